@@ -1,0 +1,51 @@
+# deck61_library(<name> [DEPS <targets...>] [SUBDIRS <dirs...>] [EXCLUDE <file names...>])
+# A subsystem library made of every source file of the calling folder (not of its subfolders
+# unless listed with SUBDIRS). Folders that have no sources yet give an interface library, so
+# later work only adds files.
+function(deck61_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS;EXCLUDE" ${ARGN})
+  set(patterns *.cpp *.c *.h *.ui *.qrc)
+  set(globs)
+  foreach(p ${patterns})
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${p})
+    foreach(sub ${ARG_SUBDIRS})
+      list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/${p})
+    endforeach()
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${ex}$")
+  endforeach()
+  set(compiled ${sources})
+  list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
+  set(target deck61_${name})
+  if(compiled)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# deck61_test(<name> DEPS <targets...>)
+# One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main.
+function(deck61_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+  target_compile_definitions(${target} PRIVATE
+    DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

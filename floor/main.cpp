@@ -1,0 +1,57 @@
+// Entry of the floor-vibration program, started by the desktop environment for one component:
+//   deck61 Bauteilkennung Icon-Id File-Id Pos-Id
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFont>
+#include <QLocale>
+#include <clocale>
+#include <cstdio>
+
+#include "floor/startup.h"
+#include "output/oliposition.h"
+#include "platform/wke_env.h"
+#include "support/wkeinit.h"
+#include "ui/mainwindow.h"
+
+int main(int argc, char **argv)
+{
+    Init_WKE_Environment();
+
+    if (argc <= 4) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+        return 0;
+    }
+    Set_Start_Arguments(argv);
+
+    Init_Helpview(CurOb_Privat_Datapath(), "N7_DECK61.HLP");
+
+    QApplication app(argc, argv);
+    // Data files are written and read with printf and scanf formats: never a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::setApplicationName(QCoreApplication::translate("main", "N7-KRVN"));
+    QCoreApplication::setOrganizationName(QStringLiteral("vexa GmbH"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vexa.de"));
+
+    QByteArray datapath = QString::fromUtf8(CurOb_Privat_Datapath()).toLatin1();
+    Set_CurOb_Privat_Datapath(datapath.constData());
+    Set_WKE_Data_Path(datapath.constData());
+
+    positionstitel = Read_Position_Title(Position_File_Name());
+    Read_Position_File_by_Id(bauteilkennung);
+    Form_File_Names(WKEGetEnv("DRAM"));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QFont font(QStringLiteral("Arial"), 10);
+    QApplication::setFont(font);
+
+    MainWindow window;
+    window.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    hauptfenster = &window;
+    window.show();
+    window.setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    app.exec();
+    hauptfenster = nullptr;
+    return 1;
+}

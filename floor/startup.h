@@ -1,0 +1,32 @@
+#pragma once
+// The start-up globals that main sets once and the rest of the application reads.
+
+#include <QString>
+
+class MainWindow;
+
+extern char bauteilkennung[16];  // component identifier, at most 15 characters
+extern int file_id;              // file number; 0 when the argument is not a number
+extern char inp_datei[256];      // "<id>_<nn>.inp": the project input file
+extern char oli_datei[256];      // "<id>_<nn>.oli": the output list
+extern char ini_datei[256];      // "<id>_<nn>.ini": the window-geometry settings
+extern char fonts_datei[288];    // "<DRAM>/deck61_fonts": fonts and colours settings
+extern QString positionstitel;   // "Position <number>: <name>", empty without position file
+extern MainWindow *hauptfenster;
+
+// Takes the component identifier (cut to 15 characters) and the file number from the command
+// line; argv must hold at least four arguments.
+void Set_Start_Arguments(char **argv);
+
+// Forms inp_datei, oli_datei and ini_datei from the identifier and file number, and fonts_datei
+// from the per-user directory dram (cut so that the name fits its field).
+void Form_File_Names(const char *dram);
+
+// "Position " + line 2 + ": " + line 3 of the position file; empty when it cannot be opened.
+QString Read_Position_Title(const QString &path);
+
+// Name of the position file "<id>_<nn>.txt".
+QString Position_File_Name();
+
+// Back to the state before main ran.
+void Reset_Start_Globals();

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: a normal build, then one with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Fails on the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for kind in normal asan; do
+  echo "=== build: $kind ==="
+  bash scripts/build.sh "$kind"
+  echo "=== tests: $kind ==="
+  (cd "build/$kind" && ctest --output-on-failure -j "$(nproc)")
+done
+echo "=== all tests passed in both builds ($(( $(date +%s) - start )) s) ==="

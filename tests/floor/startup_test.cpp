@@ -1,0 +1,127 @@
+#include "floor/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Start_Globals(); }
+    void TearDown() override { Reset_Start_Globals(); }
+
+    void start(std::string id, std::string file)
+    {
+        args = {"deck61", id, "7", file, "9"};
+        for (auto &a : args)
+            argv.push_back(&a[0]);
+        Set_Start_Arguments(argv.data());
+    }
+    std::vector<std::string> args;
+    std::vector<char *> argv;
+};
+
+struct NameCase {
+    const char *id;
+    const char *file;
+    const char *inp, *oli, *ini;
+};
+
+TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
+{
+    const NameCase cases[] = {
+        {"WAND", "3", "WAND_03.inp", "WAND_03.oli", "WAND_03.ini"},
+        {"TEST", "123", "TEST_123.inp", "TEST_123.oli", "TEST_123.ini"},
+        {"WAND", "x", "WAND_00.inp", "WAND_00.oli", "WAND_00.ini"},
+        {"WAND", "12abc", "WAND_12.inp", "WAND_12.oli", "WAND_12.ini"},
+        {"WAND", "-4", "WAND_-4.inp", "WAND_-4.oli", "WAND_-4.ini"},
+        // An identifier longer than its field is cut to 15 characters.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1", "ABCDEFGHIJKLMNO_01.inp", "ABCDEFGHIJKLMNO_01.oli",
+         "ABCDEFGHIJKLMNO_01.ini"},
+    };
+    for (const NameCase &c : cases) {
+        Reset_Start_Globals();
+        argv.clear();
+        start(c.id, c.file);
+        Form_File_Names("/home/u/.local/share/deck61");
+        EXPECT_STREQ(inp_datei, c.inp) << c.id << " " << c.file;
+        EXPECT_STREQ(oli_datei, c.oli);
+        EXPECT_STREQ(ini_datei, c.ini);
+        EXPECT_STREQ(fonts_datei, "/home/u/.local/share/deck61/deck61_fonts");
+    }
+}
+
+TEST_F(StartupTest, OverlongDramIsCutBeforeTheFileName)
+{
+    start("WAND", "3");
+    std::string dram(400, 'd');
+    Form_File_Names(dram.c_str());
+    std::string fonts(fonts_datei);
+    EXPECT_EQ(fonts.size(), sizeof fonts_datei - 1);
+    EXPECT_EQ(fonts.substr(fonts.size() - 13), "/deck61_fonts");
+    EXPECT_EQ(fonts.substr(0, 274), std::string(274, 'd'));
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
+{
+    QTemporaryDir dir;
+    struct {
+        QByteArray content;
+        QString title;
+    } cases[] = {
+        {"Titel\n12a\nDecke EG\n", QStringLiteral("Position 12a: Decke EG")},
+        {"Titel\r\n12a\r\nDecke EG\r\n", QStringLiteral("Position 12a: Decke EG")},
+        {"Titel\n12a\nDecke EG", QStringLiteral("Position 12a: Decke EG")},
+        {"Titel\n", QStringLiteral("Position : ")},
+        {"", QStringLiteral("Position : ")},
+        // Windows-1252 bytes of the position name: "Gäste" and a curly quote made plain
+        {"T\n1\nG\xE4ste \x93X\x94\n", QString::fromUtf8("Position 1: Gäste \"X\"")},
+    };
+    for (auto &c : cases) {
+        QString path = dir.filePath("POS_01.txt");
+        write_file(path, c.content);
+        EXPECT_EQ(Read_Position_Title(path), c.title) << c.content.constData();
+    }
+    EXPECT_TRUE(Read_Position_Title(dir.filePath("missing.txt")).isEmpty());
+}
+
+#ifdef DECK61_EXE
+// The program as the environment starts it.
+struct RunResult {
+    int exit_code;
+    QString out;
+};
+
+RunResult run_deck61(const QStringList &args, const QString &cwd)
+{
+    QProcess p;
+    p.setWorkingDirectory(cwd);
+    p.start(QStringLiteral(DECK61_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput())};
+}
+
+TEST(Deck61Program, TooFewArgumentsPrintUsageAndExitZero)
+{
+    QTemporaryDir dir;
+    // The program needs four arguments after its name.
+    for (QStringList args : {QStringList{}, QStringList{"A", "B"}, QStringList{"A", "B", "C"}}) {
+        RunResult r = run_deck61(args, dir.path());
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, QStringLiteral("usage: %1 Bauteilkennung Icon-Id File-Id Pos-Id\n").arg(DECK61_EXE));
+    }
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "platform/wke_env.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+class WkeEnvTest : public ::testing::Test {
+protected:
+    void SetUp() override { WKE_Env_Reset(); }
+    void TearDown() override
+    {
+        unsetenv("DRAM");
+        WKE_Env_Reset();
+    }
+};
+
+bool is_directory(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+TEST_F(WkeEnvTest, SetValueIsReturnedAsItStands)
+{
+    setenv("DECK61_TEST_VALUE", "abc", 1);
+    ASSERT_NE(WKEGetEnv("DECK61_TEST_VALUE"), nullptr);
+    EXPECT_STREQ(WKEGetEnv("DECK61_TEST_VALUE"), "abc");
+    unsetenv("DECK61_TEST_VALUE");
+    EXPECT_EQ(WKEGetEnv("DECK61_TEST_VALUE"), nullptr);
+    EXPECT_EQ(WKEGetEnv(nullptr), nullptr);
+}
+
+TEST_F(WkeEnvTest, UnsetDramDefaultsToACreatedPerUserDirectory)
+{
+    QTemporaryDir home;
+    const char *old_home = std::getenv("HOME");
+    std::string saved_home = old_home ? old_home : "";
+    unsetenv("DRAM");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home.path().toUtf8().constData(), 1);
+    const char *dram = WKEGetEnv("DRAM");
+    setenv("HOME", saved_home.c_str(), 1);
+    ASSERT_NE(dram, nullptr);
+    std::string expected = home.path().toStdString() + "/.local/share/deck61";
+    EXPECT_EQ(std::string(dram), expected);
+    EXPECT_TRUE(is_directory(expected));
+}
+
+TEST_F(WkeEnvTest, SetDramIsCreatedOnFirstUse)
+{
+    QTemporaryDir dir;
+    std::string dram = dir.path().toStdString() + "/user/data";
+    setenv("DRAM", dram.c_str(), 1);
+    EXPECT_STREQ(WKEGetEnv("DRAM"), dram.c_str());
+    EXPECT_TRUE(is_directory(dram));
+}
+
+TEST_F(WkeEnvTest, ProgramDirectoriesAlwaysHaveAValue)
+{
+    for (const char *name : {"EXEC", "DATA", "TEMP"}) {
+        unsetenv(name);
+        const char *value = WKEGetEnv(name);
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_NE(std::string(value), "") << name;
+    }
+}
+
+TEST_F(WkeEnvTest, PrivateDataPathStartsAtDataAndKeepsWhatIsSet)
+{
+    unsetenv("DATA");
+    EXPECT_STREQ(CurOb_Privat_Datapath(), WKEGetEnv("DATA"));
+    Set_CurOb_Privat_Datapath("/x/y");
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/x/y");
+    Set_WKE_Data_Path("/x/y");
+    EXPECT_STREQ(Get_WKE_Data_Path(), "/x/y");
+}
+
+TEST_F(WkeEnvTest, HelpRecordsFileAndKey)
+{
+    Init_Helpview("/help", "N7_DECK61.HLP");
+    Helpview("Auflager");
+    EXPECT_STREQ(Helpview_File(), "N7_DECK61.HLP");
+    EXPECT_STREQ(Helpview_Last_Key(), "Auflager");
+}
+
+TEST_F(WkeEnvTest, SetCurrentDirectoryReportsFailure)
+{
+    EXPECT_EQ(SetCurrentDirectoryA("/no/such/directory/here"), 0);
+    EXPECT_EQ(SetCurrentDirectoryA(nullptr), 0);
+}
+
+}  // namespace
