@@ -1,0 +1,68 @@
+#include "floor/schwingung.h"
+
+#include <cmath>
+
+namespace {
+
+// Pi/2 as the verification has always printed it: twelve decimals.
+constexpr double kHalfPi = 1.570796326795;
+
+}  // namespace
+
+double b_Bild72(double a)
+{
+    if (a < 0.499)
+        return -1.0;
+    if (a < 1.0)
+        return 150.0 - (a - 0.5) * 30.0 * 2.0;
+    if (a < 2.0)
+        return 120.0 - (a - 1.0) * 40.0;
+    if (a < 4.001)
+        return 80.0 - (a - 2.0) * 30.0 * 0.5;
+    return -1.0;
+}
+
+double k_f_Durchlauf(double l_min, double l_max)
+{
+    const double r = l_min / l_max;
+    const double r2 = r * r;
+    const double r3 = r2 * r;
+    const double r4 = r3 * r;
+    const double r5 = r4 * r;
+    return 1.55743 - 1.763639 * r + 5.954181 * r2 - 11.35562 * r3 + 10.29283 * r4 - 3.685897 * r5;
+}
+
+double k_Spannweitenverhaeltnis(double x)
+{
+    // Nodes at x = 0, 0.1, ..., 0.9 (the last approached from below); from 0.9 on the factor jumps
+    // to 2.0. Below 0 the first segment is extended.
+    static constexpr double kNodes[10] = {0.912, 0.918, 0.927, 0.934, 0.951,
+                                          0.969, 1.0,   1.05,  1.15,  1.40};
+    for (int i = 0; i < 9; ++i) {
+        const double upper = 0.1 * (i + 1);
+        if (x < upper) {
+            const double lower = 0.1 * i;
+            return kNodes[i] + (x - lower) / 0.1 * (kNodes[i + 1] - kNodes[i]);
+        }
+    }
+    return 2.0;
+}
+
+double f1_Balken(double l, double EI, double m) { return kHalfPi / (l * l) * std::sqrt(EI / m); }
+
+double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double m)
+{
+    const double l4 = l * l * l * l;
+    const double b4 = b * b * b * b;
+    return kHalfPi / (l * l) * std::sqrt(EI_l / m) * std::sqrt(1.0 + EI_b * (l4 / b4) / EI_l);
+}
+
+double Breitenverhaeltnis_eff(double b, double l, double EI_l, double EI_b)
+{
+    const double r = b / l;
+    if (EI_b < 1e-6)
+        return r * 5.623413251903491;  // as if EI_l/EI_b were 1000
+    return r * std::sqrt(std::sqrt(EI_l / EI_b));
+}
+
+double k_zweiachsig(double r) { return std::sqrt(1.0 + 1.0 / (r * r * r * r)); }

@@ -1,0 +1,26 @@
+#pragma once
+// Closed-form relations of the vibration verification of timber floors (EN 1995-1-1, 7.3).
+// Units as the callers pass them: lengths in m, bending stiffness EI in N*m^2 per m width, mass in
+// kg/m^2, frequencies in Hz. No function guards against zero divisors: degenerate input gives
+// inf or NaN, which the result panel shows as not met.
+
+// Value b of EN 1995-1-1 figure 7.2 for the deflection a [mm/kN]; -1 outside 0.499 <= a < 4.001.
+double b_Bild72(double a);
+
+// Continuity factor k_f of a continuous floor from its shortest and longest span.
+double k_f_Durchlauf(double l_min, double l_max);
+
+// Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span).
+double k_Spannweitenverhaeltnis(double x);
+
+// Fundamental frequency of a simply supported strip, EN 1995-1-1 (7.5).
+double f1_Balken(double l, double EI, double m);
+
+// Fundamental frequency of a floor spanning both ways (first Navier mode with no torsion).
+double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double m);
+
+// Effective width ratio r = (b/l)*(EI_l/EI_b)^(1/4) of a two-way floor.
+double Breitenverhaeltnis_eff(double b, double l, double EI_l, double EI_b);
+
+// Two-way factor of the frequency, sqrt(1 + 1/r^4).
+double k_zweiachsig(double r);
