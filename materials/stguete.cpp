@@ -1,0 +1,321 @@
+#include "materials/stguete.h"
+
+#include "platform/ps_list.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr const char *UNBEKANNT = "?????";
+
+// Eurocode values: yield strengths by thickness band t <= t1 / t > t1 (EN 1993-1-1 Table 3.1 for
+// the EN 10025 grades), ultimate strength, and the grade factor used by the callers.
+#define ST_ROW(i, name, fy1, fy2, t1, tmax, fu, fak) \
+    {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, tmax, fu, fak}
+
+constexpr Stahlguete_Werte EC_TABELLE[ST_GUETE_ANZAHL] = {
+    ST_ROW(0, "S235JR (St37-2)", 235, 215, 40, 100, 360, 0.95),
+    ST_ROW(1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 0.95),
+    ST_ROW(2, "S235JRG2 (RSt37-2)", 235, 215, 40, 100, 360, 0.95),
+    ST_ROW(3, "S235J0 (St37-3)", 235, 215, 40, 100, 360, 0.95),
+    ST_ROW(4, "S355J0 (St52-3)", 355, 335, 40, 80, 490, 0.8),
+    ST_ROW(5, "S235", 235, 215, 40, 100, 360, 0.95),
+    ST_ROW(6, "S275", 275, 255, 40, 80, 410, 0.95),
+    ST_ROW(7, "S355", 355, 335, 40, 80, 490, 0.8),
+    ST_ROW(8, "S275 N/NL", 275, 255, 40, 80, 370, 0.95),
+    ST_ROW(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
+    ST_ROW(10, "S355 N/NL", 355, 335, 40, 80, 470, 0.8),
+    ST_ROW(11, "S355 M/ML", 355, 335, 40, 80, 450, 0.8),
+    ST_ROW(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
+    ST_ROW(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
+    ST_ROW(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
+    ST_ROW(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
+    ST_ROW(16, "S 320 GP", 320, 295, 40, 80, 440, 0.95),
+    ST_ROW(17, "S 355 GP", 355, 330, 40, 80, 480, 0.8),
+    ST_ROW(18, "S 390 GP", 390, 365, 40, 80, 490, 0.8),
+    ST_ROW(19, "S 430 GP", 430, 400, 40, 80, 510, 0.6),
+    ST_ROW(20, "St Sp 460", 460, 430, 40, 80, 550, 0.6),
+    ST_ROW(21, "St Sp 500", 500, 460, 40, 80, 590, 0.6),
+    ST_ROW(22, "FK 3.6", 180, 180, 80, 80, 300, 0.6),
+    ST_ROW(23, "FK 4.6", 240, 240, 80, 80, 400, 0.6),
+    ST_ROW(24, "FK 4.8", 320, 320, 80, 80, 400, 0.6),
+    ST_ROW(25, "FK 5.6", 300, 300, 80, 80, 500, 0.6),
+    ST_ROW(26, "FK 5.8", 400, 400, 80, 80, 500, 0.6),
+    ST_ROW(27, "FK 8.8", 640, 640, 80, 80, 800, 0.6),
+    ST_ROW(28, "FK 10.9", 900, 900, 80, 80, 1000, 0.6),
+    ST_ROW(29, "S235 (1052)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(30, "S275 (1052)", 275, 255, 40, 80, 430, 0.95),
+    ST_ROW(31, "S355 (1052)", 360, 335, 40, 80, 510, 0.8),
+    ST_ROW(32, "S450", 440, 410, 40, 80, 550, 0.6),
+    ST_ROW(33, "S420 N/NL", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW(34, "S420 M/ML", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW(35, "S220GD", 220, 220, 40, 100, 300, 0.6),
+    ST_ROW(36, "S250GD", 250, 250, 40, 100, 330, 0.6),
+    ST_ROW(37, "S280GD", 280, 280, 40, 100, 360, 0.6),
+    ST_ROW(38, "S320GD", 320, 320, 40, 100, 390, 0.6),
+    ST_ROW(39, "S350GD", 350, 350, 40, 100, 420, 0.6),
+    ST_ROW(40, "S390GD", 390, 390, 40, 100, 460, 0.6),
+    ST_ROW(41, "S420GD", 420, 420, 40, 100, 480, 0.6),
+    ST_ROW(42, "S450GD", 450, 450, 40, 100, 510, 0.6),
+    ST_ROW(43, "S550GD", 550, 550, 40, 100, 560, 0.6),
+};
+
+// Values of the older German rules: the same grades; the names of rows 5..7 carry the old
+// designation, and the yield strengths of the St37 and St52 grades are 240 and 360.
+constexpr Stahlguete_Werte ALT_TABELLE[ST_GUETE_ANZAHL] = {
+    ST_ROW(0, "S235JR (St37-2)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(1, "S235JRG1 (USt37-2)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(2, "S235JRG2 (RSt37-2)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(3, "S235J0 (St37-3)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(4, "S355J0 (St52-3)", 360, 335, 40, 80, 490, 0.8),
+    ST_ROW(5, "S235 (St37)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(6, "S275 (St44)", 275, 255, 40, 80, 410, 0.95),
+    ST_ROW(7, "S355 (St52)", 360, 335, 40, 80, 490, 0.8),
+    ST_ROW(8, "S275 N/NL", 275, 255, 40, 80, 370, 0.95),
+    ST_ROW(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
+    ST_ROW(10, "S355 N/NL", 360, 335, 40, 80, 470, 0.8),
+    ST_ROW(11, "S355 M/ML", 360, 335, 40, 80, 450, 0.8),
+    ST_ROW(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
+    ST_ROW(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
+    ST_ROW(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
+    ST_ROW(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
+    ST_ROW(16, "S 320 GP", 320, 295, 40, 80, 440, 0.95),
+    ST_ROW(17, "S 355 GP", 355, 330, 40, 80, 480, 0.8),
+    ST_ROW(18, "S 390 GP", 390, 365, 40, 80, 490, 0.8),
+    ST_ROW(19, "S 430 GP", 430, 400, 40, 80, 510, 0.6),
+    ST_ROW(20, "St Sp 460", 460, 430, 40, 80, 550, 0.6),
+    ST_ROW(21, "St Sp 500", 500, 460, 40, 80, 590, 0.6),
+    ST_ROW(22, "FK 3.6", 180, 180, 80, 80, 300, 0.6),
+    ST_ROW(23, "FK 4.6", 240, 240, 80, 80, 400, 0.6),
+    ST_ROW(24, "FK 4.8", 320, 320, 80, 80, 400, 0.6),
+    ST_ROW(25, "FK 5.6", 300, 300, 80, 80, 500, 0.6),
+    ST_ROW(26, "FK 5.8", 400, 400, 80, 80, 500, 0.6),
+    ST_ROW(27, "FK 8.8", 640, 640, 80, 80, 800, 0.6),
+    ST_ROW(28, "FK 10.9", 900, 900, 80, 80, 1000, 0.6),
+    ST_ROW(29, "S235 (1052)", 240, 215, 40, 100, 360, 0.95),
+    ST_ROW(30, "S275 (1052)", 275, 255, 40, 80, 430, 0.95),
+    ST_ROW(31, "S355 (1052)", 360, 335, 40, 80, 510, 0.8),
+    ST_ROW(32, "S450", 440, 410, 40, 80, 550, 0.6),
+    ST_ROW(33, "S420 N/NL", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW(34, "S420 M/ML", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW(35, "S220GD", 220, 220, 40, 100, 300, 0.6),
+    ST_ROW(36, "S250GD", 250, 250, 40, 100, 330, 0.6),
+    ST_ROW(37, "S280GD", 280, 280, 40, 100, 360, 0.6),
+    ST_ROW(38, "S320GD", 320, 320, 40, 100, 390, 0.6),
+    ST_ROW(39, "S350GD", 350, 350, 40, 100, 420, 0.6),
+    ST_ROW(40, "S390GD", 390, 390, 40, 100, 460, 0.6),
+    ST_ROW(41, "S420GD", 420, 420, 40, 100, 480, 0.6),
+    ST_ROW(42, "S450GD", 450, 450, 40, 100, 510, 0.6),
+    ST_ROW(43, "S550GD", 550, 550, 40, 100, 560, 0.6),
+};
+
+constexpr Stahlguete_Werte EC_DEFAULT = ST_ROW(44, "?????", 235, 215, 40, 100, 360, 0.95);
+constexpr Stahlguete_Werte ALT_DEFAULT = ST_ROW(44, "?????", 240, 215, 40, 100, 360, 0.95);
+
+#undef ST_ROW
+
+// User grades: the rows and, beside them, the owned copies of their names (a heap buffer does
+// not move when the row array grows).
+struct User_Grades {
+    std::vector<Stahlguete_Werte> rows;
+    std::vector<std::unique_ptr<char[]>> names;
+    int last_hit = -1;
+};
+
+User_Grades &users()
+{
+    static User_Grades u;
+    return u;
+}
+
+int user_key(int id) { return (id & 0x7fff) | ST_GUETE_USER_BIT; }
+
+bool is_user_id(int id) { return (id & ST_GUETE_USER_BIT) != 0; }
+
+const Stahlguete_Werte *default_of(int id)
+{
+    return ((id >> 16) & 0xffff) == ST_GUETE_EC_TABELLE ? &EC_DEFAULT : &ALT_DEFAULT;
+}
+
+// Position of the user grade with that id, or -1. A hit becomes the new last-hit index.
+int find_user(int id)
+{
+    User_Grades &u = users();
+    const int key = user_key(id);
+    const int n = static_cast<int>(u.rows.size());
+    if (u.last_hit >= 0 && u.last_hit < n && u.rows[u.last_hit].id == key)
+        return u.last_hit;
+    for (int i = 0; i < n; ++i) {
+        if (u.rows[i].id == key) {
+            u.last_hit = i;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The row of an id, or null when the id names no row (user grade not found, index above 43).
+const Stahlguete_Werte *lookup(int id)
+{
+    if (is_user_id(id)) {
+        const int pos = find_user(id);
+        return pos >= 0 ? &users().rows[pos] : nullptr;
+    }
+    const int index = id & 0xffff;
+    if (index >= ST_GUETE_ANZAHL)
+        return nullptr;
+    return ((id >> 16) & 0xffff) == ST_GUETE_EC_TABELLE ? &EC_TABELLE[index] : &ALT_TABELLE[index];
+}
+
+std::unique_ptr<char[]> copy_text(const char *text)
+{
+    if (!text)
+        return nullptr;
+    const size_t n = std::strlen(text) + 1;
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[n]);
+    if (copy)
+        std::memcpy(copy.get(), text, n);
+    return copy;
+}
+
+} // namespace
+
+int St_Guete_Add(const Stahlguete_Werte *row)
+{
+    if (!row)
+        return 0;
+    User_Grades &u = users();
+    const Stahlguete_Werte given = *row;  // the row may be one of ours
+    std::unique_ptr<char[]> name = copy_text(given.name);
+    int pos = u.rows.empty() ? -1 : find_user(given.id);
+    if (pos < 0) {
+        try {
+            if (u.rows.size() == u.rows.capacity() || u.names.size() == u.names.capacity()) {
+                u.rows.reserve(u.rows.size() + 10);
+                u.names.reserve(u.rows.size() + 10);
+            }
+        } catch (const std::bad_alloc &) {
+            return 0;
+        }
+        u.rows.push_back(given);
+        u.names.emplace_back();
+        pos = static_cast<int>(u.rows.size()) - 1;
+    }
+    Stahlguete_Werte &stored = u.rows[pos];
+    stored = given;
+    u.names[pos] = std::move(name);
+    stored.name = u.names[pos] ? u.names[pos].get() : UNBEKANNT;
+    stored.id = user_key(given.id);
+    return stored.id;
+}
+
+int St_Guete_Delete(int id)
+{
+    User_Grades &u = users();
+    if (!is_user_id(id))
+        return 0;
+    const int pos = find_user(id);
+    if (pos < 0)
+        return 0;
+    u.rows.erase(u.rows.begin() + pos);
+    u.names.erase(u.names.begin() + pos);
+    u.last_hit = -1;
+    return 1;
+}
+
+void St_Guete_Clear()
+{
+    User_Grades &u = users();
+    u.rows.clear();
+    u.names.clear();
+    u.last_hit = -1;
+}
+
+int St_Guete_Count() { return static_cast<int>(users().rows.size()); }
+
+const Stahlguete_Werte *St_Guete_User_Record(int position)
+{
+    const User_Grades &u = users();
+    if (position < 0 || position >= static_cast<int>(u.rows.size()))
+        return &EC_DEFAULT;
+    return &u.rows[position];
+}
+
+const Stahlguete_Werte *St_Guete_Default_Record(int selector)
+{
+    return selector == ST_GUETE_EC_TABELLE ? &EC_DEFAULT : &ALT_DEFAULT;
+}
+
+const Stahlguete_Werte *St_Guete_Record(int id)
+{
+    const Stahlguete_Werte *row = lookup(id);
+    return row ? row : default_of(id);
+}
+
+const char *St_Guete_Name(int id)
+{
+    const Stahlguete_Werte *row = lookup(id);
+    return row ? row->name : UNBEKANNT;
+}
+
+double St_Guete_fy(int id, double t)
+{
+    const Stahlguete_Werte *row = St_Guete_Record(id);
+    return t > row->t1 ? row->f_y2 : row->f_y1;
+}
+
+double St_Guete_E_G(int id, double *G)
+{
+    const Stahlguete_Werte *row = St_Guete_Record(id);
+    if (G)
+        *G = row->G;
+    return row->E;
+}
+
+int St_Guete_Bemessungswerte(int id, double t, double gamma, double *out)
+{
+    if (!out)
+        return 0;
+    const double fy = St_Guete_fy(id, t);
+    if (gamma == 0.0) {
+        out[0] = out[1] = out[2] = out[3] = 0.0;
+    } else {
+        out[0] = out[1] = out[3] = fy / gamma;
+        out[2] = fy / (gamma * std::sqrt(3.0));
+    }
+    if (!is_user_id(id) && (id & 0xffff) >= ST_GUETE_ANZAHL)
+        return 0;
+    return 1;
+}
+
+int St_Guete_Fill_Stringlist(PS_Stringlist *list, const int *ids, int count, int key)
+{
+    if (!ids || count <= 0)
+        return 0;
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        Fill_Stringlist_of_PS(list, St_Guete_Name(ids[i]), BLACK_CI);
+        if (ids[i] == key)
+            found = i;
+    }
+    return found;
+}
+
+int St_Guete_Id_an(int position, const int *ids, int count)
+{
+    if (!ids || position < 0 || position >= count)
+        return 5;
+    return ids[position];
+}
+
+void St_Guete_Reset()
+{
+    User_Grades &u = users();
+    std::vector<Stahlguete_Werte>().swap(u.rows);
+    std::vector<std::unique_ptr<char[]>>().swap(u.names);
+    u.last_hit = -1;
+}
