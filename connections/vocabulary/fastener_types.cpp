@@ -144,10 +144,9 @@ int Has_Countersunk_Head(int type, int head)
 
 int Is_Special_Nail(int type)
 {
-    const int bit = type - 16;
-    if (bit < 0 || bit > 30)
+    if (type < 16 || type > 46)  // tested before subtracting: no overflow at the int limits
         return 0;
-    return (SPECIAL_NAIL_MASK >> bit) & 1u;
+    return (SPECIAL_NAIL_MASK >> (type - 16)) & 1u;
 }
 
 int Is_Nail(int type) { return type == 0 || Is_Special_Nail(type); }
