@@ -1,12 +1,13 @@
 #include "support/sortround.h"
 
+#include "support/memory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 const double *Sort_Key_Doubles = nullptr;
 const int *Sort_Key_Ints = nullptr;
@@ -157,6 +158,16 @@ void Sort_Doubles(int n, double *a, int flag)
     std::qsort(a, static_cast<size_t>(n), sizeof(double), flag ? Cmp_Double_Asc : Cmp_Double_Desc);
 }
 
+namespace {
+
+template <class T>
+T *work_array(int n)
+{
+    return static_cast<T *>(Safe_Realloc(nullptr, sizeof(T) * static_cast<size_t>(n), 0));
+}
+
+}  // namespace
+
 int Sort_Distinct(int n, double *a, int flag, int decimals)
 {
     if (n < 1 || !a)
@@ -164,26 +175,32 @@ int Sort_Distinct(int n, double *a, int flag, int decimals)
     Sort_Doubles(n, a, flag);
     // Each value is compared with its sorted predecessor, not with the last kept one, so a chain
     // of close values collapses to its first member.
-    std::vector<double> kept;
-    kept.reserve(static_cast<size_t>(n));
-    kept.push_back(a[0]);
+    double *kept = work_array<double>(n);
+    int count = 0;
+    kept[count++] = a[0];
     for (int j = 1; j < n; ++j)
         if (Round_Decimals(std::fabs(a[j] - a[j - 1]), decimals) != 0)
-            kept.push_back(a[j]);
-    std::copy(kept.begin(), kept.end(), a);
-    return static_cast<int>(kept.size());
+            kept[count++] = a[j];
+    std::copy(kept, kept + count, a);
+    Safe_Free(&kept);
+    return count;
 }
 
 void Sort_Pairs(int n, double *a, int flag, double *b, int group, int decimals)
 {
     if (n < 1 || !a || !b)
         return;
-    const std::vector<double> A(a, a + n);
-    const std::vector<double> B(b, b + n);
-    std::vector<int> idx(static_cast<size_t>(n));
-    Index_Sort_Dir(n, A.data(), idx.data(), flag);
+    double *A = work_array<double>(n);
+    double *B = work_array<double>(n);
+    int *idx = work_array<int>(n);
+    std::copy(a, a + n, A);
+    std::copy(b, b + n, B);
+    Index_Sort_Dir(n, A, idx, flag);
 
     if (group > 0 && n >= 2) {
+        int *run_idx = work_array<int>(n);
+        double *run_b = work_array<double>(n);
+        int *order = work_array<int>(n);
         int c = 0;
         while (c < n - 1) {
             int last = c;
@@ -194,22 +211,28 @@ void Sort_Pairs(int n, double *a, int flag, double *b, int group, int decimals)
                 ++c;
                 continue;
             }
+            // The run is ordered ascending by its second values, whatever the flag.
             const int len = last - c + 1;
-            std::vector<int> run_idx(idx.begin() + c, idx.begin() + last + 1);
-            std::vector<double> run_b(static_cast<size_t>(len));
-            for (int i = 0; i < len; ++i)
+            for (int i = 0; i < len; ++i) {
+                run_idx[i] = idx[c + i];
                 run_b[i] = B[run_idx[i]];
-            std::vector<int> order(static_cast<size_t>(len));
-            Index_Sort_Dir(len, run_b.data(), order.data(), 1);
+            }
+            Index_Sort_Dir(len, run_b, order, 1);
             for (int i = 0; i < len; ++i)
                 idx[c + i] = run_idx[order[i]];
             c = last;
         }
+        Safe_Free(&run_idx);
+        Safe_Free(&run_b);
+        Safe_Free(&order);
     }
     for (int i = 0; i < n; ++i) {
         a[i] = A[idx[i]];
         b[i] = B[idx[i]];
     }
+    Safe_Free(&A);
+    Safe_Free(&B);
+    Safe_Free(&idx);
 }
 
 void Exchange_Doubles(double *a, double *b)

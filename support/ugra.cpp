@@ -4,17 +4,18 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/wke_env.h"
+#include "support/memory.h"
 #include "support/sortround.h"
 
 CallSometimes_Stack_Type CallSometimes_Stack = {0, 0, nullptr};
@@ -30,7 +31,8 @@ int timer_stop[kTimers];
 int first_timer_start = 1;
 
 // Integer-list text.
-std::string int_list_text;
+char *int_list_block = nullptr;
+size_t int_list_size = 0;
 
 // Number-word texts, one per level.
 constexpr size_t kWordSize = 200;
@@ -48,12 +50,6 @@ int section_installed = 0;
 
 // Folder below "EXEC" and executable name of the sibling cross-section program.
 constexpr const char *kSectionProgram = "N7-SEKT/n7sekt";
-
-[[noreturn]] void out_of_memory()
-{
-    PrintMessage("Speicher nicht aussreichend!");
-    std::exit(2);
-}
 
 // Appends src to the level buffer dst of kWordSize bytes, cut at its size.
 void append_word(char *dst, const char *src)
@@ -164,10 +160,8 @@ void Push_CallSometimes(CallSometimes_Fct callback)
     CallSometimes_Stack_Type &s = CallSometimes_Stack;
     if (s.count >= s.capacity) {
         const int capacity = s.capacity + 10;
-        void *p = std::realloc(s.callbacks, sizeof(CallSometimes_Fct) * static_cast<size_t>(capacity));
-        if (!p)
-            out_of_memory();
-        s.callbacks = static_cast<CallSometimes_Fct *>(p);
+        s.callbacks = static_cast<CallSometimes_Fct *>(
+            Safe_Realloc(s.callbacks, sizeof(CallSometimes_Fct) * static_cast<size_t>(capacity), 0));
         s.capacity = capacity;
     }
     s.callbacks[s.count++] = callback;
@@ -203,8 +197,8 @@ double Interpolate_Unsorted(int n, const double *xs, const double *ys, double x)
         return 0;
     if (n == 1)
         return ys[0];
-    std::vector<int> idx(static_cast<size_t>(n));
-    Index_Sort(xs, idx.data(), n);
+    int *idx = static_cast<int *>(Safe_Realloc(nullptr, sizeof(int) * static_cast<size_t>(n), 0));
+    Index_Sort(xs, idx, n);
     // Equal abscissae keep the order of the table.
     for (int i = 0; i + 1 < n; ++i)
         if (Round_Decimals(std::fabs(xs[idx[i]] - xs[idx[i + 1]]), 4) == 0 && idx[i] > idx[i + 1])
@@ -225,6 +219,7 @@ double Interpolate_Unsorted(int n, const double *xs, const double *ys, double x)
     }
     const double xa = xs[idx[a]], ya = ys[idx[a]];
     const double xb = xs[idx[b]], yb = ys[idx[b]];
+    Safe_Free(&idx);
     if (xa != xb)
         return ya + (yb - ya) / (xb - xa) * (x - xa);
     if (ya != yb)
@@ -234,31 +229,59 @@ double Interpolate_Unsorted(int n, const double *xs, const double *ys, double x)
 
 const char *Int_List_Text(int n, const int *values)
 {
-    int_list_text.clear();
-    if (n <= 0 || !values)
-        return int_list_text.c_str();
-    char number[16];
-    auto append = [&](int v) {
+    if (n <= 0 || !values) {
+        if (int_list_block)
+            int_list_block[0] = '\0';
+        return int_list_block ? int_list_block : "";
+    }
+    int widest = 0;
+    for (int i = 0; i < n; ++i) {
+        const int v = values[i] == INT_MIN ? INT_MAX : std::abs(values[i]);
+        widest = v > widest ? v : widest;
+    }
+    const size_t w = static_cast<size_t>(Count_Int_Digits(widest));
+    int_list_size = static_cast<size_t>(n) * (w + 10) + 25;
+    int_list_block = static_cast<char *>(Safe_Realloc(int_list_block, int_list_size, 0));
+    size_t len = 0;
+    int_list_block[0] = '\0';
+    // The block holds every value with its separators, so nothing is ever cut; the bounds only
+    // guard the block.
+    auto append = [&](const char *text) {
+        const size_t k = std::strlen(text);
+        if (len + k < int_list_size) {
+            std::memcpy(int_list_block + len, text, k + 1);
+            len += k;
+        }
+    };
+    auto append_value = [&](int v) {
+        char number[16];
         std::snprintf(number, sizeof number, "%d, ", v);
-        int_list_text += number;
+        append(number);
+    };
+    auto cut_separator = [&]() {
+        len = len >= 2 ? len - 2 : 0;
+        int_list_block[len] = '\0';
     };
     for (int i = 0; i < n; ++i) {
-        append(values[i]);
+        append_value(values[i]);
         // A run of consecutive values; the last value never joins a run.
         if (i + 1 < n - 1 && values[i + 1] == values[i] + 1) {
-            int_list_text.resize(int_list_text.size() - 2);
-            int_list_text += " bis ";
+            cut_separator();
+            append(" bis ");
             ++i;
             while (i + 1 < n - 1 && values[i + 1] == values[i] + 1)
                 ++i;
-            append(values[i]);
+            append_value(values[i]);
         }
     }
-    int_list_text.resize(int_list_text.size() - 2);
-    const size_t comma = int_list_text.rfind(',');
-    if (comma != std::string::npos)
-        int_list_text.replace(comma, 1, " und");
-    return int_list_text.c_str();
+    cut_separator();
+    char *comma = std::strrchr(int_list_block, ',');
+    if (comma) {
+        // ", " becomes " und ": three more characters, within the block's reserve.
+        std::memmove(comma + 4, comma + 1, len - static_cast<size_t>(comma + 1 - int_list_block) + 1);
+        std::memcpy(comma, " und", 4);
+    }
+    return int_list_block;
 }
 
 const char *Number_Word_Small(unsigned n, int flag)
@@ -486,11 +509,11 @@ void Ugra_Reset()
     std::memset(timer_start, 0, sizeof timer_start);
     std::memset(timer_stop, 0, sizeof timer_stop);
     first_timer_start = 1;
-    std::free(CallSometimes_Stack.callbacks);
+    Safe_Free(&CallSometimes_Stack.callbacks);
     CallSometimes_Stack = {0, 0, nullptr};
     Set_CallSometimesFunc_to_PS(nullptr);
-    int_list_text.clear();
-    int_list_text.shrink_to_fit();
+    Safe_Free(&int_list_block);
+    int_list_size = 0;
     for (char *b : {words_100, words_1000, words_thousand, words_million, words_billion, words_capital})
         std::memset(b, 0, kWordSize);
     std::memset(count_word, 0, sizeof count_word);

@@ -1,5 +1,7 @@
 #include "support/sortround.h"
 
+#include "support/memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -206,6 +208,17 @@ TEST_F(SortRoundTest, SortDistinctRemovesNearDuplicates)
     double d[] = {4.0};
     EXPECT_EQ(Sort_Distinct(1, d, 1, 2), 1);
     EXPECT_EQ(Sort_Distinct(0, d, 1, 2), 0);
+}
+
+TEST_F(SortRoundTest, WorkArraysAreReleased)
+{
+    Reset_Alloc_Count();
+    double a[] = {3, 1, 1.0004, 2, 2};
+    double b[] = {1, 2, 3, 4, 5};
+    Sort_Distinct(5, a, 1, 3);
+    Sort_Pairs(5, a, 1, b, 1, 3);
+    Sort_Pairs(5, a, 0, b, 0, 3);
+    EXPECT_EQ(Get_Alloc_Count(), 0);
 }
 
 TEST_F(SortRoundTest, SortPairsOrdersRunsOfEqualKeysBySecondValue)

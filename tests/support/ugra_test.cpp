@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/wke_env.h"
+#include "support/memory.h"
 
 namespace {
 
@@ -171,6 +172,22 @@ TEST_F(UgraTest, InterpolateUnsorted)
     EXPECT_EQ(Interpolate_Unsorted(2, vx, vy, -1), -1e100);
     const double ey[] = {2, 2};
     EXPECT_EQ(Interpolate_Unsorted(2, vx, ey, 5), 2);
+}
+
+TEST_F(UgraTest, BlocksAreCountedAndReleased)
+{
+    Reset_Alloc_Count();
+    const double xs[] = {3, 1, 2};
+    const double ys[] = {30, 10, 20};
+    Interpolate_Unsorted(3, xs, ys, 1.5);
+    EXPECT_EQ(Get_Alloc_Count(), 0);  // the index array is released
+    const int values[] = {1, 2, 3};
+    Int_List_Text(3, values);
+    Int_List_Text(3, values);
+    Push_CallSometimes(nullptr);
+    EXPECT_EQ(Get_Alloc_Count(), 2);  // the list text and the callback stack stay
+    Ugra_Reset();
+    EXPECT_EQ(Get_Alloc_Count(), 0);
 }
 
 TEST_F(UgraTest, IntListText)
