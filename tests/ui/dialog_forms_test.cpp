@@ -17,10 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "form_check.h"
-#include "ui_auflagerdialog.h"
-#include "ui_matfreibsphdialog.h"
-#include "ui_optionsdialog.h"
-#include "ui_psc_datastoragemanager.h"
+#include "ui/dialogforms.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "form_check.h"
-#include "ui_mainwindow.h"
+#include "ui/mainwindow.h"  // the generated form class
 
 namespace {
 
