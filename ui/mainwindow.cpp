@@ -4,6 +4,6 @@
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
+    setupUi(this);
     setWindowTitle(QStringLiteral("N7-KRVN, ") + positionstitel);
-    resize(1000, 700);
 }

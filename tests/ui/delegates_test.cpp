@@ -1,0 +1,261 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "form_check.h"
+#include "ui/comboboxdelegate.h"
+#include "ui/spinboxdelegate.h"
+#include "ui/vexaspinbox.h"
+
+namespace {
+
+class Delegates : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override { QLocale::setDefault(saved); }
+    QLocale saved;
+};
+
+TEST_F(Delegates, NumberCellsShowFixedDecimalsWithAPoint)
+{
+    SpinBoxDelegate spans(nullptr, 3, 0.1, 9999, 1);
+    SpinBoxDelegate layers(nullptr, 1, 4, 99, 1);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(spans.displayText(4.5, german), QStringLiteral("4.500"));
+    EXPECT_EQ(spans.displayText(QStringLiteral(""), german), QStringLiteral("0.000"));
+    EXPECT_EQ(spans.displayText(12345.0, german), QStringLiteral("12345.000"));
+    EXPECT_EQ(layers.displayText(40, german), QStringLiteral("40.0"));
+}
+
+TEST_F(Delegates, EditorIsAFramelessRangedSpinBox)
+{
+    SpinBoxDelegate d(nullptr, 1, 4, 99, 1);
+    QWidget parent;
+    QStyleOptionViewItem option;
+    option.rect = QRect(3, 4, 50, 20);
+    QStandardItemModel model(1, 1);
+    QWidget *editor = d.createEditor(&parent, option, model.index(0, 0));
+    auto *sb = qobject_cast<VEXASpinBox *>(editor);
+    ASSERT_NE(sb, nullptr);
+    EXPECT_EQ(sb->parent(), &parent);
+    EXPECT_DOUBLE_EQ(sb->minimum(), 4);
+    EXPECT_DOUBLE_EQ(sb->maximum(), 99);
+    EXPECT_EQ(sb->decimals(), 1);
+    EXPECT_DOUBLE_EQ(sb->singleStep(), 1);
+    EXPECT_FALSE(sb->hasFrame());
+    d.updateEditorGeometry(editor, option, model.index(0, 0));
+    EXPECT_EQ(editor->geometry(), QRect(3, 4, 50, 20));
+    // A new range applies to editors made afterwards.
+    d.setRange(1, 10);
+    auto *again = static_cast<VEXASpinBox *>(d.createEditor(&parent, option, model.index(0, 0)));
+    EXPECT_DOUBLE_EQ(again->maximum(), 10);
+}
+
+struct RoundTrip {
+    int decimals;
+    double minimum, maximum;
+    double stored;      // model value before editing
+    double opened;      // editor value after setEditorData
+    const char *typed;  // typed without Enter
+    double saved;       // model value after setModelData
+};
+
+TEST_F(Delegates, EditorAndModelRoundTrip)
+{
+    const RoundTrip cases[] = {
+        {3, 0.1, 9999, 4.5, 4.5, "12000", 9999},   // span above the maximum
+        {3, 0.1, 9999, 4.5, 4.5, "0.05", 0.1},     // span below the minimum
+        {3, 0.1, 9999, 4.5, 4.5, "2,75", 2.75},    // comma as decimal separator
+        {3, 0.001, 999, 1.25, 1.25, "3.5", 3.5},   // load
+        {1, 4, 99, 120, 99, "40", 40},             // layer thickness, stored value clamped on opening
+        {1, 4, 99, 30, 30, "", 30},                // nothing typed: the value stays
+    };
+    for (const RoundTrip &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SpinBoxDelegate d(nullptr, c.decimals, c.minimum, c.maximum, 1);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), c.stored, Qt::EditRole);
+        QWidget parent;
+        auto *sb = static_cast<VEXASpinBox *>(d.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+        d.setEditorData(sb, model.index(0, 0));
+        EXPECT_DOUBLE_EQ(sb->value(), c.opened);
+        if (*c.typed) {
+            sb->findChild<QLineEdit *>()->selectAll();
+            QTest::keyClicks(sb->findChild<QLineEdit *>(), QString::fromLatin1(c.typed));
+        }
+        d.setModelData(sb, &model, model.index(0, 0));
+        EXPECT_DOUBLE_EQ(model.data(model.index(0, 0), Qt::EditRole).toDouble(), c.saved);
+    }
+}
+
+TEST_F(Delegates, LeavingTheCellStoresTheTypedNumber)
+{
+    QTableWidget table(2, 1);
+    table.setItemDelegateForColumn(0, new SpinBoxDelegate(&table, 3, 0.1, 9999, 1));
+    table.setItem(0, 0, new QTableWidgetItem);
+    table.item(0, 0)->setData(Qt::EditRole, 4.5);
+    table.setItem(1, 0, new QTableWidgetItem);
+    table.item(1, 0)->setData(Qt::EditRole, 1.0);
+    table.show();
+    QApplication::setActiveWindow(&table);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    table.editItem(table.item(0, 0));
+    auto *editor = table.viewport()->findChild<VEXASpinBox *>();
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(editor->findChild<QLineEdit *>(), QStringLiteral("7,25"));
+    // Click into the other row: the editor loses the focus and commits.
+    const QRect other = table.visualItemRect(table.item(1, 0));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, other.center());
+    EXPECT_DOUBLE_EQ(table.item(0, 0)->data(Qt::EditRole).toDouble(), 7.25);
+}
+
+QStringList Items(QComboBox *box)
+{
+    QStringList l;
+    for (int i = 0; i < box->count(); ++i)
+        l << box->itemText(i);
+    return l;
+}
+
+// The layer table of the user-defined build-up: timber kind in column 0, grade in column 1.
+struct LayerTable {
+    QTableWidget table{1, 3};
+    ComboBoxDelegate *kinds = new ComboBoxDelegate(&table, 2, &table);
+    ComboBoxDelegate *grades = new ComboBoxDelegate(&table, 3, &table);
+    ComboBoxDelegate *directions = new ComboBoxDelegate(&table, 1);
+    LayerTable()
+    {
+        table.setItemDelegateForColumn(0, kinds);
+        table.setItemDelegateForColumn(1, grades);
+        table.setItemDelegateForColumn(2, directions);
+        for (int c = 0; c < 3; ++c)
+            table.setItem(0, c, new QTableWidgetItem);
+    }
+    QComboBox *Editor(ComboBoxDelegate *d, int column)
+    {
+        return static_cast<QComboBox *>(d->createEditor(table.viewport(), QStyleOptionViewItem(), table.model()->index(0, column)));
+    }
+    QString Cell(int column) const { return table.item(0, column)->text(); }
+};
+
+TEST_F(Delegates, ChoosingAKindPutsItsFirstGradeIntoTheGradeColumn)
+{
+    struct KindCase {
+        const char *kind;
+        const char *first;
+        int count;
+        const char *last;
+    };
+    const KindCase cases[] = {
+        {"Nadelvollholz", "C14", 12, "C50"},
+        {"Laubholz", "D18", 8, "D70"},
+        {"Brettschichtholz EC", "GL20h", 14, "GL32c"},
+        {"Brettschichtholz DIN", "GL24h (BS11)", 8, "GL36c (BS18)"},
+    };
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(c.kind);
+        LayerTable t;
+        QComboBox *kind = t.Editor(t.kinds, 0);
+        EXPECT_EQ(Items(kind), (QStringList{"Nadelvollholz", "Laubholz", "Brettschichtholz EC", "Brettschichtholz DIN"}));
+        EXPECT_FALSE(kind->hasFrame());
+        kind->setCurrentText(QString::fromLatin1(c.kind));
+        t.kinds->setModelData(kind, t.table.model(), t.table.model()->index(0, 0));
+        EXPECT_EQ(t.Cell(0), QString::fromLatin1(c.kind));
+        EXPECT_EQ(t.Cell(1), QString::fromLatin1(c.first));
+        QComboBox *grade = t.Editor(t.grades, 1);
+        ASSERT_EQ(grade->count(), c.count);
+        EXPECT_EQ(grade->itemText(0), QString::fromLatin1(c.first));
+        EXPECT_EQ(grade->itemText(c.count - 1), QString::fromLatin1(c.last));
+        t.grades->setEditorData(grade, t.table.model()->index(0, 1));
+        EXPECT_EQ(grade->currentText(), QString::fromLatin1(c.first));
+    }
+}
+
+TEST_F(Delegates, ActivatingAnItemCommitsAtOnce)
+{
+    LayerTable t;
+    QComboBox *kind = t.Editor(t.kinds, 0);
+    QObject::connect(t.kinds, &QAbstractItemDelegate::commitData, [&](QWidget *w) {
+        t.kinds->setModelData(w, t.table.model(), t.table.model()->index(0, 0));
+    });
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(t.Cell(1), QStringLiteral("GL20h"));
+}
+
+TEST_F(Delegates, GradeEditorOfAnUnknownKindKeepsThePreviousList)
+{
+    LayerTable t;
+    t.table.item(0, 0)->setText(QStringLiteral("Stahl"));
+    EXPECT_EQ(t.Editor(t.grades, 1)->count(), 12);  // the delegate's own kind: softwood grades
+    t.table.item(0, 0)->setText(QStringLiteral("Brettschichtholz EC"));
+    EXPECT_EQ(t.Editor(t.grades, 1)->count(), 14);
+    t.table.item(0, 0)->setText(QStringLiteral("brettschichtholz din"));  // case matters
+    EXPECT_EQ(t.Editor(t.grades, 1)->count(), 14);
+}
+
+TEST_F(Delegates, CaseRulesOfTheTwoComboDelegates)
+{
+    LayerTable t;
+    QComboBox *dir = t.Editor(t.directions, 2);
+    EXPECT_EQ(Items(dir), (QStringList{"x-Richtung", "y-Richtung"}));
+    t.table.item(0, 2)->setText(QStringLiteral("Y-Richtung"));
+    t.directions->setEditorData(dir, t.table.model()->index(0, 2));
+    EXPECT_EQ(dir->currentIndex(), -1);
+    t.table.item(0, 2)->setText(QStringLiteral("y-Richtung"));
+    t.directions->setEditorData(dir, t.table.model()->index(0, 2));
+    EXPECT_EQ(dir->currentIndex(), 1);
+
+    const QStringList types = {"starr", "Unterzug/Holz", "Unterzug/Stahl", "Unterzug/Frei", "Bettung"};
+    tv_ComboBoxDelegate supports(nullptr, types);
+    QStandardItemModel model(1, 1);
+    QWidget parent;
+    auto *box = static_cast<QComboBox *>(supports.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    EXPECT_EQ(Items(box), types);
+    EXPECT_TRUE(box->hasFrame());
+    model.setData(model.index(0, 0), QStringLiteral("UNTERZUG/STAHL"));
+    supports.setEditorData(box, model.index(0, 0));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Unterzug/Stahl"));
+    model.setData(model.index(0, 0), QStringLiteral("Pendelstütze"));
+    box->setCurrentIndex(0);
+    supports.setEditorData(box, model.index(0, 0));
+    EXPECT_EQ(box->currentIndex(), 0);
+    box->setCurrentIndex(4);
+    supports.setModelData(box, &model, model.index(0, 0));
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("Bettung"));
+}
+
+TEST_F(Delegates, ListKinds)
+{
+    struct KindList {
+        int kind;
+        int count;
+        const char *first;
+    };
+    const KindList cases[] = {{0, 4, "Frei"}, {1, 2, "x-Richtung"}, {2, 4, "Nadelvollholz"}, {3, 12, "C14"},
+                              {4, 8, "D18"}, {5, 8, "GL24h (BS11)"}, {6, 14, "GL20h"}, {7, 0, ""}, {-1, 0, ""}};
+    QStandardItemModel model(1, 3);
+    QWidget parent;
+    for (const KindList &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ComboBoxDelegate d(nullptr, c.kind);
+        auto *box = static_cast<QComboBox *>(d.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 2)));
+        EXPECT_EQ(box->count(), c.count);
+        if (c.count) {
+            EXPECT_EQ(box->itemText(0), QString::fromLatin1(c.first));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "form_check.h"
+#include "ui/vexaspinbox.h"
+
+namespace {
+
+// The application runs with the German default locale, whose decimal separator is the comma.
+class GermanLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override { QLocale::setDefault(saved); }
+    QLocale saved;
+};
+
+struct TypingCase {
+    const char *typed;      // keys, one by one
+    int decimals;
+    double minimum, maximum;
+    const char *field;      // the text in the field after typing (refused keys missing)
+    double value;           // the value after Enter
+    const char *shown;      // the text after Enter
+};
+
+using VEXASpinBoxTyping = GermanLocale;
+
+TEST_F(VEXASpinBoxTyping, AcceptsPointOrCommaAndShowsAPoint)
+{
+    const TypingCase cases[] = {
+        {"2,75", 3, 0, 99.99, "2,75", 2.75, "2.750"},
+        {"2.75", 3, 0, 99.99, "2.75", 2.75, "2.750"},
+        {"1.2,5", 2, 0, 99.99, "1.25", 1.25, "1.25"},              // a second separator is refused
+        {"a1b2", 2, 0, 99.99, "12", 12, "12.00"},                   // letters are refused
+        {"0,1234567891", 9, 0, 99.99, "0,123456789", 0.123456789, "0.123456789"},  // no tenth digit
+        {"1-2", 2, 0, 99.99, "12", 12, "12.00"},                    // minus only in the first place
+        {"-5", 2, -10, 10, "-5", -5, "-5.00"},
+        {"-5", 2, 0, 10, "-5", 0, "0.00"},                          // limited to the range on Enter
+        {"150", 2, 0, 99.99, "150", 99.99, "99.99"},
+        {"-", 2, 0, 99.99, "-", 0, "0.00"},
+        {",", 2, 0, 99.99, ",", 0, "0.00"},
+        {"1234,5", 1, 0, 99999, "1234,5", 1234.5, "1234.5"},        // no group separator
+    };
+    for (const TypingCase &c : cases) {
+        SCOPED_TRACE(c.typed);
+        VEXASpinBox sb;
+        sb.setRange(c.minimum, c.maximum);
+        sb.setDecimals(c.decimals);
+        sb.show();
+        sb.findChild<QLineEdit *>()->clear();
+        QTest::keyClicks(&sb, QString::fromLatin1(c.typed));
+        EXPECT_EQ(sb.findChild<QLineEdit *>()->text(), QString::fromLatin1(c.field));
+        QTest::keyClick(&sb, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(sb.value(), c.value);
+        EXPECT_EQ(sb.text(), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(VEXASpinBoxTyping, ValueFollowsTheTextWhileTyping)
+{
+    VEXASpinBox sb;
+    sb.setRange(0, 99.99);
+    sb.show();
+    sb.findChild<QLineEdit *>()->clear();
+    QSignalSpy changed(&sb, SIGNAL(valueChanged(double)));
+    QTest::keyClicks(&sb, QStringLiteral("150"));
+    // The field keeps the typed text, the value is already the maximum.
+    EXPECT_EQ(sb.findChild<QLineEdit *>()->text(), QStringLiteral("150"));
+    EXPECT_DOUBLE_EQ(sb.value(), 99.99);
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(VEXASpinBoxTyping, ReadsAndWritesAroundTheSuffix)
+{
+    VEXASpinBox sb;
+    sb.setSuffix(QStringLiteral(" mm"));
+    sb.setDecimals(1);
+    EXPECT_DOUBLE_EQ(sb.valueFromText(QStringLiteral("2,5 mm")), 2.5);
+    EXPECT_DOUBLE_EQ(sb.valueFromText(QStringLiteral(" 7.25 ")), 7.25);
+    EXPECT_DOUBLE_EQ(sb.valueFromText(QStringLiteral("x")), 0.0);
+    sb.setValue(12.5);
+    EXPECT_EQ(sb.text(), QStringLiteral("12.5 mm"));
+    EXPECT_EQ(sb.textFromValue(3.14159), QStringLiteral("3.1"));
+}
+
+TEST_F(VEXASpinBoxTyping, EveryTextIsAcceptableToTheSpinBox)
+{
+    VEXASpinBox sb;
+    QString t = QStringLiteral("abc");
+    int pos = 1;
+    EXPECT_EQ(sb.validate(t, pos), QValidator::Acceptable);
+    EXPECT_EQ(t, QStringLiteral("abc"));
+    EXPECT_EQ(pos, 1);
+    EXPECT_EQ(sb.alternative_separator, QStringLiteral(","));
+    EXPECT_TRUE(sb.alignment() & Qt::AlignRight);
+}
+
+TEST_F(VEXASpinBoxTyping, NeutralLocaleShowsThePointToo)
+{
+    VEXASpinBox sb;
+    sb.setLocale(QLocale(QLocale::C, QLocale::AnyCountry));
+    sb.setDecimals(3);
+    sb.setValue(0.5);
+    EXPECT_EQ(sb.text(), QStringLiteral("0.500"));
+}
+
+}  // namespace

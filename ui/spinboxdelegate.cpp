@@ -1,0 +1,59 @@
+#include "ui/spinboxdelegate.h"
+
+#include <QLocale>
+
+#include "ui/vexaspinbox.h"
+
+SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals_, double minimum_, double maximum_, double step_)
+    : QStyledItemDelegate(parent), decimals(decimals_), minimum(minimum_), maximum(maximum_), step(step_)
+{
+}
+
+void SpinBoxDelegate::setRange(double minimum_, double maximum_)
+{
+    minimum = minimum_;
+    maximum = maximum_;
+}
+
+void SpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem right(option);
+    right.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    QStyledItemDelegate::paint(painter, right, index);
+}
+
+QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *editor = new VEXASpinBox(parent);
+    editor->setMinimum(minimum);
+    editor->setMaximum(maximum);
+    editor->setDecimals(decimals);
+    editor->setSingleStep(step);
+    editor->setFrame(false);
+    return editor;
+}
+
+void SpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *spin = static_cast<QDoubleSpinBox *>(editor);
+    spin->setValue(index.model()->data(index, Qt::EditRole).toDouble());
+}
+
+void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *spin = static_cast<QDoubleSpinBox *>(editor);
+    // A number typed but not confirmed with Enter counts as well.
+    spin->interpretText();
+    model->setData(index, spin->value(), Qt::EditRole);
+}
+
+void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                           const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+QString SpinBoxDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    return QLocale::c().toString(value.toDouble(), 'f', decimals);
+}
