@@ -1,6 +1,7 @@
 // Packed Cholesky factorisation that tolerates positive semi-definite matrices (zero pivots give
 // zero columns), and the back substitution with the transposed factor.
 #include "floor/plbeul.h"
+#include "floor/plbeul_intern.h"
 
 #include <cmath>
 
@@ -27,10 +28,7 @@ int plb_Cholesky(const double* a, int n, long verfuegbar, double* u, int* nullit
     for (int k = 0; k <= i; ++k) {
       const long rk = static_cast<long>(k) * (k + 1) / 2;
       const double aik = a[ri + k];
-      double w = aik;
-      const double* ui = u + ri;
-      const double* uk = u + rk;
-      for (int l = 0; l < k; ++l) w -= ui[l] * uk[l];
+      const double w = aik - plb_skalar(u + ri, u + rk, k);
       if (k < i) {
         const double ukk = u[rk + k];
         if (ukk != 0.0) {

@@ -137,12 +137,8 @@ bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
     for (int j = 0; j <= l; ++j) {
       const double* zj = a + static_cast<long>(j) * (j + 1) / 2;
       const double uj = ui[j];
-      double s = zj[j] * uj;
-      for (int k = 0; k < j; ++k) {
-        s += zj[k] * ui[k];
-        p[k] += zj[k] * uj;
-      }
-      p[j] += s;
+      for (int k = 0; k < j; ++k) p[k] += zj[k] * uj;
+      p[j] += zj[j] * uj + plb_skalar(zj, ui, j);
     }
     f = 0.0;
     for (int j = 0; j <= l; ++j) {
@@ -230,9 +226,7 @@ int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& 
     const double* li = zeile(l, i);
     for (int j = i; j < N; ++j) {
       double* cj = zeile(c, j);
-      double x = cj[i];
-      for (int k = 0; k < i; ++k) x -= li[k] * cj[k];
-      cj[i] = x * rinv[i];
+      cj[i] = (cj[i] - plb_skalar(li, cj, i)) * rinv[i];
     }
   }
   // C = L^-1 Y^T, row by row; each finished row is pushed into the rows below it.
@@ -240,19 +234,14 @@ int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& 
     double* ci = zeile(c, i);
     const double* li = zeile(l, i);
     for (int j = 0; j < i; ++j) ci[j] *= rinv[i];
-    double x = ci[i];
-    for (int k = 0; k < i; ++k) x -= li[k] * ci[k];
-    ci[i] = x * rinv[i];
+    ci[i] = (ci[i] - plb_skalar(li, ci, i)) * rinv[i];
     for (int r = i + 1; r < N; ++r) {
       double* cr = zeile(c, r);
       const double* lr = zeile(l, r);
       const double f = lr[i];
-      double s = 0.0;
-      for (int k = 0; k < i; ++k) {
-        cr[k] -= f * ci[k];
-        s += lr[k] * ci[k];
-      }
-      cr[i] -= f * ci[i] + s;
+      const double s = plb_skalar(lr, ci, i);
+      for (int k = 0; k <= i; ++k) cr[k] -= f * ci[k];
+      cr[i] -= s;
     }
   }
   std::vector<double> d;

@@ -6,6 +6,20 @@
 
 #include <vector>
 
+// Dot product with four independent partial sums (the packed kernels are bound by this loop).
+inline double plb_skalar(const double* a, const double* b, long n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  long i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += a[i] * b[i];
+    s1 += a[i + 1] * b[i + 1];
+    s2 += a[i + 2] * b[i + 2];
+    s3 += a[i + 3] * b[i + 3];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s2) + (s1 + s3);
+}
+
 // Packed index of a symmetric triangle: element (r, c) of the lower triangle by rows.
 inline long plb_pack(long r, long c) { return r >= c ? r * (r + 1) / 2 + c : c * (c + 1) / 2 + r; }
 

@@ -34,8 +34,7 @@ void loesen(const std::vector<double>& s, std::vector<double>& c) {
   double* y = g_faktor.data() + static_cast<long>(N) * (N + 1) / 2;
   for (int r = 0; r < N; ++r) {
     const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
-    double w = s[r];
-    for (int k = 0; k < r; ++k) w -= zeile[k] * y[k];
+    const double w = s[r] - plb_skalar(zeile, y, r);
     y[r] = zeile[r] != 0.0 ? w / zeile[r] : 0.0;
   }
   c.resize(N);
