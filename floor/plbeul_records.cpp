@@ -1,16 +1,19 @@
 // Plate model records: creation, sizing, clearing, release and indexing.
 #include "floor/plbeul.h"
+#include "support/memory.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+constexpr const char* kTag = "plbeul";
+
 // Grows a zero-initialised array of T to at least n elements; the new elements are cleared.
 template <typename T>
 bool wachsen(T*& feld, int& kap, int n) {
   if (n <= kap) return true;
-  void* neu = std::realloc(static_cast<void*>(feld), sizeof(T) * static_cast<size_t>(n));
+  void* neu = Mem_Realloc(__FILE__, __LINE__, kTag, static_cast<void*>(feld), sizeof(T) * static_cast<size_t>(n));
   if (!neu) return false;
   feld = static_cast<T*>(neu);
   std::memset(static_cast<void*>(feld + kap), 0, sizeof(T) * static_cast<size_t>(n - kap));
@@ -29,7 +32,7 @@ void platte_werte_reset(PlbeulPlatte* p) {
 }  // namespace
 
 PlbeulPlatte* plb_Platte_neu() {
-  auto* p = static_cast<PlbeulPlatte*>(std::calloc(1, sizeof(PlbeulPlatte)));
+  auto* p = static_cast<PlbeulPlatte*>(Mem_Calloc(__FILE__, __LINE__, kTag, 1, sizeof(PlbeulPlatte)));
   if (p) platte_werte_reset(p);
   return p;
 }
@@ -88,8 +91,8 @@ PlbeulLinie* plb_LinieX_adr(PlbeulPlatte* p, int i) { return plb_LinieX(p, i); }
 
 int plb_Platte_frei(PlbeulPlatte* p) {
   if (!p) return 0;
-  std::free(p->linien_y);
-  std::free(p->linien_x);
+  Mem_Free(__FILE__, __LINE__, kTag, p->linien_y);
+  Mem_Free(__FILE__, __LINE__, kTag, p->linien_x);
   p->linien_y = p->linien_x = nullptr;
   p->anz_y = p->kap_y = p->anz_x = p->kap_x = 0;
   return 1;
@@ -98,14 +101,14 @@ int plb_Platte_frei(PlbeulPlatte* p) {
 int plb_Platte_loeschen(PlbeulPlatte* p) {
   if (!p) return 0;
   plb_Platte_frei(p);
-  std::free(p);
+  Mem_Free(__FILE__, __LINE__, kTag, p);
   return 1;
 }
 
 // ---- result record --------------------------------------------------------------------------------
 
 PlbeulErgebnis* plb_Ergebnis_neu() {
-  auto* r = static_cast<PlbeulErgebnis*>(std::calloc(1, sizeof(PlbeulErgebnis)));
+  auto* r = static_cast<PlbeulErgebnis*>(Mem_Calloc(__FILE__, __LINE__, kTag, 1, sizeof(PlbeulErgebnis)));
   if (r) plb_Ergebnis_init(r);
   return r;
 }
@@ -132,7 +135,7 @@ int plb_Ergebnis_anlegen(PlbeulErgebnis* r, int arten, int anz_lastfaelle, int a
     return 0;
   }
   if (bedarf > r->kapazitaet) {
-    void* neu = std::realloc(r->werte, sizeof(double) * static_cast<size_t>(bedarf));
+    void* neu = Mem_Realloc(__FILE__, __LINE__, kTag, r->werte, sizeof(double) * static_cast<size_t>(bedarf));
     if (!neu) {
       plb_Ergebnis_init(r);
       return 0;
@@ -148,7 +151,7 @@ int plb_Ergebnis_anlegen(PlbeulErgebnis* r, int arten, int anz_lastfaelle, int a
 
 int plb_Ergebnis_frei(PlbeulErgebnis* r) {
   if (!r) return 0;
-  std::free(r->werte);
+  Mem_Free(__FILE__, __LINE__, kTag, r->werte);
   r->werte = nullptr;
   r->kapazitaet = 0;
   plb_Ergebnis_init(r);
@@ -160,7 +163,7 @@ int plb_Ergebnis_leeren(PlbeulErgebnis* r) { return plb_Ergebnis_frei(r); }
 int plb_Ergebnis_loeschen(PlbeulErgebnis* r) {
   if (!r) return 0;
   plb_Ergebnis_frei(r);
-  std::free(r);
+  Mem_Free(__FILE__, __LINE__, kTag, r);
   return 1;
 }
 
@@ -176,7 +179,7 @@ double plb_Ergebnis_Wert(const PlbeulErgebnis* r, int art, int modus, int lastfa
 // ---- load cases -----------------------------------------------------------------------------------
 
 PlbeulLastfaelle* plb_Lastfaelle_neu() {
-  return static_cast<PlbeulLastfaelle*>(std::calloc(1, sizeof(PlbeulLastfaelle)));
+  return static_cast<PlbeulLastfaelle*>(Mem_Calloc(__FILE__, __LINE__, kTag, 1, sizeof(PlbeulLastfaelle)));
 }
 
 int plb_Lastfall_init(PlbeulLastfall* e) {
@@ -230,7 +233,7 @@ int plb_Einzellast_init(PlbeulEinzellast* f) {
 
 int plb_Lastfall_frei(PlbeulLastfall* e) {
   if (!e) return 0;
-  std::free(e->lasten);
+  Mem_Free(__FILE__, __LINE__, kTag, e->lasten);
   e->lasten = nullptr;
   e->anz_lasten = e->kap_lasten = 0;
   return 1;
@@ -239,7 +242,7 @@ int plb_Lastfall_frei(PlbeulLastfall* e) {
 int plb_Lastfaelle_frei(PlbeulLastfaelle* l) {
   if (!l) return 0;
   for (int i = 0; i < l->kap; ++i) plb_Lastfall_frei(l->faelle + i);
-  std::free(l->faelle);
+  Mem_Free(__FILE__, __LINE__, kTag, l->faelle);
   l->faelle = nullptr;
   l->anz = l->kap = 0;
   return 1;
@@ -248,6 +251,6 @@ int plb_Lastfaelle_frei(PlbeulLastfaelle* l) {
 int plb_Lastfaelle_loeschen(PlbeulLastfaelle* l) {
   if (!l) return 0;
   plb_Lastfaelle_frei(l);
-  std::free(l);
+  Mem_Free(__FILE__, __LINE__, kTag, l);
   return 1;
 }

@@ -1,6 +1,7 @@
 // Plate model records: sizing keeps or clears lines as documented, indices are checked, result slots
 // follow the bit order.
 #include "floor/plbeul.h"
+#include "support/memory.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,24 @@ TEST(PlbeulRecords, LoadCasesKeepForceArraysAndClearDroppedCases) {
   EXPECT_EQ(e->kap_lasten, 2);
   EXPECT_EQ(plb_Lastfall(l, 2), nullptr);
   plb_Lastfaelle_loeschen(l);
+}
+
+namespace {
+void* verweigern(void*, size_t) { return nullptr; }
+}  // namespace
+
+TEST(PlbeulRecords, FailedGrowthKeepsTheRecordUsable) {
+  PlbeulPlatte* p = plb_Platte_neu();
+  ASSERT_EQ(plb_Platte_Linien_setzen(p, 1, 1), 1);
+  PlbeulErgebnis* r = plb_Ergebnis_neu();
+  Mem_Set_Realloc_Function(verweigern);
+  EXPECT_EQ(plb_Platte_Linien_setzen(p, 4, 1), 0);  // first list cannot grow
+  EXPECT_EQ(p->anz_y, 1);
+  EXPECT_EQ(p->anz_x, 1);
+  EXPECT_EQ(plb_Ergebnis_anlegen(r, 1, 1, 10), 0);
+  EXPECT_EQ(r->slot[0], -1);
+  EXPECT_EQ(plb_Ergebnis_Wert(r, 0, 0, 0), 0.0);
+  Mem_Set_Realloc_Function(nullptr);
+  plb_Ergebnis_loeschen(r);
+  plb_Platte_loeschen(p);
 }
