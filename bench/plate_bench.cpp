@@ -1,0 +1,184 @@
+// Plate model timings: the eigen solution (Cholesky reduction, Householder, QL) against LAPACK's
+// generalised symmetric solvers on the very same K and M, the whole eigen analysis with assembly, and
+// the point-load factorisation and maximum search.
+#include "floor/plbeul.h"
+#include "floor/plbeul_intern.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+extern "C" {
+void dspgv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* ap, double* bp,
+            double* w, double* z, const int* ldz, double* work, int* info, size_t, size_t);
+void dsygvd_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
+             double* b, const int* ldb, double* w, double* work, const int* lwork, int* iwork,
+             const int* liwork, int* info, size_t, size_t);
+}
+
+namespace {
+
+// Beam floor: 10 beams along x (e = 62.5 cm), screed acting across, spans separated by rigid
+// support lines; m = max(40, 10 spans), n = 10 as the application configures it.
+PlbeulPlatte* balkenlage(int felder, double l_cm) {
+  PlbeulPlatte* p = plb_Platte_neu();
+  const double e = 62.5;
+  p->lx = felder * l_cm; p->ly = 10 * e; p->t = 5; p->E = 2.6e7; p->fx = 0; p->fy = 1;
+  plb_Platte_Linien_setzen(p, felder - 1, 10);
+  for (int i = 0; i < 10; ++i) {
+    PlbeulLinie* b = plb_LinieX(p, i);
+    b->pos = e / 2 + i * e; b->E = 1.1e7; b->G = 6.9e5; b->A = 240; b->I = 8.0 * 30 * 30 * 30 / 12 + 2000;
+    b->rho = 2.5;
+  }
+  for (int i = 0; i < felder - 1; ++i) {
+    PlbeulLinie* s = plb_LinieY(p, i);
+    s->pos = (i + 1) * l_cm; s->feder = 1e9; s->A = 1000; s->I = 100000; s->E = s->G = 1.15e6; s->It = 100;
+  }
+  return p;
+}
+
+// Two-way cross-laminated plate over six spans: six-span plate, m = 60, n = 2.
+PlbeulPlatte* sechsfeldplatte() {
+  PlbeulPlatte* p = plb_Platte_neu();
+  p->lx = 6 * 450; p->ly = 500; p->t = 16; p->E = 1.1e7; p->fx = 0.8; p->fy = 0.15; p->nue = 0.0;
+  p->G = 2.5e5; p->rho = 0.9;
+  plb_Platte_Linien_setzen(p, 5, 0);
+  for (int i = 0; i < 5; ++i) {
+    PlbeulLinie* s = plb_LinieY(p, i);
+    s->pos = (i + 1) * 450; s->feder = 1e9; s->A = 1000; s->I = 100000; s->E = s->G = 1.15e6; s->It = 100;
+  }
+  return p;
+}
+
+struct Fall {
+  PlbeulPlatte* platte;
+  PlbeulKonfig konfig;
+  std::vector<double> K, M;
+  int N;
+};
+
+PlbeulKonfig konfig(int m, int n) {
+  PlbeulKonfig k{};
+  k.ergebnisarten = 1; k.m = m; k.n = n; k.harmonische = 20; k.max_sweeps = 200; k.toleranz = 1e-8;
+  k.anz_moden = 10; k.loeser = 0;
+  return k;
+}
+
+Fall& fall(int welcher) {
+  static Fall faelle[3];
+  static bool fertig = false;
+  if (!fertig) {
+    faelle[0] = {balkenlage(1, 450), konfig(40, 10), {}, {}, 0};
+    faelle[1] = {balkenlage(3, 400), konfig(40, 10), {}, {}, 0};
+    faelle[2] = {sechsfeldplatte(), konfig(60, 2), {}, {}, 0};
+    for (Fall& f : faelle) {
+      plb_Matrizen(f.platte, &f.konfig, f.K, f.M);
+      f.N = f.konfig.m * f.konfig.n;
+      // the two solvers must agree before their times mean anything
+      std::vector<double> mu;
+      if (plb_Reduktion(f.K.data(), f.M.data(), f.N, mu) != 0) std::abort();
+      std::vector<double> ap = f.M, bp = f.K, w(f.N), work(3 * f.N);
+      int itype = 1, info = 0, ldz = 1;
+      dspgv_(&itype, "N", "U", &f.N, ap.data(), bp.data(), w.data(), nullptr, &ldz, work.data(), &info, 1, 1);
+      if (info != 0) std::abort();
+      std::sort(w.begin(), w.end(), std::greater<double>());
+      for (int i = 0; i < 10; ++i)
+        if (std::fabs(w[i] - mu[i]) > 1e-9 * std::fabs(w[i])) {
+          std::fprintf(stderr, "mode %d: %.12g against LAPACK %.12g\n", i, mu[i], w[i]);
+          std::abort();
+        }
+    }
+    fertig = true;
+  }
+  return faelle[welcher];
+}
+
+const char* const kNamen[3] = {"one-span beam floor N=400", "three-span beam floor N=400",
+                               "six-span plate N=120"};
+
+void BM_Reduktion(benchmark::State& st) {
+  Fall& f = fall(static_cast<int>(st.range(0)));
+  std::vector<double> mu;
+  for (auto _ : st) benchmark::DoNotOptimize(plb_Reduktion(f.K.data(), f.M.data(), f.N, mu));
+  st.SetLabel(kNamen[st.range(0)]);
+}
+
+void BM_Lapack_dspgv(benchmark::State& st) {
+  Fall& f = fall(static_cast<int>(st.range(0)));
+  std::vector<double> ap, bp, w(f.N), work(3 * f.N);
+  int itype = 1, info = 0, ldz = 1;
+  for (auto _ : st) {
+    ap = f.M;
+    bp = f.K;
+    dspgv_(&itype, "N", "U", &f.N, ap.data(), bp.data(), w.data(), nullptr, &ldz, work.data(), &info, 1, 1);
+    benchmark::DoNotOptimize(w.data());
+  }
+  st.SetLabel(kNamen[st.range(0)]);
+}
+
+void BM_Lapack_dsygvd(benchmark::State& st) {
+  Fall& f = fall(static_cast<int>(st.range(0)));
+  const int N = f.N;
+  std::vector<double> A0(static_cast<size_t>(N) * N), B0(A0.size());
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j <= i; ++j) {
+      const long t = plb_pack(i, j);
+      A0[static_cast<size_t>(i) * N + j] = A0[static_cast<size_t>(j) * N + i] = f.M[t];
+      B0[static_cast<size_t>(i) * N + j] = B0[static_cast<size_t>(j) * N + i] = f.K[t];
+    }
+  std::vector<double> A, B, w(N), work(2 * N + 1);
+  std::vector<int> iwork(1);
+  int itype = 1, info = 0, lwork = 2 * N + 1, liwork = 1;
+  for (auto _ : st) {
+    A = A0;
+    B = B0;
+    dsygvd_(&itype, "N", "U", &N, A.data(), &N, B.data(), &N, w.data(), work.data(), &lwork, iwork.data(),
+            &liwork, &info, 1, 1);
+    benchmark::DoNotOptimize(w.data());
+  }
+  st.SetLabel(kNamen[st.range(0)]);
+}
+
+void BM_Eigenwerte(benchmark::State& st) {
+  Fall& f = fall(static_cast<int>(st.range(0)));
+  PlbeulErgebnis* r = plb_Ergebnis_neu();
+  for (auto _ : st) benchmark::DoNotOptimize(plb_Eigenwerte(f.platte, &f.konfig, r));
+  plb_Ergebnis_loeschen(r);
+  st.SetLabel(kNamen[st.range(0)]);
+}
+
+// Point load on the one-span beam floor with the search's term count (m = 70, n = 10, N = 700).
+void BM_Last_vorbereiten(benchmark::State& st) {
+  Fall& f = fall(0);
+  PlbeulKonfig k = f.konfig;
+  k.m = 70;
+  for (auto _ : st) benchmark::DoNotOptimize(plb_Last_vorbereiten(f.platte, &k));
+}
+
+void BM_Max_Lastort(benchmark::State& st) {
+  Fall& f = fall(0);
+  PlbeulKonfig k = f.konfig;
+  k.m = 70;
+  plb_Last_vorbereiten(f.platte, &k);
+  const PlbeulSuche s{100, 1e-5};
+  PlbeulDurchbiegung e;
+  for (auto _ : st) {
+    plb_Max_Lastort(1.0, 200, 312.5, 200, 312.5, &s, &e);
+    benchmark::DoNotOptimize(e.w_max);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Reduktion)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lapack_dspgv)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lapack_dsygvd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eigenwerte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Last_vorbereiten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Max_Lastort)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

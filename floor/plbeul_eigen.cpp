@@ -1,0 +1,501 @@
+// Plate eigen analysis: vibration (mass) and buckling (in-plane stresses) as the generalised
+// eigenvalue problem K phi = lambda B phi, solved in its inverse form B phi = mu K phi (K positive
+// definite, B possibly singular), lambda = 1 / mu. Two solvers: generalised Jacobi on full matrices,
+// and Cholesky reduction with Householder tridiagonalisation and QL iteration on packed storage.
+#include "floor/plbeul_intern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <new>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kNull = 1e-15;
+
+PlbeulModell g_modell;  // the eigen analysis' own internal model
+
+// Stress groups of a load case that a result kind takes into B.
+enum { G_SX = 1, G_SY = 2, G_TXY = 4 };
+constexpr int kGruppen[5] = {G_SX, G_SY, G_TXY, G_SX | G_TXY, G_SX | G_SY | G_TXY};
+
+bool randlasten_wirken(const PlbeulLastfall& e) {
+  for (int i = 0; i < e.anz_lasten; ++i) {
+    const PlbeulEinzellast& f = e.lasten[i];
+    if ((f.kante == 0 || f.kante == 1) && f.wert != 0.0 && f.breite > 0.0) return true;
+  }
+  return false;
+}
+
+int aktive_gruppen(const PlbeulLastfall& e) {
+  int g = 0;
+  for (double v : e.sx)
+    if (v != 0.0) g |= G_SX;
+  for (double v : e.sy)
+    if (v != 0.0) g |= G_SY;
+  if (randlasten_wirken(e)) g |= G_SY;
+  if (e.txy != 0.0) g |= G_TXY;
+  return g;
+}
+
+// B of one load case and kind: geometric stiffness of the selected stresses plus the mass.
+bool zweite_matrix(const PlbeulModell& mod, const PlbeulLastfall& e, int gruppen, double* B) {
+  const int m = mod.m, n = mod.n;
+  const double* kd = plb_Kern(K_DELTA);
+  const double* k2 = plb_Kern(K_PQ2);
+  const double* s1 = plb_Kern(K_SC1);
+  const double* s2 = plb_Kern(K_SC2);
+  const double ab = mod.a * mod.b;
+  // The eleven coefficients: four of sx, four of sy, the shear stress and two reserved.
+  double c[11] = {};
+  if (gruppen & G_SX) {
+    const double f = 1000.0 * mod.h * mod.ia * mod.ia;
+    const double s00 = e.sx[0], s0b = e.sx[1], sa0 = e.sx[2], sab = e.sx[3];
+    c[0] = f * s00;
+    c[1] = f * (sa0 - s00);
+    c[2] = f * (s0b - s00);
+    c[3] = f * (s00 - sa0 - s0b + sab);
+  }
+  if (gruppen & G_SY) {
+    const double f = 1000.0 * mod.h * mod.ib * mod.ib;
+    const double s00 = e.sy[0], s0b = e.sy[1], sa0 = e.sy[2], sab = e.sy[3];
+    c[4] = f * s00;
+    c[5] = f * (sa0 - s00);
+    c[6] = f * (s0b - s00);
+    c[7] = f * (s00 - sa0 - s0b + sab);
+  }
+  if (gruppen & G_TXY) c[8] = -1000.0 * mod.h * mod.ia * mod.ib * e.txy;
+  bool ok = true;
+  auto addiere = [&](double koeff, const double* x1, const double* x2, const double* y1,
+                     const double* y2, double (*f)(int, int, int, int), double faktor) {
+    if (std::fabs(koeff) <= kNull) return;
+    PlbeulKronecker d;
+    d.x1 = x1; d.x2 = x2; d.y1 = y1; d.y2 = y2; d.f = f; d.scale = koeff;
+    if (!plb_Kronecker_addieren(d, m, n, faktor, B)) ok = false;
+  };
+  addiere(c[0], k2, kd, kd, nullptr, nullptr, ab);
+  addiere(c[1], k2, s2, kd, nullptr, nullptr, ab);
+  addiere(c[2], k2, kd, s1, nullptr, nullptr, ab);
+  addiere(c[3], k2, s2, s1, nullptr, nullptr, ab);
+  addiere(c[4], kd, nullptr, k2, kd, nullptr, ab);
+  addiere(c[5], s1, nullptr, k2, kd, nullptr, ab);
+  addiere(c[6], kd, nullptr, k2, s2, nullptr, ab);
+  addiere(c[7], s1, nullptr, k2, s2, nullptr, ab);
+  addiere(c[8], nullptr, nullptr, nullptr, nullptr, plb_k_schub, ab);
+  if (!plb_Masse_addieren(mod, B)) ok = false;
+  return ok;
+}
+
+// Stores anz values lambda = 1 / mu from mu sorted descending.
+void speichern(PlbeulErgebnis* r, int art, int lastfall, const std::vector<double>& mu) {
+  const int N = static_cast<int>(mu.size());
+  const int anz = std::min(r->anz_moden, N);
+  const bool rueckwaerts = N > 0 && mu[0] < 0.0;
+  const long basis = static_cast<long>(r->anz_moden) * (lastfall + static_cast<long>(r->anz_lastfaelle) * r->slot[art]);
+  for (int i = 0; i < anz; ++i) {
+    const double v = rueckwaerts ? mu[N - 1 - i] : mu[i];
+    r->werte[basis + i] = std::fabs(v) <= kNull ? 0.0 : 1.0 / v;
+  }
+}
+
+// Householder reduction of a packed symmetric matrix (lower triangle by rows) to tridiagonal form,
+// eigenvalues only; then implicit QL. Returns false when QL does not converge.
+bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
+  std::vector<double> e(N, 0.0);
+  d.assign(N, 0.0);
+  auto A = [a](long r, long c) -> double& { return a[r * (r + 1) / 2 + c]; };
+  double dmax = 0.0;
+  for (int i = 0; i < N; ++i) dmax = std::max(dmax, std::fabs(A(i, i)));
+  const double tol = std::min(std::max(dmax * 1e-16, 1e-32), 1e-16);
+  std::vector<double> p(N);
+  for (int i = N - 1; i >= 1; --i) {
+    const int l = i - 1;
+    double* ui = a + static_cast<long>(i) * (i + 1) / 2;
+    if (l == 0) {
+      e[i] = ui[0];
+      continue;
+    }
+    double scale = 0.0;
+    for (int k = 0; k <= l; ++k) scale += std::fabs(ui[k]);
+    if (scale < tol) {
+      e[i] = ui[l];
+      continue;
+    }
+    double h = 0.0;
+    for (int k = 0; k <= l; ++k) {
+      ui[k] /= scale;
+      h += ui[k] * ui[k];
+    }
+    double f = ui[l];
+    double g = f >= 0.0 ? -std::sqrt(h) : std::sqrt(h);
+    e[i] = scale * g;
+    h -= f * g;
+    ui[l] = f - g;
+    // p = A_l u / h with the packed leading block, row by row
+    std::fill(p.begin(), p.begin() + l + 1, 0.0);
+    for (int j = 0; j <= l; ++j) {
+      const double* zj = a + static_cast<long>(j) * (j + 1) / 2;
+      const double uj = ui[j];
+      for (int k = 0; k < j; ++k) p[k] += zj[k] * uj;
+      p[j] += zj[j] * uj + plb_skalar(zj, ui, j);
+    }
+    f = 0.0;
+    for (int j = 0; j <= l; ++j) {
+      p[j] /= h;
+      f += p[j] * ui[j];
+    }
+    const double hh = f / (h + h);
+    for (int j = 0; j <= l; ++j) p[j] -= hh * ui[j];
+    for (int j = 0; j <= l; ++j) {
+      double* zj = a + static_cast<long>(j) * (j + 1) / 2;
+      const double fj = ui[j], gj = p[j];
+      for (int k = 0; k <= j; ++k) zj[k] -= fj * p[k] + gj * ui[k];
+    }
+  }
+  for (int i = 0; i < N; ++i) d[i] = A(i, i);
+  for (int i = 1; i < N; ++i) e[i - 1] = e[i];
+  e[N - 1] = 0.0;
+  for (int l = 0; l < N; ++l) {
+    int iter = 0;
+    int m;
+    do {
+      for (m = l; m < N - 1; ++m) {
+        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
+        if (std::fabs(e[m]) + dd == dd) break;
+      }
+      if (m != l) {
+        if (++iter > 60) return false;
+        double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
+        double r = std::hypot(g, 1.0);
+        g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
+        double s = 1.0, c = 1.0, p2 = 0.0;
+        int i;
+        for (i = m - 1; i >= l; --i) {
+          double f = s * e[i];
+          const double b = c * e[i];
+          e[i + 1] = (r = std::hypot(f, g));
+          if (r == 0.0) {
+            d[i + 1] -= p2;
+            e[m] = 0.0;
+            break;
+          }
+          s = f / r;
+          c = g / r;
+          g = d[i + 1] - p2;
+          r = (d[i] - g) * s + 2.0 * c * b;
+          d[i + 1] = g + (p2 = s * r);
+          g = c * r - b;
+        }
+        if (r == 0.0 && i >= l) continue;
+        d[l] -= p2;
+        e[l] = g;
+        e[m] = 0.0;
+      }
+    } while (m != l);
+  }
+  return true;
+}
+
+}  // namespace
+
+int plb_ist_null(double x) { return std::fabs(x) < 1e-6; }
+
+int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& mu) {
+  mu.clear();
+  if (!K || !B || N <= 0) return 1;
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  std::vector<double> L, C;
+  try {
+    L.assign(K, K + laenge);
+    C.assign(B, B + laenge);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  int nullity = 0, fehler = 0;
+  plb_Cholesky(L.data(), N, laenge, L.data(), &nullity, &fehler);
+  if (fehler != 0) return fehler;
+  if (nullity > 0) return 2;  // a stiffness with a mechanism has no finite eigenvalues
+  auto zeile = [](double* v, long r) { return v + r * (r + 1) / 2; };
+  double* l = L.data();
+  double* c = C.data();
+  std::vector<double> rinv(N);
+  for (int i = 0; i < N; ++i) rinv[i] = 1.0 / zeile(l, i)[i];
+  // Y = L^-1 B, its upper triangle stored transposed in the lower triangle of C.
+  for (int i = 0; i < N; ++i) {
+    const double* li = zeile(l, i);
+    for (int j = i; j < N; ++j) {
+      double* cj = zeile(c, j);
+      cj[i] = (cj[i] - plb_skalar(li, cj, i)) * rinv[i];
+    }
+  }
+  // C = L^-1 Y^T, row by row; each finished row is pushed into the rows below it.
+  for (int i = 0; i < N; ++i) {
+    double* ci = zeile(c, i);
+    const double* li = zeile(l, i);
+    for (int j = 0; j < i; ++j) ci[j] *= rinv[i];
+    ci[i] = (ci[i] - plb_skalar(li, ci, i)) * rinv[i];
+    for (int r = i + 1; r < N; ++r) {
+      double* cr = zeile(c, r);
+      const double* lr = zeile(l, r);
+      const double f = lr[i];
+      const double s = plb_skalar(lr, ci, i);
+      for (int k = 0; k <= i; ++k) cr[k] -= f * ci[k];
+      cr[i] -= s;
+    }
+  }
+  std::vector<double> d;
+  if (!tridiagonal_ql(c, N, d)) return -1;
+  std::sort(d.begin(), d.end(), std::greater<double>());
+  mu.swap(d);
+  return 0;
+}
+
+int plb_Jacobi(double* A, double* B, double* werte, double* vek, int N, int opt1, int opt2, int opt3,
+               int max_sweeps, double toleranz, double* konvergenz) {
+  (void)opt3;
+  double konv_dummy = 0.0;
+  if (!konvergenz) konvergenz = &konv_dummy;
+  *konvergenz = 0.0;
+  const bool mit_vek = opt2 != 0;
+  if (!A || !B || !werte || N < 1 || (mit_vek && !vek)) return 1;
+  auto a = [A, N](int r, int c) -> double& { return A[static_cast<long>(r) * N + c]; };
+  auto b = [B, N](int r, int c) -> double& { return B[static_cast<long>(r) * N + c]; };
+  for (int i = 0; i < N; ++i)
+    if (!(b(i, i) > 0.0)) return 3;
+  if (mit_vek)
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) vek[static_cast<long>(i) * N + j] = i == j ? 1.0 : 0.0;
+  if (!(toleranz > 0.0)) toleranz = 1e-12;
+  double schwelle = N > 1 ? toleranz / (N - 1) : toleranz;
+  const long grenze = std::lround(0.25 * N * (N - 1.0) + 1.1);
+  std::vector<double> mu(N), r(N);
+  int ergebnis = 0;
+  for (int sweep = 1;; ++sweep) {
+    long rotationen = 0;
+    for (int i = 0; i < N - 1; ++i) {
+      for (int j = i + 1; j < N; ++j) {
+        const double aij = a(i, j), bij = b(i, j);
+        if (aij == 0.0 && bij == 0.0) continue;
+        const double naa = std::fabs(a(i, i) * a(j, j));
+        const double ka = naa > 0.0 ? aij * aij / naa : (aij != 0.0 ? HUGE_VAL : 0.0);
+        const double kb = bij * bij / (b(i, i) * b(j, j));
+        if (std::max(ka, kb) <= schwelle) continue;
+        const double aii_ = a(i, i) * bij - b(i, i) * aij;
+        const double ajj_ = a(j, j) * bij - b(j, j) * aij;
+        const double ab_ = a(i, i) * b(j, j) - a(j, j) * b(i, i);
+        const double pruef = 0.25 * ab_ * ab_ + aii_ * ajj_;
+        if (pruef < 0.0) return 3;
+        const double wurzel = std::sqrt(pruef);
+        const double d1 = 0.5 * ab_ + wurzel, d2 = 0.5 * ab_ - wurzel;
+        const double nenner = std::fabs(d2) > std::fabs(d1) ? d2 : d1;
+        double alpha, gamma;
+        if (nenner == 0.0) {
+          alpha = 0.0;
+          gamma = -bij / b(j, j);
+        } else {
+          alpha = ajj_ / nenner;
+          gamma = -aii_ / nenner;
+        }
+        for (int k = 0; k < N; ++k) {  // columns: M P
+          double* ak = A + static_cast<long>(k) * N;
+          double* bk = B + static_cast<long>(k) * N;
+          const double x = ak[i], y = ak[j];
+          ak[i] = x + gamma * y;
+          ak[j] = y + alpha * x;
+          const double u = bk[i], v = bk[j];
+          bk[i] = u + gamma * v;
+          bk[j] = v + alpha * u;
+        }
+        {  // rows: P^T (M P)
+          double* ai = A + static_cast<long>(i) * N;
+          double* aj = A + static_cast<long>(j) * N;
+          double* bi = B + static_cast<long>(i) * N;
+          double* bj = B + static_cast<long>(j) * N;
+          for (int k = 0; k < N; ++k) {
+            const double x = ai[k], y = aj[k];
+            ai[k] = x + gamma * y;
+            aj[k] = y + alpha * x;
+            const double u = bi[k], v = bj[k];
+            bi[k] = u + gamma * v;
+            bj[k] = v + alpha * u;
+          }
+        }
+        a(i, j) = a(j, i) = 0.0;
+        b(i, j) = b(j, i) = 0.0;
+        if (mit_vek)
+          for (int k = 0; k < N; ++k) {
+            double* vk = vek + static_cast<long>(k) * N;
+            const double x = vk[i], y = vk[j];
+            vk[i] = x + gamma * y;
+            vk[j] = y + alpha * x;
+          }
+        ++rotationen;
+      }
+    }
+    for (int i = 0; i < N; ++i) {
+      if (!(b(i, i) > 0.0)) return 3;
+      mu[i] = a(i, i) / b(i, i);
+    }
+    // Error bound of every eigenvalue: the remaining coupling of its row in the pencil scaled to a
+    // unit diagonal of B, over the distance to the nearest other eigenvalue.
+    double groesst = 0.0;
+    for (int i = 0; i < N; ++i) {
+      double rest = 0.0;
+      for (int j = 0; j < N; ++j) {
+        if (j == i) continue;
+        const double s = 1.0 / std::sqrt(b(i, i) * b(j, j));
+        rest += std::fabs(a(i, j) - mu[i] * b(i, j)) * s;
+      }
+      double abstand = HUGE_VAL;
+      for (int j = 0; j < N; ++j)
+        if (j != i) abstand = std::min(abstand, std::fabs(mu[i] - mu[j]));
+      double schranke = rest > 0.0 ? std::min(rest, rest * rest / abstand) : 0.0;
+      if (std::fabs(mu[i]) > 1.0) schranke /= std::fabs(mu[i]);
+      groesst = std::max(groesst, schranke);
+    }
+    *konvergenz = groesst;
+    if (groesst < toleranz && rotationen == 0) break;
+    if (groesst < toleranz && schwelle < toleranz * toleranz) break;
+    if (sweep >= max_sweeps) {
+      ergebnis = 2;
+      break;
+    }
+    if (rotationen <= grenze) schwelle *= 0.01;
+  }
+  // Eigenvectors normalised to phi^T B phi = 1; sort.
+  std::vector<int> ord(N);
+  for (int i = 0; i < N; ++i) ord[i] = i;
+  if (opt1 == 1)
+    std::stable_sort(ord.begin(), ord.end(), [&](int x, int y) { return mu[x] < mu[y]; });
+  else
+    std::stable_sort(ord.begin(), ord.end(), [&](int x, int y) { return mu[x] > mu[y]; });
+  std::vector<double> alt;
+  if (mit_vek) alt.assign(vek, vek + static_cast<long>(N) * N);
+  for (int s = 0; s < N; ++s) {
+    const int q = ord[s];
+    werte[s] = mu[q];
+    if (mit_vek) {
+      const double f = 1.0 / std::sqrt(b(q, q));
+      for (int k = 0; k < N; ++k) vek[static_cast<long>(k) * N + s] = alt[static_cast<long>(k) * N + q] * f;
+    }
+  }
+  return ergebnis;
+}
+
+int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulKonfig* k,
+                PlbeulErgebnis* r) {
+  if (!p || !lf || !k || !r) return 0;
+  if (!plb_Ergebnis_anlegen(r, k->ergebnisarten, lf->anz, k->anz_moden)) return 0;
+  if (!plb_Kerne_pruefen(k)) return 0;
+  if (!plb_Modell_aufbauen(g_modell, p, k) || !plb_Steifigkeit_aufbauen(g_modell)) return 0;
+  const int N = g_modell.m * g_modell.n;
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  const bool hat_linien = !g_modell.linien_x.empty() || !g_modell.linien_y.empty();
+  int alles_ok = 1;
+  std::vector<double> B, mu;
+  for (int e = 0; e < r->anz_lastfaelle; ++e) {
+    const PlbeulLastfall& fall = lf->faelle[e];
+    const int aktiv = aktive_gruppen(fall);
+    int erledigt = 0;  // kinds done for this load case
+    for (int art = 0; art < 5; ++art) {
+      if (r->slot[art] < 0) continue;
+      const int gruppen = kGruppen[art] & aktiv;
+      if (art >= 3) {  // take over a kind computed with the same acting stresses
+        int quelle = -1;
+        for (int q = art - 1; q >= 0 && quelle < 0; --q)
+          if ((erledigt & (1 << q)) && (kGruppen[q] & aktiv) == gruppen) quelle = q;
+        if (quelle >= 0) {
+          for (int i = 0; i < r->anz_moden; ++i)
+            r->werte[i + static_cast<long>(r->anz_moden) * (e + static_cast<long>(r->anz_lastfaelle) * r->slot[art])] =
+                r->werte[i + static_cast<long>(r->anz_moden) * (e + static_cast<long>(r->anz_lastfaelle) * r->slot[quelle])];
+          erledigt |= 1 << art;
+          r->berechnet |= 1 << art;
+          continue;
+        }
+      }
+      // Edge forces are not modelled: a kind they act in is refused rather than solved without them.
+      if ((gruppen & G_SY) && randlasten_wirken(fall)) {
+        r->fehlercode = -1;
+        alles_ok = 0;
+        continue;
+      }
+      try {
+        B.assign(static_cast<size_t>(laenge), 0.0);
+      } catch (const std::bad_alloc&) {
+        r->fehlercode = -1;
+        alles_ok = 0;
+        continue;
+      }
+      if (!zweite_matrix(g_modell, fall, gruppen, B.data())) {
+        r->fehlercode = -1;
+        alles_ok = 0;
+        continue;
+      }
+      int loeser = k->loeser;
+      if (loeser != 1 && loeser != 3) loeser = hat_linien ? 3 : 1;
+      int code = 0;
+      if (loeser == 1) {
+        std::vector<double> Af, Kf, werte;
+        try {
+          Af.assign(static_cast<size_t>(N) * N, 0.0);
+          Kf.assign(static_cast<size_t>(N) * N, 0.0);
+          werte.assign(N, 0.0);
+        } catch (const std::bad_alloc&) {
+          r->fehlercode = -1;
+          alles_ok = 0;
+          continue;
+        }
+        for (int i = 0; i < N; ++i)
+          for (int j = 0; j <= i; ++j) {
+            const long t = plb_pack(i, j);
+            Af[static_cast<size_t>(i) * N + j] = Af[static_cast<size_t>(j) * N + i] = B[t];
+            Kf[static_cast<size_t>(i) * N + j] = Kf[static_cast<size_t>(j) * N + i] = g_modell.K[t];
+          }
+        double konv = 0.0;
+        code = plb_Jacobi(Af.data(), Kf.data(), werte.data(), nullptr, N, 0, 0, 0, k->max_sweeps,
+                          k->toleranz, &konv);
+        r->max_wert = std::max(r->max_wert, konv);
+        r->fehlercode = code == 0 ? -1 : code;
+        if (code == 0) mu.swap(werte);
+      } else {
+        code = plb_Reduktion(g_modell.K.data(), B.data(), N, mu);
+        if (code != 0) r->fehlercode = code;
+      }
+      if (code != 0) {
+        alles_ok = 0;
+        continue;
+      }
+      speichern(r, art, e, mu);
+      erledigt |= 1 << art;
+      r->berechnet |= 1 << art;
+    }
+  }
+  return alles_ok;
+}
+
+int plb_Eigenwerte(const PlbeulPlatte* p, const PlbeulKonfig* k, PlbeulErgebnis* r) {
+  if (!p || !k || !r) return 0;
+  PlbeulLastfall fall{};
+  PlbeulLastfaelle liste{1, 1, &fall};
+  PlbeulKonfig kopie = *k;
+  kopie.ergebnisarten = 1;
+  return plb_Analyse(p, &liste, &kopie, r);
+}
+
+double plb_Eigenfrequenz(const PlbeulErgebnis* r, int i) {
+  if (!r || r->slot[0] < 0 || i < 0 || i >= r->anz_moden) return 0.0;
+  const double l = plb_Ergebnis_Wert(r, 0, i, 0);
+  if (std::fabs(l) < 1e-6) return l;
+  return l >= 0.0 ? std::sqrt(l) / (2.0 * kPi) : -std::sqrt(-l) / (2.0 * kPi);
+}
+
+int plb_Matrizen(const PlbeulPlatte* p, const PlbeulKonfig* k, std::vector<double>& K,
+                 std::vector<double>& M) {
+  if (!p || !k || !plb_Kerne_pruefen(k)) return 0;
+  PlbeulModell mod;
+  if (!plb_Modell_aufbauen(mod, p, k) || !plb_Steifigkeit_aufbauen(mod)) return 0;
+  K = mod.K;
+  M.assign(K.size(), 0.0);
+  return plb_Masse_addieren(mod, M.data());
+}

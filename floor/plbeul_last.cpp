@@ -1,0 +1,359 @@
+// Point-load solution of the plate model and the search for the most unfavourable load position:
+// the stiffness is factorised once, each load position costs one forward and one back substitution,
+// and MINPACK's hybrd finds the zero of the slope (the maximum of the deflection line).
+#include "floor/plbeul_intern.h"
+
+#include <minpack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+PlbeulModell g_modell;         // the point-load solution's own internal model
+std::vector<double> g_faktor;  // packed Cholesky factor, N (N + 1) / 2, then N doubles of work
+std::vector<double> g_koeff;   // coefficients c of the last load
+bool g_bereit = false;
+bool g_geloest = false;
+double g_P = 0.0;
+int g_zaehler = 0;
+double g_ziel = 0.0;
+double g_y_fest = 0.0;
+
+int anzahl() { return g_modell.m * g_modell.n; }
+
+// Forward (L y = s) and back (L^T c = y) substitution with the factor; zero pivots give 0.
+void loesen(const std::vector<double>& s, std::vector<double>& c) {
+  const int N = anzahl();
+  const double* u = g_faktor.data();
+  double* y = g_faktor.data() + static_cast<long>(N) * (N + 1) / 2;
+  for (int r = 0; r < N; ++r) {
+    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
+    const double w = s[r] - plb_skalar(zeile, y, r);
+    y[r] = zeile[r] != 0.0 ? w / zeile[r] : 0.0;
+  }
+  c.resize(N);
+  plb_Rueckwaerts(u, N, y, c.data());
+}
+
+void sinus_tabelle(int anz, double t, std::vector<double>& s, std::vector<double>* c) {
+  s.resize(anz);
+  if (c) c->resize(anz);
+  for (int i = 0; i < anz; ++i) {
+    s[i] = std::sin((i + 1) * kPi * t);
+    if (c) (*c)[i] = std::cos((i + 1) * kPi * t);
+  }
+}
+
+// Sum of c_ij f_i g_j.
+double summe(const std::vector<double>& c, const std::vector<double>& f, const std::vector<double>& g) {
+  const int m = g_modell.m, n = g_modell.n;
+  double w = 0.0;
+  for (int j = 0; j < n; ++j) {
+    double zeile = 0.0;
+    for (int i = 0; i < m; ++i) zeile += c[i + static_cast<long>(m) * j] * f[i];
+    w += zeile * g[j];
+  }
+  return w;
+}
+
+void ergebnis_leeren(PlbeulDurchbiegung* e) {
+  if (!e) return;
+  *e = PlbeulDurchbiegung{};
+  e->w_max = kNaN;
+}
+
+PlbeulSuche suche_oder_vorgabe(const PlbeulSuche* s) { return s ? *s : PlbeulSuche{100, 1e-6}; }
+
+bool auf_platte(double x_cm, double y_cm) {
+  const double lx = g_modell.a * 100.0, ly = g_modell.b * 100.0;
+  return std::isfinite(x_cm) && std::isfinite(y_cm) && x_cm >= 0.0 && x_cm <= lx && y_cm >= 0.0 &&
+         y_cm <= ly;
+}
+
+// Stopping point of the solver: MINPACK returns the last accepted point when the callback asks it
+// to stop, so the point where the stop was asked is kept here.
+PlbeulFcn g_fcn = nullptr;
+bool g_gestoppt = false;
+std::vector<double> g_stop_x, g_stop_f;
+
+void trampolin(int* n, double* x, double* fvec, int* iflag) {
+  g_fcn(n, x, fvec, iflag);
+  if (*iflag < 0 && !g_gestoppt) {
+    g_gestoppt = true;
+    g_stop_x.assign(x, x + *n);
+    g_stop_f.assign(fvec, fvec + *n);
+  }
+}
+
+}  // namespace
+
+void plb_Last_zuruecksetzen() {
+  g_bereit = g_geloest = false;
+  g_P = 0.0;
+}
+
+int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
+  plb_Last_zuruecksetzen();
+  if (!p || !k) return 0;
+  if (!plb_Kerne_pruefen(k) || !plb_Modell_aufbauen(g_modell, p, k) || !plb_Steifigkeit_aufbauen(g_modell))
+    return 0;
+  const int N = anzahl();
+  if (N <= 0) return 0;
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  try {
+    if (static_cast<long>(g_faktor.size()) < laenge + N) g_faktor.resize(static_cast<size_t>(laenge + N));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  std::copy(g_modell.K.begin(), g_modell.K.end(), g_faktor.begin());
+  int nullity = 0, fehler = 0;
+  plb_Cholesky(g_faktor.data(), N, laenge, g_faktor.data(), &nullity, &fehler);
+  // A zero pivot is a deflection shape without stiffness: its deflection is unbounded, not zero.
+  if (fehler != 0 || nullity > 0) return 0;
+  g_bereit = true;
+  return 1;
+}
+
+int plb_Last_loesen(double P, double x, double y) {
+  if (!g_bereit) return 0;
+  std::vector<double> sx, sy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, nullptr);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  const int m = g_modell.m, N = anzahl();
+  std::vector<double> s(N);
+  for (int j = 0; j < g_modell.n; ++j)
+    for (int i = 0; i < m; ++i) s[i + static_cast<long>(m) * j] = sx[i] * sy[j];
+  loesen(s, g_koeff);
+  g_geloest = true;
+  g_P = P;
+  return 1;
+}
+
+double plb_Durchbiegung(double x, double y) {
+  if (!g_geloest) return kNaN;
+  if (g_P == 0.0) return 0.0;
+  std::vector<double> sx, sy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, nullptr);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  return 1000.0 * g_P * summe(g_koeff, sx, sy);
+}
+
+double plb_Neigung_x(double x, double y) {
+  if (!g_geloest) return kNaN;
+  if (g_P == 0.0) return 0.0;
+  std::vector<double> sx, cx, sy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, &cx);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  for (int i = 0; i < g_modell.m; ++i) cx[i] *= (i + 1) * kPi * g_modell.ia;
+  return (1000.0 / 0.01) * g_P * summe(g_koeff, cx, sy);
+}
+
+double plb_Neigung_y(double x, double y) {
+  if (!g_geloest) return kNaN;
+  if (g_P == 0.0) return 0.0;
+  std::vector<double> sx, sy, cy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, nullptr);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, &cy);
+  for (int j = 0; j < g_modell.n; ++j) cy[j] *= (j + 1) * kPi * g_modell.ib;
+  return (1000.0 / 0.01) * g_P * summe(g_koeff, sx, cy);
+}
+
+void plb_Residuum_x(int* n, double* x, double* fvec, int* iflag) {
+  (void)n;
+  ++g_zaehler;
+  fvec[0] = plb_Neigung_x(x[0], g_y_fest);
+  if (fvec[0] * fvec[0] <= g_ziel) *iflag = -1;
+}
+
+void plb_Residuum_xy(int* n, double* x, double* fvec, int* iflag) {
+  (void)n;
+  ++g_zaehler;
+  fvec[0] = plb_Neigung_x(x[0], x[1]);
+  fvec[1] = plb_Neigung_y(x[0], x[1]);
+  if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= g_ziel) *iflag = -1;
+}
+
+void plb_hybrd1(PlbeulFcn fcn, int n, double* x, double* fvec, double xtol, int maxfev,
+                double epsfcn, int* nfev, double* wa, int lwa, int* info) {
+  int dummy_nfev = 0, dummy_info = 0;
+  if (!nfev) nfev = &dummy_nfev;
+  if (!info) info = &dummy_info;
+  *info = 0;
+  *nfev = 0;
+  if (!fcn || !x || !fvec || !wa || n < 1 || xtol < 0.0 || lwa < n * (3 * n + 13) / 2) return;
+  if (maxfev < 1) maxfev = 200;
+  if (epsfcn < 0.0) epsfcn = 0.0;
+  int ml = n - 1, mu = n - 1, mode = 2, nprint = 0, ldfjac = n;
+  int lr = n * (n + 1) / 2;
+  double factor = 100.0;
+  for (int j = 0; j < n; ++j) wa[j] = 1.0;  // diag
+  double* qtf = wa + n;
+  double* wa1 = wa + 2 * n;
+  double* wa2 = wa + 3 * n;
+  double* wa3 = wa + 4 * n;
+  double* wa4 = wa + 5 * n;
+  double* r = wa + 6 * n;
+  double* fjac = wa + 6 * n + lr;
+  const PlbeulFcn vorher = g_fcn;
+  g_fcn = fcn;
+  g_gestoppt = false;
+  hybrd_(trampolin, &n, x, fvec, &xtol, &maxfev, &ml, &mu, &epsfcn, wa, &mode, &factor, &nprint,
+         info, nfev, fjac, &ldfjac, r, &lr, qtf, wa1, wa2, wa3, wa4);
+  if (*info < 0 && g_gestoppt) {
+    std::copy(g_stop_x.begin(), g_stop_x.end(), x);
+    std::copy(g_stop_f.begin(), g_stop_f.end(), fvec);
+  }
+  g_fcn = vorher;
+  if (*info == 5) *info = 4;
+}
+
+void plb_Max_x(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
+               PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit) return;
+  const PlbeulSuche st = suche_oder_vorgabe(s);
+  plb_Last_loesen(P, x_F, y_F);
+  g_ziel = st.toleranz * st.toleranz;
+  g_zaehler = 0;
+  g_y_fest = y_s;
+  double x[1] = {x_s}, fvec[1] = {0.0}, wa[8];
+  int nfev = 0, info = 0;
+  plb_hybrd1(plb_Residuum_x, 1, x, fvec, 0.001 * st.toleranz, st.max_runden, 1e-8, &nfev, wa, 8, &info);
+  erg->auswertungen = nfev + 1;
+  erg->info = info;
+  erg->rest = std::fabs(fvec[0]);
+  erg->x_F = x_F;
+  erg->y_F = y_F;
+  erg->x_w = x[0];
+  erg->y_w = y_s;
+  erg->w_max = auf_platte(x[0], y_s) ? plb_Durchbiegung(x[0], y_s) : kNaN;
+}
+
+void plb_Max_xy(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
+                PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit) return;
+  const PlbeulSuche st = suche_oder_vorgabe(s);
+  plb_Last_loesen(P, x_F, y_F);
+  g_ziel = st.toleranz * st.toleranz;
+  g_zaehler = 0;
+  double x[2] = {x_s, y_s}, fvec[2] = {0.0, 0.0}, wa[19];
+  int nfev = 0, info = 0;
+  plb_hybrd1(plb_Residuum_xy, 2, x, fvec, 0.001 * st.toleranz, st.max_runden, 1e-8, &nfev, wa, 19, &info);
+  erg->auswertungen = nfev + 1;
+  erg->info = info;
+  erg->rest = std::hypot(fvec[0], fvec[1]);
+  erg->x_F = x_F;
+  erg->y_F = y_F;
+  erg->x_w = x[0];
+  erg->y_w = x[1];
+  erg->w_max = auf_platte(x[0], x[1]) ? plb_Durchbiegung(x[0], x[1]) : kNaN;
+}
+
+void plb_Max_x_getauscht(double P, double x_F, double y_F, double x_s, double y_s,
+                         const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  plb_Max_x(P, x_F, y_F, x_s, y_s, s, erg);
+  if (!erg || !g_bereit) return;
+  std::swap(erg->x_F, erg->x_w);
+  std::swap(erg->y_F, erg->y_w);
+}
+
+void plb_Max_xy_getauscht(double P, double x_F, double y_F, double x_s, double y_s,
+                          const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  plb_Max_xy(P, x_F, y_F, x_s, y_s, s, erg);
+  if (!erg || !g_bereit) return;
+  std::swap(erg->x_F, erg->x_w);
+  std::swap(erg->y_F, erg->y_w);
+}
+
+namespace {
+
+// Alternating search: the load goes to the maximum of the last deflection line until load position
+// and maximum stop moving. zwei_d selects two-dimensional steps.
+void lastort_suchen(bool zwei_d, double P, double x_F, double y_F, double x_s, double y_s,
+                    const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit) return;
+  const PlbeulSuche st = suche_oder_vorgabe(s);
+  const int runden = std::max(st.max_runden, 1);
+  double x1p = 0, y1p = 0, x2p = 0, y2p = 0, wp = 0, d = 0;
+  int k = 0;
+  while (k < runden) {
+    ++k;
+    PlbeulDurchbiegung e1, e2;
+    if (zwei_d)
+      plb_Max_xy(P, x_s, y_s, x_F, y_F, &st, &e1);
+    else
+      plb_Max_x(P, x_s, y_s, x_F, y_F, &st, &e1);
+    const double x1 = e1.x_w, y1 = zwei_d ? e1.y_w : y_F;
+    if (zwei_d)
+      plb_Max_xy(P, x1, y1, x_s, y_s, &st, &e2);
+    else
+      plb_Max_x(P, x1, y1, x_s, y_s, &st, &e2);
+    const double x2 = e2.x_w, y2 = zwei_d ? e2.y_w : y_s;
+    *erg = e2;
+    if (!std::isfinite(e1.w_max) || !std::isfinite(e2.w_max)) {
+      erg->w_max = kNaN;  // the maximum left the plate: no valid deflection
+      break;
+    }
+    if (k >= 2) {
+      d = std::fabs(x1 - x1p) + std::fabs(x2 - x2p) + std::fabs(e2.w_max - wp);
+      if (zwei_d) d += std::fabs(y1 - y1p) + std::fabs(y2 - y2p);
+    }
+    x1p = x1; y1p = y1; x2p = x2; y2p = y2; wp = e2.w_max;
+    if (k >= 2 && d <= st.toleranz) break;
+    x_F = x1; y_F = y1;
+    x_s = x2; y_s = y2;
+  }
+  erg->info = k;
+  erg->rest = d;
+}
+
+}  // namespace
+
+void plb_Max_Lastort(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
+                     PlbeulDurchbiegung* erg) {
+  lastort_suchen(false, P, x_F, y_F, x_s, y_s, s, erg);
+}
+
+void plb_Max_Lastort_xy(double P, double x_F, double y_F, double x_s, double y_s,
+                        const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  lastort_suchen(true, P, x_F, y_F, x_s, y_s, s, erg);
+}
+
+namespace {
+
+double durchbiegung_ableitung(bool nach_x, double P, double x0, double y0, double x, double y) {
+  if (!g_bereit) return kNaN;
+  std::vector<double> sx, cx, sy, cy;
+  sinus_tabelle(g_modell.m, x0 * 0.01 * g_modell.ia, sx, &cx);
+  sinus_tabelle(g_modell.n, y0 * 0.01 * g_modell.ib, sy, &cy);
+  const int m = g_modell.m, N = anzahl();
+  std::vector<double> last(N), c;
+  for (int j = 0; j < g_modell.n; ++j)
+    for (int i = 0; i < m; ++i)
+      last[i + static_cast<long>(m) * j] = nach_x ? (i + 1) * kPi * g_modell.ia * cx[i] * sy[j]
+                                                  : (j + 1) * kPi * g_modell.ib * sx[i] * cy[j];
+  loesen(last, c);
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, nullptr);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  return 1000.0 * P * summe(c, sx, sy);
+}
+
+}  // namespace
+
+double plb_Durchbiegung_Mx(double P, double x0, double y0, double x, double y) {
+  return durchbiegung_ableitung(true, P, x0, y0, x, y);
+}
+
+double plb_Durchbiegung_My(double P, double x0, double y0, double x, double y) {
+  return durchbiegung_ableitung(false, P, x0, y0, x, y);
+}
+
+void plb_Leer() {}

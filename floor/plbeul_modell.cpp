@@ -1,0 +1,258 @@
+// Plate model set-up: internal model in SI units, one-dimensional kernel caches, Kronecker assembly
+// of packed matrices and the stiffness matrix of the double sine series.
+#include "floor/plbeul_intern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi2 = kPi * kPi;
+constexpr double kPi4 = kPi2 * kPi2;
+constexpr double kNull = 1e-15;
+
+// Kernel caches: packed triangles k(p, q), p <= q, at q (q + 1) / 2 + p, so that a larger cache
+// only appends rows.
+std::vector<double> g_kern[K_ANZAHL];
+int g_kern_groesse = 0;
+
+double kern_wert(int welcher, int p, int q) {
+  const double P = p + 1, Q = q + 1;
+  const bool ungerade = ((p + q) % 2) != 0;  // P + Q odd
+  switch (welcher) {
+    case K_DELTA: return p == q ? 0.5 : 0.0;
+    case K_SIN: return ungerade ? 2.0 / (kPi * (P + Q)) : 0.0;
+    case K_PQ2: return P * Q * kPi2;
+    case K_PQ4: return (P * Q) * (P * Q) * kPi4;
+    case K_SC1:
+      if (p == q) return 0.25;
+      return ungerade ? -4.0 * P * Q / (kPi2 * (Q * Q - P * P) * (Q * Q - P * P)) : 0.0;
+    case K_SC2:
+      if (p == q) return 0.25;
+      return ungerade ? -2.0 * (P * P + Q * Q) / (kPi2 * (Q * Q - P * P) * (Q * Q - P * P)) : 0.0;
+    default: return 0.0;
+  }
+}
+
+double klein_null(double v) { return std::fabs(v) <= kNull ? 0.0 : v; }
+
+void linie_aufbauen(PlbeulModellLinie& ml, const PlbeulLinie& l, const PlbeulModell& mod, bool entlang_y) {
+  const int terme = entlang_y ? mod.m : mod.n;
+  ml.xi = l.pos * 0.01 * (entlang_y ? mod.ia : mod.ib);
+  const double il4 = entlang_y ? std::pow(mod.ib, 4) : std::pow(mod.ia, 4);
+  ml.biegung = (l.A * l.exz * l.exz + l.I) * l.E * 1e-8 * il4;
+  ml.torsion = l.G * l.It * 1e-8 * mod.ia * mod.ia * mod.ib * mod.ib;
+  ml.feder = l.feder;
+  ml.masse = l.A * l.rho * 1e-4;
+  ml.breite = mod.h > 0.0 ? l.A * 1e-4 / mod.h : 0.0;
+  const size_t groesse = static_cast<size_t>(terme) * (terme + 1) / 2;
+  ml.ss.assign(groesse, 0.0);
+  ml.cc.assign(groesse, 0.0);
+  ml.sc.assign(groesse, 0.0);
+  std::vector<double> s(terme), c(terme);
+  for (int p = 0; p < terme; ++p) {
+    s[p] = std::sin((p + 1) * kPi * ml.xi);
+    c[p] = std::cos((p + 1) * kPi * ml.xi);
+  }
+  for (int q = 0; q < terme; ++q)
+    for (int p = 0; p <= q; ++p) {
+      const long i = static_cast<long>(q) * (q + 1) / 2 + p;
+      ml.ss[i] = s[p] * s[q];
+      ml.cc[i] = c[p] * c[q];
+      ml.sc[i] = s[p] * c[q] + c[p] * s[q];
+    }
+}
+
+}  // namespace
+
+int plb_Kerne_pruefen(const PlbeulKonfig* k) {
+  if (!k) return 0;
+  const int groesse = std::max(std::max(k->m, k->n), 1);
+  if (groesse <= g_kern_groesse) return 1;
+  try {
+    const size_t neu = static_cast<size_t>(groesse) * (groesse + 1) / 2;
+    for (int w = 0; w < K_ANZAHL; ++w) {
+      std::vector<double>& t = g_kern[w];
+      t.resize(neu);
+      for (int q = g_kern_groesse; q < groesse; ++q)
+        for (int p = 0; p <= q; ++p) t[static_cast<size_t>(q) * (q + 1) / 2 + p] = kern_wert(w, p, q);
+    }
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  g_kern_groesse = groesse;
+  return 1;
+}
+
+int plb_Kerne_groesse() { return g_kern_groesse; }
+
+const double* plb_Kern(int welcher) {
+  if (welcher < 0 || welcher >= K_ANZAHL || g_kern_groesse == 0) return nullptr;
+  return g_kern[welcher].data();
+}
+
+void plb_Kerne_zuruecksetzen() {
+  for (auto& t : g_kern) std::vector<double>().swap(t);
+  g_kern_groesse = 0;
+}
+
+double plb_k_koppel(int p, int q, int r, int s) {
+  const double P = p + 1, Q = q + 1, R = r + 1, S = s + 1;
+  return ((Q * R) * (Q * R) + (P * S) * (P * S)) * kPi4;
+}
+
+// Mixed sine-cosine kernel of a constant shear stress: coefficient (p, r) against (q, s), p and q
+// along x, r and s along y. g(K, I) = integral of sin(K pi t) cos(I pi t) over 0..1.
+double plb_k_schub(int p, int q, int r, int s) {
+  auto g = [](double K, double I) {
+    const long summe = static_cast<long>(K + I);
+    return (summe % 2) != 0 ? 2.0 * K / (kPi * (K * K - I * I)) : 0.0;
+  };
+  const double P = p + 1, Q = q + 1, R = r + 1, S = s + 1;
+  return kPi2 * (P * S * g(Q, P) * g(R, S) + Q * R * g(P, Q) * g(S, R));
+}
+
+int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor, double* matrix) {
+  if (!matrix || m <= 0 || n <= 0) return 0;
+  if ((d.x2 && !d.x1) || (d.y2 && !d.y1)) return 0;
+  const double s = faktor * d.scale;
+  // Dense tables of the direction products; the packed triangles are symmetric.
+  std::vector<double> X(static_cast<size_t>(m) * m), Y(static_cast<size_t>(n) * n);
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < m; ++k) {
+      const long t = plb_pack(i, k);
+      double v = d.x1 ? d.x1[t] : 1.0;
+      if (d.x2) v *= d.x2[t];
+      X[static_cast<size_t>(i) * m + k] = v;
+    }
+  for (int j = 0; j < n; ++j)
+    for (int l = 0; l < n; ++l) {
+      const long t = plb_pack(j, l);
+      double v = d.y1 ? d.y1[t] : 1.0;
+      if (d.y2) v *= d.y2[t];
+      Y[static_cast<size_t>(j) * n + l] = v;
+    }
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < m; ++i) {
+      const long r = i + static_cast<long>(m) * j;
+      double* zeile = matrix + r * (r + 1) / 2;
+      const double* xr = X.data() + static_cast<size_t>(i) * m;
+      for (int l = 0; l <= j; ++l) {
+        const double y = Y[static_cast<size_t>(j) * n + l];
+        if (y == 0.0) continue;
+        const int k_end = (l == j) ? i : m - 1;
+        double* z = zeile + static_cast<long>(m) * l;
+        for (int k = 0; k <= k_end; ++k) {
+          const double x = xr[k];
+          if (x == 0.0) continue;
+          double v = x * y;
+          if (d.f) v *= d.f(i, k, j, l);
+          if (std::fabs(v) <= kNull) continue;
+          z[k] += s * v;
+        }
+      }
+    }
+  }
+  return 1;
+}
+
+int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKonfig* k) {
+  if (!p || !k) return 0;
+  mod.m = k->m;
+  mod.n = k->n;
+  mod.option = k->option;
+  if (mod.m <= 0 || mod.n <= 0) return 0;
+  const long N = static_cast<long>(mod.m) * mod.n;
+  try {
+    mod.K.assign(static_cast<size_t>(N * (N + 1) / 2), 0.0);
+    mod.linien_y.resize(std::max(p->anz_y, 0));
+    mod.linien_x.resize(std::max(p->anz_x, 0));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  mod.a = klein_null(p->lx * 0.01);
+  mod.b = klein_null(p->ly * 0.01);
+  mod.ia = mod.a != 0.0 ? 1.0 / mod.a : 0.0;
+  mod.ib = mod.b != 0.0 ? 1.0 / mod.b : 0.0;
+  mod.h = p->t * 0.01;
+  mod.a_b = mod.a * mod.ib;
+  mod.b_a = mod.b * mod.ia;
+  const double Ex = p->E * p->fx, Ey = p->E * p->fy, nu = p->nue;
+  const double nu_yx = Ex != 0.0 ? nu * Ey / Ex : 0.0;
+  const double nenner = 12.0 * (1.0 - nu * nu_yx);
+  if (!(nenner > 0.0)) return 0;  // Poisson ratios without a positive-definite material law
+  mod.D0 = mod.h * mod.h * mod.h / nenner;
+  const double ia2 = mod.ia * mod.ia, ib2 = mod.ib * mod.ib;
+  mod.Kxx = Ex * mod.D0 * ia2 * ia2;
+  mod.Kxy = nu * Ey * mod.D0 * ia2 * ib2;
+  mod.Kyy = Ey * mod.D0 * ib2 * ib2;
+  mod.Kt = 4.0 * p->G * mod.h * mod.h * mod.h / 12.0 * ia2 * ib2;
+  mod.kb = p->bettung;
+  mod.mu = mod.h * p->rho;
+  try {
+    for (int i = 0; i < p->anz_y; ++i) linie_aufbauen(mod.linien_y[i], p->linien_y[i], mod, true);
+    for (int i = 0; i < p->anz_x; ++i) linie_aufbauen(mod.linien_x[i], p->linien_x[i], mod, false);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
+  const int m = mod.m, n = mod.n;
+  if (m <= 0 || n <= 0 || g_kern_groesse < std::max(m, n)) return 0;
+  std::fill(mod.K.begin(), mod.K.end(), 0.0);
+  double* K = mod.K.data();
+  const double* kd = plb_Kern(K_DELTA);
+  const double* k2 = plb_Kern(K_PQ2);
+  const double* k4 = plb_Kern(K_PQ4);
+  const double ab = mod.a * mod.b;
+  int ok = 1;
+  auto addiere = [&](double koeff, const double* x1, const double* x2, const double* y1,
+                     const double* y2, double (*f)(int, int, int, int), double faktor) {
+    if (std::fabs(koeff) <= kNull) return;
+    PlbeulKronecker d;
+    d.x1 = x1; d.x2 = x2; d.y1 = y1; d.y2 = y2; d.f = f; d.scale = koeff;
+    if (!plb_Kronecker_addieren(d, m, n, faktor, K)) ok = 0;
+  };
+  addiere(mod.Kxx, kd, k4, kd, nullptr, nullptr, ab);
+  addiere(mod.Kyy, kd, nullptr, kd, k4, nullptr, ab);
+  addiere(mod.Kxy, kd, nullptr, kd, nullptr, plb_k_koppel, ab);
+  addiere(mod.Kt, kd, k2, kd, k2, nullptr, ab);
+  addiere(mod.kb, kd, nullptr, kd, nullptr, nullptr, ab);
+  std::vector<double> quer;
+  for (const PlbeulModellLinie& l : mod.linien_y) {  // along y: length b, cross terms along x
+    addiere(l.biegung, l.ss.data(), nullptr, kd, k4, nullptr, mod.b);
+    quer.resize(l.cc.size());
+    for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
+    addiere(l.torsion, quer.data(), nullptr, kd, k2, nullptr, mod.b);
+    addiere(l.feder, l.ss.data(), nullptr, kd, nullptr, nullptr, mod.b);
+  }
+  for (const PlbeulModellLinie& l : mod.linien_x) {  // along x: length a, cross terms along y
+    addiere(l.biegung, kd, k4, l.ss.data(), nullptr, nullptr, mod.a);
+    quer.resize(l.cc.size());
+    for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
+    addiere(l.torsion, kd, k2, quer.data(), nullptr, nullptr, mod.a);
+    addiere(l.feder, kd, nullptr, l.ss.data(), nullptr, nullptr, mod.a);
+  }
+  return ok;
+}
+
+int plb_Masse_addieren(const PlbeulModell& mod, double* matrix) {
+  const int m = mod.m, n = mod.n;
+  if (!matrix || m <= 0 || n <= 0 || g_kern_groesse < std::max(m, n)) return 0;
+  const double* kd = plb_Kern(K_DELTA);
+  int ok = 1;
+  auto addiere = [&](double koeff, const double* x1, const double* y1, double faktor) {
+    if (std::fabs(koeff) <= kNull) return;
+    PlbeulKronecker d;
+    d.x1 = x1; d.y1 = y1; d.scale = koeff;
+    if (!plb_Kronecker_addieren(d, m, n, faktor, matrix)) ok = 0;
+  };
+  addiere(mod.mu, kd, kd, mod.a * mod.b);
+  for (const PlbeulModellLinie& l : mod.linien_y) addiere(l.masse, l.ss.data(), kd, mod.b);
+  for (const PlbeulModellLinie& l : mod.linien_x) addiere(l.masse, kd, l.ss.data(), mod.a);
+  return ok;
+}
