@@ -1,0 +1,36 @@
+#include "output/oliformat.h"
+
+int oli_form_version = OLI_FORM_VERSION_DEFAULT;
+int oli_para_style = 7;
+int oli_tabline_style = 7;
+double oli_text_width_cm = 17.0;
+float oli_margin_left_cm = 0.0f;
+float oli_margin_right_cm = 0.0f;
+int oli_trim_zeros = 0;
+int oli_table_rows_dense = 100;
+int oli_table_key_column = -1;
+
+int OliWriter_GetVersion() { return oli_form_version; }
+void OliWriter_SetVersion(int version) { oli_form_version = version; }
+void OliText_SetStyle(int style) { oli_para_style = style; }
+int OliText_GetStyle() { return oli_para_style; }
+void OliTabLine_SetStyle(int style) { oli_tabline_style = style; }
+int OliTabLine_GetStyle() { return oli_tabline_style; }
+void OliText_SetWidthCM(double cm) { oli_text_width_cm = cm; }
+double OliText_GetWidthCM() { return oli_text_width_cm; }
+void OliText_SetTrimZeros(int on) { oli_trim_zeros = on; }
+int OliText_GetTrimZeros() { return oli_trim_zeros; }
+void OliTabelle_SetDenseRows(int n) { oli_table_rows_dense = n; }
+
+void OliWriter_ResetState()
+{
+    oli_form_version = OLI_FORM_VERSION_DEFAULT;
+    oli_para_style = 7;
+    oli_tabline_style = 7;
+    oli_text_width_cm = 17.0;
+    oli_margin_left_cm = 0.0f;
+    oli_margin_right_cm = 0.0f;
+    oli_trim_zeros = 0;
+    oli_table_rows_dense = 100;
+    oli_table_key_column = -1;
+}

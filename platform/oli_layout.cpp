@@ -1,0 +1,113 @@
+#include "platform/oli_layout.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char kEscape = 0xCE;
+
+}  // namespace
+
+void OLI_setFlags(FILE *file, int flags)
+{
+    if (file)
+        std::fprintf(file, "#SETFLAGS\n %d\n\n", flags);
+}
+
+void OLI_setLayout(FILE *file, int layout)
+{
+    if (file)
+        std::fprintf(file, "#SETLAYOUT\n %d\n", layout);
+}
+
+void OLI_setYPositionCM(FILE *file, int mode, float cm)
+{
+    if (file)
+        std::fprintf(file, "#SETYPOS\n%d %f\n", mode, static_cast<double>(cm));
+}
+
+void OLI_reserveSpaceCM(FILE *file, float cm)
+{
+    if (file)
+        std::fprintf(file, "#RESERVE\n %f\n", static_cast<double>(cm));
+}
+
+void OLI_setMarginsCM(FILE *file, int mode, float left, float right)
+{
+    if (file)
+        std::fprintf(file, "#SETMARGINS\n%d %f %f\n", mode, static_cast<double>(left),
+                     static_cast<double>(right));
+}
+
+void OLI_storeYPosition(FILE *file, int slot)
+{
+    if (file)
+        std::fprintf(file, "#STOREYPOS\n %d\n", slot);
+}
+
+void OLI_restoreYPosition(FILE *file, int slot)
+{
+    if (file)
+        std::fprintf(file, "#RESTOREYPOS\n %d\n", slot);
+}
+
+void OLI_setBookmark(FILE *file, int code, const char *text)
+{
+    if (!file)
+        return;
+    std::fprintf(file, "#BOOKMARK\n %d\n ", code);
+    // The text stands on one line of its own: line ends inside it become blanks.
+    for (const char *p = text ? text : ""; *p; ++p)
+        std::fputc(*p == '\n' || *p == '\r' ? ' ' : *p, file);
+    std::fputc('\n', file);
+}
+
+void OLI_setConvertionFlags(FILE *file, int flags)
+{
+    if (file)
+        std::fprintf(file, "#SETCONVERSION\n %d\n", flags);
+}
+
+int MT_String_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    while (*p) {
+        if (*p != kEscape) {
+            ++n;
+            ++p;
+            continue;
+        }
+        if (p[1] == '{') {
+            const unsigned char *close = reinterpret_cast<const unsigned char *>(
+                std::strchr(reinterpret_cast<const char *>(p + 2), '}'));
+            p = close ? close + 1 : p + std::strlen(reinterpret_cast<const char *>(p));
+        } else {
+            p += p[1] ? 2 : 1;
+        }
+    }
+    return n;
+}
+
+char *formatNumber(double value, int flags, int width, int reserved, int decimals, char *out)
+{
+    (void)reserved;
+    if (!out)
+        return out;
+    if (width < 0)
+        width = 0;
+    if (width > FORMAT_NUMBER_SIZE - 1)
+        width = FORMAT_NUMBER_SIZE - 1;
+    if (decimals < 0 || (flags & 16))
+        decimals = 0;
+    if (decimals > 15)
+        decimals = 15;
+    // A value that shows as zero is printed without a minus sign.
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0.0;
+    std::snprintf(out, FORMAT_NUMBER_SIZE, "%*.*f", width, decimals, value);
+    return out;
+}
