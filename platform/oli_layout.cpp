@@ -105,6 +105,11 @@ char *formatNumber(double value, int flags, int width, int reserved, int decimal
         decimals = 0;
     if (decimals > 15)
         decimals = 15;
+    // Halves are rounded away from zero, as the library's number texts do, not to the even
+    // neighbour of the binary value.
+    double scale = std::pow(10.0, decimals);
+    if (std::fabs(value) * scale < 1e15)
+        value = std::copysign(std::floor(std::fabs(value) * scale + 0.5) / scale, value);
     // A value that shows as zero is printed without a minus sign.
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0.0;
