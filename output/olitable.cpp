@@ -381,11 +381,12 @@ void OliTabelle_CellText(const OliTabelleColumn *column, const void *values, int
         if (r.count < 0) {
             s = "---  ";
         } else if (r.count > 0 && r.diameter_index >= 0 && r.diameter_index < 12) {
+            // An index outside the bar table prints nothing rather than reading past it.
             char text[128];
             char bundle[32] = "";
             if (r.bundle >= 2)
                 std::snprintf(bundle, sizeof bundle, " %der Bnd.", r.bundle);
-            std::snprintf(text, sizeof text, " " OLI_BOLD "%s%d %c %.0f%s" OLI_RESET,
+            std::snprintf(text, sizeof text, OLI_BOLD "%s%d %c %.0f%s" OLI_RESET,
                           underline ? OLI_UNDERLINE : "", r.count, OLI_DIAMETER,
                           diameters[r.diameter_index], bundle);
             s = text;

@@ -234,6 +234,33 @@ TEST(OliTabelle, CellsKeepPercentSignsAndAreCut)
     EXPECT_LE(body[0].size(), 2u * (OLI_MAX_COLUMN_WIDTH + 1) + 8);
 }
 
+TEST(OliTabelle, ReinforcementCells)
+{
+    Reset_All();
+    const OliRebarRow rows[] = {{4, 3, 0}, {2, 7, 2}, {-1, 0, 0}, {0, 3, 0}, {3, 12, 0}, {3, -1, 0}};
+    OliTabelleColumn c;
+    std::strcpy(c.unit, "GEW");
+    struct Case {
+        int row;
+        int underline;
+        const char *cell;
+    } cases[] = {
+        // "4 <diameter> 12" prints 6 characters: 4 blanks to the width of 10
+        {0, 0, "     \xCE" "b4 \x8C 12\xCEr"},
+        {0, 1, "     \xCE" "b\xCEu4 \x8C 12\xCEr"},
+        {1, 0, " \xCE" "b2 \x8C 25 2er Bnd.\xCEr"},
+        {2, 0, "      ---  "},
+        {3, 0, "           "},
+        {4, 0, "           "},  // diameter index beyond the bar table
+        {5, 0, "           "},
+    };
+    char out[OLI_CELL_SIZE];
+    for (const Case &k : cases) {
+        OliTabelle_CellText(&c, rows, k.row, 10, 10, 0, 1.0, k.underline, 0, out, 0);
+        EXPECT_EQ(Visible(out), Visible(k.cell)) << k.row;
+    }
+}
+
 TEST(OliTabelle, NullFileAndEmptyTablesWriteNothing)
 {
     Reset_All();
