@@ -33,8 +33,15 @@ const char *Read_Program_Version_File(const char *program)
         return nullptr;
     version_text[0] = '\0';
     // Only a real line end is dropped: a last line without one keeps all its characters.
-    if (std::fgets(version_text, sizeof version_text, file))
+    if (std::fgets(version_text, sizeof version_text, file)) {
+        // The rest of an overlong first line is no patch line.
+        if (!std::strchr(version_text, '\n')) {
+            int c;
+            while ((c = std::fgetc(file)) != EOF && c != '\n') {
+            }
+        }
         Drop_Line_End(version_text);
+    }
     char line[256];
     while (std::fgets(line, sizeof line, file)) {
         size_t len = std::strlen(version_text);
