@@ -11,7 +11,7 @@ namespace {
 
 int Caption_Fails(FILE *, int) { return 0; }
 
-TEST(OliPara, BlocksAreWrittenAsSpecified)
+TEST(OliPara, BlocksAreWrittenByteForByte)
 {
     std::vector<Fixture> fixtures = {
         {"two texts with an unchanged record give one record and one -1",
