@@ -1,5 +1,7 @@
 #include "materials/stegtraeger.h"
 
+#include "platform/ps_list.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +107,31 @@ const Stegtraeger_Produkt *produkt(const Stegtraeger_Serie *serie, int index)
     return &serie->produkte[index];
 }
 
+// Choice lists of the product names; the texts are the catalogue's own names.
+PS_List_Entry wall_liste[WALL_ANZAHL];
+PS_List_Entry joist_liste[JOIST_ANZAHL];
+bool wall_liste_gebaut = false;
+bool joist_liste_gebaut = false;
+
+PS_List_Entry *liste(PS_List_Entry *eintraege, bool &gebaut, Stegtraeger_Serie &serie,
+                     Stegtraeger_Produkt *(*check)(int), const Stegtraeger_Produkt *katalog,
+                     int *breite, int *anzahl, int farbe)
+{
+    if (breite)
+        *breite = 16;
+    if (!gebaut) {
+        check(1000);
+        for (int n = 0; n < serie.anzahl; ++n)
+            eintraege[n].text = katalog[n].name;
+        gebaut = true;
+    }
+    for (int n = 0; n < serie.anzahl; ++n)
+        eintraege[n].color = farbe;
+    if (anzahl)
+        *anzahl = serie.anzahl;
+    return eintraege;
+}
+
 // k_mod by load-duration class 0..7 (index 5: short or instantaneous action).
 constexpr double kmod_gurt[8] = {0.6, 0.7, 0.8, 0.9, 1.1, 1.0, 1.1, 1.1};
 constexpr double kmod_steg[2][8] = {{0.3, 0.45, 0.65, 0.85, 1.1, 0.975, 1.1, 1.1},
@@ -142,6 +169,20 @@ void Stegtraeger_Reset()
 {
     Steico_Wall_Serie = Stegtraeger_Serie{};
     Steico_Joist_Serie = Stegtraeger_Serie{};
+    wall_liste_gebaut = false;
+    joist_liste_gebaut = false;
+}
+
+PS_List_Entry *Steico_Wall_Liste(int *breite, int *anzahl, int farbe)
+{
+    return liste(wall_liste, wall_liste_gebaut, Steico_Wall_Serie, Steico_Wall_Check, wall_katalog,
+                 breite, anzahl, farbe);
+}
+
+PS_List_Entry *Steico_Joist_Liste(int *breite, int *anzahl, int farbe)
+{
+    return liste(joist_liste, joist_liste_gebaut, Steico_Joist_Serie, Steico_Joist_Check,
+                 joist_katalog, breite, anzahl, farbe);
 }
 
 const Stegtraeger_Produkt *Stegtraeger_Katalog_Produkt(int typ, int nr)

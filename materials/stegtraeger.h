@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct PS_List_Entry;
+
 // One product; lengths in mm.
 struct Stegtraeger_Produkt {
     char name[256];
@@ -54,7 +56,7 @@ Stegtraeger_Produkt *Steico_Joist_Init(int faktor);
 Stegtraeger_Produkt *Steico_Wall_Check(int faktor);
 Stegtraeger_Produkt *Steico_Joist_Check(int faktor);
 
-// Empties both series again (for tests).
+// Empties both series and their choice lists again (for tests).
 void Stegtraeger_Reset();
 
 // The unscaled catalogue row of product `nr` of the series of material type -12 or -13, readable
@@ -86,3 +88,9 @@ double Stegtraeger_Masse(const Stegtraeger_Serie *serie, int index);
 // non-null pointer; nothing for a null series or a position outside it.
 void Stegtraeger_Wirkflaechen(const Stegtraeger_Serie *serie, int index, double l1, double l2,
                               double *a1, double *a2, double *a3);
+
+// Choice lists of the product names of a series, in product order: *breite 16 characters, *anzahl
+// the number of products. The first call fills the series (unit factor 1000) when nobody did;
+// every call sets the colour of every entry. The list lives as long as the process.
+PS_List_Entry *Steico_Wall_Liste(int *breite, int *anzahl, int farbe);
+PS_List_Entry *Steico_Joist_Liste(int *breite, int *anzahl, int farbe);

@@ -1,5 +1,6 @@
 #include "materials/holzgueten.h"
 #include "materials/stegtraeger.h"
+#include "platform/ps_list.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,24 @@ TEST_F(IJoist, CatalogueRowsReadableBeforeFilling)
     EXPECT_EQ(Stegtraeger_Katalog_Produkt(-12, -1), nullptr);
     EXPECT_EQ(Stegtraeger_Katalog_Produkt(19, 0), nullptr);
     EXPECT_GT(Mat_Wichte(-13, 3), 0);
+}
+
+TEST_F(IJoist, ChoiceListsFillTheSeriesAndRecolour)
+{
+    int breite = 0, anzahl = 0;
+    PS_List_Entry *w = Steico_Wall_Liste(&breite, &anzahl, 7);
+    EXPECT_EQ(breite, 16);
+    EXPECT_EQ(anzahl, 8);
+    EXPECT_EQ(Steico_Wall_Serie.faktor, 1000);
+    EXPECT_STREQ(w[0].text, "SW LVL,HB 45/160");
+    EXPECT_STREQ(w[7].text, "SW LVL,HB 60/300");
+    EXPECT_EQ(w[3].color, 7);
+    EXPECT_EQ(Steico_Wall_Liste(&breite, &anzahl, 9), w);
+    EXPECT_EQ(w[3].color, 9);
+    PS_List_Entry *j = Steico_Joist_Liste(&breite, &anzahl, 1);
+    EXPECT_EQ(anzahl, 23);
+    EXPECT_STREQ(j[22].text, "SJ LVL,HB 60/500");
+    EXPECT_STREQ(j[20].text, "SJ LVL,HB 45/160");
 }
 
 }  // namespace
