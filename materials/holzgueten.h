@@ -1,0 +1,66 @@
+#pragma once
+// Characteristic values of the timber strength classes and the density, unit weight and
+// stiffness of every timber and wood-based material.
+//
+// Solid softwood, solid hardwood and the shear strength of the older glulam classes have two sets
+// of values: one for a loaded national-annex EC5 record (EC5_NAD_Parameters not null) and one for
+// none. Every function reads the pointer at each call. Moduli and strengths are returned in kN/m^2
+// (table values in N/mm^2 times 1000), densities in kg/m^3, unit weights in kN/m^3. All tables
+// are constant data, so the functions may be called during static initialisation.
+
+#include "materials/materialtyp.h"
+
+// One row of a grade table; moduli and strengths in N/mm^2, density in kg/m^3.
+struct Holzguete_Werte {
+    const char *name;
+    double E0_mean;
+    double E90_mean;
+    double G_mean;
+    double rho_k;
+    double f_m_k;
+    double f_t0_k;
+    double f_t90_k;
+    double f_c0_k;
+    double f_c90_k;
+    double f_v_k;
+};
+
+// The grade tables: softwood and hardwood with and without a national-annex record, glulam after
+// the European classes, glulam of the older German classes (with the shear strength that applies
+// with a record in a column of its own) and beech glulam.
+extern const Holzguete_Werte Nadelholz_mit_NAD[12];
+extern const Holzguete_Werte Nadelholz_ohne_NAD[12];
+extern const Holzguete_Werte Laubholz_mit_NAD[8];
+extern const Holzguete_Werte Laubholz_ohne_NAD[6];
+extern const Holzguete_Werte Brettschicht_EC[14];
+extern const Holzguete_Werte Brettschicht_DIN[8];
+extern const double Brettschicht_DIN_fv_mit_NAD[8];
+extern const Holzguete_Werte Baubuche_GL75[2];
+
+// Number of grades of the table in force for type 0, 1, 2, 3, 13 (softwood rows) or 17; 0 for
+// every other type.
+int Holzguete_Anzahl(int typ);
+
+// The row of the table in force for type 0, 1, 2, 3, 13 (softwood rows) or 17; null for another
+// type or a grade outside the table.
+const Holzguete_Werte *Holzguete_Zeile(int typ, int guete);
+
+// Density [kg/m^3] into *rho (thickness in mm, for the panels whose density depends on it).
+// Caller-supplied materials (type -999 or 14, or grade -999) take element 21 of `werte`.
+// Returns 1 for a known type and grade, else 0 with *rho unchanged (also for caller-supplied
+// materials without a value array).
+int Mat_Rohdichte(int typ, int guete, double dicke, double *rho, const double *werte);
+
+// Unit weight [kN/m^3]; for the I-joist types -12 and -13 a weight per length [kN/m]; 0 for an
+// unknown type or grade.
+double Mat_Wichte(int typ, int guete);
+
+// E90,mean [kN/m^2] of the solid timber and glulam types 0, 13, 1, 2, 3 and 17. Returns 1 and
+// writes *e90 (when not null), else 0.
+int Mat_E90(int typ, int guete, double *e90);
+
+// E0,mean, G_mean, E0,05 and G_05 [kN/m^2] for a loading direction (materialtyp.h) and a
+// thickness [mm]. Returns 1 for a known type and grade, else 0. Writes only the values that exist
+// for the direction and thickness (each pointer may be null); callers preset the others.
+int Mat_Steifigkeiten(int typ, int guete, int richtung, double dicke, double *E0_mean,
+                      double *G_mean, double *E0_05, double *G_05);
