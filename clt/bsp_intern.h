@@ -1,0 +1,16 @@
+#pragma once
+// Helpers shared by the files of the cross-laminated timber library.
+
+#include "clt/bsp.h"
+
+// Layer count clamped to 0..20, so that a damaged record never indexes outside its layers.
+int BSP_n(const BSP_Typ *typ);
+// Positions of every layer centre above the neutral axis of the direction [mm] (see
+// BSP_Schicht_Lage); fills lage[0..n-1].
+void BSP_Lagen(const BSP_Typ *typ, int richtung, double lage[BSP_MAX_SCHICHTEN]);
+// Shear modulus of layer i for bending in the direction [kN/m2]: G for a layer of the direction,
+// for a cross layer G_R when the product gives one, else G/10.
+double BSP_G_Strich(const BSP_Typ *typ, int i, int richtung);
+// Sums, thicknesses, neutral axes, positions, static moments and shear correction factors from
+// the layer values already in place (the derivation after the material lookups).
+void BSP_Summen_und_Schnittwerte(BSP_Typ *typ);
