@@ -2,6 +2,7 @@
 """Writes the CLT catalogue tables (../bsp_katalog_daten.cpp) from katalog.md.
 
 Standard library only. Run from anywhere:  python3 clt/gen/gen_catalogue.py
+With --check it writes nothing and fails when the committed file differs from what it would write.
 The script checks the block and product counts, the product names against the name lists, the
 layer sums against the thickness in each name and the layer counts against the count in each name;
 every departure must be listed in KNOWN_* below, otherwise it stops without writing.
@@ -317,8 +318,15 @@ def main():
     w("static_assert(sizeof(BSP_KATALOG_SCHICHTEN) / sizeof(BSP_KATALOG_SCHICHTEN[0]) == %d, "
       "\"layer count\");" % n_layers)
     w("")
+    text = "\n".join(out)
+    if "--check" in sys.argv[1:]:
+        with open(TARGET, encoding="ascii") as f:
+            if f.read() != text:
+                fail("%s is out of date: run gen_catalogue.py" % os.path.normpath(TARGET))
+        print("gen_catalogue: %s is up to date" % os.path.normpath(TARGET))
+        return
     with open(TARGET, "w", encoding="ascii", newline="\n") as f:
-        f.write("\n".join(out))
+        f.write(text)
     print("gen_catalogue: %d blocks, %d products, %d layers -> %s"
           % (len(blocks), total, n_layers, os.path.normpath(TARGET)))
 
