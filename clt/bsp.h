@@ -73,14 +73,15 @@ struct BSP_Schicht_Nachweis {
     double wert[23];
 };
 
-// A choice-list entry (colour index, text) and one with an integer code.
+// A choice-list entry (colour index, text) and one with an integer code; the list never owns
+// the text. (Same layout as the property-sheet toolkit's entries.)
 struct PS_List_Entry {
-    int colour;
-    char *text;
+    int color;
+    const char *text;
 };
 struct PS_List_Code_Entry {
-    int colour;
-    char *text;
+    int color;
+    const char *text;
     int code;
 };
 

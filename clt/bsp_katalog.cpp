@@ -476,7 +476,7 @@ PS_List_Entry *BSP_Hersteller_Liste(int *breite, int *anzahl, int farbe)
     if (!listen_gefuellt)
         BSP_Listen_Init();
     for (PS_List_Entry &e : hersteller_liste)
-        e.colour = farbe;
+        e.color = farbe;
     if (breite)
         *breite = 18;
     if (anzahl)
@@ -489,7 +489,7 @@ PS_List_Code_Entry *BSP_Hersteller_Liste_Code(int *breite, int *anzahl, int farb
     if (!listen_gefuellt)
         BSP_Listen_Init();
     for (int id = 0; id < BSP_ANZAHL_HERSTELLER; ++id) {
-        hersteller_liste_code[id].colour = farbe;
+        hersteller_liste_code[id].color = farbe;
         hersteller_liste_code[id].text = hersteller_liste[id].text;
         hersteller_liste_code[id].code = id;
     }
@@ -513,7 +513,7 @@ PS_List_Entry *BSP_Typen_Liste(unsigned int hersteller, int *breite, int *anzahl
     }
     const int n = bloecke[hersteller].anzahl;
     for (int p = 0; p < n; ++p)
-        typen_listen[hersteller][p].colour = farbe;
+        typen_listen[hersteller][p].color = farbe;
     if (anzahl)
         *anzahl = n;
     return typen_listen[hersteller];

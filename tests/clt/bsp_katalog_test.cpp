@@ -242,19 +242,19 @@ TEST(BspKatalog, ChoiceLists)
     PS_List_Entry *zweite = BSP_Hersteller_Liste(&breite, &anzahl, 7);
     EXPECT_EQ(erste, zweite);
     for (int i = 0; i < 24; ++i)
-        EXPECT_EQ(erste[i].colour, 7);
+        EXPECT_EQ(erste[i].color, 7);
 
     PS_List_Code_Entry *code = BSP_Hersteller_Liste_Code(&breite, &anzahl, 2);
     EXPECT_EQ(anzahl, 24);
     EXPECT_EQ(code[23].code, 23);
     EXPECT_STREQ(code[23].text, "Binderholz BBS 2 XL");
-    EXPECT_EQ(code[5].colour, 2);
+    EXPECT_EQ(code[5].color, 2);
 
     PS_List_Entry *typen = BSP_Typen_Liste(18, &breite, &anzahl, 4);
     EXPECT_EQ(breite, 13);
     EXPECT_EQ(anzahl, 50);
     EXPECT_STREQ(typen[49].text, "CLT 280/7s");
-    EXPECT_EQ(typen[0].colour, 4);
+    EXPECT_EQ(typen[0].color, 4);
     breite = anzahl = -1;
     EXPECT_EQ(BSP_Typen_Liste(30, &breite, &anzahl, 4), nullptr);
     EXPECT_EQ(breite, 13);
