@@ -6,6 +6,8 @@
 // and the rolling shear modulus in kN/m2 (N/mm2 times 1000); the three product strengths in N/mm2;
 // the charring rate in mm/min. Direction codes: 0 = x (longitudinal), 1 = y (transverse).
 
+#include "platform/ps_list.h"
+
 enum { BSP_MAX_SCHICHTEN = 20, BSP_MAX_TYPEN = 50, BSP_ANZAHL_HERSTELLER = 24 };
 
 struct BSP_Schicht {
@@ -71,18 +73,6 @@ struct BSP_Hersteller {
 // the centre and the near edge above the x neutral axis in mm; the others belong to the checks).
 struct BSP_Schicht_Nachweis {
     double wert[23];
-};
-
-// A choice-list entry (colour index, text) and one with an integer code; the list never owns
-// the text. (Same layout as the property-sheet toolkit's entries.)
-struct PS_List_Entry {
-    int color;
-    const char *text;
-};
-struct PS_List_Code_Entry {
-    int color;
-    const char *text;
-    int code;
 };
 
 // ---- Derivation of one record ------------------------------------------------------------------
