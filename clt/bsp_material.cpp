@@ -1,17 +1,23 @@
-// Material values of the layers. The grade tables are not linked into this library yet: every
-// pair counts as unknown, so the callers keep their preset values.
+// Material values of the layers, from the timber grade tables. The k_mod table and the material
+// names are not linked into this library yet: k_mod counts as unknown (callers keep their preset)
+// and every name reads as an unknown material.
 
 #include "clt/bsp_material.h"
 
-int BSP_Mat_Steifigkeiten(int, int, int, double, double *, double *)
+#include "materials/holzfestigkeiten.h"
+#include "materials/holzgueten.h"
+
+int BSP_Mat_Steifigkeiten(int material, int guete, int richtung, double dicke, double *E,
+                          double *G)
 {
-    return 0;
+    return Mat_Steifigkeiten(material, guete, richtung, dicke, E, G, nullptr, nullptr);
 }
 
-int BSP_Mat_Festigkeiten(int, int, int, int, double, double, double *, double *, double *,
-                         double *, double *)
+int BSP_Mat_Festigkeiten(int material, int guete, int modus, int richtung, double h, double b,
+                         double *f_m, double *f_t0, double *f_c0, double *f_v, double *f_c90)
 {
-    return 0;
+    return Mat_Festigkeiten(material, guete, modus, richtung, h, b, f_m, f_t0, f_c0, f_v, f_c90,
+                            nullptr);
 }
 
 int BSP_Mat_kmod(int, int, int, int, double *)

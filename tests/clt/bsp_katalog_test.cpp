@@ -212,8 +212,7 @@ TEST(BspKatalog, EffectiveStiffnessNeverAboveRigid)
     for (int id = 0; id < BSP_ANZAHL_HERSTELLER; ++id) {
         for (int i = 0; i < BSP_Anzahl_Typen(id); ++i) {
             const BSP_Typ *t = BSP_get_Typ(id, i);
-            if (!(t->schicht[0].E > 0))
-                continue;
+            ASSERT_GT(t->schicht[0].E, 0.0) << id << "/" << i;
             ++geprueft;
             for (int r = 0; r < 2; ++r) {
                 const double starr = BSP_EI_Richtung(t, r);
@@ -227,8 +226,54 @@ TEST(BspKatalog, EffectiveStiffnessNeverAboveRigid)
             }
         }
     }
-    // Blocks 0 to 3, 9 and 21 take their moduli from the grade tables alone.
-    EXPECT_GE(geprueft, 355);
+    EXPECT_EQ(geprueft, 507);
+}
+
+// Layer values from the grade tables (C24 without a national-annex record: E0,mean 11000, G_mean
+// 690, f_m 24 N/mm2, EN 338) and the blocks' factors on f_m.
+TEST(BspKatalog, LayerValuesFromTheGradeTables)
+{
+    const BSP_Schicht &x60 = typ_namens(1, "X-60/3s")->schicht[0];
+    EXPECT_DOUBLE_EQ(x60.E, 11000000.0);
+    EXPECT_DOUBLE_EQ(x60.G, 690000.0);
+    EXPECT_NEAR(x60.f_m, 24000.0 * 1.075, 1e-9);
+    EXPECT_NEAR(typ_namens(21, "L-290/9s")->schicht[4].f_m, 24000.0 * 1.2, 1e-9);
+    EXPECT_NEAR(typ_namens(21, "L-60/3s")->schicht[1].f_m, 24000.0 * 1.075, 1e-9);
+    EXPECT_NEAR(typ_namens(3, "66L/3s")->schicht[0].f_m, 24000.0 * 1.075, 1e-9);
+    EXPECT_NEAR(typ_namens(3, "292L/9s")->schicht[0].f_m, 24000.0 * 1.1, 1e-9);
+    // Laminated veneer lumber of grade 5 reads the softwood row.
+    EXPECT_DOUBLE_EQ(typ_namens(0, "80 plus")->schicht[1].E, 11000000.0);
+    // Block 17 replaces E but keeps G from the tables.
+    EXPECT_DOUBLE_EQ(typ_namens(17, "CLT 60/3s")->schicht[1].G, 690000.0);
+    EXPECT_DOUBLE_EQ(typ_namens(17, "CLT 60/3s")->schicht[1].E, 11000000.0);
+    // The mean modulus asks the tables afresh for each layer of the direction.
+    EXPECT_DOUBLE_EQ(BSP_E_Mittel(typ_namens(0, "70"), 0), 11000000.0);
+    // Block 15 "200 5s": C40 outer layers (EN 338: 14000) and a C24 middle x layer, whatever the
+    // block stores: (2 * 40 * 14000 + 40 * 11000) / 120 = 13000 N/mm2.
+    EXPECT_NEAR(BSP_E_Mittel(typ_namens(15, "200 5s"), 0), 13000000.0, 1e-6);
+}
+
+TEST(BspKatalog, UserBuildUpTakesItsLayerValuesFromTheTables)
+{
+    BSP_Typ t;
+    std::memset(&t, 0, sizeof t);
+    t.anzahl = 3;
+    for (int i = 0; i < 3; ++i) {
+        t.schicht[i].material = 0;
+        t.schicht[i].guete = 5;
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].dicke = 40;
+    }
+    BSP_Typ_Berechnen(&t);
+    EXPECT_DOUBLE_EQ(t.schicht[1].E, 11000000.0);
+    EXPECT_DOUBLE_EQ(t.schicht[1].G, 690000.0);
+    EXPECT_DOUBLE_EQ(t.summe_Gt, 20700.0);
+    EXPECT_NEAR(BSP_EI_Richtung(&t, 0), 1525.333333, 1e-6);
+    // G_R not given: cross layers take G/10 = 69 N/mm2 in the effective stiffness:
+    // S = 0.04/690000 + 0.04/69000, e = 0.08, gamma = 1/(1 + pi^2 * 1408 * S / (0.0064 * 25)).
+    const double pi = std::acos(-1.0), S = 0.04 / 690000 + 0.04 / 69000;
+    const double gamma = 1 / (1 + pi * pi * 1408 * S / (0.0064 * 25));
+    EXPECT_NEAR(BSP_EI_eff(&t, 0, 5000), 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12 + gamma * 1408, 1e-9);
 }
 
 TEST(BspKatalog, ChoiceLists)
