@@ -4,28 +4,14 @@
 #include <QComboBox>
 #include <QStringListModel>
 
+#include "floor/wketext.h"
+#include "materials/matlisten.h"
+
 namespace {
 
-// The type names and grade names of the material module for the timber types 0 to 3 (softwood,
-// hardwood, glulam EC, glulam DIN), as it gives them while a national-annex set is active.
-constexpr const char *kTimberKinds[4] = {"Nadelvollholz", "Laubholz", "Brettschichtholz EC", "Brettschichtholz DIN"};
-
-constexpr const char *kGradesSoftwood[] = {"C14", "C16", "C18", "C20", "C22", "C24",
-                                           "C27", "C30", "C35", "C40", "C45", "C50"};
-constexpr const char *kGradesHardwood[] = {"D18", "D24", "D30", "D35", "D40", "D50", "D60", "D70"};
-constexpr const char *kGradesGlulamEC[] = {"GL20h", "GL22h", "GL24h", "GL26h", "GL28h", "GL30h", "GL32h",
-                                           "GL20c", "GL22c", "GL24c", "GL26c", "GL28c", "GL30c", "GL32c"};
-constexpr const char *kGradesGlulamDIN[] = {"GL24h (BS11)", "GL24c (BS11)", "GL28h (BS14)", "GL28c (BS14)",
-                                            "GL32h (BS16)", "GL32c (BS16)", "GL36h (BS18)", "GL36c (BS18)"};
-
-template <size_t N>
-QStringList toList(const char *const (&names)[N])
-{
-    QStringList list;
-    for (const char *n : names)
-        list << QString::fromLatin1(n);
-    return list;
-}
+// Grades the lists offer for the timber types 0 to 3; the hardwood list keeps eight places
+// whether or not a national-annex set is active.
+constexpr int kGradeCounts[4] = {12, 8, 14, 8};
 
 }  // namespace
 
@@ -38,11 +24,13 @@ ComboBoxDelegate::ComboBoxDelegate(QObject *parent, int kind, QAbstractItemView 
     else if (kind == 1)
         choices << QStringLiteral("x-Richtung") << QStringLiteral("y-Richtung");
 
-    timber_kinds = toList(kTimberKinds);
-    grade_lists[0] = toList(kGradesSoftwood);
-    grade_lists[1] = toList(kGradesHardwood);
-    grade_lists[2] = toList(kGradesGlulamEC);
-    grade_lists[3] = toList(kGradesGlulamDIN);
+    // The names come from the material vocabulary: the type word alone (negative grade) and the
+    // grade names, converted from the 8-bit texts.
+    for (int type = 0; type < 4; ++type) {
+        timber_kinds << WKEText_to_QString(Mat_Name(type, -1));
+        for (int grade = 0; grade < kGradeCounts[type]; ++grade)
+            grade_lists[type] << WKEText_to_QString(Mat_Guete_Name(type, grade));
+    }
 
     switch (kind) {
     case 2: list_model->setStringList(timber_kinds); break;

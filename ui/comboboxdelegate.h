@@ -31,8 +31,8 @@ public:
                               const QModelIndex &index) const override;
 
     QStringList choices;          // the fixed list of kinds 0 and 1
-    QStringList timber_kinds;     // names of material types 0 to 3
-    QStringList grade_lists[4];   // grade names of material types 0 to 3
+    QStringList timber_kinds;     // names of material types 0 to 3, from the material vocabulary
+    QStringList grade_lists[4];   // grade names of material types 0 to 3, taken when made
     std::unique_ptr<QStringListModel> list_model;  // the list that the next editor offers
     QPointer<QAbstractItemView> view;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "form_check.h"
+#include "nad/nadec5.h"
 #include "ui/comboboxdelegate.h"
 #include "ui/spinboxdelegate.h"
 #include "ui/vexaspinbox.h"
@@ -21,9 +22,17 @@ protected:
     {
         saved = QLocale();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // The application always runs with a national-annex set; the grade names depend on it.
+        Init_NAD_EC5(&record);
+        EC5_NAD_Parameters = &record;
     }
-    void TearDown() override { QLocale::setDefault(saved); }
+    void TearDown() override
+    {
+        EC5_NAD_Parameters = nullptr;
+        QLocale::setDefault(saved);
+    }
     QLocale saved;
+    NAD_EC5_Parameters record;
 };
 
 TEST_F(Delegates, NumberCellsShowFixedDecimalsWithAPoint)
@@ -259,3 +268,17 @@ TEST_F(Delegates, ListKinds)
 }
 
 }  // namespace
+
+TEST_F(Delegates, HardwoodGradesFollowTheNationalAnnexSet)
+{
+    // Without a set the material module knows the six grades D30..D70; the list keeps its eight
+    // places all the same.
+    EC5_NAD_Parameters = nullptr;
+    ComboBoxDelegate d(nullptr, 4);
+    QStandardItemModel model(1, 3);
+    QWidget parent;
+    auto *box = static_cast<QComboBox *>(d.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 2)));
+    ASSERT_EQ(box->count(), 8);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("D30"));
+    EXPECT_EQ(box->itemText(5), QStringLiteral("D70"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Modification, deformation and crack factors of timber and wood-based materials, the notional
+// charring rate and the thickness bounds of the panels.
+//
+// Service classes 1..3 (0: no service class). Load-duration classes: 0 permanent, 1 long-term,
+// 2 medium-term, 3 short-term, 4 instantaneous, 5 short-term or instantaneous combined, 6 and 7
+// further classes that take the instantaneous value. Where a national-annex EC5 record is loaded
+// (EC5_NAD_Parameters), k_mod and k_cr follow its switches; the pointer is read at each call.
+
+// Index of the k_mod values in the caller's value array of a caller-supplied material:
+// MAT_KMOD_WERTE + 5 * (service class - 1) + load-duration class 0..4.
+constexpr int MAT_KMOD_WERTE = 38;
+
+// k_mod into *kmod. Returns 1, or 0 where there is none (*kmod unchanged, except for the beech,
+// LVL and I-joist types, which write 0). `werte` is the value array of a caller-supplied
+// material (type -999 or 14, or grade -999 or 14) and may be null.
+int Mat_kmod(int typ, int guete, int nkl, int kled, double *kmod, const double *werte);
+// k_def into *kdef (may be null), 0 where there is none. Always returns 1.
+int Mat_kdef(int typ, int guete, int nkl, double *kdef);
+// k_cr for shear; h and b in mm (the shear strength of the national-annex rule may depend on
+// them).
+double Mat_kcr(int typ, int guete, double h, double b);
+// Notional charring rate beta_n [mm/min].
+double Mat_Abbrandrate(int typ, int guete);
+// Smallest and largest panel thickness of the type's values [mm].
+double Mat_Plattendicke_min(int typ);
+double Mat_Plattendicke_max(int typ);
+// Adds 1 to *zaehler when it is greater than 1 and returns it; 0 for a null pointer.
+int Zaehler_plus_eins_ab_zwei(int *zaehler);
