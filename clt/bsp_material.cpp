@@ -1,11 +1,12 @@
-// Material values of the layers, from the timber grade tables. The k_mod table and the material
-// names are not linked into this library yet: k_mod counts as unknown (callers keep their preset)
-// and every name reads as an unknown material.
+// Material values of the layers, from the timber grade tables, the factor functions and the
+// material vocabulary.
 
 #include "clt/bsp_material.h"
 
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
+#include "materials/matfaktoren.h"
+#include "materials/matlisten.h"
 
 int BSP_Mat_Steifigkeiten(int material, int guete, int richtung, double dicke, double *E,
                           double *G)
@@ -20,17 +21,11 @@ int BSP_Mat_Festigkeiten(int material, int guete, int modus, int richtung, doubl
                             nullptr);
 }
 
-int BSP_Mat_kmod(int, int, int, int, double *)
+int BSP_Mat_kmod(int material, int guete, int nutzungsklasse, int kled, double *kmod)
 {
-    return 0;
+    return Mat_kmod(material, guete, nutzungsklasse, kled, kmod, nullptr);
 }
 
-const char *BSP_Mat_Name(int, int)
-{
-    return "nicht definiertes Material";
-}
+const char *BSP_Mat_Name(int material, int guete) { return Mat_Name(material, guete); }
 
-const char *BSP_Mat_Guete_Name(int, int)
-{
-    return "nicht definiertes Material";
-}
+const char *BSP_Mat_Guete_Name(int material, int guete) { return Mat_Guete_Name(material, guete); }

@@ -310,6 +310,20 @@ TEST(BspKatalog, ChoiceLists)
     EXPECT_EQ(typen[3].text, text);
 }
 
+TEST(BspKatalog, LayerDesignValuesTakeKmodOfTheGrade)
+{
+    // C24 layers: EN 1995-1-1 Table 3.1, solid timber.
+    const BSP_Typ *t = typ_namens(17, "CLT 60/3s");
+    ASSERT_NE(t, nullptr);
+    BSP_Schicht_Nachweis out[BSP_MAX_SCHICHTEN] = {};
+    struct Fall { int nkl, kled; double kmod; } faelle[] = {{1, 2, 0.8}, {2, 4, 1.1}, {3, 0, 0.5}, {3, 3, 0.7}};
+    for (const Fall &f : faelle) {
+        ASSERT_EQ(BSP_Schicht_Bemessungswerte(t, out, 0, f.nkl, f.kled, 1.0, 0.0, 1.3), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(out[i].wert[0], f.kmod) << f.nkl << "/" << f.kled << " layer " << i;
+    }
+}
+
 TEST(BspKatalog, BuildUpTexts)
 {
     const BSP_Typ *t = typ_namens(17, "CLT 60/3s");
@@ -319,6 +333,12 @@ TEST(BspKatalog, BuildUpTexts)
     EXPECT_STREQ(BSP_Aufbau_Text(t, 1, 0), "20.0-\xCE" "b20.0\xCE" "r-20.0");
     EXPECT_STREQ(BSP_Aufbau_Text(nullptr, 0, 0), "nicht definierter Typ");
     EXPECT_STREQ(BSP_Aufbau_Text_normal(nullptr, 0, 0), "nicht definierter Typ");
+    // With the material: one name for one material, else the first name and the other grades.
+    EXPECT_STREQ(BSP_Aufbau_Text_normal(t, 0, 1), "20.0-20.0-20.0 Nadelvollholz C24");
+    EXPECT_STREQ(BSP_Aufbau_Text_normal(typ_namens(16, "100 3s"), 0, 1),
+                 "40.0-20.0-40.0\nNadelvollholz C40-C24-C40");
+    EXPECT_STREQ(BSP_Schicht_Text(t, 0, 0), "\xCE" "bNadelvollholz C24, 20.0 mm, x-Richtung\xCE" "r");
+    EXPECT_STREQ(BSP_Schicht_Text(t, 0, 1), "Nadelvollholz C24, 20.0 mm, y-Richtung");
     EXPECT_STREQ(BSP_Schicht_Text(t, 0, 3), "nicht definierter Typ");
     EXPECT_STREQ(BSP_Schicht_Text(t, 0, -1), "nicht definierter Typ");
     EXPECT_STREQ(BSP_Schicht_Text(nullptr, 0, 0), "nicht definierter Typ");
