@@ -1,0 +1,60 @@
+#pragma once
+// Wind and snow tables of a national-annex parameter set. The table layout (titles, sizes) comes
+// from the layout file shipped with the program; the values come from a values file in which each
+// set has a block under its name (the shipped file, or the user's own one for user sets).
+
+#include <cstdio>
+
+// One table; allocated by the layout reader and owned by its part.
+struct WUSL_Table {
+    char *title1;    // first title line of the layout file
+    char *title2;    // second title line
+    char *name;      // table name from the values file; "benutzerdefiniert, editierbar" after a copy
+    char *token;     // the word that ends the size line of the layout file
+    int columns;
+    int rows;
+    int filled;      // 1 when values were read or copied
+    int layout[8];   // the fifth and sixth are stored as differences to the first and second
+    double *values;  // rows x columns, row by row: value of column c in row r at c + r * columns
+};
+
+struct NAD_EC1_Tables {
+    int table_mode;          // 1 or 2: which of tables 8 and 9 is in force
+    int data_flags[2];       // second and third number of the "~DATA" line
+    int table_options[10];   // numbers of the "~TAB99" line
+    WUSL_Table *tables[10];  // tables 1 to 10; null when the layout does not define one
+};
+
+// Largest table the layout file may define (rows and columns each); larger or non-positive sizes
+// end the layout reading.
+constexpr int WUSL_MAX_DIMENSION = 200;
+
+// Reads the layout file (DATA/NAD/WUSL-Tabs.def) into the part: returns the number of tables set
+// up, 0 when the file is missing (the part then stays unchanged).
+int Read_WUSL_Table_Layout(NAD_EC1_Tables *t);
+// Defaults: every table emptied, data_flags 2 and 2, then the block "EC-Standardparameter" of the
+// shipped values file. Returns the result of that block read.
+int Init_NAD_EC1(NAD_EC1_Tables *t);
+// Reads the block of the named set from the user values file (file number other than 0) or the
+// shipped one. 0 when the file was read, 1 when it cannot be opened or closed.
+int Load_WUSL_NAD(int file_number, const char *set_name, NAD_EC1_Tables *t);
+// Reads every block of the values file whose name line begins with set_name, in file order, so
+// that the last matching block decides a table. 0 after reading, 1 when the file does not open.
+int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *t);
+// Reads the tables of one block from the stream, up to the end or the next "#NAD" line, which it
+// leaves in the stream.
+void Read_WUSL_Tables(FILE *fp, NAD_EC1_Tables *t);
+// National flag non-zero: mode 2 and table 9 emptied; otherwise mode 1 and table 8 emptied.
+void Select_WUSL_National_Tables(NAD_EC1_Tables *t, int national_annex);
+// Writes the tables part of a block (from "~DATA" on).
+void Write_WUSL_Tables(FILE *fp, const NAD_EC1_Tables *t);
+// Writes the set's block into the user values file (DRAM/WUSL-NADs.def), appended or as the only
+// block. 0 on success; 1 when DRAM is unset or the file cannot be written (the old file stays).
+int Save_WUSL_NAD(int append, const char *set_name, const NAD_EC1_Tables *t);
+// 1 when the parts differ (filled marks, values beyond 0.0001, options, data flags), else 0.
+int Compare_WUSL_Tables(const NAD_EC1_Tables *a, const NAD_EC1_Tables *b);
+// Copies filled tables of equal size (the name becomes "benutzerdefiniert, editierbar"), empties
+// the others, copies options and data flags; table_mode stays.
+void Copy_WUSL_Tables(NAD_EC1_Tables *dst, const NAD_EC1_Tables *src);
+// Releases every table and clears the pointers.
+void Free_WUSL_Tables(NAD_EC1_Tables *t);

@@ -1,0 +1,292 @@
+#include "nad/nadec3.h"
+
+#include "nad/nadio.h"
+#include "nad/nadtrace.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool near(double a, double b) { return std::fabs(a - b) <= 0.0001; }
+
+bool near(const double *a, const double *b, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!near(a[i], b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Init_NAD_EC3_1(NAD_EC3_1_Parameters *p)
+{
+    if (!p)
+        return;
+    *p = NAD_EC3_1_Parameters{5,   1.0, 1.0, 1.25, 1.0, 1.0, 1.25, 0,
+                              1.0, 0.4, 0.75, 0,   1.0, 1,   1.0,
+                              {350, 300, 250, 200, 150}, {300, 250, 200, 150, 100}};
+}
+
+void Init_NAD_EC3_1_National(NAD_EC3_1_Parameters *p)
+{
+    if (!p)
+        return;
+    *p = NAD_EC3_1_Parameters{5,   1.0, 1.1, 1.25, 1.0, 1.0, 1.15, 1,
+                              1.0, 0.4, 0.75, 0,   1.0, 1,   1.0,
+                              {600, 550, 350, 250, 150}, {600, 550, 350, 250, 150}};
+}
+
+void Init_NAD_EC3_8(NAD_EC3_8_Parameters *p)
+{
+    if (!p)
+        return;
+    *p = NAD_EC3_8_Parameters{4, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 3, 1.2, {1.0, 1.15, 1.15, 1.35},
+                              1.0};
+}
+
+void Init_NAD_EC3_8_National(NAD_EC3_8_Parameters *p) { Init_NAD_EC3_8(p); }
+
+void Init_NAD_EC3(NAD_EC3_Parameters *p)
+{
+    if (!p)
+        return;
+    p->national_annex = 0;
+    Init_NAD_EC3_1(&p->ec3_1);
+    Init_NAD_EC3_8(&p->ec3_8);
+}
+
+void Init_NAD_EC3_National(NAD_EC3_Parameters *p)
+{
+    if (!p)
+        return;
+    p->national_annex = 1;
+    Init_NAD_EC3_1_National(&p->ec3_1);
+    Init_NAD_EC3_8_National(&p->ec3_8);
+}
+
+void Write_NAD_EC3_1(FILE *fp, const NAD_EC3_1_Parameters *p)
+{
+    if (!fp || !p)
+        return;
+    std::fprintf(fp, " %d", NAD_EC3_1_VERSION);
+    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf", p->gamma_M0, p->gamma_M1, p->gamma_M2,
+                 p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc);
+    std::fprintf(fp, " %d %lf\n", p->ltb_apply_f, p->gamma_M_fi);
+    std::fprintf(fp, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->use_factor_f,
+                 p->factor_f, p->kc_from_table, p->k_c);
+    for (double v : p->e0_elastic)
+        std::fprintf(fp, " %lf", v);
+    for (double v : p->e0_plastic)
+        std::fprintf(fp, " %lf", v);
+}
+
+void Write_NAD_EC3_8(FILE *fp, const NAD_EC3_8_Parameters *p)
+{
+    if (!fp || !p)
+        return;
+    std::fprintf(fp, " %d", NAD_EC3_8_VERSION);
+    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", p->gamma_M3, p->gamma_M4, p->gamma_M5,
+                 p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser);
+    std::fprintf(fp, " %d %lf\n", p->shear_lag_note, p->eta);
+    for (double v : p->gamma_Mf)
+        std::fprintf(fp, " %lf", v);
+    std::fprintf(fp, "\n %lf\n", p->gamma_M_ser_crane);
+}
+
+void Write_NAD_EC3(FILE *fp, const NAD_EC3_Parameters *p)
+{
+    if (!fp || !p)
+        return;
+    std::fprintf(fp, " EC3-1 Parameter\n");
+    Write_NAD_EC3_1(fp, &p->ec3_1);
+    // The EC3-1 data end without a line end; the header must begin a line to be found.
+    std::fprintf(fp, "\n EC3-8 Parameter\n");
+    Write_NAD_EC3_8(fp, &p->ec3_8);
+}
+
+int Read_NAD_EC3_1(FILE *fp, NAD_EC3_1_Parameters *p)
+{
+    if (!fp || !p)
+        return 1;
+    Init_NAD_EC3_1(p);
+    int v = 0;
+    bool ok = nadio::read_int(fp, &v);
+    if (ok)
+        p->version = v;
+    ok = ok && nadio::read_double(fp, &p->gamma_M0) && nadio::read_double(fp, &p->gamma_M1) &&
+         nadio::read_double(fp, &p->gamma_M2);
+    if (ok && v > 0)
+        ok = nadio::read_double(fp, &p->gamma_M0_acc) &&
+             nadio::read_double(fp, &p->gamma_M1_acc) && nadio::read_double(fp, &p->gamma_M2_acc);
+    if (ok && v > 1)
+        ok = nadio::read_int(fp, &p->ltb_apply_f);
+    if (ok && v > 2)
+        ok = nadio::read_double(fp, &p->gamma_M_fi);
+    if (ok && v > 3)
+        ok = nadio::read_double(fp, &p->lambda_LT0) && nadio::read_double(fp, &p->beta_LT) &&
+             nadio::read_int(fp, &p->use_factor_f) && nadio::read_double(fp, &p->factor_f) &&
+             nadio::read_int(fp, &p->kc_from_table) && nadio::read_double(fp, &p->k_c);
+    if (ok && v > 4)
+        ok = nadio::read_doubles(fp, p->e0_elastic, 5) && nadio::read_doubles(fp, p->e0_plastic, 5);
+    if (NAD_Trace) {
+        if (ok)
+            std::printf(" EC3_1: version=%2d  (ok)\n", v);
+        else
+            std::printf(" EC3_1:              (failed)\n");
+    }
+    return ok ? 0 : 1;
+}
+
+int Read_NAD_EC3_8(FILE *fp, NAD_EC3_8_Parameters *p)
+{
+    if (!fp || !p)
+        return 1;
+    Init_NAD_EC3_8(p);
+    int v = 0;
+    bool ok = nadio::read_int(fp, &v);
+    if (ok)
+        p->version = v;
+    ok = ok && nadio::read_double(fp, &p->gamma_M3) && nadio::read_double(fp, &p->gamma_M4) &&
+         nadio::read_double(fp, &p->gamma_M5) && nadio::read_double(fp, &p->gamma_M6_ser) &&
+         nadio::read_double(fp, &p->gamma_M7) && nadio::read_double(fp, &p->gamma_M3_ser);
+    if (ok && v > 1)
+        ok = nadio::read_int(fp, &p->shear_lag_note) && nadio::read_double(fp, &p->eta);
+    if (ok && v > 2)
+        ok = nadio::read_doubles(fp, p->gamma_Mf, 4);
+    if (ok && v > 3)
+        ok = nadio::read_double(fp, &p->gamma_M_ser_crane);
+    if (NAD_Trace) {
+        if (ok)
+            std::printf(" EC3_8: version=%2d  (ok)\n", v);
+        else
+            std::printf(" EC3_8:              (failed)\n");
+    }
+    return ok ? 0 : 1;
+}
+
+namespace {
+
+// Step shared by both file forms: EC3-1 under its header, then EC3-8 under its header.
+int read_sub_blocks(FILE *fp, NAD_EC3_Parameters *p)
+{
+    if (Seek_NAD_Block_Header(fp, " EC3-1 Parameter", "#NAD", nullptr) != NAD_SEEK_FOUND)
+        return 1;
+    int r = Read_NAD_EC3_1(fp, &p->ec3_1);
+    if (r != 0)
+        return r;
+    if (Seek_NAD_Block_Header(fp, " EC3-8 Parameter", "#NAD", nullptr) != NAD_SEEK_FOUND)
+        return 1;
+    return Read_NAD_EC3_8(fp, &p->ec3_8);
+}
+
+}  // namespace
+
+int Read_NAD_EC3(FILE *fp, NAD_EC3_Parameters *p, int mode)
+{
+    if (!fp || !p)
+        return mode;
+    p->national_annex = 0;
+    Init_NAD_EC3_1(&p->ec3_1);
+    Init_NAD_EC3_8(&p->ec3_8);
+    p->ec3_1.version = 0;
+    p->ec3_8.version = 0;
+    if (mode != 0)
+        return read_sub_blocks(fp, p);
+    if (Seek_NAD_Block_Header(fp, " EC3 Parameter", "#NAD", nullptr) == NAD_SEEK_FOUND) {
+        if (!nadio::read_int(fp, &p->national_annex))
+            return 1;
+        return read_sub_blocks(fp, p);
+    }
+    if (Seek_NAD_Block_Header(fp, " EC3-8 Parameter", "#NAD", nullptr) == NAD_SEEK_FOUND) {
+        if (!nadio::read_int(fp, &p->national_annex))
+            return 1;
+        int r = Read_NAD_EC3_1(fp, &p->ec3_1);
+        if (r != 0)
+            return r;
+        NAD_EC3_8_Parameters &q = p->ec3_8;
+        double f[6];
+        if (!nadio::read_doubles(fp, f, 6))
+            return 1;
+        q.gamma_M3 = f[0];
+        q.gamma_M4 = f[1];
+        q.gamma_M5 = f[2];
+        q.gamma_M6_ser = f[3];
+        q.gamma_M7 = f[4];
+        q.gamma_M3_ser = f[5];
+        return 0;
+    }
+    return 1;
+}
+
+void Set_NAD_EC3_National_Flag(NAD_EC3_Parameters *p, int flag)
+{
+    if (p)
+        p->national_annex = flag;
+}
+
+int Compare_NAD_EC3_1(const NAD_EC3_1_Parameters *a, const NAD_EC3_1_Parameters *b)
+{
+    if (!a || !b)
+        return a != b;
+    if (a->version < 2 || b->version < 2)
+        return 0;
+    bool same = near(a->gamma_M0, b->gamma_M0) && near(a->gamma_M1, b->gamma_M1) &&
+                near(a->gamma_M2, b->gamma_M2) && near(a->gamma_M0_acc, b->gamma_M0_acc) &&
+                near(a->gamma_M1_acc, b->gamma_M1_acc) && near(a->gamma_M2_acc, b->gamma_M2_acc) &&
+                a->ltb_apply_f == b->ltb_apply_f && near(a->gamma_M_fi, b->gamma_M_fi) &&
+                near(a->lambda_LT0, b->lambda_LT0) && near(a->beta_LT, b->beta_LT) &&
+                a->use_factor_f == b->use_factor_f && near(a->factor_f, b->factor_f) &&
+                a->kc_from_table == b->kc_from_table && near(a->k_c, b->k_c) &&
+                near(a->e0_elastic, b->e0_elastic, 5) && near(a->e0_plastic, b->e0_plastic, 5);
+    return same ? 0 : 1;
+}
+
+int Compare_NAD_EC3_8(const NAD_EC3_8_Parameters *a, const NAD_EC3_8_Parameters *b)
+{
+    if (!a || !b)
+        return a != b;
+    if (a->version < 1 || b->version < 1)
+        return 0;
+    bool same = near(a->gamma_M3, b->gamma_M3) && near(a->gamma_M4, b->gamma_M4) &&
+                near(a->gamma_M5, b->gamma_M5) && near(a->gamma_M6_ser, b->gamma_M6_ser) &&
+                near(a->gamma_M7, b->gamma_M7) && near(a->gamma_M3_ser, b->gamma_M3_ser) &&
+                a->shear_lag_note == b->shear_lag_note && near(a->eta, b->eta) &&
+                near(a->gamma_Mf, b->gamma_Mf, 4) && near(a->gamma_M_ser_crane, b->gamma_M_ser_crane);
+    return same ? 0 : 1;
+}
+
+int Compare_NAD_EC3(const NAD_EC3_Parameters *a, const NAD_EC3_Parameters *b)
+{
+    if (!a || !b)
+        return a != b;
+    return a->national_annex != b->national_annex || Compare_NAD_EC3_1(&a->ec3_1, &b->ec3_1) ||
+           Compare_NAD_EC3_8(&a->ec3_8, &b->ec3_8);
+}
+
+void Copy_NAD_EC3_1(NAD_EC3_1_Parameters *dst, const NAD_EC3_1_Parameters *src)
+{
+    if (!dst || !src)
+        return;
+    int version = dst->version;
+    *dst = *src;
+    dst->version = version;
+}
+
+void Copy_NAD_EC3_8(NAD_EC3_8_Parameters *dst, const NAD_EC3_8_Parameters *src)
+{
+    if (!dst || !src)
+        return;
+    int version = dst->version;
+    *dst = *src;
+    dst->version = version;
+}
+
+void Copy_NAD_EC3(NAD_EC3_Parameters *dst, const NAD_EC3_Parameters *src)
+{
+    if (!dst || !src)
+        return;
+    Copy_NAD_EC3_1(&dst->ec3_1, &src->ec3_1);
+    Copy_NAD_EC3_8(&dst->ec3_8, &src->ec3_8);
+}

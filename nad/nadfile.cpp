@@ -1,0 +1,282 @@
+#include "nad/nadfile.h"
+
+#include "nad/nadio.h"
+#include "nad/nadtrace.h"
+#include "platform/wke_env.h"
+#include "platform/wke_files.h"
+#include "support/keyline.h"
+#include "support/ttool.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char STAGING_SUFFIX[] = ".migrating";
+
+// Scratch sets of the migration and of the built-in EC2 fallback; their tables stay unallocated.
+NAD_Parameter_Set &migration_set()
+{
+    static NAD_Parameter_Set set{};
+    return set;
+}
+
+struct EC2_Deutschland {
+    bool filled = false;
+    NAD_Parameter_Set set{};
+};
+
+EC2_Deutschland &ec2_deutschland()
+{
+    static EC2_Deutschland d;
+    return d;
+}
+
+void reset_header(NAD_Parameter_Set *set)
+{
+    set->flag_index = 19;
+    set->user_defined = 0;
+    set->national_annex = 0;
+    nadio::copy_field(set->name, sizeof set->name, "EC-Standard");
+}
+
+void migration_error(int code)
+{
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", code);
+    std::fflush(stdout);
+}
+
+// Writes one set into path; true when every write and the close succeeded.
+bool write_set_file(const std::string &path, const NAD_Parameter_Set *set)
+{
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, path.c_str(), 0, 1);
+    if (!fp)
+        return false;
+    Write_NAD_File(fp, set);
+    return WKE_Commit_Replacement(&r) == 0;
+}
+
+}  // namespace
+
+std::string NAD_User_Set_Directory()
+{
+    const char *dram = WKEGetEnv("DRAM");
+    if (!dram || !*dram)
+        return std::string();
+    return WKE_Path_CI(dram, "NADS");
+}
+
+std::string NAD_User_Set_Path(int file_number)
+{
+    if (file_number < 1 || file_number > NAD_USER_SET_MAX)
+        return std::string();
+    std::string dir = NAD_User_Set_Directory();
+    if (dir.empty())
+        return std::string();
+    return WKE_Path_CI(dir, std::to_string(file_number) + ".NAD");
+}
+
+std::string NAD_Builtin_Set_Path(const char *load_name)
+{
+    const char *data = WKEGetEnv("DATA");
+    if (!data || !*data || !load_name || !*load_name)
+        return std::string();
+    return WKE_Path_CI(WKE_Path_CI(data, "NAD"), std::string(load_name) + ".NAD");
+}
+
+void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set)
+{
+    if (!set)
+        return;
+    reset_header(set);
+    Init_NAD_EC0(&set->ec0);
+    Init_NAD_EC1(&set->ec1);
+    Init_NAD_EC2(&set->ec2);
+    Init_NAD_EC3(&set->ec3);
+    Init_NAD_EC5(&set->ec5);
+    Init_NAD_EC6(&set->ec6);
+    Init_NAD_EC9(&set->ec9);
+}
+
+void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set)
+{
+    if (!fp || !set)
+        return;
+    std::fprintf(fp, "NAD/Version 1\n\n");
+    std::fprintf(fp, " %d \xAE%s\xAF %d\n", set->flag_index, set->name, set->national_annex);
+    std::fprintf(fp, "\n\n#EC0\n");
+    Write_NAD_EC0(fp, &set->ec0);
+    std::fprintf(fp, "\n\n#EC2\n");
+    Write_NAD_EC2(fp, &set->ec2);
+    std::fprintf(fp, "\n\n#EC3\n");
+    Write_NAD_EC3(fp, &set->ec3);
+    std::fprintf(fp, "\n\n#EC5\n");
+    Write_NAD_EC5(fp, &set->ec5);
+    std::fprintf(fp, "\n\n#EC6\n");
+    Write_NAD_EC6(fp, &set->ec6);
+    std::fprintf(fp, "\n\n#EC9\n");
+    Write_NAD_EC9(fp, &set->ec9);
+}
+
+int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set)
+{
+    if (!fp || !set)
+        return 0;
+    int file_version;
+    if (std::fscanf(fp, "NAD/Version %d", &file_version) != 1)
+        return 0;
+    int flag;
+    if (nadio::read_int(fp, &flag))
+        set->flag_index = flag;
+    char name[100];
+    if (Read_Quoted_Text(fp, name) > 0)
+        nadio::copy_field(set->name, sizeof set->name, name);
+    int national;
+    if (nadio::read_int(fp, &national))
+        set->national_annex = national;
+    if (Find_Keyword_Line("#EC0", fp, nullptr))
+        Read_NAD_EC0(fp, &set->ec0, 1);
+    if (Find_Keyword_Line("#EC2", fp, nullptr))
+        Read_NAD_EC2(fp, &set->ec2);
+    if (Find_Keyword_Line("#EC3", fp, nullptr))
+        Read_NAD_EC3(fp, &set->ec3, 1);
+    if (Find_Keyword_Line("#EC5", fp, nullptr))
+        Read_NAD_EC5(fp, &set->ec5, 1);
+    if (Find_Keyword_Line("#EC6", fp, nullptr))
+        Read_NAD_EC6(fp, &set->ec6);
+    if (Find_Keyword_Line("#EC9", fp, nullptr))
+        Read_NAD_EC9(fp, &set->ec9);
+    return 1;
+}
+
+int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
+{
+    if (!set || file_number < 0)
+        return 0;
+    std::string path =
+        file_number > 0 ? NAD_User_Set_Path(file_number) : NAD_Builtin_Set_Path(load_name);
+    if (path.empty())
+        return 0;
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return 0;
+    if (!Read_NAD_File(fp, set)) {
+        std::fclose(fp);
+        return 0;
+    }
+    set->user_defined = file_number > 0 ? 1 : 0;
+    Load_WUSL_NAD(file_number, set->name, &set->ec1);
+    Select_WUSL_National_Tables(&set->ec1, set->national_annex);
+    Set_NAD_EC2_National_Flag(&set->ec2, set->national_annex);
+    Set_NAD_EC3_National_Flag(&set->ec3, set->national_annex);
+    Set_NAD_EC5_National_Flag(&set->ec5, set->national_annex);
+    Set_NAD_EC6_National_Flag(&set->ec6, set->national_annex);
+    Set_NAD_EC9_National_Flag(&set->ec9, set->national_annex);
+    std::fclose(fp);
+    return 1;
+}
+
+int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
+{
+    std::string path = NAD_User_Set_Path(file_number);
+    if (path.empty())
+        return 1;
+    if (!set)
+        return WKERemoveFile(path.c_str());
+    return write_set_file(path, set) ? 0 : 1;
+}
+
+void Safeguard_Proper_Version()
+{
+    const char *dram = WKEGetEnv("DRAM");
+    if (!dram || !*dram) {
+        migration_error(1);
+        return;
+    }
+    std::string dir = NAD_User_Set_Directory();
+    if (WKE_Directory_Exists(dir.c_str()))
+        return;
+    dir = std::string(dram) + "/NADS";
+    std::string old_path = WKE_Path_CI(dram, "NADs-EC2.DEF");
+    FILE *old = std::fopen(old_path.c_str(), "rb");
+    if (!old) {
+        // Nothing to migrate: the empty directory marks the migration as done.
+        if (WKE_Make_Directory(dir.c_str()) != 0) {
+            migration_error(2);
+            return;
+        }
+        if (!WKE_Directory_Exists(dir.c_str()))
+            migration_error(3);
+        return;
+    }
+    // The sets are written into a staging directory that becomes the set directory only when
+    // all of them were written.
+    std::string staging = dir + STAGING_SUFFIX;
+    WKE_Remove_Tree(staging.c_str());
+    if (WKE_Make_Directory(staging.c_str()) != 0) {
+        std::fclose(old);
+        migration_error(2);
+        return;
+    }
+    NAD_Parameter_Set *set = &migration_set();
+    int next = 1;
+    bool written = true;
+    std::string line;
+    while (written && nadio::read_line(old, line, 299)) {
+        if (line.compare(0, 4, "#NAD") != 0)
+            continue;
+        if (next > NAD_USER_SET_MAX)
+            break;
+        int flag = 19;
+        nadio::read_int(old, &flag);
+        char name[100];
+        if (Read_Quoted_Text(old, name) <= 0)
+            name[0] = '\0';
+        reset_header(set);
+        Init_NAD_EC0(&set->ec0);
+        Init_NAD_EC1(&set->ec1);
+        Init_NAD_EC2(&set->ec2);
+        Init_NAD_EC3(&set->ec3);
+        Init_NAD_EC5(&set->ec5);
+        Init_NAD_EC6(&set->ec6);
+        Init_NAD_EC9(&set->ec9);
+        Read_NAD_EC2(old, &set->ec2);
+        Read_NAD_EC3(old, &set->ec3, 0);
+        Read_NAD_EC5(old, &set->ec5, 0);
+        Read_NAD_EC0(old, &set->ec0, 0);
+        set->flag_index = flag;
+        set->national_annex = 0;
+        nadio::copy_field(set->name, sizeof set->name, name);
+        written = write_set_file(staging + "/" + std::to_string(next) + ".NAD", set);
+        ++next;
+    }
+    std::fclose(old);
+    if (!written || WKE_Rename(staging.c_str(), dir.c_str()) != 0) {
+        WKE_Remove_Tree(staging.c_str());
+        migration_error(written ? 3 : 4);
+        return;
+    }
+}
+
+void Init_NAD_EC2_Deutschland(NAD_EC2_Parameters *p)
+{
+    if (!p)
+        return;
+    EC2_Deutschland &d = ec2_deutschland();
+    if (!d.filled) {
+        d.filled = true;
+        Init_NAD_EC2_for_Standard(0, &d.set.ec2);
+        d.set.ec2.national_annex = 1;
+        Load_NAD(0, "Deutschland", &d.set);
+    }
+    Copy_NAD_EC2(p, &d.set.ec2);
+}
+
+void NAD_File_Reset()
+{
+    Free_WUSL_Tables(&migration_set().ec1);
+    migration_set() = NAD_Parameter_Set{};
+    Free_WUSL_Tables(&ec2_deutschland().set.ec1);
+    ec2_deutschland() = EC2_Deutschland();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A national-annex parameter set and its file (".NAD"): the header line with the flag picture
+// index, name and national-annex flag, then one tagged block per Eurocode part. Loading a set by
+// number or name, saving and deleting user sets, and the one-time migration of the old combined
+// set file into single set files.
+
+#include "nad/nadec0.h"
+#include "nad/nadec1.h"
+#include "nad/nadec2.h"
+#include "nad/nadec3.h"
+#include "nad/nadec5.h"
+#include "nad/nadec69.h"
+
+#include <cstdio>
+#include <string>
+
+struct NAD_Parameter_Set {
+    int flag_index;      // flag picture index; -1 = never filled, 19 after a reset
+    int user_defined;    // 1 loaded from the user's set directory, 0 built-in
+    int national_annex;  // 0 recommended values, 1 national values
+    char name[28];       // the set's own name as stored in its file
+    NAD_EC0_Parameters ec0;
+    NAD_EC1_Tables ec1;
+    NAD_EC2_Parameters ec2;
+    NAD_EC3_Parameters ec3;
+    NAD_EC5_Parameters ec5;
+    NAD_EC6_Parameters ec6;
+    NAD_EC9_Parameters ec9;
+};
+
+// Highest user set number that the list and the loader accept.
+constexpr int NAD_USER_SET_MAX = 298;
+
+// Header values and part defaults of a reset (flag 19, "EC-Standard"); the wind and snow tables
+// are emptied and refilled from the shipped values (their layout is not read here).
+void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set);
+
+void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set);
+// 1 when the header line was found (the parts found are read), 0 otherwise (nothing changed).
+int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set);
+// File number n > 0: user set DRAM/NADS/<n>.NAD; 0: built-in set DATA/NAD/<load_name>.NAD.
+// 1 loaded, 0 not loaded.
+int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
+// Writes user set n (through a temporary file), or deletes it for a null set. 0 on success,
+// 1 on failure (DRAM unset, bad number, file not written or not deleted).
+int Save_User_NAD(int file_number, const NAD_Parameter_Set *set);
+// One-time migration of DRAM/NADs-EC2.DEF into DRAM/NADS/<n>.NAD. The directory appears only
+// when every set was written, so a failed run is repeated at the next start and never leaves
+// part of the user's sets behind.
+void Safeguard_Proper_Version();
+// The EC2 part of the built-in set "Deutschland" (built-in national values, then the shipped
+// file over them).
+void Init_NAD_EC2_Deutschland(NAD_EC2_Parameters *p);
+
+// Paths of the set files ("" when the directory value is unset or the number is out of range).
+std::string NAD_User_Set_Path(int file_number);
+std::string NAD_User_Set_Directory();
+std::string NAD_Builtin_Set_Path(const char *load_name);
+
+// Test support: forgets the scratch sets.
+void NAD_File_Reset();

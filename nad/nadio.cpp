@@ -1,0 +1,147 @@
+#include "nad/nadio.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace nadio {
+
+namespace {
+
+int skip_white(FILE *fp)
+{
+    int c;
+    while ((c = std::getc(fp)) != EOF && std::isspace(c))
+        ;
+    return c;
+}
+
+}  // namespace
+
+bool read_int(FILE *fp, int *out)
+{
+    if (!fp)
+        return false;
+    int c = skip_white(fp);
+    char buf[24];
+    size_t n = 0;
+    if (c == '+' || c == '-') {
+        buf[n++] = (char)c;
+        c = std::getc(fp);
+    }
+    size_t digits = 0;
+    bool too_long = false;
+    while (c != EOF && std::isdigit(c)) {
+        if (n < sizeof buf - 1)
+            buf[n++] = (char)c;
+        else
+            too_long = true;
+        ++digits;
+        c = std::getc(fp);
+    }
+    if (c != EOF)
+        std::ungetc(c, fp);
+    if (digits == 0 || too_long)
+        return false;
+    buf[n] = '\0';
+    errno = 0;
+    long v = std::strtol(buf, nullptr, 10);
+    if (errno != 0 || v < INT_MIN || v > INT_MAX)
+        return false;
+    *out = (int)v;
+    return true;
+}
+
+bool read_double(FILE *fp, double *out)
+{
+    if (!fp)
+        return false;
+    int c = skip_white(fp);
+    char buf[72];
+    size_t n = 0;
+    bool too_long = false;
+    int prev = 0;
+    while (c != EOF &&
+           (std::isdigit(c) || c == '.' || c == 'e' || c == 'E' ||
+            ((c == '+' || c == '-') && (n == 0 || prev == 'e' || prev == 'E')))) {
+        if (n < sizeof buf - 1)
+            buf[n++] = (char)c;
+        else
+            too_long = true;
+        prev = c;
+        c = std::getc(fp);
+    }
+    if (c != EOF)
+        std::ungetc(c, fp);
+    if (n == 0 || too_long)
+        return false;
+    buf[n] = '\0';
+    char *end = nullptr;
+    double v = std::strtod(buf, &end);
+    if (end != buf + n || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
+bool read_doubles(FILE *fp, double *out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!read_double(fp, &out[i]))
+            return false;
+    return true;
+}
+
+bool read_word(FILE *fp, std::string &out, size_t cap)
+{
+    out.clear();
+    if (!fp)
+        return false;
+    int c = skip_white(fp);
+    if (c == EOF)
+        return false;
+    while (c != EOF && !std::isspace(c)) {
+        if (out.size() < cap)
+            out.push_back((char)c);
+        c = std::getc(fp);
+    }
+    if (c != EOF)
+        std::ungetc(c, fp);
+    return true;
+}
+
+bool read_line(FILE *fp, std::string &out, size_t cap)
+{
+    out.clear();
+    if (!fp)
+        return false;
+    int c;
+    bool any = false;
+    while ((c = std::getc(fp)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (out.size() < cap)
+            out.push_back((char)c);
+    }
+    if (!out.empty() && out.back() == '\r')
+        out.pop_back();
+    return any;
+}
+
+void copy_field(char *dst, size_t size, const char *src)
+{
+    if (!dst || size == 0)
+        return;
+    size_t n = src ? std::strlen(src) : 0;
+    if (n > size - 1)
+        n = size - 1;
+    if (n)
+        std::memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+
+}  // namespace nadio

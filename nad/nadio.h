@@ -1,0 +1,26 @@
+#pragma once
+// Number, word and line readers shared by the national-annex block readers. They read like the
+// "%d", "%lf" and "%s" conversions (leading white space skipped, the item ends at the first
+// character that cannot continue it), but refuse numbers out of range, "nan" and "inf", and keep
+// every item and line within a bound, so that a damaged file stops a reader instead of carrying
+// such values into a design or growing memory.
+
+#include <cstdio>
+#include <string>
+
+namespace nadio {
+
+bool read_int(FILE *fp, int *out);
+bool read_double(FILE *fp, double *out);
+// Reads up to n doubles into out; true when all n were converted (the first failure stops,
+// values converted before it are stored).
+bool read_doubles(FILE *fp, double *out, int n);
+// A whitespace-delimited word of at most cap characters (the rest of a longer word is skipped).
+bool read_word(FILE *fp, std::string &out, size_t cap = 255);
+// One line without its line end (LF or CR LF); at most cap characters are kept, the rest of the
+// line is read past. False at the end of the stream with nothing read.
+bool read_line(FILE *fp, std::string &out, size_t cap = 4096);
+// Bounded copy of text into a char field of size bytes (cut and terminated).
+void copy_field(char *dst, size_t size, const char *src);
+
+}  // namespace nadio

@@ -1,0 +1,58 @@
+#pragma once
+// File-system and current-object services of the desktop environment, provided on Linux by this
+// layer: directory scans, directory creation, removal, case-insensitive name lookup, replacing a
+// file through a temporary file beside it, and the running program's application number.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Names of the subdirectories of dir (without "." and ".."), sorted; empty when dir cannot be read.
+std::vector<std::string> WKE_List_Subdirectories(const char *dir);
+
+// Names of the regular files of dir matching pattern ('*' any run, '?' one character), compared
+// without regard to case, sorted; empty when dir cannot be read.
+std::vector<std::string> WKE_List_Files(const char *dir, const char *pattern);
+
+// 1 when path names an existing directory, else 0.
+int WKE_Directory_Exists(const char *path);
+
+// Creates the directory (its parent must exist). 0 on success or when it exists already.
+int WKE_Make_Directory(const char *path);
+
+// Removes a file (WKERemoveFile); 0 on success.
+int WKERemoveFile(const char *path);
+
+// Removes a directory and everything below it; 0 on success or when it does not exist.
+int WKE_Remove_Tree(const char *path);
+
+// Renames from over to (replacing to); 0 on success.
+int WKE_Rename(const char *from, const char *to);
+
+// dir + "/" + name, where name is looked up in dir without regard to case when no entry of
+// exactly that name exists (the first match in sorted order); unchanged name when none matches.
+std::string WKE_Path_CI(const std::string &dir, const std::string &name);
+
+// Writing a file so that a failure never destroys the old one: the data go to a new temporary
+// file beside the target, which replaces the target only when every write and the close succeed.
+struct WKE_Replacement {
+    FILE *fp = nullptr;   // the stream the caller writes to
+    FILE *raw = nullptr;  // the temporary file below it
+    bool failed = false;  // a write of the text-mode layer failed
+    std::string target;
+    std::string temporary;
+};
+// Opens the temporary file; append copies the target's present content first. With text non-zero
+// the stream writes each line end as CR LF (the text mode of the environment's files), otherwise
+// every byte as given. Returns the stream or null (nothing is left behind then).
+FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, int text);
+// Closes the stream and renames the temporary file over the target. 0 on success; on any failure
+// the temporary file is removed, the target stays as it was, and the result is non-zero.
+int WKE_Commit_Replacement(WKE_Replacement *r);
+// Closes and removes the temporary file without touching the target.
+void WKE_Abandon_Replacement(WKE_Replacement *r);
+
+// The environment's number of the running program (0 when none). This program is number 61;
+// tests set other values.
+int CurOb_Application_Number();
+void Set_CurOb_Application_Number(int number);

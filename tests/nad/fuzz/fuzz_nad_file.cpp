@@ -1,0 +1,75 @@
+// Fuzz target of the set-file reader: the input is read as a ".NAD" set file (every part block)
+// and as a values file of the wind and snow tables. Built as a libFuzzer target with clang
+// (DECK61_FUZZ=ON), and always as a plain program that replays the files named on its command line.
+
+#include "nad/nadfile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+NAD_EC1_Tables &tables()
+{
+    // Two small tables, as a layout file would define them.
+    static NAD_EC1_Tables t = [] {
+        NAD_EC1_Tables x{};
+        for (int k : {0, 8}) {
+            WUSL_Table *tab = static_cast<WUSL_Table *>(std::calloc(1, sizeof(WUSL_Table)));
+            tab->rows = 3;
+            tab->columns = 2;
+            tab->values = static_cast<double *>(std::calloc(6, sizeof(double)));
+            x.tables[k] = tab;
+        }
+        return x;
+    }();
+    return t;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    std::vector<char> copy(data, data + size);
+    copy.push_back('\0');
+    FILE *fp = fmemopen(copy.data(), size ? size : 1, "rb");
+    if (!fp)
+        return 0;
+    static NAD_Parameter_Set set{};
+    Reset_NAD_Parameter_Set(&set);
+    Read_NAD_File(fp, &set);
+    std::rewind(fp);
+    Read_WUSL_Tables(fp, &tables());
+    std::fclose(fp);
+    // Whatever was read must write out again.
+    FILE *out = std::fopen("/dev/null", "w");
+    if (out) {
+        Write_NAD_File(out, &set);
+        Write_WUSL_Tables(out, &tables());
+        std::fclose(out);
+    }
+    return 0;
+}
+
+#ifndef DECK61_LIBFUZZER
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        FILE *f = std::fopen(argv[i], "rb");
+        if (!f) {
+            std::fprintf(stderr, "cannot open %s\n", argv[i]);
+            return 1;
+        }
+        std::vector<uint8_t> bytes;
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            bytes.push_back((uint8_t)c);
+        std::fclose(f);
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    }
+    return 0;
+}
+#endif

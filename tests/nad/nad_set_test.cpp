@@ -1,0 +1,352 @@
+// Set files, the list of sets, activation, migration, wind and snow tables and registrations in
+// temporary DRAM, DATA and EXEC folders.
+
+#include "nad/nadapp.h"
+#include "nad/nadset.h"
+#include "platform/wke_files.h"
+#include "nad_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using nadtest::exists;
+using nadtest::In;
+using nadtest::read_file;
+using nadtest::write_file;
+using nadtest::written;
+
+namespace {
+
+class NadSet : public nadtest::Env {
+protected:
+    // A set file with the given header and a distinctive EC5 gamma_M of connections.
+    std::string set_text(int flag, const char *name, int national, double gamma_M_connections)
+    {
+        NAD_Parameter_Set set{};
+        Reset_NAD_Parameter_Set(&set);
+        set.flag_index = flag;
+        nadio_name(set, name);
+        set.national_annex = national;
+        set.ec5.gamma_M_connections = gamma_M_connections;
+        std::string text = written([&](FILE *f) { Write_NAD_File(f, &set); });
+        Free_WUSL_Tables(&set.ec1);
+        return text;
+    }
+    static void nadio_name(NAD_Parameter_Set &set, const char *name)
+    {
+        std::strncpy(set.name, name, sizeof set.name - 1);
+        set.name[sizeof set.name - 1] = '\0';
+    }
+    void write_layout()
+    {
+        write_file(data + "/NAD/WUSL-Tabs.def",
+                   "Kommentar\n#TAB1\nWindzonen\nq in kN/m2\n1 2 3 4\n5 6 7 8\n2 2 WIND\n"
+                   "#TAB8\nSchnee EC\ns_k\n0 0 0 0\n0 0 0 0\n1 1 EC\n"
+                   "#TAB9\nSchnee NA\ns_k\n0 0 0 0\n0 0 0 0\n1 1 NA\n");
+    }
+};
+
+TEST_F(NadSet, FirstGetterBuildsTheListAndActivatesDeutschland)
+{
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    write_file(data + "/NAD/Standard.NAD", set_text(19, "EC-Standard", 0, 1.25));
+    NAD_EC5_Parameters *ec5 = Get_NAD_EC5_Parameters();
+    ASSERT_NE(ec5, nullptr);
+    EXPECT_EQ(NAD_List_Count(), 2);
+    EXPECT_STREQ(NAD_List_Get(0)->name, "EC-Standardparameter");
+    EXPECT_STREQ(NAD_List_Get(1)->name, "Deutschland");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
+    EXPECT_EQ(Get_Active_NAD_Flag_Index(), 18);
+    EXPECT_EQ(Active_NAD_Set()->user_defined, 0);
+    EXPECT_EQ(ec5->national_annex, 1);
+    EXPECT_DOUBLE_EQ(ec5->gamma_M_connections, 1.3);
+    EXPECT_TRUE(exists(dram + "/NADS"));  // the first list build creates the set directory
+    // The same storage from then on; a later activation refills it.
+    Set_Active_NAD_Name("EC-Standardparameter");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(Get_NAD_EC5_Parameters(), ec5);
+    EXPECT_DOUBLE_EQ(ec5->gamma_M_connections, 1.25);
+    EXPECT_EQ(Get_NAD_National_Annex_Flag(), 0);
+}
+
+TEST_F(NadSet, GapsInUserSetNumbersHideNothingAndNamesAreBounded)
+{
+    ASSERT_EQ(WKE_Make_Directory((dram + "/NADS").c_str()), 0);
+    write_file(dram + "/NADS/1.NAD", set_text(3, "Eins", 1, 1.4));
+    write_file(dram + "/NADS/2.NAD", set_text(4, "Zwei", 0, 1.5));
+    write_file(dram + "/NADS/4.NAD",
+               "NAD/Version 7\n\n 5 \xAE" + std::string(80, 'L') + "\xAF 1\n\n\n#EC5\n 17\n 1\n");
+    write_file(dram + "/NADS/notes.NAD", "x");
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 5);
+    EXPECT_EQ(NAD_List_Get(4)->file_number, 4);
+    Set_Active_NAD_Name(NAD_List_Get(4)->name);
+    EXPECT_EQ(Activate_NAD(), 1);
+    NAD_Parameter_Set *set = Active_NAD_Set();
+    EXPECT_EQ(std::strlen(set->name), 27u);  // cut to the field
+    EXPECT_EQ(set->user_defined, 1);
+    EXPECT_EQ(set->ec5.national_annex, 1);
+    EXPECT_EQ(Get_Active_NAD_Flag_Index(), 5);
+    EXPECT_EQ(std::string(Get_NAD_Display_Name()),
+              std::string(80, 'L') + " (benutzerdefiniert)");
+}
+
+TEST_F(NadSet, UnknownNameFallsBackToDeutschland)
+{
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    Set_Active_NAD_Name("Atlantis");
+    EXPECT_EQ(Activate_NAD(), 1);  // even with an empty list
+    EXPECT_STREQ(Active_NAD_Name_or_Null(), "Deutschland");
+    EXPECT_EQ(Get_Active_NAD_Flag_Index(), 18);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC5_Parameters()->gamma_M_connections, 1.3);
+}
+
+TEST_F(NadSet, GetterAfterListAloneGivesResetDefaults)
+{
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    Read_NAD_List();
+    NAD_EC5_Parameters *ec5 = Get_NAD_EC5_Parameters();
+    EXPECT_STREQ(Active_NAD_Set()->name, "EC-Standard");
+    EXPECT_EQ(Active_NAD_Set()->flag_index, 19);
+    EXPECT_DOUBLE_EQ(ec5->gamma_M_connections, 1.3);  // the EC5 default equals it; check flag
+    EXPECT_EQ(ec5->national_annex, 0);
+}
+
+TEST_F(NadSet, DamagedSetFilesLeaveTheResetDefaults)
+{
+    const std::string cases[] = {
+        "NAD-Version 1\n 18 \xAE" "Deutschland\xAF 1\n#EC5\n 17\n 1\n",  // wrong header
+        "", std::string("\0\0\xff\x01", 4), "NAD/Version",
+        "NAD/Version 1\n 18 \xAE" "Deutschland\xAF 1\n#EC5\n 17\n 1\n 1\n 0 x",  // garbled EC5
+        "NAD/Version 1\n 99999999999999 \xAE" + std::string(100000, 'A'),   // no line ends
+    };
+    for (const std::string &c : cases) {
+        NAD_Module_Reset();
+        write_file(data + "/NAD/Deutschland.NAD", c);
+        NAD_EC5_Parameters *ec5 = Get_NAD_EC5_Parameters();
+        EXPECT_DOUBLE_EQ(ec5->gamma_M_solid, 1.3);
+        EXPECT_DOUBLE_EQ(ec5->kmod[0][0], 0.6);
+        EXPECT_EQ(Active_NAD_Set()->ec0.version, 0);
+    }
+}
+
+TEST_F(NadSet, WholeSetFileRoundTripAndBlockOrder)
+{
+    std::string a = set_text(7, "Probe", 1, 1.35);
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    {
+        In in(a);
+        ASSERT_EQ(Read_NAD_File(in.get(), &s), 1);
+    }
+    EXPECT_EQ(written([&](FILE *f) { Write_NAD_File(f, &s); }), a);
+    // Blocks in another order, only #EC5 and #EC0.
+    size_t ec5 = a.find("#EC5"), ec6 = a.find("\n\n#EC6");
+    size_t ec0 = a.find("#EC0"), ec2 = a.find("\n\n#EC2");
+    std::string swapped = a.substr(0, a.find("\n\n#EC0")) + "\n\n" + a.substr(ec5, ec6 - ec5) +
+                          "\n\n" + a.substr(ec0, ec2 - ec0) + "\n";
+    NAD_Parameter_Set t{};
+    Reset_NAD_Parameter_Set(&t);
+    In in(swapped);
+    ASSERT_EQ(Read_NAD_File(in.get(), &t), 1);
+    EXPECT_DOUBLE_EQ(t.ec5.gamma_M_connections, 1.35);
+    EXPECT_EQ(t.ec0.version, 5);
+    EXPECT_EQ(t.ec2.version, 1);  // no EC2 block: defaults
+    Free_WUSL_Tables(&s.ec1);
+    Free_WUSL_Tables(&t.ec1);
+}
+
+TEST_F(NadSet, SavingGoesThroughATemporaryFileAndDeletingRemoves)
+{
+    ASSERT_EQ(WKE_Make_Directory((dram + "/NADS").c_str()), 0);
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    EXPECT_EQ(Save_User_NAD(3, &s), 0);
+    std::string first = read_file(dram + "/NADS/3.NAD");
+    EXPECT_EQ(first.substr(0, 15), "NAD/Version 1\r\n");  // text mode of the environment: CR LF
+    // A directory in the way of the temporary file: the write fails, the old file stays.
+    ASSERT_EQ(chmod((dram + "/NADS").c_str(), 0555), 0);
+    if (geteuid() != 0) {
+        s.ec5.gamma_M_connections = 9;
+        EXPECT_EQ(Save_User_NAD(3, &s), 1);
+        EXPECT_EQ(read_file(dram + "/NADS/3.NAD"), first);
+    }
+    chmod((dram + "/NADS").c_str(), 0755);
+    EXPECT_EQ(Save_User_NAD(3, nullptr), 0);
+    EXPECT_FALSE(exists(dram + "/NADS/3.NAD"));
+    EXPECT_EQ(Save_User_NAD(3, nullptr), 1);  // nothing to delete: failure, not success
+    EXPECT_EQ(Save_User_NAD(0, &s), 1);
+    Free_WUSL_Tables(&s.ec1);
+}
+
+// Old combined file with three sets: EC2 directly after the name, EC3, EC5 and EC0 under their
+// headers.
+std::string old_combined_file()
+{
+    NAD_EC2_Parameters ec2;
+    Init_NAD_EC2(&ec2);
+    std::string text;
+    for (int i = 1; i <= 3; ++i) {
+        ec2.C_Rd_c = 0.1 + i / 100.0;
+        text += "#NAD\n " + std::to_string(i + 2) + " \xAESet " + std::to_string(i) + "\xAF";
+        text += written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+        text += " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n";
+        text += " Lastfaktoren 0\n";
+        for (int k = 0; k < 7; ++k)
+            text += " 1.40 0.90\n";
+        for (int k = 0; k < 12; ++k)
+            text += " 0.10 0.20 0.30\n";
+        text += " x\n";
+    }
+    return text;
+}
+
+TEST_F(NadSet, MigrationRunsOnceAndOnlyOnce)
+{
+    write_file(dram + "/NADs-EC2.DEF", old_combined_file());
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 5);
+    EXPECT_STREQ(NAD_List_Get(2)->name, "Set 1");
+    EXPECT_EQ(NAD_List_Get(4)->flag_index, 5);
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(2, "", &s), 1);
+    EXPECT_DOUBLE_EQ(s.ec2.C_Rd_c, 0.12);
+    EXPECT_EQ(s.national_annex, 0);
+    EXPECT_EQ(s.ec5.NA11_penetration, 1);
+    EXPECT_DOUBLE_EQ(s.ec0.gamma_F_building[0][0][0], 1.4);
+    EXPECT_DOUBLE_EQ(s.ec6.gamma_M_persistent, 1.5);
+    EXPECT_DOUBLE_EQ(s.ec9.C2, 1.2);
+    Free_WUSL_Tables(&s.ec1);
+    EXPECT_TRUE(exists(dram + "/NADs-EC2.DEF"));  // the old file stays
+    // A second run (another start) changes nothing, even with a new old file.
+    std::string before = read_file(dram + "/NADS/1.NAD");
+    write_file(dram + "/NADs-EC2.DEF", "#NAD 1 \xAEneu\xAF\n");
+    NAD_Module_Reset();
+    Read_NAD_List();
+    EXPECT_EQ(NAD_List_Count(), 5);
+    EXPECT_EQ(read_file(dram + "/NADS/1.NAD"), before);
+}
+
+TEST_F(NadSet, FailedMigrationLeavesNothingHalfDoneAndIsRepeated)
+{
+    write_file(dram + "/NADs-EC2.DEF", old_combined_file());
+    // A file where the staging directory would go makes every write fail.
+    write_file(dram + "/NADS.migrating", "x");
+    ASSERT_EQ(chmod(dram.c_str(), 0555), 0);
+    if (geteuid() != 0) {
+        Read_NAD_List();
+        EXPECT_FALSE(exists(dram + "/NADS"));
+        EXPECT_EQ(NAD_List_Count(), 2);
+    }
+    chmod(dram.c_str(), 0755);
+    NAD_Module_Reset();
+    Read_NAD_List();
+    EXPECT_EQ(NAD_List_Count(), 5);
+}
+
+TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
+{
+    write_layout();
+    write_file(data + "/NAD/WUSL-Tabs.val",
+               "#NAD\nEC-Standardparameter\n1\n~DATA\n1 3 4\n~TAB1\nEC\n 0.1 0.2\n 0.3 0.4\n"
+               "~TAB8\nEC\n 0.5\n~TAB9\nNA\n 0.6\n~TAB4\nnirgends\n 9 9\n"
+               "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
+               "#NAD\nDeutschland (DIN EN 1991)\n2\n~TAB1\nDE alt\n 1 2\n 3 4\n"
+               "#NAD\nDeutschland\n2\n~TAB1\nDE\n 1.5 2.5\n 3.5 4.5\n");
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    write_file(data + "/NAD/Standard.NAD", set_text(19, "EC-Standardparameter", 0, 1.3));
+    NAD_EC1_Tables *t = Get_NAD_EC1_Tables();
+    ASSERT_NE(t->tables[0], nullptr);
+    EXPECT_EQ(t->tables[3], nullptr);
+    EXPECT_STREQ(t->tables[0]->name, "DE");
+    EXPECT_DOUBLE_EQ(t->tables[0]->values[1 + 1 * 2], 4.5);
+    EXPECT_EQ(t->table_mode, 2);
+    EXPECT_EQ(t->tables[8]->filled, 0);  // national: table 9 emptied
+    EXPECT_EQ(t->tables[7]->filled, 1);
+    EXPECT_EQ(t->table_options[9], 10);  // 12 announced, 10 taken
+    EXPECT_EQ(t->data_flags[0], 3);
+    // Standard set: mode 1, table 8 emptied, the German tables forgotten by the reset.
+    Set_Active_NAD_Name("EC-Standardparameter");
+    Activate_NAD();
+    EXPECT_EQ(t->table_mode, 1);
+    EXPECT_EQ(t->tables[7]->filled, 0);
+    EXPECT_STREQ(t->tables[0]->name, "EC");
+    // Written and read back to three decimals.
+    std::string a = written([&](FILE *f) { Write_WUSL_Tables(f, t); });
+    NAD_EC1_Tables copy{};
+    Read_WUSL_Table_Layout(&copy);
+    {
+        In in(a);
+        Read_WUSL_Tables(in.get(), &copy);
+    }
+    EXPECT_EQ(Compare_WUSL_Tables(t, &copy), 0);
+    EXPECT_EQ(written([&](FILE *f) { Write_WUSL_Tables(f, &copy); }), a);
+    Copy_WUSL_Tables(&copy, t);
+    EXPECT_STREQ(copy.tables[0]->name, "benutzerdefiniert, editierbar");
+    Free_WUSL_Tables(&copy);
+}
+
+TEST_F(NadSet, HostileLayoutSizesAreRefused)
+{
+    write_file(data + "/NAD/WUSL-Tabs.def",
+               "#TAB1\na\nb\n1 2 3 4\n5 6 7 8\n3 2 OK\n#TAB2\na\nb\n1 2 3 4\n5 6 7 8\n"
+               "100000 100000 HUGE\n#TAB3\na\nb\n1 2 3 4\n5 6 7 8\n2 2 LATE\n");
+    NAD_EC1_Tables t{};
+    EXPECT_EQ(Read_WUSL_Table_Layout(&t), 1);
+    ASSERT_NE(t.tables[0], nullptr);
+    EXPECT_EQ(t.tables[0]->columns, 3);
+    EXPECT_EQ(t.tables[0]->layout[4], 4);  // 5 - 1
+    EXPECT_EQ(t.tables[1], nullptr);
+    Free_WUSL_Tables(&t);
+}
+
+TEST_F(NadSet, PositionFileAndExport)
+{
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    std::string pos = written([](FILE *f) { Write_Active_NAD_to_Position(f); });
+    EXPECT_EQ(pos, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+    EXPECT_EQ(Export_Active_NAD((root + "/out").c_str()), 0);
+    EXPECT_TRUE(exists(root + "/out_EC2.NAD"));
+    EXPECT_EQ(Export_Active_NAD((root + "/missing/out").c_str()), 1);
+}
+
+TEST_F(NadSet, RegistrationsSelectTheRunningProgram)
+{
+    mkdir((exec + "/PROG").c_str(), 0755);
+    mkdir((exec + "/OTHER").c_str(), 0755);
+    write_file(exec + "/PROG/app0061.def",
+               "#NADS -1\n1 0 0110 0 0 1 0 0 0 1\n#NAME\n\xAE" "deck\xAF\n#GROUP egal\n\xAE" "Decken\xAF\n");
+    write_file(exec + "/OTHER/APP0007.DEF", "#NADS 32\n");
+    write_file(exec + "/OTHER/APP0000.DEF", "#NADS 32\n");
+    write_file(exec + "/OTHER/APP0008.DEF", "#NADS 0\n");
+    Set_CurOb_Application_Number(61);
+    Scan_NAD_Applications();
+    ASSERT_EQ(NAD_Application_Count(), 2);
+    EXPECT_EQ(Select_NAD_Application(), 61);
+    const NAD_Application *a = NAD_Application_Entry(NAD_Selected_Application_Index());
+    EXPECT_EQ(a->name, "DECK");
+    EXPECT_EQ(a->service, "Decken");
+    EXPECT_EQ(NAD_Selected_Part_Mask(), (1 << 0) | (1 << 2) | (1 << 5) | (1 << 9));
+    EXPECT_EQ(NAD_Parameter_Relevant(2, 0), 0);
+    EXPECT_EQ(NAD_Parameter_Relevant(2, 1), 1);
+    EXPECT_EQ(NAD_Parameter_Relevant(2, 2), 1);
+    EXPECT_EQ(NAD_Parameter_Relevant(2, 3), 0);
+    EXPECT_EQ(NAD_Parameter_Relevant(1, 7), 1);  // no word for part 1
+    EXPECT_EQ(NAD_Show_All_Rules(), 0);
+    // Another program's number selects nothing.
+    NAD_Applications_Reset();
+    Set_CurOb_Application_Number(12);
+    Scan_NAD_Applications();
+    EXPECT_EQ(Select_NAD_Application(), 0);
+    EXPECT_EQ(NAD_Selected_Part_Mask(), 623);
+    EXPECT_EQ(NAD_Show_All_Rules(), 1);
+    Set_CurOb_Application_Number(61);
+}
+
+}  // namespace
