@@ -3,6 +3,8 @@
 #include "materials/holzgueten.h"
 #include "support/message.h"
 
+#include <climits>
+
 DECK61_DATA projektdaten;
 
 DECK61_DATA::DECK61_DATA() : QObject(nullptr)
@@ -40,6 +42,15 @@ double zusatzdichte(double masse_kg_m, double flaeche_cm2)
     return masse_kg_m / 1000.0 / (flaeche_cm2 / 10000.0);
 }
 
+// Material type and grade are held as doubles; a value that is no whole number in the range of
+// int (from a damaged file) becomes -1, which no material table knows.
+int als_code(double x)
+{
+    if (!(x >= INT_MIN && x <= INT_MAX))
+        return -1;
+    return static_cast<int>(x);
+}
+
 }  // namespace
 
 void Auflager::cal_werte(bool mit_exzentrizitaet)
@@ -51,7 +62,7 @@ void Auflager::cal_werte(bool mit_exzentrizitaet)
         I_holz = b * h * h * h / 120000.0;
         if (mit_exzentrizitaet)
             I_holz += e * e * A_holz / 100.0;
-        const int art = static_cast<int>(holzart), guete = static_cast<int>(holzguete);
+        const int art = als_code(holzart), guete = als_code(holzguete);
         double E0 = 0, Gm = 0;
         Mat_Steifigkeiten(art, guete, 0, 0, &E0, &Gm, nullptr, nullptr);
         E = static_cast<int>(E0);

@@ -3,6 +3,7 @@
 #include "materials/holzgueten.h"
 #include "support/message.h"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,17 @@ TEST(SupportValues, TimberGirderWithoutDensityGetsNoSelfWeight)
     EXPECT_EQ(a.dichte_eff, 0.0);
     EXPECT_EQ(a.E, 0.0);
     EXPECT_NE(out.find("WARNUNG: Rohdichte des Unterzugs unbekannt"), std::string::npos) << out;
+
+    // Material codes that are no int (a damaged file) are an unknown material as well.
+    Auflager b;
+    b.typ = 1;
+    b.holzart = 1e300;
+    b.holzguete = std::nan("");
+    testing::internal::CaptureStdout();
+    b.cal_werte(true);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(b.dichte_eff, 0.0);
+    EXPECT_EQ(b.E, 0.0);
     Reset_Message_State();
 }
 
