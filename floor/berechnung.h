@@ -1,0 +1,46 @@
+#pragma once
+// The vibration calculation of a floor: the driver, the approximation path of EN 1995-1-1, 7.3.3,
+// and the further criteria (unit impulse velocity, heel drop, acceleration). It runs on the
+// project data and on a small record of the input-form values it reads and refreshes, so that it
+// needs no window: the main window's slots of the same names fill the record from the form, call
+// these functions and write the refreshed fields back.
+//
+// A result that cannot be computed (no spans, a span, stiffness, width or mass that is not
+// positive) is NaN, never a value that passes its limit; every comparison with NaN fails.
+
+#include "floor/deck61_data.h"
+
+#include <vector>
+
+// The form values the calculation reads and writes.
+struct Formularwerte {
+    std::vector<double> feldlaengen;  // table_feldlaengen, column 0 of every row [m]
+    std::vector<double> lasten;       // load table, column 1 of every row [kN/m^2]
+    bool estrich = false;             // the screed group is switched on
+    double estrich_d = 0;             // sb_estrich_d: screed thickness [mm]
+    double estrich_G = 0;             // sb_estrich_G: screed weight per cm of thickness [kN/m^2]
+    double estrich_g = 0;             // sb_estrich_g: screed self-weight [kN/m^2] (written)
+    double summe_g = 0;               // sb_summe_g: total permanent load [kN/m^2] (written)
+};
+
+// The form values that the form copy would leave behind for this project data: spans, loads,
+// screed switch, thickness and weight per cm, with the two sums recomputed.
+Formularwerte Formularwerte_aus_Daten(const DECK61_DATA &daten);
+
+// Total permanent load: the loads, plus the screed self-weight while the screed is switched on.
+void cal_summe_g(Formularwerte &form);
+
+// The calculation as one step: the span sum, the limits of the verification method, the
+// frequency path chosen by cal_methode, and the research-method doubling of w.
+void cal_frequenz(DECK61_DATA &daten, Formularwerte &form);
+
+// Approximation path: fundamental frequency f [Hz] and deflection w [mm] under 1 kN. Either
+// out-value may be null. Ends with cal_besondere_Untersuchungen.
+void cal_frequenz_naeherung(DECK61_DATA &daten, Formularwerte &form, double *f = nullptr,
+                            double *w = nullptr);
+
+// Unit impulse velocity, heel drop and acceleration with their limits, from the frequency f.
+void cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, double f);
+
+// Mass and span-ratio factor of the acceleration formula.
+void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);

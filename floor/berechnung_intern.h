@@ -1,0 +1,40 @@
+#pragma once
+// Shared steps of the approximation path and of the further criteria: the spans and the bending
+// stiffness per metre of floor width in both directions.
+
+#include "floor/deck61_data.h"
+
+// Shortest, longest and summed span of the span vector. Starts at 9e99 and -9e99, so that no
+// spans give l_min > l_max; gueltig only with at least one span and every span finite and > 0.
+struct Spannweiten {
+    double l_min = 9e99;
+    double l_max = -9e99;
+    double l_sum = 0;
+    int anzahl = 0;
+    bool gueltig = false;
+};
+Spannweiten Spannweiten_von(const QVector<double> &felder);
+
+// Moduli [MN/m^2], moments of inertia [m^4/m] and bending stiffness [MN*m^2/m] along (without
+// suffix) and across (_q) the span; B_strich [m] is the width that the stiffness across the span
+// and the two-way ratio use: 4 * l_min for a one-way cross-laminated plate, else the floor width.
+struct Deckensteifigkeit {
+    double E = 0, E_q = 0, I = 0, I_q = 0, EI = 0, EI_q = 0;
+    double B_strich = 0;
+};
+
+// Stiffness from the floor kind, the screed added, the direct input applied. With flags_setzen
+// the direct input also switches on the flags that follow from it (plate action, one-way), as
+// the approximation path leaves them for the report.
+Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &daten, const Spannweiten &sp,
+                                              bool flags_setzen);
+
+// True when the floor is a plate that spans one way (cross-laminated or board-stack with its
+// one-way flag).
+bool Platte_einachsig(const DECK61_DATA &daten);
+
+// Total mass [kg/m^2] from a total permanent load [kN/m^2].
+inline double Masse_aus_Last(double g)
+{
+    return g * 100.0 / 0.981;
+}

@@ -1,0 +1,105 @@
+#include "floor/deck61_data.h"
+
+#include "materials/holzgueten.h"
+#include "support/message.h"
+
+#include <climits>
+
+DECK61_DATA projektdaten;
+
+DECK61_DATA::DECK61_DATA() : QObject(nullptr)
+{
+    BSP_Katalog_Check();
+}
+
+DECK61_DATA::~DECK61_DATA() = default;
+
+void DECK61_DATA::Reset()
+{
+    static_cast<DECK61_Werte &>(*this) = DECK61_Werte();
+}
+
+int richtung_index(const QString &text)
+{
+    if (text.compare(QLatin1String("y-Richtung"), Qt::CaseInsensitive) == 0)
+        return 1;
+    return 0;
+}
+
+QString richtung_text(int index)
+{
+    return index == 1 ? QStringLiteral("y-Richtung") : QStringLiteral("x-Richtung");
+}
+
+namespace {
+
+// Additional mass per length [kg/m] spread over the girder's area [cm^2] as a density [t/m^3].
+// No additional mass adds nothing, whatever the area.
+double zusatzdichte(double masse_kg_m, double flaeche_cm2)
+{
+    if (masse_kg_m == 0)
+        return 0;
+    return masse_kg_m / 1000.0 / (flaeche_cm2 / 10000.0);
+}
+
+// Material type and grade are held as doubles; a value that is no whole number in the range of
+// int (from a damaged file) becomes -1, which no material table knows.
+int als_code(double x)
+{
+    if (!(x >= INT_MIN && x <= INT_MAX))
+        return -1;
+    return static_cast<int>(x);
+}
+
+}  // namespace
+
+void Auflager::cal_werte(bool mit_exzentrizitaet)
+{
+    dichte_stahl = 7.85;
+    switch (typ) {
+    case 1: {
+        A_holz = b * h / 100.0;
+        I_holz = b * h * h * h / 120000.0;
+        if (mit_exzentrizitaet)
+            I_holz += e * e * A_holz / 100.0;
+        const int art = als_code(holzart), guete = als_code(holzguete);
+        double E0 = 0, Gm = 0;
+        Mat_Steifigkeiten(art, guete, 0, 0, &E0, &Gm, nullptr, nullptr);
+        E = static_cast<int>(E0);
+        G = static_cast<int>(Gm);
+        double rho_teil = 0;
+        if (masse_auto_holz) {
+            double rho = 0;
+            if (Mat_Rohdichte(art, guete, h, &rho, nullptr) && rho > 0) {
+                rho_teil = rho / 1000.0;
+            } else {
+                // Never reuse an earlier derived density: the girder gets no self-weight.
+                Put_Warning("Rohdichte des Unterzugs unbekannt, Eigengewicht nicht "
+                            "ber\x81"
+                            "cksichtigt");
+            }
+        }
+        dichte_eff = rho_teil + zusatzdichte(masse_zusatz_holz, A_holz);
+        break;
+    }
+    case 2:
+        I_stahl_eff = I_stahl;
+        if (mit_exzentrizitaet)
+            I_stahl_eff += e_stahl * e_stahl * A_stahl / 100.0;
+        dichte_eff = (masse_auto_stahl ? 7.85 : 0.0) + zusatzdichte(masse_zusatz_stahl, A_stahl);
+        break;
+    case 3:
+        dichte_eff = dichte_frei + zusatzdichte(masse_zusatz_frei, A_frei);
+        break;
+    case 4:
+        dichte_eff = masse_bettung / 1000.0;
+        break;
+    default:
+        break;
+    }
+}
+
+void Auflager::reset_ergebnisse()
+{
+    I_r = A_r = E_r = q_r = M_B = R_A = R_C = R_B = f_unterzug = w_unterzug = EI_r = m_r = 0;
+}

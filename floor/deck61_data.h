@@ -1,0 +1,203 @@
+#pragma once
+// The project data object: everything the application knows about the one floor being verified,
+// its permanent loads and its intermediate supports, and every result of the last calculation.
+// There is exactly one instance, `projektdaten`, constructed before main.
+//
+// Units as stored: spans in m; beam, plate, floor-width and screed dimensions in mm; screed
+// modulus in N/mm^2; loads in kN/m^2; results as the calculation describes them.
+
+#include "clt/bsp.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+struct Profile_Data;
+
+// One permanent load.
+struct Einwirkung {
+    double g = 0;  // kN/m^2
+    QString name;
+};
+
+// One intermediate support line and its girder.
+struct Auflager {
+    QString name = QStringLiteral("Freies Material");   // girder of given stiffness
+    QString name2 = QStringLiteral("Freies Material");  // steel girder
+    int typ = 0;  // 0 rigid, 1 timber girder, 2 steel girder, 3 given stiffness, 4 elastic bedding
+    int masse_auto_holz = 1;
+    int masse_auto_stahl = 1;
+    int stahlguete = 5;
+    char profil[60] = "HE300A";
+    Profile_Data *profil_daten = nullptr;  // not owned
+    double E = 11000;      // timber girder, derived [kN/m^2]
+    double G = 6900;       // timber girder, derived [kN/m^2]
+    double holzart = 0;    // Materialtyp held as a double
+    double holzguete = 5;  // grade index held as a double
+    double b = 200;        // mm
+    double h = 400;        // mm
+    double e = 210;        // eccentricity, mm
+    double masse_zusatz_holz = 0;  // kg/m
+    double masse_zusatz_frei = 0;  // kg/m
+    double masse_bettung = 0;      // kg/m
+    double dichte_frei = 1.0;      // t/m^3
+    double E_stahl = 210000;       // N/mm^2
+    double G_stahl = 80000;        // N/mm^2
+    double dichte_stahl = 7.85;    // t/m^3
+    double e_stahl = 50;           // mm
+    double masse_zusatz_stahl = 0; // kg/m
+    double dichte_eff = 380;       // derived, t/m^3 (bedding: t/m)
+    double A_holz = 80000;         // derived, cm^2
+    double I_holz = 200.0 * 400.0 * 400.0 * 400.0 / 12.0;  // derived, cm^4
+    double E_frei = 210000;        // N/mm^2
+    double G_frei = 80000;         // N/mm^2
+    double A_frei = 200;           // cm^2
+    double I_frei = 150000;        // cm^4
+    double A_stahl = 113;          // cm^2
+    double I_stahl = 18260;        // cm^4, input: the profile's own second moment
+    double federsteifigkeit = 0;   // kN/m^2
+
+    // Girder results of the last approximation calculation.
+    double I_r = 0;         // m^4
+    double A_r = 0;         // m^2
+    double E_r = 0;         // kN/m^2
+    double q_r = 0;         // floor mass on a 1 m strip across the girder, t/m^2
+    double M_B = 0;         // support moment of that strip, t*m/m
+    double R_A = 0;         // end reactions of the strip, t/m
+    double R_C = 0;
+    double R_B = 0;         // middle reaction: floor mass carried by the girder, t/m
+    double f_unterzug = 0;  // Hz
+    double w_unterzug = 0;  // mm under 1 kN
+    double EI_r = 0;        // kN*m^2
+    double m_r = 0;         // girder mass per length: R_B plus the girder's own mass, t/m
+
+    // Steel girder second moment including the eccentricity term when cal_werte was asked for it
+    // (derived, cm^4); I_stahl itself is never changed.
+    double I_stahl_eff = 18260;
+
+    // Recomputes the derived values (areas, second moments, moduli, effective density) from the
+    // inputs; with mit_exzentrizitaet the eccentricity term enters the second moment.
+    void cal_werte(bool mit_exzentrizitaet);
+    // Sets the girder results I_r .. m_r to 0.
+    void reset_ergebnisse();
+};
+
+// Every member of the project data with its default; kept apart from the QObject so that the
+// whole set can be put back to its defaults in one assignment.
+struct DECK61_Werte {
+    BSP_Typ matfrei_bsp{};
+    int matfrei = 0;
+    int typ = 0;           // 0 beam floor, 1 plate
+    int nachweis = 0;      // 0 EN 1995-1-1, 7.3; 1 research-report method
+    int nutzung = 0;       // 0 between units of use, 1 within one unit
+    double drillsteifigkeit = 0;
+    double balkenbreite = 0;
+    double balkenhoehe = 0;
+    double balkenabstand = 0;
+    double deckenbreite = 0;
+    double reserve = 0;
+    double bsph_nue = 0;
+    double bsth_nue = 0;
+    double EI_verhaeltnis = 0;
+    int holzart = 0;
+    int holzguete = 0;
+    int durchlaufwirkung = 0;
+    int plattenart = 0;    // 0 cross-laminated timber, 1 board-stack
+    int bsp_hersteller = 0;
+    int bsp_typ = 0;
+    int holzart_bsth = 0;
+    int holzguete_bsth = 0;
+    int decklagen = 0;     // direction of the cover layers: 0 x, 1 y
+    int balkenrichtung = 0;
+    int anzahl_felder = 0;
+    int cal_methode = 0;   // 0 plate model, 1 approximation formulas
+    int estrich_art = 0;
+    int plattenwirkung = 0;
+    int schubverf_x = 0;
+    int schubverf_y = 0;
+    QString estrich_name = QStringLiteral("Frei");
+    int estrich = 0;
+    int bsph_einachsig = 0;
+    int bsth_einachsig = 0;
+    double estrich_d = 0;     // mm
+    double estrich_E = 0;     // N/mm^2
+    double estrich_g_cm = 0;  // kN/m^2 per cm
+    double estrich_g = 0;     // kN/m^2
+    double a_Bild72 = 0;
+    double n40 = 0;
+    double v = 0;
+    double v_grenz = 0;
+    double f = 0;
+    double f_grenz = 8.0;
+    double w = 0;
+    double daempfung = 0.01;
+    double gesamtlaenge = 0;
+    // Acceleration block; the working values h0, h3..h6 and h8..h10 are read nowhere.
+    double beschl_h0 = 0;
+    double a = 0;
+    double a_grenz = 0;
+    double beschl_h3 = 0;
+    double beschl_h4 = 0;
+    double beschl_h5 = 0;
+    double beschl_h6 = 0;
+    double m_beschl = 0;
+    double beschl_h8 = 0;
+    double beschl_h9 = 0;
+    double beschl_h10 = 0;
+    double k_beschl = 0;
+    int anzahl_einwirkungen = 0;
+    int anzahl_auflager = 0;
+    double graf_breite = 14.0;
+    double graf_hoehe = 8.0;
+    int masstab_optimal = 0;
+    int ausfuehrlich = 1;
+    int grafik_drucken = 1;
+    int ergebnisse_ausfuehrlich = 1;
+    double erg_E = 0;
+    double erg_E_q = 0;
+    double erg_I_q = 0;
+    double erg_I = 0;
+    double erg_I_estrich = 0;
+    double erg_EI_q = 0;
+    double erg_EI = 0;
+    double erg_r = 0;
+    double erg_k_zweiachsig = 0;
+    double erg_k_f = 0;
+    double erg_b_ef = 0;
+    double erg_m = 0;
+    double erg_x_w = 0;
+    double erg_x_F = 0;
+    double erg_w_max = 0;
+    double v_ferse = 0;
+    double v_ferse_grenz = 0;
+    int EI_direkt = 0;
+    double EI_l_direkt = 0;
+    double EI_q_direkt = 0;
+    double reserve2 = 0;
+    QVector<Einwirkung> einwirkungen;
+    QVector<Auflager> auflager;
+    QVector<double> felder;  // m
+};
+
+class DECK61_DATA : public QObject, public DECK61_Werte {
+    Q_OBJECT
+
+public:
+    // Defaults, and the cross-laminated timber catalogue filled on first use.
+    DECK61_DATA();
+    ~DECK61_DATA() override;
+
+    DECK61_DATA(const DECK61_DATA &) = delete;
+    DECK61_DATA &operator=(const DECK61_DATA &) = delete;
+
+    // Every member back to its default (for tests).
+    void Reset();
+};
+
+// The one project of the process.
+extern DECK61_DATA projektdaten;
+
+// 0 for "x-Richtung", 1 for "y-Richtung" (case-insensitive), 0 for any other text.
+int richtung_index(const QString &text);
+// "y-Richtung" for 1, "x-Richtung" for every other value.
+QString richtung_text(int index);

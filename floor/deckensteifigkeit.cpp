@@ -1,0 +1,134 @@
+#include "floor/berechnung_intern.h"
+
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+#include "materials/stegtraeger.h"
+
+#include <cmath>
+
+Spannweiten Spannweiten_von(const QVector<double> &felder)
+{
+    Spannweiten sp;
+    sp.anzahl = felder.size();
+    sp.gueltig = sp.anzahl > 0;
+    for (double l : felder) {
+        sp.l_min = std::min(sp.l_min, l);
+        sp.l_max = std::max(sp.l_max, l);
+        sp.l_sum += l;
+        if (!(l > 0) || !std::isfinite(l))
+            sp.gueltig = false;
+    }
+    return sp;
+}
+
+bool Platte_einachsig(const DECK61_DATA &d)
+{
+    if (d.typ != 1)
+        return false;
+    if (d.plattenart == 0)
+        return d.bsph_einachsig != 0;
+    if (d.plattenart == 1)
+        return d.bsth_einachsig != 0;
+    return false;
+}
+
+namespace {
+
+// E0,mean [kN/m^2] of a material, 0 when the material function does not know it.
+double E0_mean(int art, int guete, int richtung)
+{
+    double E0 = 0;
+    Mat_Steifigkeiten(art, guete, richtung, 0, &E0, nullptr, nullptr, nullptr);
+    return E0;
+}
+
+// Beam floor of one of the two built-in I-joist series: product values per metre of width.
+void Stegtraeger_Steifigkeit(const DECK61_DATA &d, double e, Deckensteifigkeit &st)
+{
+    Stegtraeger_Serie *serie;
+    if (d.holzart == MAT_STEICO_JOIST) {
+        Steico_Joist_Check(1000);
+        serie = &Steico_Joist_Serie;
+    } else {
+        Steico_Wall_Check(1000);
+        serie = &Steico_Wall_Serie;
+    }
+    if (!serie->produkte || d.holzguete < 0 || d.holzguete >= serie->anzahl || serie->faktor <= 0)
+        return;
+    const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
+    st.E = p.E / serie->faktor;  // N/mm^2 times the unit factor -> MN/m^2
+    st.I = p.I / 1e8 / e;
+    st.EI = p.EI / 1000.0 / e;
+}
+
+}  // namespace
+
+Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &d, const Spannweiten &sp,
+                                              bool flags_setzen)
+{
+    Deckensteifigkeit st;
+    const double B = d.deckenbreite / 1000.0;
+    const double e = d.balkenabstand / 1000.0;
+    const double b = d.balkenbreite / 1000.0;
+    const double h = d.balkenhoehe / 1000.0;
+    st.B_strich = B;
+
+    if (d.typ == 0) {
+        if (d.holzart == MAT_STEICO_JOIST || d.holzart == MAT_STEICO_WALL) {
+            Stegtraeger_Steifigkeit(d, e, st);
+        } else {
+            // The loading direction of the beams where the material offers a choice, so that
+            // frequency and velocity of one run use one stiffness.
+            const int richtung = Mat_hat_Belastungsrichtung(d.holzart) ? d.balkenrichtung : BR_OHNE;
+            st.E = E0_mean(d.holzart, d.holzguete, richtung) / 1000.0;
+            st.I = b * h * h * h / 12.0 / e;
+            st.EI = st.E * st.I;
+        }
+    } else if (d.typ == 1 && d.plattenart == 0) {
+        const BSP_Typ *bsp = d.matfrei
+                                 ? &d.matfrei_bsp
+                                 : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+        if (d.bsph_einachsig)
+            st.B_strich = 4.0 * sp.l_min;
+        if (bsp) {
+            const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
+            st.E = BSP_E_Mittel(bsp, dl) / 1000.0;
+            st.E_q = BSP_E_Mittel(bsp, dq) / 1000.0;
+            st.I = BSP_I_Richtung(bsp, dl) / 1e9;
+            st.I_q = BSP_I_Richtung(bsp, dq) / 1e9;
+            // The shear-flexible stiffness along the span takes the sum of all spans.
+            st.EI = (d.schubverf_x ? BSP_EI_eff(bsp, dl, sp.l_sum * 1000.0)
+                                   : BSP_EI_Richtung(bsp, dl)) / 1000.0;
+            st.EI_q = (d.schubverf_y ? BSP_EI_eff(bsp, dq, st.B_strich * 1000.0)
+                                     : BSP_EI_Richtung(bsp, dq)) / 1000.0;
+        }
+    } else if (d.typ == 1 && d.plattenart == 1) {
+        st.E = E0_mean(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL) / 1000.0;
+        st.I = h * h * h / 12.0;
+        st.EI = st.E * st.I;
+        st.EI_q = st.EI * d.EI_verhaeltnis;
+    }
+
+    if (d.estrich) {
+        const double d_s = d.estrich_d / 1000.0;
+        const double EI_s = d.estrich_E * d_s * d_s * d_s / 12.0;
+        st.EI += EI_s;
+        if (d.plattenwirkung)
+            st.EI_q += EI_s;
+    }
+
+    if (d.EI_direkt) {
+        st.EI = d.EI_l_direkt;
+        st.EI_q = d.EI_q_direkt;
+        if (flags_setzen) {
+            if (st.EI_q <= 1e-10) {
+                d.bsph_einachsig = d.bsth_einachsig = 1;
+            } else {
+                d.plattenwirkung = 1;
+                if (d.typ == 0)
+                    d.bsph_einachsig = d.bsth_einachsig = 1;
+            }
+        }
+    }
+    return st;
+}

@@ -1,0 +1,572 @@
+// The vibration calculation of whole floors against hand calculations: each expected value below
+// was worked out by hand (EN 1995-1-1, 7.3.3, eq. 7.3 to 7.7, and the formulas of the
+// approximation path), not taken from this code's output.
+
+#include "floor/berechnung.h"
+#include "floor/plattenmodell.h"
+#include "floor/schwingung.h"
+
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+// Beam floor of solid softwood: b x h at spacing e (mm), floor width B (mm), spans (m), one load g.
+void balkenlage(DECK61_DATA &d, int guete, double b, double h, double e, double B,
+                std::initializer_list<double> felder, double g)
+{
+    d.Reset();
+    d.cal_methode = 1;
+    d.typ = 0;
+    d.holzart = MAT_NADELHOLZ;
+    d.holzguete = guete;
+    d.balkenbreite = b;
+    d.balkenhoehe = h;
+    d.balkenabstand = e;
+    d.deckenbreite = B;
+    d.felder = felder;
+    d.auflager.resize(d.felder.size() > 1 ? d.felder.size() - 1 : 0);
+    d.einwirkungen.append({g, "Last"});
+    d.a_Bild72 = 1.5;
+}
+
+// Board-stack plate of C24 (E0,mean 11000 N/mm^2), depth h (mm).
+void brettstapel(DECK61_DATA &d, double h, double verhaeltnis, double B,
+                 std::initializer_list<double> felder, double g)
+{
+    balkenlage(d, 5, 0, h, 0, B, felder, g);
+    d.typ = 1;
+    d.plattenart = 1;
+    d.holzart_bsth = MAT_NADELHOLZ;
+    d.holzguete_bsth = 5;
+    d.EI_verhaeltnis = verhaeltnis;
+}
+
+// Cross-laminated plate of five 40 mm layers of C24, cover layers along the span.
+void bsp_5x40(DECK61_DATA &d, double B, std::initializer_list<double> felder, double g)
+{
+    balkenlage(d, 5, 0, 0, 0, B, felder, g);
+    d.typ = 1;
+    d.plattenart = 0;
+    d.matfrei = 1;
+    BSP_Typ &t = d.matfrei_bsp;
+    t.anzahl = 5;
+    for (int i = 0; i < 5; ++i) {
+        t.schicht[i].material = MAT_NADELHOLZ;
+        t.schicht[i].guete = 5;
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].dicke = 40;
+    }
+    BSP_Typ_Berechnen(&t);
+}
+
+void rechnen(DECK61_DATA &d)
+{
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_frequenz(d, form);
+}
+
+double E0(int typ, int guete, int richtung)
+{
+    double E = 0;
+    Mat_Steifigkeiten(typ, guete, richtung, 0, &E, nullptr, nullptr, nullptr);
+    return E / 1000.0;
+}
+
+TEST(ApproximationPath, JoistFloor)
+{
+    // 45 x 220 mm C18 joists at 400 mm, l = 3.7 m, m = 35 kg/m^2 (g = 0.34335 kN/m^2):
+    // I = 0.045 * 0.22^3 / 12 / 0.4 = 9.9825e-5 m^4/m, EI = 9000 * I = 0.898425 MNm^2/m,
+    // f1 = pi / (2 * 3.7^2) * sqrt(898425 / 35) = 18.383 Hz (EN 1995-1-1 eq. 7.5);
+    // w = 3.7^3 / (48 * 0.898425 * 0.4) = 2.9357 mm under 1 kN on one joist.
+    ASSERT_EQ(E0(MAT_NADELHOLZ, 2, BR_OHNE), 9000.0);
+    DECK61_DATA d;
+    balkenlage(d, 2, 45, 220, 400, 4000, {3.7}, 0.34335);
+    rechnen(d);
+    EXPECT_NEAR(d.erg_m, 35.0, 1e-9);
+    EXPECT_NEAR(d.erg_EI, 0.898425, 1e-9);
+    EXPECT_NEAR(d.f, 18.383, 5e-4);
+    EXPECT_NEAR(d.w, 3.7 * 3.7 * 3.7 / (48 * 0.898425 * 0.4), 1e-9);
+    EXPECT_EQ(d.erg_b_ef, 0.4);
+    EXPECT_EQ(d.erg_k_f, 1.0);
+    EXPECT_EQ(d.erg_k_zweiachsig, 1.0);
+}
+
+TEST(ApproximationPath, IJoistSeries)
+{
+    // Wall-stud series product 2 (45/240: EI = 406 kNm^2, I = 3802 cm^4, E = 10681 N/mm^2 in
+    // the maker's table) at 600 mm, l = 4 m, g = 1 kN/m^2 (m = 101.9368 kg/m^2):
+    // EI = 406 / 1000 / 0.6 = 0.676667 MNm^2/m, I = 3802e-8 / 0.6 m^4/m,
+    // f = pi/32 * sqrt(676667 / 101.9368) = 7.998744 Hz, w = 64 / (48 * 0.676667 * 0.6) = 3.284072.
+    DECK61_DATA d;
+    balkenlage(d, 2, 0, 0, 600, 5000, {4.0}, 1.0);
+    d.holzart = MAT_STEICO_WALL;
+    rechnen(d);
+    EXPECT_NEAR(d.erg_E, 10681, 1e-9);
+    EXPECT_NEAR(d.erg_I, 3802e-8 / 0.6 * 1e9, 1e-6);
+    EXPECT_NEAR(d.erg_EI, 0.6766667, 1e-7);
+    EXPECT_NEAR(d.f, 7.998744, 1e-6);
+    EXPECT_NEAR(d.w, 3.284072, 1e-6);
+    // A position outside the series gives no stiffness and no result.
+    d.holzguete = 99;
+    rechnen(d);
+    EXPECT_TRUE(std::isnan(d.f));
+    EXPECT_TRUE(std::isnan(d.w));
+}
+
+TEST(ApproximationPath, BeamFloorWithAllCriteria)
+{
+    // C24 100/240 at 625 mm, l = 4.0 m, B = 5.0 m, g = 1.5 kN/m^2, no screed:
+    // I = 0.1 * 0.24^3 / 12 / 0.625 = 1.8432e-4 m^4/m, EI = 2.02752 MNm^2/m,
+    // m = 1.5 * 100 / 0.981 = 152.9052 kg/m^2, f = 11.3050 Hz, w = 4^3 / (48 EI e) = 1.05219 mm.
+    // No transverse stiffness: k = 0.912 (one span), m' = m e = 95.566,
+    // X = 0.5 m' l k + 50 = 224.3119, v = 1/X = 4.458078e-3, v_heel = 55/X = 0.2451943;
+    // a = 1.5 -> b = 100, v_lim = 100^(0.11305 - 1) = 1.683063e-2, heel limit 6 times that;
+    // acceleration 56 / (B m' l k zeta) = 3.21263 m/s^2.
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    rechnen(d);
+    EXPECT_NEAR(d.erg_I, 1.8432e-4 * 1e9, 1e-6);
+    EXPECT_NEAR(d.erg_EI, 2.02752, 1e-9);
+    EXPECT_NEAR(d.erg_m, 152.90520, 1e-5);
+    EXPECT_NEAR(d.f, 11.30502, 1e-5);
+    EXPECT_NEAR(d.w, 1.0521886, 1e-6);
+    EXPECT_NEAR(d.k_beschl, 0.912, 1e-12);
+    EXPECT_NEAR(d.v, 4.458078e-3, 1e-9);
+    EXPECT_NEAR(d.v_ferse, 0.2451943, 1e-7);
+    EXPECT_NEAR(d.v_grenz, 1.683063e-2, 1e-8);
+    EXPECT_NEAR(d.v_ferse_grenz, 0.1009838, 1e-7);
+    EXPECT_NEAR(d.a, 3.212632, 1e-6);
+    EXPECT_EQ(d.a_grenz, 0.7);
+    EXPECT_EQ(d.n40, 0.0);  // not computed without transverse stiffness, nothing stale
+}
+
+TEST(ApproximationPath, BoardStackPlateTwoWay)
+{
+    // h = 180 mm, E = 11000, EI_q/EI = 0.1, l = 5 m, B = 6 m, g = 2.0 kN/m^2:
+    // EI = 11000 * 0.18^3 / 12 = 5.3460, EI_q = 0.5346 MNm^2/m, m = 203.874 kg/m^2;
+    // r = (6/5) * 10^(1/4) = 2.13394, k2 = sqrt(1 + r^-4) = 1.023829, f = 10.41696 Hz;
+    // b_y = 5/1.1 * 0.1^(1/4) = 2.55610, l_x = min(5, 6/1.1 * 10^(1/4)) = 5,
+    // w_l = 0.190573, w_q = 6^3 / (48 * 0.5346 * 5) = 1.683502, w = 0.171194 mm;
+    // eq. 7.7: q40 = (40/f)^2 = 14.74476, n40 = r * (q40 - 1)^(1/4) = 4.108805;
+    // eq. 7.6: v = 4 (0.6 n40 + 0.4) / (m B l + 200) = 1.814559e-3;
+    // heel drop 950 r / (f m l B k) = 0.03488885; a = 56 / (B m l k zeta) = 1.003947.
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    rechnen(d);
+    EXPECT_NEAR(d.erg_EI, 5.346, 1e-9);
+    EXPECT_NEAR(d.erg_EI_q, 0.5346, 1e-9);
+    EXPECT_NEAR(d.erg_r, 2.1339353, 1e-7);
+    EXPECT_NEAR(d.erg_k_zweiachsig, 1.0238287, 1e-7);
+    EXPECT_NEAR(d.f, 10.416964, 1e-6);
+    EXPECT_NEAR(d.erg_b_ef, 2.5560969, 1e-7);
+    EXPECT_NEAR(d.w, 0.1711942, 1e-7);
+    EXPECT_NEAR(d.n40, 4.108805, 1e-6);
+    EXPECT_NEAR(d.v, 1.8145590e-3, 1e-10);
+    EXPECT_NEAR(d.v_ferse, 0.03488885, 1e-8);
+    EXPECT_NEAR(d.a, 1.0039474, 1e-7);
+}
+
+TEST(ApproximationPath, CrossLaminatedPlate5x40)
+{
+    // Five 40 mm layers C24 (x y x y x), l = 5 m, B = 4 m, g = 2 kN/m^2.
+    // x layers about the middle: I = 3 * 40^3/12 + 2 * 40 * 80^2 = 528000 mm^4/mm,
+    // y layers: 2 * 40^3/12 + 2 * 40 * 40^2 = 138666.7 mm^4/mm;
+    // EI = 11000 * 5.28e-4 = 5.808, EI_q = 1.525333 MNm^2/m.
+    // Two-way: r = 0.8 * (5.808 / 1.525333)^(1/4) = 1.117520, k2 = 1.281084,
+    // f = pi/(2*25) * sqrt(5.808e6 / 203.874) * k2 = 13.58596 Hz;
+    // b_y = 5/1.1 * (1.525333/5.808)^(1/4) = 3.253957 m, l_x = min(5, 5.0796) = 5,
+    // w_l = 125 / (48 * 5.808 * 3.253957) = 0.1377940, w_q = 64 / (48 * 1.525333 * 5) = 0.1748252,
+    // w = 1 / (1/w_l + 1/w_q) = 0.0770582 mm.
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {5.0}, 2.0);
+    rechnen(d);
+    EXPECT_NEAR(d.erg_E, 11000, 1e-9);
+    EXPECT_NEAR(d.erg_E_q, 11000, 1e-9);
+    EXPECT_NEAR(d.erg_I, 528000, 1e-6);
+    EXPECT_NEAR(d.erg_I_q, 138666.6667, 1e-3);
+    EXPECT_NEAR(d.erg_EI, 5.808, 1e-9);
+    EXPECT_NEAR(d.erg_EI_q, 1.5253333, 1e-7);
+    EXPECT_NEAR(d.erg_r, 1.1175204, 1e-7);
+    EXPECT_NEAR(d.erg_k_zweiachsig, 1.2810845, 1e-7);
+    EXPECT_NEAR(d.f, 13.585963, 1e-6);
+    EXPECT_NEAR(d.erg_b_ef, 3.2539574, 1e-7);
+    EXPECT_NEAR(d.w, 0.0770582, 1e-7);
+
+    // One way: the effective width b_F = 3.253957 m lies within B, w = w_l, no two-way factor:
+    // f = pi/(2*25) * sqrt(5.808e6 / 203.874) = 10.60505 Hz.
+    d.bsph_einachsig = 1;
+    rechnen(d);
+    EXPECT_NEAR(d.erg_b_ef, 3.2539574, 1e-7);
+    EXPECT_NEAR(d.w, 0.1377940, 1e-7);
+    EXPECT_EQ(d.erg_k_zweiachsig, 1.0);
+    EXPECT_NEAR(d.f, 10.605049, 1e-6);
+    // On a floor only 3 m wide the width is cut to B: w = 125 / (48 * 5.808 * 3).
+    d.deckenbreite = 3000;
+    rechnen(d);
+    EXPECT_NEAR(d.erg_b_ef, 3.0, 1e-12);
+    EXPECT_NEAR(d.w, 125 / (48 * 5.808 * 3.0), 1e-9);
+}
+
+TEST(ApproximationPath, ShearFlexibleStiffnessTakesTheWholeLength)
+{
+    // Along the span the stiffness with shear deformation uses the sum of all spans (2 x 2.5 m
+    // = 5 m); it lies below the rigid 5.808 MNm^2/m.
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {2.5, 2.5}, 2.0);
+    d.schubverf_x = 1;
+    rechnen(d);
+    EXPECT_NEAR(d.erg_EI, BSP_EI_eff(&d.matfrei_bsp, 0, 5000.0) / 1000.0, 1e-12);
+    EXPECT_LT(d.erg_EI, 5.808);
+    EXPECT_GT(d.erg_EI, 4.5);
+}
+
+TEST(ApproximationPath, BeamStiffnessDirectionSameForFrequencyAndVelocity)
+{
+    // LVL joists (edgewise, E0,mean 14000 N/mm^2; the table has no value for direction 0)
+    // 75 x 300 at 600 mm, l = 5 m, B = 6 m, screed 50 mm E 26000 acting as a plate,
+    // g = 2.5 kN/m^2: EI = 14000 * 0.075 * 0.3^3 / 12 / 0.6 + 26000 * 0.05^3/12 = 4.208333,
+    // EI_q = 0.2708333, m = 254.842, f = 8.074199 Hz; r = (EI_q/EI)^(1/4), b_ef = l/1.1 r
+    // = 2.289419 m, w = 0.2702921 mm; eq. 7.7 q40 = 24.54263,
+    // n40 = (23.54263 * 1.2^4 * EI/EI_q)^(1/4) = 5.248038, eq. 7.6 v = 1.809410e-3.
+    ASSERT_EQ(E0(MAT_STEICO_LVL, 0, BR_HOCHKANT), 14000.0);
+    DECK61_DATA d;
+    balkenlage(d, 0, 75, 300, 600, 6000, {5.0}, 0);
+    d.holzart = MAT_STEICO_LVL;
+    d.balkenrichtung = BR_HOCHKANT;
+    d.estrich = 1;
+    d.plattenwirkung = 1;
+    d.estrich_d = 50;
+    d.estrich_E = 26000;
+    d.estrich_g_cm = 0.5;  // 50 mm: 2.5 kN/m^2
+    rechnen(d);
+    EXPECT_NEAR(d.erg_m, 254.84200, 1e-5);
+    EXPECT_NEAR(d.erg_EI, 4.2083333, 1e-7);
+    EXPECT_NEAR(d.erg_EI_q, 0.2708333, 1e-7);
+    EXPECT_NEAR(d.erg_I_estrich, 0.05 * 0.05 * 0.05 / 12 * 1e12, 1e-3);
+    EXPECT_NEAR(d.f, 8.074199, 1e-6);
+    EXPECT_NEAR(d.erg_b_ef, 2.2894192, 1e-7);
+    EXPECT_NEAR(d.w, 0.2702921, 1e-7);
+    EXPECT_NEAR(d.n40, 5.248038, 1e-6);
+    EXPECT_NEAR(d.v, 1.8094100e-3, 1e-10);
+}
+
+TEST(ApproximationPath, ScreedSelfWeightIsRefreshed)
+{
+    // The screed weight field follows thickness x weight per cm / 10 and enters the sum only
+    // while the screed is switched on.
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.0);
+    d.estrich_d = 40;
+    d.estrich_g_cm = 0.22;
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    form.estrich_g = 99;  // stale form value
+    form.summe_g = 99;
+    cal_frequenz(d, form);
+    EXPECT_NEAR(form.estrich_g, 0.88, 1e-12);
+    EXPECT_NEAR(form.summe_g, 1.0, 1e-12);
+    d.estrich = 1;
+    form = Formularwerte_aus_Daten(d);
+    cal_frequenz(d, form);
+    EXPECT_NEAR(form.summe_g, 1.88, 1e-12);
+    EXPECT_NEAR(d.erg_m, 188.0 / 0.981, 1e-9);
+}
+
+TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.EI_direkt = 1;
+    d.EI_l_direkt = 3.0;
+    d.EI_q_direkt = 0;
+    rechnen(d);
+    EXPECT_EQ(d.erg_EI, 3.0);
+    EXPECT_EQ(d.bsph_einachsig, 1);
+    EXPECT_EQ(d.bsth_einachsig, 1);
+    EXPECT_EQ(d.plattenwirkung, 0);
+    // One way, no transverse stiffness: b_ef = min(B, l/1.1), w = 125 / (48 * 3 * 4.5454).
+    EXPECT_NEAR(d.w, 125.0 / (48 * 3.0 * (5.0 / 1.1)), 1e-9);
+
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    d.EI_direkt = 1;
+    d.EI_l_direkt = 2.0;
+    d.EI_q_direkt = 0.2;
+    rechnen(d);
+    EXPECT_EQ(d.plattenwirkung, 1);
+    EXPECT_EQ(d.bsph_einachsig, 1);
+    EXPECT_EQ(d.bsth_einachsig, 1);
+    // b_F = 4/1.1 * 0.1^(1/4) = 2.04486 > e: w = 64 / (48 * 2 * 2.04486).
+    EXPECT_NEAR(d.w, 64.0 / (48 * 2.0 * (4.0 / 1.1 * std::pow(0.1, 0.25))), 1e-9);
+}
+
+TEST(ApproximationPath, ContinuityAndSpanRatio)
+{
+    // Two spans 4.00 and 4.05 m over a rigid support: k_f from 4.00/4.05, governing span 4.05;
+    // for the acceleration the two spans count as equal (difference below 0.1 m): k = 2.0.
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.05}, 1.5);
+    rechnen(d);
+    EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 4.05), 1e-15);
+    EXPECT_EQ(d.k_beschl, 2.0);
+    const double EI = 2.02752, m = 1.5 * 100 / 0.981;
+    EXPECT_NEAR(d.f, PI / (2 * 4.05 * 4.05) * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4.0, 4.05), 1e-9);
+    EXPECT_NEAR(d.w, 4.05 * 4.05 * 4.05 / (48 * EI * 0.625), 1e-9);
+    EXPECT_NEAR(d.gesamtlaenge, 8.05, 1e-12);
+    // 3 m and 5 m: x = 0.6, k = 1.0; three spans 3, 4, 5 m: x = 0.6 as well.
+    balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 5.0}, 1.5);
+    rechnen(d);
+    EXPECT_NEAR(d.k_beschl, 1.0, 1e-12);
+    balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0, 5.0}, 1.5);
+    rechnen(d);
+    EXPECT_NEAR(d.k_beschl, 1.0, 1e-12);
+    EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(3.0, 5.0), 1e-15);
+}
+
+// Girder coupling, hand-checked. Floor: C24 100/240 at 625 mm, two spans of 4 m, B = 5 m,
+// g = 1.962 kN/m^2 (m = 200 kg/m^2): EI = 2.02752 MNm^2/m, k_f(1) = 0.999285,
+// f_floor = pi/32 * sqrt(2.02752e6/200) * 0.999285 = 9.877723 Hz, w_floor = 1.0521886 mm.
+// Mass on the girder: the floor as a 1 m strip, q = 0.2 t/m^2, two equal spans l: middle
+// reaction R_B = 1.25 q l = 1.0 t/m (textbook two-span beam: 10/8 q l).
+// Girder frequency: simply supported beam of span B, f = pi/(2 B^2) sqrt(EI/mu) (Euler-
+// Bernoulli), mu = R_B + own mass per length; spring bed: single mass on springs,
+// f = sqrt(k/mu)/(2 pi). Combination 1/f^2 = 1/f_floor^2 + (1/3)/f_girder^2.
+struct Kopplungsfall {
+    const char *name;
+    int typ;
+    double mu, EI_r, f_unterzug, f, w;
+};
+
+class GirderCoupling : public testing::TestWithParam<Kopplungsfall> {};
+
+TEST_P(GirderCoupling, AgainstHandCalculation)
+{
+    const Kopplungsfall &c = GetParam();
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
+    Auflager &a = d.auflager[0];
+    a.typ = c.typ;
+    a.federsteifigkeit = 1000;
+    a.masse_bettung = 50;
+    for (int lauf = 0; lauf < 2; ++lauf) {  // a second run gives the same: no input grows
+        rechnen(d);
+        EXPECT_NEAR(a.q_r, 0.2, 1e-12);
+        EXPECT_NEAR(a.R_B, 1.0, 1e-12);
+        EXPECT_NEAR(a.m_r, c.mu, 1e-9);
+        EXPECT_NEAR(a.EI_r, c.EI_r, 1e-6);
+        EXPECT_NEAR(a.f_unterzug, c.f_unterzug, 1e-6);
+        EXPECT_NEAR(d.f, c.f, 1e-6);
+        EXPECT_NEAR(d.w, c.w, 1e-7);
+    }
+    EXPECT_EQ(a.I_stahl, 18260.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GirderCoupling,
+    testing::Values(
+        // HE300A (A 113 cm^2, I 18260 cm^4) with e = 50 mm: I = 18260 + 5^2 * 113 = 21085 cm^4,
+        // EI = 2.1e8 kN/m^2 * 2.1085e-4 m^4 = 44278.5 kNm^2; mu = 1.0 + 7.85 * 0.0113
+        // = 1.088705 t/m; f_g = pi/50 * sqrt(44278.5/1.088705) = 12.671301 Hz; f = 9.007490 Hz;
+        // w = w_floor + 0.5 * 1000 * 5^3 / (48 * 44278.5) = 1.0815952 mm.
+        Kopplungsfall{"steel", 2, 1.088705, 44278.5, 12.671301, 9.007490, 1.0815952},
+        // C24 200 x 400, e = 210 mm: I = 106666.7 + 21^2 * 800 = 459466.7 cm^4, EI = 1.1e7 *
+        // 4.594667e-3 = 50541.33 kNm^2; mu = 1.0 + 0.35 * 0.08 = 1.028 t/m (rho_k 350);
+        // f_g = 13.931782 Hz, f = 9.141482 Hz, w = 1.0521886 + 0.5 * 0.0515255 = 1.0779513 mm.
+        Kopplungsfall{"timber", 1, 1.028, 50541.333333, 13.931782, 9.141482, 1.0779513},
+        // Given stiffness with the defaults E 210000, I 150000 cm^4, A 200 cm^2, rho 1 t/m^3:
+        // EI = 2.1e8 * 1.5e-3 = 315000 kNm^2, mu = 1.02 t/m, f_g = pi/50 sqrt(315000/1.02)
+        // = 34.91685 Hz, f = 1/sqrt(1/9.877723^2 + 1/(3 * 34.91685^2)) = 9.748552 Hz,
+        // w = 1.0521886 + 0.5 * 1000 * 125 / (48 * 315000) = 1.0563222 mm.
+        Kopplungsfall{"free", 3, 1.02, 315000, 34.916850, 9.748552, 1.0563222},
+        // Bedding k = 1000 kN/m^2 with 50 kg/m: mu = 1.05 t/m, f_g = sqrt(1000/1.05)/(2 pi)
+        // = 4.911628 Hz, f = 6.446040 Hz, w = 1.0521886 + 0.5 * 1000/(5 * 1000) = 1.1521886.
+        Kopplungsfall{"bedding", 4, 1.05, 0, 4.911628, 6.446040, 1.1521886}),
+    [](const testing::TestParamInfo<Kopplungsfall> &i) { return std::string(i.param.name); });
+
+TEST(ApproximationPath, CouplingOnlyForTwoSpansOverAFlexibleFirstSupport)
+{
+    const double EI = 2.02752, m = 200.0;
+    DECK61_DATA d;
+    // Two spans, rigid first support: the continuous floor alone.
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
+    rechnen(d);
+    EXPECT_NEAR(d.f, PI / 32 * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4, 4), 1e-9);
+    EXPECT_EQ(d.auflager[0].f_unterzug, 0.0);
+    // Three spans with girders on both supports: no coupling.
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0, 4.0}, 1.962);
+    d.auflager[0].typ = d.auflager[1].typ = 2;
+    rechnen(d);
+    EXPECT_NEAR(d.f, PI / 32 * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4, 4), 1e-9);
+    EXPECT_EQ(d.auflager[0].f_unterzug, 0.0);
+    // Two spans but no support record: counts as rigid, no crash.
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
+    d.auflager.clear();
+    rechnen(d);
+    EXPECT_NEAR(d.f, PI / 32 * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4, 4), 1e-9);
+    // A span count that disagrees with the vector is ignored: the vector counts.
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.962);
+    d.anzahl_felder = 2;
+    d.auflager.resize(1);
+    d.auflager[0].typ = 2;
+    rechnen(d);
+    EXPECT_NEAR(d.f, PI / 32 * std::sqrt(EI * 1e6 / m), 1e-9);
+}
+
+TEST(FurtherCriteria, AboveFortyHertz)
+{
+    // f = 50 Hz on the board-stack plate: velocity marker 999, no heel drop, limits and the
+    // acceleration still computed.
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.n40 = 7;
+    d.v_ferse = 5;
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_besondere_Untersuchungen(d, form, 50.0);
+    EXPECT_EQ(d.v, 999.0);
+    EXPECT_EQ(d.v_ferse, 0.0);
+    EXPECT_EQ(d.n40, 7.0);  // the count of the calling path stays
+    EXPECT_NEAR(d.v_grenz, std::pow(100.0, 50 * 0.01 - 1), 1e-12);
+    EXPECT_NEAR(d.v_ferse_grenz, 6 * std::pow(100.0, 50 * 0.01 - 1), 1e-12);
+    EXPECT_NEAR(d.a, 1.0039474, 1e-7);
+    EXPECT_EQ(d.a_grenz, 0.7);
+}
+
+TEST(FurtherCriteria, VelocityLimitFromFigureSevenTwo)
+{
+    // a = 1.0 -> b = 120; f = 10 Hz, zeta = 0.01: v_lim = 120^(-0.9) = 0.01345045.
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.a_Bild72 = 1.0;
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_besondere_Untersuchungen(d, form, 10.0);
+    EXPECT_NEAR(d.v_grenz, 0.013450452, 1e-9);
+    // a outside figure 7.2: b = -1, the limits are NaN and no velocity passes.
+    d.a_Bild72 = 5.0;
+    cal_besondere_Untersuchungen(d, form, 10.0);
+    EXPECT_TRUE(std::isnan(d.v_grenz));
+    EXPECT_FALSE(d.v <= d.v_grenz);
+}
+
+TEST(Driver, LimitsAndResearchMethod)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.a_Bild72 = 1.7;
+    rechnen(d);
+    EXPECT_EQ(d.f_grenz, 8.0);
+    EXPECT_EQ(d.a_Bild72, 1.7);  // the user's value survives
+    const double w1 = d.w;
+    EXPECT_NEAR(w1, 0.1711942, 1e-7);
+
+    const struct {
+        int nutzung;
+        double f_grenz, a;
+    } faelle[] = {{0, 8.0, 0.5}, {1, 6.0, 1.0}};
+    for (auto c : faelle) {
+        d.nachweis = 1;
+        d.nutzung = c.nutzung;
+        rechnen(d);
+        EXPECT_EQ(d.f_grenz, c.f_grenz);
+        EXPECT_EQ(d.a_Bild72, c.a);
+        EXPECT_NEAR(d.w, 2 * w1, 1e-12);  // criterion for 2 kN
+        EXPECT_EQ(d.a_grenz, 0.7);        // in every method
+        // The velocity limit follows the new a: b(1.0) = 120, b(0.5) = 150.
+        EXPECT_NEAR(d.v_grenz, std::pow(c.nutzung ? 120.0 : 150.0, d.f * 0.01 - 1), 1e-12);
+    }
+
+    // Another method code runs no path: results stay, the research method still doubles.
+    d.cal_methode = 5;
+    d.nachweis = 1;
+    d.w = 0.6;
+    d.f = 12;
+    rechnen(d);
+    EXPECT_EQ(d.w, 1.2);
+    EXPECT_EQ(d.f, 12.0);
+    // Another verification method code changes no limit.
+    d.nachweis = 4;
+    d.f_grenz = 7;
+    d.a_Bild72 = 2.5;
+    rechnen(d);
+    EXPECT_EQ(d.f_grenz, 7.0);
+    EXPECT_EQ(d.a_Bild72, 2.5);
+}
+
+TEST(Driver, PlateModelPlaceholderPassesNothing)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.cal_methode = 0;
+    rechnen(d);
+    EXPECT_FALSE(d.f >= d.f_grenz);
+    EXPECT_FALSE(d.w <= d.a_Bild72);
+    EXPECT_FALSE(d.v <= d.v_grenz);
+    EXPECT_FALSE(d.a <= d.a_grenz);
+}
+
+// Input that allows no result: every affected criterion is NaN (or infinite), so that it shows
+// as not met; nothing crashes or hangs.
+struct Fehleingabe {
+    const char *name;
+    void (*aufbau)(DECK61_DATA &);
+};
+
+class BadInput : public testing::TestWithParam<Fehleingabe> {};
+
+TEST_P(BadInput, NoCriterionPasses)
+{
+    DECK61_DATA d;
+    GetParam().aufbau(d);
+    rechnen(d);
+    EXPECT_FALSE(d.f >= d.f_grenz) << "f = " << d.f;
+    EXPECT_FALSE(d.w <= d.a_Bild72) << "w = " << d.w;
+    EXPECT_FALSE(d.v <= d.v_grenz) << "v = " << d.v << ", limit " << d.v_grenz;
+    EXPECT_FALSE(d.a <= d.a_grenz) << "a = " << d.a;
+    EXPECT_FALSE(d.w <= 0);
+    EXPECT_FALSE(d.a <= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(
+        Fehleingabe{"NoSpans", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {}, 1.5); }},
+        Fehleingabe{"ZeroSpan", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {0.0}, 1.5); }},
+        Fehleingabe{"NegativeSpan",
+                    [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {-4.0}, 1.5); }},
+        Fehleingabe{"OneOfTwoSpansZero",
+                    [](DECK61_DATA &d) {
+                        balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 0.0}, 1.5);
+                        d.auflager[0].typ = 2;
+                    }},
+        Fehleingabe{"PlateZeroWidth", [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 0, {5.0}, 2.0); }},
+        Fehleingabe{"PlateNegativeWidth",
+                    [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, -6000, {5.0}, 2.0); }},
+        Fehleingabe{"UnknownGradeZeroStiffness",
+                    [](DECK61_DATA &d) { balkenlage(d, 99, 100, 240, 625, 5000, {4.0}, 1.5); }},
+        Fehleingabe{"ZeroSpacing", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 0, 5000, {4.0}, 1.5); }},
+        Fehleingabe{"ZeroPlateDepth", [](DECK61_DATA &d) { brettstapel(d, 0, 0.1, 6000, {5.0}, 2.0); }},
+        Fehleingabe{"NoMassNegativeStiffness",
+                    [](DECK61_DATA &d) {
+                        brettstapel(d, 180, 0.1, 6000, {5.0}, 0.0);
+                        d.EI_direkt = 1;
+                        d.EI_l_direkt = -3;
+                        d.EI_q_direkt = 0.3;
+                    }}),
+    [](const testing::TestParamInfo<Fehleingabe> &i) { return std::string(i.param.name); });
+
+TEST(Driver, NoSpansGiveNaNAndZeroLength)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {}, 1.5);
+    rechnen(d);
+    EXPECT_EQ(d.gesamtlaenge, 0.0);
+    EXPECT_TRUE(std::isnan(d.f));
+    EXPECT_TRUE(std::isnan(d.w));
+    EXPECT_TRUE(std::isnan(d.v));
+    EXPECT_TRUE(std::isnan(d.a));
+}
+
+}  // namespace
