@@ -3,7 +3,10 @@
 #include "floor/plbeul.h"
 #include "floor/plbeul_intern.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 int plb_Cholesky(const double* a, int n, long verfuegbar, double* u, int* nullity, int* fehler) {
   int dummy_null = 0, dummy_fehler = 0;
@@ -22,13 +25,32 @@ int plb_Cholesky(const double* a, int n, long verfuegbar, double* u, int* nullit
   }
   const double eta = 1e-16;
   const double eta2 = 9.999999999999999e-33;
+  // Envelope: the leading zeros of a row stay zero in the factor (each w before the first non-zero
+  // element is 0), so a row's products start at its first non-zero element. Matrices whose terms
+  // couple only within blocks (a plate whose lines all run one way) then cost the blocks' work.
+  std::vector<int> anfang;
+  try {
+    anfang.resize(static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    *fehler = 3;
+    return 0;
+  }
+  for (int i = 0; i < n; ++i) {
+    const long ri = static_cast<long>(i) * (i + 1) / 2;
+    int k = 0;
+    while (k < i && a[ri + k] == 0.0) ++k;
+    anfang[i] = k;
+  }
   for (int i = 0; i < n; ++i) {
     const long ri = static_cast<long>(i) * (i + 1) / 2;
     const double aii = a[ri + i];  // read before a possibly aliased output overwrites it
-    for (int k = 0; k <= i; ++k) {
+    const int fi = anfang[i];
+    for (int k = 0; k < fi; ++k) u[ri + k] = 0.0;
+    for (int k = fi; k <= i; ++k) {
       const long rk = static_cast<long>(k) * (k + 1) / 2;
       const double aik = a[ri + k];
-      const double w = aik - plb_skalar(u + ri, u + rk, k);
+      const int l0 = std::max(fi, anfang[k]);
+      const double w = aik - plb_skalar(u + ri + l0, u + rk + l0, k - l0);
       if (k < i) {
         const double ukk = u[rk + k];
         if (ukk != 0.0) {

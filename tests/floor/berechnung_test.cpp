@@ -495,16 +495,21 @@ TEST(Driver, LimitsAndResearchMethod)
     EXPECT_EQ(d.a_Bild72, 2.5);
 }
 
-TEST(Driver, PlateModelPlaceholderPassesNothing)
+TEST(Driver, PlateModelPathRuns)
 {
+    // Two-way board-stack plate without torsion and Poisson effect (h = 180 mm, EI_q/EI = 0.1,
+    // l = 5 m, B = 6 m, g = 2 kN/m^2): both paths give Navier's (1, 1) mode, f = 10.4170 Hz, with
+    // the same mass g / 9.81.
     DECK61_DATA d;
     brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
     d.cal_methode = 0;
     rechnen(d);
-    EXPECT_FALSE(d.f >= d.f_grenz);
-    EXPECT_FALSE(d.w <= d.a_Bild72);
-    EXPECT_FALSE(d.v <= d.v_grenz);
-    EXPECT_FALSE(d.a <= d.a_grenz);
+    EXPECT_NEAR(d.f, 10.4170, 5e-4);
+    EXPECT_GT(d.w, 0.0);
+    const double f_platte = d.f;
+    d.cal_methode = 1;
+    rechnen(d);
+    EXPECT_NEAR(d.f, f_platte, 1e-9 * f_platte);
 }
 
 // Input that allows no result: every affected criterion is NaN (or infinite), so that it shows

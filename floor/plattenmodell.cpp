@@ -1,0 +1,615 @@
+// Plate-model path: the floor becomes an orthotropic rectangular plate, simply supported along its
+// four edges, with the beams (or a one-way plate's strip) as lines along the span and the
+// intermediate supports as lines across it, analysed in double sine series. The eigen analysis
+// runs on the whole floor; the deflection under a unit point load is searched for its most
+// unfavourable load position, on the whole floor when continuity is taken into account, else on
+// the longest span alone.
+//
+// Units handed to the plate model: lengths in cm, moduli in kN/m^2, areas in cm^2, moments of
+// inertia in cm^4, densities in t/m^3. Bending stiffnesses here are kN*m^2 (per beam for a beam
+// floor, per metre of width for a plate).
+
+#include "floor/plattenmodell.h"
+
+#include "floor/berechnung_intern.h"
+#include "floor/plbeul.h"
+
+#include "clt/bsp.h"
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+#include "materials/stegtraeger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Beams of a beam floor in the model: the modelled width is this many beam spacings.
+constexpr int kBalken = 10;
+// Terms across the span of a two-way plate's point-load solution: at most this many.
+constexpr int kTermeQuerMax = 41;
+// Truncation across the span that the point-load solution of a two-way plate may leave.
+constexpr double kAbbruchQuer = 0.005;
+
+PlbeulKonfig konfig_vorgabe()
+{
+    PlbeulKonfig k{};
+    k.ergebnisarten = 0;
+    k.option = 0;
+    k.m = 10;
+    k.n = 10;
+    k.harmonische = 20;
+    k.max_sweeps = 200;
+    k.toleranz = 1e-6;
+    k.anz_moden = 10;
+    k.loeser = 0;
+    return k;
+}
+
+// The path's records: they live as long as the process and are rebuilt at every run.
+struct Zustand {
+    PlbeulPlatte gesamtplatte{};   // all spans in one plate
+    PlbeulPlatte einfeldplatte{};  // the longest span alone
+    PlbeulKonfig konfig_eigen = konfig_vorgabe();
+    PlbeulKonfig konfig_last = konfig_vorgabe();
+    PlbeulErgebnis eigen_ergebnis{};
+    // Terms across the span of the last point-load solution (0 when none ran).
+    int terme_quer_last = 0;
+
+    Zustand()
+    {
+        plb_Platte_init(&gesamtplatte);
+        plb_Platte_init(&einfeldplatte);
+        plb_Ergebnis_init(&eigen_ergebnis);
+    }
+    void freigeben()
+    {
+        plb_Platte_frei(&gesamtplatte);
+        plb_Platte_init(&gesamtplatte);
+        plb_Platte_frei(&einfeldplatte);
+        plb_Platte_init(&einfeldplatte);
+        plb_Ergebnis_frei(&eigen_ergebnis);
+        plb_Ergebnis_init(&eigen_ergebnis);
+    }
+};
+
+Zustand &zustand()
+{
+    static Zustand z;
+    return z;
+}
+
+bool endlich_positiv(double x)
+{
+    return x > 0 && std::isfinite(x);
+}
+
+// Number of terms across the span that the point-load deflection of a simply supported
+// orthotropic plate (span a, width b, stiffnesses Dx, Dy and 2H in one unit) needs under a load
+// at mid-width, m_x terms along the span: the smallest n (at least 2) whose Navier series at the
+// load lies within kAbbruchQuer of the series converged across. Only odd terms contribute there.
+int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
+{
+    if (!(a > 0) || !(b > 0) || !(Dx > 0) || !(Dy >= 0) || !(H2 >= 0) || m_x < 1)
+        return 2;
+    constexpr int kReferenz = 801;  // terms across of the converged series (its tail is < 1e-5)
+    auto spalte = [&](int j) {
+        double s = 0;
+        const double qy = j / b, qy2 = qy * qy;
+        for (int i = 1; i <= m_x; i += 2) {
+            const double qx = i / a, qx2 = qx * qx;
+            s += 1.0 / (Dx * qx2 * qx2 + H2 * qx2 * qy2 + Dy * qy2 * qy2);
+        }
+        return s;
+    };
+    std::vector<double> teil;  // partial sums over the odd j
+    double summe = 0;
+    for (int j = 1; j <= kReferenz; j += 2) {
+        summe += spalte(j);
+        teil.push_back(summe);
+    }
+    if (!(summe > 0) || !std::isfinite(summe))
+        return kTermeQuerMax;
+    for (size_t k = 0; k < teil.size(); ++k) {
+        const int n = static_cast<int>(2 * k + 1);
+        if (teil[k] >= (1.0 - kAbbruchQuer) * summe)
+            return std::min(std::max(n, 2), kTermeQuerMax);
+    }
+    return kTermeQuerMax;
+}
+
+// Section values of a girder for its own deflection between the floor's edges (with the
+// eccentricity term); I_r in m^4, A_r in m^2, E_r in kN/m^2.
+void unterzug_querschnitt(Auflager &a)
+{
+    a.cal_werte(true);
+    switch (a.typ) {
+    case 1:
+        a.I_r = a.I_holz / 1e8;
+        a.A_r = a.A_holz / 1e4;
+        a.E_r = a.E;
+        break;
+    case 2:
+        a.I_r = a.I_stahl_eff / 1e8;
+        a.A_r = a.A_stahl / 1e4;
+        a.E_r = a.E_stahl * 1000.0;
+        break;
+    case 3:
+        a.I_r = a.I_frei / 1e8;
+        a.A_r = a.A_frei / 1e4;
+        a.E_r = a.E_frei * 1000.0;
+        break;
+    default:  // elastic bedding: no section
+        a.I_r = a.A_r = a.E_r = 0;
+        break;
+    }
+}
+
+// Line across the span for intermediate support i. phi scales the girder's bending stiffness to
+// the modelled width; the girder's mass stays as it is.
+PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
+{
+    PlbeulLinie l{};
+    plb_LinieY_init(&l);
+    l.pos = x;
+    l.It = 100;
+    const int typ = a ? a->typ : 0;
+    if (a && typ >= 1 && typ <= 4)
+        a->cal_werte(false);
+    double A = 0, I = 0, E = 0, G = 0, exz = 0;
+    switch (typ) {
+    case 1:
+        exz = a->e / 10.0;
+        A = a->A_holz;
+        I = a->I_holz;
+        E = a->E;
+        G = a->G;
+        break;
+    case 2:
+        exz = a->e_stahl / 10.0;
+        A = a->A_stahl;
+        I = a->I_stahl;
+        E = 1000.0 * a->E_stahl;
+        G = 1000.0 * a->G_stahl;
+        break;
+    case 3:
+        A = a->A_frei;
+        I = a->I_frei;
+        E = 1000.0 * a->E_frei;
+        G = 1000.0 * a->G_frei;
+        break;
+    case 4:
+        // The bedding has no section; a line of 1 m^2 carries its mass per length.
+        l.feder = a->federsteifigkeit;
+        l.A = 1e4;
+        l.rho = a->dichte_eff;
+        return l;
+    default:  // rigid (also a missing record or an unknown type)
+        l.feder = 1e9;
+        l.A = 1000;
+        l.I = 100000;
+        l.E = l.G = 1150000;
+        return l;
+    }
+    // The whole bending stiffness (A e^2 + I) E is scaled by phi: the area by phi and the density
+    // by 1/phi, so that the mass per length A rho stays.
+    l.exz = exz;
+    l.E = E;
+    l.G = G;
+    l.I = phi * I;
+    l.A = phi * A;
+    l.rho = phi > 0 ? a->dichte_eff / phi : 0.0;
+    return l;
+}
+
+}  // namespace
+
+void plattenmodell_zuruecksetzen()
+{
+    zustand().freigeben();
+    zustand().terme_quer_last = 0;
+    plb_Last_zuruecksetzen();
+}
+
+int plattenmodell_terme_quer()
+{
+    return zustand().terme_quer_last;
+}
+
+void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    Zustand &z = zustand();
+    z.freigeben();
+    z.terme_quer_last = 0;
+    PlbeulPlatte *const platten[2] = {&z.gesamtplatte, &z.einfeldplatte};
+
+    // 1. Spans and dimensions in cm.
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    const int felder = sp.anzahl;
+    double L_ges = 0, L_max = 0;
+    for (double l : d.felder) {
+        L_ges += 100.0 * l;
+        L_max = std::max(L_max, 100.0 * l);
+    }
+    const double h = d.balkenhoehe / 10.0;
+    const double B = d.deckenbreite / 10.0;
+    const double e = d.balkenabstand / 10.0;
+    const double ds = d.estrich_d / 10.0;
+    const double E_s = 1000.0 * d.estrich_E;
+    const double I_s = ds * ds * ds / 12.0;  // cm^4 per cm of width
+    const double I_se = e * I_s;              // cm^4 per beam spacing
+    const double B_m = d.deckenbreite / 1000.0;
+
+    // The screed self-weight is refreshed before the masses are read.
+    form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
+    cal_summe_g(form);
+    const double mue = Masse_aus_Last(form.summe_g) / 1000.0;  // t/m^2
+
+    const bool balkenlage = d.typ == 0;
+    bool eingabe = sp.gueltig && endlich_positiv(B) && endlich_positiv(mue) &&
+                   (d.typ == 0 || d.typ == 1);
+
+    double EI_l = 0, EI_q = 0;  // kN*m^2: per beam (beam floor) or per metre (plate)
+    double EI_l_je_m = 0;       // along the span per metre of width
+    double ly = B;
+    double phi = 1.0;
+
+    // Plate layer and lines along the span, the same in both plates.
+    double t_p = 0, E_p = 0, G_p = 0, nue_p = 0, fx = 1, fy = 1, rho_p = 0;
+    std::vector<PlbeulLinie> linien_x;
+    bool einachsig = false;
+    bool quer_balkenlage = false;  // a beam floor with stiffness across the beams
+
+    if (balkenlage) {
+        // 3. Beam floor: ten beams at their spacing; the plate is the screed acting across.
+        ly = kBalken * e;
+        phi = B > 0 ? std::pow(kBalken * e / B, 4) : 0.0;
+        double E = 0, G = 0, A = 0, I = 0;
+        if (d.holzart == MAT_STEICO_JOIST || d.holzart == MAT_STEICO_WALL) {
+            Stegtraeger_Serie *serie;
+            if (d.holzart == MAT_STEICO_JOIST) {
+                Steico_Joist_Check(1000);
+                serie = &Steico_Joist_Serie;
+            } else {
+                Steico_Wall_Check(1000);
+                serie = &Steico_Wall_Serie;
+            }
+            if (serie->produkte && d.holzguete >= 0 && d.holzguete < serie->anzahl &&
+                serie->faktor > 0) {
+                const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
+                E = p.E / serie->faktor * 1000.0;
+                I = p.I;
+                A = Stegtraeger_Gurtflaeche(serie, d.holzguete) / 100.0;  // mm^2 -> cm^2
+            }
+        } else {
+            const int richtung = Mat_hat_Belastungsrichtung(d.holzart) ? d.balkenrichtung : BR_OHNE;
+            Mat_Steifigkeiten(d.holzart, d.holzguete, richtung, 0, &E, &G, nullptr, nullptr);
+            const double b = d.balkenbreite / 10.0;
+            A = b * h;
+            I = b * h * h * h / 12.0;
+        }
+        double I_estrich = (d.estrich && E > 0) ? I_se * E_s / E : 0.0;
+        EI_l = E * I / 1e8;
+        EI_q = 0;
+        EI_l_je_m = e > 0 ? EI_l / (e / 100.0) : 0.0;
+        if (d.estrich && d.plattenwirkung) {
+            t_p = ds;
+            E_p = E_s;
+            fx = 0;
+            fy = 1;
+            EI_q += I_s * E_s / 1e6;
+        }
+        if (d.EI_direkt) {
+            // The given stiffnesses replace the section and the screed.
+            EI_l = 1000.0 * d.EI_l_direkt;
+            EI_q = 1000.0 * d.EI_q_direkt;
+            EI_l_je_m = EI_l;
+            I = E > 0 ? EI_l / E * e / 100.0 * 1e8 : 0.0;
+            I_estrich = 0;
+            t_p = 0;
+            E_p = 0;
+            fx = fy = 1;
+            if (EI_q > 1e-10) {
+                d.plattenwirkung = 1;
+                E_p = 25000;
+                t_p = 100.0 * std::cbrt(12.0 * EI_q / 25000.0);
+                fx = 0;
+                fy = 1;
+            } else {
+                d.bsph_einachsig = d.bsth_einachsig = 1;
+            }
+        }
+        quer_balkenlage = (d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001);
+        eingabe = eingabe && endlich_positiv(e) && endlich_positiv(E) && endlich_positiv(A) &&
+                  endlich_positiv(I + I_estrich) && std::isfinite(t_p) && t_p >= 0;
+        PlbeulLinie balken{};
+        plb_LinieX_init(&balken);
+        balken.E = E;
+        balken.G = G;
+        balken.A = A;
+        balken.I = I + I_estrich;
+        balken.rho = A > 0 ? mue * e / 100.0 / (A / 1e4) : 0.0;
+        for (int k = 0; k < kBalken; ++k) {
+            balken.pos = e / 2.0 + k * e;
+            linien_x.push_back(balken);
+        }
+    } else {
+        // 4. Plate.
+        double t = h, E = 0, EI_ref = 0, G_eigen = 0;
+        bool mit_torsion = false;  // torsional stiffness of the plate's own build-up
+        if (d.plattenart == 0) {
+            const BSP_Typ *bsp =
+                d.matfrei ? &d.matfrei_bsp
+                          : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+            if (bsp) {
+                const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
+                // The product's own thickness; the stiffness factors refer to it.
+                t = bsp->dicke / 10.0;
+                E = BSP_E_Mittel(bsp, dl);
+                EI_l = d.schubverf_x ? BSP_EI_eff(bsp, dl, 10.0 * L_ges) : BSP_EI_Richtung(bsp, dl);
+                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * B) : BSP_EI_Richtung(bsp, dq);
+                if (t > 0)
+                    G_eigen = 6.0 * BSP_GI_Torsion(bsp) / (t * t * t) / 1000.0;
+                mit_torsion = true;
+            }
+            nue_p = d.bsph_nue;
+        } else if (d.plattenart == 1) {
+            double G = 0;
+            Mat_Steifigkeiten(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL, 0, &E, &G,
+                              nullptr, nullptr);
+            EI_l = E * t * t * t / 12.0 / 1e6;
+            EI_q = d.EI_verhaeltnis * EI_l;
+            // G t^3 / 6 per width of its own grade: as a plate modulus that is G itself.
+            G_eigen = G;
+            mit_torsion = true;
+            nue_p = d.bsth_nue;
+        }
+        EI_ref = E * t * t * t / 12.0 / 1e6;
+        if (d.estrich) {
+            EI_l += E_s * I_s / 1e6;
+            if (d.plattenwirkung)
+                EI_q += E_s * I_s / 1e6;
+        }
+        if (d.EI_direkt) {
+            E = 1.1e7;
+            EI_l = 1000.0 * d.EI_l_direkt;
+            EI_q = 1000.0 * d.EI_q_direkt;
+            t = EI_l > 0 ? 100.0 * std::cbrt(12.0 * EI_l / 1.1e7) : 0.0;
+            EI_ref = EI_l;
+            mit_torsion = false;
+            if (EI_q <= 1e-10)
+                d.bsph_einachsig = d.bsth_einachsig = 1;
+            else
+                d.plattenwirkung = 1;
+        }
+        EI_l_je_m = EI_l;
+        einachsig = Platte_einachsig(d);
+        eingabe = eingabe && (d.plattenart == 0 || d.plattenart == 1) && endlich_positiv(t) &&
+                  endlich_positiv(E) && endlich_positiv(EI_l) && std::isfinite(EI_q) &&
+                  EI_q >= 0 && endlich_positiv(EI_ref);
+        if (!einachsig) {
+            t_p = t;
+            E_p = E;
+            fx = EI_ref > 0 ? EI_l / EI_ref : 0.0;
+            fy = EI_ref > 0 ? EI_q / EI_ref : 0.0;
+            const double wfx = std::sqrt(std::max(fx, 0.0)), wfy = std::sqrt(std::max(fy, 0.0));
+            G_p = wfx > 0 ? (E / 2.0) * wfx * wfy / (1.0 + nue_p * wfy / wfx) : 0.0;
+            if (mit_torsion)
+                G_p = d.drillsteifigkeit / 100.0 * G_eigen;
+            rho_p = t > 0 ? 100.0 * mue / t : 0.0;
+            if (d.estrich && !d.plattenwirkung) {
+                PlbeulLinie leer{};
+                plb_LinieX_init(&leer);
+                linien_x.push_back(leer);
+            }
+        } else {
+            // One-way plate: a single strip of the whole width along the span.
+            double t_l = t, E_l = E, EI_ref_l = EI_ref;
+            if (d.EI_direkt) {
+                E_l = 11000;
+                t_l = EI_l > 0 ? 100.0 * std::cbrt(12.0 * EI_l / 11000.0) : 0.0;
+                EI_ref_l = EI_l;
+            }
+            PlbeulLinie streifen{};
+            plb_LinieX_init(&streifen);
+            streifen.pos = B / 2.0;
+            streifen.A = t_l * B;
+            streifen.I = EI_ref_l > 0 ? EI_l / EI_ref_l * t_l * t_l * t_l * B / 12.0 : 0.0;
+            streifen.E = E_l;
+            streifen.G = d.EI_direkt ? 660.0 : 0.06 * E_l;
+            streifen.rho = streifen.A > 0 ? mue * B / 100.0 / (streifen.A / 1e4) : 0.0;
+            linien_x.push_back(streifen);
+        }
+    }
+
+    // 5. Plates: the whole floor and the longest span alone.
+    for (PlbeulPlatte *p : platten) {
+        p->ly = ly;
+        p->t = t_p;
+        p->E = E_p;
+        p->G = G_p;
+        p->nue = nue_p;
+        p->fx = fx;
+        p->fy = fy;
+        p->rho = rho_p;
+    }
+    z.gesamtplatte.lx = L_ges;
+    z.einfeldplatte.lx = L_max;
+    const int anz_x = static_cast<int>(linien_x.size());
+    const int anz_stuetzen = felder > 1 ? felder - 1 : 0;
+    plb_Platte_Linien_setzen(&z.gesamtplatte, anz_stuetzen, anz_x);
+    plb_Platte_Linien_setzen(&z.einfeldplatte, 0, anz_x);
+    for (PlbeulPlatte *p : platten)
+        for (int k = 0; k < anz_x; ++k)
+            if (PlbeulLinie *l = plb_LinieX(p, k))
+                *l = linien_x[k];
+
+    // 6. Intermediate supports of the whole floor.
+    if (!d.auflager.isEmpty())
+        d.auflager[0].reset_ergebnisse();
+    double x = 0;
+    for (int i = 0; i < anz_stuetzen; ++i) {
+        x += 100.0 * d.felder[i];
+        Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+        if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+            *l = stuetzlinie(a, x, phi);
+    }
+
+    // 7. Configurations.
+    const int n_quer = balkenlage ? kBalken : (einachsig ? 1 : 2);
+    z.konfig_eigen = konfig_vorgabe();
+    z.konfig_eigen.m = felder >= 2 ? std::max(40, 10 * felder) : 40;
+    z.konfig_eigen.n = n_quer;
+    z.konfig_eigen.ergebnisarten = 1;
+    z.konfig_eigen.toleranz = 1e-8;
+    z.konfig_eigen.anz_moden = 10;
+    z.konfig_last = z.konfig_eigen;
+    z.konfig_last.m = 70;
+
+    // 8. Eigen analysis of the whole floor.
+    double f_i[10] = {};
+    bool analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
+    if (analyse_ok)
+        for (int i = 0; i < 10; ++i)
+            f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
+    if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
+        analyse_ok = false;
+    if (!analyse_ok)
+        std::fill(std::begin(f_i), std::end(f_i), 0.0);
+    const double f = f_i[0];
+    int n40 = 0;
+    for (double fi : f_i)
+        if (fi < 40.0)
+            ++n40;
+    d.n40 = n40;
+
+    double w = NaN, x_F = NaN, x_w = NaN;
+    if (w_aus && eingabe) {
+        // 9. Load line in the middle of the modelled plate.
+        const double y_F = ly / 2.0;
+        const PlbeulSuche suche{100, 1e-5};
+        const double l_min = sp.l_min, l_max = sp.l_max;
+
+        // 10. Width corrections.
+        if (balkenlage && quer_balkenlage) {
+            const double r = (EI_q > 1e-10 && EI_l_je_m > 1e-10) ? std::pow(EI_q / EI_l_je_m, 0.25)
+                                                                  : 1.0;
+            const double b_ef = std::min(B_m, l_max / 1.1 * r);
+            if (B_m < 0.6 * l_min) {
+                for (PlbeulPlatte *p : platten) {
+                    for (int k = 0; k < p->anz_x; ++k)
+                        p->linien_x[k].I *= 100.0 * b_ef / e;
+                    p->fy = 0;
+                }
+            }
+        } else if (einachsig) {
+            const double r =
+                (EI_q > 1e-10 && EI_l > 1e-10) ? std::pow(EI_q / EI_l, 0.25) : 1.0;
+            const double b_F = l_max / 1.1 * r;
+            if (b_F < B_m)
+                for (PlbeulPlatte *p : platten)
+                    for (int k = 0; k < p->anz_x; ++k)
+                        p->linien_x[k].I *= b_F / B_m;
+        }
+
+        // Terms across: a two-way plate needs as many as its deflection at the load converges
+        // with; the eigen configuration's two are far too few for a point load.
+        auto quer = [&](const PlbeulKonfig &k, double lx) {
+            PlbeulKonfig kl = k;
+            if (!balkenlage && !einachsig) {
+                const double hm = t_p / 100.0;
+                const double Ex = E_p * fx, Ey = E_p * fy;
+                const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
+                const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
+                const int m_x = std::max(1, static_cast<int>(std::lround(k.m * L_max / lx)));
+                kl.n = terme_quer(L_max / 100.0, ly / 100.0, Ex * D0, Ey * D0,
+                                  2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0, m_x);
+            }
+            return kl;
+        };
+
+        // 11. Most unfavourable load position of a unit load.
+        double w_max = NaN;
+        if (d.durchlaufwirkung) {
+            const PlbeulKonfig k = quer(z.konfig_eigen, L_ges);
+            z.terme_quer_last = k.n;
+            if (plb_Last_vorbereiten(&z.gesamtplatte, &k)) {
+                double anfang = 0;
+                bool alle = true;
+                for (int i = 0; i < felder; ++i) {
+                    const double x_i = anfang + 50.0 * d.felder[i];
+                    anfang += 100.0 * d.felder[i];
+                    PlbeulDurchbiegung erg;
+                    plb_Max_Lastort(1.0, x_i, y_F, x_i, y_F, &suche, &erg);
+                    if (!std::isfinite(erg.w_max)) {
+                        alle = false;
+                        break;
+                    }
+                    if (!(w_max >= erg.w_max)) {  // the first of equal maxima stays
+                        w_max = erg.w_max;
+                        x_F = erg.x_F;
+                        x_w = erg.x_w;
+                    }
+                }
+                if (!alle)
+                    w_max = NaN;
+            }
+        } else {
+            const PlbeulKonfig k = quer(z.konfig_last, L_max);
+            z.terme_quer_last = k.n;
+            if (plb_Last_vorbereiten(&z.einfeldplatte, &k)) {
+                PlbeulDurchbiegung erg;
+                plb_Max_Lastort(1.0, L_max / 2.0, y_F, L_max / 2.0, y_F, &suche, &erg);
+                w_max = erg.w_max;
+                x_F = erg.x_F;
+                x_w = erg.x_w;
+            }
+        }
+        // A failed factorisation or search has no deflection, and none that is not positive.
+        if (!(w_max > 0) || !std::isfinite(w_max)) {
+            w_max = NaN;
+            x_F = x_w = NaN;
+        }
+        w = w_max;
+
+        // 12. Two spans without continuity over a girder or bedding: half its own deflection.
+        if (!d.durchlaufwirkung && felder == 2 && !d.auflager.isEmpty() &&
+            d.auflager[0].typ >= 1 && d.auflager[0].typ <= 4) {
+            Auflager &a = d.auflager[0];
+            unterzug_querschnitt(a);
+            if (a.typ == 4) {
+                a.w_unterzug = 1000.0 / (B_m * a.federsteifigkeit);
+            } else {
+                a.EI_r = a.E_r * a.I_r;
+                a.w_unterzug = 1000.0 * B_m * B_m * B_m / (48.0 * a.EI_r);
+            }
+            w += 0.5 * a.w_unterzug;
+            if (!(w > 0))
+                w = NaN;
+        }
+    }
+
+    // 13., 14. Results.
+    if (f_aus)
+        *f_aus = f;
+    if (w_aus) {
+        *w_aus = w;
+        d.erg_x_F = x_F;
+        d.erg_x_w = x_w;
+        d.erg_w_max = w;
+    }
+    d.erg_EI = 1e9 * EI_l;
+    d.erg_EI_q = 1e9 * EI_q;
+    d.erg_I_estrich = 1e6 * I_s;
+    cal_besondere_Untersuchungen(d, form, f);
+
+    if (!analyse_ok) {
+        // Without frequencies every mode counts as below 40 Hz, and the velocity criteria, whose
+        // limits follow from the frequency, cannot be judged.
+        d.n40 = 10;
+        d.v = d.v_ferse = NaN;
+    }
+}

@@ -1,0 +1,454 @@
+// The plate-model path of whole floors against closed forms: Navier's double series for the simply
+// supported orthotropic plate (frequencies and the deflection under a point load), the simply
+// supported beam, the two-span continuous beam (maximum deflection under a moving point load:
+// Maxwell-Betti influence line, maximum at a/l1 = 0.4687 with 0.7247 of the simply supported value
+// for equal spans, 0.4536 and 0.6367 for l2/l1 = 0.5), Rayleigh's quotient for a line mass, and
+// the approximation path on the floor where both must agree.
+
+#include "floor/berechnung.h"
+#include "floor/plattenmodell.h"
+
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+// C24 after EN 338: E0,mean 11 000 N/mm^2, G_mean 690 N/mm^2 (kN/m^2 here).
+constexpr double kE_C24 = 11000e3, kG_C24 = 690e3;
+
+// Beam floor of solid softwood: b x h at spacing e (mm), floor width B (mm), spans (m), one load g.
+void balkenlage(DECK61_DATA &d, int guete, double b, double h, double e, double B,
+                std::initializer_list<double> felder, double g)
+{
+    d.Reset();
+    d.cal_methode = 0;
+    d.typ = 0;
+    d.holzart = MAT_NADELHOLZ;
+    d.holzguete = guete;
+    d.balkenbreite = b;
+    d.balkenhoehe = h;
+    d.balkenabstand = e;
+    d.deckenbreite = B;
+    d.felder = felder;
+    d.auflager.resize(d.felder.size() > 1 ? d.felder.size() - 1 : 0);
+    d.einwirkungen.append({g, "Last"});
+    d.a_Bild72 = 1.5;
+}
+
+// Board-stack plate of C24, depth h (mm).
+void brettstapel(DECK61_DATA &d, double h, double verhaeltnis, double B,
+                 std::initializer_list<double> felder, double g)
+{
+    balkenlage(d, 5, 0, h, 0, B, felder, g);
+    d.typ = 1;
+    d.plattenart = 1;
+    d.holzart_bsth = MAT_NADELHOLZ;
+    d.holzguete_bsth = 5;
+    d.EI_verhaeltnis = verhaeltnis;
+}
+
+// Cross-laminated plate of five 40 mm layers of C24, cover layers along the span:
+// EI_l = E (3 t^3/12 + 2 t 0.08^2) = 5808 kNm^2/m, EI_q = E (2 t^3/12 + 2 t 0.04^2) = 1525.33.
+void bsp_5x40(DECK61_DATA &d, double B, std::initializer_list<double> felder, double g)
+{
+    balkenlage(d, 5, 0, 0, 0, B, felder, g);
+    d.typ = 1;
+    d.plattenart = 0;
+    d.matfrei = 1;
+    BSP_Typ &t = d.matfrei_bsp;
+    t.anzahl = 5;
+    for (int i = 0; i < 5; ++i) {
+        t.schicht[i].material = MAT_NADELHOLZ;
+        t.schicht[i].guete = 5;
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].dicke = 40;
+    }
+    BSP_Typ_Berechnen(&t);
+}
+constexpr double kEI_l_5x40 = 11000e3 * (3 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.08 * 0.08);
+constexpr double kEI_q_5x40 = 11000e3 * (2 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.04 * 0.04);
+
+void rechnen(DECK61_DATA &d)
+{
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_frequenz(d, form);
+}
+
+// Orthotropic plate a x b [m], stiffnesses [kNm] and mass mu [t/m^2] (kN, m, t: 1/s^2).
+struct Navier {
+    double a, b, Dx, Dy, H2, mu;
+    double frequenz(int m, int n) const
+    {
+        const double x = m / a, y = n / b;
+        return PI / 2 * std::sqrt((Dx * x * x * x * x + H2 * x * x * y * y + Dy * y * y * y * y) / mu);
+    }
+    // Deflection [mm] under 1 kN at the centre, converged (odd terms up to 2001 each way).
+    double w_mitte() const
+    {
+        double s = 0;
+        for (int i = 1; i <= 2001; i += 2)
+            for (int j = 1; j <= 2001; j += 2) {
+                const double x = i / a, y = j / b;
+                s += 1 / (Dx * x * x * x * x + H2 * x * x * y * y + Dy * y * y * y * y);
+            }
+        return 1000 * 4 / (a * b) * s / std::pow(PI, 4);
+    }
+};
+
+class PlateModelPath : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        double E = 0, G = 0;
+        Mat_Steifigkeiten(MAT_NADELHOLZ, 5, BR_PLATTE_PARALLEL, 0, &E, &G, nullptr, nullptr);
+        ASSERT_EQ(E, kE_C24);
+        ASSERT_EQ(G, kG_C24);
+    }
+    void TearDown() override { plattenmodell_zuruecksetzen(); }
+};
+
+// A one-span two-way plate is Navier's plate: its fundamental frequency is the (1, 1) mode, and
+// the deflection of the most unfavourable load position, at the centre, lies within 1 % of the
+// converged series. Masses g / 9.81 t/m^2.
+TEST_F(PlateModelPath, TwoWayPlateIsNaviersPlate)
+{
+    struct Fall {
+        const char *name;
+        void (*aufbau)(DECK61_DATA &);
+        Navier soll;
+    };
+    const double h = 0.18, EI = kE_C24 * h * h * h / 12;
+    const Fall faelle[] = {
+        {"BoardStackNoTorsion",
+         [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0); },
+         {5, 6, EI, 0.1 * EI, 0, 2.0 / 9.81}},
+        {"BoardStackOwnTorsion",  // G t^3 / 3 of C24 at 50 %
+         [](DECK61_DATA &d) {
+             brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+             d.drillsteifigkeit = 50;
+         },
+         {5, 6, EI, 0.1 * EI, 0.5 * kG_C24 * h * h * h / 3, 2.0 / 9.81}},
+        {"WideBoardStack",
+         [](DECK61_DATA &d) { brettstapel(d, 180, 0.05, 8000, {4.0}, 1.5); },
+         {4, 8, EI, 0.05 * EI, 0, 1.5 / 9.81}},
+        {"Clt5x40",  // homogeneous grade: 6 GI_t / t^3 is G itself
+         [](DECK61_DATA &d) {
+             bsp_5x40(d, 6000, {5.0}, 2.5);
+             d.drillsteifigkeit = 100;
+         },
+         {5, 6, kEI_l_5x40, kEI_q_5x40, kG_C24 * 0.2 * 0.2 * 0.2 / 3, 2.5 / 9.81}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        c.aufbau(d);
+        rechnen(d);
+        EXPECT_NEAR(d.f, c.soll.frequenz(1, 1), 1e-6 * d.f);
+        const double w = c.soll.w_mitte();
+        EXPECT_NEAR(d.w, w, 0.01 * w);
+        EXPECT_LE(d.w, w);  // a Ritz solution is never softer than the plate
+        EXPECT_NEAR(d.erg_x_F, 100 * c.soll.a / 2, 1e-3);
+        EXPECT_NEAR(d.erg_x_w, 100 * c.soll.a / 2, 1e-3);
+        EXPECT_EQ(d.erg_w_max, d.w);
+        EXPECT_NEAR(d.erg_EI, 1e9 * c.soll.Dx, 1e-6 * d.erg_EI);
+        EXPECT_NEAR(d.erg_EI_q, 1e9 * c.soll.Dy, 1e-6 * d.erg_EI_q);
+        EXPECT_GT(plattenmodell_terme_quer(), 2);
+    }
+}
+
+// Direct stiffness input on a two-way plate: the model's stiffness along the span is the given
+// one, across the given one, with Huber's torsional stiffness 2 H = 2 sqrt(Dx Dy) (nu = 0); the
+// mass is g / 9.81 whatever thickness the model chooses.
+TEST_F(PlateModelPath, DirectInputOnPlate)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.EI_direkt = 1;
+    d.EI_l_direkt = 4.0;  // MNm^2/m
+    d.EI_q_direkt = 1.0;
+    rechnen(d);
+    const Navier soll{5, 6, 4000, 1000, 2 * std::sqrt(4000.0 * 1000.0), 2.0 / 9.81};
+    EXPECT_NEAR(d.f, soll.frequenz(1, 1), 1e-6 * d.f);
+    EXPECT_NEAR(d.w, soll.w_mitte(), 0.01 * d.w);
+    EXPECT_EQ(d.plattenwirkung, 1);
+
+    // Nothing across: a one-way plate, the simply supported beam of the whole width.
+    d.EI_q_direkt = 0;
+    rechnen(d);
+    EXPECT_EQ(d.bsth_einachsig, 1);
+    EXPECT_NEAR(d.f, PI / 50 * std::sqrt(4000 / (2.0 / 9.81)), 1e-6 * d.f);
+    // b_F = l / 1.1 (r = 1) is less than the width: w = l^3 / (48 EI b_F).
+    EXPECT_NEAR(d.w, 1000 * 125 / (48 * 4000 * (5 / 1.1)), 1e-3 * d.w);
+}
+
+// One-way plate: a beam of the whole floor width, f = pi / (2 l^2) sqrt(EI / m); the deflection
+// uses the effective width b_F = l / 1.1 (EI_q / EI)^(1/4) of the approximation formulas.
+TEST_F(PlateModelPath, OneWayPlateIsABeam)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+    d.bsth_einachsig = 1;
+    rechnen(d);
+    const double EI = kE_C24 * 0.18 * 0.18 * 0.18 / 12;  // 5346 kNm^2/m
+    EXPECT_NEAR(d.f, PI / 50 * std::sqrt(EI / (2.0 / 9.81)), 1e-6 * d.f);
+    const double b_F = 5 / 1.1 * std::pow(0.1, 0.25);
+    EXPECT_NEAR(d.w, 1000 * 125 / (48 * EI * b_F), 1e-3 * d.w);
+    EXPECT_EQ(plattenmodell_terme_quer(), 1);
+    // The approximation path computes the same floor with the same formulas.
+    const double f = d.f, w = d.w;
+    d.cal_methode = 1;
+    rechnen(d);
+    EXPECT_NEAR(d.f, f, 1e-6 * f);
+    EXPECT_NEAR(d.w, w, 1e-3 * w);
+}
+
+// A one-way plate over two spans with continuity is the two-span continuous beam: the most
+// unfavourable load position and its deflection against the simply supported span l1 (influence
+// line of the continuous beam, maximised by hand).
+TEST_F(PlateModelPath, TwoSpanOneWayPlateIsContinuousBeam)
+{
+    struct Fall {
+        double l2, a_l1, verhaeltnis;
+    };
+    for (const Fall &c : {Fall{4.0, 0.4687, 0.7247}, Fall{2.0, 0.4536, 0.6367}}) {
+        SCOPED_TRACE(c.l2);
+        DECK61_DATA d;
+        // 1 m wide: the effective width l / 1.1 exceeds it, the whole width carries.
+        brettstapel(d, 180, 0.0, 1000, {4.0, c.l2}, 2.0);
+        d.bsth_einachsig = 1;
+        d.durchlaufwirkung = 1;
+        rechnen(d);
+        const double EI = kE_C24 * 0.18 * 0.18 * 0.18 / 12;
+        const double w_ss = 1000 * 64 / (48 * EI * 1.0);
+        EXPECT_NEAR(d.erg_x_F / 400, c.a_l1, 0.01 * c.a_l1);
+        EXPECT_NEAR(d.w / w_ss, c.verhaeltnis, 0.01 * c.verhaeltnis);
+    }
+}
+
+// The simply supported one-span beam floor: ten equal beams without stiffness across are the
+// beam of the approximation formulas, whatever the real floor width (the load line lies in the
+// middle of the modelled ten spacings). Hand values (C24, 100/240 at 625 mm, l = 4 m, 1.5 kN/m^2):
+// EI = 2.02752 MNm^2/m, m = 152.9052 kg/m^2, f = 11.3050 Hz, w = 1.0522 mm/kN.
+TEST_F(PlateModelPath, BeamFloorAgreesWithApproximation)
+{
+    for (double B : {3125.0, 6250.0, 20000.0}) {
+        SCOPED_TRACE(B);
+        DECK61_DATA d;
+        balkenlage(d, 5, 100, 240, 625, B, {4.0}, 1.5);
+        rechnen(d);
+        EXPECT_NEAR(d.f, 11.3050, 5e-4);
+        EXPECT_NEAR(d.w, 1.0522, 5e-4);
+        EXPECT_EQ(d.n40, 10);  // ten beams, ten modes at 11.3 Hz
+        const double f = d.f, w = d.w;
+        d.cal_methode = 1;
+        rechnen(d);
+        EXPECT_NEAR(d.f, f, 1e-6 * f);
+        EXPECT_NEAR(d.w, w, 1e-6 * w);
+    }
+    // Stiff and short: f = 11.305 * (4 / 2)^2 = 45.2 Hz, no mode below 40 Hz.
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {2.0}, 1.5);
+    rechnen(d);
+    EXPECT_NEAR(d.f, 4 * 11.3050, 2e-3);
+    EXPECT_EQ(d.n40, 0);
+}
+
+// Additional masses of a girder and the mass of an elastic bedding ride on the support line: a
+// one-way plate over two spans whose middle support carries no stiffness vibrates as one span of
+// 2 l with a line mass rho_l at mid-span; Rayleigh's quotient with sin(pi x / L) gives
+// (f / f0)^2 = mu L / (mu L + rho_l) (the strip's and the line's modal masses, both over B / 2).
+TEST_F(PlateModelPath, SupportLineMasses)
+{
+    struct Fall {
+        const char *name;
+        void (*lager)(Auflager &);
+    };
+    const Fall faelle[] = {
+        {"Bedding", [](Auflager &a) {
+             a.typ = 4;
+             a.federsteifigkeit = 0;
+             a.masse_bettung = 100;
+         }},
+        {"SteelGirder", [](Auflager &a) {
+             a.typ = 2;
+             a.masse_auto_stahl = 0;
+             a.masse_zusatz_stahl = 100;
+             a.E_stahl = a.G_stahl = 0;
+         }},
+        {"GivenGirder", [](Auflager &a) {
+             a.typ = 3;
+             a.dichte_frei = 0;
+             a.masse_zusatz_frei = 100;
+             a.E_frei = a.G_frei = 0;
+         }},
+    };
+    const double EI = kE_C24 * 0.18 * 0.18 * 0.18 / 12, mu = 2.0 / 9.81, L = 8.0, rho_l = 0.1;
+    const double f0 = PI / (2 * L * L) * std::sqrt(EI / mu);
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        brettstapel(d, 180, 0.0, 1000, {4.0, 4.0}, 2.0);
+        d.bsth_einachsig = 1;
+        c.lager(d.auflager[0]);
+        rechnen(d);
+        EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + rho_l)), 1e-3);
+    }
+}
+
+// The girder of a beam floor is scaled to the modelled width as a whole: an eccentric timber
+// girder (I + A e^2 by the parallel-axis theorem) vibrates as a girder of given stiffness with
+// that second moment and the same mass.
+TEST_F(PlateModelPath, EccentricGirderScaledAsAWhole)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 8000, {4.0, 4.0}, 1.5);
+    d.durchlaufwirkung = 1;
+    Auflager &a = d.auflager[0];
+    a.typ = 1;
+    a.holzart = MAT_NADELHOLZ;
+    a.holzguete = 5;
+    a.b = 200;
+    a.h = 400;
+    a.e = 210;
+    rechnen(d);
+    const double f_holz = d.f, w_holz = d.w;
+    const double A = 20 * 40, I = 20.0 * 40 * 40 * 40 / 12 + A * 21 * 21;  // cm^2, cm^4
+    const double masse = a.dichte_eff * A / 10;                              // kg/m
+    ASSERT_GT(masse, 0);
+    a.typ = 3;
+    a.A_frei = A;
+    a.I_frei = I;
+    a.E_frei = kE_C24 / 1000;
+    a.G_frei = kG_C24 / 1000;
+    a.dichte_frei = 0;
+    a.masse_zusatz_frei = masse;
+    rechnen(d);
+    EXPECT_NEAR(d.f, f_holz, 1e-9 * f_holz);
+    EXPECT_NEAR(d.w, w_holz, 1e-9 * w_holz);
+}
+
+// Two spans without continuity over a girder: the longest span alone plus half the girder's
+// deflection under 1 kN, 1000 B^3 / (48 E I) with the eccentricity term (HE300A: I = 18260 cm^4,
+// A = 113 cm^2, e = 50 mm: I = 21085 cm^4, E = 210 000 N/mm^2, B = 5 m: 0.058807 mm).
+TEST_F(PlateModelPath, TwoSpansOverGirderAddHalfItsDeflection)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    rechnen(d);
+    const double w1 = d.w;
+    balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0}, 1.5);
+    d.auflager[0].typ = 2;
+    rechnen(d);
+    const double w_u = 1000 * 125 / (48 * 2.1e8 * 21085e-8);
+    EXPECT_NEAR(d.auflager[0].w_unterzug, w_u, 1e-9);
+    EXPECT_NEAR(d.w, w1 + 0.5 * w_u, 1e-9);
+    EXPECT_EQ(d.auflager[0].I_stahl, 18260);  // the input stays
+}
+
+// Research method through the driver: the plate path's w for 1 kN is doubled.
+TEST_F(PlateModelPath, DriverDoublesForResearchMethod)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 6000, {5.0}, 2.5);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    double f = 0, w = 0;
+    cal_frequenz_fourier(d, form, &f, &w);
+    d.nachweis = 1;
+    d.nutzung = 1;
+    rechnen(d);
+    EXPECT_EQ(d.f, f);
+    EXPECT_NEAR(d.w, 2 * w, 1e-12 * w);
+    EXPECT_EQ(d.f_grenz, 6.0);
+}
+
+// The path keeps its records between runs: a run leaves nothing that changes the next one.
+TEST_F(PlateModelPath, RunsAreIndependent)
+{
+    DECK61_DATA platte, balken;
+    bsp_5x40(platte, 6000, {5.0, 4.0}, 2.5);
+    platte.durchlaufwirkung = 1;
+    balkenlage(balken, 5, 100, 240, 625, 5000, {4.0, 4.0, 4.0}, 1.5);
+    rechnen(platte);
+    const double f = platte.f, w = platte.w;
+    rechnen(balken);
+    rechnen(platte);
+    EXPECT_EQ(platte.f, f);
+    EXPECT_EQ(platte.w, w);
+    // Without w the search is skipped, and the frequency is the same.
+    Formularwerte form = Formularwerte_aus_Daten(platte);
+    double f_allein = 0;
+    cal_frequenz_fourier(platte, form, &f_allein, nullptr);
+    EXPECT_EQ(f_allein, f);
+}
+
+// Input that allows no analysis: the frequency is 0 with every mode counted below 40 Hz, the
+// deflection NaN (never 0), and no criterion passes; nothing crashes or hangs.
+struct Fehleingabe {
+    const char *name;
+    void (*aufbau)(DECK61_DATA &);
+};
+
+class PlateModelBadInput : public testing::TestWithParam<Fehleingabe> {
+protected:
+    void TearDown() override { plattenmodell_zuruecksetzen(); }
+};
+
+TEST_P(PlateModelBadInput, NoCriterionPasses)
+{
+    DECK61_DATA d;
+    GetParam().aufbau(d);
+    d.cal_methode = 0;
+    rechnen(d);
+    EXPECT_EQ(d.f, 0.0);
+    EXPECT_EQ(d.n40, 10);
+    EXPECT_TRUE(std::isnan(d.w)) << "w = " << d.w;
+    EXPECT_TRUE(std::isnan(d.erg_w_max));
+    EXPECT_FALSE(d.f >= d.f_grenz);
+    EXPECT_FALSE(d.w <= d.a_Bild72);
+    EXPECT_FALSE(d.v <= d.v_grenz) << "v = " << d.v << ", limit " << d.v_grenz;
+    EXPECT_FALSE(d.v_ferse <= d.v_ferse_grenz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlateModelBadInput,
+    testing::Values(
+        Fehleingabe{"NoSpans", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {}, 1.5); }},
+        Fehleingabe{"ZeroSpan", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {0.0}, 1.5); }},
+        Fehleingabe{"OneOfTwoSpansNegative",
+                    [](DECK61_DATA &d) {
+                        brettstapel(d, 180, 0.1, 6000, {4.0, -2.0}, 2.0);
+                        d.durchlaufwirkung = 1;
+                    }},
+        Fehleingabe{"PlateZeroWidth", [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 0, {5.0}, 2.0); }},
+        Fehleingabe{"ZeroPlateDepth", [](DECK61_DATA &d) { brettstapel(d, 0, 0.1, 6000, {5.0}, 2.0); }},
+        Fehleingabe{"UnknownGrade", [](DECK61_DATA &d) { balkenlage(d, 99, 100, 240, 625, 5000, {4.0}, 1.5); }},
+        Fehleingabe{"ZeroBeamWidth", [](DECK61_DATA &d) { balkenlage(d, 5, 0, 240, 625, 5000, {4.0}, 1.5); }},
+        Fehleingabe{"ZeroSpacing", [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 0, 5000, {4.0}, 1.5); }},
+        Fehleingabe{"NoMass", [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 6000, {5.0}, 0.0); }},
+        Fehleingabe{"NegativeDirectStiffness",
+                    [](DECK61_DATA &d) {
+                        brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+                        d.EI_direkt = 1;
+                        d.EI_l_direkt = -3;
+                        d.EI_q_direkt = 0.3;
+                    }},
+        Fehleingabe{"CltWithoutProduct",
+                    [](DECK61_DATA &d) {
+                        bsp_5x40(d, 6000, {5.0}, 2.0);
+                        d.matfrei = 0;
+                        d.bsp_hersteller = 9999;
+                    }},
+        Fehleingabe{"UnknownPlateKind",
+                    [](DECK61_DATA &d) {
+                        brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
+                        d.plattenart = 7;
+                    }}),
+    [](const testing::TestParamInfo<Fehleingabe> &i) { return std::string(i.param.name); });
+
+}  // namespace
