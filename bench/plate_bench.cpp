@@ -1,8 +1,11 @@
 // Plate model timings: the eigen solution (Cholesky reduction, Householder, QL) against LAPACK's
 // generalised symmetric solvers on the very same K and M, the whole eigen analysis with assembly, and
-// the point-load factorisation and maximum search.
+// the point-load factorisation and maximum search, and the whole plate-model path of a floor.
+#include "floor/berechnung.h"
+#include "floor/plattenmodell.h"
 #include "floor/plbeul.h"
 #include "floor/plbeul_intern.h"
+#include "materials/materialtyp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,6 +176,98 @@ void BM_Max_Lastort(benchmark::State& st) {
   }
 }
 
+// The whole plate-model path (model, eigen analysis, load-position search, further criteria) of
+// three reference floors.
+void clt_5x40(DECK61_DATA& d, double B, std::initializer_list<double> felder) {
+  d.Reset();
+  d.typ = 1;
+  d.plattenart = 0;
+  d.matfrei = 1;
+  BSP_Typ& t = d.matfrei_bsp;
+  t.anzahl = 5;
+  for (int i = 0; i < 5; ++i) {
+    t.schicht[i].material = MAT_NADELHOLZ;
+    t.schicht[i].guete = 5;
+    t.schicht[i].richtung = i % 2;
+    t.schicht[i].dicke = 40;
+  }
+  BSP_Typ_Berechnen(&t);
+  d.drillsteifigkeit = 50;
+  d.deckenbreite = B;
+  d.felder = felder;
+  d.auflager.resize(d.felder.size() - 1);
+  d.einwirkungen.append({2.5, "Last"});
+  d.a_Bild72 = 1.5;
+}
+
+void boden(int welcher, DECK61_DATA& d) {
+  switch (welcher) {
+    case 0:  // one-span CLT plate 5 x 6 m
+      clt_5x40(d, 6000, {5.0});
+      break;
+    case 1: {  // three-span beam floor over a timber and a steel girder, with continuity
+      d.Reset();
+      d.typ = 0;
+      d.holzart = MAT_NADELHOLZ;
+      d.holzguete = 5;
+      d.balkenbreite = 100;
+      d.balkenhoehe = 240;
+      d.balkenabstand = 625;
+      d.deckenbreite = 8000;
+      d.estrich = 1;
+      d.estrich_d = 50;
+      d.estrich_E = 26000;
+      d.estrich_g_cm = 0.22;
+      d.plattenwirkung = 1;
+      d.durchlaufwirkung = 1;
+      d.felder = {4.0, 4.5, 4.0};
+      d.auflager.resize(2);
+      d.auflager[0].typ = 1;
+      d.auflager[0].holzart = MAT_NADELHOLZ;
+      d.auflager[0].holzguete = 5;
+      d.auflager[1].typ = 2;
+      d.einwirkungen.append({1.5, "Last"});
+      d.a_Bild72 = 1.5;
+      break;
+    }
+    case 2:  // six-span CLT plate with continuity
+      clt_5x40(d, 5000, {4.5, 4.5, 4.5, 4.5, 4.5, 4.5});
+      d.durchlaufwirkung = 1;
+      break;
+    default:  // wide board-stack plate, little stiffness across: the most terms across
+      d.Reset();
+      d.typ = 1;
+      d.plattenart = 1;
+      d.holzart_bsth = MAT_NADELHOLZ;
+      d.holzguete_bsth = 5;
+      d.balkenhoehe = 140;
+      d.EI_verhaeltnis = 0.05;
+      d.deckenbreite = 10000;
+      d.felder = {3.0};
+      d.einwirkungen.append({2.0, "Last"});
+      d.a_Bild72 = 1.5;
+      break;
+  }
+}
+
+const char* const kBoeden[4] = {"one-span CLT plate", "three-span beam floor with girders",
+                                "six-span CLT plate", "board-stack plate 3 x 10 m"};
+
+void BM_cal_frequenz_fourier(benchmark::State& st) {
+  DECK61_DATA d;
+  boden(static_cast<int>(st.range(0)), d);
+  Formularwerte form = Formularwerte_aus_Daten(d);
+  double f = 0, w = 0;
+  for (auto _ : st) {
+    cal_frequenz_fourier(d, form, &f, &w);
+    benchmark::DoNotOptimize(w);
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s: f %.3f Hz, w %.4f mm, %d terms across", kBoeden[st.range(0)], f, w,
+                plattenmodell_terme_quer());
+  st.SetLabel(text);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Reduktion)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -181,4 +276,5 @@ BENCHMARK(BM_Lapack_dsygvd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eigenwerte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Last_vorbereiten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Max_Lastort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cal_frequenz_fourier)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
