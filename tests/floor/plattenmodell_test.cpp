@@ -122,27 +122,36 @@ TEST_F(PlateModelPath, TwoWayPlateIsNaviersPlate)
         const char *name;
         void (*aufbau)(DECK61_DATA &);
         Navier soll;
+        double EI_l, EI_q;  // kNm^2/m as entered, without the Poisson term
     };
     const double h = 0.18, EI = kE_C24 * h * h * h / 12;
     const Fall faelle[] = {
         {"BoardStackNoTorsion",
          [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0); },
-         {5, 6, EI, 0.1 * EI, 0, 2.0 / 9.81}},
+         {5, 6, EI, 0.1 * EI, 0, 2.0 / 9.81}, EI, 0.1 * EI},
         {"BoardStackOwnTorsion",  // G t^3 / 3 of C24 at 50 %
          [](DECK61_DATA &d) {
              brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
              d.drillsteifigkeit = 50;
          },
-         {5, 6, EI, 0.1 * EI, 0.5 * kG_C24 * h * h * h / 3, 2.0 / 9.81}},
+         {5, 6, EI, 0.1 * EI, 0.5 * kG_C24 * h * h * h / 3, 2.0 / 9.81}, EI, 0.1 * EI},
+        {"IsotropicWithPoisson",  // D = E h^3 / (12 (1 - nu^2)), 2 H = 2 nu D + G h^3 / 3
+         [](DECK61_DATA &d) {
+             brettstapel(d, 180, 1.0, 6000, {5.0}, 2.0);
+             d.bsth_nue = 0.3;
+             d.drillsteifigkeit = 100;
+         },
+         {5, 6, EI / 0.91, EI / 0.91, 2 * 0.3 * EI / 0.91 + kG_C24 * h * h * h / 3, 2.0 / 9.81}, EI, EI},
         {"WideBoardStack",
          [](DECK61_DATA &d) { brettstapel(d, 180, 0.05, 8000, {4.0}, 1.5); },
-         {4, 8, EI, 0.05 * EI, 0, 1.5 / 9.81}},
+         {4, 8, EI, 0.05 * EI, 0, 1.5 / 9.81}, EI, 0.05 * EI},
         {"Clt5x40",  // homogeneous grade: 6 GI_t / t^3 is G itself
          [](DECK61_DATA &d) {
              bsp_5x40(d, 6000, {5.0}, 2.5);
              d.drillsteifigkeit = 100;
          },
-         {5, 6, kEI_l_5x40, kEI_q_5x40, kG_C24 * 0.2 * 0.2 * 0.2 / 3, 2.5 / 9.81}},
+         {5, 6, kEI_l_5x40, kEI_q_5x40, kG_C24 * 0.2 * 0.2 * 0.2 / 3, 2.5 / 9.81}, kEI_l_5x40,
+         kEI_q_5x40},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);
@@ -156,8 +165,8 @@ TEST_F(PlateModelPath, TwoWayPlateIsNaviersPlate)
         EXPECT_NEAR(d.erg_x_F, 100 * c.soll.a / 2, 1e-3);
         EXPECT_NEAR(d.erg_x_w, 100 * c.soll.a / 2, 1e-3);
         EXPECT_EQ(d.erg_w_max, d.w);
-        EXPECT_NEAR(d.erg_EI, 1e9 * c.soll.Dx, 1e-6 * d.erg_EI);
-        EXPECT_NEAR(d.erg_EI_q, 1e9 * c.soll.Dy, 1e-6 * d.erg_EI_q);
+        EXPECT_NEAR(d.erg_EI, 1e9 * c.EI_l, 1e-6 * d.erg_EI);
+        EXPECT_NEAR(d.erg_EI_q, 1e9 * c.EI_q, 1e-6 * d.erg_EI_q);
         EXPECT_GT(plattenmodell_terme_quer(), 2);
     }
 }
