@@ -4,6 +4,7 @@
 
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
+#include "floor_fixtures.h"
 #include "floor/schwingung.h"
 
 #include "materials/holzgueten.h"
@@ -16,54 +17,9 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 
-// Beam floor of solid softwood: b x h at spacing e (mm), floor width B (mm), spans (m), one load g.
-void balkenlage(DECK61_DATA &d, int guete, double b, double h, double e, double B,
-                std::initializer_list<double> felder, double g)
-{
-    d.Reset();
-    d.cal_methode = 1;
-    d.typ = 0;
-    d.holzart = MAT_NADELHOLZ;
-    d.holzguete = guete;
-    d.balkenbreite = b;
-    d.balkenhoehe = h;
-    d.balkenabstand = e;
-    d.deckenbreite = B;
-    d.felder = felder;
-    d.auflager.resize(d.felder.size() > 1 ? d.felder.size() - 1 : 0);
-    d.einwirkungen.append({g, "Last"});
-    d.a_Bild72 = 1.5;
-}
-
-// Board-stack plate of C24 (E0,mean 11000 N/mm^2), depth h (mm).
-void brettstapel(DECK61_DATA &d, double h, double verhaeltnis, double B,
-                 std::initializer_list<double> felder, double g)
-{
-    balkenlage(d, 5, 0, h, 0, B, felder, g);
-    d.typ = 1;
-    d.plattenart = 1;
-    d.holzart_bsth = MAT_NADELHOLZ;
-    d.holzguete_bsth = 5;
-    d.EI_verhaeltnis = verhaeltnis;
-}
-
-// Cross-laminated plate of five 40 mm layers of C24, cover layers along the span.
-void bsp_5x40(DECK61_DATA &d, double B, std::initializer_list<double> felder, double g)
-{
-    balkenlage(d, 5, 0, 0, 0, B, felder, g);
-    d.typ = 1;
-    d.plattenart = 0;
-    d.matfrei = 1;
-    BSP_Typ &t = d.matfrei_bsp;
-    t.anzahl = 5;
-    for (int i = 0; i < 5; ++i) {
-        t.schicht[i].material = MAT_NADELHOLZ;
-        t.schicht[i].guete = 5;
-        t.schicht[i].richtung = i % 2;
-        t.schicht[i].dicke = 40;
-    }
-    BSP_Typ_Berechnen(&t);
-}
+constexpr auto balkenlage = &floor_fixtures::balkenlage<1>;
+constexpr auto brettstapel = &floor_fixtures::brettstapel<1>;
+constexpr auto bsp_5x40 = &floor_fixtures::bsp_5x40<1>;
 
 void rechnen(DECK61_DATA &d)
 {

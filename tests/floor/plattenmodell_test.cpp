@@ -7,6 +7,7 @@
 
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
+#include "floor_fixtures.h"
 
 #include "materials/holzgueten.h"
 #include "materials/materialtyp.h"
@@ -22,55 +23,9 @@ constexpr double PI = 3.14159265358979323846;
 // C24 after EN 338: E0,mean 11 000 N/mm^2, G_mean 690 N/mm^2 (kN/m^2 here).
 constexpr double kE_C24 = 11000e3, kG_C24 = 690e3;
 
-// Beam floor of solid softwood: b x h at spacing e (mm), floor width B (mm), spans (m), one load g.
-void balkenlage(DECK61_DATA &d, int guete, double b, double h, double e, double B,
-                std::initializer_list<double> felder, double g)
-{
-    d.Reset();
-    d.cal_methode = 0;
-    d.typ = 0;
-    d.holzart = MAT_NADELHOLZ;
-    d.holzguete = guete;
-    d.balkenbreite = b;
-    d.balkenhoehe = h;
-    d.balkenabstand = e;
-    d.deckenbreite = B;
-    d.felder = felder;
-    d.auflager.resize(d.felder.size() > 1 ? d.felder.size() - 1 : 0);
-    d.einwirkungen.append({g, "Last"});
-    d.a_Bild72 = 1.5;
-}
-
-// Board-stack plate of C24, depth h (mm).
-void brettstapel(DECK61_DATA &d, double h, double verhaeltnis, double B,
-                 std::initializer_list<double> felder, double g)
-{
-    balkenlage(d, 5, 0, h, 0, B, felder, g);
-    d.typ = 1;
-    d.plattenart = 1;
-    d.holzart_bsth = MAT_NADELHOLZ;
-    d.holzguete_bsth = 5;
-    d.EI_verhaeltnis = verhaeltnis;
-}
-
-// Cross-laminated plate of five 40 mm layers of C24, cover layers along the span:
-// EI_l = E (3 t^3/12 + 2 t 0.08^2) = 5808 kNm^2/m, EI_q = E (2 t^3/12 + 2 t 0.04^2) = 1525.33.
-void bsp_5x40(DECK61_DATA &d, double B, std::initializer_list<double> felder, double g)
-{
-    balkenlage(d, 5, 0, 0, 0, B, felder, g);
-    d.typ = 1;
-    d.plattenart = 0;
-    d.matfrei = 1;
-    BSP_Typ &t = d.matfrei_bsp;
-    t.anzahl = 5;
-    for (int i = 0; i < 5; ++i) {
-        t.schicht[i].material = MAT_NADELHOLZ;
-        t.schicht[i].guete = 5;
-        t.schicht[i].richtung = i % 2;
-        t.schicht[i].dicke = 40;
-    }
-    BSP_Typ_Berechnen(&t);
-}
+constexpr auto balkenlage = &floor_fixtures::balkenlage<0>;
+constexpr auto brettstapel = &floor_fixtures::brettstapel<0>;
+constexpr auto bsp_5x40 = &floor_fixtures::bsp_5x40<0>;
 constexpr double kEI_l_5x40 = 11000e3 * (3 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.08 * 0.08);
 constexpr double kEI_q_5x40 = 11000e3 * (2 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.04 * 0.04);
 
