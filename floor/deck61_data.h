@@ -192,6 +192,17 @@ public:
 
     // Every member back to its default (for tests).
     void Reset();
+
+public slots:
+    // Writes the project input file named in inp_datei (current format) through a temporary
+    // file, then saves the fonts and colours. 0 after writing; 1 when the file cannot be
+    // written (the old file and the fonts and colours stay as they were).
+    int write_data();
+    // Fetches the timber record of the active national-annex set into EC5_NAD_Parameters, then
+    // reads the project input file named in inp_datei and derives the user-defined build-up.
+    // 0 when the file was read (however much of it could be used); 1 when it cannot be opened or
+    // is damaged, and then every member stays as it was.
+    int read_data();
 };
 
 // The one project of the process.

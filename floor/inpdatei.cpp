@@ -1,0 +1,519 @@
+#include "floor/inpdatei.h"
+
+#include "clt/bsp.h"
+#include "floor/startup.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
+#include "platform/wke_files.h"
+#include "support/ttool.h"
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void (*g_fonts_colors_saver)() = nullptr;
+
+// ---- Windows-1252 ------------------------------------------------------------------------------
+
+// Bytes 0x80 to 0x9F; 0 marks a byte that Windows passes through as U+0080 + n.
+constexpr char16_t kCp1252C1[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+QString from_cp1252(const QByteArray &bytes)
+{
+    QString s;
+    s.reserve(bytes.size());
+    for (char ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b < 0xA0 && kCp1252C1[b - 0x80] != 0)
+            s.append(QChar(kCp1252C1[b - 0x80]));
+        else
+            s.append(QChar(static_cast<char16_t>(b)));
+    }
+    return s;
+}
+
+unsigned char cp1252_byte(uint c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (int i = 0; i < 32; ++i)
+        if ((kCp1252C1[i] == 0 && c == uint(0x80 + i)) || (kCp1252C1[i] != 0 && c == kCp1252C1[i]))
+            return static_cast<unsigned char>(0x80 + i);
+    return '?';
+}
+
+// A text that fills a line of its own. A line end inside it would shift every later line of the
+// file, so line ends become blanks.
+QByteArray zeilentext(const QString &text)
+{
+    QByteArray out;
+    for (uint c : text.toUcs4()) {
+        unsigned char b = cp1252_byte(c);
+        if (b == '\n' || b == '\r')
+            b = ' ';
+        out.append(static_cast<char>(b));
+    }
+    return out;
+}
+
+QByteArray zeilentext(const char *bytes, size_t size)
+{
+    QByteArray out(bytes, static_cast<int>(strnlen(bytes, size)));
+    out.replace('\n', ' ');
+    out.replace('\r', ' ');
+    return out;
+}
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+class Schreiber {
+public:
+    // One line of fields separated by one blank, formatted by the text stream's defaults.
+    template <typename... T>
+    void felder(const T &...werte)
+    {
+        QString zeile;
+        {
+            QTextStream ts(&zeile);
+            bool erstes = true;
+            ((ts << (erstes ? "" : " ") << werte, erstes = false), ...);
+        }
+        bytes_ += zeile.toLatin1();
+        bytes_ += "\r\n";
+    }
+    void text(const QByteArray &zeile)
+    {
+        bytes_ += zeile;
+        bytes_ += "\r\n";
+    }
+    const QByteArray &bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+template <typename V>
+int groesse(const V &v) { return static_cast<int>(v.size()); }
+
+// ---- Reading -------------------------------------------------------------------------------------
+
+class Leser {
+public:
+    explicit Leser(const QByteArray &bytes) : bytes_(bytes) {}
+
+    // The next line without its line end (LF or CR LF); beyond the end of the file an empty text.
+    QByteArray zeile()
+    {
+        if (pos_ >= bytes_.size())
+            return QByteArray();
+        int ende = bytes_.indexOf('\n', pos_);
+        if (ende < 0)
+            ende = bytes_.size();
+        QByteArray z = bytes_.mid(pos_, ende - pos_);
+        pos_ = ende + 1;
+        if (z.endsWith('\r'))
+            z.chop(1);
+        return z;
+    }
+    // The next line split at every blank; empty fields count, an empty line is one empty field.
+    QList<QByteArray> felder()
+    {
+        QByteArray z = zeile();
+        if (z.isEmpty())
+            return QList<QByteArray>{QByteArray()};
+        return z.split(' ');
+    }
+
+private:
+    const QByteArray &bytes_;
+    int pos_ = 0;
+};
+
+// Base 10; a field that is no number (or does not fit an int) reads as 0.
+int I(const QByteArray &feld)
+{
+    bool ok = false;
+    const int v = QString::fromLatin1(feld).toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// Neutral locale; a field that is no finite number reads as 0.
+double R(const QByteArray &feld)
+{
+    bool ok = false;
+    const double v = QString::fromLatin1(feld).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+bool anzahl_ok(int n) { return n >= 0 && n <= INP_MAX_ANZAHL; }
+
+// Bounded copy of a line's bytes into a zero-terminated field of size bytes (cut at a zero byte).
+void kopiere(const QByteArray &zeile, char *ziel, size_t size)
+{
+    const size_t n = std::min(strnlen(zeile.constData(), static_cast<size_t>(zeile.size())), size - 1);
+    std::memset(ziel, 0, size);
+    std::memcpy(ziel, zeile.constData(), n);
+}
+
+void lies_auflager(Leser &in, int version, Auflager *a)
+{
+    QList<QByteArray> f = in.felder();
+    if (f.size() == 7) {
+        a->typ = I(f[0]);
+        a->E = R(f[1]);
+        a->G = R(f[2]);
+        a->b = R(f[3]);
+        a->h = R(f[4]);
+        a->e = R(f[5]);
+        a->masse_auto_holz = I(f[6]);
+    }
+    f = in.felder();
+    if (f.size() == 6) {
+        a->I_frei = R(f[0]);
+        a->A_frei = R(f[1]);
+        a->holzart = I(f[2]);
+        a->holzguete = I(f[3]);
+        a->masse_zusatz_holz = R(f[4]);
+        a->dichte_frei = R(f[5]);
+    }
+    if (version <= 4)
+        return;
+    a->name = from_cp1252(in.zeile());
+    a->name2 = from_cp1252(in.zeile());
+    QByteArray profil = in.zeile();
+    profil.truncate(static_cast<int>(strnlen(profil.constData(), static_cast<size_t>(profil.size()))));
+    if (!profil.isEmpty()) {
+        profil.replace('\xFE', ' ');
+        kopiere(profil, a->profil, sizeof a->profil);
+    }
+    f = in.felder();
+    if (f.size() == 5) {
+        a->masse_auto_stahl = I(f[0]);
+        a->E_stahl = R(f[1]);
+        a->G_stahl = R(f[2]);
+        a->dichte_stahl = R(f[3]);
+        a->stahlguete = I(f[4]);
+    }
+    f = in.felder();
+    if (f.size() == 6) {
+        a->E_frei = R(f[0]);
+        a->G_frei = R(f[1]);
+        a->e_stahl = R(f[2]);
+        a->masse_zusatz_stahl = R(f[3]);
+        a->A_stahl = R(f[4]);
+        a->I_stahl = R(f[5]);
+    }
+    if (version > 8) {
+        f = in.felder();
+        if (f.size() == 1 || f.size() == 3)
+            a->federsteifigkeit = R(f[0]);
+        if (f.size() == 3) {
+            a->masse_zusatz_frei = R(f[1]);
+            a->masse_bettung = R(f[2]);
+        }
+    }
+}
+
+}  // namespace
+
+void Set_Fonts_Colors_Saver(void (*saver)()) { g_fonts_colors_saver = saver; }
+
+QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
+{
+    Schreiber out;
+    out.felder(int(INP_VERSION));
+    out.felder(d.typ, d.cal_methode, d.drillsteifigkeit, d.balkenbreite);
+    out.felder(d.nachweis, d.daempfung, d.nutzung);
+    out.felder(groesse(d.felder));
+    for (double l : d.felder)
+        out.felder(l);
+    out.felder(d.balkenhoehe, d.balkenabstand, d.deckenbreite, d.reserve);
+    out.felder(d.holzart, d.holzguete, d.schubverf_x, d.schubverf_y, d.bsph_nue, d.bsth_nue);
+    out.felder(d.plattenart, d.bsp_hersteller, d.bsp_typ, d.matfrei, d.decklagen);
+    out.felder(d.holzart_bsth, d.holzguete_bsth, d.EI_verhaeltnis);
+    out.felder(d.estrich_art, d.estrich_d, d.estrich_E, d.estrich_g_cm, d.estrich_g, d.a_Bild72,
+               d.plattenwirkung, d.estrich);
+    out.text(zeilentext(d.estrich_name));
+    out.felder(groesse(d.einwirkungen), d.durchlaufwirkung);
+    for (const Einwirkung &e : d.einwirkungen) {
+        out.felder(e.g);
+        out.text(zeilentext(e.name));
+    }
+    out.felder(groesse(d.auflager));
+    for (const Auflager &a : d.auflager) {
+        out.felder(a.typ, a.E, a.G, a.b, a.h, a.e, a.masse_auto_holz);
+        out.felder(a.I_frei, a.A_frei, a.holzart, a.holzguete, a.masse_zusatz_holz, a.dichte_frei);
+        out.text(zeilentext(a.name));
+        out.text(zeilentext(a.name2));
+        // Blanks are coded so that the designation stays one field; the record keeps its own.
+        char profil[sizeof a.profil];
+        std::memcpy(profil, a.profil, sizeof profil);
+        profil[sizeof profil - 1] = '\0';
+        Code_Blanks(profil);
+        out.text(QByteArray(profil));
+        out.felder(a.masse_auto_stahl, a.E_stahl, a.G_stahl, a.dichte_stahl, a.stahlguete);
+        out.felder(a.E_frei, a.G_frei, a.e_stahl, a.masse_zusatz_stahl, a.A_stahl, a.I_stahl);
+        out.felder(a.federsteifigkeit, a.masse_zusatz_frei, a.masse_bettung);
+    }
+    const BSP_Typ &b = d.matfrei_bsp;
+    out.text(zeilentext(b.name, sizeof b.name));
+    const int schichten = std::clamp(b.anzahl, 0, int(BSP_MAX_SCHICHTEN));
+    out.felder(b.schmalseiten_verleimt, b.f_v, b.f_T, schichten);
+    for (int i = 0; i < schichten; ++i) {
+        const BSP_Schicht &s = b.schicht[i];
+        out.felder(s.richtung, s.material, s.guete, s.dicke);
+    }
+    out.felder(d.graf_breite, d.graf_hoehe, d.masstab_optimal);
+    out.felder(d.ausfuehrlich, d.ergebnisse_ausfuehrlich, d.grafik_drucken, d.bsph_einachsig);
+    out.felder(d.EI_direkt, d.EI_l_direkt, d.EI_q_direkt, d.bsth_einachsig, d.balkenrichtung);
+    return out.bytes();
+}
+
+int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
+{
+    if (!ziel || bytes.size() > INP_MAX_BYTES)
+        return 1;
+    // Read into a copy: members the file's version does not carry keep their values, and a
+    // damaged file changes nothing.
+    DECK61_Werte d = *ziel;
+    Leser in(bytes);
+    QList<QByteArray> f;
+
+    const int version = I(in.zeile());
+    f = in.felder();
+    if (f.size() == 4) {
+        d.typ = I(f[0]);
+        d.cal_methode = I(f[1]);
+        d.drillsteifigkeit = R(f[2]);
+        d.balkenbreite = R(f[3]);
+    }
+    if (version > 3) {
+        f = in.felder();
+        if (f.size() == 3) {
+            d.nachweis = I(f[0]);
+            d.daempfung = R(f[1]);
+            d.nutzung = I(f[2]);
+        }
+    }
+
+    // Spans: a line that is not one field adds none, so the count is that of the spans read.
+    d.gesamtlaenge = 0;
+    d.felder.clear();
+    const int n_felder = I(in.zeile());
+    if (!anzahl_ok(n_felder))
+        return 1;
+    for (int i = 0; i < n_felder; ++i) {
+        f = in.felder();
+        if (f.size() == 1) {
+            const double l = R(f[0]);
+            d.felder.append(l);
+            d.gesamtlaenge += l;
+        }
+    }
+    d.anzahl_felder = d.felder.size();
+
+    f = in.felder();
+    if (f.size() == 4) {
+        d.balkenhoehe = R(f[0]);
+        d.balkenabstand = R(f[1]);
+        d.deckenbreite = R(f[2]);
+        d.reserve = R(f[3]);
+    }
+    f = in.felder();
+    if (f.size() == 6) {
+        d.holzart = I(f[0]);
+        d.holzguete = I(f[1]);
+        d.schubverf_x = I(f[2]);
+        d.schubverf_y = I(f[3]);
+        d.bsph_nue = R(f[4]);
+        d.bsth_nue = R(f[5]);
+    }
+    f = in.felder();
+    if (f.size() == 5) {
+        d.plattenart = I(f[0]);
+        d.bsp_hersteller = I(f[1]);
+        d.bsp_typ = I(f[2]);
+        d.matfrei = I(f[3]);
+        d.decklagen = I(f[4]);
+    }
+    f = in.felder();
+    if (f.size() == 3) {
+        d.holzart_bsth = I(f[0]);
+        d.holzguete_bsth = I(f[1]);
+        d.EI_verhaeltnis = R(f[2]);
+    }
+    f = in.felder();
+    if (f.size() == 8) {
+        d.estrich_art = I(f[0]);
+        d.estrich_d = R(f[1]);
+        d.estrich_E = R(f[2]);
+        d.estrich_g_cm = R(f[3]);
+        d.estrich_g = R(f[4]);
+        d.a_Bild72 = R(f[5]);
+        d.plattenwirkung = I(f[6]);
+        d.estrich = I(f[7]);
+    }
+    d.estrich_name = from_cp1252(in.zeile());
+
+    // Loads: when the count line does not fit, the count held so far applies.
+    f = in.felder();
+    if (f.size() == 2) {
+        d.anzahl_einwirkungen = I(f[0]);
+        d.durchlaufwirkung = I(f[1]);
+    }
+    if (!anzahl_ok(d.anzahl_einwirkungen))
+        return 1;
+    d.einwirkungen.clear();
+    for (int i = 0; i < d.anzahl_einwirkungen; ++i) {
+        Einwirkung e;
+        e.g = R(in.zeile());
+        e.name = from_cp1252(in.zeile());
+        d.einwirkungen.append(e);
+    }
+
+    d.anzahl_auflager = I(in.zeile());
+    if (!anzahl_ok(d.anzahl_auflager))
+        return 1;
+    d.auflager.clear();
+    for (int i = 0; i < d.anzahl_auflager; ++i) {
+        Auflager a;
+        lies_auflager(in, version, &a);
+        d.auflager.append(a);
+    }
+
+    // The user-defined build-up, in every version. At most 20 layers are kept; the lines of
+    // further layers are read and passed over so that the lines after them stay in place.
+    BSP_Typ &b = d.matfrei_bsp;
+    kopiere(in.zeile(), b.name, sizeof b.name);
+    int schichten = std::clamp(b.anzahl, 0, int(BSP_MAX_SCHICHTEN));
+    f = in.felder();
+    if (f.size() == 4) {
+        b.schmalseiten_verleimt = I(f[0]);
+        b.f_v = R(f[1]);
+        b.f_T = R(f[2]);
+        schichten = I(f[3]);
+        if (!anzahl_ok(schichten))
+            return 1;
+        b.anzahl = std::min(schichten, int(BSP_MAX_SCHICHTEN));
+    }
+    for (int i = 0; i < schichten; ++i) {
+        f = in.felder();
+        if (i < BSP_MAX_SCHICHTEN && f.size() == 4) {
+            BSP_Schicht &s = b.schicht[i];
+            s.richtung = I(f[0]);
+            s.material = I(f[1]);
+            s.guete = I(f[2]);
+            s.dicke = R(f[3]);
+        }
+    }
+
+    if (version > 5) {
+        f = in.felder();
+        if (f.size() == 3) {
+            d.graf_breite = R(f[0]);
+            d.graf_hoehe = R(f[1]);
+            d.masstab_optimal = I(f[2]);
+        }
+        if (version >= 11) {
+            f = in.felder();
+            if (f.size() == 4) {
+                d.ausfuehrlich = I(f[0]);
+                d.ergebnisse_ausfuehrlich = I(f[1]);
+                d.grafik_drucken = I(f[2]);
+                d.bsph_einachsig = I(f[3]);
+            }
+            d.EI_direkt = 0;
+            d.reserve2 = 0;
+            d.bsth_einachsig = d.bsph_einachsig;
+            d.EI_l_direkt = 0;
+            d.EI_q_direkt = 0;
+            if (version != 11) {
+                f = in.felder();
+                if (f.size() >= 3 && f.size() <= 5) {
+                    d.EI_direkt = I(f[0]);
+                    d.EI_l_direkt = R(f[1]);
+                    d.EI_q_direkt = R(f[2]);
+                }
+                if (f.size() >= 4 && f.size() <= 5)
+                    d.bsth_einachsig = I(f[3]);
+                if (f.size() == 5)
+                    d.balkenrichtung = I(f[4]);
+            }
+        } else if (version >= 8) {
+            f = in.felder();
+            if (f.size() == 3) {
+                d.ausfuehrlich = I(f[0]);
+                d.grafik_drucken = I(f[1]);
+                d.bsph_einachsig = I(f[2]);
+            }
+        } else if (version == 7) {
+            f = in.felder();
+            if (f.size() == 2) {
+                d.ausfuehrlich = I(f[0]);
+                d.grafik_drucken = I(f[1]);
+            }
+        }
+    }
+    if (version < 11) {
+        d.bsth_einachsig = d.bsph_einachsig;
+        d.reserve2 = 0;
+        d.EI_direkt = 0;
+        d.EI_l_direkt = 0;
+        d.EI_q_direkt = 0;
+    }
+
+    *ziel = std::move(d);
+    return 0;
+}
+
+int DECK61_DATA::write_data()
+{
+    const QByteArray bytes = Inp_Datei_Schreiben(*this);
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, inp_datei, 0, 0);
+    if (!fp)
+        return 1;
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp) !=
+        static_cast<size_t>(bytes.size())) {
+        WKE_Abandon_Replacement(&r);
+        return 1;
+    }
+    // A write that did not reach the disk is no save: the old file stays, and so do the
+    // fonts and colours.
+    if (WKE_Commit_Replacement(&r) != 0)
+        return 1;
+    if (g_fonts_colors_saver)
+        g_fonts_colors_saver();
+    return 0;
+}
+
+int DECK61_DATA::read_data()
+{
+    EC5_NAD_Parameters = Get_NAD_EC5_Parameters();
+    FILE *fp = std::fopen(inp_datei, "rb");
+    if (!fp)
+        return 1;
+    QByteArray bytes;
+    char puffer[65536];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, fp)) > 0 && bytes.size() <= INP_MAX_BYTES)
+        bytes.append(puffer, static_cast<int>(n));
+    const bool fehler = std::ferror(fp) != 0;
+    std::fclose(fp);
+    if (fehler || Inp_Datei_Lesen(bytes, this) != 0)
+        return 1;
+    BSP_Typ_Berechnen(&matfrei_bsp);
+    return 0;
+}
