@@ -14,4 +14,6 @@ for kind in normal asan; do
   echo "=== tests: $kind ==="
   (cd "build/$kind" && ctest --output-on-failure -j "$(nproc)")
 done
+echo "=== fuzz: file readers ==="
+bash scripts/fuzz.sh 15
 echo "=== all tests passed in both builds ($(( $(date +%s) - start )) s) ==="
