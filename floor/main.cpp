@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "floor/deck61_data.h"
 #include "floor/startup.h"
 #include "output/oliposition.h"
 #include "platform/wke_env.h"
@@ -16,6 +17,10 @@
 
 int main(int argc, char **argv)
 {
+    // The project data exist, with their defaults and the filled product catalogue, from static
+    // initialisation on; naming them here links them into the program.
+    DECK61_DATA *volatile daten = &projektdaten;
+    (void)daten;
     Init_WKE_Environment();
 
     if (argc <= 4) {
