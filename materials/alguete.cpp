@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "materials/user_grades.h"
+
 namespace {
 
 constexpr const char *UNBEKANNT = "?????";
@@ -133,57 +135,22 @@ struct Owned_Texts {
     std::unique_ptr<char[]> name, legierung, zustand, knickklasse;
 };
 
-struct User_Grades {
-    std::vector<Aluguete_Werte> rows;
-    std::vector<Owned_Texts> texts;
-    int last_hit = -1;
-};
+using User_Grades = User_Grade_Store<Aluguete_Werte, Owned_Texts>;
 
 User_Grades &users()
 {
-    static User_Grades u;
+    static User_Grades u(ALU_GUETE_USER_BIT);
     return u;
-}
-
-int user_key(int id) { return (id & 0x7fff) | ALU_GUETE_USER_BIT; }
-
-bool is_user_id(int id) { return (id & ALU_GUETE_USER_BIT) != 0; }
-
-int find_user(int id)
-{
-    User_Grades &u = users();
-    const int key = user_key(id);
-    const int n = static_cast<int>(u.rows.size());
-    if (u.last_hit >= 0 && u.last_hit < n && u.rows[u.last_hit].id == key)
-        return u.last_hit;
-    for (int i = 0; i < n; ++i) {
-        if (u.rows[i].id == key) {
-            u.last_hit = i;
-            return i;
-        }
-    }
-    return -1;
 }
 
 const Aluguete_Werte *lookup(int id)
 {
-    if (is_user_id(id)) {
-        const int pos = find_user(id);
-        return pos >= 0 ? &users().rows[pos] : nullptr;
+    if (users().is_user_id(id)) {
+        const int pos = users().find(id);
+        return pos >= 0 ? &users().row(pos) : nullptr;
     }
     const int index = id & 0xffff;
     return index < ALU_GUETE_ANZAHL ? &TABELLE[index] : nullptr;
-}
-
-std::unique_ptr<char[]> copy_text(const char *text)
-{
-    if (!text)
-        return nullptr;
-    const size_t n = std::strlen(text) + 1;
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[n]);
-    if (copy)
-        std::memcpy(copy.get(), text, n);
-    return copy;
 }
 
 const char *text_or_unknown(const std::unique_ptr<char[]> &text)
@@ -200,66 +167,33 @@ int Alu_Guete_Add(const Aluguete_Werte *row)
     User_Grades &u = users();
     const Aluguete_Werte given = *row;  // the row may be one of ours
     Owned_Texts texts;
-    texts.name = copy_text(given.name);
-    texts.legierung = copy_text(given.legierung);
-    texts.zustand = copy_text(given.zustand);
-    texts.knickklasse = copy_text(given.knickklasse);
-    int pos = u.rows.empty() ? -1 : find_user(given.id);
-    if (pos < 0) {
-        try {
-            if (u.rows.size() == u.rows.capacity() || u.texts.size() == u.texts.capacity()) {
-                u.rows.reserve(u.rows.size() + 10);
-                u.texts.reserve(u.rows.size() + 10);
-            }
-        } catch (const std::bad_alloc &) {
-            return 0;
-        }
-        u.rows.push_back(given);
-        u.texts.emplace_back();
-        pos = static_cast<int>(u.rows.size()) - 1;
-    }
-    Owned_Texts &owned = u.texts[pos];
-    owned = std::move(texts);
-    Aluguete_Werte &stored = u.rows[pos];
-    stored = given;
+    texts.name = Copy_Text_Owned(given.name);
+    texts.legierung = Copy_Text_Owned(given.legierung);
+    texts.zustand = Copy_Text_Owned(given.zustand);
+    texts.knickklasse = Copy_Text_Owned(given.knickklasse);
+    const int pos = u.put(given, std::move(texts));
+    if (pos < 0)
+        return 0;
+    const Owned_Texts &owned = u.texts(pos);
+    Aluguete_Werte &stored = u.row(pos);
     stored.name = text_or_unknown(owned.name);
     stored.legierung = text_or_unknown(owned.legierung);
     stored.zustand = text_or_unknown(owned.zustand);
     stored.knickklasse = text_or_unknown(owned.knickklasse);
-    stored.id = user_key(given.id);
+    stored.id = u.key(given.id);
     return stored.id;
 }
 
-int Alu_Guete_Delete(int id)
-{
-    User_Grades &u = users();
-    if (!is_user_id(id))
-        return 0;
-    const int pos = find_user(id);
-    if (pos < 0)
-        return 0;
-    u.rows.erase(u.rows.begin() + pos);
-    u.texts.erase(u.texts.begin() + pos);
-    u.last_hit = -1;
-    return 1;
-}
+int Alu_Guete_Delete(int id) { return users().erase(id) ? 1 : 0; }
 
-void Alu_Guete_Clear()
-{
-    User_Grades &u = users();
-    u.rows.clear();
-    u.texts.clear();
-    u.last_hit = -1;
-}
+void Alu_Guete_Clear() { users().clear(); }
 
-int Alu_Guete_Count() { return static_cast<int>(users().rows.size()); }
+int Alu_Guete_Count() { return users().count(); }
 
 const Aluguete_Werte *Alu_Guete_User_Record(int position)
 {
-    const User_Grades &u = users();
-    if (position < 0 || position >= static_cast<int>(u.rows.size()))
-        return &DEFAULT_ROW;
-    return &u.rows[position];
+    const Aluguete_Werte *row = users().at(position);
+    return row ? row : &DEFAULT_ROW;
 }
 
 const Aluguete_Werte *Alu_Guete_Default_Record() { return &DEFAULT_ROW; }
@@ -298,10 +232,4 @@ int Alu_Guete_Id_an(int position, const int *ids, int count)
     return ids[position];
 }
 
-void Alu_Guete_Reset()
-{
-    User_Grades &u = users();
-    std::vector<Aluguete_Werte>().swap(u.rows);
-    std::vector<Owned_Texts>().swap(u.texts);
-    u.last_hit = -1;
-}
+void Alu_Guete_Reset() { users().release(); }

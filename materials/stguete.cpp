@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "materials/user_grades.h"
+
 namespace {
 
 constexpr const char *UNBEKANNT = "?????";
@@ -118,68 +120,33 @@ constexpr Stahlguete_Werte ALT_DEFAULT = ST_ROW(44, "?????", 240, 215, 40, 100, 
 
 #undef ST_ROW
 
-// User grades: the rows and, beside them, the owned copies of their names (a heap buffer does
-// not move when the row array grows).
-struct User_Grades {
-    std::vector<Stahlguete_Werte> rows;
-    std::vector<std::unique_ptr<char[]>> names;
-    int last_hit = -1;
-};
+// User grades own copies of their names.
+using User_Grades = User_Grade_Store<Stahlguete_Werte, std::unique_ptr<char[]>>;
 
 User_Grades &users()
 {
-    static User_Grades u;
+    static User_Grades u(ST_GUETE_USER_BIT);
     return u;
 }
 
-int user_key(int id) { return (id & 0x7fff) | ST_GUETE_USER_BIT; }
-
-bool is_user_id(int id) { return (id & ST_GUETE_USER_BIT) != 0; }
+bool is_user_id(int id) { return users().is_user_id(id); }
 
 const Stahlguete_Werte *default_of(int id)
 {
     return ((id >> 16) & 0xffff) == ST_GUETE_EC_TABELLE ? &EC_DEFAULT : &ALT_DEFAULT;
 }
 
-// Position of the user grade with that id, or -1. A hit becomes the new last-hit index.
-int find_user(int id)
-{
-    User_Grades &u = users();
-    const int key = user_key(id);
-    const int n = static_cast<int>(u.rows.size());
-    if (u.last_hit >= 0 && u.last_hit < n && u.rows[u.last_hit].id == key)
-        return u.last_hit;
-    for (int i = 0; i < n; ++i) {
-        if (u.rows[i].id == key) {
-            u.last_hit = i;
-            return i;
-        }
-    }
-    return -1;
-}
-
 // The row of an id, or null when the id names no row (user grade not found, index above 43).
 const Stahlguete_Werte *lookup(int id)
 {
     if (is_user_id(id)) {
-        const int pos = find_user(id);
-        return pos >= 0 ? &users().rows[pos] : nullptr;
+        const int pos = users().find(id);
+        return pos >= 0 ? &users().row(pos) : nullptr;
     }
     const int index = id & 0xffff;
     if (index >= ST_GUETE_ANZAHL)
         return nullptr;
     return ((id >> 16) & 0xffff) == ST_GUETE_EC_TABELLE ? &EC_TABELLE[index] : &ALT_TABELLE[index];
-}
-
-std::unique_ptr<char[]> copy_text(const char *text)
-{
-    if (!text)
-        return nullptr;
-    const size_t n = std::strlen(text) + 1;
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[n]);
-    if (copy)
-        std::memcpy(copy.get(), text, n);
-    return copy;
 }
 
 } // namespace
@@ -190,59 +157,25 @@ int St_Guete_Add(const Stahlguete_Werte *row)
         return 0;
     User_Grades &u = users();
     const Stahlguete_Werte given = *row;  // the row may be one of ours
-    std::unique_ptr<char[]> name = copy_text(given.name);
-    int pos = u.rows.empty() ? -1 : find_user(given.id);
-    if (pos < 0) {
-        try {
-            if (u.rows.size() == u.rows.capacity() || u.names.size() == u.names.capacity()) {
-                u.rows.reserve(u.rows.size() + 10);
-                u.names.reserve(u.rows.size() + 10);
-            }
-        } catch (const std::bad_alloc &) {
-            return 0;
-        }
-        u.rows.push_back(given);
-        u.names.emplace_back();
-        pos = static_cast<int>(u.rows.size()) - 1;
-    }
-    Stahlguete_Werte &stored = u.rows[pos];
-    stored = given;
-    u.names[pos] = std::move(name);
-    stored.name = u.names[pos] ? u.names[pos].get() : UNBEKANNT;
-    stored.id = user_key(given.id);
+    const int pos = u.put(given, Copy_Text_Owned(given.name));
+    if (pos < 0)
+        return 0;
+    Stahlguete_Werte &stored = u.row(pos);
+    stored.name = u.texts(pos) ? u.texts(pos).get() : UNBEKANNT;
+    stored.id = u.key(given.id);
     return stored.id;
 }
 
-int St_Guete_Delete(int id)
-{
-    User_Grades &u = users();
-    if (!is_user_id(id))
-        return 0;
-    const int pos = find_user(id);
-    if (pos < 0)
-        return 0;
-    u.rows.erase(u.rows.begin() + pos);
-    u.names.erase(u.names.begin() + pos);
-    u.last_hit = -1;
-    return 1;
-}
+int St_Guete_Delete(int id) { return users().erase(id) ? 1 : 0; }
 
-void St_Guete_Clear()
-{
-    User_Grades &u = users();
-    u.rows.clear();
-    u.names.clear();
-    u.last_hit = -1;
-}
+void St_Guete_Clear() { users().clear(); }
 
-int St_Guete_Count() { return static_cast<int>(users().rows.size()); }
+int St_Guete_Count() { return users().count(); }
 
 const Stahlguete_Werte *St_Guete_User_Record(int position)
 {
-    const User_Grades &u = users();
-    if (position < 0 || position >= static_cast<int>(u.rows.size()))
-        return &EC_DEFAULT;
-    return &u.rows[position];
+    const Stahlguete_Werte *row = users().at(position);
+    return row ? row : &EC_DEFAULT;
 }
 
 const Stahlguete_Werte *St_Guete_Default_Record(int selector)
@@ -312,10 +245,4 @@ int St_Guete_Id_an(int position, const int *ids, int count)
     return ids[position];
 }
 
-void St_Guete_Reset()
-{
-    User_Grades &u = users();
-    std::vector<Stahlguete_Werte>().swap(u.rows);
-    std::vector<std::unique_ptr<char[]>>().swap(u.names);
-    u.last_hit = -1;
-}
+void St_Guete_Reset() { users().release(); }
