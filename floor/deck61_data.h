@@ -203,6 +203,10 @@ public slots:
     // 0 when the file was read (however much of it could be used); 1 when it cannot be opened or
     // is damaged, and then every member stays as it was.
     int read_data();
+    // Write the verification report of the project into the output list named in oli_datei
+    // and hand it to the viewer (Print_OliView) or the printer (Print_OliPrint).
+    void Print_OliView();
+    void Print_OliPrint();
 };
 
 // The one project of the process.
