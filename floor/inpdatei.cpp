@@ -7,15 +7,20 @@
 #include "platform/wke_files.h"
 #include "support/ttool.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +118,9 @@ class Leser {
 public:
     explicit Leser(const QByteArray &bytes) : bytes_(bytes) {}
 
+    // True when every line was read: a further line would be missing, not empty.
+    bool am_ende() const { return pos_ >= bytes_.size(); }
+
     // The next line without its line end (LF or CR LF); beyond the end of the file an empty text.
     QByteArray zeile()
     {
@@ -158,6 +166,62 @@ double R(const QByteArray &feld)
 }
 
 bool anzahl_ok(int n) { return n >= 0 && n <= INP_MAX_ANZAHL; }
+
+// A plain whole number (an optional sign and digits, blanks around it allowed) that fits an int.
+bool ganzzahl(const QByteArray &feld, int *wert)
+{
+    const QByteArray t = feld.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    if (i == t.size() || t.size() - i > 10)
+        return false;
+    long long v = 0;
+    for (int k = i; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9')
+            return false;
+        v = v * 10 + (t[k] - '0');
+    }
+    if (t[0] == '-')
+        v = -v;
+    if (v < INT_MIN || v > INT_MAX)
+        return false;
+    *wert = static_cast<int>(v);
+    return true;
+}
+
+// A count on a line of its own. A missing line (the file ends before it) counts 0; a line that
+// is there but holds no plain number in range marks the file as damaged.
+bool lies_anzahl(Leser &in, int *n)
+{
+    if (in.am_ende()) {
+        *n = 0;
+        return true;
+    }
+    return ganzzahl(in.zeile(), n) && anzahl_ok(*n);
+}
+
+// The bytes as the reader takes them: a file that starts with the UTF-8 byte-order mark was
+// saved as UTF-8 by an editor, and its texts are brought back into the Windows 8-bit code page
+// (invalid UTF-8 refuses the file); a file whose lines end in CR alone gets LF line ends.
+bool vorbereiten(const QByteArray &roh, QByteArray *bytes)
+{
+    *bytes = roh;
+    if (bytes->startsWith("\xEF\xBB\xBF")) {
+        const QByteArray utf8 = bytes->mid(3);
+        QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+        QTextCodec::ConverterState zustand;
+        const QString text = codec->toUnicode(utf8.constData(), utf8.size(), &zustand);
+        if (zustand.invalidChars > 0)
+            return false;
+        bytes->clear();
+        for (uint c : text.toUcs4())
+            bytes->append(static_cast<char>(cp1252_byte(c)));
+    }
+    if (!bytes->contains('\n') && bytes->contains('\r'))
+        bytes->replace('\r', '\n');
+    return true;
+}
 
 // Bounded copy of a line's bytes into a zero-terminated field of size bytes (cut at a zero byte).
 void kopiere(const QByteArray &zeile, char *ziel, size_t size)
@@ -281,9 +345,12 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
     return out.bytes();
 }
 
-int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
+int Inp_Datei_Lesen(const QByteArray &roh, DECK61_Werte *ziel)
 {
-    if (!ziel || bytes.size() > INP_MAX_BYTES)
+    if (!ziel || roh.size() > INP_MAX_BYTES)
+        return 1;
+    QByteArray bytes;
+    if (!vorbereiten(roh, &bytes))
         return 1;
     // Read into a copy: members the file's version does not carry keep their values, and a
     // damaged file changes nothing.
@@ -291,7 +358,11 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
     Leser in(bytes);
     QList<QByteArray> f;
 
-    const int version = I(in.zeile());
+    // A file that does not begin with a version this reader knows is no project file (an empty
+    // file, zero bytes, binary data).
+    int version = -1;
+    if (!ganzzahl(in.zeile(), &version) || version < 0 || version > INP_VERSION)
+        return 1;
     f = in.felder();
     if (f.size() == 4) {
         d.typ = I(f[0]);
@@ -311,8 +382,8 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
     // Spans: a line that is not one field adds none, so the count is that of the spans read.
     d.gesamtlaenge = 0;
     d.felder.clear();
-    const int n_felder = I(in.zeile());
-    if (!anzahl_ok(n_felder))
+    int n_felder = 0;
+    if (!lies_anzahl(in, &n_felder))
         return 1;
     for (int i = 0; i < n_felder; ++i) {
         f = in.felder();
@@ -370,7 +441,8 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
     // Loads: when the count line does not fit, the count held so far applies.
     f = in.felder();
     if (f.size() == 2) {
-        d.anzahl_einwirkungen = I(f[0]);
+        if (!ganzzahl(f[0], &d.anzahl_einwirkungen))
+            return 1;
         d.durchlaufwirkung = I(f[1]);
     }
     if (!anzahl_ok(d.anzahl_einwirkungen))
@@ -383,8 +455,7 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
         d.einwirkungen.append(e);
     }
 
-    d.anzahl_auflager = I(in.zeile());
-    if (!anzahl_ok(d.anzahl_auflager))
+    if (!lies_anzahl(in, &d.anzahl_auflager))
         return 1;
     d.auflager.clear();
     for (int i = 0; i < d.anzahl_auflager; ++i) {
@@ -403,8 +474,7 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
         b.schmalseiten_verleimt = I(f[0]);
         b.f_v = R(f[1]);
         b.f_T = R(f[2]);
-        schichten = I(f[3]);
-        if (!anzahl_ok(schichten))
+        if (!ganzzahl(f[3], &schichten) || !anzahl_ok(schichten))
             return 1;
         b.anzahl = std::min(schichten, int(BSP_MAX_SCHICHTEN));
     }
@@ -478,22 +548,92 @@ int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *ziel)
     return 0;
 }
 
+namespace {
+
+// What the last read_data found: a damaged file, and the copy of it kept beside it.
+struct Defekt {
+    bool defekt = false;
+    std::string datei;  // the damaged file
+    std::string kopie;  // its copy; empty while none could be made
+};
+
+Defekt &letzter_befund()
+{
+    static Defekt d;
+    return d;
+}
+
+// True when both regular files hold the same bytes.
+bool gleicher_inhalt(const std::string &a, const std::string &b)
+{
+    FILE *fa = WKE_Open_Regular(a.c_str());
+    FILE *fb = fa ? WKE_Open_Regular(b.c_str()) : nullptr;
+    bool gleich = fa && fb;
+    char pa[65536], pb[65536];
+    while (gleich) {
+        const size_t na = std::fread(pa, 1, sizeof pa, fa);
+        const size_t nb = std::fread(pb, 1, sizeof pb, fb);
+        gleich = na == nb && std::memcmp(pa, pb, na) == 0 && !std::ferror(fa) && !std::ferror(fb);
+        if (na == 0)
+            break;
+    }
+    if (fa)
+        std::fclose(fa);
+    if (fb)
+        std::fclose(fb);
+    return gleich;
+}
+
+// Keeps a copy of the damaged file beside it: "<name>.defekt", or "<name>.defekt2" ...
+// "<name>.defekt99" when that name is taken by another file. A copy with the same bytes from an
+// earlier start is used again. Empty when no copy could be made.
+std::string defekte_kopie(const std::string &datei)
+{
+    for (int n = 1; n <= 99; ++n) {
+        std::string name = datei + ".defekt";
+        if (n > 1)
+            name += std::to_string(n);
+        struct stat st;
+        if (lstat(name.c_str(), &st) == 0) {
+            if (gleicher_inhalt(datei, name))
+                return name;
+            continue;
+        }
+        return WKE_Copy_File(datei.c_str(), name.c_str()) == 0 ? name : std::string();
+    }
+    return std::string();
+}
+
+bool regulaere_datei(const char *pfad)
+{
+    struct stat st;
+    return stat(pfad, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+QString Letzte_Defekte_Kopie()
+{
+    return QFile::decodeName(QByteArray::fromStdString(letzter_befund().kopie));
+}
+
+bool Letzte_Datei_Defekt() { return letzter_befund().defekt; }
+
 int DECK61_DATA::write_data()
 {
-    const QByteArray bytes = Inp_Datei_Schreiben(*this);
-    WKE_Replacement r;
-    FILE *fp = WKE_Open_Replacement(&r, inp_datei, 0, 0);
-    if (!fp)
-        return 1;
-    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp) !=
-        static_cast<size_t>(bytes.size())) {
-        WKE_Abandon_Replacement(&r);
-        return 1;
+    // A damaged file is never saved over before its copy exists: when none could be made at
+    // reading, it is tried once more now, and without it the save fails.
+    Defekt &b = letzter_befund();
+    if (b.defekt && b.kopie.empty() && b.datei == inp_datei && regulaere_datei(inp_datei)) {
+        b.kopie = defekte_kopie(b.datei);
+        if (b.kopie.empty())
+            return 1;
     }
+    const QByteArray bytes = Inp_Datei_Schreiben(*this);
+    if (WKE_Write_File(inp_datei, bytes.constData(), static_cast<size_t>(bytes.size())) != 0)
+        return 1;
     // A write that did not reach the disk is no save: the old file stays, and so do the
     // fonts and colours.
-    if (WKE_Commit_Replacement(&r) != 0)
-        return 1;
     if (g_fonts_colors_saver)
         g_fonts_colors_saver();
     return 0;
@@ -502,18 +642,31 @@ int DECK61_DATA::write_data()
 int DECK61_DATA::read_data()
 {
     EC5_NAD_Parameters = Get_NAD_EC5_Parameters();
-    FILE *fp = std::fopen(inp_datei, "rb");
+    Defekt &b = letzter_befund();
+    b = Defekt();
+    // Only a regular file is read (a FIFO or a device in its place is no project file), and only
+    // up to just beyond the largest size a project file can have.
+    FILE *fp = WKE_Open_Regular(inp_datei);
     if (!fp)
         return 1;
     QByteArray bytes;
     char puffer[65536];
     size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, fp)) > 0 && bytes.size() <= INP_MAX_BYTES)
+    while ((n = std::fread(puffer, 1, sizeof puffer, fp)) > 0) {
         bytes.append(puffer, static_cast<int>(n));
+        if (bytes.size() > INP_MAX_BYTES)
+            break;
+    }
     const bool fehler = std::ferror(fp) != 0;
     std::fclose(fp);
-    if (fehler || Inp_Datei_Lesen(bytes, this) != 0)
+    if (fehler)
         return 1;
+    if (Inp_Datei_Lesen(bytes, this) != 0) {
+        b.defekt = true;
+        b.datei = inp_datei;
+        b.kopie = defekte_kopie(b.datei);
+        return 1;
+    }
     BSP_Typ_Berechnen(&matfrei_bsp);
     return 0;
 }

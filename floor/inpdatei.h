@@ -10,6 +10,7 @@
 #include "floor/deck61_data.h"
 
 #include <QByteArray>
+#include <QString>
 
 enum {
     INP_VERSION = 14,
@@ -24,9 +25,24 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d);
 
 // Reads the bytes of an input file into d. Missing lines read as empty texts and lines with the
 // wrong number of fields leave their members as they are, so a truncated file still gives what
-// it holds: 0. A file with an impossible count (negative, or above INP_MAX_ANZAHL) or larger than
-// INP_MAX_BYTES is damaged: 1, and d is left exactly as it was.
+// it holds: 0. A file is damaged (1, and d is left exactly as it was) when its first line is not
+// a version from 0 to INP_VERSION (an empty file, zero bytes, binary data), when a count that is
+// there is no plain number or an impossible one (negative, above INP_MAX_ANZAHL, beyond the int
+// range), or when it is larger than INP_MAX_BYTES. Lines ending in CR alone are read as lines; a
+// file beginning with the UTF-8 byte-order mark is read as UTF-8 (its texts converted), and
+// refused when it is not valid UTF-8.
 int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *d);
+
+// A damaged project file is never lost: when read_data finds the file damaged (result 1 for a
+// file that exists), it keeps a copy of it beside it, "<name>.defekt" (or "<name>.defekt2" ...
+// "<name>.defekt99" when that name holds other bytes; a copy with the same bytes is used again),
+// before anything can be saved over it. write_data does not replace a damaged file while no copy
+// of it exists.
+// True when the last read_data found the file damaged (not merely missing or unreadable).
+bool Letzte_Datei_Defekt();
+// The path of the copy that the last read_data kept of a damaged file (as given in inp_datei,
+// plus the suffix); empty when the file was not damaged or no copy could be made.
+QString Letzte_Defekte_Kopie();
 
 // The main window saves its fonts and colours together with the project: it registers here the
 // function that does it, and write_data calls it after a successful write. Null (the default)

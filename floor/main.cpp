@@ -45,6 +45,7 @@ int main(int argc, char **argv)
     positionstitel = Read_Position_Title(Position_File_Name());
     Read_Position_File_by_Id(bauteilkennung);
     Form_File_Names(WKEGetEnv("DRAM"));
+    Report_DRAM_Problem(WKEGetEnv("DRAM"));
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QFont font(QStringLiteral("Arial"), 10);

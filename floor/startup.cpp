@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QTextCodec>
-#include <QTextStream>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "floor/wketext.h"
+#include "platform/wke_env.h"
+#include "platform/wke_files.h"
 
 char bauteilkennung[16];
 int file_id;
@@ -20,6 +23,8 @@ MainWindow *hauptfenster;
 namespace {
 
 const char kFontsFile[] = "/deck61_fonts";
+// Bytes kept of each line of the position file; a title is far shorter.
+const int kTitleLineMax = 4096;
 
 void copy_bounded(char *dst, size_t size, const char *src)
 {
@@ -53,18 +58,80 @@ QString Position_File_Name()
     return QString::fromLatin1(name);
 }
 
+namespace {
+
+// One line of at most cap bytes without its line end (LF or CR LF); the rest of a longer line is
+// read past. False at the end of the file with nothing read.
+bool zeile_begrenzt(FILE *fp, QByteArray *zeile, int cap)
+{
+    zeile->clear();
+    int c;
+    bool etwas = false;
+    while ((c = std::fgetc(fp)) != EOF) {
+        etwas = true;
+        if (c == '\n')
+            break;
+        if (zeile->size() < cap)
+            zeile->append(static_cast<char>(c));
+    }
+    if (zeile->endsWith('\r'))
+        zeile->chop(1);
+    return etwas;
+}
+
+}  // namespace
+
 QString Read_Position_Title(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a regular file is read, and each line only up to a length no title reaches: a FIFO,
+    // a device or a giant line never holds up the start or ends up in the window title.
+    FILE *fp = WKE_Open_Regular(QFile::encodeName(path).constData());
+    if (!fp)
         return QString();
+    QByteArray zeilen[3];
+    for (QByteArray &z : zeilen)
+        if (!zeile_begrenzt(fp, &z, kTitleLineMax))
+            break;
+    std::fclose(fp);
     // The environment writes its position files in the Windows 8-bit code page.
-    QTextStream in(&file);
-    in.setCodec(QTextCodec::codecForName("Windows-1252"));
-    in.readLine();
-    QString number = in.readLine();
-    QString name = in.readLine();
-    return QStringLiteral("Position ") + number + QStringLiteral(": ") + WKEText_roundtrip(name);
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    return QStringLiteral("Position ") + codec->toUnicode(zeilen[1]) + QStringLiteral(": ") +
+           WKEText_roundtrip(codec->toUnicode(zeilen[2]));
+}
+
+QString DRAM_Problem(const char *dram)
+{
+    if (!dram || !*dram)
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM ist nicht gesetzt.");
+    const QString name = QFile::decodeName(dram);
+    struct stat st;
+    if (stat(dram, &st) != 0)
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" kann nicht angelegt "
+                              "werden. Eigene Parametersätze und Einstellungen werden nicht "
+                              "gespeichert.")
+            .arg(name);
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("DRAM \"%1\" ist kein Verzeichnis. Eigene Parametersätze und "
+                              "Einstellungen werden nicht gespeichert.")
+            .arg(name);
+    if (access(dram, W_OK | X_OK) != 0)
+        return QStringLiteral("In das Benutzerdatenverzeichnis DRAM \"%1\" kann nicht "
+                              "geschrieben werden. Eigene Parametersätze und Einstellungen "
+                              "werden nicht gespeichert.")
+            .arg(name);
+    return QString();
+}
+
+void Report_DRAM_Problem(const char *dram)
+{
+    static bool gemeldet = false;
+    if (gemeldet)
+        return;
+    const QString problem = DRAM_Problem(dram);
+    if (problem.isEmpty())
+        return;
+    gemeldet = true;
+    PrintMessage(problem.toLocal8Bit().constData());
 }
 
 void Reset_Start_Globals()

@@ -22,11 +22,19 @@ void Set_Start_Arguments(char **argv);
 // from the per-user directory dram (cut so that the name fits its field).
 void Form_File_Names(const char *dram);
 
-// "Position " + line 2 + ": " + line 3 of the position file; empty when it cannot be opened.
+// "Position " + line 2 + ": " + line 3 of the position file; empty when it cannot be opened or is
+// no regular file. Each line counts with its first 4096 bytes only.
 QString Read_Position_Title(const QString &path);
 
 // Name of the position file "<id>_<nn>.txt".
 QString Position_File_Name();
+
+// Why the per-user directory dram cannot keep the user's data (unset, missing and not creatable,
+// no directory, not writable), as a sentence for the user; empty when it is usable.
+QString DRAM_Problem(const char *dram);
+// Says once per run, on the environment's message output, that dram is unusable; the program
+// goes on with what it can read.
+void Report_DRAM_Problem(const char *dram);
 
 // Back to the state before main ran.
 void Reset_Start_Globals();

@@ -45,7 +45,7 @@ std::string quoted_text(FILE *fp)
 
 void read_registration(const std::string &dir_name, const std::string &path, int number)
 {
-    FILE *fp = std::fopen(path.c_str(), "rb");
+    FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return;
     int n = 0;

@@ -5,6 +5,7 @@
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,8 +90,17 @@ int Read_WUSL_Table_Layout(NAD_EC1_Tables *t)
     if (!data)
         return 0;
     std::string path = WKE_Path_CI(WKE_Path_CI(data, "NAD"), "WUSL-Tabs.def");
-    FILE *fp = std::fopen(path.c_str(), "rb");
+    FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
+        return 0;
+    const int count = Read_WUSL_Table_Layout_From(fp, t);
+    std::fclose(fp);
+    return count;
+}
+
+int Read_WUSL_Table_Layout_From(FILE *fp, NAD_EC1_Tables *t)
+{
+    if (!fp || !t)
         return 0;
     Free_WUSL_Tables(t);
     std::memset(t->table_options, 0, sizeof t->table_options);
@@ -107,21 +117,25 @@ int Read_WUSL_Table_Layout(NAD_EC1_Tables *t)
         if (!tab)
             break;
         std::string title1, title2, token;
-        int n[10];
+        int n[10] = {};
         ok = nadio::read_line(fp, title1, 199) && nadio::read_line(fp, title2, 199);
         for (int i = 0; ok && i < 10; ++i)
             ok = nadio::read_int(fp, &n[i]);
         ok = ok && nadio::read_word(fp, token, 63);
         ok = ok && n[8] >= 1 && n[8] <= WUSL_MAX_DIMENSION && n[9] >= 1 &&
              n[9] <= WUSL_MAX_DIMENSION;
+        // The fifth and sixth numbers are kept as differences, which must fit an int as well.
+        const long long d4 = static_cast<long long>(n[4]) - n[0];
+        const long long d5 = static_cast<long long>(n[5]) - n[1];
+        ok = ok && d4 >= INT_MIN && d4 <= INT_MAX && d5 >= INT_MIN && d5 <= INT_MAX;
         if (ok) {
             tab->title1 = dup_text(title1.c_str());
             tab->title2 = dup_text(title2.c_str());
             tab->token = dup_text(token.c_str());
             for (int i = 0; i < 8; ++i)
                 tab->layout[i] = n[i];
-            tab->layout[4] = n[4] - n[0];
-            tab->layout[5] = n[5] - n[1];
+            tab->layout[4] = static_cast<int>(d4);
+            tab->layout[5] = static_cast<int>(d5);
             tab->columns = n[8];
             tab->rows = n[9];
             tab->values =
@@ -136,7 +150,6 @@ int Read_WUSL_Table_Layout(NAD_EC1_Tables *t)
         t->tables[k - 1] = tab;
         ++count;
     }
-    std::fclose(fp);
     return count;
 }
 
@@ -201,7 +214,7 @@ int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *
 {
     if (!path || !set_name || !t)
         return 1;
-    FILE *fp = std::fopen(path, "rb");
+    FILE *fp = WKE_Open_Regular(path);
     if (!fp)
         return 1;
     if (NAD_Trace)

@@ -32,6 +32,9 @@ constexpr int WUSL_MAX_DIMENSION = 200;
 // Reads the layout file (DATA/NAD/WUSL-Tabs.def) into the part: returns the number of tables set
 // up, 0 when the file is missing (the part then stays unchanged).
 int Read_WUSL_Table_Layout(NAD_EC1_Tables *t);
+// The layout reading itself, from an open stream: the tables found are set up (a table whose
+// sizes or position differences are out of range ends the reading); their number.
+int Read_WUSL_Table_Layout_From(FILE *fp, NAD_EC1_Tables *t);
 // Defaults: every table emptied, data_flags 2 and 2, then the block "EC-Standardparameter" of the
 // shipped values file. Returns the result of that block read.
 int Init_NAD_EC1(NAD_EC1_Tables *t);

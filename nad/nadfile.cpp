@@ -158,7 +158,7 @@ int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
         file_number > 0 ? NAD_User_Set_Path(file_number) : NAD_Builtin_Set_Path(load_name);
     if (path.empty())
         return 0;
-    FILE *fp = std::fopen(path.c_str(), "rb");
+    FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return 0;
     if (!Read_NAD_File(fp, set)) {
@@ -199,7 +199,7 @@ void Safeguard_Proper_Version()
         return;
     dir = std::string(dram) + "/NADS";
     std::string old_path = WKE_Path_CI(dram, "NADs-EC2.DEF");
-    FILE *old = std::fopen(old_path.c_str(), "rb");
+    FILE *old = WKE_Open_Regular(old_path.c_str());
     if (!old) {
         // Nothing to migrate: the empty directory marks the migration as done.
         if (WKE_Make_Directory(dir.c_str()) != 0) {

@@ -155,7 +155,7 @@ void Read_NAD_List()
         if (m.count >= NAD_LIST_MAX)
             break;
         std::string path = NAD_User_Set_Path(n);
-        FILE *fp = std::fopen(path.c_str(), "rb");
+        FILE *fp = WKE_Open_Regular(path.c_str());
         if (!fp)
             continue;  // an unreadable file does not hide the files after it
         std::string first;

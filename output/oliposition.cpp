@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/wke_files.h"
+
 namespace {
 
 struct PositionState {
@@ -34,7 +36,9 @@ int Read_Position_File(const char *path)
 {
     g_position.number[0] = '\0';
     g_position.name[0] = '\0';
-    FILE *file = path ? std::fopen(path, "r") : nullptr;
+    // Only a regular file: a FIFO or a device named like the position file must not hold up the
+    // start.
+    FILE *file = path ? WKE_Open_Regular(path) : nullptr;
     if (!file)
         return 1;
     char line1[101];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char *Read_Program_Version_File(const char *program)
     if (!exec || !program)
         return nullptr;
     std::string path = std::string(exec) + "/" + program + "/VERSION";
-    FILE *file = std::fopen(path.c_str(), "r");
+    FILE *file = WKE_Open_Regular(path.c_str());
     if (!file)
         return nullptr;
     version_text[0] = '\0';

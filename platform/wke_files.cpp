@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
+#include <climits>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,7 +147,166 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name)
     return exact;
 }
 
+FILE *WKE_Open_Regular(const char *path)
+{
+    if (!path || !*path)
+        return nullptr;
+    // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for ever; it is cleared
+    // again once the file is known to be a regular one.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE *fp = fdopen(fd, "rb");
+    if (!fp)
+        close(fd);
+    return fp;
+}
+
+const char WKE_TEMPORARY_SUFFIX[] = ".d61tmp.";
+
 namespace {
+
+// Wall-clock second at which the running program started: from the kernel's record of the
+// process, else the moment this library was loaded.
+const time_t loaded_at = std::time(nullptr);
+
+time_t program_start()
+{
+    static const time_t start = [] {
+        time_t result = loaded_at;
+        long ticks = sysconf(_SC_CLK_TCK);
+        unsigned long long since_boot = 0;
+        long long boot = -1;
+        if (FILE *f = std::fopen("/proc/self/stat", "r")) {
+            char buf[1024];
+            size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+            std::fclose(f);
+            buf[n] = '\0';
+            // The command name may hold blanks: the fields are counted from its closing ')'.
+            if (const char *p = std::strrchr(buf, ')')) {
+                int field = 2;
+                for (; *p && field < 22; ++p)
+                    if (*p == ' ')
+                        ++field;
+                if (field == 22)
+                    since_boot = std::strtoull(p, nullptr, 10);
+            }
+        }
+        if (FILE *f = std::fopen("/proc/stat", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::sscanf(line, "btime %lld", &boot) == 1)
+                    break;
+            std::fclose(f);
+        }
+        if (boot > 0 && ticks > 0 && since_boot > 0) {
+            time_t kernel = static_cast<time_t>(boot + static_cast<long long>(since_boot / ticks));
+            if (kernel <= result)
+                result = kernel;
+        }
+        return result;
+    }();
+    return start;
+}
+
+// The file a path finally names: symbolic links are followed (relative ones from the folder of
+// the link) to the first name that is no link. Empty for a chain that does not end.
+std::string follow_links(std::string path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> buf(PATH_MAX + 1);
+        ssize_t n = readlink(path.c_str(), buf.data(), buf.size() - 1);
+        if (n <= 0 || static_cast<size_t>(n) >= buf.size() - 1)
+            return std::string();
+        std::string link(buf.data(), static_cast<size_t>(n));
+        size_t slash = path.rfind('/');
+        if (link[0] == '/' || slash == std::string::npos)
+            path = link;
+        else
+            path = path.substr(0, slash + 1) + link;
+    }
+    return std::string();
+}
+
+void split_path(const std::string &path, std::string *dir, std::string *base)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        *dir = ".";
+        *base = path;
+    } else {
+        *dir = slash == 0 ? std::string("/") : path.substr(0, slash);
+        *base = path.substr(slash + 1);
+    }
+}
+
+// Removes the temporary files of target that a save killed before the running program started
+// has left behind. Files of a save still in progress (in this or another program) are newer.
+void remove_stale_temporaries(const std::string &target)
+{
+    std::string dir, base;
+    split_path(target, &dir, &base);
+    const std::string prefix = base + WKE_TEMPORARY_SUFFIX;
+    DIR *d = opendir(dir.c_str());
+    if (!d)
+        return;
+    const time_t start = program_start();
+    std::vector<std::string> stale;
+    while (dirent *e = readdir(d)) {
+        const size_t len = std::strlen(e->d_name);
+        if (len != prefix.size() + 6 || std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        std::string full = dir + "/" + e->d_name;
+        struct stat st;
+        if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < start)
+            stale.push_back(full);
+    }
+    closedir(d);
+    for (const std::string &f : stale)
+        unlink(f.c_str());
+}
+
+// The replaced file's identity goes to the new one: owner and group where the system allows it
+// (the owner first, since changing it clears set-id bits), then the permission bits. A new file
+// gets 0666 less the umask, as an ordinary create would.
+void take_identity(int fd, const std::string &target)
+{
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_uid != geteuid() || st.st_gid != getegid())
+            (void)!fchown(fd, st.st_uid, st.st_gid);
+        fchmod(fd, st.st_mode & 07777);
+        return;
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
+void sync_folder(const std::string &target)
+{
+    std::string dir, base;
+    split_path(target, &dir, &base);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
 
 // Text-mode layer: LF becomes CR LF on its way to the temporary file.
 ssize_t text_write(void *cookie, const char *buf, size_t size)
@@ -178,17 +340,20 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
 {
     if (!r || !target || !*target)
         return nullptr;
-    r->target = target;
-    r->temporary = r->target + ".XXXXXX";
+    r->target = follow_links(target);
+    if (r->target.empty())
+        return nullptr;
+    remove_stale_temporaries(r->target);
+    r->temporary = r->target + WKE_TEMPORARY_SUFFIX + "XXXXXX";
     std::vector<char> name(r->temporary.begin(), r->temporary.end());
     name.push_back('\0');
-    int fd = mkstemp(name.data());
+    int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         r->temporary.clear();
         return nullptr;
     }
     r->temporary = name.data();
-    fchmod(fd, 0644);
+    take_identity(fd, r->target);
     r->failed = false;
     r->raw = fdopen(fd, "wb");
     if (!r->raw) {
@@ -198,7 +363,7 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
         return nullptr;
     }
     if (append) {
-        if (FILE *old = std::fopen(target, "rb")) {
+        if (FILE *old = WKE_Open_Regular(r->target.c_str())) {
             char buf[8192];
             size_t n;
             bool ok = true;
@@ -226,8 +391,13 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
 
 int WKE_Commit_Replacement(WKE_Replacement *r)
 {
-    if (!r || !r->fp || !r->raw)
+    if (!r || !r->fp || !r->raw) {
+        if (r)
+            WKE_Abandon_Replacement(r);
         return 1;
+    }
+    // Every stage is checked: a buffered write that fails only at the flush (a full disk) must
+    // stop the rename as surely as a failed write.
     bool ok = std::fflush(r->fp) == 0 && !std::ferror(r->fp);
     if (r->fp != r->raw)
         ok = (std::fclose(r->fp) == 0) && ok;
@@ -238,7 +408,9 @@ int WKE_Commit_Replacement(WKE_Replacement *r)
     r->raw = nullptr;
     if (ok)
         ok = std::rename(r->temporary.c_str(), r->target.c_str()) == 0;
-    if (!ok)
+    if (ok)
+        sync_folder(r->target);
+    else
         unlink(r->temporary.c_str());
     r->temporary.clear();
     return ok ? 0 : 1;
@@ -257,6 +429,44 @@ void WKE_Abandon_Replacement(WKE_Replacement *r)
     if (!r->temporary.empty())
         unlink(r->temporary.c_str());
     r->temporary.clear();
+}
+
+int WKE_Write_File(const char *target, const void *data, size_t size)
+{
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, target, 0, 0);
+    if (!fp)
+        return 1;
+    if (size && std::fwrite(data, 1, size, fp) != size) {
+        WKE_Abandon_Replacement(&r);
+        return 1;
+    }
+    return WKE_Commit_Replacement(&r);
+}
+
+int WKE_Copy_File(const char *from, const char *to)
+{
+    FILE *in = WKE_Open_Regular(from);
+    if (!in)
+        return 1;
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, to, 0, 0);
+    if (!fp) {
+        std::fclose(in);
+        return 1;
+    }
+    char buf[65536];
+    size_t n;
+    bool ok = true;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        ok = std::fwrite(buf, 1, n, fp) == n;
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    if (!ok) {
+        WKE_Abandon_Replacement(&r);
+        return 1;
+    }
+    return WKE_Commit_Replacement(&r);
 }
 
 int CurOb_Application_Number() { return application_number; }

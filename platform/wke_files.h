@@ -33,24 +33,49 @@ int WKE_Rename(const char *from, const char *to);
 // exactly that name exists (the first match in sorted order); unchanged name when none matches.
 std::string WKE_Path_CI(const std::string &dir, const std::string &name);
 
-// Writing a file so that a failure never destroys the old one: the data go to a new temporary
-// file beside the target, which replaces the target only when every write and the close succeed.
+// Opens path for reading in binary mode, but only when it is a regular file (directly or through
+// symbolic links): a FIFO, a device or a folder gives null at once, without blocking and without
+// an endless stream. Every reader of a data file opens it through here.
+FILE *WKE_Open_Regular(const char *path);
+
+// Writing a file so that a failure never destroys the old one (every writer of user data goes
+// through here): the data go to a new temporary file beside the target; every write, the flush,
+// the fsync and the close are checked, and only when all of them succeeded is the temporary file
+// renamed over the target. On any failure the temporary file is removed and the target stays as
+// it was.
+//   - The new file keeps the permission bits (and, where allowed, the owner) of the file it
+//     replaces; a new file gets the usual 0666 less the umask.
+//   - A target that is a symbolic link is written through: the link stays, the file it points to
+//     (at the end of the chain, in its own folder) is replaced.
+//   - Hard links are not preserved: the rename gives the target's name a new file, and every
+//     other name of the old file keeps the old content.
+//   - Temporary files are named "<target>.d61tmp.XXXXXX". Such files of the same target that are
+//     older than the running program (left by a save that was killed) are removed when the
+//     target is next saved.
 struct WKE_Replacement {
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it
     bool failed = false;  // a write of the text-mode layer failed
-    std::string target;
+    std::string target;     // the file that is replaced (symbolic links followed)
     std::string temporary;
 };
 // Opens the temporary file; append copies the target's present content first. With text non-zero
 // the stream writes each line end as CR LF (the text mode of the environment's files), otherwise
 // every byte as given. Returns the stream or null (nothing is left behind then).
 FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, int text);
-// Closes the stream and renames the temporary file over the target. 0 on success; on any failure
-// the temporary file is removed, the target stays as it was, and the result is non-zero.
+// Flushes, syncs and closes the stream and renames the temporary file over the target. 0 on
+// success; on any failure (a write, the flush, fsync, close or rename) the temporary file is
+// removed, the target stays as it was, and the result is non-zero.
 int WKE_Commit_Replacement(WKE_Replacement *r);
 // Closes and removes the temporary file without touching the target.
 void WKE_Abandon_Replacement(WKE_Replacement *r);
+// Writes size bytes as the new content of target through a replacement; 0 on success.
+int WKE_Write_File(const char *target, const void *data, size_t size);
+// Copies the regular file from to the new file to (through a replacement); 0 on success.
+int WKE_Copy_File(const char *from, const char *to);
+
+// The suffix of the temporary files, without the six random characters.
+extern const char WKE_TEMPORARY_SUFFIX[];
 
 // The environment's number of the running program (0 when none). This program is number 61;
 // tests set other values.

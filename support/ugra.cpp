@@ -1,8 +1,6 @@
 #include "support/ugra.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -10,11 +8,14 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "support/memory.h"
 #include "support/sortround.h"
 
@@ -448,42 +449,47 @@ int Replace_Text_in_File(const char *path, const char *pattern, const char *repl
         return 0;
     if (!replacement)
         replacement = "";
-    const QString name = QFile::decodeName(path);
-    QFile in(name);
-    if (!in.open(QIODevice::ReadOnly))
+    FILE *in = WKE_Open_Regular(path);
+    if (!in)
         return 0;
-    const QByteArray pat(pattern);
-    const QByteArray rep(replacement);
+    const std::string pat(pattern);
+    const std::string rep(replacement);
 
-    // The copy is written beside the file and replaces it in one step when complete, so that a
-    // failed write never destroys the file.
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly))
+    // The copy is written beside the file and replaces it in one step when complete and on the
+    // disk, so that a failed write (a full disk among them) never destroys the file.
+    WKE_Replacement out;
+    FILE *fp = WKE_Open_Replacement(&out, path, 0, 0);
+    if (!fp) {
+        std::fclose(in);
         return 0;
+    }
     int count = 0;
-    while (!in.atEnd()) {
-        QByteArray line = in.readLine();
+    bool ok = true;
+    std::string line;
+    int c = 0;
+    while (ok && c != EOF) {
+        line.clear();
+        while ((c = std::fgetc(in)) != EOF) {
+            line.push_back(static_cast<char>(c));
+            if (c == '\n')
+                break;
+        }
         // Scan on behind each replacement, so that a replacement holding the pattern is not
         // replaced again.
-        for (int pos = line.indexOf(pat); pos >= 0; pos = line.indexOf(pat, pos + rep.size())) {
+        for (size_t pos = line.find(pat); pos != std::string::npos;
+             pos = line.find(pat, pos + rep.size())) {
             line.replace(pos, pat.size(), rep);
             ++count;
         }
-        if (out.write(line) != line.size()) {
-            out.cancelWriting();
-            return 0;
-        }
+        ok = line.empty() || std::fwrite(line.data(), 1, line.size(), fp) == line.size();
     }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    if (!ok || count == 0) {
+        WKE_Abandon_Replacement(&out);
         return 0;
     }
-    in.close();
-    if (count == 0) {
-        out.cancelWriting();
-        return 0;
-    }
-    if (!out.commit())
+    if (WKE_Commit_Replacement(&out) != 0)
         return 0;
     return count;
 }

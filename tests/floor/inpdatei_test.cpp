@@ -540,6 +540,76 @@ TEST(InputFile, ImpossibleCountsRejectTheFileAndChangeNothing)
     EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(voll()));
 }
 
+TEST(InputFile, WhatIsNoProjectFileIsDamaged)
+{
+    // Each of these was once read as a valid project with its spans and loads lost.
+    const QByteArray gut = fixture("v14.inp");
+    QByteArray zufall;
+    for (int i = 0; i < 4096; ++i)
+        zufall.append(static_cast<char>((i * 131 + 7) & 0xFF));
+    struct Fall {
+        const char *was;
+        QByteArray bytes;
+    } faelle[] = {
+        {"empty file", QByteArray()},
+        {"only zero bytes", QByteArray(4096, '\0')},
+        {"random binary", zufall},
+        {"empty version line", ersetze_zeile(gut, 1, "")},
+        {"version from the future", ersetze_zeile(gut, 1, "15")},
+        {"negative version", ersetze_zeile(gut, 1, "-1")},
+        {"version not a number", ersetze_zeile(gut, 1, "v14")},
+        {"version beyond int", ersetze_zeile(gut, 1, "4294967310")},
+        // Counts beyond the int range read as 0 before, which dropped what they counted and
+        // shifted every later line.
+        {"span count 2^32+2", ersetze_zeile(gut, 4, "4294967298")},
+        {"load count 2^32+3", ersetze_zeile(gut, 13, "4294967299 1")},
+        {"support count 2^31", ersetze_zeile(gut, 16, "2147483648")},
+        {"layer count 2^32+3", ersetze_zeile(gut, 26, "1 2.5 2.5 4294967299")},
+        {"span count not a number", ersetze_zeile(gut, 4, "zwei")},
+        {"load count not a number", ersetze_zeile(gut, 13, "1x 1")},
+        {"support count empty line", ersetze_zeile(gut, 16, "")},
+        {"layer count a real", ersetze_zeile(gut, 26, "1 2.5 2.5 3.5")},
+        {"byte-order mark before invalid UTF-8", QByteArray("\xEF\xBB\xBF") + gut},
+    };
+    for (const Fall &f : faelle) {
+        DECK61_Werte d = voll();
+        EXPECT_EQ(Inp_Datei_Lesen(f.bytes, &d), 1) << f.was;
+        EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(voll())) << f.was;
+    }
+    // Counts with a sign or blanks around them are still plain numbers.
+    DECK61_Werte d;
+    ASSERT_EQ(Inp_Datei_Lesen(ersetze_zeile(gut, 4, " +2 "), &d), 0);
+    EXPECT_EQ(d.felder, QVector<double>({4.5, 3.5}));
+}
+
+TEST(InputFile, ByteOrderMarkAndCrOnlyLineEndsReadLikeTheFileItself)
+{
+    const QByteArray gut = fixture("v14.inp");
+    DECK61_Werte erwartet;
+    ASSERT_EQ(Inp_Datei_Lesen(gut, &erwartet), 0);
+
+    // Saved by an editor as UTF-8 with a byte-order mark: the texts come back in the file's
+    // code page ("Trennwände" is E4 in Windows-1252, C3 A4 in UTF-8).
+    QByteArray utf8 = gut;
+    utf8.replace("Trennw\xE4nde", "Trennw\xC3\xA4nde");
+    utf8.replace("HE\xFE" "200\xFE" "B", "HE\xC3\xBE" "200\xC3\xBE" "B");
+    ASSERT_NE(utf8, gut);
+    // Line ends in CR alone (the whole file one line to a reader that splits at LF only).
+    QByteArray cr = gut;
+    cr.replace("\r\n", "\r");
+    QByteArray beide = utf8;
+    beide.replace("\r\n", "\r");
+    const QByteArray bom("\xEF\xBB\xBF");
+    for (const QByteArray &b : {bom + utf8, cr, bom + beide}) {
+        DECK61_Werte d;
+        ASSERT_EQ(Inp_Datei_Lesen(b, &d), 0) << b.left(40).toHex().constData();
+        EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(erwartet));
+        EXPECT_EQ(d.einwirkungen.size(), 1);
+        EXPECT_EQ(d.einwirkungen[0].name, kTrennwaende);
+        EXPECT_EQ(d.auflager.size(), 1);
+    }
+}
+
 TEST(InputFile, SurplusLayersAreReadAndPassedOver)
 {
     // 25 layers: the first 20 are kept, the other five lines are skipped, and the graphic,
@@ -605,17 +675,12 @@ TEST(InputFile, MalformedLinesKeepTheirMembersAndThePositionHolds)
     EXPECT_EQ(d.balkenrichtung, 4);
 
     // Three spans announced, two given: the beam line (four fields) is no span and is passed
-    // over, every later line comes one too early. The span count is that of the spans read.
-    DECK61_Werte e;
-    e.balkenhoehe = 300;
-    e.holzguete = 9;
-    ASSERT_EQ(Inp_Datei_Lesen(ersetze_zeile(fixture("v14.inp"), 4, "3"), &e), 0);
-    EXPECT_EQ(e.felder, QVector<double>({4.5, 3.5}));
-    EXPECT_EQ(e.anzahl_felder, 2);
-    EXPECT_EQ(e.gesamtlaenge, 8.0);
-    EXPECT_EQ(e.balkenhoehe, 300);  // the timber line (6 fields) came in its place
-    EXPECT_EQ(e.holzguete, 9);
-    expect_gesund(e);
+    // over, and every later line comes one too early, until the support count meets the name of
+    // the load ("Trennwände"): a shifted file is damaged and changes nothing, rather than being
+    // read with every later value in the wrong member.
+    DECK61_Werte e = voll();
+    EXPECT_EQ(Inp_Datei_Lesen(ersetze_zeile(fixture("v14.inp"), 4, "3"), &e), 1);
+    EXPECT_EQ(Inp_Datei_Schreiben(e), Inp_Datei_Schreiben(voll()));
 }
 
 TEST(InputFile, TruncatedFileGivesWhatItHolds)
@@ -637,9 +702,12 @@ TEST(InputFile, TruncatedFileGivesWhatItHolds)
     EXPECT_EQ(d.bsth_einachsig, d.bsph_einachsig);
     expect_gesund(d);
 
-    // Every cut of a full file reads without harm.
+    // Every cut of a full file reads without harm; with nothing left there is no version line,
+    // and an empty file is no project.
     const QByteArray voll_b = Inp_Datei_Schreiben(voll());
-    for (int n = 0; n <= voll_b.size(); n += 7) {
+    DECK61_Werte leer;
+    EXPECT_EQ(Inp_Datei_Lesen(QByteArray(), &leer), 1);
+    for (int n = 1; n <= voll_b.size(); n += 7) {
         DECK61_Werte x;
         EXPECT_EQ(Inp_Datei_Lesen(voll_b.left(n), &x), 0) << n;
         expect_gesund(x);

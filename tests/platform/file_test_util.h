@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the file-safety tests: a call that must come back soon (a reader that waits on a
+// FIFO or reads /dev/zero for ever would otherwise hang the test run), and a small tmpfs that can
+// be filled to the last byte.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace filetest {
+
+// Runs f; when it has not returned after the given seconds, the test program ends with a
+// message (the hanging call cannot be stopped).
+inline void comes_back(const char *what, const std::function<void()> &f, int seconds = 10)
+{
+    auto done = std::async(std::launch::async, f);
+    if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        std::fprintf(stderr, "%s did not come back within %d s\n", what, seconds);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    done.get();
+}
+
+// A tmpfs of the given size mounted on a fresh folder (root only); mounted() false when the
+// system does not allow it, and the test then says why it is skipped.
+class SmallDisk {
+public:
+    explicit SmallDisk(size_t bytes)
+    {
+        char tmpl[] = "/tmp/deck61-disk-XXXXXX";
+        if (!mkdtemp(tmpl))
+            return;
+        dir_ = tmpl;
+        const std::string opts = "size=" + std::to_string(bytes);
+        mounted_ = mount("tmpfs", dir_.c_str(), "tmpfs", 0, opts.c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            umount2(dir_.c_str(), MNT_DETACH);
+        if (!dir_.empty())
+            rmdir(dir_.c_str());
+    }
+    bool mounted() const { return mounted_; }
+    const std::string &dir() const { return dir_; }
+    // Writes filler files until the disk is full; true when the last write failed for space.
+    bool fill() const
+    {
+        FILE *f = std::fopen((dir_ + "/filler").c_str(), "wb");
+        if (!f)
+            return false;
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        char block[512] = {};
+        while (std::fwrite(block, 1, sizeof block, f) == sizeof block)
+            ;
+        while (std::fwrite(block, 1, 1, f) == 1)
+            ;
+        std::fclose(f);
+        return true;
+    }
+
+private:
+    std::string dir_;
+    bool mounted_ = false;
+};
+
+}  // namespace filetest
