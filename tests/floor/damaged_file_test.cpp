@@ -1,0 +1,185 @@
+// A damaged project file on disk is kept: read_data copies it aside before anything can be saved
+// over it; FIFOs and devices in place of the project or position file never hold up the start.
+
+#include "floor/inpdatei.h"
+
+#include "floor/startup.h"
+#include "nad/nad_test_util.h"
+#include "nad/nadec5.h"
+#include "platform/file_test_util.h"
+#include "platform/wke_files.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+std::string fixture(const char *name)
+{
+    return nadtest::read_file(std::string(DECK61_TEST_DATA) + "/inp/" + name);
+}
+
+class DamagedFile : public nadtest::Env {
+protected:
+    void SetUp() override
+    {
+        nadtest::Env::SetUp();
+        EC5_NAD_Parameters = nullptr;
+        inp = root + "/WAND_03.inp";
+        std::snprintf(inp_datei, sizeof inp_datei, "%s", inp.c_str());
+    }
+    void TearDown() override
+    {
+        EC5_NAD_Parameters = nullptr;
+        Reset_Start_Globals();
+        nadtest::Env::TearDown();
+    }
+    std::string inp;
+};
+
+TEST_F(DamagedFile, IsCopiedAsideAndTheCopySurvivesTheSave)
+{
+    // The load count of 2^32 + 3 once read as 0 and the save then wrote the project without
+    // its loads over the only copy.
+    std::string damaged = fixture("v14.inp");
+    damaged.replace(damaged.find("\r\n1 1\r\n"), 7, "\r\n4294967299 1\r\n");
+    nadtest::write_file(inp, damaged);
+
+    DECK61_DATA d;
+    d.einwirkungen = {{2.5, QStringLiteral("vorher")}};
+    d.anzahl_einwirkungen = 1;
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_TRUE(Letzte_Datei_Defekt());
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt"));
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), damaged);
+    EXPECT_EQ(d.einwirkungen.size(), 1);  // nothing was taken from the damaged file
+
+    // The save replaces the file; the copy stays as it was.
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_NE(nadtest::read_file(inp), damaged);
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), damaged);
+
+    // Reading the same damaged file again uses the same copy; another damaged file of the same
+    // name gets a numbered one, and the first copy is never overwritten.
+    nadtest::write_file(inp, damaged);
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt"));
+    nadtest::write_file(inp, std::string(100, '\0'));
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt2"));
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt2"), std::string(100, '\0'));
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), damaged);
+
+    // A sound file is no damaged one, and a missing file neither.
+    nadtest::write_file(inp, fixture("v14.inp"));
+    EXPECT_EQ(d.read_data(), 0);
+    EXPECT_FALSE(Letzte_Datei_Defekt());
+    EXPECT_TRUE(Letzte_Defekte_Kopie().isEmpty());
+    unlink(inp.c_str());
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_FALSE(Letzte_Datei_Defekt());
+}
+
+TEST_F(DamagedFile, WithoutACopyTheSaveDoesNotReplaceIt)
+{
+    // Every copy name is taken by other files: no copy can be made, so no save may replace the
+    // damaged file until one can.
+    for (int n = 1; n <= 99; ++n)
+        nadtest::write_file(inp + ".defekt" + (n > 1 ? std::to_string(n) : std::string()),
+                            "anderes " + std::to_string(n));
+    const std::string damaged = "14\r\n1 1 80 0\r\n1 0.02 1\r\nzwei Felder\r\n";
+    nadtest::write_file(inp, damaged);
+    DECK61_DATA d;
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_TRUE(Letzte_Datei_Defekt());
+    EXPECT_TRUE(Letzte_Defekte_Kopie().isEmpty());
+    EXPECT_EQ(d.write_data(), 1);
+    EXPECT_EQ(nadtest::read_file(inp), damaged);
+
+    // Once a name is free the save first keeps the copy, then writes.
+    unlink((inp + ".defekt7").c_str());
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt7"), damaged);
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt7"));
+    EXPECT_NE(nadtest::read_file(inp), damaged);
+}
+
+TEST_F(DamagedFile, FifoOrDeviceAsProjectFileIsNoProject)
+{
+    DECK61_DATA d;
+    ASSERT_EQ(mkfifo(inp.c_str(), 0644), 0);
+    filetest::comes_back("read_data of a FIFO", [&] { EXPECT_EQ(d.read_data(), 1); });
+    EXPECT_FALSE(Letzte_Datei_Defekt());
+    unlink(inp.c_str());
+    ASSERT_EQ(symlink("/dev/zero", inp.c_str()), 0);
+    filetest::comes_back("read_data of /dev/zero", [&] { EXPECT_EQ(d.read_data(), 1); });
+    EXPECT_FALSE(nadtest::exists(inp + ".defekt"));
+}
+
+TEST_F(DamagedFile, FifoOrDeviceAsPositionFileGivesNoTitle)
+{
+    const std::string pos = root + "/WAND_03.txt";
+    ASSERT_EQ(mkfifo(pos.c_str(), 0644), 0);
+    filetest::comes_back("the position title of a FIFO", [&] {
+        EXPECT_TRUE(Read_Position_Title(QString::fromStdString(pos)).isEmpty());
+    });
+    unlink(pos.c_str());
+    ASSERT_EQ(symlink("/dev/zero", pos.c_str()), 0);
+    filetest::comes_back("the position title of /dev/zero", [&] {
+        EXPECT_TRUE(Read_Position_Title(QString::fromStdString(pos)).isEmpty());
+    });
+}
+
+TEST_F(DamagedFile, PositionTitleIsReadBounded)
+{
+    // A third line of 17 MiB once became the window title and broke the X11 connection.
+    const std::string pos = root + "/WAND_03.txt";
+    std::string text = "Titel\r\n12a\r\n";
+    text += std::string(17 * 1024 * 1024, 'X');
+    text += "\r\nnoch eine Zeile\r\n";
+    nadtest::write_file(pos, text);
+    const QString title = Read_Position_Title(QString::fromStdString(pos));
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Position 12a: XXXX")));
+    EXPECT_LE(title.size(), 4096 + 20);
+}
+
+TEST(DramAtStart, AnUnusableDirectoryIsNamed)
+{
+    char tmpl[] = "/tmp/deck61-dram-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    nadtest::write_file(dir + "/datei", "x");
+    EXPECT_TRUE(DRAM_Problem(dir.c_str()).isEmpty());
+    EXPECT_TRUE(DRAM_Problem((dir + "/datei").c_str()).contains(QStringLiteral("kein Verzeichnis")));
+    EXPECT_TRUE(DRAM_Problem((dir + "/datei/unter").c_str()).contains(QStringLiteral("nicht angelegt")));
+    EXPECT_FALSE(DRAM_Problem("").isEmpty());
+    EXPECT_FALSE(DRAM_Problem(nullptr).isEmpty());
+
+    // A read-only place: a read-only mount stops root as well; a folder without write
+    // permission stops every other user.
+    filetest::SmallDisk ro(64 * 1024);
+    if (ro.mounted() && mount(nullptr, ro.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+        EXPECT_TRUE(DRAM_Problem(ro.dir().c_str()).contains(QStringLiteral("nicht geschrieben")));
+    } else if (geteuid() != 0) {
+        const std::string locked = dir + "/gesperrt";
+        ASSERT_EQ(mkdir(locked.c_str(), 0555), 0);
+        EXPECT_TRUE(DRAM_Problem(locked.c_str()).contains(QStringLiteral("nicht geschrieben")));
+    } else {
+        ADD_FAILURE() << "root without a read-only mount: the read-only case is not tested";
+    }
+
+    // Said once per run, not at every call.
+    testing::internal::CaptureStderr();
+    Report_DRAM_Problem((dir + "/datei").c_str());
+    Report_DRAM_Problem((dir + "/datei").c_str());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("kein Verzeichnis"), std::string::npos);
+    EXPECT_EQ(said.find("kein Verzeichnis"), said.rfind("kein Verzeichnis"));
+    WKE_Remove_Tree(dir.c_str());
+}
+
+}  // namespace
