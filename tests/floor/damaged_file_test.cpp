@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -181,5 +183,36 @@ TEST(DramAtStart, AnUnusableDirectoryIsNamed)
     EXPECT_EQ(said.find("kein Verzeichnis"), said.rfind("kein Verzeichnis"));
     WKE_Remove_Tree(dir.c_str());
 }
+
+#ifdef DECK61_EXE
+// The program as the environment starts it, with DRAM a file: the start says so once on the
+// message output and goes on to its window.
+TEST(DramAtStart, TheProgramSaysItOnceAndGoesOn)
+{
+    QTemporaryDir dir;
+    const QString dram = dir.filePath(QStringLiteral("dram-ist-datei"));
+    nadtest::write_file(dram.toStdString(), "x");
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DRAM"), dram);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DECK61_EXE), {"WAND", "7", "3", "9"});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains("kein Verzeichnis"); ++i) {
+        p.waitForReadyRead(100);
+        err += p.readAllStandardError();
+    }
+    // Still running: the start went on.
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.waitForReadyRead(300);
+    err += p.readAllStandardError();
+    p.kill();
+    p.waitForFinished(10000);
+    EXPECT_EQ(err.count("kein Verzeichnis"), 1) << err.constData();
+}
+#endif
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Fuzz target of the set-file reader: the input is read as a ".NAD" set file (every part block)
-// and as a values file of the wind and snow tables. Built as a libFuzzer target with clang
+// Fuzz target of the set-file reader: the input is read as a ".NAD" set file (every part block),
+// as a values file of the wind and snow tables and as their layout file. Built as a libFuzzer target with clang
 // (DECK61_FUZZ=ON), and always as a plain program that replays the files named on its command line.
 
 #include "nad/nadfile.h"
@@ -43,14 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Read_NAD_File(fp, &set);
     std::rewind(fp);
     Read_WUSL_Tables(fp, &tables());
+    // The layout reader sets up tables of its own; values read into them write out again.
+    std::rewind(fp);
+    NAD_EC1_Tables layout{};
+    Read_WUSL_Table_Layout_From(fp, &layout);
+    std::rewind(fp);
+    Read_WUSL_Tables(fp, &layout);
     std::fclose(fp);
     // Whatever was read must write out again.
     FILE *out = std::fopen("/dev/null", "w");
     if (out) {
         Write_NAD_File(out, &set);
         Write_WUSL_Tables(out, &tables());
+        Write_WUSL_Tables(out, &layout);
         std::fclose(out);
     }
+    Free_WUSL_Tables(&layout);
     return 0;
 }
 
