@@ -105,6 +105,12 @@ int _Find_Outline_Intersection(double *s1, double *s2, double start_s1, double s
 void _Solve_Hybrj(DWQB_Hybrj_Fcn fcn, int *n, double *x, double *fvec, double *fjac, int *ldfjac, double *tol,
                   int *maxfev, int *info, double *wa, int *lwa, int *iterations);
 
+// ---- outlines ----------------------------------------------------------------------------------
+
+void _Set_Line_Outlines();
+void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, int left2);
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a);
+
 // ---- thin-walled analysis ------------------------------------------------------------------------
 
 void _Line_Element_Moments(double *p, double *q, double *r, double y1, double y2, double z1, double z2, double t);
