@@ -224,3 +224,48 @@ int DWQB_Get_Status();
 // analysis so that the builder's next request is built again. Null (the default) does nothing.
 using DWQB_Cache_Reset_Hook = void (*)();
 void DWQB_Set_Profile_Cache_Reset_Hook(DWQB_Cache_Reset_Hook hook);
+
+// ---- results of the extended analysis -------------------------------------------------------
+
+// Point references: 0 model coordinates, 1 relative to the centroid, 2 relative to the shear
+// centre. Axes codes: 0 angle from the model axes, 1 angle from the principal axes.
+int DWQB_Convert_Point(int reference, double y, double z, double *out_y, double *out_z);
+int DWQB_Convert_Angle(int axes, double angle, double *out_angle);
+
+// sigma_N for a unit normal force at the load point, sigma_1 and sigma_2 for unit moments about the
+// first and second bending axis, at the point (y, z).
+void DWQB_Point_Normal_Coefficients(double y, double z, int load_ref, double load_y, double load_z, int axes,
+                                    double angle, double out[3]);
+
+struct DWQB_Point_Stress {
+    int32_t flags;  // 0x1 no normal stress, 0x2 no shear, 0x4 no warping
+    int32_t line_id;
+    double y, z;
+    double s, a;
+    int32_t load_ref;
+    int32_t axes;
+    int32_t pole_ref;
+    double load_y, load_z;
+    double axes_angle;
+    double pole_y, pole_z;
+    double load_model_y, load_model_z;
+    double pole_model_y, pole_model_z;
+    double thick, inv_thick;
+    double omega;
+    double sig_n, sig_m1, sig_m2;
+    double tau_v1, tau_v2;
+    double tau_t;
+    double sig_w;
+    double tau_w;
+};
+
+int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int load_ref, double load_y, double load_z,
+                             int axes, double axes_angle, int pole_ref, double pole_y, double pole_z,
+                             DWQB_Point_Stress *out);
+// forces: N, M1, M2, V1, V2, T, bimoment, warping torque; out: sigma, tau, sqrt(sigma^2 + 3 tau^2)
+int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *point, const double forces[8], double out[3]);
+
+// Shear values of a line at parameter s (-1 at A, +1 at B): q1, q2 (unit shear forces along the
+// bending axes), the St. Venant flow per unit torque, the torsion coefficient and 1/t.
+int DWQB_Line_Shear_Flows(const DWQB_Line *line, double s, int axes, double angle, double out[5]);
+int DWQB_Line_Shear_Stresses(const DWQB_Line *line, double s, int axes, double angle, double out[5]);

@@ -130,6 +130,28 @@ double _Simpson11(const double *v, double length);
 const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *current, const DWQB_Node *node);
 int _Find_Plates(int with_outlines, int fillet_mode);
 
-// ---- fillet torsion ---------------------------------------------------------------------------
+// ---- extended analysis ------------------------------------------------------------------------
 
-double _Fillet_Torsion_F(double t_mean, double dt);
+// One record of the result tree: the root group, a group per connected part, an element per line.
+struct DWQB_Part {
+    int kind = 3;          // 3 group, 1 element of an ordinary line, 2 element of a line of type 1
+    int n_cells = 0;
+    std::vector<DWQB_Part *> children;
+    DWQB_Line *line = nullptr;
+    double area_int[10] = {};
+    double y_range[2] = {}, z_range[2] = {}, t_range[2] = {};
+    double line_int[10] = {};
+    double it_open = 0, it_cells = 0, it_fillets = 0;
+    double perimeter_out = 0, perimeter_in = 0;
+    double kappa[3] = {};  // A * integral q_y^2 / t, q_y q_z / t, q_z^2 / t (ds)
+};
+
+void _Add_Segment_Integrals(double sums[14], int *started, double y1, double z1, double y2, double z2);
+double *_Line_Torsion_Constant(const DWQB_Line *line, double *out);
+void _Sum_Part_Values(DWQB_Part *group);
+
+// The 38 section values of the extended analysis and the 9 shear constants (see dwqb_extended.cpp).
+extern double dwqb_section_values[38];
+extern double dwqb_shear_constants[9];
+extern DWQB_Part *dwqb_root;
+void _Calc_Section_Values(const DWQB_Part *part, const double sums[10], const double ranges[6], double v[38]);
