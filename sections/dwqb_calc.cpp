@@ -66,10 +66,12 @@ int DWQB_Calc_Section()
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
         const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
         l->length = std::sqrt(dy * dy + dz * dz);
-        // a NaN coordinate or thickness is refused like the degenerate value it stands for
-        if (!(l->length > 0))
+        // a coordinate or thickness that is not a finite number is refused like the degenerate
+        // value it stands for, so that no NaN reaches the results
+        if (!(l->length > 0) || !std::isfinite(l->length))
             return dwqb.status = DWQB_ZERO_LENGTH;
-        if (!(l->mean_thick > 0))
+        if (!(l->mean_thick > 0) || !std::isfinite(l->mean_thick) || !std::isfinite(l->thick_a) ||
+            !std::isfinite(l->thick_b))
             return dwqb.status = DWQB_ZERO_THICKNESS;
     }
     const int r = dwqb.extended ? _Extended_Analysis() : thin_walled_analysis();

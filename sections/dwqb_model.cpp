@@ -120,8 +120,13 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
         dwqb.line_head = l;
     dwqb.line_tail = l;
 
-    static const double zeros[9] = {};
-    const double *v = values ? values : zeros;
+    // The optional values (sagitta, end cuts, fillet radii) of a caller that are not finite numbers
+    // count as 0, so that no NaN enters the outlines.
+    double v[9] = {};
+    if (values) {
+        for (int i = 0; i < 9; ++i)
+            v[i] = (i < 2 || std::isfinite(values[i])) ? values[i] : 0.0;
+    }
     l->id = id;
     l->mean_thick = (v[0] + v[1]) * 0.5;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
