@@ -300,7 +300,32 @@ int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
     }
     double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
     bool fy = true, fz = true;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    const bool outlines = (DWQB_Profile.options & DWQB_OPT_EXTENDED) || DWQB_Extended_Results;
+    if (outlines && dwqb.status != DWQB_MISSING_NODE) {
+        _Winged_Edge_Structure();
+        _Set_Line_Outlines();
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (const DWQB_Outline_Piece &p : l->outline) {
+                if (!(p.flags & DWQB_PIECE_SET) || (p.flags & DWQB_PIECE_EMPTY))
+                    continue;
+                int n = 1;
+                if (p.flags & DWQB_PIECE_CURVED)
+                    n = (p.flags & DWQB_PIECE_NEIGHBOURS) ? p.segments : 2 * p.segments;
+                if (n < 1)
+                    n = 1;
+                for (int k = 0; k <= n; ++k) {
+                    double y, z;
+                    if (p.flags & DWQB_PIECE_CURVED)
+                        DWQB_Line_Point(-1.0 + 2.0 * k / n, &p, &y, &z);
+                    else
+                        y = k ? p.y1 : p.y0, z = k ? p.z1 : p.z0;
+                    widen(y, ylo, yhi, fy);
+                    widen(z, zlo, zhi, fz);
+                }
+            }
+        }
+    }
+    for (const DWQB_Line *l = outlines ? nullptr : dwqb.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b)
             continue;
         const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;

@@ -202,8 +202,23 @@ TEST(DwqbModel, DuplicateIdsLookupsAndMoves)
     EXPECT_NEAR(b->z, -1, 1e-12);
     EXPECT_NEAR(DWQB_Find_Line(1)->geometry.yB, -13, 1e-12);
     EXPECT_NEAR(DWQB_Find_Line(1)->geometry.half_thick_mean, 1, 1e-12);
+    // with the outlines: a quarter circle of radius 10 about the origin (sagitta 10 - 10/sqrt 2,
+    // negative: away from the origin, on the right of the chord), wall 2
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 10, 0);
+    DWQB_Add_Node(2, 0, 10);
+    const double arc[9] = {2, 2, -(10 - 10 / std::sqrt(2.0)), 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(1, 0, 1, 2, arc);
+    EXPECT_EQ(DWQB_Get_Extents(&y0, &z0, &y1, &z1), 1);
+    EXPECT_NEAR(y1, 11, 1e-9);
+    EXPECT_NEAR(z1, 11, 1e-9);
+    EXPECT_NEAR(y0, 0, 1e-9);
+    EXPECT_NEAR(z0, 0, 1e-9);
     // the analysis stores the extents
     ASSERT_EQ(DWQB_Calculate(), 0);
+    // pi/4 (11^2 - 9^2), less the chord error of the polygon
+    EXPECT_NEAR(V()[0], M_PI / 4 * 40, 0.002 * 31.4);
     EXPECT_EQ(DWQB_Get_Extents(&y0, &z0, &y1, &z1), 0);
 }
 
