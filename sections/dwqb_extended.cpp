@@ -400,51 +400,166 @@ void integrate_element(DWQB_Part *e)
     _Line_Torsion_Constant(l, &e->it_fillets);
 }
 
-// Shear centre, warping, closed cells and shear flows of a connected section from the walls'
-// centre lines (the walk of the thin-walled analysis), kept in the shear constants.
-void centre_line_shear(DWQB_Part *root)
+// The walls as straight centre lines for the walks below: a curved wall is replaced by a chain
+// of chords (twice its segment count), with its thickness taken along; straight walls stay.
+struct Refined {
+    bool active = false;
+    DWQB_Node *node_head, *node_tail;
+    DWQB_Line *line_head, *line_tail;
+    int status;
+    std::vector<DWQB_Line *> first;  // per original line: its first chord
+    std::vector<int> count;          // per original line: number of chords
+};
+
+void refine_begin(Refined &r)
 {
-    bool connected = root->children.size() == 1;
-    if (!connected)
+    bool arcs = false;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        arcs = arcs || l->geometry.segments > 0;
+    if (!arcs)
         return;
+    r.active = true;
+    r.node_head = dwqb.node_head, r.node_tail = dwqb.node_tail;
+    r.line_head = dwqb.line_head, r.line_tail = dwqb.line_tail;
+    r.status = dwqb.status;
+    dwqb.node_head = dwqb.node_tail = nullptr;
+    dwqb.line_head = dwqb.line_tail = nullptr;
+    dwqb.cache_line = nullptr;
+    int id = 0;
+    for (DWQB_Node *n = r.node_head; n; n = n->next) {
+        n->mark = ++id;  // the new node's id
+        DWQB_Add_Node(id, n->y, n->z);
+    }
+    int line_id = 0;
+    for (DWQB_Line *l = r.line_head; l; l = l->next) {
+        const DWQB_Line_Geometry &g = l->geometry;
+        const int k = g.segments > 0 ? 2 * g.segments : 1;
+        int from = l->node_a->mark;
+        r.count.push_back(k);
+        r.first.push_back(nullptr);
+        for (int i = 1; i <= k; ++i) {
+            int to = l->node_b->mark;
+            if (i < k) {
+                double y, z;
+                _Line_Center_Point(&g, &y, &z, -1 + 2.0 * i / k);
+                DWQB_Add_Node(++id, y, z);
+                to = id;
+            }
+            const double s0 = -1 + 2.0 * (i - 1) / k, s1 = -1 + 2.0 * i / k;
+            const double v[9] = {2 * (g.half_thick_mean + s0 * g.half_thick_slope),
+                                 2 * (g.half_thick_mean + s1 * g.half_thick_slope), 0, 0, 0, 0, 0, 0, 0};
+            DWQB_Add_Line(++line_id, 0, from, to, v);
+            if (i == 1)
+                r.first.back() = dwqb.line_tail;
+            from = to;
+        }
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        if (l->node_a && l->node_b)
+            l->length = std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z);
+}
+
+// value of a chord chain's eleven-point array at the fraction f of the original wall
+double chain_value(const DWQB_Line *first, int k, int offset, double f)
+{
+    double x = f * k;
+    int i = static_cast<int>(x);
+    if (i >= k)
+        i = k - 1;
+    const DWQB_Line *c = first;
+    for (int j = 0; j < i && c->next; ++j)
+        c = c->next;
+    const double local = (x - i) * 10;
+    int m = static_cast<int>(local);
+    if (m >= 10)
+        m = 9;
+    const double w = local - m;
+    return c->work[offset + m] * (1 - w) + c->work[offset + m + 1] * w;
+}
+
+void refine_end(Refined &r)
+{
+    if (!r.active)
+        return;
+    size_t idx = 0;
+    for (DWQB_Line *l = r.line_head; l; l = l->next, ++idx) {
+        const DWQB_Line *first = r.first[idx];
+        const int k = r.count[idx];
+        if (!first)
+            continue;
+        const DWQB_Line *last = first;
+        for (int j = 1; j < k && last->next; ++j)
+            last = last->next;
+        for (int off : {DWQB_STAT_Z, DWQB_STAT_Y, DWQB_STAT_W, DWQB_FLOW_VZ, DWQB_FLOW_VY, DWQB_FLOW_W})
+            for (int m = 0; m <= 10; ++m)
+                l->work[off + m] = chain_value(first, k, off, m / 10.0);
+        l->omega_a = first->omega_a;
+        l->omega_b = last->omega_b;
+        l->torsion_flow = first->torsion_flow;
+    }
+    DWQB_Clear();  // the chords go to the free lists
+    dwqb.node_head = r.node_head, dwqb.node_tail = r.node_tail;
+    dwqb.line_head = r.line_head, dwqb.line_tail = r.line_tail;
+    dwqb.status = r.status;
+}
+
+// Shear centre, warping, closed cells, shear flows and plastic values from the walls' centre
+// lines (the walks of the thin-walled analysis); the shear values need a connected section.
+void centre_line_shear(DWQB_Part *root, double A, double yc, double zc, double plastic[4])
+{
     double saved[DWQB_N_VALUES];
     std::memcpy(saved, DWQB_Profile.values, sizeof saved);
     const int saved_status = dwqb.status;
     const int saved_options = dwqb.options;
+    const int saved_cells = DWQB_Profile.n_cells;
     dwqb.options &= ~(DWQB_OPT_GIVEN_VALUES | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_THICK_WALLS);
     dwqb.thick_walls = 0;
-    const int saved_cells = DWQB_Profile.n_cells;
-    _Build_Cells();
-    _Thin_Area_Values();
-    _Section_Values();
-    _Thin_Shear_And_Torsion();
-    double open = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        open += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
-    const double it_cells = dwqb.n_cells > 0 ? DWQB_Profile.values[8] - open : 0;
-    root->it_cells = it_cells;
-    root->n_cells = dwqb.n_cells;
-    // St. Venant flow of the cells per unit torque of the cells
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        l->torsion_flow = 0;
-    for (int j = 0; j < dwqb.n_cells; ++j)
-        for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
-            if (e->line && it_cells > 0)
-                e->line->torsion_flow += (e->from == e->line->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j] / it_cells;
-    std::vector<double> tf;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        tf.push_back(l->torsion_flow);
-    _Calc_Warping();
-    _Warping_Shear_Flow();
-    size_t i = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        l->torsion_flow = tf[i++];
-    const double *v = DWQB_Profile.values;
-    double *K = dwqb_shear_constants;
-    K[0] = v[22], K[1] = v[23], K[2] = v[36], K[3] = v[37], K[4] = v[29], K[5] = v[28], K[6] = v[26], K[7] = v[27];
-    K[8] = v[25];
-    root->kappa[0] = v[32];
-    root->kappa[2] = v[33];
+    Refined refined;
+    refine_begin(refined);
+    double *v = DWQB_Profile.values;
+    _Calc_Plastic_Values(A, yc, zc);
+    plastic[0] = v[30], plastic[1] = v[31], plastic[2] = v[34], plastic[3] = v[35];
+    if (root->children.size() == 1) {
+        _Build_Cells();
+        _Thin_Area_Values();
+        _Section_Values();
+        _Thin_Shear_And_Torsion();
+        double open = 0;
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            open += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
+        const double it_cells = dwqb.n_cells > 0 ? v[8] - open : 0;
+        root->it_cells = it_cells;
+        root->n_cells = dwqb.n_cells;
+        // St. Venant flow of the cells per unit torque of the cells
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            l->torsion_flow = 0;
+        for (int j = 0; j < dwqb.n_cells; ++j)
+            for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
+                if (e->line && it_cells > 0)
+                    e->line->torsion_flow += (e->from == e->line->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j] / it_cells;
+        std::vector<double> tf;
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            tf.push_back(l->torsion_flow);
+        _Calc_Warping();
+        _Warping_Shear_Flow();
+        size_t i = 0;
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            l->torsion_flow = tf[i++];
+        double *K = dwqb_shear_constants;
+        K[0] = v[22], K[1] = v[23], K[2] = v[36], K[3] = v[37], K[4] = v[29], K[5] = v[28], K[6] = v[26], K[7] = v[27];
+        K[8] = v[25];
+        root->kappa[0] = v[32];
+        root->kappa[2] = v[33];
+    } else {
+        // several parts: the walls carry no shear values; their torsion flows are 0
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            l->torsion_flow = 0;
+            l->omega_a = l->omega_b = 0;
+            for (double &w : l->work)
+                w = 0;
+        }
+    }
+    refine_end(refined);
     std::memcpy(DWQB_Profile.values, saved, sizeof saved);
     dwqb.status = saved_status;
     dwqb.options = saved_options;
@@ -600,7 +715,8 @@ int _Extended_Analysis()
     double axes[38] = {};
     principal(root->line_int, axes, &h1, &h2);
     std::memcpy(dwqb_axes_values, axes, sizeof dwqb_axes_values);
-    centre_line_shear(root);
+    double plastic[4];
+    centre_line_shear(root, dwqb_section_values[0], dwqb_section_values[1], dwqb_section_values[2], plastic);
 
     // value slots (the given values override)
     const double *G = dwqb.given;
@@ -682,7 +798,7 @@ int _Extended_Analysis()
     v[38] = mn[0][2], v[39] = mx[0][2];
     v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
     v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
-    _Calc_Plastic_Values(v[0], v[1], v[2]);
+    v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
     if (_Find_Plates(1, 0) == 2 && root->children.size() == 1)

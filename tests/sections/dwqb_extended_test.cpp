@@ -297,3 +297,40 @@ TEST(DwqbExtended, ExtendedResultsSwitch)
     // the thick wall's own bending is in the outline integrals
     EXPECT_NEAR(V()[10], 100 * 1000.0 / 12, 1e-6);
 }
+
+// Curved walls: a circular tube of two half circles (Bredt: I_T = 2 pi R^3 t with the open walls'
+// share 2 pi R t^3 / 3; shear centre in the centre) and an open half circle, whose shear centre lies
+// 4 R / pi from the centre, beyond the wall (Timoshenko & Goodier, thin semicircular section).
+TEST(DwqbExtended, CurvedWalls)
+{
+    const double R = 100, t = 4;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, -R, 0);
+    DWQB_Add_Node(2, R, 0);
+    line(1, 1, 2, t, 0, 0, 0, 0, 0, -R);  // lower half (right of the chord from -R to R)
+    line(2, 2, 1, t, 0, 0, 0, 0, 0, -R);  // upper half, back again
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[0], 2 * M_PI * R * t, 0.002 * 2 * M_PI * R * t);
+    EXPECT_NEAR(V()[9], M_PI * R * R * R * t, 0.004 * M_PI * R * R * R * t);
+    const double it = 2 * M_PI * R * R * R * t;
+    EXPECT_NEAR(V()[8], it + 2 * M_PI * R * t * t * t / 3, 0.005 * it);
+    EXPECT_NEAR(V()[22], 0, 1e-6 * R);
+    EXPECT_NEAR(V()[23], 0, 1e-6 * R);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_cells, 1);
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(1), 0.5, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[2]), 1 / (2 * M_PI * R * R), 0.01 / (2 * M_PI * R * R));
+
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, -R);
+    DWQB_Add_Node(2, 0, R);
+    line(1, 1, 2, t, 0, 0, 0, 0, 0, -R);  // the half circle on y > 0 (right of the upward chord)
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[22], 4 * R / M_PI, 0.005 * 4 * R / M_PI);
+    EXPECT_NEAR(V()[23], 0, 1e-6 * R);
+    EXPECT_NEAR(V()[1], 2 * R / M_PI, 0.002 * 2 * R / M_PI);
+}
