@@ -269,3 +269,14 @@ int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *point, const double for
 // bending axes), the St. Venant flow per unit torque, the torsion coefficient and 1/t.
 int DWQB_Line_Shear_Flows(const DWQB_Line *line, double s, int axes, double angle, double out[5]);
 int DWQB_Line_Shear_Stresses(const DWQB_Line *line, double s, int axes, double angle, double out[5]);
+
+// Position code of a line among the shear-line entries of the last extended analysis.
+int DWQB_Get_Line_Code(int id, int *sign);
+
+// Smallest and largest of the five shear values along all lines (n points per line; fewer than 2
+// give 11), and of the three normal-stress coefficients over the outline.
+int DWQB_Get_Shear_Extremes(int axes, int n, double min[5], double angle, double max[5], int as_stress);
+int DWQB_Get_Shear_Flow_Extremes(int axes, double angle, int n, double min[5], double max[5]);
+int DWQB_Get_Shear_Stress_Extremes(int axes, double angle, int n, double min[5], double max[5]);
+int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z, int axes, double angle,
+                                     double min[3], double max[3]);

@@ -703,9 +703,12 @@ int _Extended_Analysis()
             e->line = l;
             l->element = e;
             part->children.push_back(e);
-            integrate_element(e);
         }
     }
+    _Build_Shear_Lines(root);
+    for (DWQB_Part *part : root->children)
+        for (DWQB_Part *e : part->children)
+            integrate_element(e);
     dwqb_root = root;
     _Sum_Part_Values(root);
     const double ranges[6] = {root->y_range[0], root->y_range[1], root->z_range[0],

@@ -133,6 +133,11 @@ int _Find_Plates(int with_outlines, int fillet_mode);
 // ---- extended analysis ------------------------------------------------------------------------
 
 // One record of the result tree: the root group, a group per connected part, an element per line.
+struct DWQB_Shear_Entry {
+    int flags;
+    DWQB_Line *line;
+};
+
 struct DWQB_Part {
     int kind = 3;          // 3 group, 1 element of an ordinary line, 2 element of a line of type 1
     int n_cells = 0;
@@ -144,7 +149,21 @@ struct DWQB_Part {
     double it_open = 0, it_cells = 0, it_fillets = 0;
     double perimeter_out = 0, perimeter_in = 0;
     double kappa[3] = {};  // A * integral q_y^2 / t, q_y q_z / t, q_z^2 / t (ds)
+    int shear_first = 0;   // a group: index of its first shear-line entry; an element: its entry
+    int n_shear = 0;
 };
+
+// shear-line entries of the last extended analysis, part by part
+extern std::vector<DWQB_Shear_Entry> dwqb_shear_entries;
+void _Build_Shear_Lines(DWQB_Part *root);
+
+// ---- walkers ----------------------------------------------------------------------------------
+
+using DWQB_Edge_Fcn = int (*)(double y0, double z0, double y1, double z1, double s0, double s1, void *user);
+int _Walk_Line_Polygon(const DWQB_Line_Geometry *g, int k, DWQB_Edge_Fcn fcn, void *user);
+int _Walk_Piece_Polygon(const DWQB_Outline_Piece *piece, int k, DWQB_Edge_Fcn fcn, void *user);
+int _Walk_Line_Outline_Below(const DWQB_Line *line, double x, DWQB_Edge_Fcn fcn, void *user);
+double _Interpolate_Line_Values(const double dev[4], double a, double b, double d);
 
 void _Add_Segment_Integrals(double sums[14], int *started, double y1, double z1, double y2, double z2);
 double *_Line_Torsion_Constant(const DWQB_Line *line, double *out);
