@@ -18,6 +18,7 @@ struct DWQB_Cell_Entry {
 struct DWQB_Tree_Entry {
     DWQB_Node *node;
     std::vector<int> links;     // [0] parent, [1 ...] partners that closed a cell here
+    std::vector<DWQB_Line *> link_lines;  // the line of each link (tree line, closing lines)
     std::vector<int> children;
     int links_left;
 };

@@ -268,8 +268,14 @@ static DWQB_Line *line_between(const DWQB_Node *a, const DWQB_Node *b)
     return nullptr;
 }
 
-// Builds cell `c` as the closed path of the steps (from, to); false when memory ran out.
-static bool make_cell(int c, const std::vector<std::pair<DWQB_Node *, DWQB_Node *>> &steps)
+struct Step {
+    DWQB_Node *from, *to;
+    DWQB_Line *line;
+};
+
+// Builds cell `c` as the closed path of the steps; false when memory ran out. Each step keeps the
+// line it was walked on, so that two walls between the same two nodes stay two walls.
+static bool make_cell(int c, const std::vector<Step> &steps)
 {
     DWQB_Cell_Entry *head = nullptr, *tail = nullptr;
     for (const auto &st : steps) {
@@ -278,9 +284,9 @@ static bool make_cell(int c, const std::vector<std::pair<DWQB_Node *, DWQB_Node 
             dwqb.cells[c] = head;
             return false;
         }
-        e->from = st.first;
-        e->to = st.second;
-        e->line = line_between(st.first, st.second);
+        e->from = st.from;
+        e->to = st.to;
+        e->line = st.line ? st.line : line_between(st.from, st.to);
         if (!e->line)
             _Print_DWQB_Error("Chaos: keine (Zell)-Linie gefunden!\n");
         e->prev = tail;
@@ -305,7 +311,7 @@ int _Build_Cells()
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->visit = 0;
     std::vector<DWQB_Tree_Entry> &tree = dwqb.tree;
-    tree.assign(static_cast<size_t>(n_nodes), DWQB_Tree_Entry{nullptr, {}, {}, 0});
+    tree.assign(static_cast<size_t>(n_nodes), DWQB_Tree_Entry{nullptr, {}, {}, {}, 0});
     DWQB_Profile.n_cells = 0;
     if (n_nodes == 0)
         return 0;
@@ -334,12 +340,14 @@ int _Build_Cells()
                 tree[qi].node = Q;
                 Q->mark = qi + 1;
                 tree[qi].links.push_back(pi);
+                tree[qi].link_lines.push_back(l);
                 tree[pi].children.push_back(qi);
                 continue;
             }
             const int qi = Q->mark - 1;
             DWQB_Tree_Entry &q = tree[qi];
             q.links.push_back(pi);
+            q.link_lines.push_back(l);
             tree[pi].children.push_back(qi);
             if (dwqb.n_cells >= DWQB_MAX_CELLS) {
                 too_many = true;
@@ -348,6 +356,7 @@ int _Build_Cells()
             if (q.links.size() < 2)
                 continue;  // the root cannot be reached this way
             const int fi = q.links[q.links.size() - 2];
+            DWQB_Line *f_line = q.link_lines[q.link_lines.size() - 2];
             // ancestors of p (p included)
             std::vector<char> anc(static_cast<size_t>(n_nodes), 0);
             for (int a = pi;;) {
@@ -356,12 +365,12 @@ int _Build_Cells()
                     break;
                 a = tree[a].links[0];
             }
-            std::vector<std::pair<DWQB_Node *, DWQB_Node *>> steps;
-            steps.push_back({Q, tree[fi].node});
+            std::vector<Step> steps;
+            steps.push_back({Q, tree[fi].node, f_line});
             int x = fi;
             while (!anc[x] && !tree[x].links.empty()) {
                 const int up = tree[x].links[0];
-                steps.push_back({tree[x].node, tree[up].node});
+                steps.push_back({tree[x].node, tree[up].node, tree[x].link_lines[0]});
                 x = up;
             }
             const int common = x;
@@ -370,13 +379,13 @@ int _Build_Cells()
                 down.push_back(a);
             int from = common;
             for (auto it = down.rbegin(); it != down.rend(); ++it) {
-                steps.push_back({tree[from].node, tree[*it].node});
+                steps.push_back({tree[from].node, tree[*it].node, tree[*it].link_lines[0]});
                 from = *it;
             }
-            if (steps.front().first == P)
-                steps.insert(steps.begin(), {P, Q});
+            if (steps.front().from == P)
+                steps.insert(steps.begin(), Step{P, Q, l});
             else
-                steps.push_back({P, Q});
+                steps.push_back(Step{P, Q, l});
             if (!make_cell(dwqb.n_cells, steps)) {
                 ++dwqb.n_cells;
                 _Print_DWQB_Error("_Build_Cells: Speicherfehler\n");
@@ -437,7 +446,7 @@ DWQB_Node *_Next_Walk_Node(DWQB_Line **line)
         const int k = e.links_left;
         if (k <= 1 || k > static_cast<int>(e.links.size()))
             continue;
-        DWQB_Line *l = line_between(e.node, dwqb.tree[e.links[k - 1]].node);
+        DWQB_Line *l = e.link_lines[k - 1];
         if (!l)
             continue;
         e.links_left = k - 1;

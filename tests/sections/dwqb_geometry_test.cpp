@@ -324,3 +324,23 @@ TEST(DwqbOutline, CollinearWallsOfDifferentThickness)
     EXPECT_NEAR(o2[7].z1, 2, 1e-9);
     EXPECT_NEAR(o1[7].z0, 1, 1e-9);
 }
+
+// Two walls between the same two nodes close a cell of their own: each keeps its own entry.
+TEST(DwqbTopology, TwoWallsBetweenTheSameNodes)
+{
+    build({{1, 0, 0}, {2, 10, 0}, {3, 5, 8}}, {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}});
+    ASSERT_EQ(_Build_Cells(), 3);
+    ASSERT_EQ(dwqb.n_cells, 2);
+    bool line4 = false;
+    for (int i = 0; i < dwqb.n_cells; ++i) {
+        std::vector<const DWQB_Line *> seen;
+        for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next) {
+            for (const DWQB_Line *s : seen)
+                EXPECT_NE(s, e->line) << "cell " << i;
+            seen.push_back(e->line);
+            line4 = line4 || e->line->id == 4;
+        }
+    }
+    EXPECT_TRUE(line4);
+    _Release_Cells();
+}
