@@ -550,6 +550,14 @@ void centre_line_shear(DWQB_Part *root, double A, double yc, double zc, double p
         K[8] = v[25];
         root->kappa[0] = v[32];
         root->kappa[2] = v[33];
+        // the coupling term A * integral q_y q_z / t
+        double kyz = 0, sq[11];
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (int k = 0; k <= 10; ++k)
+                sq[k] = l->work[DWQB_FLOW_VY + k] * l->work[DWQB_FLOW_VZ + k];
+            kyz += _Simpson11(sq, l->length) / l->mean_thick;
+        }
+        root->kappa[1] = dwqb.area * kyz;
     } else {
         // several parts: the walls carry no shear values; their torsion flows are 0
         for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {

@@ -334,3 +334,24 @@ TEST(DwqbExtended, CurvedWalls)
     EXPECT_NEAR(V()[23], 0, 1e-6 * R);
     EXPECT_NEAR(V()[1], 2 * R / M_PI, 0.002 * 2 * R / M_PI);
 }
+
+// Shear-deformation coefficient of a single wall: kappa_z = 6/5 (Simpson within 0.05 %), no
+// coupling; the summary's shear area A / kappa and its identities.
+TEST(DwqbExtended, ShearDeformationCoefficients)
+{
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, 4);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_NEAR(s.kappa_z, 1.2, 1.2 * 5e-4);
+    EXPECT_NEAR(s.kappa_yz, 0, 1e-9);
+    EXPECT_NEAR(s.as_z, 400 / s.kappa_z, 1e-9);
+    EXPECT_NEAR(V()[33], s.kappa_z, 1e-12);
+    // identities of the summary
+    EXPECT_NEAR(s.ip, s.i1 + s.i2, 1e-9);
+    EXPECT_NEAR(s.rm * s.rm, s.im / s.area, 1e-9);
+}

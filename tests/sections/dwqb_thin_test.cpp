@@ -168,3 +168,41 @@ TEST(DwqbThinWalled, PlasticAxisHalvesTheArea)
     const double wpl = 100 * f_up * f_up / 2 + 100 * f_lo * f_lo / 2 + 8 * w_up * w_up / 2 + 8 * w_lo * w_lo / 2;
     EXPECT_NEAR(V()[34], wpl, 1e-3 * wpl);
 }
+
+// Values given by the caller (option bits) override the computed ones, in both roads.
+TEST(DwqbThinWalled, GivenValues)
+{
+    for (int road : {0, static_cast<int>(DWQB_OPT_EXTENDED)}) {
+        i_section(100, 191.5, 8.5, 5.6);
+        DWQB_Profile.options = road | DWQB_OPT_GIVEN_VALUES | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_WPL;
+        double *v = DWQB_Profile.values;
+        v[0] = 2848, v[1] = 0, v[2] = 0, v[13] = 0, v[14] = 1.943e7, v[15] = 1.424e6;
+        v[8] = 69800, v[34] = 2.2e5, v[35] = 4.4e4;
+        ASSERT_EQ(DWQB_Calculate(), 0) << road;
+        EXPECT_EQ(v[0], 2848);
+        EXPECT_EQ(v[9], 1.943e7) << road;
+        EXPECT_EQ(v[5], 1.943e7) << road;
+        EXPECT_EQ(v[10], 1.424e6) << road;
+        EXPECT_EQ(v[6], 1.424e6) << road;
+        EXPECT_EQ(v[11], 0);
+        EXPECT_EQ(v[7], 0);
+        EXPECT_EQ(v[8], 69800) << road;
+        EXPECT_EQ(v[34], 2.2e5) << road;
+        EXPECT_EQ(v[35], 4.4e4) << road;
+    }
+    // a given warping constant four times the computed one doubles every ordinate
+    i_section(100, 191.5, 8.5, 5.6);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double iw = V()[29];
+    double wa, wb;
+    ASSERT_EQ(DWQB_Get_Line_Values(1, &wa, &wb), 1);
+    i_section(100, 191.5, 8.5, 5.6);
+    DWQB_Profile.options = DWQB_OPT_GIVEN_IW;
+    DWQB_Profile.values[29] = 4 * iw;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double wa2, wb2;
+    ASSERT_EQ(DWQB_Get_Line_Values(1, &wa2, &wb2), 1);
+    EXPECT_NEAR(wa2, 2 * wa, 1e-9 * std::fabs(wa));
+    EXPECT_NEAR(wb2, 2 * wb, 1e-9 * std::fabs(wa));
+    EXPECT_EQ(V()[29], 4 * iw);
+}
