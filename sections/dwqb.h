@@ -280,3 +280,17 @@ int DWQB_Get_Shear_Flow_Extremes(int axes, double angle, int n, double min[5], d
 int DWQB_Get_Shear_Stress_Extremes(int axes, double angle, int n, double min[5], double max[5]);
 int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z, int axes, double angle,
                                      double min[3], double max[3]);
+
+// Centre-line point of a line at s, and the parameter and offset factor of a point; a null line
+// gives (0, 0). Both return the line.
+const DWQB_Line *DWQB_Line_Center_Point(const DWQB_Line *line, double s, double *y, double *z);
+const DWQB_Line *DWQB_Line_Point_Parameters(const DWQB_Line *line, double y, double z, double *s, double *a);
+
+// Warping values of a line at s: omega about the pole (reference code, point), pole y, pole z,
+// secondary (warping) shear flow, 1/t; the stress form normalises omega by I_omega about the shear
+// centre and divides the secondary flow by t.
+int DWQB_Line_Warping_Values(const DWQB_Line *line, int reference, double s, double pole_y, double pole_z,
+                             double out[5]);
+int DWQB_Line_Warping_Stresses(const DWQB_Line *line, double s, double out[5]);
+int DWQB_Get_Warping_Extremes(int reference, double pole_y, double pole_z, int n, double min[5], double max[5]);
+int DWQB_Get_Warping_Stress_Extremes(int n, double min[5], double max[5]);

@@ -947,13 +947,13 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         out->tau_t = o[2] - (It > 0 ? out->a * out->thick / It : 0);
     }
     if (!(flags & 0x4)) {
-        // warping ordinate about the shear centre along the centre line (ends interpolated)
-        const double w = l->omega_a + (l->omega_b - l->omega_a) * (out->s + 1) / 2;
-        out->omega = w;
-        const double Iw = dwqb_shear_constants[4];
-        double given = (dwqb.options & DWQB_OPT_GIVEN_IW) && dwqb.given[29] > 0 ? dwqb.given[29] : 0;
-        out->sig_w = given > 0 ? w / given : (Iw > 0 ? w / Iw : 0);
-        out->tau_w = eleven(l->work + DWQB_FLOW_W, out->s) * out->inv_thick;
+        double w[5], wn[5];
+        DWQB_Line_Warping_Values(l, pole_ref, out->s, pole_y, pole_z, w);
+        DWQB_Line_Warping_Stresses(l, out->s, wn);
+        out->omega = w[0];
+        out->tau_w = wn[3];
+        const double given = (dwqb.options & DWQB_OPT_GIVEN_IW) && dwqb.given[29] > 0 ? dwqb.given[29] : 0;
+        out->sig_w = given > 0 ? w[0] / given : wn[0];
     }
     return 1;
 }

@@ -372,3 +372,110 @@ int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z,
     }
     return 1;
 }
+
+const DWQB_Line *DWQB_Line_Center_Point(const DWQB_Line *line, double s, double *y, double *z)
+{
+    _Line_Center_Point(line ? &line->geometry : nullptr, y, z, s);
+    return line;
+}
+
+const DWQB_Line *DWQB_Line_Point_Parameters(const DWQB_Line *line, double y, double z, double *s, double *a)
+{
+    _Line_Point_Parameters(y, z, line ? &line->geometry : nullptr, s, a);
+    return line;
+}
+
+// ---- warping values -----------------------------------------------------------------------------
+
+namespace {
+
+// omega along the centre line with the shear centre as pole: linear between the line's ends
+double omega_m(const DWQB_Line *l, double s) { return l->omega_a + (l->omega_b - l->omega_a) * (s + 1) / 2; }
+
+double eleven_at(const double *a, double s)
+{
+    double x = (s + 1) * 5;
+    if (x <= 0)
+        return a[0];
+    if (x >= 10)
+        return a[10];
+    const int i = static_cast<int>(x);
+    return a[i] + (a[i + 1] - a[i]) * (x - i);
+}
+
+void warping_values(const DWQB_Line *l, bool normalised, int reference, double s, double py, double pz, double out[5])
+{
+    for (int i = 0; i < 5; ++i)
+        out[i] = 0;
+    const double t = ((1 - s) * l->thick_a + (1 + s) * l->thick_b) / 2;
+    out[4] = t != 0 ? 1 / t : 0;
+    out[3] = eleven_at(l->work + DWQB_FLOW_W, s);
+    const double ym = dwqb_shear_constants[0], zm = dwqb_shear_constants[1], iw = dwqb_shear_constants[4];
+    double y, z;
+    _Line_Center_Point(&l->geometry, &y, &z, s);
+    if (!normalised) {
+        double Py, Pz;
+        DWQB_Convert_Point(reference, py, pz, &Py, &Pz);
+        out[1] = Py, out[2] = Pz;
+        // moving the pole from the shear centre to P changes omega by (zP - zM) y - (yP - yM) z
+        out[0] = omega_m(l, s) + (Pz - zm) * (y - ym) - (Py - ym) * (z - zm);
+    } else if (iw > 0) {
+        out[1] = ym, out[2] = zm;
+        out[0] = omega_m(l, s) / iw;
+        out[3] *= out[4];
+    }
+}
+
+int warping_extremes(bool normalised, int reference, double py, double pz, int n, double mn[5], double mx[5])
+{
+    if (n < 2)
+        n = 11;
+    bool first = true;
+    for (int k = 0; k < 5; ++k)
+        mn[k] = mx[k] = 0;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (!l->element)
+            continue;
+        for (int j = 0; j < n; ++j) {
+            double o[5];
+            warping_values(l, normalised, reference, -1 + 2.0 * j / (n - 1), py, pz, o);
+            for (int k = 0; k < 5; ++k) {
+                if (first)
+                    mn[k] = mx[k] = o[k];
+                mn[k] = std::fmin(mn[k], o[k]);
+                mx[k] = std::fmax(mx[k], o[k]);
+            }
+            first = false;
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+int DWQB_Line_Warping_Values(const DWQB_Line *line, int reference, double s, double pole_y, double pole_z,
+                             double out[5])
+{
+    if (!line || !out)
+        return 0;
+    warping_values(line, false, reference, s, pole_y, pole_z, out);
+    return 1;
+}
+
+int DWQB_Line_Warping_Stresses(const DWQB_Line *line, double s, double out[5])
+{
+    if (!line || !out)
+        return 0;
+    warping_values(line, true, 2, s, 0, 0, out);
+    return 1;
+}
+
+int DWQB_Get_Warping_Extremes(int reference, double pole_y, double pole_z, int n, double mn[5], double mx[5])
+{
+    return warping_extremes(false, reference, pole_y, pole_z, n, mn, mx);
+}
+
+int DWQB_Get_Warping_Stress_Extremes(int n, double mn[5], double mx[5])
+{
+    return warping_extremes(true, 2, 0, 0, n, mn, mx);
+}

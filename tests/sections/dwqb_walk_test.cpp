@@ -160,3 +160,35 @@ TEST(DwqbWalk, Extremes)
     EXPECT_NEAR(smx[1], 1 / W, 1e-12);
     EXPECT_NEAR(smn[1], -1 / W, 1e-12);
 }
+
+// Warping ordinates of a doubly symmetric I about its shear centre: +-b h / 4 at the flange tips,
+// so the normalised extreme is (b h / 4) / I_w.
+TEST(DwqbWalk, WarpingValuesOfAnI)
+{
+    const double b = 100, h = 200, tf = 10, tw = 6;
+    extended_model();
+    DWQB_Add_Node(1, -b / 2, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, b / 2, -h / 2);
+    DWQB_Add_Node(4, -b / 2, h / 2);
+    DWQB_Add_Node(5, 0, h / 2);
+    DWQB_Add_Node(6, b / 2, h / 2);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, tf);
+    DWQB_Add_Line_Const_Thickness(2, 2, 3, tf);
+    DWQB_Add_Line_Const_Thickness(3, 4, 5, tf);
+    DWQB_Add_Line_Const_Thickness(4, 5, 6, tf);
+    DWQB_Add_Line_Const_Thickness(5, 2, 5, tw);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double mn[5], mx[5];
+    ASSERT_EQ(DWQB_Get_Warping_Extremes(2, 0, 0, 11, mn, mx), 1);
+    EXPECT_NEAR(mx[0], b * h / 4, 1e-9 * b * h);
+    EXPECT_NEAR(mn[0], -b * h / 4, 1e-9 * b * h);
+    const double iw = tf * b * b * b * h * h / 24;
+    ASSERT_EQ(DWQB_Get_Warping_Stress_Extremes(0, mn, mx), 1);
+    EXPECT_NEAR(mx[0], b * h / 4 / iw, 1e-6 * b * h / 4 / iw);
+    double y, z;
+    EXPECT_EQ(DWQB_Line_Center_Point(DWQB_Find_Line(5), 0, &y, &z), DWQB_Find_Line(5));
+    EXPECT_NEAR(z, 0, 1e-12);
+    EXPECT_EQ(DWQB_Line_Center_Point(nullptr, 0, &y, &z), nullptr);
+    EXPECT_EQ(y, 0);
+}
