@@ -1,0 +1,85 @@
+// Speed of the cross-section analysis: extended analysis of a rolled IPE 200 and of a two-cell
+// box, and the growth with the number of walls in both roads.
+
+#include "sections/dwqb.h"
+
+#include <benchmark/benchmark.h>
+
+static void line(int id, int a, int b, double t, double r_al = 0, double r_ar = 0, double r_bl = 0, double r_br = 0)
+{
+    const double v[9] = {t, t, 0, 0, 0, r_al, r_ar, r_bl, r_br};
+    DWQB_Add_Line(id, 0, a, b, v);
+}
+
+static void ipe200()
+{
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double zf = (200 - 8.5) / 2, r = 12;
+    DWQB_Add_Node(1, -50, -zf);
+    DWQB_Add_Node(2, 0, -zf);
+    DWQB_Add_Node(3, 50, -zf);
+    DWQB_Add_Node(4, -50, zf);
+    DWQB_Add_Node(5, 0, zf);
+    DWQB_Add_Node(6, 50, zf);
+    line(1, 1, 2, 8.5, 0, 0, r, 0);
+    line(2, 2, 3, 8.5, r, 0, 0, 0);
+    line(3, 4, 5, 8.5, 0, 0, 0, r);
+    line(4, 5, 6, 8.5, 0, r, 0, 0);
+    line(5, 2, 5, 5.6, r, r, r, r);
+}
+
+static void two_cell_box()
+{
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double pts[6][2] = {{0, 0}, {200, 0}, {400, 0}, {400, 150}, {200, 150}, {0, 150}};
+    for (int i = 0; i < 6; ++i)
+        DWQB_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 1; i <= 6; ++i)
+        DWQB_Add_Line_Const_Thickness(i, i, i % 6 + 1, 8);
+    DWQB_Add_Line_Const_Thickness(7, 2, 5, 8);
+}
+
+// a zigzag wall of n lines
+static void zigzag(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= n; ++i)
+        DWQB_Add_Node(i, 10.0 * i, (i % 2) ? 5.0 : 0.0);
+    for (int i = 0; i < n; ++i)
+        DWQB_Add_Line_Const_Thickness(i, i, i + 1, 1);
+}
+
+static void BM_Extended_IPE200(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ipe200();
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+}
+BENCHMARK(BM_Extended_IPE200);
+
+static void BM_Extended_TwoCellBox(benchmark::State &state)
+{
+    for (auto _ : state) {
+        two_cell_box();
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+}
+BENCHMARK(BM_Extended_TwoCellBox);
+
+static void BM_Walls(benchmark::State &state, int options)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        zigzag(n, options);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK_CAPTURE(BM_Walls, extended, static_cast<int>(DWQB_OPT_EXTENDED))->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,976 @@
+// The extended analysis: exact area integrals over the wall outlines, centre-line integrals with
+// the wall thickness, section values and principal axes, section moduli from the outline
+// extremes, torsion with fillets, and the shear and warping values of the walls; the section
+// summary and the value slots; point stresses.
+
+#include "sections/dwqb_internal.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+double dwqb_section_values[38];
+double dwqb_shear_constants[9];
+double dwqb_axes_values[14];
+DWQB_Part *dwqb_root = nullptr;
+
+namespace {
+
+std::vector<std::unique_ptr<DWQB_Part>> part_store;
+DWQB_Summary module_summary;
+bool summary_valid = false;
+
+const double GX[5] = {-0.906179845938664, -0.538469310105683, 0.0, 0.538469310105683, 0.906179845938664};
+const double GW[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445, 0.239314335249683,
+                      0.1184634425280945};
+
+double factorial(int n)
+{
+    double f = 1;
+    for (int i = 2; i <= n; ++i)
+        f *= i;
+    return f;
+}
+
+double binom(int n, int k) { return factorial(n) / (factorial(k) * factorial(n - k)); }
+
+// integral of y^a z^b over the triangle (origin, P1, P2), signed by the orientation
+double triangle_monomial(int a, int b, double y1, double z1, double y2, double z2)
+{
+    const double D = y1 * z2 - y2 * z1;
+    double s = 0;
+    for (int i = 0; i <= a; ++i)
+        for (int k = 0; k <= b; ++k)
+            s += binom(a, i) * binom(b, k) * std::pow(y1, i) * std::pow(y2, a - i) * std::pow(z1, k) *
+                 std::pow(z2, b - k) * factorial(i + k) * factorial(a - i + b - k);
+    return D * s / factorial(a + b + 2);
+}
+
+const int MONO[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
+
+bool piece_used(const DWQB_Outline_Piece &p)
+{
+    return (p.flags & DWQB_PIECE_SET) && !(p.flags & DWQB_PIECE_EMPTY);
+}
+
+int chord_count(const DWQB_Outline_Piece &p)
+{
+    if (!(p.flags & DWQB_PIECE_CURVED))
+        return 1;
+    int n = (p.flags & DWQB_PIECE_NEIGHBOURS) ? p.segments : 2 * p.segments;
+    return n < 1 ? 1 : n;
+}
+
+// the polygon of a piece: n + 1 points by the piece-point rule
+template <class Fn> void piece_points(const DWQB_Outline_Piece &p, Fn fn)
+{
+    const int n = chord_count(p);
+    for (int k = 0; k <= n; ++k) {
+        double y, z;
+        if (n == 1 && !(p.flags & DWQB_PIECE_CURVED)) {
+            y = k == 0 ? p.y0 : p.y1;
+            z = k == 0 ? p.z0 : p.z1;
+        } else {
+            DWQB_Line_Point(-1.0 + 2.0 * k / n, &p, &y, &z);
+        }
+        fn(y, z);
+    }
+}
+
+double piece_length(const DWQB_Outline_Piece &p)
+{
+    double len = 0, py = 0, pz = 0;
+    bool first = true;
+    piece_points(p, [&](double y, double z) {
+        if (!first)
+            len += std::hypot(y - py, z - pz);
+        first = false;
+        py = y, pz = z;
+    });
+    return len;
+}
+
+DWQB_Part *new_part(int kind)
+{
+    part_store.emplace_back(new DWQB_Part);
+    part_store.back()->kind = kind;
+    return part_store.back().get();
+}
+
+bool side_is_cell(const DWQB_Line *l, bool left)
+{
+    return left ? (l->left_owner && (l->left_flags & 0x10000)) : (l->right_owner && (l->right_flags & 0x10000));
+}
+
+// ten centre-line integrals with the thickness: integral of y^a z^b t ds over the whole line
+void line_integrals(const DWQB_Line *l, double out[10])
+{
+    for (int i = 0; i < 10; ++i)
+        out[i] = 0;
+    const DWQB_Line_Geometry &g = l->geometry;
+    const int n = g.segments > 0 ? (g.segments < 4 ? g.segments : 4) : 1;
+    for (int j = 0; j < n; ++j) {
+        for (int k = 0; k < 5; ++k) {
+            const double s = -1 + (2.0 * j + 1 + GX[k]) / n;
+            double y, z, dy, dz;
+            _Line_Center_Point(&g, &y, &z, s);
+            _Line_Offset_Derivative(s, 0, &g, &dy, &dz);
+            const double ds = std::hypot(dy, dz) * 2.0 / n;  // d(arc) over the sub-interval of width 2/n
+            const double t = 2 * (g.half_thick_mean + s * g.half_thick_slope);
+            for (int m = 0; m < 10; ++m)
+                out[m] += GW[k] * ds * t * std::pow(y, MONO[m][0]) * std::pow(z, MONO[m][1]);
+        }
+    }
+}
+
+} // namespace
+
+void _Add_Segment_Integrals(double sums[14], int *started, double y1, double z1, double y2, double z2)
+{
+    for (int m = 0; m < 10; ++m)
+        sums[m] += triangle_monomial(MONO[m][0], MONO[m][1], y1, z1, y2, z2);
+    if (!*started) {
+        sums[10] = std::fmin(y1, y2), sums[11] = std::fmax(y1, y2);
+        sums[12] = std::fmin(z1, z2), sums[13] = std::fmax(z1, z2);
+        *started = 1;
+    } else {
+        sums[10] = std::fmin(sums[10], std::fmin(y1, y2)), sums[11] = std::fmax(sums[11], std::fmax(y1, y2));
+        sums[12] = std::fmin(sums[12], std::fmin(z1, z2)), sums[13] = std::fmax(sums[13], std::fmax(z1, z2));
+    }
+}
+
+// ---- torsion constant of a line with fillets --------------------------------------------------------
+
+namespace {
+double F(double K, double D) { return K * (K * K + D * D / 4); }
+double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 - y0, z1 - z0); }
+} // namespace
+
+// The line's share of I_T: its wall (exact for a linear thickness) plus, at every connected end,
+// a term for the fillet region of each face. Every transition piece adds the same kind of term,
+// at either end and on either face, so the result does not depend on the direction in which the
+// line was entered (checked against the published I_t of rolled I and H sections).
+double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
+{
+    if (!out)
+        return out;
+    *out = 0;
+    if (!l || !l->node_a || !l->node_b)
+        return out;
+    const DWQB_Line_Geometry &g = l->geometry;
+    const double tm = 2 * g.half_thick_mean, dt = 4 * g.half_thick_slope, ell = l->length;
+    double b = F(tm, dt) * g.length / 3;
+    const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
+    auto term = [&](const DWQB_Outline_Piece &p, double s, bool at_a, bool corner_at_start, double I_other_y,
+                    double I_other_z) {
+        const double f = ell / 2 * std::fabs(at_a ? s + 1 : s - 1);
+        const double ny = at_a ? yA : yB, nz = at_a ? zA : zB;
+        const double cy = corner_at_start ? p.y0 : p.y1, cz = corner_at_start ? p.z0 : p.z1;
+        const double fy = corner_at_start ? p.y1 : p.y0, fz = corner_at_start ? p.z1 : p.z0;
+        const double P = 2 * dist(ny, nz, cy, cz);
+        const double qy = ((1 - s) * yA + (1 + s) * yB) / 2, qz = ((1 - s) * zA + (1 + s) * zB) / 2;
+        const double H = 2 * dist(fy, fz, qy, qz);
+        const double a = piece_length(p);
+        const double I = std::fmin(P, dist(cy, cz, I_other_y, I_other_z));
+        return F((H + I) / 2, H - I) * (a + f) / 12;
+    };
+    const DWQB_Outline_Piece *o = l->outline;
+    if (l->a_prev || l->a_next) {
+        if (piece_used(o[1]))
+            b += term(o[1], o[1].s1, true, true, o[8].y1, o[8].z1);
+        if (piece_used(o[8]))
+            b += term(o[8], o[8].s0, true, false, o[1].y0, o[1].z0);
+    }
+    if (l->b_prev || l->b_next) {
+        if (piece_used(o[3]))
+            b += term(o[3], o[3].s0, false, false, o[6].y0, o[6].z0);
+        if (piece_used(o[6]))
+            b += term(o[6], o[6].s1, false, true, o[3].y1, o[3].z1);
+    }
+    *out = b;
+    return out;
+}
+
+// ---- sums and section values -----------------------------------------------------------------------
+
+void _Sum_Part_Values(DWQB_Part *g)
+{
+    if (!g || g->kind != 3)
+        return;
+    std::memset(g->area_int, 0, sizeof g->area_int);
+    std::memset(g->line_int, 0, sizeof g->line_int);
+    g->it_open = g->it_fillets = g->perimeter_out = g->perimeter_in = 0;
+    bool first = true;
+    for (DWQB_Part *c : g->children) {
+        if (!c)
+            continue;
+        if (c->kind == 3)
+            _Sum_Part_Values(c);
+        for (int i = 0; i < 10; ++i) {
+            if (c->kind != 2)
+                g->area_int[i] += c->area_int[i];
+            g->line_int[i] += c->line_int[i];
+        }
+        g->it_open += c->it_open;
+        g->it_fillets += c->it_fillets;
+        g->perimeter_out += c->perimeter_out;
+        g->perimeter_in += c->perimeter_in;
+        if (c->kind == 2)
+            continue;
+        if (first) {
+            std::memcpy(g->y_range, c->y_range, sizeof g->y_range);
+            std::memcpy(g->z_range, c->z_range, sizeof g->z_range);
+            std::memcpy(g->t_range, c->t_range, sizeof g->t_range);
+            first = false;
+        } else {
+            g->y_range[0] = std::fmin(g->y_range[0], c->y_range[0]), g->y_range[1] = std::fmax(g->y_range[1], c->y_range[1]);
+            g->z_range[0] = std::fmin(g->z_range[0], c->z_range[0]), g->z_range[1] = std::fmax(g->z_range[1], c->z_range[1]);
+            g->t_range[0] = std::fmin(g->t_range[0], c->t_range[0]), g->t_range[1] = std::fmax(g->t_range[1], c->t_range[1]);
+        }
+    }
+}
+
+namespace {
+
+// centroid, centroidal and principal moments (fields 0 to 13) and the asymmetry integrals
+void principal(const double s[10], double v[38], double *Hy_out, double *Hz_out)
+{
+    const double A = s[0];
+    v[0] = A, v[3] = s[1], v[4] = s[2], v[5] = s[5], v[6] = s[3], v[7] = s[4];
+    double yc = 0, zc = 0;
+    if (A > 0) {
+        yc = s[1] / A, zc = s[2] / A;
+        v[8] = s[5] - A * zc * zc;
+        v[9] = s[3] - A * yc * yc;
+        v[10] = s[4] - A * yc * zc;
+    } else {
+        v[8] = s[5], v[9] = s[3], v[10] = s[4];
+    }
+    v[1] = yc, v[2] = zc;
+    const double Iy = v[8], Iz = v[9], Iyz = v[10];
+    // integral of ybar (ybar^2 + zbar^2) and zbar (ybar^2 + zbar^2) from the raw sums
+    const double Syyy = s[6], Syyz = s[7], Syzz = s[8], Szzz = s[9];
+    const double Hy = Syyy + Syzz - 3 * yc * s[3] + 2 * A * yc * yc * yc - 2 * zc * s[4] - yc * s[5] + 2 * A * yc * zc * zc;
+    const double Hz = Szzz + Syyz - 3 * zc * s[5] + 2 * A * zc * zc * zc - 2 * yc * s[4] - zc * s[3] + 2 * A * zc * yc * yc;
+    double alpha = 0, i1 = Iy, i2 = Iz, H1 = Hz, H2 = Hy;
+    if (std::fabs(Iyz) > (std::fabs(Iy) + std::fabs(Iz)) * 1e-6) {
+        const double d = std::atan2(-2 * Iyz, Iy - Iz);
+        alpha = d / 2;
+        const double r = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
+        const double imin = (Iy + Iz - r) / 2, imax = (Iy + Iz + r) / 2;
+        if (d >= M_PI || d <= -M_PI) {
+            alpha += d >= M_PI ? -M_PI : M_PI;
+            i1 = imin, i2 = imax;
+        } else {
+            i1 = imax, i2 = imin;
+        }
+        if (alpha > M_PI / 4) {
+            alpha -= M_PI / 2;
+            std::swap(i1, i2);
+        } else if (alpha < -M_PI / 4) {
+            alpha += M_PI / 2;
+            std::swap(i1, i2);
+        }
+        H2 = Hy * std::cos(alpha) + Hz * std::sin(alpha);
+        H1 = Hz * std::cos(alpha) - Hy * std::sin(alpha);
+    }
+    v[11] = alpha, v[12] = i1, v[13] = i2;
+    if (Hy_out)
+        *Hy_out = H2;
+    if (Hz_out)
+        *Hz_out = H1;
+}
+
+} // namespace
+
+void _Calc_Section_Values(const DWQB_Part *part, const double s[10], const double ranges[6], double v[38])
+{
+    for (int i = 0; i < 38; ++i)
+        v[i] = 0;
+    double H2, H1;
+    principal(s, v, &H2, &H1);
+    v[14] = v[13] > 0 ? H2 / v[13] : 0;
+    v[15] = v[12] > 0 ? H1 / v[12] : 0;
+    const double yc = v[1], zc = v[2];
+    v[16] = ranges[0] - yc, v[17] = ranges[1] - yc, v[18] = ranges[2] - zc, v[19] = ranges[3] - zc;
+    v[20] = ranges[4], v[21] = ranges[5];
+    auto q = [](double a, double b) { return b != 0 ? a / b : 0.0; };
+    v[22] = q(v[8], v[18]), v[23] = q(v[8], v[19]);
+    v[24] = q(v[9], v[16]), v[25] = q(v[9], v[17]);
+    if (!part)
+        return;
+    const double Iy = v[8], Iz = v[9], Iyz = v[10], D = Iy * Iz - Iyz * Iyz;
+    const double k1 = D != 0 ? -Iyz / D : 0, k2 = D != 0 ? Iz / D : 0, k3 = D != 0 ? -Iy / D : 0,
+                 k4 = D != 0 ? Iyz / D : 0;
+    const bool rot = std::fabs(v[11]) > 1e-6;
+    const double ca = std::cos(v[11]), sa = std::sin(-v[11]);
+    bool first = true;
+    std::vector<const DWQB_Part *> stack{part};
+    while (!stack.empty()) {
+        const DWQB_Part *p = stack.back();
+        stack.pop_back();
+        for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
+            const DWQB_Part *c = *it;
+            if (!c)
+                continue;
+            if (c->kind == 3) {
+                stack.push_back(c);
+                continue;
+            }
+            if (c->kind != 1 || !c->line)
+                continue;
+            for (const DWQB_Outline_Piece &pc : c->line->outline) {
+                if (!piece_used(pc))
+                    continue;
+                piece_points(pc, [&](double y, double z) {
+                    const double yb = y - yc, zb = z - zc;
+                    const double eta = rot ? yb * ca - zb * sa : yb, zeta = rot ? zb * ca + yb * sa : zb;
+                    const double c1 = k1 * yb + k2 * zb, c2 = k3 * yb + k4 * zb;
+                    const double val[4] = {c1, c2, eta, zeta};
+                    for (int m = 0; m < 4; ++m) {
+                        if (first) {
+                            v[26 + 2 * m] = v[27 + 2 * m] = val[m];
+                        } else {
+                            v[26 + 2 * m] = std::fmin(v[26 + 2 * m], val[m]);
+                            v[27 + 2 * m] = std::fmax(v[27 + 2 * m], val[m]);
+                        }
+                    }
+                    first = false;
+                });
+            }
+        }
+    }
+    for (int i = 26; i <= 29; ++i)
+        if (v[i] != 0)
+            v[i] = 1 / v[i];
+    v[34] = q(v[12], v[32]), v[35] = q(v[12], v[33]);
+    v[36] = q(v[13], v[30]), v[37] = q(v[13], v[31]);
+}
+
+// ---- the analysis ----------------------------------------------------------------------------------
+
+namespace {
+
+void integrate_element(DWQB_Part *e)
+{
+    DWQB_Line *l = e->line;
+    double sums[14] = {};
+    int started = 0;
+    for (int i = 0; i < 10; ++i) {
+        const DWQB_Outline_Piece &p = l->outline[i];
+        if (!piece_used(p))
+            continue;
+        double py = 0, pz = 0, len = 0;
+        bool first = true;
+        piece_points(p, [&](double y, double z) {
+            if (!first) {
+                _Add_Segment_Integrals(sums, &started, py, pz, y, z);
+                len += std::hypot(y - py, z - pz);
+            }
+            first = false;
+            py = y, pz = z;
+        });
+        if (e->kind != 1)
+            continue;
+        bool counts = true, left = false;
+        if (i == 0 || i == 9) {
+            counts = !(l->a_prev || l->a_next);
+            left = false;
+        } else if (i == 4 || i == 5) {
+            counts = !(l->b_prev || l->b_next);
+            left = true;
+        } else {
+            left = i >= 6;
+        }
+        if (!counts)
+            continue;
+        if (side_is_cell(l, left))
+            e->perimeter_in += len;
+        else
+            e->perimeter_out += len;
+    }
+    std::memcpy(e->area_int, sums, sizeof e->area_int);
+    e->y_range[0] = sums[10], e->y_range[1] = sums[11];
+    e->z_range[0] = sums[12], e->z_range[1] = sums[13];
+    e->t_range[0] = std::fmin(l->thick_a, l->thick_b);
+    e->t_range[1] = std::fmax(l->thick_a, l->thick_b);
+    line_integrals(l, e->line_int);
+    const double tA = l->thick_a, tB = l->thick_b;
+    e->it_open = l->geometry.length * (tA + tB) * (tA * tA + tB * tB) / 12;
+    _Line_Torsion_Constant(l, &e->it_fillets);
+}
+
+// The walls as straight centre lines for the walks below: a curved wall is replaced by a chain
+// of chords (twice its segment count), with its thickness taken along; straight walls stay.
+struct Refined {
+    bool active = false;
+    DWQB_Node *node_head, *node_tail;
+    DWQB_Line *line_head, *line_tail;
+    int status;
+    std::vector<DWQB_Line *> first;  // per original line: its first chord
+    std::vector<int> count;          // per original line: number of chords
+};
+
+void refine_begin(Refined &r)
+{
+    bool arcs = false;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        arcs = arcs || l->geometry.segments > 0;
+    if (!arcs)
+        return;
+    r.active = true;
+    r.node_head = dwqb.node_head, r.node_tail = dwqb.node_tail;
+    r.line_head = dwqb.line_head, r.line_tail = dwqb.line_tail;
+    r.status = dwqb.status;
+    dwqb.node_head = dwqb.node_tail = nullptr;
+    dwqb.line_head = dwqb.line_tail = nullptr;
+    dwqb.cache_line = nullptr;
+    int id = 0;
+    for (DWQB_Node *n = r.node_head; n; n = n->next) {
+        n->mark = ++id;  // the new node's id
+        DWQB_Add_Node(id, n->y, n->z);
+    }
+    int line_id = 0;
+    for (DWQB_Line *l = r.line_head; l; l = l->next) {
+        const DWQB_Line_Geometry &g = l->geometry;
+        const int k = g.segments > 0 ? 2 * g.segments : 1;
+        int from = l->node_a->mark;
+        r.count.push_back(k);
+        r.first.push_back(nullptr);
+        for (int i = 1; i <= k; ++i) {
+            int to = l->node_b->mark;
+            if (i < k) {
+                double y, z;
+                _Line_Center_Point(&g, &y, &z, -1 + 2.0 * i / k);
+                DWQB_Add_Node(++id, y, z);
+                to = id;
+            }
+            const double s0 = -1 + 2.0 * (i - 1) / k, s1 = -1 + 2.0 * i / k;
+            const double v[9] = {2 * (g.half_thick_mean + s0 * g.half_thick_slope),
+                                 2 * (g.half_thick_mean + s1 * g.half_thick_slope), 0, 0, 0, 0, 0, 0, 0};
+            DWQB_Add_Line(++line_id, 0, from, to, v);
+            if (i == 1)
+                r.first.back() = dwqb.line_tail;
+            from = to;
+        }
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        if (l->node_a && l->node_b)
+            l->length = std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z);
+}
+
+// value of a chord chain's eleven-point array at the fraction f of the original wall
+double chain_value(const DWQB_Line *first, int k, int offset, double f)
+{
+    double x = f * k;
+    int i = static_cast<int>(x);
+    if (i >= k)
+        i = k - 1;
+    const DWQB_Line *c = first;
+    for (int j = 0; j < i && c->next; ++j)
+        c = c->next;
+    const double local = (x - i) * 10;
+    int m = static_cast<int>(local);
+    if (m >= 10)
+        m = 9;
+    const double w = local - m;
+    return c->work[offset + m] * (1 - w) + c->work[offset + m + 1] * w;
+}
+
+void refine_end(Refined &r)
+{
+    if (!r.active)
+        return;
+    size_t idx = 0;
+    for (DWQB_Line *l = r.line_head; l; l = l->next, ++idx) {
+        const DWQB_Line *first = r.first[idx];
+        const int k = r.count[idx];
+        if (!first)
+            continue;
+        const DWQB_Line *last = first;
+        for (int j = 1; j < k && last->next; ++j)
+            last = last->next;
+        for (int off : {DWQB_STAT_Z, DWQB_STAT_Y, DWQB_STAT_W, DWQB_FLOW_VZ, DWQB_FLOW_VY, DWQB_FLOW_W})
+            for (int m = 0; m <= 10; ++m)
+                l->work[off + m] = chain_value(first, k, off, m / 10.0);
+        l->omega_a = first->omega_a;
+        l->omega_b = last->omega_b;
+        l->torsion_flow = first->torsion_flow;
+    }
+    DWQB_Clear();  // the chords go to the free lists
+    dwqb.node_head = r.node_head, dwqb.node_tail = r.node_tail;
+    dwqb.line_head = r.line_head, dwqb.line_tail = r.line_tail;
+    dwqb.status = r.status;
+}
+
+// Shear centre, warping, closed cells, shear flows and plastic values from the walls' centre
+// lines (the walks of the thin-walled analysis); the shear values need a connected section.
+void centre_line_shear(DWQB_Part *root, double A, double yc, double zc, double plastic[4])
+{
+    double saved[DWQB_N_VALUES];
+    std::memcpy(saved, DWQB_Profile.values, sizeof saved);
+    const int saved_status = dwqb.status;
+    const int saved_options = dwqb.options;
+    const int saved_cells = DWQB_Profile.n_cells;
+    dwqb.options &= ~(DWQB_OPT_GIVEN_VALUES | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_THICK_WALLS);
+    dwqb.thick_walls = 0;
+    Refined refined;
+    refine_begin(refined);
+    double *v = DWQB_Profile.values;
+    _Calc_Plastic_Values(A, yc, zc);
+    plastic[0] = v[30], plastic[1] = v[31], plastic[2] = v[34], plastic[3] = v[35];
+    if (root->children.size() == 1) {
+        _Build_Cells();
+        _Thin_Area_Values();
+        _Section_Values();
+        _Thin_Shear_And_Torsion();
+        double open = 0;
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            open += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
+        const double it_cells = dwqb.n_cells > 0 ? v[8] - open : 0;
+        root->it_cells = it_cells;
+        root->n_cells = dwqb.n_cells;
+        // St. Venant flow of the cells per unit torque of the cells
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            l->torsion_flow = 0;
+        for (int j = 0; j < dwqb.n_cells; ++j)
+            for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
+                if (e->line && it_cells > 0)
+                    e->line->torsion_flow += (e->from == e->line->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j] / it_cells;
+        std::vector<double> tf;
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            tf.push_back(l->torsion_flow);
+        _Calc_Warping();
+        _Warping_Shear_Flow();
+        size_t i = 0;
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            l->torsion_flow = tf[i++];
+        double *K = dwqb_shear_constants;
+        K[0] = v[22], K[1] = v[23], K[2] = v[36], K[3] = v[37], K[4] = v[29], K[5] = v[28], K[6] = v[26], K[7] = v[27];
+        K[8] = v[25];
+        root->kappa[0] = v[32];
+        root->kappa[2] = v[33];
+        // the coupling term A * integral q_y q_z / t
+        double kyz = 0, sq[11];
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (int k = 0; k <= 10; ++k)
+                sq[k] = l->work[DWQB_FLOW_VY + k] * l->work[DWQB_FLOW_VZ + k];
+            kyz += _Simpson11(sq, l->length) / l->mean_thick;
+        }
+        root->kappa[1] = dwqb.area * kyz;
+    } else {
+        // several parts: the walls carry no shear values; their torsion flows are 0
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            l->torsion_flow = 0;
+            l->omega_a = l->omega_b = 0;
+            for (double &w : l->work)
+                w = 0;
+        }
+    }
+    refine_end(refined);
+    std::memcpy(DWQB_Profile.values, saved, sizeof saved);
+    dwqb.status = saved_status;
+    dwqb.options = saved_options;
+    dwqb.thick_walls = (saved_options & DWQB_OPT_THICK_WALLS) != 0;
+    DWQB_Profile.n_cells = saved_cells;
+}
+
+} // namespace
+
+namespace {
+
+void fill_summary(DWQB_Summary *S, const DWQB_Part *P, const double *V, const double *K)
+{
+    S->n_parts = static_cast<int>(P->children.size());
+    S->n_cells = P->n_cells;
+    S->y_min = P->y_range[0], S->y_max = P->y_range[1], S->z_min = P->z_range[0], S->z_max = P->z_range[1];
+    S->dy_min = V[16], S->dy_max = V[17], S->dz_min = V[18], S->dz_max = V[19];
+    S->eta_min = V[30], S->eta_max = V[31], S->zeta_min = V[32], S->zeta_max = V[33];
+    S->width = S->y_max - S->y_min;
+    S->height = S->z_max - S->z_min;
+    S->width_eta = S->eta_max - S->eta_min;
+    S->height_zeta = S->zeta_max - S->zeta_min;
+    S->t_min = P->t_range[0], S->t_max = P->t_range[1];
+    S->perimeter_out = P->perimeter_out, S->perimeter_in = P->perimeter_in;
+    S->perimeter = S->perimeter_out + S->perimeter_in;
+    const double A = V[0];
+    S->area = A, S->y_c = V[1], S->z_c = V[2], S->alpha = V[11];
+    S->iy_0 = V[5], S->iz_0 = V[6], S->iyz_0 = V[7];
+    S->iy = V[8], S->iz = V[9], S->iyz = V[10];
+    const double invA = std::fabs(A) > 0.001 ? 1 / A : 0;
+    S->ry = std::sqrt(std::fabs(S->iy * invA)), S->rz = std::sqrt(std::fabs(S->iz * invA));
+    S->ryz = std::sqrt(std::fabs(S->iyz * invA));
+    S->wy_max = std::fabs(V[23]), S->wy_min = std::fabs(V[22]), S->wz_max = std::fabs(V[25]), S->wz_min = std::fabs(V[24]);
+    S->wy = std::fmin(S->wy_min, S->wy_max), S->wz = std::fmin(S->wz_min, S->wz_max);
+    S->i1 = V[12], S->i2 = V[13], S->ip = S->i1 + S->i2;
+    S->y_m = K[0], S->z_m = K[1];
+    S->dy_m = K[0] - V[1], S->dz_m = K[1] - V[2];
+    const double ca = std::cos(V[11]), sa = std::sin(V[11]);
+    S->u_m = S->dy_m * ca + S->dz_m * sa;
+    S->v_m = -S->dy_m * sa + S->dz_m * ca;
+    S->im = S->ip + A * (S->u_m * S->u_m + S->v_m * S->v_m);
+    S->r1 = std::sqrt(std::fabs(S->i1 * invA)), S->r2 = std::sqrt(std::fabs(S->i2 * invA));
+    S->rp = std::sqrt(std::fabs(S->ip * invA));
+    S->w1_max = std::fabs(V[35]), S->w1_min = std::fabs(V[34]), S->w2_max = std::fabs(V[37]), S->w2_min = std::fabs(V[36]);
+    S->w1 = std::fmin(S->w1_min, S->w1_max), S->w2 = std::fmin(S->w2_min, S->w2_max);
+    S->iw_c = K[5], S->iw = K[4];
+    S->rw = std::sqrt(std::fabs(S->im != 0 ? K[4] / S->im : S->im));
+    S->iwz = K[6], S->iwy = K[7];
+    S->omega_min = K[2], S->omega_max = K[3];
+    S->ww_min = std::fabs(K[2] != 0 ? K[4] / K[2] : K[2]);
+    S->ww_max = std::fabs(K[3] != 0 ? K[4] / K[3] : K[3]);
+    S->ww = std::fmin(S->ww_min, S->ww_max);
+    // the open walls with their fillet regions, and the closed cells
+    S->it = P->it_fillets + P->it_cells;
+    S->it_open = P->it_open, S->it_cells = P->it_cells;
+    S->kappa_y = P->kappa[0], S->kappa_yz = P->kappa[1], S->kappa_z = P->kappa[2];
+    S->as_y = S->kappa_y != 0 ? A / S->kappa_y : A;
+    S->as_z = S->kappa_z != 0 ? A / S->kappa_z : A;
+    S->kappa_1 = S->kappa_y * ca * ca + S->kappa_z * sa * sa + 2 * S->kappa_yz * sa * ca;
+    S->kappa_2 = S->kappa_z * ca * ca + S->kappa_y * sa * sa - 2 * S->kappa_yz * sa * ca;
+    S->as_1 = S->kappa_1 != 0 ? A / S->kappa_1 : A;
+    S->as_2 = S->kappa_2 != 0 ? A / S->kappa_2 : A;
+    S->rm = std::sqrt(std::fabs(S->im * invA));
+    S->beta_2 = V[14] - 2 * S->v_m;
+    S->beta_1 = V[15] - 2 * S->u_m;
+    S->rw_coef = K[8];
+}
+
+double line_thickness(const DWQB_Line *l, double s) { return ((1 - s) * l->thick_a + (1 + s) * l->thick_b) / 2; }
+
+// value of an eleven-point array (index 0 at A, 10 at B) at parameter s
+double eleven(const double *a, double s)
+{
+    double x = (s + 1) * 5;
+    if (x <= 0)
+        return a[0];
+    if (x >= 10)
+        return a[10];
+    const int i = static_cast<int>(x);
+    const double f = x - i;
+    return a[i] * (1 - f) + a[i + 1] * f;
+}
+
+double root_torsion_constant() { return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0; }
+
+void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_stress, double out[5])
+{
+    for (int i = 0; i < 5; ++i)
+        out[i] = 0;
+    // flows of unit shear forces along the model axes, q = -S / I
+    const double *W = dwqb_section_values;
+    double q1 = -eleven(l->work + DWQB_FLOW_VY, s), q2 = -eleven(l->work + DWQB_FLOW_VZ, s);
+    double q3 = l->torsion_flow;
+    const double t = line_thickness(l, s);
+    if (t != 0)
+        out[4] = 1 / t;
+    const double beta = angle + (axes == 1 ? W[11] : 0.0);
+    if (beta != 0) {
+        const double c = std::cos(beta), sn = std::sin(beta);
+        const double a = q1 * c + q2 * sn, b = -q1 * sn + q2 * c;
+        q1 = a, q2 = b;
+    }
+    if (as_stress)
+        q1 *= out[4], q2 *= out[4], q3 *= out[4];
+    out[0] = q1, out[1] = q2, out[2] = q3;
+    const double It = root_torsion_constant();
+    if (It > 0)
+        out[3] = as_stress ? t / It : (l->element ? l->element->it_fillets / It : 0);
+}
+
+} // namespace
+
+int _Extended_Analysis()
+{
+    _Winged_Edge_Structure();
+    _Set_Line_Outlines();
+    std::memset(dwqb_section_values, 0, sizeof dwqb_section_values);
+    std::memset(dwqb_shear_constants, 0, sizeof dwqb_shear_constants);
+    std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
+    dwqb_root = nullptr;
+    summary_valid = false;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        n->flags = 0;
+        n->flow_1 = n->flow_2 = n->flow_3 = 0;
+        n->node_res[0] = n->node_res[1] = n->node_res[2] = 0;
+        n->mark = n->use_count;
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        l->element = nullptr;
+    part_store.clear();
+    DWQB_Part *root = new_part(3);
+    for (DWQB_Line *r = dwqb.line_head; r; r = r->next) {
+        if (r->part_root != r)
+            continue;
+        DWQB_Part *part = new_part(3);
+        root->children.push_back(part);
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            if (l->part_root != r)
+                continue;
+            DWQB_Part *e = new_part(l->type == 1 ? 2 : 1);
+            e->line = l;
+            l->element = e;
+            part->children.push_back(e);
+        }
+    }
+    _Build_Shear_Lines(root);
+    for (DWQB_Part *part : root->children)
+        for (DWQB_Part *e : part->children)
+            integrate_element(e);
+    dwqb_root = root;
+    _Sum_Part_Values(root);
+    const double ranges[6] = {root->y_range[0], root->y_range[1], root->z_range[0],
+                              root->z_range[1], root->t_range[0], root->t_range[1]};
+    _Calc_Section_Values(root, root->area_int, ranges, dwqb_section_values);
+    double h1, h2;
+    double axes[38] = {};
+    principal(root->line_int, axes, &h1, &h2);
+    std::memcpy(dwqb_axes_values, axes, sizeof dwqb_axes_values);
+    double plastic[4];
+    centre_line_shear(root, dwqb_section_values[0], dwqb_section_values[1], dwqb_section_values[2], plastic);
+
+    // value slots (the given values override)
+    const double *G = dwqb.given;
+    double W[38];
+    std::memcpy(W, dwqb_section_values, sizeof W);
+    const int opt = dwqb.options;
+    _Flatten_Line_Model();
+    DWQB_Profile.n_cells = 0;
+    if (opt & DWQB_OPT_GIVEN_VALUES) {
+        W[0] = G[0], W[1] = G[1], W[2] = G[2], W[3] = G[0] * G[1], W[4] = G[0] * G[2];
+        W[11] = G[13], W[12] = G[14], W[13] = G[15];
+        W[35] = G[16], W[34] = G[17], W[37] = G[18], W[36] = G[19];
+        const double yc = G[1], zc = G[2], al = G[13], I1 = G[14], I2 = G[15], A = G[0];
+        if (yc != 0 || zc != 0 || al != 0) {
+            const double s = std::sin(al), c = std::cos(al);
+            W[8] = I2 * s * s + I1 * c * c;
+            W[9] = I2 * c * c + I1 * s * s;
+            W[10] = s * c * (I2 - I1);
+            W[5] = W[8] + zc * (A * zc);
+            W[6] = W[9] + yc * (A * yc);
+            W[7] = W[10] + zc * (A * yc);
+        } else {
+            W[8] = W[5] = I1, W[9] = W[6] = I2, W[10] = W[7] = 0;
+        }
+    }
+    std::memcpy(dwqb_section_values, W, sizeof W);
+    DWQB_Summary &S = module_summary;
+    std::memset(&S, 0, sizeof S);
+    fill_summary(&S, root, W, dwqb_shear_constants);
+    summary_valid = true;
+    if ((opt & DWQB_OPT_GIVEN_IT) && G[8] > 0)
+        S.it = G[8];
+    if ((opt & DWQB_OPT_GIVEN_IW) && G[29] > 0) {
+        S.iw = G[29];
+        S.iw_c = std::fmax(S.iw, S.iw + (S.y_m - S.y_c) * S.iwz + (S.z_c - S.z_m) * S.iwy);
+    }
+    if (opt & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
+        S.iw_c = G[28], S.y_m = G[22], S.z_m = G[23], S.rw_coef = G[25], S.iwz = G[26], S.iwy = G[27];
+    }
+    double *v = DWQB_Profile.values;
+    DWQB_Profile.n_cells = S.n_cells;
+    v[44] = S.y_min, v[45] = S.y_max, v[46] = S.z_min, v[47] = S.z_max, v[48] = S.t_max;
+    v[8] = S.it;
+    v[32] = S.kappa_y, v[33] = S.kappa_z;
+    v[0] = S.area, v[1] = S.y_c, v[2] = S.z_c;
+    v[5] = S.iy_0, v[6] = S.iz_0, v[7] = S.iyz_0;
+    v[13] = S.alpha;
+    v[9] = S.iy, v[10] = S.iz, v[11] = S.iyz;
+    v[14] = S.i1, v[15] = S.i2;
+    v[16] = W[35], v[17] = W[34], v[18] = W[37], v[19] = W[36];
+    v[3] = S.y_c * S.area, v[4] = S.z_c * S.area;
+    v[12] = S.i1 + S.i2;
+    v[22] = S.y_m, v[23] = S.z_m;
+    v[26] = S.iwz, v[27] = S.iwy, v[28] = S.iw_c, v[29] = S.iw;
+    v[21] = W[14], v[20] = W[15];
+    v[25] = S.rw_coef;
+    v[24] = std::fabs(S.area) > 0.001 ? (S.i1 + S.i2) / S.area : 0;
+    v[36] = S.omega_min, v[37] = S.omega_max;
+    // extremes of the shear values along the lines: stresses, then flows
+    double mn[2][5] = {}, mx[2][5] = {};
+    for (int run = 0; run < 2; ++run) {
+        bool first = true;
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            if (!l->element)
+                continue;
+            for (int j = 0; j < 11; ++j) {
+                double o[5];
+                shear_values(l, 2, 0, -1 + 2.0 * j / 10, run == 0, o);
+                for (int k = 0; k < 5; ++k) {
+                    if (first)
+                        mn[run][k] = mx[run][k] = o[k];
+                    mn[run][k] = std::fmin(mn[run][k], o[k]);
+                    mx[run][k] = std::fmax(mx[run][k], o[k]);
+                }
+                first = false;
+            }
+        }
+    }
+    v[38] = mn[0][2], v[39] = mx[0][2];
+    v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
+    v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
+    v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
+    if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
+        v[34] = G[34], v[35] = G[35];
+    if (_Find_Plates(1, 0) == 2 && root->children.size() == 1)
+        _Find_Plates(1, 1);
+    return 0;
+}
+
+int DWQB_Get_Summary(DWQB_Summary *summary)
+{
+    if (!summary)
+        return 0;
+    std::memset(summary, 0, sizeof *summary);
+    if (!dwqb_root || !summary_valid)
+        return 0;
+    fill_summary(summary, dwqb_root, dwqb_section_values, dwqb_shear_constants);
+    return 1;
+}
+
+// ---- point values -----------------------------------------------------------------------------------
+
+int DWQB_Convert_Point(int reference, double y, double z, double *out_y, double *out_z)
+{
+    double dy = 0, dz = 0;
+    int r = 1;
+    if (reference == 1)
+        dy = dwqb_section_values[1], dz = dwqb_section_values[2];
+    else if (reference == 2)
+        dy = dwqb_shear_constants[0], dz = dwqb_shear_constants[1];
+    else if (reference != 0)
+        r = 0;
+    if (out_y)
+        *out_y = y + dy;
+    if (out_z)
+        *out_z = z + dz;
+    return r;
+}
+
+int DWQB_Convert_Angle(int axes, double angle, double *out_angle)
+{
+    int r = 1;
+    double a = angle;
+    if (axes == 1)
+        a += dwqb_section_values[11];
+    else if (axes != 0)
+        r = 0;
+    if (out_angle)
+        *out_angle = a;
+    return r;
+}
+
+void DWQB_Point_Normal_Coefficients(double y, double z, int load_ref, double load_y, double load_z, int axes,
+                                    double angle, double out[3])
+{
+    const double *V = dwqb_section_values, *K = dwqb_shear_constants;
+    const double A = V[0], yc = V[1], zc = V[2], al = V[11], I1 = V[12], I2 = V[13];
+    double ey = load_y, ez = load_z;
+    if (load_ref == 2)
+        ey += K[0] - yc, ez += K[1] - zc;
+    else if (load_ref == 0)
+        ey -= yc, ez -= zc;
+    const double ca = std::cos(al), sa = std::sin(al);
+    const double ee = al != 0 ? ey * ca + ez * sa : ey, ze = al != 0 ? -ey * sa + ez * ca : ez;
+    const double yb = y - yc, zb = z - zc;
+    const double eta = al != 0 ? yb * ca + zb * sa : yb, zeta = al != 0 ? -yb * sa + zb * ca : zb;
+    // a normal force N at (eta_e, zeta_e) bends with M1 = N zeta_e and M2 = -N eta_e, which give
+    // zeta / I1 and -eta / I2 per unit moment: both eccentricity terms add to N / A
+    double sN = A != 0 ? 1 / A : A;
+    if (I1 != 0)
+        sN += zeta * ze / I1;
+    if (I2 != 0)
+        sN += eta * ee / I2;
+    double s1 = I1 != 0 ? zeta / I1 : 0, s2 = I2 != 0 ? -eta / I2 : 0;
+    double g = 0;
+    if (axes == 1 && angle != 0)
+        g = -angle;
+    else if (axes == 0 && angle - al != 0)
+        g = al - angle;
+    if (g != 0) {
+        const double c = std::cos(g), s = std::sin(g);
+        const double a = s1 * c - s2 * s, b = s1 * s + s2 * c;
+        s1 = a, s2 = b;
+    }
+    out[0] = sN, out[1] = s1, out[2] = s2;
+}
+
+int DWQB_Line_Shear_Flows(const DWQB_Line *line, double s, int axes, double angle, double out[5])
+{
+    if (!line || !out)
+        return 0;
+    shear_values(line, axes, angle, s, false, out);
+    return 1;
+}
+
+int DWQB_Line_Shear_Stresses(const DWQB_Line *line, double s, int axes, double angle, double out[5])
+{
+    if (!line || !out)
+        return 0;
+    shear_values(line, axes, angle, s, true, out);
+    return 1;
+}
+
+int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int load_ref, double load_y, double load_z,
+                             int axes, double axes_angle, int pole_ref, double pole_y, double pole_z,
+                             DWQB_Point_Stress *out)
+{
+    if (!out)
+        return 0;
+    std::memset(out, 0, sizeof *out);
+    out->flags = flags, out->line_id = line_id, out->y = y, out->z = z;
+    out->load_ref = load_ref, out->axes = axes, out->pole_ref = pole_ref;
+    out->load_y = load_y, out->load_z = load_z, out->axes_angle = axes_angle, out->pole_y = pole_y, out->pole_z = pole_z;
+    DWQB_Convert_Point(load_ref, load_y, load_z, &out->load_model_y, &out->load_model_z);
+    DWQB_Convert_Point(pole_ref, pole_y, pole_z, &out->pole_model_y, &out->pole_model_z);
+    DWQB_Line *l = DWQB_Find_Line(line_id);
+    if (!l)
+        return 1;
+    if (!(flags & 0x1) && !(l->element && l->element->kind == 2)) {
+        double c[3];
+        DWQB_Point_Normal_Coefficients(y, z, load_ref, load_y, load_z, axes, axes_angle, c);
+        out->sig_n = c[0], out->sig_m1 = c[1], out->sig_m2 = c[2];
+    }
+    if ((flags & 0x6) != 0x6) {
+        _Line_Point_Parameters(y, z, &l->geometry, &out->s, &out->a);
+        out->a = std::fmax(-1.0, std::fmin(1.0, out->a));
+        out->thick = line_thickness(l, out->s);
+        out->inv_thick = out->thick != 0 ? 1 / out->thick : 0;
+    }
+    if (!(flags & 0x2)) {
+        double o[5];
+        shear_values(l, axes, axes_angle, out->s, true, o);
+        out->tau_v1 = o[0], out->tau_v2 = o[1];
+        double It = root_torsion_constant();
+        if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
+            It = dwqb.given[8];
+        out->tau_t = o[2] - (It > 0 ? out->a * out->thick / It : 0);
+    }
+    if (!(flags & 0x4)) {
+        double w[5], wn[5];
+        DWQB_Line_Warping_Values(l, pole_ref, out->s, pole_y, pole_z, w);
+        DWQB_Line_Warping_Stresses(l, out->s, wn);
+        out->omega = w[0];
+        out->tau_w = wn[3];
+        const double given = (dwqb.options & DWQB_OPT_GIVEN_IW) && dwqb.given[29] > 0 ? dwqb.given[29] : 0;
+        out->sig_w = given > 0 ? w[0] / given : wn[0];
+    }
+    return 1;
+}
+
+int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *p, const double f[8], double out[3])
+{
+    if (!p || !f || !out)
+        return 0;
+    double sig = 0, tau = 0;
+    if (!(p->flags & 0x1))
+        sig = p->sig_n * f[0] + p->sig_m1 * f[1] + p->sig_m2 * f[2];
+    if (!(p->flags & 0x4))
+        sig += p->sig_w * f[6];
+    if (!(p->flags & 0x2))
+        tau = p->tau_t * f[5] + p->tau_v1 * f[3] + p->tau_v2 * f[4];
+    if (!(p->flags & 0x4))
+        tau += p->tau_w * f[7];
+    out[0] = sig, out[1] = tau, out[2] = std::sqrt(sig * sig + 3 * tau * tau);
+    return 1;
+}

@@ -1,0 +1,440 @@
+// The line model of the cross-section module: nodes and lines in model order, recycled through
+// free lists, the flat profile record, moves, extents and the section-data key records.
+
+#include "sections/dwqb_internal.h"
+#include "support/memory.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+DWQB_State dwqb;
+DWQB_Profile_Record DWQB_Profile = {};
+int DWQB_Extended_Results = 0;
+
+void _Print_DWQB_Error(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    std::vfprintf(stdout, format, ap);
+    va_end(ap);
+    std::fflush(stdout);
+}
+
+int DWQB_Get_Status() { return dwqb.status; }
+
+void DWQB_Set_Profile_Cache_Reset_Hook(DWQB_Cache_Reset_Hook hook) { dwqb.cache_reset = hook; }
+
+void DWQB_Clear()
+{
+    dwqb.status = 0;
+    if (dwqb.line_head) {
+        dwqb.line_tail->next = dwqb.line_free;
+        dwqb.line_free = dwqb.line_head;
+    }
+    if (dwqb.node_head) {
+        dwqb.node_tail->next = dwqb.node_free;
+        dwqb.node_free = dwqb.node_head;
+    }
+    dwqb.line_head = dwqb.line_tail = nullptr;
+    dwqb.node_head = dwqb.node_tail = nullptr;
+    dwqb.cache_id = 0;
+    dwqb.cache_line = nullptr;
+}
+
+void DWQB_Init()
+{
+    DWQB_Clear();
+    DWQB_Profile_Record &p = DWQB_Profile;
+    std::memset(p.name, 0, sizeof p.name);
+    p.name[0] = ' ';
+    p.header[0] = p.header[1] = p.header[2] = -1;
+    p.options = p.n_lines = p.n_nodes = p.n_cells = 0;
+    for (double &v : p.values)
+        v = 0.0;
+}
+
+void DWQB_Add_Node(int id, double y, double z)
+{
+    DWQB_Node *n = dwqb.node_free;
+    if (n) {
+        dwqb.node_free = n->next;
+    } else {
+        n = static_cast<DWQB_Node *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(DWQB_Node)));
+        if (!n) {
+            // Without the node every line that names it reports the missing node.
+            _Print_DWQB_Error("DWQB_Add_Node: Speicherfehler, Knoten %d\n", id);
+            return;
+        }
+    }
+    std::memset(n, 0, sizeof *n);
+    n->id = id;
+    n->y = y;
+    n->z = z;
+    n->prev = dwqb.node_tail;
+    if (dwqb.node_tail)
+        dwqb.node_tail->next = n;
+    else
+        dwqb.node_head = n;
+    dwqb.node_tail = n;
+}
+
+static void clear_line(DWQB_Line *l)
+{
+    // Everything but the work area starts at zero.
+    double work[66];
+    std::memcpy(work, l->work, sizeof work);
+    std::memset(l, 0, sizeof *l);
+    std::memcpy(l->work, work, sizeof work);
+    l->geometry.cos_dir = 1.0;
+    l->geometry.tolerance = 0.001;
+    for (DWQB_Outline_Piece &p : l->outline) {
+        p.flags = DWQB_PIECE_EMPTY;
+        p.s0 = -1.0;
+        p.s1 = 1.0;
+        p.a0 = p.a1 = -1.0;
+    }
+}
+
+void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double values[9])
+{
+    DWQB_Line *l = dwqb.line_free;
+    if (l) {
+        dwqb.line_free = l->next;
+    } else {
+        l = static_cast<DWQB_Line *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(DWQB_Line)));
+        if (!l) {
+            // The model is incomplete: refuse it like a line without its nodes.
+            _Print_DWQB_Error("DWQB_Add_Line: Speicherfehler, Linie %d\n", id);
+            dwqb.status = DWQB_MISSING_NODE;
+            return;
+        }
+        std::memset(l->work, 0, sizeof l->work);
+    }
+    clear_line(l);
+    l->prev = dwqb.line_tail;
+    if (dwqb.line_tail)
+        dwqb.line_tail->next = l;
+    else
+        dwqb.line_head = l;
+    dwqb.line_tail = l;
+
+    // The optional values (sagitta, end cuts, fillet radii) of a caller that are not finite numbers
+    // count as 0, so that no NaN enters the outlines.
+    double v[9] = {};
+    if (values) {
+        for (int i = 0; i < 9; ++i)
+            v[i] = (i < 2 || std::isfinite(values[i])) ? values[i] : 0.0;
+    }
+    l->id = id;
+    l->mean_thick = (v[0] + v[1]) * 0.5;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        if (n->id == node_a_id) {
+            l->node_a = n;
+            n->use_count++;
+        }
+        if (n->id == node_b_id) {
+            l->node_b = n;
+            n->use_count++;
+        }
+    }
+    l->thick_a = v[0];
+    l->thick_b = v[1];
+    l->cut_a = v[3];
+    l->cut_b = v[4];
+    l->fillet_a_left = v[5];
+    l->fillet_a_right = v[6];
+    l->fillet_b_left = v[7];
+    l->fillet_b_right = v[8];
+    l->type = type;
+    if (!dwqb.node_head || !l->node_a || !l->node_b) {
+        dwqb.status = DWQB_MISSING_NODE;
+        return;
+    }
+    _Calc_Line_Geometry(l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, v[2], v[0], v[1], 0.001,
+                        &l->geometry);
+}
+
+void DWQB_Add_Line_Const_Thickness(int id, int node_a_id, int node_b_id, double t)
+{
+    const double v[9] = {t, t, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(id, 0, node_a_id, node_b_id, v);
+}
+
+DWQB_Line *DWQB_Find_Line(int id)
+{
+    if (dwqb.cache_line && dwqb.cache_id == id)
+        return dwqb.cache_line;
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (l->id == id) {
+            dwqb.cache_line = l;
+            dwqb.cache_id = id;
+            return l;
+        }
+    }
+    return nullptr;
+}
+
+DWQB_Outline_Piece *DWQB_Get_Line_Outline(int id)
+{
+    DWQB_Line *l = DWQB_Find_Line(id);
+    return l ? l->outline : nullptr;
+}
+
+int DWQB_Get_Line_Values(int id, double *omega_a, double *omega_b)
+{
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (l->id == id) {
+            if (omega_a)
+                *omega_a = l->omega_a;
+            if (omega_b)
+                *omega_b = l->omega_b;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int DWQB_Get_Line_Info(int id, int *plate_kind, int *plate_first, int *plate_a_flag, double *plate_cut_a,
+                       int *plate_last, int *plate_b_flag, double *plate_cut_b, double *plate_width,
+                       double *plate_thick)
+{
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (l->id != id)
+            continue;
+        if (plate_kind) *plate_kind = l->plate_kind;
+        if (plate_first) *plate_first = l->plate_first;
+        if (plate_a_flag) *plate_a_flag = l->plate_a_flag;
+        if (plate_cut_a) *plate_cut_a = l->plate_cut_a;
+        if (plate_last) *plate_last = l->plate_last;
+        if (plate_b_flag) *plate_b_flag = l->plate_b_flag;
+        if (plate_cut_b) *plate_cut_b = l->plate_cut_b;
+        if (plate_width) *plate_width = l->plate_width;
+        if (plate_thick) *plate_thick = l->plate_thick;
+        return 1;
+    }
+    return 0;
+}
+
+void DWQB_Line_Point(double t, const DWQB_Outline_Piece *piece, double *y, double *z)
+{
+    double py = 0.0, pz = 0.0;
+    if (piece) {
+        const double u = (t + 1.0) * 0.5;
+        if ((piece->flags & DWQB_PIECE_CURVED) && piece->owner) {
+            const double s = piece->s0 + (piece->s1 - piece->s0) * u;
+            const double a = piece->a0 + (piece->a1 - piece->a0) * u;
+            _Line_Offset_Point(s, a, &piece->owner->geometry, &py, &pz);
+        } else if (piece->flags & DWQB_PIECE_CURVED) {
+            DWQB_Line_Geometry g;
+            _Calc_Line_Geometry(piece->y0, piece->z0, piece->y1, piece->z1, piece->sagitta, 0, 0, 0.001, &g);
+            _Line_Offset_Point(t, 0.0, &g, &py, &pz);
+        } else {
+            py = piece->y0 + (piece->y1 - piece->y0) * u;
+            pz = piece->z0 + (piece->z1 - piece->z0) * u;
+        }
+    }
+    if (y)
+        *y = py;
+    if (z)
+        *z = pz;
+}
+
+int _Flatten_Line_Model()
+{
+    DWQB_Profile_Record &p = DWQB_Profile;
+    p.n_lines = 0;
+    p.n_nodes = 0;
+    int i = 0;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next, ++i) {
+        n->mark = i;
+        if (i >= DWQB_MAX_FLAT) {
+            p.n_nodes = DWQB_MAX_FLAT;
+            return 1;
+        }
+        p.node_id[i] = n->id;
+        p.node_y[i] = static_cast<float>(n->y);
+        p.node_z[i] = static_cast<float>(n->z);
+        p.n_nodes = i + 1;
+    }
+    if (!dwqb.line_head)
+        return 0;
+    int j = 0;
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++j) {
+        if (j >= DWQB_MAX_FLAT) {
+            p.n_lines = DWQB_MAX_FLAT;
+            return 1;
+        }
+        p.line_id[j] = l->id;
+        p.line_node_a[j] = l->node_a ? l->node_a->mark : -1;
+        p.line_node_b[j] = l->node_b ? l->node_b->mark : -1;
+        p.line_thick[j] = static_cast<float>(l->mean_thick);
+        p.n_lines = j + 1;
+    }
+    return 0;
+}
+
+static void widen(double v, double &lo, double &hi, bool &first)
+{
+    if (first) {
+        lo = hi = v;
+        first = false;
+    } else {
+        if (v < lo)
+            lo = v;
+        if (v > hi)
+            hi = v;
+    }
+}
+
+int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
+{
+    const double *v = DWQB_Profile.values;
+    if (v[44] < v[45] && v[46] < v[47]) {
+        if (y_min) *y_min = v[44];
+        if (y_max) *y_max = v[45];
+        if (z_min) *z_min = v[46];
+        if (z_max) *z_max = v[47];
+        return 0;
+    }
+    double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
+    bool fy = true, fz = true;
+    const bool outlines = (DWQB_Profile.options & DWQB_OPT_EXTENDED) || DWQB_Extended_Results;
+    if (outlines && dwqb.status != DWQB_MISSING_NODE) {
+        _Winged_Edge_Structure();
+        _Set_Line_Outlines();
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (const DWQB_Outline_Piece &p : l->outline) {
+                if (!(p.flags & DWQB_PIECE_SET) || (p.flags & DWQB_PIECE_EMPTY))
+                    continue;
+                int n = 1;
+                if (p.flags & DWQB_PIECE_CURVED)
+                    n = (p.flags & DWQB_PIECE_NEIGHBOURS) ? p.segments : 2 * p.segments;
+                if (n < 1)
+                    n = 1;
+                for (int k = 0; k <= n; ++k) {
+                    double y, z;
+                    if (p.flags & DWQB_PIECE_CURVED)
+                        DWQB_Line_Point(-1.0 + 2.0 * k / n, &p, &y, &z);
+                    else
+                        y = k ? p.y1 : p.y0, z = k ? p.z1 : p.z0;
+                    widen(y, ylo, yhi, fy);
+                    widen(z, zlo, zhi, fz);
+                }
+            }
+        }
+    }
+    for (const DWQB_Line *l = outlines ? nullptr : dwqb.line_head; l; l = l->next) {
+        if (!l->node_a || !l->node_b)
+            continue;
+        const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
+        const double dy = yB - yA, dz = zB - zA, L = std::sqrt(dy * dy + dz * dz);
+        const double h = l->mean_thick / 2.0;
+        const double wy = L > 0 ? std::fabs(h * dz / L) : std::fabs(h);
+        const double wz = L > 0 ? std::fabs(h * dy / L) : std::fabs(h);
+        widen(yA - wy, ylo, yhi, fy);
+        widen(yA + wy, ylo, yhi, fy);
+        widen(yB - wy, ylo, yhi, fy);
+        widen(yB + wy, ylo, yhi, fy);
+        widen(zA - wz, zlo, zhi, fz);
+        widen(zA + wz, zlo, zhi, fz);
+        widen(zB - wz, zlo, zhi, fz);
+        widen(zB + wz, zlo, zhi, fz);
+    }
+    if (y_min) *y_min = ylo;
+    if (y_max) *y_max = yhi;
+    if (z_min) *z_min = zlo;
+    if (z_max) *z_max = zhi;
+    return 1;
+}
+
+int DWQB_Move_Model(const double move[3])
+{
+    const double dy = move ? move[0] : 0.0, dz = move ? move[1] : 0.0, ang = move ? move[2] : 0.0;
+    const double c = std::cos(ang), s = std::sin(ang);
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        const double y = n->y + dy, z = n->z + dz;
+        n->y = c * y - s * z;
+        n->z = s * y + c * z;
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (!l->node_a || !l->node_b)
+            continue;
+        const DWQB_Line_Geometry &g = l->geometry;
+        const double tA = 2.0 * (g.half_thick_mean - g.half_thick_slope);
+        const double tB = 2.0 * (g.half_thick_mean + g.half_thick_slope);
+        const double sag = g.sagitta;
+        _Calc_Line_Geometry(l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, sag, tA, tB, 0.001,
+                            &l->geometry);
+    }
+    return 1;
+}
+
+// ---- section-data records ---------------------------------------------------------------------
+
+static const size_t KEY_BYTES = 228;
+
+static const unsigned char *key_bytes(const DWQB_Section_Data *r) { return r->head; }
+
+int DWQB_Compare_Section_Data(const DWQB_Section_Data *a, const DWQB_Section_Data *b)
+{
+    if (!a && !b)
+        return 0;
+    if (!a)
+        return -1;
+    if (!b)
+        return 1;
+    // head and data_len are adjacent: compare them as one block of 228 bytes
+    int c = std::memcmp(key_bytes(a), key_bytes(b), sizeof a->head);
+    if (c == 0)
+        c = std::memcmp(&a->data_len, &b->data_len, sizeof a->data_len);
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    if (a->data_len <= 0)
+        return 0;
+    if (!a->data && !b->data)
+        return 0;
+    if (!a->data)
+        return -1;
+    if (!b->data)
+        return 1;
+    c = std::memcmp(a->data, b->data, static_cast<size_t>(a->data_len));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int DWQB_Copy_Section_Data(DWQB_Section_Data *to, const DWQB_Section_Data *from)
+{
+    if (!to || !from)
+        return 0;
+    std::memcpy(to->head, from->head, sizeof to->head);
+    to->data_len = from->data_len;
+    static_assert(sizeof to->head + sizeof to->data_len == KEY_BYTES, "key size");
+    if (to->data_len <= 0)
+        return 1;
+    if (to->capacity < to->data_len || !to->data) {
+        void *p = Mem_Realloc(__FILE__, __LINE__, "null", to->data, static_cast<size_t>(to->data_len));
+        if (!p) {
+            to->data_len = 0;
+            return 0;
+        }
+        to->data = static_cast<unsigned char *>(p);
+        to->capacity = to->data_len;
+    }
+    if (from->data)
+        std::memcpy(to->data, from->data, static_cast<size_t>(to->data_len));
+    else
+        std::memset(to->data, 0, static_cast<size_t>(to->data_len));
+    return 1;
+}
+
+void DWQB_Free_Section_Data(DWQB_Section_Data *record)
+{
+    if (!record || !record->data)
+        return;
+    Mem_Free(__FILE__, __LINE__, "null", record->data);
+    // The record owns no block any more: a later copy allocates afresh, a second free is harmless.
+    record->data = nullptr;
+    record->capacity = 0;
+    record->data_len = 0;
+}

@@ -1,0 +1,424 @@
+// True outlines of the walls: ten pieces per line that run around the wall from node A along the
+// right face to node B and back along the left face, with the faces of neighbouring lines cut at
+// their intersection, rounded by fillets, or ended by (rotated) end cuts at free ends.
+
+#include "sections/dwqb_internal.h"
+
+#include <cmath>
+
+namespace {
+
+const DWQB_Outline_Piece EMPTY_PIECE = {DWQB_PIECE_EMPTY, 0, 0, 0, 0, 0, 0, -1, 1, -1, -1, nullptr};
+
+bool piece_set(const DWQB_Outline_Piece &p) { return (p.flags & DWQB_PIECE_SET) != 0; }
+
+double cross(double ay, double az, double by, double bz) { return ay * bz - az * by; }
+
+// prev / next link of a line at one of its nodes
+DWQB_Line *link_at(const DWQB_Line *l, const DWQB_Node *n, bool next, bool *touches)
+{
+    *touches = true;
+    if (l->node_a == n)
+        return next ? l->a_next : l->a_prev;
+    if (l->node_b == n)
+        return next ? l->b_next : l->b_prev;
+    *touches = false;
+    return nullptr;
+}
+
+void set_piece(DWQB_Outline_Piece &p, uint32_t flags, double y0, double z0, double s0, double a0, double y1,
+               double z1, double s1, double a1, double sagitta, int segments)
+{
+    p = EMPTY_PIECE;
+    p.flags = flags;
+    p.y0 = y0, p.z0 = z0, p.s0 = s0, p.a0 = a0;
+    p.y1 = y1, p.z1 = z1, p.s1 = s1, p.a1 = a1;
+    p.sagitta = sagitta;
+    p.segments = segments;
+}
+
+// Sagitta of a fillet arc of signed radius r over the chord between two points.
+double fillet_sagitta(double r, double y0, double z0, double y1, double z1)
+{
+    const double c2 = (y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0);
+    const double q = r * r - c2 / 4;
+    const double f = q > 0 ? std::fabs(r) - std::sqrt(q) : std::fabs(r);
+    return r > 0 ? -f : f;
+}
+
+int fillet_segments(double sagitta, double y0, double z0, double y1, double z1)
+{
+    const double c2 = (y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0), c = std::sqrt(c2);
+    if (std::fabs(sagitta) <= 0.001 * c)
+        return 0;
+    const double v = 4 * sagitta * sagitta, x = (c2 - v) / (c2 + v);
+    const double theta = std::atan2(std::sqrt(std::fmax(0.0, 1 - x * x)), x);
+    const int k = static_cast<int>(theta * 6.454972243679028);
+    return k > 0 ? (2 * k > 20 ? 2 * k : 20) : 20;
+}
+
+void fillet_piece(DWQB_Outline_Piece &p, double r, double y0, double z0, double s0, double a0, double y1, double z1,
+                  double s1, double a1)
+{
+    const double f = fillet_sagitta(r, y0, z0, y1, z1);
+    set_piece(p, DWQB_PIECE_SET | DWQB_PIECE_CURVED, y0, z0, s0, a0, y1, z1, s1, a1, f,
+              fillet_segments(f, y0, z0, y1, z1));
+}
+
+struct Face {
+    DWQB_Line *line;
+    double a, e;  // offset factor and end parameter at the node
+    DWQB_Outline_Piece *trans, *node_piece;
+};
+
+// plain end (or plain corner) of an arriving face at s
+void plain_arriving(const Face &f, const DWQB_Node *N, double s)
+{
+    double y, z;
+    _Line_Offset_Point(s, f.a, &f.line->geometry, &y, &z);
+    set_piece(*f.trans, DWQB_PIECE_EMPTY | DWQB_PIECE_SET, y, z, s, f.a, y, z, s, f.a, 0, 0);
+    set_piece(*f.node_piece, DWQB_PIECE_SET, y, z, s, f.a, N->y, N->z, f.e, 0, 0, 0);
+}
+
+void plain_leaving(const Face &f, const DWQB_Node *N, double s)
+{
+    double y, z;
+    _Line_Offset_Point(s, f.a, &f.line->geometry, &y, &z);
+    set_piece(*f.node_piece, DWQB_PIECE_SET, N->y, N->z, f.e, 0, y, z, s, f.a, 0, 0);
+    set_piece(*f.trans, DWQB_PIECE_EMPTY | DWQB_PIECE_SET, y, z, s, f.a, y, z, s, f.a, 0, 0);
+}
+
+int solve(const DWQB_Line_Geometry *c1, double a1, const DWQB_Line_Geometry *c2, double a2, double start1,
+          double start2, double *u1, double *u2)
+{
+    dwqb_intersection.curve1 = c1;
+    dwqb_intersection.curve2 = c2;
+    dwqb_intersection.offset1 = a1;
+    dwqb_intersection.offset2 = a2;
+    dwqb_intersection.stop_distance_sq = 1e-10;
+    return _Find_Outline_Intersection(u1, u2, start1, start2);
+}
+
+// The free end of a face (no neighbour): rotated cut and fillet at the corner.
+void free_end(const Face &f, const DWQB_Node *N, bool arriving)
+{
+    DWQB_Line *L = f.line;
+    const DWQB_Line_Geometry &g = L->geometry;
+    const bool at_a = L->node_a == N;
+    double s = f.e;
+    const double rot = at_a ? L->cut_a : L->cut_b;
+    if (std::fabs(rot) > 1e-6) {
+        const double ang = rot + g.direction + (at_a ? g.half_angle : -g.half_angle);
+        if (!_Calc_Line_Node_Rot_Outline(N, L, &s, ang, f.a)) {
+            _Print_DWQB_Error("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", L->id);
+            s = f.e;
+            if (arriving)
+                plain_arriving(f, N, s);
+            else
+                plain_leaving(f, N, s);
+            return;
+        }
+    }
+    double r;
+    if (arriving)
+        r = f.a < 0 ? L->fillet_b_right : L->fillet_a_left;
+    else
+        r = f.a < 0 ? L->fillet_a_right : L->fillet_b_left;
+    if (r > 1e-6) {
+        double Fy, Fz;
+        _Line_Offset_Point(s, f.a, &g, &Fy, &Fz);
+        DWQB_Line_Geometry K, Kshift, Lc = g;
+        if (arriving)
+            _Calc_Line_Geometry(Fy, Fz, N->y, N->z, 0, 0, 0, 0.001, &K);
+        else
+            _Calc_Line_Geometry(N->y, N->z, Fy, Fz, 0, 0, 0, 0.001, &K);
+        Kshift = K;
+        Kshift.radius += r;
+        Lc.radius += f.a < 0 ? r : -r;
+        double u1, u2;
+        const bool ok = arriving ? solve(&Lc, f.a, &Kshift, 0, s, -1, &u1, &u2)
+                                 : solve(&Kshift, 0, &Lc, f.a, 1, s, &u1, &u2);
+        if (ok) {
+            double Ty, Tz, Cy, Cz;  // tangent point on the face, tangent point on the cut
+            const double uf = arriving ? u1 : u2, uk = arriving ? u2 : u1;
+            _Line_Offset_Point(uf, f.a, &g, &Ty, &Tz);
+            _Line_Offset_Point(uk, 0, &K, &Cy, &Cz);
+            if (arriving) {
+                fillet_piece(*f.trans, r, Ty, Tz, uf, f.a, Cy, Cz, s, f.a / 2);
+                set_piece(*f.node_piece, DWQB_PIECE_SET, Cy, Cz, s, f.a / 2, N->y, N->z, f.e, 0, 0, 0);
+            } else {
+                set_piece(*f.node_piece, DWQB_PIECE_SET, N->y, N->z, f.e, 0, Cy, Cz, s, f.a / 2, 0, 0);
+                fillet_piece(*f.trans, r, Cy, Cz, s, f.a / 2, Ty, Tz, uf, f.a);
+            }
+            return;
+        }
+        if (arriving)
+            _Print_DWQB_Error("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", L->id,
+                              N->id);
+        else
+            _Print_DWQB_Error("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", N->id,
+                              L->id);
+    }
+    if (arriving)
+        plain_arriving(f, N, s);
+    else
+        plain_leaving(f, N, s);
+}
+
+} // namespace
+
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a)
+{
+    DWQB_Line_Geometry K;
+    const double len = L->geometry.length;
+    _Calc_Line_Geometry(N->y, N->z, N->y - len * std::sin(angle), N->z + len * std::cos(angle), 0, 0, 0, 0.001, &K);
+    double u1, u2;
+    if (!solve(&K, 0, &L->geometry, a, 0, *s, &u1, &u2)) {
+        _Print_DWQB_Error("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n",
+                          N->id, angle, L->id);
+        return 0;
+    }
+    *s = u2;
+    return 1;
+}
+
+// One node join of a face ring: L1 arrives at N, L2 leaves N (either may be null).
+void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, int left2)
+{
+    Face f1{}, f2{};
+    if (L1) {
+        f1.line = L1;
+        f1.a = left1 ? 1.0 : -1.0;
+        f1.e = left1 ? -1.0 : 1.0;
+        f1.trans = &L1->outline[left1 ? 8 : 3];
+        f1.node_piece = &L1->outline[left1 ? 9 : 4];
+    }
+    if (L2) {
+        f2.line = L2;
+        f2.a = left2 ? 1.0 : -1.0;
+        f2.e = left2 ? 1.0 : -1.0;
+        f2.node_piece = &L2->outline[left2 ? 5 : 0];
+        f2.trans = &L2->outline[left2 ? 6 : 1];
+    }
+    if (!L1 && !L2)
+        return;
+    const bool t1 = L1 && L1->type == 1, t2 = L2 && L2->type == 1;
+    if (t1)
+        plain_arriving(f1, N, f1.e);
+    if (t2)
+        plain_leaving(f2, N, f2.e);
+    if (!L1 || !L2 || t1 || t2) {
+        if (L1 && !t1)
+            free_end(f1, N, true);
+        if (L2 && !t2)
+            free_end(f2, N, false);
+        return;
+    }
+    double T1y, T1z, T2y, T2z;
+    _Line_Offset_Derivative(f1.e, f1.a, &L1->geometry, &T1y, &T1z);
+    _Line_Offset_Derivative(f2.e, f2.a, &L2->geometry, &T2y, &T2z);
+    const double l1 = L1->geometry.length, l2 = L2->geometry.length;
+    T1y = l1 > 0 ? T1y / l1 : 0, T1z = l1 > 0 ? T1z / l1 : 0;
+    T2y = l2 > 0 ? T2y / l2 : 0, T2z = l2 > 0 ? T2z / l2 : 0;
+    if (left1)
+        T1y = -T1y, T1z = -T1z;
+    if (left2)
+        T2y = -T2y, T2z = -T2z;
+    const double c = cross(T1y, T1z, T2y, T2z);
+    double s1 = f1.e, s2 = f2.e;
+    auto collinear_cut = [&]() {
+        s1 = f1.e, s2 = f2.e;
+        if (std::fabs(T1y + T2y) + std::fabs(T1z + T2z) > 1e-6) {
+            const double beta = std::atan2(T1z + T2z, T1y + T2y);
+            _Calc_Line_Node_Rot_Outline(N, L1, &s1, beta, f1.a);
+            _Calc_Line_Node_Rot_Outline(N, L2, &s2, beta, f2.a);
+        }
+        plain_arriving(f1, N, s1);
+        plain_leaving(f2, N, s2);
+    };
+    if (std::fabs(c) <= 0.01) {
+        collinear_cut();
+        return;
+    }
+    if (!solve(&L1->geometry, f1.a, &L2->geometry, f2.a, f1.e, f2.e, &s1, &s2)) {
+        _Print_DWQB_Error("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", N->id, L1->id,
+                          L2->id);
+        collinear_cut();
+        return;
+    }
+    const double r1 = left1 ? L1->fillet_a_left : L1->fillet_b_right;
+    const double r2 = left2 ? L2->fillet_b_left : L2->fillet_a_right;
+    double r = r2;
+    if (std::fabs(r2 - r1) > 1e-6) {
+        _Print_DWQB_Error("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", L1->id, L2->id, r1, r2);
+        r = (r1 + r2) / 2;
+    }
+    if (r <= 1e-6) {
+        plain_arriving(f1, N, s1);
+        plain_leaving(f2, N, s2);
+        return;
+    }
+    if (c < 0)
+        r = -r;
+    DWQB_Line_Geometry g1 = L1->geometry, g2 = L2->geometry;
+    g1.radius += left1 ? -r : r;
+    g2.radius += left2 ? -r : r;
+    double u1, u2;
+    if (!solve(&g1, f1.a, &g2, f2.a, s1, s2, &u1, &u2)) {
+        _Print_DWQB_Error("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
+                          N->id, L1->id, L2->id);
+        plain_arriving(f1, N, s1);
+        plain_leaving(f2, N, s2);
+        return;
+    }
+    double T1py, T1pz, T2py, T2pz;
+    _Line_Offset_Point(u1, f1.a, &L1->geometry, &T1py, &T1pz);
+    _Line_Offset_Point(u2, f2.a, &L2->geometry, &T2py, &T2pz);
+    DWQB_Line_Geometry arc;
+    _Calc_Line_Geometry(T1py, T1pz, T2py, T2pz, fillet_sagitta(r, T1py, T1pz, T2py, T2pz), 0, 0, 0.001, &arc);
+    double My, Mz;
+    _Line_Offset_Point(0, 0, &arc, &My, &Mz);
+    fillet_piece(*f1.trans, r, T1py, T1pz, u1, f1.a, My, Mz, s1, f1.a / 2);
+    set_piece(*f1.node_piece, DWQB_PIECE_SET, My, Mz, s1, f1.a / 2, N->y, N->z, f1.e, 0, 0, 0);
+    set_piece(*f2.node_piece, DWQB_PIECE_SET, N->y, N->z, f2.e, 0, My, Mz, s2, f2.a / 2, 0, 0);
+    fillet_piece(*f2.trans, r, My, Mz, s2, f2.a / 2, T2py, T2pz, u2, f2.a);
+}
+
+namespace {
+
+// The neighbour that continues a face ring at node N: through the previous links for a leaving
+// line, the next links for an arriving one, passing lines of type 1. Sets *error when a link does
+// not touch the node.
+DWQB_Line *face_neighbour(DWQB_Line *L, const DWQB_Node *N, bool leaving, bool *error)
+{
+    *error = false;
+    if (L->type == 1)
+        return nullptr;
+    bool touches;
+    DWQB_Line *c = link_at(L, N, !leaving, &touches);
+    for (int guard = 0; c && c != L && guard < 1000; ++guard) {
+        bool t;
+        if (c->node_a != N && c->node_b != N) {
+            *error = true;
+            return nullptr;
+        }
+        if (c->type != 1)
+            return c;
+        c = link_at(c, N, !leaving, &t);
+    }
+    return nullptr;
+}
+
+bool build_middle(DWQB_Line *L, bool left)
+{
+    const int before = left ? 6 : 1, after = left ? 8 : 3, mid = left ? 7 : 2;
+    const int need[4] = {left ? 5 : 0, before, after, left ? 9 : 4};
+    for (int i : need)
+        if (!piece_set(L->outline[i]))
+            return false;
+    const DWQB_Outline_Piece &b = L->outline[before], &a = L->outline[after];
+    DWQB_Outline_Piece &m = L->outline[mid];
+    m = EMPTY_PIECE;
+    m.owner = L;
+    m.y0 = b.y1, m.z0 = b.z1, m.s0 = b.s1, m.a0 = b.a1;
+    m.y1 = a.y0, m.z1 = a.z0, m.s1 = a.s0, m.a1 = a.a0;
+    if (L->geometry.segments > 0) {
+        m.flags = DWQB_PIECE_SET | DWQB_PIECE_CURVED;
+        m.segments = L->geometry.segments;
+    } else {
+        m.flags = DWQB_PIECE_SET;
+    }
+    return true;
+}
+
+// One node of the outline ring: L leaves N on its right face at A / left face at B, or arrives.
+bool join(DWQB_Line *L, const DWQB_Node *N, bool left, bool leaving)
+{
+    bool error;
+    DWQB_Line *nb = face_neighbour(L, N, leaving, &error);
+    if (error) {
+        _Print_DWQB_Error("Fehler in _Set_Line_Outlines: line %d\n", L->id);
+        return false;
+    }
+    bool nb_left = false;
+    if (nb) {
+        // a leaving line meets an arriving neighbour and vice versa
+        if (leaving)
+            nb_left = nb->node_a == N;  // starts at N: arrives on its left face
+        else
+            nb_left = nb->node_b == N;  // ends at N: leaves on its left face
+    }
+    if (leaving)
+        _Line_Outline(N, nb, nb_left, L, left);
+    else
+        _Line_Outline(N, L, left, nb, nb_left);
+    return true;
+}
+
+} // namespace
+
+void _Set_Line_Outlines()
+{
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        for (DWQB_Outline_Piece &p : l->outline)
+            p = EMPTY_PIECE;
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (!l->node_a || !l->node_b)
+            continue;
+        if (!piece_set(l->outline[0]) && !join(l, l->node_a, false, true))
+            continue;
+        if (!piece_set(l->outline[4]) && !join(l, l->node_b, false, false))
+            continue;
+        if (!piece_set(l->outline[2]) && !build_middle(l, false)) {
+            _Print_DWQB_Error("Fehler in _Set_Line_Outlines: line %d\n", l->id);
+            continue;
+        }
+        if (!piece_set(l->outline[5]) && !join(l, l->node_b, true, true))
+            continue;
+        if (!piece_set(l->outline[9]) && !join(l, l->node_a, true, false))
+            continue;
+        if (!piece_set(l->outline[7]) && !build_middle(l, true)) {
+            _Print_DWQB_Error("Fehler in _Set_Line_Outlines: line %d\n", l->id);
+            continue;
+        }
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        for (uint32_t i = 0; i < 10; ++i)
+            l->outline[i].flags |= i;
+        if (l->a_prev || l->a_next) {
+            l->outline[0].flags |= DWQB_PIECE_NEIGHBOURS;
+            l->outline[9].flags |= DWQB_PIECE_NEIGHBOURS;
+        }
+        if (l->b_prev || l->b_next) {
+            l->outline[4].flags |= DWQB_PIECE_NEIGHBOURS;
+            l->outline[5].flags |= DWQB_PIECE_NEIGHBOURS;
+        }
+    }
+    // end tidy of the node pieces
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (!l->node_a || !l->node_b)
+            continue;
+        for (int end = 0; end < 2; ++end) {
+            DWQB_Outline_Piece &P = l->outline[end == 0 ? 9 : 4], &Q = l->outline[end == 0 ? 0 : 5];
+            if (!piece_set(P) || !piece_set(Q))
+                continue;
+            const DWQB_Node *here = end == 0 ? l->node_a : l->node_b, *other = end == 0 ? l->node_b : l->node_a;
+            double dy = here->y - other->y, dz = here->z - other->z;
+            const double d = std::sqrt(dy * dy + dz * dz);
+            if (d > 0)
+                dy /= d, dz /= d;
+            else
+                dy = 1, dz = 0;
+            const double Ky = Q.y0, Kz = Q.z0;
+            double ny, nz;
+            if (cross(dy, dz, Ky - P.y0, Kz - P.z0) < -1e-7)
+                ny = P.y0, nz = P.z0;
+            else if (cross(dy, dz, Q.y1 - Ky, Q.z1 - Kz) < -1e-7)
+                ny = Q.y1, nz = Q.z1;
+            else
+                continue;
+            P.y1 = ny, P.z1 = nz;
+            Q.y0 = ny, Q.z0 = nz;
+        }
+    }
+}

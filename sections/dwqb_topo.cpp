@@ -1,0 +1,458 @@
+// Topology of the line model: the winged-edge structure (angular order of the lines at every
+// node, connected parts, faces with the Euler check) and the spanning-tree cells of the
+// thin-walled analysis with their iterators.
+
+#include "sections/dwqb_internal.h"
+#include "support/memory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double TWO_PI = 2.0 * M_PI;
+
+double leave_angle(const DWQB_Line *l, const DWQB_Node *n)
+{
+    const DWQB_Line_Geometry &g = l->geometry;
+    double key = (l->node_a == n) ? g.direction + g.half_angle : g.direction + M_PI - g.half_angle;
+    key = std::fmod(key, TWO_PI);
+    if (key < 0)
+        key += TWO_PI;
+    if (key >= TWO_PI)
+        key = 0.0;
+    return key;
+}
+
+const DWQB_Node *sort_node = nullptr;
+
+} // namespace
+
+int _Compare_Line_Angles(const DWQB_Line *a, const DWQB_Line *b)
+{
+    const double ka = leave_angle(a, sort_node), kb = leave_angle(b, sort_node);
+    return ka < kb ? -1 : (ka > kb ? 1 : 0);
+}
+
+// ---- face walk ---------------------------------------------------------------------------------
+
+static double centre_line_area(const DWQB_Line *l)
+{
+    const DWQB_Line_Geometry &g = l->geometry;
+    const int k = g.segments > 0 ? g.segments : 1;
+    double e = 0.0, y0, z0;
+    _Line_Center_Point(&g, &y0, &z0, -1.0);
+    for (int i = 1; i <= k; ++i) {
+        double y1, z1;
+        _Line_Center_Point(&g, &y1, &z1, -1.0 + 2.0 * i / k);
+        e += (y0 * z1 - y1 * z0) / 2.0;
+        y0 = y1;
+        z0 = z1;
+    }
+    return e;
+}
+
+void _Winged_Edge_Outline(DWQB_Line *start, int start_flags, int *is_cell)
+{
+    DWQB_Line *p = start;
+    int flags = start_flags;
+    double S = 0.0;
+    int n = 0;
+    if (is_cell)
+        *is_cell = 0;
+    // Every step claims one side; a walk can claim each side once, so it ends within 2 L steps.
+    for (long guard = 0;; ++guard) {
+        const bool left = (flags & 0x1) != 0;
+        if (left) {
+            if (p->left_owner) {
+                _Print_DWQB_Error("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+                return;
+            }
+            p->left_flags = flags;
+            p->left_owner = start;
+            if (p->right_owner == start && (p->right_flags & 0x30) == (flags & 0x30))
+                --n;
+            else
+                ++n;
+            S += centre_line_area(p);
+        } else {
+            if (p->right_owner || !(flags & 0x2)) {
+                _Print_DWQB_Error("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+                return;
+            }
+            p->right_flags = flags;
+            p->right_owner = start;
+            if (p->left_owner == start && (p->left_flags & 0x30) == (flags & 0x30))
+                --n;
+            else
+                ++n;
+            S -= centre_line_area(p);
+        }
+        const DWQB_Node *node = left ? p->node_b : p->node_a;
+        DWQB_Line *q = left ? p->b_prev : p->a_prev;
+        bool next_left;
+        if (!q) {
+            q = p;
+            next_left = !left;
+        } else if (q->node_b == node) {
+            next_left = false;
+        } else if (q->node_a == node) {
+            next_left = true;
+        } else {
+            _Print_DWQB_Error("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", p->id, flags);
+            _Print_DWQB_Error("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+            return;
+        }
+        const int next_flags = (flags & 0x30) | (next_left ? 0x9 : 0x6);
+        if (q == start && next_flags == start_flags) {
+            const bool cell = !(n == 0 || S < 0.0);
+            int &sf = (start_flags & 0x1) ? start->left_flags : start->right_flags;
+            sf |= cell ? 0x10000 : 0x20000;
+            if (is_cell)
+                *is_cell = cell ? 1 : 0;
+            return;
+        }
+        p = q;
+        flags = next_flags;
+        (void)guard;
+    }
+}
+
+int _Winged_Edge_Structure(DWQB_Topology_Counts *counts)
+{
+    int n_lines = 0, n_nodes = 0, n_cells = 0, n_parts = 0;
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        l->a_next = l->a_prev = l->b_next = l->b_prev = nullptr;
+        l->left_owner = l->right_owner = nullptr;
+        l->part_root = nullptr;
+        l->left_flags = l->right_flags = 0;
+        ++n_lines;
+    }
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
+        ++n_nodes;
+    if (counts)
+        *counts = {n_nodes, n_lines, 0, 0};
+    if (!dwqb.line_head && !dwqb.node_head)
+        return 0;
+
+    // angular order at every node
+    std::vector<DWQB_Line *> at;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        if (n->use_count <= 1)
+            continue;
+        at.clear();
+        for (DWQB_Line *l = dwqb.line_head; l && at.size() < 100; l = l->next)
+            if (l->node_a == n || l->node_b == n)
+                at.push_back(l);
+        if (at.size() <= 1)
+            continue;
+        sort_node = n;
+        std::stable_sort(at.begin(), at.end(),
+                         [](const DWQB_Line *a, const DWQB_Line *b) { return _Compare_Line_Angles(a, b) < 0; });
+        const size_t k = at.size();
+        for (size_t j = 0; j < k; ++j) {
+            DWQB_Line *l = at[j];
+            DWQB_Line *prev = at[(j + k - 1) % k], *next = at[(j + 1) % k];
+            if (l->node_a == n) {
+                l->a_prev = prev;
+                l->a_next = next;
+            } else if (l->node_b == n) {
+                l->b_prev = prev;
+                l->b_next = next;
+            } else {
+                _Print_DWQB_Error("Fehler in _Winged_Edge_Structure: node %d, line %d\n", n->id, l->id);
+            }
+        }
+    }
+
+    // connected parts
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        if (l->part_root)
+            continue;
+        l->part_root = l;
+        ++n_parts;
+        bool added = true;
+        while (added) {
+            added = false;
+            for (DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+                if (m->part_root)
+                    continue;
+                for (DWQB_Line *o = dwqb.line_head; o; o = o->next) {
+                    if (o->part_root != l)
+                        continue;
+                    if (m->node_a == o->node_a || m->node_a == o->node_b || m->node_b == o->node_a ||
+                        m->node_b == o->node_b) {
+                        m->part_root = l;
+                        added = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    // faces
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        int cell = 0;
+        if (!l->left_owner) {
+            _Winged_Edge_Outline(l, 0x29, &cell);
+            n_cells += cell;
+        }
+        if (!l->right_owner) {
+            _Winged_Edge_Outline(l, 0x16, &cell);
+            n_cells += cell;
+        }
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        const int sides[2][2] = {{0, 0}, {1, 0}};
+        (void)sides;
+        for (int side = 0; side < 2; ++side) {
+            DWQB_Line *owner = side == 0 ? l->right_owner : l->left_owner;
+            int &f = side == 0 ? l->right_flags : l->left_flags;
+            if (!owner) {
+                _Print_DWQB_Error(side == 0 ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
+                                            : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
+                                  l->id);
+                continue;
+            }
+            const int start_side = (f & 0x20) ? owner->left_flags : owner->right_flags;
+            f |= start_side & 0x30000;
+        }
+    }
+    const int euler = n_nodes + n_cells - n_lines;
+    if (euler != n_parts)
+        _Print_DWQB_Error("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d "
+                          "!= 0\n",
+                          n_nodes, n_cells, n_lines, n_parts, euler - n_parts);
+    if (counts)
+        *counts = {n_nodes, n_lines, n_cells, n_parts};
+    return euler;
+}
+
+// ---- spanning-tree cells of the thin-walled analysis ---------------------------------------------
+
+static DWQB_Cell_Entry *new_cell_entry()
+{
+    DWQB_Cell_Entry *e = dwqb.cell_free;
+    if (e) {
+        dwqb.cell_free = e->next;
+    } else {
+        e = static_cast<DWQB_Cell_Entry *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(DWQB_Cell_Entry)));
+        if (!e)
+            return nullptr;
+    }
+    *e = DWQB_Cell_Entry{};
+    return e;
+}
+
+void _Release_Cells()
+{
+    for (int i = 0; i < dwqb.n_cells && i < DWQB_MAX_CELLS; ++i) {
+        DWQB_Cell_Entry *e = dwqb.cells[i];
+        while (e) {
+            DWQB_Cell_Entry *next = e->next;
+            e->next = dwqb.cell_free;
+            dwqb.cell_free = e;
+            e = next;
+        }
+        dwqb.cells[i] = nullptr;
+    }
+    dwqb.n_cells = 0;
+}
+
+static DWQB_Line *line_between(const DWQB_Node *a, const DWQB_Node *b)
+{
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        if ((l->node_a == a && l->node_b == b) || (l->node_a == b && l->node_b == a))
+            return l;
+    return nullptr;
+}
+
+struct Step {
+    DWQB_Node *from, *to;
+    DWQB_Line *line;
+};
+
+// Builds cell `c` as the closed path of the steps; false when memory ran out. Each step keeps the
+// line it was walked on, so that two walls between the same two nodes stay two walls.
+static bool make_cell(int c, const std::vector<Step> &steps)
+{
+    DWQB_Cell_Entry *head = nullptr, *tail = nullptr;
+    for (const auto &st : steps) {
+        DWQB_Cell_Entry *e = new_cell_entry();
+        if (!e) {
+            dwqb.cells[c] = head;
+            return false;
+        }
+        e->from = st.from;
+        e->to = st.to;
+        e->line = st.line ? st.line : line_between(st.from, st.to);
+        if (!e->line)
+            _Print_DWQB_Error("Chaos: keine (Zell)-Linie gefunden!\n");
+        e->prev = tail;
+        if (tail)
+            tail->next = e;
+        else
+            head = e;
+        tail = e;
+    }
+    dwqb.cells[c] = head;
+    return true;
+}
+
+int _Build_Cells()
+{
+    _Release_Cells();
+    int n_nodes = 0;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        n->mark = 0;
+        ++n_nodes;
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        l->visit = 0;
+    std::vector<DWQB_Tree_Entry> &tree = dwqb.tree;
+    tree.assign(static_cast<size_t>(n_nodes), DWQB_Tree_Entry{nullptr, {}, {}, {}, 0});
+    DWQB_Profile.n_cells = 0;
+    if (n_nodes == 0)
+        return 0;
+    int used = 1;
+    tree[0].node = dwqb.node_head;
+    dwqb.node_head->mark = 1;  // mark = table index + 1
+    bool too_many = false;
+    for (int pi = 0; pi < n_nodes; ++pi) {
+        if (!tree[pi].node) {
+            dwqb.n_cells = 0;
+            DWQB_Profile.n_cells = -1;
+            return 0;
+        }
+        DWQB_Node *P = tree[pi].node;
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            if (l->visit || (l->node_a != P && l->node_b != P))
+                continue;
+            l->visit = 1;
+            DWQB_Node *Q = l->node_a == P ? l->node_b : l->node_a;
+            if (Q == P)
+                continue;  // a line from a node to itself encloses nothing
+            if (Q->mark == 0) {
+                if (used >= n_nodes)
+                    continue;
+                const int qi = used++;
+                tree[qi].node = Q;
+                Q->mark = qi + 1;
+                tree[qi].links.push_back(pi);
+                tree[qi].link_lines.push_back(l);
+                tree[pi].children.push_back(qi);
+                continue;
+            }
+            const int qi = Q->mark - 1;
+            DWQB_Tree_Entry &q = tree[qi];
+            q.links.push_back(pi);
+            q.link_lines.push_back(l);
+            tree[pi].children.push_back(qi);
+            if (dwqb.n_cells >= DWQB_MAX_CELLS) {
+                too_many = true;
+                continue;
+            }
+            if (q.links.size() < 2)
+                continue;  // the root cannot be reached this way
+            const int fi = q.links[q.links.size() - 2];
+            DWQB_Line *f_line = q.link_lines[q.link_lines.size() - 2];
+            // ancestors of p (p included)
+            std::vector<char> anc(static_cast<size_t>(n_nodes), 0);
+            for (int a = pi;;) {
+                anc[a] = 1;
+                if (tree[a].links.empty())
+                    break;
+                a = tree[a].links[0];
+            }
+            std::vector<Step> steps;
+            steps.push_back({Q, tree[fi].node, f_line});
+            int x = fi;
+            while (!anc[x] && !tree[x].links.empty()) {
+                const int up = tree[x].links[0];
+                steps.push_back({tree[x].node, tree[up].node, tree[x].link_lines[0]});
+                x = up;
+            }
+            const int common = x;
+            std::vector<int> down;
+            for (int a = pi; a != common && !tree[a].links.empty(); a = tree[a].links[0])
+                down.push_back(a);
+            int from = common;
+            for (auto it = down.rbegin(); it != down.rend(); ++it) {
+                steps.push_back({tree[from].node, tree[*it].node, tree[*it].link_lines[0]});
+                from = *it;
+            }
+            if (steps.front().from == P)
+                steps.insert(steps.begin(), Step{P, Q, l});
+            else
+                steps.push_back(Step{P, Q, l});
+            if (!make_cell(dwqb.n_cells, steps)) {
+                ++dwqb.n_cells;
+                _Print_DWQB_Error("_Build_Cells: Speicherfehler\n");
+                DWQB_Profile.n_cells = dwqb.n_cells;
+                return 0;
+            }
+            ++dwqb.n_cells;
+        }
+    }
+    if (too_many)
+        _Print_DWQB_Error("_Build_Cells: mehr als %d Zellen, weitere Zellen werden nicht beruecksichtigt\n",
+                          DWQB_MAX_CELLS);
+    DWQB_Profile.n_cells = dwqb.n_cells;
+    return n_nodes;
+}
+
+void _Start_Cell_Iteration(int cell, int second)
+{
+    dwqb.iter_entry = (cell >= 0 && cell < dwqb.n_cells) ? dwqb.cells[cell] : nullptr;
+    dwqb.iter_second = (second >= 0 && second < dwqb.n_cells) ? second : -1;
+}
+
+DWQB_Line *_Next_Cell_Line(double *sign)
+{
+    while (dwqb.iter_entry) {
+        DWQB_Cell_Entry *e = dwqb.iter_entry;
+        dwqb.iter_entry = e->next;
+        if (!e->line)
+            continue;
+        if (dwqb.iter_second < 0) {
+            if (sign)
+                *sign = e->line->node_a == e->from ? 1.0 : -1.0;
+            return e->line;
+        }
+        for (DWQB_Cell_Entry *o = dwqb.cells[dwqb.iter_second]; o; o = o->next) {
+            if (o->line == e->line) {
+                if (sign)
+                    *sign = o->from == e->from ? 1.0 : -1.0;
+                return e->line;
+            }
+        }
+    }
+    return nullptr;
+}
+
+DWQB_Node *_Next_Walk_Node(DWQB_Line **line)
+{
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        if (n->mark == 1) {
+            if (line)
+                *line = nullptr;
+            return n;
+        }
+    }
+    for (DWQB_Tree_Entry &e : dwqb.tree) {
+        if (!e.node)
+            break;
+        const int k = e.links_left;
+        if (k <= 1 || k > static_cast<int>(e.links.size()))
+            continue;
+        DWQB_Line *l = e.link_lines[k - 1];
+        if (!l)
+            continue;
+        e.links_left = k - 1;
+        if (line)
+            *line = l;
+        return e.node;
+    }
+    return nullptr;
+}

@@ -1,0 +1,357 @@
+// Extended road of the cross-section analysis: true outlines with fillets against published
+// values of rolled sections and closed forms.
+
+#include "sections/dwqb_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+void line(int id, int a, int b, double t, double r_al = 0, double r_ar = 0, double r_bl = 0, double r_br = 0,
+          int type = 0, double sagitta = 0)
+{
+    const double v[9] = {t, t, sagitta, 0, 0, r_al, r_ar, r_bl, r_br};
+    DWQB_Add_Line(id, type, a, b, v);
+}
+
+// Rolled I or H section from its dimensions (mm): flanges split at the web, root radius r at the
+// four web-flange junctions.
+void rolled_i(double h, double b, double tw, double tf, double r, int options = DWQB_OPT_EXTENDED)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    const double zf = (h - tf) / 2;
+    DWQB_Add_Node(1, -b / 2, -zf);
+    DWQB_Add_Node(2, 0, -zf);
+    DWQB_Add_Node(3, b / 2, -zf);
+    DWQB_Add_Node(4, -b / 2, zf);
+    DWQB_Add_Node(5, 0, zf);
+    DWQB_Add_Node(6, b / 2, zf);
+    line(1, 1, 2, tf, 0, 0, r, 0);  // bottom flange, left face up towards the web
+    line(2, 2, 3, tf, r, 0, 0, 0);
+    line(3, 4, 5, tf, 0, 0, 0, r);  // top flange, right face down towards the web
+    line(4, 5, 6, tf, 0, r, 0, 0);
+    line(5, 2, 5, tw, r, r, r, r);  // web
+}
+
+const double *V() { return DWQB_Profile.values; }
+
+} // namespace
+
+// IPE 200 (EN 10365 / Euronorm 19-57): A 28.48 cm2, I_y 1943 cm4, I_z 142.4 cm4, I_t 6.98 cm4.
+TEST(DwqbExtended, IPE200FromItsDimensions)
+{
+    rolled_i(200, 100, 5.6, 8.5, 12);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[0] / 1e2, 28.48, 0.002 * 28.48);
+    EXPECT_NEAR(V()[9] / 1e4, 1943, 0.002 * 1943);
+    EXPECT_NEAR(V()[10] / 1e4, 142.4, 0.002 * 142.4);
+    EXPECT_NEAR(V()[8] / 1e4, 6.98, 0.03 * 6.98);
+    // the summary agrees with the slots, and the extents include the wall thickness
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_parts, 1);
+    EXPECT_EQ(s.n_cells, 0);
+    EXPECT_DOUBLE_EQ(s.area, V()[0]);
+    EXPECT_NEAR(s.height, 200, 1e-9);
+    EXPECT_NEAR(s.width, 100, 1e-9);
+    EXPECT_NEAR(V()[16] / 1e3, -V()[17] / 1e3, 1e-6);
+    EXPECT_NEAR(std::fabs(V()[16]) / 1e3, 194.3, 0.003 * 194.3);  // W_el,y = I_y / (h / 2)
+    // the web plate loses its two root radii: c = h - 2 tf - 2 r (EN 1993-1-1, Table 5.2)
+    double width = 0;
+    int kind = 0;
+    ASSERT_EQ(DWQB_Get_Line_Info(5, &kind, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &width, nullptr), 1);
+    EXPECT_EQ(kind, 3);
+    EXPECT_NEAR(width, 200 - 2 * 8.5 - 2 * 12, 0.5);
+}
+
+// HE 300 A: A 112.5 cm2, I_y 18260 cm4, I_t 85.17 cm4, I_w 1.20e6 cm6 (product tables).
+TEST(DwqbExtended, HE300AWarpingAndTorsion)
+{
+    rolled_i(290, 300, 8.5, 14, 27);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[0] / 1e2, 112.5, 0.002 * 112.5);
+    EXPECT_NEAR(V()[9] / 1e4, 18260, 0.003 * 18260);
+    EXPECT_NEAR(V()[29] / 1e6, 1.20e6, 0.02 * 1.20e6);
+    EXPECT_NEAR(V()[8] / 1e4, 85.17, 0.03 * 85.17);
+    EXPECT_NEAR(V()[22], 0, 1e-6);
+    EXPECT_NEAR(V()[23], 0, 1e-6);
+}
+
+// The torsion constant does not depend on the direction in which the lines were entered.
+TEST(DwqbExtended, FilletTorsionIndependentOfLineDirection)
+{
+    rolled_i(200, 100, 5.6, 8.5, 12);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double it = V()[8];
+    // the same section with every flange outstand and the web entered the other way round
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double zf = (200 - 8.5) / 2, r = 12;
+    DWQB_Add_Node(1, -50, -zf);
+    DWQB_Add_Node(2, 0, -zf);
+    DWQB_Add_Node(3, 50, -zf);
+    DWQB_Add_Node(4, -50, zf);
+    DWQB_Add_Node(5, 0, zf);
+    DWQB_Add_Node(6, 50, zf);
+    line(1, 2, 1, 8.5, 0, r, 0, 0);  // from the web to the tip: the web side is now the right face at A
+    line(2, 3, 2, 8.5, 0, 0, 0, r);
+    line(3, 5, 4, 8.5, r, 0, 0, 0);
+    line(4, 6, 5, 8.5, 0, 0, r, 0);
+    line(5, 5, 2, 5.6, r, r, r, r);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[8], it, 1e-9 * it);
+    EXPECT_NEAR(V()[0] / 1e2, 28.48, 0.002 * 28.48);
+}
+
+// A flat bar has no fillet regions: I_t = t^3 L / 3 exactly; a tapered one t(t^2 + dt^2/4) L / 3.
+TEST(DwqbExtended, FlatBarTorsionConstant)
+{
+    DWQB_Init();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    const double v[9] = {4, 8, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(1, 0, 1, 2, v);
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[8], 6 * (36 + 16.0 / 4) * 100 / 3, 1e-9);
+    EXPECT_NEAR(V()[0], 600, 1e-9);
+    EXPECT_NEAR(V()[29], 0, 1e-6);
+}
+
+// L 100 x 100 x 10 (EN 10056-1: r1 = 12, r2 = 6): A 19.2 cm2, I_u 280, I_v 73.0 cm4.
+TEST(DwqbExtended, EqualAngleL100x100x10)
+{
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double t = 10, c = t / 2;
+    DWQB_Add_Node(1, 100, c);
+    DWQB_Add_Node(2, c, c);
+    DWQB_Add_Node(3, c, 100);
+    // horizontal leg from the toe to the heel (running in -y, so its right face is the inner +z
+    // face): toe radius at A, root radius at B; vertical leg from the heel up: inner face (right,
+    // +y) with the root radius at A and the toe radius at B
+    const double h[9] = {t, t, 0, 0, 0, 0, 6, 0, 12}, v[9] = {t, t, 0, 0, 0, 0, 12, 0, 6};
+    DWQB_Add_Line(1, 0, 1, 2, h);
+    DWQB_Add_Line(2, 0, 2, 3, v);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[0] / 1e2, 19.2, 0.01 * 19.2);
+    EXPECT_NEAR(std::fabs(V()[13]), M_PI / 4, 1e-6);
+    const double iu = std::fmax(V()[14], V()[15]) / 1e4, iv = std::fmin(V()[14], V()[15]) / 1e4;
+    EXPECT_NEAR(iu, 280, 0.01 * 280);
+    EXPECT_NEAR(iv, 73.0, 0.015 * 73.0);
+    // I_1 belongs to the axis nearest y: here the larger one
+    EXPECT_GT(V()[14], V()[15]);
+}
+
+// Rectangle b x h as one wall: corner stresses N/A +- M/W; N at the core limit h/6 leaves the far
+// edge without stress; a torque alone gives sqrt(3) |tau|.
+TEST(DwqbExtended, RectangleCornerStresses)
+{
+    const double b = 40, h = 120;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, -h / 2);
+    DWQB_Add_Node(2, 0, h / 2);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, b);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double A = b * h, W = b * h * h / 6;
+    EXPECT_NEAR(V()[0], A, 1e-9);
+    EXPECT_NEAR(V()[9], b * h * h * h / 12, 1e-6);
+    struct Case { double N, M; };
+    for (const Case c : {Case{1000, 0}, Case{0, 5e5}, Case{-2000, 3e5}}) {
+        DWQB_Point_Stress p;
+        ASSERT_EQ(DWQB_Calc_Point_Stresses(1, b / 2, h / 2, 0, 1, 0, 0, 1, 0, 2, 0, 0, &p), 1);
+        const double f[8] = {c.N, c.M, 0, 0, 0, 0, 0, 0};
+        double out[3];
+        ASSERT_EQ(DWQB_Combine_Point_Stresses(&p, f, out), 1);
+        EXPECT_NEAR(out[0], c.N / A + c.M / W, 1e-9 * (1 + std::fabs(out[0])));
+        ASSERT_EQ(DWQB_Calc_Point_Stresses(1, -b / 2, -h / 2, 0, 1, 0, 0, 1, 0, 2, 0, 0, &p), 1);
+        ASSERT_EQ(DWQB_Combine_Point_Stresses(&p, f, out), 1);
+        EXPECT_NEAR(out[0], c.N / A - c.M / W, 1e-9 * (1 + std::fabs(out[0])));
+    }
+    // eccentric N at z = h/6 (relative to the centroid): sigma 0 at z = -h/2, 2 N/A at z = +h/2
+    double c[3];
+    DWQB_Point_Normal_Coefficients(0, -h / 2, 1, 0, h / 6, 1, 0, c);
+    EXPECT_NEAR(c[0], 0, 1e-15);
+    DWQB_Point_Normal_Coefficients(0, h / 2, 1, 0, h / 6, 1, 0, c);
+    EXPECT_NEAR(c[0], 2 / A, 1e-15);
+    DWQB_Point_Stress p;
+    DWQB_Calc_Point_Stresses(1, b / 2, 0, 0, 1, 0, 0, 1, 0, 2, 0, 0, &p);
+    const double f[8] = {0, 0, 0, 0, 0, 1e4, 0, 0};
+    double out[3];
+    DWQB_Combine_Point_Stresses(&p, f, out);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_NEAR(out[2], std::sqrt(3.0) * std::fabs(out[1]), 1e-12);
+    EXPECT_NE(out[1], 0);
+    // an unknown line gives the given values and zeros
+    ASSERT_EQ(DWQB_Calc_Point_Stresses(99, 1, 2, 0, 0, 3, 4, 0, 0, 0, 0, 0, &p), 1);
+    EXPECT_EQ(p.load_model_y, 3);
+    EXPECT_EQ(p.sig_n, 0);
+}
+
+// A single wall of height h: parabolic unit shear flow with the peak 3/(2h), zero at both ends.
+TEST(DwqbExtended, SingleWallShearFlowPeak)
+{
+    const double h = 200, t = 8;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, h);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, t);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(DWQB_Get_Status(), 0);  // the singular status belongs to the thin-walled road only
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(1), 0, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[1]), 3 / (2 * h), 1e-9);
+    EXPECT_NEAR(o[0], 0, 1e-9);
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(1), 1, 0, 0, o), 1);
+    EXPECT_NEAR(o[1], 0, 1e-12);
+    EXPECT_NEAR(o[4], 1 / t, 1e-15);
+}
+
+// Closed tubes: the St. Venant flow per unit torque of the cells is 1 / (2 A_m); a two-cell box
+// (a common middle wall) carries no flow in the middle wall by symmetry.
+TEST(DwqbExtended, ClosedTubeAndTwoCellBox)
+{
+    const double b = 200, h = 100, t = 6;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, b, 0);
+    DWQB_Add_Node(3, b, h);
+    DWQB_Add_Node(4, 0, h);
+    for (int i = 1; i <= 4; ++i)
+        DWQB_Add_Line_Const_Thickness(i, i, i % 4 + 1, t);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double o[5];
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), 0.3, 0, 0, o), 1);
+        EXPECT_NEAR(std::fabs(o[2]), 1 / (2 * b * h), 1e-12) << i;
+    }
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_cells, 1);
+    EXPECT_NEAR(s.it_cells, 4 * (b * h) * (b * h) * t / (2 * (b + h)), 1e-9 * s.it_cells);
+    // outline area: outer minus inner rectangle
+    EXPECT_NEAR(V()[0], (b + t) * (h + t) - (b - t) * (h - t), 1e-9);
+
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double pts[6][2] = {{0, 0}, {b, 0}, {2 * b, 0}, {2 * b, h}, {b, h}, {0, h}};
+    for (int i = 0; i < 6; ++i)
+        DWQB_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 1; i <= 6; ++i)
+        DWQB_Add_Line_Const_Thickness(i, i, i % 6 + 1, t);
+    DWQB_Add_Line_Const_Thickness(7, 2, 5, t);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_cells, 2);
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(7), 0, 0, 0, o), 1);
+    EXPECT_NEAR(o[2], 0, 1e-15);
+    // Bredt for the outer contour (the middle wall carries nothing): 4 A^2 t / s
+    const double Am = 2 * b * h, sl = 2 * (2 * b + h);
+    EXPECT_NEAR(s.it_cells, 4 * Am * Am * t / sl, 1e-6 * s.it_cells);
+}
+
+// Two separate parts: the thin-walled road refuses them, the extended road analyses both.
+TEST(DwqbExtended, TwoPartsOnlyInTheExtendedRoad)
+{
+    for (int options : {0, static_cast<int>(DWQB_OPT_EXTENDED)}) {
+        DWQB_Init();
+        DWQB_Profile.options = options;
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, 100, 0);
+        DWQB_Add_Node(3, 0, 50);
+        DWQB_Add_Node(4, 100, 50);
+        DWQB_Add_Line_Const_Thickness(1, 1, 2, 10);
+        DWQB_Add_Line_Const_Thickness(2, 3, 4, 10);
+        if (options == 0) {
+            EXPECT_EQ(DWQB_Calculate(), DWQB_NOT_CONNECTED);
+            EXPECT_EQ(DWQB_Calculate(), DWQB_NOT_CONNECTED);
+        } else {
+            ASSERT_EQ(DWQB_Calculate(), 0);
+            DWQB_Summary s;
+            ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+            EXPECT_EQ(s.n_parts, 2);
+            EXPECT_NEAR(V()[0], 2000, 1e-9);
+            EXPECT_NEAR(V()[9], 2 * (100 * 1000.0 / 12 + 1000 * 625), 1e-6);
+        }
+    }
+}
+
+// The extended-results switch takes every analysis onto the extended road.
+TEST(DwqbExtended, ExtendedResultsSwitch)
+{
+    DWQB_Init();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, 10);
+    DWQB_Extended_Results = 1;
+    EXPECT_EQ(DWQB_Calculate(), 0);
+    DWQB_Extended_Results = 0;
+    EXPECT_EQ(DWQB_Get_Status(), 0);
+    // the thick wall's own bending is in the outline integrals
+    EXPECT_NEAR(V()[10], 100 * 1000.0 / 12, 1e-6);
+}
+
+// Curved walls: a circular tube of two half circles (Bredt: I_T = 2 pi R^3 t with the open walls'
+// share 2 pi R t^3 / 3; shear centre in the centre) and an open half circle, whose shear centre lies
+// 4 R / pi from the centre, beyond the wall (Timoshenko & Goodier, thin semicircular section).
+TEST(DwqbExtended, CurvedWalls)
+{
+    const double R = 100, t = 4;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, -R, 0);
+    DWQB_Add_Node(2, R, 0);
+    line(1, 1, 2, t, 0, 0, 0, 0, 0, -R);  // lower half (right of the chord from -R to R)
+    line(2, 2, 1, t, 0, 0, 0, 0, 0, -R);  // upper half, back again
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[0], 2 * M_PI * R * t, 0.002 * 2 * M_PI * R * t);
+    EXPECT_NEAR(V()[9], M_PI * R * R * R * t, 0.004 * M_PI * R * R * R * t);
+    const double it = 2 * M_PI * R * R * R * t;
+    EXPECT_NEAR(V()[8], it + 2 * M_PI * R * t * t * t / 3, 0.005 * it);
+    EXPECT_NEAR(V()[22], 0, 1e-6 * R);
+    EXPECT_NEAR(V()[23], 0, 1e-6 * R);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_cells, 1);
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(1), 0.5, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[2]), 1 / (2 * M_PI * R * R), 0.01 / (2 * M_PI * R * R));
+
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, -R);
+    DWQB_Add_Node(2, 0, R);
+    line(1, 1, 2, t, 0, 0, 0, 0, 0, -R);  // the half circle on y > 0 (right of the upward chord)
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[22], 4 * R / M_PI, 0.005 * 4 * R / M_PI);
+    EXPECT_NEAR(V()[23], 0, 1e-6 * R);
+    EXPECT_NEAR(V()[1], 2 * R / M_PI, 0.002 * 2 * R / M_PI);
+}
+
+// Shear-deformation coefficient of a single wall: kappa_z = 6/5 (Simpson within 0.05 %), no
+// coupling; the summary's shear area A / kappa and its identities.
+TEST(DwqbExtended, ShearDeformationCoefficients)
+{
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    DWQB_Add_Line_Const_Thickness(1, 1, 2, 4);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_NEAR(s.kappa_z, 1.2, 1.2 * 5e-4);
+    EXPECT_NEAR(s.kappa_yz, 0, 1e-9);
+    EXPECT_NEAR(s.as_z, 400 / s.kappa_z, 1e-9);
+    EXPECT_NEAR(V()[33], s.kappa_z, 1e-12);
+    // identities of the summary
+    EXPECT_NEAR(s.ip, s.i1 + s.i2, 1e-9);
+    EXPECT_NEAR(s.rm * s.rm, s.im / s.area, 1e-9);
+}
