@@ -536,6 +536,13 @@ static const Message_Row error_rows[] = {
     {1019, 0,
      nullptr,
      "Minimaler Abstand a1 unterschritten "},
+    // Codes of our own: a connector without catalogue data, classes outside their ranges.
+    {160, 0,
+     "Daten des Verbindungsmittels nicht vorhanden (Katalogdatei nicht geladen oder Eintrag fehlt)",
+     "Daten des Verbindungsmittels nicht vorhanden (Katalogdatei nicht geladen oder Eintrag fehlt)"},
+    {161, 0,
+     "Nutzungsklasse (1 bis 3) oder Klasse der Lasteinwirkungsdauer (0 bis 5) ung\x81ltig",
+     "Nutzungsklasse (1 bis 3) oder Klasse der Lasteinwirkungsdauer (0 bis 5) ung\x81ltig"},
 };
 
 static const Message_Row note_rows[] = {
