@@ -34,7 +34,7 @@ protected:
         record_.national_annex = r == ANNEX_FLAG1 ? 1 : 0;
         EC5_NAD_Parameters = r == NO_ANNEX ? nullptr : &record_;
     }
-    // A nail of 4 x 100 mm through two members of solid softwood of 40 and 80 mm in single shear,
+    // A nail of 4 x 100 mm through two members of solid softwood of 60 and 80 mm in single shear,
     // service class 1, medium-term; both members take the density 350 from the user values.
     static EC5_Connection Nail_Connection()
     {
@@ -49,7 +49,7 @@ protected:
         c.mat2 = 0;
         c.grade1 = -999;
         c.grade2 = -999;
-        c.t1 = 40.0;
+        c.t1 = 60.0;
         c.t2 = 80.0;
         c.service_class_1 = 1;
         c.service_class_2 = 1;
