@@ -149,6 +149,13 @@ public:
         }
     }
     bool too_long() const { return too_long_; }
+    bool bad_byte() const { return bad_byte_; }
+
+    // The reason a line could not be had: too long, a NUL byte, or `what` (an early end).
+    const char *Why(const char *what) const
+    {
+        return too_long_ ? "Zeile l\x84nger als 500 Zeichen" : bad_byte_ ? "Zeile enth\x84lt ein Nullzeichen" : what;
+    }
 
     int Fail(const char *what)
     {
@@ -178,12 +185,18 @@ private:
             too_long_ = true;
             return false;
         }
+        // A NUL byte would hide the rest of the line from the conversions.
+        if (line.find('\0') != std::string::npos) {
+            bad_byte_ = true;
+            return false;
+        }
         return any;
     }
 
     const char *name_;
     FILE *fp_ = nullptr;
     bool too_long_ = false;
+    bool bad_byte_ = false;
 };
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -193,7 +206,7 @@ bool Read_Int_Line(Catalogue_File &f, int &value, const char *what, int &result)
 {
     std::string line;
     if (!f.Next(line)) {
-        result = f.Fail(f.too_long() ? "Zeile zu lang" : what);
+        result = f.Fail(f.Why(what));
         return false;
     }
     if (std::sscanf(line.c_str(), "%d", &value) != 1) {
@@ -256,8 +269,8 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
     std::string line;
     // A file without any non-comment line loads with no entries.
     if (!f.Next(line)) {
-        if (f.too_long())
-            return f.Fail("Zeile zu lang");
+        if (f.too_long() || f.bad_byte())
+            return f.Fail(f.Why(""));
         block.loaded = 1;
         last_error.clear();
         return 1;
@@ -274,7 +287,7 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
     block.count = count;
     for (int i = 0; i < count; ++i) {
         if (!f.Next(line))
-            return f.Fail(f.too_long() ? "Zeile zu lang" : "Datei endet vor dem letzten Eintrag");
+            return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
         EC5_Pin_Fastener_Data e = block.entry[i];
         double lead[7] = {0, 0, 0, 0, 0, 0, 0};
         int got = std::sscanf(line.c_str(), fam.format, &lead[0], &lead[1], &lead[2], &lead[3], &lead[4],
@@ -294,7 +307,11 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
         // An ASSY-plus VG file of another format reads nothing after the leading numbers.
         if ((pairs || lengths_only) && !Words_After(line, fam.leading, words, rest, 2 * EC5_CATALOGUE_LENGTHS + 1, n))
             return f.Fail("Datenzeile nicht lesbar");
+        // The leading numbers must stand as words of their own ("7..6" converts to two numbers but
+        // is one word): fewer words than leading numbers is a damaged line.
         int extra = words - fam.leading;
+        if (extra < 0)
+            return f.Fail("Datenzeile nicht lesbar");
         int n_l = e.n_l;
         if (pairs)
             n_l = extra / 2;
@@ -322,7 +339,7 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
         }
         if (fam.rest == Rest::STAPLE) {
             if (!f.Next(line))
-                return f.Fail(f.too_long() ? "Zeile zu lang" : "Zeile der beharzten L\x84ngen fehlt");
+                return f.Fail(f.Why("Zeile der beharzten L\x84ngen fehlt"));
             double v[EC5_CATALOGUE_LENGTHS + 1];
             int vw = 0, vn = 0;
             if (!Words_After(line, 0, vw, v, EC5_CATALOGUE_LENGTHS + 1, vn) || vn < e.n_l)
@@ -347,8 +364,8 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
         return f.Fail("Datei kann nicht ge\x94" "ffnet werden");
     std::string line;
     if (!f.Next(line)) {
-        if (f.too_long())
-            return f.Fail("Zeile zu lang");
+        if (f.too_long() || f.bad_byte())
+            return f.Fail(f.Why(""));
         block.loaded = 1;
         last_error.clear();
         return 1;
@@ -367,7 +384,7 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
         layout = format <= 1 ? &L_B1_OLD : &L_B1;
     for (int i = 0; i < count; ++i) {
         if (!f.Next(line))
-            return f.Fail(f.too_long() ? "Zeile zu lang" : "Datei endet vor dem letzten Eintrag");
+            return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
         double dv[16] = {};
         int iv[16] = {};
         void *args[16];

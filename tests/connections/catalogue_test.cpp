@@ -192,6 +192,9 @@ const std::vector<Damaged> &Damaged_Files()
         {"connector count over 30", "ec5_schduebel_c10.dat", "1\n99\n", Read_ec5_Schduebel_C10},
         {"connector NaN", "ec5_schduebel_c11.dat", "1\n1\n50 15 nan 3 12.5 0 0 0 0 0 15 1 12 12 600\n",
          Read_ec5_Schduebel_C11},
+        {"numbers run together", "ec5_schraube.dat", "1\n1\n3.5 2.4 7..6 35\n", Read_ec5_Schraube},
+        {"NUL in a data line", "ec5_nagel.dat", std::string("1\n1\n4 8 50\0 60\n", 15), Read_ec5_Nagel},
+        {"NUL in the header", "ec5_nagel.dat", std::string("1\0\n0\n", 5), Read_ec5_Nagel},
         {"B1 new format, old line", "ec5_schduebel_B1.dat", "2\n1\n65 15 16 5 1 12.5 2 12 12 975\n",
          Read_ec5_Schduebel_B1},
     };
