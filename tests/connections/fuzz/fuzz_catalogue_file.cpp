@@ -44,16 +44,21 @@ const Family FAMILIES[] = {
 };
 constexpr int FAMILY_COUNT = sizeof FAMILIES / sizeof FAMILIES[0];
 
-const std::string &Scratch()
+char scratch_dir[] = "/tmp/deck61_fuzz_catalogue_XXXXXX";
+
+void Remove_Scratch() { rmdir(scratch_dir); }
+
+// A private data directory of our own for the whole run, removed at exit.
+std::string Scratch()
 {
-    static const std::string dir = [] {
-        char tmpl[] = "/tmp/deck61_fuzz_catalogue_XXXXXX";
-        const char *d = mkdtemp(tmpl);
-        std::string s = d ? d : "/tmp";
-        Set_CurOb_Privat_Datapath(s.c_str());
-        return s;
+    static const bool made = [] {
+        if (!mkdtemp(scratch_dir))
+            return false;
+        Set_CurOb_Privat_Datapath(scratch_dir);
+        std::atexit(Remove_Scratch);
+        return true;
     }();
-    return dir;
+    return made ? scratch_dir : "";
 }
 
 volatile double sink;
@@ -65,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const Family &f = FAMILIES[data[0] % FAMILY_COUNT];
-    const std::string path = Scratch() + "/" + f.file;
+    const std::string dir = Scratch();
+    if (dir.empty())
+        return 0;
+    const std::string path = dir + "/" + f.file;
     FILE *fp = std::fopen(path.c_str(), "wb");
     if (!fp)
         return 0;
@@ -109,7 +117,6 @@ int main(int argc, char **argv)
         std::fclose(fp);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     }
-    rmdir(Scratch().c_str());
     return 0;
 }
 #endif
