@@ -13,7 +13,19 @@ if [ ! -f build/fuzz/build.ninja ]; then
     -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 fi
-cmake --build build/fuzz -j "$(nproc)" --target fuzz_nad_file fuzz_inp_file fuzz_nad_dram
+# Each fuzz target (build/fuzz/tests/<dir>/<target>) with the seed files of its corpus.
+fuzzers=(
+  "nad/fuzz_nad_file tests/nad/fuzz/corpus_nad/*"
+  "nad/fuzz_nad_dram tests/nad/fuzz/corpus_dram/*"
+  "floor/fuzz_inp_file tests/floor/fuzz/corpus_inp/* tests/data/inp/*.inp examples/*.inp"
+  "connections/fuzz_catalogue_file tests/connections/fuzz/corpus_catalogue/*"
+)
+targets=()
+for entry in "${fuzzers[@]}"; do
+  path=${entry%% *}
+  targets+=("${path##*/}")
+done
+cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 run() {  # run TARGET SEEDS...
   local target=$1; shift
@@ -26,6 +38,8 @@ run() {  # run TARGET SEEDS...
   rm -rf "$corpus"
   return "$status"
 }
-run nad/fuzz_nad_file tests/nad/fuzz/corpus_nad/*
-run nad/fuzz_nad_dram tests/nad/fuzz/corpus_dram/*
-run floor/fuzz_inp_file tests/floor/fuzz/corpus_inp/* tests/data/inp/*.inp examples/*.inp
+for entry in "${fuzzers[@]}"; do
+  # The seed patterns are expanded here, on purpose.
+  # shellcheck disable=SC2086
+  run $entry
+done
