@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "platform/oliview/olv_layout.h"
+#include "platform/oliview/olv_text.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ QString warnings_text(const OlvLayout &l)
 {
     QStringList w;
     for (const std::string &s : l.warnings)
-        w << QString::fromLatin1(s.c_str());
+        w << Olv_Decode(s);
     return w.join(QLatin1Char('\n'));
 }
 
@@ -107,7 +108,7 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     bool ok = false;
     std::shared_ptr<OlvLayout> layout = load(path, &ok);
     if (!ok) {
-        std::fprintf(stderr, "%s\n", layout->warnings.empty() ? "" : layout->warnings.front().c_str());
+        std::fprintf(stderr, "%s\n", warnings_text(*layout).toLocal8Bit().constData());
         return nullptr;
     }
     QString title = QStringLiteral("Druckvorschau %1").arg(QString::fromLocal8Bit(component ? component : ""));
@@ -207,7 +208,7 @@ int Quick_OLI_View(const char *component, const char *path)
 {
     QDialog *dlg = OLI_Create_Viewer(component, path);
     if (!dlg) {
-        std::fprintf(stderr, "Quick_OLI_View(%s, %s): keine Vorschau m\xC3\xB6glich\n",
+        std::fprintf(stderr, "Quick_OLI_View(%s, %s): keine Vorschau\n",
                      component ? component : "", path ? path : "");
         return 1;
     }
@@ -234,7 +235,7 @@ int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *repor
     OlvLayout layout = Olv_Layout(doc);
     std::string r;
     for (const std::string &w : layout.warnings)
-        r += w + "\n";
+        r += Olv_Decode(w).toStdString() + "\n";
     if (!ok) {
         if (report)
             *report = r;

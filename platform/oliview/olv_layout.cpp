@@ -368,7 +368,7 @@ private:
         auto bad = [&](const OlvRecord &r) {
             if (!warned_range)
                 warn("Grafik (Zeile " + std::to_string(b.line) + "): Satz " + std::to_string(r.code) +
-                     " mit Koordinaten au\xDF" "erhalb der Seite \xFC" "bersprungen");
+                     " mit Koordinaten au\xE1" "erhalb der Seite \x81" "bersprungen");
             warned_range = true;
         };
         auto v = [](const OlvRecord &r, size_t k) { return k < r.v.size() ? r.v[k] : 0.0; };

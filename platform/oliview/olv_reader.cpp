@@ -24,7 +24,7 @@ struct Cursor {
         if (doc->warnings.size() < kMaxWarnings)
             doc->warnings.push_back("Zeile " + std::to_string(line) + ": " + what);
         else if (doc->warnings.size() == kMaxWarnings)
-            doc->warnings.push_back("weitere Warnungen unterdr\xFC" "ckt");
+            doc->warnings.push_back("weitere Warnungen unterdr\x81" "ckt");
     }
 };
 
@@ -92,7 +92,7 @@ void read_captions(Cursor &c, std::vector<OlvCaption> &out, bool flags_only)
         if (flags_only)
             count = count ? 1 : 0;
         if (count < 0 || count > OLV_MAX_CAPTIONS) {
-            c.warn("Anzahl der \xFC" "berschriften " + std::to_string(count) + " ung\xFCltig", at);
+            c.warn("Anzahl der \x9A" "berschriften " + std::to_string(count) + " ung\x81ltig", at);
             count = count < 0 ? 0 : OLV_MAX_CAPTIONS;
         }
         for (int j = 0; j < count && !c.done() && !is_keyword(c.peek()); ++j) {
@@ -165,7 +165,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         } else {
             int n = to_int(num(head, 1));
             if (n < 0 || n > OLV_MAX_TABS) {
-                c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\xFCltig", at);
+                c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", at);
                 n = n < 0 ? 0 : OLV_MAX_TABS;
             }
             for (int k = 0; k < n && !c.done() && !is_keyword(c.peek()); ++k)
@@ -237,7 +237,7 @@ void read_table(Cursor &c, OlvBlock &b)
     t.plain = col.size() < 5;
     int n = to_int(num(col, 4));
     if (n < 0 || n > OLV_MAX_TABS) {
-        c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\xFCltig", b.line);
+        c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", b.line);
         n = n < 0 ? 0 : OLV_MAX_TABS;
     }
     if (n > 0 && !c.done() && !is_keyword(c.peek())) {
@@ -419,11 +419,17 @@ OlvDocument Olv_Read(const std::string &bytes)
         c.lines.push_back(line);
         start = nl + 1;
     }
+    bool stray_warned = false;
     while (!c.done()) {
         int at = c.lineno();
         std::string s = c.take();
-        if (s.empty() || !is_keyword(s))
+        if (!is_keyword(s)) {
+            if (!trimmed(s).empty() && !stray_warned) {
+                c.warn("Text au\xE1" "erhalb eines Blocks \x81" "bersprungen", at);
+                stray_warned = true;
+            }
             continue;
+        }
         std::string key = trimmed(s);
         OlvBlock b;
         b.line = at;
@@ -483,7 +489,7 @@ OlvDocument Olv_Read(const std::string &bytes)
         } else {
             if (key != "#END_OF_TEXT")
                 ++doc.unknown;
-            c.warn("unbekanntes Schl\xFC" "sselwort " + key.substr(0, 40), at);
+            c.warn("unbekanntes Schl\x81" "sselwort " + key.substr(0, 40), at);
             continue;
         }
         doc.blocks.push_back(std::move(b));

@@ -67,6 +67,8 @@ OlvDocument Olv_Read(const std::string &bytes);
 // false with a warning when the file cannot be read.
 bool Olv_Read_File(const char *path, OlvDocument &doc);
 
+// Warnings are 8-bit texts (code page 850), as every text of the system.
+
 // Largest counts and depths the reader accepts from a file.
 constexpr int OLV_MAX_CAPTIONS = 200;
 constexpr int OLV_MAX_TABS = 256;
