@@ -16,6 +16,12 @@ constexpr double kMonoAdvance = 0.6021;                      // advance of DejaV
 constexpr double kTableChar = OLV_TEXT_WIDTH / 106.0;        // one table character, cm
 constexpr double kTableEm = kTableChar / kMonoAdvance;
 constexpr double kLine = 0.38;
+// Gaps after blocks, matched to the moves the writers make after them: -0.6011 after an
+// old-form text block, -0.85 and -0.9 after a one-line caption block, -0.4 after a table.
+constexpr double kGraphicGap = 0.6;
+constexpr double kPlainTextGap = 0.6;
+constexpr double kCaptionGap = 0.9;
+constexpr double kTableGap = 0.4;
 constexpr int kMaxGroupDepth = 1000;
 constexpr int kMaxMarginStack = 100;
 
@@ -239,7 +245,6 @@ private:
             }
             advance(g.space_after);
         }
-        advance(0.2);
     }
 
     void captions(const std::vector<OlvCaption> &caps)
@@ -256,7 +261,7 @@ private:
         const OlvTable &t = b.table;
         captions(t.captions);
         if (t.lines.empty()) {
-            advance(t.captions.empty() ? 0 : 0.9);
+            advance(t.captions.empty() ? 0 : kCaptionGap);
             return;
         }
         if (t.plain) {
@@ -264,7 +269,7 @@ private:
             OlvMarkupState st;
             for (const std::string &s : t.lines)
                 text_runs(Olv_Parse_Markup(s, st), sf, left(), right(), {}, false);
-            advance(0.6);
+            advance(kPlainTextGap);
             return;
         }
         // A table: every character has the same width, columns stand at character positions.
@@ -332,7 +337,7 @@ private:
             advance(kLine);
         }
         (void)sf;
-        advance(0.4);
+        advance(kTableGap);
     }
 
     // Drawing state of a graphics block.
@@ -520,7 +525,9 @@ private:
         OlvItem unclip;
         unclip.kind = OlvItem::Unclip;
         add(std::move(unclip));
-        advance(h);
+        // Like the old library, a drawing is followed by a gap of 0.6 cm that the writers take
+        // back where they want text to follow closely (the old-form headings move up 0.6 cm).
+        advance(h + kGraphicGap);
     }
 
     template <class FX, class FY>
