@@ -312,7 +312,7 @@ TEST_F(OliView, ThePdfHoldsTheTextsA4PagesAndTheOutline)
 {
     if (!Have("pdftotext") || !Have("pdfinfo") || !Have("pdftohtml"))
         GTEST_SKIP() << "poppler-utils not installed";
-    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 2); });
+    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 3); });
     std::string out = path("report.pdf");
     std::string report;
     ASSERT_EQ(OLI_Render_Pdf(in.c_str(), out.c_str(), &report), 0) << report;
@@ -457,7 +457,7 @@ TEST_F(OliView, TheTableSheetShowsAMessageList)
 
 TEST_F(OliView, ThePreviewNavigatesPagesZoomAndBookmarks)
 {
-    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 2); });
+    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 3); });
     QDialog *dlg = OLI_Create_Viewer("DECK", in.c_str());
     ASSERT_NE(dlg, nullptr);
     auto *spin = dlg->findChild<QSpinBox *>(QStringLiteral("page"));
@@ -466,10 +466,10 @@ TEST_F(OliView, ThePreviewNavigatesPagesZoomAndBookmarks)
     QWidget *page = dlg->findChild<QWidget *>(QStringLiteral("pageview"));
     ASSERT_TRUE(spin && tree && zoom && page);
     EXPECT_GE(spin->maximum(), 3);
-    EXPECT_EQ(tree->topLevelItemCount(), 4);  // 1. Eingabedaten, 2. Skizze, 3. and 4. Abschnitt
+    EXPECT_EQ(tree->topLevelItemCount(), 5);  // 1. Eingabedaten, 2. Skizze, 3. to 5. Abschnitt
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
     // The last bookmark lies on a later page: choosing it turns there.
-    QTreeWidgetItem *last = tree->topLevelItem(3);
+    QTreeWidgetItem *last = tree->topLevelItem(4);
     emit tree->itemClicked(last, 0);
     EXPECT_GT(spin->value(), 1);
     int width = page->width();
