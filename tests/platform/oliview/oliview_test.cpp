@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -347,6 +348,30 @@ TEST_F(OliView, ThePdfHoldsTheTextsA4PagesAndTheOutline)
     EXPECT_GT(inner, top);
     EXPECT_GT(second, inner);
     EXPECT_TRUE(tree.mid(top, inner - top).contains(QStringLiteral("<outline>")));  // a child list
+}
+
+TEST_F(OliView, ThePrinterPrintsThePagesOfItsRange)
+{
+    // What the print dialog hands over when "print to file (PDF)" is chosen with pages 2 to 3.
+    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 3); });
+    OlvDocument doc;
+    ASSERT_TRUE(Olv_Read_File(in.c_str(), doc));
+    OlvLayout l = Olv_Layout(doc);
+    ASSERT_GE(l.pages.size(), 3u);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(path("druck.pdf")));
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(Olv_Print(l, printer));
+    if (!Have("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo not installed";
+    QString info = Run_Program("pdfinfo", {QString::fromStdString(path("druck.pdf"))});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)")));
+    QString text = Run_Program("pdftotext", {QString::fromStdString(path("druck.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2 von"))) << text.left(200).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite 1 von")));
 }
 
 TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
