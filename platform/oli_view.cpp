@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
@@ -201,6 +202,11 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     QObject::connect(print, &QPushButton::clicked, dlg,
                      [layout, title, dlg] { print_layout(*layout, title, dlg); });
     QObject::connect(close, &QPushButton::clicked, dlg, &QDialog::accept);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageDown), dlg), &QShortcut::activated, dlg,
+                     [spin] { spin->setValue(spin->value() + 1); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageUp), dlg), &QShortcut::activated, dlg,
+                     [spin] { spin->setValue(spin->value() - 1); });
+    QObject::connect(new QShortcut(QKeySequence::Print, dlg), &QShortcut::activated, print, &QPushButton::click);
     return dlg;
 }
 

@@ -354,7 +354,8 @@ private:
     void graphic(const OlvBlock &b)
     {
         const OlvGraphic &g = b.graphic;
-        captions(g.captions);
+        size_t upper = std::min(g.upper_captions, g.captions.size());
+        captions(std::vector<OlvCaption>(g.captions.begin(), g.captions.begin() + long(upper)));
         double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
         if (h <= OLV_BOTTOM - OLV_TOP)
             need(h);
@@ -527,7 +528,9 @@ private:
         add(std::move(unclip));
         // Like the old library, a drawing is followed by a gap of 0.6 cm that the writers take
         // back where they want text to follow closely (the old-form headings move up 0.6 cm).
-        advance(h + kGraphicGap);
+        advance(h);
+        captions(std::vector<OlvCaption>(g.captions.begin() + long(upper), g.captions.end()));
+        advance(kGraphicGap);
     }
 
     template <class FX, class FY>

@@ -332,6 +332,7 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
 {
     OlvGraphic &g = b.graphic;
     read_captions(c, g.captions, true);
+    g.upper_captions = g.captions.size();
     read_captions(c, g.captions, true);
     if (!read_graphic_header(c, g, b.line))
         return;

@@ -262,6 +262,23 @@ TEST_F(OliView, CaptionClosuresAndGraphicsHeaderFormsAreAccepted)
     EXPECT_EQ(doc.blocks[5].kind, OlvKind::Para);
 }
 
+TEST_F(OliView, CaptionsOfTheLowerSlotsStandBelowTheDrawing)
+{
+    Raw("cap.oli", "#SHOWGRAFIC\n 1 0 0\n oben\n 0 1 0\n unten\n-1\n0 10 0 3\n -1\n");
+    OlvDocument doc;
+    ASSERT_TRUE(Olv_Read_File(path("cap.oli").c_str(), doc));
+    OlvLayout l = Olv_Layout(doc);
+    double above = -1, below = -1;
+    for (const OlvItem &it : l.pages[0].items) {
+        if (it.text == QStringLiteral("oben"))
+            above = it.p1.y();
+        if (it.text == QStringLiteral("unten"))
+            below = it.p1.y();
+    }
+    EXPECT_LT(above, OLV_TOP + 1.0);
+    EXPECT_GT(below - above, 3.0);  // the 3 cm of the drawing lie between them
+}
+
 // Darkness (0 white .. 255 black) of the pixel at a page position in cm.
 int Dark(const QImage &img, double dpc, double x, double y)
 {
