@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -170,6 +171,27 @@ TEST_F(OliView, EveryListOfTheWritersReadsWithoutAnUnknownToken)
     for (const char *s : {"Größe", "12,50", "m²", "m³", "α", "θ", "ψ", "≥", "≤", "≈", "∞", "Σ", "f₁", "Übersicht",
                           "Eigengewicht", "11000", "Alte", "b = 4,20 m", "α = 30°"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST(OliViewGolden, EveryStoredOutputListReadsWithoutAWarning)
+{
+    // The golden lists of the writer and report tests (".oli" files under the test data).
+    int n = 0;
+    QDirIterator it(QStringLiteral(DECK61_TEST_DATA), {QStringLiteral("*.oli")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        std::string file = it.next().toStdString();
+        OlvDocument doc;
+        ASSERT_TRUE(Olv_Read_File(file.c_str(), doc)) << file;
+        EXPECT_EQ(doc.unknown, 0) << file;
+        OlvLayout l = Olv_Layout(doc);
+        for (const std::string &w : l.warnings)
+            ADD_FAILURE() << file << ": " << Olv_Decode(w).toStdString();
+        EXPECT_GE(l.pages.size(), 1u);
+        ++n;
+    }
+    if (n == 0)
+        GTEST_SKIP() << "no stored output lists";
 }
 
 TEST_F(OliView, LayoutCallsAreWrittenAsKeywordLines)
