@@ -370,7 +370,7 @@ private:
         add(std::move(clip));
         GState st;
         std::vector<GState> stack;
-        bool warned_range = false;
+        bool warned_range = false, warned_symbol = false;
         auto bad = [&](const OlvRecord &r) {
             if (!warned_range)
                 warn("Grafik (Zeile " + std::to_string(b.line) + "): Satz " + std::to_string(r.code) +
@@ -518,6 +518,12 @@ private:
             }
             case 75:
                 picture(r, X, Y);
+                break;
+            case 27:
+                // Symbol and picture files of the environment's font folder do not exist here.
+                if (!warned_symbol)
+                    warn("Grafik (Zeile " + std::to_string(b.line) + "): Symboldatei nicht gezeigt");
+                warned_symbol = true;
                 break;
             default:  // switches, markers and values without a drawing of their own
                 break;
