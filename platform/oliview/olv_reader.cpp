@@ -18,6 +18,13 @@ struct Cursor {
     bool done() const { return i >= lines.size(); }
     const std::string &peek() const { return lines[i]; }
     std::string take() { return done() ? std::string() : lines[i++]; }
+    // The next line when it belongs to the block (a keyword line is left for the caller).
+    std::string take_value()
+    {
+        if (done() || (!lines[i].empty() && lines[i][0] == '#'))
+            return {};
+        return lines[i++];
+    }
     int lineno() const { return int(i) + 1; }
     void warn(const std::string &what, int line)
     {
@@ -123,7 +130,7 @@ bool read_text_lines(Cursor &c, std::vector<std::string> &out, int start)
 // One "kind value" line; returns the value.
 double kind_value(Cursor &c)
 {
-    std::vector<double> v = numbers(c.take(), 4);
+    std::vector<double> v = numbers(c.take_value(), 4);
     return num(v, 1);
 }
 
@@ -132,7 +139,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
     int at = c.lineno();
     if (c.done() || is_keyword(c.peek()))
         return false;
-    std::vector<double> f = numbers(c.take(), 1);
+    std::vector<double> f = numbers(c.take_value(), 1);
     if (f.empty()) {
         c.warn("Absatzparameter erwartet", at);
         return false;
@@ -150,16 +157,16 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         for (OlvCaption &cap : caps)
             g.lines.push_back(cap.text);
     }
-    g.style = to_int(num(numbers(c.take(), 1), 0, 7));
+    g.style = to_int(num(numbers(c.take_value(), 1), 0, 7));
     if (flags & 0x10)
         g.space_before = kind_value(c);
     if (flags & 0x20) {
-        std::vector<double> v = numbers(c.take(), 4);
+        std::vector<double> v = numbers(c.take_value(), 4);
         g.left = num(v, 1);
         g.right = num(v, 3);
     }
     if (flags & 0x40) {
-        std::vector<double> head = numbers(c.take(), 2);
+        std::vector<double> head = numbers(c.take_value(), 2);
         if (unsigned(num(head, 0)) & 0x2) {
             g.tabs.push_back(kind_value(c));
         } else {
@@ -173,11 +180,11 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         }
     }
     if (flags & 0x400)
-        c.take();
+        c.take_value();
     if (flags & 0x800)
-        c.take();
+        c.take_value();
     if (flags & 0x200)
-        c.take();
+        c.take_value();
     if (c.done() || trimmed(c.peek()) != "-1") {
         c.warn("Absatzparameter ohne Abschluss -1", at);
         // Continue with the text: whatever stands there up to the end of the block is shown.
@@ -202,7 +209,7 @@ void read_para(Cursor &c, OlvBlock &b)
         if (!ended || c.done())
             return;
         int at = c.lineno();
-        std::vector<double> sep = numbers(c.take(), 1);
+        std::vector<double> sep = numbers(c.take_value(), 1);
         unsigned flags = unsigned(num(sep, 0));
         if (sep.empty()) {
             c.warn("Trennsatz erwartet", at);

@@ -428,6 +428,7 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
     } cases[] = {
         {"truncated paragraph", "\n#SHOWPARA\n0x0\n7\n-1\n halb", true},
         {"truncated record", "\n#SHOWPARA\n0x4", true},
+        {"record cut by a keyword", "\n#SHOWPARA\n0x0\n#NEWPAGE\n#SHOWPARA\n0x0\n7\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n", true},
         {"binary", binary, true},
         {"huge caption count", "#SHOWTABLE\n 2000000000 0 0\n a\n", true},
         {"huge tab count", "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 999999999\n 1 2 3\n x\n#END_OF_TEXT\n", true},
@@ -461,6 +462,9 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
             Olv_Paint_Page(p, l, int(i), 5.0);
         p.end();
         EXPECT_LT(t.elapsed(), 5000) << c.name;
+        if (std::string(c.name) == "record cut by a keyword") {  // the next block is not swallowed
+            EXPECT_NE(Text_Of(l).find("danach"), std::string::npos);
+        }
     }
     // A file that cannot be read reports it and writes no PDF.
     std::string report;
