@@ -408,25 +408,26 @@ OlvDocument Olv_Read(const std::string &bytes)
     OlvDocument doc;
     Cursor c;
     c.doc = &doc;
-    size_t start = 0;
-    while (start <= bytes.size()) {
-        size_t nl = bytes.find('\n', start);
-        size_t end = nl == std::string::npos ? bytes.size() : nl;
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // A zero byte ends the text of its line.
-        size_t zero = line.find('\0');
-        if (zero != std::string::npos)
-            line.resize(zero);
-        if (nl == std::string::npos) {
-            if (!line.empty())
-                c.lines.push_back(line);
-            break;
+    // Lines end in CR LF, LF or a lone CR; a zero byte ends the text of its line.
+    std::string line;
+    bool cut = false;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        char ch = bytes[k];
+        if (ch == '\n' || ch == '\r') {
+            c.lines.push_back(line);
+            line.clear();
+            cut = false;
+            if (ch == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n')
+                ++k;
+            continue;
         }
-        c.lines.push_back(line);
-        start = nl + 1;
+        if (ch == '\0')
+            cut = true;
+        if (!cut)
+            line += ch;
     }
+    if (!line.empty())
+        c.lines.push_back(line);
     bool stray_warned = false;
     while (!c.done()) {
         int at = c.lineno();

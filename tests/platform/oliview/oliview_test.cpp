@@ -428,6 +428,7 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
     } cases[] = {
         {"truncated paragraph", "\n#SHOWPARA\n0x0\n7\n-1\n halb", true},
         {"truncated record", "\n#SHOWPARA\n0x4", true},
+        {"lone CR line ends", "\r#SHOWPARA\r0x0\r7\r-1\r danach\r#END_OF_TEXT\r0x0\r-1\r", false},
         {"record cut by a keyword", "\n#SHOWPARA\n0x0\n#NEWPAGE\n#SHOWPARA\n0x0\n7\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n", true},
         {"binary", binary, true},
         {"huge caption count", "#SHOWTABLE\n 2000000000 0 0\n a\n", true},
@@ -462,7 +463,7 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
             Olv_Paint_Page(p, l, int(i), 5.0);
         p.end();
         EXPECT_LT(t.elapsed(), 5000) << c.name;
-        if (std::string(c.name) == "record cut by a keyword") {  // the next block is not swallowed
+        if (std::string(c.name) == "record cut by a keyword" || std::string(c.name) == "lone CR line ends") {  // the next block is not swallowed
             EXPECT_NE(Text_Of(l).find("danach"), std::string::npos);
         }
     }
