@@ -1,6 +1,7 @@
 #include "platform/oli_view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -236,6 +237,11 @@ int Quick_OLI_Print(const char *component, const char *path)
 
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)
 {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (report)
+            *report = "PDF-Ausgabe braucht eine Qt-Anwendung (QGuiApplication)\n";
+        return 1;
+    }
     OlvDocument doc;
     bool ok = Olv_Read_File(in_path, doc);
     OlvLayout layout = Olv_Layout(doc);

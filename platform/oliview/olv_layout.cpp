@@ -1,6 +1,7 @@
 #include "platform/oliview/olv_layout.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -415,13 +416,11 @@ private:
                 int hpos = a & 7, vpos = a & 24;
                 QString t = Olv_Plain_Text(r.text);
                 double tw = Olv_Text_Width(t, false, st.bold, st.em);
-                const QFontMetricsF &fm = metrics(false, st.bold);
-                double asc = fm.capHeight() / 1000.0 * st.em, desc = fm.descent() / 1000.0 * st.em;
+                double asc = 0.73 * st.em;  // cap height of DejaVu Sans
                 double dx = hpos == 2 ? -tw / 2 : hpos == 4 ? -tw : 0;
                 double dy = vpos == 0 ? asc : vpos == 8 ? asc / 2 : 0;
                 if (r.code == 2 || r.code == 3)
                     dy = 0, dx = 0;
-                (void)desc;
                 OlvItem it;
                 it.kind = OlvItem::Text;
                 it.p1 = QPointF(x, y);
@@ -679,6 +678,9 @@ private:
 
 double Olv_Text_Width(const QString &text, bool mono, bool bold, double em)
 {
+    // Without a GUI application there are no fonts: an average advance stands in.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return text.size() * em * (mono ? kMonoAdvance : 0.55);
     return metrics(mono, bold).horizontalAdvance(text) / 1000.0 * em;
 }
 
