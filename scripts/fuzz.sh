@@ -19,6 +19,7 @@ fuzzers=(
   "nad/fuzz_nad_dram tests/nad/fuzz/corpus_dram/*"
   "floor/fuzz_inp_file tests/floor/fuzz/corpus_inp/* tests/data/inp/*.inp examples/*.inp"
   "connections/fuzz_catalogue_file tests/connections/fuzz/corpus_catalogue/*"
+  "platform/oliview/fuzz_oli_reader tests/platform/oliview/fuzz/corpus_oli/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do
@@ -27,6 +28,8 @@ for entry in "${fuzzers[@]}"; do
 done
 cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 run() {  # run TARGET SEEDS...
   local target=$1; shift
   local corpus
