@@ -434,8 +434,10 @@ void Draw_Dimension_Line(int mode, double x0, double y0, double x1, double y1, c
     const double d = extension / std::fabs(w.sy);
     const double h = 10 / std::fabs(w.sy);
     const double m = (u0 + u1) / 2;
-    // P2 .. P9 of the rotated frame.
-    double px[8] = {u0, u0 - t, u0, u1, u1 + t, u1, m, m - sgn * Wt / (2 * std::fabs(w.sx))};
+    // P2 .. P9 of the rotated frame. The small text (the half centimetre) follows the length
+    // at its reading end, raised: "1.24" then "5". Placed before it, at m - W/2, it would read
+    // "51.24" on an upright text.
+    double px[8] = {u0, u0 - t, u0, u1, u1 + t, u1, m, m + sgn * Wt / (2 * std::fabs(w.sx))};
     double py[8] = {v - e, v, v + d, v - e, v, v + d, v + h, v + h + sgn * d / 2};
     unrotate_points(px, py, 8, 0, 0, A);
     int X[8], Y[8];

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "floor/wketext.h"
+#include "platform/wke_user.h"
 
 char bauteilkennung[16];
 int file_id;
@@ -34,6 +35,8 @@ void Set_Start_Arguments(char **argv)
     file_id = 0;
     if (std::sscanf(argv[3], "%d", &file_id) != 1)
         file_id = 0;
+    // The environment's current object is this component of this program.
+    Set_CurOb_Start_Values(bauteilkennung, file_id, "DECK61", nullptr);
 }
 
 void Form_File_Names(const char *dram)

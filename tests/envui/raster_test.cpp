@@ -94,11 +94,13 @@ TEST_F(Raster, SmallFiveSitsBesideTheLengthText)
 {
     // 1.245 m from (1, 1): m = 1.6225. Fixed metric: a graphic character is 0.6 h 0.7 wide
     // with 0.1 h between characters: "1.24" at h 12 is 4 * 5.04 + 3 * 1.2 = 23.76 -> 24,
-    // "5" at h 8.4 is 3.528 -> 4, so W = 28 and P9 = (1.6225 - 28/200, 1 + 0.1 + 0.1).
+    // "5" at h 8.4 is 3.528 -> 4, so W = 28. The "5" follows the length in reading direction:
+    // P9 = (1.6225 + 28/200, 1 + 0.1 + 0.1), centred 14 pixels right of the length's centre,
+    // which is where a 4 pixel text after a 24 pixel one centred at 162.25 sits (174.25 + 2).
     Set_World_Transform(0, 0, 0, 100, 100);
     Draw_Dimension(2, 1, 1, 2.245, 1, 20);
     EXPECT_EQ(calls({"pxGBTt"}),
-              (Lines{"pxGBTt 162 110 162 110 \"1.24\" 4 210", "pxGBTt 148 120 148 120 \"5\" 1 210"}));
+              (Lines{"pxGBTt 162 110 162 110 \"1.24\" 4 210", "pxGBTt 176 120 176 120 \"5\" 1 210"}));
     EXPECT_EQ(calls({"pxChH"}), (Lines{"pxChH 12", "pxChH 8.4", "pxChH 12", "pxChH 8.4"}));
 }
 
