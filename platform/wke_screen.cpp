@@ -226,10 +226,8 @@ void fill_polygon(const std::vector<QPointF> &points, QRgb colour, bool pattern)
                      [&](const QPointF &a, const QPointF &c) { return at_y(a, c, b); });
     if (poly.size() < 3)
         return;
-    QPolygonF qp;
     double minx = 1e18, miny = 1e18, maxx = -1e18, maxy = -1e18;
     for (const QPointF &p : poly) {
-        qp << p;
         minx = std::min(minx, p.x());
         miny = std::min(miny, p.y());
         maxx = std::max(maxx, p.x());
@@ -242,17 +240,69 @@ void fill_polygon(const std::vector<QPointF> &points, QRgb colour, bool pattern)
                           .intersected(s.view);
     if (box.isEmpty())
         return;
-    QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.translate(-box.left(), -box.top());
-        p.setPen(QPen(Qt::white, 0));
-        p.setBrush(Qt::white);
-        p.drawPolygon(qp, Qt::OddEvenFill);
+    // Coverage of the box: the inside by pixel centres (even-odd), and the outline through the
+    // corner pixels, so that a polygon covers the pixels of its corners as a rectangle does.
+    // Each pixel is drawn once, which keeps XOR exact.
+    const int bw = box.width(), bh = box.height();
+    std::vector<unsigned char> cover(static_cast<size_t>(bw) * bh, 0);
+    std::vector<double> xs;
+    const size_t n = poly.size();
+    for (int row = 0; row < bh; ++row) {
+        const double yc = box.top() + row;
+        xs.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const QPointF &a = poly[i], &c = poly[(i + 1) % n];
+            if ((a.y() <= yc && yc < c.y()) || (c.y() <= yc && yc < a.y()))
+                xs.push_back(a.x() + (yc - a.y()) * (c.x() - a.x()) / (c.y() - a.y()));
+        }
+        std::sort(xs.begin(), xs.end());
+        unsigned char *line = cover.data() + static_cast<size_t>(row) * bw;
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int from = std::max(box.left(), static_cast<int>(std::ceil(xs[k])));
+            const int to = std::min(box.right(), static_cast<int>(std::floor(xs[k + 1])));
+            if (from <= to)
+                std::memset(line + (from - box.left()), 1, static_cast<size_t>(to - from + 1));
+        }
     }
-    composite(mask, box.left(), box.top(), colour, pattern);
+    for (size_t i = 0; i < n; ++i) {
+        long long x0 = std::llround(poly[i].x()), y0 = std::llround(poly[i].y());
+        const long long x1 = std::llround(poly[(i + 1) % n].x()), y1 = std::llround(poly[(i + 1) % n].y());
+        const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        long long err = dx + dy;
+        for (;;) {
+            if (box.contains(static_cast<int>(x0), static_cast<int>(y0)))
+                cover[static_cast<size_t>(y0 - box.top()) * bw + static_cast<size_t>(x0 - box.left())] = 1;
+            if (x0 == x1 && y0 == y1)
+                break;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+    // The box lies inside the viewport: write the rows directly.
+    const bool use_pattern = pattern && s.fill_pattern;
+    const bool xor_op = s.raster_op == 3;
+    const QRgb value = 0xFF000000u | colour, bits = colour & 0xFFFFFF;
+    for (int row = 0; row < bh; ++row) {
+        const int y = box.top() + row;
+        QRgb *dst = reinterpret_cast<QRgb *>(s.image.scanLine(y)) + box.left();
+        const unsigned char *c = cover.data() + static_cast<size_t>(row) * bw;
+        const unsigned pattern_row = use_pattern ? s.fill_rows[y & 15] : 0xFFFFu;
+        for (int x = 0; x < bw; ++x) {
+            if (!c[x])
+                continue;
+            if (use_pattern && !((pattern_row >> (15 - ((box.left() + x) & 15))) & 1))
+                continue;
+            dst[x] = xor_op ? (dst[x] ^ bits) | 0xFF000000u : value;
+        }
+    }
 }
 
 void line(long long x0, long long y0, long long x1, long long y1, QRgb colour)
@@ -624,9 +674,16 @@ void pxRect(int x0, int y0, int x1, int y1)
         }
         return;
     }
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            plot(x, y, c, true);
+    const QRgb bits = c & 0xFFFFFF;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(s.image.scanLine(y));
+        const unsigned pattern_row = s.fill_pattern ? s.fill_rows[y & 15] : 0xFFFFu;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!((pattern_row >> (15 - (x & 15))) & 1))
+                continue;
+            row[x] = s.raster_op == 3 ? (row[x] ^ bits) | 0xFF000000u : 0xFF000000u | c;
+        }
+    }
 }
 
 void pxFill(int n, const int *xs, const int *ys)

@@ -65,6 +65,7 @@ void WKE_Screen_Reset();
 // The trace records each px call as one line: the name and its arguments, integers as "%d",
 // other numbers as "%g", texts in double quotes. Off at the start.
 void WKE_Trace_Enable(bool on);
+// The recorded lines; read it while no other thread draws.
 const std::vector<std::string> &WKE_Trace();
 void WKE_Trace_Clear();
 
@@ -82,7 +83,7 @@ constexpr int MENUE_CI = 16;
 // The index of exactly (r, g, b) when the palette holds it or has room for it, else of the
 // nearest colour (components are clamped to 0..255).
 int Nearest_RGB_Color(int r, int g, int b);
-// The same, but never allocates: the nearest colour already in the palette.
+// The same rule: every toolkit colour keeps its exact shade while there is room.
 int Nearest_Color_Index(int r, int g, int b);
 // The components of an index (interface colours too); 0 for an unknown index.
 void pxQCR(int index, int *r, int *g, int *b);
