@@ -136,8 +136,9 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int row_b
 void Pop_RFont(int font);
 // Returns to the font before the last Pop_RFont (nothing when the stack is empty).
 void Push_RFont();
-// Selects a font without keeping the previous one.
+// Selects a font without keeping the previous one (pxSFnt is the same call).
 void Set_RFont(int font);
+void pxSFnt(int font);
 int Get_RFont();
 // Metrics of the current raster font: line height, mean character width and spacing.
 extern int RFONT_HEIGHT;

@@ -287,6 +287,14 @@ void Set_RFont(int font)
     select_font(font);
 }
 
+void pxSFnt(int font)
+{
+    Screen &s = S();
+    Lock lock(s.mutex);
+    trace("pxSFnt %d", font);
+    select_font(font);
+}
+
 int Get_RFont()
 {
     Screen &s = S();

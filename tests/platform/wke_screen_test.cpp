@@ -206,6 +206,10 @@ TEST_F(Screen, FixedMetricGivesExactExtents)
     Push_RFont();
     EXPECT_EQ(Get_RFont(), 4096);
     EXPECT_EQ(RFONT_HEIGHT, 15);
+    pxSFnt(4098 | 0x20000);
+    EXPECT_EQ(Get_RFont(), 4098);
+    EXPECT_EQ(RFONT_HEIGHT, 13);
+    Set_RFont(4096);
     // Graphic text: 0.6 h factor per character plus spacing between them.
     pxChH(12);
     pxExpF(0.7);
