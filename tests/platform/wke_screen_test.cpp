@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/wke_env.h"
@@ -495,6 +496,50 @@ TEST_F(Screen, BufferModeAndFlushReachThePresenter)
     EXPECT_EQ(flushes, 1);
     pxFlsh();
     EXPECT_EQ(flushes, 2);
+}
+
+TEST_F(Screen, AWorkerThreadDrawsBesideTheMainThread)
+{
+    // The busy animation's worker restores and draws its square while the main thread draws
+    // elsewhere; the mutex keeps every call whole (run under the sanitizers).
+    std::vector<unsigned char> square(static_cast<size_t>(pxQSvR(800, 600, 883, 683)));
+    pxSvRc(800, 600, 883, 683, square.data());
+    std::thread worker([&square] {
+        for (int k = 0; k < 200; ++k) {
+            pxStRc(square.data());
+            pxFgc(k % 2 ? 12 : 9);
+            pxRect(800 + k % 40, 600, 840 + k % 40, 640);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        pxFgc(2);
+        pxLine(0, i, 500, i);
+        Pop_RFont(4096);
+        pxText(10, 300, "Hauptfaden", -1);
+        Push_RFont();
+    }
+    worker.join();
+    EXPECT_EQ(WKE_Screen_Pixel(250, 100), rgb(0, 128, 0));
+    const unsigned last = WKE_Screen_Pixel(860, 620);
+    EXPECT_TRUE(last == rgb(255, 0, 0) || last == rgb(0, 0, 255));
+}
+
+TEST_F(Screen, ScreenSizeIsSetAndBounded)
+{
+    WKE_Screen_Init(1920, 1080);
+    EXPECT_EQ(NPIXEL_X, 1920);
+    EXPECT_EQ(NPIXEL_Y, 1080);
+    int x0, y0, x1, y1;
+    pxQVwp(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1, 1919);
+    EXPECT_EQ(y1, 1079);
+    EXPECT_EQ(WKE_Screen_Pixel(1919, 1079), rgb(212, 208, 200));  // cleared to the desktop colour
+    WKE_Screen_Init(-5, 1000000);
+    EXPECT_EQ(NPIXEL_X, 16);
+    EXPECT_EQ(NPIXEL_Y, 8192);
+    WKE_Screen_Reset();
+    EXPECT_EQ(NPIXEL_X, 1024);
+    EXPECT_EQ(NPIXEL_Y, 768);
 }
 
 int ruler_x(float u) { return static_cast<int>(100 + u * 10); }
