@@ -10,6 +10,7 @@
 #include "floor/wketext.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_user.h"
 
 char bauteilkennung[16];
 int file_id;
@@ -39,6 +40,8 @@ void Set_Start_Arguments(char **argv)
     file_id = 0;
     if (std::sscanf(argv[3], "%d", &file_id) != 1)
         file_id = 0;
+    // The environment's current object is this component of this program.
+    Set_CurOb_Start_Values(bauteilkennung, file_id, "DECK61", nullptr);
 }
 
 void Form_File_Names(const char *dram)

@@ -5,8 +5,6 @@
 
 namespace {
 
-int clamp_component(int c) { return std::min(255, std::max(0, c)); }
-
 std::vector<std::unique_ptr<View_Area_Item>> &item_store()
 {
     static std::vector<std::unique_ptr<View_Area_Item>> store;
@@ -28,13 +26,6 @@ View_Area_Item *keep(std::unique_ptr<View_Area_Item> item)
 }
 
 } // namespace
-
-int Nearest_RGB_Color(int r, int g, int b)
-{
-    return (clamp_component(r) << 16) | (clamp_component(g) << 8) | clamp_component(b);
-}
-
-int Nearest_Color_Index(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
 int Fill_Stringlist_of_PS(PS_Stringlist *list, const char *text, int color)
 {

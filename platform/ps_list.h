@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
-// A colour index. Here an index is the packed colour 0xRRGGBB, so black is 0.
-constexpr int BLACK_CI = 0;
-
-// The colour index nearest to (r, g, b); components are clamped to 0..255.
-int Nearest_RGB_Color(int r, int g, int b);
-int Nearest_Color_Index(int r, int g, int b);
+// Colour indices (BLACK_CI, Nearest_RGB_Color, ...) are those of the virtual screen's palette.
+#include "platform/wke_screen.h"
 
 // One entry of a choice list: colour index and text. The list never owns the text.
 struct PS_List_Entry {

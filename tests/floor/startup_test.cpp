@@ -1,4 +1,5 @@
 #include "floor/startup.h"
+#include "platform/wke_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,15 @@ struct NameCase {
     const char *file;
     const char *inp, *oli, *ini;
 };
+
+TEST_F(StartupTest, CurrentObjectIsTheStartedComponent)
+{
+    start("WAND", "3");
+    EXPECT_STREQ(CurOb_Basicname(), "WAND");
+    EXPECT_EQ(CurOb_Object_Id(), 3);
+    EXPECT_STREQ(CurOb_Filername(), "WAND_03");
+    EXPECT_STREQ(CurOb_Programstring(), "DECK61");
+}
 
 TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
 {

@@ -1,0 +1,70 @@
+#pragma once
+// Shared state of the virtual screen, for the files of this layer only.
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QTransform>
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace wke_screen {
+
+struct Screen {
+    std::recursive_mutex mutex;
+    QImage image;  // Format_RGB32
+    std::array<QRgb, 256> palette{};
+    int allocated = 17;  // indices below are in use
+    int fg = 0, bg = 15;
+    QRect view;  // clip viewport, always inside the image
+    int buffer_mode = 0;
+    int raster_op = 0;
+    unsigned line_pattern = 0xFFFFFFFFu;
+    int line_phase = 0;
+    bool fill_pattern = false;
+    std::array<uint16_t, 16> fill_rows{};
+    bool trace_on = false;
+    std::vector<std::string> trace;
+    // raster fonts
+    int font = 4096;
+    std::vector<int> font_stack;
+    // graphic text
+    double char_height = 12.0, expansion = 1.0, spacing = 0.0, orientation = 0.0;
+    bool fixed_metric = false;
+    std::vector<std::vector<unsigned char>> saved;
+    void (*flush_handler)() = nullptr;
+};
+
+Screen &S();
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+// Appends one trace line when the trace is on (printf format).
+void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A text as it appears in the trace: in double quotes, at most 200 bytes.
+std::string quoted(const char *text, int len);
+
+// Colour of an index; false for an unknown one.
+bool colour_of(int index, QRgb *rgb);
+// Sets one pixel in the drawing colour (XOR when the raster operation says so), when it lies in
+// the viewport; with pattern the fill pattern decides.
+void plot(int x, int y, QRgb colour, bool pattern);
+// Plots every pixel of the mask (alpha >= 128) placed with its top left at (ox, oy).
+void composite(const QImage &mask, int ox, int oy, QRgb colour, bool pattern);
+// Fills a polygon given in doubles (any size, cut at the viewport).
+void fill_polygon(const std::vector<QPointF> &points, QRgb colour, bool pattern);
+// A one-pixel line in the given colour following the line pattern.
+void line(long long x0, long long y0, long long x1, long long y1, QRgb colour);
+// The text length to use: len < 0 or beyond the terminator counts to the terminator; at most
+// 4096 bytes; 0 for null.
+int text_length(const char *text, int len);
+// Drops the cached pictures and warnings.
+void reset_pictures();
+// Resets raster and graphic fonts.
+void reset_fonts();
+// Resets the ruler.
+void reset_ruler();
+
+}  // namespace wke_screen
