@@ -138,3 +138,59 @@ int Circle_Ray_Points(double cx, double cy, double r, const double X[2], const d
                       double out_x[2], double out_y[2]);
 // 1 when the points lie less than r apart, 2 when exactly r apart at 5 decimals, else 0.
 int Point_vs_Circle(double x1, double y1, double r, double x2, double y2);
+
+// ---- polygon intersection, clipping and point location --------------------------------------
+// Edges: with closed non-zero, edge k runs from vertex k to vertex k+1 for k = 0..n-1 (the last
+// to vertex 0); otherwise k = 0..n-2. Routines with double** outputs reallocate the caller's
+// arrays to hold every point found and shrink them to the points found, or free them (null)
+// when none was found. The Fixed variants write into caller arrays and stop at their limits.
+
+// Crossings of the circle with the edges k = 0..n-2 (the closing edge never counts; closed is
+// not read), 0 to 2 per edge in order.
+int Circle_Polyline_Points(int n, const double *x, const double *y, int closed, double cx,
+                           double cy, double r, double **px, double **py);
+// The same into arrays of 11 points: stops after the edge that brings the count above 9.
+int Circle_Polyline_Points_Fixed(int n, const double *x, const double *y, int closed, double cx,
+                                 double cy, double r, double *out_x, double *out_y);
+// Crossings of the infinite line (LX, LY) with the edges (collinear edges give none); a point
+// equal at 6 decimals to the previous one kept is dropped.
+int Line_Polygon_Points(int n, const double *x, const double *y, int closed, const double LX[2],
+                        const double LY[2], double **px, double **py);
+// The same into arrays of 10 points (repeats at 5 decimals dropped).
+int Line_Polygon_Points_Fixed(int n, const double *x, const double *y, int closed,
+                              const double LX[2], const double LY[2], double *out_x,
+                              double *out_y);
+// Crossings of the segment with the edges (a segment through a vertex gives it twice); with
+// closed, a last point equal to the first is dropped.
+int Segment_Polygon_Points(int n, const double *x, const double *y, int closed, double sx1,
+                           double sy1, double sx2, double sy2, double **px, double **py);
+// The same into arrays of 10 points, without removing repeats.
+int Segment_Polygon_Points_Fixed(int n, const double *x, const double *y, int closed, double sx1,
+                                 double sy1, double sx2, double sy2, double *out_x,
+                                 double *out_y);
+// Crossings of every edge of figure A with figure B, in A's edge order; a first point of an
+// edge equal to the last one collected is not repeated.
+int Polyline_Polygon_Points(int nA, const double *xA, const double *yA, int closedA, int nB,
+                            const double *xB, const double *yB, int closedB, double **px,
+                            double **py);
+// The part of the polygon left of the directed line LX[0],LY[0] -> LX[1],LY[1]: the vertices
+// strictly left (at 4 decimals) and the crossings of the line with the edges, in order (a vertex
+// on the line arrives once from each adjacent edge). *count points in *px, *py (not shrunk);
+// 1 when the line crossed an edge, else 0.
+int Clip_Polygon_Half_Plane(int n, const double *x, const double *y, const double LX[2],
+                            const double LY[2], int *count, double **px, double **py);
+// 0 outside, 1 inside, 2 on the boundary (within 1e-5 of an edge, or a vertex).
+int Point_in_Polygon(int n, const double *x, const double *y, double px, double py);
+// Length of the closed polyline (n points) inside the polygon (m points), boundary included.
+double Length_Inside_Polygon(int n, const double *x, const double *y, int m, const double *X,
+                             const double *Y);
+// Common area of two polygons by sampling the centres of a grid of about 100 x 200 cells over
+// their common bounding box; width and height of the counted centres (-2e100 when none).
+// 1 when the area is positive.
+int Overlap_Area_Sampled(int count_a, const double *x1, const double *y1, int count_b,
+                         const double *x2, const double *y2, double *area, double *width,
+                         double *height);
+double Overlap_Area(int count_a, const double *x1, const double *y1, int count_b,
+                    const double *x2, const double *y2);
+// Number of crossings of non-adjacent edges (at 5 decimals).
+int Count_Self_Intersections(int n, const double *x, const double *y, int closed);
