@@ -194,3 +194,49 @@ double Overlap_Area(int count_a, const double *x1, const double *y1, int count_b
                     const double *x2, const double *y2);
 // Number of crossings of non-adjacent edges (at 5 decimals).
 int Count_Self_Intersections(int n, const double *x, const double *y, int closed);
+
+// ---- centroid, section properties and offsets -----------------------------------------------
+// The integrals run over the closed polygon with the edge terms c_i = x[i]*y[i+1] - x[i+1]*y[i]
+// and carry the sign of the orientation (negative for clockwise outlines), except
+// Polygon_Area. All sums are 0 for n <= 0.
+//
+// A polygon without area (fewer than three points, all points on one line, repeated points)
+// has no centroid in the sense of the integrals. The routines that need one then take the
+// centre of the outline (its edges weighted by length; the mean of the points when the outline
+// has no length either), say so by the result 1, and never divide by the zero area.
+
+struct Geo_Point {
+    double x;
+    double y;
+};
+
+// 0 with the centroid; 1 for a polygon without area (the centre of the outline) and for n < 1
+// (both coordinates NaN).
+int Polygon_Centroid(int n, const double *x, const double *y, double *cx, double *cy);
+Geo_Point Polygon_Centroid_Point(int n, const double *x, const double *y);
+double Polygon_Area(int n, const double *x, const double *y);
+double Polygon_Perimeter(int n, const double *x, const double *y);
+double Polygon_Moment_Sx(int n, const double *x, const double *y);   // integral of y dA
+double Polygon_Moment_Sy(int n, const double *x, const double *y);   // integral of x dA
+double Polygon_Inertia_Ix(int n, const double *x, const double *y);  // integral of y^2 dA
+double Polygon_Inertia_Iy(int n, const double *x, const double *y);  // integral of x^2 dA
+double Polygon_Inertia_Ixy(int n, const double *x, const double *y); // integral of x*y dA
+// The rectangle of the polygon's area whose principal second moments have the polygon's ratio,
+// and the angle of its principal axes: alpha = atan(2 I_xy / (I_x - I_y)) / 2 about the
+// centroid, the turn (counter-clockwise positive) that brings the axis of the width onto x.
+// The caller's points are left shifted to their centroid.
+// Equal principal moments (a square, a regular polygon) give angle 0 and a square. 0 on
+// success; 1 for a polygon without area (width and height 0, angle 0) or n < 1 (all NaN).
+int Equivalent_Rectangle(int n, double *x, double *y, double *width, double *height,
+                         double *angle);
+// Every vertex moved to centroid + factor * (vertex - centroid). 0, or 1 as Polygon_Centroid.
+int Scale_About_Centroid(int n, double *x, double *y, double factor);
+// Vertices left of the centroid (at 4 decimals) move left by dx, those right of it right by dx,
+// those level with it stay; the same in y with dy. 0, or 1 as Polygon_Centroid.
+int Grow_About_Centroid(int n, double *x, double *y, double dx, double dy);
+// Every vertex moved by d along the bisector of its corner, outwards for d > 0. 0, or 1 as
+// Polygon_Centroid.
+int Offset_Vertices_Bisector(int n, double *x, double *y, double d);
+// Parallel offset by d to the left of each edge: count = -n for an open polyline, +n for a
+// polygon (2 <= n <= 99; other counts leave the points unchanged).
+void Offset_Polyline(double *x, double *y, int count, double d);
