@@ -20,6 +20,7 @@ fuzzers=(
   "floor/fuzz_inp_file tests/floor/fuzz/corpus_inp/* tests/data/inp/*.inp examples/*.inp"
   "connections/fuzz_catalogue_file tests/connections/fuzz/corpus_catalogue/*"
   "platform/oliview/fuzz_oli_reader tests/platform/oliview/fuzz/corpus_oli/*"
+  "support/fuzz_vdat_file tests/support/fuzz/corpus_vdat/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do
