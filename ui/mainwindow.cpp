@@ -217,9 +217,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
                           .arg(QString::fromLocal8Bit(inp_datei)));
     } else if (gelesen && !geaenderte_felder.isEmpty()) {
         zeige_warnung(QStringLiteral("Werte angepasst"),
-                      QStringLiteral("Einige Werte der Projektdatei \"%1\" liegen außerhalb der Eingabegrenzen "
-                                     "und wurden angepasst:\n\n%2\n\nBeim Speichern werden die angepassten Werte "
-                                     "geschrieben.")
+                      QStringLiteral("Einige Werte der Projektdatei \"%1\" kann das Formular nicht unverändert "
+                                     "übernehmen (außerhalb der Eingabegrenzen, unbekannt oder gerundet); sie wurden "
+                                     "angepasst:\n\n%2\n\nBeim Speichern werden die angepassten Werte geschrieben.")
                           .arg(QString::fromLocal8Bit(inp_datei), geaenderte_felder.join(QStringLiteral("\n"))));
     }
 }
