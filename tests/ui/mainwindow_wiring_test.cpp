@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "fenster_fixture.h"
+#include "platform/wke_env.h"
 #include "ui/exitdialog.h"
 
 // Qt's hooks for signal spies (exported by QtCore, used by its test library).
@@ -91,6 +92,11 @@ TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
         EXPECT_EQ(nur(haupt), c.folge) << protokoll.join(' ').toStdString();
     }
     EXPECT_TRUE(w->exit_dialog->isVisible());
+    // Help opens the overview, then the topic of the current tab.
+    EXPECT_STREQ(Helpview_Last_Key(), "reg_nachweis");
+    w->tabWidget->setCurrentIndex(3);
+    w->actionHilfe->trigger();
+    EXPECT_STREQ(Helpview_Last_Key(), "reg_decke");
     EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(inp_datei)));
     EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(ini_datei)));
     EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(fonts_datei)));
