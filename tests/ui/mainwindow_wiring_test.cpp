@@ -143,6 +143,28 @@ TEST_F(Verdrahtung, EditsRunTheirSlotsInOrder)
     EXPECT_TRUE(w->tabWidget->isTabEnabled(2));
 }
 
+// "Ende" takes the form into the data before the exit dialog shows; "Ende mit Speichern" writes
+// exactly that, with an edit that was never calculated.
+TEST_F(Fenster, EndWithSavingWritesTheFormsState)
+{
+    MainWindow &f = oeffnen();
+    f.pb_new_feld->click();
+    f.sb_deckenbreite->setValue(7.5);
+    f.actionEnde->trigger();
+    EXPECT_TRUE(f.exit_dialog->isVisible());
+    f.exit_dialog->butExitSave->click();
+    f.exit_dialog->hide();
+    QFile datei(QString::fromLocal8Bit(inp_datei));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    DECK61_Werte d;
+    ASSERT_EQ(Inp_Datei_Lesen(datei.readAll(), &d), 0);
+    EXPECT_DOUBLE_EQ(d.deckenbreite, 7500);
+    ASSERT_EQ(d.felder.size(), 1);
+    EXPECT_DOUBLE_EQ(d.felder[0], 2.0);
+    // The fonts and colours went with it.
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(fonts_datei)));
+}
+
 // The form is filled before anything is connected: filling it runs no reaction.
 TEST_F(Fenster, FillingTheFormRunsNoReaction)
 {
