@@ -122,6 +122,52 @@ TEST_F(Fenster, InputTheFormCannotShowOpensAndIsNamedOnce)
     }
 }
 
+// Every cut of a full project file, and bytes that are no project file at all, open and calculate
+// without harm.
+TEST_F(Fenster, CutAndGarbageFilesOpenAndCalculate)
+{
+    DECK61_Werte voll = gueltig();
+    voll.felder = {4.0, 3.0, 3.5, 5.0};
+    voll.auflager.resize(3);
+    for (int i = 0; i < 3; ++i)
+        voll.auflager[i].typ = i + 1;
+    voll.estrich = 1;
+    voll.estrich_art = 3;
+    voll.estrich_name = QStringLiteral("frei");
+    voll.matfrei = 1;
+    voll.matfrei_bsp.anzahl = 3;
+    for (int i = 0; i < 3; ++i)
+        voll.matfrei_bsp.schicht[i].dicke = 30;
+    const QByteArray b = Inp_Datei_Schreiben(voll);
+    std::vector<QByteArray> eingaben;
+    for (int n = 0; n <= b.size(); n += 61)
+        eingaben.push_back(b.left(n));
+    QByteArray binaer;
+    for (int i = 0; i < 4096; ++i)
+        binaer.append(static_cast<char>((i * 131 + 7) & 0xFF));
+    eingaben.push_back(binaer);
+    eingaben.push_back(QByteArray("14\n") + QByteArray(2000, '\0'));
+    QByteArray riesig = b;
+    riesig.replace("4\r\n4\r\n3\r\n3.5\r\n5\r\n", "4\r\n1e+300\r\n-7\r\nnan\r\n0\r\n");
+    ASSERT_NE(riesig, b);  // spans no floor has
+    eingaben.push_back(riesig);
+    int k = 0;
+    for (const QByteArray &e : eingaben) {
+        SCOPED_TRACE(k);
+        schreiben(e);
+        MainWindow &f = oeffnen();
+        EXPECT_LE(warnungen.size(), 1);
+        warnungen.clear();
+        f.actionCalculation->trigger();
+        // The plate model on a few of them: it is the slower path.
+        if (k++ % 5 == 0) {
+            f.rb_cal_fourier->click();
+            f.actionCalculation->trigger();
+        }
+        f.grab();
+    }
+}
+
 // The program itself on a damaged file and on a file with missing support records: it starts, shows
 // its window and keeps running (until it is ended here).
 TEST_F(Fenster, ProgramStartsOnBadFiles)
