@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QPair>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
@@ -138,6 +140,13 @@ private:
     // Inserts a span at row (appends when row is negative or past the end) together with the
     // support record of its new boundary, so that every support keeps its line.
     void feld_einfuegen(int row, double l);
+
+    // A stored value that a field the project does not use could not show (shown, stored):
+    // written back unchanged as long as the field stays unused and unedited, so that opening
+    // and saving never alters it behind the user's back.
+    QHash<const QAbstractSpinBox *, QPair<double, double>> verborgene_werte;
+    double feldwert(const QDoubleSpinBox *sb, bool genutzt) const;
+    double feldwert(const QSpinBox *sb, bool genutzt) const;
 
     bool erste_fuellung_balken = true;
 };

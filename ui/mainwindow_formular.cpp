@@ -14,26 +14,51 @@ namespace {
 // range, more decimals than it shows, a fraction in a whole-number field), so that a later save
 // never changes a stored value without a word. Fields that the project's floor kind does not use
 // (zaehlt false) are set silently.
-void setze(QDoubleSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true)
+using Verborgen = QHash<const QAbstractSpinBox *, QPair<double, double>>;
+
+void setze(QDoubleSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true,
+           Verborgen *verborgen = nullptr)
 {
     sb->setValue(wert);
-    if (!zaehlt)
+    if (!zaehlt) {
+        if (verborgen && !(sb->value() == wert))
+            verborgen->insert(sb, {sb->value(), wert});
         return;
+    }
     const double toleranz = 1e-9 * std::max(1.0, std::fabs(wert));
     if (!(std::fabs(sb->value() - wert) <= toleranz) && !geaendert->contains(name))
         geaendert->append(name);
 }
 
-void setze(QSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true)
+void setze(QSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true,
+           Verborgen *verborgen = nullptr)
 {
     const double t = std::isfinite(wert) ? std::trunc(wert) : 0.0;
     const int v = t > 2e9 ? 2000000000 : t < -2e9 ? -2000000000 : static_cast<int>(t);
     sb->setValue(v);
+    if (!zaehlt && verborgen && !(sb->value() == wert))
+        verborgen->insert(sb, {static_cast<double>(sb->value()), wert});
     if (zaehlt && !(sb->value() == wert) && !geaendert->contains(name))
         geaendert->append(name);
 }
 
 }  // namespace
+
+double MainWindow::feldwert(const QDoubleSpinBox *sb, bool genutzt) const
+{
+    const auto it = verborgene_werte.constFind(sb);
+    if (!genutzt && it != verborgene_werte.constEnd() && sb->value() == it->first)
+        return it->second;
+    return sb->value();
+}
+
+double MainWindow::feldwert(const QSpinBox *sb, bool genutzt) const
+{
+    const auto it = verborgene_werte.constFind(sb);
+    if (!genutzt && it != verborgene_werte.constEnd() && sb->value() == it->first)
+        return it->second;
+    return sb->value();
+}
 
 void MainWindow::maske2data()
 {
@@ -61,7 +86,9 @@ void MainWindow::maske2data()
         }
     if (wd_bsth->rb_holzart_NH_bsth->isChecked()) d.holzart_bsth = 0;
     else if (wd_bsth->rb_holzart_LH_bsth->isChecked()) d.holzart_bsth = 1;
-    d.EI_verhaeltnis = wd_bsth->sb_EIquer_EIlaengs->value();
+    const bool brettstapel = rb_typ_platte->isChecked() && rb_brettstapelholz->isChecked();
+    const bool brettsperrholz = rb_typ_platte->isChecked() && rb_brettsperrholz->isChecked();
+    d.EI_verhaeltnis = feldwert(wd_bsth->sb_EIquer_EIlaengs, brettstapel);
     if (rb_brettsperrholz->isChecked()) d.plattenart = 0;
     else if (rb_brettstapelholz->isChecked()) d.plattenart = 1;
     if (wd_bsph->rb_decklagen_x->isChecked()) d.decklagen = 0;
@@ -72,13 +99,13 @@ void MainWindow::maske2data()
     d.EI_direkt = gb_EI_direkt->isChecked() ? 1 : 0;
     if (!rb_cal_naeherung->isChecked() && rb_typ_platte->isChecked())
         d.EI_direkt = 0;
-    d.EI_l_direkt = sb_EI_laengs_direkt->value();
-    d.EI_q_direkt = sb_EI_quer_direkt->value();
+    d.EI_l_direkt = feldwert(sb_EI_laengs_direkt, gb_EI_direkt->isChecked());
+    d.EI_q_direkt = feldwert(sb_EI_quer_direkt, gb_EI_direkt->isChecked());
     d.schubverf_x = wd_bsph->cb_schubverf_x->isChecked() ? 1 : 0;
     d.schubverf_y = wd_bsph->cb_schubverf_y->isChecked() ? 1 : 0;
-    d.bsph_nue = wd_bsph->sb_bsph_nue->value();
-    d.bsth_nue = wd_bsth->sb_bsth_nue->value();
-    d.drillsteifigkeit = wd_bsph->sb_drillsteifigkeit->value();
+    d.bsph_nue = feldwert(wd_bsph->sb_bsph_nue, brettsperrholz);
+    d.bsth_nue = feldwert(wd_bsth->sb_bsth_nue, brettstapel);
+    d.drillsteifigkeit = feldwert(wd_bsph->sb_drillsteifigkeit, rb_typ_platte->isChecked());
 
     if (cb_holzguete->currentIndex() >= 0) d.holzguete = cb_holzguete->currentIndex();
     if (wd_bsph->cb_brettsperrholzart->currentIndex() >= 0) d.bsp_hersteller = wd_bsph->cb_brettsperrholzart->currentIndex();
@@ -86,12 +113,12 @@ void MainWindow::maske2data()
     if (wd_bsth->cb_holzguete_bsth->currentIndex() >= 0) d.holzguete_bsth = wd_bsth->cb_holzguete_bsth->currentIndex();
 
     d.deckenbreite = sb_deckenbreite->value() * 1000;
-    d.balkenbreite = sb_balkenbreite->value();
+    d.balkenbreite = feldwert(sb_balkenbreite, rb_typ_balken->isChecked());
     if (rb_typ_balken->isChecked())
         d.balkenhoehe = sb_balkenhoehe->value();
     if (rb_typ_platte->isChecked() && rb_brettstapelholz->isChecked())
         d.balkenhoehe = wd_bsth->sb_deckenhoehe->value();
-    d.balkenabstand = sb_balkenabstand->value();
+    d.balkenabstand = feldwert(sb_balkenabstand, rb_typ_balken->isChecked());
     d.daempfung = sb_daempf->value();
     d.durchlaufwirkung = cb_durchlaufwirkung->isChecked() ? 1 : 0;
 
@@ -107,9 +134,9 @@ void MainWindow::maske2data()
     d.plattenwirkung = cb_plattenwirkung->isChecked() ? 1 : 0;
     d.estrich_art = cb_estrich_art->currentIndex();
     d.estrich_name = d.estrich_art == 3 ? cb_estrich_art->currentText() : QStringLiteral("frei");
-    d.estrich_d = sb_estrich_d->value();
-    d.estrich_E = sb_estrich_E->value();
-    d.estrich_g_cm = sb_estrich_G->value();
+    d.estrich_d = feldwert(sb_estrich_d, gb_Estrich->isChecked());
+    d.estrich_E = feldwert(sb_estrich_E, gb_Estrich->isChecked());
+    d.estrich_g_cm = feldwert(sb_estrich_G, gb_Estrich->isChecked());
     d.estrich_g = sb_estrich_g->value();
 
     d.einwirkungen.clear();
@@ -123,7 +150,7 @@ void MainWindow::maske2data()
     }
     d.anzahl_einwirkungen = table_einwirkungen->rowCount();
 
-    d.a_Bild72 = sb_a_Bild72->value();
+    d.a_Bild72 = feldwert(sb_a_Bild72, rb_nachweis_ec->isChecked());
     d.matfrei = wd_bsph->cb_matfrei->isChecked() ? 1 : 0;
     change_cal_options();
     cb_plattenwirkung->setEnabled(!gb_EI_direkt->isChecked());
@@ -144,8 +171,8 @@ void MainWindow::data2maske()
 
     gb_Estrich->setChecked(d.estrich == 1);
     gb_EI_direkt->setChecked(d.EI_direkt == 1);
-    setze(sb_EI_laengs_direkt, d.EI_l_direkt, QStringLiteral("EI längs"), g, d.EI_direkt == 1);
-    setze(sb_EI_quer_direkt, d.EI_q_direkt, QStringLiteral("EI quer"), g, d.EI_direkt == 1);
+    setze(sb_EI_laengs_direkt, d.EI_l_direkt, QStringLiteral("EI längs"), g, d.EI_direkt == 1, &verborgene_werte);
+    setze(sb_EI_quer_direkt, d.EI_q_direkt, QStringLiteral("EI quer"), g, d.EI_direkt == 1, &verborgene_werte);
     cb_plattenwirkung->setChecked(d.plattenwirkung == 1);
 
     cb_estrich_art->addItem(QIcon(), QStringLiteral("Zement-Estrich"));
@@ -180,23 +207,23 @@ void MainWindow::data2maske()
     rb_hochkant->setChecked(d.balkenrichtung == 5);
     wd_bsth->rb_holzart_NH_bsth->setChecked(d.holzart_bsth == 0);
     wd_bsth->rb_holzart_LH_bsth->setChecked(d.holzart_bsth == 1);
-    setze(wd_bsth->sb_EIquer_EIlaengs, d.EI_verhaeltnis, QStringLiteral("EI quer / EI längs"), g, brettstapel);
+    setze(wd_bsth->sb_EIquer_EIlaengs, d.EI_verhaeltnis, QStringLiteral("EI quer / EI längs"), g, brettstapel, &verborgene_werte);
     rb_brettsperrholz->setChecked(d.plattenart == 0);
     rb_brettstapelholz->setChecked(d.plattenart == 1);
     wd_bsph->rb_decklagen_x->setChecked(d.decklagen == 0);
     wd_bsph->rb_decklagen_y->setChecked(d.decklagen == 1);
     wd_bsph->cb_schubverf_x->setChecked(d.schubverf_x != 0);
     wd_bsph->cb_schubverf_y->setChecked(d.schubverf_y != 0);
-    setze(wd_bsph->sb_bsph_nue, d.bsph_nue, QStringLiteral("Querkontraktionszahl (Brettsperrholz)"), g, brettsperrholz);
-    setze(wd_bsth->sb_bsth_nue, d.bsth_nue, QStringLiteral("Querkontraktionszahl (Brettstapel)"), g, brettstapel);
-    setze(wd_bsph->sb_drillsteifigkeit, d.drillsteifigkeit, QStringLiteral("Drillsteifigkeit"), g, d.typ == 1);
+    setze(wd_bsph->sb_bsph_nue, d.bsph_nue, QStringLiteral("Querkontraktionszahl (Brettsperrholz)"), g, brettsperrholz, &verborgene_werte);
+    setze(wd_bsth->sb_bsth_nue, d.bsth_nue, QStringLiteral("Querkontraktionszahl (Brettstapel)"), g, brettstapel, &verborgene_werte);
+    setze(wd_bsph->sb_drillsteifigkeit, d.drillsteifigkeit, QStringLiteral("Drillsteifigkeit"), g, d.typ == 1, &verborgene_werte);
     wd_bsph->hsl_drillsteifigkeit->setValue(wd_bsph->sb_drillsteifigkeit->value());
 
     setze(sb_deckenbreite, d.deckenbreite / 1000, QStringLiteral("Deckenbreite"), g);
-    setze(sb_balkenbreite, d.balkenbreite, QStringLiteral("Balkenbreite"), g, d.typ == 0);
-    setze(sb_balkenhoehe, d.balkenhoehe, QStringLiteral("Balkenhöhe"), g, d.typ == 0);
-    setze(wd_bsth->sb_deckenhoehe, d.balkenhoehe, QStringLiteral("Deckenhöhe"), g, brettstapel);
-    setze(sb_balkenabstand, d.balkenabstand, QStringLiteral("Balkenabstand"), g, d.typ == 0);
+    setze(sb_balkenbreite, d.balkenbreite, QStringLiteral("Balkenbreite"), g, d.typ == 0, &verborgene_werte);
+    setze(sb_balkenhoehe, d.balkenhoehe, QStringLiteral("Balkenhöhe"), g, d.typ == 0, &verborgene_werte);
+    setze(wd_bsth->sb_deckenhoehe, d.balkenhoehe, QStringLiteral("Deckenhöhe"), g, brettstapel, &verborgene_werte);
+    setze(sb_balkenabstand, d.balkenabstand, QStringLiteral("Balkenabstand"), g, d.typ == 0, &verborgene_werte);
     setze(sb_daempf, d.daempfung, QStringLiteral("Dämpfung"), g);
     cb_durchlaufwirkung->setChecked(d.durchlaufwirkung != 0);
 
@@ -229,10 +256,10 @@ void MainWindow::data2maske()
     if ((d.estrich_art < 0 || d.estrich_art > 3) && d.estrich == 1)
         g->append(QStringLiteral("Estrichart"));
     cb_estrich_art->setCurrentIndex(d.estrich_art >= 0 && d.estrich_art <= 3 ? d.estrich_art : 0);
-    setze(sb_estrich_d, d.estrich_d, QStringLiteral("Estrichdicke"), g, d.estrich == 1);
-    setze(sb_estrich_E, d.estrich_E, QStringLiteral("E-Modul des Estrichs"), g, d.estrich == 1);
-    setze(sb_estrich_G, d.estrich_g_cm, QStringLiteral("Estrichgewicht je cm"), g, d.estrich == 1);
-    setze(sb_estrich_g, d.estrich_g, QStringLiteral("Estrich-Eigengewicht"), g, d.estrich == 1);
+    setze(sb_estrich_d, d.estrich_d, QStringLiteral("Estrichdicke"), g, d.estrich == 1, &verborgene_werte);
+    setze(sb_estrich_E, d.estrich_E, QStringLiteral("E-Modul des Estrichs"), g, d.estrich == 1, &verborgene_werte);
+    setze(sb_estrich_G, d.estrich_g_cm, QStringLiteral("Estrichgewicht je cm"), g, d.estrich == 1, &verborgene_werte);
+    setze(sb_estrich_g, d.estrich_g, QStringLiteral("Estrich-Eigengewicht"), g, d.estrich == 1, &verborgene_werte);
     setComboBoxEstrichEditable(d.estrich_art);
 
     double summe = 0;
@@ -243,7 +270,7 @@ void MainWindow::data2maske()
     table_einwirkungen->resizeRowsToContents();
     sb_summe_g->setValue(summe);
 
-    setze(sb_a_Bild72, d.a_Bild72, QStringLiteral("Wert a (Bild 7.2)"), g, d.nachweis == 0);
+    setze(sb_a_Bild72, d.a_Bild72, QStringLiteral("Wert a (Bild 7.2)"), g, d.nachweis == 0, &verborgene_werte);
     adjust_slider_Bild_72(sb_a_Bild72->value());
 
     fill_cb_Holzguete_balken();

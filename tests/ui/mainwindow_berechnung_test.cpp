@@ -44,6 +44,32 @@ TEST_F(Fenster, ExampleFloorThroughTheCalculationAction)
     EXPECT_EQ(f.paint_widget->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
 }
 
+// Opened and saved without an edit, the example is written back byte for byte, also the values of
+// fields a beam floor does not use that lie below their fields' minimums (the board stack's
+// stiffness ratio 0, the direct stiffness 0). Once such a field is in use, its shown value counts.
+TEST_F(Fenster, ExampleSavedUnchanged)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.actionDaten_sichern->trigger();
+    QFile datei(QString::fromLocal8Bit(inp_datei));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> ist = datei.readAll().split('\n'), soll = beispiel().split('\n');
+    ASSERT_EQ(ist.size(), soll.size());
+    for (int i = 0; i < ist.size(); ++i)
+        EXPECT_EQ(ist[i].toStdString(), soll[i].toStdString()) << "line " << i + 1;
+    EXPECT_TRUE(warnungen.isEmpty());
+
+    f.rb_typ_platte->click();
+    f.rb_brettstapelholz->click();
+    MainWindowTestAccess::maske2data(f);
+    EXPECT_DOUBLE_EQ(projektdaten.EI_verhaeltnis, f.wd_bsth->sb_EIquer_EIlaengs->value());
+    EXPECT_DOUBLE_EQ(projektdaten.EI_verhaeltnis, 0.003);
+    f.gb_EI_direkt->setChecked(true);
+    MainWindowTestAccess::maske2data(f);
+    EXPECT_DOUBLE_EQ(projektdaten.EI_l_direkt, 0.0001);
+}
+
 // Orthotropic plate a x b [m] after Navier: stiffnesses [kNm] and mass mu [t/m^2].
 struct Navier {
     double a, b, Dx, Dy, H2, mu;
