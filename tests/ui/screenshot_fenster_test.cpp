@@ -1,0 +1,58 @@
+#include <QDir>
+#include <QTest>
+
+#include "fenster_fixture.h"
+
+namespace {
+
+// Pictures of the main window after a calculation, written only when DECK61_SCREENSHOT_DIR names
+// a folder: the example floor, and a CLT plate over three spans on a timber and a steel girder
+// under the plate model.
+TEST_F(Fenster, ScreenshotsAfterCalculation)
+{
+    const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "DECK61_SCREENSHOT_DIR not set";
+    QFile beispiel(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"));
+    ASSERT_TRUE(beispiel.open(QIODevice::ReadOnly));
+    schreiben(beispiel.readAll());
+    {
+        MainWindow &f = oeffnen();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.actionCalculation->trigger();
+        QTest::qWait(100);
+        EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_beispiel_berechnet.png"))));
+    }
+    DECK61_Werte d;
+    d.typ = 1;
+    d.plattenart = 0;
+    d.bsp_hersteller = 1;
+    d.bsp_typ = 3;
+    d.cal_methode = 0;
+    d.durchlaufwirkung = 1;
+    d.deckenbreite = 6000;
+    d.felder = {4.5, 5.0, 4.0};
+    d.auflager.resize(2);
+    d.auflager[0].typ = 1;
+    d.auflager[1].typ = 2;
+    d.einwirkungen = {{1.5, QStringLiteral("Fußbodenaufbau")}, {0.5, QStringLiteral("Installationen")}};
+    d.a_Bild72 = 1.5;
+    d.drillsteifigkeit = 100;
+    d.balkenbreite = d.balkenhoehe = d.balkenabstand = 100;
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.actionCalculation->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_bsp_berechnet.png"))));
+    f.tabWidget->setCurrentIndex(2);
+    QTest::qWait(50);
+    EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_bsp_platte.png"))));
+    f.tabWidget->setCurrentIndex(3);
+    QTest::qWait(50);
+    EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_bsp_decke.png"))));
+}
+
+}  // namespace
