@@ -52,6 +52,18 @@ void MainWindow::protokoll(const char *slot)
         slot_protokoll->append(QString::fromLatin1(slot));
 }
 
+// Where the damaged project file was kept before anything can be saved over it.
+static QString kopie_hinweis()
+{
+    const QString kopie = Letzte_Defekte_Kopie();
+    if (!kopie.isEmpty())
+        return QStringLiteral("Eine Kopie der beschädigten Datei liegt unter \"%1\".").arg(kopie);
+    if (Letzte_Datei_Defekt())
+        return QStringLiteral("Eine Kopie der Datei konnte nicht angelegt werden; "
+                              "deshalb wird sie beim Speichern nicht überschrieben.");
+    return QStringLiteral("Die Datei bleibt unverändert, bis Sie speichern.");
+}
+
 MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 {
     farbe_hintergrund = farbe_ergebnis = farbe_tabellenkopf = farbe_toolbar = QColor();
@@ -212,9 +224,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
                       QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und konnte nicht gelesen werden.\n"
-                                     "Das Programm öffnet mit Standardwerten; die Datei bleibt unverändert, "
-                                     "bis Sie speichern.")
-                          .arg(QString::fromLocal8Bit(inp_datei)));
+                                     "Das Programm öffnet mit Standardwerten.\n%2")
+                          .arg(QString::fromLocal8Bit(inp_datei), kopie_hinweis()));
     } else if (gelesen && !geaenderte_felder.isEmpty()) {
         zeige_warnung(QStringLiteral("Werte angepasst"),
                       QStringLiteral("Einige Werte der Projektdatei \"%1\" kann das Formular nicht unverändert "

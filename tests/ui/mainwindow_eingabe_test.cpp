@@ -34,6 +34,14 @@ TEST_F(Fenster, DamagedFileIsNamedAndTheWindowOpensWithDefaults)
     ASSERT_EQ(warnungen.size(), 1);
     EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Projektdatei beschädigt|")));
     EXPECT_TRUE(warnungen[0].contains(QString::fromLocal8Bit(inp_datei))) << warnungen[0].toStdString();
+    // The user is told where the damaged file was kept, and the copy holds its bytes.
+    const QString kopie = QString::fromLocal8Bit(inp_datei) + QStringLiteral(".defekt");
+    EXPECT_TRUE(warnungen[0].contains(kopie)) << warnungen[0].toStdString();
+    QFile k(kopie);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), QByteArray("14\r\n1 1 80 0\r\n1 0.02 1\r\n99999\r\n"));
+    k.close();
+    QFile::remove(kopie);
     EXPECT_EQ(f.table_feldlaengen->rowCount(), 0);
     EXPECT_EQ(f.table_einwirkungen->rowCount(), 0);
     f.actionCalculation->trigger();  // nothing to compute, nothing to crash
