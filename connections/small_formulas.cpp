@@ -1,0 +1,385 @@
+#include "connections/small_formulas.h"
+
+#include "nad/nadec5.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool mit_anhang() { return EC5_NAD_Parameters != nullptr; }
+
+double interpolieren(int n, double m, double alpha)
+{
+    return n * alpha / 90.0 + m * (90.0 - alpha) / 90.0;
+}
+
+// Support factor k by material type and the contact area A.
+double support_k(int kind, double l1, double h)
+{
+    const bool lang = l1 >= 2.0 * h;
+    if (kind == 0 && lang) return 1.25;
+    if ((kind == 2 || kind == 3) && lang) return 1.5;
+    if ((kind == 10 || kind == 11) && h < 45.0) return 1.4;
+    if (kind == 19 && lang && h < 80.0) return 1.25;
+    return 1.0;
+}
+
+double support_A(double a_l, double a_r, double l, double b, int n_s)
+{
+    double A = b * (std::min(a_l, 30.0) + l + 30.0) + b * (std::min(a_r, 30.0) + l + 30.0);
+    if (n_s >= 3) A += (n_s - 2) * b * 60.0;
+    return A;
+}
+
+// Beam count of a support load: L/s truncated, 0 when it cannot be formed.
+int balken_anzahl(double L, double s)
+{
+    if (!(s > 0.0)) return 0;
+    const double n = L / s;
+    if (!(n >= 0.0) || n > 1.0e6) return 0;
+    return static_cast<int>(n);
+}
+
+double support_load(const double *t_tab, double t_sonst, const double *r_tab, double r_faktor,
+                    double a, double L, double s, double c, double q, double e, double g,
+                    double h1, double h2)
+{
+    const int n = balken_anzahl(L, s);
+    const double t = n >= 1 && n <= 5 ? t_tab[n - 1] : t_sonst;
+    const double r = n >= 1 && n <= 6 ? r_tab[n - 1] : n * r_faktor;
+    double last = g + c * a * std::fabs(e) / L + t * s * q * h1 / 1000.0;
+    if (std::fabs(h1 - h2) >= 0.00001) last += r * s * q * (h2 - h1) / 1000.0;
+    return last;
+}
+
+void setzen(double *p, double v)
+{
+    if (p) *p = v;
+}
+
+}  // namespace
+
+double Calc_nef_Bolts(double d, int n, double a1, double alpha)
+{
+    if (n < 2) return n;
+    alpha = std::fabs(alpha);
+    if (alpha > 180.0) alpha = 360.0 - alpha;
+    if (alpha > 90.0) alpha = 180.0 - alpha;
+    const double k = mit_anhang() ? 13.0 : 10.0;
+    const double m = std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 / (k * d), 0.25));
+    return interpolieren(n, m, alpha);
+}
+
+double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha)
+{
+    if (n <= 1) return n;
+    double kef;
+    if (a1 > 14.0 * d)
+        kef = 1.0;
+    else if (a1 >= 10.0 * d)
+        kef = 0.85 + 0.15 * (a1 - 10.0 * d) / (4.0 * d);
+    else if (a1 >= 7.0 * d)
+        kef = 0.7 + 0.15 * (a1 - 7.0 * d) / (3.0 * d);
+    else if (predrilled)
+        kef = a1 >= 4.0 * d ? 0.5 + 0.2 * (a1 - 4.0 * d) / (3.0 * d) : 0.5 * a1 / (4.0 * d);
+    else
+        kef = 0.7 * a1 / (7.0 * d);
+    return interpolieren(n, std::pow(n, kef), alpha);
+}
+
+double Calc_nef_Connectors(int n, double alpha)
+{
+    if (n <= 1) return mit_anhang() ? n : std::min(10, n);
+    const double nr = std::min(n, 11);
+    const double r = 2.0 + (1.0 - nr / 20.0) * (nr - 2.0);
+    if (mit_anhang()) return r;
+    return std::min(10.0, interpolieren(n, r, alpha));
+}
+
+double Calc_nef(int type, double d, int predrilled, int n, double a1, double alpha)
+{
+    const bool schraube = (type >= 2 && type <= 15) || type == 43 || type == 44;
+    if (schraube)
+        return d > 6.001 ? Calc_nef_Bolts(d, n, a1, alpha)
+                         : Calc_nef_Nails(d, predrilled, n, a1, alpha);
+    if (type == 29 || type == 30) return Calc_nef_Bolts(d, n, a1, alpha);
+    if (type == 0 || type == 1 || (type >= 16 && type <= 24) || (type >= 34 && type <= 42) ||
+        type == 45 || type == 46)
+        return Calc_nef_Nails(d, predrilled, n, a1, alpha);
+    if ((type >= 25 && type <= 28) || (type >= 31 && type <= 33))
+        return Calc_nef_Connectors(n, alpha);
+    return n;
+}
+
+double Calc_nef_Thickness_Rule(double d, int n, double a1, double t, double alpha)
+{
+    if (n <= 1) return n;
+    const double m =
+        std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 * t / (50.0 * d * d), 0.25));
+    return interpolieren(n, m, alpha);
+}
+
+double Calc_n_Pow09(int n)
+{
+    return n < 2 ? n : std::pow(n, 0.9);
+}
+
+double Calc_Support_Compression_Capacity(int kind, double f, double l1, double h, double a_l,
+                                         double a_r, double l, double b, int n_s)
+{
+    return f * support_k(kind, l1, h) * support_A(a_l, a_r, l, b, n_s);
+}
+
+double Calc_Support_Compression_Ratio(int kind, double l1, double h, double a_l, double a_r,
+                                      double l, double b, int n_s, double F, double c, double E,
+                                      double f)
+{
+    const double s = Calc_Support_Compression_Capacity(kind, f, l1, h, a_l, a_r, l, b, n_s);
+    const double q = F * E / (c * E + s);
+    return q / E;
+}
+
+double Calc_Support_Stiffness_Share(int kind, double l1, double h, double a_l, double a_r,
+                                    double l, double b, int n_s, double F, double c, double f)
+{
+    if (mit_anhang()) return 1.0;
+    const double s = Calc_Support_Compression_Capacity(kind, f, l1, h, a_l, a_r, l, b, n_s);
+    return s / (s + F * c);
+}
+
+void Calc_Effective_Contact_Areas(double a_l, double a_r, double l, double c, double b,
+                                  double *A_l, double *A_r, double *A_m)
+{
+    setzen(A_l, b * (std::min(a_l, 30.0) + l + 30.0));
+    setzen(A_r, b * (std::min(a_r, 30.0) + l + 30.0));
+    setzen(A_m, b * (c + 60.0));
+}
+
+double Calc_kc90_Reduction(double a, double b, int predrilled)
+{
+    if (mit_anhang() || a <= b / 2.0) return 1.0;
+    return predrilled ? 0.67 : 0.75;
+}
+
+double Calc_End_Support_Load(double a, double L, double s, double c, double q, double e,
+                             double g, double h1, double h2)
+{
+    static const double t_tab[5] = {0.5, 0.375, 0.4, 0.392, 0.395};
+    static const double r_tab[6] = {0.333333, 0.354166, 0.3663, 0.37352, 0.37765, 0.38118};
+    return support_load(t_tab, 0.4, r_tab, 0.0546333, a, L, s, c, q, e, g, h1, h2);
+}
+
+double Calc_Inner_Support_Load(double a, double L, double s, double c, double q, double e,
+                               double g, double h1, double h2)
+{
+    static const double t_tab[5] = {0.0, 1.25, 1.099, 1.141, 1.132};
+    static const double r_tab[6] = {0.0, 0.625, 0.7992, 0.884, 0.934, 0.969};
+    return support_load(t_tab, 1.141, r_tab, 0.1415882, a, L, s, c, q, e, g, h1, h2);
+}
+
+double Bolt_Hole_Diameter(double d)
+{
+    if (d < 15.99) return d + 1.0;
+    if (d < 24.001) return d + 2.0;
+    return d + 3.0;
+}
+
+int Has_4d_Beyond_Point(double d, double l, double t1, double t)
+{
+    return 4.0 * d <= t - (l - t1) ? 1 : 0;
+}
+
+double Calc_kv_Notch(double kn, double i, double h, double alpha, double x)
+{
+    const double zaehler = kn * (1.0 + 1.1 * std::pow(i, 1.5) / std::sqrt(h));
+    const double nenner =
+        std::sqrt(h) * (std::sqrt(alpha * (1.0 - alpha)) +
+                        0.8 * x / h * std::sqrt(1.0 / alpha - alpha * alpha));
+    return std::min(1.0, zaehler / nenner);
+}
+
+double Calc_Combined_Reduction_Capped(double a, double b, double c, double d)
+{
+    const double u = a * d / (0.75 * b), v = a * d * d / c;
+    return std::min(1.0, 1.0 / std::sqrt(u * u + 1.0 + v * v));
+}
+
+double Calc_Combined_Reduction(double a, double b, double c, double d)
+{
+    const double u = a * d / (1.5 * b), v = a * d * d / c;
+    return 1.0 / std::sqrt(u * u + 1.0 + v * v);
+}
+
+double Calc_Ratio_Correction(double a, double b, double c)
+{
+    if (b > c) return (1.0 - c * (a - b) / (a * b)) * a / b;
+    return 1.0;
+}
+
+double Calc_Cut_Factor(double a, double b, double c, double *e, double *k)
+{
+    const double ev = (a - c) / a;
+    const double kv = (a - b - c) / (a - c);
+    setzen(e, ev);
+    setzen(k, kv);
+    return kv * (2.0 * (1.0 - kv) * (1.0 - kv) + 1.0) * (2.0 - ev);
+}
+
+double Calc_Fixed_End_Reaction(double a, double b, double c, double *x)
+{
+    const double xv = b / a;
+    setzen(x, xv);
+    return (1.0 - 3.0 * xv * xv + 2.0 * xv * xv * xv) * c;
+}
+
+double Calc_Fixed_End_Reaction_Far(double a, double b, double c, double *x)
+{
+    const double xv = b / a;
+    setzen(x, xv);
+    const double y = 1.0 - xv;
+    return (3.0 * y * y - 2.0 * y * y * y) * 1.3 * c;
+}
+
+double Calc_Factor_By_Length(double x)
+{
+    if (x > 1000.0) return 2.0;
+    if (x <= 250.0) return 4.0;
+    if (x <= 500.0) return 5.25 - 0.005 * x;
+    return 3.5 - 0.0015 * x;
+}
+
+double Calc_Mean_Or_Weighted(int kind, double a, double b)
+{
+    if (kind == 0) return (a + b) / 2.0;
+    if (kind == 1) return 0.353 * a + 0.5 * b;
+    return -1.0;
+}
+
+double Calc_Min_Plus_Share(int kind, double b, double c, double d)
+{
+    if (kind == 0) return std::min(b, c);
+    if (kind == 1) return std::min(b, c) + 0.15 * d;
+    return -1.0;
+}
+
+double Calc_Reduction_450(double x)
+{
+    if (x <= 0.001) return -1.0;
+    return std::min(1.0, std::sqrt(450.0 / x));
+}
+
+double Calc_Parabolic_Term(double a, double b, double c)
+{
+    if (c <= 0.001) return -1.0;
+    return (3.0 - b * b / (c * c)) * a * b / (4.0 * c);
+}
+
+double Calc_Ratio_0008(double a, double b)
+{
+    if (b <= 0.001) return -1.0;
+    return 0.008 * a / b;
+}
+
+double Calc_Half_Product(double a, double b, double c, double d)
+{
+    if (!(a > 0.001 && b > 0.001 && c > 0.001 && d > 0.001)) return -1.0;
+    return a * b * c * d / 2.0;
+}
+
+double Calc_Power_Factor_184(double a, double b, double c)
+{
+    if (b <= 0.001) return 1.0;
+    return 1.84 * (1.0 + a / b) * std::pow(c / b, 0.2);
+}
+
+double Calc_Directional_Stiffness(double alpha, double b, double c, double d)
+{
+    if (!(b > 0.0 && c > 0.0 && d > 0.0)) return 0.0;
+    const double s = std::sin(alpha), co = std::cos(alpha);
+    const double u = s * s * b / (2.0 * c), v = s * co * b / (2.0 * d);
+    return b / std::sqrt(u * u + v * v + co * co * co * co);
+}
+
+double Calc_Directional_Factor(double a, double b, double c, double alpha)
+{
+    if (std::fabs(b) < 1e-8 || std::fabs(c) < 1e-8) return 1e-7;
+    const double s = std::sin(alpha), co = std::cos(alpha);
+    return 1.0 / (s * s * a / b + s * co * a / c + co * co);
+}
+
+namespace {
+double kleinste_von_drei(double r1, double r2, double r3, int *index, double *R1, double *R2,
+                         double *R3)
+{
+    setzen(R1, r1);
+    setzen(R2, r2);
+    setzen(R3, r3);
+    int i;
+    if (r3 < std::min(r1, r2))
+        i = 2;
+    else if (r2 <= r1)
+        i = 1;
+    else
+        i = 0;
+    if (index) *index = i;
+    return i == 2 ? r3 : i == 1 ? r2 : r1;
+}
+}  // namespace
+
+double Calc_Least_Of_Three_A(double a, double b, double c, double d, double e, double f,
+                             double g, double h, double l, double m, int *index, double *R1,
+                             double *R2, double *R3)
+{
+    const double r = mit_anhang() && l < m / 2.0 ? e * l / (m / 2.0) : e;
+    return kleinste_von_drei(a * r / g, d * std::min(b, c) * e * f, 35.0 * d * d * b * e * f / h,
+                             index, R1, R2, R3);
+}
+
+double Calc_Least_Of_Three_B(double a, double b, double c, double d, double e, double f,
+                             int *index, double *R1, double *R2, double *R3)
+{
+    return kleinste_von_drei(a / e, c * d * b, 20.0 * c * c * d * b / f, index, R1, R2, R3);
+}
+
+double Calc_Percent_Ratio(double a, double b, double c, double *p)
+{
+    const double pv = std::fabs(a) / b * 100.0;
+    setzen(p, pv);
+    return pv / c;
+}
+
+double Calc_Quadratic_Ratio_Sum(double a, double b, double c, double d, double e, double f,
+                                double g)
+{
+    return (2.0 * a + a * c + 2.0 * b + b * d) * e / (f * a * a) * g;
+}
+
+double Calc_Quotient_Chain(double a, double b, double c, double d, double e)
+{
+    return e * b / (c * d * a);
+}
+
+double Calc_Cubic_Ratio_Term(double a, double b, double c, double d, double e)
+{
+    return (a + b * b * b / (a * a)) * 2.0 * e / (3.0 * c * d);
+}
+
+double Calc_Shear_Ratio_Term(double a, double b, double c, double d, double e, double f,
+                             double g)
+{
+    return 2.0 * c * b * d / (1.2 * a * e * f * g);
+}
+
+double Fermacell_Thickness(unsigned int grade)
+{
+    static const double dicken[5] = {10.0, 12.5, 15.0, 18.0, 25.0};
+    return grade < 5 ? dicken[grade] : 0.0;
+}
+
+double Baubuche_Board_Thickness(int grade)
+{
+    if (grade == 0 || grade == 2) return 40.0;
+    if (grade == 1) return 60.0;
+    return 0.0;
+}

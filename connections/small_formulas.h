@@ -1,0 +1,95 @@
+#pragma once
+// Small formula functions of the timber connection library: effective number of fasteners in a
+// row, support and bearing formulas, reduction factors and a few look-ups by material grade.
+// Stateless; lengths in mm, angles in degrees unless stated. The older national rules apply
+// while EC5_NAD_Parameters is null, EN 1995-1-1 with the national annex otherwise.
+
+// ---- effective number of fasteners in a row --------------------------------------------------
+// "Interpolate" means n alpha/90 + m (90 - alpha)/90 with m the value along the grain.
+
+// Bolts and dowels: n below 2 gives n; m = min(n, n^0.9 (a1/(k d))^(1/4)), k = 13 with an annex
+// record, 10 without (EN 1995-1-1 (8.34)). The angle is folded into 0..90.
+double Calc_nef_Bolts(double d, int n, double a1, double alpha);
+// Nails: n <= 1 gives n; m = n^kef with kef after EN 1995-1-1 Table 8.1 (interpolated).
+double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha);
+// Ring and shear-plate connectors: r = 2 + (1 - n/20)(n - 2) for n > 1, taken at n = 11 for
+// longer rows (beyond its maximum the row formula falls to zero and below, while a longer row
+// never carries less); with an annex record r, without min(10, interpolation). n <= 1: n
+// (capped at 10 without an annex record).
+double Calc_nef_Connectors(int n, double alpha);
+// By fastener type code: screws (2..15, 43, 44) the bolt rule above 6.001 mm, else the nail rule;
+// dowels and bolts (29, 30) the bolt rule; nails, staples and special nails the nail rule;
+// connectors (25..28, 31..33) the connector rule; any other type n.
+double Calc_nef(int type, double d, int predrilled, int n, double a1, double alpha);
+// n <= 1: n; else interpolate with m = min(n, n^0.9 (a1 t/(50 d^2))^(1/4)).
+double Calc_nef_Thickness_Rule(double d, int n, double a1, double t, double alpha);
+// n < 2: n; else n^0.9.
+double Calc_n_Pow09(int n);
+
+// ---- support and bearing ---------------------------------------------------------------------
+
+// f k A with the contact areas A of a support and the factor k by material type.
+double Calc_Support_Compression_Capacity(int kind, double f, double l1, double h, double a_l,
+                                         double a_r, double l, double b, int n_s);
+// q = F E/(c E + f k A); returns q/E.
+double Calc_Support_Compression_Ratio(int kind, double l1, double h, double a_l, double a_r,
+                                      double l, double b, int n_s, double F, double c, double E,
+                                      double f);
+// 1 with an annex record; else s/(s + F c) with s = f k A.
+double Calc_Support_Stiffness_Share(int kind, double l1, double h, double a_l, double a_r,
+                                    double l, double b, int n_s, double F, double c, double f);
+// b (min(a_l, 30) + l + 30), b (min(a_r, 30) + l + 30), b (c + 60); null pointers are skipped.
+void Calc_Effective_Contact_Areas(double a_l, double a_r, double l, double c, double b,
+                                  double *A_l, double *A_r, double *A_m);
+// 1 with an annex record or when a <= b/2; else 0.67 predrilled, 0.75 otherwise.
+double Calc_kc90_Reduction(double a, double b, int predrilled);
+// Support loads of a beam row: n = L/s truncated; g + c a |e|/L + t(n) s q h1/1000
+// + r(n) s q (h2 - h1)/1000 (the last term 0 when h1 and h2 agree).
+double Calc_End_Support_Load(double a, double L, double s, double c, double q, double e,
+                             double g, double h1, double h2);
+double Calc_Inner_Support_Load(double a, double L, double s, double c, double q, double e,
+                               double g, double h1, double h2);
+// d + 1 below 15.99 mm, d + 2 below 24.001 mm, else d + 3.
+double Bolt_Hole_Diameter(double d);
+// 1 when 4d <= t - (l - t1), else 0.
+int Has_4d_Beyond_Point(double d, double l, double t1, double t);
+
+// ---- reductions and other terms --------------------------------------------------------------
+
+double Calc_kv_Notch(double kn, double i, double h, double alpha, double x);  // EN 1995-1-1 (6.62)
+double Calc_Combined_Reduction_Capped(double a, double b, double c, double d);
+double Calc_Combined_Reduction(double a, double b, double c, double d);
+double Calc_Ratio_Correction(double a, double b, double c);
+double Calc_Cut_Factor(double a, double b, double c, double *e, double *k);
+double Calc_Fixed_End_Reaction(double a, double b, double c, double *x);
+double Calc_Fixed_End_Reaction_Far(double a, double b, double c, double *x);
+double Calc_Factor_By_Length(double x);
+double Calc_Mean_Or_Weighted(int kind, double a, double b);
+double Calc_Min_Plus_Share(int kind, double b, double c, double d);
+double Calc_Reduction_450(double x);
+double Calc_Parabolic_Term(double a, double b, double c);
+double Calc_Ratio_0008(double a, double b);
+double Calc_Half_Product(double a, double b, double c, double d);
+double Calc_Power_Factor_184(double a, double b, double c);
+double Calc_Directional_Stiffness(double alpha_rad, double b, double c, double d);
+double Calc_Directional_Factor(double a, double b, double c, double alpha_rad);
+// The least of three capacities; index 0, 1 or 2 names it (null pointers are skipped).
+double Calc_Least_Of_Three_A(double a, double b, double c, double d, double e, double f,
+                             double g, double h, double l, double m, int *index, double *R1,
+                             double *R2, double *R3);
+double Calc_Least_Of_Three_B(double a, double b, double c, double d, double e, double f,
+                             int *index, double *R1, double *R2, double *R3);
+double Calc_Percent_Ratio(double a, double b, double c, double *p);
+double Calc_Quadratic_Ratio_Sum(double a, double b, double c, double d, double e, double f,
+                                double g);
+double Calc_Quotient_Chain(double a, double b, double c, double d, double e);
+double Calc_Cubic_Ratio_Term(double a, double b, double c, double d, double e);
+double Calc_Shear_Ratio_Term(double a, double b, double c, double d, double e, double f,
+                             double g);
+
+// ---- look-ups by grade -----------------------------------------------------------------------
+
+// Gypsum fibreboard (material type 9): 10, 12.5, 15, 18, 25 mm for grades 0..4; 0 otherwise.
+double Fermacell_Thickness(unsigned int grade);
+// Beech LVL boards (material type 18): 40 mm for grades 0 and 2, 60 mm for 1; 0 otherwise.
+double Baubuche_Board_Thickness(int grade);

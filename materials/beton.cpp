@@ -1,0 +1,471 @@
+// Concrete and reinforcing-steel records after DIN 1045-1 and the old DIN 1045 (7.88).
+
+#include "materials/beton.h"
+
+#include "nad/nadec2.h"
+#include "nad/nadset.h"
+#include "support/sortround.h"
+#include "support/ugra.h"
+#include "support/vdat.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Betonguete {
+    const char *normal;
+    const char *leicht;
+    double fck, eps_c1, eps_c1u, eps_c2, eps_c2u, n;
+};
+
+// DIN 1045-1 Table 9 (normal concrete) with the names of Table 10 (lightweight concrete).
+const Betonguete BETON[15] = {
+    {"C12/15", "LC12/13", 12000, -0.0018, -0.0035, -0.002, -0.0035, 2},
+    {"C16/20", "LC16/18", 16000, -0.0019, -0.0035, -0.002, -0.0035, 2},
+    {"C20/25", "LC20/22", 20000, -0.0021, -0.0035, -0.002, -0.0035, 2},
+    {"C25/30", "LC25/28", 25000, -0.0022, -0.0035, -0.002, -0.0035, 2},
+    {"C30/37", "LC30/33", 30000, -0.0023, -0.0035, -0.002, -0.0035, 2},
+    {"C35/45", "LC35/38", 35000, -0.0024, -0.0035, -0.002, -0.0035, 2},
+    {"C40/50", "LC40/44", 40000, -0.0025, -0.0035, -0.002, -0.0035, 2},
+    {"C45/55", "LC45/50", 45000, -0.00255, -0.0035, -0.002, -0.0035, 2},
+    {"C50/60", "LC50/55", 50000, -0.0026, -0.0035, -0.002, -0.0035, 2},
+    {"C55/67", "LC55/60", 55000, -0.00265, -0.0034, -0.00203, -0.0031, 2},
+    {"C60/75", "LC60/66", 60000, -0.0027, -0.0033, -0.00206, -0.0027, 1.9},
+    {"C70/85", "", 70000, -0.0028, -0.0032, -0.0021, -0.0025, 1.8},
+    {"C80/95", "", 80000, -0.0029, -0.0031, -0.00214, -0.0024, 1.7},
+    {"C90/105", "", 90000, -0.00295, -0.003, -0.00217, -0.0023, 1.6},
+    {"C100/115", "", 100000, -0.003, -0.003, -0.0022, -0.0022, 1.55},
+};
+
+const Beton_DIN1045_Daten BETON_ALT[5] = {
+    {"B15", 15000, 10500, 250, 350, 1200, 1400, 700, 26000000},
+    {"B25", 25000, 17500, 350, 500, 1800, 1800, 900, 30000000},
+    {"B35", 35000, 23000, 400, 600, 2400, 2200, 1100, 34000000},
+    {"B45", 45000, 27000, 500, 700, 2700, 2600, 1300, 37000000},
+    {"B55", 55000, 30000, 550, 800, 3000, 3000, 1500, 39000000},
+};
+
+struct StahlAlt {
+    Stahl_DIN1045_Daten daten;
+    double zugfestigkeit;  // tensile strength used when the grade is converted
+};
+
+const StahlAlt STAHL_ALT[3] = {
+    {{"BSt 220/340", 220000, 0.005, 1.01, 210000000}, 340000},
+    {{"BSt 420 S", 420000, 0.005, 1.3, 210000000}, 420000},
+    {{"BSt 500 S", 500000, 0.005, 1.4, 210000000}, 500000},
+};
+
+const char *const NORM_ALT = "DIN 1045 (7.88)";
+
+Teilsicherheitsbeiwerte_Daten block;
+
+// Modulus of DIN 1045-1 (9.2): alpha_i 9500 cbrt(f_cm) [MN/m2] with f_cm = fck + 8, alpha_i =
+// 0.8 + f_cm/400 below C80/95; lightweight concrete times eta_E = (rho/2200)^2.
+double modul(double fck, int leicht, double rho)
+{
+    const double f_cm = fck / 1000.0 + 8.0;
+    const double alpha_i = fck < 79999.99999999997 ? 0.8 + f_cm * 0.002272727272727273 : 1.0;
+    double E = 9500000.0 * alpha_i * std::cbrt(f_cm);
+    if (leicht) E = E * rho * rho * 2.0661157024793388e-7;
+    return E;
+}
+
+// Peak strain of lightweight concrete (EN 1992-1-1 Table 11.3.1, DIN 1045-1 Table 10):
+// -k f_lcm/(E_lc0m eta_E) with f_lcm = f_lck + 8 and the tangent modulus E_lc0m = 9500 cbrt(f_lcm)
+// [MN/m2], k = 1.1 (sand-lightweight aggregate, the larger of the two values).
+double dehnung_leicht(double fck, double rho)
+{
+    const double f_lcm = fck / 1000.0 + 8.0;
+    const double eta_E = rho * rho * 2.0661157024793388e-7;
+    const double nenner = 9500.0 * std::cbrt(f_lcm) * eta_E;
+    if (!(std::fabs(nenner) >= 0.00001)) return 0.0;
+    return -1.1 * f_lcm / nenner;
+}
+
+void name_setzen(char *ziel, unsigned groesse, const char *text)
+{
+    std::memset(ziel, 0, groesse);
+    Copy_String_Bounded(ziel, text, groesse);
+}
+
+}  // namespace
+
+void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
+{
+    if (!b) return;
+    b->leicht = leicht;
+    b->rho = leicht ? rohdichte : 2200.0;
+    if (guete < 0 || guete > 14) return;
+    const Betonguete &g = BETON[guete];
+    name_setzen(b->name, sizeof b->name, leicht ? g.leicht : g.normal);
+    b->alpha_c = leicht ? 0.80 : 0.85;
+    b->fck = g.fck;
+    if (!leicht) {
+        b->eps_c1 = g.eps_c1;
+        b->eps_c1u = g.eps_c1u;
+    }
+    b->E_auto = 1;
+    b->eps_c2 = g.eps_c2;
+    b->eps_c2u = g.eps_c2u;
+    b->n = g.n;
+    b->Ecm = modul(b->fck, 0, b->rho);
+    if (leicht) {
+        b->eps_c1 = b->eps_c1u = dehnung_leicht(b->fck, b->rho);
+        b->Ecm = modul(b->fck, 1, b->rho);
+    }
+}
+
+void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle)
+{
+    if (!ziel || !quelle || ziel == quelle) return;
+    char name[56];
+    std::memcpy(name, quelle->name, sizeof name);
+    *ziel = *quelle;
+    std::memset(ziel->name, 0, sizeof ziel->name);
+    name[sizeof name - 1] = '\0';
+    Copy_String_Bounded(ziel->name, name, 50);
+}
+
+void Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck)
+{
+    double e1, e1u;
+    if (fck <= 12000.0) {
+        e1 = BETON[0].eps_c1;
+        e1u = BETON[0].eps_c1u;
+    } else if (fck > 100000.0 || std::isnan(fck)) {
+        e1 = BETON[14].eps_c1;
+        e1u = BETON[14].eps_c1u;
+    } else {
+        int k = 1;
+        while (k < 14 && BETON[k].fck < fck) ++k;
+        const double t = (fck - BETON[k - 1].fck) / (BETON[k].fck - BETON[k - 1].fck);
+        e1 = BETON[k - 1].eps_c1 + t * (BETON[k].eps_c1 - BETON[k - 1].eps_c1);
+        e1u = BETON[k - 1].eps_c1u + t * (BETON[k].eps_c1u - BETON[k - 1].eps_c1u);
+    }
+    if (eps_c1) *eps_c1 = e1;
+    if (eps_c1u) *eps_c1u = e1u;
+}
+
+void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete)
+{
+    if (!b || alte_guete < 0) return;
+    if (alte_guete > 4) alte_guete = 4;
+    const Beton_DIN1045_Daten &a = BETON_ALT[alte_guete];
+    std::memset(b->name, 0, sizeof b->name);
+    std::snprintf(b->name, sizeof b->name, "%s (nicht mehr genormt!)", a.name);
+    b->fck = 0.78125 * a.beta_WN;
+    b->alpha_c = 0.85;
+    Beton_Dehnungen_fck(&b->eps_c1, &b->eps_c1u, b->fck);
+    b->eps_c2 = -0.002;
+    b->eps_c2u = -0.0035;
+    b->n = 2.0;
+    b->leicht = 0;
+    b->rho = 2200.0;
+    b->E_auto = 1;
+    b->Ecm = a.Eb;
+}
+
+int Beton_Schreiben(const Beton_Daten *b)
+{
+    if (!b) return 1;
+    char name[56];
+    std::memcpy(name, b->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    const double platzhalter = 0.0;
+    if (VDat_Write_Struct_Version(1.2)) return 1;
+    if (VDat_Write_Field(name, 't') || VDat_Write_Field(&b->fck, 'd') ||
+        VDat_Write_Field(&b->alpha_c, 'd') || VDat_Write_Field(&b->eps_c2, 'd') ||
+        VDat_Write_Field(&b->eps_c2u, 'd') || VDat_Write_Field(&b->n, 'd') ||
+        VDat_Write_Field(&b->leicht, 'i') || VDat_Write_Field(&b->rho, 'd') ||
+        VDat_Write_Field(&platzhalter, 'd') || VDat_Write_Field(&b->E_auto, 'i') ||
+        VDat_Write_Field(&b->Ecm, 'd'))
+        return 1;
+    VDat_Write_Newline();
+    return 0;
+}
+
+namespace {
+
+// Reads the name field and, when it was the structure version line, the version and the name
+// again. Sets *version to the record's structure version (0 without a version line) and
+// *geoeffnet when a structure was pushed. 0 ok, 1 error.
+int kopf_lesen(char *name256, double programm, double *version, bool *geoeffnet)
+{
+    *geoeffnet = false;
+    const long pos = VDat_Tell();
+    if (VDat_Read_Field(name256, 't', 0.0, 0.0, 256)) return 1;
+    if (!std::isdigit(static_cast<unsigned char>(name256[0]))) {
+        *version = 0.0;
+        return 0;
+    }
+    if (VDat_Seek(pos) != 0) return 1;
+    if (VDat_Read_Struct_Version(programm) != 0) return 1;
+    *geoeffnet = true;
+    *version = VDat_Get_Version();
+    return VDat_Read_Field(name256, 't', 0.0, 0.0, 256);
+}
+
+// A field present since a structure version: read when the record has it, else the default.
+int feld(double *ziel, double seit, double version, double vorgabe)
+{
+    if (seit > version) {
+        *ziel = vorgabe;
+        return 0;
+    }
+    return VDat_Read_Field(ziel, 'd', 0.0, 0.0);
+}
+
+int feld_int(int *ziel, double seit, double version, int vorgabe)
+{
+    if (seit > version) {
+        *ziel = vorgabe;
+        return 0;
+    }
+    return VDat_Read_Field(ziel, 'i', 0.0, 0.0);
+}
+
+}  // namespace
+
+int Beton_Lesen(Beton_Daten *b)
+{
+    if (!b) return 1;
+    Beton_Daten r = *b;
+    char name[256];
+    double version;
+    bool geoeffnet;
+    if (kopf_lesen(name, 1.2, &version, &geoeffnet)) return 1;
+    name_setzen(r.name, sizeof r.name, name);
+    double platzhalter;
+    if (feld(&r.fck, 0, version, 0) || feld(&r.alpha_c, 0, version, 0) ||
+        feld(&r.eps_c2, 0, version, 0) || feld(&r.eps_c2u, 0, version, 0) ||
+        feld(&r.n, 0, version, 0) || feld_int(&r.leicht, 0, version, 0) ||
+        feld(&r.rho, 0, version, 0))
+        return 1;
+    if (!r.leicht) r.rho = 2200.0;
+    if (feld(&platzhalter, 0, version, 0) || feld_int(&r.E_auto, 1.2, version, 1)) return 1;
+    if (feld(&r.Ecm, 1.1, version, modul(r.fck, r.leicht, r.rho))) return 1;
+    if (geoeffnet) VDat_End_Struct();
+    *b = r;
+    return 0;
+}
+
+double Beton_eta1(double rohdichte)
+{
+    return 0.4 + 0.00027272727272727274 * rohdichte;
+}
+
+double Beton_fctm(double fck, double rohdichte)
+{
+    const double f = Round_Decimals(fck, 0);
+    double t;
+    if (f < 55000.0)
+        t = 0.3 * std::pow(fck / 1000.0, 2.0 / 3.0);
+    else
+        t = 2.12 * std::log(1.0 + (fck / 1000.0 + 8.0) / 10.0);
+    return Round_Decimals(t, 1) * Beton_eta1(rohdichte) * 1000.0;
+}
+
+double Beton_fctk005(double fck, double rohdichte)
+{
+    return Beton_fctm(fck, rohdichte) / 1000.0 * 700.0;
+}
+
+double Beton_beta_cc(double t, int zementklasse)
+{
+    double s;
+    switch (zementklasse) {
+    case 1: s = 0.38; break;
+    case 2: s = 0.25; break;
+    case 3: s = 0.20; break;
+    default: s = 0.21; break;
+    }
+    if (t <= 1.0) return 1.0;
+    return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
+}
+
+double Beton_Ec0m(double fck)
+{
+    return 9500000.0 * std::cbrt(fck / 1000.0 + 8.0);
+}
+
+double Beton_Ecm(double fck)
+{
+    return modul(fck, 0, 2200.0);
+}
+
+double Beton_gamma_c(double fck, int situation)
+{
+    const double basis = situation == 1 ? 1.3 : situation == 4 ? 1.0 : 1.5;
+    return basis * std::fmax(1.0, 1.0 / (1.1 - 0.000002 * fck));
+}
+
+double Negativer_Quotient(double a, double b, double c)
+{
+    if (c <= -0.00001 || c >= 0.00001) return -a * b / c;
+    return 0.0;
+}
+
+void Betonstahl_Init(Betonstahl_Daten *s, int guete)
+{
+    if (!s || guete < 0 || guete > 1) return;
+    name_setzen(s->name, sizeof s->name, guete == 0 ? "BSt 500 (A)" : "BSt 500 (B)");
+    s->fyk = 500000.0;
+    s->ftk = 1.05 * s->fyk;
+    s->eps_su = 0.025;
+    s->Es = 200000000.0;
+}
+
+void Betonstahl_Init_B500(Betonstahl_Daten *s, int guete)
+{
+    if (!s || guete < 0 || guete > 1) return;
+    Betonstahl_Init(s, guete);
+    name_setzen(s->name, sizeof s->name, guete == 0 ? "B500A" : "B500B");
+}
+
+void Betonstahl_aus_DIN1045(Betonstahl_Daten *s, int alte_guete)
+{
+    if (!s || alte_guete < 0) return;
+    if (alte_guete > 2) alte_guete = 2;
+    const StahlAlt &a = STAHL_ALT[alte_guete];
+    std::memset(s->name, 0, sizeof s->name);
+    std::snprintf(s->name, sizeof s->name, "%s (nicht mehr genormt!)", a.daten.name);
+    s->fyk = a.daten.beta_S;
+    s->ftk = a.zugfestigkeit;
+    s->eps_su = 0.005;
+    s->Es = 210000000.0;
+}
+
+int Betonstahl_Schreiben(const Betonstahl_Daten *s)
+{
+    if (!s) return 1;
+    char name[56];
+    std::memcpy(name, s->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    const double platzhalter = 0.0;
+    if (VDat_Write_Struct_Version(1.0)) return 1;
+    if (VDat_Write_Field(name, 't') || VDat_Write_Field(&s->fyk, 'd') ||
+        VDat_Write_Field(&s->ftk, 'd') || VDat_Write_Field(&s->eps_su, 'd') ||
+        VDat_Write_Field(&s->Es, 'd') || VDat_Write_Field(&platzhalter, 'd'))
+        return 1;
+    VDat_Write_Newline();
+    return 0;
+}
+
+int Betonstahl_Lesen(Betonstahl_Daten *s)
+{
+    if (!s) return 1;
+    Betonstahl_Daten r = *s;
+    char name[256];
+    double version;
+    bool geoeffnet;
+    if (kopf_lesen(name, 1.0, &version, &geoeffnet)) return 1;
+    name_setzen(r.name, sizeof r.name, name);
+    double platzhalter;
+    if (feld(&r.fyk, 0, version, 0) || feld(&r.ftk, 0, version, 0) ||
+        feld(&r.eps_su, 0, version, 0) || feld(&r.Es, 0, version, 0) ||
+        feld(&platzhalter, 0, version, 0))
+        return 1;
+    if (geoeffnet) VDat_End_Struct();
+    *s = r;
+    return 0;
+}
+
+double Betonstahl_gamma_s(int situation)
+{
+    return situation == 1 ? 1.0 : 1.15;
+}
+
+void Beton_DIN1045_Init(Beton_DIN1045_Daten *b, int guete)
+{
+    if (!b || guete < 0) return;
+    *b = BETON_ALT[guete > 4 ? 4 : guete];
+}
+
+int Beton_DIN1045_Freie_Definition(Beton_DIN1045_Daten *b)
+{
+    std::printf("Freie Betondef. f\x81r %s nicht m\x94glich!\nIntialiesierung mit %s.", NORM_ALT,
+                "B25");
+    if (b) *b = BETON_ALT[1];
+    return 1;
+}
+
+int Beton_DIN1045_OK()
+{
+    return 1;
+}
+
+void Stahl_DIN1045_Init(Stahl_DIN1045_Daten *s, int guete)
+{
+    if (!s || guete < 0) return;
+    *s = STAHL_ALT[guete > 2 ? 2 : guete].daten;
+}
+
+int Stahl_DIN1045_Freie_Definition(Stahl_DIN1045_Daten *s)
+{
+    std::printf("Freie Stahldef. f\x81r %s nicht m\x94glich!\nIntialiesierung mit %s.", NORM_ALT,
+                "BSt 500 S");
+    if (s) *s = STAHL_ALT[2].daten;
+    return 1;
+}
+
+int Stahl_DIN1045_OK()
+{
+    return 1;
+}
+
+void Teilsicherheitsbeiwerte_Init()
+{
+    const NAD_EC2_Parameters *p = Get_NAD_EC2_Parameters();
+    if (!p) return;
+    // The record orders its situations persistent, fatigue, earthquake, accidental.
+    static const int AUS_SATZ[5] = {0, 3, 2, 1, 3};
+    block.anhang = p->national_annex;
+    for (int i = 0; i < 5; ++i) {
+        block.gamma_c[i] = p->gamma_c[AUS_SATZ[i]];
+        block.gamma_s_werte[i] = p->gamma_s[AUS_SATZ[i]];
+    }
+    block.gamma_s_werte[5] = p->gamma_c_sls;
+    block.gamma_s_werte[6] = p->gamma_s_sls;
+    block.gamma_s_werte[7] = p->alpha_cc;
+    block.gamma_s_werte[8] = p->alpha_lct;
+}
+
+const Teilsicherheitsbeiwerte_Daten *Teilsicherheitsbeiwerte()
+{
+    Teilsicherheitsbeiwerte_Init();
+    return &block;
+}
+
+int Teilsicherheitsbeiwerte_Anhang()
+{
+    Teilsicherheitsbeiwerte_Init();
+    return block.anhang;
+}
+
+double Teilsicherheitsbeiwert_Beton(int situation)
+{
+    if (situation < 0 || situation > 4) return 0.0;
+    return block.gamma_c[situation];
+}
+
+double Teilsicherheitsbeiwert_Stahl(int i)
+{
+    if (i < 0 || i > 8) return 0.0;
+    return block.gamma_s_werte[i];
+}
+
+double Beton_fcd(double f, int situation)
+{
+    Teilsicherheitsbeiwerte_Init();
+    if (situation < 0 || situation > 4 || !(block.gamma_c[situation] > 0.0)) return 0.0;
+    return f * block.gamma_s_werte[7] / block.gamma_c[situation];
+}
+
+void Teilsicherheitsbeiwerte_Reset()
+{
+    block = Teilsicherheitsbeiwerte_Daten{};
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Concrete and reinforcing-steel records: the current grades of DIN 1045-1 (normal concrete
+// C12/15 .. C100/115, lightweight concrete LC12/13 .. LC60/66, reinforcing steel BSt 500 / B500)
+// with the values of their stress-strain diagrams, the grades of the old DIN 1045 (7.88), the
+// property formulas (modulus, tensile strength, time development, partial factors) and the
+// storage of the current records in versioned data files.
+//
+// Strengths and moduli in kN/m2, densities in kg/m3, strains as plain negative numbers
+// (-0.0035 for -3.5 per mille).
+
+struct Beton_Daten {
+    char name[56];
+    double fck;       // characteristic compressive strength
+    double alpha_c;   // reduction of the design stress (0.85 normal, 0.80 lightweight)
+    double eps_c1;    // strain at the peak of the nonlinear diagram
+    double eps_c1u;   // ultimate strain of the nonlinear diagram
+    double eps_c2;    // strain at the peak of the parabola-rectangle diagram
+    double eps_c2u;   // ultimate strain of the parabola-rectangle diagram
+    double n;         // exponent of the parabola
+    int leicht;       // 1 lightweight concrete
+    double rho;       // density (2200 for normal-weight concrete)
+    int E_auto;       // 1 when the modulus follows from fck (and the density)
+    double Ecm;       // modulus of elasticity
+};
+
+struct Betonstahl_Daten {
+    char name[56];
+    double fyk;       // characteristic yield strength
+    double ftk;       // tensile strength used in design
+    double eps_su;    // limit strain
+    double Es;        // modulus of elasticity
+};
+
+struct Beton_DIN1045_Daten {
+    char name[24];
+    double beta_WN, beta_R, tau_a, tau_b, tau_c, tau_1_I, tau_1_II, Eb;
+};
+
+struct Stahl_DIN1045_Daten {
+    char name[24];
+    double beta_S;
+    double eps_s;
+    double wert_3;
+    double Es;
+};
+
+// Partial factors copied from the EC2 record of the active national-annex set. Design
+// situations: 0 persistent and transient, 1 accidental, 2 earthquake, 3 fatigue, 4 accidental.
+// gamma_s_werte[0..4] gamma_s by situation, [5] and [6] gamma_c and gamma_s of the
+// serviceability limit state, [7] alpha_cc, [8] alpha_lct.
+struct Teilsicherheitsbeiwerte_Daten {
+    int anhang;
+    double gamma_c[5];
+    double gamma_s_werte[9];
+};
+
+// Fills the record for grade 0..14 (leicht 1: the lightweight grade and the given density).
+// Grades outside 0..14 change nothing but leicht and rho.
+void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte);
+// Copies every field, the name cut to 49 characters.
+void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle);
+// eps_c1 and eps_c1u of any fck, interpolated between the grades.
+void Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck);
+// Converts an old grade 0..4 into a current record named "... (nicht mehr genormt!)".
+void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete);
+// Read and write the record in the open versioned data file: 0 ok, 1 error. A failed read
+// leaves the record as it was.
+int Beton_Lesen(Beton_Daten *b);
+int Beton_Schreiben(const Beton_Daten *b);
+
+double Beton_eta1(double rohdichte);                  // 0.40 + 0.60 rho/2200
+double Beton_fctm(double fck, double rohdichte);      // mean tensile strength
+double Beton_fctk005(double fck, double rohdichte);   // 5 % fractile of the tensile strength
+double Beton_beta_cc(double alter_tage, int zementklasse);
+double Beton_Ec0m(double fck);                        // 9500000 cbrt(fck/1000 + 8)
+double Beton_Ecm(double fck);
+double Beton_gamma_c(double fck, int situation);
+double Negativer_Quotient(double a, double b, double c);
+
+// Grades 0 and 1 ("BSt 500 (A)", "BSt 500 (B)"); other grades change nothing.
+void Betonstahl_Init(Betonstahl_Daten *s, int guete);
+// As Betonstahl_Init, named "B500A" or "B500B".
+void Betonstahl_Init_B500(Betonstahl_Daten *s, int guete);
+void Betonstahl_aus_DIN1045(Betonstahl_Daten *s, int alte_guete);
+int Betonstahl_Lesen(Betonstahl_Daten *s);
+int Betonstahl_Schreiben(const Betonstahl_Daten *s);
+double Betonstahl_gamma_s(int situation);
+
+// Old grades: a grade above the last counts as the last; a negative one changes nothing.
+void Beton_DIN1045_Init(Beton_DIN1045_Daten *b, int guete);
+int Beton_DIN1045_Freie_Definition(Beton_DIN1045_Daten *b);
+int Beton_DIN1045_OK();
+void Stahl_DIN1045_Init(Stahl_DIN1045_Daten *s, int guete);
+int Stahl_DIN1045_Freie_Definition(Stahl_DIN1045_Daten *s);
+int Stahl_DIN1045_OK();
+
+void Teilsicherheitsbeiwerte_Init();
+// Refreshes the copy from the active set and returns it.
+const Teilsicherheitsbeiwerte_Daten *Teilsicherheitsbeiwerte();
+// Refreshes the copy and returns the national-annex flag.
+int Teilsicherheitsbeiwerte_Anhang();
+// Values of the last copy (no refresh); 0 before the first copy and for an index out of range.
+double Teilsicherheitsbeiwert_Beton(int situation);
+double Teilsicherheitsbeiwert_Stahl(int i);
+// Refreshes the copy; f alpha_cc / gamma_c of the situation, 0 for a situation out of range.
+double Beton_fcd(double f, int situation);
+
+// Tests only: clears the partial-factor block.
+void Teilsicherheitsbeiwerte_Reset();
