@@ -321,7 +321,9 @@ void _Line_Outline_Point(const DWQB_Line *l, double p, double b, double *y, doub
                 q = &o[i];
                 break;
             }
-        DWQB_Line_Point(-local(*q, m), q, &oy, &oz);
+        // the local position follows the piece's own direction (s0 to s1) already; negating it
+        // as well would mirror the point along the wall
+        DWQB_Line_Point(local(*q, m), q, &oy, &oz);
     }
     const double f = std::fabs(b);
     if (y)
