@@ -199,15 +199,19 @@ int _Walk_Part(DWQB_Part *g, const DWQB_Part_Visitor *v)
         return 0;
     if (v->on_part_begin && !v->on_part_begin(g, v->part_user))
         return 0;
+    // an element whose line has left the model (cleared since the analysis) is not visited
     if (v->on_element)
         for (DWQB_Part *c : g->children)
-            if (c && !v->on_element(c->line, c->kind, v->element_user))
+            if (c && (!c->line || c->line->element == c) && !v->on_element(c->line, c->kind, v->element_user))
                 return 0;
     if (v->on_shear_entry)
         for (int i = 0; i < g->n_shear; ++i) {
             const size_t k = static_cast<size_t>(g->shear_first + i);
             if (k >= dwqb_shear_entries.size())
                 break;
+            const DWQB_Line *l = dwqb_shear_entries[k].line;
+            if (!l || !l->element || l->element->line != l)
+                continue;
             if (!v->on_shear_entry(&dwqb_shear_entries[k], v->entry_user))
                 return 0;
         }

@@ -347,3 +347,42 @@ TEST(DwqbShear, LineOutlinePoint)
     _Line_Outline_Point(l, 0, 0.5, &y, &z);
     EXPECT_NEAR(z, 2.5, 1e-9);
 }
+
+// Secondary shear flow of a doubly symmetric I (centre lines b x h) for a unit warping torque:
+// q_w = -S_w / I_w, parabolic in each flange with the peak t_f b^2 h / 16 / I_w = 3 / (2 b h) at
+// the web, 0 at the tips and in the web; each flange carries the force 1 / h (flange couple h x 1/h).
+TEST(DwqbShear, SecondaryFlowOfAnI)
+{
+    const double b = 120, h = 240, tf = 10, tw = 6;
+    model();
+    DWQB_Add_Node(1, -b / 2, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, b / 2, -h / 2);
+    DWQB_Add_Node(4, -b / 2, h / 2);
+    DWQB_Add_Node(5, 0, h / 2);
+    DWQB_Add_Node(6, b / 2, h / 2);
+    wall(1, 1, 2, tf);
+    wall(2, 2, 3, tf);
+    wall(3, 4, 5, tf);
+    wall(4, 5, 6, tf);
+    wall(5, 2, 5, tw);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double peak = 3 / (2 * b * h);
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, 1, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), peak, 1e-12);
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, -1, 0, 0, o), 1);
+    EXPECT_NEAR(o[3], 0, 1e-15);
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, 0, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), 0.75 * peak, 1e-12);  // (1 - (1/2)^2) of the peak at the flange quarter
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(5), 0, 0.3, 0, 0, o), 1);
+    EXPECT_NEAR(o[3], 0, 1e-15);
+    // the stress form divides by t
+    ASSERT_EQ(DWQB_Line_Warping_Stresses(DWQB_Find_Line(2), -1, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), peak / tf, 1e-12);
+    const double f_bottom = DWQB_Find_Line(1)->element->shear_sums[4] + DWQB_Find_Line(2)->element->shear_sums[4];
+    const double f_top = DWQB_Find_Line(3)->element->shear_sums[4] + DWQB_Find_Line(4)->element->shear_sums[4];
+    EXPECT_NEAR(std::fabs(f_bottom), 1 / h, 1e-12);
+    EXPECT_NEAR(f_top, -f_bottom, 1e-12);
+    EXPECT_NEAR(dwqb_root->shear_sums[4], 0, 1e-12);
+}
