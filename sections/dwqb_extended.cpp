@@ -641,8 +641,6 @@ int _Extended_Analysis()
             }
             l->torsion_flow = e->el_torsion_flow;
         }
-    double plastic[4];
-    plastic_values(dwqb_section_values[0], dwqb_section_values[1], dwqb_section_values[2], plastic);
 
     // value slots (the given values override)
     const double *G = dwqb.given;
@@ -703,27 +701,14 @@ int _Extended_Analysis()
     v[36] = S.omega_min, v[37] = S.omega_max;
     // extremes of the shear values along the lines: stresses, then flows
     double mn[2][5] = {}, mx[2][5] = {};
-    for (int run = 0; run < 2; ++run) {
-        bool first = true;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            if (!l->element)
-                continue;
-            for (int j = 0; j < 11; ++j) {
-                double o[5];
-                shear_values(l, 2, 0, -1 + 2.0 * j / 10, run == 0, o);
-                for (int k = 0; k < 5; ++k) {
-                    if (first)
-                        mn[run][k] = mx[run][k] = o[k];
-                    mn[run][k] = std::fmin(mn[run][k], o[k]);
-                    mx[run][k] = std::fmax(mx[run][k], o[k]);
-                }
-                first = false;
-            }
-        }
-    }
+    DWQB_Get_Shear_Extremes(2, 11, mn[0], 0, mx[0], 1);
+    DWQB_Get_Shear_Extremes(2, 11, mn[1], 0, mx[1], 0);
     v[38] = mn[0][2], v[39] = mx[0][2];
     v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
     v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
+    // the plastic axes and moduli from the stored area and centroid (the given ones under 0x2)
+    double plastic[4];
+    plastic_values(v[0], v[1], v[2], plastic);
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
