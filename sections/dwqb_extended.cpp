@@ -24,26 +24,20 @@ const double GX[5] = {-0.906179845938664, -0.538469310105683, 0.0, 0.53846931010
 const double GW[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445, 0.239314335249683,
                       0.1184634425280945};
 
-double factorial(int n)
-{
-    double f = 1;
-    for (int i = 2; i <= n; ++i)
-        f *= i;
-    return f;
-}
+const double FACT[8] = {1, 1, 2, 6, 24, 120, 720, 5040};
+const double BINOM[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
 
-double binom(int n, int k) { return factorial(n) / (factorial(k) * factorial(n - k)); }
-
-// integral of y^a z^b over the triangle (origin, P1, P2), signed by the orientation
+// integral of y^a z^b (a, b <= 3) over the triangle (origin, P1, P2), signed by the orientation
 double triangle_monomial(int a, int b, double y1, double z1, double y2, double z2)
 {
     const double D = y1 * z2 - y2 * z1;
+    double Y1[4] = {1, y1, y1 * y1, y1 * y1 * y1}, Y2[4] = {1, y2, y2 * y2, y2 * y2 * y2};
+    double Z1[4] = {1, z1, z1 * z1, z1 * z1 * z1}, Z2[4] = {1, z2, z2 * z2, z2 * z2 * z2};
     double s = 0;
     for (int i = 0; i <= a; ++i)
         for (int k = 0; k <= b; ++k)
-            s += binom(a, i) * binom(b, k) * std::pow(y1, i) * std::pow(y2, a - i) * std::pow(z1, k) *
-                 std::pow(z2, b - k) * factorial(i + k) * factorial(a - i + b - k);
-    return D * s / factorial(a + b + 2);
+            s += BINOM[a][i] * BINOM[b][k] * Y1[i] * Y2[a - i] * Z1[k] * Z2[b - k] * FACT[i + k] * FACT[a - i + b - k];
+    return D * s / FACT[a + b + 2];
 }
 
 const int MONO[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
@@ -117,8 +111,9 @@ void line_integrals(const DWQB_Line *l, double out[10])
             _Line_Offset_Derivative(s, 0, &g, &dy, &dz);
             const double ds = std::hypot(dy, dz) * 2.0 / n;  // d(arc) over the sub-interval of width 2/n
             const double t = 2 * (g.half_thick_mean + s * g.half_thick_slope);
+            const double Y[4] = {1, y, y * y, y * y * y}, Z[4] = {1, z, z * z, z * z * z};
             for (int m = 0; m < 10; ++m)
-                out[m] += GW[k] * ds * t * std::pow(y, MONO[m][0]) * std::pow(z, MONO[m][1]);
+                out[m] += GW[k] * ds * t * Y[MONO[m][0]] * Z[MONO[m][1]];
         }
     }
 }
