@@ -223,6 +223,10 @@ TEST(DwqbShear, TwoSeparateRectangles)
         EXPECT_NEAR(dwqb_root->children[i]->shear_sums[3], (Iyp[i] * Iz - Iyzp[i] * Iyz) / (Iy * Iz - Iyz * Iyz), 1e-9)
             << i;
     EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+    // both walls turn about the common shear centre: omega_M = (y_i - y_M)(z - z_i) on wall i, so
+    // I_w = sum (y_i - y_M)^2 I_y,i
+    const double iw = ym * ym * Iy1 + (60 - ym) * (60 - ym) * Iy2;
+    EXPECT_NEAR(V()[29], iw, 1e-9 * iw);
     DWQB_Summary s;
     ASSERT_EQ(DWQB_Get_Summary(&s), 1);
     EXPECT_EQ(s.n_parts, 2);
@@ -385,4 +389,24 @@ TEST(DwqbShear, SecondaryFlowOfAnI)
     EXPECT_NEAR(std::fabs(f_bottom), 1 / h, 1e-12);
     EXPECT_NEAR(f_top, -f_bottom, 1e-12);
     EXPECT_NEAR(dwqb_root->shear_sums[4], 0, 1e-12);
+}
+
+// The part warping walk reports a part whose entries it cannot all place: a closed square whose
+// cut entry is taken for an ordinary one leaves its last wall between two placed nodes.
+TEST(DwqbShear, PartWarpingWalkReportsUnplacedEntries)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Add_Node(3, 10, 10);
+    DWQB_Add_Node(4, 0, 10);
+    for (int i = 1; i <= 4; ++i)
+        wall(i, i, i % 4 + 1, 1);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Part *part = dwqb_root->children[0];
+    EXPECT_EQ(_Calc_Part_Warping(part), 4);
+    dwqb_shear_entries[part->shear_first].flags &= ~0x10000;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(_Calc_Part_Warping(part), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
 }
