@@ -410,3 +410,31 @@ TEST(DwqbShear, PartWarpingWalkReportsUnplacedEntries)
     EXPECT_EQ(_Calc_Part_Warping(part), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
 }
+
+// Thin circular tube of two half circles (true arcs): the unit shear flow of V_z peaks at the
+// neutral axis with V / (pi R) (tau_max = 2 V / A of a thin tube), its resultant is the unit force,
+// and the cell correction leaves no flow at the top and bottom; the tube has no warping.
+TEST(DwqbShear, CircularTubeShearFlow)
+{
+    const double R = 80, t = 3;
+    model();
+    DWQB_Add_Node(1, -R, 0);
+    DWQB_Add_Node(2, R, 0);
+    wall(1, 1, 2, t, -R);  // lower half
+    wall(2, 2, 1, t, -R);  // upper half
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double o[5];
+    for (int id : {1, 2}) {
+        for (double s : {-1.0, 1.0}) {
+            ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(id), s, 0, 0, o), 1);
+            EXPECT_NEAR(std::fabs(o[1]), 1 / (M_PI * R), 1e-3 / (M_PI * R)) << id << " " << s;
+        }
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(id), 0, 0, 0, o), 1);
+        EXPECT_NEAR(o[1], 0, 1e-3 / (M_PI * R)) << id;
+    }
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-3);
+    EXPECT_EQ(dwqb_root->n_cells, 1);
+    EXPECT_NEAR(V()[29], 0, 1e-6 * std::pow(R, 5) * t);
+    // kappa of a thin tube: 2 (A / kappa = half the area)
+    EXPECT_NEAR(dwqb_root->kappa[2], 2, 0.01);
+}
