@@ -438,3 +438,39 @@ TEST(DwqbShear, CircularTubeShearFlow)
     // kappa of a thin tube: 2 (A / kappa = half the area)
     EXPECT_NEAR(dwqb_root->kappa[2], 2, 0.01);
 }
+
+// A 2 x 2 grid of square cells (a = 100): under torsion only the outer contour carries flow
+// (Bredt: q = 1 / (2 A_m), I_T = 4 A_m^2 t / s, A_m = 4 a^2, s = 8 a), the inner walls none; the
+// four cells are solved together, and the unit shear flows still carry exactly the unit forces.
+TEST(DwqbShear, GridOfFourCells)
+{
+    const double a = 100, t = 5;
+    model();
+    int id = 1;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            DWQB_Add_Node(id++, a * i, a * j);
+    int L = 1;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i)
+            wall(L++, j * 3 + i + 1, j * 3 + i + 2, t);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            wall(L++, j * 3 + i + 1, (j + 1) * 3 + i + 1, t);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(dwqb_root->n_cells, 4);
+    const double Am = 4 * a * a;
+    EXPECT_NEAR(dwqb_root->it_cells, 4 * Am * Am * t / (8 * a), 1e-9 * dwqb_root->it_cells);
+    const bool inner[13] = {false, false, false, true, true, false, false, false, true, false, false, true, false};
+    for (int i = 1; i < L; ++i) {
+        double o[5];
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), 0.4, 0, 0, o), 1);
+        EXPECT_NEAR(std::fabs(o[2]), inner[i] ? 0.0 : 1 / (2 * Am), 1e-15) << i;
+    }
+    EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+    EXPECT_NEAR(V()[22], a, 1e-9 * a);
+    EXPECT_NEAR(V()[23], a, 1e-9 * a);
+}
