@@ -651,7 +651,7 @@ void partial_integrals(const DWQB_Line *l, double s, double out[3])
     });
 }
 
-int primary_static_moments(DWQB_Shear_Entry *en, void *user)
+int _Primary_Static_Moments_Fcn(DWQB_Shear_Entry *en, void *user)
 {
     const Primary_User *u = static_cast<const Primary_User *>(user);
     DWQB_Line *l = en->line;
@@ -684,7 +684,7 @@ int primary_static_moments(DWQB_Shear_Entry *en, void *user)
     return 1;
 }
 
-int part_values_about_point(DWQB_Part *part, void *user)
+int _Part_Values_About_Point_Fcn(DWQB_Part *part, void *user)
 {
     Primary_User *u = static_cast<Primary_User *>(user);
     const double *s = part->area_int;
@@ -699,7 +699,7 @@ int part_values_about_point(DWQB_Part *part, void *user)
     return 1;
 }
 
-int primary_shear_flow(DWQB_Part *part, void *user)
+int _Primary_Shear_Flow_Fcn(DWQB_Part *part, void *user)
 {
     Primary_User *u = static_cast<Primary_User *>(user);
     // 1. the static moments become the flows of unit shear forces along the model axes; several
@@ -796,9 +796,9 @@ void _Calc_Extended_Shear(DWQB_Part *root)
     u.sec.single_part = root->children.size() == 1;
     reset_node_work();
     DWQB_Part_Visitor v = {};
-    v.on_part_begin = part_values_about_point;
-    v.on_shear_entry = primary_static_moments;
-    v.on_part_end = primary_shear_flow;
+    v.on_part_begin = _Part_Values_About_Point_Fcn;
+    v.on_shear_entry = _Primary_Static_Moments_Fcn;
+    v.on_part_end = _Primary_Shear_Flow_Fcn;
     v.part_user = v.entry_user = &u;
     for (DWQB_Part *p : root->children)
         _Walk_Part(p, &v);
@@ -884,7 +884,7 @@ void _Calc_Line_Warping_Integrals(DWQB_Part *root)
                 p->warp_sums[i] += e->warp_sums[i];
         }
     }
-    auto shift_part = [](DWQB_Part *p, double g, double py, double pz) {
+    auto _Shift_Part_Warping = [](DWQB_Part *p, double g, double py, double pz) {
         shift_warp_sums(p->warp_sums, p->line_int, g);
         for (DWQB_Part *e : p->children) {
             if (!e || !e->line)
@@ -898,7 +898,7 @@ void _Calc_Line_Warping_Integrals(DWQB_Part *root)
     for (DWQB_Part *p : root->children) {
         const double A = p->line_int[0];
         const double g = A != 0 ? p->warp_sums[0] / A : 0;
-        shift_part(p, g, A != 0 ? p->line_int[1] / A : 0, A != 0 ? p->line_int[2] / A : 0);
+        _Shift_Part_Warping(p, g, A != 0 ? p->line_int[1] / A : 0, A != 0 ? p->line_int[2] / A : 0);
     }
     // several parts turn together about one shear centre: each part's ordinates are set to its
     // rotation about that point with the section's centroid as pole
@@ -934,7 +934,7 @@ void _Calc_Line_Warping_Integrals(DWQB_Part *root)
                 continue;
             const double ycp = p->line_int[1] / A, zcp = p->line_int[2] / A;
             const double g = p->warp_sums[0] / A + (zcs - zcp) * X + (ycp - ycs) * Y;
-            shift_part(p, g, ycs, zcs);
+            _Shift_Part_Warping(p, g, ycs, zcs);
         }
     }
     std::memset(root->warp_sums, 0, sizeof root->warp_sums);
@@ -948,7 +948,7 @@ void _Calc_Line_Warping_Integrals(DWQB_Part *root)
 
 namespace {
 
-int part_shear_constants_begin(DWQB_Part *, void *user)
+int _Part_Shear_Constants_Begin_Fcn(DWQB_Part *, void *user)
 {
     Warping_User *u = static_cast<Warping_User *>(user);
     u->range[0] = u->range[1] = 0;
@@ -964,7 +964,7 @@ double omega_m_at(const DWQB_Line *l, double s, double y_m, double z_m)
     return _Line_Warping_Ordinate(l, s) + z_m * (y - e->pole_y) - y_m * (z - e->pole_z);
 }
 
-int line_warping(DWQB_Shear_Entry *en, void *user)
+int _Line_Warping_Fcn(DWQB_Shear_Entry *en, void *user)
 {
     Warping_User *u = static_cast<Warping_User *>(user);
     DWQB_Line *l = en->line;
@@ -1002,7 +1002,7 @@ int line_warping(DWQB_Shear_Entry *en, void *user)
     return 1;
 }
 
-int warping_shear_flow(DWQB_Part *part, void *user)
+int _Warping_Shear_Flow_Fcn(DWQB_Part *part, void *user)
 {
     Warping_User *u = static_cast<Warping_User *>(user);
     const double f = u->i_omega != 0 ? -1 / u->i_omega : u->i_omega;
@@ -1071,9 +1071,9 @@ void _Calc_Warping_Shear(DWQB_Part *root)
     Warping_User u = {};
     u.y_m = K[0], u.z_m = K[1], u.i_omega = K[4];
     DWQB_Part_Visitor v = {};
-    v.on_part_begin = part_shear_constants_begin;
-    v.on_shear_entry = line_warping;
-    v.on_part_end = warping_shear_flow;
+    v.on_part_begin = _Part_Shear_Constants_Begin_Fcn;
+    v.on_shear_entry = _Line_Warping_Fcn;
+    v.on_part_end = _Warping_Shear_Flow_Fcn;
     v.part_user = v.entry_user = &u;
     for (DWQB_Part *p : root->children)
         _Walk_Part(p, &v);
