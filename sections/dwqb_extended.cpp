@@ -24,26 +24,20 @@ const double GX[5] = {-0.906179845938664, -0.538469310105683, 0.0, 0.53846931010
 const double GW[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445, 0.239314335249683,
                       0.1184634425280945};
 
-double factorial(int n)
-{
-    double f = 1;
-    for (int i = 2; i <= n; ++i)
-        f *= i;
-    return f;
-}
+const double FACT[8] = {1, 1, 2, 6, 24, 120, 720, 5040};
+const double BINOM[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
 
-double binom(int n, int k) { return factorial(n) / (factorial(k) * factorial(n - k)); }
-
-// integral of y^a z^b over the triangle (origin, P1, P2), signed by the orientation
+// integral of y^a z^b (a, b <= 3) over the triangle (origin, P1, P2), signed by the orientation
 double triangle_monomial(int a, int b, double y1, double z1, double y2, double z2)
 {
     const double D = y1 * z2 - y2 * z1;
+    double Y1[4] = {1, y1, y1 * y1, y1 * y1 * y1}, Y2[4] = {1, y2, y2 * y2, y2 * y2 * y2};
+    double Z1[4] = {1, z1, z1 * z1, z1 * z1 * z1}, Z2[4] = {1, z2, z2 * z2, z2 * z2 * z2};
     double s = 0;
     for (int i = 0; i <= a; ++i)
         for (int k = 0; k <= b; ++k)
-            s += binom(a, i) * binom(b, k) * std::pow(y1, i) * std::pow(y2, a - i) * std::pow(z1, k) *
-                 std::pow(z2, b - k) * factorial(i + k) * factorial(a - i + b - k);
-    return D * s / factorial(a + b + 2);
+            s += BINOM[a][i] * BINOM[b][k] * Y1[i] * Y2[a - i] * Z1[k] * Z2[b - k] * FACT[i + k] * FACT[a - i + b - k];
+    return D * s / FACT[a + b + 2];
 }
 
 const int MONO[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
@@ -117,8 +111,9 @@ void line_integrals(const DWQB_Line *l, double out[10])
             _Line_Offset_Derivative(s, 0, &g, &dy, &dz);
             const double ds = std::hypot(dy, dz) * 2.0 / n;  // d(arc) over the sub-interval of width 2/n
             const double t = 2 * (g.half_thick_mean + s * g.half_thick_slope);
+            const double Y[4] = {1, y, y * y, y * y * y}, Z[4] = {1, z, z * z, z * z * z};
             for (int m = 0; m < 10; ++m)
-                out[m] += GW[k] * ds * t * std::pow(y, MONO[m][0]) * std::pow(z, MONO[m][1]);
+                out[m] += GW[k] * ds * t * Y[MONO[m][0]] * Z[MONO[m][1]];
         }
     }
 }
@@ -459,120 +454,30 @@ void refine_begin(Refined &r)
             l->length = std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z);
 }
 
-// value of a chord chain's eleven-point array at the fraction f of the original wall
-double chain_value(const DWQB_Line *first, int k, int offset, double f)
-{
-    double x = f * k;
-    int i = static_cast<int>(x);
-    if (i >= k)
-        i = k - 1;
-    const DWQB_Line *c = first;
-    for (int j = 0; j < i && c->next; ++j)
-        c = c->next;
-    const double local = (x - i) * 10;
-    int m = static_cast<int>(local);
-    if (m >= 10)
-        m = 9;
-    const double w = local - m;
-    return c->work[offset + m] * (1 - w) + c->work[offset + m + 1] * w;
-}
-
 void refine_end(Refined &r)
 {
     if (!r.active)
         return;
-    size_t idx = 0;
-    for (DWQB_Line *l = r.line_head; l; l = l->next, ++idx) {
-        const DWQB_Line *first = r.first[idx];
-        const int k = r.count[idx];
-        if (!first)
-            continue;
-        const DWQB_Line *last = first;
-        for (int j = 1; j < k && last->next; ++j)
-            last = last->next;
-        for (int off : {DWQB_STAT_Z, DWQB_STAT_Y, DWQB_STAT_W, DWQB_FLOW_VZ, DWQB_FLOW_VY, DWQB_FLOW_W})
-            for (int m = 0; m <= 10; ++m)
-                l->work[off + m] = chain_value(first, k, off, m / 10.0);
-        l->omega_a = first->omega_a;
-        l->omega_b = last->omega_b;
-        l->torsion_flow = first->torsion_flow;
-    }
     DWQB_Clear();  // the chords go to the free lists
     dwqb.node_head = r.node_head, dwqb.node_tail = r.node_tail;
     dwqb.line_head = r.line_head, dwqb.line_tail = r.line_tail;
     dwqb.status = r.status;
 }
 
-// Shear centre, warping, closed cells, shear flows and plastic values from the walls' centre
-// lines (the walks of the thin-walled analysis); the shear values need a connected section.
-void centre_line_shear(DWQB_Part *root, double A, double yc, double zc, double plastic[4])
+// Plastic neutral axes and moduli from the walls' centre lines (curved walls as chains of chords).
+void plastic_values(double A, double yc, double zc, double plastic[4])
 {
     double saved[DWQB_N_VALUES];
     std::memcpy(saved, DWQB_Profile.values, sizeof saved);
     const int saved_status = dwqb.status;
-    const int saved_options = dwqb.options;
-    const int saved_cells = DWQB_Profile.n_cells;
-    dwqb.options &= ~(DWQB_OPT_GIVEN_VALUES | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_THICK_WALLS);
-    dwqb.thick_walls = 0;
     Refined refined;
     refine_begin(refined);
     double *v = DWQB_Profile.values;
     _Calc_Plastic_Values(A, yc, zc);
     plastic[0] = v[30], plastic[1] = v[31], plastic[2] = v[34], plastic[3] = v[35];
-    if (root->children.size() == 1) {
-        _Build_Cells();
-        _Thin_Area_Values();
-        _Section_Values();
-        _Thin_Shear_And_Torsion();
-        double open = 0;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            open += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
-        const double it_cells = dwqb.n_cells > 0 ? v[8] - open : 0;
-        root->it_cells = it_cells;
-        root->n_cells = dwqb.n_cells;
-        // St. Venant flow of the cells per unit torque of the cells
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            l->torsion_flow = 0;
-        for (int j = 0; j < dwqb.n_cells; ++j)
-            for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
-                if (e->line && it_cells > 0)
-                    e->line->torsion_flow += (e->from == e->line->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j] / it_cells;
-        std::vector<double> tf;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            tf.push_back(l->torsion_flow);
-        _Calc_Warping();
-        _Warping_Shear_Flow();
-        size_t i = 0;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            l->torsion_flow = tf[i++];
-        double *K = dwqb_shear_constants;
-        K[0] = v[22], K[1] = v[23], K[2] = v[36], K[3] = v[37], K[4] = v[29], K[5] = v[28], K[6] = v[26], K[7] = v[27];
-        K[8] = v[25];
-        root->kappa[0] = v[32];
-        root->kappa[2] = v[33];
-        // the coupling term A * integral q_y q_z / t
-        double kyz = 0, sq[11];
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            for (int k = 0; k <= 10; ++k)
-                sq[k] = l->work[DWQB_FLOW_VY + k] * l->work[DWQB_FLOW_VZ + k];
-            kyz += _Simpson11(sq, l->length) / l->mean_thick;
-        }
-        root->kappa[1] = dwqb.area * kyz;
-    } else {
-        // several parts: the walls carry no shear values; their torsion flows are 0
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            l->torsion_flow = 0;
-            l->omega_a = l->omega_b = 0;
-            for (double &w : l->work)
-                w = 0;
-        }
-    }
     refine_end(refined);
     std::memcpy(DWQB_Profile.values, saved, sizeof saved);
     dwqb.status = saved_status;
-    dwqb.options = saved_options;
-    dwqb.thick_walls = (saved_options & DWQB_OPT_THICK_WALLS) != 0;
-    DWQB_Profile.n_cells = saved_cells;
 }
 
 } // namespace
@@ -638,33 +543,20 @@ void fill_summary(DWQB_Summary *S, const DWQB_Part *P, const double *V, const do
 
 double line_thickness(const DWQB_Line *l, double s) { return ((1 - s) * l->thick_a + (1 + s) * l->thick_b) / 2; }
 
-// value of an eleven-point array (index 0 at A, 10 at B) at parameter s
-double eleven(const double *a, double s)
-{
-    double x = (s + 1) * 5;
-    if (x <= 0)
-        return a[0];
-    if (x >= 10)
-        return a[10];
-    const int i = static_cast<int>(x);
-    const double f = x - i;
-    return a[i] * (1 - f) + a[i + 1] * f;
-}
-
 double root_torsion_constant() { return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0; }
 
 void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_stress, double out[5])
 {
     for (int i = 0; i < 5; ++i)
         out[i] = 0;
-    // flows of unit shear forces along the model axes, q = -S / I
-    const double *W = dwqb_section_values;
-    double q1 = -eleven(l->work + DWQB_FLOW_VY, s), q2 = -eleven(l->work + DWQB_FLOW_VZ, s);
-    double q3 = l->torsion_flow;
+    const DWQB_Part *e = l->element;
+    // flows of unit shear forces along the model axes and the St. Venant flow per unit torque
+    double q1 = e ? _Six_Point_Value(e->flow_vy, s) : 0, q2 = e ? _Six_Point_Value(e->flow_vz, s) : 0;
+    double q3 = e ? e->el_torsion_flow : 0;
     const double t = line_thickness(l, s);
     if (t != 0)
         out[4] = 1 / t;
-    const double beta = angle + (axes == 1 ? W[11] : 0.0);
+    const double beta = angle + (axes == 1 ? dwqb_section_values[11] : 0.0);
     if (beta != 0) {
         const double c = std::cos(beta), sn = std::sin(beta);
         const double a = q1 * c + q2 * sn, b = -q1 * sn + q2 * c;
@@ -675,7 +567,7 @@ void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_
     out[0] = q1, out[1] = q2, out[2] = q3;
     const double It = root_torsion_constant();
     if (It > 0)
-        out[3] = as_stress ? t / It : (l->element ? l->element->it_fillets / It : 0);
+        out[3] = as_stress ? t / It : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
 }
 
 } // namespace
@@ -726,8 +618,24 @@ int _Extended_Analysis()
     double axes[38] = {};
     principal(root->line_int, axes, &h1, &h2);
     std::memcpy(dwqb_axes_values, axes, sizeof dwqb_axes_values);
-    double plastic[4];
-    centre_line_shear(root, dwqb_section_values[0], dwqb_section_values[1], dwqb_section_values[2], plastic);
+    _Calc_Extended_Shear(root);
+    _Calc_Warping_Shear(root);
+    // the line records keep the ordinates about the shear centre and the St. Venant flow
+    for (DWQB_Part *part : root->children)
+        for (DWQB_Part *e : part->children) {
+            DWQB_Line *l = e ? e->line : nullptr;
+            if (!l)
+                continue;
+            double y, z;
+            for (int end = 0; end < 2; ++end) {
+                const double s = end ? 1.0 : -1.0;
+                _Line_Center_Point(&l->geometry, &y, &z, s);
+                const double w = _Line_Warping_Ordinate(l, s) + dwqb_shear_constants[1] * (y - e->pole_y) -
+                                 dwqb_shear_constants[0] * (z - e->pole_z);
+                (end ? l->omega_b : l->omega_a) = w;
+            }
+            l->torsion_flow = e->el_torsion_flow;
+        }
 
     // value slots (the given values override)
     const double *G = dwqb.given;
@@ -788,27 +696,14 @@ int _Extended_Analysis()
     v[36] = S.omega_min, v[37] = S.omega_max;
     // extremes of the shear values along the lines: stresses, then flows
     double mn[2][5] = {}, mx[2][5] = {};
-    for (int run = 0; run < 2; ++run) {
-        bool first = true;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            if (!l->element)
-                continue;
-            for (int j = 0; j < 11; ++j) {
-                double o[5];
-                shear_values(l, 2, 0, -1 + 2.0 * j / 10, run == 0, o);
-                for (int k = 0; k < 5; ++k) {
-                    if (first)
-                        mn[run][k] = mx[run][k] = o[k];
-                    mn[run][k] = std::fmin(mn[run][k], o[k]);
-                    mx[run][k] = std::fmax(mx[run][k], o[k]);
-                }
-                first = false;
-            }
-        }
-    }
+    DWQB_Get_Shear_Extremes(2, 11, mn[0], 0, mx[0], 1);
+    DWQB_Get_Shear_Extremes(2, 11, mn[1], 0, mx[1], 0);
     v[38] = mn[0][2], v[39] = mx[0][2];
     v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
     v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
+    // the plastic axes and moduli from the stored area and centroid (the given ones under 0x2)
+    double plastic[4];
+    plastic_values(v[0], v[1], v[2], plastic);
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
@@ -893,6 +788,12 @@ void DWQB_Point_Normal_Coefficients(double y, double z, int load_ref, double loa
         s1 = a, s2 = b;
     }
     out[0] = sN, out[1] = s1, out[2] = s2;
+}
+
+void _Line_Shear_Values(const DWQB_Line *line, int axes, double out[5], double s, double angle, int as_stress)
+{
+    if (line && out)
+        shear_values(line, axes, angle, s, as_stress != 0, out);
 }
 
 int DWQB_Line_Shear_Flows(const DWQB_Line *line, double s, int axes, double angle, double out[5])

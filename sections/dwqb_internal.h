@@ -152,7 +152,92 @@ struct DWQB_Part {
     double kappa[3] = {};  // A * integral q_y^2 / t, q_y q_z / t, q_z^2 / t (ds)
     int shear_first = 0;   // a group: index of its first shear-line entry; an element: its entry
     int n_shear = 0;
+    double omega_m_min = 0, omega_m_max = 0;  // range of the normalised warping ordinate
+    double warp_sums[7] = {};  // integral of w, wy, wz, w^2, wy^2, wyz, wz^2 (dA)
+    double shear_sums[6] = {};  // q_y t_y, q_z t_y, q_y t_z, q_z t_z, q_w t_y, q_w t_z (ds)
+    double omega_flow_sq = 0;   // integral q_w^2 / t ds times the St. Venant constant
+    // results of an element (six-point functions: end values at A and B, then the deviations
+    // from the straight interpolation at s = -0.6, -0.2, 0.2, 0.6)
+    double el_omega_a = 0, el_omega_b = 0;
+    double pole_y = 0, pole_z = 0;
+    double flow_vy[6] = {}, flow_vz[6] = {}, flow_omega[6] = {};
+    double el_torsion_flow = 0, cell_psi = 0, el_flex = 0;
+    double el_open_vy = 0, el_open_vz = 0, el_open_omega = 0;
 };
+
+// ---- visitors of the result tree --------------------------------------------------------------
+
+struct DWQB_Part_Visitor {
+    int (*on_root_begin)(DWQB_Part *root, void *user);
+    int (*on_part_begin)(DWQB_Part *part, void *user);
+    int (*on_element)(DWQB_Line *line, int kind, void *user);
+    int (*on_shear_entry)(DWQB_Shear_Entry *entry, void *user);
+    int (*on_part_end)(DWQB_Part *part, void *user);
+    void (*on_root_end)(DWQB_Part *root, void *user);
+    void *root_user, *part_user, *element_user, *entry_user;
+};
+
+struct DWQB_Cell_Visitor {
+    int (*on_cell_begin)(DWQB_Line *start, int flags, void *user);
+    int (*on_cell_side)(DWQB_Line *line, DWQB_Line *start, int side_flags, void *user);
+    int (*on_cell_end)(DWQB_Line *start, int flags, void *user);
+    void *cell_user, *side_user;
+};
+
+void _Visit_Section_Parts(const DWQB_Part_Visitor *visitor);
+int _Visit_Part_Cells(DWQB_Part *part, const DWQB_Cell_Visitor *visitor);
+int _Walk_Part(DWQB_Part *group, const DWQB_Part_Visitor *visitor);
+void _Line_Outline_Point(const DWQB_Line *line, double p, double b, double *y, double *z);
+
+// Cells buffer of the extended analysis: per cell the line that started its face walk and that
+// walk's flags, then the n x n matrix and three right-hand sides.
+struct DWQB_Cells_Entry {
+    DWQB_Line *line;
+    int flags;
+};
+struct DWQB_Cells_Buffer {
+    int count = 0, capacity = 0;
+    void *block = nullptr;
+    DWQB_Cells_Entry *entries = nullptr;
+    double *m = nullptr, *b1 = nullptr, *b2 = nullptr, *b3 = nullptr;
+};
+extern DWQB_Cells_Buffer dwqb_cells_buffer;
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *user);
+
+int _Add_Cell_Terms(DWQB_Line *line, int kind, void *user);
+int _Add_Cell_Flows(DWQB_Line *line, int kind, void *user);
+int _Add_Warping_Cell_Terms(DWQB_Line *line, int kind, void *user);
+int _Add_Warping_Cell_Flows(DWQB_Line *line, int kind, void *user);
+int _Scale_Torsion_Flow(DWQB_Shear_Entry *entry, void *factor);
+int _Calc_Part_Warping(DWQB_Part *part);
+
+struct Extremes_Request {
+    int32_t started;
+    int32_t axes_code;
+    int32_t n_samples;
+    int32_t as_stress;
+    double angle;
+    double *minima, *maxima;
+};
+int _Collect_Line_Extremes(DWQB_Line *line, int kind, void *request);
+void _Line_Shear_Values(const DWQB_Line *line, int axes, double out[5], double s, double angle, int as_stress);
+
+struct Edge_Sums {
+    const DWQB_Line *line;
+    int32_t started;
+    double v;
+    double y_last, z_last;
+    double sums[3];
+};
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1, double s2, void *sums);
+
+// shear and warping of the extended analysis (dwqb_shear.cpp)
+double _Line_Warping_Ordinate(const DWQB_Line *line, double s);
+void _Calc_Shear_Constants(const DWQB_Part *part, double out[9]);
+void _Calc_Extended_Shear(DWQB_Part *root);
+void _Calc_Line_Warping_Integrals(DWQB_Part *root);
+void _Calc_Warping_Shear(DWQB_Part *root);
+double _Six_Point_Value(const double f[6], double s);
 
 // shear-line entries of the last extended analysis, part by part
 extern std::vector<DWQB_Shear_Entry> dwqb_shear_entries;

@@ -29,6 +29,9 @@ void DWQB_Set_Profile_Cache_Reset_Hook(DWQB_Cache_Reset_Hook hook) { dwqb.cache_
 void DWQB_Clear()
 {
     dwqb.status = 0;
+    // the result tree of the last extended analysis stays, but no longer reaches these lines
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        l->element = nullptr;
     if (dwqb.line_head) {
         dwqb.line_tail->next = dwqb.line_free;
         dwqb.line_free = dwqb.line_head;

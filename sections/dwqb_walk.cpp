@@ -300,31 +300,13 @@ static int shear_extremes(int axes, int n, double mn[5], double angle, double mx
 {
     if (n < 2)
         n = 11;
-    bool first = true;
     for (int k = 0; k < 5; ++k)
         mn[k] = mx[k] = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        if (!l->element)
-            continue;
-        for (int j = 0; j < n; ++j) {
-            double o[5];
-            const double s = -1 + 2.0 * j / (n - 1);
-            if (as_stress)
-                DWQB_Line_Shear_Stresses(l, s, axes, angle, o);
-            else
-                DWQB_Line_Shear_Flows(l, s, axes, angle, o);
-            for (int k = 0; k < 5; ++k) {
-                if (first) {
-                    mn[k] = mx[k] = o[k];
-                } else if (o[k] < mn[k]) {
-                    mn[k] = o[k];
-                } else if (o[k] > mx[k]) {
-                    mx[k] = o[k];
-                }
-            }
-            first = false;
-        }
-    }
+    Extremes_Request r = {0, axes, n, as_stress, angle, mn, mx};
+    DWQB_Part_Visitor v = {};
+    v.on_element = _Collect_Line_Extremes;
+    v.element_user = &r;
+    _Visit_Section_Parts(&v);
     return 1;
 }
 
@@ -389,39 +371,28 @@ const DWQB_Line *DWQB_Line_Point_Parameters(const DWQB_Line *line, double y, dou
 
 namespace {
 
-// omega along the centre line with the shear centre as pole: linear between the line's ends
-double omega_m(const DWQB_Line *l, double s) { return l->omega_a + (l->omega_b - l->omega_a) * (s + 1) / 2; }
-
-double eleven_at(const double *a, double s)
-{
-    double x = (s + 1) * 5;
-    if (x <= 0)
-        return a[0];
-    if (x >= 10)
-        return a[10];
-    const int i = static_cast<int>(x);
-    return a[i] + (a[i + 1] - a[i]) * (x - i);
-}
-
 void warping_values(const DWQB_Line *l, bool normalised, int reference, double s, double py, double pz, double out[5])
 {
     for (int i = 0; i < 5; ++i)
         out[i] = 0;
+    const DWQB_Part *e = l->element;
     const double t = ((1 - s) * l->thick_a + (1 + s) * l->thick_b) / 2;
     out[4] = t != 0 ? 1 / t : 0;
-    out[3] = eleven_at(l->work + DWQB_FLOW_W, s);
+    if (!e)
+        return;
+    out[3] = _Six_Point_Value(e->flow_omega, s);
     const double ym = dwqb_shear_constants[0], zm = dwqb_shear_constants[1], iw = dwqb_shear_constants[4];
     double y, z;
     _Line_Center_Point(&l->geometry, &y, &z, s);
+    const double w = _Line_Warping_Ordinate(l, s);
     if (!normalised) {
         double Py, Pz;
         DWQB_Convert_Point(reference, py, pz, &Py, &Pz);
         out[1] = Py, out[2] = Pz;
-        // moving the pole from the shear centre to P changes omega by (zP - zM) y - (yP - yM) z
-        out[0] = omega_m(l, s) + (Pz - zm) * (y - ym) - (Py - ym) * (z - zm);
+        out[0] = w + Pz * (y - e->pole_y) - Py * (z - e->pole_z);
     } else if (iw > 0) {
         out[1] = ym, out[2] = zm;
-        out[0] = omega_m(l, s) / iw;
+        out[0] = (w + zm * (y - e->pole_y) - ym * (z - e->pole_z)) / iw;
         out[3] *= out[4];
     }
 }

@@ -50,6 +50,8 @@ TEST(DwqbExtended, IPE200FromItsDimensions)
     EXPECT_NEAR(V()[9] / 1e4, 1943, 0.002 * 1943);
     EXPECT_NEAR(V()[10] / 1e4, 142.4, 0.002 * 142.4);
     EXPECT_NEAR(V()[8] / 1e4, 6.98, 0.03 * 6.98);
+    // warping constant about the shear centre: I_w 12.99e3 cm6 (same tables), centre lines
+    EXPECT_NEAR(V()[29] / 1e6, 12.99e3, 0.005 * 12.99e3);
     // the summary agrees with the slots, and the extents include the wall thickness
     DWQB_Summary s;
     ASSERT_EQ(DWQB_Get_Summary(&s), 1);

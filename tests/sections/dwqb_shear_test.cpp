@@ -1,0 +1,476 @@
+// Shear flows, shear centre and warping of the extended analysis against closed forms; the
+// cell-system callbacks and the small routines of the evaluation.
+
+#include "sections/dwqb_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void model()
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+}
+
+void wall(int id, int a, int b, double t, double sagitta = 0)
+{
+    const double v[9] = {t, t, sagitta, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(id, 0, a, b, v);
+}
+
+const double *V() { return DWQB_Profile.values; }
+
+// channel of centre-line height h, flange width b: web at y = 0, flanges towards +y
+void channel(double h, double b, double tw, double tf)
+{
+    model();
+    DWQB_Add_Node(1, b, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, 0, h / 2);
+    DWQB_Add_Node(4, b, h / 2);
+    wall(1, 1, 2, tf);
+    wall(2, 2, 3, tw);
+    wall(3, 3, 4, tf);
+}
+
+} // namespace
+
+// Open thin-walled sections of straight walls (centre-line closed forms, e.g. Kindmann & Frickel,
+// Elastische und plastische Querschnittstragfaehigkeit, thin-walled channel and I):
+//   channel: e = 3 b^2 t_f / (6 b t_f + h t_w) behind the web,
+//            I_w = t_f b^3 h^2 (3 b t_f + 2 h t_w) / (12 (6 b t_f + h t_w));
+//   I:       I_w = t_f b^3 h^2 / 24, shear centre in the centroid, beta_w 0.
+TEST(DwqbShear, ChannelAndIOnTheExtendedRoad)
+{
+    struct Case {
+        double h, b, tw, tf;
+    };
+    for (const Case c : {Case{200, 80, 6, 10}, Case{300, 100, 8, 12}, Case{120, 60, 5, 5}}) {
+        channel(c.h, c.b, c.tw, c.tf);
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        const double e = 3 * c.b * c.b * c.tf / (6 * c.b * c.tf + c.h * c.tw);
+        const double iw = c.tf * std::pow(c.b, 3) * c.h * c.h * (3 * c.b * c.tf + 2 * c.h * c.tw) /
+                          (12 * (6 * c.b * c.tf + c.h * c.tw));
+        EXPECT_NEAR(V()[22], -e, 1e-9 * e) << c.h;
+        EXPECT_NEAR(V()[23], 0, 1e-9 * c.h);
+        EXPECT_NEAR(V()[29], iw, 1e-9 * iw) << c.h;
+        DWQB_Summary s;
+        ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+        EXPECT_NEAR(s.iw, iw, 1e-9 * iw);
+        // about the centroid of the centre lines: slot 28 = I_w + (y_M - y_c) slot 26 + (z_c - z_M) slot 27
+        const double *li = dwqb_root->line_int;
+        EXPECT_NEAR(V()[28], V()[29] + (V()[22] - li[1] / li[0]) * V()[26] + (li[2] / li[0] - V()[23]) * V()[27],
+                    1e-9 * iw);
+    }
+
+    const double b = 150, h = 300, tf = 12, tw = 7;
+    model();
+    DWQB_Add_Node(1, -b / 2, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, b / 2, -h / 2);
+    DWQB_Add_Node(4, -b / 2, h / 2);
+    DWQB_Add_Node(5, 0, h / 2);
+    DWQB_Add_Node(6, b / 2, h / 2);
+    wall(1, 1, 2, tf);
+    wall(2, 2, 3, tf);
+    wall(3, 4, 5, tf);
+    wall(4, 5, 6, tf);
+    wall(5, 2, 5, tw);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double iw = tf * b * b * b * h * h / 24;
+    EXPECT_NEAR(V()[29], iw, 1e-9 * iw);
+    EXPECT_NEAR(V()[22], 0, 1e-9 * h);
+    EXPECT_NEAR(V()[23], 0, 1e-9 * h);
+    EXPECT_NEAR(V()[25], 0, 1e-9);
+    // the warping ordinate at the flange tips about the shear centre: +-b h / 4
+    EXPECT_NEAR(std::fmax(std::fabs(V()[36]), std::fabs(V()[37])), b * h / 4, 1e-9 * b * h);
+    // force resultants of the unit shear flows: the unit matrix
+    ASSERT_NE(dwqb_root, nullptr);
+    EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+    EXPECT_NEAR(dwqb_root->shear_sums[1], 0, 1e-9);
+    EXPECT_NEAR(dwqb_root->shear_sums[2], 0, 1e-9);
+    EXPECT_EQ(dwqb_root->n_cells, 0);
+}
+
+// Thin open half circle of radius R (true arcs): shear centre 4 R / pi from the centre, I_w =
+// t R^5 (pi^3 / 12 - 8 / pi) (Timoshenko & Gere, Theory of Elastic Stability, semicircular open
+// section: C_w = 2 t R^5 / 3 (pi^3 / 8 - 12 / pi), the same number).
+TEST(DwqbShear, OpenHalfCircle)
+{
+    const double R = 100, t = 2;
+    model();
+    DWQB_Add_Node(1, 0, -R);
+    DWQB_Add_Node(2, 0, R);
+    wall(1, 1, 2, t, -R);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[22], 4 * R / M_PI, 1e-6 * R);
+    EXPECT_NEAR(V()[23], 0, 1e-9 * R);
+    const double iw = t * std::pow(R, 5) * (M_PI * M_PI * M_PI / 12 - 8 / M_PI);
+    EXPECT_NEAR(V()[29], iw, 1e-4 * iw);
+    // the unit shear flows run along the whole arc; their resultants are the unit forces, up to
+    // the six-point representation of a flow along a half circle
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-3);
+    EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-3);
+    EXPECT_NEAR(dwqb_root->shear_sums[1], 0, 1e-3);
+    // the warping ordinate of a swept arc: its integral along the wall equals the chord polygon's
+    const DWQB_Line *l = DWQB_Find_Line(1);
+    double poly = 0, y0, z0;
+    DWQB_Line_Center_Point(l, -1, &y0, &z0);
+    for (int i = 1; i <= 20000; ++i) {
+        double y1, z1;
+        DWQB_Line_Center_Point(l, -1 + i / 10000.0, &y1, &z1);
+        poly += y0 * z1 - y1 * z0;
+        y0 = y1, z0 = z1;
+    }
+    EXPECT_NEAR(_Line_Warping_Ordinate(l, 1) - _Line_Warping_Ordinate(l, -1), poly, 1e-6 * R * R);
+}
+
+// Closed sections: a rectangular box of uniform thickness has I_w = t b^2 h^2 (b - h)^2 / (24 (b + h))
+// (Kollbrunner & Basler, Torsion, thin-walled rectangular box); a square box none; the St. Venant
+// flow per unit torque 1 / (2 A_m) on every wall and I_T of the cell 4 A_m^2 t / s.
+TEST(DwqbShear, RectangularBoxWarping)
+{
+    struct Case {
+        double b, h, t;
+    };
+    for (const Case c : {Case{300, 100, 6}, Case{200, 200, 5}, Case{120, 240, 4}}) {
+        model();
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, c.b, 0);
+        DWQB_Add_Node(3, c.b, c.h);
+        DWQB_Add_Node(4, 0, c.h);
+        for (int i = 1; i <= 4; ++i)
+            wall(i, i, i % 4 + 1, c.t);
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        const double iw = c.t * c.b * c.b * c.h * c.h * (c.b - c.h) * (c.b - c.h) / (24 * (c.b + c.h));
+        EXPECT_NEAR(V()[29], iw, 1e-9 * (iw + c.t * std::pow(c.b, 5))) << c.b;
+        EXPECT_NEAR(V()[22], c.b / 2, 1e-9 * c.b);
+        EXPECT_NEAR(V()[23], c.h / 2, 1e-9 * c.b);
+        const double Am = c.b * c.h;
+        EXPECT_NEAR(dwqb_root->it_cells, 4 * Am * Am * c.t / (2 * (c.b + c.h)), 1e-9 * dwqb_root->it_cells);
+        for (int i = 1; i <= 4; ++i) {
+            double o[5];
+            ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), -0.7, 0, 0, o), 1);
+            EXPECT_NEAR(o[2], 1 / (2 * Am), 1e-12) << i;
+        }
+        // the unit shear flows of a closed box still carry exactly the unit forces
+        EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
+        EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+        EXPECT_NEAR(dwqb_root->shear_sums[1], 0, 1e-9);
+        EXPECT_EQ(dwqb_root->n_cells, 1);
+    }
+}
+
+// Shear flow of a single wall of height h: parabolic, 0 at both ends, 3/(2h) in the middle,
+// resultant 1 along the wall; a flat plate has no warping and no secondary flow.
+TEST(DwqbShear, SingleWallFlowsAndResultants)
+{
+    const double h = 160, t = 6;
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, h);
+    wall(1, 1, 2, t);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const DWQB_Part *e = DWQB_Find_Line(1)->element;
+    ASSERT_NE(e, nullptr);
+    for (double s : {-1.0, -0.6, -0.2, 0.0, 0.3, 0.6, 1.0})
+        EXPECT_NEAR(std::fabs(_Six_Point_Value(e->flow_vz, s)), 1.5 / h * (1 - s * s), 1e-12) << s;
+    EXPECT_NEAR(std::fabs(dwqb_root->shear_sums[3]), 1, 1e-12);
+    EXPECT_NEAR(dwqb_root->shear_sums[0], 0, 1e-12);
+    EXPECT_EQ(dwqb_root->n_cells, 0);
+    EXPECT_EQ(V()[29], 0);
+    for (double v : e->flow_omega)
+        EXPECT_EQ(v, 0);
+    // kappa of a rectangle: 6/5, now from the Gauss integration (exact)
+    EXPECT_NEAR(dwqb_root->kappa[2], 1.2, 1e-12);
+}
+
+// Two separate rectangles (vertical walls) acting together: V_z is shared in proportion to the
+// parts' I_y and V_y to their own I_z, so the shear centre is y_M = sum I_y,i y_i / sum I_y,i and
+// z_M = sum I_z,i z_i / sum I_z,i (each wall's own shear centre on its middle); by hand:
+// wall 1 at y = 0, z 0..100, t 10; wall 2 at y = 60, z 0..50, t 8.
+TEST(DwqbShear, TwoSeparateRectangles)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    DWQB_Add_Node(3, 60, 0);
+    DWQB_Add_Node(4, 60, 50);
+    wall(1, 1, 2, 10);
+    wall(2, 3, 4, 8);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double Iy1 = 10 * 1e6 / 12, Iy2 = 8 * 125000.0 / 12;  // t h^3 / 12
+    const double Iz1 = 100 * 1000.0 / 12, Iz2 = 50 * 512.0 / 12;  // h t^3 / 12
+    const double ym = (Iy1 * 0 + Iy2 * 60) / (Iy1 + Iy2), zm = (Iz1 * 50 + Iz2 * 25) / (Iz1 + Iz2);
+    EXPECT_NEAR(V()[22], ym, 1e-9 * 60);  // 5.4545...
+    EXPECT_NEAR(V()[23], zm, 1e-9 * 60);  // 44.904...
+    // V_z is shared by the walls' moments about the section's centroid (Steiner terms included):
+    // share_i = (I'_y,i I_z - I'_yz,i I_yz) / (I_y I_z - I_yz^2); by hand with A1 = 1000, A2 = 400,
+    // centroid (120/7, 300/7)
+    const double A1 = 1000, A2 = 400, yc = 60 * A2 / (A1 + A2), zc = (50 * A1 + 25 * A2) / (A1 + A2);
+    const double Iyp[2] = {Iy1 + A1 * (50 - zc) * (50 - zc), Iy2 + A2 * (25 - zc) * (25 - zc)};
+    const double Iyzp[2] = {A1 * (0 - yc) * (50 - zc), A2 * (60 - yc) * (25 - zc)};
+    const double Iy = Iyp[0] + Iyp[1], Iyz = Iyzp[0] + Iyzp[1];
+    const double Iz = Iz1 + Iz2 + A1 * yc * yc + A2 * (60 - yc) * (60 - yc);
+    ASSERT_EQ(dwqb_root->children.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(dwqb_root->children[i]->shear_sums[3], (Iyp[i] * Iz - Iyzp[i] * Iyz) / (Iy * Iz - Iyz * Iyz), 1e-9)
+            << i;
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+    // both walls turn about the common shear centre: omega_M = (y_i - y_M)(z - z_i) on wall i, so
+    // I_w = sum (y_i - y_M)^2 I_y,i
+    const double iw = ym * ym * Iy1 + (60 - ym) * (60 - ym) * Iy2;
+    EXPECT_NEAR(V()[29], iw, 1e-9 * iw);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_parts, 2);
+    EXPECT_NEAR(s.y_m, ym, 1e-9 * 60);
+}
+
+// The cell system: a wall standing free inside a cell adds nothing; an element that bounds no cell
+// is unchanged by the cell flows.
+TEST(DwqbShear, CellCallbacks)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    DWQB_Add_Node(3, 100, 100);
+    DWQB_Add_Node(4, 0, 100);
+    DWQB_Add_Node(5, 50, 50);
+    for (int i = 1; i <= 4; ++i)
+        wall(i, i, i % 4 + 1, 5);
+    wall(5, 1, 5, 5);  // a free wall from a corner into the cell
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Line *free_wall = DWQB_Find_Line(5);
+    ASSERT_NE(free_wall->element, nullptr);
+    DWQB_Part *part = dwqb_root->children[0];
+    DWQB_Cell_Visitor cv = {};
+    cv.on_cell_end = REALLOC_DWQB_CELLS_BUFFER;
+    dwqb_cells_buffer.count = 0;
+    ASSERT_EQ(_Visit_Part_Cells(part, &cv), 1);
+    ASSERT_EQ(dwqb_cells_buffer.count, 1);
+    DWQB_Cells_Buffer &B = dwqb_cells_buffer;
+    std::memset(B.m, 0, sizeof(double) * 4);
+    ASSERT_EQ(_Add_Cell_Terms(free_wall, 1, nullptr), 1);
+    EXPECT_EQ(B.m[0], 0);
+    EXPECT_NEAR(B.b1[0], 0, 1e-15);
+    EXPECT_NEAR(B.b3[0], 0, 1e-9);
+    // the cell's own walls add their flexibility
+    ASSERT_EQ(_Add_Cell_Terms(DWQB_Find_Line(1), 1, nullptr), 1);
+    EXPECT_NEAR(B.m[0], 100.0 / 5, 1e-9);
+    // the free wall carries no St. Venant flow, the cell's walls 1 / (2 A)
+    double o[5];
+    DWQB_Line_Shear_Flows(free_wall, 0, 0, 0, o);
+    EXPECT_NEAR(o[2], 0, 1e-15);
+    DWQB_Line_Shear_Flows(DWQB_Find_Line(2), 0, 0, 0, o);
+    EXPECT_NEAR(o[2], 1 / (2 * 100.0 * 100.0), 1e-12);
+
+    // a wall bounding no cell is left alone by the cell flows
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    wall(1, 1, 2, 5);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Part before = *DWQB_Find_Line(1)->element;
+    dwqb_cells_buffer.count = 0;
+    REALLOC_DWQB_CELLS_BUFFER(DWQB_Find_Line(1), 0x10029, nullptr);
+    B.b1[0] = B.b2[0] = B.b3[0] = 7;
+    _Add_Cell_Flows(DWQB_Find_Line(1), 1, nullptr);
+    const DWQB_Part &after = *DWQB_Find_Line(1)->element;
+    EXPECT_EQ(std::memcmp(before.flow_vy, after.flow_vy, sizeof before.flow_vy), 0);
+    EXPECT_EQ(after.el_torsion_flow, before.el_torsion_flow);
+    EXPECT_EQ(after.el_omega_b, before.el_omega_b);
+}
+
+// Extremes over two lines with two samples each keep the smallest and largest of the four
+// evaluations; the edge sums of a closed polygon give its area and no gap.
+TEST(DwqbShear, ExtremesAndEdgeSums)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 100);
+    DWQB_Add_Node(3, 50, 100);
+    wall(1, 1, 2, 5);
+    wall(2, 2, 3, 5);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double mn[5], mx[5];
+    Extremes_Request r = {0, 0, 2, 0, 0.0, mn, mx};
+    double expect_min[5], expect_max[5];
+    bool first = true;
+    for (int id : {1, 2}) {
+        ASSERT_EQ(_Collect_Line_Extremes(DWQB_Find_Line(id), 1, &r), 1);
+        for (double s : {-1.0, 1.0}) {
+            double o[5];
+            _Line_Shear_Values(DWQB_Find_Line(id), 0, o, s, 0, 0);
+            for (int k = 0; k < 5; ++k) {
+                expect_min[k] = first ? o[k] : std::fmin(expect_min[k], o[k]);
+                expect_max[k] = first ? o[k] : std::fmax(expect_max[k], o[k]);
+            }
+            first = false;
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(mn[k], expect_min[k]) << k;
+        EXPECT_EQ(mx[k], expect_max[k]) << k;
+    }
+
+    Edge_Sums es = {};
+    const double P[5][2] = {{1, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 1}};
+    for (int i = 0; i < 4; ++i)
+        Apply_Init_Line_Shear_Constants(P[i][0], P[i][1], P[i + 1][0], P[i + 1][1], i, i + 1, &es);
+    EXPECT_NEAR(es.sums[0], 6, 1e-12);
+    EXPECT_NEAR(es.sums[1] / es.sums[0], 2.5, 1e-12);
+    EXPECT_NEAR(es.sums[2] / es.sums[0], 2, 1e-12);
+}
+
+// The outline point: b = 0 is the centre line, b = -1 the right face, b = +1 the left face.
+TEST(DwqbShear, LineOutlinePoint)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    wall(1, 1, 2, 10);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const DWQB_Line *l = DWQB_Find_Line(1);
+    double y, z;
+    _Line_Outline_Point(l, 0.5, 0, &y, &z);
+    EXPECT_NEAR(y, 75, 1e-9);
+    EXPECT_NEAR(z, 0, 1e-9);
+    _Line_Outline_Point(l, 0.5, -1, &y, &z);
+    EXPECT_NEAR(y, 75, 1e-9);
+    EXPECT_NEAR(z, -5, 1e-9);
+    _Line_Outline_Point(l, -0.5, 1, &y, &z);
+    EXPECT_NEAR(y, 25, 1e-9);
+    EXPECT_NEAR(z, 5, 1e-9);
+    _Line_Outline_Point(l, 0, 0.5, &y, &z);
+    EXPECT_NEAR(z, 2.5, 1e-9);
+}
+
+// Secondary shear flow of a doubly symmetric I (centre lines b x h) for a unit warping torque:
+// q_w = -S_w / I_w, parabolic in each flange with the peak t_f b^2 h / 16 / I_w = 3 / (2 b h) at
+// the web, 0 at the tips and in the web; each flange carries the force 1 / h (flange couple h x 1/h).
+TEST(DwqbShear, SecondaryFlowOfAnI)
+{
+    const double b = 120, h = 240, tf = 10, tw = 6;
+    model();
+    DWQB_Add_Node(1, -b / 2, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, b / 2, -h / 2);
+    DWQB_Add_Node(4, -b / 2, h / 2);
+    DWQB_Add_Node(5, 0, h / 2);
+    DWQB_Add_Node(6, b / 2, h / 2);
+    wall(1, 1, 2, tf);
+    wall(2, 2, 3, tf);
+    wall(3, 4, 5, tf);
+    wall(4, 5, 6, tf);
+    wall(5, 2, 5, tw);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double peak = 3 / (2 * b * h);
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, 1, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), peak, 1e-12);
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, -1, 0, 0, o), 1);
+    EXPECT_NEAR(o[3], 0, 1e-15);
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(1), 0, 0, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), 0.75 * peak, 1e-12);  // (1 - (1/2)^2) of the peak at the flange quarter
+    ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(5), 0, 0.3, 0, 0, o), 1);
+    EXPECT_NEAR(o[3], 0, 1e-15);
+    // the stress form divides by t
+    ASSERT_EQ(DWQB_Line_Warping_Stresses(DWQB_Find_Line(2), -1, o), 1);
+    EXPECT_NEAR(std::fabs(o[3]), peak / tf, 1e-12);
+    const double f_bottom = DWQB_Find_Line(1)->element->shear_sums[4] + DWQB_Find_Line(2)->element->shear_sums[4];
+    const double f_top = DWQB_Find_Line(3)->element->shear_sums[4] + DWQB_Find_Line(4)->element->shear_sums[4];
+    EXPECT_NEAR(std::fabs(f_bottom), 1 / h, 1e-12);
+    EXPECT_NEAR(f_top, -f_bottom, 1e-12);
+    EXPECT_NEAR(dwqb_root->shear_sums[4], 0, 1e-12);
+}
+
+// The part warping walk reports a part whose entries it cannot all place: a closed square whose
+// cut entry is taken for an ordinary one leaves its last wall between two placed nodes.
+TEST(DwqbShear, PartWarpingWalkReportsUnplacedEntries)
+{
+    model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Add_Node(3, 10, 10);
+    DWQB_Add_Node(4, 0, 10);
+    for (int i = 1; i <= 4; ++i)
+        wall(i, i, i % 4 + 1, 1);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Part *part = dwqb_root->children[0];
+    EXPECT_EQ(_Calc_Part_Warping(part), 4);
+    dwqb_shear_entries[part->shear_first].flags &= ~0x10000;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(_Calc_Part_Warping(part), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
+}
+
+// Thin circular tube of two half circles (true arcs): the unit shear flow of V_z peaks at the
+// neutral axis with V / (pi R) (tau_max = 2 V / A of a thin tube), its resultant is the unit force,
+// and the cell correction leaves no flow at the top and bottom; the tube has no warping.
+TEST(DwqbShear, CircularTubeShearFlow)
+{
+    const double R = 80, t = 3;
+    model();
+    DWQB_Add_Node(1, -R, 0);
+    DWQB_Add_Node(2, R, 0);
+    wall(1, 1, 2, t, -R);  // lower half
+    wall(2, 2, 1, t, -R);  // upper half
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double o[5];
+    for (int id : {1, 2}) {
+        for (double s : {-1.0, 1.0}) {
+            ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(id), s, 0, 0, o), 1);
+            EXPECT_NEAR(std::fabs(o[1]), 1 / (M_PI * R), 1e-3 / (M_PI * R)) << id << " " << s;
+        }
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(id), 0, 0, 0, o), 1);
+        EXPECT_NEAR(o[1], 0, 1e-3 / (M_PI * R)) << id;
+    }
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-3);
+    EXPECT_EQ(dwqb_root->n_cells, 1);
+    EXPECT_NEAR(V()[29], 0, 1e-6 * std::pow(R, 5) * t);
+    // kappa of a thin tube: 2 (A / kappa = half the area)
+    EXPECT_NEAR(dwqb_root->kappa[2], 2, 0.01);
+}
+
+// A 2 x 2 grid of square cells (a = 100): under torsion only the outer contour carries flow
+// (Bredt: q = 1 / (2 A_m), I_T = 4 A_m^2 t / s, A_m = 4 a^2, s = 8 a), the inner walls none; the
+// four cells are solved together, and the unit shear flows still carry exactly the unit forces.
+TEST(DwqbShear, GridOfFourCells)
+{
+    const double a = 100, t = 5;
+    model();
+    int id = 1;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            DWQB_Add_Node(id++, a * i, a * j);
+    int L = 1;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i)
+            wall(L++, j * 3 + i + 1, j * 3 + i + 2, t);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            wall(L++, j * 3 + i + 1, (j + 1) * 3 + i + 1, t);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(dwqb_root->n_cells, 4);
+    const double Am = 4 * a * a;
+    EXPECT_NEAR(dwqb_root->it_cells, 4 * Am * Am * t / (8 * a), 1e-9 * dwqb_root->it_cells);
+    const bool inner[13] = {false, false, false, true, true, false, false, false, true, false, false, true, false};
+    for (int i = 1; i < L; ++i) {
+        double o[5];
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), 0.4, 0, 0, o), 1);
+        EXPECT_NEAR(std::fabs(o[2]), inner[i] ? 0.0 : 1 / (2 * Am), 1e-15) << i;
+    }
+    EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
+    EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
+    EXPECT_NEAR(V()[22], a, 1e-9 * a);
+    EXPECT_NEAR(V()[23], a, 1e-9 * a);
+}
