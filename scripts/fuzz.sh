@@ -37,9 +37,13 @@ run() {  # run TARGET SEEDS...
   corpus=$(mktemp -d)
   cp "$@" "$corpus"/
   echo "fuzz: $target for ${seconds} s"
-  "build/fuzz/tests/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
-  local status=${PIPESTATUS[0]}
-  rm -rf "$corpus"
+  mkdir -p build/fuzz/findings
+  local status=0
+  "build/fuzz/tests/$target" -max_total_time="$seconds" -print_final_stats=0 \
+    -artifact_prefix=build/fuzz/findings/ "$corpus" >"$corpus.log" 2>&1 || status=$?
+  # A finding shows its sanitizer report, not only libFuzzer's last lines.
+  if [ "$status" -ne 0 ]; then tail -n 40 "$corpus.log"; else tail -n 3 "$corpus.log"; fi
+  rm -rf "$corpus" "$corpus.log"
   return "$status"
 }
 for entry in "${fuzzers[@]}"; do

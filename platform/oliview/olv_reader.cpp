@@ -144,7 +144,9 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         c.warn("Absatzparameter erwartet", at);
         return false;
     }
-    unsigned flags = unsigned(num(f, 0));
+    // The flags are a small bit set; a negative or absurd value sets none of them.
+    const int raw_flags = to_int(num(f, 0));
+    const unsigned flags = raw_flags > 0 ? unsigned(raw_flags) : 0u;
     if (flags & 0x1) {
         std::vector<OlvCaption> caps;
         read_captions(c, caps, false);
