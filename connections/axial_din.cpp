@@ -261,7 +261,7 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
             r->code = 1010;
         }
     }
-    r->lef = p.l;
+    r->lef = std::isfinite(p.l) ? p.l : 0.0;
     r->fax_used = p.f_1;
     r->fhead_used = p.f_2;
     r->Fax_withdrawal = p.F_w;

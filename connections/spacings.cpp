@@ -333,7 +333,8 @@ int Calc_Min_Spacings(int type, int predrilled, int fitted, int douglas_fir, int
     double dn = d;
     if (type == 46 && d > 4.1 && d < 5.1)
         dn = 4.0;
-    if (kerto)
+    // Approved screws above 6.01 mm keep the nail rules in LVL too.
+    if (kerto && !(type >= 11 && type <= 15 && d > 6.01))
         v = Kerto_Nails(mat, dn, a);
     else
         v = Nails(mat, rho, dn, pre, wide_edge_distance != 0, a);
