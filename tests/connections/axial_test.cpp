@@ -448,6 +448,29 @@ TEST_F(Axial_Test, OlderRules)
     EXPECT_EQ(r.code, 1013);
 }
 
+// Simpson CNA: no head side in timber, so nothing from a timber member 1; beside a steel plate
+// the withdrawal d f_ax l alone. Wood screws below 6 mm take no k_d.
+TEST_F(Axial_Test, SimpsonNailsAndSmallScrews)
+{
+    Use(ANNEX_FLAG1);
+    EC5_Connection c = Base();
+    c.type = 45;
+    c.d = 4;
+    c.lg = 50;
+    EC5_Connection_Result r = Result();
+    EXPECT_EQ(Calc_Axial_Capacity_EC5(c, 50, 2.5, &r), 0.0);
+    c.mat1 = 12;
+    c.t1 = 3;
+    r = Result();
+    const double fax = std::min((1.5 * 4 / 50 + 1) * 6.125, (10.92 - 0.0158 * 4 - 0.0968 * 50) * (350.0 / 320) * (350.0 / 320));
+    EXPECT_NEAR(Calc_Axial_Capacity_EC5(c, 50, 2.5, &r), 4 * fax * 50, 1e-9);
+
+    EC5_Connection s = Screw(5, 50, 350);
+    r = Result();
+    EXPECT_NEAR(Calc_Axial_Capacity_EC5(s, 60, 2.5, &r),
+                0.52 * std::pow(5, -0.5) * std::pow(50, -0.1) * std::pow(350, 0.8) * 5 * 50, 1e-9);
+}
+
 // Bad input: the error code, a capacity of 0, never NaN.
 TEST_F(Axial_Test, BadInputIsRefused)
 {

@@ -242,6 +242,24 @@ TEST_F(Rope_Test, ShareOfTheSimplifiedMethod)
     }
 }
 
+// Simpson CNA with a record: 0.6 F_ax,Rk, whatever the lateral capacity.
+TEST_F(Rope_Test, SimpsonNailShare)
+{
+    Use(ANNEX_FLAG1);
+    EC5_Connection c = Nail_Connection();
+    c.gamma_M1 = c.gamma_M2 = 1.3;
+    c.type = 45;
+    c.lg = 50;
+    c.mat1 = 12;
+    c.t1 = 3;
+    EC5_Connection_Result r;
+    std::memset(&r, 0, sizeof r);
+    r.rho2 = 350;
+    const double Fax = Calc_Axial_Capacity_EC5(c, 50, 2.5, &r);
+    ASSERT_GT(Fax, 0.0);
+    EXPECT_NEAR(Calc_Rope_Effect(c, 100.0, 50, 2.5, &r), 0.6 * Fax, 1e-9);
+}
+
 // One fastener from scratch: nail 4 x 100 through 60 mm into 80 mm, so t_pen = 40 = 10 d.
 TEST_F(Rope_Test, FastenerEvaluation)
 {
