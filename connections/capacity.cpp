@@ -3,6 +3,7 @@
 #include "connections/capacity.h"
 
 #include "connections/axial.h"
+#include "connections/geometry.h"
 #include "connections/messages.h"
 #include "connections/thickness.h"
 #include "materials/holzfestigkeiten.h"
@@ -86,6 +87,16 @@ int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r)
 
     if (c.type == 0 || c.type == 1 || Special_Nail(c.type) || Simpson(c.type) || (c.type >= 25 && c.type <= 33))
         c.angle = 90.0;
+
+    // Input that no rule can use stops here, before any table or formula sees it.
+    if (const int code = Axial_Input_Code(c, 0.0, 0.0)) {
+        r->code = code;
+        return 0;
+    }
+    if (!std::isfinite(r->rho1) || !std::isfinite(r->rho2) || r->rho1 < 0.0 || r->rho2 < 0.0) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
 
     const double *user = c.user_values_2;
     if (Pin_With_Penetration(c.type) && c.d > 0.0 && c.l > 0.0) {

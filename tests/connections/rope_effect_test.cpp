@@ -293,3 +293,43 @@ TEST_F(Rope_Test, FastenerEvaluation)
     EXPECT_EQ(k.code, 154);
     EXPECT_EQ(k.Fax_Rk, 0.0);
 }
+
+// Input no rule can use gives its code before any formula sees it; nothing is NaN afterwards.
+TEST_F(Rope_Test, FastenerEvaluationRefusesBadInput)
+{
+    struct Case {
+        const char *what;
+        int type;
+        void (*spoil)(EC5_Connection *);
+        int code;
+    };
+    const Case cases[] = {
+        {"d 0", 0, [](EC5_Connection *c) { c->d = 0; }, 4},
+        {"d NaN", 2, [](EC5_Connection *c) { c->d = std::nan(""); }, 4},
+        {"screw angle NaN", 2, [](EC5_Connection *c) { c->angle = std::nan(""); }, 162},
+        {"screw angle 400", 2, [](EC5_Connection *c) { c->angle = 400; }, 162},
+        {"t1 NaN", 0, [](EC5_Connection *c) { c->t1 = std::nan(""); }, 162},
+        {"t2 negative", 0, [](EC5_Connection *c) { c->t2 = -80; }, 162},
+        {"length NaN", 0, [](EC5_Connection *c) { c->l = std::nan(""); }, 162},
+        {"density NaN", 0, [](EC5_Connection *c) { c->user_values[21] = std::nan(""); }, 162},
+        {"load duration 6", 0, [](EC5_Connection *c) { c->load_duration = 6; }, 161},
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Case &k : cases) {
+            EC5_Connection c = Nail_Connection();
+            c.gamma_M1 = c.gamma_M2 = 1.3;
+            c.type = k.type;
+            c.d1 = 2.6;
+            c.lg = 60;
+            c.user_values[31] = 2.5;
+            c.user_values[40] = 0.8;
+            k.spoil(&c);
+            EC5_Connection_Result r;
+            EXPECT_EQ(Calc_Fastener_Capacity(c, &r), 0);
+            EXPECT_EQ(r.code, k.code) << Regime_Name(regime) << " " << k.what;
+            EXPECT_EQ(r.Fax_Rk, 0.0) << k.what;
+            EXPECT_FALSE(std::isnan(r.Fax_Rd) || std::isnan(r.t_pen)) << k.what;
+        }
+    }
+}
