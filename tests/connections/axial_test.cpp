@@ -6,10 +6,12 @@
 #include "connections/axial.h"
 #include "connections/axial_params.h"
 #include "connections/geometry.h"
+#include "connections/spacings.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -513,4 +515,57 @@ TEST_F(Axial_Test, BadInputIsRefused)
                 EXPECT_FALSE(std::isnan(r.Fax_Rk) || std::isnan(r.Fax_Rd));
             }
         }
+}
+
+// Whatever the input, no capacity is NaN, infinite or negative, and no minimum distance is NaN.
+TEST_F(Axial_Test, NoNaNFromAnyInput)
+{
+    std::mt19937 gen(25);
+    const double specials[] = {0.0, -1.0, 1e-12, 1e12, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL};
+    auto value = [&](double lo, double hi) {
+        if (gen() % 8 == 0)
+            return specials[gen() % 7];
+        return std::uniform_real_distribution<double>(lo, hi)(gen);
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int i = 0; i < 3000; ++i) {
+            EC5_Connection c = Base();
+            c.type = static_cast<int>(gen() % 50) - 3;
+            c.d = value(1, 24);
+            c.d1 = value(0, 16);
+            c.dk = value(0, 40);
+            c.dw = value(-1, 60);
+            c.l = value(0, 400);
+            c.lg = value(0, 300);
+            c.d_bolt = value(0, 24);
+            c.t1 = value(0, 200);
+            c.t2 = value(0, 200);
+            c.angle = value(0, 360);
+            c.eps1 = value(0, 90);
+            c.eps2 = value(0, 90);
+            c.moisture = value(0, 30);
+            c.mat1 = static_cast<int>(gen() % 34) - 14;
+            c.mat2 = static_cast<int>(gen() % 34) - 14;
+            c.steel_kind = gen() % 2;
+            c.screw_axial_option = gen() % 2;
+            c.n = static_cast<int>(gen() % 12) - 1;
+            c.predrilled = gen() % 2;
+            c.resin_coated = gen() % 2;
+            c.user_values[21] = value(200, 800);
+            c.assy.thread = gen() % 4;
+            c.spax.thread = gen() % 3;
+            c.assy.lg_head = c.spax.lg_head = value(0, 80);
+            EC5_Connection_Result r = Result(value(200, 800));
+            r.rho1 = value(200, 800);
+            const double F = Run(c, value(0, 200), &r, value(0, 10));
+            EXPECT_TRUE(std::isfinite(F) && F >= 0.0) << i << " type " << c.type << " F " << F;
+            EXPECT_TRUE(std::isfinite(r.Fax_Rk) && std::isfinite(r.Fax_Rd)) << i << " type " << c.type;
+            double a[6];
+            Calc_Min_Spacings(c.type, c.predrilled, gen() % 2, gen() % 2, gen() % 2, c.mat1, value(200, 800), c.d,
+                              c.d_bolt, value(0, 6.28), value(0, 90), &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+            for (double x : a)
+                EXPECT_FALSE(std::isnan(x)) << i << " type " << c.type;
+        }
+    }
 }
