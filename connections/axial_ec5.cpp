@@ -464,7 +464,7 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
     const bool plate1 = Axial_Is_Plate(c.mat1);
     double F = plate1 ? p.k_group * p.F_w : p.k_group * std::min(p.F_w, p.F_h);
     F = std::max(F, 0.0);
-    if (type == 1 && c.moisture > 20.0 && !EN_Rules())
+    if (type == 1 && c.moisture > 20.0)
         r->code = 1009;
 
     r->rho1 = rho1;
