@@ -569,3 +569,21 @@ TEST_F(Axial_Test, NoNaNFromAnyInput)
         }
     }
 }
+
+// Every code the axial routines store has a text (error or note) in the regime that raises it.
+TEST_F(Axial_Test, EveryRaisedCodeHasAText)
+{
+    auto has_text = [](int code) {
+        const char *e = Get_Connection_Error_Text(code);
+        const bool error = e && std::string(e) != " ";
+        const char *n = Get_Connection_Note_Text(code);
+        const bool note = n && std::string(n) != " ";
+        return error || note;
+    };
+    Use(ANNEX_FLAG1);
+    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 1009, 1013, 1014, 1015, 161, 162})
+        EXPECT_TRUE(has_text(code)) << code;
+    Use(NO_ANNEX);
+    for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})
+        EXPECT_TRUE(has_text(code)) << code;
+}
