@@ -405,7 +405,7 @@ int Axial_Input_Code(const EC5_Connection &c, double t_pen, double fc90)
     const bool bad = !Finite_Nonneg(t_pen) || !Finite_Nonneg(fc90) || !Finite_Nonneg(c.t1) ||
                      !Finite_Nonneg(c.t2) || !std::isfinite(c.angle) || c.angle < 0.0 || c.angle > 360.0 ||
                      !std::isfinite(c.dk) || !std::isfinite(c.d1) || !std::isfinite(c.dw) ||
-                     !std::isfinite(c.l) || !std::isfinite(c.lg) || !std::isfinite(c.moisture) ||
+                     !Finite_Nonneg(c.l) || !Finite_Nonneg(c.lg) || !std::isfinite(c.moisture) ||
                      !std::isfinite(c.eps1) || !std::isfinite(c.eps2) || !std::isfinite(c.fu_k) ||
                      (c.screw_axial_option && c.n < 1) ||
                      !std::isfinite(c.gamma_M1) || !std::isfinite(c.gamma_M2) ||

@@ -115,6 +115,7 @@ int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r)
         } else if (!(long_pin && c.t2 > c.l) && sin_a > 1e-9 && p < c.t1 / sin_a) {
             c.l -= c.t1 / sin_a - p;
         }
+        c.l = std::max(c.l, 0.0);
         c.lg = std::min(c.lg, c.l);
     }
     c.eps2 = std::min(c.eps1, c.eps2);

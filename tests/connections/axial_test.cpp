@@ -495,6 +495,8 @@ TEST_F(Axial_Test, BadInputIsRefused)
         {"t1 NaN", [](EC5_Connection *c, double *, double *) { c->t1 = std::nan(""); }, 162},
         {"t2 negative", [](EC5_Connection *c, double *, double *) { c->t2 = -5; }, 162},
         {"lg NaN", [](EC5_Connection *c, double *, double *) { c->lg = std::nan(""); }, 162},
+        {"lg negative", [](EC5_Connection *c, double *, double *) { c->lg = -60; }, 162},
+        {"length negative", [](EC5_Connection *c, double *, double *) { c->l = -1; }, 162},
         {"density NaN", [](EC5_Connection *c, double *, double *) { c->user_values[21] = std::nan(""); }, 162},
         {"gamma 0", [](EC5_Connection *c, double *, double *) { c->gamma_M1 = c->gamma_M2 = 0; }, 162},
         {"group of 0", [](EC5_Connection *c, double *, double *) { c->screw_axial_option = 1; c->n = 0; }, 162},
