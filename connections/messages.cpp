@@ -543,6 +543,9 @@ static const Message_Row error_rows[] = {
     {161, 0,
      "Nutzungsklasse (1 bis 3) oder Klasse der Lasteinwirkungsdauer (0 bis 5) ung\x81ltig",
      "Nutzungsklasse (1 bis 3) oder Klasse der Lasteinwirkungsdauer (0 bis 5) ung\x81ltig"},
+    {162, 0,
+     "L\x84nge, Dicke, Rohdichte oder Winkel ung\x81ltig (keine Zahl oder au\xE1" "erhalb des zul\x84ssigen Bereichs)",
+     "L\x84nge, Dicke, Rohdichte oder Winkel ung\x81ltig (keine Zahl oder au\xE1" "erhalb des zul\x84ssigen Bereichs)"},
 };
 
 static const Message_Row note_rows[] = {

@@ -1,0 +1,30 @@
+#pragma once
+// Characteristic axial (withdrawal) capacity F_ax,Rk [N] of one dowel-type fastener of a
+// connection, and the compression (buckling) values of approved screws.
+//
+// Calc_Axial_Capacity_EC5 applies while a national-annex record is loaded (EN 1995-1-1, with the
+// German annex when the record's flag is non-zero), Calc_Axial_Capacity_DIN while none is
+// loaded (older national rules); callers choose by the pointer EC5_NAD_Parameters. t_pen is the
+// point-side penetration [mm], fc90 the compression strength perpendicular to the grain under a
+// washer [N/mm^2]. Both write the axial fields of the result record; the older-rules routine
+// takes the member densities from the record (rho1, rho2), the other computes them.
+//
+// A rejected input stores its code in r->code and returns 0: the design rules' codes, 4 for a
+// diameter that is not positive, 162 for a penetration, thickness, length, angle (outside
+// 0 .. 360 degrees), density, strength, group size or partial factor that is not a finite number
+// in its range. No capacity is ever computed from a division by zero or passed on as NaN.
+
+#include "connections/connection.h"
+#include "connections/result.h"
+
+double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);
+double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);
+
+// Buckling of an approved screw under compression (SPAX 11..13, 44; ASSY 14, 15, 43): fills the
+// buckling block of the record and changes no capacity. The screw's withdrawal resistance that
+// it compares with carries the density factor (rho/350)^0.8 of the point-side member, as the
+// withdrawal capacity does; kappa_c follows EN 1993-1-1 buckling curve c (imperfection 0.49).
+void Calc_Screw_Buckling(EC5_Connection c, double t_pen, EC5_Connection_Result *r);
+
+// Shared input check of the axial routines: 0, 4 or 162 (see above).
+int Axial_Input_Code(const EC5_Connection &c, double t_pen, double fc90);

@@ -1,0 +1,286 @@
+// Axial capacity of one fastener after the older national rules (no national-annex record).
+
+#include "connections/axial.h"
+
+#include "connections/axial_params.h"
+#include "connections/fastener_values.h"
+#include "connections/geometry.h"
+#include "materials/stguete.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double PI = 3.14159265359;
+
+double Along_Axis(double t, double sin_a) { return sin_a > 1e-9 ? t / sin_a : HUGE_VAL; }
+
+struct Din_Parts {
+    double F_w = 0.0, F_h = 0.0, f_1 = 0.0, f_2 = 0.0, l = 0.0;
+    bool direct = false;  // F computed by the kind itself
+    double F = 0.0;
+    bool done = false;
+};
+
+// Head side of nails, staples and special nails; may lower rho1 in the record.
+void Nail_Head(const EC5_Connection &c, EC5_Connection_Result *r, bool staple, Din_Parts *p)
+{
+    const int m = c.mat1;
+    double rho1 = r->rho1;
+    const double size = staple ? c.d * c.dk : c.dk * c.dk;
+    if (m == 6 || m == 7 || m == 4) {
+        if (c.t1 >= 20.0) {
+            rho1 = std::min(rho1, 380.0);
+            r->rho1 = rho1;
+            p->f_2 = Calc_Fhead_Nail(c.type, c.fhead_reduced, rho1);
+        } else if (c.t1 >= 12.0) {
+            p->f_2 = 8.0;
+        } else {
+            p->F_h = size > 0.0 ? 400.0 : 0.0;
+            p->f_2 = size > 0.0 ? 400.0 / size : 0.0;
+            return;
+        }
+    } else if (m == 9) {
+        p->f_2 = 15.0;
+    } else {
+        p->f_2 = Calc_Fhead_Nail(c.type, c.fhead_reduced, rho1);
+    }
+    p->F_h = p->f_2 * size;
+}
+
+double Spax_Ft(const EC5_Connection &c)
+{
+    return c.steel_kind == 0 ? Get_Ftens_Spax(c.d) : Get_Ftens_Spax_Reduced(c.d);
+}
+
+}  // namespace
+
+double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r)
+{
+    if (!r)
+        return 0.0;
+    if (const int code = Axial_Input_Code(c, t_pen, fc90)) {
+        r->code = code;
+        return 0.0;
+    }
+    if (!std::isfinite(r->rho1) || r->rho1 < 0.0 || !std::isfinite(r->rho2) || r->rho2 < 0.0) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0.0;
+    }
+    const int type = c.type;
+    const double d = c.d, dk = c.dk, t1 = c.t1;
+    const double rho2 = r->rho2;
+    const double a = c.angle * PI / 180.0;
+    const double sin_a = std::sin(a), cos_a = std::cos(a);
+    const double l0 = std::min(c.lg, Along_Axis(t_pen, sin_a));
+    const double eps = std::min(c.eps1, c.eps2);
+    const bool plate1 = Axial_Is_Plate(c.mat1);
+    const bool panel1 = Axial_Is_Panel(c.mat1);
+    const double k = sin_a * sin_a + 1.3333333333333333 * cos_a * cos_a;
+    r->tension_governs = 0;
+    Din_Parts p;
+
+    if (type == 0) {
+        if (c.predrilled) {
+            r->code = 1007;
+            return 0.0;
+        }
+        if (t_pen < 12.0 * d) {
+            r->code = 154;
+            return 0.0;
+        }
+        if (t_pen > 20.0 * d)
+            r->code = 156;
+        p.l = std::min(t_pen, 20.0 * d);
+        p.f_1 = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2);
+        p.F_w = p.f_1 * d * p.l;
+        Nail_Head(c, r, false, &p);
+    } else if (type == 1) {
+        if (!c.resin_coated) {
+            r->code = 153;
+            return 0.0;
+        }
+        if (t_pen < 12.0 * d) {
+            r->code = 154;
+            return 0.0;
+        }
+        if (t_pen > 20.0 * d)
+            r->code = 156;
+        p.l = std::min({c.lg, t_pen, 20.0 * d});
+        p.f_1 = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2);
+        p.F_w = 2.0 * p.f_1 * d * p.l;
+        Nail_Head(c, r, true, &p);
+    } else if (Axial_Is_Special_Nail(type)) {
+        if (c.predrilled) {
+            r->code = 1007;
+            return 0.0;
+        }
+        if (type >= 16 && type <= 18 && t_pen < 12.0 * d) {
+            r->code = 154;
+            return 0.0;
+        }
+        if (type >= 19 && type <= 24 && t_pen < 8.0 * d) {
+            r->code = 155;
+            return 0.0;
+        }
+        p.l = std::min(l0, t_pen);
+        p.f_1 = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2);
+        p.F_w = p.f_1 * d * p.l;
+        Nail_Head(c, r, false, &p);
+    } else if (type >= 2 && type <= 10) {
+        p.l = std::min(l0, t_pen);
+        p.f_1 = Calc_Fax_Screw(type, rho2, d);
+        p.F_w = std::fabs(k) <= 1e-5 ? 0.0 : p.f_1 * d * p.l / k;
+        if (!plate1) {
+            p.f_2 = Calc_Fhead_Screw(type, c.mat1, r->rho1, t1, dk, d < c.dw);
+            p.F_h = p.f_2 * dk * dk;
+        }
+    } else if (type == 11 || type == 12 || type == 13) {
+        const double F_t = Spax_Ft(c);
+        const double D = std::min(dk, 35.0);
+        p.f_1 = Get_Fax_Spax(d);
+        p.direct = true;
+        if (type != 13) {
+            p.l = std::min(l0, t_pen);
+            p.F_w = p.f_1 * d * p.l / k;
+            double F = p.F_w;
+            if (!plate1) {
+                p.f_2 = 10.0;
+                p.F_h = 10.0 * D * D;
+                if (panel1 && t1 >= 12.0 && t1 <= 20.0) {
+                    p.f_2 = 8.0;
+                    p.F_h = 8.0 * D * D;
+                } else if (panel1 && t1 < 12.0 && p.F_w > 400.0) {
+                    p.F_h = 400.0;
+                }
+                F = std::min(p.F_w, p.F_h);
+            }
+            if (F > F_t) {
+                F = F_t;
+                r->tension_governs = 1;
+            }
+            if (t1 < 1.2 * d)
+                F = 0.0;
+            p.F = F;
+        } else {
+            p.l = Along_Axis(t_pen, sin_a);
+            p.F_w = p.f_1 * d * p.l / k;
+            p.f_2 = (panel1 && t1 >= 12.0 && t1 <= 20.0) ? 8.0 : 10.0;
+            const double F_p = p.f_2 * D * D;
+            const double F_ht = p.f_1 * d * Along_Axis(std::min(t1, l0), sin_a) / k;
+            r->Fax_head_thread = F_ht;
+            double F;
+            if (!plate1) {
+                p.F_h = std::max(F_p, F_ht);
+                F = std::min(p.F_w, p.F_h);
+                if (F > F_t) {
+                    F = F_t;
+                    r->tension_governs = 1;
+                }
+                if (t1 < 1.2 * d)
+                    F = 0.0;
+            } else {
+                F = std::min(p.F_w, F_t);
+                r->tension_governs = F_t < p.F_w;
+            }
+            p.F = F;
+        }
+    } else if (type == 14 || type == 15) {
+        const double F_t = c.steel_kind == 0 ? Get_Ftens_Assy(d, 1) : Get_Ftens_Assy_Reduced(d);
+        double D = type == 15 ? dk : (c.dw > 0.0 ? c.dw : 0.0);
+        D = std::min(D, 35.0);
+        p.f_1 = Calc_Fax_Screw(type, rho2, d);
+        p.l = Along_Axis(t_pen, sin_a);
+        p.F_w = p.f_1 * d * p.l / k;
+        p.direct = true;
+        double F;
+        if (plate1) {
+            F = std::min(p.F_w, F_t);
+            r->tension_governs = F_t < p.F_w;
+        } else {
+            double rho1 = r->rho1;
+            if (panel1) {
+                rho1 = 380.0;
+                r->rho1 = rho1;
+                p.f_2 = 11.552000000000001;
+            } else {
+                p.f_2 = 80e-6 * rho1 * rho1;
+            }
+            const double t_h = std::min(t1, l0);
+            const double F_ht = Calc_Fax_Screw(type, rho1, d) * d * Along_Axis(t_h, sin_a) / k;
+            r->Fax_head_thread = F_ht;
+            p.F_h = std::max(D * D * p.f_2, F_ht);
+            if (panel1 && t1 >= 12.0 && t1 <= 20.0)
+                p.F_h = std::min(p.F_h, 8.0 * D * D);
+            F = std::min(p.F_w, p.F_h);
+            if (F > F_t) {
+                F = F_t;
+                r->tension_governs = 1;
+            }
+            if (t1 < 1.2 * d)
+                F = 0.0;
+        }
+        p.F = F;
+    } else if (type == 30) {
+        double A = Washer_Bearing_Area(d, c.dw);
+        if (A <= 0.0)
+            A = std::min(c.dw + 60.0 - d, 4.0 * d) * c.dw;
+        const double F_h = A * fc90;
+        const double fu = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u / 1.25 : c.fu_k;
+        const double F_t = PI * d * d / 4.0 * fu;
+        const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
+        p.F_w = p.F_h = F;
+        p.l = c.t2;
+    } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
+        double A = Washer_Bearing_Area(c.d_bolt, c.dw);
+        if (A <= 0.0)
+            A = std::min(c.dw + 60.0 - c.d_bolt, 4.0 * c.d_bolt) * c.dw;
+        p.F_w = p.F_h = fc90 * A;
+        p.l = c.t2;
+    }
+    // User-defined screws, Simpson fasteners, dowels and the other connectors carry nothing.
+
+    double F = p.direct ? p.F : (plate1 ? p.F_w : std::min(p.F_w, p.F_h));
+    if (!std::isfinite(F))
+        F = 0.0;
+    F = std::max(F, 0.0);
+    if (c.angle < 30.0 && (type == 11 || type == 12 || type == 13 || type == 44)) {
+        r->code = 1013;
+        F = 0.0;
+        r->tension_governs = 0;
+    } else if (c.angle < 30.0 && (type == 14 || type == 15 || type == 43)) {
+        r->code = 1015;
+        F = 0.0;
+        r->tension_governs = 0;
+    } else if (type == 1) {
+        if (c.moisture > 20.0)
+            r->code = 1009;
+        if (eps < 30.0) {
+            F *= 0.7;
+            r->code = 1010;
+        }
+    }
+    r->lef = std::isfinite(p.l) ? p.l : 0.0;
+    r->fax_used = p.f_1;
+    r->fhead_used = p.f_2;
+    r->Fax_withdrawal = p.F_w;
+    r->Fax_head = plate1 ? p.F_w : p.F_h;
+    r->k_group = 1.0;
+    r->axial_factor = 1.0;
+    r->Fax_Rk = r->Fax_Rk_copy = F;
+    r->fax_k = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2);
+    r->fhead_k = p.f_2;
+    if (r->tension_governs) {
+        r->Fax_Rd = F / 1.25;
+    } else {
+        const double prod = r->kmod1 * r->kmod2;
+        if (!std::isfinite(prod) || prod < 0.0) {
+            r->code = CONNECTION_ERROR_INPUT;
+            r->Fax_Rd = 0.0;
+        } else {
+            r->Fax_Rd = std::sqrt(prod) * F / std::max(c.gamma_M1, c.gamma_M2);
+        }
+    }
+    return F;
+}

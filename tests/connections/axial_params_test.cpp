@@ -1,0 +1,120 @@
+// Withdrawal and head pull-through parameters, washer areas and the row factor of nails.
+
+#include "connection_fixture.h"
+#include "connections/axial_params.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+class Axial_Params_Test : public Connection_Test {};
+}  // namespace
+
+// EN 1995-1-1 (8.25) f_ax,k = 20e-6 rho^2 and (8.26) f_head,k = 70e-6 rho^2 for smooth nails;
+// the older rules use 18e-6 and 60e-6; the density is taken at most as 500.
+TEST_F(Axial_Params_Test, SmoothNailParameters)
+{
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        const double fax = regime == NO_ANNEX ? 18e-6 : 20e-6, fhead = regime == NO_ANNEX ? 60e-6 : 70e-6;
+        for (double rho : {290.0, 350.0, 420.0, 500.0, 600.0}) {
+            const double r = std::min(rho, 500.0);
+            EXPECT_NEAR(Calc_Fax_Nail(0, 12, 0, 0, rho), fax * r * r, 1e-12) << rho;
+            EXPECT_NEAR(Calc_Fhead_Nail(0, 0, rho), fhead * r * r, 1e-12) << rho;
+        }
+    }
+    Use(ANNEX_FLAG1);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(0, 12, 0, 0, 600), 5.0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Nail(0, 0, 600), 17.5);
+    Use(NO_ANNEX);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(0, 12, 0, 0, 600), 4.5);
+}
+
+TEST_F(Axial_Params_Test, StaplesAndSpecialNails)
+{
+    Use(NO_ANNEX);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(1, 20.0, 0, 0, 400), 18e-6 * 160000);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(1, 20.1, 0, 0, 400), 18e-6 * 160000 * 0.3333333);
+    Use(ANNEX_FLAG1);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(1, 20.1, 0, 0, 400), 20e-6 * 160000 * 0.6666666666666666);
+    // Class 3 special nails carry nothing under the EN rules; classes 1 and 2 keep their values
+    // unless predrilled.
+    Use(ANNEX_FLAG0);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(22, 12, 0, 0, 350), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(19, 12, 0, 0, 350), 40e-6 * 350 * 350);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(16, 12, 0, 0, 350), 30e-6 * 350 * 350);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(16, 12, 1, 0, 350), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Nail(36, 0, 350), 0.0);
+    Use(ANNEX_FLAG1);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Nail(40, 12, 0, 1, 350), 50e-6 * 350 * 350 * 0.7);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Nail(36, 0, 350), 160e-6 * 350 * 350);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Nail(17, 1, 350), 80e-6 * 350 * 350 * 0.6666666666666666);
+}
+
+TEST_F(Axial_Params_Test, ScrewTablesAndHeads)
+{
+    EXPECT_DOUBLE_EQ(Get_Fax_Assy(5.5), 10.0);
+    EXPECT_DOUBLE_EQ(Get_Fax_Assy(5.0), 12.0);
+    EXPECT_DOUBLE_EQ(Get_Fax_Assy(8.0), 11.0);
+    EXPECT_DOUBLE_EQ(Get_Fax_Spax(6.0), 12.0);
+    EXPECT_DOUBLE_EQ(Get_Fax_Spax(5.99), 14.0);
+    EXPECT_DOUBLE_EQ(Get_Fax_Spax(12.0), 11.0);
+    Use(ANNEX_FLAG1);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Screw(10, 0, 520, 40, 10, 0), 25.0);
+    Use(ANNEX_FLAG0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Screw(10, 0, 520, 40, 10, 0), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Fax_Screw(2, 350, 8), 0.0);
+    // SPAX head formulas meet at dk = 16: 13 with a washer or washer head, 11 countersunk.
+    EXPECT_NEAR(Calc_Fhead_Spax(12, 0, 16, 6, -1, 40, 0), 13.0, 1e-12);
+    EXPECT_NEAR(Calc_Fhead_Spax(11, 0, 16, 6, -1, 40, 0), 11.0, 1e-12);
+    EXPECT_NEAR(Calc_Fhead_Spax(11, 0, 16.0001, 6, -1, 40, 0), 27.0 - 16.0001, 1e-12);
+    EXPECT_NEAR(Calc_Fhead_Spax(11, 0, 16.002, 6, -1, 40, 0), 11.0 - 0.2 * 0.002, 1e-12);
+    // ASSY under OSB: 12 mm -> 8; 10 mm keeps the value when 10 >= 1.2 dk; 7 mm -> 0.
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Assy(8, -1, 4, 12, 4), 8.0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Assy(8, -1, 4, 10, 4), 13.0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Assy(8, -1, 4, 7, 4), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Fhead_Assy(8, -1, 5, 40, 0), 0.0);  // dk < 1.8 d1
+}
+
+TEST_F(Axial_Params_Test, WasherAreas)
+{
+    const double q = 0.7853981633975;
+    EXPECT_NEAR(Washer_Annulus_Area(12, 44), (44.0 * 44 - 13 * 13) * q, 1e-9);
+    EXPECT_NEAR(Plate_Washer_Area(12, 3), (36.0 * 36 - 13 * 13) * q, 1e-9);
+    EXPECT_NEAR(Plate_Washer_Area(12, 10), (48.0 * 48 - 13 * 13) * q, 1e-9);
+    Use(NO_ANNEX);
+    EXPECT_DOUBLE_EQ(Washer_Bearing_Area(12, 44), 1550.0);
+    const double A = 3.14159265359 * 24 * 24 / 4, H = 3.14159265359 * 14 * 14 / 4;
+    EXPECT_NEAR(Washer_Bearing_Area(12, 24), A + 24 * std::min(48.0 - 24, 60.0) - H, 1e-9);
+    Use(ANNEX_FLAG1);
+    EXPECT_NEAR(Washer_Bearing_Area(12, 44), 3 * (3.14159265359 * 44 * 44 / 4 - H), 1e-9);
+}
+
+TEST_F(Axial_Params_Test, NailRowFactorIsContinuous)
+{
+    const double d = 4;
+    for (int pre : {0, 1}) {
+        for (double k : {7.0, 10.0, 14.0})
+            EXPECT_NEAR(Calc_Nail_Row_Factor(d, k * d - 1e-9, pre), Calc_Nail_Row_Factor(d, k * d + 1e-9, pre), 1e-8)
+                << k;
+    }
+    EXPECT_NEAR(Calc_Nail_Row_Factor(d, 4 * d - 1e-9, 1), 0.5, 1e-8);
+    EXPECT_NEAR(Calc_Nail_Row_Factor(d, 4 * d, 1), 0.5, 1e-12);
+    EXPECT_NEAR(Calc_Nail_Row_Factor(d, 7 * d, 1), 0.7, 1e-12);
+    EXPECT_NEAR(Calc_Nail_Row_Factor(d, 10 * d, 0), 0.85, 1e-12);
+    EXPECT_DOUBLE_EQ(Calc_Nail_Row_Factor(d, 60, 0), 1.0);
+    EXPECT_DOUBLE_EQ(Calc_Nail_Row_Factor(0, 60, 0), 0.0);
+}
+
+TEST_F(Axial_Params_Test, DensityThatIsNoNumberGivesZero)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1}) {
+        Use(regime);
+        EXPECT_EQ(Calc_Fax_Nail(0, 12, 0, 0, nan), 0.0);
+        EXPECT_EQ(Calc_Fhead_Nail(0, 0, nan), 0.0);
+        EXPECT_EQ(Calc_Fax_Screw(2, nan, 8), 0.0);
+        EXPECT_EQ(Calc_Fhead_Screw(2, 0, nan, 40, 10, 0), 0.0);
+        EXPECT_EQ(Calc_Fax_Nail(0, 12, 0, 0, -350), 0.0);
+    }
+}
