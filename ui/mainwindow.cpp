@@ -1,4 +1,5 @@
 #include "ui/mainwindow.h"
+#include "ui/dialoge.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -204,6 +205,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     gb_nutzung->setVisible(rb_nachweis_hummik->isChecked());
 
     connect(actionEinstellungen, SIGNAL(triggered()), this, SLOT(show_options()));
+    Dialoge_Anlegen(this);
 
     loadSettings();
     loadSettings_fonts_colors();
@@ -230,6 +232,8 @@ MainWindow::~MainWindow()
     if (hauptfenster == this)
         hauptfenster = nullptr;
     delete exit_dialog;
+    delete options_dialog;
+    delete matfrei_dialog;
 }
 
 void MainWindow::show_helpview()
