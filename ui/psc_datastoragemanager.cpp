@@ -15,6 +15,7 @@
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 #include "platform/wke_user.h"
+#include "support/textroutines.h"
 
 std::function<void(const QString &)> PSC_DataStorageManager::meldung;
 std::function<bool(const QString &)> PSC_DataStorageManager::frage;
@@ -28,15 +29,7 @@ constexpr size_t ZEILE_MAX = 499;  // characters of a header line that are looke
 constexpr long DATEI_MAX = 64L * 1024 * 1024;
 
 // A copy of text without leading and trailing blanks (only the blank character counts).
-std::string ohne_blanks(const char *text)
-{
-    std::string s = text ? text : "";
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return std::string();
-    const size_t e = s.find_last_not_of(' ');
-    return s.substr(a, e - a + 1);
-}
+std::string ohne_blanks(const char *text) { return Trim_Blanks(text); }
 
 // Copies at most PSC_NAME_MAX bytes of text into a name field.
 void kopiere_name(char *ziel, const std::string &text)
