@@ -380,7 +380,7 @@ void PSC_DataStorageManager::Fill_Storobs_to_Area()
                              QStringLiteral("</span></p></body></html>");
         for (QListWidget *lw : listen) {
             auto *item = new QListWidgetItem(lw);
-            item->setSizeHint(QSize(item->sizeHint().width(), 34));
+            item->setSizeHint(QSize(0, 34));
             auto *label = new QLabel(text);
             label->setStyleSheet(QStringLiteral("background-image: url(:/images/images/storob.ico);\n"
                                                 "background-repeat: no-repeat;\n"
