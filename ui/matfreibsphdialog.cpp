@@ -122,6 +122,7 @@ void MatfreiBsphDialog::show_matfrei()
 {
     bsp = &projektdaten.matfrei_bsp;
     beim_oeffnen = *bsp;
+    offen = true;
     init_input();
     show();
 }
@@ -130,9 +131,16 @@ void MatfreiBsphDialog::reject()
 {
     // Cancel takes back everything this showing wrote into the record: the library button's
     // store and a loaded template.
-    if (bsp)
+    if (bsp && offen)
         *bsp = beim_oeffnen;
+    offen = false;
     QDialog::reject();
+}
+
+void MatfreiBsphDialog::accept()
+{
+    offen = false;
+    QDialog::accept();
 }
 
 void MatfreiBsphDialog::init_input()

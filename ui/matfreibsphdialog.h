@@ -40,11 +40,13 @@ public slots:
     void new_schicht();
     void delSchicht(int row, int column);
     void cal_summe_d(int row, int column);
+    void accept() override;
     void reject() override;
 
 private:
     const QStringList *gueteliste(int material) const;
     BSP_Typ beim_oeffnen{};  // the record as the dialog was opened, for Cancel
+    bool offen = false;      // beim_oeffnen holds the record of the present showing
 };
 
 // The payload of a build-up template: the version line, the name as one blank-coded token, the

@@ -260,9 +260,9 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
             neu.append(inhalt, von, bis - von);
     }
     if (name) {
-        char zeit[32];
-        std::snprintf(zeit, sizeof zeit, "%lu", static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL);
-        neu += kopfzeilen(kind ? kind : "", name, std::strtoul(zeit, nullptr, 10));
+        // The save time is 32 bits wide in the file.
+        const unsigned long zeit = static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
+        neu += kopfzeilen(kind ? kind : "", name, zeit);
         char *daten = nullptr;
         size_t groesse = 0;
         FILE *m = open_memstream(&daten, &groesse);

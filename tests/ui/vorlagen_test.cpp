@@ -3,6 +3,7 @@
 // a read-only or a full DRAM never cost a template.
 
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -152,13 +153,18 @@ TEST_F(Vorlagen, FirstStoreCreatesOneEntry)
 // The list's display text of a save time (TZ=UTC): Wednesday, 5 March 2025, 9:07.
 TEST_F(Vorlagen, SaveTimeText)
 {
-    schreiben(eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1), "\r\n", 0) +
+    schreiben(eintrag("BRETTSPERRHOLZ", "A<b>", nutzlast("A", 1)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1), "\r\n", 0) +
               "##### BRETTSPERRHOLZ\r\n~~~~~ C\r\n~~~~~ keine Zahl\r\n" + nutzlast("C", 1) + "\r\n");
     PSC_DataStorageManager &s = oeffnen();
     ASSERT_EQ(s.entries().size(), 3u);
     EXPECT_EQ(s.entries()[0].saved_text, QStringLiteral("gespeichert am Mittwoch, 5. 3. 2025 9:07 Uhr"));
     EXPECT_EQ(s.entries()[1].saved_text, QStringLiteral("gespeichert am Donnerstag, 1. 1. 1970 0:00 Uhr"));
     EXPECT_EQ(s.entries()[2].saved_text, QStringLiteral("gespeichert am (Zeit unbekannt)"));
+    // A name is shown as text, never read as markup.
+    auto *label = qobject_cast<QLabel *>(s.ui.lw_laden->itemWidget(s.ui.lw_laden->item(0)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QStringLiteral(">A&lt;b&gt;</span><br/>"))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(QStringLiteral("Mittwoch, 5. 3. 2025 9:07 Uhr</span></p></body></html>")));
 }
 
 // Entries of other kinds are neither listed nor offered, and travel byte for byte through a
