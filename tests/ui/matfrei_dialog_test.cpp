@@ -11,6 +11,9 @@
 #include "fenster_fixture.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/psc_datastoragemanager.h"
+#include "platform/wke_env.h"
+#include "platform/wke_user.h"
+#include <QTemporaryDir>
 
 namespace {
 
@@ -156,6 +159,49 @@ TEST_F(Matfrei, CancelLeavesTheRecord)
     d->name->setText(QStringLiteral("x"));
     abbrechen();
     EXPECT_EQ(std::memcmp(&projektdaten.matfrei_bsp, &vorher, sizeof vorher), 0);
+}
+
+// Stored through the library button and loaded back: the store's acceptance rebuilds the form
+// from the loaded record; Cancel afterwards still returns to the record at opening.
+TEST_F(Matfrei, TemplateStoredLoadedAndCancelled)
+{
+    QTemporaryDir dram;
+    ASSERT_TRUE(dram.isValid());
+    setenv("DRAM", dram.path().toLocal8Bit().constData(), 1);
+    WKE_Env_Reset();
+    Set_CurOb_Start_Values("Decke", 1, "DECK61", nullptr);
+    PSC_DataStorageManager::meldung = [this](const QString &t) { meldungen << t; };
+    d = std::make_unique<MatfreiBsphDialog>();  // its store now has a path
+
+    projektdaten.matfrei_bsp = drei_lagen();
+    d->show_matfrei();
+    d->pb_bibliothek->click();
+    d->vorlagen->ui.le_bezeichnung->setText(QStringLiteral("Vorlage über drei"));
+    d->vorlagen->ui.pb_save->click();
+    EXPECT_EQ(d->vorlagen->result(), QDialog::Accepted);
+    d->buttonBox->button(QDialogButtonBox::Ok)->click();
+
+    projektdaten.matfrei_bsp = BSP_Typ{};
+    const BSP_Typ leer = projektdaten.matfrei_bsp;
+    d->show_matfrei();
+    EXPECT_EQ(d->table_schicht->rowCount(), 0);
+    d->vorlagen->show();
+    d->vorlagen->ui.tabWidget->setCurrentIndex(1);
+    d->vorlagen->ui.lw_laden->setCurrentRow(0);
+    EXPECT_EQ(d->vorlagen->ui.le_bezeichnung->text(), QStringLiteral("Vorlage über drei"));
+    d->vorlagen->ui.pb_laden->click();
+    EXPECT_EQ(d->table_schicht->rowCount(), 3);
+    EXPECT_EQ(d->name->text(), QStringLiteral("Grün 3"));
+    EXPECT_DOUBLE_EQ(d->sb_summe_d->value(), 95.5);
+    abbrechen();
+    EXPECT_EQ(std::memcmp(&projektdaten.matfrei_bsp, &leer, sizeof leer), 0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    d.reset();
+    PSC_DataStorageManager::meldung = nullptr;
+    unsetenv("DRAM");
+    WKE_Env_Reset();
+    WKE_User_Reset();
 }
 
 // The name field takes at most the record's 255 bytes; a letter outside code page 850 becomes "?".
