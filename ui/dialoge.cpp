@@ -14,4 +14,10 @@ void Dialoge_Anlegen(MainWindow *w)
     w->matfrei_dialog = matfrei;
     QObject::connect(matfrei, SIGNAL(finished(int)), w, SLOT(set_deckenhoehe_bsph(int)));
     w->matfrei_oeffnen = [matfrei] { matfrei->show_matfrei(); };
+
+    // The dialogs have no parent (each is a window of its own); they go with the window.
+    QObject::connect(w, &QObject::destroyed, [optionen, matfrei] {
+        delete optionen;
+        delete matfrei;
+    });
 }

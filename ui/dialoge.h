@@ -6,5 +6,5 @@ class MainWindow;
 
 // Creates the settings and build-up dialogs of w, sets its options_dialog and matfrei_dialog and
 // the hooks that open them, and has the build-up text follow the build-up dialog's end. The
-// window deletes the dialogs.
+// dialogs are deleted with the window.
 void Dialoge_Anlegen(MainWindow *w);

@@ -232,8 +232,6 @@ MainWindow::~MainWindow()
     if (hauptfenster == this)
         hauptfenster = nullptr;
     delete exit_dialog;
-    delete options_dialog;
-    delete matfrei_dialog;
 }
 
 void MainWindow::show_helpview()

@@ -34,8 +34,8 @@ public:
 
     QStringList auflager_typen;
     ExitDialog *exit_dialog = nullptr;
-    // The settings and build-up dialogs (made with the window, deleted by it); the support
-    // dialog's pointer stays null until it is built. The actions reach the hooks below.
+    // The support, options and build-up dialogs are not built yet: the pointers stay null, and
+    // the actions that open them reach the hooks below.
     QDialog *auflager_dialog = nullptr;
     QDialog *options_dialog = nullptr;
     QDialog *matfrei_dialog = nullptr;
