@@ -121,6 +121,8 @@ PSC_DataStorageManager::PSC_DataStorageManager(const char *kind, const char *tit
     : QDialog(nullptr)
 {
     ui.setupUi(this);
+    // A name holds at most 48 characters (one byte each in the file).
+    ui.le_bezeichnung->setMaxLength(PSC_NAME_MAX);
     std::string k = kind ? kind : "";
     if (k.size() > PSC_NAME_MAX)
         k.resize(PSC_NAME_MAX);

@@ -88,6 +88,8 @@ TEST_F(Matfrei, RecordToTableAndBack)
     }
     EXPECT_DOUBLE_EQ(ist.dicke, 95.5);  // recomputed
     EXPECT_FALSE(d->isVisible());
+    d->buttonBox->button(QDialogButtonBox::Help)->click();
+    EXPECT_STREQ(Helpview_Last_Key(), "bsph_frei");
 }
 
 // New rows: softwood C24 40 mm, x and y alternating; the trash cell removes its row and lowers the

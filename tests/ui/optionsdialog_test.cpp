@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "fenster_fixture.h"
+#include "platform/wke_env.h"
 #include "ui/optionsdialog.h"
 
 namespace {
@@ -103,6 +104,8 @@ TEST_F(Fenster, OptionsCancelKeepsTheData)
     o->buttonBox->button(QDialogButtonBox::Ok)->click();
     EXPECT_DOUBLE_EQ(projektdaten.graf_breite, 9.5);
     EXPECT_EQ(projektdaten.ausfuehrlich, 0);
+    o->buttonBox->button(QDialogButtonBox::Help)->click();
+    EXPECT_STREQ(Helpview_Last_Key(), "optionen");
 }
 
 // The font and colour buttons reach the main window once, however often the dialog is shown.
