@@ -1,4 +1,5 @@
 #include "ui/mainwindow.h"
+#include "ui/dialoge.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -216,6 +217,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     gb_nutzung->setVisible(rb_nachweis_hummik->isChecked());
 
     connect(actionEinstellungen, SIGNAL(triggered()), this, SLOT(show_options()));
+    Dialoge_Anlegen(this);
 
     loadSettings();
     loadSettings_fonts_colors();

@@ -1,0 +1,52 @@
+#include "platform/wke_msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextCodec>
+
+#include <cstdio>
+
+namespace {
+
+WKE_Message_Box_Hook box_hook = nullptr;
+
+QString from_cp850(const char *text)
+{
+    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
+    if (!text)
+        return QString();
+    return codec ? codec->toUnicode(text) : QString::fromLatin1(text);
+}
+
+}  // namespace
+
+void WKE_Set_Message_Box_Hook(WKE_Message_Box_Hook hook) { box_hook = hook; }
+
+void WKE_Message_Box(int kind, const char *title, const char *text)
+{
+    if (box_hook) {
+        box_hook(kind, title ? title : "", text ? text : "");
+        return;
+    }
+    const bool gui = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
+                     QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                     QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!gui) {
+        std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+        std::fflush(stderr);
+        return;
+    }
+    const QString t = from_cp850(title);
+    const QString m = from_cp850(text);
+    switch (kind) {
+    case WKE_BOX_ERROR:
+        QMessageBox::critical(nullptr, t, m);
+        break;
+    case WKE_BOX_WARNING:
+        QMessageBox::warning(nullptr, t, m);
+        break;
+    default:
+        QMessageBox::information(nullptr, t, m);
+        break;
+    }
+}

@@ -1,0 +1,446 @@
+// The template store over a store file in a scratch DRAM: what a store, a rename, a deletion and
+// a load do to the file, that other kinds' entries travel byte for byte, and that a damaged file,
+// a read-only or a full DRAM never cost a template.
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <sys/mount.h>
+
+#include "clt/bsp.h"
+#include "platform/file_test_util.h"
+#include "platform/wke_env.h"
+#include "platform/wke_user.h"
+#include "ui/matfreibsphdialog.h"
+#include "ui/psc_datastoragemanager.h"
+
+namespace {
+
+int leser(FILE *f, void *k) { return matfrei_vorlage_lesen(f, static_cast<BSP_Typ *>(k)); }
+void schreiber(FILE *f, void *k) { matfrei_vorlage_schreiben(f, static_cast<BSP_Typ *>(k)); }
+
+BSP_Typ aufbau(const char *name, int n, double d)
+{
+    BSP_Typ t{};
+    std::snprintf(t.name, sizeof t.name, "%s", name);
+    t.schmalseiten_verleimt = 1;
+    t.f_v = 2.5;
+    t.f_T = 2.25;
+    t.anzahl = n;
+    for (int i = 0; i < n; ++i) {
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].material = 0;
+        t.schicht[i].guete = 5;
+        t.schicht[i].dicke = d;
+    }
+    return t;
+}
+
+// An entry of the store file as the store writes it.
+std::string eintrag(const std::string &art, const std::string &name, const std::string &nutzlast,
+                    const char *ende = "\r\n", unsigned long zeit = 1741165620UL)
+{
+    return "##### " + art + ende + "~~~~~ " + name + ende + "~~~~~ " + std::to_string(zeit) + ende + nutzlast + ende;
+}
+
+std::string nutzlast(const std::string &token, int n, const char *ende = "\r\n")
+{
+    std::string s = std::string(" 1") + ende + " " + token + ende + " 1  2.500000  2.250000 " + std::to_string(n) + ende;
+    for (int i = 0; i < n; ++i)
+        s += " " + std::to_string(i % 2) + "  0 5  30.000000" + ende;
+    return s;
+}
+
+class Vorlagen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setzen(dir.path().toStdString());
+        PSC_DataStorageManager::meldung = [this](const QString &t) { meldungen << t; };
+        PSC_DataStorageManager::frage = [this](const QString &t) {
+            fragen << t;
+            return antwort;
+        };
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override
+    {
+        store.reset();
+        PSC_DataStorageManager::meldung = nullptr;
+        PSC_DataStorageManager::frage = nullptr;
+        unsetenv("DRAM");
+        WKE_Env_Reset();
+        WKE_User_Reset();
+    }
+    void setzen(const std::string &dram)
+    {
+        setenv("DRAM", dram.c_str(), 1);
+        WKE_Env_Reset();
+        Set_CurOb_Start_Values("Decke", 1, "DECK61", nullptr);
+        pfad = dram + "/DECK61.PSC";
+    }
+    PSC_DataStorageManager &oeffnen()
+    {
+        store = std::make_unique<PSC_DataStorageManager>("BRETTSPERRHOLZ", "Brettsperrholz", &typ, leser, schreiber);
+        return *store;
+    }
+    std::string lesen() const
+    {
+        QFile f(QString::fromStdString(pfad));
+        if (!f.open(QIODevice::ReadOnly))
+            return "<fehlt>";
+        return f.readAll().toStdString();
+    }
+    void schreiben(const std::string &s) const
+    {
+        QFile f(QString::fromStdString(pfad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.data(), static_cast<qint64>(s.size()));
+    }
+    // Chooses the visible entry of that row as the user does in the list of a tab.
+    void waehlen(int tab, int row)
+    {
+        store->ui.tabWidget->setCurrentIndex(tab);
+        QListWidget *l[] = {store->ui.lw_speichern, store->ui.lw_laden, store->ui.lw_bearbeiten};
+        l[tab]->setCurrentRow(row);
+    }
+
+    QTemporaryDir dir;
+    std::string pfad;
+    BSP_Typ typ = aufbau("Aufbau \x81", 3, 40);  // "Aufbau ü" in code page 850
+    std::unique_ptr<PSC_DataStorageManager> store;
+    QStringList meldungen, fragen;
+    bool antwort = true;
+};
+
+// The very first store creates the file with exactly one entry: three header lines, the payload,
+// one empty line, CR LF line ends; the name stays code page 850 (ü = 0x81) and trimmed, the
+// build-up's name with its blank stands as one token (blank = 0xFE) and the record keeps its ü.
+TEST_F(Vorlagen, FirstStoreCreatesOneEntry)
+{
+    PSC_DataStorageManager &s = oeffnen();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Brettsperrholz speichern und laden"));
+    EXPECT_EQ(lesen(), "<fehlt>");
+    s.ui.le_bezeichnung->setText(QStringLiteral("  Dach über Küche "));
+    s.speicher_new_object();
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const std::string datei = lesen();
+    const std::string kopf_name = "~~~~~ Dach \x81" "ber K\x81" "che\r\n";
+    ASSERT_EQ(datei.compare(0, 22, "##### BRETTSPERRHOLZ\r\n"), 0) << datei;
+    EXPECT_EQ(datei.compare(22, kopf_name.size(), kopf_name), 0) << datei;
+    const size_t z3 = 22 + kopf_name.size();
+    const size_t nach_z3 = datei.find("\r\n", z3) + 2;
+    const unsigned long zeit = std::strtoul(datei.c_str() + z3 + 6, nullptr, 10);
+    EXPECT_LE(std::labs(static_cast<long>(zeit) - static_cast<long>(std::time(nullptr))), 5L);
+    EXPECT_EQ(datei.substr(nach_z3),
+              " 1\r\n Aufbau\xFE\x81\r\n 1  2.500000  2.250000 3\r\n 0  0 5  40.000000\r\n 1  0 5  40.000000\r\n"
+              " 0  0 5  40.000000\r\n\r\n");
+    EXPECT_STREQ(typ.name, "Aufbau \x81");
+    ASSERT_EQ(s.entries().size(), 1u);
+    EXPECT_EQ(s.ui.lw_laden->count(), 1);
+    EXPECT_STREQ(s.entries()[0].name, "Dach \x81" "ber K\x81" "che");
+}
+
+// The list's display text of a save time (TZ=UTC): Wednesday, 5 March 2025, 9:07.
+TEST_F(Vorlagen, SaveTimeText)
+{
+    schreiben(eintrag("BRETTSPERRHOLZ", "A<b>", nutzlast("A", 1)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1), "\r\n", 0) +
+              "##### BRETTSPERRHOLZ\r\n~~~~~ C\r\n~~~~~ keine Zahl\r\n" + nutzlast("C", 1) + "\r\n");
+    PSC_DataStorageManager &s = oeffnen();
+    ASSERT_EQ(s.entries().size(), 3u);
+    EXPECT_EQ(s.entries()[0].saved_text, QStringLiteral("gespeichert am Mittwoch, 5. 3. 2025 9:07 Uhr"));
+    EXPECT_EQ(s.entries()[1].saved_text, QStringLiteral("gespeichert am Donnerstag, 1. 1. 1970 0:00 Uhr"));
+    EXPECT_EQ(s.entries()[2].saved_text, QStringLiteral("gespeichert am (Zeit unbekannt)"));
+    // A name is shown as text, never read as markup.
+    auto *label = qobject_cast<QLabel *>(s.ui.lw_laden->itemWidget(s.ui.lw_laden->item(0)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QStringLiteral(">A&lt;b&gt;</span><br/>"))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(QStringLiteral("Mittwoch, 5. 3. 2025 9:07 Uhr</span></p></body></html>")));
+}
+
+// Entries of other kinds are neither listed nor offered, and travel byte for byte through a
+// rename, a deletion and a store, whatever their line ends; lines before the first entry go.
+TEST_F(Vorlagen, OtherKindsTravelByteForByte)
+{
+    const std::string fremd1 = eintrag("LASTSCHEMA", "Fremd 1", " 7 irgendwas\n\n", "\n");
+    const std::string fremd2 = eintrag("LASTSCHEMA", "B", " 8\r\n lauter\r\n", "\r\n") + "freie Zeile\r\n";
+    const std::string fremd3 = eintrag("BRETTSPERRHOLZ2", "B", nutzlast("x", 0));
+    const std::string a = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 2));
+    const std::string b = eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1), "\n");
+    const std::string c = eintrag("BRETTSPERRHOLZ", "C", nutzlast("C", 1));
+    schreiben("Vorspann\r\n" + fremd1 + a + fremd2 + b + fremd3 + c);
+    PSC_DataStorageManager &s = oeffnen();
+    EXPECT_EQ(s.ui.lw_bearbeiten->count(), 3);
+
+    // Rename A, delete B, confirm.
+    waehlen(2, 0);
+    s.ui.le_bezeichnung->setText(QStringLiteral(" A neu "));
+    s.rename_object();
+    waehlen(2, 1);
+    EXPECT_EQ(s.ui.le_bezeichnung->text(), QStringLiteral("B"));
+    s.delete_object();
+    s.save_object();
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    const std::string a_neu = "##### BRETTSPERRHOLZ\r\n~~~~~ A neu\r\n~~~~~ 1741165620\r\n" + nutzlast("A", 2) + "\r\n";
+    EXPECT_EQ(lesen(), fremd1 + a_neu + fremd2 + fremd3 + c);
+
+    // Storing "B" does not meet the other kinds' "B": no question; the new entry comes last.
+    s.ui.le_bezeichnung->setText(QStringLiteral("B"));
+    s.speicher_new_object();
+    EXPECT_TRUE(fragen.isEmpty());
+    const std::string nachher = lesen();
+    ASSERT_EQ(nachher.compare(0, (fremd1 + a_neu + fremd2 + fremd3 + c).size(), fremd1 + a_neu + fremd2 + fremd3 + c), 0);
+    EXPECT_EQ(s.ui.lw_laden->count(), 3);
+}
+
+// Overwriting: No leaves file and dialog as they were; Yes drops the old entry and appends the
+// new one. The question quotes the name as typed.
+TEST_F(Vorlagen, OverwriteAsksFirst)
+{
+    const std::string a = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1));
+    const std::string b = eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1));
+    schreiben(a + b);
+    PSC_DataStorageManager &s = oeffnen();
+    s.setResult(-1);
+    antwort = false;
+    s.ui.le_bezeichnung->setText(QStringLiteral(" A  "));
+    s.speicher_new_object();
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], QStringLiteral("Der Datensatz mit der Bezeichnung\n A  \nexistiert bereits! Soll der Datensatz "
+                                        "überschrieben werden?"));
+    EXPECT_EQ(lesen(), a + b);
+    EXPECT_EQ(s.result(), -1);
+    antwort = true;
+    s.speicher_new_object();
+    const std::string neu = lesen();
+    EXPECT_EQ(neu.compare(0, b.size(), b), 0);
+    EXPECT_NE(neu.find("~~~~~ A\r\n", b.size()), std::string::npos);
+    EXPECT_EQ(s.entries().size(), 2u);
+    EXPECT_STREQ(s.entries()[1].name, "A");
+}
+
+// A deletion or a rename that is cancelled leaves the file and brings the entry back; "&Ok"
+// with nothing pending does not touch the file; a name of blanks stores nothing and renames
+// nothing.
+TEST_F(Vorlagen, CancelAndEmptyNames)
+{
+    const std::string inhalt = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1));
+    schreiben(inhalt);
+    PSC_DataStorageManager &s = oeffnen();
+    waehlen(2, 0);
+    s.delete_object();
+    EXPECT_EQ(s.ui.lw_bearbeiten->count(), 1);
+    s.ui.pb_abbruch->click();
+    EXPECT_EQ(s.ui.lw_bearbeiten->count(), 2);
+    EXPECT_EQ(lesen(), inhalt);
+    EXPECT_EQ(s.current_entry(), -1);
+    s.lade_object();  // nothing chosen since the scan
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+
+    s.ui.pb_ok->click();
+    EXPECT_EQ(lesen(), inhalt);
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+
+    s.ui.le_bezeichnung->setText(QStringLiteral("   "));
+    s.speicher_new_object();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."));
+    waehlen(2, 1);
+    s.ui.le_bezeichnung->setText(QStringLiteral("   "));
+    s.rename_object();
+    EXPECT_EQ(s.pending_changes(), 0);
+    EXPECT_EQ(lesen(), inhalt);
+}
+
+// Loading reads the chosen entry into the owner's record, from CR LF and LF files alike; a name
+// with ü and with a blank comes back as it was stored.
+TEST_F(Vorlagen, LoadFromCrLfAndLf)
+{
+    for (const char *ende : {"\r\n", "\n"}) {
+        SCOPED_TRACE(ende[0] == '\r' ? "CR LF" : "LF");
+        schreiben(eintrag("BRETTSPERRHOLZ", "erste", nutzlast("Erste", 1, ende), ende) +
+                  eintrag("BRETTSPERRHOLZ", "zweite", nutzlast("Gr\x81n\xFE" "Decke\xFE\xFD", 4, ende), ende));
+        typ = aufbau("vorher", 2, 50);
+        PSC_DataStorageManager &s = oeffnen();
+        ASSERT_EQ(s.entries().size(), 2u);
+        waehlen(1, 1);
+        s.ui.pb_laden->click();
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_STREQ(typ.name, "Gr\x81n Decke \xFD");  // "Grün Decke ²"
+        EXPECT_EQ(typ.anzahl, 4);
+        EXPECT_EQ(typ.schmalseiten_verleimt, 1);
+        EXPECT_DOUBLE_EQ(typ.f_v, 2.5);
+        EXPECT_DOUBLE_EQ(typ.f_T, 2.25);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(typ.schicht[i].richtung, i % 2);
+            EXPECT_EQ(typ.schicht[i].material, 0);
+            EXPECT_EQ(typ.schicht[i].guete, 5);
+            EXPECT_DOUBLE_EQ(typ.schicht[i].dicke, 30);
+        }
+        EXPECT_TRUE(meldungen.isEmpty());
+    }
+}
+
+// A damaged entry is reported when it is loaded and leaves the record alone; the entries after
+// it still load. An entry of an unknown kind is simply not listed.
+TEST_F(Vorlagen, DamagedEntriesAreReportedAndOthersStayReadable)
+{
+    std::string lang(300, 'x');
+    std::string zu_viele = nutzlast("Viele", 21);
+    std::string fremdes_material = nutzlast("M", 1);
+    fremdes_material.replace(fremdes_material.find("  0 5"), 5, "  9 5");
+    std::string abgeschnitten = nutzlast("Kurz", 3);
+    abgeschnitten.resize(abgeschnitten.size() - 30);
+    const struct {
+        const char *was;
+        std::string nutzlast;
+    } kaputt[] = {
+        {"cut off", abgeschnitten},
+        {"name of 300 bytes", nutzlast(lang, 1)},
+        {"21 layers", zu_viele},
+        {"material 9", fremdes_material},
+        {"grade 12 of softwood", [] {
+             std::string s = nutzlast("G", 1);
+             s.replace(s.find("  0 5"), 5, "  0 12");
+             return s;
+         }()},
+        {"no layer count", " 1\r\n Leer\r\n"},
+    };
+    for (const auto &k : kaputt) {
+        SCOPED_TRACE(k.was);
+        meldungen.clear();
+        schreiben(eintrag("UNBEKANNT", "X", "\x01\x02 m\x81ll\r\n") + eintrag("BRETTSPERRHOLZ", "kaputt", k.nutzlast) +
+                  eintrag("BRETTSPERRHOLZ", "gut", nutzlast("Gut", 2)));
+        typ = aufbau("vorher", 2, 50);
+        const BSP_Typ vorher = typ;
+        PSC_DataStorageManager &s = oeffnen();
+        ASSERT_EQ(s.ui.lw_laden->count(), 2);
+        waehlen(1, 0);
+        s.setResult(-1);
+        s.lade_object();
+        EXPECT_EQ(s.result(), -1);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("\"kaputt\" ist beschädigt"))) << meldungen[0].toStdString();
+        EXPECT_EQ(std::memcmp(&typ, &vorher, sizeof typ), 0);
+        waehlen(1, 1);
+        s.lade_object();
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_STREQ(typ.name, "Gut");
+        EXPECT_EQ(typ.anzahl, 2);
+    }
+}
+
+// An overlong header name is listed cut at 48 characters; the file keeps it unchanged until the
+// entry is renamed.
+TEST_F(Vorlagen, OverlongHeaderNameIsCut)
+{
+    const std::string inhalt = eintrag("BRETTSPERRHOLZ", std::string(60, 'N'), nutzlast("N", 1)) +
+                               eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1));
+    schreiben(inhalt);
+    PSC_DataStorageManager &s = oeffnen();
+    ASSERT_EQ(s.entries().size(), 2u);
+    EXPECT_EQ(std::string(s.entries()[0].name), std::string(48, 'N'));
+    waehlen(2, 1);
+    s.delete_object();
+    s.save_object();
+    EXPECT_EQ(lesen(), eintrag("BRETTSPERRHOLZ", std::string(60, 'N'), nutzlast("N", 1)));
+    s.ui.le_bezeichnung->setText(QString(70, QLatin1Char('L')));
+    s.speicher_new_object();
+    ASSERT_EQ(s.entries().size(), 2u);
+    EXPECT_EQ(std::string(s.entries()[1].name), std::string(48, 'L'));
+}
+
+// A DRAM that cannot take the new file (read-only, or full to the last byte): the store, the
+// confirmed deletion and the rename say so, the dialog stays open, and every template is still
+// in the file; the pending changes stay pending.
+TEST_F(Vorlagen, ReadOnlyOrFullDramLosesNothing)
+{
+    for (int fall = 0; fall < 2; ++fall) {
+        SCOPED_TRACE(fall == 0 ? "read-only" : "full");
+        filetest::SmallDisk disk(64 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+        setzen(disk.dir());
+        const std::string inhalt =
+            eintrag("LASTSCHEMA", "F", " 1\r\n") + eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 3)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1));
+        schreiben(inhalt);
+        if (fall == 0)
+            ASSERT_EQ(mount(nullptr, disk.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        else
+            ASSERT_TRUE(disk.fill());
+        meldungen.clear();
+        PSC_DataStorageManager &s = oeffnen();
+        s.setResult(-1);
+        s.ui.le_bezeichnung->setText(QStringLiteral("neu"));
+        s.speicher_new_object();
+        EXPECT_EQ(s.result(), -1);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("konnte nicht geschrieben werden"))) << meldungen[0].toStdString();
+        EXPECT_EQ(lesen(), inhalt);
+
+        antwort = true;
+        s.ui.le_bezeichnung->setText(QStringLiteral("A"));
+        s.speicher_new_object();  // overwriting fails as well: A must stay listed and in the file
+        EXPECT_EQ(s.ui.lw_laden->count(), 2);
+        EXPECT_EQ(lesen(), inhalt);
+
+        waehlen(2, 0);
+        s.delete_object();
+        s.save_object();
+        EXPECT_EQ(s.result(), -1);
+        EXPECT_EQ(s.pending_changes(), 1);
+        EXPECT_EQ(meldungen.size(), 3);
+        EXPECT_EQ(lesen(), inhalt);
+        store.reset();
+    }
+}
+
+// A file changed by someone else between the scan and a rewrite is not written over.
+TEST_F(Vorlagen, FileChangedMeanwhileIsNotOverwritten)
+{
+    schreiben(eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1)));
+    PSC_DataStorageManager &s = oeffnen();
+    const std::string anders = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1)) + eintrag("ANDERE", "Z", " 1\r\n");
+    schreiben(anders);
+    s.ui.le_bezeichnung->setText(QStringLiteral("neu"));
+    s.speicher_new_object();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(lesen(), anders);
+}
+
+// Without a program string the store has no path: the lists stay empty and a store says so.
+TEST_F(Vorlagen, NoPath)
+{
+    WKE_User_Reset();
+    PSC_DataStorageManager &s = oeffnen();
+    EXPECT_TRUE(s.path().empty());
+    s.ui.le_bezeichnung->setText(QStringLiteral("neu"));
+    s.speicher_new_object();
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+// Button states per tab.
+TEST_F(Vorlagen, ButtonsPerTab)
+{
+    PSC_DataStorageManager &s = oeffnen();
+    const bool soll[3][6] = {{true, false, false, false, true, false},
+                             {false, true, false, false, true, false},
+                             {false, false, true, true, true, true}};
+    for (int tab = 2; tab >= 0; --tab) {
+        s.ui.tabWidget->setCurrentIndex(tab);
+        QPushButton *b[] = {s.ui.pb_save, s.ui.pb_laden, s.ui.pb_rename, s.ui.pb_delete, s.ui.pb_abbruch, s.ui.pb_ok};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(b[i]->isEnabled(), soll[tab][i]) << "tab " << tab << " button " << i;
+    }
+}
+
+}  // namespace

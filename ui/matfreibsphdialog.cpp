@@ -1,0 +1,321 @@
+#include "ui/matfreibsphdialog.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "floor/deck61_data.h"
+#include "floor/wketext.h"
+#include "materials/matlisten.h"
+#include "platform/wke_env.h"
+#include "support/ttool.h"
+#include "ui/comboboxdelegate.h"
+#include "ui/psc_datastoragemanager.h"
+#include "ui/spinboxdelegate.h"
+
+std::function<void(const QString &)> MatfreiBsphDialog::meldung;
+
+namespace {
+
+const char PAPIERKORB[] = "image: url(:/images/images/trash.png);";
+
+QStringList namen(int typ, int anzahl)
+{
+    QStringList l;
+    for (int i = 0; i < anzahl; ++i)
+        l << WKEText_to_QString(Mat_Guete_Name(typ, i));
+    return l;
+}
+
+int lesen_vorlage(FILE *f, void *kontext) { return matfrei_vorlage_lesen(f, static_cast<BSP_Typ *>(kontext)); }
+void schreiben_vorlage(FILE *f, void *kontext) { matfrei_vorlage_schreiben(f, static_cast<BSP_Typ *>(kontext)); }
+
+// Grade count of the four material types of a layer.
+int guete_anzahl(int material)
+{
+    static const int n[] = {12, 8, 14, 8};
+    return material >= 0 && material < 4 ? n[material] : 0;
+}
+
+}  // namespace
+
+MatfreiBsphDialog::MatfreiBsphDialog() : QDialog(nullptr)
+{
+    setupUi(this);
+    for (int code = 0; code < 4; ++code)
+        holzarten << WKEText_to_QString(Mat_Name(code, -1));
+    guete_NH = namen(0, 12);
+    guete_LH = namen(1, 8);
+    guete_BSH_DIN = namen(3, 8);
+    guete_BSH_EC = namen(2, 14);
+
+    QDialogButtonBox *bb = buttonBox;
+    {
+        const struct {
+            QDialogButtonBox::StandardButton knopf;
+            const char *bild;
+        } knoepfe[] = {{QDialogButtonBox::Ok, ":/images/images/vexa_ok.png"},
+                       {QDialogButtonBox::Help, ":/images/images/vexa_hilfe.png"},
+                       {QDialogButtonBox::Cancel, ":/images/images/vexa_abbruch.png"}};
+        for (const auto &k : knoepfe)
+            if (QPushButton *b = bb->button(k.knopf)) {
+                b->setIcon(QIcon(QString::fromLatin1(k.bild)));
+                b->setText(QString());
+                b->setFlat(true);
+                b->setIconSize(QSize(30, 28));
+            }
+    }
+
+    bsp = &projektdaten.matfrei_bsp;
+    // The record holds a name of 255 bytes, one byte per character.
+    name->setMaxLength(static_cast<int>(sizeof bsp->name) - 1);
+
+    vorlagen = new PSC_DataStorageManager("BRETTSPERRHOLZ", "Brettsperrholz", bsp, lesen_vorlage, schreiben_vorlage);
+    vorlagen->setWindowFlags(Qt::Window);
+
+    connect(pb_bibliothek, SIGNAL(clicked()), this, SLOT(storedata()));
+    connect(pb_bibliothek, SIGNAL(clicked()), vorlagen, SLOT(show()));
+
+    table_schicht->setHorizontalHeaderLabels({QStringLiteral("Holzart"), QStringLiteral("  Holzgüte  "),
+                                              QStringLiteral(" Ausrichtung "), QStringLiteral(" d [mm] "), QString()});
+    table_schicht->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c)
+        table_schicht->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table_schicht->setItemDelegateForColumn(0, new ComboBoxDelegate(table_schicht, 2, table_schicht));
+    table_schicht->setItemDelegateForColumn(1, new ComboBoxDelegate(table_schicht, 3, table_schicht));
+    table_schicht->setItemDelegateForColumn(2, new ComboBoxDelegate(table_schicht, 1, table_schicht));
+    table_schicht->setItemDelegateForColumn(3, new SpinBoxDelegate(table_schicht, 1, 4.0, 99.0, 1.0));
+
+    connect(pb_new_lage, SIGNAL(clicked(bool)), this, SLOT(new_schicht()));
+    connect(table_schicht, SIGNAL(cellClicked(int, int)), this, SLOT(delSchicht(int, int)));
+    connect(table_schicht, SIGNAL(cellChanged(int, int)), this, SLOT(cal_summe_d(int, int)));
+    connect(bb, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
+    connect(vorlagen, SIGNAL(accepted()), this, SLOT(init_input()));
+    // The record is stored before the dialog closes, so the main window's finished() handler
+    // sees the new build-up.
+    connect(bb, SIGNAL(accepted()), this, SLOT(storedata()));
+    connect(bb, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(bb, SIGNAL(rejected()), this, SLOT(reject()));
+}
+
+MatfreiBsphDialog::~MatfreiBsphDialog() { delete vorlagen; }
+
+const QStringList *MatfreiBsphDialog::gueteliste(int material) const
+{
+    switch (material) {
+    case 0: return &guete_NH;
+    case 1: return &guete_LH;
+    case 2: return &guete_BSH_EC;
+    case 3: return &guete_BSH_DIN;
+    default: return nullptr;
+    }
+}
+
+void MatfreiBsphDialog::show_matfrei()
+{
+    bsp = &projektdaten.matfrei_bsp;
+    beim_oeffnen = *bsp;
+    offen = true;
+    init_input();
+    show();
+}
+
+void MatfreiBsphDialog::reject()
+{
+    // Cancel takes back everything this showing wrote into the record: the library button's
+    // store and a loaded template.
+    if (bsp && offen)
+        *bsp = beim_oeffnen;
+    offen = false;
+    QDialog::reject();
+}
+
+void MatfreiBsphDialog::accept()
+{
+    offen = false;
+    QDialog::accept();
+}
+
+void MatfreiBsphDialog::init_input()
+{
+    if (!bsp)
+        return;
+    char n[sizeof bsp->name];
+    std::memcpy(n, bsp->name, sizeof n);
+    n[sizeof n - 1] = '\0';
+    name->setText(WKEText_to_QString(n));
+    cb_schmal_verleimt->setChecked(bsp->schmalseiten_verleimt != 0);
+    sb_schubfestigkeit->setValue(bsp->f_v);
+    sb_torsionsschubfestigkeit->setValue(bsp->f_T);
+
+    table_schicht->setRowCount(0);
+    const int anzahl = bsp->anzahl < 0 ? 0 : bsp->anzahl > BSP_MAX_SCHICHTEN ? BSP_MAX_SCHICHTEN : bsp->anzahl;
+    double summe = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const BSP_Schicht &s = bsp->schicht[i];
+        new_schicht();
+        table_schicht->item(i, 0)->setData(Qt::EditRole, WKEText_to_QString(Mat_Name(s.material, -1)));
+        table_schicht->item(i, 1)->setData(Qt::EditRole, WKEText_to_QString(Mat_Guete_Name(s.material, s.guete)));
+        table_schicht->item(i, 2)->setData(Qt::EditRole, richtung_text(s.richtung));
+        table_schicht->item(i, 3)->setData(Qt::EditRole, s.dicke);
+        summe += s.dicke;
+    }
+    table_schicht->resizeRowsToContents();
+    sb_summe_d->setValue(summe);
+}
+
+void MatfreiBsphDialog::new_schicht()
+{
+    const int r = table_schicht->rowCount();
+    if (r >= BSP_MAX_SCHICHTEN) {
+        const QString text = QStringLiteral("Ein Aufbau hat höchstens %1 Brettlagen.").arg(BSP_MAX_SCHICHTEN);
+        if (meldung)
+            meldung(text);
+        else
+            QMessageBox::information(this, windowTitle(), text);
+        return;
+    }
+    table_schicht->insertRow(r);
+    auto *label = new QLabel();
+    label->setStyleSheet(QString::fromLatin1(PAPIERKORB));
+    table_schicht->setCellWidget(r, 4, label);
+    for (int c = 0; c < 5; ++c)
+        table_schicht->setItem(r, c, new QTableWidgetItem());
+    table_schicht->item(r, 0)->setData(Qt::EditRole, WKEText_to_QString(Mat_Name(0, -1)));
+    table_schicht->item(r, 1)->setData(Qt::EditRole, WKEText_to_QString(Mat_Guete_Name(0, 5)));
+    table_schicht->item(r, 2)->setData(Qt::EditRole, r % 2 == 0 ? QStringLiteral("x-Richtung") : QStringLiteral("y-Richtung"));
+    table_schicht->item(r, 3)->setData(Qt::EditRole, 40.0);
+    table_schicht->setRowHeight(r, 20);
+}
+
+void MatfreiBsphDialog::delSchicht(int row, int column)
+{
+    if (row < 0 || row >= table_schicht->rowCount() || column != 4)
+        return;
+    table_schicht->removeRow(row);
+    cal_summe_d(0, 3);
+}
+
+void MatfreiBsphDialog::cal_summe_d(int, int column)
+{
+    if (column != 3 && column != 4)
+        return;
+    double summe = 0;
+    for (int r = 0; r < table_schicht->rowCount(); ++r)
+        if (const QTableWidgetItem *it = table_schicht->item(r, 3))
+            summe += it->data(Qt::EditRole).toDouble();
+    sb_summe_d->setValue(summe);
+}
+
+void MatfreiBsphDialog::storedata()
+{
+    bsp = &projektdaten.matfrei_bsp;
+    char *n = QString_to_WKEText(name->text());
+    std::snprintf(bsp->name, sizeof bsp->name, "%s", n);
+    delete[] n;
+    bsp->schmalseiten_verleimt = cb_schmal_verleimt->isChecked() ? 1 : 0;
+    bsp->f_v = sb_schubfestigkeit->value();
+    bsp->f_T = sb_torsionsschubfestigkeit->value();
+    const int zeilen = table_schicht->rowCount();
+    bsp->anzahl = zeilen > BSP_MAX_SCHICHTEN ? BSP_MAX_SCHICHTEN : zeilen;
+    auto text = [this](int r, int c) {
+        const QTableWidgetItem *it = table_schicht->item(r, c);
+        return it ? it->data(Qt::EditRole).toString() : QString();
+    };
+    for (int i = 0; i < bsp->anzahl; ++i) {
+        BSP_Schicht &s = bsp->schicht[i];
+        s.material = holzarten.indexOf(text(i, 0));
+        if (const QStringList *g = gueteliste(s.material))
+            s.guete = g->indexOf(text(i, 1));
+        s.richtung = richtung_index(text(i, 2));
+        const QTableWidgetItem *d = table_schicht->item(i, 3);
+        s.dicke = d ? d->data(Qt::EditRole).toDouble() : 0.0;
+    }
+    BSP_Typ_Berechnen(bsp);
+}
+
+void MatfreiBsphDialog::show_helpview() { Helpview("bsph_frei"); }
+
+void matfrei_vorlage_schreiben(FILE *stream, BSP_Typ *bsp)
+{
+    if (!stream || !bsp)
+        return;
+    // The name is coded on a copy: the record keeps its text (a letter whose byte doubles as a
+    // blank code must not change just because a template was stored).
+    char name[sizeof bsp->name];
+    std::memcpy(name, bsp->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    if (name[0] == '\0')
+        std::strcpy(name, " ");  // a name token must stand there; one coded blank reads back as empty
+    Code_Blanks(name);
+    const int anzahl = bsp->anzahl < 0 ? 0 : bsp->anzahl > BSP_MAX_SCHICHTEN ? BSP_MAX_SCHICHTEN : bsp->anzahl;
+    std::fprintf(stream, " %d\n", 1);
+    std::fprintf(stream, " %s\n", name);
+    std::fprintf(stream, " %d  %lf  %lf %d\n", bsp->schmalseiten_verleimt, bsp->f_v, bsp->f_T, anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        const BSP_Schicht &s = bsp->schicht[i];
+        std::fprintf(stream, " %d  %d %d  %lf\n", s.richtung, s.material, s.guete, s.dicke);
+    }
+}
+
+int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
+{
+    if (!stream || !bsp)
+        return 0;
+    int version = 0;
+    if (std::fscanf(stream, " %d", &version) != 1)
+        return 0;
+    char name[256];
+    if (std::fscanf(stream, " %255s", name) != 1)
+        return 0;
+    // A longer token is a damaged (or foreign) name: refuse it rather than cut it.
+    const int folgt = std::fgetc(stream);
+    if (folgt != EOF && !std::isspace(folgt))
+        return 0;
+    // Only the blank code is decoded: the name field holds no line ends, and in code page 850 the
+    // bytes of the two line-end codes are the letters superscript two and three.
+    for (char *p = name; *p; ++p)
+        if (static_cast<unsigned char>(*p) == 0xFE)
+            *p = ' ';
+    if (std::strspn(name, " ") == std::strlen(name))
+        name[0] = '\0';
+
+    int verleimt = 0, anzahl = 0;
+    double f_v = 0, f_T = 0;
+    if (std::fscanf(stream, " %d  %lf %lf %d", &verleimt, &f_v, &f_T, &anzahl) != 4)
+        return 0;
+    if (anzahl < 0 || anzahl > BSP_MAX_SCHICHTEN || !std::isfinite(f_v) || !std::isfinite(f_T))
+        return 0;
+    BSP_Schicht schicht[BSP_MAX_SCHICHTEN];
+    for (int i = 0; i < anzahl; ++i) {
+        int r = 0, m = 0, g = 0;
+        double d = 0;
+        if (std::fscanf(stream, " %d  %d %d  %lf", &r, &m, &g, &d) != 4)
+            return 0;
+        if (r < 0 || r > 1 || m < 0 || m > 3 || g < 0 || g >= guete_anzahl(m) || !std::isfinite(d) || d <= 0)
+            return 0;
+        schicht[i].richtung = r;
+        schicht[i].material = m;
+        schicht[i].guete = g;
+        schicht[i].dicke = d;
+    }
+    std::memcpy(bsp->name, name, sizeof name);
+    bsp->schmalseiten_verleimt = verleimt;
+    bsp->f_v = f_v;
+    bsp->f_T = f_T;
+    bsp->anzahl = anzahl;
+    for (int i = 0; i < anzahl; ++i) {
+        bsp->schicht[i].richtung = schicht[i].richtung;
+        bsp->schicht[i].material = schicht[i].material;
+        bsp->schicht[i].guete = schicht[i].guete;
+        bsp->schicht[i].dicke = schicht[i].dicke;
+    }
+    return 1;
+}

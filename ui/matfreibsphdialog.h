@@ -1,0 +1,59 @@
+#pragma once
+// The dialog of the user's own cross-laminated timber build-up (the record matfrei_bsp of the
+// project): name, glued narrow faces, the two shear strengths and a table of at most 20 board
+// layers. OK stores the form into the record and recomputes it; Cancel leaves the record as it
+// was when the dialog was opened. Build-ups are kept as named templates in the template store.
+
+#include <QDialog>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+
+#include "clt/bsp.h"
+#include "ui_matfreibsphdialog.h"
+
+class PSC_DataStorageManager;
+
+class MatfreiBsphDialog : public QDialog, public Ui_MatfreiBsphDialog {
+    Q_OBJECT
+
+public:
+    MatfreiBsphDialog();
+    ~MatfreiBsphDialog() override;
+
+    BSP_Typ *bsp = nullptr;
+    QStringList holzarten;
+    QStringList guete_NH;
+    QStringList guete_LH;
+    QStringList guete_BSH_DIN;
+    QStringList guete_BSH_EC;
+    PSC_DataStorageManager *vorlagen = nullptr;
+
+    // How the dialog's messages reach the user; null shows a message box.
+    static std::function<void(const QString &text)> meldung;
+
+public slots:
+    void storedata();
+    void show_matfrei();
+    void init_input();
+    void show_helpview();
+    void new_schicht();
+    void delSchicht(int row, int column);
+    void cal_summe_d(int row, int column);
+    void accept() override;
+    void reject() override;
+
+private:
+    const QStringList *gueteliste(int material) const;
+    BSP_Typ beim_oeffnen{};  // the record as the dialog was opened, for Cancel
+    bool offen = false;      // beim_oeffnen holds the record of the present showing
+};
+
+// The payload of a build-up template: the version line, the name as one blank-coded token, the
+// flags and strengths with the layer count, and one line per layer.
+void matfrei_vorlage_schreiben(FILE *stream, BSP_Typ *bsp);
+// Reads a payload into the record's input fields. Returns 1 when read; 0 for a damaged payload
+// (missing or unreadable items, a name longer than 255 bytes, more than 20 layers, unknown
+// material, grade or direction codes, thicknesses that are no positive number), the record then
+// being unchanged.
+int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp);

@@ -1,0 +1,484 @@
+#include "ui/psc_datastoragemanager.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTabBar>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+#include "floor/wketext.h"
+#include "platform/wke_env.h"
+#include "platform/wke_files.h"
+#include "platform/wke_user.h"
+#include "support/textroutines.h"
+
+std::function<void(const QString &)> PSC_DataStorageManager::meldung;
+std::function<bool(const QString &)> PSC_DataStorageManager::frage;
+
+namespace {
+
+const char KOPF_ART[] = "##### ";
+const char KOPF_WERT[] = "~~~~~ ";
+constexpr size_t KOPF_LAENGE = 6;
+constexpr size_t ZEILE_MAX = 499;  // characters of a header line that are looked at
+constexpr long DATEI_MAX = 64L * 1024 * 1024;
+
+// A copy of text without leading and trailing blanks (only the blank character counts).
+std::string ohne_blanks(const char *text) { return Trim_Blanks(text); }
+
+// Copies at most PSC_NAME_MAX bytes of text into a name field.
+void kopiere_name(char *ziel, const std::string &text)
+{
+    const size_t n = std::min(text.size(), static_cast<size_t>(PSC_NAME_MAX));
+    std::memcpy(ziel, text.data(), n);
+    ziel[n] = '\0';
+}
+
+enum class Lesen { fehlt, gelesen, fehler };
+
+// The whole file into bytes; a missing file is told apart from one that cannot be read.
+Lesen datei_lesen(const std::string &pfad, std::string &bytes)
+{
+    bytes.clear();
+    struct stat st;
+    if (stat(pfad.c_str(), &st) != 0)
+        return errno == ENOENT ? Lesen::fehlt : Lesen::fehler;
+    FILE *f = WKE_Open_Regular(pfad.c_str());
+    if (!f)
+        return Lesen::fehler;
+    char puffer[65536];
+    size_t n;
+    bool zu_gross = false;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
+        if (static_cast<long>(bytes.size() + n) > DATEI_MAX) {
+            zu_gross = true;
+            break;
+        }
+        bytes.append(puffer, n);
+    }
+    const bool fehler = std::ferror(f) != 0;
+    std::fclose(f);
+    return fehler || zu_gross ? Lesen::fehler : Lesen::gelesen;
+}
+
+// The line starting at pos, without its line end (LF or CR LF); pos moves to the next line.
+std::string naechste_zeile(const std::string &bytes, size_t &pos)
+{
+    const size_t ende = bytes.find('\n', pos);
+    std::string z = bytes.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+    pos = ende == std::string::npos ? bytes.size() : ende + 1;
+    if (!z.empty() && z.back() == '\r')
+        z.pop_back();
+    if (z.size() > ZEILE_MAX)
+        z.resize(ZEILE_MAX);
+    return z;
+}
+
+bool beginnt_mit(const std::string &z, const char *kopf) { return z.compare(0, KOPF_LAENGE, kopf) == 0; }
+
+QString zeit_text(unsigned long sekunden, bool gueltig)
+{
+    static const char *const tage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    const time_t t = static_cast<time_t>(sekunden);
+    struct tm lt;
+    if (!gueltig || !localtime_r(&t, &lt) || lt.tm_wday < 0 || lt.tm_wday > 6)
+        return QStringLiteral("gespeichert am (Zeit unbekannt)");
+    return QString::asprintf("gespeichert am %s, %d. %d. %d %d:%02d Uhr", tage[lt.tm_wday], lt.tm_mday, lt.tm_mon + 1,
+                             lt.tm_year + 1900, lt.tm_hour, lt.tm_min);
+}
+
+// Every LF that does not already follow a CR becomes CR LF.
+std::string mit_crlf(const char *text, size_t n)
+{
+    std::string s;
+    s.reserve(n + n / 8);
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            s += '\r';
+        s += text[i];
+    }
+    return s;
+}
+
+std::string kopfzeilen(const char *kind, const char *name, unsigned long zeit)
+{
+    char z[64];
+    std::snprintf(z, sizeof z, "%lu", zeit);
+    return std::string(KOPF_ART) + kind + "\r\n" + KOPF_WERT + name + "\r\n" + KOPF_WERT + z + "\r\n";
+}
+
+}  // namespace
+
+PSC_DataStorageManager::PSC_DataStorageManager() : QDialog(nullptr) { ui.setupUi(this); }
+
+PSC_DataStorageManager::PSC_DataStorageManager(const char *kind, const char *title, void *kontext, PSC_Reader r,
+                                               PSC_Writer w)
+    : QDialog(nullptr)
+{
+    ui.setupUi(this);
+    // A name holds at most 48 characters (one byte each in the file).
+    ui.le_bezeichnung->setMaxLength(PSC_NAME_MAX);
+    std::string k = kind ? kind : "";
+    if (k.size() > PSC_NAME_MAX)
+        k.resize(PSC_NAME_MAX);
+    kind_key = k;
+    setWindowTitle(WKEText_to_QString(title) + QStringLiteral(" speichern und laden"));
+    Scan_PSC_File(kind_key.c_str());
+    pending = 0;
+    writer = w;
+    reader = r;
+    context = kontext;
+
+    connect(ui.tabWidget->tabBar(), SIGNAL(tabBarClicked(int)), this, SLOT(Fill_Storobs_to_Area()));
+    connect(ui.tabWidget, SIGNAL(currentChanged(int)), this, SLOT(set_buttons_activity(int)));
+    connect(ui.lw_speichern, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
+    connect(ui.lw_laden, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
+    connect(ui.lw_bearbeiten, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
+    connect(this, SIGNAL(rejected()), this, SLOT(reload_objects()));
+    connect(ui.pb_abbruch, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(ui.pb_ok, SIGNAL(clicked()), this, SLOT(save_object()));
+    connect(ui.pb_save, SIGNAL(clicked()), this, SLOT(speicher_new_object()));
+    connect(ui.pb_laden, SIGNAL(clicked()), this, SLOT(lade_object()));
+    connect(ui.pb_delete, SIGNAL(clicked()), this, SLOT(delete_object()));
+    connect(ui.pb_rename, SIGNAL(clicked()), this, SLOT(rename_object()));
+
+    ui.tabWidget->setCurrentIndex(0);
+    set_buttons_activity(0);
+    Fill_Storobs_to_Area();
+}
+
+PSC_DataStorageManager::~PSC_DataStorageManager() = default;
+
+void PSC_DataStorageManager::zeige(const QString &text) const
+{
+    if (meldung) {
+        meldung(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void PSC_DataStorageManager::Scan_PSC_File(const char *kind)
+{
+    list.clear();
+    current = -1;
+    inhalt.clear();
+    datei_da = false;
+    store_path.clear();
+
+    const char *dram = WKEGetEnv("DRAM");
+    const char *programm = CurOb_Programstring();
+    if (!dram || !programm || !*programm)
+        return;
+    store_path = std::string(dram) + "/" + programm + ".PSC";
+
+    const Lesen l = datei_lesen(store_path, inhalt);
+    datei_da = l != Lesen::fehlt;
+    if (l != Lesen::gelesen) {
+        inhalt.clear();
+        return;
+    }
+
+    const std::string art = kind ? kind : "";
+    size_t pos = 0;
+    while (pos < inhalt.size()) {
+        const size_t p = pos;
+        const std::string z1 = naechste_zeile(inhalt, pos);
+        if (!beginnt_mit(z1, KOPF_ART))
+            continue;
+        if (pos >= inhalt.size())
+            break;
+        const std::string z2 = naechste_zeile(inhalt, pos);
+        if (!beginnt_mit(z2, KOPF_WERT) || pos >= inhalt.size())
+            continue;
+        const std::string z3 = naechste_zeile(inhalt, pos);
+        if (!beginnt_mit(z3, KOPF_WERT))
+            continue;
+        PSC_Storob e;
+        e.offset = static_cast<long>(p);
+        e.payload = static_cast<long>(pos);
+        kopiere_name(e.kind, z1.substr(KOPF_LAENGE));
+        kopiere_name(e.name, z2.substr(KOPF_LAENGE));
+        unsigned long zeit = 0;
+        const bool gueltig = std::sscanf(z3.c_str() + KOPF_LAENGE, "%lu", &zeit) == 1;
+        e.saved_time = zeit;
+        e.saved_text = zeit_text(zeit, gueltig);
+        // The whole kind text decides, not its first 48 characters.
+        e.status = z1.substr(KOPF_LAENGE) == art ? 1 : 0;
+        list.push_back(e);
+    }
+}
+
+int PSC_DataStorageManager::visible_index(int row) const
+{
+    if (row < 0)
+        return -1;
+    int n = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].status == 1 || list[i].status == 2) {
+            if (n == row)
+                return static_cast<int>(i);
+            ++n;
+        }
+    return -1;
+}
+
+int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
+{
+    if (store_path.empty()) {
+        zeige(QStringLiteral("Für die Vorlagen ist kein Speicherort bekannt (DRAM oder Programmname fehlt). "
+                             "Es wurde nichts gespeichert."));
+        return 0;
+    }
+    // The entry list describes the file as scanned: write only from that state, never from a file
+    // that someone else changed meanwhile (its entries would be lost or cut apart).
+    std::string jetzt;
+    const Lesen l = datei_lesen(store_path, jetzt);
+    if (l == Lesen::fehler || (l == Lesen::fehlt) == datei_da || jetzt != inhalt) {
+        zeige(QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden oder wurde inzwischen von "
+                             "anderer Seite geändert. Es wurde nichts gespeichert; die Datei bleibt unverändert.")
+                  .arg(QString::fromLocal8Bit(store_path.c_str())));
+        return 0;
+    }
+
+    std::string neu;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PSC_Storob &e = list[i];
+        if (e.status == -1)
+            continue;
+        size_t von = static_cast<size_t>(e.offset);
+        if (e.status == 2) {
+            neu += kopfzeilen(e.kind, e.name, e.saved_time);
+            von = static_cast<size_t>(e.payload);
+        }
+        const size_t bis = i + 1 < list.size() ? static_cast<size_t>(list[i + 1].offset) : inhalt.size();
+        if (von <= bis && bis <= inhalt.size())
+            neu.append(inhalt, von, bis - von);
+    }
+    if (name) {
+        // The save time is 32 bits wide in the file.
+        const unsigned long zeit = static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
+        neu += kopfzeilen(kind ? kind : "", name, zeit);
+        char *daten = nullptr;
+        size_t groesse = 0;
+        FILE *m = open_memstream(&daten, &groesse);
+        if (!m) {
+            zeige(QStringLiteral("Zu wenig Speicher: die Vorlage wurde nicht gespeichert."));
+            return 0;
+        }
+        if (writer)
+            writer(m, context);
+        std::fclose(m);
+        neu += mit_crlf(daten, groesse);
+        std::free(daten);
+        neu += "\r\n";
+    }
+
+    if (WKE_Write_File(store_path.c_str(), neu.data(), neu.size()) != 0) {
+        zeige(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden (Verzeichnis schreibgeschützt "
+                             "oder voll?). Die gespeicherten Vorlagen sind unverändert erhalten.")
+                  .arg(QString::fromLocal8Bit(store_path.c_str())));
+        return 0;
+    }
+    pending = 0;
+    return 1;
+}
+
+int PSC_DataStorageManager::Load_PSC_Entry()
+{
+    if (current < 0 || current >= static_cast<int>(list.size()) || !reader)
+        return 0;
+    const PSC_Storob &e = list[static_cast<size_t>(current)];
+    if (e.status != 1 && e.status != 2)
+        return 0;
+    const size_t von = static_cast<size_t>(e.payload);
+    const size_t bis =
+        static_cast<size_t>(current) + 1 < list.size() ? static_cast<size_t>(list[current + 1].offset) : inhalt.size();
+    if (von > bis || bis > inhalt.size())
+        return 0;
+    // The reader sees this entry's payload and nothing beyond it.
+    std::string payload = inhalt.substr(von, bis - von);
+    FILE *f = payload.empty() ? std::fopen("/dev/null", "rb") : fmemopen(&payload[0], payload.size(), "rb");
+    if (!f)
+        return 0;
+    const int ok = reader(f, context);
+    std::fclose(f);
+    if (!ok) {
+        zeige(QStringLiteral("Die Vorlage \"%1\" ist beschädigt und wurde nicht geladen.").arg(WKEText_to_QString(e.name)));
+        return 0;
+    }
+    return 1;
+}
+
+int PSC_DataStorageManager::Store_PSC_Entry(const char *kind, const char *name)
+{
+    std::string n = ohne_blanks(name);
+    if (n.empty()) {
+        zeige(QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."));
+        return 0;
+    }
+    if (n.size() > PSC_NAME_MAX)
+        n.resize(PSC_NAME_MAX);
+    const std::string art = kind ? kind : "";
+    int alt = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PSC_Storob &e = list[i];
+        if ((e.status == 1 || e.status == 2) && n == e.name && art == e.kind) {
+            alt = static_cast<int>(i);
+            break;
+        }
+    }
+    int alter_status = 0;
+    if (alt >= 0) {
+        const QString text = QStringLiteral("Der Datensatz mit der Bezeichnung\n") + WKEText_to_QString(name) +
+                             QStringLiteral("\nexistiert bereits! Soll der Datensatz überschrieben werden?");
+        bool ja;
+        if (frage) {
+            ja = frage(text);
+        } else {
+            QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            ja = box.exec() == QMessageBox::Yes;
+        }
+        if (!ja)
+            return 0;
+        alter_status = list[static_cast<size_t>(alt)].status;
+        list[static_cast<size_t>(alt)].status = -1;
+    }
+    if (!Rewrite_PSC_File(art.c_str(), n.c_str())) {
+        if (alt >= 0)
+            list[static_cast<size_t>(alt)].status = alter_status;
+        return 0;
+    }
+    return 1;
+}
+
+void PSC_DataStorageManager::reload_objects()
+{
+    Scan_PSC_File(kind_key.c_str());
+    pending = 0;
+    Fill_Storobs_to_Area();
+}
+
+void PSC_DataStorageManager::Fill_Storobs_to_Area()
+{
+    QListWidget *listen[] = {ui.lw_speichern, ui.lw_laden, ui.lw_bearbeiten};
+    const int merk = current;
+    for (QListWidget *lw : listen)
+        lw->clear();
+    current = merk;
+    for (const PSC_Storob &e : list) {
+        if (e.status != 1 && e.status != 2)
+            continue;
+        const QString text = QStringLiteral("<html><head/><body><p><span style=\" font-size:10pt;\">") +
+                             WKEText_to_QString(e.name).toHtmlEscaped() +
+                             QStringLiteral("</span><br/><span style=\" color:#757575;\">") + e.saved_text +
+                             QStringLiteral("</span></p></body></html>");
+        for (QListWidget *lw : listen) {
+            auto *item = new QListWidgetItem(lw);
+            item->setSizeHint(QSize(0, 34));
+            auto *label = new QLabel(text);
+            label->setStyleSheet(QStringLiteral("background-image: url(:/images/images/storob.ico);\n"
+                                                "background-repeat: no-repeat;\n"
+                                                "background-position: center left; padding-left:20px;"));
+            lw->setItemWidget(item, label);
+        }
+    }
+}
+
+void PSC_DataStorageManager::Fill_Bezeichnung(int row)
+{
+    const int i = visible_index(row);
+    if (i < 0)
+        return;
+    ui.le_bezeichnung->setText(WKEText_to_QString(list[static_cast<size_t>(i)].name));
+    current = i;
+}
+
+void PSC_DataStorageManager::set_buttons_activity(int tab)
+{
+    ui.le_bezeichnung->setEnabled(true);
+    if (tab < 0 || tab > 2)
+        return;
+    ui.pb_save->setEnabled(tab == 0);
+    ui.pb_laden->setEnabled(tab == 1);
+    ui.pb_rename->setEnabled(tab == 2);
+    ui.pb_delete->setEnabled(tab == 2);
+    ui.pb_abbruch->setEnabled(true);
+    ui.pb_ok->setEnabled(tab == 2);
+}
+
+void PSC_DataStorageManager::speicher_new_object()
+{
+    char *name = QString_to_WKEText(ui.le_bezeichnung->text());
+    const int ok = Store_PSC_Entry(kind_key.c_str(), name);
+    delete[] name;
+    if (!ok)
+        return;
+    Scan_PSC_File(kind_key.c_str());
+    Fill_Storobs_to_Area();
+    accept();
+}
+
+void PSC_DataStorageManager::lade_object()
+{
+    if (Load_PSC_Entry())
+        accept();
+}
+
+void PSC_DataStorageManager::save_object()
+{
+    if (pending) {
+        if (!Rewrite_PSC_File(kind_key.c_str(), nullptr))
+            return;  // the changes stay pending; the dialog stays open
+        Scan_PSC_File(kind_key.c_str());
+        Fill_Storobs_to_Area();
+    }
+    accept();
+}
+
+void PSC_DataStorageManager::rename_object()
+{
+    if (current < 0 || current >= static_cast<int>(list.size()))
+        return;
+    PSC_Storob &e = list[static_cast<size_t>(current)];
+    if (e.status != 1 && e.status != 2)
+        return;
+    char *text = QString_to_WKEText(ui.le_bezeichnung->text());
+    const std::string n = ohne_blanks(text);
+    delete[] text;
+    if (n.empty())
+        return;
+    kopiere_name(e.name, n);
+    e.status = 2;
+    pending = 1;
+    Fill_Storobs_to_Area();
+}
+
+void PSC_DataStorageManager::delete_object()
+{
+    if (current < 0 || current >= static_cast<int>(list.size()))
+        return;
+    PSC_Storob &e = list[static_cast<size_t>(current)];
+    if (e.status != 1 && e.status != 2)
+        return;
+    e.status = -1;
+    // The next visible entry becomes current, else the previous one; never an entry of another
+    // kind or one already deleted.
+    int neu = -1;
+    for (int i = current + 1; i < static_cast<int>(list.size()) && neu < 0; ++i)
+        if (list[static_cast<size_t>(i)].status == 1 || list[static_cast<size_t>(i)].status == 2)
+            neu = i;
+    for (int i = current - 1; i >= 0 && neu < 0; --i)
+        if (list[static_cast<size_t>(i)].status == 1 || list[static_cast<size_t>(i)].status == 2)
+            neu = i;
+    current = neu;
+    pending = 1;
+    Fill_Storobs_to_Area();
+}
