@@ -16,6 +16,12 @@
 //
 // Failure codes of the adders: -1 unknown handle or no sheet being defined, -2 element capacity
 // of the sheet exceeded, -3 inverted rectangle (negative size) or otherwise invalid argument.
+// Escape areas do not count against the capacity, so that every sheet can be given a way out.
+//
+// Drawing: Define_Prop_Sheet saves the screen under the sheet and draws its face, frame and
+// title at once; each adder draws its element at once. What the caller draws on the sheet
+// between Define_Prop_Sheet and Activate_Prop_Sheet therefore stays (titles, pictures over
+// buttons). Closing a sheet puts back exactly the pixels that lay under it.
 //
 // Event codes returned by Edit_Prop_Sheet (besides the elements' own codes):
 // - Escape (key 27): the code of an escape area added with flag 1 (the first one), else 100.
@@ -145,13 +151,14 @@ int Check_Prop_Sheet_Frames(int *x0, int *y0, int *x1, int *y1);
 void Set_Prop_Sheet_Screen_Base(int x, int y);
 // The smallest and largest size of the program's window: kept, not used on this platform.
 void WKESetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
-// Shows the sheet being defined (saves the screen under it, draws frame, title and elements)
-// and makes it the innermost sheet. Returns its handle, -1 when no sheet is being defined.
+// Makes the sheet being defined the innermost open sheet (shown by the presenter, hit by the
+// waits). Returns its handle, -1 when no sheet is being defined.
 int Activate_Prop_Sheet();
 // Waits for the next input to the innermost sheet and returns its code (see above); -1 when no
 // sheet is open.
 int Edit_Prop_Sheet();
-// Closes the innermost sheet and restores the screen under it. Returns 0, -1 when none is open.
+// Closes the innermost sheet (or a sheet being defined and never activated) and restores the
+// screen under it. Returns 0, -1 when none is open.
 int Undefine_Prop_Sheet();
 // Registers two ints to which every shift of the innermost sheet is added (null: none).
 void Prop_Sheet_Displacement(int *dx, int *dy);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the busy-animation test under ThreadSanitizer, then short fuzzing runs of the file readers. Fails on the first failure.
+# UndefinedBehaviorSanitizer; then the busy-animation test alone under ThreadSanitizer, then
+# short fuzzing runs of the file readers. Fails on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
