@@ -126,7 +126,7 @@ void sync()
             w.insert(handle, win);
         }
         win->place(QRect(QPoint(x0, y0), QPoint(x1, y1)));
-        win->setCursor(shape(currentMouseCursor()));
+        win->setCursor(msVisi(0) < 0 ? Qt::BlankCursor : shape(currentMouseCursor()));
         if (!win->isVisible())
             win->show();
         win->update();

@@ -455,6 +455,7 @@ WKE_Event WKE_Next_Event(int timeout_ms)
     State &t = T();
     QElapsedTimer clock;
     clock.start();
+    bool pumped = false;
     for (;;) {
         call_always();
         if (!t.queue.empty()) {
@@ -474,8 +475,15 @@ WKE_Event WKE_Next_Event(int timeout_ms)
                 return WKE_Event{0, 0, M_XPOS, M_YPOS};
             return WKE_Event{7, 0, M_XPOS, M_YPOS};
         }
-        if (timeout_ms >= 0 && clock.elapsed() >= timeout_ms)
-            return WKE_Event{0, 0, M_XPOS, M_YPOS};
+        if (timeout_ms >= 0 && clock.elapsed() >= timeout_ms) {
+            if (pumped)
+                return WKE_Event{0, 0, M_XPOS, M_YPOS};
+            // A poll (hitkey) still takes in the input that Qt holds.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            pumped = true;
+            continue;
+        }
+        pumped = true;
         QEventLoop loop;
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         QEventLoop *outer = t.waiting;
@@ -637,6 +645,8 @@ int msStat(int *x, int *y)
 int msVisi(int step)
 {
     T().visible += step < 0 ? -1 : (step > 0 ? 1 : 0);
+    if (step != 0)
+        notify();
     return T().visible;
 }
 void Save_Mouse_Position()

@@ -117,7 +117,8 @@ int currentMouseCursor();
 void msStCu(int x, int y);
 // The pointer position; result: the buttons (1 left, 2 right).
 int msStat(int *x, int *y);
-// -1 hides, 1 shows the pointer (counted); returns the count after the call (shown when >= 0).
+// -1 hides, 1 shows the pointer (counted), 0 only asks; returns the count after the call (shown
+// when >= 0).
 int msVisi(int step);
 void Save_Mouse_Position();
 void Restore_Mouse_Position();

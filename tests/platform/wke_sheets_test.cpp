@@ -2,6 +2,10 @@
 // scripts of clicks and keys. Every wait here runs headless: when the script is used up it gets
 // the break event, and a watchdog ends the test program if any wait did not return.
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -63,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        WKE_Presenter_Remove();  // a failed presenter test must not leave the waits interactive
         WKE_Sheets_Reset();
         WKE_Screen_Reset();
     }
@@ -512,6 +517,43 @@ TEST_F(Sheets, BadInputGivesFailureCodes)
     WKE_Script_Click(115, 255);
     EXPECT_EQ(Edit_Prop_Sheet(), -1);
     EXPECT_EQ(Undefine_Prop_Sheet(), -1);
+}
+
+QWidget *window_at(const QRect &r)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->geometry() == r)
+            return w;
+    return nullptr;
+}
+
+TEST_F(Sheets, PresenterShowsEachSheetAndFeedsQtInput)
+{
+    WKE_Presenter_Install();
+    define_sheet();
+    Add_Escape_Area_to_PS(150, 150, 200, 200, 0, 66);
+    Activate_Prop_Sheet();
+    QWidget *outer = window_at(QRect(QPoint(100, 100), QPoint(400, 300)));
+    ASSERT_NE(outer, nullptr);
+    // The wait runs a nested event loop: the click arrives while it waits.
+    QTimer::singleShot(30, [outer] { QTest::mouseClick(outer, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60)); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 66);
+
+    ASSERT_GT(Define_Prop_Sheet(200, 150, 360, 280, 1, 0, "Innen", 4, 1), 0);
+    Activate_Prop_Sheet();
+    QWidget *inner = window_at(QRect(QPoint(200, 150), QPoint(360, 280)));
+    ASSERT_NE(inner, nullptr);
+    QTimer::singleShot(30, [inner] { QTest::keyClick(inner, Qt::Key_Escape); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    // hitkey polls the input Qt holds.
+    QTest::keyClick(inner, Qt::Key_Down);
+    EXPECT_EQ(hitkey(), 336);
+    EXPECT_EQ(getkey(), 336);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(window_at(QRect(QPoint(200, 150), QPoint(360, 280))), nullptr);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(window_at(QRect(QPoint(100, 100), QPoint(400, 300))), nullptr);
+    WKE_Presenter_Remove();
 }
 
 TEST(KeyCodes, QtKeysMapToTheLibraryCodes)
