@@ -3,6 +3,8 @@
 // the break event, and a watchdog ends the test program if any wait did not return.
 
 #include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -506,6 +508,15 @@ TEST_F(Sheets, BadInputGivesFailureCodes)
     EXPECT_EQ(Add_Single_Button_to_PS(110, 250, 1, 1, "a", nullptr, 0), -1);
     Undefine_Prop_Sheet();
 
+    // At most 32 open sheets.
+    for (int i = 0; i < 32; ++i) {
+        ASSERT_GT(Define_Prop_Sheet(10 + i, 10, 100 + i, 100, 1, 0, "n", 1, 1), 0);
+        Activate_Prop_Sheet();
+    }
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 100, 100, 1, 0, "n", 1, 1), -4);
+    while (WKE_Sheet_Count() > 0)
+        Undefine_Prop_Sheet();
+
     // Events and calls for a closed sheet.
     define_sheet();
     const int b = Add_Single_Button_to_PS(110, 250, 1, 1, "a", nullptr, 0);
@@ -535,9 +546,25 @@ TEST_F(Sheets, PresenterShowsEachSheetAndFeedsQtInput)
     Activate_Prop_Sheet();
     QWidget *outer = window_at(QRect(QPoint(100, 100), QPoint(400, 300)));
     ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(QImage(outer->grab().toImage()).pixel(60, 60) & 0xFFFFFF, WKE_Screen_Pixel(160, 160));
     // The wait runs a nested event loop: the click arrives while it waits.
     QTimer::singleShot(30, [outer] { QTest::mouseClick(outer, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60)); });
     EXPECT_EQ(Edit_Prop_Sheet(), 66);
+    // Dragging the title band moves the sheet, its window, its elements and the displacement.
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    QTimer::singleShot(30, [outer] {
+        QTest::mousePress(outer, Qt::LeftButton, Qt::NoModifier, QPoint(50, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(70, 15), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(outer, &move);
+        QTest::mouseRelease(outer, Qt::LeftButton, Qt::NoModifier, QPoint(70, 15));
+    });
+    // Once the wait has moved the sheet, the window's (60, 60) is the area's new place (170..220).
+    QTimer::singleShot(300, [outer] { QTest::mouseClick(outer, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60)); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 66);
+    EXPECT_EQ(dx, 20);
+    EXPECT_EQ(dy, 10);
+    EXPECT_EQ(outer->geometry(), QRect(QPoint(120, 110), QPoint(420, 310)));
 
     ASSERT_GT(Define_Prop_Sheet(200, 150, 360, 280, 1, 0, "Innen", 4, 1), 0);
     Activate_Prop_Sheet();
@@ -552,7 +579,7 @@ TEST_F(Sheets, PresenterShowsEachSheetAndFeedsQtInput)
     Undefine_Prop_Sheet();
     EXPECT_EQ(window_at(QRect(QPoint(200, 150), QPoint(360, 280))), nullptr);
     Undefine_Prop_Sheet();
-    EXPECT_EQ(window_at(QRect(QPoint(100, 100), QPoint(400, 300))), nullptr);
+    EXPECT_EQ(window_at(QRect(QPoint(120, 110), QPoint(420, 310))), nullptr);
     WKE_Presenter_Remove();
 }
 
