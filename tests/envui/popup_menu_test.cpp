@@ -86,6 +86,19 @@ TEST_F(Popup, PointerReturnsWhereTheLastMenuClosed)
     EXPECT_EQ(M_YPOS, 340);
 }
 
+// A title wider than the row: "Eine sehr lange Ueberschrift" is 8 * 28 - 3 = 221 pixels, the
+// row of two buttons R = 65, so W = 237 and the row is centred: c = (237 - 65) / 2 = 86, the first
+// button at c - 1 = 85.
+TEST_F(Popup, WideTitleCentresTheButtons)
+{
+    Popup_Menu_Request r = request(2);
+    r.title = "Eine sehr lange Ueberschrift";
+    WKE_Script_Click(200 + 7 + 5, 100 + 25 + 5);  // where the row would start under a short title
+    EXPECT_EQ(Popup_Menu(r), 99);
+    WKE_Script_Click(200 + 85 + 35 + 5, 100 + 25 + 5);
+    EXPECT_EQ(Popup_Menu(r), 2);
+}
+
 // Column menu: W = bw + 16 = 46 grows to bw + comment width + 21 = 30 + 29 + 21 = 80 ("Eins",
 // "Zwei", "Drei": 8 * 4 - 3 = 29); buttons at x offset W - 8 - bw = 42, button k at top
 // 25 + (k - 1) * 25.
