@@ -8,6 +8,7 @@
 
 #include "envui/text_width.h"
 #include "envui/window_library.h"
+#include "support/geometry.h"
 #include "support/sortround.h"
 
 namespace {
@@ -38,41 +39,6 @@ int trunc_px(double v)
     if (!(v == v))
         return 0;
     return static_cast<int>(std::max(-1.0e9, std::min(1.0e9, std::trunc(v))));
-}
-
-// Plane geometry of the support library (direction angle and the rotation-and-scale transform),
-// in the form these routines use.
-double direction_angle(double x1, double y1, double x2, double y2)
-{
-    const double dx = x2 - x1;
-    if (dx > -1e-5 && dx < 1e-5)
-        return y2 > y1 ? M_PI / 2 : 3 * M_PI / 2;
-    double a = std::atan((y2 - y1) / dx);
-    if (x2 < x1)
-        a += M_PI;
-    return a;
-}
-
-void rotate_points(double *x, double *y, int n, double angle)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    for (int i = 0; i < n; ++i) {
-        const double u = c * x[i] + s * y[i];
-        const double v = c * y[i] - s * x[i];
-        x[i] = u;
-        y[i] = v;
-    }
-}
-
-void unrotate_points(double *x, double *y, int n, double x0, double y0, double angle)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    for (int i = 0; i < n; ++i) {
-        const double px = x0 + c * x[i] - s * y[i];
-        const double py = y0 + s * x[i] + c * y[i];
-        x[i] = px;
-        y[i] = py;
-    }
 }
 
 void to_pixel(double x, double y, int *X, int *Y)
@@ -334,15 +300,15 @@ void Draw_World_Arrow(double x0, double y0, double x1, double y1, double head_le
     const double D = std::hypot(x1 - x0, y1 - y0);
     const double L = std::min(head_length, D);
     const double Wd = std::min(head_width, L);
-    const double A = direction_angle(x0, y0, x1, y1);
+    const double A = Direction_Angle(x0, y0, x1, y1);
     double px[4] = {x0, x1, x1, x1};
     double py[4] = {y0, y1, y1, y1};
-    rotate_points(px, py, 4, A);
+    Rotate_Scale_Points(px, py, 4, 0, 0, A, 1);
     px[2] = px[1] - L;
     py[2] = py[1] - Wd / 2;
     px[3] = px[1] - L;
     py[3] = py[1] + Wd / 2;
-    unrotate_points(px, py, 4, 0, 0, A);
+    Unrotate_Scale_Points(px, py, 4, 0, 0, A, 1);
     Draw_World_Line(x0, y0, x1, y1);
     if (filled == 1) {
         fill_pixels({x1, px[2], px[3]}, {y1, py[2], py[3]});
@@ -360,7 +326,7 @@ void Draw_Axis_Cross(double x, double y, const char *x_label, const char *y_labe
     const double h = 10 / scale;
     double px[2] = {0, x_length / scale};
     double py[2] = {0, y_length / scale};
-    unrotate_points(px, py, 2, x, y, angle);
+    Unrotate_Scale_Points(px, py, 2, x, y, angle, 1);
     const double X0 = px[0], Y0 = py[0], X1 = px[1], Y1 = py[1];
     Draw_World_Arrow(X0, Y0, X1, Y0, h, 0.8 * h, 1);
     Draw_World_Arrow(X0, Y0, X0, Y1, h, 0.8 * h, 1);
@@ -424,9 +390,9 @@ void Draw_Dimension_Line(int mode, double x0, double y0, double x1, double y1, c
         x1 = px;
     }
 
-    const double A = direction_angle(x0, y0, x1, y1);
+    const double A = Direction_Angle(x0, y0, x1, y1);
     double ru[2] = {x0, x1}, rv[2] = {y0, y1};
-    rotate_points(ru, rv, 2, A);
+    Rotate_Scale_Points(ru, rv, 2, 0, 0, A, 1);
     const double u0 = ru[0], u1 = ru[1], v = rv[0];
     const double e = 5 / std::fabs(w.sx);
     const double sgn = u1 < u0 ? -1 : 1;
@@ -439,7 +405,7 @@ void Draw_Dimension_Line(int mode, double x0, double y0, double x1, double y1, c
     // "51.24" on an upright text.
     double px[8] = {u0, u0 - t, u0, u1, u1 + t, u1, m, m + sgn * Wt / (2 * std::fabs(w.sx))};
     double py[8] = {v - e, v, v + d, v - e, v, v + d, v + h, v + h + sgn * d / 2};
-    unrotate_points(px, py, 8, 0, 0, A);
+    Unrotate_Scale_Points(px, py, 8, 0, 0, A, 1);
     int X[8], Y[8];
     for (int i = 0; i < 8; ++i)
         to_pixel(px[i], py[i], &X[i], &Y[i]);

@@ -2,7 +2,8 @@
 // What the dialog toolkit relies on of the environment's window library: the virtual screen
 // with its colours, clip viewport, lines, areas, texts, raster fonts, pictures and saved
 // rectangles; the environment values, the current object, per-user strings, the clipboard and
-// the pause. The calls themselves live in platform/; the toolkit includes this header only.
+// the pause; the property sheets, the input queue and the blocking waits; the modal helpers.
+// The calls themselves live in platform/; the toolkit includes this header only.
 //
 // Coordinates are screen pixels, origin top left, y downwards, rectangles by inclusive corners;
 // NPIXEL_X and NPIXEL_Y give the screen size. Colours are palette indices (BLACK_CI, WHITE_CI,
@@ -11,7 +12,11 @@
 // ids (4096 normal, 4098 smaller) whose style bits 0x70000 are removed before selection.
 
 #include "platform/wke_env.h"
+#include "platform/wke_modal.h"
 #include "platform/wke_screen.h"
+#include "platform/wke_screen_lock.h"
+#include "platform/wke_sheet_timer.h"
+#include "platform/wke_sheets.h"
 #include "platform/wke_user.h"
 
 // Style bits of a font value.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then short fuzzing runs of the file readers. Fails on the first failure.
+# UndefinedBehaviorSanitizer; then the busy-animation test alone under ThreadSanitizer, then
+# short fuzzing runs of the file readers. Fails on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -17,6 +18,12 @@ for kind in normal asan; do
   count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$kind/ctest.log")
   total=$(( total + ${count:-0} ))
 done
+echo "=== ThreadSanitizer: busy animation ==="
+if [ ! -f build/tsan/build.ninja ]; then
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_TSAN=ON >/dev/null
+fi
+cmake --build build/tsan -j "$(nproc)" --target test_busy_tsan
+TSAN_OPTIONS=halt_on_error=1:exitcode=66 build/tsan/tests/tsan/test_busy_tsan
 echo "=== fuzz: file readers ==="
 bash scripts/fuzz.sh 15
 echo "=== all tests passed in both builds ($(( $(date +%s) - start )) s) ==="
