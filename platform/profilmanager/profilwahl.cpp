@@ -8,12 +8,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,7 @@ ProfilWahl::ProfilWahl(const QStringList &arguments, QWidget *parent) : QDialog(
                            QString::fromUtf8("A [cm²]"), QString::fromUtf8("I [cm⁴]")});
     baum->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     layout->addWidget(label);
     layout->addWidget(filter);
     layout->addWidget(baum, 1);
@@ -107,29 +112,47 @@ void ProfilWahl::laden()
     FILE *fp = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
     if (!fp)
         return;
-    std::map<QString, QTreeWidgetItem *> familien;
+    struct Eintrag {
+        int series;
+        QString familie, name, alt;
+        float werte[4];  // h, b, t_w, t_f: the order within a family
+        float A, I;
+    };
+    std::vector<Eintrag> alle;
     Profile_Data rec;
     // A damaged record ends the list; what was read before stays.
     while (Read_ProfilData_Record(fp, &rec) == 1) {
         if (!rec.name)
             continue;
         const QString name = QString::fromLatin1(rec.name);
-        const QString fam = familie(rec.series, name);
-        QTreeWidgetItem *&top = familien[fam];
-        if (!top) {
-            top = new QTreeWidgetItem(baum, QStringList{fam});
-            top->setFlags(Qt::ItemIsEnabled);
-        }
-        auto *item = new QTreeWidgetItem(top, QStringList{name, rec.alt_name ? QString::fromLatin1(rec.alt_name) : QString(),
-                                                          QString::number(rec.values[PROFIL_A], 'f', 2),
-                                                          QString::number(rec.values[PROFIL_I], 'f', 0)});
-        item->setTextAlignment(2, Qt::AlignRight);
-        item->setTextAlignment(3, Qt::AlignRight);
-        ++profile;
+        alle.push_back({rec.series, familie(rec.series, name), name,
+                        rec.alt_name ? QString::fromLatin1(rec.alt_name) : QString(),
+                        {rec.values[0], rec.values[1], rec.values[2], rec.values[3]},
+                        rec.values[PROFIL_A], rec.values[PROFIL_I]});
     }
     std::free(rec.name);
     std::free(rec.alt_name);
     std::fclose(fp);
+    std::stable_sort(alle.begin(), alle.end(), [](const Eintrag &a, const Eintrag &b) {
+        if (a.series != b.series)
+            return a.series < b.series;
+        if (a.familie != b.familie)
+            return a.familie < b.familie;
+        return std::lexicographical_compare(a.werte, a.werte + 4, b.werte, b.werte + 4);
+    });
+    std::map<QString, QTreeWidgetItem *> familien;
+    for (const Eintrag &e : alle) {
+        QTreeWidgetItem *&top = familien[e.familie];
+        if (!top) {
+            top = new QTreeWidgetItem(baum, QStringList{e.familie});
+            top->setFlags(Qt::ItemIsEnabled);
+        }
+        auto *item = new QTreeWidgetItem(top, QStringList{e.name, e.alt, QString::number(e.A, 'f', 2),
+                                                          QString::number(e.I, 'f', 0)});
+        item->setTextAlignment(2, Qt::AlignRight);
+        item->setTextAlignment(3, Qt::AlignRight);
+        ++profile;
+    }
 }
 
 void ProfilWahl::filtern(const QString &text)
