@@ -46,6 +46,7 @@ protected:
     void TearDown() override
     {
         Profile_Manager_Reset();
+        DWQB_Extended_Results = 0;  // the program never resets it; the other tests expect it off
         WKE_Set_Message_Box_Hook(nullptr);
         unsetenv("STANDIN_MODE");
         std::system(("rm -rf '" + root + "'").c_str());
