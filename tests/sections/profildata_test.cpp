@@ -285,6 +285,30 @@ TEST_F(ProfilDataFile, DamagedTablesGiveNotFoundAndAMessage)
     EXPECT_EQ(Find_ProfilData_Record("A"), nullptr);  // missing file
 }
 
+// Random bytes in the table's shape: every search ends, never reads past the file (the sanitizer
+// build watches), and any record it hands out has names within their 39 bytes.
+TEST_F(ProfilDataFile, GarbageTablesEndQuietly)
+{
+    unsigned state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return (unsigned char)(state >> 16);
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<unsigned char> bytes((size_t)(1 + round % 7) * ProfilData_Record_Size + (round % 3 == 0 ? 0 : round));
+        for (unsigned char &b : bytes)
+            b = next();
+        write(bytes);
+        ProfilData_Cache_Reset();
+        for (const char *key : {"HE 300 A", "", "\xFF"}) {
+            Profile_Data *p = Find_ProfilData_Record(key);
+            if (p) {
+                EXPECT_LE((p->name ? std::strlen(p->name) : 0) + (p->alt_name ? std::strlen(p->alt_name) : 0), 39u);
+            }
+        }
+    }
+}
+
 TEST(ProfileNames, OrderIgnoresLetterCaseOnly)
 {
     EXPECT_EQ(Profile_Name_Compare("HE 300 A", "he 300 a"), 0);
