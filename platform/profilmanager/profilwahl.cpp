@@ -52,7 +52,6 @@ ProfilWahl::ProfilWahl(const QStringList &arguments, QWidget *parent) : QDialog(
     auto *label = new QLabel(QStringLiteral("Filter:"), this);
     filter = new QLineEdit(this);
     filter->setObjectName(QStringLiteral("filter"));
-    filter->setClearButtonEnabled(true);
     baum = new QTreeWidget(this);
     baum->setObjectName(QStringLiteral("profile"));
     baum->setColumnCount(4);

@@ -235,7 +235,9 @@ TEST_F(ProfilDataFile, RecordBytesAsStored)
 TEST_F(ProfilDataFile, SmallTablesAndAlternateOnlyNames)
 {
     write(table({record("A", "ALT-A")}));
-    ASSERT_NE(Search_ProfilData_File("a"), nullptr);
+    Profile_Data *own = Search_ProfilData_File("a");
+    ASSERT_NE(own, nullptr);
+    Free_ProfilData_Record(own);
     Profile_Data *p = Find_ProfilData_Record("alt-a");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Find_ProfilData_Record("A"), p);
