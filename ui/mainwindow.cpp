@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 #include "ui/dialoge.h"
+#include "ui/auflagerdialog.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -140,6 +141,20 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     exit_dialog = new ExitDialog();
     exit_dialog->setWindowFlags(Qt::Window);
     exit_dialog->set_write_data([] { return projektdaten.write_data(); });
+
+    auto *auflager_dlg = new AuflagerDialog();
+    auflager_dialog = auflager_dlg;
+    // The calculation reads the record when it runs; the sketch shows the new support at once.
+    auflager_dlg->nach_speichern = [this] { drawSystem(); };
+    auflager_oeffnen = [this, auflager_dlg](int index, bool typ_aus_tabelle) {
+        if (index < 0 || index >= projektdaten.auflager.size())
+            return;
+        Auflager *a = &projektdaten.auflager[index];
+        if (typ_aus_tabelle)
+            auflager_dlg->show_auflager_ohne_typ(a, a->typ);
+        else
+            auflager_dlg->show_auflager(a, index);
+    };
     Set_Fonts_Colors_Saver(&fonts_colors_sichern);
 
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
@@ -243,6 +258,7 @@ MainWindow::~MainWindow()
     if (hauptfenster == this)
         hauptfenster = nullptr;
     delete exit_dialog;
+    delete auflager_dialog;
 }
 
 void MainWindow::show_helpview()

@@ -273,6 +273,28 @@ void busy_animation()
     save(image, "Anima2.bmp");
 }
 
+void profile_animation()
+{
+    // Anima1.bmp: 18 frames of 63 x 63 side by side, drawn opaque on the waiting box's grey
+    // (192, 192, 192): an I section turning about its axis, 20 degrees a frame.
+    QImage image = canvas(63 * 18, 63, QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 18; ++k) {
+        const double w = std::cos(qDegreesToRadians(20.0 * k));  // apparent flange width factor
+        const double cx = 63 * k + 31.5, cy = 31.5;
+        const double b = std::max(3.0, 22 * std::abs(w)), h = 25, tf = 5, tw = 4;
+        p.setPen(QPen(QColor(40, 40, 60), 1));
+        p.setBrush(w >= 0 ? kBlue : QColor(90, 110, 170));
+        QPainterPath path;
+        path.addRect(QRectF(cx - b, cy - h, 2 * b, tf));
+        path.addRect(QRectF(cx - b, cy + h - tf, 2 * b, tf));
+        path.addRect(QRectF(cx - tw / 2, cy - h + tf, tw, 2 * h - 2 * tf));
+        p.drawPath(path.simplified());
+    }
+    save(image, "Anima1.bmp");
+}
+
 void sand_clock()
 {
     // animsandclock.bmp: 12 frames 31 pixels wide and 62 high; light grey is transparent.
@@ -331,6 +353,7 @@ int main(int argc, char **argv)
     hints_button();
     comment_pictures();
     busy_animation();
+    profile_animation();
     sand_clock();
     return g_failures ? 1 : 0;
 }

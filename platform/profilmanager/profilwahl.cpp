@@ -1,0 +1,203 @@
+#include "platform/profilmanager/profilwahl.h"
+
+#include "platform/wke_env.h"
+#include "sections/profildata.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+QString ohne_blanks(QString s) { return s.remove(QLatin1Char(' ')).toLower(); }
+
+}  // namespace
+
+QString ProfilWahl::familie(int series, const QString &name)
+{
+    switch (series) {
+    case 1:
+        return QStringLiteral("IPE");
+    case 2:
+        return QStringLiteral("HE A");
+    case 3:
+        return QStringLiteral("HE B");
+    case 4:
+        return QStringLiteral("HE M");
+    case 24:
+        return QStringLiteral("Rundrohre (CHS)");
+    case 26:
+        return QStringLiteral("Rechteckrohre (RHS)");
+    default:
+        return name.section(QLatin1Char(' '), 0, 0);
+    }
+}
+
+ProfilWahl::ProfilWahl(const QStringList &arguments, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Profilmanager"));
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(QStringLiteral("Filter:"), this);
+    filter = new QLineEdit(this);
+    filter->setObjectName(QStringLiteral("filter"));
+    baum = new QTreeWidget(this);
+    baum->setObjectName(QStringLiteral("profile"));
+    baum->setColumnCount(4);
+    baum->setHeaderLabels({QStringLiteral("Profil"), QStringLiteral("auch"),
+                           QString::fromUtf8("A [cm²]"), QString::fromUtf8("I [cm⁴]")});
+    baum->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    layout->addWidget(label);
+    layout->addWidget(filter);
+    layout->addWidget(baum, 1);
+    layout->addWidget(knoepfe);
+    resize(460, 560);
+
+    laden();
+
+    QString vorgabe, filtertext;
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("TRANSFER"))
+            mit_transfer = true;
+        else if (a.startsWith(QLatin1String("DEFAULT=")))
+            vorgabe = a.mid(8).replace(QLatin1Char('~'), QLatin1Char(' ')).trimmed();
+        else if (a.startsWith(QLatin1String("FILTER=")))
+            filtertext = a.mid(7);
+    }
+    connect(filter, &QLineEdit::textChanged, this, &ProfilWahl::filtern);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &ProfilWahl::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(baum, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (item && item->parent())
+            accept();
+    });
+    if (!filtertext.isEmpty())
+        filter->setText(filtertext);
+    if (!vorgabe.isEmpty()) {
+        const QString key = ohne_blanks(vorgabe);
+        for (int f = 0; f < baum->topLevelItemCount(); ++f) {
+            QTreeWidgetItem *fam = baum->topLevelItem(f);
+            for (int i = 0; i < fam->childCount(); ++i) {
+                QTreeWidgetItem *it = fam->child(i);
+                if (ohne_blanks(it->text(0)) == key || ohne_blanks(it->text(1)) == key) {
+                    fam->setExpanded(true);
+                    baum->setCurrentItem(it);
+                    baum->scrollToItem(it);
+                }
+            }
+        }
+    }
+    filter->setFocus();
+}
+
+void ProfilWahl::laden()
+{
+    const char *data = WKEGetEnv("DATA");
+    if (!data)
+        return;
+    FILE *fp = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
+    if (!fp)
+        return;
+    struct Eintrag {
+        int series;
+        QString familie, name, alt;
+        float werte[4];  // h, b, t_w, t_f: the order within a family
+        float A, I;
+    };
+    std::vector<Eintrag> alle;
+    Profile_Data rec;
+    // A damaged record ends the list; what was read before stays.
+    while (Read_ProfilData_Record(fp, &rec) == 1) {
+        if (!rec.name)
+            continue;
+        const QString name = QString::fromLatin1(rec.name);
+        alle.push_back({rec.series, familie(rec.series, name), name,
+                        rec.alt_name ? QString::fromLatin1(rec.alt_name) : QString(),
+                        {rec.values[0], rec.values[1], rec.values[2], rec.values[3]},
+                        rec.values[PROFIL_A], rec.values[PROFIL_I]});
+    }
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    std::fclose(fp);
+    std::stable_sort(alle.begin(), alle.end(), [](const Eintrag &a, const Eintrag &b) {
+        if (a.series != b.series)
+            return a.series < b.series;
+        if (a.familie != b.familie)
+            return a.familie < b.familie;
+        return std::lexicographical_compare(a.werte, a.werte + 4, b.werte, b.werte + 4);
+    });
+    std::map<QString, QTreeWidgetItem *> familien;
+    for (const Eintrag &e : alle) {
+        QTreeWidgetItem *&top = familien[e.familie];
+        if (!top) {
+            top = new QTreeWidgetItem(baum, QStringList{e.familie});
+            top->setFlags(Qt::ItemIsEnabled);
+        }
+        auto *item = new QTreeWidgetItem(top, QStringList{e.name, e.alt, QString::number(e.A, 'f', 2),
+                                                          QString::number(e.I, 'f', 0)});
+        item->setTextAlignment(2, Qt::AlignRight);
+        item->setTextAlignment(3, Qt::AlignRight);
+        ++profile;
+    }
+}
+
+void ProfilWahl::filtern(const QString &text)
+{
+    const QString key = ohne_blanks(text);
+    for (int f = 0; f < baum->topLevelItemCount(); ++f) {
+        QTreeWidgetItem *fam = baum->topLevelItem(f);
+        int sichtbar = 0;
+        for (int i = 0; i < fam->childCount(); ++i) {
+            QTreeWidgetItem *it = fam->child(i);
+            const bool passt = key.isEmpty() || ohne_blanks(it->text(0)).contains(key) ||
+                               ohne_blanks(it->text(1)).contains(key);
+            it->setHidden(!passt);
+            sichtbar += passt;
+        }
+        fam->setHidden(sichtbar == 0);
+        fam->setExpanded(!key.isEmpty() && sichtbar > 0);
+    }
+}
+
+QString ProfilWahl::auswahl() const
+{
+    QTreeWidgetItem *it = baum->currentItem();
+    if (!it || !it->parent() || it->isHidden())
+        return QString();
+    return it->text(0);
+}
+
+bool ProfilWahl::antwort_schreiben(const QString &name) const
+{
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return false;
+    QSaveFile f(QString::fromLocal8Bit(temp) + QStringLiteral("/PROFIL"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    f.write(name.toLatin1() + "\n");
+    return f.commit();
+}
+
+void ProfilWahl::accept()
+{
+    const QString name = auswahl();
+    if (name.isEmpty())
+        return;  // nothing chosen: the window stays open
+    if (mit_transfer && !antwort_schreiben(name))
+        return;
+    QDialog::accept();
+}

@@ -1,0 +1,108 @@
+#include "platform/wke_process.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Started {
+    std::string program;
+    std::unique_ptr<QProcess> process;
+};
+
+std::map<std::string, std::string> &titles()
+{
+    static std::map<std::string, std::string> t;
+    return t;
+}
+
+std::vector<Started> &started()
+{
+    static std::vector<Started> s;
+    return s;
+}
+
+bool running(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return false;
+    p.waitForFinished(0);  // lets the process object notice an end without an event loop
+    return p.state() != QProcess::NotRunning;
+}
+
+}  // namespace
+
+int WKESpawnv(int mode, const char *program, const char *const *argv)
+{
+    if (!program || !*program)
+        return -1;
+    QStringList args;
+    if (argv && argv[0])
+        for (const char *const *a = argv + 1; *a; ++a)
+            args << QString::fromLocal8Bit(*a);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->setInputChannelMode(QProcess::ForwardedInputChannel);
+    p->start(QString::fromLocal8Bit(program), args);
+    if (!p->waitForStarted(10000))
+        return -1;
+    if (mode == 0) {
+        p->waitForFinished(-1);
+        if (p->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return p->exitCode();
+    }
+    // Forget programs that have ended before keeping the new one.
+    auto &s = started();
+    for (size_t i = 0; i < s.size();)
+        if (!running(*s[i].process))
+            s.erase(s.begin() + (long)i);
+        else
+            ++i;
+    s.push_back(Started{program, std::move(p)});
+    return 0;
+}
+
+void WKE_Set_Window_Title(const char *program, const char *title)
+{
+    if (!program)
+        return;
+    if (title)
+        titles()[program] = title;
+    else
+        titles().erase(program);
+}
+
+void *FindWKEWindow(const char *title, int length)
+{
+    if (!title || length < 0)
+        return nullptr;
+    const std::string wanted(title, strnlen(title, (size_t)length));
+    for (Started &s : started()) {
+        auto t = titles().find(s.program);
+        if (t == titles().end() || t->second != wanted)
+            continue;
+        if (running(*s.process))
+            return s.process.get();
+    }
+    return nullptr;
+}
+
+void WKE_Process_Reset()
+{
+    for (Started &s : started()) {
+        if (s.process->state() != QProcess::NotRunning) {
+            s.process->kill();
+            s.process->waitForFinished(5000);
+        }
+    }
+    started().clear();
+    titles().clear();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Process services of the desktop environment: starting a companion program with an argument
+// list (never through a shell), waiting for it, and asking whether a program started here with
+// a given window title still runs. The title of a program is the one registered for it with
+// WKE_Set_Window_Title; the window search knows only programs this process started.
+
+// Starts program with the argument vector argv (argv[0] the program itself, ended by a null
+// entry). Mode 0 waits until the program has ended and returns its exit status (-1 when it could
+// not be started or did not end normally). Mode 1 (and 2) returns at once: 0 when it started,
+// -1 when not. The user interface is blocked while mode 0 waits.
+int WKESpawnv(int mode, const char *program, const char *const *argv);
+
+// Registers the window title of a program (by its path as passed to WKESpawnv).
+void WKE_Set_Window_Title(const char *program, const char *title);
+
+// Non-null while a program started here whose registered title equals the first length bytes of
+// title still runs.
+void *FindWKEWindow(const char *title, int length);
+
+// Ends and forgets every program started with mode 1 that still runs (test support and exit).
+void WKE_Process_Reset();

@@ -1,0 +1,57 @@
+#pragma once
+// The steel-profile table "ProfilData.bin" in the DATA directory: lookup of a standard profile by
+// its primary or alternate name, letter case ignored, with a process-wide cache.
+//
+// File: fixed 200-byte records, little-endian, no header, sorted ascending by primary name in
+// the order of Profile_Name_Compare. Record: byte 0 shape code (high nibble) and name rotation r
+// (low nibble, 0..8); byte 1 length of the primary name; byte 2 length of the alternate name
+// (sum at most 39); byte 3 series; byte 4 flags; bytes 5..43 the name bytes, each rotated left by
+// r bits; bytes 44..199 the 39 float values (lengths cm, areas cm2, moments cm4, warping cm6).
+
+#include <cstdio>
+
+constexpr int ProfilData_Record_Size = 200;
+constexpr int ProfilData_Name_Bytes = 39;
+constexpr int ProfilData_Value_Count = 39;
+
+struct Profile_Data {
+    char *name = nullptr;      // primary name (heap), null when the record stores none
+    char *alt_name = nullptr;  // alternate name (heap) or null
+    int shape = 0;             // 'D','U','T','L','R','K','Z','E','F','O' or 0
+    int series = 0;
+    int flag_bit7 = 0;
+    int flag_bit6 = 0;
+    int flag_bits53 = 0;
+    int flag_bits20 = 0;
+    float values[ProfilData_Value_Count] = {};
+    Profile_Data *next = nullptr;
+};
+
+// Index of the values the application reads.
+constexpr int PROFIL_H = 0, PROFIL_B = 1, PROFIL_TW = 2, PROFIL_TF = 3, PROFIL_A = 4, PROFIL_I = 10;
+
+// Names compared byte by byte with A..Z read as a..z, bytes unsigned: <0, 0, >0.
+int Profile_Name_Compare(const char *a, const char *b);
+
+// The record of that name (primary or alternate, any letter case), or null. Borrowed: valid for
+// the rest of the process; the same name (or the record's other name) gives the same pointer.
+Profile_Data *Find_ProfilData_Record(const char *name);
+
+// The file search alone: a new heap record the caller owns (Free_ProfilData_Record), or null.
+// A damaged table (short, size not a multiple of 200, records out of order, impossible name
+// lengths) gives null and a message; the search never reads past the file and always ends.
+Profile_Data *Search_ProfilData_File(const char *name);
+
+// Reads the next record at the file position into rec (its previous names released). 1 on
+// success; 0 when the record is incomplete or damaged (name lengths above 39, rotation above 8).
+int Read_ProfilData_Record(FILE *file, Profile_Data *rec);
+
+// Releases a record of Search_ProfilData_File with its names.
+void Free_ProfilData_Record(Profile_Data *rec);
+
+// Packs rec into the 200-byte file form with rotation r (0..8); 0 when the names do not fit.
+int Write_ProfilData_Record(const Profile_Data &rec, int rotation, unsigned char out[ProfilData_Record_Size]);
+
+// Test support: number of cached records; the cache is emptied and its records released.
+int ProfilData_Cache_Count();
+void ProfilData_Cache_Reset();

@@ -1,0 +1,305 @@
+#include "sections/profile_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// The spandrel between two perpendicular faces and a fillet of radius r (square r x r minus the
+// quarter disc): area, centroid distance from either face, second moment about its own centroid
+// parallel to a face.
+struct Spandrel {
+    double a, c, i0;
+    explicit Spandrel(double r)
+    {
+        a = (1.0 - pi / 4.0) * r * r;
+        c = a > 0 ? r * (5.0 / 6.0 - pi / 4.0) / (1.0 - pi / 4.0) : 0.0;
+        i0 = r * r * r * r * (1.0 - 5.0 * pi / 16.0) - a * c * c;
+    }
+};
+
+std::string trim(const std::string &s)
+{
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return std::string();
+    const size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool i_section(const Profile_Source &s, Profile_Section_Values &v)
+{
+    const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r1;
+    if (!(h > 2 * tf + 2 * r && b > tw + 2 * r && tw > 0 && tf > 0 && r >= 0))
+        return false;
+    const Spandrel f(r);
+    const double hw = h - 2 * tf;
+    const double zf = h / 2 - tf - f.c;  // fillet centroids from the centre, vertically
+    const double yf = tw / 2 + f.c;      // and horizontally
+    v.A = 2 * b * tf + hw * tw + 4 * f.a;
+    v.Iy = (b * h * h * h - (b - tw) * hw * hw * hw) / 12 + 4 * (f.i0 + f.a * zf * zf);
+    v.Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12 + 4 * (f.i0 + f.a * yf * yf);
+    v.Wel_y = v.Iy / (h / 2);
+    v.Wel_z = v.Iz / (b / 2);
+    v.Wpl_y = b * tf * (h - tf) + tw * hw * hw / 4 + 4 * f.a * zf;
+    v.Wpl_z = tf * b * b / 2 + hw * tw * tw / 4 + 4 * f.a * yf;
+    // Torsion of rolled I sections with the web-flange fillets (the form of the section tables:
+    // flanges, web and the two junction terms).
+    const double alpha = r > 0 ? (tw / tf) * (0.145 + 0.1 * r / tf) : 0.0;
+    const double D = r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf) : 0.0;
+    v.It = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + 1.0 / 3.0 * hw * tw * tw * tw + 2 * alpha * D * D * D * D;
+    v.Iw = v.Iz * (h - tf) * (h - tf) / 4;
+    return true;
+}
+
+// Rectangle B x H with four outer corners rounded by R: area, I about the axis parallel to B,
+// plastic modulus about it.
+void rounded_rectangle(double B, double H, double R, double &A, double &I, double &Wpl)
+{
+    const Spandrel f(R);
+    const double z = H / 2 - f.c;
+    A = B * H - 4 * f.a;
+    I = B * H * H * H / 12 - 4 * (f.i0 + f.a * z * z);
+    Wpl = B * H * H / 4 - 4 * f.a * z;
+}
+
+bool rhs(const Profile_Source &s, Profile_Section_Values &v)
+{
+    const double h = s.h, b = s.b, t = s.tw;
+    const double ro = 1.5 * t, ri = 1.0 * t;
+    if (!(t > 0 && h > 2 * ro && b > 2 * ro))
+        return false;
+    double Ao, Iyo, Wyo, Ai, Iyi, Wyi, Iz_o, Iz_i, Wz_o, Wz_i, dummy;
+    rounded_rectangle(b, h, ro, Ao, Iyo, Wyo);
+    rounded_rectangle(b - 2 * t, h - 2 * t, ri, Ai, Iyi, Wyi);
+    rounded_rectangle(h, b, ro, dummy, Iz_o, Wz_o);
+    rounded_rectangle(h - 2 * t, b - 2 * t, ri, dummy, Iz_i, Wz_i);
+    v.A = Ao - Ai;
+    v.Iy = Iyo - Iyi;
+    v.Iz = Iz_o - Iz_i;
+    v.Wel_y = v.Iy / (h / 2);
+    v.Wel_z = v.Iz / (b / 2);
+    v.Wpl_y = Wyo - Wyi;
+    v.Wpl_z = Wz_o - Wz_i;
+    // Torsion constant of EN 10210-2, Annex A: mid-line perimeter and enclosed area with the
+    // mean corner radius.
+    const double rc = (ro + ri) / 2;
+    const double p = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - pi);
+    const double Ah = (b - t) * (h - t) - rc * rc * (4 - pi);
+    const double K = 2 * Ah * t / p;
+    v.It = t * t * t * p / 3 + 2 * K * Ah;
+    v.Iw = 0;
+    return true;
+}
+
+bool chs(const Profile_Source &s, Profile_Section_Values &v)
+{
+    const double D = s.h, t = s.tw, d = D - 2 * t;
+    if (!(t > 0 && d > 0))
+        return false;
+    v.A = pi * (D * D - d * d) / 4;
+    v.Iy = v.Iz = pi * (D * D * D * D - d * d * d * d) / 64;
+    v.Wel_y = v.Wel_z = v.Iy / (D / 2);
+    v.Wpl_y = v.Wpl_z = (D * D * D - d * d * d) / 6;
+    v.It = 2 * v.Iy;
+    v.Iw = 0;
+    return true;
+}
+
+}  // namespace
+
+int Profile_Family_Shape(const std::string &family)
+{
+    if (family == "IPE" || family == "HEA" || family == "HEB" || family == "HEM")
+        return 'D';
+    if (family == "RHS")
+        return 'R';
+    if (family == "CHS")
+        return 'K';
+    return 0;
+}
+
+int Profile_Family_Series(const std::string &family)
+{
+    // Series numbers inside the groups the shear-area rules of the section models know:
+    // rolled I and H sections, hot-finished hollow sections.
+    if (family == "IPE")
+        return 1;
+    if (family == "HEA")
+        return 2;
+    if (family == "HEB")
+        return 3;
+    if (family == "HEM")
+        return 4;
+    if (family == "CHS")
+        return 24;
+    if (family == "RHS")
+        return 26;
+    return 0;
+}
+
+bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &out, std::string &error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#')
+            continue;
+        std::vector<std::string> f;
+        std::stringstream ss(t);
+        std::string field;
+        while (std::getline(ss, field, ';'))
+            f.push_back(trim(field));
+        if (f.size() != 9) {
+            error = path + ":" + std::to_string(number) + ": 9 fields expected";
+            return false;
+        }
+        Profile_Source s;
+        s.family = f[0];
+        s.name = f[1];
+        s.alt_name = f[2];
+        s.line = number;
+        double *dims[] = {&s.h, &s.b, &s.tw, &s.tf, &s.r1, &s.r2};
+        for (int i = 0; i < 6; ++i) {
+            char *end = nullptr;
+            *dims[i] = std::strtod(f[3 + i].c_str(), &end);
+            if (f[3 + i].empty() || *end != '\0' || !std::isfinite(*dims[i]) || *dims[i] < 0) {
+                error = path + ":" + std::to_string(number) + ": bad number \"" + f[3 + i] + "\"";
+                return false;
+            }
+        }
+        if (!Profile_Family_Shape(s.family)) {
+            error = path + ":" + std::to_string(number) + ": unknown family " + s.family;
+            return false;
+        }
+        out.push_back(s);
+    }
+    return true;
+}
+
+bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v)
+{
+    v = Profile_Section_Values();
+    Profile_Source mm = src;
+    bool ok = false;
+    switch (Profile_Family_Shape(src.family)) {
+    case 'D':
+        ok = i_section(mm, v);
+        break;
+    case 'R':
+        ok = rhs(mm, v);
+        break;
+    case 'K':
+        ok = chs(mm, v);
+        break;
+    default:
+        return false;
+    }
+    if (!ok)
+        return false;
+    // mm -> cm
+    v.A /= 1e2;
+    v.Iy /= 1e4;
+    v.Iz /= 1e4;
+    v.Wel_y /= 1e3;
+    v.Wel_z /= 1e3;
+    v.Wpl_y /= 1e3;
+    v.Wpl_z /= 1e3;
+    v.It /= 1e4;
+    v.Iw /= 1e6;
+    return true;
+}
+
+bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
+{
+    Profile_Section_Values v;
+    if (!Compute_Profile_Values(src, v))
+        return false;
+    rec = Profile_Data();
+    rec.name = strdup(src.name.c_str());
+    rec.alt_name = src.alt_name.empty() ? nullptr : strdup(src.alt_name.c_str());
+    rec.shape = Profile_Family_Shape(src.family);
+    rec.series = Profile_Family_Series(src.family);
+    float *x = rec.values;
+    const bool hollow = rec.shape == 'R' || rec.shape == 'K';
+    x[0] = (float)(src.h / 10);
+    x[1] = (float)((rec.shape == 'K' ? src.h : src.b) / 10);
+    x[2] = (float)(src.tw / 10);
+    x[3] = (float)((hollow ? src.tw : src.tf) / 10);
+    x[4] = (float)v.A;
+    // Centroid offsets from the upper and outer edges (doubly symmetric sections).
+    x[6] = (float)(src.h / 20);
+    x[7] = (float)((rec.shape == 'K' ? src.h : src.b) / 20);
+    x[10] = (float)v.Iy;
+    x[14] = (float)v.Iy;
+    x[19] = (float)v.Iz;
+    x[15] = x[16] = (float)v.Wel_y;
+    x[20] = x[21] = (float)v.Wel_z;
+    x[18] = (float)v.Wpl_y;
+    x[23] = (float)v.Wpl_z;
+    x[24] = (float)v.It;
+    x[25] = (float)v.Iw;
+    if (rec.shape == 'R') {
+        x[26] = (float)(src.tw / 10);        // inner corner radius
+        x[27] = (float)(1.5 * src.tw / 10);  // outer corner radius
+    } else {
+        x[26] = (float)(src.r1 / 10);
+        x[27] = (float)(src.r2 / 10);
+    }
+    return true;
+}
+
+bool Build_ProfilData(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes,
+                      std::string &error)
+{
+    std::vector<const Profile_Source *> order;
+    for (const Profile_Source &s : sources)
+        order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(), [](const Profile_Source *a, const Profile_Source *b) {
+        return Profile_Name_Compare(a->name.c_str(), b->name.c_str()) < 0;
+    });
+    std::set<std::string> seen;
+    bytes.clear();
+    for (const Profile_Source *s : order) {
+        for (const std::string &n : {s->name, s->alt_name}) {
+            if (n.empty())
+                continue;
+            std::string key = n;
+            for (char &c : key)
+                c = (char)std::tolower((unsigned char)c);
+            if (!seen.insert(key).second) {
+                error = "line " + std::to_string(s->line) + ": name " + n + " used twice";
+                return false;
+            }
+        }
+        Profile_Data rec;
+        if (!Make_Profile_Record(*s, rec)) {
+            error = "line " + std::to_string(s->line) + ": impossible dimensions of " + s->name;
+            return false;
+        }
+        unsigned char out[ProfilData_Record_Size];
+        const int ok = Write_ProfilData_Record(rec, 0, out);
+        std::free(rec.name);
+        std::free(rec.alt_name);
+        if (!ok) {
+            error = "line " + std::to_string(s->line) + ": names longer than 39 bytes";
+            return false;
+        }
+        bytes.insert(bytes.end(), out, out + ProfilData_Record_Size);
+    }
+    return true;
+}

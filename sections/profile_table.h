@@ -1,0 +1,52 @@
+#pragma once
+// The source table of the steel-profile files: one line per standard section with its family and
+// its dimensions in mm, from which the section values are computed by the closed forms of rolled
+// and hollow sections. The generator of "ProfilData.bin" reads it; so can the one of the older
+// catalogue.
+//
+// Line form (fields separated by ';', '#' starts a comment line):
+//   family;primary name;alternate name;h;b;t_w;t_f;r1;r2
+// Families: IPE, HEA, HEB, HEM (parallel-flange I and H sections, EN 10365), CHS (circular hollow
+// section: h = outer diameter, t_w = wall), RHS (hot-finished rectangular hollow section,
+// EN 10210-2: h, b, t_w = wall; corner radii 1.5 t outside, 1.0 t inside).
+
+#include "sections/profildata.h"
+
+#include <string>
+#include <vector>
+
+struct Profile_Source {
+    std::string family;
+    std::string name;
+    std::string alt_name;
+    double h = 0, b = 0, tw = 0, tf = 0, r1 = 0, r2 = 0;  // mm
+    int line = 0;
+};
+
+// Section values in cm units.
+struct Profile_Section_Values {
+    double A = 0;                  // cm2
+    double Iy = 0, Iz = 0;         // cm4
+    double Wel_y = 0, Wel_z = 0;   // cm3
+    double Wpl_y = 0, Wpl_z = 0;   // cm3
+    double It = 0;                 // cm4
+    double Iw = 0;                 // cm6
+};
+
+// Reads the table; false with a message (line number and reason) in error when a line is bad.
+bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &out, std::string &error);
+
+// Section values from the dimensions; false for an unknown family or impossible dimensions.
+bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v);
+
+// The shape letter and series number of a family (0 and 0 for an unknown one).
+int Profile_Family_Shape(const std::string &family);
+int Profile_Family_Series(const std::string &family);
+
+// The record of one source line (names set to heap copies; free with release of both names).
+bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec);
+
+// The whole file contents: records sorted by primary name; false with a message for a bad source
+// (duplicate names, names too long).
+bool Build_ProfilData(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes,
+                      std::string &error);

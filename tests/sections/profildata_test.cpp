@@ -1,0 +1,322 @@
+#include "sections/profildata.h"
+#include "sections/profile_table.h"
+
+#include "platform/wke_env.h"
+#include "support/message.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> read_all(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// DATA pointed at a directory of the test's own; the cache emptied before and after.
+class ProfilDataFile : public ::testing::Test {
+protected:
+    std::string dir;
+    const char *old_data = nullptr;
+    std::string saved;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/deck61_profil_XXXXXX";
+        dir = mkdtemp(tmpl);
+        if (const char *d = std::getenv("DATA")) {
+            saved = d;
+            old_data = saved.c_str();
+        }
+        setenv("DATA", dir.c_str(), 1);
+        ProfilData_Cache_Reset();
+        open_messages();
+    }
+    static void open_messages()
+    {
+        Reset_Message_State();
+        Set_Message_Mode(2);
+        MessageList[0].closed = 0;
+    }
+    void TearDown() override
+    {
+        ProfilData_Cache_Reset();
+        std::remove((dir + "/ProfilData.bin").c_str());
+        rmdir(dir.c_str());
+        if (old_data)
+            setenv("DATA", saved.c_str(), 1);
+        else
+            unsetenv("DATA");
+        Reset_Message_State();
+    }
+    void write(const std::vector<unsigned char> &bytes)
+    {
+        FILE *fp = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), fp);
+        std::fclose(fp);
+    }
+    void use_shipped() { write(read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin")); }
+    int messages() const { return MessageList[Current_MessageList].count; }
+};
+
+std::vector<Profile_Source> shipped_sources()
+{
+    std::vector<Profile_Source> rows;
+    std::string error;
+    EXPECT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    return rows;
+}
+
+std::vector<unsigned char> record(const char *name, const char *alt, int shape = 'D', int rotation = 0)
+{
+    Profile_Data rec;
+    rec.name = const_cast<char *>(name);
+    rec.alt_name = const_cast<char *>(alt);
+    rec.shape = shape;
+    rec.values[PROFIL_A] = 1.0f;
+    std::vector<unsigned char> out(ProfilData_Record_Size);
+    Write_ProfilData_Record(rec, rotation, out.data());
+    return out;
+}
+
+std::vector<unsigned char> table(std::initializer_list<std::vector<unsigned char>> records)
+{
+    std::vector<unsigned char> all;
+    for (const auto &r : records)
+        all.insert(all.end(), r.begin(), r.end());
+    return all;
+}
+
+// Published section values (ArcelorMittal "Sales programme, Sections and merchant bars", 2023,
+// from EN 10365 dimensions; hollow sections: Tata Steel "Celsius 355" blue book, EN 10210-2).
+// Tolerances are the tables' rounding (4 significant figures).
+TEST(ProfileValues, AgreeWithPublishedTables)
+{
+    struct Expect {
+        const char *name;
+        double A, Iy, Iz, Wpl_y, It, Iw;  // cm2, cm4, cm4, cm3, cm4, cm6 (0: not checked)
+    };
+    const Expect table[] = {
+        {"HE 300 A", 112.5, 18260, 6310, 1383, 85.17, 1200000},
+        {"IPE 200", 28.48, 1943, 142.4, 220.6, 6.98, 12990},
+        {"IPE 300", 53.81, 8356, 603.8, 628.4, 20.12, 125900},
+        {"IPE 400", 84.46, 23130, 1318, 1307, 51.08, 490000},
+        {"HE 200 A", 53.83, 3692, 1336, 429.5, 20.98, 108000},
+        {"HE 300 B", 149.1, 25170, 8563, 1869, 185.0, 1688000},
+        {"HE 200 B", 78.08, 5696, 2003, 642.5, 59.28, 171100},
+        {"HE 300 M", 303.1, 59200, 19400, 4078, 1408, 4386000},
+        {"CHS 168.3x6.3", 32.1, 1053, 1053, 165, 2107, 0},
+        {"RHS 100x100x5", 18.7, 279, 279, 0, 0, 0},
+        {"RHS 200x100x8", 44.8, 2234, 739, 0, 0, 0},
+    };
+    const auto rows = shipped_sources();
+    for (const Expect &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows) {
+            if (r.name == e.name)
+                src = &r;
+        }
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        auto near = [&](double got, double want, const char *what) {
+            if (want != 0) {
+                EXPECT_NEAR(got / want, 1.0, 0.003) << e.name << " " << what << " " << got;
+            }
+        };
+        near(v.A, e.A, "A");
+        near(v.Iy, e.Iy, "Iy");
+        near(v.Iz, e.Iz, "Iz");
+        near(v.Wpl_y, e.Wpl_y, "Wpl_y");
+        near(v.It, e.It, "It");
+        if (e.Iw != 0) {
+            EXPECT_NEAR(v.Iw / e.Iw, 1.0, 0.01) << e.name << " Iw " << v.Iw;
+        }
+    }
+}
+
+TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
+{
+    std::vector<unsigned char> bytes;
+    std::string error;
+    ASSERT_TRUE(Build_ProfilData(shipped_sources(), bytes, error)) << error;
+    EXPECT_EQ(bytes, read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin"));
+    EXPECT_EQ(bytes.size() % ProfilData_Record_Size, 0u);
+}
+
+TEST_F(ProfilDataFile, EveryNameFoundInAnyCaseThroughFileAndCache)
+{
+    use_shipped();
+    const auto rows = shipped_sources();
+    ASSERT_GT(rows.size(), 100u);
+    for (const auto &r : rows) {
+        std::string upper = r.name, lower = r.alt_name;
+        for (char &c : upper)
+            c = (char)std::toupper((unsigned char)c);
+        for (char &c : lower)
+            c = (char)std::tolower((unsigned char)c);
+        Profile_Data *own = Search_ProfilData_File(upper.c_str());
+        ASSERT_NE(own, nullptr) << upper;
+        EXPECT_STREQ(own->name, r.name.c_str());
+        Free_ProfilData_Record(own);
+        own = Search_ProfilData_File(lower.c_str());
+        ASSERT_NE(own, nullptr) << lower;
+        EXPECT_STREQ(own->name, r.name.c_str());
+        Free_ProfilData_Record(own);
+
+        Profile_Data *p = Find_ProfilData_Record(lower.c_str());
+        ASSERT_NE(p, nullptr) << lower;
+        EXPECT_EQ(Find_ProfilData_Record(upper.c_str()), p);
+        EXPECT_EQ(Find_ProfilData_Record(r.name.c_str()), p);
+        EXPECT_EQ(Find_ProfilData_Record(r.alt_name.c_str()), p);
+    }
+    EXPECT_EQ(ProfilData_Cache_Count(), (int)rows.size());
+    EXPECT_EQ(messages(), 0);
+
+    // The girder's default.
+    Profile_Data *he = Find_ProfilData_Record("HE300A");
+    ASSERT_NE(he, nullptr);
+    EXPECT_STREQ(he->name, "HE 300 A");
+    EXPECT_EQ(he->shape, 'D');
+    EXPECT_NEAR(he->values[PROFIL_A], 112.5, 0.05);
+    EXPECT_NEAR(he->values[PROFIL_I], 18260, 5);
+
+    // Unknown: null, nothing cached, asked again the file is searched again.
+    EXPECT_EQ(Find_ProfilData_Record("HE 301 A"), nullptr);
+    EXPECT_EQ(Find_ProfilData_Record("HE 301 A"), nullptr);
+    EXPECT_EQ(ProfilData_Cache_Count(), (int)rows.size());
+    EXPECT_EQ(Find_ProfilData_Record(nullptr), nullptr);
+}
+
+TEST_F(ProfilDataFile, RecordBytesAsStored)
+{
+    // Rotation 3 restores 0xC2 to 'X'; a Z section widens; values 12 and 13 are stored tenfold.
+    std::vector<unsigned char> r(ProfilData_Record_Size, 0);
+    r[0] = 0x63;  // Z, r = 3
+    r[1] = 1;
+    r[5] = 0xC2;
+    float v[ProfilData_Value_Count] = {};
+    v[1] = 50;
+    v[2] = 10;
+    v[12] = 125;
+    std::memcpy(&r[44], v, sizeof v);
+    write(r);
+    FILE *fp = std::fopen((dir + "/ProfilData.bin").c_str(), "rb");
+    Profile_Data rec;
+    ASSERT_EQ(Read_ProfilData_Record(fp, &rec), 1);
+    EXPECT_STREQ(rec.name, "X");
+    EXPECT_EQ(rec.alt_name, nullptr);
+    EXPECT_EQ(rec.shape, 'Z');
+    EXPECT_FLOAT_EQ(rec.values[1], 90);
+    EXPECT_FLOAT_EQ(rec.values[12], 12.5f);
+    EXPECT_EQ(Read_ProfilData_Record(fp, &rec), 0);  // end of file
+    std::fclose(fp);
+    std::free(rec.name);
+
+    // Rotations 0 and 8 take the bytes as stored; the writer and reader agree for every r.
+    for (int rot = 0; rot <= 8; ++rot) {
+        write(record("HE 300 A", "HE300A", 'D', rot));
+        Profile_Data *p = Search_ProfilData_File("he300a");
+        ASSERT_NE(p, nullptr) << rot;
+        EXPECT_STREQ(p->name, "HE 300 A");
+        Free_ProfilData_Record(p);
+    }
+}
+
+TEST_F(ProfilDataFile, SmallTablesAndAlternateOnlyNames)
+{
+    write(table({record("A", "ALT-A")}));
+    Profile_Data *own = Search_ProfilData_File("a");
+    ASSERT_NE(own, nullptr);
+    Free_ProfilData_Record(own);
+    Profile_Data *p = Find_ProfilData_Record("alt-a");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Find_ProfilData_Record("A"), p);
+    ProfilData_Cache_Reset();
+    write(table({record("A", nullptr), record("B", "X1"), record("C", nullptr)}));
+    p = Find_ProfilData_Record("x1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->name, "B");
+    EXPECT_EQ(Find_ProfilData_Record("C")->alt_name, nullptr);
+    EXPECT_EQ(Find_ProfilData_Record("D"), nullptr);
+    EXPECT_EQ(messages(), 0);
+}
+
+TEST_F(ProfilDataFile, DamagedTablesGiveNotFoundAndAMessage)
+{
+    const auto good = table({record("A", nullptr), record("B", "BB"), record("C", nullptr), record("D", nullptr)});
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> bytes;
+        const char *key;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"short", std::vector<unsigned char>(good.begin(), good.begin() + 120), "A"});
+    cases.push_back({"cut last record", std::vector<unsigned char>(good.begin(), good.end() - 7), "C"});
+    cases.push_back({"size plus one", [&] { auto b = good; b.push_back(0); return b; }(), "C"});
+    cases.push_back({"unsorted", table({record("D", nullptr), record("A", nullptr), record("C", nullptr),
+                                        record("B", nullptr), record("E", nullptr)}), "B"});
+    auto too_long = good;
+    too_long[200 + 1] = 30;
+    too_long[200 + 2] = 30;  // B: 60 name bytes claimed
+    cases.push_back({"name lengths over 39", too_long, "C"});
+    auto bad_rotation = good;
+    bad_rotation[400] = 0x0C;  // C: rotation 12
+    cases.push_back({"rotation over 8", bad_rotation, "C"});
+    for (const Case &c : cases) {
+        write(c.bytes);
+        ProfilData_Cache_Reset();
+        open_messages();
+        EXPECT_EQ(Find_ProfilData_Record(c.key), nullptr) << c.what;
+        EXPECT_EQ(Find_ProfilData_Record("nowhere"), nullptr) << c.what;
+        EXPECT_GE(messages(), 1) << c.what;
+        EXPECT_EQ(ProfilData_Cache_Count(), 0) << c.what;
+    }
+    write({});
+    EXPECT_EQ(Find_ProfilData_Record("A"), nullptr);
+    std::remove((dir + "/ProfilData.bin").c_str());
+    EXPECT_EQ(Find_ProfilData_Record("A"), nullptr);  // missing file
+}
+
+// Random bytes in the table's shape: every search ends, never reads past the file (the sanitizer
+// build watches), and any record it hands out has names within their 39 bytes.
+TEST_F(ProfilDataFile, GarbageTablesEndQuietly)
+{
+    unsigned state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return (unsigned char)(state >> 16);
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<unsigned char> bytes((size_t)(1 + round % 7) * ProfilData_Record_Size + (round % 3 == 0 ? 0 : round));
+        for (unsigned char &b : bytes)
+            b = next();
+        write(bytes);
+        ProfilData_Cache_Reset();
+        for (const char *key : {"HE 300 A", "", "\xFF"}) {
+            Profile_Data *p = Find_ProfilData_Record(key);
+            if (p) {
+                EXPECT_LE((p->name ? std::strlen(p->name) : 0) + (p->alt_name ? std::strlen(p->alt_name) : 0), 39u);
+            }
+        }
+    }
+}
+
+TEST(ProfileNames, OrderIgnoresLetterCaseOnly)
+{
+    EXPECT_EQ(Profile_Name_Compare("HE 300 A", "he 300 a"), 0);
+    EXPECT_LT(Profile_Name_Compare("A_B", "AAB"), 0);  // '_' (0x5F) sorts before 'a' (0x61)
+    EXPECT_LT(Profile_Name_Compare("HE 100 A", "HE 1000 A"), 0);
+    EXPECT_GT(Profile_Name_Compare("\xE1", "z"), 0);   // bytes compared unsigned
+}
+
+}  // namespace

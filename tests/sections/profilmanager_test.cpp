@@ -1,0 +1,204 @@
+#include "sections/profilmanager.h"
+
+#include "platform/wke_msgbox.h"
+#include "platform/wke_process.h"
+#include "platform/wke_screen.h"
+#include "sections/dwqb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> boxes;
+void record_box(int, const char *, const char *text) { boxes.push_back(text); }
+
+bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// EXEC (a directory with a blank in its name) holds a scripted stand-in of the chooser; TEMP is
+// a directory of its own. The stand-in writes its arguments to TEMP/args and then does what
+// STANDIN_MODE says: answer, cancel, crash or stay.
+class ProfileManagerLauncher : public ::testing::Test {
+protected:
+    std::string root, exec, temp;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/deck61_pm_XXXXXX";
+        root = mkdtemp(tmpl);
+        exec = root + "/exec dir";
+        temp = root + "/temp";
+        mkdir(exec.c_str(), 0755);
+        mkdir(temp.c_str(), 0755);
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("TEMP", temp.c_str(), 1);
+        install_standin();
+        Profile_Manager_Reset();
+        boxes.clear();
+        WKE_Set_Message_Box_Hook(record_box);
+    }
+    void TearDown() override
+    {
+        Profile_Manager_Reset();
+        DWQB_Extended_Results = 0;  // the program never resets it; the other tests expect it off
+        WKE_Set_Message_Box_Hook(nullptr);
+        unsetenv("STANDIN_MODE");
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+    void install_standin()
+    {
+        const std::string path = exec + "/" + Profile_Manager_Program;
+        std::ofstream f(path);
+        f << "#!/bin/sh\n"
+             "printf '%s\\n' \"$0\" \"$@\" > \"$TEMP/args\"\n"
+             "sleep 0.3\n"
+             "case \"$STANDIN_MODE\" in\n"
+             "  answer) printf '  HE 300 A \\n' > \"$TEMP/PROFIL\" ;;\n"
+             "  cancel) exit 1 ;;\n"
+             "  crash) kill -SEGV $$ ;;\n"
+             "  stay) sleep 3 ;;\n"
+             "esac\n";
+        f.close();
+        chmod(path.c_str(), 0755);
+    }
+    std::vector<std::string> args() const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(temp + "/args");
+        std::string line;
+        while (std::getline(in, line))
+            out.push_back(line);
+        return out;
+    }
+    std::string program() const { return exec + "/" + Profile_Manager_Program; }
+};
+
+TEST_F(ProfileManagerLauncher, ChosenNameIsReadTrimmedAndTheFileRemoved)
+{
+    Enable_Profile_Manager();
+    EXPECT_EQ(DWQB_Extended_Results, 1);
+    setenv("STANDIN_MODE", "answer", 1);
+    EXPECT_EQ(Set_Profile_Manager_Default("HE 300 A"), 8);
+    EXPECT_STREQ(Profile_Manager_Default(), "HE~300~A");
+    WKE_Screen_Reset();
+    WKE_Trace_Enable(true);
+    const char *name = Run_Profile_Manager(1);
+    WKE_Trace_Enable(false);
+    ASSERT_NE(name, nullptr);
+    // The waiting box was drawn and the animation ran while the chooser was open.
+    int texts = 0, frames = 0;
+    for (const std::string &line : WKE_Trace()) {
+        texts += line.find("Warte auf Antwort") != std::string::npos;
+        frames += line.rfind("pxDrawPartialTransparentDIB", 0) == 0;
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_GE(frames, 2);
+    WKE_Screen_Reset();
+    EXPECT_STREQ(name, "HE 300 A");
+    EXPECT_FALSE(exists(temp + "/PROFIL"));
+    EXPECT_EQ(args(), (std::vector<std::string>{program(), "TRANSFER", "DEFAULT=HE~300~A"}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ProfileManagerLauncher, ArgumentVectors)
+{
+    Enable_Profile_Manager();
+    setenv("STANDIN_MODE", "cancel", 1);
+    Run_Profile_Manager(1);
+    EXPECT_EQ(args(), (std::vector<std::string>{program(), "TRANSFER"}));
+    Set_Profile_Manager_Filter("IPE");
+    Run_Profile_Manager(1);
+    EXPECT_EQ(args(), (std::vector<std::string>{program(), "TRANSFER", "FILTER=IPE"}));
+    Set_Profile_Manager_Default("HE 300 A");
+    Run_Profile_Manager(1);
+    EXPECT_EQ(args(), (std::vector<std::string>{program(), "TRANSFER", "DEFAULT=HE~300~A", "FILTER=IPE"}));
+    EXPECT_EQ(Set_Profile_Manager_Default(nullptr), 0);
+    EXPECT_EQ(Profile_Manager_Default(), nullptr);
+}
+
+TEST_F(ProfileManagerLauncher, CancelCrashAndStaleAnswerGiveNoName)
+{
+    Enable_Profile_Manager();
+    for (const char *mode : {"cancel", "crash"}) {
+        // A stale answer of an earlier run lies in TEMP: it must not pass for this run's choice.
+        std::ofstream(temp + "/PROFIL") << "IPE 200\n";
+        setenv("STANDIN_MODE", mode, 1);
+        EXPECT_EQ(Run_Profile_Manager(1), nullptr) << mode;
+        EXPECT_FALSE(exists(temp + "/PROFIL")) << mode;
+    }
+}
+
+TEST_F(ProfileManagerLauncher, AvailabilityAndTheOldManager)
+{
+    // Not enabled: 0 although installed, and the cache stays unfilled.
+    EXPECT_EQ(Is_Profile_Manager_Available(), 0);
+    std::remove(program().c_str());
+    Enable_Profile_Manager();
+    EXPECT_EQ(Is_Profile_Manager_Available(), 0);  // checked now, not before
+    install_standin();
+    EXPECT_EQ(Is_Profile_Manager_Available(), 0);  // cached
+    EXPECT_EQ(Is_Section_Modeller_Available(), 0);
+
+    // The old manager: only [path, TRANSFER], even with a default.
+    Profile_Manager_Reset();
+    setenv("STANDIN_MODE", "answer", 1);
+    Set_Profile_Manager_Default("IPE 200");
+    ASSERT_NE(Run_Profile_Manager(1), nullptr);
+    EXPECT_EQ(args(), (std::vector<std::string>{program(), "TRANSFER"}));
+}
+
+TEST_F(ProfileManagerLauncher, RunningManagerIsNotStartedTwice)
+{
+    setenv("STANDIN_MODE", "stay", 1);
+    EXPECT_EQ(Run_Profile_Manager(0), nullptr);  // browsing: returns at once
+    EXPECT_NE(FindWKEWindow(Profile_Manager_Title_Old, 19), nullptr);
+    std::remove((temp + "/args").c_str());
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Der Profilmanager ist bereits aktiv.\nBitte schlie\xE1" "en Sie das Fenster\nund versuchen es erneut.");
+    EXPECT_FALSE(exists(temp + "/args"));  // nothing started
+}
+
+TEST_F(ProfileManagerLauncher, MissingProgramOrEnvironment)
+{
+    std::remove(program().c_str());
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);  // the start failed: said so, no wait
+    unsetenv("EXEC");
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+}
+
+TEST(ProfileAnswer, ReadBoundedOnlyARealLineEndStripped)
+{
+    char tmpl[] = "/tmp/deck61_answer_XXXXXX";
+    const int fd = mkstemp(tmpl);
+    close(fd);
+    char answer[Profile_Answer_Size];
+    const struct {
+        const char *content;
+        const char *name;
+    } cases[] = {
+        {"  HE 300 A \n", "HE 300 A"},
+        {"IPE 200", "IPE 200"},        // no line end: the last letter stays
+        {"IPE 200\r\nrest\n", "IPE 200"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        std::ofstream(tmpl) << c.content;
+        ASSERT_NE(Read_Profile_Answer(tmpl, answer), nullptr) << c.content;
+        EXPECT_STREQ(answer, c.name);
+        EXPECT_FALSE(exists(tmpl));
+    }
+    std::ofstream(tmpl) << std::string(300, 'x') << "\n";
+    ASSERT_NE(Read_Profile_Answer(tmpl, answer), nullptr);
+    EXPECT_EQ(std::string(answer).size(), 100u);
+    EXPECT_EQ(Read_Profile_Answer(tmpl, answer), nullptr);  // gone
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// The support dialog in the main window: each support type through the dialog and back, Cancel,
+// the two ways of opening it, the profile manager, and the girder's effect on the frequency.
+
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "fenster_fixture.h"
+#include "floor/schwingung.h"
+#include "materials/stguete.h"
+#include "platform/profilmanager/profilwahl.h"
+#include "platform/wke_msgbox.h"
+#include "sections/profildata.h"
+#include "sections/profilmanager.h"
+#include "ui/auflagerdialog.h"
+#include "ui/graphicsview.h"
+
+namespace {
+
+std::vector<std::string> boxen;
+void box_merken(int, const char *, const char *text) { boxen.push_back(text); }
+
+DECK61_Werte zwei_felder(int typ, int art = 0)
+{
+    DECK61_Werte d;
+    d.typ = art;
+    d.felder = {4.0, 3.0};
+    Auflager a;
+    a.typ = typ;
+    d.auflager.append(a);
+    d.deckenbreite = 4000;
+    d.balkenbreite = 100;
+    d.balkenhoehe = 200;
+    d.balkenabstand = 600;
+    d.a_Bild72 = 1.0;
+    d.cal_methode = 0;
+    d.einwirkungen = {{1.0, QStringLiteral("Last")}};
+    return d;
+}
+
+// Every input member the dialog edits.
+void erwarte_gleich(const Auflager &ist, const Auflager &soll, const char *fall)
+{
+    EXPECT_EQ(ist.typ, soll.typ) << fall;
+    EXPECT_EQ(ist.name, soll.name) << fall;
+    EXPECT_EQ(ist.name2, soll.name2) << fall;
+    EXPECT_STREQ(ist.profil, soll.profil) << fall;
+    EXPECT_EQ(ist.profil_daten, soll.profil_daten) << fall;
+    EXPECT_EQ(ist.masse_auto_holz, soll.masse_auto_holz) << fall;
+    EXPECT_EQ(ist.masse_auto_stahl, soll.masse_auto_stahl) << fall;
+    EXPECT_EQ(ist.stahlguete, soll.stahlguete) << fall;
+    const double Auflager::*werte[] = {
+        &Auflager::holzart, &Auflager::holzguete, &Auflager::b, &Auflager::h, &Auflager::e,
+        &Auflager::masse_zusatz_holz, &Auflager::masse_zusatz_frei, &Auflager::masse_bettung,
+        &Auflager::dichte_frei, &Auflager::E_stahl, &Auflager::G_stahl, &Auflager::dichte_stahl,
+        &Auflager::e_stahl, &Auflager::masse_zusatz_stahl, &Auflager::E_frei, &Auflager::G_frei,
+        &Auflager::A_frei, &Auflager::I_frei, &Auflager::A_stahl, &Auflager::I_stahl,
+        &Auflager::federsteifigkeit};
+    for (size_t i = 0; i < sizeof werte / sizeof werte[0]; ++i)
+        EXPECT_DOUBLE_EQ(ist.*werte[i], soll.*werte[i]) << fall << " value " << i;
+}
+
+// A record of the type with values away from every default, each within its field's range and
+// decimals.
+Auflager satz(int typ)
+{
+    Auflager a;
+    a.typ = typ;
+    a.name = QStringLiteral("BSH-Sonder");
+    a.name2 = QStringLiteral("Stahl frei");
+    a.masse_auto_holz = 0;
+    a.masse_auto_stahl = 0;
+    a.stahlguete = -99;
+    a.holzart = 2;
+    a.holzguete = 9;
+    a.b = 160;
+    a.h = 480;
+    a.e = 120;
+    a.masse_zusatz_holz = 12.5;
+    a.masse_zusatz_frei = 33.25;
+    a.masse_bettung = 150.125;
+    a.dichte_frei = 2.4;
+    a.E_stahl = 205000;
+    a.G_stahl = 79000;
+    a.dichte_stahl = 7.9;
+    a.e_stahl = 150;  // beyond the old 99.99 limit of the form
+    a.masse_zusatz_stahl = 150;
+    a.E_frei = 30000;
+    a.G_frei = 12500;
+    a.A_frei = 600;
+    a.I_frei = 45000;
+    a.A_stahl = 84.46;
+    a.I_stahl = 23130;
+    a.federsteifigkeit = 25000;
+    return a;
+}
+
+class SupportDialog : public Fenster {
+protected:
+    AuflagerDialog *dialog() { return static_cast<AuflagerDialog *>(w->auflager_dialog); }
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        boxen.clear();
+        WKE_Set_Message_Box_Hook(box_merken);
+    }
+    void TearDown() override
+    {
+        WKE_Set_Message_Box_Hook(nullptr);
+        Fenster::TearDown();
+    }
+    void ok() { dialog()->buttonBox->button(QDialogButtonBox::Ok)->click(); }
+    void abbrechen() { dialog()->buttonBox->button(QDialogButtonBox::Cancel)->click(); }
+    bool sichtbar(QWidget *x) { return x->isVisibleTo(dialog()); }
+};
+
+TEST_F(SupportDialog, EachTypeRoundTripsAndCancelChangesNothing)
+{
+    schreiben(zwei_felder(1));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    ASSERT_NE(d, nullptr);
+    for (int typ = 0; typ <= 4; ++typ) {
+        const std::string fall = "type " + std::to_string(typ);
+        const Auflager vorher = satz(typ);
+        projektdaten.auflager[0] = vorher;
+        f.auflager_oeffnen(0, false);
+        ASSERT_TRUE(d->isVisible()) << fall;
+        QGroupBox *gruppen[] = {nullptr, d->gb_holz, d->gb_stahl, d->gb_frei, d->gb_feder};
+        for (int g = 1; g <= 4; ++g)
+            EXPECT_EQ(sichtbar(gruppen[g]), g == typ) << fall << " group " << g;
+        EXPECT_TRUE(d->gb_stahl_frei->isEnabled()) << fall;  // free steel material
+        ok();
+        EXPECT_FALSE(d->isVisible()) << fall;
+        erwarte_gleich(projektdaten.auflager[0], vorher, fall.c_str());
+
+        // Everything changed in the form, then Cancel: the record stays as it was.
+        f.auflager_oeffnen(0, false);
+        d->rb_typ_feder->click();
+        d->rb_holzart_LH->click();
+        d->rb_st_s355->click();
+        for (QDoubleSpinBox *sb : d->findChildren<QDoubleSpinBox *>())
+            sb->setValue(sb->minimum());
+        d->le_name_frei->setText(QStringLiteral("x"));
+        d->cb_masse_holz_auto->setChecked(true);
+        abbrechen();
+        erwarte_gleich(projektdaten.auflager[0], vorher, (fall + " cancel").c_str());
+    }
+}
+
+TEST_F(SupportDialog, ListedSteelGradeBringsItsModuliWithOk)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    Auflager a = satz(2);
+    a.stahlguete = 33;
+    projektdaten.auflager[0] = a;
+    f.auflager_oeffnen(0, false);
+    EXPECT_TRUE(d->rb_st_s420->isChecked());
+    EXPECT_FALSE(d->le_name_stahl->isEnabled());
+    EXPECT_FALSE(d->gb_stahl_frei->isEnabled());
+    const Stahlguete_Werte *s420 = St_Guete_Record((1 << 16) | 33);
+    EXPECT_DOUBLE_EQ(d->sb_emod_stahl->value(), s420->E);
+    EXPECT_DOUBLE_EQ(d->sb_gmod_stahl->value(), s420->G);
+    EXPECT_DOUBLE_EQ(d->sb_dichte_stahl->value(), 7.85);
+    erwarte_gleich(projektdaten.auflager[0], a, "opening stores nothing");
+    d->rb_st_frei->click();
+    EXPECT_TRUE(d->gb_stahl_frei->isEnabled());
+    d->rb_st_s235->click();
+    erwarte_gleich(projektdaten.auflager[0], a, "a grade click stores nothing");
+    ok();
+    EXPECT_EQ(projektdaten.auflager[0].stahlguete, 5);
+    EXPECT_DOUBLE_EQ(projektdaten.auflager[0].E_stahl, St_Guete_Record((1 << 16) | 5)->E);
+}
+
+TEST_F(SupportDialog, TimberGradeLists)
+{
+    schreiben(zwei_felder(1));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    f.auflager_oeffnen(0, false);
+    d->rb_holzart_NH->click();
+    EXPECT_EQ(d->cb_holzguete->count(), 12);
+    EXPECT_EQ(d->cb_holzguete->currentText(), QStringLiteral("C24 (S10)"));
+    d->rb_holzart_LH->click();
+    EXPECT_EQ(d->cb_holzguete->count(), 6);
+    EXPECT_EQ(d->cb_holzguete->currentIndex(), 0);
+    d->rb_holzart_BSH_EC->click();
+    EXPECT_EQ(d->cb_holzguete->count(), 14);
+    d->rb_holzart_BSH_DIN->click();
+    EXPECT_EQ(d->cb_holzguete->count(), 8);
+    abbrechen();
+}
+
+// Values a damaged file may bring: a type, kind or grade no button has shows a defined form and
+// the record keeps them unless OK is pressed.
+TEST_F(SupportDialog, ValuesNoButtonHas)
+{
+    schreiben(zwei_felder(1));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    Auflager a = satz(1);
+    a.typ = 9;
+    a.holzart = 7;
+    a.holzguete = 1e9;
+    a.stahlguete = 4711;
+    projektdaten.auflager[0] = a;
+    f.auflager_oeffnen(0, false);
+    EXPECT_TRUE(d->rb_typ_starr->isChecked());
+    EXPECT_TRUE(d->rb_holzart_NH->isChecked());
+    EXPECT_TRUE(d->rb_st_s235->isChecked());
+    abbrechen();
+    erwarte_gleich(projektdaten.auflager[0], a, "cancel");
+}
+
+TEST_F(SupportDialog, OpenedFromTheSketchAndFromTheTable)
+{
+    DECK61_Werte daten = zwei_felder(2, 1);
+    daten.felder = {4.0, 3.0, 3.5};
+    Auflager zweites;
+    zweites.typ = 4;
+    daten.auflager.append(zweites);
+    schreiben(daten);
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(f.rb_cal_fourier->isChecked());
+    f.drawSystem();
+    AuflagerDialog *d = dialog();
+
+    GraphicsItemAuflager *lager = nullptr;
+    for (QGraphicsItem *i : f.scene->items())
+        if (auto *l = dynamic_cast<GraphicsItemAuflager *>(i))
+            if (l->index == 1)
+                lager = l;
+    ASSERT_NE(lager, nullptr);
+    QGraphicsView *view = f.graphics_view;
+    const QPoint punkt = view->mapFromScene(lager->sceneBoundingRect().center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->bearbeitet(), &projektdaten.auflager[1]);
+    EXPECT_EQ(d->tabellenzeile(), 1);
+    EXPECT_TRUE(sichtbar(d->gb_typ));
+    EXPECT_TRUE(d->rb_typ_feder->isChecked());
+    EXPECT_TRUE(sichtbar(d->gb_feder));
+    // The type changed in the sketch's dialog reaches the record and the supports table.
+    d->rb_typ_holz->click();
+    EXPECT_TRUE(sichtbar(d->gb_holz));
+    EXPECT_FALSE(sichtbar(d->gb_feder));
+    ok();
+    EXPECT_EQ(projektdaten.auflager[1].typ, 1);
+    EXPECT_EQ(f.auflager_model->item(1, 0)->text(), f.auflager_typen[1]);
+
+    // From the table: the type group hidden, no table row.
+    MainWindowTestAccess::click_auflager_tabelle(f, f.auflager_model->index(0, 1));
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->bearbeitet(), &projektdaten.auflager[0]);
+    EXPECT_EQ(d->tabellenzeile(), -1);
+    EXPECT_FALSE(sichtbar(d->gb_typ));
+    EXPECT_TRUE(sichtbar(d->gb_stahl));
+    abbrechen();
+}
+
+// The profile manager is a scripted stand-in in EXEC that answers with STANDIN_ANSWER.
+class SupportDialogProfile : public SupportDialog {
+protected:
+    QTemporaryDir wurzel;
+    void SetUp() override
+    {
+        SupportDialog::SetUp();
+        const QString exec = wurzel.filePath(QStringLiteral("exec dir"));
+        const QString temp = wurzel.filePath(QStringLiteral("temp"));
+        QDir().mkpath(exec);
+        QDir().mkpath(temp);
+        qputenv("EXEC", exec.toLocal8Bit());
+        qputenv("TEMP", temp.toLocal8Bit());
+        const std::string prog = (exec + QLatin1Char('/') + QLatin1String(Profile_Manager_Program)).toStdString();
+        std::ofstream(prog) << "#!/bin/sh\n"
+                               "printf '%s\\n' \"$@\" > \"$TEMP/args\"\n"
+                               "[ -n \"$STANDIN_ANSWER\" ] && printf '%s\\n' \"$STANDIN_ANSWER\" > \"$TEMP/PROFIL\"\n"
+                               "exit 0\n";
+        chmod(prog.c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        qunsetenv("STANDIN_ANSWER");
+        qunsetenv("EXEC");
+        qunsetenv("TEMP");
+        SupportDialog::TearDown();
+    }
+    QString temp() const { return wurzel.filePath(QStringLiteral("temp")); }
+};
+
+TEST_F(SupportDialogProfile, ChosenProfileTakenWithOkOnly)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    const Auflager vorher = projektdaten.auflager[0];
+    ASSERT_STREQ(vorher.profil, "HE300A");
+
+    qputenv("STANDIN_ANSWER", "  HE 300 B ");
+    f.auflager_oeffnen(0, false);
+    d->pb_profilmanager->click();
+    QFile args(temp() + QStringLiteral("/args"));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), QByteArray("TRANSFER\nDEFAULT=HE300A\n"));
+    EXPECT_NEAR(d->sb_A_stahl->value(), 149.08, 0.01);  // HE 300 B of the table
+    EXPECT_NEAR(d->sb_I_stahl->value(), 25166, 1);
+    EXPECT_EQ(d->le_name_stahl->text(), QStringLiteral("HE 300 B"));
+    EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/PROFIL")));
+    abbrechen();
+    erwarte_gleich(projektdaten.auflager[0], vorher, "cancel after a choice");
+
+    f.auflager_oeffnen(0, false);
+    d->pb_profilmanager->click();
+    ok();
+    EXPECT_STREQ(projektdaten.auflager[0].profil, "HE 300 B");
+    EXPECT_EQ(projektdaten.auflager[0].profil_daten, Find_ProfilData_Record("he300b"));
+    EXPECT_NEAR(projektdaten.auflager[0].A_stahl, 149.08, 0.01);
+    EXPECT_TRUE(boxen.empty());
+
+    // An unknown name and no answer at all: a message for the first, nothing changes.
+    const Auflager danach = projektdaten.auflager[0];
+    f.auflager_oeffnen(0, false);
+    qputenv("STANDIN_ANSWER", "HE 301 B");
+    d->pb_profilmanager->click();
+    EXPECT_EQ(boxen.size(), 1u);
+    qunsetenv("STANDIN_ANSWER");
+    // A stale answer file of an earlier run is no answer.
+    QFile alt(temp() + QStringLiteral("/PROFIL"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("IPE 200\n");
+    alt.close();
+    d->pb_profilmanager->click();
+    EXPECT_EQ(d->le_name_stahl->text(), danach.name2);
+    ok();
+    erwarte_gleich(projektdaten.auflager[0], danach, "no usable answer");
+}
+
+// Two spans over a steel girder through the approximation: the floor alone has f0, the girder
+// f_u = pi/(2 B^2) sqrt(E I_eff / m_r) with I_eff = I + e^2 A, m_r = R_B + 7.85 A, and the pair
+// 1/f^2 = 1/f0^2 + 1/(3 f_u^2) (the girder coupling of the approximation). A stiffer girder chosen
+// in the dialog changes f exactly so.
+TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheCouplingSays)
+{
+    DECK61_Werte daten = zwei_felder(2);
+    daten.cal_methode = 1;
+    schreiben(daten);
+    MainWindow &f = oeffnen();
+    ASSERT_TRUE(f.rb_cal_naeherung->isChecked());
+    f.actionCalculation->trigger();
+    const double f_vorher = projektdaten.f, fu_vorher = projektdaten.auflager[0].f_unterzug;
+    ASSERT_GT(f_vorher, 0);
+    ASSERT_GT(fu_vorher, 0);
+    const double f0_quadrat_kehr = 1 / (f_vorher * f_vorher) - 1 / (3 * fu_vorher * fu_vorher);
+
+    qputenv("STANDIN_ANSWER", "HE 400 B");
+    f.auflager_oeffnen(0, false);
+    dialog()->pb_profilmanager->click();
+    ok();
+    f.actionCalculation->trigger();
+    const Auflager &a = projektdaten.auflager[0];
+    const Profile_Data *p = Find_ProfilData_Record("HE 400 B");
+    ASSERT_NE(p, nullptr);
+    const double B = 4.0;
+    // The record holds the table's values to the form's three decimals.
+    EXPECT_NEAR(a.A_stahl, p->values[PROFIL_A], 0.0005);
+    EXPECT_NEAR(a.I_stahl, p->values[PROFIL_I], 0.0005 + 1e-7 * a.I_stahl);
+    const double A = a.A_stahl / 1e4, I = a.I_stahl / 1e8;  // m2, m4
+    const double e = a.e_stahl / 1000;
+    const double EI = a.E_stahl * 1000 * (I + e * e * A);  // kN m2
+    const double m_r = a.R_B + 7.85 * A;                    // t/m
+    const double fu = 3.14159265358979 / (2 * B * B) * std::sqrt(EI / m_r);
+    EXPECT_NEAR(a.f_unterzug, fu, 1e-9 * fu);
+    const double f_soll = 1 / std::sqrt(f0_quadrat_kehr + 1 / (3 * fu * fu));
+    EXPECT_NEAR(projektdaten.f, f_soll, 1e-9 * f_soll);
+    EXPECT_GT(projektdaten.f, f_vorher);
+}
+
+// The chooser program's window.
+class ProfileChooser : public testing::Test {
+protected:
+    QTemporaryDir temp;
+    void SetUp() override { qputenv("TEMP", temp.path().toLocal8Bit()); }
+    void TearDown() override { qunsetenv("TEMP"); }
+    QString antwort() const { return temp.filePath(QStringLiteral("PROFIL")); }
+};
+
+TEST_F(ProfileChooser, PreselectsFiltersAndAnswers)
+{
+    for (const char *vorgabe : {"DEFAULT=HE~300~A", "DEFAULT=HE 300 A", "DEFAULT=he300a"}) {
+        ProfilWahl c({QStringLiteral("TRANSFER"), QString::fromLatin1(vorgabe)});
+        EXPECT_GT(c.anzahl(), 100);
+        EXPECT_EQ(c.auswahl(), QStringLiteral("HE 300 A")) << vorgabe;
+    }
+    ProfilWahl c({QStringLiteral("TRANSFER"), QStringLiteral("FILTER=ipe 2")});
+    EXPECT_EQ(c.filter_feld()->text(), QStringLiteral("ipe 2"));
+    QStringList sichtbar;
+    for (int i = 0; i < c.liste()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *fam = c.liste()->topLevelItem(i);
+        for (int k = 0; k < fam->childCount(); ++k)
+            if (!fam->isHidden() && !fam->child(k)->isHidden())
+                sichtbar << fam->child(k)->text(0);
+    }
+    EXPECT_EQ(sichtbar, QStringList({"IPE 200", "IPE 220", "IPE 240", "IPE 270"}));
+    QTest::keyClicks(c.filter_feld(), QStringLiteral("7"));
+    c.liste()->setCurrentItem(c.liste()->findItems(QStringLiteral("IPE 270"), Qt::MatchRecursive)[0]);
+    c.accept();
+    QFile f(antwort());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("IPE 270\n"));
+}
+
+TEST_F(ProfileChooser, CancelAndBrowsingWriteNothing)
+{
+    {
+        ProfilWahl c({QStringLiteral("TRANSFER"), QStringLiteral("DEFAULT=IPE 200")});
+        c.reject();
+    }
+    {
+        ProfilWahl c({QStringLiteral("DEFAULT=IPE 200")});  // browsing
+        c.accept();
+        EXPECT_EQ(c.result(), QDialog::Accepted);
+    }
+    {
+        ProfilWahl c({QStringLiteral("TRANSFER")});  // nothing selected: OK does nothing
+        c.accept();
+        EXPECT_NE(c.result(), QDialog::Accepted);
+    }
+    EXPECT_FALSE(QFile::exists(antwort()));
+}
+
+}  // namespace

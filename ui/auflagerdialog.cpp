@@ -1,0 +1,350 @@
+#include "ui/auflagerdialog.h"
+
+#include "floor/deck61_data.h"
+#include "materials/stguete.h"
+#include "platform/wke_env.h"
+#include "platform/wke_msgbox.h"
+#include "platform/wke_process.h"
+#include "sections/profildata.h"
+#include "sections/profilmanager.h"
+#include "support/textroutines.h"
+#include "ui/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Knopf {
+    QRadioButton *AuflagerDialog::*rb;
+    int wert;
+};
+
+const QStringList &guete_liste(int art)
+{
+    static const QStringList nh = {"C14", "C16 (S7)", "C18", "C20", "C22", "C24 (S10)",
+                                   "C27", "C30 (S13)", "C35", "C40", "C45", "C50"};
+    static const QStringList lh = {"D30", "D35", "D40", "D50", "D60", "D70"};
+    static const QStringList bsh_din = {"GL24h (BS11)", "GL24c (BS11)", "GL28h (BS14)", "GL28c (BS14)",
+                                        "GL32h (BS16)", "GL32c (BS16)", "GL36h (BS18)", "GL36c (BS18)"};
+    static const QStringList bsh_ec = {"GL20h", "GL22h", "GL24h", "GL26h", "GL28h", "GL30h", "GL32h",
+                                       "GL20c", "GL22c", "GL24c", "GL26c", "GL28c", "GL30c", "GL32c"};
+    static const QStringList keine = {"---"};
+    switch (art) {
+    case 0:
+        return nh;
+    case 1:
+        return lh;
+    case 2:
+        return bsh_ec;
+    case 3:
+        return bsh_din;
+    default:
+        return keine;
+    }
+}
+
+// Checks exactly the button whose value is wert; false when none has it (then none is checked).
+template <size_t N>
+bool ankreuzen(AuflagerDialog *d, const Knopf (&knoepfe)[N], double wert)
+{
+    bool getroffen = false;
+    for (const Knopf &k : knoepfe) {
+        QRadioButton *rb = d->*k.rb;
+        rb->setAutoExclusive(false);
+        rb->setChecked(wert == k.wert);
+        rb->setAutoExclusive(true);
+        getroffen |= wert == k.wert;
+    }
+    return getroffen;
+}
+
+template <size_t N>
+int angekreuzt(const AuflagerDialog *d, const Knopf (&knoepfe)[N], int sonst)
+{
+    for (const Knopf &k : knoepfe)
+        if ((d->*k.rb)->isChecked())
+            return k.wert;
+    return sonst;
+}
+
+const Knopf typ_knoepfe[] = {{&AuflagerDialog::rb_typ_starr, 0}, {&AuflagerDialog::rb_typ_holz, 1},
+                             {&AuflagerDialog::rb_typ_stahl, 2}, {&AuflagerDialog::rb_typ_frei, 3},
+                             {&AuflagerDialog::rb_typ_feder, 4}};
+const Knopf holz_knoepfe[] = {{&AuflagerDialog::rb_holzart_NH, 0}, {&AuflagerDialog::rb_holzart_LH, 1},
+                              {&AuflagerDialog::rb_holzart_BSH_EC, 2}, {&AuflagerDialog::rb_holzart_BSH_DIN, 3}};
+const Knopf stahl_knoepfe[] = {{&AuflagerDialog::rb_st_s235, 5}, {&AuflagerDialog::rb_st_s275, 6},
+                               {&AuflagerDialog::rb_st_s355, 7}, {&AuflagerDialog::rb_st_s420, 33},
+                               {&AuflagerDialog::rb_st_s460, 12}, {&AuflagerDialog::rb_st_frei, -99}};
+
+}  // namespace
+
+AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
+{
+    setupUi(this);
+    sb_dichte_stahl->setEnabled(false);
+    const struct {
+        QDialogButtonBox::StandardButton knopf;
+        const char *bild;
+    } bilder[] = {{QDialogButtonBox::Ok, ":/images/images/vexa_ok.png"},
+                  {QDialogButtonBox::Help, ":/images/images/vexa_hilfe.png"},
+                  {QDialogButtonBox::Cancel, ":/images/images/vexa_abbruch.png"}};
+    for (const auto &b : bilder) {
+        if (QPushButton *k = buttonBox->button(b.knopf)) {
+            k->setIcon(QIcon(QString::fromLatin1(b.bild)));
+            k->setText(QString());
+            k->setFlat(true);
+            k->setIconSize(QSize(30, 28));
+        }
+    }
+    for (const Knopf &k : typ_knoepfe)
+        connect(this->*k.rb, SIGNAL(clicked()), this, SLOT(set_window_typ()));
+    for (const Knopf &k : stahl_knoepfe)
+        connect(this->*k.rb, SIGNAL(clicked()), this, SLOT(change_stahlguete()));
+    for (const Knopf &k : holz_knoepfe)
+        connect(this->*k.rb, SIGNAL(clicked()), this, SLOT(fill_cb_Holzguete()));
+    connect(pb_profilmanager, SIGNAL(clicked()), this, SLOT(Get_Standard_Profil()));
+    connect(buttonBox, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
+    connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
+}
+
+void AuflagerDialog::oeffnen(Auflager *a, int z, bool typ_zeigen)
+{
+    auflager = a;
+    zeile = z;
+    profil_gewaehlt = false;
+    profil_daten_neu = nullptr;
+    if (!auflager)
+        return;
+    init_input();
+    gb_typ->setVisible(typ_zeigen);
+    set_window_typ();
+    stahl_frei_aktiv();
+    // A listed grade shows its own E, G and density; the record takes them with OK.
+    if (!rb_st_frei->isChecked())
+        stahl_kennwerte(angekreuzt(this, stahl_knoepfe, 5));
+    show();
+}
+
+void AuflagerDialog::show_auflager(Auflager *a, int z) { oeffnen(a, z, true); }
+
+void AuflagerDialog::show_auflager_ohne_typ(Auflager *a, int) { oeffnen(a, -1, false); }
+
+void AuflagerDialog::show_auflager2(Auflager *a) { oeffnen(a, -1, true); }
+
+void AuflagerDialog::stahl_frei_aktiv()
+{
+    const bool frei = rb_st_frei->isChecked();
+    le_name_stahl->setEnabled(frei);
+    gb_stahl_frei->setEnabled(frei);
+}
+
+void AuflagerDialog::stahl_kennwerte(int id)
+{
+    const Stahlguete_Werte *row = St_Guete_Record((ST_GUETE_EC_TABELLE << 16) | (id & 0xFFFF));
+    sb_emod_stahl->setValue(row->E);
+    sb_gmod_stahl->setValue(row->G);
+    sb_dichte_stahl->setValue(7.85);
+}
+
+void AuflagerDialog::init_input()
+{
+    if (!auflager)
+        return;
+    const Auflager &a = *auflager;
+    // A type, kind or grade that no button has (a damaged file) shows the first button; the
+    // record keeps its value unless OK is pressed.
+    if (!ankreuzen(this, typ_knoepfe, a.typ))
+        ankreuzen(this, typ_knoepfe, 0);
+    le_name_frei->setText(a.name);
+    sb_emod_frei->setValue(a.E_frei);
+    sb_gmod_frei->setValue(a.G_frei);
+    sb_I_frei->setValue(a.I_frei);
+    sb_A_frei->setValue(a.A_frei);
+    sb_dichte_frei->setValue(a.dichte_frei);
+    if (!ankreuzen(this, holz_knoepfe, a.holzart))
+        ankreuzen(this, holz_knoepfe, 0);
+    fill_cb_Holzguete();
+    const double g = a.holzguete;
+    if (std::isfinite(g) && g >= 0 && g < cb_holzguete->count())
+        cb_holzguete->setCurrentIndex((int)g);
+    sb_breite->setValue(a.b);
+    sb_hoehe->setValue(a.h);
+    sb_exzentrizitaet_holz->setValue(a.e);
+    sb_masse_zusatz_holz->setValue(a.masse_zusatz_holz);
+    cb_masse_holz_auto->setChecked(a.masse_auto_holz != 0);
+    le_name_stahl->setText(a.name2);
+    if (!ankreuzen(this, stahl_knoepfe, a.stahlguete))
+        ankreuzen(this, stahl_knoepfe, 5);
+    sb_emod_stahl->setValue(a.E_stahl);
+    sb_gmod_stahl->setValue(a.G_stahl);
+    sb_I_stahl->setValue(a.I_stahl);
+    sb_dichte_stahl->setValue(a.dichte_stahl);
+    if (!rb_st_frei->isChecked())
+        sb_dichte_stahl->setValue(7.85);
+    sb_cw_feder->setValue(a.federsteifigkeit);
+    sb_masse_zusatz_frei->setValue(a.masse_zusatz_frei);
+    sb_masse_zusatz_frei_bettung->setValue(a.masse_bettung);
+    sb_A_stahl->setValue(a.A_stahl);
+    sb_exzentrizitaet_stahl->setValue(a.e_stahl);
+    sb_masse_zusatz_stahl->setValue(a.masse_zusatz_stahl);
+    cb_masse_stahl_auto->setChecked(a.masse_auto_stahl != 0);
+}
+
+int AuflagerDialog::typ_der_form() const { return angekreuzt(this, typ_knoepfe, -1); }
+
+void AuflagerDialog::storedata()
+{
+    if (!auflager)
+        return;
+    Auflager &a = *auflager;
+    const int typ = typ_der_form();
+    if (typ >= 0)
+        a.typ = typ;
+    a.name = le_name_frei->text();
+    a.E_frei = sb_emod_frei->value();
+    a.G_frei = sb_gmod_frei->value();
+    a.I_frei = sb_I_frei->value();
+    a.A_frei = sb_A_frei->value();
+    a.dichte_frei = sb_dichte_frei->value();
+    a.holzart = angekreuzt(this, holz_knoepfe, (int)a.holzart);
+    if (cb_holzguete->currentIndex() >= 0 && angekreuzt(this, holz_knoepfe, -1) >= 0)
+        a.holzguete = cb_holzguete->currentIndex();
+    a.b = sb_breite->value();
+    a.h = sb_hoehe->value();
+    a.e = sb_exzentrizitaet_holz->value();
+    a.masse_zusatz_holz = sb_masse_zusatz_holz->value();
+    a.masse_auto_holz = cb_masse_holz_auto->isChecked() ? 1 : 0;
+    a.name2 = le_name_stahl->text();
+    a.stahlguete = angekreuzt(this, stahl_knoepfe, a.stahlguete);
+    a.E_stahl = sb_emod_stahl->value();
+    a.G_stahl = sb_gmod_stahl->value();
+    a.A_stahl = sb_A_stahl->value();
+    a.I_stahl = sb_I_stahl->value();
+    a.e_stahl = sb_exzentrizitaet_stahl->value();
+    a.masse_zusatz_stahl = sb_masse_zusatz_stahl->value();
+    a.dichte_stahl = sb_dichte_stahl->value();
+    a.masse_auto_stahl = cb_masse_stahl_auto->isChecked() ? 1 : 0;
+    a.federsteifigkeit = sb_cw_feder->value();
+    a.masse_zusatz_frei = sb_masse_zusatz_frei->value();
+    a.masse_bettung = sb_masse_zusatz_frei_bettung->value();
+    if (profil_gewaehlt) {
+        std::snprintf(a.profil, sizeof a.profil, "%s", profil_neu);
+        a.profil_daten = profil_daten_neu;
+        profil_gewaehlt = false;
+    }
+    if (zeile >= 0 && hauptfenster && hauptfenster->auflager_model && a.typ >= 0 &&
+        a.typ < hauptfenster->auflager_typen.size() && zeile < hauptfenster->auflager_model->rowCount())
+        hauptfenster->auflager_model->setItem(zeile, 0, new QStandardItem(hauptfenster->auflager_typen[a.typ]));
+    init_Werte();
+    if (nach_speichern)
+        nach_speichern();
+}
+
+void AuflagerDialog::init_Werte()
+{
+    if (!auflager || auflager->typ != 1)
+        return;
+    auflager->A_holz = auflager->b * auflager->h;
+    auflager->I_holz = auflager->b * auflager->h * auflager->h * auflager->h / 12.0;
+}
+
+void AuflagerDialog::set_window_typ()
+{
+    QGroupBox *gruppen[] = {nullptr, gb_holz, gb_stahl, gb_frei, gb_feder};
+    const int typ = typ_der_form();
+    if (typ >= 0) {
+        for (int i = 1; i <= 4; ++i)
+            gruppen[i]->setVisible(i == typ);
+    }
+    QTimer::singleShot(0, this, SLOT(shrink()));
+}
+
+void AuflagerDialog::shrink()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    resize(0, 0);
+}
+
+void AuflagerDialog::fill_cb_Holzguete()
+{
+    const int art = angekreuzt(this, holz_knoepfe, -1);
+    cb_holzguete->clear();
+    cb_holzguete->insertItems(0, guete_liste(art));
+    if (art == 0)
+        cb_holzguete->setCurrentIndex(5);
+}
+
+void AuflagerDialog::change_stahlguete()
+{
+    stahl_frei_aktiv();
+    if (rb_st_frei->isChecked())
+        return;
+    stahl_kennwerte(angekreuzt(this, stahl_knoepfe, 5));
+}
+
+void AuflagerDialog::Get_Standard_Profil()
+{
+    if (!auflager)
+        return;
+    Enable_Profile_Manager();
+    const char *n = Profilmanager_Auswahl(profil_gewaehlt ? profil_neu : auflager->profil);
+    if (!n || !*n)
+        return;
+    Profile_Data *p = Find_ProfilData_Record(n);
+    if (!p) {
+        const std::string text = std::string("Das Profil \"") + n + "\" steht nicht in der Profiltabelle.";
+        WKE_Message_Box(WKE_BOX_WARNING, "Profil", text.c_str());
+        return;
+    }
+    std::snprintf(profil_neu, sizeof profil_neu, "%s", n);
+    profil_daten_neu = p;
+    profil_gewaehlt = true;
+    sb_A_stahl->setValue(p->values[PROFIL_A]);
+    sb_I_stahl->setValue(p->values[PROFIL_I]);
+    le_name_stahl->setText(QString::fromLatin1(profil_neu));
+}
+
+void AuflagerDialog::show_helpview() { Helpview("Auflager"); }
+
+const char *Profilmanager_Auswahl(const char *aktuell)
+{
+    static char auswahl[Profile_Answer_Size];
+    if (FindWKEWindow(Profile_Manager_Title_New, (int)std::strlen(Profile_Manager_Title_New))) {
+        WKE_Message_Box(WKE_BOX_INFO, "Profilmanager",
+                        "Der Profilmanager ist bereits aktiv.\n"
+                        "Bitte schlie\xE1" "en Sie das Fenster\n"
+                        "und versuchen es erneut.");
+        return nullptr;
+    }
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return nullptr;
+    const std::string antwort = std::string(temp) + "/PROFIL";
+    std::remove(antwort.c_str());
+    const char *exec = WKEGetEnv("EXEC");
+    if (!exec)
+        return nullptr;
+    const std::string programm = std::string(exec) + "/" + Profile_Manager_Program;
+    if (access(programm.c_str(), X_OK) != 0) {
+        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", "Der Profilmanager ist nicht installiert.");
+        return nullptr;
+    }
+    const std::string vorgabe = std::string("DEFAULT=") + (aktuell ? aktuell : "");
+    const char *argv[] = {programm.c_str(), "TRANSFER", vorgabe.c_str(), nullptr};
+    if (WKESpawnv(0, programm.c_str(), argv) < 0) {
+        // Not started or ended abnormally: whatever lies in TEMP is no answer of this run.
+        std::remove(antwort.c_str());
+        return nullptr;
+    }
+    return Read_Profile_Answer(antwort.c_str(), auswahl);
+}
