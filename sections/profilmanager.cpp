@@ -4,7 +4,7 @@
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
 #include "platform/wke_screen.h"
-#include "platform/wke_sheetbox.h"
+#include "platform/wke_sheets.h"
 #include "platform/wke_user.h"
 #include "sections/dwqb.h"
 #include "support/textroutines.h"
