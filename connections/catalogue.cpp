@@ -1,0 +1,680 @@
+// Fastener catalogue files, their readers and accessors.
+
+#include "connections/catalogue.h"
+
+#include "materials/matlisten.h"
+#include "platform/ps_list.h"
+#include "platform/wke_env.h"
+#include "support/ttool.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// How the words after the leading numbers of a pin data line are read.
+enum class Rest {
+    LENGTHS,        // every word a length
+    STAPLE,         // lengths; second values on the next line
+    PAIRS,          // length and value pairs
+    FAK_LEF,        // lengths; value = fak_lef * length
+    ASSY,           // format 1 as FAK_LEF, format 2: lengths then values
+    SPAX_VG,        // lengths; value = length minus the deduction of its range
+};
+
+// Leading fields of a pin data line, in the order of the line.
+enum Field { F_D, F_D1, F_DK, F_DS, F_FAK, F_K, F_X100, F_X200, F_XGT };
+
+struct Pin_Family {
+    const char *file;
+    const char *format;
+    int leading;
+    Field fields[7];
+    Rest rest;
+};
+
+const Pin_Family NAGEL = {"ec5_nagel.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::LENGTHS};
+const Pin_Family KLAMMER = {"ec5_klammer.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::STAPLE};
+const Pin_Family SONDERNAGEL = {"ec5_sondernagel.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::PAIRS};
+const Pin_Family SIMPSON_CNA = {"ec5_simpson_cna.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::PAIRS};
+const Pin_Family SIMPSON_CSA = {"ec5_simpson_csa.dat", "%lf %lf%lf %lf", 4, {F_D, F_D1, F_DS, F_DK},
+                                Rest::PAIRS};
+const Pin_Family SCHRAUBE = {"ec5_schraube.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DK, F_K, F_FAK},
+                             Rest::FAK_LEF};
+const Pin_Family ASSY_Z = {"ec5_assy_plus_vg_z.dat", "%lf %lf %lf %lf %lf", 5,
+                           {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
+const Pin_Family ASSY_S = {"ec5_assy_plus_vg_s.dat", "%lf %lf %lf %lf %lf", 5,
+                           {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
+const Pin_Family SPAX_S_VG = {"ec5_spax_s_vg.dat", "%lf %lf %lf %lf %lf %lf %lf", 7,
+                              {F_D, F_D1, F_DK, F_K, F_X100, F_X200, F_XGT}, Rest::SPAX_VG};
+const Pin_Family SPAX_S_TG = {"ec5_spax_s_tg.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DS, F_DK, F_K},
+                              Rest::PAIRS};
+const Pin_Family SPAX_T_TG = {"ec5_spax_t_tg.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DS, F_DK, F_K},
+                              Rest::PAIRS};
+
+struct Pin_Block {
+    int format;
+    int count;
+    EC5_Pin_Fastener_Data entry[EC5_CATALOGUE_ENTRIES];
+    int loaded;
+};
+
+struct Connector_Block {
+    int format;
+    int count;
+    EC5_Connector_Data entry[EC5_CATALOGUE_ENTRIES];
+    int loaded;
+};
+
+// Block order of the pin families.
+enum Pin_Id { P_NAGEL, P_KLAMMER, P_SCHRAUBE, P_SPAX_S_TG, P_SPAX_T_TG, P_SPAX_S_VG, P_ASSY_Z, P_ASSY_S,
+              P_SONDERNAGEL, P_CNA, P_CSA, P_COUNT };
+enum Connector_Id { C_A1, C_C1, C_C5, C_C10, C_B1, C_C2, C_C11, C_COUNT };
+
+Pin_Block pin_blocks[P_COUNT];
+Connector_Block connector_blocks[C_COUNT];
+
+struct Builtin_List {
+    int count;
+    double d[31];
+};
+Builtin_List dowels, bolts;
+
+std::string last_error;
+
+// Connector line fields, addressed by name.
+enum CField { DC, HC, HE, T, R, T1, A1, A2, D1, D2, D3, D4, D5, H1, H2, H3, DBMIN, DBMAX, FF, I1, I2, CF_END };
+
+double *Connector_Field(EC5_Connector_Data &e, int f)
+{
+    double *slots[] = {&e.dc, &e.hc, &e.he, &e.t, &e.r, &e.t1, &e.a1, &e.a2, &e.d1, &e.d2, &e.d3, &e.d4,
+                       &e.d5, &e.h1, &e.h2, &e.h3, &e.db_min, &e.db_max, &e.F};
+    return f >= 0 && f < I1 ? slots[f] : nullptr;
+}
+
+struct Connector_Layout {
+    const char *format;
+    int fields[16];
+    int n;
+};
+
+const Connector_Layout L_A1 = {"%lf %lf %lf %lf%lf %lf%lf%lf", {DC, HC, HE, T, R, DBMIN, DBMAX, FF}, 8};
+const Connector_Layout L_C1 = {"%lf %lf %lf %lf %lf %d%d%lf %lf%lf%lf",
+                               {DC, HC, HE, T, D1, I1, I2, H2, DBMIN, DBMAX, FF}, 11};
+const Connector_Layout L_C10 = {"%lf %lf %lf %lf %lf %lf %lf %lf %d %lf%lf%lf",
+                                {DC, HC, HE, T, D1, D2, D3, D4, I1, DBMIN, DBMAX, FF}, 12};
+const Connector_Layout L_C2 = {"%lf %lf %lf %lf %lf %lf %d%d %lf%lf%lf",
+                               {DC, HC, HE, T, D2, H3, I1, I2, DBMIN, DBMAX, FF}, 11};
+const Connector_Layout L_C11 = {"%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf%lf%lf",
+                                {DC, HC, HE, T, D1, D2, D3, D4, D5, R, H1, I1, DBMIN, DBMAX, FF}, 15};
+const Connector_Layout L_B1_OLD = {"%lf %lf %lf %lf %lf %lf %lf %lf%lf%lf",
+                                   {DC, HE, HC, T, T1, D1, D2, DBMIN, DBMAX, FF}, 10};
+const Connector_Layout L_B1 = {"%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf%lf%lf",
+                               {DC, HE, HC, T, T1, D1, D2, D3, D4, R, H1, A1, A2, DBMIN, DBMAX, FF}, 16};
+
+// A catalogue file read line by line: comment lines are skipped, a line longer than the limit is
+// refused instead of being split, line ends LF and CR LF are accepted.
+class Catalogue_File {
+public:
+    explicit Catalogue_File(const char *name) : name_(name)
+    {
+        std::string path = CurOb_Privat_Datapath() ? CurOb_Privat_Datapath() : "";
+        if (!path.empty() && path.back() != '/')
+            path += '/';
+        path += name;
+        fp_ = std::fopen(path.c_str(), "r");
+    }
+    ~Catalogue_File()
+    {
+        if (fp_)
+            std::fclose(fp_);
+    }
+    Catalogue_File(const Catalogue_File &) = delete;
+    Catalogue_File &operator=(const Catalogue_File &) = delete;
+
+    bool open() const { return fp_ != nullptr; }
+
+    // The next non-comment line; false at the end of the file or for an overlong line (then
+    // too_long() is true).
+    bool Next(std::string &line)
+    {
+        for (;;) {
+            if (!Raw(line))
+                return false;
+            if (line.empty() || line[0] != '#')
+                return true;
+        }
+    }
+    bool too_long() const { return too_long_; }
+
+    int Fail(const char *what)
+    {
+        last_error = std::string(name_) + ": " + what;
+        return 0;
+    }
+
+private:
+    bool Raw(std::string &line)
+    {
+        line.clear();
+        int c;
+        bool any = false;
+        while ((c = std::fgetc(fp_)) != EOF) {
+            any = true;
+            if (c == '\n')
+                break;
+            line += static_cast<char>(c);
+            if (line.size() > EC5_CATALOGUE_LINE + 1) {  // room for a CR before the LF
+                too_long_ = true;
+                return false;
+            }
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > EC5_CATALOGUE_LINE) {
+            too_long_ = true;
+            return false;
+        }
+        return any;
+    }
+
+    const char *name_;
+    FILE *fp_ = nullptr;
+    bool too_long_ = false;
+};
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// Reads one integer header line ("%d").
+bool Read_Int_Line(Catalogue_File &f, int &value, const char *what, int &result)
+{
+    std::string line;
+    if (!f.Next(line)) {
+        result = f.Fail(f.too_long() ? "Zeile zu lang" : what);
+        return false;
+    }
+    if (std::sscanf(line.c_str(), "%d", &value) != 1) {
+        result = f.Fail(what);
+        return false;
+    }
+    return true;
+}
+
+// The words of a line after the first `skip`, each converted with "%lf"; false when a word does
+// not convert or is not a finite number.
+bool Words_After(const std::string &line, int skip, int &words, double *out, int room, int &n_out)
+{
+    char **w = nullptr;
+    int count = 0;
+    if (!Split_Words(line.c_str(), &count, &w))
+        return false;
+    bool ok = true;
+    words = count;
+    n_out = 0;
+    for (int i = skip; i < count; ++i) {
+        double v;
+        char extra;
+        if (std::sscanf(w[i], "%lf%c", &v, &extra) != 1 || !Finite(v)) {
+            ok = false;
+            break;
+        }
+        if (n_out < room)
+            out[n_out] = v;
+        ++n_out;
+    }
+    for (int i = 0; i < count; ++i)
+        std::free(w[i]);
+    std::free(w);
+    return ok;
+}
+
+void Set_Field(EC5_Pin_Fastener_Data &e, Field f, double v)
+{
+    switch (f) {
+    case F_D: e.d = v; break;
+    case F_D1: e.d1 = v; break;
+    case F_DK: e.dk = v; break;
+    case F_DS: e.ds = v; break;
+    case F_FAK: e.fak_lef = v; break;
+    case F_K: e.k = v; break;
+    case F_X100: e.xLE100 = v; break;
+    case F_X200: e.xLE200 = v; break;
+    case F_XGT: e.xGT200 = v; break;
+    }
+}
+
+int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
+{
+    if (block.loaded)
+        return 1;
+    Catalogue_File f(fam.file);
+    if (!f.open())
+        return f.Fail("Datei kann nicht ge\x94" "ffnet werden");
+    std::string line;
+    // A file without any non-comment line loads with no entries.
+    if (!f.Next(line)) {
+        if (f.too_long())
+            return f.Fail("Zeile zu lang");
+        block.loaded = 1;
+        last_error.clear();
+        return 1;
+    }
+    int format;
+    if (std::sscanf(line.c_str(), "%d", &format) != 1)
+        return f.Fail("Formatnummer fehlt");
+    block.format = format;
+    int count, result = 0;
+    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
+        return result;
+    if (count < 0 || count > EC5_CATALOGUE_ENTRIES)
+        return f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
+    block.count = count;
+    for (int i = 0; i < count; ++i) {
+        if (!f.Next(line))
+            return f.Fail(f.too_long() ? "Zeile zu lang" : "Datei endet vor dem letzten Eintrag");
+        EC5_Pin_Fastener_Data e = block.entry[i];
+        double lead[7] = {0, 0, 0, 0, 0, 0, 0};
+        int got = std::sscanf(line.c_str(), fam.format, &lead[0], &lead[1], &lead[2], &lead[3], &lead[4],
+                              &lead[5], &lead[6]);
+        if (got != fam.leading)
+            return f.Fail("Datenzeile nicht lesbar");
+        for (int k = 0; k < fam.leading; ++k) {
+            if (!Finite(lead[k]))
+                return f.Fail("Wert ist keine Zahl");
+            Set_Field(e, fam.fields[k], lead[k]);
+        }
+        bool pairs = fam.rest == Rest::PAIRS || (fam.rest == Rest::ASSY && block.format == 2);
+        bool lengths_only = fam.rest == Rest::LENGTHS || fam.rest == Rest::STAPLE || fam.rest == Rest::FAK_LEF ||
+                            fam.rest == Rest::SPAX_VG || (fam.rest == Rest::ASSY && block.format == 1);
+        double rest[2 * EC5_CATALOGUE_LENGTHS + 1];
+        int words = fam.leading, n = 0;
+        // An ASSY-plus VG file of another format reads nothing after the leading numbers.
+        if ((pairs || lengths_only) && !Words_After(line, fam.leading, words, rest, 2 * EC5_CATALOGUE_LENGTHS + 1, n))
+            return f.Fail("Datenzeile nicht lesbar");
+        int extra = words - fam.leading;
+        int n_l = e.n_l;
+        if (pairs)
+            n_l = extra / 2;
+        else if (lengths_only)
+            n_l = extra;
+        if ((pairs || lengths_only) && (n_l > EC5_CATALOGUE_LENGTHS || n > 2 * EC5_CATALOGUE_LENGTHS + 1))
+            return f.Fail("mehr als 30 L\x84ngen");
+        if (pairs || lengths_only)
+            e.n_l = n_l;
+        for (int j = 0; j < n_l && (pairs || lengths_only); ++j) {
+            if (fam.rest == Rest::ASSY && pairs) {
+                e.lengths[j] = rest[j];
+                e.values[j] = rest[n_l + j];
+            } else if (pairs) {
+                e.lengths[j] = rest[2 * j];
+                e.values[j] = rest[2 * j + 1];
+            } else {
+                double l = rest[j];
+                e.lengths[j] = l;
+                if (fam.rest == Rest::FAK_LEF || fam.rest == Rest::ASSY)
+                    e.values[j] = e.fak_lef * l;
+                else if (fam.rest == Rest::SPAX_VG)
+                    e.values[j] = l - (l < 100 ? e.xLE100 : l < 200 ? e.xLE200 : e.xGT200);
+            }
+        }
+        if (fam.rest == Rest::STAPLE) {
+            if (!f.Next(line))
+                return f.Fail(f.too_long() ? "Zeile zu lang" : "Zeile der beharzten L\x84ngen fehlt");
+            double v[EC5_CATALOGUE_LENGTHS + 1];
+            int vw = 0, vn = 0;
+            if (!Words_After(line, 0, vw, v, EC5_CATALOGUE_LENGTHS + 1, vn) || vn < e.n_l)
+                return f.Fail("Zeile der beharzten L\x84ngen nicht lesbar");
+            for (int j = 0; j < e.n_l; ++j)
+                e.values[j] = v[j];
+        }
+        block.entry[i] = e;
+    }
+    block.loaded = 1;
+    last_error.clear();
+    return 1;
+}
+
+// `layout` null: the B1 file, whose layout follows its format number.
+int Read_Connector_Family(const char *file, Connector_Block &block, const Connector_Layout *layout)
+{
+    if (block.loaded)
+        return 1;
+    Catalogue_File f(file);
+    if (!f.open())
+        return f.Fail("Datei kann nicht ge\x94" "ffnet werden");
+    std::string line;
+    if (!f.Next(line)) {
+        if (f.too_long())
+            return f.Fail("Zeile zu lang");
+        block.loaded = 1;
+        last_error.clear();
+        return 1;
+    }
+    int format;
+    if (std::sscanf(line.c_str(), "%d", &format) != 1)
+        return f.Fail("Formatnummer fehlt");
+    block.format = format;
+    int count, result = 0;
+    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
+        return result;
+    if (count < 0 || count > EC5_CATALOGUE_ENTRIES)
+        return f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
+    block.count = count;
+    if (!layout)
+        layout = format <= 1 ? &L_B1_OLD : &L_B1;
+    for (int i = 0; i < count; ++i) {
+        if (!f.Next(line))
+            return f.Fail(f.too_long() ? "Zeile zu lang" : "Datei endet vor dem letzten Eintrag");
+        double dv[16] = {};
+        int iv[16] = {};
+        void *args[16];
+        for (int k = 0; k < 16; ++k)
+            args[k] = k < layout->n && (layout->fields[k] == I1 || layout->fields[k] == I2)
+                          ? static_cast<void *>(&iv[k])
+                          : static_cast<void *>(&dv[k]);
+        int got = std::sscanf(line.c_str(), layout->format, args[0], args[1], args[2], args[3], args[4], args[5],
+                              args[6], args[7], args[8], args[9], args[10], args[11], args[12], args[13],
+                              args[14], args[15]);
+        if (got != layout->n)
+            return f.Fail("Datenzeile nicht lesbar");
+        EC5_Connector_Data e = block.entry[i];
+        for (int k = 0; k < layout->n; ++k) {
+            int fld = layout->fields[k];
+            if (fld == I1)
+                e.i1 = iv[k];
+            else if (fld == I2)
+                e.i2 = iv[k];
+            else if (!Finite(dv[k]))
+                return f.Fail("Wert ist keine Zahl");
+            else
+                *Connector_Field(e, fld) = dv[k];
+        }
+        block.entry[i] = e;
+    }
+    block.loaded = 1;
+    last_error.clear();
+    return 1;
+}
+
+// Pin block of a type served by the accessors (0..24, 34..42); null otherwise.
+Pin_Block *Pin_Block_of(int type)
+{
+    unsigned t = static_cast<unsigned>(type);
+    if (t == 0) return &pin_blocks[P_NAGEL];
+    if (t == 1) return &pin_blocks[P_KLAMMER];
+    if (t >= 2 && t <= 10) return &pin_blocks[P_SCHRAUBE];
+    if (t == 11) return &pin_blocks[P_SPAX_S_TG];
+    if (t == 12) return &pin_blocks[P_SPAX_T_TG];
+    if (t == 13) return &pin_blocks[P_SPAX_S_VG];
+    if (t == 14) return &pin_blocks[P_ASSY_Z];
+    if (t == 15) return &pin_blocks[P_ASSY_S];
+    if ((t >= 16 && t <= 24) || (t >= 34 && t <= 42)) return &pin_blocks[P_SONDERNAGEL];
+    return nullptr;
+}
+
+Connector_Block *Connector_Block_of(int type)
+{
+    switch (type) {
+    case 25: return &connector_blocks[C_A1];
+    case 26: return &connector_blocks[C_C1];
+    case 27: return &connector_blocks[C_C5];
+    case 28: return &connector_blocks[C_C10];
+    case 31: return &connector_blocks[C_B1];
+    case 32: return &connector_blocks[C_C2];
+    case 33: return &connector_blocks[C_C11];
+    default: return nullptr;
+    }
+}
+
+// The entry i of a pin type, null when i is outside the loaded entries.
+const EC5_Pin_Fastener_Data *Pin_Entry(int type, int i)
+{
+    Pin_Block *b = Pin_Block_of(type);
+    if (!b || i < 0 || i >= b->count || i >= EC5_CATALOGUE_ENTRIES)
+        return nullptr;
+    return &b->entry[i];
+}
+
+const EC5_Connector_Data *Connector_Entry(int type, int i)
+{
+    Connector_Block *b = Connector_Block_of(type);
+    if (!b || i < 0 || i >= b->count || i >= EC5_CATALOGUE_ENTRIES)
+        return nullptr;
+    return &b->entry[i];
+}
+
+PS_List_Entry *Fill_Diameter_List(int which, int type, int colour, int *count)
+{
+    Mat_Listen_Check();
+    Mat_VM_Arbeitsliste list = Mat_VM_Liste(which);
+    int n = Get_Fastener_Data_Count(type);
+    if (count)
+        *count = n;
+    if (n <= 0 || !list.eintraege)
+        return list.eintraege;
+    if (n > list.anzahl)
+        n = list.anzahl;
+    for (int i = 0; i < n; ++i) {
+        char *text = list.texte + i * MAT_VM_TEXTLAENGE;
+        std::snprintf(text, MAT_VM_TEXTLAENGE, "%6.2lf mm", Get_Fastener_Diameter(type, i));
+        list.eintraege[i].color = colour;
+        list.eintraege[i].text = text;
+    }
+    return list.eintraege;
+}
+
+}  // namespace
+
+int Read_ec5_Nagel() { return Read_Pin_Family(NAGEL, pin_blocks[P_NAGEL]); }
+int Read_ec5_Klammer() { return Read_Pin_Family(KLAMMER, pin_blocks[P_KLAMMER]); }
+int Read_ec5_Schraube() { return Read_Pin_Family(SCHRAUBE, pin_blocks[P_SCHRAUBE]); }
+int Read_ec5_Spax_S_TG() { return Read_Pin_Family(SPAX_S_TG, pin_blocks[P_SPAX_S_TG]); }
+int Read_ec5_Spax_T_TG() { return Read_Pin_Family(SPAX_T_TG, pin_blocks[P_SPAX_T_TG]); }
+int Read_ec5_Spax_S_VG() { return Read_Pin_Family(SPAX_S_VG, pin_blocks[P_SPAX_S_VG]); }
+int Read_ec5_Assy_Plus_VG_Z() { return Read_Pin_Family(ASSY_Z, pin_blocks[P_ASSY_Z]); }
+int Read_ec5_Assy_Plus_VG_S() { return Read_Pin_Family(ASSY_S, pin_blocks[P_ASSY_S]); }
+int Read_ec5_Sondernagel() { return Read_Pin_Family(SONDERNAGEL, pin_blocks[P_SONDERNAGEL]); }
+int Read_ec5_Simpson_CNA() { return Read_Pin_Family(SIMPSON_CNA, pin_blocks[P_CNA]); }
+int Read_ec5_Simpson_CSA() { return Read_Pin_Family(SIMPSON_CSA, pin_blocks[P_CSA]); }
+int Read_ec5_Ringduebel_A1() { return Read_Connector_Family("ec5_ringduebel_a1.dat", connector_blocks[C_A1], &L_A1); }
+int Read_ec5_Schduebel_C1() { return Read_Connector_Family("ec5_schduebel_c1.dat", connector_blocks[C_C1], &L_C1); }
+int Read_ec5_Schduebel_C5() { return Read_Connector_Family("ec5_schduebel_c5.dat", connector_blocks[C_C5], &L_C1); }
+int Read_ec5_Schduebel_C10()
+{
+    return Read_Connector_Family("ec5_schduebel_c10.dat", connector_blocks[C_C10], &L_C10);
+}
+int Read_ec5_Schduebel_B1() { return Read_Connector_Family("ec5_schduebel_B1.dat", connector_blocks[C_B1], nullptr); }
+int Read_ec5_Schduebel_C2() { return Read_Connector_Family("ec5_schduebel_c2.dat", connector_blocks[C_C2], &L_C2); }
+int Read_ec5_Schduebel_C11()
+{
+    return Read_Connector_Family("ec5_schduebel_c11.dat", connector_blocks[C_C11], &L_C11);
+}
+
+int Init_Dowel_Bolt_Diameters()
+{
+    static const double DOWELS[] = {6, 8, 10, 12, 16, 20, 24};
+    static const double BOLTS[] = {6, 8, 10, 12, 16, 20, 24, 30};
+    dowels.count = 7;
+    for (int i = 0; i < 7; ++i)
+        dowels.d[i] = DOWELS[i];
+    bolts.count = 8;
+    for (int i = 0; i < 8; ++i)
+        bolts.d[i] = BOLTS[i];
+    return 1;
+}
+
+const char *Fastener_Catalogue_Error() { return last_error.c_str(); }
+
+int Fastener_Catalogue_Loaded(int type)
+{
+    if (type == 29)
+        return dowels.count > 0;
+    if (type == 30)
+        return bolts.count > 0;
+    if (type == 45)
+        return pin_blocks[P_CNA].loaded;
+    if (type == 46)
+        return pin_blocks[P_CSA].loaded;
+    if (Pin_Block *b = Pin_Block_of(type))
+        return b->loaded;
+    if (Connector_Block *b = Connector_Block_of(type))
+        return b->loaded;
+    return 0;
+}
+
+int Get_Fastener_Data_Count(int type)
+{
+    if (type == 29)
+        return dowels.count;
+    if (type == 30)
+        return bolts.count;
+    if (Pin_Block *b = Pin_Block_of(type))
+        return b->count;
+    if (Connector_Block *b = Connector_Block_of(type))
+        return b->count;
+    return 0;
+}
+
+int Get_Fastener_Length_Count(int type, int i)
+{
+    const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i);
+    return e ? e->n_l : 0;
+}
+
+double Get_Fastener_Length(int type, int i, int j)
+{
+    const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i);
+    return e && j >= 0 && j < e->n_l && j < EC5_CATALOGUE_LENGTHS ? e->lengths[j] : 0.0;
+}
+
+double Get_Fastener_Length_Value(int type, int i, int j)
+{
+    const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i);
+    return e && j >= 0 && j < e->n_l && j < EC5_CATALOGUE_LENGTHS ? e->values[j] : 0.0;
+}
+
+int Find_Fastener_Diameter_Index(int type, double x)
+{
+    int found = 0;
+    if (type == 29 || type == 30) {
+        const Builtin_List &l = type == 29 ? dowels : bolts;
+        for (int i = 0; i < l.count; ++i)
+            if (std::fabs(l.d[i] - x) < 0.001)
+                found = i;
+        return found;
+    }
+    Pin_Block *b = Pin_Block_of(type);
+    if (!b)
+        return 0;
+    for (int i = 0; i < b->count && i < EC5_CATALOGUE_ENTRIES; ++i)
+        if (std::fabs(b->entry[i].d - x) < 0.001)
+            found = i;
+    return found;
+}
+
+int Find_Fastener_Length_Index(int type, int i, double x)
+{
+    const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i);
+    int found = 0;
+    for (int j = 0; e && j < e->n_l && j < EC5_CATALOGUE_LENGTHS; ++j)
+        if (std::fabs(e->lengths[j] - x) < 0.01)
+            found = j;
+    return found;
+}
+
+double Get_Pin_Fastener_Param(int type, int i, const char *key)
+{
+    const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i);
+    if (!e || !key)
+        return 0.0;
+    if (!std::strcmp(key, "d")) return e->d;
+    if (!std::strcmp(key, "d1")) return e->d1;
+    if (!std::strcmp(key, "dk")) return e->dk;
+    if (!std::strcmp(key, "ds")) return e->ds;
+    if (!std::strcmp(key, "fak_lef")) return e->fak_lef;
+    if (!std::strcmp(key, "k")) return e->k;
+    if (!std::strcmp(key, "xLE100")) return e->xLE100;
+    if (!std::strcmp(key, "xLE200")) return e->xLE200;
+    if (!std::strcmp(key, "xGT200")) return e->xGT200;
+    if (!std::strcmp(key, "n_l")) return e->n_l;
+    return 0.0;
+}
+
+double Get_Connector_Param(int type, int i, const char *key)
+{
+    static const char *const KEYS[] = {"dc", "hc", "he", "t", "r", "t1", "a1", "a2", "d1", "d2",
+                                       "d3", "d4", "d5", "h1", "h2", "h3", "db_min", "db_max", "F"};
+    const EC5_Connector_Data *e = Connector_Entry(type, i);
+    if (!e || !key)
+        return 0.0;
+    EC5_Connector_Data copy = *e;
+    for (int k = 0; k < I1; ++k)
+        if (!std::strcmp(key, KEYS[k]))
+            return *Connector_Field(copy, k);
+    return 0.0;
+}
+
+double Get_Fastener_Diameter(int type, int i)
+{
+    if (type == 29 || type == 30) {
+        const Builtin_List &l = type == 29 ? dowels : bolts;
+        return i >= 0 && i < l.count ? l.d[i] : 0.0;
+    }
+    if (const EC5_Pin_Fastener_Data *e = Pin_Entry(type, i))
+        return e->d;
+    if (Connector_Block_of(type))
+        return Get_Connector_Param(type, i, "dc");
+    return 0.0;
+}
+
+const EC5_Pin_Fastener_Data *Get_Simpson_Fastener_Entry(int type, int i)
+{
+    if (type != 45 && type != 46)
+        return nullptr;
+    const Pin_Block &b = pin_blocks[type == 45 ? P_CNA : P_CSA];
+    return i >= 0 && i < b.count && i < EC5_CATALOGUE_ENTRIES ? &b.entry[i] : nullptr;
+}
+
+PS_List_Entry *Fill_Fastener_Diameter_List(int type, int colour, int *count)
+{
+    return Fill_Diameter_List(2, type, colour, count);
+}
+
+PS_List_Entry *Fill_Fastener_Diameter_List_2(int type, int colour, int *count)
+{
+    return Fill_Diameter_List(3, type, colour, count);
+}
+
+PS_List_Entry *Fill_Fastener_Length_List(int type, int i, int colour, int *count)
+{
+    Mat_Listen_Check();
+    Mat_VM_Arbeitsliste list = Mat_VM_Liste(1);
+    int n = Get_Fastener_Length_Count(type, i);
+    if (count)
+        *count = n;
+    if (n <= 0 || !list.eintraege)
+        return list.eintraege;
+    if (n > list.anzahl)
+        n = list.anzahl;
+    for (int j = 0; j < n; ++j) {
+        char *text = list.texte + j * MAT_VM_TEXTLAENGE;
+        std::snprintf(text, MAT_VM_TEXTLAENGE, "%3.0lf mm", Get_Fastener_Length(type, i, j));
+        list.eintraege[j].color = colour;
+        list.eintraege[j].text = text;
+    }
+    return list.eintraege;
+}
+
+void Fastener_Catalogue_Reset()
+{
+    for (Pin_Block &b : pin_blocks)
+        b = Pin_Block{};
+    for (Connector_Block &b : connector_blocks)
+        b = Connector_Block{};
+    dowels = Builtin_List{};
+    bolts = Builtin_List{};
+    last_error.clear();
+}

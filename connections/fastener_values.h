@@ -1,0 +1,51 @@
+#pragma once
+// Characteristic values of fasteners as functions of the diameter: yield moments, tensile
+// capacities of approved screws, embedding strengths of timber and boards, the thread diameter of
+// bolts, the bearing of bolts in steel plates and the spacings of approved screws with drill
+// tips. N, mm, Nmm; angles in radians. Diameter thresholds are inclusive.
+
+#include "connections/connection.h"
+
+// Yield moments [Nmm].
+double Calc_My_Pin(double d, double fu);          // 0.3 fu d^2.6 (round nails, dowels, bolts)
+double Calc_My_Square_Nail(double d, double fu);  // 0.45 fu d^2.6 (square and grooved nails)
+double Calc_My_Wood_Screw(double d, double fu);   // 0.15 fu d^2.6
+double Calc_My_Staple(double d);                  // 150 d^3
+double Get_My_Simpson_CSA(double d, int variant);
+double Get_My_Spax(double d);
+double Get_My_Spax_Reduced(double d);
+double Get_My_Assy(double d);
+double Get_My_Assy_Reduced(double d);
+
+// Tensile capacities of approved screws [N].
+double Get_Ftens_Spax(double d);
+double Get_Ftens_Spax_Reduced(double d);
+double Get_Ftens_Assy(double d, int full_thread);
+double Get_Ftens_Assy_Reduced(double d);
+
+// Stress diameter of a bolt's thread.
+double Bolt_Thread_Diameter(double d);
+
+// Embedding strengths [N/mm^2].
+double Calc_fh_Timber(double d, double rho, int predrilled);
+double Calc_fh_Plywood(double d, double rho, int predrilled);
+double Calc_fh_Board(double d, double t, int bolt);
+double Calc_fh_Hardboard(double d, double t);
+double Calc_fh_Gypsum_Board(double d, double t);
+double Calc_fh_37(double d);
+double Calc_fh_Inclined_Screw(double d, double rho, double phi1, double phi2, double phi3);
+
+// Bolts in steel plates (hole d0 = d when fitted, else d + 1).
+void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1, double *e2, double *p2);
+double Calc_Steel_Alpha_b(double d, int fitted);
+double Calc_Steel_k1(double d, int fitted);
+double Calc_Steel_Bearing(double d, int fitted, double F, double *k1, double *alpha_b);
+double Calc_Steel_Bearing_Resistance(double d, double fu, int fitted, double t, double unused_1, double unused_2,
+                                     double *k1, double *alpha_b);
+
+// Minimum spacings of approved screws with drill tips; 1 when written, 0 when the rule does not
+// apply (predrilled, not solid timber or glulam, or another tip).
+int Calc_Assy_Drill_Tip_Spacings_A(EC5_User_Screw screw, int predrilled, int mat, double alpha, double *a1,
+                                   double *a2, double *a3t, double *a3c, double *a4t, double *a4c);
+int Calc_Assy_Drill_Tip_Spacings_B(EC5_User_Screw screw, int predrilled, int mat, double alpha, double *a1,
+                                   double *a2, double *a3t, double *a3c, double *a4t, double *a4c);

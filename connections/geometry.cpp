@@ -1,0 +1,273 @@
+// Connection geometry checks.
+
+#include "connections/geometry.h"
+
+#include "connections/catalogue.h"
+#include "materials/holzgueten.h"
+#include "nad/nadec5.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Solid(int m) { return m == 0 || m == 1 || m == -10; }
+bool Plate(int m) { return m == 12 || m == 16; }
+bool Board(int m) { return m == 4 || m == 5 || m == 7 || m == 8 || m == 9; }
+bool LVL_Type(int m)
+{
+    return m == 6 || m == 10 || m == 11 || m == 18 || m == 19 || (m >= -13 && m <= -10);
+}
+bool Timber(int m) { return !Plate(m) && !Board(m) && !LVL_Type(m); }
+bool Osb_Particle_Fibre(int m) { return m == 4 || m == 7 || m == 8; }
+
+bool Pin_With_Steel_Rule(int t)
+{
+    return (t >= 1 && t <= 10) || (t >= 16 && t <= 24) || (t >= 34 && t <= 42) || t == 45 || t == 46;
+}
+bool Spax(int t) { return (t >= 11 && t <= 13) || t == 44; }
+bool Assy(int t) { return t == 14 || t == 15 || t == 43; }
+bool Connector(int t) { return (t >= 25 && t <= 28) || (t >= 31 && t <= 33); }
+bool Special_Nail(int t) { return (t >= 16 && t <= 24) || (t >= 34 && t <= 42) || t == 45 || t == 46; }
+bool Nail_Family(int t) { return t == 0 || t == 1 || Special_Nail(t); }
+
+int Family_Spax(const EC5_Connection &c)
+{
+    const int m1 = c.mat1, m2 = c.mat2;
+    const double d = c.d;
+    if (Board(m2))
+        return 64;
+    switch (m1) {
+    case 4: case 7:
+        if (c.t1 < std::max(1.2 * d, 8.0)) return 65;
+        break;
+    case 8:
+        if (c.t1 < std::max(1.2 * d, 6.0)) return 65;
+        break;
+    case 9:
+        return c.t1 < std::max(1.2 * d, 6.0) ? 65 : 28;
+    case 5:
+        return c.t1 < 1.2 * d ? 65 : 27;
+    case 6:
+        if (c.t1 < 6.0) return 65;
+        break;
+    default:
+        if (Timber(m1) && c.t1 < 12.0) return 65;
+        break;
+    }
+    if (d > 11.9 && c.dw < c.dk && (Osb_Particle_Fibre(m1) || LVL_Type(m1)))
+        return 34;
+    if (LVL_Type(m1) && c.t1 < 1.2 * d)
+        return 33;
+    if (LVL_Type(m2) && c.t2 < 1.2 * d)
+        return 33;
+    if (c.type == 13 && !c.predrilled) {
+        const bool m2_rule = Timber(m2) || LVL_Type(m2);
+        if (Timber(m1) || Plate(m1)) {
+            if (Timber(m1) && c.t1 < 30) return 36;
+            if (m2_rule && c.t2 < 30) return 39;
+            if (d >= 12) {
+                if (Timber(m1) && c.t1 < 80) return 38;
+                if (m2_rule && c.t2 < 80) return 41;
+            } else if (d >= 10) {
+                if (Timber(m1) && c.t1 < 40) return 37;
+                if (m2_rule && c.t2 < 40) return 40;
+            }
+        } else if (d >= 12) {
+            if (c.t1 < 80) return 38;
+            if (m2_rule && c.t2 < 80) return 41;
+        }
+    }
+    if (!c.predrilled) {
+        if (m1 == 1 || m2 == 1)
+            return 63;
+        auto softwood_set = [](int m) { return m == 0 || m == 2 || m == 3 || m == -10; };
+        if (d >= 8 && !c.spruce_fir_pine && (softwood_set(m1) || softwood_set(m2)))
+            return 58;
+    }
+    if (c.shear_planes == 2 && Plate(m1))
+        return 10;
+    if (d < 3)
+        return 4;
+    if (c.l < 10)
+        return 5;
+    return 0;
+}
+
+int Family_Assy(const EC5_Connection &c)
+{
+    const int m1 = c.mat1, m2 = c.mat2;
+    const double d = c.d;
+    const bool annex = EC5_NAD_Parameters != nullptr;
+    if (m1 == 5 || m2 == 5)
+        return 29;
+    if (m1 == 9 || m2 == 9)
+        return 31;
+    if (c.type == 14 && Plate(m1))
+        return 32;
+    if ((LVL_Type(m1) || Osb_Particle_Fibre(m1)) && c.t1 < 1.2 * d)
+        return 35;
+    double side, middle;
+    int side_code, middle_code;
+    if (d <= 7.9) {
+        side = 24, side_code = 47, middle = 24, middle_code = 48;
+    } else if (d <= 7.99) {
+        side = 24, side_code = 47, middle = 30, middle_code = 53;
+    } else if (d < 10) {
+        side = 30, side_code = 49, middle = 30, middle_code = 53;
+    } else if (d < 12) {
+        side = 40, side_code = 50, middle = 40, middle_code = 54;
+    } else {
+        side = 80, side_code = 51, middle = 80, middle_code = 55;
+    }
+    if (!Plate(m1) && !Osb_Particle_Fibre(m1) && c.t1 < side)
+        return side_code;
+    if (!Plate(m2) && !Osb_Particle_Fibre(m2) && c.t2 < middle)
+        return middle_code;
+    if (!c.predrilled && !c.spruce_fir_pine && d >= 8) {
+        auto species = [annex](int m) {
+            return m == 0 || m == 1 || m == 3 || m == -10 || (annex && m == 2);
+        };
+        if (species(m1) || species(m2))
+            return 57;
+    }
+    if (annex && m2 == 8)
+        return 30;
+    if (c.steel_kind == 0) {
+        if (d > 4 && (c.service_class_1 == 3 || c.service_class_2 == 3))
+            return 59;
+        if (d < 4.001 && (c.service_class_1 != 1 || c.service_class_2 != 1))
+            return 60;
+    }
+    if (c.shear_planes == 2 && Plate(m1))
+        return 10;
+    if (d < 3)
+        return 4;
+    if (c.l < 20)
+        return 5;
+    return 0;
+}
+
+int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
+{
+    const int m1 = c.mat1, m2 = c.mat2, type = c.type;
+    const bool annex = EC5_NAD_Parameters != nullptr;
+    // Every connector rule and capacity takes the connector's dimensions from its catalogue entry.
+    if (!Fastener_Catalogue_Loaded(type) || c.entry < 0 || c.entry >= Get_Fastener_Data_Count(type))
+        return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
+    if (!annex) {
+        if (type >= 26 && type <= 28 && (m1 == 1 || m2 == 1))
+            return 97;
+        const bool m2_solid_glulam = Solid(m2) || m2 == 2 || m2 == 3;
+        if (rho2 >= 500)
+            return 44;
+        if (rho1 < 500) {
+            if (!Solid(m1) && !m2_solid_glulam)
+                return 45;
+        } else {
+            if (!Plate(m1))
+                return 44;
+            if (!m2_solid_glulam)
+                return 45;
+        }
+    }
+    if (type == 25 || type == 31) {
+        if ((!annex || EC5_NAD_Parameters->national_annex != 0) && (c.service_class_1 == 3 || c.service_class_2 == 3))
+            return 81;
+        return 0;
+    }
+    const double he = Get_Connector_Param(type, c.entry, "he");
+    const bool single = c.shear_planes == 1;
+    if (Plate(m1)) {
+        if (single ? c.t2 < 2.25 * he : c.t2 < 3.75 * he)
+            return single ? 25 : 26;
+        return 0;
+    }
+    if (Plate(m2)) {
+        if (single ? c.t1 < 2.25 * he : c.t1 < 3.75 * he)
+            return single ? 25 : 26;
+        return 0;
+    }
+    if (single) {
+        if (c.t1 < 2.25 * he || c.t2 < 2.25 * he || c.t1 < 3.0 * he)
+            return 25;
+        return 0;
+    }
+    if (c.t1 < 3.0 * he)
+        return 25;
+    if (c.shear_planes == 2 && c.t2 < 3.75 * he)
+        return 26;
+    return 0;
+}
+
+int Family_Nail(const EC5_Connection &c, double rho1, double rho2)
+{
+    if (c.predrilled)
+        return 0;
+    const double d = c.d;
+    auto t_req = [&](double rho) {
+        return c.wide_edge_distance ? std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0)
+                                    : std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
+    };
+    const bool single = c.shear_planes == 1;
+    if (Solid(c.mat2) && c.t2 < t_req(rho2))
+        return c.wide_edge_distance ? (single ? 19 : 20) : (single ? 15 : 16);
+    if (Solid(c.mat1) && c.t1 < t_req(rho1))
+        return c.wide_edge_distance ? 18 : 14;
+    return 0;
+}
+
+}  // namespace
+
+int Check_Connection_Geometry(EC5_Connection c)
+{
+    if (c.service_class_1 < 1 || c.service_class_1 > 3 || c.service_class_2 < 1 || c.service_class_2 > 3 ||
+        c.load_duration < 0 || c.load_duration > 5)
+        return CONNECTION_ERROR_CLASSES;
+    if (c.type == -1 || c.type == -2)
+        return 0;
+    const bool annex = EC5_NAD_Parameters != nullptr;
+    double rho1 = 0.0, rho2 = 0.0;
+    Mat_Rohdichte(c.mat1, c.grade1, c.t1, &rho1, c.user_values);
+    Mat_Rohdichte(c.mat2, c.grade2, c.t2, &rho2, c.user_values);
+    if (Pin_With_Steel_Rule(c.type) && c.fu_k < 10)
+        return 82;
+    if (!annex && Solid(c.mat1) && c.t1 < 24)
+        return 21;
+    if (Plate(c.mat1) && Plate(c.mat2))
+        return 12;
+    int family = 0;
+    if (Spax(c.type)) {
+        family = Family_Spax(c);
+    } else if (Assy(c.type)) {
+        family = Family_Assy(c);
+    } else if (Connector(c.type)) {
+        family = Family_Connector(c, rho1, rho2);
+    } else if (Nail_Family(c.type)) {
+        if (Special_Nail(c.type) && annex && EC5_NAD_Parameters->national_annex == 0)
+            return 89;
+        family = Family_Nail(c, rho1, rho2);
+        // The splitting rules of nails give way to the final thickness rule.
+        if (!annex && Solid(c.mat2) && c.t2 < 24)
+            return 24;
+        return family;
+    }
+    if (family)
+        return family;
+    if (!annex && Solid(c.mat2) && c.t2 < 24)
+        return 24;
+    return 0;
+}
+
+double Screw_Diameter_Table(int kind, double d)
+{
+    struct Row {
+        double d, first, other;
+    };
+    static const Row ROWS[] = {{4, 3.0, 2.5},  {4.5, 3.5, 2.5}, {5, 3.5, 3.0},  {6, 4.0, 4.0}, {7, 5.0, 4.0},
+                               {8, 6.0, 5.0},  {10, 7.0, 6.0},  {12, 8.0, 7.0}, {14, 9.0, 8.0}};
+    for (const Row &r : ROWS)
+        if (std::fabs(d - r.d) <= 0.1)
+            return kind == 1 ? r.first : r.other;
+    return -1.0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// How far a driven fastener reaches into the members of a two- or three-member joint, how many
+// shear planes it anchors, and whether nails driven from both sides into one middle member are
+// acceptable. Lengths mm, angles degrees. Notes go to the connection note lists.
+
+// Penetration case: 0 ends in member 1; 1, 2 the point ends in member 2; 3 ends in the third
+// member; 4 passes every member it is meant to reach. pen and anchored may be null.
+int Calc_Penetration(int planes, double d, double l, double angle, double t1, double t2, double *pen,
+                     int *anchored);
+
+int Check_Two_Sided_Nailing(double t1, double t2, double t3, int separate, double l, double d);
+
+int Check_Two_Sided_Nailing_Inclined(double t1, double t2, double t3, int separate, double l1, double d1,
+                                     double angle1, double *pen1, int *planes1, int *state1, double l2,
+                                     double d2, double angle2, double *pen2, int *planes2, int *state2);
+
+// Minimum anchorage length: 4 d, or d with a national-annex record whose flag is 0.
+double Min_Anchorage(double d);
