@@ -1,0 +1,491 @@
+#include "support/vdat.h"
+
+#include "platform/wke_files.h"
+#include "support/memory.h"
+#include "support/message.h"
+#include "support/sortround.h"
+
+#include <climits>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+FILE *input = nullptr;
+FILE *output = nullptr;
+double version_stack[VDat_Stack_Size];
+int depth = 0;
+
+constexpr unsigned char kBlankCode = 0x8C;
+constexpr char kEmptyMarker[] = "!\xA7$%&/()=?";
+constexpr int kScratchSize = 316;
+constexpr int kCommentBuffer = 299;
+constexpr int kCommentTextMax = 296;
+constexpr char kRefusal[] = "Alte Programmversion -> kann Daten nicht lesen!";
+
+bool is_white(int ch) { return ch != EOF && ch < '!'; }
+
+// Skips white space and comments; the first other byte is pushed back.
+void skip_white_and_comments()
+{
+    for (;;) {
+        int ch = std::getc(input);
+        while (is_white(ch))
+            ch = std::getc(input);
+        if (ch == EOF)
+            return;
+        if (ch != '#') {
+            std::ungetc(ch, input);
+            return;
+        }
+        char line[kCommentBuffer];
+        if (!std::fgets(line, sizeof line, input))
+            return;
+    }
+}
+
+// One token (bytes from "!" on) of at most max bytes into out. False at the end of the data and
+// for a longer token.
+bool read_token(std::string *out, int max)
+{
+    out->clear();
+    if (!input)
+        return false;
+    skip_white_and_comments();
+    int ch = std::getc(input);
+    while (ch != EOF && !is_white(ch)) {
+        if (static_cast<int>(out->size()) >= max)
+            return false;
+        out->push_back(static_cast<char>(ch));
+        ch = std::getc(input);
+    }
+    if (ch != EOF)
+        std::ungetc(ch, input);
+    return !out->empty();
+}
+
+bool read_double(double *v)
+{
+    if (!input)
+        return false;
+    skip_white_and_comments();
+    return std::fscanf(input, "%lf", v) == 1;
+}
+
+bool read_int(int *v)
+{
+    if (!input)
+        return false;
+    skip_white_and_comments();
+    return std::fscanf(input, "%d", v) == 1;
+}
+
+int round_default(double def)
+{
+    if (std::isnan(def))
+        return 0;
+    const double r = def >= 0 ? std::floor(def + 0.5) : -std::floor(-def + 0.5);
+    if (r >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(r);
+}
+
+void copy_text(char *dest, const char *src, int size)
+{
+    if (!dest || size < 1)
+        return;
+    const size_t n = strnlen(src ? src : "", static_cast<size_t>(size - 1));
+    if (n)
+        std::memcpy(dest, src, n);
+    dest[n] = '\0';
+}
+
+// Decodes a t token in place: the empty-text marker and a single blank become empty.
+void decode_t(char *text)
+{
+    if (std::strcmp(text, kEmptyMarker) == 0) {
+        text[0] = '\0';
+        return;
+    }
+    VDat_Decode_Text(text);
+}
+
+int check_write(int result) { return result < 0 ? 1 : 0; }
+
+bool readable_token(const char *text)
+{
+    if (!text || !*text || *text == '#')
+        return false;
+    for (const char *p = text; *p; ++p)
+        if (static_cast<unsigned char>(*p) < '!')
+            return false;
+    return true;
+}
+
+int push_version(double version)
+{
+    ++depth;
+    version_stack[depth] = version;
+    return 0;
+}
+
+}  // namespace
+
+int VDat_Read_Data_Version(FILE *stream, double program_version)
+{
+    input = stream;
+    depth = 0;
+    version_stack[0] = 0;
+    double v;
+    if (!read_double(&v))
+        return 1;
+    version_stack[0] = v;
+    if (v == -1)
+        return -1;
+    if (v > program_version) {
+        Put_Message_in_Mode(0, "%s", kRefusal);
+        return 2;
+    }
+    return 0;
+}
+
+int VDat_Read_Struct_Version(double program_version)
+{
+    // The stack holds the data version and at most 19 open structures.
+    if (depth >= VDat_Stack_Size - 1)
+        return 1;
+    double v;
+    if (!read_double(&v))
+        return 1;
+    push_version(v);
+    if (v > program_version) {
+        Put_Message_in_Mode(0, "%s", kRefusal);
+        return 2;
+    }
+    return 0;
+}
+
+int VDat_End_Struct()
+{
+    if (depth > 0)
+        --depth;
+    return depth;
+}
+
+double VDat_Get_Version() { return version_stack[depth]; }
+
+void VDat_Set_Version(double version) { version_stack[depth] = version; }
+
+int VDat_Read_Field(void *dest, char type, double since, double def, int size)
+{
+    if (!dest)
+        return 1;
+    const bool absent = since > version_stack[depth];
+    switch (type) {
+    case 'c': {
+        char *c = static_cast<char *>(dest);
+        if (absent) {
+            *c = 0;
+            return 0;
+        }
+        if (!input)
+            return 1;
+        skip_white_and_comments();
+        const int ch = std::getc(input);
+        if (ch == EOF)
+            return 1;
+        *c = static_cast<char>(ch);
+        return 0;
+    }
+    case 'd': {
+        double *d = static_cast<double *>(dest);
+        if (absent) {
+            *d = def;
+            return 0;
+        }
+        return read_double(d) ? 0 : 1;
+    }
+    case 'i': {
+        int *i = static_cast<int *>(dest);
+        if (absent) {
+            *i = round_default(def);
+            return 0;
+        }
+        return read_int(i) ? 0 : 1;
+    }
+    case 's':
+    case 't': {
+        char *text = static_cast<char *>(dest);
+        if (size < 1)
+            return 1;
+        text[0] = '\0';
+        if (absent)
+            return 0;
+        std::string token;
+        if (!read_token(&token, size - 1))
+            return 1;
+        std::memcpy(text, token.data(), token.size());
+        text[token.size()] = '\0';
+        if (type == 't')
+            decode_t(text);
+        return 0;
+    }
+    default:
+        return 1;
+    }
+}
+
+int VDat_Skip_Field_Since(char type, double since)
+{
+    char scratch[kScratchSize];
+    return VDat_Read_Field(scratch, type, since, 0, sizeof scratch);
+}
+
+int VDat_Skip_Field(char type) { return VDat_Skip_Field_Since(type, version_stack[depth]); }
+
+int VDat_Read_Text_Since(char *dest, double since, const char *def, int size)
+{
+    if (!dest || size < 1)
+        return 1;
+    if (Round_Decimals(version_stack[depth] - since, 2) >= 0) {
+        dest[0] = '\0';
+        std::string token;
+        if (!read_token(&token, size - 1))
+            return 1;
+        std::memcpy(dest, token.data(), token.size());
+        dest[token.size()] = '\0';
+        decode_t(dest);
+        return 0;
+    }
+    copy_text(dest, def, size);
+    return 0;
+}
+
+int VDat_Read_Blob(char **text, double since, const char *def)
+{
+    if (!text)
+        return 1;
+    Safe_Free(text);
+    if (Round_Decimals(version_stack[depth] - since, 2) < 0) {
+        *text = def ? Counted_Strdup(def) : nullptr;
+        return 0;
+    }
+    int length;
+    if (!input || !read_int(&length))
+        return 1;
+    if (length <= 0)
+        return 0;
+    std::getc(input);  // the blank after the length
+    // The block grows with the bytes actually present, so a damaged length can never ask for
+    // more memory than the file holds.
+    size_t have = 0, capacity = 0;
+    char *block = nullptr;
+    const size_t want = static_cast<size_t>(length);
+    while (have < want) {
+        if (have == capacity) {
+            capacity = std::min(want, capacity ? capacity * 2 : size_t{4096});
+            block = static_cast<char *>(Safe_Realloc(block, capacity + 1, 0));
+        }
+        const size_t got = std::fread(block + have, 1, capacity - have, input);
+        if (got == 0)
+            break;
+        have += got;
+    }
+    if (have < want) {
+        Safe_Free(&block);
+        return 1;
+    }
+    block[want] = '\0';
+    *text = block;
+    return 0;
+}
+
+int VDat_Read_Int()
+{
+    int v;
+    return read_int(&v) ? v : 1;
+}
+
+int VDat_Read_Int_Since(double since, double def)
+{
+    if (since > version_stack[depth])
+        return round_default(def);
+    return VDat_Read_Int();
+}
+
+int VDat_Decode_Text(char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    for (char *p = text; *p; ++p, ++n)
+        if (static_cast<unsigned char>(*p) == kBlankCode)
+            *p = ' ';
+    if (std::strcmp(text, " ") == 0)
+        text[0] = '\0';
+    return n;
+}
+
+long VDat_Tell() { return input ? std::ftell(input) : -1; }
+
+int VDat_Seek(long offset) { return input ? std::fseek(input, offset, SEEK_SET) : -1; }
+
+FILE *VDat_Input_File() { return input; }
+
+FILE *VDat_Output_File() { return output; }
+
+int VDat_Write_Data_Version(FILE *stream, double version)
+{
+    output = stream;
+    if (!output)
+        return 1;
+    return check_write(std::fprintf(output, " %lf  # Datenversionsnummer\n", version));
+}
+
+int VDat_Write_Struct_Version(double version)
+{
+    if (!output)
+        return 1;
+    return check_write(std::fprintf(output, " %lf # Strukturversionsnummer\n", version));
+}
+
+int VDat_Write_Comment(const char *text)
+{
+    if (!output)
+        return 1;
+    std::string t(text ? text : "");
+    if (t.size() > static_cast<size_t>(kCommentTextMax))
+        t.resize(kCommentTextMax);
+    for (char &ch : t)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    return check_write(std::fprintf(output, "# %s\n", t.c_str()));
+}
+
+int VDat_Write_Field(const void *value, char type)
+{
+    if (!output || !value)
+        return 1;
+    switch (type) {
+    case 'c': {
+        const unsigned char c = *static_cast<const unsigned char *>(value);
+        if (c < '!' || c == '#')
+            return 1;
+        return check_write(std::fprintf(output, " %c ", c));
+    }
+    case 'd':
+        return check_write(std::fprintf(output, " %e ", *static_cast<const double *>(value)));
+    case 'i':
+        return check_write(std::fprintf(output, " %d ", *static_cast<const int *>(value)));
+    case 's': {
+        const char *text = static_cast<const char *>(value);
+        if (!readable_token(text) || std::strlen(text) > static_cast<size_t>(VDat_Text_Max))
+            return 1;
+        return check_write(std::fprintf(output, " %s ", text));
+    }
+    case 't': {
+        const char *text = static_cast<const char *>(value);
+        std::string coded(text, strnlen(text, VDat_Text_Max));
+        if (coded.empty())
+            return check_write(std::fprintf(output, " %s ", kEmptyMarker));
+        if (coded[0] == '#')
+            return 1;
+        for (char &ch : coded) {
+            // Control bytes would end the token; they become blanks, and blanks the code byte.
+            if (static_cast<unsigned char>(ch) < '!')
+                ch = static_cast<char>(kBlankCode);
+        }
+        return check_write(std::fprintf(output, " %s ", coded.c_str()));
+    }
+    default:
+        return 1;
+    }
+}
+
+int VDat_Write_Default(char type)
+{
+    const char c = '*';
+    const double d = -1.0;
+    const int i = 0;
+    switch (type) {
+    case 'c':
+        return VDat_Write_Field(&c, 'c');
+    case 'd':
+        return VDat_Write_Field(&d, 'd');
+    case 'i':
+        return VDat_Write_Field(&i, 'i');
+    case 's':
+    case 't':
+        return VDat_Write_Field("***", type);
+    default:
+        return 1;
+    }
+}
+
+int VDat_Write_Newline()
+{
+    if (!output)
+        return -1;
+    return std::fprintf(output, "\n");
+}
+
+int VDat_Write_Blob(char *const *text)
+{
+    if (!output)
+        return 1;
+    const char *t = text ? *text : nullptr;
+    const size_t n = t ? std::strlen(t) : 0;
+    if (n > static_cast<size_t>(INT_MAX))
+        return 1;
+    if (std::fprintf(output, " %d ", static_cast<int>(n)) < 0)
+        return 1;
+    if (n && std::fwrite(t, 1, n, output) != n)
+        return 1;
+    return std::fputc('\n', output) == EOF ? 1 : 0;
+}
+
+int VDat_Code_Text(char *text)
+{
+    if (!text)
+        return 0;
+    if (!*text) {
+        text[0] = ' ';
+        text[1] = '\0';
+    }
+    int n = 0;
+    for (char *p = text; *p; ++p, ++n)
+        if (*p == ' ')
+            *p = static_cast<char>(kBlankCode);
+    return n;
+}
+
+int VDat_Write_File(const char *path, int (*write_fn)(FILE *stream))
+{
+    if (!path || !write_fn)
+        return 1;
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, path, 0, 0);
+    if (!fp)
+        return 1;
+    const int result = write_fn(fp);
+    if (output == fp)  // the stream ends here; no later write may reach it
+        output = nullptr;
+    if (result != 0) {
+        WKE_Abandon_Replacement(&r);
+        return 1;
+    }
+    return WKE_Commit_Replacement(&r) == 0 ? 0 : 1;
+}
+
+void VDat_Reset()
+{
+    input = nullptr;
+    output = nullptr;
+    depth = 0;
+    for (double &v : version_stack)
+        v = 0;
+}

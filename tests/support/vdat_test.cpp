@@ -1,0 +1,440 @@
+#include "support/vdat.h"
+
+#include "support/memory.h"
+#include "support/message.h"
+#include "vdat_record.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vdat_record::Record;
+
+std::string read_all(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A read-only stream over the bytes.
+struct Input {
+    explicit Input(const std::string &text) : bytes(text.begin(), text.end())
+    {
+        bytes.push_back('\0');
+        fp = fmemopen(bytes.data(), text.size() ? text.size() : 1, "rb");
+    }
+    ~Input()
+    {
+        if (fp)
+            std::fclose(fp);
+    }
+    std::vector<char> bytes;
+    FILE *fp;
+};
+
+// What the writers put into a stream, as text.
+template <class Fn>
+std::string written(Fn fn)
+{
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *fp = open_memstream(&buf, &size);
+    VDat_Write_Data_Version(fp, 1.0);
+    std::fflush(fp);
+    const size_t header = size;
+    fn();
+    std::fclose(fp);
+    std::string s(buf + header, size - header);
+    std::free(buf);
+    return s;
+}
+
+Record sample()
+{
+    Record r;
+    r.c = 'K';
+    r.d = -1234.567;
+    r.i = -42;
+    std::strcpy(r.s, "C24");
+    std::strcpy(r.t, "Holz C24 \x94l");  // code page 850 byte kept as it is
+    r.since12_d = 2.5e-7;
+    r.since12_i = 7;
+    std::strcpy(r.since12_t, "");
+    r.inner.count = 3;
+    r.inner.values[0] = 1;
+    r.inner.values[1] = 0.001;
+    r.inner.values[2] = 6.02e23;
+    r.blob = Counted_Strdup("a\nb c\r\n\x01#x");
+    return r;
+}
+
+void expect_same(const Record &a, const Record &b)
+{
+    EXPECT_EQ(a.c, b.c);
+    EXPECT_EQ(a.d, b.d);
+    EXPECT_EQ(a.i, b.i);
+    EXPECT_STREQ(a.s, b.s);
+    EXPECT_STREQ(a.t, b.t);
+    EXPECT_EQ(a.since12_d, b.since12_d);
+    EXPECT_EQ(a.since12_i, b.since12_i);
+    EXPECT_STREQ(a.since12_t, b.since12_t);
+    EXPECT_EQ(a.inner.count, b.inner.count);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(a.inner.values[k], b.inner.values[k]);
+    ASSERT_NE(b.blob, nullptr);
+    EXPECT_STREQ(a.blob, b.blob);
+}
+
+class VDatTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VDat_Reset();
+        Reset_Message_State();
+        ASSERT_TRUE(dir.isValid());
+        path = dir.path().toStdString() + "/beton.dat";
+    }
+    void TearDown() override
+    {
+        VDat_Reset();
+        Reset_Message_State();
+    }
+    static const Record *to_write;
+    static double write_version;
+    static int write_sample(FILE *fp) { return vdat_record::write_record(fp, *to_write, write_version); }
+
+    int read_file(Record *r)
+    {
+        FILE *fp = std::fopen(path.c_str(), "rb");
+        if (!fp)
+            return -99;
+        const int result = vdat_record::read_record(fp, r);
+        std::fclose(fp);
+        return result;
+    }
+    QTemporaryDir dir;
+    std::string path;
+};
+const Record *VDatTest::to_write = nullptr;
+double VDatTest::write_version = vdat_record::kOuterVersion;
+
+TEST_F(VDatTest, RoundTripOfEveryFieldTypeThroughTheFile)
+{
+    Record a = sample();
+    to_write = &a;
+    write_version = 1.2;
+    ASSERT_EQ(VDat_Write_File(path.c_str(), write_sample), 0);
+    const std::string text = read_all(path);
+    EXPECT_EQ(text.rfind(" 3.000000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n", 0), 0u)
+        << text;
+    // The text field is one token with the code byte for each blank; the empty text is the
+    // marker.
+    EXPECT_NE(text.find(" Holz\x8C" "C24\x8C\x94l "), std::string::npos);
+    EXPECT_NE(text.find(" !\xA7$%&/()=? "), std::string::npos);
+
+    Record b;
+    ASSERT_EQ(read_file(&b), 0);
+    expect_same(a, b);
+    vdat_record::release(&a);
+    vdat_record::release(&b);
+}
+
+TEST_F(VDatTest, OlderStructureVersionGetsTheDefaults)
+{
+    // Written by the program of structure version 1.1: the fields since 1.2 are not in the file.
+    Record a = sample();
+    to_write = &a;
+    write_version = 1.1;
+    ASSERT_EQ(VDat_Write_File(path.c_str(), write_sample), 0);
+    Record b;
+    ASSERT_EQ(read_file(&b), 0);
+    EXPECT_EQ(b.d, a.d);
+    EXPECT_STREQ(b.t, a.t);
+    EXPECT_EQ(b.since12_d, 0.25);
+    EXPECT_EQ(b.since12_i, 3);  // 2.5 rounded half away from zero
+    EXPECT_STREQ(b.since12_t, "neu");
+    EXPECT_EQ(b.inner.values[2], a.inner.values[2]);
+    EXPECT_STREQ(b.blob, a.blob);
+    vdat_record::release(&a);
+    vdat_record::release(&b);
+
+    // A hand-written file of version 1.1 with comments where the format allows them.
+    std::ofstream(path, std::ios::binary)
+        << " 2.000000  # Datenversionsnummer\r\n"
+           "# written by hand\r\n"
+           " 1.100000 # Strukturversionsnummer\r\n"
+           " x  1.500000e+00  9  GL24h  Brett\x8CSchicht \r\n"
+           "#comment between fields\n"
+           " 2.000000 # Strukturversionsnummer\n 2 1.0 2.0 3.0\n"
+           " 5 12345\n";
+    Record c;
+    ASSERT_EQ(read_file(&c), 0);
+    EXPECT_EQ(c.c, 'x');
+    EXPECT_EQ(c.d, 1.5);
+    EXPECT_EQ(c.i, 9);
+    EXPECT_STREQ(c.s, "GL24h");
+    EXPECT_STREQ(c.t, "Brett Schicht");
+    EXPECT_EQ(c.since12_i, 3);
+    EXPECT_EQ(c.inner.count, 2);
+    EXPECT_EQ(c.inner.values[2], 3.0);
+    EXPECT_STREQ(c.blob, "12345");
+    vdat_record::release(&c);
+}
+
+TEST_F(VDatTest, VersionsNewerThanTheProgramAreRefused)
+{
+    {
+        Input in(" -1.000000  # Datenversionsnummer\n");
+        EXPECT_EQ(VDat_Read_Data_Version(in.fp, 1.0), -1);
+    }
+    {
+        Input in("");
+        EXPECT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 1);
+    }
+    EXPECT_EQ(VDat_Read_Data_Version(nullptr, 1.0), 1);
+    {
+        Input in(" 1.0 1.2 # Strukturversionsnummer\n");
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(VDat_Read_Struct_Version(1.1), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Alte Programmversion -> kann Daten nicht lesen!\n");
+        EXPECT_EQ(VDat_Get_Version(), 1.2);  // the version stays on the stack
+    }
+    {
+        Input in(" 1.0 1.2 # Strukturversionsnummer\n");
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        EXPECT_EQ(VDat_Read_Struct_Version(1.3), 0);
+    }
+    {
+        Input in(" 4.000000  # Datenversionsnummer\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(VDat_Read_Data_Version(in.fp, 3.0), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Alte Programmversion -> kann Daten nicht lesen!\n");
+    }
+    // The whole record of a newer data version.
+    std::ofstream(path) << " 3.5  # Datenversionsnummer\n";
+    Record r;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_file(&r), 2);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(VDatTest, FieldsAndDefaultsAsTheFormatGivesThem)
+{
+    Input in(" 1.0 1.2 #Strukturversionsnummer\n  #abc 17\n 5 \x8C -77 \n");
+    ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+    ASSERT_EQ(VDat_Read_Struct_Version(1.2), 0);
+    int i = 0;
+    EXPECT_EQ(VDat_Read_Field(&i, 'i', 1.3, 2.5), 0);
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(VDat_Read_Field(&i, 'i', 1.3, -2.5), 0);
+    EXPECT_EQ(i, -3);
+    EXPECT_EQ(VDat_Read_Int_Since(1.3, -2.5), -3);
+    char c = 'x';
+    EXPECT_EQ(VDat_Read_Field(&c, 'c', 1.3, 0), 0);
+    EXPECT_EQ(c, 0);
+    char text[VDat_Text_Size] = "old";
+    EXPECT_EQ(VDat_Read_Field(text, 't', 1.3, 0), 0);
+    EXPECT_STREQ(text, "");
+    // A token beginning with "#" is a comment: the 17 behind it is never seen.
+    EXPECT_EQ(VDat_Read_Int(), 5);
+    // Since 1.204 in a structure of 1.2: the difference rounds to 0 at 2 decimals, so it is read.
+    // (1.2 - 1.205 is -0.0050000000000001155 in doubles, which rounds to -0.01: not read.)
+    EXPECT_EQ(VDat_Read_Text_Since(text, 1.204, "def"), 0);
+    EXPECT_STREQ(text, "");  // a single coded blank reads back as the empty text
+    EXPECT_EQ(VDat_Read_Text_Since(text, 1.3, "def"), 0);
+    EXPECT_STREQ(text, "def");
+    char small[8];
+    EXPECT_EQ(VDat_Read_Text_Since(small, 1.3, "a longer default", sizeof small), 0);
+    EXPECT_STREQ(small, "a longe");
+    EXPECT_EQ(VDat_Read_Field(&i, 'x', 1.0, 0), 1);  // unknown type
+    EXPECT_EQ(VDat_Read_Field(&i, 'i', 1.0, 0), 0);
+    EXPECT_EQ(i, -77);
+    EXPECT_EQ(VDat_Read_Int(), 1);                     // end of the data
+
+    EXPECT_EQ(written([] {
+                  const char ch = 'Q';
+                  const double d = 1.5;
+                  const int n = -3;
+                  VDat_Write_Field(&ch, 'c');
+                  VDat_Write_Field(&d, 'd');
+                  VDat_Write_Field(&n, 'i');
+                  VDat_Write_Field("ab", 's');
+                  VDat_Write_Default('c');
+                  VDat_Write_Default('d');
+                  VDat_Write_Default('i');
+                  VDat_Write_Default('s');
+                  VDat_Write_Default('t');
+                  EXPECT_EQ(VDat_Write_Newline(), 1);
+                  VDat_Write_Comment("Kommentar");
+                  VDat_Write_Struct_Version(1.25);
+              }),
+              " Q  1.500000e+00  -3  ab  *  -1.000000e+00  0  ***  *** \n# Kommentar\n"
+              " 1.250000 # Strukturversionsnummer\n");
+
+    char coded[16] = "";
+    EXPECT_EQ(VDat_Code_Text(coded), 1);
+    EXPECT_STREQ(coded, "\x8C");
+    std::strcpy(coded, "a b c");
+    EXPECT_EQ(VDat_Code_Text(coded), 5);
+    EXPECT_STREQ(coded, "a\x8C" "b\x8C" "c");
+    EXPECT_EQ(VDat_Decode_Text(coded), 5);
+    EXPECT_STREQ(coded, "a b c");
+}
+
+TEST_F(VDatTest, BlobsHoldAnyBytes)
+{
+    char *blob = Counted_Strdup("ab\ncd");
+    const std::string w = written([&] { EXPECT_EQ(VDat_Write_Blob(&blob), 0); });
+    EXPECT_EQ(w, " 5 ab\ncd\n");
+    char *none = nullptr;
+    EXPECT_EQ(written([&] { VDat_Write_Blob(&none); }), " 0 \n");
+
+    Input in(" 1.0 5 ab\ncd\n 0 \n");
+    ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+    char *back = Counted_Strdup("old");
+    ASSERT_EQ(VDat_Read_Blob(&back, 1.0, nullptr), 0);
+    EXPECT_STREQ(back, "ab\ncd");
+    ASSERT_EQ(VDat_Read_Blob(&back, 1.0, nullptr), 0);
+    EXPECT_EQ(back, nullptr);
+    ASSERT_EQ(VDat_Read_Blob(&back, 2.0, "vorgabe"), 0);  // absent: a copy of the default
+    EXPECT_STREQ(back, "vorgabe");
+    Safe_Free(&back);
+    Safe_Free(&blob);
+}
+
+TEST_F(VDatTest, TextsThatWouldNotReadBackAreRefusedOrMadeSafe)
+{
+    // Control bytes inside a text would split its token; they are written as blanks.
+    const std::string w = written([] { EXPECT_EQ(VDat_Write_Field("a\tb\nc", 't'), 0); });
+    EXPECT_EQ(w, " a\x8C" "b\x8C" "c ");
+    // A token that begins with "#" would be taken for a comment; an s text must be one token.
+    std::string refused = written([] {
+        const char blank = ' ', hash = '#';
+        EXPECT_EQ(VDat_Write_Field("#1", 't'), 1);
+        EXPECT_EQ(VDat_Write_Field("#1", 's'), 1);
+        EXPECT_EQ(VDat_Write_Field("a b", 's'), 1);
+        EXPECT_EQ(VDat_Write_Field("", 's'), 1);
+        EXPECT_EQ(VDat_Write_Field(&blank, 'c'), 1);
+        EXPECT_EQ(VDat_Write_Field(&hash, 'c'), 1);
+        EXPECT_EQ(VDat_Write_Field("x", 'q'), 1);
+        EXPECT_EQ(VDat_Write_Field(std::string(300, 'x').c_str(), 's'), 1);
+    });
+    EXPECT_EQ(refused, "");
+    // A comment that runs over several lines or beyond the reader's buffer stays one comment.
+    const std::string comment = written([] { VDat_Write_Comment(("a\nb" + std::string(400, 'c')).c_str()); });
+    EXPECT_EQ(comment.size(), 2u + 296u + 1u);
+    EXPECT_EQ(comment.find('\n'), comment.size() - 1);
+    // A t text is cut at 254 characters.
+    const std::string t = written([] { VDat_Write_Field(std::string(300, 'y').c_str(), 't'); });
+    EXPECT_EQ(t, " " + std::string(254, 'y') + " ");
+    EXPECT_EQ(VDat_Write_Data_Version(nullptr, 1.0), 1);
+    EXPECT_EQ(VDat_Write_Struct_Version(1.0), 1);
+    EXPECT_EQ(VDat_Write_Blob(nullptr), 1);
+}
+
+TEST_F(VDatTest, DamagedFilesFailWithoutHarm)
+{
+    // A token longer than the destination is a failure, never an overrun.
+    {
+        Input in(" 1.0 " + std::string(100, 'z') + " ");
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        char dest[56];
+        EXPECT_EQ(VDat_Read_Field(dest, 't', 1.0, 0, sizeof dest), 1);
+        EXPECT_STREQ(dest, "");
+    }
+    {
+        Input in(" 1.0 " + std::string(400, 'z') + " 7");
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        EXPECT_EQ(VDat_Skip_Field('s'), 1);
+    }
+    // A blob length beyond the data is a failure, not an allocation of that size.
+    for (const char *text : {" 1.0 2000000000 abc", " 1.0 12 abc", " 1.0 x", " 1.0 5"}) {
+        Input in(text);
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        char *blob = Counted_Strdup("old");
+        EXPECT_EQ(VDat_Read_Blob(&blob, 1.0, nullptr), 1) << text;
+        EXPECT_EQ(blob, nullptr);
+    }
+    // Structures nest 19 deep at most; closing more than were opened stays at the data version.
+    {
+        std::string text = " 1.0";
+        for (int k = 0; k < 25; ++k)
+            text += " 1.0";
+        Input in(text);
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        int opened = 0;
+        while (VDat_Read_Struct_Version(1.0) == 0)
+            ++opened;
+        EXPECT_EQ(opened, 19);
+        for (int k = 0; k < 30; ++k)
+            VDat_End_Struct();
+        EXPECT_EQ(VDat_End_Struct(), 0);
+        EXPECT_EQ(VDat_Get_Version(), 1.0);
+    }
+    // No input stream at all.
+    VDat_Reset();
+    int i;
+    EXPECT_EQ(VDat_Read_Field(&i, 'i', 0, 0), 1);
+    char *blob = nullptr;
+    EXPECT_EQ(VDat_Read_Blob(&blob, 0, nullptr), 1);
+}
+
+TEST_F(VDatTest, TruncatedAtEveryByteNeverReadsWrongly)
+{
+    Record a = sample();
+    to_write = &a;
+    write_version = 1.2;
+    ASSERT_EQ(VDat_Write_File(path.c_str(), write_sample), 0);
+    const std::string full = read_all(path);
+    for (size_t cut = 0; cut < full.size(); ++cut) {
+        Input in(full.substr(0, cut));
+        Record b;
+        const int result = vdat_record::read_record(in.fp, &b);
+        // Only the last line end may be missing for the record to be whole.
+        if (cut + 1 < full.size()) {
+            EXPECT_NE(result, 0) << cut;
+        }
+        vdat_record::release(&b);
+    }
+    vdat_record::release(&a);
+}
+
+TEST_F(VDatTest, FailedWriteLeavesTheOldFile)
+{
+    std::ofstream(path, std::ios::binary) << "old contents";
+    EXPECT_EQ(VDat_Write_File(path.c_str(), [](FILE *fp) {
+                  VDat_Write_Data_Version(fp, 1.0);
+                  return 1;
+              }),
+              1);
+    EXPECT_EQ(read_all(path), "old contents");
+    // A refused field makes the record's write fail as a whole.
+    EXPECT_EQ(VDat_Write_File(path.c_str(), [](FILE *fp) {
+                  VDat_Write_Data_Version(fp, 1.0);
+                  return VDat_Write_Field("a b", 's');
+              }),
+              1);
+    EXPECT_EQ(read_all(path), "old contents");
+    EXPECT_EQ(VDat_Output_File(), nullptr);
+    const std::string missing = dir.path().toStdString() + "/no/such/dir.dat";
+    EXPECT_EQ(VDat_Write_File(missing.c_str(), [](FILE *fp) { return VDat_Write_Data_Version(fp, 1.0); }), 1);
+    // Nothing is left beside the target.
+    QDir d(dir.path());
+    EXPECT_EQ(d.entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
