@@ -224,6 +224,9 @@ public:
     int print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant);
     int print_beschleunigung(FILE *file, int relevant);
     int print_fersenauftritt(FILE *file, int relevant);
+    // Error chapter: the input faults of the bits 0..4 of errors (bit 4: the connection message
+    // of code); returns 0.
+    int print_fehlermeldungen(FILE *file, int errors, int code);
     // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0.
     int print_oli(int *errors);
 };

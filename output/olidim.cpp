@@ -270,12 +270,11 @@ double OliPlot_DimensionProjected(int n, const double *x, const double *y, doubl
         return 0;
     double *px = new double[n], *py = new double[n];
     int *idx = new int[n];
-    double dx = x2 - x1, dy = y2 - y1, d2 = dx * dx + dy * dy;
     for (int i = 0; i < n; ++i) {
-        double t = d2 > 0 ? ((x[i] - x1) * dx + (y[i] - y1) * dy) / d2 : 0;
-        px[i] = x1 + t * dx;
-        py[i] = y1 + t * dy;
+        px[i] = x[i];
+        py[i] = y[i];
     }
+    Project_Points_on_Line(n, px, py, x1, y1, x2, y2);
     bool vertical = Round_Decimals(std::fabs(x2 - x1), 5) == 0;
     if (vertical)
         Index_Sort_Dir(n, py, idx, y1 < y2 ? 1 : 0);

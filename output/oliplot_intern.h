@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "support/geometry.h"
+
 namespace oliplot {
 
 struct State {
@@ -37,26 +39,24 @@ constexpr double PI = 3.14159265358979323846;
 // Rotation of the plot about the origin (no scale).
 inline void rotate(double rot, double x, double y, double *xr, double *yr)
 {
-    double c = std::cos(rot), s = std::sin(rot);
-    *xr = c * x + s * y;
-    *yr = c * y - s * x;
+    *xr = x;
+    *yr = y;
+    Rotate_Scale_Points(xr, yr, 1, 0, 0, rot, 1);
 }
 // The inverse rotation.
 inline void unrotate(double rot, double x, double y, double *xr, double *yr)
 {
-    double c = std::cos(rot), s = std::sin(rot);
-    *xr = c * x - s * y;
-    *yr = s * x + c * y;
+    *xr = x;
+    *yr = y;
+    Unrotate_Scale_Points(xr, yr, 1, 0, 0, rot, 1);
 }
-// Direction of the segment in radians, (-pi, pi].
 inline double direction(double x1, double y1, double x2, double y2)
 {
-    return std::atan2(y2 - y1, x2 - x1);
+    return Direction_Angle(x1, y1, x2, y2);
 }
 inline double direction_2pi(double x1, double y1, double x2, double y2)
 {
-    double a = std::atan2(y2 - y1, x2 - x1);
-    return a < 0 ? a + 2 * PI : a;
+    return Direction_Angle_2Pi(x1, y1, x2, y2);
 }
 
 void widen(double x, double y);

@@ -12,8 +12,7 @@
 #include "output/oliplot_intern.h"
 #include "output/olitext.h"
 #include "platform/oli_view.h"
-#include "platform/wke_env.h"
-#include "platform/wke_textfile.h"
+#include "support/basefile.h"
 #include "support/sortround.h"
 
 using namespace oliplot;
@@ -370,14 +369,14 @@ void OliPlot_FillPatternLegend(FILE *stream)
 
 void OliPlot_ShowFillPatterns()
 {
-    // The base-path file ".TMP" of the program, in the environment's temporary folder.
-    const char *temp = WKEGetEnv("TEMP");
-    std::string path = std::string(temp ? temp : ".") + "/deck61_fuellmuster.TMP";
-    FILE *file = WKEOpenTextFile(path.c_str(), "w");
+    FILE *file = Open_Base_File(".TMP", "w");
     if (!file)
         return;
     OliPlot_FillPatternLegend(file);
     std::fclose(file);
     S().stream = nullptr;  // the legend's header made the closed file current
-    Quick_OLI_View(temp ? temp : ".", path.c_str());
+    char name[261];
+    if (!Make_Base_Name(name, ".TMP", sizeof name))
+        return;
+    Quick_OLI_View(Get_Base_Path(), name);
 }

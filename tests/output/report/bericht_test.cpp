@@ -491,3 +491,36 @@ TEST(BerichtUrteil, TexteUndAbschalter)
 }
 
 }  // namespace
+
+namespace {
+using namespace berichttest;
+
+TEST(BerichtFehler, BitsUndVerbindungstext)
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath("F.oli").toStdString();
+    DECK61_DATA d;
+    auto schreiben = [&](int errors, int code) {
+        Module_Reset();
+        FILE *f = WKEOpenTextFile(path.c_str(), "w");
+        EXPECT_EQ(d.print_fehlermeldungen(f, errors, code), 0);
+        std::fclose(f);
+        return Lesen(path);
+    };
+    std::string alle = schreiben(0x1F, 3);
+    EXPECT_TRUE(Enthaelt(alle, "Fehlermeldungen"));
+    EXPECT_TRUE(Enthaelt(alle, " Keine Lasten definiert!\r\n"));
+    EXPECT_TRUE(Enthaelt(alle, " Keine Beplankung definiert!\r\n"));
+    EXPECT_TRUE(Enthaelt(alle, "zu wenig W\x84nde in y-Richtung!"));
+    EXPECT_TRUE(Enthaelt(alle, "zu wenig W\x84nde in x-Richtung!"));
+    EXPECT_TRUE(Enthaelt(alle, "Verbindungen mit Klammern d\x81rfen nur einschnittig"));
+    std::string zwei = schreiben(0x2, 3);
+    EXPECT_FALSE(Enthaelt(zwei, "Keine Lasten"));
+    EXPECT_TRUE(Enthaelt(zwei, "Keine Beplankung"));
+    EXPECT_FALSE(Enthaelt(zwei, "Klammern"));
+    // Code 0 has no text: the bit alone writes nothing more than the heading.
+    std::string null = schreiben(0x10, 0);
+    EXPECT_TRUE(Enthaelt(null, "Fehlermeldungen"));
+}
+
+}  // namespace
