@@ -69,6 +69,24 @@ void OLI_setConvertionFlags(FILE *file, int flags)
         std::fprintf(file, "#SETCONVERSION\n %d\n", flags);
 }
 
+void OLI_pushMargins(FILE *file)
+{
+    if (file)
+        std::fprintf(file, "#PUSHMARGINS\n");
+}
+
+void OLI_popMargins(FILE *file, int options)
+{
+    if (file)
+        std::fprintf(file, "#POPMARGINS\n %d\n", options);
+}
+
+void OLI_resetMaxMargin(FILE *file)
+{
+    if (file)
+        std::fprintf(file, "#RESETMAXMARGIN\n");
+}
+
 int MT_String_Length(const char *text)
 {
     if (!text)

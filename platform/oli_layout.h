@@ -22,6 +22,12 @@ void OLI_restoreYPosition(FILE *file, int slot);
 // empty text follows an old-form heading.
 void OLI_setBookmark(FILE *file, int code, const char *text);
 void OLI_setConvertionFlags(FILE *file, int flags);
+// Saves the margins in force; OLI_popMargins returns to the last saved ones (options are
+// written along and not interpreted). OLI_resetMaxMargin makes the current position the lowest
+// one reached, from which a later OLI_setYPositionCM(file, 4, 0) continues.
+void OLI_pushMargins(FILE *file);
+void OLI_popMargins(FILE *file, int options);
+void OLI_resetMaxMargin(FILE *file);
 
 // Printed length in characters of a marked-up text: every pair of the escape byte 0xCE and the
 // byte after it, and every run from the escape byte followed by "{" to the next "}", do not

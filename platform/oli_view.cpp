@@ -1,18 +1,254 @@
 #include "platform/oli_view.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 
-// Until the viewer exists, the hand-over is reported so that nothing fails silently.
+#include "platform/oliview/olv_layout.h"
+#include "platform/oliview/olv_text.h"
+
+namespace {
+
+bool have_widgets()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// One page on the screen: the paper at the zoom, drawn by the shared renderer.
+class PageWidget : public QWidget {
+public:
+    PageWidget(std::shared_ptr<OlvLayout> layout, QWidget *parent) : QWidget(parent), layout_(std::move(layout))
+    {
+        setAutoFillBackground(false);
+        update_size();
+    }
+    void set_page(int p)
+    {
+        page_ = p;
+        update();
+    }
+    int page() const { return page_; }
+    void set_zoom(double z)
+    {
+        zoom_ = qBound(0.1, z, 8.0);
+        update_size();
+        update();
+    }
+    double zoom() const { return zoom_; }
+    double dots_per_cm() const { return zoom_ * logicalDpiX() / 2.54; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        Olv_Paint_Page(p, *layout_, page_, dots_per_cm());
+    }
+
+private:
+    std::shared_ptr<OlvLayout> layout_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    void update_size()
+    {
+        double d = zoom_ * logicalDpiX() / 2.54;
+        setFixedSize(int(OLV_PAGE_WIDTH * d + 0.5), int(OLV_PAGE_HEIGHT * d + 0.5));
+    }
+};
+
+QString warnings_text(const OlvLayout &l)
+{
+    QStringList w;
+    for (const std::string &s : l.warnings)
+        w << Olv_Decode(s);
+    return w.join(QLatin1Char('\n'));
+}
+
+std::shared_ptr<OlvLayout> load(const char *path, bool *ok)
+{
+    OlvDocument doc;
+    *ok = Olv_Read_File(path, doc);
+    return std::make_shared<OlvLayout>(Olv_Layout(doc));
+}
+
+bool print_layout(const OlvLayout &layout, const QString &title, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(title);
+    QPrintDialog dlg(&printer, parent);
+    dlg.setWindowTitle(QStringLiteral("Drucken"));
+    dlg.setMinMax(1, int(layout.pages.size()));
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    return Olv_Print(layout, printer);
+}
+
+}  // namespace
+
+QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *parent)
+{
+    if (!have_widgets())
+        return nullptr;
+    bool ok = false;
+    std::shared_ptr<OlvLayout> layout = load(path, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", warnings_text(*layout).toLocal8Bit().constData());
+        return nullptr;
+    }
+    QString title = QStringLiteral("Druckvorschau %1").arg(QString::fromLocal8Bit(component ? component : ""));
+    auto *dlg = new QDialog(parent);
+    dlg->setWindowTitle(title);
+    dlg->resize(1000, 800);
+    auto *outer = new QVBoxLayout(dlg);
+
+    auto *bar = new QHBoxLayout;
+    auto *prev = new QToolButton(dlg);
+    prev->setText(QStringLiteral("\u25C0"));
+    prev->setToolTip(QStringLiteral("Vorige Seite"));
+    auto *spin = new QSpinBox(dlg);
+    spin->setRange(1, std::max<int>(1, int(layout->pages.size())));
+    spin->setObjectName(QStringLiteral("page"));
+    auto *count = new QLabel(QStringLiteral("von %1").arg(layout->pages.size()), dlg);
+    auto *next = new QToolButton(dlg);
+    next->setText(QStringLiteral("\u25B6"));
+    next->setToolTip(QStringLiteral("N\u00E4chste Seite"));
+    auto *zoom = new QComboBox(dlg);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    for (int z : {50, 75, 100, 125, 150, 200, 300})
+        zoom->addItem(QStringLiteral("%1 %").arg(z), z / 100.0);
+    zoom->setCurrentIndex(2);
+    auto *print = new QPushButton(QStringLiteral("Drucken\u2026"), dlg);
+    print->setObjectName(QStringLiteral("print"));
+    auto *close = new QPushButton(QStringLiteral("Schlie\u00DFen"), dlg);
+    bar->addWidget(prev);
+    bar->addWidget(new QLabel(QStringLiteral("Seite"), dlg));
+    bar->addWidget(spin);
+    bar->addWidget(count);
+    bar->addWidget(next);
+    bar->addSpacing(16);
+    bar->addWidget(new QLabel(QStringLiteral("Zoom"), dlg));
+    bar->addWidget(zoom);
+    bar->addStretch(1);
+    bar->addWidget(print);
+    bar->addWidget(close);
+    outer->addLayout(bar);
+
+    auto *split = new QSplitter(dlg);
+    auto *tree = new QTreeWidget(split);
+    tree->setObjectName(QStringLiteral("bookmarks"));
+    tree->setHeaderLabel(QStringLiteral("Lesezeichen"));
+    std::vector<QTreeWidgetItem *> chain;
+    for (size_t i = 0; i < layout->bookmarks.size(); ++i) {
+        const OlvBookmark &b = layout->bookmarks[i];
+        while (!chain.empty() && int(chain.size()) > b.level)
+            chain.pop_back();
+        auto *item = chain.empty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(chain.back());
+        item->setText(0, b.title);
+        item->setData(0, Qt::UserRole, int(i));
+        chain.push_back(item);
+    }
+    tree->expandAll();
+    if (layout->bookmarks.empty())
+        tree->hide();
+    auto *scroll = new QScrollArea(split);
+    scroll->setBackgroundRole(QPalette::Dark);
+    scroll->setAlignment(Qt::AlignHCenter);
+    auto *pw = new PageWidget(layout, scroll);
+    pw->setObjectName(QStringLiteral("pageview"));
+    scroll->setWidget(pw);
+    split->addWidget(tree);
+    split->addWidget(scroll);
+    split->setStretchFactor(1, 4);
+    outer->addWidget(split, 1);
+    if (!layout->warnings.empty()) {
+        auto *w = new QLabel(QStringLiteral("Hinweise beim Lesen: %1").arg(layout->warnings.size()), dlg);
+        w->setToolTip(warnings_text(*layout));
+        outer->addWidget(w);
+    }
+
+    QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), dlg, [pw, scroll](int v) {
+        pw->set_page(v - 1);
+        scroll->verticalScrollBar()->setValue(0);
+    });
+    QObject::connect(prev, &QToolButton::clicked, dlg, [spin] { spin->setValue(spin->value() - 1); });
+    QObject::connect(next, &QToolButton::clicked, dlg, [spin] { spin->setValue(spin->value() + 1); });
+    QObject::connect(zoom, QOverload<int>::of(&QComboBox::currentIndexChanged), dlg,
+                     [pw, zoom](int) { pw->set_zoom(zoom->currentData().toDouble()); });
+    QObject::connect(tree, &QTreeWidget::itemClicked, dlg, [layout, spin, pw, scroll](QTreeWidgetItem *item, int) {
+        int i = item->data(0, Qt::UserRole).toInt();
+        if (i < 0 || size_t(i) >= layout->bookmarks.size())
+            return;
+        const OlvBookmark &b = layout->bookmarks[size_t(i)];
+        spin->setValue(b.page + 1);
+        scroll->verticalScrollBar()->setValue(int(b.y * pw->dots_per_cm()) - 20);
+    });
+    QObject::connect(print, &QPushButton::clicked, dlg,
+                     [layout, title, dlg] { print_layout(*layout, title, dlg); });
+    QObject::connect(close, &QPushButton::clicked, dlg, &QDialog::accept);
+    return dlg;
+}
+
 int Quick_OLI_View(const char *component, const char *path)
 {
-    std::fprintf(stderr, "Quick_OLI_View(%s, %s): no viewer here\n", component ? component : "",
-                 path ? path : "");
-    return 1;
+    QDialog *dlg = OLI_Create_Viewer(component, path);
+    if (!dlg) {
+        std::fprintf(stderr, "Quick_OLI_View(%s, %s): keine Vorschau\n",
+                     component ? component : "", path ? path : "");
+        return 1;
+    }
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    return 0;
 }
 
 int Quick_OLI_Print(const char *component, const char *path)
 {
-    std::fprintf(stderr, "Quick_OLI_Print(%s, %s): no printer here\n", component ? component : "",
-                 path ? path : "");
-    return 1;
+    if (!have_widgets())
+        return 1;
+    bool ok = false;
+    std::shared_ptr<OlvLayout> layout = load(path, &ok);
+    if (!ok)
+        return 1;
+    return print_layout(*layout, QString::fromLocal8Bit(component ? component : ""), nullptr) ? 0 : 1;
+}
+
+int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)
+{
+    OlvDocument doc;
+    bool ok = Olv_Read_File(in_path, doc);
+    OlvLayout layout = Olv_Layout(doc);
+    std::string r;
+    for (const std::string &w : layout.warnings)
+        r += Olv_Decode(w).toStdString() + "\n";
+    if (!ok) {
+        if (report)
+            *report = r;
+        return 1;
+    }
+    QString error;
+    QString title = QString::fromLocal8Bit(in_path).section(QLatin1Char('/'), -1);
+    bool written = Olv_Write_Pdf(layout, QString::fromLocal8Bit(out_path), title, &error);
+    if (!written)
+        r += error.toStdString() + "\n";
+    r += std::to_string(layout.pages.size()) + " Seiten, " + std::to_string(layout.bookmarks.size()) +
+         " Lesezeichen, " + std::to_string(layout.unknown) + " unbekannte Angaben\n";
+    if (report)
+        *report = r;
+    return written ? 0 : 1;
 }

@@ -2,7 +2,20 @@
 // The desktop environment's viewer and printer of output lists. The report hands a finished
 // list to one of them with the component identifier; it relies on nothing they return.
 
+#include <string>
+
+class QDialog;
+class QWidget;
+
 // Shows the output list at path in a preview window. 0 when it was shown.
 int Quick_OLI_View(const char *component, const char *path);
 // Prints the output list at path through the system's print dialog. 0 when it was printed.
 int Quick_OLI_Print(const char *component, const char *path);
+
+// The preview window of the list at path, not yet shown (null when the file cannot be read).
+// Pages on A4, page navigation, zoom, the bookmarks as a navigation pane and a print button.
+QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *parent = nullptr);
+
+// Renders the list at in_path to the PDF file out_path. 0 when written; report receives the
+// page count and the reader's warnings (one line each).
+int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report);

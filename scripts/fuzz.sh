@@ -13,8 +13,9 @@ if [ ! -f build/fuzz/build.ninja ]; then
     -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 fi
-cmake --build build/fuzz -j "$(nproc)" --target fuzz_nad_file fuzz_inp_file fuzz_vdat_file
+cmake --build build/fuzz -j "$(nproc)" --target fuzz_nad_file fuzz_inp_file fuzz_vdat_file fuzz_oli_reader
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export QT_QPA_PLATFORM=offscreen
 run() {  # run TARGET SEEDS...
   local target=$1; shift
   local corpus
@@ -29,3 +30,4 @@ run() {  # run TARGET SEEDS...
 run nad/fuzz_nad_file tests/nad/fuzz/corpus_nad/*
 run floor/fuzz_inp_file tests/floor/fuzz/corpus_inp/* tests/data/inp/*.inp examples/*.inp
 run support/fuzz_vdat_file tests/support/fuzz/corpus_vdat/*
+run platform/oliview/fuzz_oli_reader tests/platform/oliview/fuzz/corpus_oli/*

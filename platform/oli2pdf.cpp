@@ -1,0 +1,24 @@
+// oli2pdf FILE.oli OUT.pdf: renders an output list to a PDF file without a display.
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "platform/oli_view.h"
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: oli2pdf LISTE.oli AUSGABE.pdf\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    std::string report;
+    int rc = OLI_Render_Pdf(argv[1], argv[2], &report);
+    std::fputs(report.c_str(), stderr);
+    return rc;
+}

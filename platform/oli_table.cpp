@@ -1,0 +1,142 @@
+#include "platform/oli_table.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "platform/oliview/olv_reader.h"
+#include "platform/oliview/olv_text.h"
+
+struct OLI_Table {
+    std::vector<std::vector<std::string>> cells;  // UTF-8
+    int columns = 0;
+};
+
+namespace {
+
+OLI_Table_Colours g_colours = {{0xF0F0F0, 0xFFFFFF, 0x000000, 0xA0A0A0, 0xD4D0C8, 0xE0E0E0}};
+
+QColor colour_of(int index) { return QColor((index >> 16) & 0xFF, (index >> 8) & 0xFF, index & 0xFF); }
+
+}  // namespace
+
+int getOLITableColours(OLI_Table_Colours *colours)
+{
+    if (!colours)
+        return 0;
+    *colours = g_colours;
+    return 1;
+}
+
+int setOLITableColours(const OLI_Table_Colours *colours)
+{
+    if (!colours)
+        return 0;
+    g_colours = *colours;
+    return 1;
+}
+
+OLI_Table *readOLITableFromFILE(FILE *file)
+{
+    if (!file)
+        return nullptr;
+    std::string bytes;
+    char buf[4096];
+    // The block ends at its "#END_OF_TEXT"; at most 16 MB are read.
+    while (bytes.size() < (16u << 20) && std::fgets(buf, sizeof buf, file)) {
+        bytes += buf;
+        if (std::string(buf).rfind("#END_OF_TEXT", 0) == 0)
+            break;
+    }
+    OlvDocument doc = Olv_Read(bytes);
+    for (const OlvBlock &b : doc.blocks) {
+        if (b.kind != OlvKind::Table)
+            continue;
+        auto *t = new OLI_Table;
+        std::vector<int> cuts;
+        for (double s : b.table.tab_stops)
+            if (s > 0 && s < 10000)
+                cuts.push_back(int(s + 0.5));
+        for (const OlvCaption &c : b.table.captions)
+            t->cells.push_back({Olv_Plain_Text(c.text).toStdString()});
+        for (const std::string &line : b.table.lines) {
+            QString plain = Olv_Plain_Text(line);
+            std::vector<std::string> row;
+            int from = 0;
+            for (int cut : cuts) {
+                if (cut <= from)
+                    continue;
+                row.push_back(plain.mid(from, cut - from).trimmed().toStdString());
+                from = cut;
+            }
+            row.push_back(plain.mid(from).trimmed().toStdString());
+            t->cells.push_back(std::move(row));
+        }
+        for (const auto &row : t->cells)
+            t->columns = std::max(t->columns, int(row.size()));
+        return t;
+    }
+    return nullptr;
+}
+
+int OLI_Table_Rows(const OLI_Table *t) { return t ? int(t->cells.size()) : 0; }
+int OLI_Table_Columns(const OLI_Table *t) { return t ? t->columns : 0; }
+
+const char *OLI_Table_Cell(const OLI_Table *t, int row, int column)
+{
+    if (!t || row < 0 || row >= int(t->cells.size()) || column < 0 ||
+        column >= int(t->cells[size_t(row)].size()))
+        return "";
+    return t->cells[size_t(row)][size_t(column)].c_str();
+}
+
+QDialog *OLI_Table_Dialog(const char *title, const OLI_Table *t, const OLI_Sheet_Window *w, QWidget *parent)
+{
+    auto *dlg = new QDialog(parent);
+    dlg->setWindowTitle(QString::fromUtf8(title ? title : ""));
+    auto *layout = new QVBoxLayout(dlg);
+    auto *table = new QTableWidget(OLI_Table_Rows(t), std::max(1, OLI_Table_Columns(t)), dlg);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setVisible(false);
+    table->verticalHeader()->setVisible(false);
+    table->setShowGrid(true);
+    table->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; color: %2; }")
+                             .arg(colour_of(g_colours.colour[3]).name(), colour_of(g_colours.colour[2]).name()));
+    for (int r = 0; r < OLI_Table_Rows(t); ++r)
+        for (int c = 0; c < OLI_Table_Columns(t); ++c) {
+            auto *item = new QTableWidgetItem(QString::fromUtf8(OLI_Table_Cell(t, r, c)));
+            item->setBackground(colour_of(g_colours.colour[r % 2]));
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
+    layout->addWidget(table);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dlg);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00DFen"));
+    buttons->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(colour_of(g_colours.colour[4]).name()));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (w && w->right > w->left + 50 && w->bottom > w->top + 50)
+        dlg->setGeometry(w->left, w->top, w->right - w->left, w->bottom - w->top);
+    else
+        dlg->resize(640, 420);
+    return dlg;
+}
+
+int OLITablePropSheet(const char *title, int reserved, OLI_Table *table, const OLI_Sheet_Window *window)
+{
+    (void)reserved;
+    if (!table || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return 0;
+    QDialog *dlg = OLI_Table_Dialog(title, table, window);
+    dlg->exec();
+    delete dlg;
+    return 1;
+}
+
+void deleteOLITable(OLI_Table *table) { delete table; }

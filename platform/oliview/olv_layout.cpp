@@ -1,0 +1,682 @@
+#include "platform/oliview/olv_layout.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/oliview/olv_text.h"
+
+namespace {
+
+// Characters per line of the text width in the paragraph styles 0..10; the font size of a
+// style follows from it (an average sans-serif character is about 0.55 em wide).
+constexpr int kCharsPerLine[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+constexpr double kMonoAdvance = 0.6021;                      // advance of DejaVu Sans Mono, em
+constexpr double kTableChar = OLV_TEXT_WIDTH / 106.0;        // one table character, cm
+constexpr double kTableEm = kTableChar / kMonoAdvance;
+constexpr double kLine = 0.38;
+// Gaps after blocks, matched to the moves the writers make after them: -0.6011 after an
+// old-form text block, -0.85 and -0.9 after a one-line caption block, -0.4 after a table.
+constexpr double kGraphicGap = 0.6;
+constexpr double kPlainTextGap = 0.6;
+constexpr double kCaptionGap = 0.9;
+constexpr double kTableGap = 0.4;
+constexpr int kMaxGroupDepth = 1000;
+constexpr int kMaxMarginStack = 100;
+
+struct StyleFont {
+    double em;
+    bool bold;
+    double line;
+};
+
+StyleFont style_font(int style)
+{
+    int s = style >= 0 && style <= 10 ? style : 7;
+    double em = OLV_TEXT_WIDTH / (kCharsPerLine[s] * 0.56);
+    bool bold = s == 4 || s == 5;
+    double line = std::max(0.286, em * 1.3);
+    return {em, bold, line};
+}
+
+const QFontMetricsF &metrics(bool mono, bool bold)
+{
+    // Measured at an em of 1000 pixels and scaled: independent of any screen resolution.
+    static QFontMetricsF *cache[4] = {nullptr, nullptr, nullptr, nullptr};
+    int k = (mono ? 2 : 0) + (bold ? 1 : 0);
+    if (!cache[k]) {
+        QFont f(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(1000);
+        f.setBold(bold);
+        f.setKerning(false);
+        cache[k] = new QFontMetricsF(f);
+    }
+    return *cache[k];
+}
+
+bool finite_point(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < OLV_MAX_COORD &&
+           std::fabs(y) < OLV_MAX_COORD;
+}
+
+class Layouter {
+public:
+    explicit Layouter(OlvLayout &out) : out_(out) { new_page(); }
+
+    void run(const OlvDocument &doc)
+    {
+        out_.warnings = doc.warnings;
+        out_.unknown = doc.unknown;
+        for (const OlvBlock &b : doc.blocks)
+            block(b);
+        // A trailing empty page left by a last page break is dropped.
+        if (out_.pages.size() > 1 && out_.pages.back().items.empty())
+            out_.pages.pop_back();
+    }
+
+private:
+    OlvLayout &out_;
+    int page_ = -1;
+    double y_ = OLV_TOP;
+    double max_y_ = OLV_TOP;
+    double margin_l_ = 0, margin_r_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    struct Slot {
+        bool set = false;
+        int page = 0;
+        double y = 0;
+    } slots_[10];
+    QString header_;
+    int bookmark_level_ = 0;
+
+    void warn(const std::string &w)
+    {
+        if (out_.warnings.size() < 60)
+            out_.warnings.push_back(w);
+    }
+
+    OlvPage &page() { return out_.pages[size_t(page_)]; }
+    double left() const { return OLV_LEFT + margin_l_; }
+    double right() const { return std::max(left() + 0.5, OLV_LEFT + OLV_TEXT_WIDTH - margin_r_); }
+
+    void new_page()
+    {
+        ++page_;
+        if (size_t(page_) >= out_.pages.size()) {
+            out_.pages.emplace_back();
+            out_.pages.back().header = header_;
+        }
+        y_ = OLV_TOP;
+        max_y_ = y_;
+    }
+
+    // Room for h cm below the cursor; a new page when there is none (and the page is used).
+    void need(double h)
+    {
+        if (y_ + h > OLV_BOTTOM + 1e-9 && y_ > OLV_TOP + 1e-9)
+            new_page();
+    }
+
+    void advance(double h)
+    {
+        y_ += h;
+        if (y_ < OLV_TOP)
+            y_ = OLV_TOP;
+        max_y_ = std::max(max_y_, y_);
+    }
+
+    void add(OlvItem &&item) { page().items.push_back(std::move(item)); }
+
+    void text_item(double x, double baseline, const QString &t, bool mono, bool bold,
+                   bool underline, double em, const QColor &colour)
+    {
+        OlvItem it;
+        it.kind = OlvItem::Text;
+        it.p1 = QPointF(x, baseline);
+        it.text = t;
+        it.mono = mono;
+        it.bold = bold;
+        it.underline = underline;
+        it.em = em;
+        it.colour = colour;
+        add(std::move(it));
+    }
+
+    void line_item(double x1, double y1, double x2, double y2, double width = 0.02)
+    {
+        OlvItem it;
+        it.kind = OlvItem::Line;
+        it.p1 = QPointF(x1, y1);
+        it.p2 = QPointF(x2, y2);
+        it.width = width;
+        add(std::move(it));
+    }
+
+    // One text line of runs, wrapped between x0 and x1; returns the lines used.
+    void text_runs(const OlvLine &line, const StyleFont &sf, double x0, double x1,
+                   const std::vector<double> &tabs, bool mono)
+    {
+        struct Piece {
+            const OlvRun *run;
+            QString text;
+            double w;
+        };
+        std::vector<Piece> pieces;
+        for (const OlvRun &r : line.runs) {
+            if (r.tab) {
+                pieces.push_back({&r, QString(), 0});
+                continue;
+            }
+            double em = r.shift ? sf.em * 0.7 : sf.em;
+            bool bold = sf.bold || r.bold || r.heading;
+            int start = 0;
+            for (int i = 0; i <= r.text.size(); ++i) {
+                if (i == r.text.size() || (r.text[i] == ' ' && i + 1 < r.text.size() &&
+                                           r.text[i + 1] != ' ')) {
+                    int end = i < r.text.size() ? i + 1 : i;
+                    if (end > start) {
+                        QString t = r.text.mid(start, end - start);
+                        pieces.push_back({&r, t, Olv_Text_Width(t, mono, bold, em)});
+                    }
+                    start = end;
+                }
+            }
+        }
+        double x = x0;
+        bool line_used = false;
+        auto newline = [&] {
+            advance(sf.line);
+            need(sf.line);
+            x = x0;
+            line_used = false;
+        };
+        need(sf.line);
+        for (const Piece &p : pieces) {
+            if (!p.run->tab && x + p.w > x1 + 1e-6 && line_used) {
+                newline();
+                if (p.text.trimmed().isEmpty())
+                    continue;
+            }
+            if (p.run->tab) {
+                double rel = x - x0;
+                double stop = -1;
+                for (double t : tabs)
+                    if (t > rel + 1e-6) {
+                        stop = t;
+                        break;
+                    }
+                if (stop < 0)
+                    stop = rel + (mono ? kTableChar : sf.em * 0.6);
+                if (x0 + stop > x1 + 1e-6 && line_used && stop > 0 && tabs.size() && stop > 0) {
+                    // Tab stops beyond the right edge (a right-hand mark) stay on the line.
+                }
+                x = x0 + stop;
+                line_used = true;
+                continue;
+            }
+            const OlvRun &r = *p.run;
+            double em = r.shift ? sf.em * 0.7 : sf.em;
+            double base = y_ + sf.line * 0.76;
+            if (r.shift > 0)
+                base -= sf.em * 0.35;
+            else if (r.shift < 0)
+                base += sf.em * 0.18;
+            text_item(x, base, p.text, mono, sf.bold || r.bold || r.heading, r.underline, em,
+                      r.has_colour ? r.colour : QColor(Qt::black));
+            x += p.w;
+            line_used = true;
+        }
+        advance(sf.line);
+    }
+
+    void para(const OlvBlock &b)
+    {
+        for (const OlvParaGroup &g : b.para) {
+            StyleFont sf = style_font(g.style);
+            advance(g.space_before);
+            double x0 = left() + g.left;
+            double x1 = std::max(x0 + 0.5, right() - g.right);
+            OlvMarkupState st;
+            for (const std::string &s : g.lines) {
+                OlvLine line = Olv_Parse_Markup(s, st);
+                text_runs(line, sf, x0, x1, g.tabs, false);
+            }
+            advance(g.space_after);
+        }
+    }
+
+    void captions(const std::vector<OlvCaption> &caps)
+    {
+        for (const OlvCaption &c : caps) {
+            StyleFont sf = style_font(c.style);
+            OlvMarkupState st;
+            text_runs(Olv_Parse_Markup(c.text, st), sf, left(), right(), {}, false);
+        }
+    }
+
+    void table(const OlvBlock &b)
+    {
+        const OlvTable &t = b.table;
+        captions(t.captions);
+        if (t.lines.empty()) {
+            advance(t.captions.empty() ? 0 : kCaptionGap);
+            return;
+        }
+        if (t.plain) {
+            StyleFont sf = style_font(7);
+            OlvMarkupState st;
+            for (const std::string &s : t.lines)
+                text_runs(Olv_Parse_Markup(s, st), sf, left(), right(), {}, false);
+            advance(kPlainTextGap);
+            return;
+        }
+        // A table: every character has the same width, columns stand at character positions.
+        std::vector<OlvLine> lines;
+        int widest = 0;
+        for (const std::string &s : t.lines) {
+            OlvMarkupState st;
+            lines.push_back(Olv_Parse_Markup(s, st));
+            int n = 0;
+            for (const OlvRun &r : lines.back().runs)
+                n += r.tab ? 1 : r.text.size();
+            widest = std::max(widest, n);
+        }
+        double x0 = left();
+        double width = widest * kTableChar;
+        std::vector<double> tabs_cm;
+        for (double c : t.tab_stops)
+            tabs_cm.push_back(c * kTableChar);
+        StyleFont sf{kTableEm, false, kLine};
+        for (const OlvLine &line : lines) {
+            need(kLine);
+            double top = y_;
+            double base = y_ + kLine * 0.76;
+            double x = x0;
+            for (const OlvRun &r : line.runs) {
+                if (r.tab) {
+                    double rel = x - x0;
+                    double stop = rel + kTableChar;
+                    for (double s : tabs_cm)
+                        if (s > rel + 1e-6) {
+                            stop = s;
+                            break;
+                        }
+                    x = x0 + stop;
+                    continue;
+                }
+                double em = r.shift ? kTableEm * 0.7 : kTableEm;
+                double yb = base + (r.shift > 0 ? -kTableEm * 0.35 : r.shift < 0 ? kTableEm * 0.18 : 0);
+                text_item(x, yb, r.text, true, r.bold || r.heading, r.underline, em,
+                          r.has_colour ? r.colour : QColor(Qt::black));
+                x += r.text.size() * kTableChar;
+            }
+            for (const OlvCellMark &m : line.marks) {
+                bool whole = m.x1 == -1 && m.y1 == -1;
+                double cx0 = x0, cw = std::max(width, x - x0);
+                if (m.bar) {
+                    OlvItem it;
+                    it.kind = OlvItem::Poly;
+                    double fx1 = whole ? 0 : qBound(0.0, m.x1, 1.0), fx2 = whole ? 1 : qBound(0.0, m.x2, 1.0);
+                    double fy1 = whole ? 0 : qBound(0.0, m.y1, 1.0), fy2 = whole ? 1 : qBound(0.0, m.y2, 1.0);
+                    it.poly = QPolygonF(QRectF(QPointF(cx0 + fx1 * cw, top + fy1 * kLine),
+                                               QPointF(cx0 + fx2 * cw, top + fy2 * kLine)));
+                    it.pattern = 1;
+                    it.fill = Olv_Palette(m.colour_index);
+                    it.fill.setAlpha(110);
+                    // Bars lie under the text of the cell.
+                    page().items.insert(page().items.end() - 0, std::move(it));
+                } else {
+                    double fy = qBound(0.0, m.y2, 1.0);
+                    double fx1 = whole ? 0 : qBound(0.0, m.x1, 1.0), fx2 = whole ? 1 : qBound(0.0, m.x2, 1.0);
+                    double fy1 = whole ? fy : qBound(0.0, m.y1, 1.0);
+                    line_item(cx0 + fx1 * cw, top + fy1 * kLine, cx0 + fx2 * cw, top + fy * kLine, 0.015);
+                }
+            }
+            advance(kLine);
+        }
+        (void)sf;
+        advance(kTableGap);
+    }
+
+    // Drawing state of a graphics block.
+    struct GState {
+        QColor line = Qt::black, fill = Qt::black;
+        double width = 0.02;
+        QVector<qreal> dash;
+        int pattern = 1;
+        double em = 0.3;
+        bool bold = false;
+        double angle = 0;
+    };
+
+    void graphic(const OlvBlock &b)
+    {
+        const OlvGraphic &g = b.graphic;
+        captions(g.captions);
+        double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
+        if (h <= OLV_BOTTOM - OLV_TOP)
+            need(h);
+        double ox = left(), oy = y_;
+        double sx = g.x2 >= g.x1 ? 1 : -1;
+        double sy = g.y2 > g.y1 ? 1 : -1;
+        auto X = [&](double x) { return ox + (x - g.x1) * sx; };
+        auto Y = [&](double y) { return oy + (g.y2 - y) * sy; };
+        OlvItem clip;
+        clip.kind = OlvItem::Clip;
+        clip.rect = QRectF(ox - 0.5, oy - 0.5, w + 1.0, h + 1.0);
+        add(std::move(clip));
+        GState st;
+        std::vector<GState> stack;
+        bool warned_range = false;
+        auto bad = [&](const OlvRecord &r) {
+            if (!warned_range)
+                warn("Grafik (Zeile " + std::to_string(b.line) + "): Satz " + std::to_string(r.code) +
+                     " mit Koordinaten au\xE1" "erhalb der Seite \x81" "bersprungen");
+            warned_range = true;
+        };
+        auto v = [](const OlvRecord &r, size_t k) { return k < r.v.size() ? r.v[k] : 0.0; };
+        for (const OlvRecord &r : g.records) {
+            switch (r.code) {
+            case 1: {
+                double x1 = X(v(r, 0)), y1 = Y(v(r, 1)), x2 = X(v(r, 2)), y2 = Y(v(r, 3));
+                if (r.v.size() < 4 || !finite_point(x1, y1) || !finite_point(x2, y2)) {
+                    bad(r);
+                    break;
+                }
+                OlvItem it;
+                it.kind = OlvItem::Line;
+                it.p1 = QPointF(x1, y1);
+                it.p2 = QPointF(x2, y2);
+                it.width = st.width;
+                it.dash = st.dash;
+                it.colour = st.line;
+                add(std::move(it));
+                break;
+            }
+            case 2:
+            case 3:
+            case 9:
+            case 10: {
+                double x = X(v(r, 0)), y = Y(v(r, 1));
+                if (!finite_point(x, y)) {
+                    bad(r);
+                    break;
+                }
+                int code = (r.code == 9 || r.code == 10) ? int(v(r, 4)) : 224 + 1;
+                double angle = (r.code == 3 || r.code == 10) ? st.angle : 0;
+                int a = code - 200;
+                if (a >= 256) {
+                    a -= 256;
+                    angle += 90;
+                }
+                int hpos = a & 7, vpos = a & 24;
+                QString t = Olv_Plain_Text(r.text);
+                double tw = Olv_Text_Width(t, false, st.bold, st.em);
+                const QFontMetricsF &fm = metrics(false, st.bold);
+                double asc = fm.capHeight() / 1000.0 * st.em, desc = fm.descent() / 1000.0 * st.em;
+                double dx = hpos == 2 ? -tw / 2 : hpos == 4 ? -tw : 0;
+                double dy = vpos == 0 ? asc : vpos == 8 ? asc / 2 : 0;
+                if (r.code == 2 || r.code == 3)
+                    dy = 0, dx = 0;
+                (void)desc;
+                OlvItem it;
+                it.kind = OlvItem::Text;
+                it.p1 = QPointF(x, y);
+                it.p2 = QPointF(dx, dy);
+                it.text = t;
+                it.em = st.em;
+                it.bold = st.bold;
+                it.angle = std::isfinite(angle) ? std::fmod(angle, 360.0) : 0;
+                it.colour = st.line;
+                add(std::move(it));
+                break;
+            }
+            case 4:
+                st.width = qBound(0.005, 0.02 * v(r, 0), 0.2);
+                break;
+            case 6:
+                st.width = qBound(0.0, v(r, 0), 0.5);
+                break;
+            case 7: {
+                StyleFont sf = style_font(int(v(r, 0)));
+                st.em = sf.em;
+                st.bold = sf.bold;
+                break;
+            }
+            case 13:
+                st.em = qBound(0.02, v(r, 0), 5.0);
+                break;
+            case 14:
+                st.angle = std::fmod(v(r, 0), 360.0);
+                break;
+            case 18:
+            case 24: {
+                QPolygonF poly;
+                bool ok = true;
+                if (r.code == 24) {
+                    double x1 = X(v(r, 0)), y1 = Y(v(r, 1)), x2 = X(v(r, 2)), y2 = Y(v(r, 3));
+                    ok = r.v.size() >= 4 && finite_point(x1, y1) && finite_point(x2, y2);
+                    poly = QPolygonF(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+                } else {
+                    int n = int(qBound(0.0, v(r, 0), double(OLV_MAX_POINTS)));
+                    for (int k = 0; k < n && size_t(2 * k + 2) < r.v.size() + 0; ++k) {
+                        double x = X(r.v[size_t(2 * k + 1)]), y = Y(r.v[size_t(2 * k + 2)]);
+                        if (!finite_point(x, y)) {
+                            ok = false;
+                            break;
+                        }
+                        poly << QPointF(x, y);
+                    }
+                    ok = ok && poly.size() >= 3;
+                }
+                if (!ok) {
+                    bad(r);
+                    break;
+                }
+                OlvItem it;
+                it.kind = OlvItem::Poly;
+                it.poly = poly;
+                it.pattern = st.pattern;
+                it.fill = st.fill;
+                add(std::move(it));
+                break;
+            }
+            case 20:
+                st.pattern = int(qBound(0.0, v(r, 0), 64.0));
+                break;
+            case 30:
+                if (stack.size() < size_t(kMaxGroupDepth))
+                    stack.push_back(st);
+                else if (stack.size() == size_t(kMaxGroupDepth))
+                    warn("Grafik (Zeile " + std::to_string(b.line) + "): Gruppen zu tief geschachtelt");
+                break;
+            case 31:
+                // A group end without its begin changes nothing.
+                if (!stack.empty()) {
+                    st = stack.back();
+                    stack.pop_back();
+                }
+                break;
+            case 38: {
+                st.dash.clear();
+                int n = int(qBound(0.0, v(r, 0), 16.0));
+                for (int k = 0; k < n && size_t(k + 1) < r.v.size(); ++k)
+                    st.dash << qBound(0.001, r.v[size_t(k + 1)], 10.0);
+                if (st.dash.size() % 2)
+                    st.dash << st.dash.back();
+                break;
+            }
+            case 50:
+            case 51: {
+                QColor c(qBound(0, int(v(r, 0)), 255), qBound(0, int(v(r, 1)), 255),
+                         qBound(0, int(v(r, 2)), 255));
+                (r.code == 50 ? st.fill : st.line) = c;
+                break;
+            }
+            case 75:
+                picture(r, X, Y);
+                break;
+            default:  // switches, markers and values without a drawing of their own
+                break;
+            }
+        }
+        OlvItem unclip;
+        unclip.kind = OlvItem::Unclip;
+        add(std::move(unclip));
+        // Like the old library, a drawing is followed by a gap of 0.6 cm that the writers take
+        // back where they want text to follow closely (the old-form headings move up 0.6 cm).
+        advance(h + kGraphicGap);
+    }
+
+    template <class FX, class FY>
+    void picture(const OlvRecord &r, FX X, FY Y)
+    {
+        auto v = [&](size_t k) { return k < r.v.size() ? r.v[k] : 0.0; };
+        int flags = int(v(0));
+        double x = X(v(1)), y = Y(v(2));
+        size_t k = 3;
+        double dpi = 300;
+        if (flags & 0x30)
+            dpi = v(k++);
+        if (flags & 0x1)
+            k += 2;
+        double wcm = 0, hcm = 0;
+        if (flags & 0xE) {
+            wcm = v(k);
+            hcm = v(k + 1);
+        }
+        QImage img;
+        if (!r.bytes.empty())
+            img.loadFromData(r.bytes.data(), int(std::min<size_t>(r.bytes.size(), 1u << 30)));
+        if (img.isNull()) {
+            warn("Bild ohne lesbare Daten: " + r.text.substr(0, 60));
+            return;
+        }
+        if (!(wcm > 0 && hcm > 0)) {
+            double d = dpi > 1 ? dpi : 300;
+            wcm = img.width() / d * 2.54;
+            hcm = img.height() / d * 2.54;
+        }
+        if (!finite_point(x, y) || !(wcm < 100 && hcm < 100))
+            return;
+        OlvItem it;
+        it.kind = OlvItem::Image;
+        it.rect = QRectF(x, y - hcm, wcm, hcm);
+        it.image = img;
+        add(std::move(it));
+    }
+
+    void bookmark(const OlvBlock &b)
+    {
+        switch (b.mode) {
+        case 17:
+            bookmark_level_ = std::max(0, bookmark_level_ - 1);
+            return;
+        case 15:
+            return;
+        default:
+            break;
+        }
+        OlvBookmark m;
+        m.level = bookmark_level_;
+        m.title = Olv_Plain_Text(b.text).trimmed();
+        m.page = page_;
+        m.y = y_;
+        if (!m.title.isEmpty())
+            out_.bookmarks.push_back(m);
+        if (b.mode == 16 && bookmark_level_ < 20)
+            ++bookmark_level_;
+    }
+
+    void block(const OlvBlock &b)
+    {
+        switch (b.kind) {
+        case OlvKind::Para:
+            para(b);
+            break;
+        case OlvKind::Table:
+            table(b);
+            break;
+        case OlvKind::Graphic:
+            graphic(b);
+            break;
+        case OlvKind::NewPage:
+            if (!page().items.empty())
+                new_page();
+            break;
+        case OlvKind::Contents:
+            header_ = Olv_Plain_Text(b.text);
+            if (page().items.empty())
+                page().header = header_;
+            break;
+        case OlvKind::SetYPos:
+            if ((b.mode & 0xFF) == 1)
+                advance(qBound(-OLV_PAGE_HEIGHT, b.a, OLV_PAGE_HEIGHT));
+            else if ((b.mode & 0xFF) == 4)
+                y_ = max_y_;
+            break;
+        case OlvKind::SetMargins:
+            margin_l_ = qBound(0.0, b.a, OLV_TEXT_WIDTH);
+            margin_r_ = qBound(0.0, b.b, OLV_TEXT_WIDTH);
+            break;
+        case OlvKind::PushMargins:
+            if (margin_stack_.size() < size_t(kMaxMarginStack))
+                margin_stack_.emplace_back(margin_l_, margin_r_);
+            break;
+        case OlvKind::PopMargins:
+            if (!margin_stack_.empty()) {
+                margin_l_ = margin_stack_.back().first;
+                margin_r_ = margin_stack_.back().second;
+                margin_stack_.pop_back();
+            }
+            break;
+        case OlvKind::ResetMaxMargin:
+            max_y_ = y_;
+            break;
+        case OlvKind::Reserve:
+            if (b.a > 0 && b.a <= OLV_BOTTOM - OLV_TOP)
+                need(b.a);
+            break;
+        case OlvKind::StoreY:
+            if (b.mode >= 0 && b.mode < 10) {
+                slots_[b.mode] = {true, page_, y_};
+                max_y_ = y_;
+            } else {
+                warn("Y-Position in Fach " + std::to_string(b.mode) + " nicht gespeichert");
+            }
+            break;
+        case OlvKind::RestoreY:
+            if (b.mode >= 0 && b.mode < 10 && slots_[b.mode].set) {
+                page_ = slots_[b.mode].page;
+                y_ = slots_[b.mode].y;
+            } else {
+                warn("Y-Position aus Fach " + std::to_string(b.mode) + " nicht vorhanden");
+            }
+            break;
+        case OlvKind::Bookmark:
+            bookmark(b);
+            break;
+        case OlvKind::SetFlags:
+        case OlvKind::SetLayout:
+        case OlvKind::Conversion:
+            break;
+        }
+    }
+};
+
+}  // namespace
+
+double Olv_Text_Width(const QString &text, bool mono, bool bold, double em)
+{
+    return metrics(mono, bold).horizontalAdvance(text) / 1000.0 * em;
+}
+
+OlvLayout Olv_Layout(const OlvDocument &doc)
+{
+    OlvLayout out;
+    Layouter l(out);
+    l.run(doc);
+    return out;
+}

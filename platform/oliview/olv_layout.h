@@ -1,0 +1,76 @@
+#pragma once
+// Page layout of an output list on A4 and its one renderer on a QPainter, shared by the
+// preview window, the printer and the PDF export. Lengths are centimetres, page coordinates
+// from the top left corner of the paper, y downward.
+
+#include <QColor>
+#include <QImage>
+#include <QPolygonF>
+#include <QString>
+#include <QVector>
+#include <string>
+#include <vector>
+
+#include "platform/oliview/olv_reader.h"
+
+class QPainter;
+class QPrinter;
+
+constexpr double OLV_PAGE_WIDTH = 21.0;
+constexpr double OLV_PAGE_HEIGHT = 29.7;
+constexpr double OLV_LEFT = 2.0;        // left edge of the text area
+constexpr double OLV_TEXT_WIDTH = 17.0;
+constexpr double OLV_TOP = 2.0;         // first line of content
+constexpr double OLV_BOTTOM = 27.7;     // content ends here
+
+struct OlvItem {
+    enum Kind : unsigned char { Text, Line, Poly, Image, Clip, Unclip };
+    Kind kind = Text;
+    QPointF p1, p2;       // text: anchor and offset of the baseline start in the text's frame
+    QPolygonF poly;
+    QRectF rect;          // image target, clip rectangle
+    QString text;
+    bool mono = false, bold = false, underline = false;
+    double em = 0.3;      // font size, cm
+    double angle = 0;     // degrees, counter-clockwise
+    QColor colour = Qt::black;
+    double width = 0.02;  // pen width, cm
+    QVector<qreal> dash;  // dash and gap lengths, cm
+    int pattern = 1;      // polygons: fill pattern (0 opaque blank)
+    QColor fill = Qt::black;
+    QImage image;
+};
+
+struct OlvPage {
+    std::vector<OlvItem> items;
+    QString header;
+};
+
+struct OlvBookmark {
+    int level = 0;
+    QString title;
+    int page = 0;
+    double y = 0;
+};
+
+struct OlvLayout {
+    std::vector<OlvPage> pages;
+    std::vector<OlvBookmark> bookmarks;
+    std::vector<std::string> warnings;  // the reader's and the layout's
+    int unknown = 0;                    // unknown keywords and records
+};
+
+OlvLayout Olv_Layout(const OlvDocument &doc);
+
+// Paints one page; the painter's origin is the paper's top left corner, dots_per_cm its scale.
+void Olv_Paint_Page(QPainter &painter, const OlvLayout &layout, int page, double dots_per_cm);
+
+// Writes every page to a PDF file (text as text, A4, the bookmarks as the document outline).
+bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title,
+                   QString *error);
+
+// Prints every page (or the printer's page range) on the printer.
+bool Olv_Print(const OlvLayout &layout, QPrinter &printer);
+
+// Width in cm of a text in the sans-serif (or monospaced) font of em cm.
+double Olv_Text_Width(const QString &text, bool mono, bool bold, double em);

@@ -1,0 +1,517 @@
+#include "platform/oliview/olv_reader.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kMaxWarnings = 50;
+
+struct Cursor {
+    std::vector<std::string> lines;
+    size_t i = 0;
+    OlvDocument *doc = nullptr;
+
+    bool done() const { return i >= lines.size(); }
+    const std::string &peek() const { return lines[i]; }
+    std::string take() { return done() ? std::string() : lines[i++]; }
+    int lineno() const { return int(i) + 1; }
+    void warn(const std::string &what, int line)
+    {
+        if (doc->warnings.size() < kMaxWarnings)
+            doc->warnings.push_back("Zeile " + std::to_string(line) + ": " + what);
+        else if (doc->warnings.size() == kMaxWarnings)
+            doc->warnings.push_back("weitere Warnungen unterdr\x81" "ckt");
+    }
+};
+
+bool is_keyword(const std::string &s) { return !s.empty() && s[0] == '#'; }
+
+std::string trimmed(const std::string &s)
+{
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return {};
+    size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+// Numbers of a line (hexadecimal "0x" forms included); stops at the first word that is none.
+std::vector<double> numbers(const std::string &s, size_t max = 1u << 20)
+{
+    std::vector<double> v;
+    const char *p = s.c_str();
+    while (*p && v.size() < max) {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        if (!*p)
+            break;
+        char *next = nullptr;
+        double x;
+        if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+            x = double(std::strtoul(p, &next, 16));
+        else
+            x = std::strtod(p, &next);
+        if (next == p)
+            break;
+        // "nan", "inf" and out-of-range values are read as 0 (and counted by the caller).
+        if (!std::isfinite(x))
+            x = 0;
+        v.push_back(x);
+        p = next;
+    }
+    return v;
+}
+
+int qBoundInt(int v) { return v < 0 ? 0 : (v > 3 ? 3 : v); }
+
+double num(const std::vector<double> &v, size_t k, double def = 0) { return k < v.size() ? v[k] : def; }
+
+int to_int(double x)
+{
+    if (!(x > -1e9))
+        return -1000000000;
+    if (x > 1e9)
+        return 1000000000;
+    return int(x);
+}
+
+// A caption form: " a b c" and a + b + c lines, styles large, normal, small.
+void read_captions(Cursor &c, std::vector<OlvCaption> &out, bool flags_only)
+{
+    if (c.done())
+        return;
+    int at = c.lineno();
+    std::vector<double> n = numbers(c.take(), 3);
+    static const int styles[3] = {5, 7, 3};
+    for (size_t k = 0; k < 3; ++k) {
+        int count = to_int(num(n, k));
+        if (flags_only)
+            count = count ? 1 : 0;
+        if (count < 0 || count > OLV_MAX_CAPTIONS) {
+            c.warn("Anzahl der \x9A" "berschriften " + std::to_string(count) + " ung\x81ltig", at);
+            count = count < 0 ? 0 : OLV_MAX_CAPTIONS;
+        }
+        for (int j = 0; j < count && !c.done() && !is_keyword(c.peek()); ++j) {
+            std::string t = c.take();
+            out.push_back({styles[k], t.empty() ? t : (t[0] == ' ' ? t.substr(1) : t)});
+        }
+    }
+}
+
+// Text lines up to "#END_OF_TEXT"; false when the block ends without it.
+bool read_text_lines(Cursor &c, std::vector<std::string> &out, int start)
+{
+    while (!c.done()) {
+        const std::string &s = c.peek();
+        if (s == "#END_OF_TEXT") {
+            c.take();
+            return true;
+        }
+        if (is_keyword(s))
+            break;
+        std::string t = c.take();
+        out.push_back(!t.empty() && t[0] == ' ' ? t.substr(1) : t);
+    }
+    c.warn("Block ohne #END_OF_TEXT", start);
+    return false;
+}
+
+// One "kind value" line; returns the value.
+double kind_value(Cursor &c)
+{
+    std::vector<double> v = numbers(c.take(), 4);
+    return num(v, 1);
+}
+
+bool read_para_record(Cursor &c, OlvParaGroup &g)
+{
+    int at = c.lineno();
+    if (c.done() || is_keyword(c.peek()))
+        return false;
+    std::vector<double> f = numbers(c.take(), 1);
+    if (f.empty()) {
+        c.warn("Absatzparameter erwartet", at);
+        return false;
+    }
+    unsigned flags = unsigned(num(f, 0));
+    if (flags & 0x1) {
+        std::vector<OlvCaption> caps;
+        read_captions(c, caps, false);
+        for (OlvCaption &cap : caps)
+            g.lines.push_back(cap.text);
+    }
+    if (flags & 0x2) {
+        std::vector<OlvCaption> caps;
+        read_captions(c, caps, false);
+        for (OlvCaption &cap : caps)
+            g.lines.push_back(cap.text);
+    }
+    g.style = to_int(num(numbers(c.take(), 1), 0, 7));
+    if (flags & 0x10)
+        g.space_before = kind_value(c);
+    if (flags & 0x20) {
+        std::vector<double> v = numbers(c.take(), 4);
+        g.left = num(v, 1);
+        g.right = num(v, 3);
+    }
+    if (flags & 0x40) {
+        std::vector<double> head = numbers(c.take(), 2);
+        if (unsigned(num(head, 0)) & 0x2) {
+            g.tabs.push_back(kind_value(c));
+        } else {
+            int n = to_int(num(head, 1));
+            if (n < 0 || n > OLV_MAX_TABS) {
+                c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", at);
+                n = n < 0 ? 0 : OLV_MAX_TABS;
+            }
+            for (int k = 0; k < n && !c.done() && !is_keyword(c.peek()); ++k)
+                g.tabs.push_back(kind_value(c));
+        }
+    }
+    if (flags & 0x400)
+        c.take();
+    if (flags & 0x800)
+        c.take();
+    if (flags & 0x200)
+        c.take();
+    if (c.done() || trimmed(c.peek()) != "-1") {
+        c.warn("Absatzparameter ohne Abschluss -1", at);
+        // Continue with the text: whatever stands there up to the end of the block is shown.
+        return true;
+    }
+    c.take();
+    return true;
+}
+
+void read_para(Cursor &c, OlvBlock &b)
+{
+    for (int guard = 0; guard < 1000000; ++guard) {
+        OlvParaGroup g;
+        double carried = 0;
+        if (!b.para.empty())
+            carried = b.para.back().space_after, b.para.back().space_after = 0;
+        if (!read_para_record(c, g))
+            return;
+        g.space_before += carried;
+        bool ended = read_text_lines(c, g.lines, b.line);
+        b.para.push_back(std::move(g));
+        if (!ended || c.done())
+            return;
+        int at = c.lineno();
+        std::vector<double> sep = numbers(c.take(), 1);
+        unsigned flags = unsigned(num(sep, 0));
+        if (sep.empty()) {
+            c.warn("Trennsatz erwartet", at);
+            return;
+        }
+        if (flags & 0x1000)
+            b.para.back().space_after = kind_value(c);
+        if (!(flags & 0x4)) {
+            if (!c.done() && trimmed(c.peek()) == "-1")
+                c.take();
+            else
+                c.warn("Absatzblock ohne Abschluss -1", at);
+            return;
+        }
+    }
+}
+
+void read_table(Cursor &c, OlvBlock &b)
+{
+    OlvTable &t = b.table;
+    read_captions(c, t.captions, false);
+    if (c.done() || is_keyword(c.peek())) {
+        c.warn("Tabellenblock ohne Spaltenzeile", b.line);
+        return;
+    }
+    std::vector<double> col = numbers(c.take(), 16);
+    // A caption-only block ends with " 0 0 0 0" (or five zeros): no column line of "-1 -1".
+    if (num(col, 2) != -1)
+        return;
+    t.header_lines = qBoundInt(to_int(num(col, 0)));
+    t.units = num(col, 1) != 0;
+    t.plain = col.size() < 5;
+    int n = to_int(num(col, 4));
+    if (n < 0 || n > OLV_MAX_TABS) {
+        c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", b.line);
+        n = n < 0 ? 0 : OLV_MAX_TABS;
+    }
+    if (n > 0 && !c.done() && !is_keyword(c.peek())) {
+        std::vector<double> tabs = numbers(c.take(), size_t(n));
+        for (double x : tabs)
+            t.tab_stops.push_back(std::fabs(x) < 1e4 ? x : 0);
+    }
+    read_text_lines(c, t.lines, b.line);
+}
+
+// The graphics header after the captions: "-1" and the window line, or the paragraph layer's
+// form ("-999 flags", the mode, the frames, the mode-3 value), or a size value before the window.
+bool read_graphic_header(Cursor &c, OlvGraphic &g, int start)
+{
+    std::vector<double> tok;
+    auto need = [&](size_t n) {
+        while (tok.size() < n && !c.done() && !is_keyword(c.peek())) {
+            std::vector<double> v = numbers(c.take(), 16);
+            tok.insert(tok.end(), v.begin(), v.end());
+        }
+        return tok.size() >= n;
+    };
+    if (!need(1))
+        return false;
+    size_t k = 0;
+    unsigned flags = 0;
+    int mode = 1;
+    if (tok[0] == -999) {
+        if (!need(3))
+            return false;
+        flags = unsigned(to_int(tok[1]));
+        mode = to_int(tok[2]);
+        k = 3;
+    } else {
+        mode = tok[0] == -1 ? 0 : to_int(tok[0]);
+        k = 1;
+    }
+    if (flags & 0x10000)
+        k += 4;
+    if (!need(k + 4)) {
+        c.warn("Grafikblock ohne Fenster", start);
+        return false;
+    }
+    g.x1 = tok[k];
+    g.x2 = tok[k + 1];
+    g.y1 = tok[k + 2];
+    g.y2 = tok[k + 3];
+    k += 4;
+    if (mode == 3 && tok.size() <= k)
+        need(k + 1);  // the mode-3 value
+    for (double *w : {&g.x1, &g.x2, &g.y1, &g.y2})
+        if (std::fabs(*w) > OLV_MAX_COORD) {
+            c.warn("Grafikfenster au\xE1" "erhalb der Seite", start);
+            *w = 0;
+        }
+    return true;
+}
+
+std::vector<unsigned char> read_hex_bytes(Cursor &c)
+{
+    std::vector<unsigned char> out;
+    if (c.done() || trimmed(c.peek()) != "{")
+        return out;
+    c.take();
+    auto hex = [](char ch) {
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
+        return -1;
+    };
+    while (!c.done() && !is_keyword(c.peek())) {
+        std::string s = c.take();
+        if (trimmed(s) == "}")
+            break;
+        for (size_t i = 0; i + 1 < s.size(); i += 2) {
+            int h = hex(s[i]), l = hex(s[i + 1]);
+            if (h < 0 || l < 0)
+                break;
+            out.push_back(static_cast<unsigned char>(h * 16 + l));
+        }
+    }
+    return out;
+}
+
+const int kKnownRecords[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18, 20, 21, 23,
+                             24, 27, 30, 31, 34, 38, 50, 51, 52, 53, 59, 60, 61, 62, 75};
+
+void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
+{
+    OlvGraphic &g = b.graphic;
+    read_captions(c, g.captions, true);
+    read_captions(c, g.captions, true);
+    if (!read_graphic_header(c, g, b.line))
+        return;
+    bool warned_unknown = false;
+    while (!c.done()) {
+        if (is_keyword(c.peek())) {
+            c.warn("Grafikblock ohne Abschluss -1", b.line);
+            return;
+        }
+        int at = c.lineno();
+        std::string s = c.take();
+        std::string tr = trimmed(s);
+        if (tr == "-1" || tr == "0")
+            return;
+        if (tr.empty())
+            continue;
+        OlvRecord r;
+        // The quoted text, when any, is cut off before the numbers are read.
+        std::string head = s;
+        size_t q = s.find('\xAE');
+        if (q != std::string::npos) {
+            size_t e = s.find('\xAF', q + 1);
+            r.text = s.substr(q + 1, e == std::string::npos ? std::string::npos : e - q - 1);
+            head = s.substr(0, q);
+        }
+        std::vector<double> v = numbers(head, size_t(2) * OLV_MAX_POINTS + 2);
+        if (v.empty()) {
+            if (!warned_unknown)
+                c.warn("unbekannter Grafiksatz: " + tr.substr(0, 40), at);
+            warned_unknown = true;
+            ++doc.unknown;
+            continue;
+        }
+        r.code = to_int(v[0]);
+        r.v.assign(v.begin() + 1, v.end());
+        bool known = false;
+        for (int k : kKnownRecords)
+            known = known || k == r.code;
+        if (!known) {
+            if (!warned_unknown)
+                c.warn("unbekannter Grafiksatz " + std::to_string(r.code), at);
+            warned_unknown = true;
+            ++doc.unknown;
+            continue;
+        }
+        if (r.code == 27 || r.code == 38)
+            r.text = s;
+        if (r.code == 75 && (to_int(num(r.v, 0)) & 0x1000))
+            r.bytes = read_hex_bytes(c);
+        g.records.push_back(std::move(r));
+    }
+    c.warn("Grafikblock ohne Abschluss -1", b.line);
+}
+
+int int_line(Cursor &c)
+{
+    if (c.done() || is_keyword(c.peek()))
+        return 0;
+    return to_int(num(numbers(c.take(), 1), 0));
+}
+
+}  // namespace
+
+OlvDocument Olv_Read(const std::string &bytes)
+{
+    OlvDocument doc;
+    Cursor c;
+    c.doc = &doc;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t nl = bytes.find('\n', start);
+        size_t end = nl == std::string::npos ? bytes.size() : nl;
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // A zero byte ends the text of its line.
+        size_t zero = line.find('\0');
+        if (zero != std::string::npos)
+            line.resize(zero);
+        if (nl == std::string::npos) {
+            if (!line.empty())
+                c.lines.push_back(line);
+            break;
+        }
+        c.lines.push_back(line);
+        start = nl + 1;
+    }
+    bool stray_warned = false;
+    while (!c.done()) {
+        int at = c.lineno();
+        std::string s = c.take();
+        if (!is_keyword(s)) {
+            if (!trimmed(s).empty() && !stray_warned) {
+                c.warn("Text au\xE1" "erhalb eines Blocks \x81" "bersprungen", at);
+                stray_warned = true;
+            }
+            continue;
+        }
+        std::string key = trimmed(s);
+        OlvBlock b;
+        b.line = at;
+        if (key == "#SHOWPARA") {
+            b.kind = OlvKind::Para;
+            read_para(c, b);
+        } else if (key == "#SHOWTABLE") {
+            b.kind = OlvKind::Table;
+            read_table(c, b);
+        } else if (key == "#SHOWGRAFIC") {
+            b.kind = OlvKind::Graphic;
+            read_graphic(c, b, doc);
+        } else if (key == "#NEWPAGE") {
+            b.kind = OlvKind::NewPage;
+        } else if (key == "#CONTENTS") {
+            b.kind = OlvKind::Contents;
+            if (!c.done() && !is_keyword(c.peek()))
+                b.text = trimmed(c.take());
+        } else if (key == "#SETFLAGS") {
+            b.kind = OlvKind::SetFlags;
+            b.mode = int_line(c);
+        } else if (key == "#SETLAYOUT") {
+            b.kind = OlvKind::SetLayout;
+            b.mode = int_line(c);
+        } else if (key == "#SETCONVERSION") {
+            b.kind = OlvKind::Conversion;
+            b.mode = int_line(c);
+        } else if (key == "#SETYPOS" || key == "#SETMARGINS") {
+            b.kind = key == "#SETYPOS" ? OlvKind::SetYPos : OlvKind::SetMargins;
+            std::vector<double> v;
+            if (!c.done() && !is_keyword(c.peek()))
+                v = numbers(c.take(), 3);
+            b.mode = to_int(num(v, 0));
+            b.a = num(v, 1);
+            b.b = num(v, 2);
+        } else if (key == "#RESERVE") {
+            b.kind = OlvKind::Reserve;
+            if (!c.done() && !is_keyword(c.peek()))
+                b.a = num(numbers(c.take(), 1), 0);
+        } else if (key == "#STOREYPOS" || key == "#RESTOREYPOS") {
+            b.kind = key == "#STOREYPOS" ? OlvKind::StoreY : OlvKind::RestoreY;
+            b.mode = int_line(c);
+        } else if (key == "#BOOKMARK") {
+            b.kind = OlvKind::Bookmark;
+            b.mode = int_line(c);
+            if (!c.done() && !is_keyword(c.peek())) {
+                std::string t = c.take();
+                b.text = !t.empty() && t[0] == ' ' ? t.substr(1) : t;
+            }
+        } else if (key == "#PUSHMARGINS") {
+            b.kind = OlvKind::PushMargins;
+        } else if (key == "#POPMARGINS") {
+            b.kind = OlvKind::PopMargins;
+            b.mode = int_line(c);
+        } else if (key == "#RESETMAXMARGIN") {
+            b.kind = OlvKind::ResetMaxMargin;
+        } else {
+            if (key != "#END_OF_TEXT")
+                ++doc.unknown;
+            c.warn("unbekanntes Schl\x81" "sselwort " + key.substr(0, 40), at);
+            continue;
+        }
+        doc.blocks.push_back(std::move(b));
+    }
+    return doc;
+}
+
+bool Olv_Read_File(const char *path, OlvDocument &doc)
+{
+    doc = OlvDocument();
+    FILE *f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f) {
+        doc.warnings.push_back(std::string("Datei nicht lesbar: ") + (path ? path : "") + ": " +
+                               std::strerror(errno));
+        return false;
+    }
+    std::string bytes;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, n);
+    std::fclose(f);
+    doc = Olv_Read(bytes);
+    return true;
+}

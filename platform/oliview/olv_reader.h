@@ -1,0 +1,76 @@
+#pragma once
+// Reader of output lists: the file's blocks and layout keywords in the order written.
+// A damaged file gives what could be read and a list of warnings; nothing is fatal.
+
+#include <string>
+#include <vector>
+
+struct OlvCaption {
+    int style = 7;  // 5 large, 7 normal, 3 small
+    std::string text;
+};
+
+struct OlvParaGroup {
+    int style = 4;
+    double space_before = 0;   // cm
+    double left = 0, right = 0;
+    std::vector<double> tabs;  // cm from the left edge of the paragraph
+    std::vector<std::string> lines;
+    double space_after = 0;    // spacing of the separator record
+};
+
+struct OlvRecord {
+    int code = 0;
+    std::vector<double> v;  // the numbers after the code
+    std::string text;       // the quoted text, or the rest of a record 27/38 line
+    std::vector<unsigned char> bytes;  // embedded picture bytes of record 75
+};
+
+struct OlvGraphic {
+    std::vector<OlvCaption> captions;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // drawing window, cm on paper
+    std::vector<OlvRecord> records;
+};
+
+struct OlvTable {
+    std::vector<OlvCaption> captions;
+    int header_lines = 0;
+    bool units = false;
+    bool plain = false;               // a plain text block (no column count)
+    std::vector<double> tab_stops;    // character positions
+    std::vector<std::string> lines;   // header and body lines without their leading blank
+};
+
+enum class OlvKind {
+    Para, Table, Graphic, NewPage, Contents, SetFlags, SetYPos, SetMargins, SetLayout, Reserve,
+    StoreY, RestoreY, Bookmark, Conversion, PushMargins, PopMargins, ResetMaxMargin
+};
+
+struct OlvBlock {
+    OlvKind kind = OlvKind::NewPage;
+    int line = 0;                 // line of the keyword, from 1
+    int mode = 0;                 // flags, modes, slots, codes, options
+    double a = 0, b = 0;          // Y values, margins, reserved cm
+    std::string text;             // bookmark text, contents line
+    std::vector<OlvParaGroup> para;
+    OlvTable table;
+    OlvGraphic graphic;
+};
+
+struct OlvDocument {
+    std::vector<OlvBlock> blocks;
+    std::vector<std::string> warnings;
+    int unknown = 0;  // unknown keywords and records
+};
+
+OlvDocument Olv_Read(const std::string &bytes);
+// false with a warning when the file cannot be read.
+bool Olv_Read_File(const char *path, OlvDocument &doc);
+
+// Warnings are 8-bit texts (code page 850), as every text of the system.
+
+// Largest counts and depths the reader accepts from a file.
+constexpr int OLV_MAX_CAPTIONS = 200;
+constexpr int OLV_MAX_TABS = 256;
+constexpr int OLV_MAX_POINTS = 100000;
+constexpr double OLV_MAX_COORD = 1e5;  // cm; larger values are not drawn

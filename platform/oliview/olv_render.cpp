@@ -1,0 +1,188 @@
+// The one renderer of laid-out pages: preview, printer and PDF file all paint through it.
+
+#include <QFont>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <cmath>
+
+#include "platform/oliview/olv_layout.h"
+#include "platform/oliview/olv_outline.h"
+
+namespace {
+
+// Fill patterns 0..64: 0 is an opaque blank area (label backgrounds), 1 and 50 and above are
+// solid, 2..9 raster densities, the rest hatches.
+QBrush pattern_brush(int pattern, const QColor &colour, double dots_per_cm)
+{
+    if (pattern <= 0)
+        return QBrush(Qt::white);
+    if (pattern == 1 || pattern >= 50)
+        return QBrush(colour);
+    if (pattern < 10) {
+        static const Qt::BrushStyle dense[8] = {Qt::Dense7Pattern, Qt::Dense6Pattern, Qt::Dense5Pattern,
+                                                Qt::Dense4Pattern, Qt::Dense3Pattern, Qt::Dense2Pattern,
+                                                Qt::Dense1Pattern, Qt::SolidPattern};
+        return QBrush(colour, dense[pattern - 2]);
+    }
+    static const Qt::BrushStyle hatch[6] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern,
+                                            Qt::HorPattern,   Qt::VerPattern,   Qt::CrossPattern};
+    QBrush b(colour, hatch[(pattern - 10) % 6]);
+    // Hatches about 1.5 mm apart at every resolution (Qt draws them 8 pixels apart).
+    QTransform t;
+    double s = 0.15 * dots_per_cm / 8.0;
+    t.scale(s, s);
+    b.setTransform(t);
+    return b;
+}
+
+}  // namespace
+
+void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
+{
+    if (page < 0 || size_t(page) >= layout.pages.size() || !(dpc > 0))
+        return;
+    const OlvPage &pg = layout.pages[size_t(page)];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    double dpi_font = p.device() ? p.device()->logicalDpiY() : 96;
+    QFont font;
+    auto set_font = [&](bool mono, bool bold, bool underline, double em) {
+        font.setFamily(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+        font.setBold(bold);
+        font.setUnderline(underline);
+        font.setKerning(false);
+        font.setPointSizeF(std::max(0.01, em * dpc * 72.0 / dpi_font));
+        p.setFont(font);
+    };
+    // Page header and footer.
+    p.setPen(Qt::black);
+    if (!pg.header.isEmpty()) {
+        set_font(false, false, false, 0.3);
+        p.drawText(QPointF(OLV_LEFT * dpc, 1.3 * dpc), pg.header);
+        p.setPen(QPen(Qt::black, 0.01 * dpc));
+        p.drawLine(QPointF(OLV_LEFT * dpc, 1.45 * dpc),
+                   QPointF((OLV_LEFT + OLV_TEXT_WIDTH) * dpc, 1.45 * dpc));
+    }
+    set_font(false, false, false, 0.26);
+    QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(layout.pages.size());
+    double fw = Olv_Text_Width(foot, false, false, 0.26);
+    p.drawText(QPointF((OLV_LEFT + OLV_TEXT_WIDTH - fw) * dpc, 28.6 * dpc), foot);
+
+    for (const OlvItem &it : pg.items) {
+        switch (it.kind) {
+        case OlvItem::Text: {
+            if (it.text.isEmpty())
+                break;
+            set_font(it.mono, it.bold, it.underline, it.em);
+            p.setPen(it.colour);
+            if (it.angle == 0) {
+                p.drawText(QPointF((it.p1.x() + it.p2.x()) * dpc, (it.p1.y() + it.p2.y()) * dpc), it.text);
+            } else {
+                p.save();
+                p.translate(it.p1.x() * dpc, it.p1.y() * dpc);
+                p.rotate(-it.angle);
+                p.drawText(QPointF(it.p2.x() * dpc, it.p2.y() * dpc), it.text);
+                p.restore();
+            }
+            break;
+        }
+        case OlvItem::Line: {
+            QPen pen(it.colour, std::max(0.004, it.width) * dpc);
+            pen.setCapStyle(Qt::FlatCap);
+            if (!it.dash.isEmpty()) {
+                QVector<qreal> d;
+                double w = std::max(0.004, it.width);
+                for (qreal x : it.dash)
+                    d << std::max(0.01, x / w);
+                pen.setDashPattern(d);
+            }
+            p.setPen(pen);
+            p.drawLine(QPointF(it.p1.x() * dpc, it.p1.y() * dpc), QPointF(it.p2.x() * dpc, it.p2.y() * dpc));
+            break;
+        }
+        case OlvItem::Poly: {
+            QPolygonF poly;
+            for (const QPointF &q : it.poly)
+                poly << QPointF(q.x() * dpc, q.y() * dpc);
+            p.setPen(Qt::NoPen);
+            p.setBrush(pattern_brush(it.pattern, it.fill, dpc));
+            p.drawPolygon(poly);
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        case OlvItem::Image:
+            p.drawImage(QRectF(it.rect.x() * dpc, it.rect.y() * dpc, it.rect.width() * dpc,
+                               it.rect.height() * dpc),
+                        it.image);
+            break;
+        case OlvItem::Clip:
+            p.setClipRect(QRectF(it.rect.x() * dpc, it.rect.y() * dpc, it.rect.width() * dpc,
+                                 it.rect.height() * dpc));
+            break;
+        case OlvItem::Unclip:
+            p.setClipping(false);
+            break;
+        }
+    }
+    p.restore();
+}
+
+bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
+{
+    QString tmp = path + QStringLiteral(".part");
+    {
+        QPdfWriter writer(tmp);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(1200);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("deck61"));
+        QPainter p;
+        if (!p.begin(&writer)) {
+            if (error)
+                *error = QStringLiteral("PDF-Datei nicht beschreibbar: ") + path;
+            return false;
+        }
+        double dpc = writer.resolution() / 2.54;
+        for (size_t i = 0; i < layout.pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            Olv_Paint_Page(p, layout, int(i), dpc);
+        }
+        p.end();
+    }
+    if (!Olv_Add_Pdf_Outline(tmp, layout, error)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(tmp, path)) {
+        if (error)
+            *error = QStringLiteral("PDF-Datei nicht umbenannt: ") + path;
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool Olv_Print(const OlvLayout &layout, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    double dpc = printer.resolution() / 2.54;
+    int from = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    int to = printer.toPage() > 0 ? printer.toPage() - 1 : int(layout.pages.size()) - 1;
+    to = std::min(to, int(layout.pages.size()) - 1);
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            printer.newPage();
+        Olv_Paint_Page(p, layout, i, dpc);
+    }
+    p.end();
+    return true;
+}
