@@ -20,6 +20,7 @@
 #include "output/olitable.h"
 #include "output/olitext.h"
 #include "output/report/bericht.h"
+#include "platform/oli_view.h"
 #include "platform/wke_textfile.h"
 #include "support/wkeinit.h"
 

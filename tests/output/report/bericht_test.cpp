@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -521,6 +523,55 @@ TEST(BerichtFehler, BitsUndVerbindungstext)
     // Code 0 has no text: the bit alone writes nothing more than the heading.
     std::string null = schreiben(0x10, 0);
     EXPECT_TRUE(Enthaelt(null, "Fehlermeldungen"));
+}
+
+}  // namespace
+
+namespace {
+using namespace berichttest;
+
+QString Programm_Ausgabe(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The whole road: the example project file is read, calculated, its report written and
+// rendered to PDF, and the frequency and the verdict are read back from the PDF's text.
+TEST(BerichtWeg, ProjektdateiRechnungBerichtPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTemporaryDir dir;
+    std::string inp = dir.filePath("WAND_03.inp").toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"),
+                            QString::fromStdString(inp)));
+    std::snprintf(inp_datei, sizeof inp_datei, "%s", inp.c_str());
+    DECK61_DATA d;
+    ASSERT_EQ(d.read_data(), 0);
+    Rechnen(d);
+    ASSERT_TRUE(std::isfinite(d.f));
+    std::string bytes = Bericht(d);
+    std::string oli = dir.filePath("WAND_03.oli").toStdString();
+    std::string pdf = dir.filePath("WAND_03.pdf").toStdString();
+    {
+        FILE *out = std::fopen(oli.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    std::string meldung;
+    ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &meldung), 0) << meldung;
+    QString text = Programm_Ausgabe(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    char frequenz[64];
+    std::snprintf(frequenz, sizeof frequenz, "= %.3f Hz", d.f);
+    EXPECT_TRUE(text.contains(QString::fromLatin1(frequenz))) << frequenz;
+    const bool erfuellt = Enthaelt(bytes, " Nachweis erf\x81llt!");
+    EXPECT_TRUE(text.contains(erfuellt ? QStringLiteral("Nachweis erfüllt!") : QStringLiteral("Nachweis nicht erfüllt!")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1. Eingabedaten")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2. Ergebnisse")));
 }
 
 }  // namespace
