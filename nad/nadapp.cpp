@@ -98,19 +98,31 @@ void Scan_NAD_Applications()
     State &s = state();
     if (s.scanned)
         return;
-    const char *exec = WKEGetEnv("EXEC");
-    if (!exec)
-        return;
-    for (const std::string &dir : WKE_List_Subdirectories(exec)) {
-        std::string dir_path = std::string(exec) + "/" + dir;
-        for (const std::string &file : WKE_List_Files(dir_path.c_str(), "APP*.DEF")) {
-            if ((int)s.table.size() >= NAD_APPLICATION_MAX)
-                break;
-            int number = 0;
-            // Up to four digits after "APP".
-            if (std::sscanf(file.c_str() + 3, "%4d", &number) != 1 || number <= 0)
-                continue;
-            read_registration(dir, dir_path + "/" + file, number);
+    // The programs' folders below EXEC, then the registrations the programs ship in the data
+    // folder ("programs/<PROGRAM>/APPnnnn.DEF"), so that a program finds its own registration
+    // also where EXEC does not lead to it. A number registered below EXEC is not read again.
+    std::vector<std::string> roots;
+    if (const char *exec = WKEGetEnv("EXEC"))
+        roots.push_back(exec);
+    if (const char *data = WKEGetEnv("DATA"))
+        roots.push_back(std::string(data) + "/programs");
+    for (size_t r = 0; r < roots.size(); ++r) {
+        const size_t before = s.table.size();
+        for (const std::string &dir : WKE_List_Subdirectories(roots[r].c_str())) {
+            std::string dir_path = roots[r] + "/" + dir;
+            for (const std::string &file : WKE_List_Files(dir_path.c_str(), "APP*.DEF")) {
+                if ((int)s.table.size() >= NAD_APPLICATION_MAX)
+                    break;
+                int number = 0;
+                // Up to four digits after "APP".
+                if (std::sscanf(file.c_str() + 3, "%4d", &number) != 1 || number <= 0)
+                    continue;
+                bool known = false;
+                for (size_t i = 0; i < before && r > 0; ++i)
+                    known = known || s.table[i].application_number == number;
+                if (!known)
+                    read_registration(dir, dir_path + "/" + file, number);
+            }
         }
     }
     s.selected_number = -1;

@@ -1,9 +1,348 @@
 #include "ui/mainwindow.h"
 
-#include "floor/startup.h"
+#include <QFile>
+#include <QFontMetrics>
+#include <algorithm>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QStandardItemModel>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+#include "clt/bsp.h"
+#include "floor/berechnung.h"
+#include "floor/deck61_data.h"
+#include "floor/inpdatei.h"
+#include "floor/plattenmodell.h"
+#include "floor/startup.h"
+#include "floor/wketext.h"
+#include "materials/stegtraeger.h"
+#include "platform/wke_env.h"
+#include "ui/comboboxdelegate.h"
+#include "ui/exitdialog.h"
+#include "ui/graphicsview.h"
+#include "ui/paintwidget.h"
+#include "ui/plattenpanels.h"
+#include "ui/spinboxdelegate.h"
+
+std::function<void(const QString &, const QString &)> MainWindow::warnung;
+QStringList *MainWindow::slot_protokoll = nullptr;
+
+namespace {
+
+void zeige_warnung(const QString &titel, const QString &text)
 {
+    if (MainWindow::warnung)
+        MainWindow::warnung(titel, text);
+    else
+        QMessageBox::warning(nullptr, titel, text);
+}
+
+// write_data saves the fonts and colours of the window after the project file.
+void fonts_colors_sichern()
+{
+    if (hauptfenster)
+        hauptfenster->saveSettings_fonts_colors();
+}
+
+}  // namespace
+
+void MainWindow::protokoll(const char *slot)
+{
+    if (slot_protokoll)
+        slot_protokoll->append(QString::fromLatin1(slot));
+}
+
+MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
+{
+    farbe_hintergrund = farbe_ergebnis = farbe_tabellenkopf = farbe_toolbar = QColor();
+    Steico_Wall_Check(1000);
+    Steico_Joist_Check(1000);
+
+    // A project file that exists but cannot be read is named, and the window opens with the
+    // defaults; a missing file is a new project.
+    const bool gelesen = projektdaten.read_data() == 0;
+    const bool beschaedigt = !gelesen && inp_datei[0] && QFile::exists(QString::fromLocal8Bit(inp_datei));
+
     setupUi(this);
     setWindowTitle(QStringLiteral("N7-KRVN, ") + positionstitel);
+
+    graphics_view = new GraphicsView(gb_system);
+    graphics_view->setRenderHint(QPainter::Antialiasing);
+    graphics_view->setFrameStyle(0);
+    paint_widget = new PaintWidget(gb_system);
+    paint_widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    paint_widget->setAutoFillBackground(true);
+    paint_widget->setStyleSheet(QStringLiteral("background-color:#F1F4DF; "));
+    paint_widget->setFrameShape(QFrame::Box);
+    paint_widget->setFrameShadow(QFrame::Plain);
+    paint_widget->setLineWidth(5);
+    // Room for the header, five criteria and the verdict in the panel's own font, which is
+    // taller on some systems than the fixed 172 pixels allow.
+    {
+        QFont f(QStringLiteral("Courier"), 10);
+        f.setBold(true);
+        const int H = QFontMetrics(f).height(), rh = H + 3;
+        paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 5 * rh + H + 2 * 5 + 4));
+    }
+    vl_system->addWidget(graphics_view);
+    vl_ergebnisse->addWidget(paint_widget);
+
+    wd_bsph = new WD_BSPH(this);
+    wd_bsth = new WD_BSTH(this);
+    vl_tab_platte->addWidget(wd_bsph);
+    vl_tab_platte->addWidget(wd_bsth);
+    vl_tab_platte->addStretch();
+
+    QStringList hersteller;
+    for (unsigned int id = 0; id < 24; ++id)
+        hersteller << WKEText_to_QString(BSP_Hersteller_Name(id));
+    wd_bsph->cb_brettsperrholzart->clear();
+    wd_bsph->cb_brettsperrholzart->addItems(hersteller);
+
+    table_feldlaengen->setHorizontalHeaderLabels({QStringLiteral("Länge [m]"), QStringLiteral(" ")});
+    table_feldlaengen->setItemDelegateForColumn(0, new SpinBoxDelegate(table_feldlaengen, 3, 0.1, 9999, 1.0));
+    table_feldlaengen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_feldlaengen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+
+    table_einwirkungen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_einwirkungen->setHorizontalHeaderLabels(
+        {QStringLiteral("Einwirkung"), QStringLiteral("g [kN/m²]"), QStringLiteral(" ")});
+    table_einwirkungen->setItemDelegateForColumn(1, new SpinBoxDelegate(table_einwirkungen, 3, 0.001, 999, 1.0));
+    table_einwirkungen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_einwirkungen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_einwirkungen->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+
+    // Before any signal is connected, so that filling the form writes nothing back.
+    data2maske();
+
+    auflager_model->setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("Typ")));
+    auflager_model->setHorizontalHeaderItem(1, new QStandardItem(QStringLiteral("Parameter")));
+    tv_auflager->setItemDelegateForColumn(0, new tv_ComboBoxDelegate(tv_auflager, auflager_typen));
+    tv_auflager->setModel(auflager_model);
+    tv_auflager->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    scene = new QGraphicsScene(this);
+    graphics_view->setScene(scene);
+
+    exit_dialog = new ExitDialog();
+    exit_dialog->setWindowFlags(Qt::Window);
+    exit_dialog->set_write_data([] { return projektdaten.write_data(); });
+    Set_Fonts_Colors_Saver(&fonts_colors_sichern);
+
+    connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
+    connect(actionEnde, SIGNAL(triggered()), this, SLOT(saveSettings()));
+    connect(actionEnde, SIGNAL(triggered()), exit_dialog, SLOT(show()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), &projektdaten, SLOT(write_data()));
+    connect(actionCalculation, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
+    connect(actionDruckvorschau, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
+    connect(actionDrucken, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
+    connect(actionHilfe, SIGNAL(triggered()), this, SLOT(show_helpview()));
+    connect(rb_typ_balken, &QRadioButton::clicked, this, &MainWindow::change_typ);
+    connect(rb_typ_platte, &QRadioButton::clicked, this, &MainWindow::change_typ);
+    connect(rb_brettsperrholz, &QRadioButton::clicked, this, &MainWindow::change_typ_platte);
+    connect(rb_brettstapelholz, &QRadioButton::clicked, this, &MainWindow::change_typ_platte);
+    connect(wd_bsph->cb_matfrei, &QCheckBox::clicked, this, &MainWindow::change_typ_platte);
+    connect(rb_cal_naeherung, &QRadioButton::clicked, this, &MainWindow::change_cal_options);
+    connect(rb_cal_fourier, &QRadioButton::clicked, this, &MainWindow::change_cal_options);
+    connect(rb_nachweis_ec, &QRadioButton::clicked, this, &MainWindow::change_cal_options);
+    connect(rb_nachweis_hummik, &QRadioButton::clicked, this, &MainWindow::change_cal_options);
+    connect(gb_EI_direkt, &QGroupBox::clicked, this, &MainWindow::change_EI_direkt);
+    connect(gb_Estrich, &QGroupBox::clicked, this, &MainWindow::change_EI_direkt);
+    for (QRadioButton *rb : {rb_holzart_NH, rb_holzart_LH, rb_holzart_BSH_DIN, rb_holzart_BSH_EC, rb_holzart_Kerto_S,
+                             rb_holzart_Kerto_Q, rb_holzart_Baubuche_Platte, rb_holzart_Baubuche_GL75,
+                             rb_holzart_Steico_LVL, rb_holzart_SteicoWall, rb_holzart_SteicoJoist})
+        connect(rb, SIGNAL(toggled(bool)), this, SLOT(fill_cb_Holzguete_balken()));
+    connect(wd_bsth->rb_holzart_NH_bsth, SIGNAL(toggled(bool)), this, SLOT(fill_cb_Holzguete_bsth()));
+    connect(wd_bsth->rb_holzart_LH_bsth, SIGNAL(toggled(bool)), this, SLOT(fill_cb_Holzguete_bsth()));
+    connect(wd_bsph->cb_brettsperrholzart, SIGNAL(currentIndexChanged(int)), this, SLOT(fill_cb_Brettsperrholzguete()));
+    connect(table_einwirkungen, &QTableWidget::cellChanged, this, &MainWindow::cal_g_Estrich);
+    connect(sb_estrich_d, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::cal_g_Estrich);
+    connect(sb_estrich_G, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::cal_g_Estrich);
+    connect(cb_estrich_art, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::setComboBoxEstrichEditable);
+    connect(cb_estrich_art, &QComboBox::editTextChanged, this, &MainWindow::comboBoxEditTextChanged);
+    connect(hsl_a_Bild_72, SIGNAL(valueChanged(int)), this, SLOT(cal_a_Bild_72(int)));
+    connect(sb_a_Bild72, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::adjust_slider_Bild_72);
+    connect(wd_bsph->sb_drillsteifigkeit, QOverload<int>::of(&QSpinBox::valueChanged), wd_bsph->hsl_drillsteifigkeit,
+            &QSlider::setValue);
+    connect(wd_bsph->hsl_drillsteifigkeit, SIGNAL(sliderMoved(int)), wd_bsph->sb_drillsteifigkeit, SLOT(setValue(int)));
+    connect(pb_new_feld, &QPushButton::clicked, this, &MainWindow::newFeld1);
+    connect(table_feldlaengen, SIGNAL(cellClicked(int, int)), this, SLOT(delFeld(int, int)));
+    connect(pb_new_einwirkung, &QPushButton::clicked, this, &MainWindow::newEinwirkung1);
+    connect(table_einwirkungen, SIGNAL(cellClicked(int, int)), this, SLOT(delEinwirkung(int, int)));
+    connect(table_einwirkungen, &QTableWidget::cellChanged, this, &MainWindow::cal_summe_g);
+    connect(wd_bsph->cb_brettsperrholzart, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::set_deckenhoehe_bsph);
+    connect(wd_bsph->cb_brettsperrholzguete, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::set_deckenhoehe_bsph);
+    connect(cb_holzguete, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::set_balken_masse_steico);
+    connect(wd_bsph->rb_decklagen_x, &QRadioButton::clicked, this, &MainWindow::set_deckenhoehe_bsph);
+    connect(wd_bsph->rb_decklagen_y, &QRadioButton::clicked, this, &MainWindow::set_deckenhoehe_bsph);
+    connect(tv_auflager, &QTableView::clicked, this, &MainWindow::click_auflager_tabelle);
+    connect(auflager_model, &QStandardItemModel::itemChanged, this, &MainWindow::update_auflager);
+    connect(auflager_model, &QStandardItemModel::itemChanged, this, &MainWindow::drawSystem);
+    connect(sb_deckenbreite, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawSystem);
+    connect(table_feldlaengen, &QTableWidget::cellChanged, this, &MainWindow::drawSystem);
+    connect(actionDruckvorschau, SIGNAL(triggered()), &projektdaten, SLOT(Print_OliView()));
+    connect(actionDrucken, SIGNAL(triggered()), &projektdaten, SLOT(Print_OliPrint()));
+
+    set_deckenhoehe_bsph(0);
+    change_typ();
+
+    sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
+    cal_summe_g();
+
+    // The build-up dialog is later work: its button reaches the hook; when the dialog exists,
+    // its finished(int) goes to set_deckenhoehe_bsph.
+    connect(wd_bsph->pb_matfrei, SIGNAL(clicked()), this, SLOT(show_matfrei()));
+
+    tabellenhoehe_auflager();
+    gb_bild72->setVisible(rb_nachweis_ec->isChecked());
+    gb_nutzung->setVisible(rb_nachweis_hummik->isChecked());
+
+    connect(actionEinstellungen, SIGNAL(triggered()), this, SLOT(show_options()));
+
+    loadSettings();
+    loadSettings_fonts_colors();
+    resize(0, 0);
+
+    if (beschaedigt) {
+        zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
+                      QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und konnte nicht gelesen werden.\n"
+                                     "Das Programm öffnet mit Standardwerten; die Datei bleibt unverändert, "
+                                     "bis Sie speichern.")
+                          .arg(QString::fromLocal8Bit(inp_datei)));
+    } else if (gelesen && !geaenderte_felder.isEmpty()) {
+        zeige_warnung(QStringLiteral("Werte angepasst"),
+                      QStringLiteral("Einige Werte der Projektdatei \"%1\" kann das Formular nicht unverändert "
+                                     "übernehmen (außerhalb der Eingabegrenzen, unbekannt oder gerundet); sie wurden "
+                                     "angepasst:\n\n%2\n\nBeim Speichern werden die angepassten Werte geschrieben.")
+                          .arg(QString::fromLocal8Bit(inp_datei), geaenderte_felder.join(QStringLiteral("\n"))));
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    Set_Fonts_Colors_Saver(nullptr);
+    if (hauptfenster == this)
+        hauptfenster = nullptr;
+    delete exit_dialog;
+}
+
+void MainWindow::show_helpview()
+{
+    protokoll("show_helpview");
+    Helpview("haupt");
+    static const char *const themen[] = {"reg_nachweis", "reg_balken", "reg_platte", "reg_decke"};
+    const int tab = tabWidget->currentIndex();
+    Helpview(tab >= 0 && tab < 4 ? themen[tab] : "haupt");
+}
+
+void MainWindow::show_matfrei()
+{
+    protokoll("show_matfrei");
+    if (matfrei_oeffnen)
+        matfrei_oeffnen();
+}
+
+void MainWindow::show_options()
+{
+    protokoll("show_options");
+    if (optionen_oeffnen)
+        optionen_oeffnen();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *) { drawSystem(); }
+
+void MainWindow::showEvent(QShowEvent *)
+{
+    // Rows take their final height once the window is polished for the screen: the tables
+    // keep showing every row without scrolling.
+    table_feldlaengen->resizeRowsToContents();
+    table_einwirkungen->resizeRowsToContents();
+    tabellenhoehe_feldlaengen(0);
+    tabellenhoehe_einwirkungen(0);
+    tabellenhoehe_auflager();
+    drawSystem();
+}
+
+// ---- The calculation: the floor library on the form's values ----
+
+Formularwerte MainWindow::formularwerte() const
+{
+    Formularwerte form;
+    for (int r = 0; r < table_feldlaengen->rowCount(); ++r) {
+        const QTableWidgetItem *it = table_feldlaengen->item(r, 0);
+        form.feldlaengen.push_back(it ? it->data(Qt::EditRole).toDouble() : 0.0);
+    }
+    for (int r = 0; r < table_einwirkungen->rowCount(); ++r) {
+        const QTableWidgetItem *it = table_einwirkungen->item(r, 1);
+        form.lasten.push_back(it ? it->data(Qt::EditRole).toDouble() : 0.0);
+    }
+    form.estrich = gb_Estrich->isChecked();
+    form.estrich_d = sb_estrich_d->value();
+    form.estrich_G = sb_estrich_G->value();
+    form.estrich_g = sb_estrich_g->value();
+    form.summe_g = sb_summe_g->value();
+    return form;
+}
+
+void MainWindow::formularwerte_zurueck(const Formularwerte &form)
+{
+    sb_estrich_g->setValue(form.estrich_g);
+    sb_summe_g->setValue(form.summe_g);
+}
+
+void MainWindow::cal_summe_g()
+{
+    protokoll("cal_summe_g");
+    Formularwerte form = formularwerte();
+    ::cal_summe_g(form);
+    sb_summe_g->setValue(form.summe_g);
+}
+
+void MainWindow::cal_frequenz()
+{
+    protokoll("cal_frequenz");
+    maske2data();
+    Formularwerte form = formularwerte();
+    ::cal_frequenz(projektdaten, form);
+    formularwerte_zurueck(form);
+    paint_widget->urteil_hintergrund();
+    paint_widget->update();
+}
+
+void MainWindow::cal_frequenz_naeherung(double *freqenz, double *w1kN)
+{
+    protokoll("cal_frequenz_naeherung");
+    Formularwerte form = formularwerte();
+    ::cal_frequenz_naeherung(projektdaten, form, freqenz, w1kN);
+    formularwerte_zurueck(form);
+}
+
+void MainWindow::cal_frequenz_fourier(double *freqenz, double *w1kN)
+{
+    protokoll("cal_frequenz_fourier");
+    Formularwerte form = formularwerte();
+    ::cal_frequenz_fourier(projektdaten, form, freqenz, w1kN);
+    formularwerte_zurueck(form);
+}
+
+void MainWindow::cal_besondere_Untersuchungen(double freq)
+{
+    protokoll("cal_besondere_Untersuchungen");
+    Formularwerte form = formularwerte();
+    ::cal_besondere_Untersuchungen(projektdaten, form, freq);
+    formularwerte_zurueck(form);
+}
+
+void MainWindow::cal_beschl_naeherung()
+{
+    protokoll("cal_beschl_naeherung");
+    Formularwerte form = formularwerte();
+    ::cal_beschl_naeherung(projektdaten, form);
+    formularwerte_zurueck(form);
 }

@@ -1,13 +1,145 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QStringList>
+#include <functional>
 
 #include "ui_mainwindow.h"
 
-// The application's main window; the generated form's objects are its members.
+class ExitDialog;
+class GraphicsView;
+class PaintWidget;
+class QDialog;
+class QGraphicsScene;
+class QStandardItem;
+class QStandardItemModel;
+class WD_BSPH;
+class WD_BSTH;
+struct Formularwerte;
+
+// The application's main window; the generated form's objects are its members. It loads the
+// project at construction, keeps the form and the project data in step, runs the calculation of
+// the floor library on the form's values and shows the verdict and a sketch of the floor.
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow();
+    ~MainWindow() override;
+
+    QStringList auflager_typen;
+    ExitDialog *exit_dialog = nullptr;
+    // The support, options and build-up dialogs are not built yet: the pointers stay null, and
+    // the actions that open them reach the hooks below.
+    QDialog *auflager_dialog = nullptr;
+    QDialog *options_dialog = nullptr;
+    QDialog *matfrei_dialog = nullptr;
+    QStandardItemModel *auflager_model = nullptr;
+    QGraphicsScene *scene = nullptr;
+    QColor farbe_hintergrund, farbe_ergebnis, farbe_tabellenkopf, farbe_toolbar;
+    GraphicsView *graphics_view = nullptr;
+    PaintWidget *paint_widget = nullptr;
+    WD_BSPH *wd_bsph = nullptr;
+    WD_BSTH *wd_bsth = nullptr;
+
+    // Where the dialogs of later work plug in: each is called by the action or click that opens
+    // its dialog; empty, nothing happens. auflager_oeffnen gets the support record's index and,
+    // from the supports table, whether the type is to be kept (the sketch passes false).
+    std::function<void(int index, bool typ_aus_tabelle)> auflager_oeffnen;
+    std::function<void()> matfrei_oeffnen;
+    std::function<void()> optionen_oeffnen;
+
+    // Warnings of the window (damaged project file, values the form had to change). Null shows a
+    // message box; tests put a recorder here. Set before the window is built.
+    static std::function<void(const QString &titel, const QString &text)> warnung;
+
+    // Form fields whose stored values the form could not show as they were (out of its range,
+    // an unknown index): named once in a warning after the project is loaded.
+    QStringList geaenderte_felder;
+
+    // Test support: every slot that a signal can reach records its name here while set.
+    static QStringList *slot_protokoll;
+
+public slots:
+    void set_application_color_background();
+    void set_application_default_font();
+    void set_application_default_color();
+    void set_application_font();
+    void set_application_color_ergwin();
+    void set_application_color_tabheader();
+    void set_application_color_buttonleiste();
+    void set_tabellen_font();
+    void saveSettings_fonts_colors();
+    void drawSystem();
+
+private slots:
+    void loadSettings();
+    void saveSettings();
+    void loadSettings_fonts_colors();
+    void maske2data();
+    void data2maske();
+    void fill_cb_Brettsperrholzguete();
+    void fill_cb_Holzguete_balken();
+    void fill_cb_Holzguete_bsth();
+    void change_typ();
+    void change_typ_platte();
+    void change_cal_options();
+    void change_EI_direkt();
+    void newFeld(int insertRow, double l);
+    void newFeld(int insertRow);
+    void newFeld1();
+    void delFeld(int row, int column);
+    void newEinwirkung(int insertRow, QString name, double g);
+    void newEinwirkung(int insertRow, QString name);
+    void newEinwirkung(int insertRow);
+    void newEinwirkung1();
+    void delEinwirkung(int row, int column);
+    void setComboBoxEstrichEditable(int index);
+    void comboBoxEditTextChanged(QString text);
+    void set_deckenhoehe_bsph(int index);
+    void set_balken_masse_steico(int index);
+    void cal_g_Estrich();
+    void cal_a_Bild_72(int value);
+    void adjust_slider_Bild_72(double value);
+    void cal_frequenz_naeherung(double *freqenz = nullptr, double *w1kN = nullptr);
+    void cal_beschl_naeherung();
+    void cal_frequenz_fourier(double *freqenz = nullptr, double *w1kN = nullptr);
+    void cal_frequenz();
+    void cal_besondere_Untersuchungen(double freq);
+    void cal_summe_g();
+    void click_auflager_tabelle(QModelIndex index);
+    void update_auflager(QStandardItem *item);
+    void newAuflager(int i, int typ);
+    void updateAllWidgets(QFont font);
+    void show_helpview();
+    // Hook points of the dialogs not built yet (see auflager_oeffnen and its siblings).
+    void show_matfrei();
+    void show_options();
+
+public:
+    // The slots that tests drive directly.
+    friend class MainWindowTestAccess;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void protokoll(const char *slot);
+    Formularwerte formularwerte() const;
+    void formularwerte_zurueck(const Formularwerte &form);
+    void set_farbe(int welche);
+    void tabellenhoehe_feldlaengen(int zeile);
+    void tabellenhoehe_einwirkungen(int zeile);
+    void tabellenhoehe_auflager();
+    // Inserts a span at row (appends when row is negative or past the end) together with the
+    // support record of its new boundary, so that every support keeps its line.
+    void feld_einfuegen(int row, double l);
+
+    bool erste_fuellung_balken = true;
 };
+
+extern MainWindow *hauptfenster;

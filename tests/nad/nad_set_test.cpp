@@ -349,4 +349,25 @@ TEST_F(NadSet, RegistrationsSelectTheRunningProgram)
     Set_CurOb_Application_Number(61);
 }
 
+// A program finds its registration where it ships it, in the data folder, when nothing below EXEC
+// registers its number; a registration below EXEC is read first and not replaced.
+TEST_F(NadSet, RegistrationShippedInTheDataFolder)
+{
+    mkdir((data + "/programs").c_str(), 0755);
+    mkdir((data + "/programs/DECK61").c_str(), 0755);
+    write_file(data + "/programs/DECK61/APP0061.DEF", "#NADS 32\n#NAME\n\xAE" "DECK61\xAF\n");
+    Set_CurOb_Application_Number(61);
+    Scan_NAD_Applications();
+    ASSERT_EQ(NAD_Application_Count(), 1);
+    EXPECT_EQ(Select_NAD_Application(), 61);
+    EXPECT_EQ(NAD_Selected_Part_Mask(), 32);
+
+    NAD_Applications_Reset();
+    mkdir((exec + "/PROG").c_str(), 0755);
+    write_file(exec + "/PROG/APP0061.DEF", "#NADS 4\n");
+    Scan_NAD_Applications();
+    ASSERT_EQ(NAD_Application_Count(), 1);
+    EXPECT_EQ(NAD_Selected_Part_Mask(), 4);
+}
+
 }  // namespace

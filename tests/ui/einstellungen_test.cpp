@@ -1,0 +1,106 @@
+// Colours, fonts and window geometry of the main window, and the files that keep them.
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+
+#include "fenster_fixture.h"
+#include "ui/exitdialog.h"
+#include "ui/paintwidget.h"
+
+namespace {
+
+TEST_F(Fenster, FirstStartShowsTheDefaultColours)
+{
+    MainWindow &f = oeffnen();
+    EXPECT_EQ(f.styleSheet(), QStringLiteral("QMainWindow {background-color:#e1e1e1; }"));
+    EXPECT_EQ(f.exit_dialog->styleSheet(), QStringLiteral("QDialog {background-color:#e1e1e1; }"));
+    EXPECT_EQ(f.paint_widget->styleSheet(), QStringLiteral("background-color:#f1f4df;"));
+    EXPECT_EQ(f.toolBar->styleSheet(), QStringLiteral("QToolBar {background-color:#d0d0d0; }"));
+    EXPECT_EQ(f.tv_auflager->styleSheet(),
+              QStringLiteral("QHeaderView::section {background-color:#ffffff;}QTableCornerButton::section {background-color:#ffffff;}"));
+}
+
+TEST_F(Fenster, FontsAndColoursSurviveARestart)
+{
+    MainWindow &f = oeffnen();
+    f.farbe_toolbar = QColor(10, 20, 30);
+    f.farbe_tabellenkopf = QColor(200, 100, 50);
+    QFont tabelle(QStringLiteral("DejaVu Sans Mono"), 13);
+    f.table_einwirkungen->setFont(tabelle);
+    QFont fenster(QStringLiteral("DejaVu Serif"), 11);
+    f.setFont(fenster);
+    f.saveSettings_fonts_colors();
+    QSettings s(QString::fromLocal8Bit(fonts_datei), QSettings::IniFormat);
+    EXPECT_EQ(s.allKeys().size(), 6);
+
+    MainWindow &g = oeffnen();
+    EXPECT_EQ(g.farbe_toolbar, QColor(10, 20, 30));
+    EXPECT_EQ(g.toolBar->styleSheet(), QStringLiteral("QToolBar {background-color:#0a141e; }"));
+    EXPECT_EQ(g.table_feldlaengen->styleSheet().left(46), QStringLiteral("QHeaderView::section {background-color:#c86432"));
+    EXPECT_EQ(g.font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(g.table_feldlaengen->font().pointSize(), 13);
+    // Tables keep the table font, their headers and the other widgets take the window's.
+    EXPECT_EQ(g.table_feldlaengen->horizontalHeader()->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(g.pb_new_feld->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+// A colour file without colour keys, or with values that are no colours, gives the defaults and
+// never black.
+TEST_F(Fenster, UnreadableColoursTakeTheirDefaults)
+{
+    {
+        QSettings s(QString::fromLocal8Bit(fonts_datei), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), 9));
+        s.setValue(QStringLiteral("ToolBarBackground"), QStringLiteral("keine Farbe"));
+    }
+    MainWindow &f = oeffnen();
+    EXPECT_EQ(f.farbe_toolbar, QColor(208, 208, 208));
+    EXPECT_EQ(f.farbe_hintergrund, QColor(225, 225, 225));
+}
+
+// A cancelled colour dialog keeps the colour there was.
+TEST_F(Fenster, CancelledColourDialogKeepsTheColour)
+{
+    MainWindow &f = oeffnen();
+    const QColor vorher = f.farbe_hintergrund;
+    const QString stil = f.styleSheet();
+    bool abgebrochen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+            d->reject();
+            abgebrochen = true;
+        }
+    });
+    QMetaObject::invokeMethod(&f, "set_application_color_background");
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_EQ(f.farbe_hintergrund, vorher);
+    EXPECT_EQ(f.styleSheet(), stil);
+}
+
+TEST_F(Fenster, FontReachesEveryWidgetButTablesAndTheDefaultButton)
+{
+    MainWindow &f = oeffnen();
+    const QFont alt = f.table_einwirkungen->font();
+    QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, QFont(QStringLiteral("DejaVu Serif"), 15)));
+    EXPECT_EQ(f.pb_new_einwirkung->font().pointSize(), 15);
+    EXPECT_EQ(f.exit_dialog->butExitSave->font().pointSize(), 15);
+    EXPECT_EQ(f.table_einwirkungen->font(), alt);
+    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().pointSize(), 15);
+}
+
+TEST_F(Fenster, WindowGeometrySurvivesARestart)
+{
+    MainWindow &f = oeffnen();
+    f.move(123, 77);
+    QMetaObject::invokeMethod(&f, "saveSettings");
+    QSettings s(QString::fromLocal8Bit(ini_datei), QSettings::IniFormat);
+    EXPECT_FALSE(s.value(QStringLiteral("mainwindowGeometry")).toByteArray().isEmpty());
+    MainWindow &g = oeffnen();
+    EXPECT_EQ(g.pos(), QPoint(123, 77));
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The calculation through the window's own slots, and the result panel's rows and verdict.
+
+#include <QFile>
+#include <cmath>
+
+#include "fenster_fixture.h"
+#include "materials/materialtyp.h"
+#include "ui/paintwidget.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+QByteArray beispiel()
+{
+    QFile f(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The shipped example through "Berechnung durchführen": C24 beams 100/240 at 625 mm, one span of
+// 4 m, 1.5 kN/m^2. By hand: EI = 11000 * 0.1 * 0.24^3 / 12 / 0.625 = 2.02752 MNm^2/m,
+// m = 150 / 0.981 = 152.9052 kg/m^2, f = pi / (2 * 4^2) * sqrt(2027520 / 152.9052) = 11.3050 Hz
+// (EN 1995-1-1 eq. 7.5), w = 4^3 / (48 * 2.02752 * 0.625) = 1.05219 mm. The velocity limit is
+// b^(f zeta - 1) with b = 100 for a = 1.5 mm/kN (EN 1995-1-1 figure 7.2, between 120 at 1 and 80
+// at 2) and zeta = 0.01: 100^(0.113050 - 1) = 16.831 mm/s.
+TEST_F(Fenster, ExampleFloorThroughTheCalculationAction)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    f.actionCalculation->trigger();
+    EXPECT_NEAR(projektdaten.f, 11.30502, 1e-5);
+    EXPECT_NEAR(projektdaten.w, 1.0521886, 1e-6);
+    EXPECT_NEAR(projektdaten.v_grenz, std::pow(100.0, 11.30502 * 0.01 - 1), 1e-6);
+    EXPECT_DOUBLE_EQ(f.sb_summe_g->value(), 1.5);
+
+    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(projektdaten, f.gb_ergebnisse->isChecked());
+    ASSERT_GE(t.zeilen.size(), 3);
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 11.305 Hz > 8.000 Hz"));
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = 1.052 mm < 1.50 mm"));
+    EXPECT_TRUE(t.zeilen[2].bedingung.endsWith(QStringLiteral(" mm/s < 16.831 mm/s"))) << t.zeilen[2].bedingung.toStdString();
+    EXPECT_EQ(t.urteil, 1);
+    EXPECT_EQ(f.paint_widget->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
+}
+
+// Orthotropic plate a x b [m] after Navier: stiffnesses [kNm] and mass mu [t/m^2].
+struct Navier {
+    double a, b, Dx, Dy, H2, mu;
+    double frequenz() const
+    {
+        const double x = 1 / a, y = 1 / b;
+        return PI / 2 * std::sqrt((Dx * x * x * x * x + H2 * x * x * y * y + Dy * y * y * y * y) / mu);
+    }
+    double w_mitte() const  // mm under 1 kN at the centre
+    {
+        double s = 0;
+        for (int i = 1; i <= 1001; i += 2)
+            for (int j = 1; j <= 1001; j += 2) {
+                const double x = i / a, y = j / b;
+                s += 1 / (Dx * x * x * x * x + H2 * x * x * y * y + Dy * y * y * y * y);
+            }
+        return 1000 * 4 / (a * b) * s / std::pow(PI, 4);
+    }
+};
+
+// A user build-up of five 40 mm C24 layers, 6 m wide, one span of 5 m, 2.5 kN/m^2, full
+// torsional stiffness, through the plate model: Navier's plate with EI_l = E (3 t^3/12 + 2 t
+// 0.08^2) = 5808 kNm^2/m, EI_q = E (2 t^3/12 + 2 t 0.04^2) = 1525.3 kNm^2/m and 2H = G h^3 / 3.
+TEST_F(Fenster, CltPlateThroughThePlateModel)
+{
+    DECK61_Werte d;
+    d.typ = 1;
+    d.plattenart = 0;
+    d.matfrei = 1;
+    d.cal_methode = 0;
+    d.deckenbreite = 6000;
+    d.felder = {5.0};
+    d.einwirkungen = {{2.5, QStringLiteral("Last")}};
+    d.a_Bild72 = 1.5;
+    d.drillsteifigkeit = 100;
+    d.daempfung = 0.01;
+    d.balkenbreite = d.balkenhoehe = d.balkenabstand = 100;
+    BSP_Typ &t = d.matfrei_bsp;
+    t.anzahl = 5;
+    for (int i = 0; i < 5; ++i) {
+        t.schicht[i].material = MAT_NADELHOLZ;
+        t.schicht[i].guete = 5;
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].dicke = 40;
+    }
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    EXPECT_TRUE(f.rb_cal_fourier->isChecked());
+    EXPECT_TRUE(f.wd_bsph->cb_matfrei->isChecked());
+    f.actionCalculation->trigger();
+    const double E = 11000e3, G = 690e3;
+    const Navier soll{5, 6, E * (3 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.08 * 0.08),
+                      E * (2 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.04 * 0.04), G * 0.2 * 0.2 * 0.2 / 3, 2.5 / 9.81};
+    EXPECT_NEAR(projektdaten.f, soll.frequenz(), 1e-6 * soll.frequenz());
+    EXPECT_NEAR(projektdaten.w, soll.w_mitte(), 0.01 * soll.w_mitte());
+    const Ergebnis_Tabelle tab = Ergebnis_Tabelle_bilden(projektdaten, true);
+    ASSERT_GE(tab.zeilen.size(), 3);
+    EXPECT_TRUE(tab.zeilen[0].erfuellt);  // about 11.0 Hz
+    EXPECT_TRUE(tab.zeilen[1].erfuellt);  // well below 1.5 mm
+    EXPECT_EQ(tab.urteil, tab.zeilen[2].erfuellt ? 1 : 0);
+    EXPECT_EQ(f.paint_widget->styleSheet(),
+              QLatin1String(tab.urteil ? PaintWidget::stil_erfuellt : PaintWidget::stil_nicht_erfuellt));
+}
+
+// ---- The result panel's rules ----
+
+DECK61_Werte ergebnisse(int nachweis)
+{
+    DECK61_Werte d;
+    d.nachweis = nachweis;
+    d.f = 10;
+    d.f_grenz = 8;
+    d.w = 1.0;
+    d.a_Bild72 = 1.5;
+    d.v = 0.01;
+    d.v_grenz = 0.02;
+    d.v_ferse = 0.05;
+    d.v_ferse_grenz = 0.06;
+    d.a = 0.2;
+    d.a_grenz = 0.7;
+    return d;
+}
+
+QString reihen(const Ergebnis_Tabelle &t)
+{
+    QString s;
+    for (const Ergebnis_Zeile &z : t.zeilen)
+        s += (z.kriterium.isEmpty() ? QStringLiteral("-") : z.kriterium.left(3)) + (z.erfuellt ? "+" : "-") + " ";
+    return s.trimmed();
+}
+
+TEST(ResultPanel, VerdictTruthTable)
+{
+    const double nan = std::nan("");
+    struct Fall {
+        const char *name;
+        int nachweis;
+        bool ausfuehrlich;
+        void (*setze)(DECK61_Werte &);
+        const char *reihen;
+        int urteil;
+    };
+    const Fall faelle[] = {
+        {"AllMetDetailed", 0, true, [](DECK61_Werte &) {}, "Eig+ Ste+ Ein+ Fer+ Bes+", 1},
+        {"AllMetBrief", 0, false, [](DECK61_Werte &) {}, "Eig+ Ste+ Ein+", 1},
+        {"EachEqualToItsLimit", 0, true,
+         [](DECK61_Werte &d) {
+             d.f = d.f_grenz;
+             d.w = d.a_Bild72;
+             d.v = d.v_grenz;
+             d.v_ferse = d.v_ferse_grenz;
+             d.a = d.a_grenz;
+         },
+         "Eig+ Ste+ Ein+ Fer+ Bes+", 1},
+        {"UnitImpulseNotMet", 0, true, [](DECK61_Werte &d) { d.v = 0.03; }, "Eig+ Ste+ Ein- Fer+ Bes+", 0},
+        {"StiffnessNotMetOthersMet", 0, true, [](DECK61_Werte &d) { d.w = 1.6; }, "Eig+ Ste- Ein+ Fer+ Bes+", 0},
+        {"StiffnessNotMetBrief", 0, false, [](DECK61_Werte &d) { d.w = 1.6; }, "Eig+ Ste-", 0},
+        {"LowFrequencyHeelDropMet", 0, true, [](DECK61_Werte &d) { d.f = 7; }, "Eig- Ste+ Ein+ Fer+ Bes+", 1},
+        {"LowFrequencyHeelDropMetBrief", 0, false, [](DECK61_Werte &d) { d.f = 7; }, "Eig- Fer+", 1},
+        {"LowFrequencyAccelerationDecidesMet", 0, false,
+         [](DECK61_Werte &d) {
+             d.f = 7;
+             d.v_ferse = 0.07;
+         },
+         "Eig- Fer- Bes+", 1},
+        {"LowFrequencyAccelerationDecidesNotMet", 0, false,
+         [](DECK61_Werte &d) {
+             d.f = 7;
+             d.v_ferse = 0.07;
+             d.a = 0.8;
+         },
+         "Eig- Fer- Bes-", 0},
+        {"FrequencyNaN", 0, false,
+         [](DECK61_Werte &d) {
+             d.f = std::nan("");
+             d.v_ferse = std::nan("");
+             d.a = std::nan("");
+         },
+         "Eig- Fer- Bes-", 0},
+        {"DeflectionNaN", 0, false, [](DECK61_Werte &d) { d.w = std::nan(""); }, "Eig+ Ste-", 0},
+        {"VelocityNaN", 0, false, [](DECK61_Werte &d) { d.v = std::nan(""); }, "Eig+ Ste+ Ein-", 0},
+        {"ResearchMet", 1, false, [](DECK61_Werte &) {}, "Eig+ Ste+", 1},
+        {"ResearchDeflectionNotMet", 1, true, [](DECK61_Werte &d) { d.w = 1.6; }, "Eig+ Ste-", 0},
+        {"ResearchDeflectionNaN", 1, true, [](DECK61_Werte &d) { d.w = std::nan(""); }, "Eig+ Ste-", 0},
+        {"ResearchAt4.5HzAccelerationMet", 1, true, [](DECK61_Werte &d) { d.f = 4.5; }, "Eig- f >+ Ste+", 1},
+        {"ResearchAt4.5HzAccelerationNotMet", 1, true,
+         [](DECK61_Werte &d) {
+             d.f = 4.5;
+             d.a = 0.71;
+         },
+         "Eig- f >-", 0},
+        {"ResearchBelow4.5Hz", 1, true, [](DECK61_Werte &d) { d.f = 4.49; }, "Eig- --", 0},
+        {"ResearchFrequencyNaN", 1, true, [](DECK61_Werte &d) { d.f = std::nan(""); }, "Eig- --", 0},
+    };
+    (void)nan;
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_Werte d = ergebnisse(c.nachweis);
+        c.setze(d);
+        const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, c.ausfuehrlich);
+        EXPECT_FALSE(t.leer);
+        EXPECT_EQ(reihen(t).toStdString(), c.reihen);
+        EXPECT_EQ(t.urteil, c.urteil);
+        for (const Ergebnis_Zeile &z : t.zeilen)
+            EXPECT_EQ(z.marke.trimmed(), z.erfuellt ? QStringLiteral("ja") : QStringLiteral("nein"));
+    }
+}
+
+TEST(ResultPanel, TextsAndColours)
+{
+    DECK61_Werte d = ergebnisse(0);
+    d.a = 0.3;
+    Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
+    ASSERT_EQ(t.zeilen.size(), 5);
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 10.000 Hz > 8.000 Hz"));
+    EXPECT_EQ(t.zeilen[0].farbe_bedingung, QColor(0, 150, 0));  // met under EN 1995-1-1: green
+    EXPECT_EQ(t.zeilen[0].marke, QStringLiteral(" ja"));
+    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = 10.000 mm/s < 20.000 mm/s"));
+    EXPECT_EQ(t.zeilen[3].bedingung, QStringLiteral("v = 50.000000 mm/s < 60.000000 mm/s"));
+    EXPECT_EQ(t.zeilen[4].bedingung, QStringLiteral("a = 0.300 m/s² < 0.700 m/s² (a < 0.3 m/s² => Wohlbefinden)"));
+    d.a = 0.31;
+    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, true).zeilen[4].bedingung,
+              QStringLiteral("a = 0.310 m/s² < 0.700 m/s² (a>0.3m/s²=>Spürb. n. störend)"));
+    d.f = 7;
+    t = Ergebnis_Tabelle_bilden(d, false);
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 7.000 Hz < 8.000 Hz"));
+    EXPECT_EQ(t.zeilen[0].farbe_bedingung, QColor(Qt::black));
+    EXPECT_EQ(t.zeilen[0].marke, QStringLiteral("nein"));
+
+    d = ergebnisse(1);
+    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[0].farbe_bedingung, QColor(Qt::black));
+    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[1].bedingung, QStringLiteral("w(2kN) = 1.000 mm < 1.50 mm"));
+    d.f = 4.49;
+    t = Ergebnis_Tabelle_bilden(d, false);
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("f = 4.490 Hz < 4.5 Hz"));
+    EXPECT_EQ(t.zeilen[1].farbe_bedingung, QColor(150, 0, 0));
+    d.f = 5;
+    d.a = 0.123456;
+    t = Ergebnis_Tabelle_bilden(d, false);
+    EXPECT_EQ(t.zeilen[1].kriterium, QString::fromUtf8("f > 4.5 Hz ⇒ Beschleunigung"));
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("a = 0.12346 m/s² < 0.700 m/s²"));
+    EXPECT_EQ(t.zeilen[1].marke, QStringLiteral("ja"));
+
+    // No calculation yet, or a method without rows.
+    d = ergebnisse(0);
+    d.f = 0;
+    EXPECT_TRUE(Ergebnis_Tabelle_bilden(d, true).leer);
+    d = ergebnisse(2);
+    t = Ergebnis_Tabelle_bilden(d, true);
+    EXPECT_TRUE(t.kopf);
+    EXPECT_TRUE(t.zeilen.isEmpty());
+    EXPECT_EQ(t.urteil, -1);
+}
+
+// The background follows the verdict when it changes, never from inside a paint; a panel with
+// no verdict keeps its colour.
+TEST_F(Fenster, VerdictBackground)
+{
+    MainWindow &f = oeffnen();
+    PaintWidget *p = f.paint_widget;
+    f.resize(900, 700);
+    // The pending resize redraws the sketch and so commits the form: let it happen first.
+    p->grab();
+    const QString vorher = p->styleSheet();
+    static_cast<DECK61_Werte &>(projektdaten) = ergebnisse(0);
+    p->grab();  // a paint with a verdict
+    EXPECT_EQ(p->styleSheet(), vorher);
+    p->urteil_hintergrund();
+    EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
+    projektdaten.v = 0.03;
+    p->urteil_hintergrund();
+    EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_nicht_erfuellt));
+    // The panel paints the verdict's colour.
+    const QImage bild = p->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() - 10), QColor(0xFF, 0x94, 0x97));
+    projektdaten.nachweis = 2;
+    p->setStyleSheet(vorher);
+    p->urteil_hintergrund();
+    EXPECT_EQ(p->styleSheet(), vorher);
+}
+
+}  // namespace

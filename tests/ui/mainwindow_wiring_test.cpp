@@ -1,0 +1,164 @@
+// Which slots each action and edit runs, in which order. The window notes each of its own slots;
+// the slots of other objects (the project data, the exit dialog) are seen through Qt's signal-spy
+// hooks, which report every slot that a connection made by signature calls.
+
+#include <QAction>
+#include <QMetaMethod>
+#include <QStandardItemModel>
+
+#include "fenster_fixture.h"
+#include "ui/exitdialog.h"
+
+// Qt's hooks for signal spies (exported by QtCore, used by its test library).
+struct QSignalSpyCallbackSet {
+    typedef void (*BeginCallback)(QObject *caller, int signal_or_method_index, void **argv);
+    typedef void (*EndCallback)(QObject *caller, int signal_or_method_index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void Q_CORE_EXPORT qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
+
+namespace {
+
+QStringList *g_protokoll = nullptr;
+const QObject *g_fenster = nullptr;
+
+void slot_beginn(QObject *empfaenger, int index, void **)
+{
+    if (!g_protokoll || empfaenger == g_fenster || index < 0)
+        return;
+    const QMetaMethod m = empfaenger->metaObject()->method(index);
+    if (m.methodType() == QMetaMethod::Slot)
+        g_protokoll->append(QString::fromLatin1(m.name()));
+}
+
+class Verdrahtung : public Fenster {
+protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        oeffnen();
+        g_fenster = w.get();
+        g_protokoll = &protokoll;
+        MainWindow::slot_protokoll = &protokoll;
+        static QSignalSpyCallbackSet spy = {nullptr, &slot_beginn, nullptr, nullptr};
+        qt_register_signal_spy_callbacks(&spy);
+    }
+    void TearDown() override
+    {
+        static QSignalSpyCallbackSet aus = {nullptr, nullptr, nullptr, nullptr};
+        qt_register_signal_spy_callbacks(&aus);
+        g_protokoll = nullptr;
+        g_fenster = nullptr;
+        if (w)
+            w->exit_dialog->hide();
+        Fenster::TearDown();
+    }
+    // The record reduced to the named slots, in the order they ran.
+    QStringList nur(const QStringList &namen) const
+    {
+        QStringList r;
+        for (const QString &s : protokoll)
+            if (namen.contains(s))
+                r << s;
+        return r;
+    }
+
+    QStringList protokoll;
+};
+
+TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
+{
+    const QStringList haupt = {"maske2data", "saveSettings", "show", "saveSettings_fonts_colors", "write_data",
+                               "cal_frequenz", "Print_OliView", "Print_OliPrint", "show_helpview", "show_options"};
+    const struct {
+        QAction *action;
+        QStringList folge;
+    } faelle[] = {
+        {w->actionEnde, {"maske2data", "saveSettings", "show"}},
+        // write_data saves the fonts and colours once more after the file.
+        {w->actionDaten_sichern, {"saveSettings", "maske2data", "saveSettings_fonts_colors", "write_data", "saveSettings_fonts_colors"}},
+        {w->actionCalculation, {"cal_frequenz", "maske2data"}},
+        {w->actionDruckvorschau, {"cal_frequenz", "maske2data", "Print_OliView"}},
+        {w->actionDrucken, {"cal_frequenz", "maske2data", "Print_OliPrint"}},
+        {w->actionHilfe, {"show_helpview"}},
+        {w->actionEinstellungen, {"show_options"}},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        protokoll.clear();
+        c.action->trigger();
+        EXPECT_EQ(nur(haupt), c.folge) << protokoll.join(' ').toStdString();
+    }
+    EXPECT_TRUE(w->exit_dialog->isVisible());
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(inp_datei)));
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(ini_datei)));
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(fonts_datei)));
+}
+
+TEST_F(Verdrahtung, EditsRunTheirSlotsInOrder)
+{
+    MainWindowTestAccess::newEinwirkung1(*w);
+    MainWindowTestAccess::newFeld1(*w);
+    MainWindowTestAccess::newFeld1(*w);
+    ASSERT_EQ(w->auflager_model->rowCount(), 1);
+
+    // A load value: the screed self-weight first, then the sum.
+    protokoll.clear();
+    w->table_einwirkungen->item(0, 1)->setData(Qt::EditRole, 2.0);
+    EXPECT_EQ(nur({"cal_g_Estrich", "cal_summe_g"}), QStringList({"cal_g_Estrich", "cal_summe_g", "cal_summe_g"}));
+    EXPECT_DOUBLE_EQ(w->sb_summe_g->value(), 2.0);
+
+    // A support type: the record first, then the sketch. Enabling the parameter cell is an
+    // item change of its own, handled inside the first.
+    protokoll.clear();
+    w->auflager_model->item(0, 0)->setData(QStringLiteral("Unterzug/Holz"), Qt::EditRole);
+    EXPECT_EQ(nur({"update_auflager", "drawSystem"}),
+              QStringList({"update_auflager", "update_auflager", "drawSystem", "drawSystem"}));
+    EXPECT_TRUE(w->auflager_model->item(0, 1)->isEnabled());
+    EXPECT_EQ(projektdaten.auflager[0].typ, 1);
+
+    // A span length and the floor width redraw the sketch.
+    protokoll.clear();
+    w->table_feldlaengen->item(0, 0)->setData(Qt::EditRole, 3.5);
+    w->sb_deckenbreite->setValue(w->sb_deckenbreite->value() + 1);
+    EXPECT_EQ(nur({"drawSystem"}).size(), 2);
+
+    // Programmatic toggles of a material button reach the grade list (twice: off and on);
+    // clicks reach the floor kind.
+    protokoll.clear();
+    w->rb_holzart_LH->setChecked(true);
+    EXPECT_EQ(nur({"fill_cb_Holzguete_balken"}).size(), 2);
+    EXPECT_EQ(w->cb_holzguete->itemText(0), QStringLiteral("D30"));
+    protokoll.clear();
+    w->rb_typ_platte->click();
+    EXPECT_EQ(nur({"change_typ"}), QStringList({"change_typ"}));
+    EXPECT_FALSE(w->tabWidget->isTabEnabled(1));
+    EXPECT_TRUE(w->tabWidget->isTabEnabled(2));
+}
+
+// The form is filled before anything is connected: filling it runs no reaction.
+TEST_F(Fenster, FillingTheFormRunsNoReaction)
+{
+    DECK61_Werte d;
+    d.felder = {4.0, 3.0};
+    d.auflager.resize(1);
+    d.einwirkungen = {{1.0, QStringLiteral("Last")}};
+    d.deckenbreite = 5000;
+    d.balkenbreite = 100;
+    d.balkenhoehe = 200;
+    d.balkenabstand = 600;
+    d.a_Bild72 = 1.0;
+    schreiben(d);
+    QStringList protokoll;
+    MainWindow::slot_protokoll = &protokoll;
+    oeffnen();
+    const int ende = protokoll.indexOf(QStringLiteral("set_deckenhoehe_bsph"));
+    ASSERT_GT(ende, 0);
+    const QStringList vorher = protokoll.mid(0, ende);
+    for (const char *reaktion : {"cal_g_Estrich", "drawSystem", "maske2data", "update_auflager", "cal_a_Bild_72"})
+        EXPECT_FALSE(vorher.contains(QLatin1String(reaktion))) << reaktion;
+    EXPECT_EQ(vorher.first(), QStringLiteral("data2maske"));
+}
+
+}  // namespace

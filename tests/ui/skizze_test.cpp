@@ -1,0 +1,131 @@
+// Geometry of the system sketch, in millimetres of the floor (x across, y along the spans).
+
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <gtest/gtest.h>
+
+#include "floor/deck61_data.h"
+#include "ui/graphicsview.h"
+
+namespace {
+
+std::vector<QRectF> rechtecke(QGraphicsScene &s, bool lager)
+{
+    std::vector<QRectF> r;
+    for (QGraphicsItem *i : s.items(Qt::AscendingOrder))
+        if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(i))
+            if ((dynamic_cast<GraphicsItemAuflager *>(i) != nullptr) == lager)
+                r.push_back(rect->rect());
+    return r;
+}
+
+bool hat_linie(QGraphicsScene &s, QLineF soll)
+{
+    for (QGraphicsItem *i : s.items())
+        if (auto *l = qgraphicsitem_cast<QGraphicsLineItem *>(i)) {
+            const QLineF ist = l->line();
+            if ((std::abs(ist.x1() - soll.x1()) < 1e-6 && std::abs(ist.y1() - soll.y1()) < 1e-6 &&
+                 std::abs(ist.x2() - soll.x2()) < 1e-6 && std::abs(ist.y2() - soll.y2()) < 1e-6))
+                return true;
+        }
+    return false;
+}
+
+// A plate 3000 mm wide over 4.0 m and 3.5 m: support lines reach 0.1 B beyond the plate, the
+// symbols are 0.1 B wide and 0.08 B high, the bar 140 mm deep at the boundary y = 4000, the axis
+// arrows L/6 = 1250 long.
+TEST(Sketch, PlateOverTwoSpans)
+{
+    QGraphicsScene s;
+    DECK61_Werte d;
+    d.typ = 1;
+    d.deckenbreite = 3000;
+    d.felder = {4.0, 3.5};
+    d.auflager.resize(1);
+    d.auflager[0].typ = 2;
+    Skizze_Zeichnen(&s, d);
+    EXPECT_EQ(rechtecke(s, false), std::vector<QRectF>({QRectF(0, 0, 3000, 7500)}));
+    ASSERT_EQ(rechtecke(s, true), std::vector<QRectF>({QRectF(-300, 3930, 3600, 140)}));
+    for (QLineF l : {QLineF(-300, 0, 3300, 0), QLineF(-300, 7500, 3300, 7500), QLineF(-300, 0, -450, 240),
+                     QLineF(-300, 0, -150, 240), QLineF(-450, 240, -150, 240), QLineF(3300, 4000, 3150, 4240),
+                     QLineF(3000, 0, 3000, 1250), QLineF(3000, 0, 1750, 0)})
+        EXPECT_TRUE(hat_linie(s, l)) << l.x1() << " " << l.y1() << " " << l.x2() << " " << l.y2();
+    for (QGraphicsItem *i : s.items())
+        if (auto *lager = dynamic_cast<GraphicsItemAuflager *>(i)) {
+            EXPECT_EQ(lager->index, 0);
+            EXPECT_EQ(lager->brush().color(), QColor(0, 51, 255));
+            EXPECT_EQ(lager->pen().color(), QColor(Qt::darkRed));
+        }
+    int nummern = 0;
+    for (QGraphicsItem *i : s.items())
+        if (auto *t = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(i))
+            nummern += t->text() == QLatin1String("1");
+    EXPECT_EQ(nummern, 2);
+}
+
+// Beams of 100 at 625 mm on a floor 3000 wide: inner beams end at whole spacings; 200 at 700:
+// three, since 4 x 700 = 2800 is not less than B - b.
+TEST(Sketch, BeamFloors)
+{
+    const struct {
+        double b, e;
+        std::vector<double> innen;  // left edges of the inner beams
+    } faelle[] = {{100, 625, {525, 1150, 1775, 2400}}, {200, 700, {500, 1200, 1900}}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.b);
+        QGraphicsScene s;
+        DECK61_Werte d;
+        d.typ = 0;
+        d.deckenbreite = 3000;
+        d.balkenbreite = c.b;
+        d.balkenabstand = c.e;
+        d.felder = {4.0};
+        Skizze_Zeichnen(&s, d);
+        const std::vector<QRectF> r = rechtecke(s, false);
+        ASSERT_EQ(r.size(), 5 + c.innen.size());
+        EXPECT_EQ(r[0], QRectF(c.b / 2, c.b / 2, 3000 - c.b / 2, 4000 - c.b / 2));  // boards
+        EXPECT_EQ(r[1], QRectF(-c.b / 2, -c.b / 2, 3000 + c.b, c.b));              // edge members
+        EXPECT_EQ(r[4], QRectF(3000 - c.b / 2, c.b / 2, c.b, 4000 - c.b));
+        for (size_t k = 0; k < c.innen.size(); ++k)
+            EXPECT_EQ(r[5 + k], QRectF(c.innen[k], c.b / 2, c.b, 4000 - c.b));
+        const double o = c.b / 2 + 300;
+        EXPECT_TRUE(hat_linie(s, QLineF(-o, 0, 3000 + o, 0)));
+        EXPECT_TRUE(rechtecke(s, true).empty());  // one span: nothing to click
+    }
+}
+
+TEST(Sketch, SupportTypeColours)
+{
+    QGraphicsScene s;
+    DECK61_Werte d;
+    d.typ = 1;
+    d.deckenbreite = 3000;
+    d.felder = {1, 1, 1, 1, 1, 1, 1, 1};
+    const int typen[] = {0, 1, 2, 3, 4, -1, 7};
+    for (int t : typen) {
+        Auflager a;
+        a.typ = t;
+        d.auflager.append(a);
+    }
+    Skizze_Zeichnen(&s, d);
+    std::map<int, QBrush> pinsel;
+    for (QGraphicsItem *i : s.items())
+        if (auto *l = dynamic_cast<GraphicsItemAuflager *>(i))
+            pinsel[l->index] = l->brush();
+    ASSERT_EQ(pinsel.size(), 7u);
+    EXPECT_EQ(pinsel[0].color(), QColor(Qt::black));
+    EXPECT_EQ(pinsel[1].color(), QColor(153, 51, 0));
+    EXPECT_EQ(pinsel[2].color(), QColor(0, 51, 255));
+    EXPECT_EQ(pinsel[3].color(), QColor(Qt::darkGray));
+    EXPECT_EQ(pinsel[4].color(), QColor(Qt::darkYellow));
+    EXPECT_EQ(pinsel[5].style(), Qt::NoBrush);
+    EXPECT_EQ(pinsel[6].style(), Qt::NoBrush);
+
+    // Fewer records than boundaries: the bars without a record are drawn without a brush.
+    d.auflager.resize(2);
+    Skizze_Zeichnen(&s, d);
+    EXPECT_EQ(rechtecke(s, true).size(), 7u);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Colours, fonts and window settings of the main window, and the system sketch.
+
+#include <QColorDialog>
+#include <QDesktopWidget>
+#include <QApplication>
+#include <QFontDialog>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
+#include <QToolBar>
+
+#include "floor/deck61_data.h"
+#include "floor/startup.h"
+#include "ui/exitdialog.h"
+#include "ui/graphicsview.h"
+#include "ui/mainwindow.h"
+#include "ui/paintwidget.h"
+
+namespace {
+
+enum { HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF };
+
+const QColor kStandard[4] = {QColor(225, 225, 225), QColor(241, 244, 223), QColor(208, 208, 208),
+                             QColor(255, 255, 255)};
+
+QString ini_name() { return QString::fromLocal8Bit(ini_datei); }
+QString fonts_name() { return QString::fromLocal8Bit(fonts_datei); }
+
+QFont standard_font() { return QFont(QStringLiteral("MS Shell Dlg 2"), 8); }
+
+}  // namespace
+
+// Applies one colour member's style sheets to its widgets.
+void MainWindow::set_farbe(int welche)
+{
+    switch (welche) {
+    case HINTERGRUND: {
+        const QString n = farbe_hintergrund.name();
+        setStyleSheet(QStringLiteral("QMainWindow {background-color:") + n + QStringLiteral("; }"));
+        for (QWidget *d : {options_dialog, auflager_dialog, matfrei_dialog, static_cast<QDialog *>(exit_dialog)})
+            if (d)
+                d->setStyleSheet(QStringLiteral("QDialog {background-color:") + n + QStringLiteral("; }"));
+        break;
+    }
+    case ERGEBNIS:
+        paint_widget->setStyleSheet(QStringLiteral("background-color:") + farbe_ergebnis.name() + QStringLiteral(";"));
+        // A verdict on the panel keeps its colour; the chosen one shows while there is none.
+        paint_widget->urteil_hintergrund();
+        break;
+    case TOOLBAR:
+        toolBar->setStyleSheet(QStringLiteral("QToolBar {background-color:") + farbe_toolbar.name() + QStringLiteral("; }"));
+        break;
+    case TABELLENKOPF: {
+        const QString n = farbe_tabellenkopf.name();
+        const QString stil = QStringLiteral("QHeaderView::section {background-color:") + n +
+                             QStringLiteral(";}QTableCornerButton::section {background-color:") + n + QStringLiteral(";}");
+        for (QTableView *t : {static_cast<QTableView *>(table_feldlaengen), tv_auflager, static_cast<QTableView *>(table_einwirkungen)})
+            t->setStyleSheet(stil);
+        // The build-up dialog's layer table joins when that dialog exists.
+        if (matfrei_dialog)
+            if (QTableView *t = matfrei_dialog->findChild<QTableView *>(QStringLiteral("table_schicht")))
+                t->setStyleSheet(stil);
+        break;
+    }
+    }
+}
+
+namespace {
+
+// A cancelled colour dialog answers with an invalid colour: the old one stays.
+QColor farbe_waehlen(const QColor &alt, QWidget *parent)
+{
+    const QColor neu = QColorDialog::getColor(alt, parent, QString());
+    return neu.isValid() ? neu : alt;
+}
+
+}  // namespace
+
+void MainWindow::set_application_color_background()
+{
+    protokoll("set_application_color_background");
+    farbe_hintergrund = farbe_waehlen(farbe_hintergrund, this);
+    set_farbe(HINTERGRUND);
+}
+
+void MainWindow::set_application_color_ergwin()
+{
+    protokoll("set_application_color_ergwin");
+    farbe_ergebnis = farbe_waehlen(farbe_ergebnis, this);
+    set_farbe(ERGEBNIS);
+}
+
+void MainWindow::set_application_color_buttonleiste()
+{
+    protokoll("set_application_color_buttonleiste");
+    farbe_toolbar = farbe_waehlen(farbe_toolbar, this);
+    set_farbe(TOOLBAR);
+}
+
+void MainWindow::set_application_color_tabheader()
+{
+    protokoll("set_application_color_tabheader");
+    farbe_tabellenkopf = farbe_waehlen(farbe_tabellenkopf, this);
+    set_farbe(TABELLENKOPF);
+}
+
+void MainWindow::set_application_default_color()
+{
+    protokoll("set_application_default_color");
+    farbe_hintergrund = kStandard[HINTERGRUND];
+    set_farbe(HINTERGRUND);
+    farbe_ergebnis = kStandard[ERGEBNIS];
+    set_farbe(ERGEBNIS);
+    farbe_toolbar = kStandard[TOOLBAR];
+    set_farbe(TOOLBAR);
+    farbe_tabellenkopf = kStandard[TABELLENKOPF];
+    set_farbe(TABELLENKOPF);
+}
+
+void MainWindow::set_application_font()
+{
+    protokoll("set_application_font");
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    setFont(f);
+    updateAllWidgets(f);
+}
+
+void MainWindow::set_tabellen_font()
+{
+    protokoll("set_tabellen_font");
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, table_einwirkungen->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
+        t->horizontalHeader()->setFont(f);
+        t->verticalHeader()->setFont(f);
+        t->setFont(f);
+    }
+}
+
+void MainWindow::set_application_default_font()
+{
+    protokoll("set_application_default_font");
+    const QFont f = standard_font();
+    updateAllWidgets(f);
+    setFont(f);
+    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
+        t->horizontalHeader()->setFont(f);
+        t->verticalHeader()->setFont(f);
+        t->setFont(f);
+    }
+}
+
+void MainWindow::updateAllWidgets(QFont f)
+{
+    protokoll("updateAllWidgets");
+    QList<QWidget *> alle = findChildren<QWidget *>();
+    for (QWidget *d : {options_dialog, matfrei_dialog, auflager_dialog, static_cast<QDialog *>(exit_dialog)})
+        if (d)
+            alle += d->findChildren<QWidget *>();
+    for (QWidget *w : alle) {
+        if (qobject_cast<QTableView *>(w) || w->objectName() == QLatin1String("pb_font_default"))
+            continue;
+        w->setFont(f);
+    }
+    resize(0, 0);
+}
+
+void MainWindow::loadSettings()
+{
+    protokoll("loadSettings");
+    if (!ini_datei[0])
+        return;
+    QSettings s(ini_name(), QSettings::IniFormat);
+    const QByteArray g = s.value(QStringLiteral("mainwindowGeometry")).toByteArray();
+    if (!restoreGeometry(g)) {
+        const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+        // The window is shrunk to its layout's smallest size right after this, and a hidden
+        // window may not have its size yet: centre the size it will be shown with.
+        const QSize g = size().expandedTo(minimumSizeHint());
+        move((r.width() - 1) / 2 - (g.width() - 1) / 2, (r.height() - 1) / 2 - (g.height() - 1) / 2);
+    }
+}
+
+void MainWindow::saveSettings()
+{
+    protokoll("saveSettings");
+    if (!ini_datei[0])
+        return;
+    QSettings s(ini_name(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
+}
+
+void MainWindow::loadSettings_fonts_colors()
+{
+    protokoll("loadSettings_fonts_colors");
+    if (!fonts_datei[0]) {
+        set_application_default_color();
+        return;
+    }
+    QSettings s(fonts_name(), QSettings::IniFormat);
+    if (!s.contains(QStringLiteral("Font"))) {
+        set_application_default_color();
+        return;
+    }
+    const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
+    setFont(f);
+    const QFont ft = s.value(QStringLiteral("FontTable")).value<QFont>();
+    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
+        t->setFont(ft);
+    updateAllWidgets(f);
+    // A colour missing from the file or not readable as one takes its default.
+    const char *keys[4] = {"MainWindowBackground", "ErgWindowBackground", "ToolBarBackground", "TableHeaderBackground"};
+    QColor *members[4] = {&farbe_hintergrund, &farbe_ergebnis, &farbe_toolbar, &farbe_tabellenkopf};
+    const int welche[4] = {HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF};
+    for (int i = 0; i < 4; ++i) {
+        const QColor c = s.value(QLatin1String(keys[i])).value<QColor>();
+        *members[i] = c.isValid() ? c : kStandard[welche[i]];
+        set_farbe(welche[i]);
+    }
+}
+
+void MainWindow::saveSettings_fonts_colors()
+{
+    protokoll("saveSettings_fonts_colors");
+    if (!fonts_datei[0])
+        return;
+    QSettings s(fonts_name(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Font"), font());
+    s.setValue(QStringLiteral("FontTable"), table_einwirkungen->font());
+    s.setValue(QStringLiteral("MainWindowBackground"), farbe_hintergrund);
+    s.setValue(QStringLiteral("ErgWindowBackground"), farbe_ergebnis);
+    s.setValue(QStringLiteral("ToolBarBackground"), farbe_toolbar);
+    s.setValue(QStringLiteral("TableHeaderBackground"), farbe_tabellenkopf);
+}
+
+void MainWindow::drawSystem()
+{
+    protokoll("drawSystem");
+    // Before the scene exists the form is not filled yet: nothing to commit or draw.
+    if (!scene)
+        return;
+    maske2data();
+    Skizze_Zeichnen(scene, projektdaten);
+    graphics_view->viewport()->update();
+    graphics_view->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+}

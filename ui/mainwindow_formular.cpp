@@ -1,0 +1,270 @@
+// The project between the form and the data object.
+
+#include <QStandardItemModel>
+#include <algorithm>
+#include <cmath>
+
+#include "floor/deck61_data.h"
+#include "ui/mainwindow.h"
+#include "ui/plattenpanels.h"
+
+namespace {
+
+// Sets a number field and names it when the field could not take the value as it is (outside its
+// range, more decimals than it shows, a fraction in a whole-number field), so that a later save
+// never changes a stored value without a word. Fields that the project's floor kind does not use
+// (zaehlt false) are set silently.
+void setze(QDoubleSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true)
+{
+    sb->setValue(wert);
+    if (!zaehlt)
+        return;
+    const double toleranz = 1e-9 * std::max(1.0, std::fabs(wert));
+    if (!(std::fabs(sb->value() - wert) <= toleranz) && !geaendert->contains(name))
+        geaendert->append(name);
+}
+
+void setze(QSpinBox *sb, double wert, const QString &name, QStringList *geaendert, bool zaehlt = true)
+{
+    const double t = std::isfinite(wert) ? std::trunc(wert) : 0.0;
+    const int v = t > 2e9 ? 2000000000 : t < -2e9 ? -2000000000 : static_cast<int>(t);
+    sb->setValue(v);
+    if (zaehlt && !(sb->value() == wert) && !geaendert->contains(name))
+        geaendert->append(name);
+}
+
+}  // namespace
+
+void MainWindow::maske2data()
+{
+    protokoll("maske2data");
+    DECK61_DATA &d = projektdaten;
+    if (rb_nachweis_ec->isChecked()) d.nachweis = 0;
+    else if (rb_nachweis_hummik->isChecked()) d.nachweis = 1;
+    if (rb_nutzung_1->isChecked()) d.nutzung = 0;
+    else if (rb_nutzung_2->isChecked()) d.nutzung = 1;
+    if (rb_cal_fourier->isChecked()) d.cal_methode = 0;
+    else if (rb_cal_naeherung->isChecked()) d.cal_methode = 1;
+    if (rb_typ_balken->isChecked()) d.typ = 0;
+    else if (rb_typ_platte->isChecked()) d.typ = 1;
+    const struct {
+        QRadioButton *rb;
+        int code;
+    } holzarten[] = {{rb_holzart_NH, 0},           {rb_holzart_LH, 1},         {rb_holzart_BSH_DIN, 3},
+                     {rb_holzart_BSH_EC, 2},       {rb_holzart_Baubuche_GL75, 17}, {rb_holzart_Baubuche_Platte, 18},
+                     {rb_holzart_Kerto_Q, 11},     {rb_holzart_Kerto_S, 10},   {rb_holzart_Steico_LVL, 19},
+                     {rb_holzart_SteicoWall, -12}, {rb_holzart_SteicoJoist, -13}};
+    for (const auto &h : holzarten)
+        if (h.rb->isChecked()) {
+            d.holzart = h.code;
+            break;
+        }
+    if (wd_bsth->rb_holzart_NH_bsth->isChecked()) d.holzart_bsth = 0;
+    else if (wd_bsth->rb_holzart_LH_bsth->isChecked()) d.holzart_bsth = 1;
+    d.EI_verhaeltnis = wd_bsth->sb_EIquer_EIlaengs->value();
+    if (rb_brettsperrholz->isChecked()) d.plattenart = 0;
+    else if (rb_brettstapelholz->isChecked()) d.plattenart = 1;
+    if (wd_bsph->rb_decklagen_x->isChecked()) d.decklagen = 0;
+    else if (wd_bsph->rb_decklagen_y->isChecked()) d.decklagen = 1;
+    if (rb_flachkant->isChecked()) d.balkenrichtung = 4;
+    else if (rb_hochkant->isChecked()) d.balkenrichtung = 5;
+
+    d.EI_direkt = gb_EI_direkt->isChecked() ? 1 : 0;
+    if (!rb_cal_naeherung->isChecked() && rb_typ_platte->isChecked())
+        d.EI_direkt = 0;
+    d.EI_l_direkt = sb_EI_laengs_direkt->value();
+    d.EI_q_direkt = sb_EI_quer_direkt->value();
+    d.schubverf_x = wd_bsph->cb_schubverf_x->isChecked() ? 1 : 0;
+    d.schubverf_y = wd_bsph->cb_schubverf_y->isChecked() ? 1 : 0;
+    d.bsph_nue = wd_bsph->sb_bsph_nue->value();
+    d.bsth_nue = wd_bsth->sb_bsth_nue->value();
+    d.drillsteifigkeit = wd_bsph->sb_drillsteifigkeit->value();
+
+    if (cb_holzguete->currentIndex() >= 0) d.holzguete = cb_holzguete->currentIndex();
+    if (wd_bsph->cb_brettsperrholzart->currentIndex() >= 0) d.bsp_hersteller = wd_bsph->cb_brettsperrholzart->currentIndex();
+    if (wd_bsph->cb_brettsperrholzguete->currentIndex() >= 0) d.bsp_typ = wd_bsph->cb_brettsperrholzguete->currentIndex();
+    if (wd_bsth->cb_holzguete_bsth->currentIndex() >= 0) d.holzguete_bsth = wd_bsth->cb_holzguete_bsth->currentIndex();
+
+    d.deckenbreite = sb_deckenbreite->value() * 1000;
+    d.balkenbreite = sb_balkenbreite->value();
+    if (rb_typ_balken->isChecked())
+        d.balkenhoehe = sb_balkenhoehe->value();
+    if (rb_typ_platte->isChecked() && rb_brettstapelholz->isChecked())
+        d.balkenhoehe = wd_bsth->sb_deckenhoehe->value();
+    d.balkenabstand = sb_balkenabstand->value();
+    d.daempfung = sb_daempf->value();
+    d.durchlaufwirkung = cb_durchlaufwirkung->isChecked() ? 1 : 0;
+
+    d.anzahl_felder = table_feldlaengen->rowCount();
+    d.felder.clear();
+    for (int r = 0; r < table_feldlaengen->rowCount(); ++r) {
+        const QTableWidgetItem *it = table_feldlaengen->item(r, 0);
+        d.felder.append(it ? it->data(Qt::EditRole).toDouble() : 0.0);
+    }
+
+    d.estrich = gb_Estrich->isChecked() ? 1 : 0;
+    d.ergebnisse_ausfuehrlich = gb_ergebnisse->isChecked() ? 1 : 0;
+    d.plattenwirkung = cb_plattenwirkung->isChecked() ? 1 : 0;
+    d.estrich_art = cb_estrich_art->currentIndex();
+    d.estrich_name = d.estrich_art == 3 ? cb_estrich_art->currentText() : QStringLiteral("frei");
+    d.estrich_d = sb_estrich_d->value();
+    d.estrich_E = sb_estrich_E->value();
+    d.estrich_g_cm = sb_estrich_G->value();
+    d.estrich_g = sb_estrich_g->value();
+
+    d.einwirkungen.clear();
+    for (int r = 0; r < table_einwirkungen->rowCount(); ++r) {
+        Einwirkung e;
+        const QTableWidgetItem *name = table_einwirkungen->item(r, 0);
+        const QTableWidgetItem *g = table_einwirkungen->item(r, 1);
+        e.name = name ? name->data(Qt::EditRole).toString() : QString();
+        e.g = g ? g->data(Qt::EditRole).toDouble() : 0.0;
+        d.einwirkungen.append(e);
+    }
+    d.anzahl_einwirkungen = table_einwirkungen->rowCount();
+
+    d.a_Bild72 = sb_a_Bild72->value();
+    d.matfrei = wd_bsph->cb_matfrei->isChecked() ? 1 : 0;
+    change_cal_options();
+    cb_plattenwirkung->setEnabled(!gb_EI_direkt->isChecked());
+    cal_summe_g();
+    d.bsth_einachsig = wd_bsth->cb_bsth_einachsig->isChecked() ? 1 : 0;
+    d.bsph_einachsig = wd_bsph->cb_bsph_einachsig->isChecked() ? 1 : 0;
+    if (d.estrich == 0)
+        d.plattenwirkung = 0;
+}
+
+void MainWindow::data2maske()
+{
+    protokoll("data2maske");
+    DECK61_DATA &d = projektdaten;
+    QStringList *g = &geaenderte_felder;
+    const bool brettstapel = d.typ == 1 && d.plattenart == 1;
+    const bool brettsperrholz = d.typ == 1 && d.plattenart == 0;
+
+    gb_Estrich->setChecked(d.estrich == 1);
+    gb_EI_direkt->setChecked(d.EI_direkt == 1);
+    setze(sb_EI_laengs_direkt, d.EI_l_direkt, QStringLiteral("EI längs"), g, d.EI_direkt == 1);
+    setze(sb_EI_quer_direkt, d.EI_q_direkt, QStringLiteral("EI quer"), g, d.EI_direkt == 1);
+    cb_plattenwirkung->setChecked(d.plattenwirkung == 1);
+
+    cb_estrich_art->addItem(QIcon(), QStringLiteral("Zement-Estrich"));
+    cb_estrich_art->addItem(QIcon(), QStringLiteral("Anhydrit-Estrich"));
+    cb_estrich_art->addItem(QIcon(), QStringLiteral("Gussasphalt-Estrich"));
+    cb_estrich_art->addItem(QIcon(), d.estrich_name.isEmpty() ? QStringLiteral("freier Estrich") : d.estrich_name);
+
+    rb_nachweis_ec->setChecked(d.nachweis == 0);
+    rb_nachweis_hummik->setChecked(d.nachweis == 1);
+    rb_nutzung_1->setChecked(d.nutzung == 0);
+    rb_nutzung_2->setChecked(d.nutzung == 1);
+    rb_cal_fourier->setChecked(d.cal_methode == 0);
+    rb_cal_naeherung->setChecked(d.cal_methode == 1);
+    rb_typ_balken->setChecked(d.typ == 0);
+    rb_typ_platte->setChecked(d.typ == 1);
+    const struct {
+        QRadioButton *rb;
+        int code;
+    } holzarten[] = {{rb_holzart_NH, 0},           {rb_holzart_LH, 1},         {rb_holzart_BSH_DIN, 3},
+                     {rb_holzart_BSH_EC, 2},       {rb_holzart_Baubuche_GL75, 17}, {rb_holzart_Baubuche_Platte, 18},
+                     {rb_holzart_Kerto_Q, 11},     {rb_holzart_Kerto_S, 10},   {rb_holzart_Steico_LVL, 19},
+                     {rb_holzart_SteicoWall, -12}, {rb_holzart_SteicoJoist, -13}};
+    bool holzart_bekannt = false;
+    for (const auto &h : holzarten) {
+        h.rb->setChecked(d.holzart == h.code);
+        holzart_bekannt = holzart_bekannt || d.holzart == h.code;
+    }
+    // An unknown code leaves no button on; the data keep it until the user chooses.
+    if (!holzart_bekannt && d.typ == 0)
+        g->append(QStringLiteral("Holzart der Balken"));
+    rb_flachkant->setChecked(d.balkenrichtung == 4);
+    rb_hochkant->setChecked(d.balkenrichtung == 5);
+    wd_bsth->rb_holzart_NH_bsth->setChecked(d.holzart_bsth == 0);
+    wd_bsth->rb_holzart_LH_bsth->setChecked(d.holzart_bsth == 1);
+    setze(wd_bsth->sb_EIquer_EIlaengs, d.EI_verhaeltnis, QStringLiteral("EI quer / EI längs"), g, brettstapel);
+    rb_brettsperrholz->setChecked(d.plattenart == 0);
+    rb_brettstapelholz->setChecked(d.plattenart == 1);
+    wd_bsph->rb_decklagen_x->setChecked(d.decklagen == 0);
+    wd_bsph->rb_decklagen_y->setChecked(d.decklagen == 1);
+    wd_bsph->cb_schubverf_x->setChecked(d.schubverf_x != 0);
+    wd_bsph->cb_schubverf_y->setChecked(d.schubverf_y != 0);
+    setze(wd_bsph->sb_bsph_nue, d.bsph_nue, QStringLiteral("Querkontraktionszahl (Brettsperrholz)"), g, brettsperrholz);
+    setze(wd_bsth->sb_bsth_nue, d.bsth_nue, QStringLiteral("Querkontraktionszahl (Brettstapel)"), g, brettstapel);
+    setze(wd_bsph->sb_drillsteifigkeit, d.drillsteifigkeit, QStringLiteral("Drillsteifigkeit"), g, d.typ == 1);
+    wd_bsph->hsl_drillsteifigkeit->setValue(wd_bsph->sb_drillsteifigkeit->value());
+
+    setze(sb_deckenbreite, d.deckenbreite / 1000, QStringLiteral("Deckenbreite"), g);
+    setze(sb_balkenbreite, d.balkenbreite, QStringLiteral("Balkenbreite"), g, d.typ == 0);
+    setze(sb_balkenhoehe, d.balkenhoehe, QStringLiteral("Balkenhöhe"), g, d.typ == 0);
+    setze(wd_bsth->sb_deckenhoehe, d.balkenhoehe, QStringLiteral("Deckenhöhe"), g, brettstapel);
+    setze(sb_balkenabstand, d.balkenabstand, QStringLiteral("Balkenabstand"), g, d.typ == 0);
+    setze(sb_daempf, d.daempfung, QStringLiteral("Dämpfung"), g);
+    cb_durchlaufwirkung->setChecked(d.durchlaufwirkung != 0);
+
+    auflager_typen << QStringLiteral("starr") << QStringLiteral("Unterzug/Holz") << QStringLiteral("Unterzug/Stahl")
+                   << QStringLiteral("Unterzug/Frei") << QStringLiteral("Bettung");
+    auflager_model = new QStandardItemModel(this);
+
+    // One support record per boundary between spans: a file with fewer gets default (rigid)
+    // records, unknown types become rigid, and both are named.
+    const int felder = d.felder.size();
+    if (d.auflager.size() < felder - 1) {
+        d.auflager.resize(felder - 1);
+        g->append(QStringLiteral("Zwischenauflager (fehlende Angaben: starr)"));
+    }
+    d.anzahl_auflager = d.auflager.size();
+    bool typ_geaendert = false;
+    for (Auflager &a : d.auflager)
+        if (a.typ < 0 || a.typ >= auflager_typen.size()) {
+            a.typ = 0;
+            typ_geaendert = true;
+        }
+    if (typ_geaendert)
+        g->append(QStringLiteral("Auflagertyp (unbekannt: starr)"));
+    for (int i = 0; i + 1 < felder; ++i)
+        newAuflager(-1, d.auflager[i].typ);
+    for (int i = 0; i < felder; ++i)
+        newFeld(-1, d.felder[i]);
+    table_feldlaengen->resizeRowsToContents();
+
+    if ((d.estrich_art < 0 || d.estrich_art > 3) && d.estrich == 1)
+        g->append(QStringLiteral("Estrichart"));
+    cb_estrich_art->setCurrentIndex(d.estrich_art >= 0 && d.estrich_art <= 3 ? d.estrich_art : 0);
+    setze(sb_estrich_d, d.estrich_d, QStringLiteral("Estrichdicke"), g, d.estrich == 1);
+    setze(sb_estrich_E, d.estrich_E, QStringLiteral("E-Modul des Estrichs"), g, d.estrich == 1);
+    setze(sb_estrich_G, d.estrich_g_cm, QStringLiteral("Estrichgewicht je cm"), g, d.estrich == 1);
+    setze(sb_estrich_g, d.estrich_g, QStringLiteral("Estrich-Eigengewicht"), g, d.estrich == 1);
+    setComboBoxEstrichEditable(d.estrich_art);
+
+    double summe = 0;
+    for (const Einwirkung &e : d.einwirkungen) {
+        summe += e.g;
+        newEinwirkung(-1, e.name, e.g);
+    }
+    table_einwirkungen->resizeRowsToContents();
+    sb_summe_g->setValue(summe);
+
+    setze(sb_a_Bild72, d.a_Bild72, QStringLiteral("Wert a (Bild 7.2)"), g, d.nachweis == 0);
+    adjust_slider_Bild_72(sb_a_Bild72->value());
+
+    fill_cb_Holzguete_balken();
+    if (d.typ == 0 && (d.holzguete < 0 || d.holzguete >= cb_holzguete->count()))
+        g->append(QStringLiteral("Holzgüte der Balken"));
+    cb_holzguete->setCurrentIndex(d.holzguete >= 0 && d.holzguete < cb_holzguete->count() ? d.holzguete : 0);
+
+    const int hersteller = d.bsp_hersteller >= 0 && d.bsp_hersteller < wd_bsph->cb_brettsperrholzart->count() ? d.bsp_hersteller : 0;
+    const bool katalog = brettsperrholz && d.matfrei == 0;
+    if (hersteller != d.bsp_hersteller && katalog)
+        g->append(QStringLiteral("Brettsperrholz-Hersteller"));
+    wd_bsph->cb_brettsperrholzart->setCurrentIndex(hersteller);
+    fill_cb_Brettsperrholzguete();
+    const int produkt = d.bsp_typ >= 0 && d.bsp_typ < wd_bsph->cb_brettsperrholzguete->count() ? d.bsp_typ : 0;
+    if (produkt != d.bsp_typ && hersteller == d.bsp_hersteller && katalog)
+        g->append(QStringLiteral("Brettsperrholz-Produkt"));
+    wd_bsph->cb_brettsperrholzguete->setCurrentIndex(produkt);
+
+    wd_bsph->cb_matfrei->setChecked(d.matfrei != 0);
+    wd_bsph->pb_matfrei->setEnabled(d.matfrei != 0);
+    wd_bsph->cb_bsph_einachsig->setChecked(d.bsph_einachsig != 0);
+    wd_bsth->cb_bsth_einachsig->setChecked(d.bsth_einachsig != 0);
+    gb_ergebnisse->setChecked(d.ergebnisse_ausfuehrlich != 0);
+}

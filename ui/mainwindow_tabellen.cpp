@@ -1,0 +1,206 @@
+// The span, load and support tables of the main window.
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QStandardItemModel>
+
+#include "floor/deck61_data.h"
+#include "ui/mainwindow.h"
+
+namespace {
+
+QLabel *loeschknopf(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
+    return l;
+}
+
+// The table shows all rows without scrolling.
+void feste_hoehe(QTableView *t, int zeilen, int zeile)
+{
+    const int rh = zeilen > 0 ? t->rowHeight(zeile >= 0 && zeile < zeilen ? zeile : 0) : 0;
+    // A header not laid out yet (hidden window) has no height of its own: take the one it asks for.
+    const int kopf = t->horizontalHeader()->isVisible() ? t->horizontalHeader()->height() : t->horizontalHeader()->sizeHint().height();
+    t->setFixedHeight(kopf + rh * zeilen + 2);
+}
+
+}  // namespace
+
+void MainWindow::tabellenhoehe_feldlaengen(int zeile) { feste_hoehe(table_feldlaengen, table_feldlaengen->rowCount(), zeile); }
+
+void MainWindow::tabellenhoehe_einwirkungen(int zeile)
+{
+    feste_hoehe(table_einwirkungen, table_einwirkungen->rowCount(), zeile);
+}
+
+void MainWindow::tabellenhoehe_auflager()
+{
+    feste_hoehe(tv_auflager, auflager_model ? auflager_model->rowCount() : 0, 0);
+    gb_auflager->setVisible(auflager_model && auflager_model->rowCount() > 0);
+}
+
+void MainWindow::newFeld(int insertRow, double l)
+{
+    protokoll("newFeld");
+    int row = insertRow;
+    if (insertRow < 0 || insertRow > table_feldlaengen->rowCount()) {
+        table_feldlaengen->insertRow(table_feldlaengen->rowCount());
+        row = table_feldlaengen->rowCount() - 1;
+    } else {
+        table_feldlaengen->insertRow(insertRow);
+    }
+    table_feldlaengen->setCellWidget(row, 1, loeschknopf(table_feldlaengen));
+    auto *item = new QTableWidgetItem;
+    item->setData(Qt::EditRole, l);
+    table_feldlaengen->setItem(row, 0, item);
+    table_feldlaengen->resizeRowsToContents();
+    tabellenhoehe_feldlaengen(row);
+}
+
+void MainWindow::newFeld(int insertRow) { newFeld(insertRow, 2.0); }
+
+void MainWindow::newFeld1()
+{
+    protokoll("newFeld1");
+    feld_einfuegen(-1, 2.0);
+    drawSystem();
+}
+
+void MainWindow::feld_einfuegen(int row, double l)
+{
+    const int n = table_feldlaengen->rowCount();
+    if (row < 0 || row > n)
+        row = n;
+    newFeld(row == n ? -1 : row, l);
+    // The first span of an empty table has no boundary to another span: no support with it.
+    if (n == 0)
+        return;
+    // A span inserted before row r brings the boundary between it and the old span r (support
+    // r); one appended brings the boundary between the old last span and it (support n - 1).
+    const int lager = row < n ? row : n - 1;
+    QVector<Auflager> &a = projektdaten.auflager;
+    a.insert(lager <= a.size() ? lager : a.size(), Auflager());
+    projektdaten.anzahl_auflager = a.size();
+    if (lager >= auflager_model->rowCount()) {
+        newAuflager(-1, 0);
+    } else {
+        auflager_model->insertRow(lager);
+        newAuflager(lager, 0);
+    }
+}
+
+void MainWindow::delFeld(int row, int column)
+{
+    protokoll("delFeld");
+    if (row < 0 || column != 1 || table_feldlaengen->rowCount() <= 1 || row >= table_feldlaengen->rowCount())
+        return;
+    table_feldlaengen->removeRow(row);
+    table_feldlaengen->resizeRowsToContents();
+    // The support at the left end of the span goes with it; the first span has none there, so
+    // the support at its right end goes, and every later support keeps its line.
+    const int lager = row > 0 ? row - 1 : 0;
+    if (lager < auflager_model->rowCount())
+        auflager_model->removeRow(lager);
+    if (lager < projektdaten.auflager.size())
+        projektdaten.auflager.remove(lager);
+    projektdaten.anzahl_auflager = projektdaten.auflager.size();
+    tabellenhoehe_feldlaengen(0);
+    tabellenhoehe_auflager();
+    drawSystem();
+}
+
+void MainWindow::newEinwirkung(int insertRow, QString name, double g)
+{
+    protokoll("newEinwirkung");
+    int row = insertRow;
+    if (insertRow < 0 || insertRow > table_einwirkungen->rowCount()) {
+        table_einwirkungen->insertRow(table_einwirkungen->rowCount());
+        row = table_einwirkungen->rowCount() - 1;
+    } else {
+        table_einwirkungen->insertRow(insertRow);
+    }
+    table_einwirkungen->setCellWidget(row, 2, loeschknopf(table_einwirkungen));
+    auto *wert = new QTableWidgetItem;
+    wert->setData(Qt::EditRole, g);
+    table_einwirkungen->setItem(row, 1, wert);
+    auto *text = new QTableWidgetItem;
+    text->setData(Qt::EditRole, name);
+    table_einwirkungen->setItem(row, 0, text);
+    table_einwirkungen->resizeRowsToContents();
+    tabellenhoehe_einwirkungen(row);
+}
+
+void MainWindow::newEinwirkung(int insertRow, QString name) { newEinwirkung(insertRow, name, 0.0); }
+
+void MainWindow::newEinwirkung(int insertRow) { newEinwirkung(insertRow, QString(), 0.0); }
+
+void MainWindow::newEinwirkung1()
+{
+    protokoll("newEinwirkung1");
+    newEinwirkung(-1, QStringLiteral("Last"), 1.0);
+}
+
+void MainWindow::delEinwirkung(int row, int column)
+{
+    protokoll("delEinwirkung");
+    if (row < 0 || column != 2 || row >= table_einwirkungen->rowCount())
+        return;
+    table_einwirkungen->removeRow(row);
+    table_einwirkungen->resizeRowsToContents();
+    sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
+    cal_summe_g();
+    tabellenhoehe_einwirkungen(0);
+}
+
+void MainWindow::newAuflager(int i, int typ)
+{
+    protokoll("newAuflager");
+    auto *parameter = new QStandardItem(QIcon(QStringLiteral(":/button/images/gear.png")), QStringLiteral("Auflagerparameter"));
+    // A type the list does not know shows as the first entry.
+    auto *typ_item = new QStandardItem(auflager_typen.value(typ, auflager_typen.value(0)));
+    parameter->setEnabled(typ != 0);
+    if (i >= 0 && i < auflager_model->rowCount()) {
+        auflager_model->setItem(i, 0, typ_item);
+        auflager_model->setItem(i, 1, parameter);
+    } else {
+        auflager_model->appendRow({typ_item, parameter});
+    }
+    tabellenhoehe_auflager();
+}
+
+void MainWindow::update_auflager(QStandardItem *item)
+{
+    protokoll("update_auflager");
+    if (!item || item->column() != 0)
+        return;
+    const int r = item->row();
+    const int typ = auflager_typen.indexOf(item->data(Qt::EditRole).toString());
+    // A text that names no type changes nothing: the record keeps a type the sketch, the
+    // calculation and the file know.
+    if (typ < 0 || r < 0 || r >= projektdaten.auflager.size())
+        return;
+    projektdaten.auflager[r].typ = typ;
+    if (QStandardItem *p = auflager_model->item(r, 1))
+        p->setEnabled(typ != 0);
+}
+
+void MainWindow::click_auflager_tabelle(QModelIndex index)
+{
+    protokoll("click_auflager_tabelle");
+    const int r = index.row(), c = index.column();
+    if (r < 0 || r >= projektdaten.auflager.size())
+        return;
+    if (c == 1 && projektdaten.auflager[r].typ != 0 && auflager_oeffnen)
+        auflager_oeffnen(r, true);
+    if (QStandardItem *t = auflager_model->item(r, 0)) {
+        const int typ = auflager_typen.indexOf(t->data(Qt::EditRole).toString());
+        if (typ >= 0) {
+            projektdaten.auflager[r].typ = typ;
+            if (QStandardItem *p = auflager_model->item(r, 1))
+                p->setEnabled(typ != 0);
+        }
+    }
+    drawSystem();
+}
