@@ -373,6 +373,8 @@ namespace {
 // it cannot be put in place (path then stays as it was).
 int bericht_schreiben(DECK61_DATA &daten, const char *path)
 {
+    if (!path || !path[0])
+        return -1;
     std::string temp = std::string(path) + ".tmp";
     FILE *file = WKEOpenTextFile(temp.c_str(), "w");
     if (!file)
