@@ -417,3 +417,64 @@ TEST(OliPlotShapes, LegendHasSixtyFiveCells)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OliPlotRecords, StreamSlotsDashesOffsetLineAndExtendedBlock)
+{
+    auto rec = Records(Plot([](FILE *f) {
+        OliPlot_Header(f, 0, 0, 10, 10, 2, 1, 0, nullptr);
+        // The offset line keeps its proportions on paper: the relative part is scaled by sx in
+        // both axes, the anchor by sx and sy: (1, 1) about (3, 4) -> (2 * 4, 2 * 1 + 1 * 4).
+        OliPlot_OffsetLine(0, 0, 1, 1, 3, 4);
+        for (int type = 0; type <= 5; ++type)
+            OliPlot_DashPattern(type);
+        OliPlot_FillPatternBlock(7, 12);
+        OliPlot_SetFillMode(0);
+        OliPlot_FillPatternBlock(7, 12);
+        // No stream: nothing is written, the colour is still kept.
+        OliPlot_PushFile(nullptr);
+        OliPlot_Line(0, 0, 1, 1);
+        OliPlot_LineColor(1, 2, 3);
+        OliPlot_PopFile();
+        OliPlot_FillFromLineColor(0);
+    }));
+    EXPECT_EQ(rec, (std::vector<std::string>{
+                       " 1  6.000000 4.000000 8.000000 6.000000", " 38 0   0", " 38 2 0.1 0.1 0",
+                       " 38 2 0.03 0.05 0", " 38 4 0.28 0.05 0.04 0.05 0", " 38 2 0.01 0.28 0",
+                       " 38 0   0", "61", "62 7", "59", " 20  12", "60", "20 0", "50 1 2 3"}));
+}
+
+TEST(OliPlotRecords, PackedColoursAndAlignmentCodes)
+{
+    EXPECT_EQ(OliPlot_PackRGB(300, -5, 16), 0x1000FFu);
+    int r, g, b;
+    OliPlot_UnpackRGB(0x00332211u, &r, &g, &b);
+    EXPECT_EQ(r, 0x11);
+    EXPECT_EQ(g, 0x22);
+    EXPECT_EQ(b, 0x33);
+    const int codes[3][3] = {{201, 202, 204}, {209, 210, 212}, {225, 226, 228}};
+    const int verts[3] = {0, 4, 2}, horizs[3] = {3, 4, 1};
+    for (int v = 0; v < 3; ++v)
+        for (int h = 0; h < 3; ++h)
+            EXPECT_EQ(OliPlot_AlignmentCode(verts[v], horizs[h]), codes[v][h]);
+    EXPECT_EQ(OliPlot_AlignmentCode(9, 9), 225);  // bottom, left
+}
+
+TEST(OliPlotDimension, LeaderTextsAreNeverFormatsOfData)
+{
+    auto rec = Lines(Plot([](FILE *f) {
+        OliPlot_Header1(f, -5, -5, 5, 5, 1, 0, nullptr);
+        OliPlot_LeaderText(0, 0, 1, 1, 0.2, "%s", "50% %n  ");
+        OliPlot_MarkedLeaderText(0, 0, 1, 1, 0, 0.2, "%s", "A");
+    }));
+    // Shoulder from x2 = 1 to 1 + (1 + 6) * 0.2 = 2.4 (trailing blanks cut); text left-aligned
+    // at 1 + 0.6 h = 1.12, 0.2 h above the shoulder.
+    EXPECT_EQ(Count(rec, " 1  1.000000 1.000000 2.400000 1.000000"), 1);
+    EXPECT_EQ(Count(rec, " 10 1.120000 1.040000 1.120000 1.040000 225 \xAE" "50% %n\xAF"), 1);
+    EXPECT_EQ(Count(rec, " 30"), 2);
+    EXPECT_EQ(Count(rec, " 31"), 2);
+    EXPECT_EQ(Count(rec, " 18 3 "), 1);  // the marker triangle
+}
+
+}  // namespace
