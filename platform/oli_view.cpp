@@ -1,6 +1,7 @@
 #include "platform/oli_view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
@@ -201,6 +203,11 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     QObject::connect(print, &QPushButton::clicked, dlg,
                      [layout, title, dlg] { print_layout(*layout, title, dlg); });
     QObject::connect(close, &QPushButton::clicked, dlg, &QDialog::accept);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageDown), dlg), &QShortcut::activated, dlg,
+                     [spin] { spin->setValue(spin->value() + 1); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageUp), dlg), &QShortcut::activated, dlg,
+                     [spin] { spin->setValue(spin->value() - 1); });
+    QObject::connect(new QShortcut(QKeySequence::Print, dlg), &QShortcut::activated, print, &QPushButton::click);
     return dlg;
 }
 
@@ -230,6 +237,11 @@ int Quick_OLI_Print(const char *component, const char *path)
 
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)
 {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (report)
+            *report = "PDF-Ausgabe braucht eine Qt-Anwendung (QGuiApplication)\n";
+        return 1;
+    }
     OlvDocument doc;
     bool ok = Olv_Read_File(in_path, doc);
     OlvLayout layout = Olv_Layout(doc);

@@ -16,6 +16,7 @@ fi
 cmake --build build/fuzz -j "$(nproc)" --target fuzz_nad_file fuzz_inp_file fuzz_vdat_file fuzz_oli_reader
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 run() {  # run TARGET SEEDS...
   local target=$1; shift
   local corpus

@@ -1,6 +1,7 @@
 #include "platform/oliview/olv_layout.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -354,7 +355,8 @@ private:
     void graphic(const OlvBlock &b)
     {
         const OlvGraphic &g = b.graphic;
-        captions(g.captions);
+        size_t upper = std::min(g.upper_captions, g.captions.size());
+        captions(std::vector<OlvCaption>(g.captions.begin(), g.captions.begin() + long(upper)));
         double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
         if (h <= OLV_BOTTOM - OLV_TOP)
             need(h);
@@ -369,7 +371,7 @@ private:
         add(std::move(clip));
         GState st;
         std::vector<GState> stack;
-        bool warned_range = false;
+        bool warned_range = false, warned_symbol = false;
         auto bad = [&](const OlvRecord &r) {
             if (!warned_range)
                 warn("Grafik (Zeile " + std::to_string(b.line) + "): Satz " + std::to_string(r.code) +
@@ -414,13 +416,11 @@ private:
                 int hpos = a & 7, vpos = a & 24;
                 QString t = Olv_Plain_Text(r.text);
                 double tw = Olv_Text_Width(t, false, st.bold, st.em);
-                const QFontMetricsF &fm = metrics(false, st.bold);
-                double asc = fm.capHeight() / 1000.0 * st.em, desc = fm.descent() / 1000.0 * st.em;
+                double asc = 0.73 * st.em;  // cap height of DejaVu Sans
                 double dx = hpos == 2 ? -tw / 2 : hpos == 4 ? -tw : 0;
                 double dy = vpos == 0 ? asc : vpos == 8 ? asc / 2 : 0;
                 if (r.code == 2 || r.code == 3)
                     dy = 0, dx = 0;
-                (void)desc;
                 OlvItem it;
                 it.kind = OlvItem::Text;
                 it.p1 = QPointF(x, y);
@@ -518,6 +518,12 @@ private:
             case 75:
                 picture(r, X, Y);
                 break;
+            case 27:
+                // Symbol and picture files of the environment's font folder do not exist here.
+                if (!warned_symbol)
+                    warn("Grafik (Zeile " + std::to_string(b.line) + "): Symboldatei nicht gezeigt");
+                warned_symbol = true;
+                break;
             default:  // switches, markers and values without a drawing of their own
                 break;
             }
@@ -527,7 +533,9 @@ private:
         add(std::move(unclip));
         // Like the old library, a drawing is followed by a gap of 0.6 cm that the writers take
         // back where they want text to follow closely (the old-form headings move up 0.6 cm).
-        advance(h + kGraphicGap);
+        advance(h);
+        captions(std::vector<OlvCaption>(g.captions.begin() + long(upper), g.captions.end()));
+        advance(kGraphicGap);
     }
 
     template <class FX, class FY>
@@ -670,6 +678,9 @@ private:
 
 double Olv_Text_Width(const QString &text, bool mono, bool bold, double em)
 {
+    // Without a GUI application there are no fonts: an average advance stands in.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return text.size() * em * (mono ? kMonoAdvance : 0.55);
     return metrics(mono, bold).horizontalAdvance(text) / 1000.0 * em;
 }
 

@@ -18,6 +18,13 @@ struct Cursor {
     bool done() const { return i >= lines.size(); }
     const std::string &peek() const { return lines[i]; }
     std::string take() { return done() ? std::string() : lines[i++]; }
+    // The next line when it belongs to the block (a keyword line is left for the caller).
+    std::string take_value()
+    {
+        if (done() || (!lines[i].empty() && lines[i][0] == '#'))
+            return {};
+        return lines[i++];
+    }
     int lineno() const { return int(i) + 1; }
     void warn(const std::string &what, int line)
     {
@@ -123,7 +130,7 @@ bool read_text_lines(Cursor &c, std::vector<std::string> &out, int start)
 // One "kind value" line; returns the value.
 double kind_value(Cursor &c)
 {
-    std::vector<double> v = numbers(c.take(), 4);
+    std::vector<double> v = numbers(c.take_value(), 4);
     return num(v, 1);
 }
 
@@ -132,7 +139,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
     int at = c.lineno();
     if (c.done() || is_keyword(c.peek()))
         return false;
-    std::vector<double> f = numbers(c.take(), 1);
+    std::vector<double> f = numbers(c.take_value(), 1);
     if (f.empty()) {
         c.warn("Absatzparameter erwartet", at);
         return false;
@@ -150,16 +157,16 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         for (OlvCaption &cap : caps)
             g.lines.push_back(cap.text);
     }
-    g.style = to_int(num(numbers(c.take(), 1), 0, 7));
+    g.style = to_int(num(numbers(c.take_value(), 1), 0, 7));
     if (flags & 0x10)
         g.space_before = kind_value(c);
     if (flags & 0x20) {
-        std::vector<double> v = numbers(c.take(), 4);
+        std::vector<double> v = numbers(c.take_value(), 4);
         g.left = num(v, 1);
         g.right = num(v, 3);
     }
     if (flags & 0x40) {
-        std::vector<double> head = numbers(c.take(), 2);
+        std::vector<double> head = numbers(c.take_value(), 2);
         if (unsigned(num(head, 0)) & 0x2) {
             g.tabs.push_back(kind_value(c));
         } else {
@@ -173,11 +180,11 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         }
     }
     if (flags & 0x400)
-        c.take();
+        c.take_value();
     if (flags & 0x800)
-        c.take();
+        c.take_value();
     if (flags & 0x200)
-        c.take();
+        c.take_value();
     if (c.done() || trimmed(c.peek()) != "-1") {
         c.warn("Absatzparameter ohne Abschluss -1", at);
         // Continue with the text: whatever stands there up to the end of the block is shown.
@@ -202,7 +209,7 @@ void read_para(Cursor &c, OlvBlock &b)
         if (!ended || c.done())
             return;
         int at = c.lineno();
-        std::vector<double> sep = numbers(c.take(), 1);
+        std::vector<double> sep = numbers(c.take_value(), 1);
         unsigned flags = unsigned(num(sep, 0));
         if (sep.empty()) {
             c.warn("Trennsatz erwartet", at);
@@ -332,6 +339,7 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
 {
     OlvGraphic &g = b.graphic;
     read_captions(c, g.captions, true);
+    g.upper_captions = g.captions.size();
     read_captions(c, g.captions, true);
     if (!read_graphic_header(c, g, b.line))
         return;
@@ -400,25 +408,26 @@ OlvDocument Olv_Read(const std::string &bytes)
     OlvDocument doc;
     Cursor c;
     c.doc = &doc;
-    size_t start = 0;
-    while (start <= bytes.size()) {
-        size_t nl = bytes.find('\n', start);
-        size_t end = nl == std::string::npos ? bytes.size() : nl;
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // A zero byte ends the text of its line.
-        size_t zero = line.find('\0');
-        if (zero != std::string::npos)
-            line.resize(zero);
-        if (nl == std::string::npos) {
-            if (!line.empty())
-                c.lines.push_back(line);
-            break;
+    // Lines end in CR LF, LF or a lone CR; a zero byte ends the text of its line.
+    std::string line;
+    bool cut = false;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        char ch = bytes[k];
+        if (ch == '\n' || ch == '\r') {
+            c.lines.push_back(line);
+            line.clear();
+            cut = false;
+            if (ch == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n')
+                ++k;
+            continue;
         }
-        c.lines.push_back(line);
-        start = nl + 1;
+        if (ch == '\0')
+            cut = true;
+        if (!cut)
+            line += ch;
     }
+    if (!line.empty())
+        c.lines.push_back(line);
     bool stray_warned = false;
     while (!c.done()) {
         int at = c.lineno();

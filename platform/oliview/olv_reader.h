@@ -27,7 +27,8 @@ struct OlvRecord {
 };
 
 struct OlvGraphic {
-    std::vector<OlvCaption> captions;
+    std::vector<OlvCaption> captions;  // slots 1..3 (above the drawing), then slots 4..6 (below)
+    size_t upper_captions = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // drawing window, cm on paper
     std::vector<OlvRecord> records;
 };

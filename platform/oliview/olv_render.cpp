@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
@@ -13,28 +14,63 @@
 namespace {
 
 // Fill patterns 0..64: 0 is an opaque blank area (label backgrounds), 1 and 50 and above are
-// solid, 2..9 raster densities, the rest hatches.
-QBrush pattern_brush(int pattern, const QColor &colour, double dots_per_cm)
+// solid, 2..9 tints of the colour from dark to light, 10..49 hatches 1.5 mm apart by
+// (pattern - 10) mod 6: horizontal, vertical, rising, falling, crossed diagonal, crossed; drawn as lines, so that
+// they look the same on the screen, on paper and in a PDF file.
+void fill_polygon(QPainter &p, const QPolygonF &poly, int pattern, const QColor &colour, double dpc)
 {
-    if (pattern <= 0)
-        return QBrush(Qt::white);
-    if (pattern == 1 || pattern >= 50)
-        return QBrush(colour);
-    if (pattern < 10) {
-        static const Qt::BrushStyle dense[8] = {Qt::Dense7Pattern, Qt::Dense6Pattern, Qt::Dense5Pattern,
-                                                Qt::Dense4Pattern, Qt::Dense3Pattern, Qt::Dense2Pattern,
-                                                Qt::Dense1Pattern, Qt::SolidPattern};
-        return QBrush(colour, dense[pattern - 2]);
+    p.setPen(Qt::NoPen);
+    if (pattern <= 0 || pattern == 1 || pattern >= 50 || pattern < 10) {
+        QColor c = colour;
+        if (pattern <= 0) {
+            c = Qt::white;
+        } else if (pattern >= 2 && pattern < 10) {
+            double t = (pattern - 1) / 9.0;  // share of white
+            c = QColor(int(colour.red() + (255 - colour.red()) * t), int(colour.green() + (255 - colour.green()) * t),
+                       int(colour.blue() + (255 - colour.blue()) * t));
+        }
+        p.setBrush(c);
+        p.drawPolygon(poly);
+        p.setBrush(Qt::NoBrush);
+        return;
     }
-    static const Qt::BrushStyle hatch[6] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern,
-                                            Qt::HorPattern,   Qt::VerPattern,   Qt::CrossPattern};
-    QBrush b(colour, hatch[(pattern - 10) % 6]);
-    // Hatches about 1.5 mm apart at every resolution (Qt draws them 8 pixels apart).
-    QTransform t;
-    double s = 0.15 * dots_per_cm / 8.0;
-    t.scale(s, s);
-    b.setTransform(t);
-    return b;
+    int kind = (pattern - 10) % 6;
+    QRectF box = poly.boundingRect();
+    double step = 0.15 * dpc;
+    if (!(step > 0) || box.width() / step > 20000 || box.height() / step > 20000)
+        return;
+    p.save();
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.setPen(QPen(colour, std::max(1.0, 0.006 * dpc)));
+    double w = box.width(), h = box.height();
+    auto lines = [&](int dir) {
+        if (dir == 0 || dir == 1) {  // diagonals: x + y = c or x - y = c
+            for (double c = -h; c <= w + h; c += step) {
+                if (dir == 0)
+                    p.drawLine(QPointF(box.left() + c, box.bottom()), QPointF(box.left() + c + h, box.top()));
+                else
+                    p.drawLine(QPointF(box.left() + c, box.top()), QPointF(box.left() + c + h, box.bottom()));
+            }
+        } else if (dir == 2) {
+            for (double y = box.top(); y <= box.bottom(); y += step)
+                p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        } else {
+            for (double x = box.left(); x <= box.right(); x += step)
+                p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+        }
+    };
+    switch (kind) {
+    case 0: lines(2); break;
+    case 1: lines(3); break;
+    case 2: lines(0); break;
+    case 3: lines(1); break;
+    case 4: lines(0); lines(1); break;
+    default: lines(2); lines(3); break;
+    }
+    p.restore();
 }
 
 }  // namespace
@@ -107,10 +143,7 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
             QPolygonF poly;
             for (const QPointF &q : it.poly)
                 poly << QPointF(q.x() * dpc, q.y() * dpc);
-            p.setPen(Qt::NoPen);
-            p.setBrush(pattern_brush(it.pattern, it.fill, dpc));
-            p.drawPolygon(poly);
-            p.setBrush(Qt::NoBrush);
+            fill_polygon(p, poly, it.pattern, it.fill, dpc);
             break;
         }
         case OlvItem::Image:

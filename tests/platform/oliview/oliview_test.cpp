@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -171,6 +173,27 @@ TEST_F(OliView, EveryListOfTheWritersReadsWithoutAnUnknownToken)
         EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
+TEST(OliViewGolden, EveryStoredOutputListReadsWithoutAWarning)
+{
+    // The golden lists of the writer and report tests (".oli" files under the test data).
+    int n = 0;
+    QDirIterator it(QStringLiteral(DECK61_TEST_DATA), {QStringLiteral("*.oli")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        std::string file = it.next().toStdString();
+        OlvDocument doc;
+        ASSERT_TRUE(Olv_Read_File(file.c_str(), doc)) << file;
+        EXPECT_EQ(doc.unknown, 0) << file;
+        OlvLayout l = Olv_Layout(doc);
+        for (const std::string &w : l.warnings)
+            ADD_FAILURE() << file << ": " << Olv_Decode(w).toStdString();
+        EXPECT_GE(l.pages.size(), 1u);
+        ++n;
+    }
+    if (n == 0)
+        GTEST_SKIP() << "no stored output lists";
+}
+
 TEST_F(OliView, LayoutCallsAreWrittenAsKeywordLines)
 {
     std::string p = Write("calls.oli", [](FILE *f) {
@@ -261,6 +284,23 @@ TEST_F(OliView, CaptionClosuresAndGraphicsHeaderFormsAreAccepted)
     EXPECT_EQ(doc.blocks[5].kind, OlvKind::Para);
 }
 
+TEST_F(OliView, CaptionsOfTheLowerSlotsStandBelowTheDrawing)
+{
+    Raw("cap.oli", "#SHOWGRAFIC\n 1 0 0\n oben\n 0 1 0\n unten\n-1\n0 10 0 3\n -1\n");
+    OlvDocument doc;
+    ASSERT_TRUE(Olv_Read_File(path("cap.oli").c_str(), doc));
+    OlvLayout l = Olv_Layout(doc);
+    double above = -1, below = -1;
+    for (const OlvItem &it : l.pages[0].items) {
+        if (it.text == QStringLiteral("oben"))
+            above = it.p1.y();
+        if (it.text == QStringLiteral("unten"))
+            below = it.p1.y();
+    }
+    EXPECT_LT(above, OLV_TOP + 1.0);
+    EXPECT_GT(below - above, 3.0);  // the 3 cm of the drawing lie between them
+}
+
 // Darkness (0 white .. 255 black) of the pixel at a page position in cm.
 int Dark(const QImage &img, double dpc, double x, double y)
 {
@@ -349,6 +389,30 @@ TEST_F(OliView, ThePdfHoldsTheTextsA4PagesAndTheOutline)
     EXPECT_TRUE(tree.mid(top, inner - top).contains(QStringLiteral("<outline>")));  // a child list
 }
 
+TEST_F(OliView, ThePrinterPrintsThePagesOfItsRange)
+{
+    // What the print dialog hands over when "print to file (PDF)" is chosen with pages 2 to 3.
+    std::string in = Write("report.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 3); });
+    OlvDocument doc;
+    ASSERT_TRUE(Olv_Read_File(in.c_str(), doc));
+    OlvLayout l = Olv_Layout(doc);
+    ASSERT_GE(l.pages.size(), 3u);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(path("druck.pdf")));
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(Olv_Print(l, printer));
+    if (!Have("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo not installed";
+    QString info = Run_Program("pdfinfo", {QString::fromStdString(path("druck.pdf"))});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)")));
+    QString text = Run_Program("pdftotext", {QString::fromStdString(path("druck.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2 von"))) << text.left(200).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite 1 von")));
+}
+
 TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
 {
     std::string deep;
@@ -364,6 +428,8 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
     } cases[] = {
         {"truncated paragraph", "\n#SHOWPARA\n0x0\n7\n-1\n halb", true},
         {"truncated record", "\n#SHOWPARA\n0x4", true},
+        {"lone CR line ends", "\r#SHOWPARA\r0x0\r7\r-1\r danach\r#END_OF_TEXT\r0x0\r-1\r", false},
+        {"record cut by a keyword", "\n#SHOWPARA\n0x0\n#NEWPAGE\n#SHOWPARA\n0x0\n7\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n", true},
         {"binary", binary, true},
         {"huge caption count", "#SHOWTABLE\n 2000000000 0 0\n a\n", true},
         {"huge tab count", "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 999999999\n 1 2 3\n x\n#END_OF_TEXT\n", true},
@@ -397,6 +463,9 @@ TEST_F(OliView, DamagedListsRenderWhatTheyCanAndReportTheRest)
             Olv_Paint_Page(p, l, int(i), 5.0);
         p.end();
         EXPECT_LT(t.elapsed(), 5000) << c.name;
+        if (std::string(c.name) == "record cut by a keyword" || std::string(c.name) == "lone CR line ends") {  // the next block is not swallowed
+            EXPECT_NE(Text_Of(l).find("danach"), std::string::npos);
+        }
     }
     // A file that cannot be read reports it and writes no PDF.
     std::string report;
