@@ -2,6 +2,7 @@
 // A main window over a project file in a scratch folder: the file names point there, the window's
 // warnings are recorded instead of shown, and the project data are back at their defaults after.
 
+#include "output/report/bericht.h"
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -37,6 +38,13 @@ protected:
         setze(inp_datei, sizeof inp_datei, "P_01.inp");
         setze(ini_datei, sizeof ini_datei, "P_01.ini");
         setze(fonts_datei, sizeof fonts_datei, "deck61_fonts");
+        setze(oli_datei, sizeof oli_datei, "P_01.oli");
+        // The report goes to no viewer or printer here, and its warning into the list.
+        Bericht_Set_Uebergabe([](const char *, const char *) { return 0; },
+                              [](const char *, const char *) { return 0; });
+        Bericht_Set_Warnung([](const char *titel, const char *text) {
+            std::fprintf(stderr, "%s: %s\n", titel, text);
+        });
         MainWindow::warnung = [this](const QString &titel, const QString &text) { warnungen << titel + "|" + text; };
     }
     void TearDown() override
@@ -44,6 +52,7 @@ protected:
         w.reset();
         MainWindow::warnung = nullptr;
         MainWindow::slot_protokoll = nullptr;
+        Bericht_Reset();
         Reset_Start_Globals();
         projektdaten.Reset();
     }
