@@ -127,6 +127,13 @@ bool read_text_lines(Cursor &c, std::vector<std::string> &out, int start)
     return false;
 }
 
+// A flag word from the file: a small bit set, where a negative, huge or NaN value sets no bit.
+unsigned flag_bits(double x)
+{
+    const int v = to_int(x);
+    return v > 0 ? unsigned(v) : 0u;
+}
+
 // One "kind value" line; returns the value.
 double kind_value(Cursor &c)
 {
@@ -144,9 +151,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         c.warn("Absatzparameter erwartet", at);
         return false;
     }
-    // The flags are a small bit set; a negative or absurd value sets none of them.
-    const int raw_flags = to_int(num(f, 0));
-    const unsigned flags = raw_flags > 0 ? unsigned(raw_flags) : 0u;
+    const unsigned flags = flag_bits(num(f, 0));
     if (flags & 0x1) {
         std::vector<OlvCaption> caps;
         read_captions(c, caps, false);
@@ -169,7 +174,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
     }
     if (flags & 0x40) {
         std::vector<double> head = numbers(c.take_value(), 2);
-        if (unsigned(num(head, 0)) & 0x2) {
+        if (flag_bits(num(head, 0)) & 0x2) {
             g.tabs.push_back(kind_value(c));
         } else {
             int n = to_int(num(head, 1));
@@ -212,7 +217,7 @@ void read_para(Cursor &c, OlvBlock &b)
             return;
         int at = c.lineno();
         std::vector<double> sep = numbers(c.take_value(), 1);
-        unsigned flags = unsigned(num(sep, 0));
+        unsigned flags = flag_bits(num(sep, 0));
         if (sep.empty()) {
             c.warn("Trennsatz erwartet", at);
             return;
@@ -277,7 +282,7 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start)
     if (tok[0] == -999) {
         if (!need(3))
             return false;
-        flags = unsigned(to_int(tok[1]));
+        flags = flag_bits(tok[1]);
         mode = to_int(tok[2]);
         k = 3;
     } else {
