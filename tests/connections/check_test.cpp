@@ -1,0 +1,290 @@
+// Whole connections verified by Check_Connection and recomputed by hand here from EN 1995-1-1:
+// a nailed timber-to-timber joint (8.6), (8.15), a bolted steel-plate joint (8.10), (8.32), a
+// split-ring joint (8.61)-(8.66); k_mod and gamma_M bring them to design level (2.4.1, 3.1.3);
+// bad input ends with the codes whose texts the report prints, never with "verified".
+
+#include "connection_fixture.h"
+#include "connections/capacity.h"
+#include "connections/catalogue.h"
+#include "connections/check.h"
+#include "connections/geometry.h"
+#include "platform/wke_env.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+class Check : public Connection_Test {
+protected:
+    void TearDown() override
+    {
+        Fastener_Catalogue_Reset();
+        Connection_Test::TearDown();
+    }
+    // The nail joint of the fixture, k_mod 0.8 given, partial factors 1.3 / 1.3 / 1.1.
+    static EC5_Connection Nail()
+    {
+        EC5_Connection c = Nail_Connection();
+        c.kmod = 0.8;
+        c.steel_grade = -1;  // f_u,k 600 of the nail, not a steel grade's
+        c.gamma_M1 = c.gamma_M2 = 1.3;
+        c.gamma_Ms = 1.1;
+        return c;
+    }
+    // A bolt M12 (f_u,k 400) through a 12 mm steel plate into softwood 100 mm, single shear.
+    static EC5_Connection Bolt_Plate()
+    {
+        EC5_Connection c = Nail();
+        c.type = 30;
+        c.d = 12;
+        c.dk = 0;
+        c.l = 112;
+        c.fu_k = 400;
+        c.steel_grade = -1;
+        c.mat1 = 12;
+        c.grade1 = -1;
+        c.t1 = 12;
+        c.t2 = 100;
+        c.dw = 44;
+        c.steel_kind = 0;
+        return c;
+    }
+    EC5_Connection_Result r_;
+};
+
+const double fh_nail = 0.082 * 350 * std::pow(4.0, -0.3);  // (8.15), not predrilled
+const double My_nail = 0.3 * 600 * std::pow(4.0, 2.6);      // (8.14)
+
+// Nail 4 x 100, t1 60, penetration 40 mm, rho_k 350 both: EN 1995-1-1 (8.6) by hand:
+//  a = fh t1 d = 4544.9, b = fh 40 d = 3029.9, c = 1622.1, d = 1704.6, e = 1227.6,
+//  f = 1.15 sqrt(2 My fh d) = 1151.3 N governs; F_v,Rd = k_mod F_v,Rk / gamma_M.
+TEST_F(Check, NailedTimberJointByTheExactMethod)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.method = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double f = 1.15 * std::sqrt(2 * My_nail * fh_nail * 4);
+    EXPECT_NEAR(f, 1151.3, 0.05);
+    EXPECT_EQ(r_.mode_k, 6);
+    EXPECT_NEAR(r_.Fv_Rk, f, 1e-6);
+    EXPECT_DOUBLE_EQ(r_.gamma_M, record_.gamma_M_connections);
+    EXPECT_NEAR(r_.Fv_Rd, 0.8 * f / record_.gamma_M_connections, 1e-6);
+    EXPECT_NEAR(r_.F_Rd, r_.Fv_Rd, 1e-12);
+    EXPECT_NEAR(r_.t_pen, 40, 1e-9);
+    // K_ser: Table 7.1 with rho_m = 1.2 rho_k: 420^1.5 4^0.8 / 30 = 870 N/mm.
+    EXPECT_NEAR(r_.K_ser, std::pow(420.0, 1.5) * std::pow(4.0, 0.8) / 30, 1e-9);
+    // Spacings of the nail, Table 8.2 (d < 5, alpha 0): a1 = (5 + 5) d = 40, a2 = 5 d = 20.
+    EXPECT_NEAR(r_.a_min_1[0], 40, 1e-9);
+    EXPECT_NEAR(r_.a_min_1[1], 20, 1e-9);
+    // A load of 600 N per nail: utilisation 600 / F_v,Rd.
+    EXPECT_NEAR(600 / r_.F_Rd, 600 / (0.8 * 1151.3 / record_.gamma_M_connections), 1e-4);
+}
+
+// The same joint with the rope effect: the share (round nails 15 %, 8.2.2(2)) goes into the
+// hinge mode once, limited to F_ax,Rk / 4.
+TEST_F(Check, RopeEffectCountedOnceInTheGoverningMode)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.method = 1;
+    c.rope_effect = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double f = 1.15 * std::sqrt(2 * My_nail * fh_nail * 4);
+    ASSERT_GT(r_.Fax_Rk, 0.0);
+    const double share = std::min(r_.Fax_Rk / 4, 0.15 * f);
+    EXPECT_NEAR(r_.rope_share, share, 1e-9);
+    EXPECT_NEAR(r_.Fv_Rk, f + share, 1e-6);
+    EXPECT_NEAR(r_.Fv_Rd, 0.8 * (f + share) / record_.gamma_M_connections, 1e-6);
+}
+
+// The simplified method: sqrt(2 My fh d) with eta = 1 (the members are thicker than required),
+// gamma_M 1.1 in every regime.
+TEST_F(Check, NailedTimberJointByTheSimplifiedMethod)
+{
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        EC5_Connection c = Nail();
+        c.method = 0;
+        ASSERT_EQ(Check_Connection(c, &r_), 0) << Regime_Name(regime);
+        const double R = std::sqrt(2 * My_nail * fh_nail * 4);
+        EXPECT_NEAR(r_.Fv_Rk, R, 1e-6);
+        EXPECT_DOUBLE_EQ(r_.gamma_M, 1.1);
+        EXPECT_NEAR(r_.Fv_Rd, 0.8 * R / 1.1, 1e-6);
+    }
+}
+
+// The design-value method: the design routine's value, never raised by a characteristic one:
+// f_h,d = 0.8 fh / 1.3, M_y,d = M_y / 1.1, two hinges without 1.15.
+TEST_F(Check, DesignValueMethodGivesTheDesignRoutinesValue)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.method = 2;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double fhd = 0.8 * fh_nail / 1.3, Myd = My_nail / 1.1;
+    EXPECT_EQ(r_.mode_d, 6);
+    EXPECT_NEAR(r_.Fv_Rd, std::sqrt(2 * Myd * fhd * 4), 1e-6);
+    EXPECT_LT(r_.Fv_Rd, r_.Fv_Rk);
+    EXPECT_DOUBLE_EQ(r_.gamma_M, 1.0);
+}
+
+// Bolt M12 4.6 through a thick steel plate (t = d) into C24 100 mm, hole d + 1: (8.32)
+// f_h,0 = 0.082 (1 - 0.01 x 13) 350 = 24.969; (8.10): c = 13483, d = 2.3 sqrt(My fh d) = 11029,
+// e = 29963; d governs.
+TEST_F(Check, BoltedSteelPlateJointByTheExactMethod)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Bolt_Plate();
+    c.method = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double fh = 0.082 * (1 - 0.13) * 350, My = 0.3 * 400 * std::pow(12.0, 2.6);
+    const double d_mode = 2.3 * std::sqrt(My * fh * 12);
+    EXPECT_NEAR(d_mode, 11029, 1.0);
+    EXPECT_EQ(r_.mode_k, 15);
+    EXPECT_EQ(r_.plate_class, 2);
+    EXPECT_NEAR(r_.Fv_Rk, d_mode, 1e-6);
+    EXPECT_NEAR(r_.Fv_Rd, 0.8 * d_mode / record_.gamma_M_connections, 1e-6);
+    EXPECT_EQ(r_.planes_reached, 1);
+    // Plate minima with the hole d0 = 13: a1 = a2 = 2.4 d0, ends and edges 1.2 d0.
+    EXPECT_NEAR(r_.a_min_1[0], 31.2, 1e-9);
+    EXPECT_NEAR(r_.a_min_1[2], 15.6, 1e-9);
+    // K_ser doubled beside steel (7.1(3)): 2 x 420^1.5 x 12 / 23.
+    EXPECT_NEAR(r_.K_ser, 2 * std::pow(420.0, 1.5) * 12 / 23, 1e-9);
+    // In kN every force, nothing else.
+    c.in_kN = 1;
+    EC5_Connection_Result k;
+    ASSERT_EQ(Check_Connection(c, &k), 0);
+    EXPECT_NEAR(k.Fv_Rk, d_mode / 1000, 1e-9);
+    EXPECT_NEAR(k.F_Rd, r_.F_Rd / 1000, 1e-9);
+    EXPECT_EQ(k.K_ser, r_.K_ser);
+}
+
+// Split ring A1 dc 65, he 15 in softwood 50 / 80 mm, rho 350, force along the grain:
+// (8.61) k1 = 1, k3 = 1: F = 35 x 65^1.5 = 18341.6 N per connector.
+TEST_F(Check, SplitRingJoint)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.type = 25;
+    c.entry = 0;
+    c.d = 65;
+    c.d_bolt = 12;
+    c.l = 0;
+    c.dk = 0;
+    c.t1 = 50;
+    c.t2 = 80;
+    c.method = 1;
+    // Without the catalogue the connector cannot be designed.
+    EXPECT_EQ(Check_Connection(c, &r_), CONNECTION_ERROR_NO_CATALOGUE_ENTRY);
+    Set_CurOb_Privat_Datapath(DECK61_SOURCE_DIR "/data");
+    ASSERT_EQ(Read_ec5_Ringduebel_A1(), 1);
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double F = 35 * std::pow(65.0, 1.5);
+    EXPECT_NEAR(r_.Fc_Rk, F, 1e-6);
+    EXPECT_DOUBLE_EQ(r_.gamma_M_conn, 1.3);
+    EXPECT_NEAR(r_.Fc_Rd, 0.8 * F / 1.3, 1e-6);
+    EXPECT_NEAR(r_.F_Rk, F, 1e-6);
+    // Table 7.1: K_ser = rho_m dc / 2.
+    EXPECT_NEAR(r_.K_ser, 420.0 * 65 / 2, 1e-9);
+}
+
+// The bearing of an aluminium plate caps the capacity after every increase (1.2 and the rope
+// share): F_b,Rk = k1 alpha_b f_u d t = 1.66 x 0.4 x 220 x 4 x 1 with the alloy 3004 H14.
+TEST_F(Check, AluminiumBearingCapsAfterTheIncreases)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.mat1 = 16;
+    c.grade1 = 0;
+    c.t1 = 1;
+    c.l = 41;
+    c.method = 0;
+    c.increase_a = 1;
+    c.rope_effect = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    const double Fb = 1.66 * 0.4 * 220 * 4 * 1;
+    EXPECT_NEAR(r_.Fb_Rk_alu, Fb, 1e-9);
+    EXPECT_EQ(r_.mode_k, 30);
+    EXPECT_NEAR(r_.Fv_Rk, Fb, 1e-9);
+    EXPECT_NEAR(r_.Fv_Rd, Fb / 1.25, 1e-9);
+    EXPECT_DOUBLE_EQ(r_.gamma_M, 1.25);
+}
+
+// Glued joints and no composite action run without a lateral design.
+TEST_F(Check, GluedJointHasNoLateralCapacity)
+{
+    EC5_Connection c = Nail();
+    c.type = -1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    EXPECT_EQ(r_.Fv_Rk, 0.0);
+    EXPECT_EQ(r_.Fc_Rk, 0.0);
+}
+
+// Bad input ends with a code that has its text in the regime in force, never with 0.
+TEST_F(Check, BadInputGivesCodesWithTexts)
+{
+    struct Case {
+        const char *what;
+        void (*change)(EC5_Connection &);
+        int code;
+    };
+    const int ANY = -1;  // a code of the geometry check comes first
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    static double s_nan;
+    s_nan = nan;
+    const Case cases[] = {
+        {"unknown type", [](EC5_Connection &c) { c.type = 99; }, CONNECTION_ERROR_INPUT},
+        {"diameter 0", [](EC5_Connection &c) { c.d = 0; }, 4},
+        {"thickness NaN", [](EC5_Connection &c) { c.t2 = s_nan; }, CONNECTION_ERROR_INPUT},
+        {"negative thickness", [](EC5_Connection &c) { c.t1 = -5; }, ANY},
+        {"angle 400", [](EC5_Connection &c) { c.alpha2 = 400; }, CONNECTION_ERROR_INPUT},
+        {"three shear planes", [](EC5_Connection &c) { c.shear_planes = 3; }, CONNECTION_ERROR_INPUT},
+        {"two steel plates", [](EC5_Connection &c) { c.mat1 = c.mat2 = 12; }, 12},
+        {"service class 4", [](EC5_Connection &c) { c.service_class_2 = 4; }, CONNECTION_ERROR_CLASSES},
+        {"gamma_Ms 0 exact", [](EC5_Connection &c) { c.method = 1; c.gamma_Ms = 0; }, CONNECTION_ERROR_INPUT},
+        {"double shear one plane", [](EC5_Connection &c) { c.shear_planes = 2; c.t2 = 60; c.l = 100; }, 7},
+        {"no embedding strength", [](EC5_Connection &c) { c.type = 29; c.d = 12; c.mat2 = 99; c.method = 1; }, 159},
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Case &k : cases) {
+            EC5_Connection c = Nail();
+            k.change(c);
+            std::memset(&r_, 0, sizeof r_);
+            const int code = Check_Connection(c, &r_);
+            if (k.code == ANY)
+                EXPECT_NE(code, 0) << k.what << ", " << Regime_Name(regime);
+            else
+                EXPECT_EQ(code, k.code) << k.what << ", " << Regime_Name(regime);
+            const char *text = Get_Connection_Error_Text(code);
+            ASSERT_NE(text, nullptr) << k.what;
+            EXPECT_STRNE(text, " ") << k.what << " code " << code << ", " << Regime_Name(regime);
+            EXPECT_TRUE(std::isfinite(r_.Fv_Rk) && std::isfinite(r_.Fv_Rd)) << k.what;
+        }
+    }
+}
+
+// A nail that anchors no shear plane needs a penetration of 4 d (the comparison is strict);
+// 3.9 d ends the check with 8. The annex regime with flag 0 anchors with d already.
+TEST_F(Check, PenetrationOfFourDiametersContinues)
+{
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1}) {
+        Use(regime);
+        EC5_Connection c = Nail();
+        c.l = 60 + 3.9 * 4;
+        EXPECT_EQ(Check_Connection(c, &r_), 8) << Regime_Name(regime);
+        EXPECT_STRNE(Get_Connection_Error_Text(8), " ");
+    }
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.l = 60 + 16;
+    EXPECT_EQ(Check_Connection(c, &r_), 0);
+    EXPECT_GT(r_.Fv_Rk, 0.0);
+    EXPECT_LT(r_.Fv_Rk, std::sqrt(2 * My_nail * fh_nail * 4));
+}
+
+}  // namespace
