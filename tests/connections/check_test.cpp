@@ -7,6 +7,7 @@
 #include "connections/capacity.h"
 #include "connections/catalogue.h"
 #include "connections/check.h"
+#include "connections/exact.h"
 #include "connections/geometry.h"
 #include "platform/wke_env.h"
 
@@ -285,6 +286,99 @@ TEST_F(Check, PenetrationOfFourDiametersContinues)
     EXPECT_EQ(Check_Connection(c, &r_), 0);
     EXPECT_GT(r_.Fv_Rk, 0.0);
     EXPECT_LT(r_.Fv_Rk, std::sqrt(2 * My_nail * fh_nail * 4));
+}
+
+}  // namespace
+
+namespace {
+
+class Check_Edges : public Check {};
+
+// Increases and reductions of the second pass: x 1.2 for increase_a (never with gypsum
+// fibreboard as member 1), x 0.7 for staples whose smaller crown angle is below 30 degrees.
+TEST_F(Check_Edges, IncreasesAndStapleReduction)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    EC5_Connection_Result base, up;
+    ASSERT_EQ(Check_Connection(c, &base), 0);
+    c.increase_a = 1;
+    ASSERT_EQ(Check_Connection(c, &up), 0);
+    EXPECT_NEAR(up.Fv_Rk, 1.2 * base.Fv_Rk, 1e-9);
+    EXPECT_NEAR(up.Fv_Rd, 1.2 * base.Fv_Rd, 1e-9);
+
+    EC5_Connection s = Nail();
+    s.type = 1;
+    s.d = 1.8;
+    s.dk = 11;
+    s.l = 60;
+    s.t1 = 30;
+    s.t2 = 60;
+    s.fu_k = 800;
+    s.eps1 = s.eps2 = 45;
+    EC5_Connection_Result wide, narrow;
+    ASSERT_EQ(Check_Connection(s, &wide), 0);
+    s.eps1 = 20;
+    ASSERT_EQ(Check_Connection(s, &narrow), 0);
+    ASSERT_GT(wide.Fv_Rk, 0.0);
+    EXPECT_NEAR(narrow.Fv_Rk, 0.7 * wide.Fv_Rk, 1e-9);
+    // By the exact method a staple counts twice the Johansen value of one leg.
+    s.method = 1;
+    s.eps1 = 45;
+    EC5_Connection_Result exact;
+    ASSERT_EQ(Check_Connection(s, &exact), 0);
+    EC5_Connection_Result leg;
+    std::memset(&leg, 0, sizeof leg);
+    Calc_Johansen_Timber(1, 1, 1.8, 60, 90, 0, 1, 0, 0, 1, 0, 0, 30, 60, 350, 350, 0, 0, -999, -999, 800,
+                         s.user_values_2, s.user_values_2, &leg);
+    ASSERT_GT(leg.Fv_Rk, 0.0);
+    EXPECT_NEAR(exact.Fv_Rk, 2 * leg.Fv_Rk, 1e-9);
+}
+
+// A bolt in double shear by the simplified method reports two planes; k_mod from the classes
+// is EN 1995-1-1 Table 3.1 (solid timber, service class 1, medium-term: 0.8).
+TEST_F(Check_Edges, BoltInDoubleShearAndKmodFromClasses)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail();
+    c.type = 30;
+    c.d = 12;
+    c.l = 200;
+    c.dk = 0;
+    c.dw = 44;
+    c.fu_k = 400;
+    c.shear_planes = 2;
+    c.t1 = 50;
+    c.t2 = 100;
+    c.mat1 = c.mat2 = 0;
+    c.grade1 = c.grade2 = 5;
+    c.kmod_from_classes = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    EXPECT_EQ(r_.planes_reached, 2);
+    EXPECT_DOUBLE_EQ(r_.kmod1, 0.8);
+    EXPECT_DOUBLE_EQ(r_.kmod2, 0.8);
+    EXPECT_DOUBLE_EQ(r_.rho1, 350);
+    EXPECT_GT(r_.Fv_Rk, 0.0);
+    EXPECT_NEAR(r_.Fv_Rd, 0.8 * r_.Fv_Rk / 1.1, 1e-9);
+}
+
+// Aluminium plate 10 mm (f_u 220), bolt 12, hole 13: k1 = 1.66, alpha_b = 0.4 (EN 1999-1-1
+// Table 8.5 with e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0).
+TEST_F(Check_Edges, AluminiumBearingValues)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Bolt_Plate();
+    c.mat1 = 16;
+    c.grade1 = 0;
+    c.t1 = 10;
+    c.method = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    EXPECT_NEAR(r_.k1_alu, 1.66, 1e-12);
+    EXPECT_NEAR(r_.alpha_b_alu, 0.4, 1e-12);
+    EXPECT_NEAR(r_.Fb_Rk_alu, 1.66 * 0.4 * 220 * 12 * 10, 1e-9);
+    EXPECT_NEAR(r_.Fb_Rd_alu, r_.Fb_Rk_alu / 1.25, 1e-9);
+    EXPECT_LT(r_.Fv_Rk, r_.Fb_Rk_alu);
+    EXPECT_NE(r_.mode_k, 30);
 }
 
 }  // namespace
