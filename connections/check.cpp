@@ -59,7 +59,10 @@ int Input_Code(const EC5_Connection &c)
     if (!(c.d > 0.0))
         return 4;
     if (c.t1 <= 0.0 || c.t2 <= 0.0 || c.l < 0.0 || c.alpha1 < 0.0 || c.alpha1 > 360.0 || c.alpha2 < 0.0 ||
-        c.alpha2 > 360.0 || c.angle < 0.0 || c.angle > 180.0)
+        c.alpha2 > 360.0)
+        return CONNECTION_ERROR_INPUT;
+    // Only screws keep their axis angle; every other fastener is designed at 90 degrees.
+    if (Screw(c.type) && (c.angle < 0.0 || c.angle > 180.0))
         return CONNECTION_ERROR_INPUT;
     if (c.shear_planes != 1 && c.shear_planes != 2)
         return CONNECTION_ERROR_INPUT;
