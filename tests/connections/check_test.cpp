@@ -383,3 +383,62 @@ TEST_F(Check_Edges, AluminiumBearingValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Records thrown together from valid and invalid values: the check either refuses them with a
+// code that has a text, or verifies them with finite, non-negative forces. Never a NaN passed on.
+TEST_F(Check, ScrambledRecordsGiveACodeOrFiniteValues)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int types[] = {-3, -2, -1, 0, 1, 2, 5, 11, 14, 16, 22, 25, 26, 28, 29, 30, 31, 33, 43, 44, 45, 46, 47};
+    const int mats[] = {-10, 0, 1, 2, 4, 5, 6, 9, 10, 12, 16, 17, 18, 99};
+    const double lengths[] = {nan, -10, 0, 1.5, 4, 12, 40, 80, 160};
+    unsigned seed = 12345;
+    auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    Set_CurOb_Privat_Datapath(DECK61_SOURCE_DIR "/data");
+    ASSERT_EQ(Read_ec5_Ringduebel_A1(), 1);
+    int verified = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Use(static_cast<Regime>(next(3)));
+        EC5_Connection c = Nail();
+        c.type = types[next(sizeof types / sizeof *types)];
+        c.mat1 = mats[next(sizeof mats / sizeof *mats)];
+        c.mat2 = mats[next(sizeof mats / sizeof *mats)];
+        c.grade1 = next(2) ? -999 : static_cast<int>(next(8));
+        c.grade2 = next(2) ? -999 : static_cast<int>(next(8));
+        c.d = lengths[next(9)];
+        c.l = lengths[next(9)] * 2;
+        c.t1 = lengths[next(9)];
+        c.t2 = lengths[next(9)];
+        c.d_bolt = lengths[next(9)];
+        c.alpha1 = next(4) * 45.0;
+        c.alpha2 = next(5) * 90.0;
+        c.shear_planes = static_cast<int>(next(4));
+        c.method = static_cast<int>(next(4));
+        c.rope_effect = static_cast<int>(next(2));
+        c.increase_a = static_cast<int>(next(2));
+        c.fitted = static_cast<int>(next(2));
+        c.predrilled = static_cast<int>(next(2));
+        c.kmod_from_classes = static_cast<int>(next(2));
+        c.in_kN = static_cast<int>(next(2));
+        EC5_Connection_Result r;
+        std::memset(&r, 0, sizeof r);
+        const int code = Check_Connection(c, &r);
+        if (code) {
+            const char *text = Get_Connection_Error_Text(code);
+            ASSERT_NE(text, nullptr) << "record " << i;
+            EXPECT_STRNE(text, " ") << "record " << i << " code " << code;
+            continue;
+        }
+        ++verified;
+        for (double x : {r.Fv_Rk, r.Fv_Rd, r.Fc_Rk, r.Fc_Rd, r.F_Rk, r.F_Rd, r.rope_share})
+            EXPECT_TRUE(std::isfinite(x) && x >= 0.0) << "record " << i << " type " << c.type << ": " << x;
+    }
+    EXPECT_GT(verified, 0);
+}
+
+}  // namespace
