@@ -66,6 +66,9 @@ int Input_Code(const EC5_Connection &c)
         return CONNECTION_ERROR_INPUT;
     if (c.shear_planes != 1 && c.shear_planes != 2)
         return CONNECTION_ERROR_INPUT;
+    // Only the simplified (0), exact (1) and design-value (2) methods give a design value.
+    if (c.method < 0 || c.method > 2)
+        return CONNECTION_ERROR_INPUT;
     if (Bolted_Connector(c.type) && !(c.d_bolt > 0.0))
         return 4;
     if ((c.method == 1 || c.method == 2) && (!Positive(c.gamma_M1) || !Positive(c.gamma_M2) || !Positive(c.gamma_Ms)))

@@ -8,7 +8,7 @@
 // a pin that reaches too few shear planes or is too short, 158 / 159 when an embedding strength
 // does not exist, 160 for a connector without catalogue data, 162 (CONNECTION_ERROR_INPUT) for a
 // type, length, thickness, density, angle, partial factor or k_mod that is no finite number in
-// its range and for any result that would not be a finite number. After a non-zero return the
+// its range (also a method other than 0, 1, 2) and for any result that would not be a finite number. After a non-zero return the
 // result is incomplete and must not be printed as a verification.
 //
 // Capacities per fastener and shear plane. The rope effect is counted once: in the exact methods

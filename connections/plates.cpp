@@ -192,9 +192,10 @@ double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrille
         return 0.0;
     }
     double t_req = 24.0;
+    // The member's grade and user formula are those the thickness rule reads (member 1's places).
     if (!(type >= 25 && type <= 28))
         t_req = Calc_Required_Thickness_Steel(type, predrilled, steel_kind, d, fitted, thread, alpha_rad, fu, t, rho,
-                                              mat, -1, grade, user, nullptr);
+                                              mat, grade, grade, user, user);
     const double My = Plate_My(type, d, steel_kind, thread, fu);
     double k90 = k90_of(mat, d);
     if (d <= 8.0 && (!EC5_NAD_Parameters || type == 29))

@@ -244,6 +244,7 @@ TEST_F(Check, BadInputGivesCodesWithTexts)
         {"negative thickness", [](EC5_Connection &c) { c.t1 = -5; }, ANY},
         {"angle 400", [](EC5_Connection &c) { c.alpha2 = 400; }, CONNECTION_ERROR_INPUT},
         {"screw axis 200", [](EC5_Connection &c) { c.type = 2; c.angle = 200; }, CONNECTION_ERROR_INPUT},
+        {"method 3", [](EC5_Connection &c) { c.method = 3; }, CONNECTION_ERROR_INPUT},
         {"three shear planes", [](EC5_Connection &c) { c.shear_planes = 3; }, CONNECTION_ERROR_INPUT},
         {"two steel plates", [](EC5_Connection &c) { c.mat1 = c.mat2 = 12; }, 12},
         {"service class 4", [](EC5_Connection &c) { c.service_class_2 = 4; }, CONNECTION_ERROR_CLASSES},
