@@ -443,3 +443,31 @@ TEST_F(Check, ScrambledRecordsGiveACodeOrFiniteValues)
 }
 
 }  // namespace
+
+namespace {
+
+// A Simpson fastener is always designed by the exact method with f_u,k 600, whatever the record
+// says; the plate counts as thick.
+TEST_F(Check, SimpsonFastenerIsDesignedExactly)
+{
+    Use(ANNEX_FLAG1);  // the flag-0 annex does not admit these fasteners (code 89)
+    EC5_Connection c = Nail();
+    c.type = 45;
+    c.mat1 = 12;
+    c.grade1 = -1;
+    c.t1 = 2;
+    c.l = 50;
+    c.d = 4;
+    c.fu_k = 300;
+    EC5_Connection_Result a, b;
+    ASSERT_EQ(Check_Connection(c, &a), 0);
+    c.method = 1;
+    c.fu_k = 600;
+    ASSERT_EQ(Check_Connection(c, &b), 0);
+    EXPECT_EQ(a.Fv_Rk, b.Fv_Rk);
+    EXPECT_EQ(a.mode_k, b.mode_k);
+    EXPECT_EQ(a.plate_class, 2);
+    EXPECT_GT(a.Fv_Rk, 0.0);
+}
+
+}  // namespace
