@@ -251,6 +251,8 @@ TEST_F(Check, BadInputGivesCodesWithTexts)
         {"gamma_Ms 0 exact", [](EC5_Connection &c) { c.method = 1; c.gamma_Ms = 0; }, CONNECTION_ERROR_INPUT},
         {"double shear one plane", [](EC5_Connection &c) { c.shear_planes = 2; c.t2 = 60; c.l = 100; }, 7},
         {"no embedding strength", [](EC5_Connection &c) { c.type = 29; c.d = 12; c.mat2 = 99; c.method = 1; }, 159},
+        {"no embedding strength, simplified", [](EC5_Connection &c) { c.type = 29; c.d = 12; c.mat2 = 99; }, 159},
+        {"nail, member without values", [](EC5_Connection &c) { c.mat2 = 99; }, ANY},
     };
     for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
         Use(regime);
