@@ -389,6 +389,22 @@ void Aluminium_Bearing(const EC5_Connection &c, double d, EC5_Connection_Result 
     }
 }
 
+// The routines run more than once per check and append their notes each time: keep the first.
+void Drop_Repeated_Notes()
+{
+    for (Connection_Note_List &l : Connection_Note_Lists) {
+        int n = 0;
+        for (int i = 0; i < l.count && i < CONNECTION_NOTE_LIST_MAX; ++i) {
+            bool seen = false;
+            for (int j = 0; j < n && !seen; ++j)
+                seen = l.code[j] == l.code[i];
+            if (!seen)
+                l.code[n++] = l.code[i];
+        }
+        l.count = n;
+    }
+}
+
 }  // namespace
 
 void Set_Connection_Alu_GammaM(double gamma)
@@ -399,7 +415,7 @@ void Set_Connection_Alu_GammaM(double gamma)
 
 double Get_Connection_Alu_GammaM() { return alu_gamma; }
 
-int Check_Connection(EC5_Connection c, EC5_Connection_Result *r)
+static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
 {
     Apply_User_Assy_Screw(&c);
     Apply_User_Spax_Screw(&c);
@@ -531,4 +547,11 @@ int Check_Connection(EC5_Connection c, EC5_Connection_Result *r)
             *x /= 1000.0;
     }
     return 0;
+}
+
+int Check_Connection(EC5_Connection c, EC5_Connection_Result *r)
+{
+    const int code = Check_Connection_Steps(c, r);
+    Drop_Repeated_Notes();
+    return code;
 }

@@ -9,7 +9,8 @@
 // does not exist, 160 for a connector without catalogue data, 162 (CONNECTION_ERROR_INPUT) for a
 // type, length, thickness, density, angle, partial factor or k_mod that is no finite number in
 // its range (also a method other than 0, 1, 2) and for any result that would not be a finite number. After a non-zero return the
-// result is incomplete and must not be printed as a verification.
+// result is incomplete and must not be printed as a verification. The note lists are emptied at
+// the start and hold each note of the check once, in the order it first came.
 //
 // Capacities per fastener and shear plane. The rope effect is counted once: in the exact methods
 // inside the failure modes that allow it (the share of the governing mode stands in rope_share

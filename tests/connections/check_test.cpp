@@ -473,3 +473,25 @@ TEST_F(Check, SimpsonFastenerIsDesignedExactly)
 }
 
 }  // namespace
+namespace {
+
+// The routines run several times per check (first pass, lateral design, design twin, second
+// pass); every note is listed once, in the order it first came.
+TEST_F(Check, EachNoteListedOnce)
+{
+    Use(ANNEX_FLAG1);
+    EC5_Connection c = Nail();
+    c.method = 1;
+    c.rope_effect = 1;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    int total = 0;
+    for (const Connection_Note_List &l : Connection_Note_Lists) {
+        total += l.count;
+        for (int i = 0; i < l.count; ++i)
+            for (int j = i + 1; j < l.count; ++j)
+                EXPECT_NE(l.code[i], l.code[j]);
+    }
+    EXPECT_GT(total, 0);
+}
+
+}  // namespace
