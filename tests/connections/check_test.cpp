@@ -131,6 +131,14 @@ TEST_F(Check, DesignValueMethodGivesTheDesignRoutinesValue)
     EXPECT_NEAR(r_.Fv_Rd, std::sqrt(2 * Myd * fhd * 4), 1e-6);
     EXPECT_LT(r_.Fv_Rd, r_.Fv_Rk);
     EXPECT_DOUBLE_EQ(r_.gamma_M, 1.0);
+    // With the rope effect only its design share sqrt(k) F_rope / gamma_M is added, never the
+    // characteristic capacity.
+    c.rope_effect = 1;
+    EC5_Connection_Result w;
+    ASSERT_EQ(Check_Connection(c, &w), 0);
+    ASSERT_GT(w.rope_share, 0.0);
+    EXPECT_NEAR(w.Fv_Rd, std::sqrt(2 * Myd * fhd * 4) + 0.8 * w.rope_share / record_.gamma_M_connections, 1e-6);
+    EXPECT_LT(w.Fv_Rd, w.Fv_Rk);
 }
 
 // Bolt M12 4.6 through a thick steel plate (t = d) into C24 100 mm, hole d + 1: (8.32)
