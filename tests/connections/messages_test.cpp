@@ -36,7 +36,11 @@ struct TextCase {
 // Texts written out by hand from the message tables: u-umlaut 0x81, a-umlaut 0x84, o-umlaut 0x94,
 // sharp s 0xE1, diameter 0x8C, delta 0xA3, rho 0xCB, greater-or-equal 0xF2, less-or-equal 0xF3.
 const TextCase ERROR_CASES[] = {
-    {NO_ANNEX, 5, " "},
+    // 5 is raised by the screw approvals' minimum lengths: it has its text in every regime.
+    {NO_ANNEX, 5, "Schraube k\x81rzer als die Mindestl\x84nge der Zulassung"},
+    {NO_ANNEX, 65, "Mindestdicke gem\x84\xE1 ETA-12/0114, 4.2.2 unterschritten"},
+    {NO_ANNEX, 158, "Lochleibungsspannung im Seitenholz nicht ermittelbar "},
+    {NO_ANNEX, 77777, " "},
     {NO_ANNEX, -1, " "},
     {ANNEX_FLAG1, 99999, " "},
     {NO_ANNEX, 13, " "},
@@ -125,7 +129,7 @@ TEST_F(Messages, CodeZeroIsNullAndUnknownCodeBlankAfterLongText)
         EXPECT_EQ(Get_Connection_Note_Text(0), nullptr);
         EXPECT_EQ(Get_Connection_Note_Text_1252(0), nullptr);
         EXPECT_GT(std::strlen(Get_Connection_Error_Text(10)), 50u);
-        EXPECT_STREQ(Get_Connection_Error_Text(5), " ");
+        EXPECT_STREQ(Get_Connection_Error_Text(77777), " ");
         EXPECT_GT(std::strlen(Get_Connection_Note_Text(1001)), 50u);
         EXPECT_STREQ(Get_Connection_Note_Text(-7), " ");
     }

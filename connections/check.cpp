@@ -1,0 +1,557 @@
+// Verification of one connection.
+
+#include "connections/check.h"
+
+#include "connections/axial.h"
+#include "connections/capacity.h"
+#include "connections/catalogue.h"
+#include "connections/exact.h"
+#include "connections/factors.h"
+#include "connections/fastener_values.h"
+#include "connections/geometry.h"
+#include "connections/messages.h"
+#include "connections/plates.h"
+#include "connections/simplified.h"
+#include "connections/spacings.h"
+#include "connections/tables.h"
+#include "connections/thickness.h"
+#include "connections/vocabulary/fastener_types.h"
+#include "materials/alguete.h"
+#include "materials/holzfestigkeiten.h"
+#include "materials/holzgueten.h"
+#include "materials/matfaktoren.h"
+#include "materials/stguete.h"
+#include "nad/nadec5.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+constexpr double PI = 3.14159265359;
+double alu_gamma = 1.25;
+
+bool Plate(int m) { return m == 12 || m == 16; }
+bool Special_Nail(int t) { return (t >= 16 && t <= 24) || (t >= 34 && t <= 42); }
+bool Simpson(int t) { return t == 45 || t == 46; }
+bool Pin(int t) { return (t >= 0 && t <= 24) || (t >= 34 && t <= 46); }
+bool Connector(int t) { return (t >= 25 && t <= 28) || (t >= 31 && t <= 33); }
+bool Bolted_Connector(int t) { return t == 26 || t == 27 || t == 28 || t == 32 || t == 33; }
+bool Screw(int t) { return (t >= 2 && t <= 15) || t == 43 || t == 44; }
+bool Penetrating(int t) { return t == 0 || t == 1 || Screw(t) || Special_Nail(t) || Simpson(t); }
+bool Finite(double x) { return std::isfinite(x); }
+bool Positive(double x) { return std::isfinite(x) && x > 0.0; }
+double Rad(double deg) { return deg * PI / 180.0; }
+
+// Inputs that no rule can use; checked before any table or formula sees them.
+int Input_Code(const EC5_Connection &c)
+{
+    if (!(c.type >= -2 && c.type <= 46))
+        return CONNECTION_ERROR_INPUT;
+    if (c.type < 0)
+        return 0;
+    for (double x : {c.d, c.d1, c.d_plate, c.dk, c.l, c.lg, c.d_bolt, c.t1, c.t2, c.alpha1, c.alpha2, c.eps1, c.eps2,
+                     c.angle, c.moisture, c.gamma_M1, c.gamma_M2, c.gamma_Ms, c.dw, c.fu_k, c.kmod})
+        if (!Finite(x))
+            return CONNECTION_ERROR_INPUT;
+    if (!(c.d > 0.0))
+        return 4;
+    if (c.t1 <= 0.0 || c.t2 <= 0.0 || c.l < 0.0 || c.alpha1 < 0.0 || c.alpha1 > 360.0 || c.alpha2 < 0.0 ||
+        c.alpha2 > 360.0)
+        return CONNECTION_ERROR_INPUT;
+    // Only screws keep their axis angle; every other fastener is designed at 90 degrees.
+    if (Screw(c.type) && (c.angle < 0.0 || c.angle > 180.0))
+        return CONNECTION_ERROR_INPUT;
+    if (c.shear_planes != 1 && c.shear_planes != 2)
+        return CONNECTION_ERROR_INPUT;
+    // Only the simplified (0), exact (1) and design-value (2) methods give a design value.
+    if (c.method < 0 || c.method > 2)
+        return CONNECTION_ERROR_INPUT;
+    if (Bolted_Connector(c.type) && !(c.d_bolt > 0.0))
+        return 4;
+    if ((c.method == 1 || c.method == 2) && (!Positive(c.gamma_M1) || !Positive(c.gamma_M2) || !Positive(c.gamma_Ms)))
+        return CONNECTION_ERROR_INPUT;
+    return 0;
+}
+
+void Plate_Minima(double d, int fitted, double a[6])
+{
+    const double d0 = fitted ? d : d + 1.0;
+    a[0] = a[1] = 2.4 * d0;
+    a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
+}
+
+int Computed_Minima(const EC5_Connection &c, int mat, double rho, double d_ref, double alpha_deg, double eps,
+                    double a[6])
+{
+    return Calc_Min_Spacings(c.type, c.predrilled, c.fitted, c.douglas_fir, c.wide_edge_distance, mat, rho, c.d,
+                             d_ref, Rad(alpha_deg), eps, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+}
+
+bool Drill_Tip_Minima(const EC5_Connection &c, int mat, double alpha_deg, double a[6])
+{
+    if (c.type != 44 || c.predrilled || (c.spax.tip != 1 && c.spax.tip != 2))
+        return false;
+    if (!((mat >= 0 && mat <= 3) || mat == -10))
+        return false;
+    return Calc_Assy_Drill_Tip_Spacings_A(c.spax, 0, mat, Rad(alpha_deg), &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]) !=
+           0;
+}
+
+void Spacings(const EC5_Connection &c, EC5_Connection_Result *r)
+{
+    // A bolt with hole clearance always has a hole of d + 1, whatever `fitted` says.
+    const int fitted = c.type == 30 && c.bolt_hole_clearance ? 0 : c.fitted;
+    if (Connector(c.type)) {
+        if (Plate(c.mat1)) {
+            const double d = c.type == 31 ? Get_Connector_Param(31, c.entry, "d3") : c.d_bolt;
+            Plate_Minima(d, fitted, r->a_min_1);
+        } else {
+            r->spacing_code_1 = Computed_Minima(c, c.mat1, r->rho1, c.d_bolt, c.alpha1, c.eps1, r->a_min_1);
+        }
+        r->spacing_code_2 = Computed_Minima(c, Plate(c.mat1) ? 12 : c.mat2, r->rho2, c.d_bolt, c.alpha2, c.eps2,
+                                            r->a_min_2);
+        return;
+    }
+    if (Plate(c.mat1))
+        Plate_Minima(c.d, fitted, r->a_min_1);
+    else if (!Drill_Tip_Minima(c, c.mat1, c.alpha1, r->a_min_1))
+        r->spacing_code_1 = Computed_Minima(c, c.mat1, r->rho1, c.d, c.alpha1, c.eps1, r->a_min_1);
+    if (Plate(c.mat2))
+        Plate_Minima(c.d, fitted, r->a_min_2);
+    else if (!Drill_Tip_Minima(c, c.mat2, c.alpha2, r->a_min_2))
+        r->spacing_code_2 = Computed_Minima(c, Plate(c.mat1) ? 12 : c.mat2, r->rho2, c.d, c.alpha2, c.eps2, r->a_min_2);
+}
+
+// f_c,90 [N/mm^2] under a washer or head.
+double Fc90(const EC5_Connection &c)
+{
+    double f1 = 0.0;
+    if (!Plate(c.mat1))
+        f1 = c.grade1 == -999 || c.grade1 == 14 ? 1000.0 * c.user_values[31]
+                                                : Mat_fc90k(c.mat1, c.grade1, c.service_class_1, 1);
+    const double f2 = Mat_fc90k(c.mat2, c.grade2, c.service_class_2, 1);
+    double f = Plate(c.mat1) ? f2 : f1;
+    if (c.type == 30 && c.shear_planes == 1 && !Plate(c.mat1) && !Plate(c.mat2))
+        f = std::min(f1, f2);
+    return f / 1000.0;
+}
+
+double Penetration(const EC5_Connection &c, const EC5_Connection_Result *r)
+{
+    if (!Penetrating(c.type))
+        return c.t2;
+    double p = 0.0;
+    double t1r = 0.0, t2r = 0.0;
+    int planes = 0;
+    const double *u = c.user_values_2;
+    Calc_Lateral_Capacity(c.type, c.fu_k, c.shear_planes, c.d, c.l, c.angle, c.predrilled, c.steel_kind,
+                          c.thread_in_shear_plane, 0, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2, c.grade1, c.grade2,
+                          u, u, &p, &planes, nullptr, &t1r, &t2r);
+    return p;
+}
+
+double Axial(const EC5_Connection &c, double t_pen, double fc90, EC5_Connection_Result *r)
+{
+    return EC5_NAD_Parameters ? Calc_Axial_Capacity_EC5(c, t_pen, fc90, r) : Calc_Axial_Capacity_DIN(c, t_pen, fc90, r);
+}
+
+bool Embedding_Failed(int code) { return code == 158 || code == 159; }
+
+// The pair of the exact methods for a dowel-type fastener of type `type` and diameter d.
+// Returns a code that ends the check, or 0.
+int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_Result *r)
+{
+    const double *u = c.user_values_2;
+    const double a1 = Rad(c.alpha1), a2 = Rad(c.alpha2);
+    int code;
+    if (Plate(c.mat1)) {
+        EC5_Connection w = c;
+        w.fu_k = fu;
+        Calc_Johansen_Steel(w, r);
+        if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT || r->code == 4)
+            return r->code;
+        code = Calc_Johansen_Steel_Design(w, r);
+    } else if (Plate(c.mat2)) {
+        Calc_Thick_Plate_Capacity(c.method, d, type, c.predrilled, c.steel_kind, c.thread_in_shear_plane, c.fitted, a1,
+                                  c.t1, r->rho1, c.mat1, c.grade1, fu, r);
+        if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT)
+            return r->code;
+        code = Calc_Thick_Plate_Capacity_Design(c.gamma_M1, c.gamma_M2, c.gamma_Ms, r->kmod1, d, type, c.predrilled,
+                                                c.steel_kind, c.thread_in_shear_plane, c.fitted, a1, c.t1, r->rho1,
+                                                c.mat1, c.grade1, fu, r);
+    } else {
+        Calc_Johansen_Timber(c.method, c.shear_planes, d, c.l, c.angle, c.predrilled, c.steel_kind, c.fitted,
+                             c.thread_in_shear_plane, type, a1, a2, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2,
+                             c.grade1, c.grade2, fu, u, u, r);
+        if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT)
+            return r->code;
+        code = Calc_Johansen_Timber_Design(c.gamma_M1, c.gamma_M2, c.gamma_Ms, r->kmod1, r->kmod2, c.shear_planes, d,
+                                           c.l, c.angle, c.predrilled, c.steel_kind, c.fitted, c.thread_in_shear_plane,
+                                           type, a1, a2, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2, c.grade1,
+                                           c.grade2, fu, u, u, r);
+    }
+    return code > 0 ? code : 0;
+}
+
+double Steel_fu(const EC5_Connection &c)
+{
+    const Stahlguete_Werte *s = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade) : nullptr;
+    return s ? s->f_u : c.fu_k;
+}
+
+// Lateral design of pins. Returns a code that ends the check, or 0.
+int Pins(EC5_Connection &c, EC5_Connection_Result *r)
+{
+    double fu = Steel_fu(c);
+    if (c.type == 1)
+        fu = std::max(fu, 800.0);
+    c.fu_k = fu;
+    if (!(c.l > 0.0))
+        return 6;
+    const double *u = c.user_values_2;
+    const int pen_case =
+        Calc_Lateral_Capacity(c.type, fu, c.shear_planes, c.d, c.l, c.angle, c.predrilled, c.steel_kind,
+                              c.thread_in_shear_plane, 0, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2, c.grade1,
+                              c.grade2, u, u, &r->t_pen, &r->planes_reached, nullptr, &r->t1_req, &r->t2_req);
+    c.d_plate = c.d;
+    const bool short_pen = r->t_pen < 4.0 * c.d;
+    if (c.shear_planes == 1) {
+        if (r->planes_reached == 0 && short_pen)
+            return 8;
+        if (pen_case == 0)
+            return 6;
+    } else if (c.shear_planes == 2) {
+        if (r->planes_reached == 1)
+            return short_pen ? 8 : 7;
+        if (r->planes_reached < 1)
+            return 7;
+        if (pen_case == 0)
+            return 6;
+    } else if (pen_case == 0) {
+        return 6;
+    }
+    // Working geometry: the fastener as far as it lies in the members.
+    c.dk = std::max(c.dk, c.d);
+    const double s = std::sin(Rad(c.angle));
+    const bool long_pin = Special_Nail(c.type) || Simpson(c.type);
+    if (c.shear_planes == 1) {
+        const double t2p = std::min(r->t_pen, c.t2);
+        if (!(long_pin && t2p > c.l) && s > 1e-9 && c.t1 + t2p < c.l * s)
+            c.l = (c.t1 + t2p) / s;
+    } else if (s > 1e-9 && r->t_pen < c.t1 / s) {
+        c.l -= c.t1 / s - r->t_pen;
+    }
+    c.l = std::max(c.l, 0.0);
+    c.lg = std::min(c.lg, c.l);
+
+    if (c.method == 1 || c.method == 2) {
+        const int code = Exact_Pair(c, c.type, c.d, fu, r);
+        if (code)
+            return code;
+        if (c.type == 1) {
+            r->Fv_Rk *= 2.0;
+            r->Fv_Rd *= 2.0;
+            r->rope_share *= 2.0;
+        }
+        return 0;
+    }
+    const double a1 = Rad(c.alpha1), a2 = Rad(c.alpha2);
+    const int spare = c.thread_in_shear_plane;
+    double F;
+    if (c.mat1 == 9) {
+        F = c.type == 1 ? Calc_Staple_Capacity_Reduced(c.d, c.l, fu, spare, c.t1, c.t2, r->rho1, r->rho2, c.mat1,
+                                                       c.mat2, c.grade1, c.grade2, r)
+                        : Calc_Nail_Capacity_Reduced(c.d, c.l, fu, c.predrilled, spare, c.t1, c.t2, r->rho1, r->rho2,
+                                                     c.mat1, c.mat2, c.grade1, c.grade2, r);
+    } else if (Plate(c.mat1)) {
+        F = Calc_Plate_Nail_Capacity(c.type, c.shear_planes, c.d, c.l, c.angle, c.t2, c.predrilled, c.steel_kind, c.t1,
+                                     a2, fu, c.mat1, c.mat2, c.grade1, c.grade2, r->rho2, r);
+    } else if (Plate(c.mat2)) {
+        F = Calc_Thick_Plate_Pin_Capacity(c.type, c.d, c.t1, c.predrilled, c.steel_kind, c.fitted,
+                                          c.thread_in_shear_plane, a1, fu, c.mat1, c.grade1, r->rho1, u, 0, r);
+    } else if (c.type == 1) {
+        F = Calc_Staple_Capacity(c.shear_planes, c.d, c.l, fu, spare, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2,
+                                 c.grade1, c.grade2, u, u, r);
+    } else if (c.type >= 2 && c.type <= 10) {
+        F = Calc_Wood_Screw_Capacity(c.shear_planes, c.d, c.l, fu, c.predrilled, c.steel_kind, spare, c.t1, c.t2,
+                                     r->rho1, r->rho2, a1, a2, c.mat1, c.mat2, c.grade1, c.grade2, u, u, r);
+    } else if (Screw(c.type)) {
+        F = Calc_Proprietary_Screw_Capacity(c.shear_planes, c.type, c.d, c.l, c.angle, c.predrilled, c.steel_kind,
+                                            spare, c.t1, c.t2, r->rho1, r->rho2, a1, a2, c.mat1, c.mat2, c.grade1,
+                                            c.grade2, u, u, r);
+    } else if ((Is_Panel_Material(c.mat1) != 0) != (Is_Panel_Material(c.mat2) != 0)) {
+        F = Calc_Panel_Fastener_Capacity(c.shear_planes, c.d, c.l, fu, c.predrilled, c.steel_kind, spare, c.t1, c.t2,
+                                         r->rho1, r->rho2, a1, a2, c.mat1, c.mat2, c.grade1, c.grade2, u, u, r);
+    } else {
+        F = Calc_Nail_Capacity(c.shear_planes, c.d, c.l, fu, c.predrilled, spare, c.t1, c.t2, r->rho1, r->rho2, a1, a2,
+                               c.mat1, c.mat2, c.grade1, c.grade2, u, u, r);
+    }
+    if (Embedding_Failed(r->code))
+        return r->code;
+    r->Fv_Rk = F;
+    r->gamma_M = c.method == 0 ? 1.1 : Get_GammaM_Connection();
+    return 0;
+}
+
+// Dowels, bolts and the bolts of connectors (type 30 of diameter d). Returns a code or 0.
+int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r)
+{
+    const double fu = Steel_fu(c);
+    if (type == c.type)
+        c.d_plate = d;
+    r->t_pen = c.t2;
+    const double a1 = Rad(c.alpha1), a2 = Rad(c.alpha2);
+    const double *u = c.user_values_2;
+    if (c.method == 1 || c.method == 2) {
+        const int code = Exact_Pair(c, type, d, fu, r);
+        if (code)
+            return code;
+    } else {
+        double F;
+        if (Plate(c.mat1))
+            F = Calc_Plate_Pin_Capacity(type, c.shear_planes, d, c.d_plate, c.t2, c.predrilled, c.steel_kind, c.fitted,
+                                        c.thread_in_shear_plane, c.t1, a2, fu, c.mat1, c.mat2, 0, c.grade2, r->rho2, r);
+        else if (Plate(c.mat2))
+            F = Calc_Thick_Plate_Pin_Capacity(type, d, c.t1, c.predrilled, c.steel_kind, c.fitted,
+                                              c.thread_in_shear_plane, a1, fu, c.mat1, c.grade1, r->rho1, u, 0, r);
+        else
+            F = Calc_Dowel_Capacity(c.shear_planes, d, c.steel_kind, c.fitted, c.thread_in_shear_plane, c.t1, c.t2,
+                                    r->rho2, r->rho1, c.mat1, c.mat2, c.grade1, c.grade2, fu, a1, a2, u, u, r);
+        if (Embedding_Failed(r->code))
+            return r->code;
+        r->Fv_Rk = F;
+        r->gamma_M = c.method == 0 ? 1.1 : Get_GammaM_Connection();
+    }
+    r->planes_reached = c.shear_planes == 2 ? 2 : 1;
+    return 0;
+}
+
+int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
+{
+    if (Bolted_Connector(c.type)) {
+        const int code = Dowels_Bolts(c, 30, c.d_bolt, r);
+        if (code)
+            return code;
+    }
+    const double he = Get_Connector_Param(c.type, c.entry, "he");
+    const double dc = Get_Fastener_Diameter(c.type, c.entry);
+    if (!Positive(he) || !Positive(dc))
+        return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
+    const double rho_min = std::min(r->rho1, r->rho2);
+    if (c.type == 25) {
+        const double k90 = 1.3 + 0.001 * c.d;
+        auto factor = [&](double a) {
+            const double s = std::sin(Rad(a)), co = std::cos(Rad(a));
+            return 1.0 / (k90 * s * s + co * co);
+        };
+        const double alpha = factor(c.alpha1) < factor(c.alpha2) ? c.alpha1 : c.alpha2;
+        r->Fc_Rk = Calc_Connector_Capacity(c.d, he, alpha, c.t1, c.t2, rho_min, r);
+        r->gamma_M_conn = c.gamma_M1;
+    } else if (c.type == 31) {
+        r->Fc_Rk = Calc_Connector_Capacity_One_Sided(c.d, he, c.alpha2, 0, 0, c.t2, r->rho2, r);
+        r->gamma_M_conn = c.gamma_M1;
+    } else {
+        r->Fc_Rk = Plate(c.mat1) ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, c.t2, r->rho2, r)
+                                 : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r);
+        r->gamma_M_conn = std::max(c.gamma_M1, c.gamma_M2);
+    }
+    r->planes_reached = c.shear_planes == 2 ? 2 : 1;
+    return 0;
+}
+
+// Bearing of an aluminium plate (EN 1999-1-1 Table 8.5), applied after every increase.
+void Aluminium_Bearing(const EC5_Connection &c, double d, EC5_Connection_Result *r)
+{
+    const int member = c.mat1 == 16 ? 1 : c.mat2 == 16 ? 2 : 0;
+    if (!member)
+        return;
+    const int grade = member == 1 ? c.grade1 : c.grade2;
+    const double t = member == 1 ? c.t1 : c.t2;
+    const double d0 = c.fitted ? d : d + 1.0;
+    const double e1 = 1.2 * d0, e2 = 1.2 * d0, p1 = 2.2 * d0, p2 = 2.4 * d0;
+    r->fu_alu = Alu_Guete_fu(grade);
+    r->gamma_alu = alu_gamma;
+    r->k1_alu = std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5});
+    r->alpha_b_alu = std::min(e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25);
+    r->Fb_Rk_alu = r->k1_alu * r->alpha_b_alu * r->fu_alu * d * t;
+    r->Fb_Rd_alu = r->Fb_Rk_alu / r->gamma_alu;
+    if (r->Fb_Rk_alu < r->Fv_Rk) {
+        r->Fv_Rk = r->Fb_Rk_alu;
+        r->mode_k = 30;
+        r->gamma_M = r->gamma_alu;
+    }
+    if (r->Fb_Rd_alu < r->Fv_Rd) {
+        r->Fv_Rd = r->Fb_Rd_alu;
+        r->mode_d = 30;
+    }
+}
+
+// The routines run more than once per check and append their notes each time: keep the first.
+void Drop_Repeated_Notes()
+{
+    for (Connection_Note_List &l : Connection_Note_Lists) {
+        int n = 0;
+        for (int i = 0; i < l.count && i < CONNECTION_NOTE_LIST_MAX; ++i) {
+            bool seen = false;
+            for (int j = 0; j < n && !seen; ++j)
+                seen = l.code[j] == l.code[i];
+            if (!seen)
+                l.code[n++] = l.code[i];
+        }
+        l.count = n;
+    }
+}
+
+}  // namespace
+
+void Set_Connection_Alu_GammaM(double gamma)
+{
+    if (Positive(gamma))
+        alu_gamma = gamma;
+}
+
+double Get_Connection_Alu_GammaM() { return alu_gamma; }
+
+static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
+{
+    Apply_User_Assy_Screw(&c);
+    Apply_User_Spax_Screw(&c);
+    if (const int code = Check_Connection_Geometry(c))
+        return code;
+    if (const int code = Input_Code(c))
+        return code;
+    if (!r)
+        return CONNECTION_ERROR_INPUT;
+    std::memset(r, 0, sizeof *r);
+    Reset_Connection_Notes();
+
+    Mat_Rohdichte(c.mat1, c.grade1, c.t1, &r->rho1, c.user_values);
+    Mat_Rohdichte(c.mat2, c.grade2, c.t2, &r->rho2, c.user_values);
+    if (!Finite(r->rho1) || !Finite(r->rho2) || r->rho1 < 0.0 || r->rho2 < 0.0)
+        return CONNECTION_ERROR_INPUT;
+    if (Simpson(c.type)) {
+        c.method = 1;
+        c.fu_k = 600.0;
+    }
+    if (c.type >= 0)
+        Spacings(c, r);
+    r->K_ser = Calc_Slip_Modulus(c.type, c.predrilled, c.d, c.mat1, c.grade1, c.t1, c.mat2, c.grade2, c.t2,
+                                 c.user_values);
+    r->gamma_M = 1.0;
+    r->gamma_M_conn = 1.0;
+
+    if (c.kmod_from_classes || c.kmod < 1e-7) {
+        double k1 = 0.0, k2 = 0.0;
+        if (!Plate(c.mat1))
+            Mat_kmod(c.mat1, c.grade1, c.service_class_1, c.load_duration, &k1, c.user_values);
+        if (!Plate(c.mat2))
+            Mat_kmod(c.mat2, c.grade2, c.service_class_2, c.load_duration, &k2, c.user_values);
+        r->kmod1 = Plate(c.mat1) ? k2 : k1;
+        r->kmod2 = Plate(c.mat2) ? k1 : k2;
+    } else {
+        r->kmod1 = r->kmod2 = c.kmod;
+    }
+    if (c.type >= 0 && (!Positive(r->kmod1) || !Positive(r->kmod2)))
+        return CONNECTION_ERROR_INPUT;
+    if (!Screw(c.type))
+        c.angle = 90.0;
+
+    // First pass: penetration and axial capacity. The exact methods read whether the rope effect
+    // is wanted from a positive rope_share and count it inside their failure modes.
+    double fc90 = Fc90(c);
+    double t_pen = c.type >= 0 ? Penetration(c, r) : c.t2;
+    r->Fax_Rk = c.type >= 0 ? Axial(c, t_pen, fc90, r) : 0.0;
+    if (r->code == 4 || r->code == CONNECTION_ERROR_INPUT)
+        return r->code;
+    const bool rope = c.rope_effect == 1 && Rope_Effect_Allowed(c.type, c.resin_coated, c.predrilled, c.mat1, c.mat2);
+    const bool exact = c.method == 1 || c.method == 2;
+    r->rope_share = rope && exact && Positive(r->Fax_Rk) ? r->Fax_Rk / 4.0 : 0.0;
+
+    // Lateral design by family.
+    double bearing_d = c.d;
+    int code = 0;
+    if (Pin(c.type)) {
+        code = Pins(c, r);
+    } else if (c.type == 29 || c.type == 30) {
+        code = Dowels_Bolts(c, c.type, c.d, r);
+    } else if (Connector(c.type)) {
+        code = Connectors(c, r);
+        bearing_d = c.d_bolt;
+    } else {
+        r->rope_share = 0.0;
+    }
+    if (code)
+        return code;
+    const bool exact_share = exact && (Pin(c.type) || c.type == 29 || c.type == 30 || Bolted_Connector(c.type));
+    if (!exact_share)
+        r->rope_share = 0.0;
+
+    // Second pass: increases, working geometry, rope effect.
+    const bool increasable = c.type == 0 || c.type == 1 || Screw(c.type) || Special_Nail(c.type) || Simpson(c.type);
+    if ((c.increase_a || c.increase_b) && c.mat1 != 9 && increasable) {
+        r->Fv_Rk *= 1.2;
+        r->Fv_Rd *= 1.2;
+        r->rope_share *= 1.2;
+    }
+    fc90 = Fc90(c);
+    if (c.type >= 0) {
+        t_pen = Penetration(c, r);
+        if (exact_share) {
+            r->Fax_Rk = Axial(c, t_pen, fc90, r);
+            // The share never exceeds a quarter of the axial capacity of the working geometry.
+            const double cap = Positive(r->Fax_Rk) ? r->Fax_Rk / 4.0 : 0.0;
+            if (r->rope_share > cap) {
+                r->Fv_Rk -= r->rope_share - cap;
+                r->rope_share = cap;
+            }
+        } else if (rope) {
+            Calc_Rope_Effect(c, r->Fv_Rk, t_pen, fc90, r);
+        } else {
+            r->Fax_Rk = Axial(c, t_pen, fc90, r);
+            r->rope_share = 0.0;
+        }
+    }
+    if (c.type == 1 && std::min(c.eps1, c.eps2) < 30.0) {
+        r->Fv_Rk *= 0.7;
+        r->Fv_Rd *= 0.7;
+        r->rope_share *= 0.7;
+    }
+    if (!exact_share)
+        r->Fv_Rk += r->rope_share;
+
+    // Design values.
+    const double k = r->kmod1 * r->kmod2;
+    const double sk = std::sqrt(k > 0.0 ? k : 0.0);
+    if (c.method == 0 || c.method == 1) {
+        r->Fv_Rd = r->gamma_M > 0.0 ? sk * r->Fv_Rk / r->gamma_M : sk * r->Fv_Rd;
+    } else if (c.method == 2) {
+        const double g = Get_GammaM_Connection();
+        if (Positive(g))
+            r->Fv_Rd += sk * r->rope_share / g;
+    }
+    r->Fc_Rd = r->gamma_M_conn > 0.0 ? sk * r->Fc_Rk / r->gamma_M_conn : 0.0;
+    if (Pin(c.type) || c.type == 29 || c.type == 30 || Bolted_Connector(c.type))
+        Aluminium_Bearing(c, bearing_d, r);
+    r->F_Rk = r->Fv_Rk + r->Fc_Rk;
+    r->F_Rd = r->Fv_Rd + r->Fc_Rd;
+
+    for (double x : {r->Fv_Rk, r->Fv_Rd, r->Fc_Rk, r->Fc_Rd, r->F_Rk, r->F_Rd, r->Fax_Rk, r->Fax_Rd, r->rope_share})
+        if (!Finite(x))
+            return CONNECTION_ERROR_INPUT;
+    if (c.in_kN) {
+        for (double *x : {&r->Fc_Rk, &r->Fc_Rd, &r->Fv_Rk, &r->Fv_Rd, &r->F_Rk, &r->F_Rd, &r->Fax_Rk, &r->Fax_Rd,
+                          &r->rope_share})
+            *x /= 1000.0;
+    }
+    return 0;
+}
+
+int Check_Connection(EC5_Connection c, EC5_Connection_Result *r)
+{
+    const int code = Check_Connection_Steps(c, r);
+    Drop_Repeated_Notes();
+    return code;
+}

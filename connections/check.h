@@ -1,0 +1,34 @@
+#pragma once
+// Verification of one connection end to end: geometry, minimum spacings, slip modulus, k_mod,
+// axial capacity and rope effect, the lateral design by fastener family and method, connectors,
+// the bearing of aluminium plates and the design values.
+//
+// Returns 0 when the connection could be verified, else an error code whose text
+// Get_Connection_Error_Text gives: the geometry check's codes (the result untouched), 8, 7, 6 for
+// a pin that reaches too few shear planes or is too short, 158 / 159 when an embedding strength
+// does not exist, 160 for a connector without catalogue data, 162 (CONNECTION_ERROR_INPUT) for a
+// type, length, thickness, density, angle, partial factor or k_mod that is no finite number in
+// its range (also a method other than 0, 1, 2) and for any result that would not be a finite number. After a non-zero return the
+// result is incomplete and must not be printed as a verification. The note lists are emptied at
+// the start and hold each note of the check once, in the order it first came.
+//
+// Capacities per fastener and shear plane. The rope effect is counted once: in the exact methods
+// inside the failure modes that allow it (the share of the governing mode stands in rope_share
+// and is part of Fv_Rk), in the simplified method added to its capacity. The increases (1.2,
+// staples 0.7) and the rope share come before the bearing cap of an aluminium plate, which is
+// applied last on characteristic and design level.
+//
+// With the design-value method (method 2) Fv_Rd is the design routine's value plus the rope
+// share on design level (sqrt(k_mod1 k_mod2) rope_share / gamma_M of connections); the exact
+// methods need positive partial factors gamma_M1, gamma_M2, gamma_Ms in the record.
+
+#include "connections/connection.h"
+#include "connections/result.h"
+
+int Check_Connection(EC5_Connection connection, EC5_Connection_Result *result);
+
+// Partial factor of the bearing of aluminium plates (EN 1999-1-1 gamma_M2). The host program sets
+// it from the aluminium national-annex record; until then it is 1.25, the recommended value.
+// A value that is not a positive finite number is ignored.
+void Set_Connection_Alu_GammaM(double gamma);
+double Get_Connection_Alu_GammaM();

@@ -1,0 +1,296 @@
+// Connector and plate capacities.
+
+#include "connections/plates.h"
+
+#include "connections/embedding.h"
+#include "connections/fastener_values.h"
+#include "connections/simplified.h"
+#include "connections/thickness.h"
+#include "nad/nadec5.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double CBRT3 = 1.4422495703074083;
+
+bool Spax(int t) { return (t >= 11 && t <= 13) || t == 44; }
+bool Assy(int t) { return t == 14 || t == 15 || t == 43; }
+bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }
+
+void Raise(double &field, double v)
+{
+    if (v > field)
+        field = v;
+}
+
+// Yield moment of a fastener beside a plate; 0 where the tables give none.
+double Plate_My(int type, double d, int steel_kind, int thread, double fu)
+{
+    const bool record = EC5_NAD_Parameters != nullptr;
+    if (type == 30 && thread)
+        return Calc_My_Pin(Bolt_Thread_Diameter(d), fu);
+    if (Assy(type))
+        return steel_kind ? Get_My_Assy_Reduced(d) : Get_My_Assy(d);
+    if (Spax(type)) {
+        if (!steel_kind)
+            return record ? 90.0 * std::pow(d, 2.6) : Get_My_Spax(d);
+        return record ? 60.0 * std::pow(d, 2.6) : 0.0;
+    }
+    if (type == 46)
+        return d < 4.1 ? 3500.0 : 5000.0;
+    if (type >= 2 && type <= 10)
+        return Calc_My_Wood_Screw(d, fu);
+    return Calc_My_Pin(d, fu);
+}
+
+double k90_of(int mat, double d)
+{
+    switch (mat) {
+    case -10: case 0: case 2: case 3: return 1.35 + 0.015 * d;
+    case -13: case -12: case -11: case 10: case 11: case 13: case 18: case 19: return 1.30 + 0.015 * d;
+    case 1: case 17: return 0.90 + 0.015 * d;
+    default: return 0.0;
+    }
+}
+
+}  // namespace
+
+int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double *ratio)
+{
+    const double f = plate_mat == 16 ? CBRT3 : 1.0;
+    double x;
+    int cls;
+    if (type == 45 || type == 46) {
+        cls = 2;
+        x = -1.0;
+    } else if (type >= 22 && type <= 24 && t >= 2.0 * f) {
+        cls = 2;
+        x = 1.0;
+    } else if (t + 0.0005 >= f * d) {
+        cls = 2;
+        x = 1.0;
+    } else if (t - 0.0005 <= 0.5 * f * d) {
+        cls = 0;
+        x = 0.0;
+    } else {
+        cls = 1;
+        x = 2.0 * t / (f * d) - 1.0;
+    }
+    if (ratio)
+        *ratio = x;
+    return cls;
+}
+
+double Calc_Connector_k_alpha(double dc, double alpha)
+{
+    const double a = alpha * 3.14159265359 / 180.0;
+    const double s = std::sin(a), c = std::cos(a);
+    return 1.0 / ((1.3 + 0.001 * dc) * s * s + c * c);
+}
+
+double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
+                               EC5_Connection_Result *r)
+{
+    const double t1_req = std::max(24.0, 3.0 * he), t2_req = std::max(24.0, 5.0 * he);
+    const double F0 = std::min(35.0 * std::pow(dc, 1.5), 31.5 * dc * he);
+    const double k_alpha = Calc_Connector_k_alpha(dc, alpha);
+    const double k3 = rho > 350.0 ? std::min(rho / 350.0, 1.75) : rho / 350.0;
+    const double k1 = t1 < t1_req || t2 < t2_req ? std::min({1.0, t1 / t1_req, t2 / t2_req}) : 1.0;
+    if (r) {
+        r->eta = 1.0;
+        r->k_alpha = k_alpha;
+        r->k3 = k3;
+        r->k1 = k1;
+        Raise(r->t1_req, t1_req);
+        Raise(r->t2_req, t2_req);
+    }
+    const double F = k1 * k3 * F0 * k_alpha;
+    return std::isfinite(F) && F > 0.0 ? F : 0.0;
+}
+
+double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int, int, double t, double rho,
+                                         EC5_Connection_Result *r)
+{
+    // The member must be as thick as max(24, 5 he) for the full capacity (in mm, like t).
+    const double t_req = std::max(24.0, 5.0 * he);
+    const double k1 = std::min(1.0, t / t_req);
+    const double c = EC5_NAD_Parameters ? 1.1 : 1.0;
+    const double F0 = std::min(31.5 * dc * he, c * 35.0 * std::pow(dc, 1.5));
+    const double k_alpha = Calc_Connector_k_alpha(dc, alpha);
+    const double k3 = rho > 350.0 ? std::min(rho / 350.0, 1.75) : rho / 350.0;
+    if (r) {
+        r->eta = 1.0;
+        r->k_alpha = k_alpha;
+        r->k3 = k3;
+        r->k1 = k1;
+        r->t2_req = t_req;
+    }
+    const double F = k1 * k3 * F0 * k_alpha;
+    return std::isfinite(F) && F > 0.0 ? F : 0.0;
+}
+
+namespace {
+
+double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connection_Result *r)
+{
+    double k3 = rho / 350.0;
+    double a3t = 0.0, k2 = 1.0;
+    const bool big = type == 28 || type == 33;
+    if (EC5_NAD_Parameters) {
+        k3 = std::min(k3, 1.5);
+        a3t = std::max({(big ? 1.5 : 1.1) * dc, 7.0 * d, 80.0});
+        k2 = std::min(1.0, a3t / ((big ? 2.0 : 1.5) * dc));
+    }
+    double F = 0.0;
+    if (type == 26 || type == 27 || type == 32)
+        F = 18.0 * std::pow(dc, 1.5);
+    else if (big)
+        F = 25.0 * std::pow(dc, 1.5);
+    if (r) {
+        r->k3 = k3;
+        r->k1 = k1;
+        r->k2 = k2;
+        r->a3t = a3t;
+    }
+    const double v = k1 * k3 * F;
+    return std::isfinite(v) && v > 0.0 ? v : 0.0;
+}
+
+}  // namespace
+
+double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
+                                   EC5_Connection_Result *r)
+{
+    const double t1_req = std::max(24.0, 3.0 * hc), t2_req = std::max(24.0, 5.0 * hc);
+    const double k1 = t1 < t1_req || t2 < t2_req ? std::min({1.0, t1 / t1_req, t2 / t2_req}) : 1.0;
+    if (r) {
+        Raise(r->t1_req, t1_req);
+        Raise(r->t2_req, t2_req);
+    }
+    return Toothed(type, dc, d, k1, rho, r);
+}
+
+double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
+                                             EC5_Connection_Result *r)
+{
+    const double t_req = std::max(24.0, 5.0 * hc);
+    const double k1 = std::min(1.0, t / t_req);
+    if (r && r->t2_req > t_req)
+        r->t2_req = t_req;
+    return Toothed(type, dc, d, k1, rho, r);
+}
+
+double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,
+                                     int thread, double alpha_rad, double fu, int mat, int grade, double rho,
+                                     const double *user, int, EC5_Connection_Result *r)
+{
+    if (!Finite_Positive(d) || !Finite_Positive(t) || !std::isfinite(alpha_rad) || !Finite_Positive(rho)) {
+        if (r)
+            r->code = 162;
+        return 0.0;
+    }
+    double t_req = 24.0;
+    // The member's grade and user formula are those the thickness rule reads (member 1's places).
+    if (!(type >= 25 && type <= 28))
+        t_req = Calc_Required_Thickness_Steel(type, predrilled, steel_kind, d, fitted, thread, alpha_rad, fu, t, rho,
+                                              mat, grade, grade, user, user);
+    const double My = Plate_My(type, d, steel_kind, thread, fu);
+    double k90 = k90_of(mat, d);
+    if (d <= 8.0 && (!EC5_NAD_Parameters || type == 29))
+        k90 = 1.0;
+    const double fh0 = 0.082 * (1.0 - 0.01 * d) * rho;
+    const double s = std::sin(alpha_rad), c = std::cos(alpha_rad);
+    const double den = k90 * s * s + c * c;
+    const double fh = den > 1e-9 ? fh0 / den : 0.0;
+    const double eta = t_req > t ? t / t_req : 1.0;
+    if (r) {
+        r->fu_k_used = fu;
+        r->My_k = My;
+        r->eta = eta;
+        r->k90 = k90;
+        r->fh0 = fh0;
+        r->fh1 = r->fh2 = fh;
+        if (std::isfinite(t_req)) {
+            Raise(r->t1_req, t_req);
+            Raise(r->t2_req, t_req);
+        }
+        if (!(fh > 0.001))
+            r->code = 158;
+    }
+    const double F = 2.0 * eta * std::sqrt(My * fh * d);
+    return std::isfinite(F) && F > 0.0 ? F : 0.0;
+}
+
+double Calc_Plate_Pin_Capacity(int type, int shear_planes, double d, double d_plate, double t2, int predrilled,
+                               int steel_kind, int fitted, int thread, double t_plate, double alpha_rad, double fu,
+                               int plate_mat, int mat2, int, int grade2, double rho2, EC5_Connection_Result *r)
+{
+    double ratio = 0.0;
+    const int cls = Classify_Plate_Thickness(type, plate_mat, d_plate, t_plate, &ratio);
+    double F;
+    if (cls == 2) {
+        F = Calc_Thick_Plate_Pin_Capacity(type, d, t2, predrilled, steel_kind, fitted, thread, alpha_rad, fu, mat2,
+                                          grade2, rho2, nullptr, 0, r);
+    } else {
+        const double thin = Calc_Thin_Plate_Capacity(type, shear_planes, predrilled, d, t2, steel_kind, fitted, thread,
+                                                     alpha_rad, fu, mat2, grade2, rho2, r);
+        if (cls == 0) {
+            F = thin;
+        } else {
+            const double thick = Calc_Thick_Plate_Pin_Capacity(type, d, t2, predrilled, steel_kind, fitted, thread,
+                                                               alpha_rad, fu, mat2, grade2, rho2, nullptr, 0, r);
+            F = (1.0 - ratio) * thin + ratio * thick;
+        }
+    }
+    if (r) {
+        r->plate_class = cls;
+        r->Fv_Rk = F;
+        r->plate_ratio = ratio;
+    }
+    return F;
+}
+
+double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, double axis_angle, double t2,
+                                int predrilled, int steel_kind, double t_plate, double alpha2_rad, double fu,
+                                int plate_mat, int mat2, int grade1, int grade2, double rho2,
+                                EC5_Connection_Result *r)
+{
+    double ratio = 0.0;
+    const int cls = Classify_Plate_Thickness(type, plate_mat, d, t_plate, &ratio);
+    const double rr = cls == 2 ? 1.0 : ratio;
+    const double My = Plate_My(type, d, steel_kind, 0, fu);
+    const double k_plate = 1.0 - rr + 1.4 * rr;
+    double eta = 1.0;
+    Calc_Lateral_Capacity(type, 600.0, shear_planes, d, l, axis_angle, predrilled, steel_kind, 0, 0, t_plate, t2, 0.0,
+                          rho2, 12, mat2, grade1, grade2, nullptr, nullptr, nullptr, nullptr, &eta, nullptr, nullptr);
+    double fh = 0.0;
+    const int code = Calc_Embedding_Strength_One(&fh, d, type, predrilled, alpha2_rad, t2, rho2, mat2, grade2, nullptr);
+    double F = My > 0.0 && fh > 0.001 ? eta * k_plate * std::sqrt(2.0 * My * fh * d) : 0.0;
+    if (!std::isfinite(F))
+        F = 0.0;
+    if (r) {
+        r->plate_class = cls;
+        r->fu_k_used = fu;
+        r->My_k = My;
+        r->eta = eta;
+        r->k_plate = k_plate;
+        r->fh2 = fh;
+        r->Fv_Rk = F;
+        r->plate_ratio = rr;
+        r->t2_req = 9.0 * d * (1.0 - rr) + 10.0 * d * rr;
+        if (!(fh > 0.001))
+            r->code = code ? (code == 158 ? 159 : code) : 159;
+    }
+    return F;
+}
+
+double Calc_beta_c(unsigned mat) { return mat == 0 || mat == 1 ? 0.2 : 0.1; }
+double Calc_lambda_rel(double lambda, double f, double E) { return lambda / 3.14159265359 * std::sqrt(f / E); }
+double Calc_k_Buckling(double beta_c, double lr) { return 0.5 * (1.0 + beta_c * (lr - 0.3) + lr * lr); }
+double Calc_kc_from_k(double k, double lr) { return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr))); }
+double Calc_Sqrt_Ratio(double a, double b) { return std::fabs(b) > 1e-17 ? std::sqrt(a / b) : 0.0; }
+double Calc_Scaled_Root(double a, double b, double c, double d) { return a * std::sqrt(b * c) / d; }
+double Calc_Nail_Min_Thickness_Split(double d, double rho) { return std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0); }
+double Calc_Nail_Min_Thickness(double d, double rho) { return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0); }

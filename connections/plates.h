@@ -1,0 +1,51 @@
+#pragma once
+// Characteristic capacities of ring, shear-plate and toothed-plate connectors (EN 1995-1-1 8.9,
+// 8.10) and of dowel-type fasteners beside steel or aluminium plates by the simplified method,
+// with a few member-stability terms of the same block. The routines write their intermediate
+// values into the result record when it is not null. Lengths mm, densities kg/m^3, angles
+// degrees unless marked [rad], forces N.
+
+#include "connections/result.h"
+
+// Plate thickness class: 0 thin (t <= d/2), 1 in between, 2 thick (t >= d); aluminium plates
+// (Materialtyp 16) compare with the cube root of 3 times d. *ratio (may be null) the
+// interpolation ratio 2t/(f d) - 1 in between, 0 thin, 1 thick, -1 Simpson fasteners.
+int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double *ratio);
+
+// Ring (A1) and shear-plate (B1) connectors, two-sided (8.61)-(8.65): k1 k3 F0 k_alpha.
+double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
+                               EC5_Connection_Result *r);
+// One-sided (a connector beside a steel plate or a shear plate in one member): k1 = min(1, t / max(24, 5 he)).
+double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int unused_1, int unused_2, double t,
+                                         double rho, EC5_Connection_Result *r);
+// Toothed plates C1, C2, C5 (18 dc^1.5) and C10, C11 (25 dc^1.5), (8.72)-(8.75); k2 recorded only.
+double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
+                                   EC5_Connection_Result *r);
+double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
+                                             EC5_Connection_Result *r);
+
+// A fastener in a timber member beside a thick steel plate: 2 eta sqrt(M_y f_h d).
+double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,
+                                     int thread, double alpha_rad, double fu, int mat, int grade, double rho,
+                                     const double *user, int mode, EC5_Connection_Result *r);
+// Dowels and bolts through a plate as member 1: thin, thick or interpolated.
+double Calc_Plate_Pin_Capacity(int type, int shear_planes, double d, double d_plate, double t2, int predrilled,
+                               int steel_kind, int fitted, int thread, double t_plate, double alpha_rad, double fu,
+                               int plate_mat, int mat2, int unused, int grade2, double rho2,
+                               EC5_Connection_Result *r);
+// Nails and screws through a plate as member 1, simplified: eta k_plate sqrt(2 M_y f_h d).
+double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, double axis_angle, double t2,
+                                int predrilled, int steel_kind, double t_plate, double alpha2_rad, double fu,
+                                int plate_mat, int mat2, int grade1, int grade2, double rho2,
+                                EC5_Connection_Result *r);
+
+// Member stability and small terms.
+double Calc_beta_c(unsigned mat);
+double Calc_lambda_rel(double lambda, double f, double E);
+double Calc_k_Buckling(double beta_c, double lambda_rel);
+double Calc_kc_from_k(double k, double lambda_rel);
+double Calc_Sqrt_Ratio(double a, double b);
+double Calc_Scaled_Root(double a, double b, double c, double d);
+double Calc_Nail_Min_Thickness_Split(double d, double rho);
+double Calc_Nail_Min_Thickness(double d, double rho);
+double Calc_Connector_k_alpha(double dc, double alpha);

@@ -1,0 +1,237 @@
+// Design tables and member formulas.
+
+#include "connections/tables.h"
+
+#include "materials/holzfestigkeiten.h"
+#include "materials/holzgueten.h"
+#include "nad/nadec5.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Plate(int m) { return m == 12 || m == 16; }
+bool Special_Nail(int t) { return (t >= 16 && t <= 24) || (t >= 34 && t <= 42); }
+bool Positive(double x) { return std::isfinite(x) && x > 0.0; }
+
+}  // namespace
+
+double Calc_Slip_Modulus(int type, int predrilled, double d, int mat1, int grade1, double t1, int mat2, int grade2,
+                         double t2, const double *user_values)
+{
+    double rho1 = 0.0, rho2 = 0.0;
+    if (!Plate(mat1))
+        Mat_Rohdichte(mat1, grade1, t1, &rho1, user_values);
+    if (!Plate(mat2))
+        Mat_Rohdichte(mat2, grade2, t2, &rho2, user_values);
+    double rho = Plate(mat1) ? rho2 : Plate(mat2) ? rho1 : std::sqrt(rho1 * rho2);
+    const bool record = EC5_NAD_Parameters != nullptr;
+    if (record)
+        rho *= 1.2;
+    if (!Positive(rho) || !Positive(d))
+        return 0.0;
+    const double r15 = std::pow(rho, 1.5);
+    double K;
+    if (type == 0 || Special_Nail(type) || type == 45 || type == 46)
+        K = predrilled ? r15 * d / (record ? 23.0 : 20.0) : r15 * std::pow(d, 0.8) / (record ? 30.0 : 25.0);
+    else if (type == 1)
+        K = 2.0 * r15 * std::pow(d, 0.8) / (record ? 80.0 : 60.0);
+    else if ((type >= 2 && type <= 15) || type == 43 || type == 44 || type == 29 || type == 30)
+        K = r15 * d / (record ? 23.0 : 20.0);
+    else if (type == 25 || type == 31)
+        K = (record ? 0.5 : 0.6) * rho * d;
+    else if (type == 26 || type == 27 || type == 32)
+        K = (record ? 0.375 : 0.3) * rho * d;
+    else if (type == 28 || type == 33)
+        K = (record ? 0.5 : 0.45) * rho * d;
+    else
+        K = 0.0;
+    if (Plate(mat1) || Plate(mat2))
+        K *= 2.0;
+    return K;
+}
+
+double Calc_kc90(int mat, double l1, double h, int panel)
+{
+    if (mat == 0 && l1 >= 2.0 * h)
+        return 1.25;
+    if ((mat == 2 || mat == 3) && l1 >= 2.0 * h)
+        return 1.5;
+    if ((mat == 10 || mat == 11) && panel == 0 && h < 45.0)
+        return 1.4;
+    if (mat == 19 && l1 >= 2.0 * h && h < 80.0)
+        return 1.25;
+    return 1.0;
+}
+
+double Calc_kc90_2(int mat, double l1, double h, int panel) { return Calc_kc90(mat, l1, h, panel); }
+
+double Calc_k90(double d, int mat)
+{
+    if (!EC5_NAD_Parameters && d <= 8.0)
+        return 1.0;
+    switch (mat) {
+    case -10: case 0: case 2: case 3: return 0.015 * d + 1.35;
+    case -13: case -12: case -11: case 10: case 11: case 13: case 18: case 19: return 0.015 * d + 1.3;
+    case 1: case 17: return 0.015 * d + 0.9;
+    default: return 0.0;
+    }
+}
+
+double Calc_fh0_Bolt(double d, double rho) { return 0.082 * (1.0 - 0.01 * d) * rho; }
+
+double Calc_k_cr(int mat, double fv)
+{
+    const NAD_EC5_Parameters *p = EC5_NAD_Parameters;
+    if (!p)
+        return 1.0;
+    if (p->kcr_rule == 1)
+        return mat < 4 || mat == -10 ? p->kcr_solid_glulam : p->kcr_other;
+    if (!Positive(fv))
+        return mat == 1 ? 0.67 : 1.0;
+    if (mat == 2 || mat == 3)
+        return 2.5 / fv;
+    if (mat == 0)
+        return 2.0 / fv;
+    if (mat == 1)
+        return 0.67;
+    return 1.0;
+}
+
+double Calc_kh_Member(int mat, double h)
+{
+    // EN 1995-1-1 3.2(3), 3.3(3): the depth factor never exceeds 1.3 (solid) and 1.1 (glulam).
+    if ((mat == 0 || mat == 1 || mat == -10) && h > 1.0 && h < 150.1)
+        return std::min(std::pow(150.0 / h, 0.2), 1.3);
+    if ((mat == 2 || mat == 3) && h > 1.0 && h < 600.1)
+        return std::min(std::pow(600.0 / h, 0.1), 1.1);
+    return 1.0;
+}
+
+double Get_Washer_Diameter(double d, int series)
+{
+    // Columns: d < 4.5, 5 <= d < 7, < 9, < 11, <= 13, <= 15, <= 17, 19..<21, 23..25, 29..31.
+    static const double table[4][10] = {
+        {20, 22, 28, 34, 44, 50, 56, 72, 85, 105},
+        {-1, 22, 28, 33, 42, -1, -1, -1, -1, -1},
+        {-1, 22, 25, 30, -1, -1, -1, -1, -1, -1},
+        {-1, 18, 25, 32, 40, -1, -1, -1, -1, -1},
+    };
+    if (series < 0 || series > 3 || !std::isfinite(d))
+        return -1.0;
+    int col;
+    if (d < 4.5)
+        col = d >= 0.1 ? 0 : -1;
+    else if (d < 5.0)
+        col = -1;
+    else if (d < 7.0)
+        col = 1;
+    else if (d < 9.0)
+        col = 2;
+    else if (d < 11.0)
+        col = 3;
+    else if (d <= 13.0)
+        col = 4;
+    else if (d <= 15.0)
+        col = 5;
+    else if (d <= 17.0)
+        col = 6;
+    else if (d >= 19.0 && d < 21.0)
+        col = 7;
+    else if (d >= 23.0 && d <= 25.0)
+        col = 8;
+    else if (d >= 29.0 && d <= 31.0)
+        col = 9;
+    else
+        col = -1;
+    return col < 0 ? -1.0 : table[series][col];
+}
+
+int Material_Group_Code(int mat, double x)
+{
+    const bool small = x > -1.0 && x < 1.0;
+    if (mat == -11 || (mat >= 7 && mat <= 11) || mat == 18 || mat == 19)
+        return 5;
+    if ((mat >= 0 && mat <= 3) || mat == 17)
+        return small ? 6 : 7;
+    if (mat >= 4 && mat <= 6)
+        return small ? 2 : 3;
+    return -1;
+}
+
+double Calc_Linear_25_30(int kind, double a, double b) { return kind == 0 ? 25.0 * a * b : kind == 1 ? 30.0 * a * b : 0.0; }
+double Calc_Connector_Min_Side_Thickness(double he) { return std::max(24.0, 3.0 * he); }
+double Calc_Connector_Min_Middle_Thickness(double he) { return std::max(24.0, 5.0 * he); }
+
+namespace {
+
+double Resistance(double f, double A, double gamma) { return Positive(gamma) ? f / 1000.0 * A / gamma : 0.0; }
+
+double Tension_Share(int type, int predrilled)
+{
+    if (EC5_NAD_Parameters && !EC5_NAD_Parameters->tension_reduction_NA816)
+        return 1.0;
+    const bool weak = type == 1 || type == 29 || (type == 0 && predrilled) ||
+                      ((Special_Nail(type) || type == 45 || type == 46) && predrilled);
+    return weak ? 0.4 : 1.0 / 1.5;
+}
+
+}  // namespace
+
+double Calc_Bending_Resistance(int mat, int grade, int direction, double h, double b, double W, double gamma,
+                               double *k_h)
+{
+    double f = 0.0, k = 1.0;
+    Mat_Festigkeiten(mat, grade, 2, direction, h, b, &f, nullptr, nullptr, nullptr, nullptr, &k);
+    if (k_h)
+        *k_h = k;
+    return Resistance(f, W, gamma);
+}
+
+double Calc_Tension_Resistance(int, int, int mat, int grade, int direction, double h, double b, double A,
+                               double gamma, double *k_h)
+{
+    double f = 0.0, k = 1.0;
+    Mat_Festigkeiten(mat, grade, 2, direction, h, b, nullptr, &f, nullptr, nullptr, nullptr, &k);
+    if (k_h)
+        *k_h = k;
+    return Resistance(f, A, gamma);
+}
+
+double Calc_Compression_Resistance(int mat, int grade, int mode, int, double h, double A, double gamma)
+{
+    double f = 0.0;
+    Mat_Festigkeiten(mat, grade, mode, 6, h, h, nullptr, nullptr, &f, nullptr, nullptr, nullptr);
+    return Resistance(f, A, gamma);
+}
+
+double Calc_Shear_Resistance(int mat, int grade, int direction, double h, double A, double gamma)
+{
+    double f = 0.0;
+    Mat_Festigkeiten(mat, grade, 2, direction, h, h, nullptr, nullptr, nullptr, &f, nullptr, nullptr);
+    if (EC5_NAD_Parameters && (mat == 0 || mat == 2 || mat == 3)) {
+        if (EC5_NAD_Parameters->national_annex == 0)
+            f *= 0.67;
+        else
+            f = mat == 0 ? 4000.0 : 3500.0;
+    }
+    return Resistance(f, A, gamma);
+}
+
+double Calc_Fastener_Tensile_Strength(int type, int predrilled, int mat, int grade, int direction, double h, double b,
+                                      double *k_h)
+{
+    double f = 0.0, k = 1.0;
+    Mat_Festigkeiten(mat, grade, 2, direction, h, b, nullptr, &f, nullptr, nullptr, nullptr, &k);
+    if (k_h)
+        *k_h = k;
+    return f / 1000.0 * Tension_Share(type, predrilled);
+}
+
+double Calc_Fastener_Tensile_Resistance(int type, int predrilled, int mat, int grade, int direction, double h,
+                                        double b, double A, double gamma, double *k_h)
+{
+    const double f = Calc_Fastener_Tensile_Strength(type, predrilled, mat, grade, direction, h, b, k_h);
+    return Positive(gamma) ? f * A / gamma : 0.0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Design tables and member formulas beside the fastener rules: slip modulus, factors by material
+// type, washer sizes, member resistances from the material strengths and minimum connector
+// thicknesses. Stateless; lengths mm, densities kg/m^3; material strengths as the material
+// module gives them (kN/m^2), resistances in kN where a strength is multiplied by an area in m^2
+// and in N when the area is in mm^2 (strength / 1000 x A).
+
+// K_ser [N/mm] of one fastener per shear plane (EN 1995-1-1 Table 7.1; older rules without an
+// annex record). d: the fastener diameter, for connectors d_c. 0 for an unknown type or a density
+// that is not a positive number.
+double Calc_Slip_Modulus(int type, int predrilled, double d, int mat1, int grade1, double t1, int mat2, int grade2,
+                         double t2, const double *user_values);
+// k_c,90 (EN 1995-1-1 6.1.5).
+double Calc_kc90(int mat, double l1, double h, int panel);
+double Calc_kc90_2(int mat, double l1, double h, int panel);
+// 0.015 d + 1.35 / 1.30 / 0.90 by material type; 1 for d <= 8 without an annex record.
+double Calc_k90(double d, int mat);
+double Calc_fh0_Bolt(double d, double rho);
+double Calc_k_cr(int mat, double fv);
+// Depth factor of solid timber (min((150/h)^0.2, 1.3)) and glulam (min((600/h)^0.1, 1.1)).
+double Calc_kh_Member(int mat, double h);
+// Outer washer diameter of a bolt d by series 0..3; -1 where the series has none.
+double Get_Washer_Diameter(double d, int series);
+int Material_Group_Code(int mat, double x);
+double Calc_Linear_25_30(int kind, double a, double b);
+double Calc_Connector_Min_Side_Thickness(double he);
+double Calc_Connector_Min_Middle_Thickness(double he);
+
+// Member resistances: strength / 1000 x area / gamma (strength of service class 2). The size
+// factor of the material goes to *k_h (may be null). A gamma that is not positive gives 0.
+double Calc_Bending_Resistance(int mat, int grade, int direction, double h, double b, double W, double gamma,
+                               double *k_h);
+double Calc_Tension_Resistance(int unused_1, int unused_2, int mat, int grade, int direction, double h, double b,
+                               double A, double gamma, double *k_h);
+double Calc_Compression_Resistance(int mat, int grade, int mode, int unused, double h, double A, double gamma);
+double Calc_Shear_Resistance(int mat, int grade, int direction, double h, double A, double gamma);
+double Calc_Fastener_Tensile_Strength(int type, int predrilled, int mat, int grade, int direction, double h, double b,
+                                      double *k_h);
+double Calc_Fastener_Tensile_Resistance(int type, int predrilled, int mat, int grade, int direction, double h,
+                                        double b, double A, double gamma, double *k_h);

@@ -1,0 +1,170 @@
+// Connector capacities against EN 1995-1-1 8.9 ((8.61)-(8.66), rings and shear plates) and 8.10
+// ((8.72)-(8.75), toothed plates) written out here; pins beside steel plates by the simplified
+// method; slip moduli after Table 7.1 and the depth factors of 3.2 and 3.3.
+
+#include "connection_fixture.h"
+#include "connections/plates.h"
+#include "connections/tables.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double PI = 3.14159265359;
+
+class Connector_Plate : public Connection_Test {
+protected:
+    EC5_Connection_Result Fresh()
+    {
+        EC5_Connection_Result r;
+        std::memset(&r, 0, sizeof r);
+        return r;
+    }
+};
+
+// (8.61)-(8.66): F = k1 k2 k3 k4 min(35 dc^1.5, 31.5 dc he) / (k90 sin^2 + cos^2), k1 from the
+// member thicknesses (t1 >= 3 he, t2 >= 5 he), k3 = min(1.75, rho/350), k2 = k4 = 1 here.
+double EN_Ring(double dc, double he, double alpha_deg, double t1, double t2, double rho)
+{
+    const double k1 = std::min({1.0, t1 / (3 * he), t2 / (5 * he)});
+    const double k3 = std::min(1.75, rho / 350);
+    const double a = alpha_deg * PI / 180, k90 = 1.3 + 0.001 * dc;
+    return k1 * k3 * std::min(35 * std::pow(dc, 1.5), 31.5 * dc * he) /
+           (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+}
+
+TEST_F(Connector_Plate, RingConnectorsFollowEquations8_61To8_66)
+{
+    // The worked number: dc 65, he 15, t1 40, t2 80, rho 350: F0 = 35 x 65^1.5 = 18341.7,
+    // k1 = 40/45, 16303.7 N.
+    EC5_Connection_Result r = Fresh();
+    EXPECT_NEAR(Calc_Connector_Capacity(65, 15, 0, 40, 80, 350, &r), 16303.7, 0.05);
+    EXPECT_NEAR(r.k1, 40.0 / 45.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.t1_req, 45);
+    EXPECT_DOUBLE_EQ(r.t2_req, 75);
+    // Grid of thicknesses (above 24 mm, where the minimum of 24 mm does not decide), angles and
+    // densities.
+    for (double dc : {65.0, 95.0, 128.0})
+        for (double alpha : {0.0, 30.0, 90.0})
+            for (double rho : {300.0, 350.0, 500.0, 700.0})
+                for (double t1 : {30.0, 60.0})
+                    EXPECT_NEAR(Calc_Connector_Capacity(dc, 15, alpha, t1, 100, rho, nullptr),
+                                EN_Ring(dc, 15, alpha, t1, 100, rho), 1e-9 * EN_Ring(dc, 15, alpha, t1, 100, rho))
+                        << dc << " " << alpha << " " << rho << " " << t1;
+}
+
+// One-sided: the member thickness is compared in mm with max(24, 5 he) (the original compared it
+// with a tenth of that, so k1 was 1 for every real member).
+TEST_F(Connector_Plate, OneSidedConnectorComparesThicknessesInMillimetres)
+{
+    EC5_Connection_Result r = Fresh();
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(100, 4, 0, 0, 0, 1, 350, &r), 12600.0 / 24.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.t2_req, 24);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 60, 350, &r), 35 * std::pow(65.0, 1.5) * 60 / 75, 1e-9);
+    EXPECT_DOUBLE_EQ(r.t2_req, 75);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 80, 350, &r), 35 * std::pow(65.0, 1.5), 1e-9);
+}
+
+// (8.72)-(8.74): F = 18 (C1..C9) or 25 (C10, C11) k1 k3 dc^1.5, k1 from t1 >= 3 hc, t2 >= 5 hc,
+// k3 = min(1.5, rho/350); k2 (loaded end distance) is recorded, not applied.
+TEST_F(Connector_Plate, ToothedPlatesFollowEquations8_72To8_74)
+{
+    Use(ANNEX_FLAG0);
+    struct Case {
+        int type;
+        double c;
+    };
+    for (Case k : {Case{26, 18}, Case{27, 18}, Case{32, 18}, Case{28, 25}, Case{33, 25}})
+        for (double rho : {350.0, 420.0, 600.0})
+            for (double t1 : {30.0, 60.0}) {
+                const double dc = 62, hc = 12, t2 = 50;
+                const double k1 = std::min({1.0, t1 / (3 * hc), t2 / (5 * hc)});
+                const double expect = k.c * k1 * std::min(1.5, rho / 350) * std::pow(dc, 1.5);
+                EC5_Connection_Result r = Fresh();
+                EXPECT_NEAR(Calc_Toothed_Plate_Capacity(k.type, dc, 12, hc, t1, t2, rho, &r), expect, 1e-9 * expect);
+            }
+    EXPECT_EQ(Calc_Toothed_Plate_Capacity(30, 62, 12, 12, 40, 80, 350, nullptr), 0.0);
+}
+
+TEST_F(Connector_Plate, PlateThicknessClasses)
+{
+    double x = -5;
+    EXPECT_EQ(Classify_Plate_Thickness(0, 12, 4, 1, &x), 0);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(Classify_Plate_Thickness(0, 12, 4, 3, &x), 1);
+    EXPECT_DOUBLE_EQ(x, 0.5);
+    EXPECT_EQ(Classify_Plate_Thickness(0, 12, 4, 5, &x), 2);
+    // Aluminium compares with cube root of 3 times d: t 4, d 4 is in between (x = 0.387).
+    EXPECT_EQ(Classify_Plate_Thickness(0, 16, 4, 4, &x), 1);
+    EXPECT_NEAR(x, 2 * 4 / (std::cbrt(3.0) * 4) - 1, 1e-12);
+    EXPECT_EQ(Classify_Plate_Thickness(0, 16, 4, 2.5, &x), 0);
+    EXPECT_EQ(Classify_Plate_Thickness(22, 12, 6, 2, &x), 2);
+    EXPECT_EQ(Classify_Plate_Thickness(22, 16, 6, 2.5, &x), 0);
+    EXPECT_EQ(Classify_Plate_Thickness(45, 12, 6, 0.1, &x), 2);
+}
+
+// A bolt d 12 beside a thick steel plate by the simplified method, older rules:
+// 2 sqrt(M_y f_h d) with M_y = 0.3 x 400 x 12^2.6, f_h = 0.082 (1 - 0.12) 350 = 25.256.
+TEST_F(Connector_Plate, BoltBesideThickPlate)
+{
+    EC5_Connection_Result r = Fresh();
+    const double F = Calc_Thick_Plate_Pin_Capacity(30, 12, 100, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, &r);
+    EXPECT_NEAR(F, 9645.6, 0.05);
+    EXPECT_NEAR(r.My_k, 76745.4, 0.05);
+    EXPECT_NEAR(r.fh1, 25.256, 1e-9);
+    r = Fresh();
+    const double G = Calc_Thick_Plate_Pin_Capacity(30, 12, 30, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, &r);
+    EXPECT_NEAR(r.t1_req, 73.62, 0.005);
+    EXPECT_NEAR(G, 3930.6, 0.1);
+}
+
+// EN 1995-1-1 Table 7.1 with rho_m; the older rules with rho_k and other divisors.
+TEST_F(Connector_Plate, SlipModuliAfterTable7_1)
+{
+    EC5_Connection c = Nail_Connection();
+    const double *u = c.user_values;
+    Use(NO_ANNEX);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, -999, 60, 0, -999, 80, u), std::pow(350.0, 1.5) * std::pow(4.0, 0.8) / 25,
+                1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, -999, 60, 0, -999, 80, u), 794, 0.5);
+    Use(ANNEX_FLAG0);
+    const double rho_m = 1.2 * 350;
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, -999, 60, 0, -999, 80, u), 870, 0.5);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 1, 4, 0, -999, 60, 0, -999, 80, u), std::pow(rho_m, 1.5) * 4 / 23, 1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(30, 0, 12, 0, -999, 60, 0, -999, 80, u), std::pow(rho_m, 1.5) * 12 / 23, 1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(25, 0, 65, 0, -999, 60, 0, -999, 80, u), rho_m * 65 / 2, 1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(26, 0, 62, 0, -999, 60, 0, -999, 80, u), 1.5 * rho_m * 62 / 4, 1e-9);
+    // A steel plate doubles the value and takes the density of the timber member (7.1(3)).
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, -999, 60, 12, 0, 5, u), 2 * std::pow(rho_m, 1.5) * std::pow(4.0, 0.8) / 30, 1e-9);
+    EXPECT_EQ(Calc_Slip_Modulus(99, 0, 4, 0, -999, 60, 0, -999, 80, u), 0.0);
+}
+
+// Depth factors never exceed 1.3 (solid timber, 3.2(3)) and 1.1 (glulam, 3.3(3)).
+TEST_F(Connector_Plate, DepthFactorsAreCapped)
+{
+    EXPECT_NEAR(Calc_kh_Member(0, 100), std::pow(1.5, 0.2), 1e-12);
+    EXPECT_EQ(Calc_kh_Member(0, 200), 1.0);
+    EXPECT_EQ(Calc_kh_Member(0, 20), 1.3);
+    EXPECT_NEAR(Calc_kh_Member(2, 500), std::pow(1.2, 0.1), 1e-12);
+    EXPECT_EQ(Calc_kh_Member(2, 100), 1.1);
+}
+
+TEST_F(Connector_Plate, TablesOfFactorsAndWashers)
+{
+    EXPECT_EQ(Calc_kc90(2, 80, 40, 0), 1.5);
+    EXPECT_EQ(Calc_kc90(10, 80, 40, 1), 1.0);
+    EXPECT_EQ(Calc_kc90(0, 80, 40, 0), 1.25);
+    Use(ANNEX_FLAG0);
+    EXPECT_NEAR(Calc_k90(12, 1), 1.08, 1e-12);
+    Use(NO_ANNEX);
+    EXPECT_EQ(Calc_k90(6, 0), 1.0);
+    EXPECT_EQ(Get_Washer_Diameter(18, 0), -1);
+    EXPECT_EQ(Get_Washer_Diameter(12, 2), -1);
+    EXPECT_EQ(Get_Washer_Diameter(4.7, 0), -1);
+    EXPECT_EQ(Get_Washer_Diameter(12, 0), 44);
+    EXPECT_EQ(Get_Washer_Diameter(5, 3), 18);
+    EXPECT_EQ(Get_Washer_Diameter(12, 7), -1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The simplified joint routines and the member design factors: EN 1995-1-1 (3.2), (6.25)-(6.29),
+// (6.31)/(6.32), (6.34), (8.31)-(8.33) written out here, and the routines' own rules where the
+// older national method has no public equation.
+
+#include "connection_fixture.h"
+#include "connections/member_factors.h"
+#include "connections/simplified.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double PI = 3.14159265359;
+
+class Simplified : public Connection_Test {
+protected:
+    EC5_Connection_Result Fresh()
+    {
+        EC5_Connection_Result r;
+        std::memset(&r, 0, sizeof r);
+        return r;
+    }
+};
+
+// A dowel d 12 in two thick softwood members, member 2 loaded across the grain: the ductile
+// mode with kappa = sqrt(2 beta / (1 + beta)), embedding at the hole d + 1 (8.31)-(8.33).
+TEST_F(Simplified, DowelCapacityWithUnequalEmbedding)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection_Result r = Fresh();
+    const double F = Calc_Dowel_Capacity(1, 12, 0, 0, 0, 200, 200, 350, 350, 0, 0, 5, 5, 360, 0, PI / 2, nullptr,
+                                         nullptr, &r);
+    const double fh1 = 0.082 * (1 - 0.13) * 350, k90 = 1.35 + 0.015 * 13, fh2 = fh1 / k90;
+    const double b = fh2 / fh1, My = 0.3 * 360 * std::pow(12.0, 2.6);
+    EXPECT_DOUBLE_EQ(r.eta, 1.0);
+    EXPECT_NEAR(F, std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * My * fh1 * 12), 1e-9);
+    // A member 1 of 0.8 t1,req gives eta 0.8.
+    const double t1_req = r.t1_req;
+    r = Fresh();
+    const double G = Calc_Dowel_Capacity(1, 12, 0, 0, 0, 0.8 * t1_req, 200, 350, 350, 0, 0, 5, 5, 360, 0, PI / 2,
+                                         nullptr, nullptr, &r);
+    EXPECT_NEAR(r.eta, 0.8, 1e-12);
+    EXPECT_NEAR(G, 0.8 * F, 1e-9);
+}
+
+TEST_F(Simplified, StaplePanelAndThinPlateRules)
+{
+    Use(ANNEX_FLAG0);
+    EC5_Connection c = Nail_Connection();
+    const double *u = c.user_values_2;
+    // Staples: glulam beside hardwood 2 eta kappa R0; gypsum fibreboard as member 1: 0.
+    EC5_Connection_Result r = Fresh();
+    const double S = Calc_Staple_Capacity(1, 1.8, 60, 800, 0, 30, 40, 400, 600, 2, 1, 0, 0, u, u, &r);
+    const double R0 = std::sqrt(2 * r.My_k * r.fh1 * 1.8), b = r.fh2 / r.fh1;
+    EXPECT_NEAR(S, 2 * r.eta * std::sqrt(2 * b / (1 + b)) * R0, 1e-9);
+    EXPECT_EQ(Calc_Staple_Capacity(1, 1.8, 60, 800, 0, 30, 40, 1000, 350, 9, 0, 0, 0, u, u, &r), 0.0);
+    // Plywood of grade 4 as member 1: 0.8 beside softwood, 0 beside LVL of fixed strength.
+    r = Fresh();
+    Calc_Panel_Fastener_Capacity(1, 3, 60, 600, 0, 0, 0, 15, 45, 450, 350, 0, 0, 6, 0, 4, 0, u, u, &r);
+    EXPECT_DOUBLE_EQ(r.k_panel, 0.8);
+    r = Fresh();
+    EXPECT_EQ(Calc_Panel_Fastener_Capacity(1, 3, 60, 600, 0, 0, 0, 15, 45, 450, 480, 0, 0, 6, 10, 4, 0, u, u, &r), 0.0);
+    EXPECT_DOUBLE_EQ(r.k_panel, 0.0);
+    // Beside a thin plate a dowel of 8 mm has k90 = 1 in every regime, a bolt of 8 mm the class
+    // value with a record.
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0}) {
+        Use(regime);
+        r = Fresh();
+        Calc_Thin_Plate_Capacity(29, 1, 0, 8, 80, 0, 0, 0, PI / 2, 360, 0, 5, 350, &r);
+        EXPECT_DOUBLE_EQ(r.k90, 1.0) << Regime_Name(regime);
+    }
+    r = Fresh();
+    Calc_Thin_Plate_Capacity(30, 1, 0, 8, 80, 0, 0, 0, PI / 2, 360, 0, 5, 350, &r);
+    EXPECT_NEAR(r.k90, 1.35 + 0.015 * 8, 1e-12);
+    // A member without embedding strength gives 0 and its code, never a NaN.
+    r = Fresh();
+    EXPECT_EQ(Calc_Nail_Capacity(1, 4, 100, 600, 0, 0, 60, 80, 350, 350, 0, 0, 0, 99, 5, 5, u, u, &r), 0.0);
+    EXPECT_EQ(r.code, 159);
+}
+
+TEST_F(Simplified, ModeFactorsAndBoardValues)
+{
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(6, 2), 1.0);
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(1, 1), 1.3);
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(28, 0), 1.2);
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(29, 0), 1.1);
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(30, 0), -1.0);
+    Use(ANNEX_FLAG0);
+    EXPECT_DOUBLE_EQ(Get_GammaM_of_Mode(1, 1), record_.gamma_M_connections);
+    EXPECT_EQ(Gypsum_Board_Value(1.1, 4), 800.0);
+    EXPECT_EQ(Gypsum_Board_Value(1.25, 5), 950.0);
+    EXPECT_EQ(Gypsum_Board_Value(1.3, 5), 680.0);
+    EXPECT_EQ(Gypsum_Board_Value(1.7, 5), 0.0);
+}
+
+// EN 1995-1-1 (3.2): glulam k_h = min((600/h)^0.1, 1.1); the older rules 0.14.
+TEST_F(Simplified, DepthFactorOfGlulamByRegime)
+{
+    Use(ANNEX_FLAG0);
+    EXPECT_NEAR(Calc_kh_Glulam(400), std::pow(1.5, 0.1), 1e-12);
+    EXPECT_EQ(Calc_kh_Glulam(100), 1.1);
+    EXPECT_EQ(Calc_kh_Glulam(800), 1.0);
+    Use(NO_ANNEX);
+    EXPECT_NEAR(Calc_kh_Glulam(400), std::pow(1.5, 0.14), 1e-12);
+    // Solid softwood C24 (rho_k 350) of depth 100: (150/100)^0.2 = 1.084 (3.1).
+    EXPECT_NEAR(Calc_kh_Material(0, 5, 100), std::pow(1.5, 0.2), 1e-12);
+    EXPECT_EQ(Calc_kh_Material(0, 5, 150), 1.0);
+}
+
+// (6.25)-(6.29): i = h / sqrt(12), lambda_rel = lambda / pi sqrt(f_c0k / E_0,05).
+TEST_F(Simplified, BucklingFactorAfterEquations6_25To6_29)
+{
+    double i, lambda, lr, k;
+    EXPECT_DOUBLE_EQ(Calc_kc(1, 1, 0.2, 0, 100, nullptr, nullptr, nullptr, nullptr), 1.0);
+    const double E = 7400, f = 21, l = 3000, h = 100;
+    const double lr_en = l / (h / std::sqrt(12.0)) / PI * std::sqrt(f / E);
+    const double k_en = 0.5 * (1 + 0.2 * (lr_en - 0.3) + lr_en * lr_en);
+    const double kc_en = 1 / (k_en + std::sqrt(k_en * k_en - lr_en * lr_en));
+    EXPECT_NEAR(Calc_kc(E, f, 0.2, l, h, &i, &lambda, &lr, &k), kc_en, 3e-3 * kc_en);  // the routine takes i = 0.289 h
+    EXPECT_NEAR(lr, lr_en, 2e-3 * lr_en);
+    // lambda_rel 0.3 with beta_c 0.2: k = 0.545 and k_c capped at 1.
+    const double l03 = 0.3 * PI / std::sqrt(f / E) * 0.289 * h;
+    Calc_kc(E, f, 0.2, l03, h, nullptr, nullptr, &lr, &k);
+    EXPECT_NEAR(k, 0.545, 1e-9);
+}
+
+// (6.31), (6.32), (6.34): for a slender rectangle with G = E/16 the critical stress tends to
+// 0.78 b^2 E / (h l_ef); k_crit = 1.56 - 0.75 lambda_rel,m in the middle range.
+TEST_F(Simplified, LateralTorsionalBucklingOfARectangle)
+{
+    const double b = 0.02, h = 20.0, E = 11000e3, G = E / 16, l = 4.0, fm = 24e3;  // cm, kN/m^2, m
+    const double sigma_en = 0.78 * (b / 100) * (b / 100) * E / ((h / 100) * l);
+    const double lr = std::sqrt(fm / sigma_en);
+    ASSERT_GT(lr, 1.4);
+    EXPECT_NEAR(Calc_kcrit_Rectangle(0, b, h, l, fm, E, G), 1 / (lr * lr), 0.01 / (lr * lr));
+    // A stocky beam keeps 1; the middle range follows (6.34).
+    EXPECT_EQ(Calc_kcrit_Rectangle(0, 10, 20, 1.0, fm, E, G), 1.0);
+    const double bm = 8, hm = 32, lm = 6.0;  // h/b = 4: beta = 0.281
+    const double It = 0.281 * (hm / 100) * std::pow(bm / 100, 3), Iz = (hm / 100) * std::pow(bm / 100, 3) / 12;
+    const double sig = PI * std::sqrt(E * Iz * G * It) / (lm * (bm / 100) * std::pow(hm / 100, 2) / 6);
+    const double lrm = std::sqrt(fm / sig);
+    ASSERT_GT(lrm, 0.75);
+    ASSERT_LT(lrm, 1.4);
+    EXPECT_NEAR(Calc_kcrit_Rectangle(0, bm, hm, lm, fm, E, G), 1.56 - 0.75 * lrm, 1e-9);
+    EXPECT_EQ(Calc_kcrit_Rectangle(0, 0, 20, 1.0, fm, E, G), 0.0);
+}
+
+TEST_F(Simplified, SectionStripsAndHoleAreas)
+{
+    double I = 0, zs = 0, S = 0, A = 0;
+    // The width argument is the strip's area per unit weight (here 1 x 10).
+    Add_Section_Strip(&I, &zs, &S, &A, 0, 10, 10, 2);
+    EXPECT_NEAR(I, 1000.0 / 12, 1e-9);
+    Add_Section_Strip(&I, &zs, &S, &A, 10, 20, 10, 2);
+    EXPECT_NEAR(A, 20, 1e-12);
+    EXPECT_NEAR(zs, 10, 1e-12);
+    EXPECT_NEAR(I, 8000.0 / 12, 1e-9);
+    EXPECT_EQ(Calc_Hole_Area(0, 4, 0, 0, 0, 0, 100), 0.0);
+    EXPECT_EQ(Calc_Hole_Area(30, 16, 0, 0, 0, 0, 100), 1700.0);
+    EXPECT_EQ(Calc_Hole_Area(30, 16, 0, 0, 0, 1, 100), 1600.0);
+    Use(NO_ANNEX);
+    EXPECT_NEAR(Calc_Hole_Area(0, 4, 0, 0, 1, 0, 100), 0.9 * 4 * 100, 1e-12);
+}
+
+}  // namespace
