@@ -4,11 +4,21 @@
 #include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/oliview/olv_text.h"
 
 namespace {
+
+// An integer field of the file; values beyond the int range (or NaN) are held at harmless ends.
+int file_int(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return int(std::clamp(x, -1e9, 1e9));
+}
+
 
 // Characters per line of the text width in the paragraph styles 0..10; the font size of a
 // style follows from it (an average sans-serif character is about 0.55 em wide).
@@ -406,7 +416,7 @@ private:
                     bad(r);
                     break;
                 }
-                int code = (r.code == 9 || r.code == 10) ? int(v(r, 4)) : 224 + 1;
+                int code = (r.code == 9 || r.code == 10) ? file_int(v(r, 4)) : 224 + 1;
                 double angle = (r.code == 3 || r.code == 10) ? st.angle : 0;
                 int a = code - 200;
                 if (a >= 256) {
@@ -440,7 +450,7 @@ private:
                 st.width = qBound(0.0, v(r, 0), 0.5);
                 break;
             case 7: {
-                StyleFont sf = style_font(int(v(r, 0)));
+                StyleFont sf = style_font(file_int(v(r, 0)));
                 st.em = sf.em;
                 st.bold = sf.bold;
                 break;
@@ -510,8 +520,8 @@ private:
             }
             case 50:
             case 51: {
-                QColor c(qBound(0, int(v(r, 0)), 255), qBound(0, int(v(r, 1)), 255),
-                         qBound(0, int(v(r, 2)), 255));
+                QColor c(qBound(0, file_int(v(r, 0)), 255), qBound(0, file_int(v(r, 1)), 255),
+                         qBound(0, file_int(v(r, 2)), 255));
                 (r.code == 50 ? st.fill : st.line) = c;
                 break;
             }
@@ -542,7 +552,7 @@ private:
     void picture(const OlvRecord &r, FX X, FY Y)
     {
         auto v = [&](size_t k) { return k < r.v.size() ? r.v[k] : 0.0; };
-        int flags = int(v(0));
+        int flags = std::max(0, file_int(v(0)));
         double x = X(v(1)), y = Y(v(2));
         size_t k = 3;
         double dpi = 300;

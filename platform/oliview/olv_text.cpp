@@ -185,8 +185,8 @@ OlvLine Olv_Parse_Markup(const std::string &bytes, OlvMarkupState &st)
                 flush();
                 if (v.size() >= 4) {
                     st.has_colour = true;
-                    st.colour = QColor(qBound(0, int(v[1]), 255), qBound(0, int(v[2]), 255),
-                                       qBound(0, int(v[3]), 255));
+                    st.colour = QColor(int(qBound(0.0, v[1], 255.0)), int(qBound(0.0, v[2], 255.0)),
+                                       int(qBound(0.0, v[3], 255.0)));
                 } else {
                     st.has_colour = false;
                 }
