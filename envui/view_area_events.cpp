@@ -97,10 +97,18 @@ void wait_release()
             break;
 }
 
+// Keys typed ahead before the editor opens are dropped; the first event that is not a key
+// (and everything after it) stays.
 void drop_keys()
 {
-    while (hitkey() >= 0)
-        getkey();
+    for (;;) {
+        const WKE_Event ev = WKE_Next_Event(0);
+        if (ev.type == 1)
+            continue;
+        if (ev.type != 0 && ev.type != 7)
+            WKE_Unget_Event(ev);
+        return;
+    }
 }
 
 // Edits one field; returns the editor's end state (non-zero: move on).
