@@ -546,3 +546,62 @@ TEST_F(ViewArea, PopupResultsOfEnterClickAndEscape)
 }
 
 }  // namespace
+
+namespace {
+
+// Image list of 12 images of 38 x 24 below a field at y = 200 in an area from 130 to 430:
+// L = 12 x 28 + 6 = 342; below B = 430 - 200 - 25 = 205, above 70: neither fits and there is
+// more room below, so rows = (205 - 25) / 28 = 6, which is at least a third of 12.
+TEST_F(ViewArea, ImagePopupChoosesByKeysAndClick)
+{
+    open_area();
+    int selection = 0;
+    View_Area_Item item;
+    item.type = VA_IMAGE_CHOICE_LIST;
+    item.text = "deskbuts.bmp";
+    item.x1 = 38;
+    item.y1 = 24;
+    item.aux_b = 12;
+    item.value = &selection;
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    EXPECT_EQ(Run_Image_List_Popup(130, 430, 300, 200, &item), 1);
+    EXPECT_EQ(selection, 2);
+    // Rows start at the field box's bottom 200 + 25: row k from 227 + 28 k (first row 0).
+    WKE_Script_Click(310, 227 + 4 * 28 + 5);
+    EXPECT_EQ(Run_Image_List_Popup(130, 430, 300, 200, &item), 0);
+    EXPECT_EQ(selection, 4);
+    item.y1 = 0;  // no image height: does not open
+    EXPECT_EQ(Run_Image_List_Popup(130, 430, 300, 200, &item), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The in-place text edit works in a buffer of the field's maximum length: typing beyond it
+// never writes past the caller's buffer (the bytes after it stay).
+TEST_F(ViewArea, TextFieldEditStaysInsideTheCallersBuffer)
+{
+    const int a = open_area();
+    struct Guarded {
+        char buffer[4];
+        char after[8];
+    } g;
+    std::memcpy(g.buffer, "abc", 4);
+    std::memcpy(g.after, "GUARD!!", 8);
+    Add_Edit_Text_to_View_Area(a, 50, 40, g.buffer, 4096, BLACK_CI, nullptr);
+    Update_View_Area(a);
+    WKE_Post_Press(165, 170, 1);
+    WKE_Post_Release(165, 170, 1);
+    Edit_Prop_Sheet();
+    WKE_Post_Move(165, 170);
+    WKE_Post_Key(WKE_KEY_END);
+    WKE_Script_Keys("defghijk\r");
+    EXPECT_EQ(Handle_View_Area_Event(a), 1);
+    EXPECT_LE(std::strlen(g.buffer), 3u);
+    EXPECT_STREQ(g.after, "GUARD!!");
+}
+
+}  // namespace
