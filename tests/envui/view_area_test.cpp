@@ -605,3 +605,46 @@ TEST_F(ViewArea, TextFieldEditStaysInsideTheCallersBuffer)
 }
 
 }  // namespace
+
+namespace {
+
+// Hovering over a bitmap button shows its frame 2, the pointer shape and the hover text; leaving
+// it puts back frame 1, the arrow and the screen under the text box.
+TEST_F(ViewArea, HoverOverABitmapButton)
+{
+    const int a = open_area();
+    int target = 0;
+    Add_Bitmap_Button_to_View_Area(a, 100, 50, 212, 21, "but_hinweise_reaktivieren.bmp", 0,
+                                   WHITE_CI, 18, "Hinweise wieder zeigen", 4, &target, nullptr);
+    Update_View_Area(a);
+    const unsigned below = WKE_Screen_Pixel(260, 205);
+    static int shape_seen = 0;
+    shape_seen = 0;
+    Define_Call_Allways_Function([] {
+        if (currentMouseCursor() != 0)
+            shape_seen = currentMouseCursor();
+    });
+    Activate_Call_Allways_Function(1);
+    WKE_Trace_Clear();
+    WKE_Trace_Enable(true);
+    WKE_Post_Move(250, 185);  // on the button: screen (210, 180)-(422, 201)
+    WKE_Post_Move(500, 400);  // off it, still in the area
+    EXPECT_EQ(Handle_View_Area_Event(a), 0);
+    WKE_Trace_Enable(false);
+    Activate_Call_Allways_Function(0);
+    EXPECT_EQ(shape_seen, 18);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_TRUE(traced("pxDrawPartialTransparentDIB \"but_hinweise_reaktivieren.bmp\" 424 0 212 "
+                       "21 210 180 421 200 201 -1 255 255 255"));
+    EXPECT_EQ(count_lines("pxDrawPartialTransparentDIB \"but_hinweise_reaktivieren.bmp\" 212 0"), 1);
+    EXPECT_EQ(WKE_Screen_Pixel(260, 205), below);
+    EXPECT_EQ(target, 0);
+    // A press on it stores the value wherever it is released.
+    WKE_Post_Press(250, 185, 1);
+    WKE_Post_Release(600, 500, 1);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(Handle_View_Area_Event(a), 1);
+    EXPECT_EQ(target, 4);
+}
+
+}  // namespace
