@@ -313,6 +313,7 @@ void set_switches(int brk, int ok, int help, int jump)
 void reset()
 {
     set_switches(0, 0, 0, 0);
+    forget_colours();
     if (g_hover.shown)
         Show_Hover_Text(nullptr, 0);
     g_hover = Hover_Box();
