@@ -447,8 +447,17 @@ TEST_F(ViewArea, ScrollOperations)
     WKE_Trace_Enable(false);
     EXPECT_TRUE(WKE_Trace().empty());
 
-    // An area whose content fits has fraction 0.
+    // Clearing keeps the origin: an active area saves the library's, an inactive one keeps its
+    // stored value.
     Clear_View_Area(a);
+    EXPECT_EQ(Scrollable_View_Areas[a].scroll_y, 100);
+    Set_View_Area_Activity(a, 0);
+    Scrollable_View_Areas[a].scroll_y = 55;
+    Clear_View_Area(a);
+    EXPECT_EQ(Scrollable_View_Areas[a].scroll_y, 55);
+    Set_View_Area_Activity(a, 1);
+
+    // An area whose content fits has fraction 0.
     Get_View_Area_Scroll_Fraction(a, &fx, &fy);
     EXPECT_EQ(fy, 0.0);
 }
