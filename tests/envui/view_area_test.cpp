@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -654,6 +656,39 @@ TEST_F(ViewArea, HoverOverABitmapButton)
     Edit_Prop_Sheet();
     EXPECT_EQ(Handle_View_Area_Event(a), 1);
     EXPECT_EQ(target, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The first area of the process reads the short-key switches from the per-user strings; a
+// string that is not one number leaves its switch off.
+TEST_F(ViewArea, ShortKeySwitchesComeFromThePerUserStrings)
+{
+    QTemporaryDir dram;
+    ASSERT_TRUE(dram.isValid());
+    setenv("DRAM", dram.path().toLocal8Bit().constData(), 1);
+    WKE_Env_Reset();
+    ASSERT_EQ(WKESetUserString("UseSheetBreakShortKey", "1"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetOkShortKey", "ja"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetHelpShortKey", "0"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetJumpShortKey", "7"), 0);
+    open_area();
+    int brk = -1, ok = -1, help = -1, jump = -1;
+    Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
+    EXPECT_EQ(brk, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(help, 0);
+    EXPECT_EQ(jump, 1);
+    // Only the first area reads them.
+    WKESetUserString("UseSheetOkShortKey", "1");
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "Zweite", 10, 0);
+    Create_View_Area(10, 30, 200, 200, 0, 0);
+    Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
+    EXPECT_EQ(ok, 0);
+    unsetenv("DRAM");
+    WKE_Env_Reset();
 }
 
 }  // namespace
