@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <cstdio>
 
 struct Profile_Data;
 
@@ -207,6 +208,27 @@ public slots:
     // and hand it to the viewer (Print_OliView) or the printer (Print_OliPrint).
     void Print_OliView();
     void Print_OliPrint();
+
+public:
+    // The chapters of the verification report, written into an open output list.
+    // Input data: settings, dimensions, supports, loads, screed, build-up and the plan sketch.
+    void print_eingabedaten(FILE *file);
+    // The intermediate supports and their girders (nothing with one span).
+    void print_auflager(FILE *file);
+    // The plan sketch to scale with its dimension chains; nothing when no scale fits.
+    void print_grundriss(FILE *file);
+    // The results chapter; 1 when the verification is met, else 0.
+    int print_ergebnisse(FILE *file);
+    // Criteria blocks: 1 when met. relevant 1 marks a failure red, 0 as not relevant.
+    int print_steifigkeitskriterium(FILE *file, const char *name, int relevant);
+    int print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant);
+    int print_beschleunigung(FILE *file, int relevant);
+    int print_fersenauftritt(FILE *file, int relevant);
+    // Error chapter: the input faults of the bits 0..4 of errors (bit 4: the connection message
+    // of code); returns 0.
+    int print_fehlermeldungen(FILE *file, int errors, int code);
+    // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0.
+    int print_oli(int *errors);
 };
 
 // The one project of the process.

@@ -60,6 +60,11 @@ Ergebnis_Zeile geschwindigkeit(const QString &name, double v, double grenze, int
 
 Ergebnis_Zeile einheitsimpuls(const DECK61_Werte &d)
 {
+    // Above 40 Hz the calculation marks v with 999: the criterion does not govern, and the
+    // marker is no velocity to compare (the report judges it the same way).
+    if (d.v == 999)
+        return zeile(QStringLiteral("Einheitsimpulsgeschw."), true,
+                     QString::fromUtf8("f > 40 Hz \u21d2 nicht ma\u00dfgebend"));
     return geschwindigkeit(QStringLiteral("Einheitsimpulsgeschw."), d.v, d.v_grenz, 3);
 }
 

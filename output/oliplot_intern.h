@@ -1,0 +1,67 @@
+#pragma once
+// State of the drawing writer shared by its record, shape and dimension sources.
+
+#include <cmath>
+#include <cstdio>
+
+#include "support/geometry.h"
+
+namespace oliplot {
+
+struct State {
+    FILE *stream = nullptr;
+    FILE *saved_stream = nullptr;
+    double sx = 0, sy = 0, smax = 0;
+    double rot = 0;
+    double text_angle = 0;
+    bool x_forward = true;
+    bool y_backward = false;
+    int angle_sign = 1;
+    double window_y_sum = 0;
+    bool fill_mode = true;
+    bool extended = true;
+    int fill_r = 0, fill_g = 0, fill_b = 0;
+    double fill_lightness = 0;
+    int line_r = 0, line_g = 0, line_b = 0;
+    double line_lightness = 0;
+    double xmin = 1e100, ymin = 1e100, xmax = -1e100, ymax = -1e100;
+    double slot_text_angle = 0, slot_rot = 0;
+    int dim_text_state = 0;
+    int dim_style = 0;
+    bool dim_alternate = true;
+    int pattern_block_value = 0;
+};
+
+State &S();
+
+constexpr double PI = 3.14159265358979323846;
+
+// Rotation of the plot about the origin (no scale).
+inline void rotate(double rot, double x, double y, double *xr, double *yr)
+{
+    *xr = x;
+    *yr = y;
+    Rotate_Scale_Points(xr, yr, 1, 0, 0, rot, 1);
+}
+// The inverse rotation.
+inline void unrotate(double rot, double x, double y, double *xr, double *yr)
+{
+    *xr = x;
+    *yr = y;
+    Unrotate_Scale_Points(xr, yr, 1, 0, 0, rot, 1);
+}
+inline double direction(double x1, double y1, double x2, double y2)
+{
+    return Direction_Angle(x1, y1, x2, y2);
+}
+inline double direction_2pi(double x1, double y1, double x2, double y2)
+{
+    return Direction_Angle_2Pi(x1, y1, x2, y2);
+}
+
+void widen(double x, double y);
+void paper(double x, double y, double *X, double *Y);  // rotated and scaled
+void quoted(const char *text);                          // «text» without a line end
+void polygon_record(int n, const double *X, const double *Y, bool trailing_blank);
+
+}  // namespace oliplot

@@ -1,0 +1,382 @@
+// Composite shapes of the drawing writer: arcs on a fixed angular grid, circles, rings, sectors,
+// slots, rectangles and polygons with holes, bands, hatched strips, boxed and circled labels and
+// the legend of the fill patterns.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "output/oliformat.h"
+#include "output/oliplot.h"
+#include "output/oliplot_intern.h"
+#include "output/olitext.h"
+#include "platform/oli_view.h"
+#include "support/basefile.h"
+#include "support/sortround.h"
+
+using namespace oliplot;
+
+namespace {
+
+// Start and end angle of an arc in radians, normalised as the grid expects.
+void arc_angles(double start, double sweep, double *a0, double *a1)
+{
+    *a0 = start * PI / 180.0;
+    *a1 = *a0 + sweep * PI / 180.0;
+    while (*a0 < 0)
+        *a0 += 2 * PI;
+    while (*a0 > *a1)
+        *a1 += 2 * PI;
+}
+
+// Circle points around a rotated centre, scaled; y offsets with ysc.
+void circle_points(double cx, double cy, double r, int count, bool round, double *X, double *Y)
+{
+    double cxr, cyr;
+    rotate(S().rot, cx, cy, &cxr, &cyr);
+    for (int k = 0; k < count; ++k) {
+        double g = k * PI / 16.0;
+        X[k] = S().sx * (cxr + r * std::cos(g));
+        Y[k] = round ? S().sy * cyr + S().sx * r * std::sin(g) : S().sy * (cyr + r * std::sin(g));
+    }
+}
+
+void cap_lines(double cx, double cy, double r, double from)
+{
+    for (int k = 0; k < 16; ++k) {
+        double g0 = from + k * PI / 16.0, g1 = from + (k + 1) * PI / 16.0;
+        OliPlot_Line(cx + r * std::cos(g0), cy + r * std::sin(g0), cx + r * std::cos(g1),
+                     cy + r * std::sin(g1));
+    }
+}
+
+int text_length(const char *text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+
+}  // namespace
+
+void OliPlot_Arc(double cx, double cy, double d, double start, double sweep)
+{
+    double r = d / 2, a0, a1;
+    double step = sweep <= 180 ? PI / 32 : PI / 16;
+    arc_angles(start, sweep, &a0, &a1);
+    double px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
+    for (int k = 0;; ++k) {
+        double g = k * step;
+        if (g >= 4 * PI)
+            break;
+        if (a0 < g && g <= a1) {
+            double qx = cx + r * std::cos(g), qy = cy + r * std::sin(g);
+            OliPlot_Line(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+        if (Round_Decimals(g - a1, 5) >= 0)
+            break;
+    }
+    OliPlot_Line(px, py, cx + r * std::cos(a1), cy + r * std::sin(a1));
+}
+
+void OliPlot_ArcOffset(double cx, double cy, double d, double start, double sweep)
+{
+    double r = d / 2, a0, a1;
+    double step = sweep <= 180 ? PI / 32 : PI / 16;
+    arc_angles(start, sweep, &a0, &a1);
+    double px = r * std::cos(a0), py = r * std::sin(a0);
+    for (int k = 0;; ++k) {
+        double g = k * step;
+        if (g >= 4 * PI)
+            break;
+        if (a0 < g && g <= a1) {
+            double qx = r * std::cos(g), qy = r * std::sin(g);
+            OliPlot_OffsetLine(px, py, qx, qy, cx, cy);
+            px = qx;
+            py = qy;
+        }
+        if (Round_Decimals(g - a1, 5) >= 0)
+            break;
+    }
+    OliPlot_OffsetLine(px, py, r * std::cos(a1), r * std::sin(a1), cx, cy);
+}
+
+void OliPlot_FillSector(double cx, double cy, double d, double start, double sweep)
+{
+    double r = d / 2, a0, a1;
+    arc_angles(start, sweep, &a0, &a1);
+    double X[70], Y[70];
+    int n = 0;
+    X[n] = S().sx * cx;
+    Y[n++] = S().sy * cy;
+    X[n] = S().sx * (cx + r * std::cos(a0));
+    Y[n++] = S().sy * (cy + r * std::sin(a0));
+    for (int k = 1; k <= 64; ++k) {
+        double g = k * PI / 16;
+        if (a0 < g && g <= a1) {
+            X[n] = S().sx * (cx + r * std::cos(g));
+            Y[n++] = S().sy * (cy + r * std::sin(g));
+        }
+    }
+    X[n] = S().sx * (cx + r * std::cos(a1));
+    Y[n++] = S().sy * (cy + r * std::sin(a1));
+    widen(cx - d, cy - d);
+    widen(cx + d, cy + d);
+    polygon_record(n, X, Y, true);
+}
+
+void OliPlot_FillCircle(double cx, double cy, double d)
+{
+    widen(cx - d, cy - d);
+    widen(cx + d, cy + d);
+    double X[32], Y[32];
+    circle_points(cx, cy, d / 2, 32, false, X, Y);
+    polygon_record(32, X, Y, false);
+}
+
+void OliPlot_FillCircleRound(double cx, double cy, double d)
+{
+    widen(cx - d, cy - d);
+    widen(cx + d, cy + d);
+    double X[32], Y[32];
+    circle_points(cx, cy, d / 2, 32, true, X, Y);
+    polygon_record(32, X, Y, false);
+}
+
+void OliPlot_FillRing(double cx, double cy, double d_outer, double d_inner)
+{
+    widen(cx - d_outer, cy - d_outer);
+    widen(cx + d_outer, cy + d_outer);
+    double X[66], Y[66];
+    circle_points(cx, cy, d_outer / 2, 33, false, X, Y);
+    circle_points(cx, cy, d_inner / 2, 33, false, X + 33, Y + 33);
+    polygon_record(66, X, Y, false);
+}
+
+void OliPlot_Slot(double cx, double cy, double w, double h)
+{
+    if (w > h) {
+        double r = h / 2, lx = cx - w / 2 + r, rx = cx + w / 2 - r;
+        OliPlot_Line(lx, cy + r, rx, cy + r);
+        OliPlot_Line(rx, cy - r, lx, cy - r);
+        cap_lines(lx, cy, r, PI / 2);
+        cap_lines(rx, cy, r, 3 * PI / 2);
+    } else {
+        double r = w / 2, uy = cy + h / 2, dy = cy - h / 2;
+        cap_lines(cx, uy, r, 0);
+        OliPlot_Line(cx - r, uy, cx - r, dy);
+        cap_lines(cx, dy, r, PI);
+        OliPlot_Line(cx + r, dy, cx + r, uy);
+    }
+}
+
+void OliPlot_FillSlot(double cx, double cy, double w, double h)
+{
+    double X[34], Y[34];
+    int n = 0;
+    auto put = [&](double x, double y) {
+        X[n] = S().sx * x;
+        Y[n++] = S().sy * y;
+    };
+    if (w > h) {
+        double r = h / 2, lx = cx - w / 2 + r, rx = cx + w / 2 - r;
+        for (int k = 0; k < 16; ++k)
+            put(lx + r * std::cos(PI / 2 + k * PI / 16), cy + r * std::sin(PI / 2 + k * PI / 16));
+        put(rx, cy - r);
+        for (int k = 0; k < 16; ++k)
+            put(rx + r * std::cos(3 * PI / 2 + k * PI / 16),
+                cy + r * std::sin(3 * PI / 2 + k * PI / 16));
+        put(lx, cy + r);
+    } else {
+        double r = w / 2, uy = cy + h / 2, dy = cy - h / 2;
+        for (int k = 0; k <= 16; ++k)
+            put(cx + r * std::cos(k * PI / 16), uy + r * std::sin(k * PI / 16));
+        for (int k = 0; k < 16; ++k)
+            put(cx + r * std::cos(PI + k * PI / 16), dy + r * std::sin(PI + k * PI / 16));
+        put(cx + r, dy);
+    }
+    widen(cx - w / 2 + h / 2, cy - h / 2);
+    widen(cx + w / 2 - h / 2, cy + h / 2);
+    polygon_record(n, X, Y, false);
+}
+
+void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double x1, double y1,
+                              double x2, double y2)
+{
+    OliPlot_FillRect(X1, Y1, X2, Y2);
+    if (!S().stream)
+        return;
+    std::fputs(" 20  0\n", S().stream);
+    double oa, ob, oc, od, ia, ib, ic, id;
+    rotate(S().rot, X1, Y1, &oa, &ob);
+    rotate(S().rot, X2, Y2, &oc, &od);
+    rotate(S().rot, x1, y1, &ia, &ib);
+    rotate(S().rot, x2, y2, &ic, &id);
+    double oxmin = std::fmin(oa, oc), oxmax = std::fmax(oa, oc);
+    double oymin = std::fmin(ob, od), oymax = std::fmax(ob, od);
+    double ixmin = std::fmin(ia, ic), ixmax = std::fmax(ia, ic);
+    double iymin = std::fmin(ib, id), iymax = std::fmax(ib, id);
+    if (ixmin > oxmin && ixmax < oxmax && iymin > oymin && iymax < oymax)
+        std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", ixmin * S().sx, iymax * S().sy,
+                     ixmax * S().sx, iymin * S().sy);
+}
+
+void OliPlot_FillPolygonWithHoles(int n, const double *x, const double *y, int nh,
+                                  const int *counts, const double *hx, const double *hy, int nc,
+                                  const double *cx, const double *cy, const double *area)
+{
+    OliPlot_Polygon(n, x, y);
+    if (!S().stream)
+        return;
+    std::fputs(" 20  0\n", S().stream);
+    int offset = 0;
+    for (int i = 0; counts && hx && hy && i < nh; ++i) {
+        int m = counts[i];
+        if (m < 1)
+            continue;
+        std::fprintf(S().stream, " 18 %d", m);
+        for (int k = 0; k < m; ++k) {
+            double X, Y;
+            paper(hx[offset + k], hy[offset + k], &X, &Y);
+            std::fprintf(S().stream, " %lf %lf", X, Y);
+        }
+        std::fputs(" \n", S().stream);
+        offset += m;
+    }
+    for (int j = 0; cx && cy && area && j < nc; ++j) {
+        double r = area[j] > 0 ? std::sqrt(area[j] / PI) : 0;
+        double X[32], Y[32];
+        circle_points(cx[j], cy[j], r, 32, false, X, Y);
+        polygon_record(32, X, Y, false);
+    }
+}
+
+void OliPlot_Band(double x1, double y1, double x2, double y2, double width, int outline)
+{
+    double a = direction_2pi(x1, y1, x2, y2);
+    double nx = -std::sin(a) * width / 2, ny = std::cos(a) * width / 2;
+    double X[4] = {x1 - nx, x2 - nx, x2 + nx, x1 + nx};
+    double Y[4] = {y1 - ny, y2 - ny, y2 + ny, y1 + ny};
+    if (S().fill_mode)
+        OliPlot_Quad(X, Y);
+    if (outline)
+        OliPlot_Polyline(4, X, Y);
+}
+
+void OliPlot_HatchedStrip(double x1, double y1, double x2, double y2, double w, int side)
+{
+    OliPlot_GroupBegin();
+    OliPlot_Raw(" 6 %lf\n", 0.0);
+    OliPlot_Raw("%s", " 38 2 0.01 0.55 0\n");
+    OliPlot_FillPattern(45);
+    double len = std::hypot(x2 - x1, y2 - y1);
+    double mx = 0, my = 0;
+    if (len > 0 && side >= 0 && side <= 3) {
+        double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+        if (side == 0 || side == 2) {
+            mx = uy;
+            my = -ux;
+        } else {
+            mx = -uy;
+            my = ux;
+        }
+    }
+    double X[4] = {x1, x2, x2 + w * mx, x1 + w * mx};
+    double Y[4] = {y1, y2, y2 + w * my, y1 + w * my};
+    if (S().fill_mode)
+        OliPlot_Quad(X, Y);
+    OliPlot_GroupEnd();
+}
+
+void OliPlot_BoxedText(const char *text, double x, double y, double h, double s)
+{
+    int len = text_length(text);
+    double f = 0.8 * h / s;
+    double g = len <= 1 ? f * len : 0.8 * f * len;
+    OliPlot_GroupBegin();
+    OliPlot_FillPattern(0);
+    OliPlot_FillRect(x - g, y - f, x + g, y + f);
+    OliPlot_Rect(x - g, y - f, x + g, y + f);
+    OliPlot_AngledCentredText(x, y, text);
+    OliPlot_GroupEnd();
+}
+
+void OliPlot_BoxedLabel(double x, double y, double h, double s, const char *text)
+{
+    OliPlot_Raw("%s", " 4 2\n");
+    OliPlot_BoxedText(text, x, y, h, s);
+}
+
+void OliPlot_BoxedTextH(double x, double y, double h, const char *text)
+{
+    OliPlot_Raw(" 13 %lf\n", h);
+    OliPlot_BoxedText(text, x, y, h, S().sy);
+}
+
+void OliPlot_BoxedNumber(double x, double y, double h, int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    OliPlot_BoxedTextH(x, y, h, text);
+}
+
+void OliPlot_CircledText(double x, double y, double h, double s, const char *text)
+{
+    int len = text_length(text);
+    double d = len * 1.52 * h / s;
+    if (len == 1)
+        d *= 1.5;
+    OliPlot_GroupBegin();
+    OliPlot_Raw("%s", " 38 0   0\n");
+    OliPlot_FillPattern(0);
+    OliPlot_Raw("%s", " 4 2\n");
+    OliPlot_FillCircle(x, y, d);
+    OliPlot_Arc(x, y, d, 0, 360);
+    OliPlot_AngledCentredText(x, y, text);
+    OliPlot_GroupEnd();
+}
+
+void OliPlot_CircledNumber(double x, double y, double h, double s, int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    OliPlot_CircledText(x, y, h, s, text);
+}
+
+void OliPlot_FillPatternLegend(FILE *stream)
+{
+    OliText(stream, "%s",
+            OLI_BOLD "Auswahl an F\x81llmustern zur Schichtdarstelllung im Ausdruck:" OLI_RESET);
+    OliPlot_Header(stream, 0, 26, 15, 0, 1, 1, 0, nullptr);
+    double x = 0, y = 0;
+    for (int i = 0; i <= 64; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%d", i);
+        OliPlot_FillPattern(i);
+        OliPlot_FillRect(x, y, x + 2.5, y + 2);
+        OliPlot_Rect(x, y, x + 2.5, y + 2);
+        OliPlot_Raw("%s", " 20  0\n");
+        OliPlot_FillRect(x + 1, y + 0.75, x + 1.5, y + 1.25);
+        OliPlot_TextCentred(x + 1.25, y + 1, number);
+        if (x >= 12.5) {
+            x = 0;
+            y += 2;
+        } else {
+            x += 2.5;
+        }
+    }
+    if (stream)
+        std::fputs(" -1\n", stream);
+}
+
+void OliPlot_ShowFillPatterns()
+{
+    FILE *file = Open_Base_File(".TMP", "w");
+    if (!file)
+        return;
+    OliPlot_FillPatternLegend(file);
+    std::fclose(file);
+    S().stream = nullptr;  // the legend's header made the closed file current
+    char name[261];
+    if (!Make_Base_Name(name, ".TMP", sizeof name))
+        return;
+    Quick_OLI_View(Get_Base_Path(), name);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The verification report of the floor: helpers shared by its input-data and results chapters.
+// The chapters themselves are members of the project data object (floor/deck61_data.h).
+
+#include <QString>
+#include <string>
+
+// A text typed by the user as it may stand in the output list: code page 850, at most
+// max_chars characters (one byte each, so the cut never splits a character), control bytes and
+// the markup escape byte shown as blanks and '+', so that the text prints as it is.
+std::string Bericht_Text(const QString &text, int max_chars);
+// The same for an 8-bit text that is already code page 850 (product and build-up names).
+std::string Bericht_Text_8bit(const char *text, int max_chars);
+
+// Verdict texts of the criteria (one buffer per kind, overwritten by each use).
+const char *Bericht_Erfuellt();
+const char *Bericht_Nicht_Erfuellt();
+const char *Bericht_Nicht_Relevant();
+// While on, every verdict text and mark is one blank (initially off).
+void set_verdicts_off(int off);
+// Colour codes and marks.
+const char *Bericht_Farbe_Rot();
+const char *Bericht_Farbe_Gruen();
+const char *Bericht_Farbe_Blau();
+const char *Bericht_Farbe_Standard();
+const char *Bericht_Marke_Rot();
+const char *Bericht_Marke_Gruen();
+const char *Bericht_Marke_Text(const char *text);
+// "<", red ">" or "=" for a against b (tolerance 0.001); the mirror form for ">".
+const char *Bericht_Relation_Kleiner(double a, double b);
+const char *Bericht_Relation_Groesser(double a, double b);
+
+// The viewer and printer the report hands its list to (the environment's by default; tests
+// put recorders here).
+using Bericht_Uebergabe = int (*)(const char *component, const char *path);
+void Bericht_Set_Uebergabe(Bericht_Uebergabe view, Bericht_Uebergabe print);
+// The warning shown when the list cannot be written (a message box by default).
+using Bericht_Warnung = void (*)(const char *title, const char *text);
+void Bericht_Set_Warnung(Bericht_Warnung warn);
+// Test support: verdict switch, hand-over and warning back to the defaults.
+void Bericht_Reset();

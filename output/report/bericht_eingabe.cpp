@@ -1,0 +1,439 @@
+// Input-data chapter of the verification report: settings, dimensions with the span table,
+// intermediate supports and girders, permanent loads, screed, floor build-up and the plan sketch
+// to scale with its dimension chains.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clt/bsp.h"
+#include "floor/deck61_data.h"
+#include "floor/schwingung.h"
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+#include "materials/matlisten.h"
+#include "materials/stguete.h"
+#include "output/oliplot.h"
+#include "output/olitable.h"
+#include "output/olitext.h"
+#include "output/report/bericht.h"
+#include "platform/oli_layout.h"
+#include "support/ptrarr.h"
+
+namespace {
+
+constexpr int LAST_NAME_SIZE = 25;  // load names: at most 24 characters
+constexpr int NAME_CHARS = 60;      // screed and girder names
+
+constexpr double PI = 3.14159265358979323846;
+
+double rohdichte(int typ, int guete)
+{
+    double rho = 0;
+    Mat_Rohdichte(typ, guete, 0, &rho, nullptr);
+    return rho;
+}
+
+const char *mat_name(int typ, int guete)
+{
+    const char *name = Mat_Name(typ, guete);
+    return name ? name : "";
+}
+
+const char *mit_ohne(int flag) { return flag ? "Mit" : "Ohne"; }
+
+void zusatzmasse(FILE *file, double masse)
+{
+    if (masse > 0)
+        OliText(file, "Zus\x84tzliche Masse m\xCE\\zusatz\xCEr = %.1lf kg/m", masse);
+}
+
+// Scale of the plan sketch in cm of paper per m: the fixed point of the fit into the sketch
+// area, then (unless the optimal scale is asked for) the first listed scale that fits. 0 when no
+// scale fits: the sketch is then left out rather than drawn at a scale that is no number.
+double grundriss_massstab(double L, double b, double breite, double hoehe, bool optimal)
+{
+    if (!(L > 0) || !(b > 0) || !(breite > 0) || !(hoehe > 0))
+        return 0;
+    double N = 1, u = 1;
+    for (int i = 0; i < 999; ++i) {
+        u = std::fmin(hoehe / (b + 0.9 / N + 0.6 / N), breite / (L + 1.2 / N + 0.6 / N));
+        if (!std::isfinite(u) || u <= 0)
+            return 0;
+        if (std::fabs(u / N - 1) <= 0.0001)
+            break;
+        N = u;
+    }
+    if (std::fabs(u / N - 1) > 0.0001)
+        return 0;
+    if (optimal)
+        return u;
+    static const double liste[] = {0.1, 0.25, 0.5, 1, 1.25, 1.5, 2, 2.5, 5, 10, 15, 20, 25, 30,
+                                   40, 50, 60, 70, 75, 80, 90, 100, 125, 150, 175, 200, 250, 500,
+                                   750, 1000, 2000, 2500, 5000, 10000};
+    for (double s : liste) {
+        if (1.0 / s <= u)
+            return 1.0 / s;
+    }
+    return 0;
+}
+
+void rechteck(double x1, double y1, double x2, double y2)
+{
+    double x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
+    OliPlot_PolygonIfFill(4, x, y);
+}
+
+}  // namespace
+
+void DECK61_DATA::print_auflager(FILE *file)
+{
+    const int n_felder = felder.size();
+    if (n_felder <= 1)
+        return;
+    if (plattenart == 0)
+        OliText(file, "Durchlaufwirkung wird bei Steifigkeitskriterium %s ber\x81" "cksichtigt",
+                bsph_einachsig ? "" : "nicht");
+    else if (plattenart == 1)
+        OliText(file, "Durchlaufwirkung wird bei Steifigkeitskriterium %s ber\x81" "cksichtigt",
+                bsth_einachsig ? "" : "nicht");
+
+    // Support records beyond the stored ones are rigid (the default record).
+    auto typ_von = [&](int j) { return j < auflager.size() ? auflager[j].typ : 0; };
+    bool alle_starr = true;
+    for (int j = 0; j < n_felder - 1; ++j)
+        alle_starr = alle_starr && typ_von(j) == 0;
+    if (alle_starr) {
+        OliText(file, "%s", "Alle Zwischenauflagerachsen sind starr gelagert");
+        return;
+    }
+
+    OliHeading(file, 2, "Zwischenauflager");
+    for (int j = 0; j < n_felder - 1; ++j) {
+        Auflager leer;
+        const bool vorhanden = j < auflager.size();
+        Auflager &a = vorhanden ? auflager[j] : leer;
+        a.cal_werte(nachweis == 1);
+        OliHeading(file, 3, "Zwischenauflagerachse %d", j + 1);
+        const bool erstes = j == 0 && cal_methode == 1;
+        switch (a.typ) {
+        case 0:
+            OliText(file, "%s", "Starre Lagerung");
+            break;
+        case 1: {
+            const int art = static_cast<int>(a.holzart), guete = static_cast<int>(a.holzguete);
+            OliText(file,
+                    "Unterzug als Holzbalken %s %.0f/%.0f mm, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm, "
+                    "\xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
+                    mat_name(art, guete), a.b, a.h, a.e, rohdichte(art, guete));
+            if (erstes)
+                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
+                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+            if (a.masse_auto_holz)
+                OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
+            zusatzmasse(file, a.masse_zusatz_holz);
+            break;
+        }
+        case 2: {
+            std::string profil = Bericht_Text(a.name2, NAME_CHARS);
+            const char *guete = a.stahlguete == -99 ? "freies Material" : St_Guete_Name(a.stahlguete);
+            OliText(file,
+                    "Unterzug als Stahltr\x84ger %s, %s, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm, "
+                    "\xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
+                    profil.c_str(), guete ? guete : "", a.e_stahl, a.dichte_stahl);
+            if (erstes)
+                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
+                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+            if (a.masse_auto_stahl)
+                OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
+            zusatzmasse(file, a.masse_zusatz_stahl);
+            // The section is held in cm^2 and cm^4; printed in the millimetre units named.
+            OliText(file,
+                    "E = %.0lf N/mm\xCE/2\xCEr, G = %.0lf N/mm\xCE/2\xCEr, A = %.0lf mm\xCE/2\xCEr, I = %.0lf "
+                    "mm\xCE/4\xCEr",
+                    a.E_stahl, a.G_stahl, a.A_stahl * 100.0, a.I_stahl * 1e4);
+            break;
+        }
+        case 3: {
+            std::string name = Bericht_Text(a.name, NAME_CHARS);
+            OliText(file, "Unterzug %s (frei definiertes Material) mit \xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
+                    name.c_str(), a.dichte_frei);
+            OliText(file,
+                    "E = %.0lf N/mm\xCE/2\xCEr, G = %.0lf N/mm\xCE/2\xCEr, A = %.0lf mm\xCE/2\xCEr, I = %.0lf "
+                    "mm\xCE/4\xCEr",
+                    a.E_frei, a.G_frei, a.A_frei * 100.0, a.I_frei * 1e4);
+            zusatzmasse(file, a.masse_zusatz_frei);
+            break;
+        }
+        case 4:
+            OliText(file, "Bettung mit Federsteifigkeit mit k = %.3lf kN/m\xCE/2\xCEr", a.federsteifigkeit);
+            zusatzmasse(file, a.masse_bettung);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void DECK61_DATA::print_eingabedaten(FILE *file)
+{
+    OliPlot_SetExtended(1);
+    OLI_setFlags(file, 896);
+    OLI_setLayout(file, 4115);
+    OliHeadings_Init(3, 2, 1);
+
+    OliHeading(file, 1, "Eingabedaten");
+    OliHeading(file, 2, "Allgemeine Einstellungen");
+    if (nachweis == 0) {
+        OliText(file, "%s", "Schwingungsnachweis nach DIN EN 1995-1-1, 7.3");
+        OliText(file, "Wert nach DIN EN 1995-1-1, 7.3.3, Bild 7.2: a = %.2lf mm/kN \x88 b = %.2lf",
+                a_Bild72, b_Bild72(a_Bild72));
+        OliText(file, "Modaler D\x84mpfungsgrad \xD1 = %.5lf", daempfung);
+    } else if (nachweis == 1) {
+        OliText(file, "%s",
+                "Schwingungsnachweis entsprechend der Konstruktions- und Bemessungsregeln aus "
+                "dem Forschungsvorhaben");
+        OliText(file, "%s",
+                "Tarvel/Hummik/Rostan: \"Schwingungs- und D\x84mpfungsverhalten von Holz- und "
+                "Holz-Beton-Verbunddecken\"");
+        OliText(file, "%s", "TU M\x81nchen 2010");
+        if (nutzung == 0)
+            OliText(file,
+                    "Decke zwischen unterschiedlichen Nutzungseinheiten \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf "
+                    "Hz, w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
+                    f_grenz, a_Bild72, a_grenz);
+        else if (nutzung == 1)
+            OliText(file,
+                    "Decke innerhalb einer Nutzungseinheit \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf Hz, "
+                    "w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
+                    f_grenz, a_Bild72, a_grenz);
+        OliText(file, "Modaler D\x84mpfungsgrad \xD1 = %.2lf", daempfung);
+    }
+    const int n_felder = felder.size();
+    if (n_felder > 1)
+        OliText(file, "Durchlaufwirkung wird bei Steifigkeitskriterium %s ber\x81" "cksichtigt",
+                durchlaufwirkung ? "" : "nicht");
+    if (cal_methode == 0)
+        OliText(file, "%s", "Numerische L\x94sung mittels Fourierreihenentwicklung");
+    else if (cal_methode == 1)
+        OliText(file, "%s", "Berechnung mittels N\x84herungsformeln nach DIN EN 1995-1-1, 7.3.3");
+
+    OliHeading(file, 2, "Abmessungen");
+    OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), alle \x84u\xE1" "eren R\x84nder sind gelenkig gelagert",
+            deckenbreite / 1000.0, n_felder);
+    OliTabelleColumn *spalten = nullptr;
+    if (n_felder > 0) {
+        OliTabelle_AllocColumns(4, &spalten);
+        std::snprintf(spalten[0].title, sizeof spalten[0].title, "Feld");
+        std::snprintf(spalten[0].unit, sizeof spalten[0].unit, "ZZ");
+        spalten[0].width = 3;
+        std::snprintf(spalten[1].title, sizeof spalten[1].title, "l");
+        std::snprintf(spalten[1].unit, sizeof spalten[1].unit, "m");
+        spalten[1].width = 7;
+        spalten[1].decimals = 3;
+        spalten[1].values = felder.constData();
+        OliTabelle(file, 2, n_felder, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+                   nullptr);
+    }
+
+    print_auflager(file);
+
+    OliHeading(file, 2, "St\x84ndige Einwirkungen");
+    const int n_lasten = einwirkungen.size();
+    if (n_lasten > 0) {
+        std::vector<char> namen(static_cast<size_t>(n_lasten) * LAST_NAME_SIZE, '\0');
+        std::vector<double> werte(static_cast<size_t>(n_lasten));
+        for (int i = 0; i < n_lasten; ++i) {
+            std::string name = Bericht_Text(einwirkungen[i].name, LAST_NAME_SIZE - 1);
+            std::memcpy(&namen[static_cast<size_t>(i) * LAST_NAME_SIZE], name.c_str(), name.size());
+            werte[static_cast<size_t>(i)] = einwirkungen[i].g;
+        }
+        OliTabelle_AllocColumns(4, &spalten);
+        std::snprintf(spalten[0].title, sizeof spalten[0].title, "Nr.");
+        std::snprintf(spalten[0].unit, sizeof spalten[0].unit, "ZZ");
+        spalten[0].width = 2;
+        std::snprintf(spalten[1].title, sizeof spalten[1].title, "Einwirkung");
+        std::snprintf(spalten[1].unit, sizeof spalten[1].unit, "TXT");
+        spalten[1].width = 25;
+        spalten[1].stride = LAST_NAME_SIZE;
+        spalten[1].values = namen.data();
+        std::snprintf(spalten[2].title, sizeof spalten[2].title, "g");
+        std::snprintf(spalten[2].unit, sizeof spalten[2].unit, "kN/m\xCE/2\xCEr");
+        spalten[2].width = 7;
+        spalten[2].decimals = 3;
+        spalten[2].values = werte.data();
+        spalten[2].sum = 1;
+        OliTabelle(file, 3, n_lasten, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+                   nullptr);
+    }
+    OliTabelle_AllocColumns(0, &spalten);
+
+    OliHeading(file, 2, "Estrich");
+    if (estrich) {
+        std::string name;
+        switch (estrich_art) {
+        case 0: name = "Zementestrich"; break;
+        case 1: name = "Anhydritestrich"; break;
+        case 2: name = "Gussasphaltestrich"; break;
+        case 3: name = Bericht_Text(estrich_name, NAME_CHARS); break;
+        default: break;
+        }
+        OliText(file,
+                "%.0lf mm %s, E = %.0lf N/mm\xCE/2\xCEr, g = %.3lf kN/m\xCE/2\xCEr, I\xCE\\Estrich\xCEr = %.0lf "
+                "mm\xCE/4\xCEr/m  ",
+                estrich_d, name.c_str(), estrich_E, estrich_g, erg_I_estrich);
+        OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.6lf Mm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
+        OliText(file, "%s Ber\x81" "cksichtigung der Steifigkeit auch in Querrichtung    ",
+                mit_ohne(plattenwirkung));
+    } else {
+        OliText(file, "%s", "Estrich wird nicht ber\x81" "cksichtigt");
+    }
+
+    if (typ == 0) {
+        OliHeading(file, 2, "Balkendecke");
+        const double rho = rohdichte(holzart, holzguete);
+        if (Mat_hat_Belastungsrichtung(holzart))
+            OliText(file,
+                    "Balken %s %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %.3lf mm, \xCB\xCE\\k\xCEr = %.0lf "
+                    "kg/m\xCE/3\xCEr",
+                    mat_name(holzart, holzguete), balkenrichtung == 4 ? "flachkant" : "hochkant",
+                    balkenbreite, balkenhoehe, balkenabstand, rho);
+        else
+            OliText(file,
+                    "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %.3lf mm, \xCB\xCE\\k\xCEr = %.0lf "
+                    "kg/m\xCE/3\xCEr",
+                    mat_name(holzart, holzguete), balkenbreite, balkenhoehe, balkenabstand, rho);
+    } else if (typ == 1) {
+        if (plattenart == 0) {
+            OliHeading(file, 2, "Deckenplatte aus Brettsperrholz");
+            const BSP_Typ *produkt = nullptr;
+            if (matfrei) {
+                produkt = &matfrei_bsp;
+                std::string name = Bericht_Text_8bit(matfrei_bsp.name, NAME_CHARS);
+                const char *aufbau = BSP_Aufbau_Text(produkt, decklagen, 1);
+                OliText(file, "%s (benutzerdefiniert), Aufbau %s", name.c_str(), aufbau ? aufbau : "");
+            } else {
+                produkt = BSP_get_Typ(static_cast<unsigned>(bsp_hersteller), bsp_typ);
+                const char *hersteller = BSP_Hersteller_Name(static_cast<unsigned>(bsp_hersteller));
+                const char *name = BSP_Typ_Name(static_cast<unsigned>(bsp_hersteller), bsp_typ);
+                const char *aufbau = produkt ? BSP_Aufbau_Text(produkt, decklagen, 1) : nullptr;
+                OliText(file, "%s %s, Aufbau %s", hersteller ? hersteller : "", name ? name : "",
+                        aufbau ? aufbau : "");
+            }
+            OliText(file, "Decklagen in %s, d = %.1lf mm", decklagen ? "y-Richtung" : "x-Richtung",
+                    produkt ? produkt->dicke : 0.0);
+            OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in x-Richtung ",
+                    mit_ohne(schubverf_x));
+            OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
+                    mit_ohne(schubverf_y));
+            OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
+                    drillsteifigkeit);
+        } else if (plattenart == 1) {
+            OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
+            OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
+            OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf %% ",
+                    bsph_nue, EI_verhaeltnis);
+        }
+        if (plattenart == 0)
+            OliText(file, "Platte ist %s-achsig gespannt", bsph_einachsig ? "1" : "2");
+        else if (plattenart == 1)
+            OliText(file, "Platte ist %s-achsig gespannt", bsth_einachsig ? "1" : "2");
+    }
+
+    if (grafik_drucken)
+        print_grundriss(file);
+}
+
+void DECK61_DATA::print_grundriss(FILE *file)
+{
+    double L = 0;
+    for (double l : felder)
+        L += l;
+    const double b = deckenbreite / 1000.0;
+    const double t = grundriss_massstab(L, b, graf_breite, graf_hoehe, masstab_optimal != 0);
+    if (!(t > 0))
+        return;
+
+    OLI_reserveSpaceCM(file, static_cast<float>(t * (b + 0.9 / t + 0.6 / t) + 1));
+    if (masstab_optimal)
+        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr", 100.0 / t);
+    else
+        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr", 100.0 / t);
+    OliPlot_Header1(file, -0.6 / t, -0.6 / t, L + 1.2 / t, b + 0.9 / t, t, 0, nullptr);
+    OliPlot_SetDimStyle(8);
+    OliPlot_Raw(" 6 %lf\n", 0.02);
+
+    OliPlot_FillColor(0, 0, 0);
+    OliPlot_FillPattern(42);
+    OliPlot_LineColor(228, 175, 52);
+    rechteck(0, 0, L, b);
+    OliPlot_FillPattern(44);
+
+    if (typ == 0) {
+        const double w = balkenbreite / 1000.0;
+        const double e = balkenabstand / 1000.0;
+        OliPlot_LineColor(235, 163, 93);
+        // Beams at the spacing from y = 0; a spacing that is no positive number draws none
+        // of the inner beams (instead of drawing forever).
+        if (w > 0 && e > 0) {
+            int n = 0;
+            for (double y = 0; b - w > y && n < 100000; y += e, ++n) {
+                rechteck(0, y, L, y + w);
+                OliPlot_Line(0, y, L, y);
+                OliPlot_Line(0, y + w, L, y + w);
+            }
+        }
+        rechteck(0, b - w, L, b);
+        OliPlot_Line(0, b - w, L, b - w);
+        OliPlot_Line(0, b, L, b);
+        rechteck(0, 0, w, b);
+        OliPlot_Line(w, 0, w, b);
+        rechteck(L - w, 0, L, b);
+        OliPlot_Line(L - w, 0, L - w, b);
+    }
+
+    PtrArr *breite = PtrArr_new(10), *zweite = PtrArr_new(10);
+    PtrArr *laenge = PtrArr_new(10), *spannweiten = PtrArr_new(10);
+    OliDimChain_AddPoint(breite, 0, 0);
+    OliDimChain_AddPoint(breite, 0, b);
+    OliDimChain_AddPoint(zweite, 0, 0);
+    OliDimChain_AddPoint(zweite, 0, b);
+    OliDimChain_AddPoint(laenge, 0, 0);
+    OliDimChain_AddPoint(laenge, L, b);
+    OliDimChain_AddPoint(spannweiten, 0, 0);
+    OliDimChain_AddPoint(spannweiten, L, b);
+    const double ux[4] = {0, 0, L, L}, uy[4] = {0, b, b, 0};
+    OliPlot_Polyline(4, ux, uy);
+    OliPlot_LineColor(235, 163, 93);
+    if (felder.size() > 1) {
+        double x = 0;
+        for (int i = 0; i + 1 < felder.size(); ++i) {
+            x += felder[i];
+            OliDimChain_AddPoint(spannweiten, x, 0);
+            OliPlot_Line(x, 0, x, b);
+        }
+    }
+    OliPlot_LineColor(0, 0, 0);
+    OliDimChain_Draw(laenge, "m", 2, b + 0.3 / t, 0.1, -1, 0);
+    OliDimChain_Draw(breite, "m", 3, L + 0.6 / t, 0.1, -1, 0);
+    OliPlot_Raw(" 6 %lf\n", 0.04);
+    OliDimChain_Draw(spannweiten, "m", 2, -0.6 / t, 0.1, -1, 0);
+    for (PtrArr *kette : {breite, zweite, laenge, spannweiten}) {
+        if (kette) {
+            for (int i = 0; i < kette->count; ++i)
+                std::free(kette->items[i]);
+            kette->count = 0;
+            PtrArr_delete(kette);
+        }
+    }
+
+    // The sketch opens no group of its own, so it closes none either.
+    OliPlot_FillColor(200, 0, 0);
+    OliPlot_LineColor(255, 255, 255);
+    OliPlot_FillColor(0, 100, 20);
+    OliPlot_AxisCross(0, b, "y", "x", 1.1, -PI / 2);
+    OliPlot_FillColor(0, 0, 0);
+    OliPlot_Raw("%s", " -1\n");
+}

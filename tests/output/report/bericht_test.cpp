@@ -1,0 +1,577 @@
+// The verification report: golden reports of four reference floors (reviewed by hand against the
+// project data and the calculation), the shared verdict table, every floor kind, support type
+// and method, hostile user texts, a working folder that cannot be written, and the hand-over.
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bericht_fixture.h"
+#include "verdict_table.h"
+
+namespace {
+using namespace berichttest;
+
+std::vector<std::string> Zeilen(const std::string &bytes)
+{
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : bytes) {
+        if (c == '\r')
+            continue;
+        if (c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        out.push_back(line);
+    return out;
+}
+
+int Anzahl(const std::vector<std::string> &lines, const std::string &line)
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+bool Enthaelt(const std::string &bytes, const std::string &text)
+{
+    return bytes.find(text) != std::string::npos;
+}
+
+// Every block of the list is closed: paragraph and table blocks by "#END_OF_TEXT", graphics
+// blocks by " -1" with as many group ends as group begins inside.
+void Bloecke_Geschlossen(const std::string &bytes)
+{
+    auto lines = Zeilen(bytes);
+    EXPECT_EQ(Anzahl(lines, "#SHOWPARA") + Anzahl(lines, "#SHOWTABLE"), Anzahl(lines, "#END_OF_TEXT"));
+    bool grafik = false;
+    int gruppen = 0;
+    for (const auto &l : lines) {
+        if (l == "#SHOWGRAFIC") {
+            EXPECT_FALSE(grafik);
+            grafik = true;
+            gruppen = 0;
+        } else if (grafik && l == " 30") {
+            ++gruppen;
+        } else if (grafik && l == " 31") {
+            --gruppen;
+            EXPECT_GE(gruppen, 0) << "group end without a begin";
+        } else if (grafik && l == " -1") {
+            EXPECT_EQ(gruppen, 0);
+            grafik = false;
+        }
+    }
+    EXPECT_FALSE(grafik) << "graphics block without its end";
+    // Every line ends in CR LF.
+    size_t lf = std::count(bytes.begin(), bytes.end(), '\n');
+    size_t crlf = 0;
+    for (size_t i = 1; i < bytes.size(); ++i)
+        crlf += bytes[i] == '\n' && bytes[i - 1] == '\r';
+    EXPECT_EQ(lf, crlf);
+}
+
+// No UTF-8 sequence of a German letter and no Latin-1 letter in the list: it is code page 850.
+void Codepage_850(const std::string &bytes)
+{
+    for (const char *utf8 : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F", "\xC3\x84"})
+        EXPECT_FALSE(Enthaelt(bytes, utf8));
+    for (char latin1 : {'\xE4', '\xF6', '\xFC', '\xDF', '\xC4', '\xD6', '\xDC'})
+        EXPECT_EQ(bytes.find(latin1), std::string::npos) << int(static_cast<unsigned char>(latin1));
+}
+
+std::string Golden_Pfad(const char *name)
+{
+    return std::string(DECK61_TEST_DATA) + "/report/" + name;
+}
+
+void Golden_Vergleich(const char *name, const std::string &bytes)
+{
+    std::string path = Golden_Pfad(name);
+    if (qEnvironmentVariableIsSet("DECK61_UPDATE_GOLDEN")) {
+        FILE *out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr) << path;
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    std::string golden = Lesen(path);
+    ASSERT_FALSE(golden.empty()) << path;
+    EXPECT_TRUE(golden == bytes) << name << " differs from its golden report";
+}
+
+// ---- Golden reports ---------------------------------------------------------------------------
+
+// A: 120/240 C24 at 625 mm, l = 4.0 m, 0.8 kN/m^2 + 50 mm screed (1.1 kN/m^2), approximation.
+// Hand: m = 1.9 * 100 / 0.981 = 193.7 kg/m^2; EI = 11000e6 * 0.12 * 0.24^3 / 12 / 0.625
+// + 26000e6 * 0.05^3 / 12 = 2.70386e6 Nm^2/m; f = pi / (2 l^2) sqrt(EI / m) = 11.600 Hz;
+// w = l^3 / (48 EI e) = 64 / (48 * 2703.86 * 0.625) * 1000 = 0.789 mm <= 1.5.
+TEST(BerichtGolden, BalkendeckeErfuellt)
+{
+    DECK61_DATA d;
+    Balkendecke_erfuellt(d);
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\" "e\xCEr = 11.600 Hz \xF2"));
+    EXPECT_TRUE(Enthaelt(bytes, "w(1kN) = 0.79 mm \xF3"));
+    EXPECT_TRUE(Enthaelt(bytes, "m = 193.7 kG/m"));
+    EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\l\x84ngs\xCEr = 221184000 mm"));
+    EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
+    EXPECT_TRUE(Enthaelt(bytes, "Fu\xE1" "bodenaufbau"));
+    Bloecke_Geschlossen(bytes);
+    Codepage_850(bytes);
+    Golden_Vergleich("balkendecke_erfuellt.oli", bytes);
+}
+
+// B: 5 x 40 mm C24 plate over 2 x 4.5 m on HE 300 A, plate model. EI_l = 5808 kNm^2/m and
+// EI_q = 1525.33 (layer sums); the girder section 112.5 cm^2 -> 11300 mm^2 (113 cm^2 stored),
+// 18260 cm^4 -> 182600000 mm^4; the load position is the middle of the first span (2.25 m).
+TEST(BerichtGolden, BSPZweifeldStahltraeger)
+{
+    DECK61_DATA d;
+    BSP_Stahltraeger(d);
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\l\x84ngs\xCEr = 5.808000 MNm\xCE/2\xCEr/m, EI\xCE\\quer\xCEr = 1.525333"));
+    EXPECT_TRUE(Enthaelt(bytes, "Unterzug als Stahltr\x84ger HE 300 A"));
+    EXPECT_TRUE(Enthaelt(bytes, "A = 11300 mm\xCE/2\xCEr, I = 182600000 mm\xCE/4\xCEr"));
+    EXPECT_TRUE(Enthaelt(bytes, "x\xCE\\max F\xCEr = 2.250 m"));
+    // The approximation values are no results of the plate model: they never appear.
+    EXPECT_FALSE(Enthaelt(bytes, "k\xCE\\" "f\xCEr ="));
+    EXPECT_FALSE(Enthaelt(bytes, "E\xCE\\l\x84ngs"));
+    Bloecke_Geschlossen(bytes);
+    Codepage_850(bytes);
+    Golden_Vergleich("bsp_zweifeld_stahltraeger.oli", bytes);
+}
+
+// C: research method, 80/200 C24 at 800 mm over 6.5 m, 2 kN/m^2: EI = 0.73333 MNm^2/m,
+// m = 203.87 kg/m^2, f = pi / (2 * 6.5^2) * sqrt(733333 / 203.87) = 2.230 Hz < 4.5 Hz.
+TEST(BerichtGolden, ForschungFrequenzNichtErfuellt)
+{
+    DECK61_DATA d;
+    Forschung_Frequenz(d);
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    auto lines = Zeilen(bytes);
+    EXPECT_TRUE(Enthaelt(bytes, " f\xCE\\" "e\xCEr = 2.230 Hz < f\xCE\\" "e\xCEr = 4.5 Hz\r\n"));
+    EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
+    EXPECT_FALSE(Enthaelt(bytes, "Steifigkeitskriterium"));
+    Bloecke_Geschlossen(bytes);
+    Golden_Vergleich("forschung_frequenz.oli", bytes);
+}
+
+// D: 5 x 40 mm plate over 2.5 m: f = 63.7 Hz. Above 40 Hz the calculation marks v with 999;
+// the criterion does not govern and the floor passes (stiffness 0.03 mm <= 1.5 mm).
+TEST(BerichtGolden, UeberVierzigHertz)
+{
+    DECK61_DATA d;
+    Hohe_Frequenz(d);
+    Rechnen(d);
+    ASSERT_GT(d.f, 40);
+    ASSERT_EQ(d.v, 999);
+    std::string bytes = Bericht(d);
+    EXPECT_FALSE(Enthaelt(bytes, "999000"));
+    EXPECT_TRUE(Enthaelt(bytes, "Einheitsimpulsgeschwindigkeit nicht ma\xE1gebend"));
+    // I_quer of the two cross layers: 2 (40^3 / 12 + 40 * 40^2) * 1000 = 138666667 mm^4/m.
+    EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\quer\xCEr = 138666667 mm"));
+    EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
+    Bloecke_Geschlossen(bytes);
+    Golden_Vergleich("ueber_40_hz.oli", bytes);
+}
+
+// ---- Verdict ----------------------------------------------------------------------------------
+
+class BerichtVerdikt : public ::testing::TestWithParam<verdict_table::Case> {};
+
+TEST_P(BerichtVerdikt, GleichDerTabelle)
+{
+    const verdict_table::Case &c = GetParam();
+    for (int ausfuehrlich : {0, 1}) {
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+        d.nachweis = c.nachweis;
+        d.f = c.f;
+        d.f_grenz = c.f_grenz;
+        d.w = c.w;
+        d.a_Bild72 = c.a_Bild72;
+        d.v = c.v;
+        d.v_grenz = c.v_grenz;
+        d.v_ferse = c.v_ferse;
+        d.v_ferse_grenz = c.v_ferse_grenz;
+        d.a = c.a;
+        d.a_grenz = c.a_grenz;
+        d.ausfuehrlich = ausfuehrlich;
+        d.grafik_drucken = 0;
+        std::string bytes = Bericht(d);
+        const char *expected = c.erfuellt ? " Nachweis erf\x81llt!\r\n" : " Nachweis nicht erf\x81llt!\r\n";
+        EXPECT_TRUE(Enthaelt(bytes, expected)) << c.name << " ausfuehrlich " << ausfuehrlich;
+        Module_Reset();
+        EXPECT_EQ(d.print_ergebnisse(nullptr), c.erfuellt) << c.name;
+        Bloecke_Geschlossen(bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, BerichtVerdikt, ::testing::ValuesIn(verdict_table::cases));
+
+// ---- Every floor kind, support type and method -------------------------------------------------
+
+TEST(BerichtAlle, JedeDeckeJedesAuflagerJedeMethode)
+{
+    for (int art = 0; art < 4; ++art) {
+        for (int auflager = 0; auflager <= 4; ++auflager) {
+            for (int methode : {0, 1}) {
+                for (int nachweis : {0, 1}) {
+                    DECK61_DATA d;
+                    switch (art) {
+                    case 0: floor_fixtures::balkenlage<1>(d, 5, 100, 220, 625, 4000, {3.5, 4.0}, 1.0); break;
+                    case 1: floor_fixtures::bsp_5x40<1>(d, 4000, {3.5, 4.0}, 1.0); break;
+                    case 2: floor_fixtures::brettstapel<1>(d, 160, 0.1, 4000, {3.5, 4.0}, 1.0); break;
+                    default:
+                        floor_fixtures::bsp_5x40<1>(d, 4000, {3.5, 4.0}, 1.0);
+                        d.matfrei = 0;  // a catalogue product
+                        d.bsp_hersteller = 0;
+                        d.bsp_typ = 0;
+                        break;
+                    }
+                    d.cal_methode = methode;
+                    d.nachweis = nachweis;
+                    d.auflager[0].typ = auflager;
+                    d.auflager[0].federsteifigkeit = 5000;
+                    d.estrich = 1;
+                    d.estrich_art = auflager % 4;
+                    d.estrich_d = 40;
+                    d.estrich_E = 25000;
+                    d.estrich_g_cm = 0.22;
+                    Rechnen(d);
+                    std::string bytes = Bericht(d);
+                    SCOPED_TRACE(testing::Message() << "art " << art << " auflager " << auflager
+                                                    << " methode " << methode << " nachweis " << nachweis);
+                    EXPECT_TRUE(Enthaelt(bytes, "Nachweis erf\x81llt!") ||
+                                Enthaelt(bytes, "Nachweis nicht erf\x81llt!"));
+                    EXPECT_TRUE(Enthaelt(bytes, "#SHOWGRAFIC"));
+                    EXPECT_FALSE(Enthaelt(bytes, " nan") || Enthaelt(bytes, "-nan") ||
+                                 Enthaelt(bytes, " inf"));
+                    Bloecke_Geschlossen(bytes);
+                    Codepage_850(bytes);
+                }
+            }
+        }
+    }
+}
+
+// ---- Input handled safely ---------------------------------------------------------------------
+
+TEST(BerichtEingabe, NutzertexteMitJedemZeichenBleibenText)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 3.0}, 0.5);
+    QString alle;
+    for (int c = 1; c < 256; ++c)
+        alle += QChar(c);
+    d.einwirkungen.append({0.1, QStringLiteral("100% %s%n%d Last")});
+    d.einwirkungen.append({0.1, alle});
+    d.einwirkungen.append({0.1, QString(500, QChar(0x00FC))});
+    d.estrich = 1;
+    d.estrich_art = 3;
+    d.estrich_name = QStringLiteral("%s%s%s \xE4rger ") + alle;
+    d.auflager[0].typ = 3;
+    d.auflager[0].name = QStringLiteral("%n") + alle + alle;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    // The percent signs stand as text; a name is cut at 24 characters (one byte each).
+    EXPECT_TRUE(Enthaelt(bytes, "100% %s%n%d Last"));
+    EXPECT_TRUE(Enthaelt(bytes, std::string(24, '\x81') + " "));
+    EXPECT_FALSE(Enthaelt(bytes, std::string(25, '\x81')));
+    EXPECT_TRUE(Enthaelt(bytes, "%s%s%s \x84rger "));
+    EXPECT_TRUE(Enthaelt(bytes, "Unterzug %n"));
+    // No control byte but the line ends, and no markup escape from a user text: the only
+    // escapes are the report's own.
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20) {
+            EXPECT_TRUE(c == '\r' || c == '\n') << "control byte " << int(c) << " at " << i;
+        }
+    }
+    Bloecke_Geschlossen(bytes);
+    Codepage_850(bytes);
+}
+
+TEST(BerichtEingabe, KeinMassstabKeinGrundriss)
+{
+    for (double hoehe : {0.0, 1.0, -3.0, 1e-300}) {
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+        d.graf_hoehe = hoehe;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        EXPECT_FALSE(Enthaelt(bytes, "#SHOWGRAFIC")) << hoehe;
+        EXPECT_FALSE(Enthaelt(bytes, "Grundriss")) << hoehe;
+        EXPECT_FALSE(Enthaelt(bytes, " nan") || Enthaelt(bytes, "-nan")) << hoehe;
+        EXPECT_FALSE(Enthaelt(bytes, " inf")) << hoehe;
+    }
+    // A beam spacing of 0 draws the edge beams only, and ends.
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 0, 5000, {4.0}, 0.8);
+    std::string bytes = Bericht(d);
+    Bloecke_Geschlossen(bytes);
+}
+
+// With masstab_optimal 0 a floor of 6 m by 4 m in a 14 x 8 cm sketch: the fixed point of the
+// height fit is (8 - 1.5) / 4 = 1.625 cm/m, of the width fit (14 - 1.8) / 6 = 2.033; so
+// u = 1.625 and the first listed scale with 1/s <= 1.625 is s = 1 (1:100). Optimal: the
+// iteration from N = 1 stops within 1e-4 of the fixed point, at u = 1.62499 after seven steps
+// (the same rule evaluated by hand in Python): 1:61.539.
+TEST(BerichtEingabe, GrundrissMassstab)
+{
+    for (int optimal : {0, 1}) {
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 4000, {6.0}, 0.8);
+        d.masstab_optimal = optimal;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        EXPECT_TRUE(Enthaelt(bytes, optimal ? "Grundriss Ma\xE1stab 1:61.539" : "Grundriss Ma\xE1stab 1:100\xCEr"));
+    }
+}
+
+TEST(BerichtEingabe, EinFeldAlleStarrKeineLasten)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+    d.einwirkungen.clear();
+    std::string eins = Bericht(d);
+    EXPECT_FALSE(Enthaelt(eins, "Durchlaufwirkung"));
+    EXPECT_FALSE(Enthaelt(eins, "Zwischenauflager"));
+    EXPECT_TRUE(Enthaelt(eins, "St\x84ndige Einwirkungen"));
+    EXPECT_FALSE(Enthaelt(eins, "Einwirkung "));
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0, 4.0}, 0.8);
+    d.auflager.resize(1);  // a short support vector: the missing line counts as rigid
+    std::string starr = Bericht(d);
+    EXPECT_TRUE(Enthaelt(starr, "Alle Zwischenauflagerachsen sind starr gelagert"));
+    EXPECT_FALSE(Enthaelt(starr, "Zwischenauflagerachse 1"));
+}
+
+// ---- Files and hand-over ------------------------------------------------------------------------
+
+std::vector<std::string> &Warnungen()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
+void Warnung_Merken(const char *title, const char *text)
+{
+    Warnungen().push_back(std::string(title) + "|" + text);
+}
+
+TEST(BerichtDatei, SchreibgeschuetzterOrdnerBehaeltAlteListe)
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath("T_01.oli").toStdString();
+    {
+        FILE *old = std::fopen(path.c_str(), "wb");
+        std::fputs("alte Liste\r\n", old);
+        std::fclose(old);
+    }
+    // The folder is made read-only; for a superuser, whom that does not stop, a folder standing
+    // where the temporary list would go makes its creation fail just the same.
+    if (geteuid() == 0) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir("T_01.oli.tmp"));
+    }
+    ::chmod(dir.path().toLocal8Bit().constData(), 0555);
+    DECK61_DATA d;
+    Balkendecke_erfuellt(d);
+    Rechnen(d);
+    Module_Reset();
+    std::snprintf(oli_datei, sizeof oli_datei, "%s", path.c_str());
+    Uebergabe::Aufrufe().clear();
+    Warnungen().clear();
+    Bericht_Set_Uebergabe(Uebergabe::View, Uebergabe::Print);
+    Bericht_Set_Warnung(Warnung_Merken);
+    d.Print_OliView();
+    d.Print_OliPrint();
+    EXPECT_EQ(Warnungen(), (std::vector<std::string>{
+                               "ABBRUCH|Die Druckliste kann nicht erzeugt werden!",
+                               "ABBRUCH|Die Druckliste kann nicht erzeugt werden!"}));
+    EXPECT_TRUE(Uebergabe::Aufrufe().empty());
+    EXPECT_EQ(Lesen(path), "alte Liste\r\n");
+    int errors = 7;
+    EXPECT_EQ(d.print_oli(&errors), 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(Lesen(path), "alte Liste\r\n");
+
+    // The box itself, answered by a script.
+    Bericht_Set_Warnung(nullptr);
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    d.Print_OliView();
+    EXPECT_EQ(title, QStringLiteral("ABBRUCH"));
+    EXPECT_EQ(text, QStringLiteral("Die Druckliste kann nicht erzeugt werden!"));
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    Bericht_Reset();
+}
+
+TEST(BerichtDatei, UebergabeNachDemSchliessen)
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath("P_03.oli").toStdString();
+    DECK61_DATA d;
+    Balkendecke_erfuellt(d);
+    Rechnen(d);
+    Module_Reset();
+    std::snprintf(oli_datei, sizeof oli_datei, "%s", path.c_str());
+    std::snprintf(bauteilkennung, sizeof bauteilkennung, "P");
+    static std::string bei_uebergabe;
+    Bericht_Set_Uebergabe(
+        [](const char *, const char *p) {
+            bei_uebergabe = Lesen(p);
+            return 0;
+        },
+        Uebergabe::Print);
+    Uebergabe::Aufrufe().clear();
+    d.Print_OliView();
+    // Complete on disk when the viewer gets it: it ends with the closed bookmarks' block.
+    EXPECT_TRUE(Enthaelt(bei_uebergabe, "Nachweis erf\x81llt!"));
+    EXPECT_EQ(bei_uebergabe, Lesen(path));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".tmp")));
+    d.Print_OliPrint();
+    EXPECT_EQ(Uebergabe::Aufrufe(), (std::vector<std::string>{"print P " + path}));
+    Bericht_Reset();
+}
+
+TEST(BerichtDatei, PrintOliSchreibtOhneAnzuzeigen)
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath("Q_01.oli").toStdString();
+    DECK61_DATA d;
+    Forschung_Frequenz(d);
+    Rechnen(d);
+    Module_Reset();
+    std::snprintf(oli_datei, sizeof oli_datei, "%s", path.c_str());
+    Uebergabe::Aufrufe().clear();
+    Bericht_Set_Uebergabe(Uebergabe::View, Uebergabe::Print);
+    int errors = 3;
+    EXPECT_EQ(d.print_oli(&errors), 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(Uebergabe::Aufrufe().empty());
+    EXPECT_TRUE(Enthaelt(Lesen(path), "Nachweis nicht erf\x81llt!"));
+    Bericht_Reset();
+}
+
+TEST(BerichtUrteil, TexteUndAbschalter)
+{
+    Module_Reset();
+    EXPECT_STREQ(Bericht_Erfuellt(), "\xCE{C 1 0 0 255}\xCEHKriterium erf\x81llt!\xCE{C 768}");
+    EXPECT_STREQ(Bericht_Nicht_Erfuellt(), "\xCE{C 1 255 0 0}\xCEHKriterium nicht erf\x81llt!!!\xCE{C 768}");
+    EXPECT_STREQ(Bericht_Nicht_Relevant(),
+                 "\xCE{C 1 255 0 0}\xCE{C 768}\xCEHKriterium nicht erf\x81llt (nicht relevant)\xCE{C 768}");
+    EXPECT_STREQ(Bericht_Relation_Kleiner(1.0, 1.0005), "=");
+    EXPECT_STREQ(Bericht_Relation_Kleiner(1.0, 2.0), "<");
+    EXPECT_STREQ(Bericht_Relation_Kleiner(2.0, 1.0), "\xCEH>\xCEr");
+    EXPECT_STREQ(Bericht_Relation_Groesser(1.0, 2.0), "\xCEH<\xCEr");
+    EXPECT_STREQ(Bericht_Marke_Text("x"), "\xCE{C 1 255 0 0}\xCEHx !!\xCE{C 768}");
+    EXPECT_STREQ(Bericht_Marke_Text(std::string(201, 'x').c_str()), Bericht_Nicht_Erfuellt());
+    set_verdicts_off(1);
+    EXPECT_STREQ(Bericht_Erfuellt(), " ");
+    EXPECT_STREQ(Bericht_Marke_Rot(), " ");
+    Bericht_Reset();
+}
+
+}  // namespace
+
+namespace {
+using namespace berichttest;
+
+TEST(BerichtFehler, BitsUndVerbindungstext)
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath("F.oli").toStdString();
+    DECK61_DATA d;
+    auto schreiben = [&](int errors, int code) {
+        Module_Reset();
+        FILE *f = WKEOpenTextFile(path.c_str(), "w");
+        EXPECT_EQ(d.print_fehlermeldungen(f, errors, code), 0);
+        std::fclose(f);
+        return Lesen(path);
+    };
+    std::string alle = schreiben(0x1F, 3);
+    EXPECT_TRUE(Enthaelt(alle, "Fehlermeldungen"));
+    EXPECT_TRUE(Enthaelt(alle, " Keine Lasten definiert!\r\n"));
+    EXPECT_TRUE(Enthaelt(alle, " Keine Beplankung definiert!\r\n"));
+    EXPECT_TRUE(Enthaelt(alle, "zu wenig W\x84nde in y-Richtung!"));
+    EXPECT_TRUE(Enthaelt(alle, "zu wenig W\x84nde in x-Richtung!"));
+    EXPECT_TRUE(Enthaelt(alle, "Verbindungen mit Klammern d\x81rfen nur einschnittig"));
+    std::string zwei = schreiben(0x2, 3);
+    EXPECT_FALSE(Enthaelt(zwei, "Keine Lasten"));
+    EXPECT_TRUE(Enthaelt(zwei, "Keine Beplankung"));
+    EXPECT_FALSE(Enthaelt(zwei, "Klammern"));
+    // Code 0 has no text: the bit alone writes nothing more than the heading.
+    std::string null = schreiben(0x10, 0);
+    EXPECT_TRUE(Enthaelt(null, "Fehlermeldungen"));
+}
+
+}  // namespace
+
+namespace {
+using namespace berichttest;
+
+QString Programm_Ausgabe(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The whole road: the example project file is read, calculated, its report written and
+// rendered to PDF, and the frequency and the verdict are read back from the PDF's text.
+TEST(BerichtWeg, ProjektdateiRechnungBerichtPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTemporaryDir dir;
+    std::string inp = dir.filePath("WAND_03.inp").toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"),
+                            QString::fromStdString(inp)));
+    std::snprintf(inp_datei, sizeof inp_datei, "%s", inp.c_str());
+    DECK61_DATA d;
+    ASSERT_EQ(d.read_data(), 0);
+    Rechnen(d);
+    ASSERT_TRUE(std::isfinite(d.f));
+    std::string bytes = Bericht(d);
+    std::string oli = dir.filePath("WAND_03.oli").toStdString();
+    std::string pdf = dir.filePath("WAND_03.pdf").toStdString();
+    {
+        FILE *out = std::fopen(oli.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    std::string meldung;
+    ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &meldung), 0) << meldung;
+    QString text = Programm_Ausgabe(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    char frequenz[64];
+    std::snprintf(frequenz, sizeof frequenz, "= %.3f Hz", d.f);
+    EXPECT_TRUE(text.contains(QString::fromLatin1(frequenz))) << frequenz;
+    const bool erfuellt = Enthaelt(bytes, " Nachweis erf\x81llt!");
+    EXPECT_TRUE(text.contains(erfuellt ? QStringLiteral("Nachweis erfüllt!") : QStringLiteral("Nachweis nicht erfüllt!")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1. Eingabedaten")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2. Ergebnisse")));
+}
+
+}  // namespace
