@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "output/linograf.h"
 #include "output/oliformat.h"
 #include "output/oliplot.h"
 #include "output/oliplot_intern.h"
@@ -51,12 +52,23 @@ void cap_lines(double cx, double cy, double r, double from)
     }
 }
 
+// Drawing-file mirror of a filled circle about the rotated centre.
+void mirror_circle(double cx, double cy, double r)
+{
+    if (!Linograf_IsOpen())
+        return;
+    double cxr, cyr;
+    rotate(S().rot, cx, cy, &cxr, &cyr);
+    Linograf_MirrorCircle(cxr, cyr, r);
+}
+
 int text_length(const char *text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
 }  // namespace
 
 void OliPlot_Arc(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
     double r = d / 2, a0, a1;
     double step = sweep <= 180 ? PI / 32 : PI / 16;
     arc_angles(start, sweep, &a0, &a1);
@@ -75,10 +87,13 @@ void OliPlot_Arc(double cx, double cy, double d, double start, double sweep)
             break;
     }
     OliPlot_Line(px, py, cx + r * std::cos(a1), cy + r * std::sin(a1));
+    Linograf_CloseGroup();
 }
 
 void OliPlot_ArcOffset(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
+    Linograf_CloseGroup();
     double r = d / 2, a0, a1;
     double step = sweep <= 180 ? PI / 32 : PI / 16;
     arc_angles(start, sweep, &a0, &a1);
@@ -101,6 +116,8 @@ void OliPlot_ArcOffset(double cx, double cy, double d, double start, double swee
 
 void OliPlot_FillSector(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
+    Linograf_CloseGroup();
     double r = d / 2, a0, a1;
     arc_angles(start, sweep, &a0, &a1);
     double X[70], Y[70];
@@ -127,6 +144,7 @@ void OliPlot_FillCircle(double cx, double cy, double d)
 {
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
+    mirror_circle(cx, cy, d / 2);
     double X[32], Y[32];
     circle_points(cx, cy, d / 2, 32, false, X, Y);
     polygon_record(32, X, Y, false);
@@ -136,6 +154,7 @@ void OliPlot_FillCircleRound(double cx, double cy, double d)
 {
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
+    mirror_circle(cx, cy, d / 2);
     double X[32], Y[32];
     circle_points(cx, cy, d / 2, 32, true, X, Y);
     polygon_record(32, X, Y, false);
