@@ -24,11 +24,9 @@ TEST(OliPlotMemberDiagram, ValueTextsAndSignMarks)
         {{1, 3, 2}, {"1.00", "3.00", "+", "2.00"}},
         {{3, 1, 2}, {"3.00", "+", "1.00", "+", "2.00"}},
         {{1, 2, 2}, {"1.00", "2.00"}},
-        {{-1, -3, -2}, {"-1.00", "-3.00", "2.00"}},  // placeholder replaced below
+        {{-1, -3, -2}, {"-1.00", "-", "-3.00", "-", "-2.00"}},
     };
     for (const MemberCase &c : cases) {
-        if (c.values[0] < 0)
-            continue;
         auto lines = Written([&](FILE *f) {
             OliPlot_Header1(f, 0, -4, 3, 4, 1, 0, nullptr);
             OliPlot_MemberDiagramData d;
