@@ -21,6 +21,7 @@ struct LinografState {
     int font = 0;
     int point = 1;
     int edge = 1;
+    int suppress_areas = 0;
 };
 
 LinografState &L()
@@ -283,7 +284,8 @@ void Linograf_MirrorLine(double x1, double y1, double x2, double y2)
 void Linograf_MirrorArea(int n, const double *x, const double *y, int kind)
 {
     FILE *f = L().file;
-    if (!f || L().filling < 0 || n < 2 || !x || !y || !finite_all(n, x) || !finite_all(n, y))
+    if (!f || L().suppress_areas || L().filling < 0 || n < 2 || !x || !y || !finite_all(n, x) ||
+        !finite_all(n, y))
         return;
     std::fprintf(f, "-area / 0 %d\n %d", L().filling, n);
     int first = L().point;
@@ -294,6 +296,45 @@ void Linograf_MirrorArea(int n, const double *x, const double *y, int kind)
         L().point += 1;
     }
     std::fputc('\n', f);
+}
+
+void Linograf_MirrorAreaContours(int ncontours, const int *counts, const double *x,
+                                 const double *y, const double *radius)
+{
+    FILE *f = L().file;
+    if (!f || L().suppress_areas || L().filling < 0 || ncontours < 1 || !counts || !x || !y)
+        return;
+    int total = 0;
+    for (int c = 0; c < ncontours; ++c) {
+        if (counts[c] < 2)
+            return;
+        total += counts[c];
+    }
+    if (!finite_all(total, x) || !finite_all(total, y) || (radius && !finite_all(total, radius)))
+        return;
+    std::fprintf(f, "-area / %d %d\n", ncontours - 1, L().filling);
+    int k = 0;
+    for (int c = 0; c < ncontours; ++c) {
+        if (c > 0)
+            std::fputc('\n', f);
+        std::fprintf(f, " %d", counts[c]);
+        int first = L().point;
+        for (int i = 0; i < counts[c]; ++i, ++k) {
+            int next = i + 1 < counts[c] ? L().point + 1 : first;
+            edge_text(f, L().edge, L().point, x[k], y[k], next, 0, radius ? std::fabs(radius[k]) : 0,
+                      false);
+            L().edge += 1;
+            L().point += 1;
+        }
+    }
+    std::fputc('\n', f);
+}
+
+int Linograf_SuppressAreas(int on)
+{
+    int was = L().suppress_areas;
+    L().suppress_areas = on;
+    return was;
 }
 
 void Linograf_MirrorCircle(double cx, double cy, double r)

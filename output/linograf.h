@@ -50,6 +50,14 @@ void Linograf_MirrorLine(double x1, double y1, double x2, double y2);
 // A filled area of n straight edges; kind 1 for polygons, 0 for rectangles (whose last edge is
 // printed with four decimals). Nothing while the filling is -1.
 void Linograf_MirrorArea(int n, const double *x, const double *y, int kind);
+// A filled area of several contours: counts[c] points per contour, one after the other in x and
+// y; radius (may be null) per point gives the edge from that point an arc of that radius. The
+// first contour is the outline, the others are holes. Straight edges are written with kind 0.
+void Linograf_MirrorAreaContours(int ncontours, const int *counts, const double *x,
+                                 const double *y, const double *radius);
+// While on, the area mirrors write nothing (a shape that mirrors itself in another form).
+// Returns the previous value.
+int Linograf_SuppressAreas(int on);
 // A filled circle as two half-circle arcs (top to bottom and back), inside a group.
 void Linograf_MirrorCircle(double cx, double cy, double r);
 // Text entity: anchor 1..9, angle in degrees; fixed angles (0 or 90, given as fixed) are

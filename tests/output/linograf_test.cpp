@@ -231,3 +231,36 @@ TEST_F(LinografTest, NoNaNCoordinateReachesTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinografTest, ShapesWithHolesAndHatchedStrips)
+{
+    auto lines = Drawing(false, [] {
+        OliPlot_FillRing(5, 2, 4, 2);
+        OliPlot_FillRectWithHole(0, 0, 4, 4, 1, 1, 2, 2);
+        OliPlot_FillRectWithHole(0, 0, 4, 4, 1, 1, 5, 2);  // the inner one is not inside
+        const double x[3] = {0, 6, 0}, y[3] = {0, 0, 6}, hx[3] = {1, 2, 1}, hy[3] = {1, 1, 2};
+        const int counts[1] = {3};
+        const double cx[1] = {3}, cy[1] = {1}, area[1] = {3.14159265358979};
+        OliPlot_FillPolygonWithHoles(3, x, y, 1, counts, hx, hy, 1, cx, cy, area);
+        OliPlot_HatchedStrip(0, 0, 3, 0, 1, 1);
+    });
+    // Ring: one hole, two contours of two arcs of radius 2 and 1.
+    int ring = Index_Of(lines, "-area / 1 0");
+    ASSERT_GE(ring, 0);
+    EXPECT_EQ(lines[ring + 1], " 2 0 ( @1 ( @1 5.000000 4.000000 ) #2 0 0 0 2.000000 ) 0 ( @2 ( @2 "
+                               "5.000000 0.000000 ) #1 0 0 0 2.000000 )");
+    EXPECT_EQ(lines[ring + 2], " 2 0 ( @3 ( @3 5.000000 3.000000 ) #4 0 0 0 1.000000 ) 0 ( @4 ( @4 "
+                               "5.000000 1.000000 ) #3 0 0 0 1.000000 )");
+    EXPECT_EQ(Count_Prefix(lines, "-area / 1 0"), 2);  // ring, rectangle with hole
+    EXPECT_EQ(Count_Prefix(lines, "-area / 0 0"), 1);  // the rectangle whose hole is outside
+    // Polygon with a polygonal and a circular hole: two holes; the outline is not mirrored again
+    // as a plain area, nor is the strip.
+    EXPECT_EQ(Count_Prefix(lines, "-area / 2 0"), 1);
+    EXPECT_EQ(Count_Prefix(lines, "-area /"), 4);
+    // Hatched strip of length 3 and width 1: lines at 0, 1, 2, 3 along it, no area of its own.
+    EXPECT_EQ(Count_Prefix(lines, "-line @"), 4);
+}
+
+}  // namespace
