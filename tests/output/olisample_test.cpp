@@ -76,11 +76,10 @@ void Notes_Part(FILE *f)
     t.factor1[0][1] = 1.5;
     t.factor1[0][2] = 1.5;
     t.factor2[1][2] = 0.6;
-    static const char *names[2] = {"Grundkombination", "charakteristisch"};
-    t.names = names;
+    t.names[0] = "Grundkombination";
+    t.names[1] = "charakteristisch";
     t.no_name_column = 0;
     OliFactorTable_Write(f, &t);
-    t.names = nullptr;
     OliFactorTable_Free(&t);
 
     OliPicture_SetFolder("BILDER\\");
