@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "output/linograf.h"
 #include "output/oliplot.h"
 #include "output/oliplot_intern.h"
 #include "support/sortround.h"
@@ -97,6 +98,11 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
         return 0;
     }
     OliPlot_Raw("%s", " 4 1\n 38 0   0\n");
+    if (Linograf_IsOpen()) {
+        Linograf_SetPen(1);
+        Linograf_SetLineType(0);
+        Linograf_SetFont(2);
+    }
     double t = direction(x1, y1, x2, y2);
     double c = std::cos(t), sn = std::sin(t);
     double sx = s.sx, sy = s.sy;
@@ -439,6 +445,12 @@ void leader(double x1, double y1, double x2, double y2, bool marked, int no_mark
     double up = S().y_backward ? -1 : 1;
     OliPlot_GroupBegin();
     OliPlot_Raw("%s", " 4 1\n 38 0   0\n");
+    if (Linograf_IsOpen()) {
+        Linograf_SetLineType(0);
+        Linograf_SetPen(0);
+        Linograf_SetFilling(5);
+        Linograf_SetFont(4);
+    }
     if (marked)
         OliPlot_Raw(" 13 %lf\n", h);
     double end = marked ? x2 + (len + 2) * 0.82 * h / sy : x2 + (1 + len) * h / sy;
@@ -449,6 +461,8 @@ void leader(double x1, double y1, double x2, double y2, bool marked, int no_mark
     if (marked) {
         OliPlot_AngledTextF(x2 + 0.1 * h / sy, ty, 2, 3, "%s", text);
         OliPlot_FillPattern(1);
+        if (Linograf_IsOpen())
+            Linograf_SetFilling(0);
         if (!no_marker) {
             double tx = x2 + 0.96 * len * h / sy;
             double mx[3] = {tx, tx + h / sy, tx}, my[3] = {ty, ty, ty + up * h / sy};

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/linograf.h"
 #include "output/oliplot_intern.h"
 #include "platform/ps_list.h"
 #include "support/message.h"
@@ -70,6 +71,16 @@ void write_aligned(int record, double X, double Y, int code, const char *text)
     std::fprintf(f, " %d %lf %lf %lf %lf %d ", record, X, Y, X, Y, code);
     quoted(text);
     std::fputc('\n', f);
+}
+
+// Text entity of a rotated text: the rotated point, the angle rot + text angle in degrees.
+void angled_mirror(double x, double y, const char *text, int anchor)
+{
+    if (!Linograf_IsOpen())
+        return;
+    double xr, yr;
+    rotate(S().rot, x, y, &xr, &yr);
+    Linograf_MirrorText(xr, yr, text, anchor, (S().rot + S().text_angle) * 180.0 / PI, 0);
 }
 
 void angle_record()
@@ -294,6 +305,8 @@ void OliPlot_GroupBegin()
         std::fputs(S().extended ? " 30\n 52\n" : " 30\n", S().stream);
     S().slot_text_angle = S().text_angle;
     S().slot_rot = S().rot;
+    if (Linograf_IsOpen())
+        Linograf_GetAttributes(S().slot_linograf);
 }
 
 void OliPlot_GroupEnd()
@@ -302,6 +315,8 @@ void OliPlot_GroupEnd()
         std::fputs(S().extended ? " 31\n 53\n" : " 31\n", S().stream);
     S().text_angle = S().slot_text_angle;
     S().rot = S().slot_rot;
+    if (Linograf_IsOpen())
+        Linograf_SetAttributes(S().slot_linograf);
 }
 
 // ---- Attributes -------------------------------------------------------------------------------
@@ -464,6 +479,12 @@ void OliPlot_Line(double x1, double y1, double x2, double y2)
 {
     widen(x1, y1);
     widen(x2, y2);
+    if (Linograf_IsOpen()) {
+        double a1, b1, a2, b2;
+        rotate(S().rot, x1, y1, &a1, &b1);
+        rotate(S().rot, x2, y2, &a2, &b2);
+        Linograf_MirrorLine(a1, b1, a2, b2);
+    }
     if (!S().stream)
         return;
     double X1, Y1, X2, Y2;
@@ -505,6 +526,12 @@ void OliPlot_Polygon(int n, const double *x, const double *y)
         widen(x[i], y[i]);
         paper(x[i], y[i], &X[i], &Y[i]);
     }
+    if (Linograf_IsOpen()) {
+        std::vector<double> mx(n), my(n);
+        for (int i = 0; i < n; ++i)
+            rotate(S().rot, x[i], y[i], &mx[i], &my[i]);
+        Linograf_MirrorArea(n, mx.data(), my.data(), 1);
+    }
     polygon_record(n, X.data(), Y.data(), true);
 }
 
@@ -521,6 +548,14 @@ void OliPlot_FillRect(double x1, double y1, double x2, double y2)
 {
     widen(x1, y1);
     widen(x2, y2);
+    if (Linograf_IsOpen()) {
+        double mx[4], my[4];
+        rotate(S().rot, x1, y1, &mx[0], &my[0]);
+        rotate(S().rot, x1, y2, &mx[1], &my[1]);
+        rotate(S().rot, x2, y2, &mx[2], &my[2]);
+        rotate(S().rot, x2, y1, &mx[3], &my[3]);
+        Linograf_MirrorArea(4, mx, my, 0);
+    }
     if (!S().stream)
         return;
     double a1, b1, a2, b2;
@@ -565,6 +600,7 @@ int OliPlot_AlignmentCode(int vert, int horiz)
 
 void OliPlot_Text(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 7, 0, 1);
     if (!S().stream)
         return;
     std::fprintf(S().stream, " 2 %lf %lf ", S().sx * x, S().sy * y);
@@ -574,26 +610,31 @@ void OliPlot_Text(double x, double y, const char *text)
 
 void OliPlot_TextRightMiddle(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 6, 0, 1);
     write_aligned(9, S().sx * x, S().sy * y, 212, text);
 }
 
 void OliPlot_TextCentred(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 5, 0, 1);
     write_aligned(9, S().sx * x, S().sy * y, 210, text);
 }
 
 void OliPlot_TextCentredTurned(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 5, 90, 1);
     write_aligned(9, S().sx * x, S().sy * y, 466, text);
 }
 
 void OliPlot_TextCentreBottom(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 8, 0, 1);
     write_aligned(9, S().sx * x, S().sy * y, 226, text);
 }
 
 void OliPlot_TextCentreTop(double x, double y, const char *text)
 {
+    Linograf_MirrorText(x, y, text, 2, 0, 1);
     write_aligned(9, S().sx * x, S().sy * y, 202, text);
 }
 
@@ -606,6 +647,8 @@ void OliPlot_AlignedTextF(double x, double y, int vert, int horiz, const char *f
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    Linograf_MirrorText(x, y, text, Linograf_Anchor(vert, horiz),
+                        (S().rot + S().text_angle) * 180.0 / PI, 0);
     write_aligned(9, S().sx * x, S().sy * y, OliPlot_AlignmentCode(vert, horiz), text);
 }
 
@@ -615,6 +658,7 @@ void OliPlot_AngledText(double x, double y, const char *text)
         return;
     double X, Y;
     paper(x, y, &X, &Y);
+    angled_mirror(x, y, text, 7);
     angle_record();
     std::fprintf(S().stream, " 3 %lf %lf ", X, Y);
     quoted(text);
@@ -627,6 +671,7 @@ void OliPlot_AngledCentredText(double x, double y, const char *text)
         return;
     double X, Y;
     paper(x, y, &X, &Y);
+    angled_mirror(x, y, text, 5);
     angle_record();
     write_aligned(10, X, Y, 210, text);
 }
@@ -642,6 +687,7 @@ void OliPlot_AngledTextF(double x, double y, int vert, int horiz, const char *fo
     va_end(args);
     double X, Y;
     paper(x, y, &X, &Y);
+    angled_mirror(x, y, text, Linograf_Anchor(vert, horiz));
     angle_record();
     write_aligned(10, X, Y, OliPlot_AlignmentCode(vert, horiz), text);
 }

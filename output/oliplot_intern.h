@@ -26,6 +26,7 @@ struct State {
     double line_lightness = 0;
     double xmin = 1e100, ymin = 1e100, xmax = -1e100, ymax = -1e100;
     double slot_text_angle = 0, slot_rot = 0;
+    int slot_linograf[4] = {0, 0, 0, 0};  // drawing-file pen, filling, line type, font
     int dim_text_state = 0;
     int dim_style = 0;
     bool dim_alternate = true;

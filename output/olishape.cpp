@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "output/linograf.h"
 #include "output/oliformat.h"
 #include "output/oliplot.h"
 #include "output/oliplot_intern.h"
@@ -51,12 +53,61 @@ void cap_lines(double cx, double cy, double r, double from)
     }
 }
 
+// Drawing-file mirror of a filled circle about the rotated centre.
+void mirror_circle(double cx, double cy, double r)
+{
+    if (!Linograf_IsOpen())
+        return;
+    double cxr, cyr;
+    rotate(S().rot, cx, cy, &cxr, &cyr);
+    Linograf_MirrorCircle(cxr, cyr, r);
+}
+
+// Drawing-file area of a polygon with polygonal and circular holes, all rotated.
+void mirror_polygon_with_holes(int n, const double *x, const double *y, int nh, const int *counts,
+                               const double *hx, const double *hy, int nc, const double *cx,
+                               const double *cy, const double *area)
+{
+    std::vector<int> c;
+    std::vector<double> mx, my, radius;
+    auto add = [&](double px, double py, double r) {
+        double a, b;
+        rotate(S().rot, px, py, &a, &b);
+        mx.push_back(a);
+        my.push_back(b);
+        radius.push_back(r);
+    };
+    c.push_back(n);
+    for (int i = 0; i < n; ++i)
+        add(x[i], y[i], 0);
+    int offset = 0;
+    for (int i = 0; counts && hx && hy && i < nh; ++i) {
+        if (counts[i] < 2) {
+            offset += counts[i] > 0 ? counts[i] : 0;
+            continue;
+        }
+        c.push_back(counts[i]);
+        for (int k = 0; k < counts[i]; ++k)
+            add(hx[offset + k], hy[offset + k], 0);
+        offset += counts[i];
+    }
+    for (int j = 0; cx && cy && area && j < nc; ++j) {
+        double r = area[j] > 0 ? std::sqrt(area[j] / PI) : 0;
+        c.push_back(2);
+        add(cx[j], cy[j] + r, r);
+        add(cx[j], cy[j] - r, r);
+    }
+    Linograf_MirrorAreaContours(static_cast<int>(c.size()), c.data(), mx.data(), my.data(),
+                                radius.data());
+}
+
 int text_length(const char *text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
 }  // namespace
 
 void OliPlot_Arc(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
     double r = d / 2, a0, a1;
     double step = sweep <= 180 ? PI / 32 : PI / 16;
     arc_angles(start, sweep, &a0, &a1);
@@ -75,10 +126,13 @@ void OliPlot_Arc(double cx, double cy, double d, double start, double sweep)
             break;
     }
     OliPlot_Line(px, py, cx + r * std::cos(a1), cy + r * std::sin(a1));
+    Linograf_CloseGroup();
 }
 
 void OliPlot_ArcOffset(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
+    Linograf_CloseGroup();
     double r = d / 2, a0, a1;
     double step = sweep <= 180 ? PI / 32 : PI / 16;
     arc_angles(start, sweep, &a0, &a1);
@@ -101,6 +155,8 @@ void OliPlot_ArcOffset(double cx, double cy, double d, double start, double swee
 
 void OliPlot_FillSector(double cx, double cy, double d, double start, double sweep)
 {
+    Linograf_OpenGroup();
+    Linograf_CloseGroup();
     double r = d / 2, a0, a1;
     arc_angles(start, sweep, &a0, &a1);
     double X[70], Y[70];
@@ -127,6 +183,7 @@ void OliPlot_FillCircle(double cx, double cy, double d)
 {
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
+    mirror_circle(cx, cy, d / 2);
     double X[32], Y[32];
     circle_points(cx, cy, d / 2, 32, false, X, Y);
     polygon_record(32, X, Y, false);
@@ -136,6 +193,7 @@ void OliPlot_FillCircleRound(double cx, double cy, double d)
 {
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
+    mirror_circle(cx, cy, d / 2);
     double X[32], Y[32];
     circle_points(cx, cy, d / 2, 32, true, X, Y);
     polygon_record(32, X, Y, false);
@@ -145,6 +203,18 @@ void OliPlot_FillRing(double cx, double cy, double d_outer, double d_inner)
 {
     widen(cx - d_outer, cy - d_outer);
     widen(cx + d_outer, cy + d_outer);
+    if (Linograf_IsOpen()) {
+        // Two contours of two half-circle arcs each, about the rotated centre.
+        double cxr, cyr;
+        rotate(S().rot, cx, cy, &cxr, &cyr);
+        double ro = d_outer / 2, ri = d_inner / 2;
+        const int counts[2] = {2, 2};
+        const double mx[4] = {cxr, cxr, cxr, cxr}, my[4] = {cyr + ro, cyr - ro, cyr + ri, cyr - ri};
+        const double radius[4] = {ro, ro, ri, ri};
+        Linograf_OpenGroup();
+        Linograf_MirrorAreaContours(2, counts, mx, my, radius);
+        Linograf_CloseGroup();
+    }
     double X[66], Y[66];
     circle_points(cx, cy, d_outer / 2, 33, false, X, Y);
     circle_points(cx, cy, d_inner / 2, 33, false, X + 33, Y + 33);
@@ -201,10 +271,9 @@ void OliPlot_FillSlot(double cx, double cy, double w, double h)
 void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double x1, double y1,
                               double x2, double y2)
 {
+    int was = Linograf_SuppressAreas(1);
     OliPlot_FillRect(X1, Y1, X2, Y2);
-    if (!S().stream)
-        return;
-    std::fputs(" 20  0\n", S().stream);
+    Linograf_SuppressAreas(was);
     double oa, ob, oc, od, ia, ib, ic, id;
     rotate(S().rot, X1, Y1, &oa, &ob);
     rotate(S().rot, X2, Y2, &oc, &od);
@@ -214,7 +283,17 @@ void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double
     double oymin = std::fmin(ob, od), oymax = std::fmax(ob, od);
     double ixmin = std::fmin(ia, ic), ixmax = std::fmax(ia, ic);
     double iymin = std::fmin(ib, id), iymax = std::fmax(ib, id);
-    if (ixmin > oxmin && ixmax < oxmax && iymin > oymin && iymax < oymax)
+    bool hole = ixmin > oxmin && ixmax < oxmax && iymin > oymin && iymax < oymax;
+    if (Linograf_IsOpen()) {
+        const int counts[2] = {4, 4};
+        const double mx[8] = {oa, oa, oc, oc, ixmin, ixmin, ixmax, ixmax};
+        const double my[8] = {ob, od, od, ob, iymin, iymax, iymax, iymin};
+        Linograf_MirrorAreaContours(hole ? 2 : 1, counts, mx, my, nullptr);
+    }
+    if (!S().stream)
+        return;
+    std::fputs(" 20  0\n", S().stream);
+    if (hole)
         std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", ixmin * S().sx, iymax * S().sy,
                      ixmax * S().sx, iymin * S().sy);
 }
@@ -223,7 +302,11 @@ void OliPlot_FillPolygonWithHoles(int n, const double *x, const double *y, int n
                                   const int *counts, const double *hx, const double *hy, int nc,
                                   const double *cx, const double *cy, const double *area)
 {
+    int was = Linograf_SuppressAreas(1);
     OliPlot_Polygon(n, x, y);
+    Linograf_SuppressAreas(was);
+    if (Linograf_IsOpen() && n >= 2 && x && y)
+        mirror_polygon_with_holes(n, x, y, nh, counts, hx, hy, nc, cx, cy, area);
     if (!S().stream)
         return;
     std::fputs(" 20  0\n", S().stream);
@@ -281,8 +364,26 @@ void OliPlot_HatchedStrip(double x1, double y1, double x2, double y2, double w, 
     }
     double X[4] = {x1, x2, x2 + w * mx, x1 + w * mx};
     double Y[4] = {y1, y2, y2 + w * my, y1 + w * my};
+    int was = Linograf_SuppressAreas(1);
     if (S().fill_mode)
         OliPlot_Quad(X, Y);
+    Linograf_SuppressAreas(was);
+    if (Linograf_IsOpen() && len > 0 && w > 0 && std::isfinite(len / w)) {
+        // The drawing file gets hatch lines at 45 degrees instead of the area: one for every w
+        // along the line, from the outer edge back to the line.
+        Linograf_SetLineType(0);
+        Linograf_SetPen(0);
+        double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+        int count = static_cast<int>(std::fmin(std::floor(len / w), 10000.0));
+        for (int k = 0; k <= count; ++k) {
+            double px = x1 + k * w * ux + w * mx, py = y1 + k * w * uy + w * my;
+            double qx = px - w * mx + w * ux, qy = py - w * my + w * uy;
+            double a, b, c, d;
+            rotate(S().rot, px, py, &a, &b);
+            rotate(S().rot, qx, qy, &c, &d);
+            Linograf_MirrorLine(a, b, c, d);
+        }
+    }
     OliPlot_GroupEnd();
 }
 

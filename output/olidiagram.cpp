@@ -1,0 +1,569 @@
+// Diagrams and charts of the drawing writer.
+
+#include "output/olidiagram.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "output/linograf.h"
+#include "output/oliplot.h"
+#include "output/oliplot_intern.h"
+#include "support/geometry.h"
+#include "support/memory.h"
+#include "support/sortround.h"
+
+using namespace oliplot;
+
+namespace {
+
+int end_switch = 1;
+
+// Ticks per direction at most: a tiny step against a wide range must not run for ever.
+constexpr int kMaxTicks = 1000;
+
+bool finite_all(int n, const double *v)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+void solid() { OliPlot_Raw("%s", " 38 0   0\n"); }
+void weight(int w) { OliPlot_Raw(" 4 %d\n", w); }
+
+double *alloc_doubles(int n)
+{
+    return n > 0 ? static_cast<double *>(Safe_Realloc(nullptr, sizeof(double) * n, 1)) : nullptr;
+}
+
+}  // namespace
+
+// ---- Member diagram -----------------------------------------------------------------------------
+
+void OliPlot_MemberDiagramInit(OliPlot_MemberDiagramData *d, int n)
+{
+    if (!d)
+        return;
+    d->name[0] = '\0';
+    d->pattern = 11;
+    d->x1 = d->y1 = d->x2 = d->y2 = 0;
+    d->reference_line = 1;
+    d->kind = 2;
+    d->n = n > 0 ? n : 0;
+    d->stations = alloc_doubles(n);
+    d->values = alloc_doubles(n);
+    d->scale = 1.0;
+    d->text_offset = 0.3;
+    d->decimals = 2;
+    d->flip = 1;
+}
+
+void OliPlot_MemberDiagramCopy(OliPlot_MemberDiagramData *dst,
+                               const OliPlot_MemberDiagramData *src)
+{
+    if (!dst || !src || dst == src)
+        return;
+    double *stations = dst->stations, *values = dst->values;
+    int n = src->n > 0 ? src->n : 0;
+    if (n > 0) {
+        stations = static_cast<double *>(Safe_Realloc(stations, sizeof(double) * n, 1));
+        values = static_cast<double *>(Safe_Realloc(values, sizeof(double) * n, 1));
+        if (src->stations)
+            std::memcpy(stations, src->stations, sizeof(double) * n);
+        if (src->values)
+            std::memcpy(values, src->values, sizeof(double) * n);
+    } else {
+        Safe_Free(&stations);
+        Safe_Free(&values);
+    }
+    *dst = *src;
+    dst->n = n;
+    dst->stations = stations;
+    dst->values = values;
+}
+
+void OliPlot_MemberDiagramFree(OliPlot_MemberDiagramData *d)
+{
+    if (!d)
+        return;
+    Safe_Free(&d->stations);
+    Safe_Free(&d->values);
+}
+
+void OliPlot_MemberDiagram(const OliPlot_MemberDiagramData *d)
+{
+    if (!d || d->n <= 0 || !d->stations || !d->values)
+        return;
+    const int n = d->n;
+    const double sy = S().sy;
+    double L = std::hypot(d->x2 - d->x1, d->y2 - d->y1);
+    if (!finite({L, sy, d->x1, d->y1, d->scale, d->text_offset}) || !(L * sy >= 0.1) ||
+        !finite_all(n, d->stations) || !finite_all(n, d->values))
+        return;
+    double a = Direction_Angle(d->x1, d->y1, d->x2, d->y2);
+    double ax[2] = {d->x1, d->x2}, ay[2] = {d->y1, d->y2};
+    Rotate_Scale_Points(ax, ay, 2, 0, 0, a, 1);
+    const double u = d->flip ? -1.0 : 1.0;
+    const double o = d->text_offset / sy;
+    std::vector<double> px(n + 2), py(n + 2), fx(n), fy(n), tx(n), ty(n);
+    for (int i = 0; i < n; ++i) {
+        double v = d->values[i];
+        fx[i] = ax[0] + std::fmin(d->stations[i], L);
+        fy[i] = ay[0];
+        px[i] = fx[i];
+        py[i] = ay[0] + u * d->scale * v;
+        tx[i] = px[i];
+        ty[i] = py[i] + (v > 0 ? u * o : -u * o);
+    }
+    px[n] = ax[1];
+    py[n] = ay[1];
+    px[n + 1] = ax[0];
+    py[n + 1] = ay[0];
+    if (!finite_all(n + 2, py.data()))
+        return;
+    Unrotate_Scale_Points(px.data(), py.data(), n + 2, 0, 0, a, 1);
+    Unrotate_Scale_Points(fx.data(), fy.data(), n, 0, 0, a, 1);
+    Unrotate_Scale_Points(tx.data(), ty.data(), n, 0, 0, a, 1);
+
+    solid();
+    weight(1);
+    if (d->pattern >= 0)
+        OliPlot_FillPattern(d->pattern);
+    OliPlot_PolygonIfFill(n + 2, px.data(), py.data());
+    OliPlot_Polyline(n + 2, px.data(), py.data());
+
+    int decimals = d->decimals < 0 ? 0 : (d->decimals > 15 ? 15 : d->decimals);
+    char format[16];
+    std::snprintf(format, sizeof format, "%%.%df", decimals);
+    for (int i = 0; i < n; ++i) {
+        double dprev = i > 0 ? d->values[i] - d->values[i - 1] : 0.0;
+        double dnext = i + 1 < n ? d->values[i + 1] - d->values[i] : dprev;
+        bool turn = (dprev < 0) != (dnext < 0);
+        OliPlot_Line(fx[i], fy[i], px[i], py[i]);
+        if (i == 0 || i == n - 1 || turn)
+            OliPlot_AlignedTextF(tx[i], ty[i], 4, 4, format, d->values[i]);
+        if (turn) {
+            double mx = (fx[i] + px[i]) / 2, my = (fy[i] + py[i]) / 2;
+            OliPlot_FillPattern(0);
+            OliPlot_FillCircle(mx, my, 0.25 / sy);
+            weight(1);
+            OliPlot_Arc(mx, my, 0.25 / sy, 0, 360);
+            OliPlot_AlignedTextF(mx, my, 4, 4, "%c", d->values[i] < 0 ? '-' : '+');
+        }
+    }
+    solid();
+    weight(3);
+    OliPlot_Line(d->x1, d->y1, d->x2, d->y2);
+    if (d->reference_line) {
+        weight(1);
+        OliPlot_Raw("%s", " 38 2 0.1 0.1 0\n");
+        double rx[2] = {ax[0], ax[1]}, ry[2] = {ay[0] - 0.1 / sy, ay[1] - 0.1 / sy};
+        Unrotate_Scale_Points(rx, ry, 2, 0, 0, a, 1);
+        OliPlot_Line(rx[0], ry[0], rx[1], ry[1]);
+    }
+}
+
+// ---- Chart --------------------------------------------------------------------------------------
+
+OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c)
+{
+    if (!c)
+        return c;
+    c->width = c->height = 5.0;
+    c->margin1 = c->margin2 = c->margin3 = c->margin4 = 0.5;
+    c->x_min = 0;
+    c->x_max = 100;
+    c->y_min = 0;
+    c->y_max = 100;
+    c->arrangement = 1;
+    c->side = 0;
+    c->x_step = c->y_step = -1;
+    c->grid = 0;
+    c->x_label[0] = '\0';
+    c->y_label[0] = '\0';
+    return c;
+}
+
+int OliPlot_ChartTickDecimals(double step)
+{
+    if (Round_Decimals(step - 0.1, 2) < 0)
+        return 2;
+    if (Round_Decimals(step - 1, 1) < 0)
+        return 1;
+    return 0;
+}
+
+namespace {
+
+// Label text of a chart (at most 99 characters, terminated).
+void label(char *out, const char *in)
+{
+    std::memcpy(out, in, 99);
+    out[99] = '\0';
+}
+
+}  // namespace
+
+int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
+{
+    end_switch = 1;
+    if (!c || !finite({c->x_min, c->x_max, c->y_min, c->y_max, c->width, c->height, c->margin1,
+                       c->margin2, c->margin3, c->margin4}) ||
+        Round_Decimals(c->x_max - c->x_min, 3) <= 0 || Round_Decimals(c->y_max - c->y_min, 3) <= 0) {
+        end_switch = 0;
+        return 1;
+    }
+    double sx = (c->width - c->margin4 - c->margin2) / (c->x_max - c->x_min);
+    double sy = (c->height - c->margin1 - c->margin3) / (c->y_max - c->y_min);
+    if (!(sx > 0) || !(sy > 0) || !finite({sx, sy, 1 / sx, 1 / sy})) {
+        // No room for the axes inside the margins.
+        end_switch = 0;
+        return 1;
+    }
+    double wx1, wx2, wy1, wy2;
+    if (c->arrangement == 1) {
+        wx1 = c->x_min - c->margin4 / sx;
+        wx2 = c->x_max + c->margin2 / sx;
+    } else {
+        wx1 = c->x_max + c->margin4 / sx;
+        wx2 = c->x_min - c->margin2 / sx;
+    }
+    if (c->side == 0) {
+        wy1 = c->y_min - c->margin3 / sy;
+        wy2 = c->y_max + c->margin1 / sy;
+    } else {
+        wy1 = c->y_max + c->margin3 / sy;
+        wy2 = c->y_min - c->margin1 / sy;
+    }
+    OliPlot_Header(stream, wx1, wy1, wx2, wy2, sx, sy, 0, nullptr);
+    const double p = 0.1 / sx, q = 0.1 / sy;
+    char text[100];
+
+    OliPlot_Raw("%s", " 13 0.250000\n 16 2.000000\n");
+    solid();
+    OliPlot_Line(c->x_min, 0, c->x_max, 0);
+    if (S().fill_mode) {
+        double hx[3] = {c->x_max + 2 * p, c->x_max, c->x_max}, hy[3] = {0, q, -q};
+        OliPlot_Triangle(hx, hy);
+    }
+    label(text, c->x_label);
+    OliPlot_AngledTextF(c->x_max + 3 * p, 0, 4, c->arrangement == 3 ? 1 : 3, "%s", text);
+
+    char format[16];
+    if (c->x_step > 0 && std::isfinite(c->x_step)) {
+        std::snprintf(format, sizeof format, "%%.%df", OliPlot_ChartTickDecimals(c->x_step));
+        OliPlot_Raw("%s", " 13 0.200000\n");
+        for (int dir = -1; dir <= 1; dir += 2) {
+            for (int k = 1; k <= kMaxTicks; ++k) {
+                double v = dir * k * c->x_step;
+                if (dir < 0 ? !(v > c->x_min) : !(v < c->x_max))
+                    break;
+                if (dir < 0) {
+                    if (c->side == 0)
+                        OliPlot_AngledTextF(v, -2 * q, 2, 4, format, v);
+                    else
+                        OliPlot_AngledTextF(v, 1.5 * q, 0, 4, format, v);
+                } else {
+                    if (c->side == 0)
+                        OliPlot_AngledTextF(v, -2 * q, 0, 4, format, v);
+                    else
+                        OliPlot_AngledTextF(v, -1.5 * q, 2, 4, format, v);
+                }
+                weight(2);
+                solid();
+                OliPlot_Line(v, -q, v, q);
+                if (c->grid) {
+                    weight(1);
+                    OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
+                    OliPlot_Line(v, c->y_min, v, c->y_max);
+                }
+            }
+        }
+    }
+
+    weight(2);
+    OliPlot_Raw("%s", " 13 0.250000\n");
+    solid();
+    OliPlot_Line(0, c->y_min, 0, c->y_max);
+    if (S().fill_mode) {
+        double hx[3] = {0, p, -p}, hy[3] = {c->y_max + 2 * q, c->y_max, c->y_max};
+        OliPlot_Triangle(hx, hy);
+    }
+    label(text, c->y_label);
+    OliPlot_AngledTextF(0, c->y_max + 2.5 * q, c->side == 2 ? 0 : 2, 4, "%s", text);
+
+    if (c->y_step > 0 && std::isfinite(c->y_step)) {
+        std::snprintf(format, sizeof format, "%%.%df", OliPlot_ChartTickDecimals(c->y_step));
+        OliPlot_Raw("%s", " 13 0.200000\n");
+        for (int dir = -1; dir <= 1; dir += 2) {
+            for (int k = 1; k <= kMaxTicks; ++k) {
+                double v = dir * k * c->y_step;
+                if (dir < 0 ? !(v > c->y_min) : !(v < c->y_max))
+                    break;
+                if (c->arrangement == 1)
+                    OliPlot_AngledTextF(-1.5 * p, v, 4, 1, format, v);
+                else
+                    OliPlot_AngledTextF(1.5 * p, v, 4, 3, format, v);
+                weight(2);
+                solid();
+                OliPlot_Line(-p, v, p, v);
+                if (c->grid) {
+                    weight(1);
+                    OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
+                    OliPlot_Line(c->x_min, v, c->x_max, v);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+void OliPlot_End()
+{
+    if (end_switch)
+        OliPlot_Raw("%s", " -1\n");
+}
+
+int OliPlot_EndSwitch() { return end_switch; }
+
+// ---- Curve diagram ------------------------------------------------------------------------------
+
+void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int x_direction,
+                     int y_direction, double width, double height)
+{
+    if (!end_switch || n <= 0 || !x || !y || !finite_all(n, x) || !finite_all(n, y))
+        return;
+    double xmin = std::fmin(0.0, x[Index_of_Extreme(n, x, 0)]);
+    double xmax = std::fmax(0.0, x[Index_of_Extreme(n, x, 1)]);
+    double ymin = std::fmin(0.0, y[Index_of_Extreme(n, y, 0)]);
+    double ymax = std::fmax(0.0, y[Index_of_Extreme(n, y, 1)]);
+    double sx = width / (xmax - xmin), sy = height / (ymax - ymin);
+    // A range of 0 (every x or every y at 0) or a size of 0 or less has no scale.
+    if (!(xmax - xmin > 0) || !(ymax - ymin > 0) || !(sx > 0) || !(sy > 0) ||
+        !finite({sx, sy}))
+        return;
+    State &s = S();
+    s.stream = stream;
+    s.dim_text_state = 0;
+    s.sx = sx;
+    s.sy = sy;
+    s.smax = std::fmax(sx, sy);
+    s.text_angle = 0;
+    s.rot = 0;
+    s.angle_sign = 1;
+    double wx1 = x_direction == 1 ? xmin * sx - 1 : xmax * sx + 1;
+    double wx2 = x_direction == 1 ? xmax * sx + 1 : xmin * sx - 1;
+    double wy1 = y_direction != 0 ? ymax * sy + 1 : ymin * sy - 1;
+    double wy2 = y_direction != 0 ? ymin * sy - 1 : ymax * sy + 1;
+    s.x_forward = wx2 > wx1;
+    s.y_backward = wy2 <= wy1;
+    s.window_y_sum = (wy1 + wy2) / sy;
+    if (!stream)
+        return;
+    std::fprintf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n%lf %lf %lf %lf\n", wx1, wx2, wy1, wy2);
+    OliPlot_Line(xmin, 0, xmax, 0);
+    OliPlot_Line(0, ymin, 0, ymax);
+    for (int i = 0; i + 1 < n; ++i)
+        OliPlot_Line(x[i], y[i], x[i + 1], y[i + 1]);
+    std::fputs(" -1\n", stream);
+}
+
+// ---- Box curves ---------------------------------------------------------------------------------
+
+double OliPlot_BoxCurveTickStep(double r, int *decimals)
+{
+    double half = r / 2;
+    int k = 0;
+    double step = 0;
+    if (!(r > 2e-7) || !std::isfinite(r)) {
+        step = 0;
+    } else if (r < 2) {
+        k = 1;
+        while (half * std::pow(10.0, k - 1) < 0.1)
+            ++k;
+        double t = std::pow(10.0, k);
+        step = std::floor(half * t + 0.0001) / t;
+    } else if (r <= 20) {
+        step = std::floor(half + 0.0001);
+    } else {
+        int m = 1;
+        while (half / std::pow(10.0, m - 1) > 100)
+            ++m;
+        double t = std::pow(10.0, m);
+        step = std::floor(half / t + 0.0001) * t;
+    }
+    if (decimals)
+        *decimals = k;
+    return step;
+}
+
+namespace {
+
+int box_curve(double x1, double y1, double x2, double y2, const double *positions, double first,
+              double last, bool even, const double *values, int n, const char *text1,
+              const char *text2, double h)
+{
+    if (n < 2 || n > 100 || !values || (!even && !positions))
+        return 0;
+    if (!finite({x1, y1, x2, y2, h, first, last}) || !finite_all(n, values) ||
+        (!even && !finite_all(n, positions)))
+        return 0;
+    double pmin = 0, range;
+    if (even) {
+        range = last - first;
+    } else {
+        pmin = positions[Index_of_Extreme(n, positions, 0)];
+        range = positions[Index_of_Extreme(n, positions, 1)] - pmin;
+    }
+    bool has_text2 = text2 && text2[0];
+    double b = has_text2 ? y1 + 1.3 * h : y1;
+    double W = (x2 + 0.04) - (x1 + h);
+    if (!(range >= 0.1) || !(W >= 0.1) || !(y2 - b >= 0.1))
+        return 0;
+
+    // The values are worked on in a copy: the caller's array stays as it was.
+    std::vector<double> v(values, values + n);
+    double vmin = v[Index_of_Extreme(n, v.data(), 0)];
+    double vmax = v[Index_of_Extreme(n, v.data(), 1)];
+    double R = vmax - vmin;
+    if (!std::isfinite(R))
+        return 0;
+    double sv;
+    if (R < 1e-5) {
+        v[0] = 0;
+        v[n - 1] = 0;
+        if (vmax > 0) {
+            vmin = 0;
+            R = vmax;
+            sv = W / R;
+        } else if (vmin < 0) {
+            vmax = 0;
+            R = -vmin;
+            sv = W / R;
+        } else {
+            sv = 1;
+        }
+    } else {
+        sv = W / R;
+    }
+    OliPlot_GroupBegin();
+    std::vector<double> X(n + 2), Y(n + 2);
+    const double x0 = x1 + h - 0.04;
+    auto Xv = [&](double value) { return x0 + (value - vmin) * sv; };
+    bool mixed = vmin < 0 && vmax > 0;
+    double base;
+    if (mixed)
+        base = x0 - sv * vmin;
+    else if (vmax <= 0 && vmin < 0)
+        base = x2;
+    else
+        base = x0;
+    for (int i = 0; i < n; ++i) {
+        double Yi = even ? b + i * (y2 - b) / (n - 1) : b + positions[i] * (y2 - b) / range;
+        X[i + 1] = Xv(v[i]);
+        Y[i + 1] = Yi;
+    }
+    X[0] = base;
+    Y[0] = Y[1];
+    X[n + 1] = base;
+    Y[n + 1] = Y[n];
+    OliPlot_FillPattern(11);
+    OliPlot_Raw("%s", " 6 0.015000\n");
+    if (R > 1e-5) {
+        OliPlot_PolygonIfFill(n + 2, X.data(), Y.data());
+        OliPlot_Polyline(n + 2, X.data(), Y.data());
+    }
+    double left = x0, bottom = b, top = y2;
+    if (!even) {
+        left = X[Index_of_Extreme(n + 2, X.data(), 0)];
+        bottom = Y[Index_of_Extreme(n + 2, Y.data(), 0)];
+        top = Y[Index_of_Extreme(n + 2, Y.data(), 1)];
+    }
+    OliPlot_Raw("%s", " 6 0.040000\n");
+    OliPlot_Line(base, bottom, base, top);
+    OliPlot_Line(left, top, left + R * sv, top);
+
+    OliPlot_Raw("%s", " 6 0.010000\n");
+    int k = 0;
+    double step = OliPlot_BoxCurveTickStep(R, &k);
+    OliPlot_SetTextAngle(0);
+    OliPlot_Raw(" 8 6\n 13 %lf\n", 0.8 * h);
+    if (R > 1e-5 && step > 0) {
+        char format[16], number[64];
+        std::snprintf(format, sizeof format, "%%.%dlf", k);
+        const double ty = top + 0.08 + 0.4 * h;
+        auto tick = [&](double value, bool stroke) {
+            double xt = Xv(value);
+            if (stroke)
+                OliPlot_Line(xt, top - 0.06, xt, top + 0.06);
+            std::snprintf(number, sizeof number, format, value);
+            OliPlot_AngledCentredText(xt, ty, number);
+        };
+        if (mixed) {
+            std::snprintf(number, sizeof number, "%s", "0");
+            OliPlot_AngledCentredText(Xv(0), ty, number);
+            for (int j = 1; j <= kMaxTicks && -j * step >= vmin; ++j)
+                tick(-j * step, true);
+            for (int j = 1; j <= kMaxTicks && j * step <= vmax; ++j)
+                tick(j * step, true);
+        } else {
+            // Counted from the tick next to the range, so that a narrow range far from 0 does
+            // not count up from 0; the sign follows the side of 0 the values lie on.
+            double sign = vmin >= 0 ? 1.0 : -1.0;
+            double near = vmin >= 0 ? vmin : -vmax;
+            double far = vmin >= 0 ? vmax : -vmin;
+            double j = std::fmax(1.0, std::floor(near / step));
+            for (int count = 0; count < kMaxTicks && j * step <= far; ++count, j += 1.0)
+                if (j * step > near)
+                    tick(sign * j * step, true);
+        }
+    }
+
+    OliPlot_Raw("%s", " 7 7\n");
+    OliPlot_FillPattern(0);
+    OliPlot_Raw("%s", " 23 1 0\n");
+    double tx = (vmax <= 0 && vmin < 0) ? x2 + 0.04 + 0.8 * h : base - 0.04 - 0.8 * h;
+    double mid = (bottom + top) / 2;
+    double t2x = left + R * sv / 2, t2y = bottom - 0.95 * h;
+    if (even) {
+        OliPlot_TextCentredTurned(tx, mid, text1 ? text1 : "");
+        if (has_text2)
+            OliPlot_TextCentred(t2x, t2y, text2);
+    } else {
+        OliPlot_Raw(" 13 %lf\n", h);
+        OliPlot_SetTextAngle(PI / 2);
+        OliPlot_AngledCentredText(tx, mid, text1 ? text1 : "");
+        OliPlot_SetTextAngle(0);
+        if (has_text2)
+            OliPlot_AngledCentredText(t2x, t2y, text2);
+    }
+    OliPlot_GroupEnd();
+    return 1;
+}
+
+}  // namespace
+
+int OliPlot_BoxCurve(double x1, double y1, double x2, double y2, const double *positions,
+                     const double *values, int n, const char *text1, const char *text2, double h)
+{
+    return box_curve(x1, y1, x2, y2, positions, 0, 0, false, values, n, text1, text2, h);
+}
+
+int OliPlot_BoxCurveEven(double x1, double y1, double x2, double y2, double first, double last,
+                         const double *values, int n, const char *text1, const char *text2,
+                         double h)
+{
+    return box_curve(x1, y1, x2, y2, nullptr, first, last, true, values, n, text1, text2, h);
+}
+
+void OliPlot_DiagramResetModule() { end_switch = 1; }

@@ -1,0 +1,67 @@
+#pragma once
+// Diagrams of the drawing writer: a value diagram along a member, a chart with axes in a
+// drawing block of its own, an x-y curve diagram, the block end with its end switch, and two
+// filled curve diagrams fitted into a box of the current block.
+//
+// Input that cannot be drawn (no stations or points, values or sizes that are not finite
+// numbers, empty ranges) draws nothing: no division by zero and no NaN coordinate reaches
+// the list.
+
+#include <cstdio>
+
+struct OliPlot_MemberDiagramData {
+    char name[12];
+    int pattern;           // fill pattern of the area; negative: no pattern record
+    double x1, y1, x2, y2;  // member axis, model units
+    int reference_line;    // 1: a dashed line beside the axis
+    int kind;              // copied with the record, not read by the drawing
+    int n;                 // number of stations
+    double *stations;      // distances from (x1, y1) along the axis (owned)
+    double *values;        // diagram values (owned)
+    double scale;          // model length per value unit
+    double text_offset;    // cm of paper beyond the ordinate ends
+    int decimals;
+    int flip;              // 1: positive values to the -y side of the member frame
+};
+
+struct OliPlot_ChartData {
+    double width, height;                        // cm
+    double margin1, margin2, margin3, margin4;   // cm: beyond y max, beyond x max, before y min,
+                                                 // before x min
+    double x_min, x_max, y_min, y_max;
+    int arrangement;   // 1: x forward; other values reverse x; 3 also right-aligns the x label
+    int side;          // 0: y forward; other values reverse y; 2 also changes the y label
+    double x_step, y_step;  // tick distances; <= 0 no ticks
+    int grid;
+    char x_label[100];  // written as text, never as a format
+    char y_label[100];
+};
+
+void OliPlot_MemberDiagramInit(OliPlot_MemberDiagramData *d, int n);
+void OliPlot_MemberDiagramCopy(OliPlot_MemberDiagramData *dst,
+                               const OliPlot_MemberDiagramData *src);
+void OliPlot_MemberDiagramFree(OliPlot_MemberDiagramData *d);
+void OliPlot_MemberDiagram(const OliPlot_MemberDiagramData *d);
+
+OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c);
+// 0 after drawing; 1 when a range is empty or the chart cannot be drawn (nothing written, the
+// end switch off until the next chart).
+int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c);
+void OliPlot_End();
+int OliPlot_EndSwitch();
+void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int x_direction,
+                     int y_direction, double width, double height);
+// 1 when drawn, else 0. The caller's values are never changed.
+int OliPlot_BoxCurve(double x1, double y1, double x2, double y2, const double *positions,
+                     const double *values, int n, const char *text1, const char *text2,
+                     double h);
+int OliPlot_BoxCurveEven(double x1, double y1, double x2, double y2, double first, double last,
+                         const double *values, int n, const char *text1, const char *text2,
+                         double h);
+// Tick step and decimals of a box curve for the value range r; step 0 when no ticks.
+double OliPlot_BoxCurveTickStep(double r, int *decimals);
+// Decimals of chart tick numbers for a tick step.
+int OliPlot_ChartTickDecimals(double step);
+
+// Test support: the end switch back on.
+void OliPlot_DiagramResetModule();

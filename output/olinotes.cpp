@@ -1,0 +1,815 @@
+// Note blocks, legend, literature list, pictures, inline cell graphics and the factor table.
+
+#include "output/olinotes.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "output/oliplot.h"
+#include "output/olitable.h"
+#include "output/olitext.h"
+#include "platform/oli_layout.h"
+#include "support/memory.h"
+#include "support/message.h"
+
+namespace {
+
+// ---- State --------------------------------------------------------------------------------------
+
+struct NoteBlock {
+    bool open = false;
+    int layout = 1;
+    int text_lines = 0;
+    int blank_lines = 0;
+    double widest = 0;
+    int count = 0;
+    char lines[OLI_NOTE_LINES][OLI_NOTE_LINE_SIZE];
+    bool blank[OLI_NOTE_LINES];
+};
+
+struct NoteState {
+    NoteBlock blocks[OLI_NOTE_BLOCKS];
+    double first_tab = 0, second = 0, third = 0;
+};
+
+NoteState &Notes()
+{
+    static NoteState *state = new NoteState();  // allocated on first use, kept to the end
+    return *state;
+}
+
+struct LegendEntry {
+    char symbol[25];
+    char text[200];
+    char line[235];
+};
+
+struct Legend {
+    LegendEntry entries[OLI_LEGEND_ENTRIES];
+    int count = 0;
+    int mark = 0;
+};
+
+Legend &Leg()
+{
+    static Legend legend;
+    return legend;
+}
+
+struct Literature {
+    char refs[OLI_LITERATURE_ENTRIES][200];
+    int count = 0;
+};
+
+Literature &Lit()
+{
+    static Literature lit;
+    return lit;
+}
+
+char picture_folder[100] = "";
+std::vector<std::string> factor_texts;
+
+NoteBlock *block(int n)
+{
+    if (n < 0 || n >= OLI_NOTE_BLOCKS)
+        return nullptr;
+    return &Notes().blocks[n];
+}
+
+// Bounded copy that always terminates.
+void copy(char *dst, size_t size, const char *src)
+{
+    std::snprintf(dst, size, "%s", src ? src : "");
+}
+
+// A blank format: blanks only over at most 99 characters; an empty or null format is blank.
+bool blank_format(const char *format)
+{
+    if (!format)
+        return true;
+    for (int i = 0; i < 99 && format[i]; ++i)
+        if (format[i] != ' ')
+            return false;
+    return true;
+}
+
+void count_line(NoteBlock &b, int index)
+{
+    (void)index;
+    const char *line = b.lines[b.count];
+    if (b.blank[b.count]) {
+        ++b.blank_lines;
+        return;
+    }
+    ++b.text_lines;
+    double len = MT_String_Length(line);
+    if (b.layout == 1) {
+        if (len > b.widest)
+            b.widest = len;
+    } else if (b.layout == 2) {
+        if (b.text_lines % 2 == 0 && len + Notes().second > b.widest)
+            b.widest = len + Notes().second;
+    } else if (b.text_lines % 3 == 0 && len + Notes().third > b.widest) {
+        b.widest = len + Notes().third;
+    }
+}
+
+void open_block(int n, int layout)
+{
+    NoteBlock *b = block(n);
+    if (!b)
+        return;
+    b->open = true;
+    b->layout = layout;
+    b->text_lines = b->blank_lines = b->count = 0;
+    b->widest = 0;
+}
+
+void wputs(OliFile file, const char *text) { std::fputs(text, file); }
+
+// The lines of a layout-1 block as a "#SHOWTABLE" block of the given type (0..3).
+void write_table_block(OliFile file, const NoteBlock &b, int type)
+{
+    wputs(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    for (int i = 0; i < b.count; ++i) {
+        const char *line = b.lines[i];
+        bool plus = line[0] == '+';
+        if (b.blank[i]) {
+            wputs(file, " \n");
+            continue;
+        }
+        switch (type) {
+        case 1:
+            if (plus)
+                std::fprintf(file, "   %s\n", line + 1);
+            else
+                std::fprintf(file, " " OLI_SUPER "o" OLI_RESET " %s\n", line);
+            break;
+        case 2:
+            if (plus)
+                std::fprintf(file, "    %s\n", line + 1);
+            else
+                std::fprintf(file, " %2d %s\n", i, line);
+            break;
+        case 3:
+            if (plus)
+                std::fprintf(file, "     %s !\n", line + 1);
+            else
+                std::fprintf(file, " >>> %s !\n", line);
+            break;
+        default:
+            std::fprintf(file, " %s\n", line);
+            break;
+        }
+    }
+    wputs(file, "#END_OF_TEXT\n");
+}
+
+void write_block(int n, int type, OliFile file, bool forced_small)
+{
+    NoteBlock *b = block(n);
+    if (!b || !b->open)
+        return;
+    b->open = false;
+    if (!file)
+        return;
+    if (b->layout == 2 || b->layout == 3) {
+        NoteState &s = Notes();
+        double stops[3] = {s.first_tab, s.second, s.third};
+        OliTabLine_Begin(b->layout, stops);
+        for (int i = 0; i < b->count; ++i) {
+            if (b->blank[i])
+                OliTabLine_Space(0.5);  // 0.19 cm
+            else
+                OliTabLine_Cell(file, "%s", b->lines[i]);
+        }
+        OliTabLine_End(file);
+        b->layout = 1;
+        return;
+    }
+    if (type == 4) {
+        for (int i = 0; i < b->count; ++i) {
+            if (b->lines[i][0] == '+')
+                continue;
+            if (forced_small)
+                OliTextSmall_Forced(file, "%s", b->lines[i]);
+            else
+                OliTextSmall(file, "%s", b->lines[i]);
+        }
+        return;
+    }
+    write_table_block(file, *b, type >= 0 && type <= 3 ? type : 0);
+}
+
+void write_framed(OliFile file, int n, double width, bool compact)
+{
+    NoteBlock *b = block(n);
+    if (!b || !b->open)
+        return;
+    if (!file) {
+        b->open = false;
+        return;
+    }
+    const double h = compact ? 0.286 : 0.38;
+    double T = b->text_lines, B = b->blank_lines;
+    double e;
+    if (b->layout == 2)
+        e = (T / 2 + 0.8) * h + B * 0.19;
+    else if (b->layout == 3)
+        e = (T / 3 + 0.8) * h + B * 0.19;
+    else
+        e = (T + 0.8) * h + B * 0.38;
+    if (!(width >= 0) || !std::isfinite(width))
+        width = b->widest * 0.18;
+    OLI_reserveSpaceCM(file, static_cast<float>(e + 0.5));
+    int slot = OliYSlot_Store(file);
+    OliPlot_Header1(file, 0, 0, width, e, 1, 0, nullptr);
+    OliPlot_Rect(0, 0, width, e);
+    std::fputs(" -1\n", file);
+    if (slot >= 0) {
+        OliYSlot_Restore(file, slot);
+        OliYSlot_Free(slot);
+    }
+    OLI_setYPositionCM(file, 1, 0.19f);
+    double left = OliMargins_GetLeft();
+    OliMargins_SetLeft(file, left + 0.3);
+    write_block(n, compact ? 4 : 0, file, compact);
+    OliMargins_SetLeft(file, left);
+}
+
+// ---- Legend helpers -----------------------------------------------------------------------------
+
+int legend_add(const char *symbol, const char *text)
+{
+    Legend &l = Leg();
+    char sym[25];
+    copy(sym, sizeof sym, symbol);
+    for (int i = 0; i < l.count; ++i)
+        if (!std::strcmp(l.entries[i].symbol, sym))
+            return 0;
+    if (l.count >= OLI_LEGEND_ENTRIES) {
+        Put_Message("Zeichenerkl\x84rung voll (%d Eintr\x84ge): \"%s\" wird nicht aufgenommen",
+                    OLI_LEGEND_ENTRIES, sym);
+        return 0;
+    }
+    LegendEntry &e = l.entries[l.count];
+    copy(e.symbol, sizeof e.symbol, sym);
+    copy(e.text, sizeof e.text, text);
+    char line[sizeof e.line];
+    std::snprintf(line, sizeof line, "%s" OLI_RESET " - %s" OLI_RESET, e.symbol, e.text);
+    copy(e.line, sizeof e.line, line);
+    return ++l.count;
+}
+
+std::string vformat(const char *format, va_list args)
+{
+    char buffer[1024];
+    if (!format || std::vsnprintf(buffer, sizeof buffer, format, args) < 0)
+        buffer[0] = '\0';
+    return buffer;
+}
+
+std::string format_value(const char *format, double value)
+{
+    char buffer[256];
+    if (!format)
+        return "";
+    // The format is the caller's: one conversion for the value.
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string format_number(const char *format, int number)
+{
+    char buffer[1024];
+    if (!format)
+        return "";
+    std::snprintf(buffer, sizeof buffer, format, number);
+    return buffer;
+}
+
+// The labels of the table cells in cm: n characters of a style-3 paragraph.
+double chars_to_cm(int n) { return n * oli_text_width_cm / OliCharsPerLine(3); }
+
+double limit01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+bool finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// A file name for a picture record: up to the first line end.
+std::string one_line(const char *name)
+{
+    std::string s = name ? name : "";
+    size_t cut = s.find_first_of("\r\n");
+    return cut == std::string::npos ? s : s.substr(0, cut);
+}
+
+int colour_index(int alternative, int colour)
+{
+    if (colour < 0 || colour > 64)
+        colour = 0;
+    return alternative ? colour + 3840 : colour;
+}
+
+// A factor as the table shows it: up to two decimals, trailing zeros cut.
+std::string factor_text(double f)
+{
+    char out[FORMAT_NUMBER_SIZE];
+    formatNumber(f, 0, 0, 5, 2, out);
+    std::string s = out;
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+}  // namespace
+
+// ---- Note blocks --------------------------------------------------------------------------------
+
+void OliNoteBlock_Open(int n) { open_block(n, 1); }
+
+void OliNoteBlock_Open2(int n, double first_tab_cm, double second_offset)
+{
+    if (!block(n))
+        return;
+    Notes().first_tab = first_tab_cm;
+    Notes().second = second_offset;
+    open_block(n, 2);
+}
+
+void OliNoteBlock_Open3(int n, double first_tab_cm, double second_offset, double third_offset)
+{
+    if (!block(n))
+        return;
+    Notes().first_tab = first_tab_cm;
+    Notes().second = second_offset;
+    Notes().third = third_offset;
+    open_block(n, 3);
+}
+
+int OliNoteBlock_IsOpen(int n)
+{
+    NoteBlock *b = block(n);
+    return b && b->open ? 1 : 0;
+}
+
+void OliNoteBlock_Printf(int n, const char *format, ...)
+{
+    NoteBlock *b = block(n);
+    if (!b || !b->open || b->count >= OLI_NOTE_LINES)
+        return;
+    char *slot = b->lines[b->count];
+    va_list args;
+    va_start(args, format);
+    if (!format || std::vsnprintf(slot, OLI_NOTE_LINE_SIZE, format, args) < 0)
+        slot[0] = '\0';
+    va_end(args);
+    b->blank[b->count] = blank_format(format);
+    count_line(*b, b->count);
+    ++b->count;
+}
+
+const char *OliNoteBlock_Line(int n, int i)
+{
+    NoteBlock *b = block(n);
+    if (!b || !b->open || i < 0 || i >= b->count)
+        return "?????";
+    return b->lines[i];
+}
+
+int OliNoteBlock_LineCount(int n)
+{
+    NoteBlock *b = block(n);
+    return b && b->open ? b->count : 0;
+}
+
+void OliNoteBlock_DropLines(int n, int k)
+{
+    NoteBlock *b = block(n);
+    if (!b || !b->open || k <= 0)
+        return;
+    int keep = b->count > k ? b->count - k : 0;
+    // Counts and the widest text follow the lines that stay.
+    b->text_lines = b->blank_lines = 0;
+    b->widest = 0;
+    for (b->count = 0; b->count < keep; ++b->count)
+        count_line(*b, b->count);
+}
+
+void OliNoteBlock_Write(int n, int type, OliFile file) { write_block(n, type, file, false); }
+
+void OliNoteBlock_WriteFramed(OliFile file, int n, double width_cm)
+{
+    write_framed(file, n, width_cm, false);
+}
+
+void OliNoteBlock_WriteCompact(OliFile file, int n, double width_cm)
+{
+    write_framed(file, n, width_cm, true);
+}
+
+// ---- Legend -------------------------------------------------------------------------------------
+
+int OliNotation_Add(const char *symbol, const char *text, ...)
+{
+    va_list args;
+    va_start(args, text);
+    std::string t = vformat(text, args);
+    va_end(args);
+    return legend_add(symbol, t.c_str());
+}
+
+int OliNotation_AddFormatted(const char *symbol_format, const char *text, double value)
+{
+    std::string sym = format_value(symbol_format, value);
+    return legend_add(sym.c_str(), text);
+}
+
+int OliNotation_AddCited(const char *symbol, const char *text_format, const char *reference)
+{
+    int k = OliLiterature_Add(reference);
+    if (k <= 0)
+        return 0;
+    return legend_add(symbol, format_number(text_format, k).c_str());
+}
+
+int OliNotation_AddCitedValue(const char *symbol_format, const char *text_format, double value,
+                              const char *reference)
+{
+    int k = OliLiterature_Add(reference);
+    if (k <= 0)
+        return 0;
+    std::string sym = format_value(symbol_format, value);
+    return legend_add(sym.c_str(), format_number(text_format, k).c_str());
+}
+
+void OliNotation_Clear()
+{
+    Leg().count = 0;
+    Leg().mark = 0;
+}
+
+int OliNotation_Count() { return Leg().count; }
+void OliNotation_Mark() { Leg().mark = Leg().count; }
+
+void OliNotation_Reset()
+{
+    if (Leg().mark < Leg().count)
+        Leg().count = Leg().mark;
+}
+
+void OliNotation_Drop(int k)
+{
+    if (k > 0)
+        Leg().count = Leg().count > k ? Leg().count - k : 0;
+}
+
+const char *OliNotation_Line(int i)
+{
+    return i >= 0 && i < Leg().count ? Leg().entries[i].line : "";
+}
+
+void OliLegend_WriteRows(OliFile file)
+{
+    Legend &l = Leg();
+    if (!file || l.count == 0)
+        return;
+    double width = oli_text_width_cm;
+    int per_row = width > 0 ? static_cast<int>(std::lround((width - OliMargins_GetLeft()) * 160 / width))
+                            : 160;
+    std::vector<std::string> rows(1);
+    int running = 0;
+    for (int i = 0; i < l.count; ++i) {
+        int len = MT_String_Length(l.entries[i].line) + 4;
+        if (running > 0 && running + len > per_row) {
+            rows.emplace_back();
+            running = 0;
+        }
+        rows.back() += l.entries[i].line;
+        rows.back() += "     ";
+        running += len;
+    }
+    std::string &last = rows.back();
+    last.resize(last.size() - 3);
+    for (const std::string &row : rows)
+        OliTextSmall(file, "%s", row.c_str());
+    OLI_setYPositionCM(file, 1, 0.4f);
+}
+
+void OliLegend_WriteColumns(OliFile file)
+{
+    Legend &l = Leg();
+    if (!file || l.count == 0)
+        return;
+    int widest = 0;
+    for (int i = 0; i < l.count; ++i) {
+        int len = MT_String_Length(l.entries[i].symbol);
+        if (len > widest)
+            widest = len;
+    }
+    OliTabLine_SetStyle(3);
+    OliTabLine_Begin2(0, chars_to_cm(widest + 1));
+    for (int i = 0; i < l.count; ++i) {
+        OliTabLine_Cell(file, "%s", l.entries[i].symbol);
+        OliTabLine_Cell(file, "%s", l.entries[i].text);
+    }
+    OliTabLine_End(file);
+}
+
+// ---- Literature ---------------------------------------------------------------------------------
+
+void OliLiterature_Clear() { Lit().count = 0; }
+int OliLiterature_Count() { return Lit().count; }
+
+int OliLiterature_Add(const char *text)
+{
+    Literature &l = Lit();
+    char ref[200];
+    copy(ref, sizeof ref, text);
+    for (int i = 0; i < l.count; ++i)
+        if (!std::strcmp(l.refs[i], ref))
+            return i + 1;
+    if (l.count >= OLI_LITERATURE_ENTRIES) {
+        Put_Message("Literaturliste voll (%d Eintr\x84ge): \"%s\" wird nicht aufgenommen",
+                    OLI_LITERATURE_ENTRIES, ref);
+        return 0;
+    }
+    copy(l.refs[l.count], sizeof l.refs[l.count], ref);
+    return ++l.count;
+}
+
+void OliLiterature_Write(OliFile file)
+{
+    Literature &l = Lit();
+    if (!file || l.count == 0)
+        return;
+    OLI_reserveSpaceCM(file, static_cast<float>((l.count + 3) * 0.286));
+    wputs(file, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
+    wputs(file, "0 0 -1 -1\n#END_OF_TEXT\n");
+    OLI_setYPositionCM(file, 1, -0.8f);
+    OLI_setConvertionFlags(file, 1);
+    std::fprintf(file, "#SHOWTABLE\n 0 0 %d\n", l.count);
+    for (int i = 0; i < l.count; ++i)
+        std::fprintf(file, "  [%d] %s\n", i + 1, l.refs[i]);
+    wputs(file, "0 0 -1 -1\n#END_OF_TEXT\n");
+    OLI_setConvertionFlags(file, 0);
+}
+
+// ---- Pictures -----------------------------------------------------------------------------------
+
+void OliPicture_SetFolder(const char *name) { copy(picture_folder, sizeof picture_folder, name); }
+
+namespace {
+
+void picture(OliFile file, double w, double h, const char *name, bool framed)
+{
+    if (!file || !finite({w, h}) || w <= 0 || h <= 0)
+        return;
+    std::string n = one_line(name);
+    std::fprintf(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %.1lf 0 %.1lf\n", w, h);
+    if (framed) {
+        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s\n", h, n.c_str());
+        std::fprintf(file, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, h);
+        std::fprintf(file, " 1  %lf %lf %lf %lf\n", 0.0, h, w, h);
+        std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, h, w, 0.0);
+        std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, 0.0, 0.0, 0.0);
+    } else {
+        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, one_line(picture_folder).c_str(),
+                     n.c_str());
+    }
+    wputs(file, "-1\n");
+    OLI_setYPositionCM(file, 1, -0.3f);
+}
+
+}  // namespace
+
+void OliPicture(OliFile file, double width_cm, double height_cm, const char *name)
+{
+    picture(file, width_cm, height_cm, name, false);
+}
+
+void OliPicture_Framed(OliFile file, double width_cm, double height_cm, const char *name)
+{
+    picture(file, width_cm, height_cm, name, true);
+}
+
+// ---- Inline graphics ----------------------------------------------------------------------------
+
+void OliInline_Line(OliFile file, double x1, double y1, double x2, double y2)
+{
+    if (!file || !finite({x1, y1, x2, y2}))
+        return;
+    std::fprintf(file, " \xCE{\xCEL 0 %f %f %f %f } ", x1, y1, limit01(x2), limit01(y2));
+}
+
+void OliInline_HLine(OliFile file, double y)
+{
+    if (!file || !std::isfinite(y))
+        return;
+    std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", limit01(y), limit01(y));
+}
+
+void OliInline_DoubleLine(OliFile file, double y)
+{
+    if (!file || !std::isfinite(y))
+        return;
+    y = limit01(y);
+    for (double v : {y - 0.1, y + 0.1})
+        std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", v, v);
+}
+
+void OliInline_Rect(OliFile file, int alternative, int colour, double x1, double y1, double f1,
+                    double f2)
+{
+    if (!file || !finite({x1, y1, f1, f2}))
+        return;
+    f1 = limit01(f1);
+    f2 = limit01(f2);
+    std::fprintf(file, " \xCE{\xCER %d %f %f %f %f } ", colour_index(alternative, colour), x1, y1,
+                 std::fmin(f1, f2), std::fmax(f1, f2));
+}
+
+void OliInline_Fill(OliFile file, int alternative, int colour)
+{
+    if (file)
+        std::fprintf(file, " \xCE{\xCER %d -1 -1 -1 -1} ", colour_index(alternative, colour));
+}
+
+// ---- Factor table -------------------------------------------------------------------------------
+
+void OliFactorTable_Init(int cases, int situations, OliFactorTable *t)
+{
+    if (!t)
+        return;
+    t->cases = cases > 0 ? cases : 0;
+    t->situations = situations > 0 ? situations : 0;
+    t->no_name_column = 1;
+    t->no_situation_column = 0;
+    t->option = 0;
+    t->case_name = nullptr;
+    t->situation_name = nullptr;
+    t->numbers = t->cases ? static_cast<int *>(Safe_Realloc(nullptr, sizeof(int) * t->cases, 1))
+                          : nullptr;
+    for (int i = 0; i < t->cases; ++i)
+        t->numbers[i] = i + 1;
+    int s = t->situations;
+    t->names = s ? static_cast<const char **>(Safe_Realloc(nullptr, sizeof(char *) * s, 1)) : nullptr;
+    t->ids = s ? static_cast<int *>(Safe_Realloc(nullptr, sizeof(int) * s, 1)) : nullptr;
+    t->factor1 = s && t->cases ? Safe_Alloc_2D(nullptr, s, t->cases) : nullptr;
+    t->factor2 = s && t->cases ? Safe_Alloc_2D(nullptr, s, t->cases) : nullptr;
+    for (int j = 0; t->factor1 && j < s; ++j)
+        for (int i = 0; i < t->cases; ++i)
+            t->factor1[j][i] = t->factor2[j][i] = 1.0;
+}
+
+void OliFactorTable_Free(OliFactorTable *t)
+{
+    if (!t)
+        return;
+    Safe_Free(&t->numbers);
+    Safe_Free(&t->names);
+    Safe_Free(&t->ids);
+    Safe_Free(&t->factor1);
+    Safe_Free(&t->factor2);
+    t->cases = t->situations = 0;
+}
+
+const char *OliFactorTable_Name(int i)
+{
+    if (i < 0 || i >= static_cast<int>(factor_texts.size()))
+        return "???";
+    return factor_texts[static_cast<size_t>(i)].c_str();
+}
+
+void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
+{
+    factor_texts.clear();
+    if (!t || t->situations <= 0 || t->cases <= 0 || !t->numbers || !t->factor1 || !t->factor2)
+        return;
+    const int nc = t->cases, ns = t->situations;
+    std::vector<std::string> texts;
+    for (int s = 0; s < ns; ++s) {
+        const double *f1 = t->factor1[s], *f2 = t->factor2[s];
+        std::vector<bool> used(static_cast<size_t>(nc), false);
+        std::string text;
+        for (int i = 0; i < nc; ++i) {
+            if (used[i] || t->numbers[i] == -1 || f1[i] == 0 || f2[i] == 0)
+                continue;
+            std::vector<int> group;
+            for (int j = i; j < nc; ++j) {
+                if (!used[j] && t->numbers[j] != -1 && f1[j] == f1[i] && f2[j] == f2[i]) {
+                    used[j] = true;
+                    group.push_back(j);
+                }
+            }
+            if (f2[i] != 1)
+                text += factor_text(f2[i]) + OLI_SUPER "." OLI_RESET;
+            if (f1[i] != 1)
+                text += factor_text(f1[i]) + OLI_SUPER "." OLI_RESET;
+            bool paren = group.size() > 1 && (f1[i] != 1 || f2[i] != 1);
+            if (paren)
+                text += "(";
+            std::string labels;
+            for (int j : group) {
+                const char *name = t->case_name ? t->case_name(j) : nullptr;
+                if (name)
+                    labels += std::string(name) + "+";
+                else
+                    labels += "Lf" + std::to_string(t->numbers[j]) + "+";
+            }
+            labels.pop_back();
+            text += labels;
+            if (paren)
+                text += ")";
+            text += "+";
+        }
+        if (!text.empty())
+            text.pop_back();
+        texts.push_back(text);
+    }
+    size_t slot = 1;
+    for (const std::string &s : texts)
+        slot = std::max(slot, s.size() + 1);
+    slot = std::min<size_t>(slot, 75);
+    for (std::string &s : texts) {
+        if (s.size() > slot - 1)
+            s.resize(slot - 1);
+        factor_texts.push_back(s);
+    }
+    if (!file)
+        return;
+
+    auto pack = [](const std::vector<std::string> &v, size_t *width) {
+        size_t w = 1;
+        for (const std::string &s : v)
+            w = std::max(w, s.size() + 1);
+        std::string buffer(w * v.size(), '\0');
+        for (size_t i = 0; i < v.size(); ++i)
+            std::memcpy(&buffer[i * w], v[i].data(), std::min(v[i].size(), w - 1));
+        *width = w;
+        return buffer;
+    };
+    std::vector<std::string> names, sits;
+    for (int s = 0; s < ns; ++s) {
+        names.push_back(t->names && t->names[s] ? std::string(t->names[s]).substr(0, 30) : "???");
+        const char *sn = t->situation_name ? t->situation_name(t->ids ? t->ids[s] : 0) : nullptr;
+        sits.push_back(sn ? std::string(sn).substr(0, 30) : "???");
+    }
+    size_t wn, ws, wf;
+    std::string bn = pack(names, &wn), bs = pack(sits, &ws), bf = pack(factor_texts, &wf);
+
+    if (ns > 10)
+        OLI_setFlags(file, 640);
+    OliTabelleColumn *cols = nullptr;
+    OliTabelle_AllocColumns(7, &cols);
+    int n = 0;
+    copy(cols[n].title, sizeof cols[n].title, "LK");
+    copy(cols[n].unit, sizeof cols[n].unit, "ZZ");
+    cols[n].width = 3;
+    ++n;
+    auto text_column = [&](const char *title, const std::string &buffer, size_t w) {
+        copy(cols[n].title, sizeof cols[n].title, title);
+        copy(cols[n].unit, sizeof cols[n].unit, "TXT");
+        cols[n].width = static_cast<int>(w);
+        cols[n].stride = static_cast<int>(w);
+        cols[n].values = buffer.data();
+        ++n;
+    };
+    if (!t->no_name_column)
+        text_column("Bezeichnung", bn, wn);
+    if (!t->no_situation_column)
+        text_column("Bemessungssit.", bs, ws);
+    text_column("Faktorisierung", bf, wf);
+    OliTabelle(file, n, ns, cols, nullptr, nullptr, 0, t->option ? 9 : 1, nullptr, nullptr, 0,
+               nullptr);
+    OliTabelle_AllocColumns(0, &cols);
+    OLI_setFlags(file, 896);
+}
+
+void OliNotes_ResetModule()
+{
+    for (NoteBlock &b : Notes().blocks) {
+        b.open = false;
+        b.layout = 1;
+        b.count = b.text_lines = b.blank_lines = 0;
+        b.widest = 0;
+    }
+    Notes().first_tab = Notes().second = Notes().third = 0;
+    OliNotation_Clear();
+    OliLiterature_Clear();
+    picture_folder[0] = '\0';
+    factor_texts.clear();
+}

@@ -1,0 +1,250 @@
+// Note blocks, legend, literature list, pictures, inline cell graphics and the factor table.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "oli_fixture.h"
+#include "output/olinotes.h"
+#include "output/oliplot.h"
+#include "support/message.h"
+
+namespace {
+
+class OliNotesTest : public olitest::OliTest {
+protected:
+    void SetUp() override
+    {
+        olitest::OliTest::SetUp();
+        OliNotes_ResetModule();
+        OliPlot_ResetModule();
+        Reset_Message_State();
+    }
+    void TearDown() override
+    {
+        OliNotes_ResetModule();
+        Reset_Message_State();
+        olitest::OliTest::TearDown();
+    }
+    // Collects the messages of the library into list 0.
+    static void Collect_Messages()
+    {
+        MessageList[0].closed = 0;
+        MessageList[0].count = 0;
+        MessageList[0].capacity = 0;
+        Current_MessageList = 0;
+        Set_Message_Mode(2);
+    }
+    static std::string Messages()
+    {
+        std::string out;
+        for (int k = 0; k < MessageList[0].count; ++k)
+            out += MessageList[0].lines[k];
+        return out;
+    }
+    static bool Contains(const std::string &bytes, const std::string &part)
+    {
+        return bytes.find(olitest::Crlf(part)) != std::string::npos;
+    }
+};
+
+TEST_F(OliNotesTest, NoteBlockTypes)
+{
+    auto block = [](int type) {
+        return olitest::Written([type](FILE *f) {
+            OliNoteBlock_Open(3);
+            OliNoteBlock_Printf(3, "Erste %d", 1);
+            OliNoteBlock_Printf(3, "+weiter");
+            OliNoteBlock_Printf(3, "   ");
+            OliNoteBlock_Printf(3, "Zweite");
+            OliNoteBlock_Write(3, type, f);
+            EXPECT_FALSE(OliNoteBlock_IsOpen(3));
+        });
+    };
+    const std::string head = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n", tail = "#END_OF_TEXT\n";
+    EXPECT_EQ(block(0), olitest::Crlf(head + " Erste 1\n +weiter\n \n Zweite\n" + tail));
+    EXPECT_EQ(block(1), olitest::Crlf(head + " \xCE/o\xCEr Erste 1\n   weiter\n \n \xCE/o\xCEr Zweite\n" + tail));
+    EXPECT_EQ(block(2), olitest::Crlf(head + "  0 Erste 1\n    weiter\n \n  3 Zweite\n" + tail));
+    EXPECT_EQ(block(3), olitest::Crlf(head + " >>> Erste 1 !\n     weiter !\n \n >>> Zweite !\n" + tail));
+}
+
+TEST_F(OliNotesTest, NoteBlockLimitsAndClosedBlocks)
+{
+    EXPECT_STREQ(OliNoteBlock_Line(2, 0), "?????");
+    OliNoteBlock_Open(11);  // ignored
+    OliNoteBlock_Printf(11, "x");
+    EXPECT_FALSE(OliNoteBlock_IsOpen(11));
+    OliNoteBlock_Open(2);
+    for (int i = 0; i < 105; ++i)
+        OliNoteBlock_Printf(2, "Zeile %d", i);
+    EXPECT_EQ(OliNoteBlock_LineCount(2), 100);
+    EXPECT_STREQ(OliNoteBlock_Line(2, 99), "Zeile 99");
+    EXPECT_STREQ(OliNoteBlock_Line(2, 100), "?????");
+    OliNoteBlock_DropLines(2, 98);
+    EXPECT_EQ(OliNoteBlock_LineCount(2), 2);
+    OliNoteBlock_DropLines(2, 5);
+    EXPECT_EQ(OliNoteBlock_LineCount(2), 0);
+    std::string long_line(400, 'x');
+    OliNoteBlock_Printf(2, "%s", long_line.c_str());
+    EXPECT_EQ(std::string(OliNoteBlock_Line(2, 0)).size(), 299u);
+    // A block written without a file is closed and writes nothing.
+    OliNoteBlock_Write(2, 0, nullptr);
+    EXPECT_FALSE(OliNoteBlock_IsOpen(2));
+}
+
+TEST_F(OliNotesTest, FramedBlockHeightAndCompactBlock)
+{
+    std::string bytes = olitest::Written([](FILE *f) {
+        OliNoteBlock_Open(0);
+        OliNoteBlock_Printf(0, "Hinweis");
+        OliNoteBlock_Printf(0, " ");
+        OliNoteBlock_Printf(0, "Zweiter Hinweis");
+        OliNoteBlock_WriteFramed(f, 0, 5);
+    });
+    // Two text lines and one blank line: e = (2 + 0.8) * 0.38 + 0.38 = 1.444 cm.
+    EXPECT_TRUE(Contains(bytes, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 5.000000 0.000000 1.444000\n"));
+    EXPECT_TRUE(Contains(bytes, " 1  0.000000 0.000000 0.000000 1.444000\n"));
+    EXPECT_TRUE(Contains(bytes, " Zweiter Hinweis\n#END_OF_TEXT\n"));
+    std::string compact = olitest::Written([](FILE *f) {
+        OliNoteBlock_Open(1);
+        OliNoteBlock_Printf(1, "kurz");
+        OliNoteBlock_Printf(1, "+ausgelassen");
+        OliNoteBlock_WriteCompact(f, 1, -1);
+    });
+    // Width from the widest stored text ("+ausgelassen", 12 characters) * 0.18 cm; height
+    // (2 + 0.8) * 0.286; the continuation line itself is left out of the compact block.
+    EXPECT_TRUE(Contains(compact, "0.000000 2.160000 0.000000 0.800800\n")) << olitest::Visible(compact);
+    EXPECT_NE(compact.find("kurz"), std::string::npos);
+    EXPECT_EQ(compact.find("ausgelassen"), std::string::npos);
+}
+
+TEST_F(OliNotesTest, LiteratureNumbersAndLimit)
+{
+    EXPECT_EQ(OliLiterature_Add("DIN EN 1995-1-1"), 1);
+    EXPECT_EQ(OliLiterature_Add("DIN EN 1990"), 2);
+    EXPECT_EQ(OliLiterature_Add("DIN EN 1995-1-1"), 1);
+    for (int i = 3; i <= 20; ++i)
+        EXPECT_EQ(OliLiterature_Add(("Quelle " + std::to_string(i)).c_str()), i);
+    Collect_Messages();
+    EXPECT_EQ(OliLiterature_Add("Quelle 21"), 0);
+    EXPECT_EQ(OliLiterature_Count(), 20);
+    EXPECT_NE(Messages().find("Literaturliste voll"), std::string::npos);
+    EXPECT_EQ(OliLiterature_Add("DIN EN 1990"), 2);  // a known one is still found
+    std::string bytes = olitest::Written([](FILE *f) { OliLiterature_Write(f); });
+    EXPECT_TRUE(Contains(bytes, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n"));
+    EXPECT_TRUE(Contains(bytes, "#SHOWTABLE\n 0 0 20\n  [1] DIN EN 1995-1-1\n  [2] DIN EN 1990\n"));
+    EXPECT_TRUE(Contains(bytes, "#SETCONVERSION\n 1\n"));
+    OliLiterature_Clear();
+    EXPECT_TRUE(olitest::Written([](FILE *f) { OliLiterature_Write(f); }).empty());
+}
+
+TEST_F(OliNotesTest, LegendEntriesAndLimit)
+{
+    EXPECT_EQ(OliNotation_Add("f_m,k", "Biegefestigkeit %d", 24), 1);
+    EXPECT_EQ(OliNotation_Add("f_m,k", "anders"), 0);
+    EXPECT_STREQ(OliNotation_Line(0), "f_m,k\xCEr - Biegefestigkeit 24\xCEr");
+    // A percent sign in a symbol is data, never a conversion.
+    EXPECT_EQ(OliNotation_Add("%s%n", "Anteil"), 2);
+    EXPECT_STREQ(OliNotation_Line(1), "%s%n\xCEr - Anteil\xCEr");
+    EXPECT_EQ(OliNotation_AddFormatted("k_%.0f", "Faktor 100%", 3.0), 3);
+    EXPECT_STREQ(OliNotation_Line(2), "k_3\xCEr - Faktor 100%\xCEr");
+    EXPECT_EQ(OliNotation_AddCited("E", "Modul [%d]", "DIN EN 338"), 4);
+    EXPECT_STREQ(OliNotation_Line(3), "E\xCEr - Modul [1]\xCEr");
+    OliNotation_Mark();
+    OliNotation_Add("a", "b");
+    OliNotation_Reset();
+    EXPECT_EQ(OliNotation_Count(), 4);
+    OliNotation_Drop(10);
+    EXPECT_EQ(OliNotation_Count(), 0);
+    for (int i = 0; i < 75; ++i)
+        EXPECT_EQ(OliNotation_Add(("s" + std::to_string(i)).c_str(), "t"), i + 1);
+    Collect_Messages();
+    EXPECT_EQ(OliNotation_Add("s75", "t"), 0);
+    EXPECT_EQ(OliNotation_Count(), 75);
+    EXPECT_NE(Messages().find("s75"), std::string::npos);
+}
+
+TEST_F(OliNotesTest, LegendRows)
+{
+    OliNotation_Add("a", "x");
+    OliNotation_Add("b", "y");
+    std::string bytes = olitest::Written([](FILE *f) { OliLegend_WriteRows(f); });
+    // One row: each line and five blanks, the last row three blanks shorter.
+    EXPECT_NE(bytes.find("a\xCEr - x\xCEr     b\xCEr - y\xCEr  "), std::string::npos);
+    EXPECT_EQ(bytes.find("y\xCEr   "), std::string::npos);
+    EXPECT_TRUE(Contains(bytes, "#SETYPOS\n1 0.400000\n"));
+    std::string columns = olitest::Written([](FILE *f) { OliLegend_WriteColumns(f); });
+    EXPECT_NE(columns.find("a"), std::string::npos);
+    EXPECT_EQ(OliTabLine_GetStyle(), 3);
+    OliNotation_Clear();
+    EXPECT_TRUE(olitest::Written([](FILE *f) { OliLegend_WriteRows(f); }).empty());
+}
+
+TEST_F(OliNotesTest, Pictures)
+{
+    OliPicture_SetFolder("BILDER\\");
+    std::string bytes = olitest::Written([](FILE *f) {
+        OliPicture(f, 8, 4.5, "plan.bmp");
+        OliPicture_Framed(f, 2, 1, "rahmen.bmp");
+        OliPicture(f, NAN, 4, "x.bmp");
+        OliPicture(f, 0, 4, "x.bmp");
+    });
+    EXPECT_EQ(bytes, olitest::Crlf("\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 8.0 0 4.5\n"
+                                   " 27 0 4.5 %FONT%\\BILDER\\plan.bmp\n-1\n#SETYPOS\n1 -0.300000\n"
+                                   "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2.0 0 1.0\n"
+                                   " 27 0 1.0 %FONT%\\rahmen.bmp\n"
+                                   " 1  0.000000 0.000000 0.000000 1.000000\n"
+                                   " 1  0.000000 1.000000 2.000000 1.000000\n"
+                                   " 1  2.000000 1.000000 2.000000 0.000000\n"
+                                   " 1  2.000000 0.000000 0.000000 0.000000\n-1\n#SETYPOS\n1 -0.300000\n"));
+}
+
+TEST_F(OliNotesTest, InlineGraphics)
+{
+    std::string bytes = olitest::Written([](FILE *f) {
+        OliInline_Line(f, 0.1, 0.2, 1.5, -1);
+        OliInline_HLine(f, 2);
+        OliInline_DoubleLine(f, 0.5);
+        OliInline_Rect(f, 0, 70, 0, 0, 0.8, 0.3);
+        OliInline_Rect(f, 1, 5, 0, 0, -1, 2);
+        OliInline_Fill(f, 0, -4);
+        OliInline_Rect(f, 0, 5, NAN, 0, 0, 1);
+    });
+    EXPECT_EQ(bytes, " \xCE{\xCEL 0 0.100000 0.200000 1.000000 0.000000 } "
+                     " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }"
+                     " \xCE{\xCEL 0 -1 -1 0.400000 0.400000 } "
+                     " \xCE{\xCEL 0 -1 -1 0.600000 0.600000 } "
+                     " \xCE{\xCER 0 0.000000 0.000000 0.300000 0.800000 } "
+                     " \xCE{\xCER 3845 0.000000 0.000000 0.000000 1.000000 } "
+                     " \xCE{\xCER 0 -1 -1 -1 -1} ");
+}
+
+const char *Situation(int id) { return id == 2 ? "GZG" : "STR"; }
+
+TEST_F(OliNotesTest, FactorTable)
+{
+    OliFactorTable t;
+    OliFactorTable_Init(4, 2, &t);
+    EXPECT_EQ(t.no_name_column, 1);
+    EXPECT_EQ(t.no_situation_column, 0);
+    // Situation 0: 1.35 for cases 1 and 3, 1.5 for case 2, case 4 excluded by a zero factor.
+    t.factor1[0][0] = t.factor1[0][2] = 1.35;
+    t.factor1[0][1] = 1.5;
+    t.factor2[0][3] = 0;
+    // Situation 1: case 2 excluded, the others with 1.0.
+    t.factor1[1][1] = 0;
+    t.ids[1] = 2;
+    t.situation_name = Situation;
+    std::string bytes = olitest::Written([&](FILE *f) { OliFactorTable_Write(f, &t); });
+    EXPECT_STREQ(OliFactorTable_Name(0), "1.35\xCE/.\xCEr(Lf1+Lf3)+1.5\xCE/.\xCErLf2");
+    EXPECT_STREQ(OliFactorTable_Name(1), "Lf1+Lf3+Lf4");
+    EXPECT_STREQ(OliFactorTable_Name(2), "???");
+    EXPECT_NE(bytes.find("Faktorisierung"), std::string::npos);
+    EXPECT_NE(bytes.find("GZG"), std::string::npos);
+    EXPECT_NE(bytes.find("Lf1+Lf3+Lf4"), std::string::npos);
+    EXPECT_TRUE(Contains(bytes, "#SETFLAGS\n 896\n"));
+    OliFactorTable_Free(&t);
+    EXPECT_EQ(t.factor1, nullptr);
+}
+
+}  // namespace
