@@ -14,7 +14,7 @@ for kind in normal asan; do
   echo "=== build: $kind ==="
   bash scripts/build.sh "$kind"
   echo "=== tests: $kind ==="
-  (cd "build/$kind" && ctest --output-on-failure -j "$(nproc)") | tee "build/$kind/ctest.log"
+  (cd "build/$kind" && ctest --output-on-failure --timeout 600 -j "$(nproc)") | tee "build/$kind/ctest.log"
   count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$kind/ctest.log")
   total=$(( total + ${count:-0} ))
 done
