@@ -254,8 +254,9 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
     x[24] = (float)v.It;
     x[25] = (float)v.Iw;
     if (rec.shape == 'R') {
-        x[26] = (float)(src.tw / 10);        // inner corner radius
-        x[27] = (float)(1.5 * src.tw / 10);  // outer corner radius
+        // the section model rounds the outer faces with r1 and the inner faces with r2
+        x[26] = (float)(1.5 * src.tw / 10);  // outer corner radius
+        x[27] = (float)(src.tw / 10);        // inner corner radius
     } else {
         x[26] = (float)(src.r1 / 10);
         x[27] = (float)(src.r2 / 10);
