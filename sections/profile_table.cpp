@@ -1,7 +1,10 @@
 #include "sections/profile_table.h"
 
+#include "sections/profil.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -301,6 +304,61 @@ bool Build_ProfilData(const std::vector<Profile_Source> &sources, std::vector<un
             return false;
         }
         bytes.insert(bytes.end(), out, out + ProfilData_Record_Size);
+    }
+    return true;
+}
+
+bool Build_PROFIL(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes, std::string &error)
+{
+    struct Entry {
+        std::string name;
+        const Profile_Source *src;
+    };
+    std::vector<Entry> entries;
+    for (const Profile_Source &s : sources) {
+        std::string n;
+        for (char c : (s.alt_name.empty() ? s.name : s.alt_name))
+            if (c != ' ')
+                n += (char)std::toupper((unsigned char)c);
+        if (n.empty() || n.size() > 15) {
+            error = "line " + std::to_string(s.line) + ": catalogue name " + n + " longer than 15 characters";
+            return false;
+        }
+        entries.push_back({n, &s});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                            [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
+    });
+    bytes.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].name == entries[i - 1].name) {
+            error = "line " + std::to_string(entries[i].src->line) + ": catalogue name " + entries[i].name +
+                    " used twice";
+            return false;
+        }
+        Profile_Data rec;
+        if (!Make_Profile_Record(*entries[i].src, rec)) {
+            error = "line " + std::to_string(entries[i].src->line) + ": impossible dimensions of " +
+                    entries[i].src->name;
+            return false;
+        }
+        float values[PROFIL_Value_Count];
+        Profile_Data_To_Catalogue(rec, values);
+        unsigned char out[PROFIL_Record_Size];
+        std::memset(out, ' ', PROFIL_Name_Bytes);
+        std::memcpy(out, entries[i].name.data(), entries[i].name.size());
+        for (int k = 0; k < PROFIL_Value_Count; ++k) {
+            uint32_t u;
+            std::memcpy(&u, &values[k], 4);
+            for (int b = 0; b < 4; ++b)
+                out[16 + 4 * k + b] = (unsigned char)(u >> (8 * b));
+        }
+        out[156] = out[157] = out[158] = ' ';
+        out[159] = (unsigned char)rec.shape;
+        std::free(rec.name);
+        std::free(rec.alt_name);
+        bytes.insert(bytes.end(), out, out + PROFIL_Record_Size);
     }
     return true;
 }

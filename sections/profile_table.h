@@ -46,6 +46,12 @@ int Profile_Family_Series(const std::string &family);
 // The record of one source line (names set to heap copies; free with release of both names).
 bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec);
 
+// The older catalogue "PROFIL": one 160-byte record per source line under the name without blanks
+// (the alternate name when there is one), upper-cased, sorted; the catalogue values are the
+// ProfilData values in the catalogue layout; code "   " and the shape letter. False with a message
+// for names longer than 15 characters or used twice.
+bool Build_PROFIL(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes, std::string &error);
+
 // The whole file contents: records sorted by primary name; false with a message for a bad source
 // (duplicate names, names too long).
 bool Build_ProfilData(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes,
