@@ -238,6 +238,15 @@ TEST(ProfilModels, ShearAreas)
 //   HE 300 A  A 112.5  I_y 18260  I_z 6310
 //   CHS 168.3x6.3  A 32.1  I 1053
 //   RHS 200x100x8  A 44.8  I_y 2234  I_z 739
+//   IPN 200   A 33.4   I_y 2140   I_z 117      (EN 10365 / DIN 1025-1)
+//   UPN 200   A 32.2   I_y 1910   I_z 148      (EN 10365 / DIN 1026-1)
+//   UPE 200   A 29.0   I_y 1910   I_z 187      (EN 10365 / DIN 1026-2)
+//   L 100x100x10  A 19.2  I_y 177, principal I_u 280, I_v 73.0  (EN 10056-1)
+//   FL 100x10 (EN 10058): A 10.0, I 83.3 and 0.833 by b t^3 / 12
+// Every value to the tables' three significant figures (0.5 %); the model's analysis against the
+// closed forms within 0.5 % as well, 1 % for sloped flanges (the model draws a sloped flange as a
+// wall of linearly varying thickness about an inclined mid-line: IPN 200 I_z 117.1 against the
+// exact outline's 116.4 and the table's 117).
 TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
 {
     struct Case {
@@ -248,6 +257,11 @@ TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
         {"HE 300 A", 112.5, 18260, 6310},
         {"CHS 168.3x6.3", 32.1, 1053, 1053},
         {"RHS 200x100x8", 44.8, 2234, 739},
+        {"IPN 200", 33.4, 2140, 117},
+        {"UPN 200", 32.2, 1910, 148},
+        {"UPE 200", 29.0, 1910, 187},
+        {"L 100x100x10", 19.2, 280, 73.0},
+        {"FL 100x10", 10.0, 83.3, 0.833},
     };
     std::vector<Profile_Source> rows;
     std::string error;
@@ -264,16 +278,47 @@ TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
         ASSERT_NE(m, nullptr) << c.name;
         ASSERT_EQ(analyse(m), 0) << c.name;
         Free_Section_Model(m);
+        // principal values, larger first
         const double Iy = std::max(V()[14], V()[15]), Iz = std::min(V()[14], V()[15]);
+        const double I1 = std::max(p.values[14], p.values[19]), I2 = std::min(p.values[14], p.values[19]);
         // published table (3 significant figures at least)
         EXPECT_NEAR(p.values[4], c.A, 0.005 * c.A) << c.name;
-        EXPECT_NEAR(p.values[10], c.Iy, 0.005 * c.Iy) << c.name;
-        EXPECT_NEAR(p.values[19], c.Iz, 0.005 * c.Iz) << c.name;
+        EXPECT_NEAR(I1, c.Iy, 0.005 * c.Iy) << c.name;
+        EXPECT_NEAR(I2, c.Iz, 0.005 * c.Iz) << c.name;
         // the model's analysis
-        EXPECT_NEAR(V()[0], p.values[4], 0.005 * p.values[4]) << c.name;
-        EXPECT_NEAR(Iy, p.values[10], 0.005 * p.values[10]) << c.name;
-        EXPECT_NEAR(Iz, p.values[19], 0.005 * p.values[19]) << c.name;
+        const double tol = p.values[37] > 0 ? 0.01 : 0.005;
+        EXPECT_NEAR(V()[0], p.values[4], tol * p.values[4]) << c.name;
+        EXPECT_NEAR(Iy, I1, tol * I1) << c.name;
+        EXPECT_NEAR(Iz, I2, tol * I2) << c.name;
+        // the principal angle of the model (angles: 45 degrees) and the centroid from the backs
+        if (p.values[8] != 0) {
+            EXPECT_NEAR(std::fabs(std::tan(V()[13])), std::fabs(p.values[8]), 0.01) << c.name;
+        }
         std::free(p.name);
         std::free(p.alt_name);
+    }
+}
+
+// Source lines with zero or negative dimensions give no record (the generator stops with the line).
+TEST(ProfilModels, SourceDimensionsMustBePositive)
+{
+    struct Case {
+        const char *family;
+        double h, b, tw, tf, r1, r2;
+    } cases[] = {
+        {"IPN", 200, 90, 0, 11.3, 7.5, 4.5},   {"IPN", 200, 90, 7.5, -11.3, 7.5, 4.5},
+        {"UPN", 0, 75, 8.5, 11.5, 11.5, 6},    {"UPE", 200, 80, 6, 0, 13, 0},
+        {"LEQ", 100, 100, 0, 0, 12, 6},        {"LEQ", 100, -100, 10, 10, 12, 6},
+        {"FLAT", 0, 100, 0, 0, 0, 0},          {"FLAT", 10, -100, 0, 0, 0, 0},
+        {"UPN", 200, 75, 8.5, 11.5, 80, 6},    // a root radius that does not fit
+    };
+    for (const Case &c : cases) {
+        Profile_Source s;
+        s.family = c.family;
+        s.name = "X";
+        s.h = c.h, s.b = c.b, s.tw = c.tw, s.tf = c.tf, s.r1 = c.r1, s.r2 = c.r2;
+        Profile_Section_Values v;
+        EXPECT_FALSE(Compute_Profile_Values(s, v)) << c.family << " " << c.h << " " << c.b << " " << c.tw;
+        EXPECT_EQ(v.A, 0);
     }
 }
