@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -283,4 +284,65 @@ TEST(PROFILLayout, FromProfilData)
     EXPECT_EQ(c[29], 0);
     EXPECT_EQ(c[33], 35);
     EXPECT_EQ(c[34], 0);
+}
+
+// With the profile manager available every lookup goes to "ProfilData.bin", rearranged into the
+// catalogue layout.
+TEST_F(PROFILFile, ProfilDataRoad)
+{
+    const std::string exec = dir + "/exec";
+    ASSERT_EQ(mkdir(exec.c_str(), 0700), 0);
+    const std::string program = exec + "/" + Profile_Manager_Program;
+    FILE *fp = std::fopen(program.c_str(), "w");
+    std::fputs("#!/bin/sh\nexit 0\n", fp);
+    std::fclose(fp);
+    chmod(program.c_str(), 0700);
+    const char *old_exec = std::getenv("EXEC");
+    const std::string saved_exec = old_exec ? old_exec : "";
+    setenv("EXEC", exec.c_str(), 1);
+    const std::vector<unsigned char> table = read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin");
+    fp = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
+    std::fwrite(table.data(), 1, table.size(), fp);
+    std::fclose(fp);
+    ProfilData_Cache_Reset();
+    Profile_Manager_Reset();
+    Enable_Profile_Manager();
+    ASSERT_EQ(Is_Profile_Manager_Available(), 1);
+
+    float v[PROFIL_Value_Count];
+    char code[5];
+    EXPECT_EQ(Get_Catalogue_Profile("HE 300 A", v, code), PROFIL_Result_ProfilData);
+    EXPECT_STREQ(code, "0   ");
+    const Profile_Data *rec = Find_ProfilData_Record("HE300A");
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(v[4], rec->values[4]);
+    EXPECT_EQ(v[9], rec->values[10]);   // I_y
+    EXPECT_EQ(v[25], rec->values[26]);  // r1
+    int result = 0;
+    Get_Catalogue_Profile_F(&result, v, "IPE200   ", 9);
+    EXPECT_EQ(result, PROFIL_Result_ProfilData);
+    Profile_Values pv;
+    ASSERT_EQ(Get_Profile_Values("UPN 200", &pv), 1);
+    EXPECT_EQ(pv.kind, 'U');
+    EXPECT_STREQ(pv.name, "UPN200");
+    EXPECT_NEAR(pv.values[4], 32.2, 0.005 * 32.2);
+    EXPECT_EQ(Get_Profile_Family("UPN 200"), 3);
+    EXPECT_EQ(Get_Profile_Family("L 100x100x10"), 5);
+    EXPECT_EQ(Get_Profile_Family("FL 100x10"), 11);
+    EXPECT_EQ(Get_Profile_Family("RHS 200x100x8"), 4);
+    EXPECT_EQ(Get_Profile_Family("CHS 168.3x6.3"), 7);
+    EXPECT_EQ(Get_Profile_Values_Old("IPE20"), nullptr);
+    ASSERT_NE(Get_Profile_Values_Old("IPE 200"), nullptr);
+    EXPECT_EQ(Get_Catalogue_Profile("IPE 201", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+
+    Profile_Manager_Reset();
+    ProfilData_Cache_Reset();
+    std::remove(program.c_str());
+    rmdir(exec.c_str());
+    std::remove((dir + "/ProfilData.bin").c_str());
+    if (old_exec)
+        setenv("EXEC", saved_exec.c_str(), 1);
+    else
+        unsetenv("EXEC");
 }
