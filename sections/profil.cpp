@@ -45,6 +45,16 @@ std::string catalogue_path()
     return data ? std::string(data) + "/PROFIL" : std::string();
 }
 
+// The catalogue opened for reading, or null with a message.
+FILE *open_catalogue()
+{
+    const std::string path = catalogue_path();
+    FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!fp)
+        Put_Warning("Der Profilkatalog %s kann nicht gelesen werden", path.empty() ? "PROFIL" : path.c_str());
+    return fp;
+}
+
 void damaged(const char *why)
 {
     Put_Warning("Der Profilkatalog PROFIL ist besch\x84" "digt (%s)", why);
@@ -258,8 +268,7 @@ int Get_Catalogue_Profile(const char *name, float values[PROFIL_Value_Count], ch
             result = PROFIL_Result_ProfilData;
         }
     } else {
-        const std::string path = catalogue_path();
-        FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+        FILE *fp = open_catalogue();
         if (fp) {
             char search[37];
             std::memcpy(search, key, sizeof search);
@@ -312,8 +321,7 @@ Profile_Values *Get_Profile_Values_Old(const char *name)
         return nullptr;
     for (int i = 0; i < n; ++i)
         key[i] = (char)upper((unsigned char)key[i]);
-    const std::string path = catalogue_path();
-    FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    FILE *fp = open_catalogue();
     if (!fp)
         return nullptr;
     const long held = file_records(fp);

@@ -163,10 +163,14 @@ TEST_F(PROFILFile, DamagedCatalogue)
         EXPECT_GE(messages(), 1) << b.size();
     }
     std::remove((dir + "/PROFIL").c_str());
+    Reset_Message_State();
+    Set_Message_Mode(2);
+    MessageList[0].closed = 0;
     float v[PROFIL_Value_Count];
     char code[5];
     EXPECT_EQ(Get_Catalogue_Profile("IPE200", v, code), 0);
     EXPECT_EQ(Get_Profile_Values_Old("IPE200"), nullptr);
+    EXPECT_GE(messages(), 1);
     write(bytes);
 }
 
