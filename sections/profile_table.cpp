@@ -74,10 +74,29 @@ void rounded_rectangle(double B, double H, double R, double &A, double &I, doubl
     Wpl = B * H * H / 4 - 4 * f.a * z;
 }
 
+}  // namespace
+
+void Profile_Corner_Radii(const Profile_Source &s, double &outer, double &inner)
+{
+    const double t = s.tw;
+    if (s.family == "RHSC") {
+        // cold formed, EN 10219-2 Table A.1 (calculation values)
+        const double f = t <= 6 ? 2.0 : (t <= 10 ? 2.5 : 3.0);
+        outer = f * t;
+        inner = (f - 1) * t;
+    } else {
+        outer = 1.5 * t;
+        inner = 1.0 * t;
+    }
+}
+
+namespace {
+
 bool rhs(const Profile_Source &s, Profile_Section_Values &v)
 {
     const double h = s.h, b = s.b, t = s.tw;
-    const double ro = 1.5 * t, ri = 1.0 * t;
+    double ro, ri;
+    Profile_Corner_Radii(s, ro, ri);
     if (!(t > 0 && h > 2 * ro && b > 2 * ro))
         return false;
     double Ao, Iyo, Wyo, Ai, Iyi, Wyi, Iz_o, Iz_i, Wz_o, Wz_i, dummy;
@@ -357,7 +376,7 @@ int Profile_Family_Shape(const std::string &family)
         return 'L';
     if (family == "FLAT")
         return 'F';
-    if (family == "RHS")
+    if (family == "RHS" || family == "RHSC")
         return 'R';
     if (family == "CHS")
         return 'K';
@@ -401,6 +420,8 @@ int Profile_Family_Series(const std::string &family)
         return 24;
     if (family == "RHS")
         return 26;
+    if (family == "RHSC")
+        return 27;
     return 0;
 }
 
@@ -553,8 +574,10 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
     x[37] = (float)Profile_Family_Slope(src.family);
     if (rec.shape == 'R') {
         // the section model rounds the outer faces with r1 and the inner faces with r2
-        x[26] = (float)(1.5 * src.tw / 10);  // outer corner radius
-        x[27] = (float)(src.tw / 10);        // inner corner radius
+        double ro, ri;
+        Profile_Corner_Radii(src, ro, ri);
+        x[26] = (float)(ro / 10);  // outer corner radius
+        x[27] = (float)(ri / 10);  // inner corner radius
     } else {
         x[26] = (float)(src.r1 / 10);
         x[27] = (float)(src.r2 / 10);

@@ -12,7 +12,8 @@
 // h = the leg across the depth, b = the other leg, t_w = t_f = t, r1 root, r2 toe), FLAT (flat bar:
 // h = thickness, b = width), CHS (circular hollow section: h = outer diameter, t_w = wall), RHS
 // (hot-finished rectangular hollow section, EN 10210-2: h, b, t_w = wall; corner radii 1.5 t outside,
-// 1.0 t inside).
+// 1.0 t inside), RHSC (cold-formed rectangular hollow section, EN 10219-2, corner radii by the
+// standard's rule).
 
 #include "sections/profildata.h"
 
@@ -40,6 +41,10 @@ struct Profile_Section_Values {
     double e_y = -1, e_z = -1;
     double I1 = 0, I2 = 0, alpha = 0;
 };
+
+// Corner radii (mm) of a rectangular hollow section: hot finished 1.5 t / 1.0 t; cold formed
+// (RHSC, EN 10219-2) 2 t / 1 t up to t = 6, 2.5 t / 1.5 t up to t = 10, 3 t / 2 t above.
+void Profile_Corner_Radii(const Profile_Source &src, double &outer, double &inner);
 
 // Flange slope of a family in per cent (0 for parallel flanges).
 double Profile_Family_Slope(const std::string &family);

@@ -243,6 +243,7 @@ TEST(ProfilModels, ShearAreas)
 //   UPE 200   A 29.0   I_y 1910   I_z 187      (EN 10365 / DIN 1026-2)
 //   L 100x100x10  A 19.2  I_y 177, principal I_u 280, I_v 73.0  (EN 10056-1)
 //   FL 100x10 (EN 10058): A 10.0, I 83.3 and 0.833 by b t^3 / 12
+//   RHSC 100x100x5 (cold formed, EN 10219-2)  A 18.4  I 271
 // Every value to the tables' three significant figures (0.5 %); the model's analysis against the
 // closed forms within 0.5 % as well, 1 % for sloped flanges (the model draws a sloped flange as a
 // wall of linearly varying thickness about an inclined mid-line: IPN 200 I_z 117.1 against the
@@ -262,6 +263,7 @@ TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
         {"UPE 200", 29.0, 1910, 187},
         {"L 100x100x10", 19.2, 280, 73.0},
         {"FL 100x10", 10.0, 83.3, 0.833},
+        {"RHSC 100x100x5", 18.4, 271, 271},
     };
     std::vector<Profile_Source> rows;
     std::string error;
