@@ -1,7 +1,11 @@
 #include "sections/profile_table.h"
 
+#include "sections/profil.h"
+#include "sections/profil_closed.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -70,10 +74,29 @@ void rounded_rectangle(double B, double H, double R, double &A, double &I, doubl
     Wpl = B * H * H / 4 - 4 * f.a * z;
 }
 
+}  // namespace
+
+void Profile_Corner_Radii(const Profile_Source &s, double &outer, double &inner)
+{
+    const double t = s.tw;
+    if (s.family == "RHSC") {
+        // cold formed, EN 10219-2 Table A.1 (calculation values)
+        const double f = t <= 6 ? 2.0 : (t <= 10 ? 2.5 : 3.0);
+        outer = f * t;
+        inner = (f - 1) * t;
+    } else {
+        outer = 1.5 * t;
+        inner = 1.0 * t;
+    }
+}
+
+namespace {
+
 bool rhs(const Profile_Source &s, Profile_Section_Values &v)
 {
     const double h = s.h, b = s.b, t = s.tw;
-    const double ro = 1.5 * t, ri = 1.0 * t;
+    double ro, ri;
+    Profile_Corner_Radii(s, ro, ri);
     if (!(t > 0 && h > 2 * ro && b > 2 * ro))
         return false;
     double Ao, Iyo, Wyo, Ai, Iyi, Wyi, Iz_o, Iz_i, Wz_o, Wz_i, dummy;
@@ -113,16 +136,259 @@ bool chs(const Profile_Source &s, Profile_Section_Values &v)
     return true;
 }
 
+// ---- rolled sections with sloped flanges, channels, angles and flats: the exact outline ----------
+//
+// The outline is a polygon of the section's faces in the frame of its section model (y across the
+// width from 0 to b, z along the depth from 0 to h), whose corners are rounded by tangent circular
+// arcs (root radii fill a re-entrant corner, toe radii cut a convex one). Its values follow from
+// Green's theorem over the boundary; the arcs are walked in steps of at most a quarter degree, so
+// that the values are exact to far below the tables' rounding.
+
+struct Corner {
+    double y, z, r;
+};
+
+struct Outline_Values {
+    double A = 0, yc = 0, zc = 0;
+    double Iyy = 0, Izz = 0, Iyz = 0;  // centroidal: integral of z^2, y^2, y z
+    double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+};
+
+// The polygon with every corner rounded; false when a radius does not fit between its neighbours.
+bool round_corners(const std::vector<Corner> &c, std::vector<std::pair<double, double>> &out)
+{
+    const size_t n = c.size();
+    out.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Corner &P = c[i], &A = c[(i + n - 1) % n], &B = c[(i + 1) % n];
+        if (P.r <= 0) {
+            out.emplace_back(P.y, P.z);
+            continue;
+        }
+        double uy = A.y - P.y, uz = A.z - P.z, vy = B.y - P.y, vz = B.z - P.z;
+        const double lu = std::hypot(uy, uz), lv = std::hypot(vy, vz);
+        if (lu <= 0 || lv <= 0)
+            return false;
+        uy /= lu, uz /= lu, vy /= lv, vz /= lv;
+        const double alpha = std::acos(std::max(-1.0, std::min(1.0, uy * vy + uz * vz)));
+        if (!(alpha > 1e-9 && alpha < pi - 1e-9))
+            return false;
+        const double d = P.r / std::tan(alpha / 2);
+        if (d > lu + 1e-12 || d > lv + 1e-12)
+            return false;
+        double wy = uy + vy, wz = uz + vz;
+        const double lw = std::hypot(wy, wz);
+        wy /= lw, wz /= lw;
+        const double cy = P.y + P.r / std::sin(alpha / 2) * wy, cz = P.z + P.r / std::sin(alpha / 2) * wz;
+        const double t1y = P.y + d * uy, t1z = P.z + d * uz, t2y = P.y + d * vy, t2z = P.z + d * vz;
+        const double a1 = std::atan2(t1z - cz, t1y - cy);
+        double sweep = std::atan2(t2z - cz, t2y - cy) - a1;
+        while (sweep > pi)
+            sweep -= 2 * pi;
+        while (sweep <= -pi)
+            sweep += 2 * pi;
+        const int steps = std::max(4, (int)std::ceil(std::fabs(sweep) / (pi / 720)));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = a1 + sweep * k / steps;
+            out.emplace_back(cy + P.r * std::cos(a), cz + P.r * std::sin(a));
+        }
+    }
+    return true;
+}
+
+Outline_Values integrate(const std::vector<std::pair<double, double>> &p)
+{
+    Outline_Values v;
+    double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
+    v.y_min = v.z_min = 1e300;
+    v.y_max = v.z_max = -1e300;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const double y0 = p[i].first, z0 = p[i].second, y1 = p[(i + 1) % n].first, z1 = p[(i + 1) % n].second;
+        const double c = y0 * z1 - y1 * z0;
+        A += c / 2;
+        Sz += (y0 + y1) * c / 6;
+        Sy += (z0 + z1) * c / 6;
+        Izz += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12;
+        Iyy += (z0 * z0 + z0 * z1 + z1 * z1) * c / 12;
+        Iyz += (y0 * z1 + 2 * y0 * z0 + 2 * y1 * z1 + y1 * z0) * c / 24;
+        v.y_min = std::min(v.y_min, y0), v.y_max = std::max(v.y_max, y0);
+        v.z_min = std::min(v.z_min, z0), v.z_max = std::max(v.z_max, z0);
+    }
+    if (A < 0)  // clockwise: every integral changes sign
+        A = -A, Sy = -Sy, Sz = -Sz, Iyy = -Iyy, Izz = -Izz, Iyz = -Iyz;
+    v.A = A;
+    v.yc = Sz / A;
+    v.zc = Sy / A;
+    v.Iyy = Iyy - A * v.zc * v.zc;
+    v.Izz = Izz - A * v.yc * v.yc;
+    v.Iyz = Iyz - A * v.yc * v.zc;
+    return v;
+}
+
+// Plastic modulus for bending about the axis z = const (across = false) or y = const (true): the
+// equal-area axis found by bisection, the first moments of both halves about it.
+double plastic_modulus(const std::vector<std::pair<double, double>> &p, bool about_z)
+{
+    auto coord = [&](const std::pair<double, double> &q) { return about_z ? q.first : q.second; };
+    auto half = [&](double cut, double &area, double &moment) {
+        // Sutherland-Hodgman against the half plane coord <= cut
+        std::vector<std::pair<double, double>> q;
+        const size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const auto &P = p[i], &Q = p[(i + 1) % n];
+            const bool pin = coord(P) <= cut, qin = coord(Q) <= cut;
+            if (pin)
+                q.push_back(P);
+            if (pin != qin) {
+                const double t = (cut - coord(P)) / (coord(Q) - coord(P));
+                q.emplace_back(P.first + t * (Q.first - P.first), P.second + t * (Q.second - P.second));
+            }
+        }
+        if (q.size() < 3) {
+            area = moment = 0;
+            return;
+        }
+        const Outline_Values v = integrate(q);
+        area = v.A;
+        moment = v.A * std::fabs(cut - (about_z ? v.yc : v.zc));
+    };
+    const Outline_Values all = integrate(p);
+    double lo = about_z ? all.y_min : all.z_min, hi = about_z ? all.y_max : all.z_max;
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * (1 + std::fabs(hi)); ++i) {
+        const double mid = (lo + hi) / 2;
+        double a, m;
+        half(mid, a, m);
+        (a < all.A / 2 ? lo : hi) = mid;
+    }
+    const double cut = (lo + hi) / 2;
+    double a, below;
+    half(cut, a, below);
+    // the part above: the whole first moment about the cut less the part below, taken by sign
+    const double total = all.A * ((about_z ? all.yc : all.zc) - cut);  // integral of (coord - cut)
+    const double above = total + below;  // below contributes -below to the signed integral
+    return below + above;
+}
+
+// Thickness of a sloped flange at distance x from its tip: t_f at c, slope s (tan).
+double flange_t(double tf, double s, double c, double x) { return tf + s * (x - c); }
+
+bool outline_section(const Profile_Source &src, int shape, double slope, double c,
+                     std::vector<std::pair<double, double>> &poly)
+{
+    const double h = src.h, b = src.b, tw = src.tw, tf = src.tf, r1 = src.r1, r2 = src.r2;
+    // never a section from dimensions that are not positive (nor a mirrored one)
+    if (!(h > 0 && b > 0 && r1 >= 0 && r2 >= 0) || (shape != 'F' && !(tw > 0 && tf > 0)))
+        return false;
+    if (shape == 'D') {
+        const double xw = (b - tw) / 2, tt = flange_t(tf, slope, c, 0), tr = flange_t(tf, slope, c, xw);
+        if (!(tt > 0 && h > 2 * tr && b > tw))
+            return false;
+        const std::vector<Corner> k = {{0, 0, 0}, {b, 0, 0}, {b, tt, r2}, {b / 2 + tw / 2, tr, r1}, {b / 2 + tw / 2, h - tr, r1},
+             {b, h - tt, r2}, {b, h, 0}, {0, h, 0}, {0, h - tt, r2}, {b / 2 - tw / 2, h - tr, r1},
+             {b / 2 - tw / 2, tr, r1}, {0, tt, r2}};
+        return round_corners(k, poly);
+    } else if (shape == 'U') {
+        const double xw = b - tw, tt = flange_t(tf, slope, c, 0), tr = flange_t(tf, slope, c, xw);
+        if (!(tt > 0 && h > 2 * tr && b > tw))
+            return false;
+        const std::vector<Corner> k = {{0, 0, 0}, {b, 0, 0}, {b, h, 0}, {0, h, 0}, {0, h - tt, r2}, {b - tw, h - tr, r1},
+             {b - tw, tr, r1}, {0, tt, r2}};
+        return round_corners(k, poly);
+    } else if (shape == 'L') {
+        const double t = tw;
+        if (!(h > t && b > t))
+            return false;
+        const std::vector<Corner> k = {{b - t, 0, r2}, {b, 0, 0}, {b, h, 0}, {0, h, 0}, {0, h - t, r2}, {b - t, h - t, r1}};
+        return round_corners(k, poly);
+    } else if (shape == 'F') {
+        const std::vector<Corner> k = {{0, 0, 0}, {b, 0, 0}, {b, h, 0}, {0, h, 0}};
+        return round_corners(k, poly);
+    } else {
+        return false;
+    }
+    return false;
+}
+
+// Values of a section from its outline; torsion and warping by the forms of rolled sections.
+bool outline_values(const Profile_Source &src, int shape, double slope, double c, Profile_Section_Values &v,
+                    Outline_Values &o)
+{
+    std::vector<std::pair<double, double>> poly;
+    if (!outline_section(src, shape, slope, c, poly))
+        return false;
+    o = integrate(poly);
+    if (!(o.A > 0))
+        return false;
+    const double h = src.h, b = src.b, tw = src.tw, tf = src.tf;
+    v.A = o.A;
+    v.Iy = o.Iyy;
+    v.Iz = o.Izz;
+    v.Wel_y = v.Iy / std::max(o.z_max - o.zc, o.zc - o.z_min);
+    v.Wel_z = v.Iz / std::max(o.y_max - o.yc, o.yc - o.y_min);
+    if (shape != 'L') {
+        v.Wpl_y = plastic_modulus(poly, false);
+        v.Wpl_z = plastic_modulus(poly, true);
+    }
+    float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
+    double cf[17];
+    switch (shape) {
+    case 'D': {
+        // rolled I with its web-flange fillets (the form of the parallel-flange sections, with the
+        // flange thickness at its reference point)
+        const double r = src.r1, hw = h - 2 * tf;
+        const double a = r > 0 ? (tw / tf) * (0.145 + 0.1 * r / tf) : 0.0;
+        const double D = r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf) : 0.0;
+        v.It = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + 1.0 / 3.0 * hw * tw * tw * tw + 2 * a * D * D * D * D;
+        v.Iw = v.Iz * (h - tf) * (h - tf) / 4;
+        break;
+    }
+    case 'U': {
+        Section_Values_Standard_Profile(3, dims, SVSP_TORSION, cf);
+        v.It = cf[6];
+        const double bb = b - tw / 2, hh = h - tf;
+        v.Iw = tf * bb * bb * bb * hh * hh / 12 * (3 * bb * tf + 2 * hh * tw) / (6 * bb * tf + hh * tw);
+        break;
+    }
+    case 'L':
+        dims[3] = dims[2];
+        Section_Values_Standard_Profile(5, dims, SVSP_TORSION, cf);
+        v.It = cf[6];
+        v.Iw = 0;
+        break;
+    case 'F':
+        Torsion_Constant_Rectangle(&v.It, h, b);
+        v.Iw = 0;
+        break;
+    }
+    return true;
+}
+
 }  // namespace
 
 int Profile_Family_Shape(const std::string &family)
 {
-    if (family == "IPE" || family == "HEA" || family == "HEB" || family == "HEM")
+    if (family == "IPE" || family == "HEA" || family == "HEB" || family == "HEM" || family == "IPN")
         return 'D';
-    if (family == "RHS")
+    if (family == "UPN" || family == "UPE")
+        return 'U';
+    if (family == "LEQ" || family == "LUNEQ")
+        return 'L';
+    if (family == "FLAT")
+        return 'F';
+    if (family == "RHS" || family == "RHSC")
         return 'R';
     if (family == "CHS")
         return 'K';
+    return 0;
+}
+
+double Profile_Family_Slope(const std::string &family)
+{
+    if (family == "IPN")
+        return 14;
+    if (family == "UPN")
+        return 8;
     return 0;
 }
 
@@ -138,10 +404,24 @@ int Profile_Family_Series(const std::string &family)
         return 3;
     if (family == "HEM")
         return 4;
+    if (family == "IPN")
+        return 5;
+    if (family == "UPN")
+        return 15;
+    if (family == "UPE")
+        return 17;
+    if (family == "LEQ")
+        return 32;
+    if (family == "LUNEQ")
+        return 33;
+    if (family == "FLAT")
+        return 30;
     if (family == "CHS")
         return 24;
     if (family == "RHS")
         return 26;
+    if (family == "RHSC")
+        return 27;
     return 0;
 }
 
@@ -196,7 +476,31 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     v = Profile_Section_Values();
     Profile_Source mm = src;
     bool ok = false;
-    switch (Profile_Family_Shape(src.family)) {
+    const int shape = Profile_Family_Shape(src.family);
+    const double slope = Profile_Family_Slope(src.family) / 100;
+    Outline_Values o;
+    if (slope > 0 || shape == 'U' || shape == 'L' || shape == 'F') {
+        // sloped flanges, channels, angles, flats: from the exact outline
+        const double c = shape == 'U' ? src.b / 2 : src.b / 4;
+        ok = outline_values(mm, shape, slope, c, v, o);
+        if (ok) {
+            v.e_y = o.y_max - o.yc;
+            v.e_z = o.z_max - o.zc;
+            v.I1 = o.Iyy, v.I2 = o.Izz, v.alpha = 0;
+            if (std::fabs(o.Iyz) > (std::fabs(o.Iyy) + std::fabs(o.Izz)) * 1e-6) {
+                const double phi = std::atan2(-2 * o.Iyz, o.Iyy - o.Izz);
+                const double F = std::sqrt(4 * o.Iyz * o.Iyz + (o.Iyy - o.Izz) * (o.Iyy - o.Izz));
+                v.alpha = phi / 2;
+                v.I1 = (o.Iyy + o.Izz + F) / 2;
+                v.I2 = (o.Iyy + o.Izz - F) / 2;
+                // an equal-leg angle has its axes at exactly 45 degrees: keep I1 the larger there
+                if (v.alpha > pi / 4 + 1e-9 || v.alpha < -pi / 4 - 1e-9) {
+                    std::swap(v.I1, v.I2);
+                    v.alpha += v.alpha > 0 ? -pi / 2 : pi / 2;
+                }
+            }
+        }
+    } else switch (shape) {
     case 'D':
         ok = i_section(mm, v);
         break;
@@ -221,6 +525,12 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     v.Wpl_z /= 1e3;
     v.It /= 1e4;
     v.Iw /= 1e6;
+    if (v.e_y >= 0) {
+        v.e_y /= 10;
+        v.e_z /= 10;
+        v.I1 /= 1e4;
+        v.I2 /= 1e4;
+    }
     return true;
 }
 
@@ -253,9 +563,21 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
     x[23] = (float)v.Wpl_z;
     x[24] = (float)v.It;
     x[25] = (float)v.Iw;
+    if (v.e_y >= 0) {
+        // not doubly symmetric: centroid from the model's upper and outer edges, principal axes
+        x[6] = (float)v.e_z;
+        x[7] = (float)v.e_y;
+        x[8] = (float)std::tan(v.alpha);
+        x[14] = (float)v.I1;
+        x[19] = (float)v.I2;
+    }
+    x[37] = (float)Profile_Family_Slope(src.family);
     if (rec.shape == 'R') {
-        x[26] = (float)(src.tw / 10);        // inner corner radius
-        x[27] = (float)(1.5 * src.tw / 10);  // outer corner radius
+        // the section model rounds the outer faces with r1 and the inner faces with r2
+        double ro, ri;
+        Profile_Corner_Radii(src, ro, ri);
+        x[26] = (float)(ro / 10);  // outer corner radius
+        x[27] = (float)(ri / 10);  // inner corner radius
     } else {
         x[26] = (float)(src.r1 / 10);
         x[27] = (float)(src.r2 / 10);
@@ -300,6 +622,61 @@ bool Build_ProfilData(const std::vector<Profile_Source> &sources, std::vector<un
             return false;
         }
         bytes.insert(bytes.end(), out, out + ProfilData_Record_Size);
+    }
+    return true;
+}
+
+bool Build_PROFIL(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes, std::string &error)
+{
+    struct Entry {
+        std::string name;
+        const Profile_Source *src;
+    };
+    std::vector<Entry> entries;
+    for (const Profile_Source &s : sources) {
+        std::string n;
+        for (char c : (s.alt_name.empty() ? s.name : s.alt_name))
+            if (c != ' ')
+                n += (char)std::toupper((unsigned char)c);
+        if (n.empty() || n.size() > 15) {
+            error = "line " + std::to_string(s.line) + ": catalogue name " + n + " longer than 15 characters";
+            return false;
+        }
+        entries.push_back({n, &s});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                            [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
+    });
+    bytes.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].name == entries[i - 1].name) {
+            error = "line " + std::to_string(entries[i].src->line) + ": catalogue name " + entries[i].name +
+                    " used twice";
+            return false;
+        }
+        Profile_Data rec;
+        if (!Make_Profile_Record(*entries[i].src, rec)) {
+            error = "line " + std::to_string(entries[i].src->line) + ": impossible dimensions of " +
+                    entries[i].src->name;
+            return false;
+        }
+        float values[PROFIL_Value_Count];
+        Profile_Data_To_Catalogue(rec, values);
+        unsigned char out[PROFIL_Record_Size];
+        std::memset(out, ' ', PROFIL_Name_Bytes);
+        std::memcpy(out, entries[i].name.data(), entries[i].name.size());
+        for (int k = 0; k < PROFIL_Value_Count; ++k) {
+            uint32_t u;
+            std::memcpy(&u, &values[k], 4);
+            for (int b = 0; b < 4; ++b)
+                out[16 + 4 * k + b] = (unsigned char)(u >> (8 * b));
+        }
+        out[156] = out[157] = out[158] = ' ';
+        out[159] = (unsigned char)rec.shape;
+        std::free(rec.name);
+        std::free(rec.alt_name);
+        bytes.insert(bytes.end(), out, out + PROFIL_Record_Size);
     }
     return true;
 }

@@ -6,9 +6,14 @@
 //
 // Line form (fields separated by ';', '#' starts a comment line):
 //   family;primary name;alternate name;h;b;t_w;t_f;r1;r2
-// Families: IPE, HEA, HEB, HEM (parallel-flange I and H sections, EN 10365), CHS (circular hollow
-// section: h = outer diameter, t_w = wall), RHS (hot-finished rectangular hollow section,
-// EN 10210-2: h, b, t_w = wall; corner radii 1.5 t outside, 1.0 t inside).
+// Families: IPE, HEA, HEB, HEM (parallel-flange I and H sections, EN 10365), IPN (I sections with
+// 14 % flange slope, t_f at b/4 from the tip), UPN (channels with 8 % flange slope, t_f at b/2 from
+// the tip), UPE (parallel-flange channels), LEQ and LUNEQ (equal and unequal angles, EN 10056-1:
+// h = the leg across the depth, b = the other leg, t_w = t_f = t, r1 root, r2 toe), FLAT (flat bar:
+// h = thickness, b = width), CHS (circular hollow section: h = outer diameter, t_w = wall), RHS
+// (hot-finished rectangular hollow section, EN 10210-2: h, b, t_w = wall; corner radii 1.5 t outside,
+// 1.0 t inside), RHSC (cold-formed rectangular hollow section, EN 10219-2, corner radii by the
+// standard's rule).
 
 #include "sections/profildata.h"
 
@@ -31,7 +36,18 @@ struct Profile_Section_Values {
     double Wpl_y = 0, Wpl_z = 0;   // cm3
     double It = 0;                 // cm4
     double Iw = 0;                 // cm6
+    // sections without two axes of symmetry (outline road): centroid from the model's upper and
+    // outer edges (cm; -1 when not set), principal second moments (cm4) and angle (model frame)
+    double e_y = -1, e_z = -1;
+    double I1 = 0, I2 = 0, alpha = 0;
 };
+
+// Corner radii (mm) of a rectangular hollow section: hot finished 1.5 t / 1.0 t; cold formed
+// (RHSC, EN 10219-2) 2 t / 1 t up to t = 6, 2.5 t / 1.5 t up to t = 10, 3 t / 2 t above.
+void Profile_Corner_Radii(const Profile_Source &src, double &outer, double &inner);
+
+// Flange slope of a family in per cent (0 for parallel flanges).
+double Profile_Family_Slope(const std::string &family);
 
 // Reads the table; false with a message (line number and reason) in error when a line is bad.
 bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &out, std::string &error);
@@ -45,6 +61,12 @@ int Profile_Family_Series(const std::string &family);
 
 // The record of one source line (names set to heap copies; free with release of both names).
 bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec);
+
+// The older catalogue "PROFIL": one 160-byte record per source line under the name without blanks
+// (the alternate name when there is one), upper-cased, sorted; the catalogue values are the
+// ProfilData values in the catalogue layout; code "   " and the shape letter. False with a message
+// for names longer than 15 characters or used twice.
+bool Build_PROFIL(const std::vector<Profile_Source> &sources, std::vector<unsigned char> &bytes, std::string &error);
 
 // The whole file contents: records sorted by primary name; false with a message for a bad source
 // (duplicate names, names too long).

@@ -1,6 +1,7 @@
-// make_profildata [SOURCE [OUTPUT]]: writes the steel-profile table "ProfilData.bin" from the
-// source table of section dimensions (default: data/profile_dimensions.txt -> data/ProfilData.bin
-// of the source tree). Run by hand; its output is committed.
+// make_profildata [SOURCE [OUTPUT [CATALOGUE]]]: writes the steel-profile table "ProfilData.bin"
+// and the older catalogue "PROFIL" from the source table of section dimensions (default:
+// data/profile_dimensions.txt -> data/ProfilData.bin and data/PROFIL of the source tree). Run by
+// hand; its output is committed.
 
 #include "sections/profile_table.h"
 
@@ -8,25 +9,43 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+bool write_file(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    const std::string temp = path + ".tmp";
+    FILE *fp = std::fopen(temp.c_str(), "wb");
+    const bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    if (fp && std::fclose(fp) != 0)
+        return std::remove(temp.c_str()), false;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     const std::string source = argc > 1 ? argv[1] : DECK61_SOURCE_DIR "/data/profile_dimensions.txt";
     const std::string output = argc > 2 ? argv[2] : DECK61_SOURCE_DIR "/data/ProfilData.bin";
+    const std::string catalogue = argc > 3 ? argv[3] : DECK61_SOURCE_DIR "/data/PROFIL";
     std::vector<Profile_Source> rows;
     std::string error;
-    std::vector<unsigned char> bytes;
-    if (!Read_Profile_Sources(source, rows, error) || !Build_ProfilData(rows, bytes, error)) {
+    std::vector<unsigned char> bytes, old_bytes;
+    if (!Read_Profile_Sources(source, rows, error) || !Build_ProfilData(rows, bytes, error) ||
+        !Build_PROFIL(rows, old_bytes, error)) {
         std::fprintf(stderr, "make_profildata: %s\n", error.c_str());
         return 1;
     }
-    const std::string temp = output + ".tmp";
-    FILE *fp = std::fopen(temp.c_str(), "wb");
-    if (!fp || std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size() || std::fclose(fp) != 0 ||
-        std::rename(temp.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "make_profildata: cannot write %s\n", output.c_str());
-        std::remove(temp.c_str());
-        return 1;
+    for (const auto &f : {std::make_pair(output, &bytes), std::make_pair(catalogue, &old_bytes)}) {
+        if (!write_file(f.first, *f.second)) {
+            std::fprintf(stderr, "make_profildata: cannot write %s\n", f.first.c_str());
+            return 1;
+        }
     }
-    std::printf("%s: %zu profiles\n", output.c_str(), rows.size());
+    std::printf("%s, %s: %zu profiles\n", output.c_str(), catalogue.c_str(), rows.size());
     return 0;
 }

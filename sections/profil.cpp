@@ -1,0 +1,457 @@
+#include "sections/profil.h"
+
+#include "platform/wke_env.h"
+#include "sections/profilmanager.h"
+#include "support/memory.h"
+#include "support/message.h"
+#include "support/textroutines.h"
+#include "support/ttool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Catalogue_Cache {
+    char name[37];
+    int result;
+    float values[PROFIL_Value_Count];
+    char code[5];
+};
+
+Catalogue_Cache cache = {};
+Used_Profile_Entry *used = nullptr;
+int used_count = 0, used_capacity = 0;
+Profile_Values old_record = {};
+
+unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 'a' + 'A') : c; }
+
+void set_error(float values[PROFIL_Value_Count], char code[5])
+{
+    if (values)
+        std::fill(values, values + PROFIL_Value_Count, 0.0f);
+    if (code) {
+        std::memcpy(code, "ERR", 4);
+        code[4] = 0;
+    }
+}
+
+void empty_cache() { cache = Catalogue_Cache{}; }
+
+std::string catalogue_path()
+{
+    const char *data = WKEGetEnv("DATA");
+    return data ? std::string(data) + "/PROFIL" : std::string();
+}
+
+// The catalogue opened for reading, or null with a message.
+FILE *open_catalogue()
+{
+    const std::string path = catalogue_path();
+    FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!fp)
+        Put_Warning("Der Profilkatalog %s kann nicht gelesen werden", path.empty() ? "PROFIL" : path.c_str());
+    return fp;
+}
+
+void damaged(const char *why)
+{
+    Put_Warning("Der Profilkatalog PROFIL ist besch\x84" "digt (%s)", why);
+}
+
+// Records the file holds: -1 (with a message) when its size is not a whole number of records.
+long file_records(FILE *fp)
+{
+    if (std::fseek(fp, 0, SEEK_END) != 0)
+        return -1;
+    const long size = std::ftell(fp);
+    if (size < 0)
+        return -1;
+    if (size == 0 || size % PROFIL_Record_Size != 0) {
+        damaged(size == 0 ? "leer" : "Satzl\x84nge");
+        return -1;
+    }
+    return size / PROFIL_Record_Size;
+}
+
+// The name of record k (from 1), upper-cased, up to its first blank, at most 15 characters.
+bool read_name(FILE *fp, long k, char name[16])
+{
+    unsigned char raw[PROFIL_Name_Bytes];
+    if (std::fseek(fp, (k - 1) * PROFIL_Record_Size, SEEK_SET) != 0 || std::fread(raw, 1, sizeof raw, fp) != sizeof raw)
+        return false;
+    int i = 0;
+    for (; i < 15 && raw[i] != ' ' && raw[i] != 0; ++i)
+        name[i] = (char)upper(raw[i]);
+    name[i] = 0;
+    return true;
+}
+
+bool read_values(FILE *fp, long k, float values[PROFIL_Value_Count], char code[5])
+{
+    unsigned char raw[PROFIL_Record_Size];
+    if (std::fseek(fp, (k - 1) * PROFIL_Record_Size, SEEK_SET) != 0 || std::fread(raw, 1, sizeof raw, fp) != sizeof raw)
+        return false;
+    for (int i = 0; i < PROFIL_Value_Count; ++i) {
+        uint32_t u = (uint32_t)raw[16 + 4 * i] | (uint32_t)raw[17 + 4 * i] << 8 | (uint32_t)raw[18 + 4 * i] << 16 |
+                     (uint32_t)raw[19 + 4 * i] << 24;
+        float f;
+        std::memcpy(&f, &u, 4);
+        if (values)
+            values[i] = f;
+    }
+    if (code) {
+        std::memcpy(code, raw + 156, 4);
+        code[4] = 0;
+    }
+    return true;
+}
+
+// Key against a name: <0 before, 0 equal, >0 after (bytes compared upper-cased, unsigned).
+int compare(const char *key, const char *name)
+{
+    for (int i = 0;; ++i) {
+        const unsigned char a = upper((unsigned char)key[i]), b = upper((unsigned char)name[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+        if (!a)
+            return 0;
+    }
+}
+
+int family_of_shape(int shape)
+{
+    switch (shape) {
+    case 'D': return 1;
+    case 'T': return 2;
+    case 'U': return 3;
+    case 'R': return 4;
+    case 'L': return 5;
+    case 'Z': return 6;
+    case 'K': return 7;
+    case 'F': return 11;
+    case 'O': return 12;
+    default: return 0;
+    }
+}
+
+int family_of_name(const char *name)
+{
+    if (!name)
+        return 0;
+    const unsigned char c = upper((unsigned char)name[0]);
+    const unsigned char second = c ? upper((unsigned char)name[1]) : 0;
+    switch (c) {
+    case 'D': case 'H': case 'I': case 'S': case 'W': return 1;
+    case 'T': case '1': case 0xAB: return 2;
+    case 'C': case 'U': return 3;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'L': return 5;
+    case 'Z': return 6;
+    case 'F': return 11;
+    default: return 0;
+    }
+}
+
+Used_Profile_Entry *find_used(const char *trimmed)
+{
+    for (int i = 0; i < used_count; ++i)
+        if (std::strcmp(used[i].name, trimmed) == 0)
+            return &used[i];
+    return nullptr;
+}
+
+int copy_out(const Used_Profile_Entry &e, float *values, int n, int *family)
+{
+    if (values && n > 0) {
+        for (int i = 0; i < n; ++i)
+            values[i] = i < PROFIL_Value_Count ? e.values[i] : 0.0f;
+    }
+    if (family)
+        *family = e.family;
+    return e.key;
+}
+
+// A fixed-length field as a terminated name of at most 35 characters.
+std::string fixed_name(const char *name, int name_len)
+{
+    if (!name || name_len <= 0)
+        return std::string();
+    int n = 0;
+    while (n < name_len && n < 35 && name[n])
+        ++n;
+    return std::string(name, (size_t)n);
+}
+
+}  // namespace
+
+void Profile_Data_To_Catalogue(const Profile_Data &rec, float out[PROFIL_Value_Count])
+{
+    const float *v = rec.values;
+    auto nn = [](float x) { return x < 0 ? 0.0f : x; };
+    for (int i = 0; i <= 8; ++i)
+        out[i] = v[i];
+    for (int i = 9; i <= 23; ++i)
+        out[i] = v[i + 1];
+    for (int i = 24; i <= 26; ++i)
+        out[i] = nn(v[i + 1]);
+    out[27] = nn(v[29]);
+    out[28] = 0;
+    for (int i = 29; i <= 33; ++i)
+        out[i] = nn(v[i + 1]);
+    out[34] = 0;
+}
+
+int Search_PROFIL_File(char *key, FILE *file, int count, float values[PROFIL_Value_Count], char code[5])
+{
+    set_error(values, code);
+    if (!key || !file || count <= 0)
+        return 0;
+    if (char *blank = std::strchr(key, ' '))
+        *blank = 0;
+    if (!*key)
+        return 0;
+    const long held = file_records(file);
+    if (held <= 0)
+        return 0;
+    long lo = 1, hi = std::min<long>(count, held);
+    char name[16];
+    // Plain bisection over the records the file holds; a file out of order ends it unfound.
+    for (int step = 0; step < 64 && lo <= hi; ++step) {
+        const long mid = lo + (hi - lo) / 2;
+        if (!read_name(file, mid, name))
+            return 0;
+        const int c = compare(key, name);
+        if (c == 0) {
+            if (!read_values(file, mid, values, code)) {
+                set_error(values, code);
+                return 0;
+            }
+            return (int)mid;
+        }
+        if (c > 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return 0;
+}
+
+int Profile_Missing_In_PROFIL_File(char *key, FILE *file, int count, float values[PROFIL_Value_Count], char code[5])
+{
+    return Search_PROFIL_File(key, file, count, values, code) <= 0 ? 1 : 0;
+}
+
+int Get_Catalogue_Profile(const char *name, float values[PROFIL_Value_Count], char code[5])
+{
+    char key[37];
+    Copy_Text_Trimmed(name, key, sizeof key, 3);
+    if (key[0] && cache.name[0] && std::strcmp(key, cache.name) == 0) {
+        if (values)
+            std::memcpy(values, cache.values, sizeof cache.values);
+        if (code)
+            std::memcpy(code, cache.code, 5);
+        return cache.result;
+    }
+    float v[PROFIL_Value_Count];
+    char c[5];
+    int result = 0;
+    set_error(v, c);
+    if (Is_Profile_Manager_Available() == 1) {
+        const Profile_Data *rec = key[0] ? Find_ProfilData_Record(key) : nullptr;
+        if (rec) {
+            Profile_Data_To_Catalogue(*rec, v);
+            std::memcpy(c, "0   ", 5);
+            result = PROFIL_Result_ProfilData;
+        }
+    } else {
+        FILE *fp = open_catalogue();
+        if (fp) {
+            char search[37];
+            std::memcpy(search, key, sizeof search);
+            result = Search_PROFIL_File(search, fp, 0x7fffffff, v, c);
+            std::fclose(fp);
+        }
+    }
+    if (values)
+        std::memcpy(values, v, sizeof v);
+    if (code)
+        std::memcpy(code, c, 5);
+    if (result <= 0) {
+        empty_cache();
+        return 0;
+    }
+    std::memcpy(cache.name, key, sizeof cache.name);
+    cache.result = result;
+    std::memcpy(cache.values, v, sizeof v);
+    std::memcpy(cache.code, c, 5);
+    return result;
+}
+
+int Get_Profile_Values(const char *name, Profile_Values *out)
+{
+    const Profile_Data *rec = name ? Find_ProfilData_Record(name) : nullptr;
+    if (!rec || !out)
+        return 0;
+    out->kind = (char)rec->shape;
+    for (int i = 0; i <= 8; ++i)
+        out->values[i] = rec->values[i];
+    for (int i = 9; i <= 26; ++i)
+        out->values[i] = rec->values[i + 1];
+    if (rec->alt_name)
+        Copy_Text_Trimmed(rec->alt_name, out->name, 19, 0);
+    else
+        Copy_Text_Trimmed("neues Profil   ", out->name, 19, 0);
+    return 1;
+}
+
+Profile_Values *Get_Profile_Values_Old(const char *name)
+{
+    if (!name)
+        return nullptr;
+    if (Profile_Manager_Enabled() && Is_Profile_Manager_Available() == 1)
+        return Get_Profile_Values(name, &old_record) ? &old_record : nullptr;
+    char key[16];
+    Copy_Text_Trimmed(Trim_Blanks(name), key, sizeof key, 0);
+    const int n = (int)std::strlen(key);
+    if (n == 0)
+        return nullptr;
+    for (int i = 0; i < n; ++i)
+        key[i] = (char)upper((unsigned char)key[i]);
+    FILE *fp = open_catalogue();
+    if (!fp)
+        return nullptr;
+    const long held = file_records(fp);
+    char rec_name[16];
+    float values[PROFIL_Value_Count];
+    char code[5];
+    for (long k = 1; k <= held; ++k) {
+        if (!read_name(fp, k, rec_name))
+            break;
+        // the whole name must match: "IPE20" does not find "IPE200"
+        if (std::strcmp(rec_name, key) != 0)
+            continue;
+        if (!read_values(fp, k, values, code))
+            break;
+        std::fclose(fp);
+        old_record = Profile_Values{};
+        old_record.kind = code[3];
+        Copy_Text_Trimmed(Pad_with_Blanks(key, 15), old_record.name, sizeof old_record.name, 0);
+        std::memcpy(old_record.values, values, sizeof old_record.values);
+        return &old_record;
+    }
+    std::fclose(fp);
+    return nullptr;
+}
+
+int Get_Profile_Family(const char *name)
+{
+    if (name && Is_Profile_Manager_Available() == 1) {
+        char key[36];
+        Copy_Text_Trimmed(name, key, sizeof key, 3);
+        const Profile_Data *rec = key[0] ? Find_ProfilData_Record(key) : nullptr;
+        if (rec) {
+            const int f = family_of_shape(rec->shape);
+            if (f)
+                return f;
+        }
+    }
+    return family_of_name(name);
+}
+
+int Add_Used_Profile(const char *name)
+{
+    char key[36];
+    Copy_Text_Trimmed(name, key, sizeof key, 3);
+    if (Used_Profile_Entry *e = find_used(key))
+        return e->key;
+    if (used_count >= used_capacity) {
+        void *grown = Mem_Realloc(__FILE__, __LINE__, "null", used, sizeof(Used_Profile_Entry) * (size_t)(used_capacity + 10));
+        if (!grown)
+            return 0;
+        used = static_cast<Used_Profile_Entry *>(grown);
+        used_capacity += 10;
+    }
+    Used_Profile_Entry e = {};
+    if (Get_Catalogue_Profile(key, e.values, nullptr) <= 0)
+        return 0;
+    std::memcpy(e.name, key, sizeof e.name);
+    e.family = Get_Profile_Family(key);
+    e.key = (used_count + 1) | Used_Profile_Key_Flag;
+    used[used_count++] = e;
+    return e.key;
+}
+
+int Get_Used_Profile_By_Name(const char *name, float *values, int n, int *family)
+{
+    char key[36];
+    Copy_Text_Trimmed(name, key, sizeof key, 3);
+    const Used_Profile_Entry *e = find_used(key);
+    return e ? copy_out(*e, values, n, family) : 0;
+}
+
+int Get_Used_Profile_By_Key(int key, char *name, int name_size, float *values, int n, int *family)
+{
+    for (int i = 0; i < used_count; ++i) {
+        if (used[i].key != key)
+            continue;
+        if (name && name_size > 0)
+            Copy_Text_Trimmed(used[i].name, name, name_size, 0);
+        return copy_out(used[i], values, n, family);
+    }
+    return 0;
+}
+
+void Get_Catalogue_Profile_F(int *result, float values[PROFIL_Value_Count], const char *name, int name_len)
+{
+    if (!result)
+        return;
+    if (Is_Profile_Manager_Available() != 1) {
+        *result = -1;
+        return;
+    }
+    float v[PROFIL_Value_Count];
+    *result = Get_Catalogue_Profile(fixed_name(name, name_len).c_str(), v, nullptr);
+    if (*result > 0 && values)
+        std::memcpy(values, v, sizeof v);
+}
+
+void Add_Used_Profile_F(int *key, const char *name, int name_len)
+{
+    if (key)
+        *key = Add_Used_Profile(fixed_name(name, name_len).c_str());
+}
+
+void Get_Used_Profile_By_Name_F(int *key, float *values, int *n, int *family, const char *name, int name_len)
+{
+    const int k = Get_Used_Profile_By_Name(fixed_name(name, name_len).c_str(), values, n ? *n : 0, family);
+    if (key)
+        *key = k;
+}
+
+void Get_Used_Profile_By_Key_F(int *key_out, int *key, float *values, int *n, int *family, char *name, int name_len)
+{
+    char buffer[36] = {};
+    const int k = key ? Get_Used_Profile_By_Key(*key, buffer, sizeof buffer, values, n ? *n : 0, family) : 0;
+    if (key_out)
+        *key_out = k;
+    if (name && name_len > 0 && k) {
+        const int len = (int)std::strlen(buffer);
+        for (int i = 0; i < name_len; ++i)
+            name[i] = i < len ? buffer[i] : ' ';
+    }
+}
+
+void PROFIL_Reset()
+{
+    empty_cache();
+    Mem_Free(__FILE__, __LINE__, "null", used);
+    used = nullptr;
+    used_count = used_capacity = 0;
+    old_record = Profile_Values{};
+}
+
+int Used_Profile_Capacity() { return used_capacity; }

@@ -1,0 +1,428 @@
+#include "sections/profil_closed.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+bool positive(const float *d, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!(std::isfinite(d[i]) && d[i] > 0))
+            return false;
+    return true;
+}
+
+double ratio(double num, double den) { return den != 0 ? num / den : 0.0; }
+
+struct Rect {
+    double w, h, y, z;  // width (along y), height (along z), centroid
+};
+
+}  // namespace
+
+double Torsion_Constant_Rectangle(double *It, double a, double b)
+{
+    double it = 0;
+    if (!(a > 0 && b > 0)) {
+        if (It)
+            *It = 0;
+        return 0;
+    }
+    const double t = std::min(a, b), d = std::max(a, b);
+    double s1 = 0, s2 = 0;
+    for (int n = 1; n <= 29; n += 2) {
+        const double x = n * (pi / 2) * d / t;
+        const double n5 = (double)n * n * n * n * n;
+        const double term1 = std::tanh(x) / n5;
+        const double term2 = 1.0 / ((double)n * n * std::cosh(x));
+        s1 += term1;
+        s2 += term2;
+        if (std::fabs(term1) < 1e-5 && term2 < 1e-5)
+            break;
+    }
+    it = (1.0 / 3.0) * t * t * t * d * (1 - 0.6274106194662502 * (t / d) * s1);
+    if (It)
+        *It = it;
+    return (it / t) / (1 - 0.8105694691387022 * s2);
+}
+
+int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n)
+{
+    if (!out || n <= 0)
+        return 0;
+    double r[17] = {};
+    auto finish = [&]() {
+        for (int i = 0; i < n; ++i)
+            out[i] = i < 17 ? r[i] : 0.0;
+        return 0;
+    };
+    if (!dims)
+        return finish();
+    switch (type) {
+    case 1: {
+        if (!positive(dims, 2))
+            return finish();
+        const double b = dims[0], h = dims[1];
+        r[0] = b * h;
+        r[8] = b * h * h * h / 12;
+        r[9] = h * b * b * b / 12;
+        r[1] = Torsion_Constant_Rectangle(&r[10], b, h);
+        r[2] = r[8] / (h / 2);
+        r[3] = -r[8] / (h / 2);
+        r[4] = r[9] / (b / 2);
+        r[5] = -r[9] / (b / 2);
+        r[6] = r[7] = 2.0 / 3.0 * r[0];
+        r[12] = h / 2;
+        r[13] = -b / 2;
+        r[14] = b / 2;
+        r[16] = h;
+        return finish();
+    }
+    case 4: {
+        const double D = dims[0], d = dims[1] > 0 ? dims[1] : 0.0;
+        if (!(std::isfinite(D) && D > 0 && std::isfinite(dims[1]) && d < D))
+            return finish();
+        const double R = D / 2, ri = d / 2;
+        const double I = (R * R * R * R - ri * ri * ri * ri) * pi / 4;
+        r[0] = (R * R - ri * ri) * pi;
+        r[8] = r[9] = I;
+        r[10] = 2 * I;
+        r[1] = r[10] / R;
+        r[2] = r[4] = I / R;
+        r[3] = r[5] = -I / R;
+        r[6] = r[7] = (d <= 0 ? 0.75 : 0.5) * r[0];
+        r[12] = R;
+        r[13] = -D / 2;
+        r[14] = D / 2;
+        r[16] = D;
+        return finish();
+    }
+    case 2: {
+        if (!positive(dims, 4))
+            return finish();
+        const double a = dims[0], b = dims[1], c = dims[2], d = dims[3];
+        const double A1 = a * d, A2 = c * b, A = A1 + A2;
+        const double z = (A2 * (d + b / 2) + A1 * d / 2) / A;
+        const double Iy = A2 * (b * b / 12 + (z - d - b / 2) * (z - d - b / 2)) + A1 * (d * d / 12 + (z - d / 2) * (z - d / 2));
+        const double Iz = (A1 * a * a + A2 * c * c) / 12;
+        const double H = b + d, w = std::max(a, c);
+        r[0] = A;
+        r[1] = Torsion_Constant_Rectangle(&r[10], b + d, a);
+        r[2] = Iy / (H - z);
+        r[3] = Iy / (-z);
+        r[4] = Iz / (w / 2);
+        r[5] = -Iz / (w / 2);
+        const double S = (b * A2 + (2 * b + d) * A1) / (2 * A);
+        r[6] = ratio(2 * Iy, S * S);
+        r[7] = 2.0 / 3.0 * A;
+        r[8] = Iy;
+        r[9] = Iz;
+        r[12] = z;
+        r[13] = -w / 2;
+        r[14] = w / 2;
+        r[16] = H;
+        return finish();
+    }
+    case 3: {
+        if (!positive(dims, 6))
+            return finish();
+        const double a = dims[0], b = dims[1], c = dims[2], d = dims[3], e = dims[4], f = dims[5];
+        const double A1 = a * b, A2 = c * d, A3 = e * f, A = A1 + A2 + A3;
+        const double z = (A3 * e / 2 + A2 * (c / 2 + e) + A1 * (a / 2 + c + e)) / A;  // from the top
+        const double d1 = a / 2 + c + e - z, d2 = c / 2 + e - z, d3 = e / 2 - z;
+        const double Iy = b * a * a * a / 12 + A1 * d1 * d1 + d * c * c * c / 12 + A2 * d2 * d2 + f * e * e * e / 12 + A3 * d3 * d3;
+        const double Iz = (b * b * A1 + d * d * A2 + f * f * A3) / 12;
+        const double w = std::max(b, std::max(d, f)), H = a + c + e;
+        r[0] = A;
+        r[1] = Torsion_Constant_Rectangle(&r[10], d, H);
+        r[2] = Iy / z;
+        r[3] = Iy / (z - H);
+        r[4] = Iz / (w / 2);
+        r[5] = -Iz / (w / 2);
+        const double S = ((c * A2 - e * A3) + (2 * c + a) * A1) / (2 * A);
+        r[6] = ratio(2 * Iy, S * S + (A3 / A2) * c * (2 * S + e));
+        r[7] = 2.0 / 3.0 * A;
+        r[8] = Iy;
+        r[9] = Iz;
+        r[12] = H - z;
+        r[13] = -w / 2;
+        r[14] = w / 2;
+        r[16] = H;
+        return finish();
+    }
+    case 99: {
+        if (!positive(dims, 3) || !positive(dims + 4, 2) || !std::isfinite(dims[3]) || dims[3] < 0)
+            return finish();
+        const double h = dims[5] * 100.0, b = dims[4] * 100.0;
+        r[0] = dims[0] * 1e4;
+        r[8] = dims[1] * 1e8;
+        r[9] = dims[2] * 1e8;
+        r[10] = dims[3] * 1e8;
+        auto dist = [](double I, float W, double fallback) {
+            return W != 0 ? std::fabs(I * 1e-6 / W) : fallback;
+        };
+        const double zt = dist(r[8], dims[9], h / 2), zb = -dist(r[8], dims[10], h / 2);
+        const double yr = dist(r[9], dims[11], b / 2), yl = -dist(r[9], dims[12], b / 2);
+        r[2] = r[8] / zt;
+        r[3] = r[8] / zb;
+        r[4] = r[9] / yr;
+        r[5] = r[9] / yl;
+        r[6] = r[7] = 2.0 / 3.0 * r[0];
+        r[12] = h / 2;
+        r[13] = -b / 2;
+        r[14] = b / 2;
+        r[16] = h;
+        return finish();
+    }
+    default:
+        if (n < 4)
+            return finish();
+        r[0] = dims[0] * 1e4;
+        r[2] = dims[3] * 1e6;
+        r[3] = dims[2] * 1e6;
+        return finish();
+    }
+}
+
+namespace {
+
+// Area, centroid and centroidal second moments of a set of rectangles; P the product.
+void rectangles(const Rect *rc, int n, double out[17], double &P)
+{
+    double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
+    for (int i = 0; i < n; ++i) {
+        const double a = rc[i].w * rc[i].h;
+        A += a;
+        Sy += a * rc[i].y;
+        Sz += a * rc[i].z;
+        Iyy += rc[i].w * rc[i].h * rc[i].h * rc[i].h / 12 + a * rc[i].z * rc[i].z;
+        Izz += rc[i].h * rc[i].w * rc[i].w * rc[i].w / 12 + a * rc[i].y * rc[i].y;
+        Iyz += a * rc[i].y * rc[i].z;
+    }
+    const double yc = Sy / A, zc = Sz / A;
+    out[3] = A;
+    out[4] = yc;
+    out[5] = zc;
+    out[8] = Iyy - A * zc * zc;
+    out[9] = Izz - A * yc * yc;
+    P = Iyz - A * yc * zc;
+}
+
+void set_moduli(double out[17], double v_max, double v_min, double u_max, double u_min)
+{
+    out[10] = ratio(out[8], v_max);
+    out[11] = ratio(out[8], v_min);
+    out[12] = ratio(out[9], u_max);
+    out[13] = ratio(out[9], u_min);
+}
+
+// Principal axes of an L or Z and the fibre distances of its outline corners.
+void principal(double out[17], double P, const double (*corners)[2], int nc)
+{
+    double angle = 0;
+    if (std::fabs(P) > (std::fabs(out[8]) + std::fabs(out[9])) * 1e-6) {
+        const double phi = std::atan2(-2 * P, out[8] - out[9]);
+        angle = phi / 2;
+        const double R = std::sqrt((out[8] - out[9]) * (out[8] - out[9]) + 4 * P * P) / 2;
+        const double M = (out[8] + out[9]) / 2;
+        out[8] = M + R;
+        out[9] = M - R;
+        if (phi >= pi || phi <= -pi) {
+            angle += phi >= pi ? -pi : pi;
+            std::swap(out[8], out[9]);
+        }
+        if (std::fabs(angle) > pi / 4) {
+            std::swap(out[8], out[9]);
+            angle += angle > 0 ? -pi / 2 : pi / 2;
+        }
+    }
+    out[7] = angle;
+    const double ca = std::cos(angle), sa = std::sin(angle), yc = out[4], zc = out[5];
+    double umax = -1e300, umin = 1e300, vmax = -1e300, vmin = 1e300;
+    for (int i = 0; i < nc; ++i) {
+        const double y = corners[i][0] - yc, z = corners[i][1] - zc;
+        const double u = z * sa + y * ca, v = z * ca - y * sa;
+        umax = std::max(umax, u), umin = std::min(umin, u);
+        vmax = std::max(vmax, v), vmin = std::min(vmin, v);
+    }
+    set_moduli(out, vmax, vmin, umax, umin);
+}
+
+double pow4(double x) { return x * x * x * x; }
+
+}  // namespace
+
+int Section_Values_Standard_Profile(int type, const float dims[], int flags, double out[17])
+{
+    if (!out)
+        return 0;
+    for (int i = 0; i < 17; ++i)
+        out[i] = 0;
+    if (!dims)
+        return 0;
+    const bool want_values = flags & SVSP_VALUES, want_torsion = flags & SVSP_TORSION;
+    int set = 0;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6: {
+        if (!positive(dims, 4))
+            return 0;
+        const double h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
+        const double inner = type == 2 || type == 5 ? h - tf : h - 2 * tf;
+        if (!(inner > 0) || ((type == 5 || type == 6) && !(b > tw)) || ((type != 5 && type != 6) && b < tw))
+            return 0;
+        out[1] = b;
+        out[2] = h;
+        if (want_values) {
+            Rect rc[3];
+            int n = 0;
+            double P = 0;
+            if (type == 1) {
+                rc[n++] = {b, tf, 0, (h - tf) / 2};
+                rc[n++] = {b, tf, 0, -(h - tf) / 2};
+                rc[n++] = {tw, h - 2 * tf, 0, 0};
+            } else if (type == 2) {
+                rc[n++] = {b, tf, 0, -(h - tf) / 2};
+                rc[n++] = {tw, h - tf, 0, tf / 2};
+            } else if (type == 3) {
+                rc[n++] = {b, tf, 0, (h - tf) / 2};
+                rc[n++] = {b, tf, 0, -(h - tf) / 2};
+                rc[n++] = {tw, h - 2 * tf, (b - tw) / 2, 0};
+            } else if (type == 5) {
+                rc[n++] = {tw, h, (b - tw) / 2, 0};
+                rc[n++] = {b - tw, tf, -tw / 2, (h - tf) / 2};
+            } else {
+                rc[n++] = {(b + tw) / 2, tf, (b - tw) / 4, -(h - tf) / 2};
+                rc[n++] = {(b + tw) / 2, tf, -(b - tw) / 4, (h - tf) / 2};
+                rc[n++] = {tw, h - 2 * tf, 0, 0};
+            }
+            rectangles(rc, n, out, P);
+            if (type == 5) {
+                const double c[6][2] = {{b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2},
+                                        {-b / 2, h / 2 - tf}, {b / 2 - tw, h / 2 - tf}, {b / 2 - tw, -h / 2}};
+                principal(out, P, c, 6);
+            } else if (type == 6) {
+                const double c[8][2] = {{b / 2, -h / 2}, {b / 2, tf - h / 2}, {tw / 2, tf - h / 2}, {tw / 2, h / 2},
+                                        {-b / 2, h / 2}, {-b / 2, h / 2 - tf}, {-tw / 2, h / 2 - tf}, {-tw / 2, -h / 2}};
+                principal(out, P, c, 8);
+            } else {
+                set_moduli(out, h / 2 - out[5], -h / 2 - out[5], b / 2 - out[4], -b / 2 - out[4]);
+            }
+            set |= SVSP_VALUES;
+        }
+        if (want_torsion) {
+            const double tmin = std::min(tw, tf), tmax = std::max(tw, tf);
+            double alpha, D;
+            if (type == 1 || type == 2) {
+                alpha = 0.145 * tmin / tmax;
+                D = (tf * tf + tw * tw / 4) / tf;
+            } else {
+                alpha = 0.076 * tmin / tmax;
+                D = 2 * (tw + tf - std::sqrt(2 * std::fabs(tw * tf)));
+            }
+            const double t3w = tw * tw * tw, t3f = tf * tf * tf;
+            if (type == 1)
+                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.63 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+            else if (type == 2)
+                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.63 * tf) * t3f) / 3;
+            else if (type == 3)
+                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+            else if (type == 5)
+                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.315 * tf) * t3f) / 3;
+            else
+                out[6] = 2 * alpha * pow4(D) + (2 * ((b + tw) / 2 - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+            set |= SVSP_TORSION;
+        }
+        break;
+    }
+    case 4: {
+        if (!positive(dims, 4))
+            return 0;
+        const float h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
+        if (!(h > 2 * tf && b > 2 * tw))
+            return 0;
+        out[1] = b;
+        out[2] = h;
+        if (want_values) {
+            const float hi = h - 2 * tf, bi = b - 2 * tw;
+            out[3] = (float)(h * b - hi * bi);
+            out[8] = (float)((b * h * h * h - bi * hi * hi * hi) / 12);
+            out[9] = (float)((h * b * b * b - hi * bi * bi * bi) / 12);
+            set_moduli(out, h / 2, -h / 2, b / 2, -b / 2);
+            set |= SVSP_VALUES;
+        }
+        if (want_torsion) {
+            const float den = tf * (h - tf) + tw * (b - tw);
+            const float num = (h - tf) * (b - tw);
+            out[6] = den != 0 ? (float)(2 * tw * tf * num * num / den) : 0.0;
+            set |= SVSP_TORSION;
+        }
+        break;
+    }
+    case 7: {
+        const float D = dims[0], t = dims[2];
+        if (!(std::isfinite(D) && std::isfinite(t) && D > 0 && t > 0 && 2 * t <= D))
+            return 0;
+        const float R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
+        out[1] = out[2] = D;
+        if (want_values) {
+            out[3] = (float)(pi * (R2 - r2));
+            out[8] = out[9] = (float)(out[3] * (R2 + r2) / 4);
+            out[10] = out[12] = (float)(2 * out[8] / D);
+            out[11] = out[13] = -out[10];
+            set |= SVSP_VALUES;
+        }
+        if (want_torsion) {
+            out[6] = (float)(pi / 2 * (R2 * R2 - r2 * r2));
+            set |= SVSP_TORSION;
+        }
+        break;
+    }
+    case 13: {
+        if (!positive(dims, 6))
+            return 0;
+        const double h = dims[0], tu = dims[1], to = dims[2], tw = dims[3], bu = dims[4], bo = dims[5];
+        const double hw = h - tu - to;
+        if (!(hw > 0))
+            return 0;
+        const double bmax = std::max(bu, bo);
+        out[1] = bmax;
+        out[2] = h;
+        if (want_values) {
+            const double Au = bu * tu, Ao = bo * to, Aw = tw * hw, A = Au + Ao + Aw;
+            const double zu = -(h - tu) / 2, zw = (tu - to) / 2, zo = (h - to) / 2;
+            const double zc = (Au * zu + Aw * zw + Ao * zo) / A;
+            out[3] = A;
+            out[5] = zc;
+            out[8] = Au * zu * zu + Aw * zw * zw + Ao * zo * zo + (hw * hw * Aw + to * to * Ao + tu * tu * Au) / 12 - A * zc * zc;
+            out[9] = (tw * tw * Aw + bo * bo * Ao + bu * bu * Au) / 12;
+            out[12] = out[9] / (bmax / 2);
+            out[13] = -out[12];
+            out[11] = out[8] / (-h / 2 - zc);
+            out[10] = -out[8] / (-h / 2 + zc);
+            set |= SVSP_VALUES;
+        }
+        if (want_torsion) {
+            double it = (tw * tw * tw * hw + (bu - 0.63 * tu) * tu * tu * tu + (bo - 0.63 * to) * to * to * to) / 3;
+            for (double t : {tu, to}) {
+                const double alpha = 0.145 * std::min(tw, t) / std::max(tw, t);
+                const double D = (t * t + tw * tw / 4) / t;
+                it += alpha * pow4(D);
+            }
+            out[6] = it;
+            set |= SVSP_TORSION;
+        }
+        break;
+    }
+    default:
+        return 0;
+    }
+    out[0] = set;
+    return 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Thin-walled models of standard steel profiles: a few nodes on the wall mid-lines and one element
+// per wall piece with its thicknesses, end cuts, fillet radii and arc rise, built from a record of
+// the profile table. Also the shear areas of a profile (EN 1993-1-1, 6.2.6(3)).
+
+#include "sections/profildata.h"
+
+struct Section_Model_Node {
+    int use_count;
+    double y, z;
+};
+
+struct Section_Model_Element {
+    int node_a, node_b;
+    int outline_count;
+    double thick_a, thick_b;
+    double cut_a, cut_b;  // degrees
+    double fillet_a_left, fillet_b_left, fillet_a_right, fillet_b_right;
+    double sagitta;
+    double *outline_y, *outline_z;
+};
+
+struct Section_Model {
+    int node_count;
+    int element_count;
+    double y_min, y_max, z_min, z_max;
+    Section_Model_Node **nodes;
+    Section_Model_Element **elements;
+};
+
+// Zero-filled model; null when memory runs out or a count is negative.
+Section_Model *New_Section_Model(int node_count, int element_count);
+int Set_Section_Model_Node(Section_Model *m, int i, double y, double z);
+int Set_Section_Model_Element(Section_Model *m, int i, int node_a, int node_b, double sagitta, double thick_a,
+                              double thick_b, double cut_a, double cut_b, double fillet_a_left, double fillet_b_left,
+                              double fillet_a_right, double fillet_b_right);
+void Free_Section_Model(Section_Model *m);
+
+// The model of a table profile by its shape letter; null for a null profile, the shapes 'O' and
+// none, a profile whose dimensions are not positive, or when memory runs out.
+Section_Model *Build_Profile_Section_Model(const Profile_Data *p);
+
+// Joint of two tangent circular arcs that replace a quarter of the ellipse with semi-axes e_z, e_y
+// (each arc centred on the axis through its vertex): the joint (j_y, j_z) and the rises
+// f_y = e_y - j_y, f_z = e_z - j_z. Returns 1; 0 for semi-axes that are not positive.
+int Fit_Ellipse_Arcs(double e_z, double e_y, double *j_y, double *j_z, double *f_y, double *f_z);
+
+// Web area, shear area for shear along y and along z by the series number; 1 for a known series,
+// else 0. The outputs are set to 0 first in every case.
+int Calc_Profile_Shear_Areas(const Profile_Data *p, double *web_area, double *shear_area_y, double *shear_area_z);

@@ -1,0 +1,243 @@
+// Closed-form section values of standard shapes against the series solution of the rectangle,
+// textbook closed forms and the thin-walled analysis of the same shapes.
+
+#include "sections/profil_closed.h"
+#include "sections/dwqb_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+}
+
+// Saint-Venant torsion of a rectangle: square 10 x 10, I_t = 0.1406 a^4 and W_t = 0.208 a^3
+// (Timoshenko/Goodier, Theory of Elasticity, 3rd ed., table of section 109: k1 = 0.141,
+// k2 = 0.208 at b/a = 1; beta = 0.229 at b/a = 2; quoted from memory).
+TEST(ProfilClosed, RectangleTorsionSeries)
+{
+    double It = 0;
+    const double Wt = Torsion_Constant_Rectangle(&It, 10, 10);
+    EXPECT_NEAR(It, 1405.78, 0.005);
+    EXPECT_NEAR(Wt, 208.17, 0.005);
+    // beta = I_t / (b a^3) at b/a = 2; the order of the sides does not matter
+    Torsion_Constant_Rectangle(&It, 20, 10);
+    EXPECT_NEAR(It / (20 * 1000), 0.229, 0.0005);
+    double It2 = 0;
+    EXPECT_DOUBLE_EQ(Torsion_Constant_Rectangle(&It2, 10, 20), Torsion_Constant_Rectangle(&It, 20, 10));
+    EXPECT_DOUBLE_EQ(It, It2);
+    // a very long strip tends to b t^3 / 3 (1 - 0.630 t / b)
+    Torsion_Constant_Rectangle(&It, 1, 100);
+    EXPECT_NEAR(It, 100.0 / 3 * (1 - 0.630 / 100), 1e-3);
+    for (double a : {0.0, -1.0}) {
+        It = 99;
+        EXPECT_EQ(Torsion_Constant_Rectangle(&It, a, 5), 0);
+        EXPECT_EQ(It, 0);
+    }
+}
+
+TEST(ProfilClosed, SolidRectangleAndCircle)
+{
+    double out[20];
+    const float rect[2] = {4, 10};
+    ASSERT_EQ(Section_Values_Solid_Shape(1, rect, out, 20), 0);
+    EXPECT_DOUBLE_EQ(out[0], 40);
+    EXPECT_DOUBLE_EQ(out[8], 4 * 1000 / 12.0);
+    EXPECT_DOUBLE_EQ(out[9], 10 * 64 / 12.0);
+    EXPECT_DOUBLE_EQ(out[2], -out[3]);
+    EXPECT_NEAR(out[2], 4 * 100 / 6.0, 1e-12);  // b h^2 / 6
+    EXPECT_NEAR(out[6], 2.0 / 3 * 40, 1e-12);
+    EXPECT_EQ(out[12], 5);
+    EXPECT_EQ(out[13], -2);
+    EXPECT_EQ(out[16], 10);
+    EXPECT_EQ(out[17], 0);  // beyond the 17 values
+    EXPECT_EQ(out[19], 0);
+
+    const float circle[2] = {2, 0};
+    Section_Values_Solid_Shape(4, circle, out, 17);
+    EXPECT_NEAR(out[0], pi, 1e-12);
+    EXPECT_NEAR(out[8], pi / 4, 1e-12);
+    EXPECT_NEAR(out[10], pi / 2, 1e-12);
+    EXPECT_NEAR(out[6], 0.75 * pi, 1e-12);
+    const float tube[2] = {10, 8};
+    Section_Values_Solid_Shape(4, tube, out, 17);
+    EXPECT_NEAR(out[0], pi * (25 - 16), 1e-12);
+    EXPECT_NEAR(out[6], 0.5 * out[0], 1e-12);
+}
+
+// Two stacked rectangles against the same section as three with a vanishing top one, and the
+// parallel-axis rule by hand: a 10 x 2 flange on a 2 x 8 web (T upside down).
+TEST(ProfilClosed, StackedRectangles)
+{
+    double two[17], three[17];
+    const float d2[4] = {10, 8, 2, 2};  // a x d below (10 wide, 2 high), c x b above (2 wide, 8 high)
+    Section_Values_Solid_Shape(2, d2, two, 17);
+    EXPECT_DOUBLE_EQ(two[0], 36);
+    const double z = (16 * 6 + 20 * 1) / 36.0;
+    EXPECT_NEAR(two[12], z, 1e-12);
+    const double Iy = 20 * (4 / 12.0 + (z - 1) * (z - 1)) + 16 * (64 / 12.0 + (z - 6) * (z - 6));
+    EXPECT_NEAR(two[8], Iy, 1e-9);
+    EXPECT_NEAR(two[2], Iy / (10 - z), 1e-9);
+    EXPECT_NEAR(two[3], -Iy / z, 1e-9);
+    // three rectangles: 2 x 10 at the bottom, 8 x 2 in the middle, 2 x 10 on top (an I)
+    const float d3[6] = {2, 10, 8, 2, 2, 10};
+    Section_Values_Solid_Shape(3, d3, three, 17);
+    EXPECT_DOUBLE_EQ(three[0], 56);
+    EXPECT_NEAR(three[12], 6, 1e-12);
+    EXPECT_NEAR(three[8], (10 * 1728 - 8 * 512) / 12.0, 1e-9);
+}
+
+// Bad dimensions never give a section with a negative area.
+TEST(ProfilClosed, BadDimensionsGiveNothing)
+{
+    double out[17];
+    const float neg[6] = {-4, 10, 2, 2, 2, 2};
+    for (int type : {1, 2, 3}) {
+        Section_Values_Solid_Shape(type, neg, out, 17);
+        for (double v : out)
+            EXPECT_EQ(v, 0) << type;
+    }
+    const float hollow_too_thick[2] = {4, 5};
+    Section_Values_Solid_Shape(4, hollow_too_thick, out, 17);
+    EXPECT_EQ(out[0], 0);
+    const float i_bad[4] = {20, 10, 1, 0};
+    EXPECT_EQ(Section_Values_Standard_Profile(1, i_bad, 6, out), 0);
+    EXPECT_EQ(out[3], 0);
+    const float i_flat[4] = {2, 10, 1, 1};  // flanges fill the whole depth
+    EXPECT_EQ(Section_Values_Standard_Profile(1, i_flat, 6, out), 0);
+    const float ok[4] = {20, 10, 1, 1};
+    for (int type : {0, 8, 14}) {
+        out[3] = 5;
+        EXPECT_EQ(Section_Values_Standard_Profile(type, ok, 6, out), 0);
+        EXPECT_EQ(out[3], 0);
+    }
+    EXPECT_EQ(Section_Values_Standard_Profile(1, nullptr, 6, out), 0);
+}
+
+namespace {
+
+// The thin-walled analysis of a polygon of straight walls (no fillets), thick-wall corrections on.
+void walls(const double (*nodes)[2], int nn, const int (*lines)[2], const double *t, int nl)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    for (int i = 0; i < nn; ++i)
+        DWQB_Add_Node(i + 1, nodes[i][0], nodes[i][1]);
+    for (int i = 0; i < nl; ++i)
+        DWQB_Add_Line_Const_Thickness(i + 1, lines[i][0], lines[i][1], t[i]);
+}
+
+}  // namespace
+
+// I, T, U, L, Z of rectangles: the closed forms against the analysis of the same walls with sharp
+// corners (the extended road integrates the true outline, so the two agree closely).
+TEST(ProfilClosed, StandardProfilesAgainstAnalysis)
+{
+    const double h = 200, b = 100, tw = 6, tf = 10;
+    const float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
+    struct Case {
+        int type;
+        std::vector<std::array<double, 2>> nodes;
+        std::vector<std::array<int, 2>> lines;
+        std::vector<double> t;
+    };
+    const double zf = (h - tf) / 2;
+    const std::vector<Case> cases = {
+        {1, {{-b / 2, -zf}, {0, -zf}, {b / 2, -zf}, {-b / 2, zf}, {0, zf}, {b / 2, zf}},
+         {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {2, 5}}, {tf, tf, tf, tf, tw}},
+        {3, {{-b / 2, -zf}, {b / 2 - tw / 2, -zf}, {b / 2 - tw / 2, zf}, {-b / 2, zf}},
+         {{1, 2}, {2, 3}, {3, 4}}, {tf, tw, tf}},
+        {5, {{b / 2 - tw / 2, -h / 2}, {b / 2 - tw / 2, h / 2 - tf / 2}, {-b / 2, h / 2 - tf / 2}},
+         {{1, 2}, {2, 3}}, {tw, tf}},
+        {6, {{b / 2, -zf}, {0, -zf}, {0, zf}, {-b / 2, zf}}, {{1, 2}, {2, 3}, {3, 4}}, {tf, tw, tf}},
+    };
+    for (const Case &c : cases) {
+        double cf[17];
+        ASSERT_EQ(Section_Values_Standard_Profile(c.type, dims, SVSP_VALUES | SVSP_TORSION, cf), 1);
+        EXPECT_EQ((int)cf[0], 6);
+        double n[8][2];
+        int l[8][2];
+        for (size_t i = 0; i < c.nodes.size(); ++i)
+            n[i][0] = c.nodes[i][0], n[i][1] = c.nodes[i][1];
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            l[i][0] = c.lines[i][0], l[i][1] = c.lines[i][1];
+        walls(n, (int)c.nodes.size(), l, c.t.data(), (int)c.lines.size());
+        ASSERT_EQ(DWQB_Calculate(), 0) << c.type;
+        const double *v = DWQB_Profile.values;
+        // walls that overlap at the corners are counted once by the analysis, once per rectangle here
+        EXPECT_NEAR(cf[3], v[0], 0.002 * v[0]) << c.type;
+        EXPECT_NEAR(cf[8], std::max(v[14], v[15]), 0.004 * cf[8]) << c.type;
+        EXPECT_NEAR(cf[9], std::min(v[14], v[15]), 0.004 * cf[9]) << c.type;
+        EXPECT_NEAR(std::fabs(std::tan(cf[7])), std::fabs(std::tan(v[13])), 0.01) << c.type;
+    }
+}
+
+// The empirical torsion constant of rolled I sections by hand: IPE 200 without its root radii,
+// 2 (b - 0.63 t_f) t_f^3 / 3 + (h - 2 t_f) t_w^3 / 3 + 2 alpha D^4 = 5.097 cm4, below the product
+// tables' 6.98 cm4 (EN 10365, from memory) that counts the fillets; and the principal axes of an
+// equal-leg angle lie at 45 degrees.
+TEST(ProfilClosed, TorsionAndPrincipalAxes)
+{
+    double out[17];
+    const float ipe200[4] = {20, 10, 0.56f, 0.85f};
+    ASSERT_EQ(Section_Values_Standard_Profile(1, ipe200, SVSP_TORSION, out), 1);
+    EXPECT_EQ((int)out[0], 4);
+    EXPECT_EQ(out[3], 0);  // values not asked for
+    const double alpha = 0.145 * 0.56 / 0.85, D = (0.85 * 0.85 + 0.56 * 0.56 / 4) / 0.85;
+    const double it = (2 * (10 - 0.63 * 0.85) * std::pow(0.85, 3) + 18.3 * std::pow(0.56, 3)) / 3 + 2 * alpha * std::pow(D, 4);
+    EXPECT_NEAR(out[6], it, 1e-5);
+    EXPECT_NEAR(out[6], 5.097, 0.001);
+    EXPECT_LT(out[6], 6.98);
+    const float l100[4] = {10, 10, 1, 1};
+    ASSERT_EQ(Section_Values_Standard_Profile(5, l100, SVSP_VALUES, out), 1);
+    EXPECT_NEAR(std::fabs(out[7]), pi / 4, 1e-9);
+    // L 100 x 100 x 10 without fillets: I_u = 2 I_y - I_v with I_y = 176.7 (rectangles by hand)
+    const double A = 19, ey = (10 * 1 * 0.5 + 9 * 1 * 5.5) / A;  // centroid from the back
+    const double Iy = 10 * 1 / 12.0 + 10 * (0.5 - ey) * (0.5 - ey) + 1 * 729 / 12.0 + 9 * (5.5 - ey) * (5.5 - ey);
+    const double Iyz = 10 * (0.5 - ey) * (5 - ey) + 9 * (5.5 - ey) * (0.5 - ey);
+    EXPECT_NEAR(std::max(out[8], out[9]), Iy + std::fabs(Iyz), 1e-6);
+    EXPECT_NEAR(std::min(out[8], out[9]), Iy - std::fabs(Iyz), 1e-6);
+    // an unequal angle 15 x 10 x 1 (long leg across h): [8] is the major principal value and the
+    // angle stays within 45 degrees
+    const float l150[4] = {15, 10, 1, 1};
+    ASSERT_EQ(Section_Values_Standard_Profile(5, l150, SVSP_VALUES, out), 1);
+    EXPECT_GT(out[8], out[9]);
+    EXPECT_LT(std::fabs(out[7]), pi / 4);
+    // an angle whose product of inertia vanishes within the tolerance keeps angle 0: a leg pair
+    // whose second leg is negligible
+    const float thin[4] = {10, 1.0001f, 1, 0.0001f};
+    ASSERT_EQ(Section_Values_Standard_Profile(5, thin, SVSP_VALUES, out), 1);
+    EXPECT_EQ(out[7], 0);
+}
+
+TEST(ProfilClosed, BoxTubeAndWeldedI)
+{
+    double out[17];
+    const float box[4] = {20, 10, 1, 1};
+    ASSERT_EQ(Section_Values_Standard_Profile(4, box, 6, out), 1);
+    EXPECT_NEAR(out[3], 200 - 18 * 8, 1e-4);
+    EXPECT_NEAR(out[8], (10 * 8000 - 8 * 5832) / 12.0, 1e-2);
+    // Bredt: 4 A_m^2 / sum(s/t) = 4 (19 * 9)^2 / (2 * 19 + 2 * 9)
+    EXPECT_NEAR(out[6], 4.0 * 171 * 171 / 56, 1e-2);
+    const float tube[4] = {10, 0, 1, 0};
+    ASSERT_EQ(Section_Values_Standard_Profile(7, tube, 6, out), 1);
+    EXPECT_NEAR(out[3], pi * (25 - 16), 1e-4);
+    EXPECT_NEAR(out[8], pi * (625 - 256) / 4, 1e-3);
+    EXPECT_NEAR(out[6], 2 * out[8], 1e-3);
+    EXPECT_EQ(out[1], 10);
+    // welded I with equal flanges agrees with the rolled-I rectangles
+    const float w[6] = {20, 1, 1, 0.5f, 10, 10};
+    const float i[4] = {20, 10, 0.5f, 1};
+    double wi[17], ii[17];
+    ASSERT_EQ(Section_Values_Standard_Profile(13, w, 2, wi), 1);
+    ASSERT_EQ(Section_Values_Standard_Profile(1, i, 2, ii), 1);
+    EXPECT_NEAR(wi[3], ii[3], 1e-9);
+    EXPECT_NEAR(wi[8], ii[8], 1e-6);
+    EXPECT_NEAR(wi[10], ii[10], 1e-6);
+    EXPECT_NEAR(wi[11], ii[11], 1e-6);
+    EXPECT_NEAR(wi[5], 0, 1e-12);
+}

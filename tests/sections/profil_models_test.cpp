@@ -1,0 +1,326 @@
+// Section models of standard shapes: their geometry, the analysis of each model against the
+// closed forms of the profile-table generator and published product tables, and the shear areas
+// of EN 1993-1-1, 6.2.6(3).
+
+#include "sections/profil_models.h"
+#include "sections/profile_table.h"
+#include "sections/dwqb_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+Profile_Data profile(int shape, int series, double h, double b, double tw, double tf, double r1 = 0, double r2 = 0)
+{
+    Profile_Data p;
+    p.shape = shape;
+    p.series = series;
+    p.values[0] = (float)h;
+    p.values[1] = (float)b;
+    p.values[2] = (float)tw;
+    p.values[3] = (float)tf;
+    p.values[26] = (float)r1;
+    p.values[27] = (float)r2;
+    return p;
+}
+
+// Feeds a model to the line model the way the profile outlines do (cuts in radians) and analyses
+// it on the extended road.
+int analyse(const Section_Model *m)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    for (int i = 0; i < m->node_count; ++i)
+        if (m->nodes[i]->use_count)
+            DWQB_Add_Node(i, m->nodes[i]->y, m->nodes[i]->z);
+    for (int i = 0; i < m->element_count; ++i) {
+        const Section_Model_Element *e = m->elements[i];
+        const double v[9] = {e->thick_a, e->thick_b, e->sagitta, e->cut_a * 0.017453292519943295,
+                             e->cut_b * 0.017453292519943295, e->fillet_a_left, e->fillet_a_right,
+                             e->fillet_b_left, e->fillet_b_right};
+        DWQB_Add_Line(i, 0, e->node_a, e->node_b, v);
+    }
+    return DWQB_Calculate();
+}
+
+const double *V() { return DWQB_Profile.values; }
+
+}  // namespace
+
+TEST(ProfilModels, SettersRefuseBadIndexes)
+{
+    Section_Model *m = New_Section_Model(2, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Set_Section_Model_Node(m, 2, 1, 1), 0);
+    EXPECT_EQ(Set_Section_Model_Node(m, -1, 1, 1), 0);
+    EXPECT_EQ(Set_Section_Model_Node(nullptr, 0, 1, 1), 0);
+    EXPECT_EQ(Set_Section_Model_Element(m, 0, 0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Set_Section_Model_Element(m, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(m->nodes[0]->use_count, 0);
+    EXPECT_EQ(m->nodes[1]->use_count, 0);
+    EXPECT_EQ(Set_Section_Model_Element(m, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(m->nodes[0]->use_count, 1);
+    EXPECT_EQ(m->nodes[1]->use_count, 1);
+    Free_Section_Model(m);
+    Free_Section_Model(nullptr);
+}
+
+TEST(ProfilModels, TaperedFlangesAndRadii)
+{
+    // IPN-like flange slope 14 %: cuts +-3.9848 degrees, tip thinner than the root
+    Profile_Data p = profile('D', 5, 20, 9, 0.75, 1.13, 0.75, 0.45);
+    p.values[37] = 14;
+    Section_Model *m = Build_Profile_Section_Model(&p);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->node_count, 6);
+    EXPECT_EQ(m->element_count, 5);
+    EXPECT_NEAR(m->elements[0]->cut_a, 3.9848, 1e-4);
+    EXPECT_NEAR(m->elements[1]->cut_a, -3.9848, 1e-4);
+    EXPECT_LT(m->elements[0]->thick_a, m->elements[0]->thick_b);
+    EXPECT_EQ(m->nodes[1]->use_count, 3);
+    EXPECT_EQ(m->nodes[0]->use_count, 1);
+    Free_Section_Model(m);
+    p.values[37] = 0;
+    p.values[26] = -1;  // a negative root radius counts as 0
+    m = Build_Profile_Section_Model(&p);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->elements[0]->cut_a, 0);
+    EXPECT_FLOAT_EQ((float)m->elements[0]->thick_a, 1.13f);
+    EXPECT_EQ(m->elements[2]->fillet_a_left, 0);
+    Free_Section_Model(m);
+
+    // UPN channel of series 15: c = b/2 up to h = 300, c = L/2 above
+    Profile_Data u = profile('U', 15, 300, 100, 10, 16, 16, 8);
+    u.values[37] = 8;
+    Section_Model *a = Build_Profile_Section_Model(&u);
+    u.values[0] = 301;
+    Section_Model *b = Build_Profile_Section_Model(&u);
+    ASSERT_TRUE(a && b);
+    const double L = 100 - 5, phi = std::atan(0.08) / 2;
+    EXPECT_NEAR(a->nodes[0]->z, 8 - 50 * std::tan(phi), 1e-9);
+    EXPECT_NEAR(b->nodes[0]->z, 8 - L / 2 * std::tan(phi), 1e-9);
+    Free_Section_Model(a);
+    Free_Section_Model(b);
+
+    // angles: series 60 has right-side fillets, series 32 none
+    Profile_Data l = profile('L', 60, 10, 10, 1, 1, 1.2, 0.6);
+    l.values[28] = 0.3;
+    m = Build_Profile_Section_Model(&l);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->elements[0]->fillet_b_right, (double)0.3f);
+    Free_Section_Model(m);
+    l.series = 32;
+    m = Build_Profile_Section_Model(&l);
+    EXPECT_EQ(m->elements[0]->fillet_b_right, 0);
+    EXPECT_EQ(m->elements[1]->fillet_a_right, 0);
+    Free_Section_Model(m);
+
+    // a circular hollow section: two half circles between the same two nodes
+    Profile_Data k = profile('K', 24, 20, 20, 1, 1);
+    m = Build_Profile_Section_Model(&k);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->element_count, 2);
+    EXPECT_EQ(m->elements[0]->node_a, m->elements[1]->node_b);
+    EXPECT_EQ(m->elements[0]->node_b, m->elements[1]->node_a);
+    EXPECT_DOUBLE_EQ(m->elements[0]->sagitta, -9.5);
+    Free_Section_Model(m);
+
+    Profile_Data o = profile('O', 30, 10, 10, 1, 1);
+    EXPECT_EQ(Build_Profile_Section_Model(&o), nullptr);
+    EXPECT_EQ(Build_Profile_Section_Model(nullptr), nullptr);
+}
+
+// A record with zero or negative dimensions gives no model, never one with a negative area.
+TEST(ProfilModels, BadDimensionsGiveNoModel)
+{
+    const int shapes[] = {'D', 'T', 'U', 'Z', 'L', 'R', 'K', 'E', 'F'};
+    for (int s : shapes) {
+        for (int bad = 0; bad < 4; ++bad) {
+            Profile_Data p = profile(s, 1, 20, 10, 1, 1);
+            if (s == 'F' && bad > 1)
+                continue;  // a flat bar uses only h and b
+            if ((s == 'L' || s == 'R' || s == 'K') && bad == 3)
+                continue;  // wall t_w only
+            if (s == 'E' && bad == 2)
+                continue;  // wall t_f only
+            if (s == 'K' && bad == 1)
+                continue;  // D and t only
+            for (float value : {0.0f, -1.0f}) {
+                p.values[bad] = value;
+                Section_Model *m = Build_Profile_Section_Model(&p);
+                EXPECT_EQ(m, nullptr) << (char)s << " value " << bad << " = " << value;
+                Free_Section_Model(m);
+            }
+        }
+    }
+}
+
+TEST(ProfilModels, EllipseFitEnds)
+{
+    double jy, jz, fy, fz;
+    // a circle: the joint on the circle, both rises equal
+    ASSERT_EQ(Fit_Ellipse_Arcs(5, 5, &jy, &jz, &fy, &fz), 1);
+    EXPECT_NEAR(jy * jy + jz * jz, 25, 1e-9);
+    EXPECT_NEAR(fy, fz, 1e-12);
+    // an ellipse 2:1: the joint lies on the ellipse and the two arcs meet tangentially (the
+    // two centres and the joint on one line)
+    for (double ratio : {2.0, 1.2, 5.0}) {
+        const double ez = 10, ey = 10 / ratio;
+        ASSERT_EQ(Fit_Ellipse_Arcs(ez, ey, &jy, &jz, &fy, &fz), 1);
+        EXPECT_NEAR(jy * jy / (ey * ey) + jz * jz / (ez * ez), 1, 1e-9);
+        const double Rs = ((ey - jy) * (ey - jy) + jz * jz) / (2 * (ey - jy));
+        const double Rt = (jy * jy + (ez - jz) * (ez - jz)) / (2 * (ez - jz));
+        const double cs = ey - Rs, ct = ez - Rt;  // centres (cs, 0) and (0, ct)
+        EXPECT_NEAR((jy - cs) * (jz - ct) - (jz - 0) * (jy - 0), 0, 1e-6 * ez * ez) << ratio;
+        EXPECT_NEAR(fy, ey - jy, 1e-12);
+    }
+    EXPECT_EQ(Fit_Ellipse_Arcs(0, 5, &jy, &jz, &fy, &fz), 0);
+    EXPECT_EQ(Fit_Ellipse_Arcs(5, -1, &jy, &jz, &fy, &fz), 0);
+}
+
+// Shear areas, EN 1993-1-1, 6.2.6(3) a): A_v = A - 2 b t_f + (t_w + 2 r) t_f. Product tables
+// (ArcelorMittal sales programme, EN 10365 dimensions; quoted from memory): IPE 200 A_vz 14.00
+// cm2, HE 300 A A_vz 37.28 cm2 -- here with A from the profile table's own closed forms.
+TEST(ProfilModels, ShearAreas)
+{
+    struct Case {
+        const char *name;
+        double avz;
+    } cases[] = {{"IPE 200", 14.00}, {"HE 300 A", 37.28}};
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    for (const Case &c : cases) {
+        const Profile_Source *src = nullptr;
+        for (const Profile_Source &s : rows)
+            if (s.name == c.name)
+                src = &s;
+        ASSERT_NE(src, nullptr) << c.name;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(*src, p));
+        double aw, ay, az;
+        EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &aw, &ay, &az), 1);
+        EXPECT_NEAR(az, c.avz, 0.006) << c.name;
+        EXPECT_NEAR(ay, 2 * p.values[1] * p.values[3], 1e-5);
+        EXPECT_NEAR(aw, p.values[2] * (p.values[0] - 2 * p.values[3]), 1e-5);
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
+    Profile_Data ch = profile('U', 34, 20, 7.5, 0.85, 1.15, 1.15);
+    ch.values[4] = 32.2f;
+    double aw, ay, az;
+    EXPECT_EQ(Calc_Profile_Shear_Areas(&ch, &aw, &ay, &az), 1);
+    EXPECT_NEAR(az, 32.2 - 2 * 7.5 * 1.15 + (0.85 + 1.15) * 1.15, 1e-4);
+    Profile_Data z = profile('O', 30, 1, 1, 1, 1);
+    z.values[4] = 5;
+    EXPECT_EQ(Calc_Profile_Shear_Areas(&z, &aw, &ay, &az), 1);
+    EXPECT_EQ(aw + ay + az, 0);
+    z.series = 61;
+    ay = 7;
+    EXPECT_EQ(Calc_Profile_Shear_Areas(&z, &aw, &ay, &az), 0);
+    EXPECT_EQ(ay, 0);
+    EXPECT_EQ(Calc_Profile_Shear_Areas(nullptr, &aw, &ay, &az), 0);
+    Profile_Data tube = profile('K', 24, 10, 10, 1, 1);
+    tube.values[4] = 10;
+    Calc_Profile_Shear_Areas(&tube, &aw, &ay, &az);
+    EXPECT_NEAR(az, 20 / 3.14159265358979, 1e-9);
+}
+
+// One profile per family of the shipped table: the closed forms of the generator, the analysis of
+// the standard-shape model and the published table agree within the tables' rounding.
+// Published values (EN 10365 / EN 10210-2 product tables, quoted from memory):
+//   IPE 200   A 28.48  I_y 1943   I_z 142.4
+//   HE 300 A  A 112.5  I_y 18260  I_z 6310
+//   CHS 168.3x6.3  A 32.1  I 1053
+//   RHS 200x100x8  A 44.8  I_y 2234  I_z 739
+//   IPN 200   A 33.4   I_y 2140   I_z 117      (EN 10365 / DIN 1025-1)
+//   UPN 200   A 32.2   I_y 1910   I_z 148      (EN 10365 / DIN 1026-1)
+//   UPE 200   A 29.0   I_y 1910   I_z 187      (EN 10365 / DIN 1026-2)
+//   L 100x100x10  A 19.2  I_y 177, principal I_u 280, I_v 73.0  (EN 10056-1)
+//   FL 100x10 (EN 10058): A 10.0, I 83.3 and 0.833 by b t^3 / 12
+//   RHSC 100x100x5 (cold formed, EN 10219-2)  A 18.4  I 271
+// Every value to the tables' three significant figures (0.5 %); the model's analysis against the
+// closed forms within 0.5 % as well, 1 % for sloped flanges (the model draws a sloped flange as a
+// wall of linearly varying thickness about an inclined mid-line: IPN 200 I_z 117.1 against the
+// exact outline's 116.4 and the table's 117).
+TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
+{
+    struct Case {
+        const char *name;
+        double A, Iy, Iz;
+    } cases[] = {
+        {"IPE 200", 28.48, 1943, 142.4},
+        {"HE 300 A", 112.5, 18260, 6310},
+        {"CHS 168.3x6.3", 32.1, 1053, 1053},
+        {"RHS 200x100x8", 44.8, 2234, 739},
+        {"IPN 200", 33.4, 2140, 117},
+        {"UPN 200", 32.2, 1910, 148},
+        {"UPE 200", 29.0, 1910, 187},
+        {"L 100x100x10", 19.2, 280, 73.0},
+        {"FL 100x10", 10.0, 83.3, 0.833},
+        {"RHSC 100x100x5", 18.4, 271, 271},
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    for (const Case &c : cases) {
+        const Profile_Source *src = nullptr;
+        for (const Profile_Source &s : rows)
+            if (s.name == c.name)
+                src = &s;
+        ASSERT_NE(src, nullptr) << c.name;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(*src, p));
+        Section_Model *m = Build_Profile_Section_Model(&p);
+        ASSERT_NE(m, nullptr) << c.name;
+        ASSERT_EQ(analyse(m), 0) << c.name;
+        Free_Section_Model(m);
+        // principal values, larger first
+        const double Iy = std::max(V()[14], V()[15]), Iz = std::min(V()[14], V()[15]);
+        const double I1 = std::max(p.values[14], p.values[19]), I2 = std::min(p.values[14], p.values[19]);
+        // published table (3 significant figures at least)
+        EXPECT_NEAR(p.values[4], c.A, 0.005 * c.A) << c.name;
+        EXPECT_NEAR(I1, c.Iy, 0.005 * c.Iy) << c.name;
+        EXPECT_NEAR(I2, c.Iz, 0.005 * c.Iz) << c.name;
+        // the model's analysis
+        const double tol = p.values[37] > 0 ? 0.01 : 0.005;
+        EXPECT_NEAR(V()[0], p.values[4], tol * p.values[4]) << c.name;
+        EXPECT_NEAR(Iy, I1, tol * I1) << c.name;
+        EXPECT_NEAR(Iz, I2, tol * I2) << c.name;
+        // the principal angle of the model (angles: 45 degrees) and the centroid from the backs
+        if (p.values[8] != 0) {
+            EXPECT_NEAR(std::fabs(std::tan(V()[13])), std::fabs(p.values[8]), 0.01) << c.name;
+        }
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
+}
+
+// Source lines with zero or negative dimensions give no record (the generator stops with the line).
+TEST(ProfilModels, SourceDimensionsMustBePositive)
+{
+    struct Case {
+        const char *family;
+        double h, b, tw, tf, r1, r2;
+    } cases[] = {
+        {"IPN", 200, 90, 0, 11.3, 7.5, 4.5},   {"IPN", 200, 90, 7.5, -11.3, 7.5, 4.5},
+        {"UPN", 0, 75, 8.5, 11.5, 11.5, 6},    {"UPE", 200, 80, 6, 0, 13, 0},
+        {"LEQ", 100, 100, 0, 0, 12, 6},        {"LEQ", 100, -100, 10, 10, 12, 6},
+        {"FLAT", 0, 100, 0, 0, 0, 0},          {"FLAT", 10, -100, 0, 0, 0, 0},
+        {"UPN", 200, 75, 8.5, 11.5, 80, 6},    // a root radius that does not fit
+    };
+    for (const Case &c : cases) {
+        Profile_Source s;
+        s.family = c.family;
+        s.name = "X";
+        s.h = c.h, s.b = c.b, s.tw = c.tw, s.tf = c.tf, s.r1 = c.r1, s.r2 = c.r2;
+        Profile_Section_Values v;
+        EXPECT_FALSE(Compute_Profile_Values(s, v)) << c.family << " " << c.h << " " << c.b << " " << c.tw;
+        EXPECT_EQ(v.A, 0);
+    }
+}

@@ -1,0 +1,352 @@
+// The older catalogue "PROFIL": its generator, the search, damaged files, the used-profile list
+// and the family numbers.
+
+#include "sections/profil.h"
+#include "sections/profile_table.h"
+#include "sections/profilmanager.h"
+
+#include "support/memory.h"
+#include "support/message.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> read_all(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const std::string shipped = DECK61_SOURCE_DIR "/data/PROFIL";
+
+class PROFILFile : public ::testing::Test {
+protected:
+    std::string dir, saved;
+    bool had_data = false;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/deck61_oldprofil_XXXXXX";
+        dir = mkdtemp(tmpl);
+        if (const char *d = std::getenv("DATA")) {
+            saved = d;
+            had_data = true;
+        }
+        setenv("DATA", dir.c_str(), 1);
+        Profile_Manager_Reset();
+        PROFIL_Reset();
+        Reset_Message_State();
+        Set_Message_Mode(2);
+        MessageList[0].closed = 0;
+        write(read_all(shipped));
+    }
+    void TearDown() override
+    {
+        PROFIL_Reset();
+        std::remove((dir + "/PROFIL").c_str());
+        rmdir(dir.c_str());
+        if (had_data)
+            setenv("DATA", saved.c_str(), 1);
+        else
+            unsetenv("DATA");
+        Reset_Message_State();
+    }
+    void write(const std::vector<unsigned char> &bytes)
+    {
+        FILE *fp = std::fopen((dir + "/PROFIL").c_str(), "wb");
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), fp);
+        std::fclose(fp);
+    }
+    int messages() const { return MessageList[Current_MessageList].count; }
+};
+
+std::vector<Profile_Source> shipped_sources()
+{
+    std::vector<Profile_Source> rows;
+    std::string error;
+    EXPECT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    return rows;
+}
+
+}  // namespace
+
+// The committed catalogue is what the generator makes of the source table.
+TEST(PROFILGenerator, ReproducesTheShippedFile)
+{
+    std::vector<unsigned char> bytes;
+    std::string error;
+    ASSERT_TRUE(Build_PROFIL(shipped_sources(), bytes, error)) << error;
+    EXPECT_EQ(bytes, read_all(shipped));
+    EXPECT_EQ(bytes.size() % PROFIL_Record_Size, 0u);
+}
+
+// Every record is found, also when the caller passes the old fixed count of 2364 records: the
+// search counts what the file holds.
+TEST_F(PROFILFile, EveryRecordIsFound)
+{
+    const std::vector<unsigned char> bytes = read_all(shipped);
+    const int n = (int)(bytes.size() / PROFIL_Record_Size);
+    ASSERT_GT(n, 100);
+    FILE *fp = std::fopen(shipped.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    for (int k = 1; k <= n; ++k) {
+        char key[17] = {};
+        std::memcpy(key, &bytes[(size_t)(k - 1) * PROFIL_Record_Size], 16);
+        float values[PROFIL_Value_Count];
+        char code[5];
+        EXPECT_EQ(Search_PROFIL_File(key, fp, 2364, values, code), k) << key;
+        EXPECT_EQ(code[3], (char)bytes[(size_t)(k - 1) * PROFIL_Record_Size + 159]);
+        EXPECT_EQ(Profile_Missing_In_PROFIL_File(key, fp, 2364, values, code), 0);
+    }
+    char missing[] = "IPE201";
+    float values[PROFIL_Value_Count];
+    char code[5];
+    EXPECT_EQ(Search_PROFIL_File(missing, fp, 2364, values, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    std::fclose(fp);
+    EXPECT_EQ(messages(), 0);
+}
+
+// IPE 200 (EN 10365 tables, quoted from memory): A 28.48 cm2, I_y 1943 cm4; HE 300 A: A 112.5,
+// I_y 18260. Catalogue value 4 is A, 9 is I_y, 0 is h; the key ignores letter case and blanks at
+// the ends.
+TEST_F(PROFILFile, CatalogueValues)
+{
+    float v[PROFIL_Value_Count];
+    char code[5];
+    const int k = Get_Catalogue_Profile("  ipe200 ", v, code);
+    ASSERT_GT(k, 0);
+    EXPECT_LT(k, PROFIL_Result_ProfilData);
+    EXPECT_NEAR(v[4], 28.48, 0.005 * 28.48);
+    EXPECT_NEAR(v[9], 1943, 0.005 * 1943);
+    EXPECT_FLOAT_EQ(v[0], 20);
+    EXPECT_EQ(code[3], 'D');
+    ASSERT_GT(Get_Catalogue_Profile("HE300A", v, code), 0);
+    EXPECT_NEAR(v[4], 112.5, 0.005 * 112.5);
+    EXPECT_NEAR(v[9], 18260, 0.005 * 18260);
+    EXPECT_EQ(Get_Catalogue_Profile("HE300", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    EXPECT_EQ(v[4], 0);
+}
+
+// A damaged catalogue (short, size not a whole number of records, empty, missing) gives "not found"
+// and, where there is a file, a message; never a read past its end.
+TEST_F(PROFILFile, DamagedCatalogue)
+{
+    std::vector<unsigned char> bytes = read_all(shipped);
+    const std::vector<std::vector<unsigned char>> bad = {
+        std::vector<unsigned char>(bytes.begin(), bytes.begin() + 100),
+        std::vector<unsigned char>(bytes.begin(), bytes.end() - 7),
+        {},
+    };
+    for (const auto &b : bad) {
+        write(b);
+        PROFIL_Reset();
+        Reset_Message_State();
+        Set_Message_Mode(2);
+        MessageList[0].closed = 0;
+        float v[PROFIL_Value_Count];
+        char code[5];
+        EXPECT_EQ(Get_Catalogue_Profile("IPE200", v, code), 0) << b.size();
+        EXPECT_STREQ(code, "ERR");
+        EXPECT_EQ(Get_Profile_Values_Old("IPE200"), nullptr) << b.size();
+        EXPECT_GE(messages(), 1) << b.size();
+    }
+    std::remove((dir + "/PROFIL").c_str());
+    Reset_Message_State();
+    Set_Message_Mode(2);
+    MessageList[0].closed = 0;
+    float v[PROFIL_Value_Count];
+    char code[5];
+    EXPECT_EQ(Get_Catalogue_Profile("IPE200", v, code), 0);
+    EXPECT_EQ(Get_Profile_Values_Old("IPE200"), nullptr);
+    EXPECT_GE(messages(), 1);
+    write(bytes);
+}
+
+// The old reader matches whole names only: "IPE20" does not find IPE 200 (it used to, by prefix).
+TEST_F(PROFILFile, OldReaderMatchesWholeNames)
+{
+    EXPECT_EQ(Get_Profile_Values_Old("IPE20"), nullptr);
+    EXPECT_EQ(Get_Profile_Values_Old("HEA"), nullptr);
+    EXPECT_EQ(Get_Profile_Values_Old("   "), nullptr);
+    EXPECT_EQ(Get_Profile_Values_Old(nullptr), nullptr);
+    Profile_Values *p = Get_Profile_Values_Old(" ipe200");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, 'D');
+    EXPECT_STREQ(p->name, "IPE200         ");
+    EXPECT_NEAR(p->values[4], 28.48, 0.005 * 28.48);
+}
+
+namespace {
+void *refuse(void *, size_t) { return nullptr; }
+}  // namespace
+
+TEST_F(PROFILFile, UsedProfiles)
+{
+    EXPECT_EQ(Add_Used_Profile("IPE200"), 131073);
+    EXPECT_EQ(Add_Used_Profile("  IPE200  "), 131073);
+    EXPECT_EQ(Add_Used_Profile("IPE999"), 0);
+    const char *names[] = {"IPE80", "IPE100", "IPE120", "IPE140", "IPE160", "IPE180", "IPE220", "IPE240", "IPE270"};
+    int key = 0;
+    for (const char *n : names)
+        key = Add_Used_Profile(n);
+    EXPECT_EQ(key, 10 | Used_Profile_Key_Flag);
+    EXPECT_EQ(Used_Profile_Capacity(), 10);
+    EXPECT_EQ(Add_Used_Profile("HE300A"), 11 | Used_Profile_Key_Flag);
+    EXPECT_EQ(Used_Profile_Capacity(), 20);
+
+    float v[40];
+    std::fill(v, v + 40, 7.0f);
+    int family = 0;
+    EXPECT_EQ(Get_Used_Profile_By_Name(" IPE200 ", v, 40, &family), 131073);
+    EXPECT_EQ(family, 1);
+    EXPECT_NEAR(v[4], 28.48, 0.15);
+    for (int i = 35; i < 40; ++i)
+        EXPECT_EQ(v[i], 0);
+    char name[8];
+    EXPECT_EQ(Get_Used_Profile_By_Key(11 | Used_Profile_Key_Flag, name, sizeof name, v, 5, &family), 11 | Used_Profile_Key_Flag);
+    EXPECT_STREQ(name, "HE300A");
+    EXPECT_EQ(Get_Used_Profile_By_Key(99, name, sizeof name, v, 5, &family), 0);
+    EXPECT_EQ(Get_Used_Profile_By_Name("IPE300", v, 5, &family), 0);
+
+    // fixed-length fields
+    int k = 0, n = 3;
+    Add_Used_Profile_F(&k, "IPE200xxxxx", 6);
+    EXPECT_EQ(k, 131073);
+    Get_Used_Profile_By_Name_F(&k, v, &n, &family, "HE300A  ", 8);
+    EXPECT_EQ(k, 11 | Used_Profile_Key_Flag);
+    char field[10];
+    int in_key = 131073, out_key = 0;
+    Get_Used_Profile_By_Key_F(&out_key, &in_key, v, &n, &family, field, 10);
+    EXPECT_EQ(out_key, 131073);
+    EXPECT_EQ(std::string(field, 10), "IPE200    ");
+    // without the profile manager the fixed-length catalogue lookup answers -1 and leaves values
+    int result = 0;
+    v[0] = 42;
+    Get_Catalogue_Profile_F(&result, v, "IPE200", 6);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(v[0], 42);
+
+    // out of memory while the list grows: 0, the entries stay
+    for (const char *more : {"IPE300", "IPE330", "IPE360", "IPE400", "IPE450", "IPE500", "IPE550", "IPE600", "HE100A"})
+        ASSERT_GT(Add_Used_Profile(more), 0) << more;
+    EXPECT_EQ(Used_Profile_Capacity(), 20);
+    Mem_Set_Realloc_Function(refuse);
+    EXPECT_EQ(Add_Used_Profile("HE120A"), 0);
+    Mem_Set_Realloc_Function(nullptr);
+    EXPECT_EQ(Get_Used_Profile_By_Name("HE100A", v, 1, &family), 20 | Used_Profile_Key_Flag);
+    EXPECT_EQ(Add_Used_Profile("HE120A"), 21 | Used_Profile_Key_Flag);
+}
+
+TEST(PROFILFamily, ByName)
+{
+    Profile_Manager_Reset();
+    struct Case {
+        const char *name;
+        int family;
+    } cases[] = {
+        {"IPE200", 1}, {"HE300A", 1}, {"DIL20", 1}, {"W14x90", 1}, {"S200", 1},
+        {"T100", 2}, {"1/2IPE300", 2}, {"\xAB" "IPE300", 2},
+        {"UPN200", 3}, {"C200", 3},
+        {"RR100x5", 4}, {"QR100x5", 4}, {"qr100", 4}, {"M100", 4},
+        {"L100x10", 5}, {"Z200", 6}, {"R168x6", 7}, {"FL100x10", 11},
+        {"Q100", 0}, {"X22", 0}, {"", 0}, {nullptr, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_Profile_Family(c.name), c.family) << (c.name ? c.name : "null");
+}
+
+// The catalogue layout of a ProfilData record: values 0-8 kept, 10-24 moved down by one, the
+// radii and further values with negatives as 0.
+TEST(PROFILLayout, FromProfilData)
+{
+    Profile_Data rec;
+    for (int i = 0; i < ProfilData_Value_Count; ++i)
+        rec.values[i] = (float)(i + 1);
+    rec.values[30] = -1;
+    rec.values[26] = -2;
+    float c[PROFIL_Value_Count];
+    Profile_Data_To_Catalogue(rec, c);
+    EXPECT_EQ(c[8], 9);
+    EXPECT_EQ(c[9], 11);
+    EXPECT_EQ(c[23], 25);
+    EXPECT_EQ(c[24], 26);
+    EXPECT_EQ(c[25], 0);
+    EXPECT_EQ(c[27], 30);
+    EXPECT_EQ(c[28], 0);
+    EXPECT_EQ(c[29], 0);
+    EXPECT_EQ(c[33], 35);
+    EXPECT_EQ(c[34], 0);
+}
+
+// With the profile manager available every lookup goes to "ProfilData.bin", rearranged into the
+// catalogue layout.
+TEST_F(PROFILFile, ProfilDataRoad)
+{
+    const std::string exec = dir + "/exec";
+    ASSERT_EQ(mkdir(exec.c_str(), 0700), 0);
+    const std::string program = exec + "/" + Profile_Manager_Program;
+    FILE *fp = std::fopen(program.c_str(), "w");
+    std::fputs("#!/bin/sh\nexit 0\n", fp);
+    std::fclose(fp);
+    chmod(program.c_str(), 0700);
+    const char *old_exec = std::getenv("EXEC");
+    const std::string saved_exec = old_exec ? old_exec : "";
+    setenv("EXEC", exec.c_str(), 1);
+    const std::vector<unsigned char> table = read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin");
+    fp = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
+    std::fwrite(table.data(), 1, table.size(), fp);
+    std::fclose(fp);
+    ProfilData_Cache_Reset();
+    Profile_Manager_Reset();
+    Enable_Profile_Manager();
+    ASSERT_EQ(Is_Profile_Manager_Available(), 1);
+
+    float v[PROFIL_Value_Count];
+    char code[5];
+    EXPECT_EQ(Get_Catalogue_Profile("HE 300 A", v, code), PROFIL_Result_ProfilData);
+    EXPECT_STREQ(code, "0   ");
+    const Profile_Data *rec = Find_ProfilData_Record("HE300A");
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(v[4], rec->values[4]);
+    EXPECT_EQ(v[9], rec->values[10]);   // I_y
+    EXPECT_EQ(v[25], rec->values[26]);  // r1
+    int result = 0;
+    Get_Catalogue_Profile_F(&result, v, "IPE200   ", 9);
+    EXPECT_EQ(result, PROFIL_Result_ProfilData);
+    Profile_Values pv;
+    ASSERT_EQ(Get_Profile_Values("UPN 200", &pv), 1);
+    EXPECT_EQ(pv.kind, 'U');
+    EXPECT_STREQ(pv.name, "UPN200");
+    EXPECT_NEAR(pv.values[4], 32.2, 0.005 * 32.2);
+    EXPECT_EQ(Get_Profile_Family("UPN 200"), 3);
+    EXPECT_EQ(Get_Profile_Family("L 100x100x10"), 5);
+    EXPECT_EQ(Get_Profile_Family("FL 100x10"), 11);
+    EXPECT_EQ(Get_Profile_Family("RHS 200x100x8"), 4);
+    EXPECT_EQ(Get_Profile_Family("CHS 168.3x6.3"), 7);
+    EXPECT_EQ(Get_Profile_Values_Old("IPE20"), nullptr);
+    ASSERT_NE(Get_Profile_Values_Old("IPE 200"), nullptr);
+    EXPECT_EQ(Get_Catalogue_Profile("IPE 201", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+
+    Profile_Manager_Reset();
+    ProfilData_Cache_Reset();
+    std::remove(program.c_str());
+    rmdir(exec.c_str());
+    std::remove((dir + "/ProfilData.bin").c_str());
+    if (old_exec)
+        setenv("EXEC", saved_exec.c_str(), 1);
+    else
+        unsetenv("EXEC");
+}
