@@ -3,7 +3,7 @@
 // thread, tip and nominal diameter as choice lists, the names behind stored choice indices,
 // the fastener pictures and a coded choice list for view areas.
 
-#include "platform/ps_list.h"
+#include "envui/view_area.h"
 
 constexpr int ASSY_HEAD_COUNT = 11;
 constexpr int ASSY_THREAD_COUNT = 4;

@@ -11,13 +11,20 @@ protected:
     void SetUp() override
     {
         Screw_Lists_Reset();
-        View_Area_Reset();
+        WKE_Screen_Reset();
+        WKE_Sheets_Reset();
+        View_Areas_Reset();
+        Define_Prop_Sheet(0, 0, 600, 500, 1, 0, "Verbindungsmittel", 100, 0);
+        area = Create_View_Area(10, 30, 500, 400, 0, 1);
     }
     void TearDown() override
     {
         Screw_Lists_Reset();
-        View_Area_Reset();
+        View_Areas_Reset();
+        WKE_Sheets_Reset();
+        WKE_Screen_Reset();
     }
+    int area = -1;
 };
 
 std::vector<std::string> texts(const PS_List_Entry *list, int n)
@@ -115,15 +122,16 @@ TEST_F(ScrewListsTest, FastenerPictures)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        View_Area_Item *item = Show_Fastener_Bitmap(c.type, 3, 10, 20, 77);
+        View_Area_Item *item = Show_Fastener_Bitmap(c.type, area, 10, 20, 77);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->file, c.file);
-        EXPECT_EQ(item->area, 3);
+        EXPECT_EQ(item->type, VA_PICTURE);
+        EXPECT_EQ(item->text, c.file);
+        EXPECT_EQ(View_Area_Item_at(area, View_Area_Item_Count(area) - 1), item);
         EXPECT_EQ(item->x0, 10);
         EXPECT_EQ(item->y0, 20);
         EXPECT_EQ(item->x1, 163);
         EXPECT_EQ(item->y1, 120);
-        EXPECT_EQ(item->transparent_color, 77);
+        EXPECT_EQ(item->colour, 77);
         // the picture ships with the program
         const std::string path = std::string(DECK61_SOURCE_DIR) + "/data/" + c.file;
         FILE *f = std::fopen(path.c_str(), "rb");
@@ -131,10 +139,12 @@ TEST_F(ScrewListsTest, FastenerPictures)
         if (f)
             std::fclose(f);
     }
-    const size_t before = View_Area_Items().size();
+    const int before = View_Area_Item_Count(area);
     for (int type : {1, -1, -2, 43, 44, 47, -3})
-        EXPECT_EQ(Show_Fastener_Bitmap(type, 0, 0, 0, 0), nullptr) << type;
-    EXPECT_EQ(View_Area_Items().size(), before);
+        EXPECT_EQ(Show_Fastener_Bitmap(type, area, 0, 0, 0), nullptr) << type;
+    EXPECT_EQ(View_Area_Item_Count(area), before);
+    // an area that does not exist takes no picture
+    EXPECT_EQ(Show_Fastener_Bitmap(0, 7, 0, 0, 0), nullptr);
 }
 
 TEST_F(ScrewListsTest, CodedChoiceListReturnsTheCodeOfTheSelection)
@@ -142,25 +152,27 @@ TEST_F(ScrewListsTest, CodedChoiceListReturnsTheCodeOfTheSelection)
     const PS_List_Code_Entry coded[3] = {{5, "a", 40}, {6, "b", 41}, {7, "c", 42}};
     PS_List_Entry display[3] = {{0, "A"}, {0, "B"}, {0, "C"}};
     int selection = 2, active = 1;
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 3, &selection, &active), 42);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 3, &selection, &active), 42);
     EXPECT_EQ(display[0].color, 5);
     EXPECT_EQ(display[2].color, 7);
-    ASSERT_EQ(View_Area_Items().size(), 1u);
-    const View_Area_Item *item = View_Area_Items()[0];
-    ASSERT_EQ(item->entries.size(), 3u);
+    ASSERT_EQ(View_Area_Item_Count(area), 1);
+    const View_Area_Item *item = View_Area_Item_at(area, 0);
+    EXPECT_EQ(item->type, VA_CHOICE_LIST);
+    EXPECT_EQ(item->aux_b, 3);
+    ASSERT_EQ(item->entries, display);
     EXPECT_STREQ(item->entries[1].text, "B");
-    EXPECT_EQ(item->selection, &selection);
+    EXPECT_EQ(item->value, &selection);
 
     selection = -1;
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 3, &selection, &active), -1);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 3, &selection, &active), -1);
     selection = 3;
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 3, &selection, &active), -1);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 3, &selection, &active), -1);
     selection = 0;
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 100, &selection, &active), -1);
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 0, &selection, &active), -1);
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, coded, display, 0, 8, 3, nullptr, &active), -1);
-    EXPECT_EQ(Add_Coded_Choice_List(1, 5, 6, nullptr, display, 0, 8, 3, &selection, &active), -1);
-    EXPECT_EQ(View_Area_Items().size(), 1u);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 100, &selection, &active), -1);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 0, &selection, &active), -1);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, coded, display, 0, 8, 3, nullptr, &active), -1);
+    EXPECT_EQ(Add_Coded_Choice_List(area, 5, 6, nullptr, display, 0, 8, 3, &selection, &active), -1);
+    EXPECT_EQ(View_Area_Item_Count(area), 1);
 }
 
 } // namespace
