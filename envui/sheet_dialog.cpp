@@ -493,8 +493,16 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
             select_member(l, l.current);
         }
         previous = l.current;
-        if (tabs && !d->header_picture[0])
-            draw_tab_labels(l, x0 + l.dx, L, ty + l.dy, h, tab_width, true);
+        if (tabs) {
+            // Selecting a tab redraws the register: its labels (or picture) go on top again.
+            if (d->header_picture[0]) {
+                pxDrawTransparentDIB(d->header_picture, x0 + L + l.dx, ty + l.dy, x1 - R + l.dx,
+                                     ty + h + l.dy, 201, -1, 192, 192, 192);
+            } else {
+                draw_tab_labels(l, x0 + l.dx, L, ty + l.dy, h, tab_width, false);
+                draw_tab_labels(l, x0 + l.dx, L, ty + l.dy, h, tab_width, true);
+            }
+        }
         build_page(l);
         pxBuff(old_buffer);
         int event;
