@@ -13,10 +13,12 @@ struct Colours {
     int frame, background, selection, track, red, white;
 };
 
+bool g_known = false;
+
 const Colours &colours()
 {
-    static bool known = false;
     static Colours c;
+    bool &known = g_known;
     if (!known) {
         c.frame = Nearest_Color_Index(0, 0, 0);
         c.background = Nearest_RGB_Color(235, 255, 255);
@@ -303,6 +305,8 @@ int run(Popup &p, int arrow_x0, int arrow_y0, int arrow_x1, int arrow_y1)
 }
 
 }  // namespace
+
+void view_area_internal::forget_popup_colours() { g_known = false; }
 
 int Run_Choice_List_Popup(int field_x, int field_y, View_Area_Item *item)
 {

@@ -283,6 +283,12 @@ void draw_item(const View_Area_Item &it, Scrollable_View_Area &a, int ox, int oy
 
 namespace view_area_internal {
 
+void forget_colours()
+{
+    g_grey = g_black = g_white = -1;
+    forget_popup_colours();
+}
+
 int grey() { colours(); return g_grey; }
 int black() { colours(); return g_black; }
 int white() { colours(); return g_white; }

@@ -313,6 +313,7 @@ void set_switches(int brk, int ok, int help, int jump)
 void reset()
 {
     set_switches(0, 0, 0, 0);
+    forget_colours();
     if (g_hover.shown)
         Show_Hover_Text(nullptr, 0);
     g_hover = Hover_Box();
@@ -446,10 +447,10 @@ void Wait_in_View_Area(int index)
         ry1 = g.Y0 + a->hover_y1 - g.oy;
     }
     // Our window library reports pointer moves only when asked; the hover wait needs them.
+    // Keys are always asked for: a key the area does not watch ends the wait and stays queued
+    // for the sheet, instead of being dropped by the wait.
     int mask = WKE_MSG_LEFT_UP | WKE_MSG_CLOSE | WKE_MSG_RIGHT_DOWN | WKE_MSG_LEFT_DOWN |
-               WKE_MSG_MOVE | WKE_MSG_WHEEL;
-    if (any_switch() || a->key_watch)
-        mask |= WKE_MSG_KEY;
+               WKE_MSG_MOVE | WKE_MSG_WHEEL | WKE_MSG_KEY;
     if (a->stop_flag)
         mask |= WKE_MSG_TIMEOUT;
     auto must_return = [&](int kind) {
@@ -515,6 +516,8 @@ void Wait_in_View_Area(int index)
                 k = GetWKEMessage(mask, &m);
                 if (k == WKE_MSG_KEY)
                     WKE_Unget_Event(WKE_Event{1, m.key, M_XPOS, M_YPOS});
+                if (k == WKE_MSG_CLOSE)
+                    WKE_Unget_Event(WKE_Event{6, 0, M_XPOS, M_YPOS});
                 if (k == 0) {
                     if (headless_and_idle())
                         break;

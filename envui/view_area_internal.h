@@ -21,6 +21,10 @@ std::string format_double(const char *format, double value);
 void set_switches(int brk, int ok, int help, int jump);
 // Forgets the switches, the colours and the hover box.
 void reset();
+// The colour indices kept by the drawing and the pop-ups are looked up again (the palette
+// was reset).
+void forget_colours();
+void forget_popup_colours();
 // The three colours of the drawing: grey, black, white.
 int grey();
 int black();

@@ -264,6 +264,31 @@ TEST_F(Editor, PictureOfEveryItemType)
     Redraw_View_Area(a);
     const std::string path = std::string(DECK61_BINARY_DIR) + "/view_area_items.png";
     EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+
+    // The choice list opened by a click on its field, pictured while it waits for input: the
+    // field's point is (140, 260), so the list's box starts at (133, 265).
+    static bool saved = false;
+    saved = false;
+    Define_Call_Allways_Function([] {
+        if (saved || WKE_Screen_Pixel(134, 266) != 0xEBFFFFu)
+            return;
+        saved = true;
+        const std::string p = std::string(DECK61_BINARY_DIR) + "/view_area_popup.png";
+        WKE_Screen_Save_PNG(p.c_str());
+    });
+    Activate_Call_Allways_Function(1);
+    WKE_Post_Press(60 + 80 + 10, 80 + 180 - 4, 1);
+    WKE_Post_Release(60 + 80 + 10, 80 + 180 - 4, 1);
+    Edit_Prop_Sheet();
+    // A wheel step (a move would pick the row under the pointer) keeps the keys from being
+    // dropped as type-ahead.
+    WKE_Post_Wheel(60 + 80 + 10, 80 + 180 - 4, 0);
+    WKE_Post_Key(WKE_KEY_UP);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    EXPECT_EQ(Handle_View_Area_Event(a), 1);
+    Activate_Call_Allways_Function(0);
+    EXPECT_EQ(choice, 1);
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -447,8 +449,17 @@ TEST_F(ViewArea, ScrollOperations)
     WKE_Trace_Enable(false);
     EXPECT_TRUE(WKE_Trace().empty());
 
-    // An area whose content fits has fraction 0.
+    // Clearing keeps the origin: an active area saves the library's, an inactive one keeps its
+    // stored value.
     Clear_View_Area(a);
+    EXPECT_EQ(Scrollable_View_Areas[a].scroll_y, 100);
+    Set_View_Area_Activity(a, 0);
+    Scrollable_View_Areas[a].scroll_y = 55;
+    Clear_View_Area(a);
+    EXPECT_EQ(Scrollable_View_Areas[a].scroll_y, 55);
+    Set_View_Area_Activity(a, 1);
+
+    // An area whose content fits has fraction 0.
     Get_View_Area_Scroll_Fraction(a, &fx, &fy);
     EXPECT_EQ(fy, 0.0);
 }
@@ -602,6 +613,82 @@ TEST_F(ViewArea, TextFieldEditStaysInsideTheCallersBuffer)
     EXPECT_EQ(Handle_View_Area_Event(a), 1);
     EXPECT_LE(std::strlen(g.buffer), 3u);
     EXPECT_STREQ(g.after, "GUARD!!");
+}
+
+}  // namespace
+
+namespace {
+
+// Hovering over a bitmap button shows its frame 2, the pointer shape and the hover text; leaving
+// it puts back frame 1, the arrow and the screen under the text box.
+TEST_F(ViewArea, HoverOverABitmapButton)
+{
+    const int a = open_area();
+    int target = 0;
+    Add_Bitmap_Button_to_View_Area(a, 100, 50, 212, 21, "but_hinweise_reaktivieren.bmp", 0,
+                                   WHITE_CI, 18, "Hinweise wieder zeigen", 4, &target, nullptr);
+    Update_View_Area(a);
+    const unsigned below = WKE_Screen_Pixel(260, 205);
+    static int shape_seen = 0;
+    shape_seen = 0;
+    Define_Call_Allways_Function([] {
+        if (currentMouseCursor() != 0)
+            shape_seen = currentMouseCursor();
+    });
+    Activate_Call_Allways_Function(1);
+    WKE_Trace_Clear();
+    WKE_Trace_Enable(true);
+    WKE_Post_Move(250, 185);  // on the button: screen (210, 180)-(422, 201)
+    WKE_Post_Move(500, 400);  // off it, still in the area
+    EXPECT_EQ(Handle_View_Area_Event(a), 0);
+    WKE_Trace_Enable(false);
+    Activate_Call_Allways_Function(0);
+    EXPECT_EQ(shape_seen, 18);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_TRUE(traced("pxDrawPartialTransparentDIB \"but_hinweise_reaktivieren.bmp\" 424 0 212 "
+                       "21 210 180 421 200 201 -1 255 255 255"));
+    EXPECT_EQ(count_lines("pxDrawPartialTransparentDIB \"but_hinweise_reaktivieren.bmp\" 212 0"), 1);
+    EXPECT_EQ(WKE_Screen_Pixel(260, 205), below);
+    EXPECT_EQ(target, 0);
+    // A press on it stores the value wherever it is released.
+    WKE_Post_Press(250, 185, 1);
+    WKE_Post_Release(600, 500, 1);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(Handle_View_Area_Event(a), 1);
+    EXPECT_EQ(target, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The first area of the process reads the short-key switches from the per-user strings; a
+// string that is not one number leaves its switch off.
+TEST_F(ViewArea, ShortKeySwitchesComeFromThePerUserStrings)
+{
+    QTemporaryDir dram;
+    ASSERT_TRUE(dram.isValid());
+    setenv("DRAM", dram.path().toLocal8Bit().constData(), 1);
+    WKE_Env_Reset();
+    ASSERT_EQ(WKESetUserString("UseSheetBreakShortKey", "1"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetOkShortKey", "ja"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetHelpShortKey", "0"), 0);
+    ASSERT_EQ(WKESetUserString("UseSheetJumpShortKey", "7"), 0);
+    open_area();
+    int brk = -1, ok = -1, help = -1, jump = -1;
+    Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
+    EXPECT_EQ(brk, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(help, 0);
+    EXPECT_EQ(jump, 1);
+    // Only the first area reads them.
+    WKESetUserString("UseSheetOkShortKey", "1");
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "Zweite", 10, 0);
+    Create_View_Area(10, 30, 200, 200, 0, 0);
+    Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
+    EXPECT_EQ(ok, 0);
+    unsetenv("DRAM");
+    WKE_Env_Reset();
 }
 
 }  // namespace
