@@ -509,3 +509,92 @@ TEST_F(SheetDialog, RenderedDialogsForLookingAt)
 }
 
 }  // namespace
+
+// ---- a data table inside a dialog ----
+
+namespace {
+
+struct Table_Row {
+    double value;
+    int tag;
+};
+int page_table = -1;
+std::vector<std::vector<int>> table_states;
+
+void table_init(int table)
+{
+    page_table = table;
+    Set_Sheet_Table_Control(table, 1, 0, 0);  // delete buttons at the row's left
+    Set_Sheet_Table_Control(table, 3, 0, 0);  // append button
+    Table_Row templ{9, 9};
+    Set_Sheet_Table_Template(table, &templ);
+    for (int i = 1; i <= 3; ++i) {
+        Table_Row r{static_cast<double>(i), i};
+        Append_Sheet_Table_Row(table, &r);
+    }
+}
+
+void table_pass(int)
+{
+    std::vector<int> tags;
+    for (void *p = First_Sheet_Table_Row(page_table); p; p = Next_Sheet_Table_Row(page_table))
+        tags.push_back(static_cast<Table_Row *>(p)->tag);
+    table_states.push_back(tags);
+}
+
+}  // namespace
+
+// Content of the 200 x 150 dialog from (412, 312); the table from content (30, 10): row k from
+// y 10 + 20 (k - 1), its delete button at (30, y)-(44, y + 16); the append row below the rows.
+TEST_F(SheetDialog, TableButtonsDeleteAndAppendRows)
+{
+    table_states.clear();
+    pages[0].builder = count_builder;
+    pages[0].init = table_init;
+    pages[0].table_row_size = sizeof(Table_Row);
+    desc.each_pass = table_pass;
+    WKE_Script_Click(412 + 36, 312 + 30 + 8);  // delete row 2
+    WKE_Script_Click(412 + 45, 312 + 50 + 8);  // append (now below two rows)
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    ASSERT_GE(table_states.size(), 3u);
+    EXPECT_EQ(table_states[0], (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(table_states[1], (std::vector<int>{1, 3}));
+    EXPECT_EQ(table_states[2], (std::vector<int>{1, 3, 9}));
+    // The dialog's end freed the table.
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(page_table), 0);
+}
+
+namespace {
+
+int origin_seen = -1;
+
+void tall_builder(int area, int)
+{
+    Add_Text_to_View_Area(area, 10, 1000, "unten", 4096, BLACK_CI, 0);
+}
+
+int read_origin(int code)
+{
+    if (code != 5)
+        return 0;
+    int ox = 0;
+    Inquire_View_Area_Origin(0, &ox, &origin_seen);
+    Request_Dialog_Cancel();
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(SheetDialog, RegisterDialogShowsEachPageScrolledWhereTheUserLeftIt)
+{
+    pages[0].builder = tall_builder;
+    pages[0].vertical_slider = 1;
+    WKE_Post_Wheel(450, 350, -3);  // three steps down inside the content
+    EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 1, pages), 0);
+    ASSERT_GT(pages[0].saved_scroll_y, 0);
+    const int saved = pages[0].saved_scroll_y;
+    desc.event = read_origin;
+    desc.forced_event = 5;
+    EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 1, pages), 0);
+    EXPECT_EQ(origin_seen, saved);
+}
