@@ -774,7 +774,23 @@ void Unregister_Sheet_Area()
 {
     if (hover.areas.empty())
         return;
+    const Sheet_Area_Entry gone = hover.areas.back();
     hover.areas.pop_back();
+    // The displacement ints of a closed dialog are gone with it.
+    if (state.dx == gone.dx || state.dy == gone.dy) {
+        state.dx = nullptr;
+        state.dy = nullptr;
+    }
+    if (state.area == gone.view_area) {
+        state.area = -1;
+        state.escape = -1;
+        hover.comments.clear();
+        hover.buttons.clear();
+        close_box();
+        if (hover.rollover_button >= 0 && !hover.rollover_save.empty())
+            pxStRc(hover.rollover_save.data());
+        hover.rollover_button = -1;
+    }
     if (hover.areas.empty()) {
         Activate_Call_Allways_Function(0);
         hover.active = false;

@@ -526,7 +526,7 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
                 Set_Hover_Help_Active(1);
             }
             if (!handled) {
-                if (tabs && event >= 1000 && event < 1000 + n) {
+                if (tabs && event >= 1000 && event < 1000 + n && pages[event - 1000].kind != -2) {
                     l.current = event - 1000;
                 } else if (event >= 2000 && event < 2000 + n) {
                     const Page_State &p = l.ps[static_cast<size_t>(event - 2000)];

@@ -598,3 +598,18 @@ TEST_F(SheetDialog, RegisterDialogShowsEachPageScrolledWhereTheUserLeftIt)
     EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 1, pages), 0);
     EXPECT_EQ(origin_seen, saved);
 }
+
+// Three pages, the middle one hidden: its empty register member sits at the right margin
+// (x 621 of the sheet (394, 246)-(629, 521)); a click there never makes the hidden page current.
+TEST_F(SheetDialog, TheHiddenPagesMemberSelectsNothing)
+{
+    pages[0].builder = count_builder;
+    pages[1].builder = count_builder;
+    pages[2].builder = count_builder;
+    pages[1].kind = -2;
+    WKE_Script_Click(621, 300);
+    EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 3, pages), 0);
+    EXPECT_NE(desc.result_page, 1);
+    for (int p : probe.pages_seen)
+        EXPECT_NE(p, 1);
+}
