@@ -34,6 +34,7 @@ struct Dialog_Level {
     std::vector<Page_State> ps;
     int dx = 0, dy = 0;         // follow the user's shift of the sheet
     int origin_x = 0, origin_y = 0;
+    bool help = false;          // the help runner: no descriptor, no member list outside
 };
 
 // Levels live behind pointers: their displacement ints are registered with the library.
@@ -48,6 +49,9 @@ Requests requests;
 
 bool centre_set = false;
 int centre_x = 0, centre_y = 0;
+bool help_centre_set = false;
+int help_centre_x = 0, help_centre_y = 0;
+std::vector<int> help_last_page;  // per nesting level
 int sheet_origin_x = 0, sheet_origin_y = 0;
 int default_button_flag = 1;
 int last_tab_width = 0;
@@ -223,6 +227,14 @@ void draw_tab_labels(Dialog_Level &l, int x0, int left, int ty, int h, int tab_w
     }
 }
 
+// The help runner's tab labels, each in its page's tab colour.
+void draw_help_labels(Dialog_Level &l, int left, int ty, int h, int tab_width)
+{
+    for (int i = 0; i < l.n; ++i)
+        Draw_Colored_Text(left + (tab_width + 1) * i + 8, ty + h - 10, l.pages[i].tab_label, 4096,
+                          l.pages[i].tab_colour);
+}
+
 void select_member(Dialog_Level &l, int page)
 {
     if (l.reg < 0 || page < 0 || page >= l.n)
@@ -232,17 +244,18 @@ void select_member(Dialog_Level &l, int page)
         Set_Selected_Register_Member(l.reg, m);
 }
 
-int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, bool reg)
+int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, bool reg,
+               bool help = false)
 {
     if (!d || !pages || n < 1)
         return 0;
     Hover_Help();  // takes down a box or rollover of the outer sheet
-    const int type = d->type;
+    const int type = help ? 0 : d->type;
     const bool fullscreen = type == 4 || type == 8;
     const bool tabs = reg && n >= 2;
-    const int h = tabs ? (d->tab_height > 0 ? d->tab_height : 30) : 0;
+    const int h = tabs ? (help ? 30 : d->tab_height > 0 ? d->tab_height : 30) : 0;
     const int band = tabs ? h + 10 : 0;
-    const int pad = tabs ? 10 : 0;
+    const int pad = tabs ? 10 : help ? 7 : 0;
     const int row = (type == 2 || type == 4 || type == 8) ? 0 : 27;
     const int L = d->left_margin, R = d->right_margin, T = d->top_margin, B = d->bottom_margin;
     int title_space = 33;
@@ -256,7 +269,24 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
         y1 = NPIXEL_Y - 1;
     } else {
         Dialog_Sheet_Rectangle(d, &x0, &y0, &x1, &y1);
-        if (tabs) {
+        if (help) {
+            if (!help_centre_set) {
+                help_centre_set = true;
+                help_centre_x = NPIXEL_X / 2;
+                help_centre_y = NPIXEL_Y / 2;
+            }
+            const int cw = std::max(0, std::min(d->width, NPIXEL_X - (tabs ? 50 : 44)));
+            const int ch = std::max(0, std::min(d->height, NPIXEL_Y - (tabs ? 150 : 110)));
+            const int W = cw + (tabs ? 40 : 28);
+            const int H = ch + (tabs ? 125 : 79);
+            x0 = help_centre_x - W / 2;
+            y0 = help_centre_y - H / 2;
+            x1 = x0 + W - 1;
+            y1 = y0 + H - 1;
+            Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+            help_centre_x = (x0 + x1) / 2;
+            help_centre_y = (y0 + y1) / 2;
+        } else if (tabs) {
             const int cw = std::max(0, std::min(d->width, NPIXEL_X - 2 * pad - L - R - 15));
             const int W = cw + 2 * pad + L + R;
             const int ch =
@@ -272,8 +302,9 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
     const int buttons_row = fullscreen ? 0 : row;
     sheet_origin_x = x0;
     sheet_origin_y = y0;
-    const long cap = std::min(10000L, std::max(0L, static_cast<long>(d->element_reserve)) + 100L +
-                                          5L * n);
+    const long cap = help ? 140L
+                          : std::min(10000L, std::max(0L, static_cast<long>(d->element_reserve)) +
+                                                 100L + 5L * n);
     int sheet;
     if (fullscreen) {
         Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -290,11 +321,16 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
     }
     if (sheet < 0)
         return 0;
+    const int cancel_code = help ? 1 : 100;
+    const int confirm_code = help ? 2 : 200;
+    if (help)
+        Set_Windows_Break_Button(cancel_code);
 
     levels.push_back(std::make_unique<Dialog_Level>());
     Dialog_Level &l = *levels.back();
     const size_t level_index = levels.size() - 1;
-    l.descriptor = d;
+    l.descriptor = help ? nullptr : d;
+    l.help = help;
     l.pages = pages;
     l.n = n;
     l.ps.assign(static_cast<size_t>(n), Page_State());
@@ -314,7 +350,21 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
         confirm_x = x1 - R - 23;
     if (d->status_text)
         help_x = x0 + L + 32;
-    if (std_row) {
+    if (help) {
+        help_x = mid - 23;
+        confirm_x = x1 - pad - 20;
+        default_button = Add_Single_Button_to_PS(x0 + pad - 3, by, 1, cancel_code, nullptr,
+                                                 SYMBOLIC_BREAK_RASTER, 0);
+        if (default_button >= 0)
+            Set_Comment_to_Button_PS(default_button, "abbrechen");
+        const int h_button = Add_Help_to_PS(help_x, by, 1, 0, 0, d->help_key);
+        if (h_button >= 0)
+            Set_Comment_to_Button_PS(h_button, "Hilfe");
+        const int ok = Add_Single_Button_to_PS(confirm_x, by, 1, confirm_code, nullptr,
+                                               SYMBOLIC_OK_RASTER, 0);
+        if (ok >= 0)
+            Set_Comment_to_Button_PS(ok, kConfirmComment);
+    } else if (std_row) {
         const int c = Add_Single_Button_to_PS(x0 + L - 3, by, 1, 100, nullptr,
                                               SYMBOLIC_BREAK_RASTER, 0);
         if (c >= 0)
@@ -383,7 +433,9 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
             }
             last_member_count = count;
         }
-        if (d->header_picture[0])
+        if (help)
+            draw_help_labels(l, x0 + L, ty, h, tab_width);
+        else if (d->header_picture[0])
             pxDrawTransparentDIB(d->header_picture, x0 + L, ty, x1 - R, ty + h, 201, -1, 192, 192,
                                  192);
         else
@@ -430,8 +482,14 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
 
     // Start page.
     l.current = 0;
-    if (reg && type != 4 && type != 8 && d->result_page >= 0)
+    if (help) {
+        if (help_last_page.size() < levels.size())
+            help_last_page.resize(levels.size(), 0);
+        if (tabs)
+            l.current = std::min(std::max(0, help_last_page[levels.size() - 1]), n - 1);
+    } else if (reg && type != 4 && type != 8 && d->result_page >= 0) {
         l.current = std::min(d->result_page, n - 1);
+    }
     if (tabs && l.reg >= 0 && pages[l.current].kind == -2) {
         int c = -1;
         for (int i = l.current; i < n && c < 0; ++i)
@@ -495,7 +553,9 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
         previous = l.current;
         if (tabs) {
             // Selecting a tab redraws the register: its labels (or picture) go on top again.
-            if (d->header_picture[0]) {
+            if (help) {
+                draw_help_labels(l, x0 + L + l.dx, ty + l.dy, h, tab_width);
+            } else if (d->header_picture[0]) {
                 pxDrawTransparentDIB(d->header_picture, x0 + L + l.dx, ty + l.dy, x1 - R + l.dx,
                                      ty + h + l.dy, 201, -1, 192, 192, 192);
             } else {
@@ -514,9 +574,13 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
         }
         sheet_origin_x = l.origin_x + l.dx;
         sheet_origin_y = l.origin_y + l.dy;
-        if (event == 100) {
+        if (help) {
+            // The help runner takes no requests from its pages.
+            requests = Requests();
+        }
+        if (event == cancel_code) {
             requests.cancel = true;
-        } else if (event == 200) {
+        } else if (event == confirm_code) {
             requests.confirm = true;
         } else {
             int handled = 0;
@@ -566,8 +630,14 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
         d->exit();
     d->result_page = l.current;
     Undefine_Prop_Sheet();
-    centre_x += l.dx;
-    centre_y += l.dy;
+    if (help) {
+        help_centre_x += l.dx;
+        help_centre_y += l.dy;
+        help_last_page[levels.size() - 1] = l.current;
+    } else {
+        centre_x += l.dx;
+        centre_y += l.dy;
+    }
     levels.pop_back();
     if (values.size() > levels.size() + 1)
         values.resize(levels.size() + 1);
@@ -656,6 +726,36 @@ int Run_Register_Dialog_Sheet(Sheet_Dialog_Descriptor *descriptor, int n,
     return run_dialog(descriptor, n, pages, true);
 }
 
+int Run_Register_Dialog_Sheet_Help(int content_height, int content_width, const char *title,
+                                   int n, Sheet_Page_Descriptor *pages,
+                                   void (*status_text)(char *buffer, size_t size),
+                                   const char *help_key)
+{
+    Sheet_Dialog_Descriptor d;
+    Init_Dialog_Descriptor(&d);
+    d.height = content_height;
+    d.width = content_width;
+    Sheet_Sprintf(d.title, sizeof d.title, "%s", title ? title : "");
+    Sheet_Sprintf(d.help_key, sizeof d.help_key, "%s", help_key ? help_key : "");
+    d.status_text = status_text;
+    // Margins that put the content where the fixed layout wants it: 14 pixels on each side and
+    // 40 above with one page; 20 on each side and 78 above (title, band, pad) with more.
+    if (n >= 2) {
+        d.left_margin = d.right_margin = 10;
+        d.top_margin = 5;
+        d.bottom_margin = 10;
+    } else {
+        d.left_margin = d.right_margin = 7;
+        d.top_margin = 2;
+        d.bottom_margin = 3;
+    }
+    const int saved = default_button_flag;
+    default_button_flag = 1;  // the pointer always goes onto the cancel button
+    const int result = run_dialog(&d, n, pages, true, true);
+    default_button_flag = saved;
+    return result;
+}
+
 int Last_Register_Tab_Width()
 {
     return last_tab_width;
@@ -692,7 +792,8 @@ void Select_Dialog_Page(int page)
         return;
     const int old = l->current;
     l->current = page;
-    select_member(*l, page);
+    if (!l->help)
+        select_member(*l, page);
     if (l->descriptor && l->descriptor->page_change &&
         l->descriptor->page_change(old, page) != 0) {
         l->current = old;
@@ -910,4 +1011,7 @@ void Sheet_Dialogs_Reset()
     default_button_flag = 1;
     last_tab_width = 0;
     last_member_count = 0;
+    help_centre_set = false;
+    help_centre_x = help_centre_y = 0;
+    help_last_page.clear();
 }

@@ -73,6 +73,14 @@ int Run_Dialog_Sheet(Sheet_Dialog_Descriptor *descriptor, Sheet_Page_Descriptor 
 // n pages; n below 1 (or null records) returns 0 without a sheet.
 int Run_Register_Dialog_Sheet(Sheet_Dialog_Descriptor *descriptor, int n,
                               Sheet_Page_Descriptor *pages);
+// The older register runner with a fixed layout: cancel (event 1), help and confirm (event 2)
+// buttons, tab labels in each page's tab colour, capacity 140, its own remembered centre, and
+// the start page that the previous dialog at the same nesting level showed last. 1 confirmed,
+// 0 cancelled; n below 1 returns 0 without a sheet.
+int Run_Register_Dialog_Sheet_Help(int content_height, int content_width, const char *title,
+                                   int n, Sheet_Page_Descriptor *pages,
+                                   void (*status_text)(char *buffer, size_t size),
+                                   const char *help_key);
 
 // ---- page operations on the innermost dialog ----
 

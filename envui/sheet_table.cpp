@@ -193,7 +193,7 @@ void make_bits(unsigned char *bits, int w, int bytes, bool plus, bool cross)
 void make_image(TreeView_Image &img, Button_Raster *layers, int *colours, int count, int w,
                 const unsigned char *bits, int bytes)
 {
-    static const unsigned char empty[4] = {0, 0, 0, 0};
+    static const unsigned char empty[8] = {0, 0, 0, 0, 0, 0, 0, 0};  // one row of 35 bits and more
     for (int i = 0; i < count; ++i) {
         const bool drawn = i == 0 || i == count - 1;
         layers[i] = {w, 16, drawn ? bytes : 0, drawn ? bits : empty};

@@ -613,3 +613,47 @@ TEST_F(SheetDialog, TheHiddenPagesMemberSelectsNothing)
     for (int p : probe.pages_seen)
         EXPECT_NE(p, 1);
 }
+
+namespace {
+
+int help_sheet[4];
+
+void sheet_builder(int, int)
+{
+    count_builder(0, 0);
+    std::string title;
+    int handle = 0;
+    WKE_Sheet_Info(WKE_Sheet_Count() - 1, &help_sheet[0], &help_sheet[1], &help_sheet[2],
+                   &help_sheet[3], &title, &handle);
+}
+
+}  // namespace
+
+// One page: 200 + 28 = 228 wide, 150 + 79 = 229 high around (512, 384): (398, 270)-(625, 498),
+// whose centre (511, 384) the runner remembers. Two pages: 240 x 275 around it at
+// (391, 247)-(630, 521); confirm at x1 - 10 - 20 = 600, y1 - 29 = 492; the second tab from
+// 401 + 110 = 511 in the band from y 285.
+TEST_F(SheetDialog, HelpRunnerLayoutEventsAndRememberedPage)
+{
+    pages[0].builder = sheet_builder;
+    pages[1].builder = sheet_builder;
+    EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 0, pages, nullptr, ""), 0);
+    EXPECT_EQ(probe.builds, 0);
+    EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 1, pages, nullptr, "h"), 0);
+    EXPECT_EQ(help_sheet[0], 398);
+    EXPECT_EQ(help_sheet[1], 270);
+    EXPECT_EQ(help_sheet[2] - help_sheet[0] + 1, 228);
+    EXPECT_EQ(help_sheet[3] - help_sheet[1] + 1, 229);
+
+    probe = Probe();
+    WKE_Script_Click(560, 300);  // second tab
+    WKE_Script_Click(605, 496);  // confirm (event 2)
+    EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 2, pages, nullptr, "h"), 1);
+    EXPECT_EQ(help_sheet[0], 391);
+    EXPECT_EQ(help_sheet[3], 521);
+    EXPECT_EQ(probe.pages_seen, (std::vector<int>{0, 1}));
+    // The next help dialog at this level starts on the page shown last.
+    probe = Probe();
+    EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 2, pages, nullptr, "h"), 0);
+    EXPECT_EQ(probe.pages_seen, (std::vector<int>{1}));
+}
