@@ -657,3 +657,66 @@ TEST_F(SheetDialog, HelpRunnerLayoutEventsAndRememberedPage)
     EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 2, pages, nullptr, "h"), 0);
     EXPECT_EQ(probe.pages_seen, (std::vector<int>{1}));
 }
+
+namespace {
+
+std::vector<int> boxes_seen;
+int hover_step = 0;
+
+void commented_builder(int, int)
+{
+    Set_Last_Sheet_Item(10, 10, 50, 30, 1);
+    Add_Hover_Comment("erstes Feld", 1, 0);
+    Set_Last_Sheet_Item(49, 10, 90, 30, 1);
+    Add_Hover_Comment("zweites Feld", 1, 0);
+}
+
+// One pass of the library's wait with the mouse at (x, y): the call-always function runs.
+void hover_at(int x, int y)
+{
+    M_XPOS = x;
+    M_YPOS = y;
+    Hover_Help();
+    boxes_seen.push_back(Hover_Box_Comment());
+}
+
+// Each forced event 5 comes after a rebuild of the page.
+int hover_steps(int code)
+{
+    if (code != 5)
+        return 0;
+    switch (hover_step++) {
+    case 0:
+        hover_at(412 + 30, 312 + 20);  // onto the first item
+        desc.forced_event = 5;
+        break;
+    case 1:
+        hover_at(412 + 70, 312 + 20);  // directly onto the second
+        desc.forced_event = 5;
+        break;
+    default:
+        hover_at(412 + 70, 312 + 20);  // still there after another rebuild
+        hover_at(412 + 150, 312 + 100);  // away
+        Request_Dialog_Cancel();
+        break;
+    }
+    return 1;
+}
+
+}  // namespace
+
+// Content of the 200 x 150 dialog from (412, 312): the first commented item at content
+// (10, 10)-(50, 30), the second right beside it. The page is rebuilt after every event; the
+// box of the first item stays (shown again over the rebuilt page) while the mouse goes on to the
+// second, and goes when the mouse leaves both.
+TEST_F(SheetDialog, HoverBoxSurvivesRebuildsWhileMovingToTheNextComment)
+{
+    boxes_seen.clear();
+    hover_step = 0;
+    pages[0].builder = commented_builder;
+    desc.event = hover_steps;
+    desc.forced_event = 5;
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    EXPECT_EQ(boxes_seen, (std::vector<int>{0, 0, 0, -1}));
+    EXPECT_EQ(Hover_Help_Is_Active(), 0);
+}
