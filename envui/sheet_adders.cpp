@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -649,7 +650,7 @@ struct Hover_State {
     std::vector<Sheet_Area_Entry> areas;
     bool active = false;
     std::vector<Hover_Comment> comments;
-    std::vector<Rollover_Button> buttons;
+    std::deque<Rollover_Button> buttons;  // the adders hand out pointers to entries
     int box_comment = -1;
     int sticky_comment = -1;  // the box taken down by a page rebuild, shown again after it
     std::vector<unsigned char> box_save;

@@ -440,6 +440,8 @@ int rho_active = 1;
 int choice = 2;
 char name_field[32] = "Fichte C24";
 double rho = 450;
+int field_rect[4];
+int button_target = 0;
 
 void picture_builder(int area, int)
 {
@@ -451,7 +453,8 @@ void picture_builder(int area, int)
     int x = 10;
     x += Add_Label_to_Sheet(x, y, "Bezeichnung", nullptr);
     Add_Fixed_Text_Field_to_Sheet(x + 4, y, name_field, sizeof name_field, 12, &rho_active);
-    Add_Hover_Comment("Name der Holzart", 1, 0);
+    Add_Hover_Comment("Name der Holzart\nwie im Katalog", 1, 0);
+    Get_Last_Sheet_Item(&field_rect[0], &field_rect[1], &field_rect[2], &field_rect[3], nullptr);
     y += 24;
     x = 10;
     x += Add_Indexed_Label_to_Sheet(x, y, "\xCB", "k", nullptr);
@@ -463,12 +466,20 @@ void picture_builder(int area, int)
     Add_Aligned_Label_to_Sheet(190, y, "rechtsb\x81ndig", 1, 1, nullptr);
     int link = 0;
     Add_Link_Label_to_Sheet(10, y + 22, "-> Verweis", 1, &link, nullptr);
+    Add_Text_Button(area, 250, y + 14, 90, 0, 1, "Werte laden", 1, &button_target, 1);
     (void)area;
 }
 
 int save_and_confirm(int code)
 {
     if (code == 5) {
+        // The mouse rests on the name field: its comment box opens below it.
+        int left = 0, top = 0;
+        Get_Sheet_Area_Origin(&left, &top);
+        M_XPOS = left + (field_rect[0] + field_rect[2]) / 2;
+        M_YPOS = top + (field_rect[1] + field_rect[3]) / 2;
+        Hover_Help();
+        EXPECT_EQ(Hover_Box_Comment(), 0);
         EXPECT_EQ(WKE_Screen_Save_PNG(probe.png.c_str()), 0);
         Request_Dialog_Confirm();
         return 1;
