@@ -309,6 +309,9 @@ TEST_F(SheetDialog, IntShadowsRoundHalfAwayFromZeroOnConfirm)
     }
     int unknown = 5;
     EXPECT_EQ(Get_Shadowed_Int(&unknown), -99999999);
+    // Levels that are not open apply nothing.
+    EXPECT_EQ(Apply_Dialog_Values(2000000000), 0);
+    EXPECT_EQ(Apply_Dialog_Values(-4), 0);
     EXPECT_EQ(Get_Shadowed_Int(nullptr), -99999999);
     EXPECT_EQ(Get_Int_Field_Shadow(nullptr), nullptr);
     // Outside a dialog a shadow is found again by the same field.
