@@ -734,3 +734,98 @@ TEST_F(SheetDialog, HoverBoxSurvivesRebuildsWhileMovingToTheNextComment)
     EXPECT_EQ(boxes_seen, (std::vector<int>{0, 0, 0, -1}));
     EXPECT_EQ(Hover_Help_Is_Active(), 0);
 }
+
+// ---- the column menu of a data table ----
+
+namespace {
+
+int column_table = -1;
+std::vector<std::vector<double>> column_states;
+
+void column_init(int table)
+{
+    column_table = table;
+    // Header button centred at content (100, 12), over the rows from y 30; fillable and sortable.
+    Add_Sheet_Table_Column(table, 100, 12, 0, 3, "%6.2f", offsetof(Table_Row, value));
+    for (double v : {3.0, 1.0, 2.0, 9.0, 9.0, 9.0}) {
+        Table_Row r{v, 0};
+        Append_Sheet_Table_Row(table, &r);
+    }
+}
+
+void column_pass(int)
+{
+    std::vector<double> values;
+    for (void *p = First_Sheet_Table_Row(column_table); p; p = Next_Sheet_Table_Row(column_table))
+        values.push_back(static_cast<Table_Row *>(p)->value);
+    column_states.push_back(values);
+}
+
+// Replaces the text of the float field at (x, y) of the fill sheet and ends with Enter.
+void type_into(int x, int y, const char *text)
+{
+    WKE_Script_Click(x, y);
+    WKE_Post_Key(WKE_KEY_END);
+    for (int i = 0; i < 16; ++i)
+        WKE_Post_Key(WKE_KEY_BACKSPACE);
+    WKE_Script_Keys(text);
+    WKE_Post_Key(WKE_KEY_ENTER);
+}
+
+}  // namespace
+
+// The header button at content (100, 12) is at screen (512, 324). The fill sheet of 326 x 238
+// around (512, 384) lies at (349, 265): mode 2 radio at (459, 332), first row field at
+// (439, 356), last row at (586, 356), start value at (546, 398), increment at (546, 430),
+// confirm at (634, 475).
+TEST_F(SheetDialog, ColumnMenuSortsAndFillsThroughItsSheet)
+{
+    column_states.clear();
+    pages[0].builder = count_builder;
+    pages[0].init = column_init;
+    pages[0].table_row_size = sizeof(Table_Row);
+    pages[0].table_y = 30;
+    desc.each_pass = column_pass;
+    // Sort ascending: the header, Enter on "Spalte sortieren", Enter on "aufsteigend".
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    // Fill rows 2..4 with 7, 7.5, 8: the header, Down and Enter on "Spalte belegen".
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Script_Click(462, 335);
+    type_into(443, 360, "2");
+    type_into(590, 360, "4");
+    type_into(550, 402, "7");
+    type_into(550, 434, "0.5");
+    WKE_Script_Click(638, 479);
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    ASSERT_GE(column_states.size(), 3u);
+    EXPECT_EQ(column_states[0], (std::vector<double>{3, 1, 2, 9, 9, 9}));
+    EXPECT_EQ(column_states[1], (std::vector<double>{1, 2, 3, 9, 9, 9}));
+    EXPECT_EQ(column_states.back(), (std::vector<double>{1, 7, 7.5, 8, 9, 9}));
+}
+
+// A first row larger than the last row moves the last row up to it: last 2, then first 4 fills
+// row 4 alone.
+TEST_F(SheetDialog, FillSheetMovesTheLastRowUpToTheFirst)
+{
+    column_states.clear();
+    pages[0].builder = count_builder;
+    pages[0].init = column_init;
+    pages[0].table_row_size = sizeof(Table_Row);
+    pages[0].table_y = 30;
+    desc.each_pass = column_pass;
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Script_Click(462, 335);
+    type_into(590, 360, "2");
+    type_into(443, 360, "4");
+    type_into(550, 402, "5");
+    WKE_Script_Click(638, 479);
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    ASSERT_GE(column_states.size(), 2u);
+    EXPECT_EQ(column_states.back(), (std::vector<double>{3, 1, 2, 5, 9, 9}));
+}
