@@ -1,0 +1,34 @@
+#pragma once
+// Steel profiles shown on the screen (scaled into a rectangle, with optional rulers) and written as
+// drawing records into an output list's graphic block. The profile's y axis runs from right to
+// left: y_max lies at the rectangle's left edge.
+
+#include <cstdio>
+
+#include "sections/profil_models.h"
+#include "sections/profildata.h"
+
+// A colour argument equal to 0x40000000 takes its default.
+constexpr int PROFILE_DEFAULT_COLOR = 0x40000000;
+void Set_Profile_Drawing_Colors(int fill, int line, int rulers_on, int ruler_1, int ruler_2);
+void Set_Profile_Graphic_Styles(int fill_r, int fill_g, int fill_b, int line_r, int line_g, int line_b,
+                                int line_width_class, int fill_pattern);
+// The drawing settings back to their start values.
+void Reset_Profile_Drawing();
+// The current screen colours (fill, line, rulers on, ruler colours).
+void Get_Profile_Drawing_Colors(int *fill, int *line, int *rulers_on, int *ruler_1, int *ruler_2);
+
+void Draw_Named_Profile(const char *name, int x1, int y1, int x2, int y2);
+void Draw_Section_Model(Section_Model *model, int x1, int y1, int x2, int y2);
+void Draw_Flat_Round_Profile(const Profile_Data *p, int x1, int y1, int x2, int y2);
+
+void Write_Named_Profile_Graphic(FILE *f, const char *name, double x1, double y1, double x2, double y2);
+void Write_Section_Model_Graphic(FILE *f, Section_Model *model, double x1, double y1, double x2, double y2);
+void Write_Flat_Round_Profile_Graphic(FILE *f, const Profile_Data *p, double x1, double y1, double x2, double y2);
+void Write_Outline_Store_Graphic(FILE *f, double x1, double y1, double x2, double y2);
+
+// Transform of the last screen drawing, handed to the rulers.
+int Profile_Screen_X(float y);
+int Profile_Screen_Y(float z);
+float Profile_Model_Y(int x);
+float Profile_Model_Z(int y);
