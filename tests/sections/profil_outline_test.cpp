@@ -272,20 +272,37 @@ TEST_F(Outline, BadModelsEndAndStayFinite)
     Free_Section_Model(m);
 }
 
-// Chains that the angular order sends back to used chains: the walk stops after 2 x elements
-// steps and closes the ring with what it has (an endless loop before).
-TEST_F(Outline, JoinStopsOnCyclingChains)
+// Chains whose element ends do not match the chains (a model changed after its outlines were
+// taken, or walls that meet without closing): the angular search can send the walk from used
+// chain to used chain forever. Every way of connecting three walls among three nodes is tried;
+// each join ends (after at most 2 x elements steps) with a finite store.
+TEST_F(Outline, JoinEndsForEveryTopology)
 {
-    Section_Model *m = New_Section_Model(2, 1);
+    Section_Model *m = New_Section_Model(3, 3);
     Set_Section_Model_Node(m, 0, 0, 0);
-    Set_Section_Model_Node(m, 1, 0, 10);
-    Set_Section_Model_Element(m, 0, 0, 1, 0, 2, 2, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(Calc_Model_Line_Outlines(m, 1), 2);
-    // Make the model lie about its topology: element 0 now ends at node 0, so every search
-    // from chain 0's end sends the walk to used chain 0 again.
-    m->elements[0]->node_b = 0;
-    EXPECT_GE(Join_Outline_Polygons(m, 1), 0);
-    EXPECT_TRUE(finite_store());
+    Set_Section_Model_Node(m, 1, 10, 0);
+    Set_Section_Model_Node(m, 2, 10, 10);
+    Set_Section_Model_Element(m, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    Set_Section_Model_Element(m, 1, 1, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    Set_Section_Model_Element(m, 2, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    int joined = 0;
+    for (int code = 0; code < 729; ++code) {
+        for (int e = 0; e < 3; ++e) {
+            m->elements[e]->node_a = e;
+            m->elements[e]->node_b = (e + 1) % 3;
+        }
+        ASSERT_EQ(Calc_Model_Line_Outlines(m, 1), 6);
+        int c = code;
+        for (int e = 0; e < 3; ++e) {
+            m->elements[e]->node_a = c % 3;
+            c /= 3;
+            m->elements[e]->node_b = c % 3;
+            c /= 3;
+        }
+        joined += Join_Outline_Polygons(m, 1) > 0;
+        ASSERT_TRUE(finite_store()) << code;
+    }
+    EXPECT_GT(joined, 0);
     Free_Section_Model(m);
 }
 
