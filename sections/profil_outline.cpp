@@ -257,6 +257,12 @@ double Circular_Segment_Area(double y1, double z1, double y2, double z2, double 
         const double half = s * s * 1.570796327;
         return s < 0 ? half : -half;
     }
+    if (as < 1e-9 * c) {
+        // A flat arc: R^2 would overflow and R^2 theta - (c/2) t cancel into NaN; the parabolic
+        // segment 2/3 c s is exact to far below the rounding of the terms.
+        const double flat = 2.0 / 3.0 * c * as;
+        return s < 0 ? flat : -flat;
+    }
     const double R = (s * s + c2 / 4) / (2 * as);
     const double t = std::sqrt(std::fmax(0.0, R * R - c2 / 4));
     const double theta = std::asin(std::fmin(1.0, c / (2 * R)));
@@ -612,6 +618,8 @@ void Add_Outline_Point(double y, double z, double sagitta)
     const int r = store.current_ring;
     if (r < 1 || r > store.ring_count)
         return;
+    if (!std::isfinite(y) || !std::isfinite(z) || !std::isfinite(sagitta))
+        return;  // a point that is not a number would spoil the ring's area and extents
     try {
         store.chains[r - 1].push_back({y, z, sagitta, 0});
     } catch (const std::bad_alloc &) {
@@ -668,6 +676,8 @@ void Close_Outline_Ring(int orientation)
                 double delta = Theta / F;
                 if (s > 0)
                     delta = -delta;
+                if (!(std::fabs(delta) > 1e-9) || !std::isfinite(delta))
+                    continue;  // a rise too small to bend the chord: the segment stays straight
                 const double g = (delta / std::sin(delta) - 1) / 2 + 1;
                 // centre: from the chord's middle along the left normal by s - R
                 const double ny = -dz / c, nz = dy / c;

@@ -72,6 +72,9 @@ TEST(OutlineGeometry, CircularSegmentArea)
     const double R = 13.0 / 12, th = std::asin(1 / R), minor = R * R * th - std::sqrt(R * R - 1);
     EXPECT_NEAR(Circular_Segment_Area(1, 0, -1, 0, -1.5), M_PI * R * R - minor, 1e-6);
     EXPECT_EQ(Circular_Segment_Area(1, 1, 1, 1, 1), 0.0);
+    // a flat arc: 2/3 c s, never NaN
+    EXPECT_NEAR(Circular_Segment_Area(0, 0, 1, 0, -1e-300), 2.0 / 3 * 1e-300, 1e-310);
+    EXPECT_NEAR(Circular_Segment_Area(0, 0, 2, 0, -1e-10), 2.0 / 3 * 2e-10, 1e-18);
 }
 
 TEST(OutlineGeometry, PointInPolygonRing)
@@ -270,6 +273,30 @@ TEST_F(Outline, BadModelsEndAndStayFinite)
     EXPECT_NEAR(Get_Outline_Total_Area(), 2 * 5.5 + 18, 1e-9);
     EXPECT_TRUE(finite_store());
     Free_Section_Model(m);
+}
+
+// Points that are not numbers are not taken, and a rise too small to bend a chord leaves the
+// segment straight (its flattening would divide 0 by 0): the ring stays finite.
+TEST_F(Outline, PointByPointStaysFinite)
+{
+    for (int arc_mode : {0, 1, 2}) {
+        ASSERT_EQ(Begin_Outline(1, arc_mode), 1);
+        Next_Outline_Ring();
+        Add_Outline_Point(0, 0, 1e-300);
+        Add_Outline_Point(NAN, 0, 0);
+        Add_Outline_Point(1, 0, -1e-300);
+        Add_Outline_Point(1, INFINITY, 0);
+        Add_Outline_Point(1, 1, 0);
+        Close_Outline_Ring(1);
+        ASSERT_EQ(Finish_Outline(), 1) << arc_mode;
+        EXPECT_EQ(Get_Outline_Ring_Segment_Count(0, 0), 3);
+        EXPECT_NEAR(Get_Outline_Total_Area(), 0.5, 1e-12);
+        EXPECT_TRUE(finite_store());
+    }
+    EXPECT_EQ(Begin_Outline(0, 0), 0);
+    Add_Outline_Point(1, 1, 0);  // no ring open: nothing happens
+    Close_Outline_Ring(1);
+    EXPECT_EQ(Finish_Outline(), 0);
 }
 
 // Chains whose element ends do not match the chains (a model changed after its outlines were
