@@ -324,3 +324,52 @@ TEST_F(Drawing, HollowSectionEndFace)
     EXPECT_EQ(l[start + 2 + 4], l[start + 2 + 9].replace(1, 3, "0"));  // the return is the outer first point
     EXPECT_EQ(l.size(), start + 2 * 12);
 }
+
+// The end faces of an RHS from its model: outer segments + hole segments + 3 vertices each.
+TEST_F(Drawing, RectangularHollowSectionPrism)
+{
+    Profile_Data rhs = profile('R', 10, 5, 0.4, 0.4, 0.6, 0.4);
+    Section_Model *m = Build_Profile_Section_Model(&rhs);
+    ASSERT_EQ(Calc_Section_Model_Outline(m, 1), 1);
+    const int outer = Get_Outline_Ring_Segment_Count(0, 0), hole = Get_Outline_Ring_Segment_Count(0, 1);
+    ASSERT_GT(hole, 0);
+    const std::string s = capture([&](FILE *f) { Write_Section_Outline_Graphic(m, f, 2, 1, kS, kE, kAxes); });
+    Free_Section_Model(m);
+    const std::vector<std::string> l = lines_of(s);
+    const size_t start = size_t(outer + hole) * 6;
+    ASSERT_EQ(l.size(), start + 2 * (2 + size_t(outer + hole + 3)));
+    EXPECT_EQ(l[start], std::to_string(outer + hole + 3) + " 2 0");
+    EXPECT_EQ(l[start + 1], "-0.01000 0.00000 0.00000");
+    const size_t end = start + 2 + outer + hole + 3;
+    EXPECT_EQ(l[end], l[start]);
+    EXPECT_EQ(l[end + 1], "0.01000 0.00000 0.00000");
+}
+
+// A table profile by name draws as its model does.
+TEST_F(Drawing, NamedProfileFromTheTable)
+{
+    const char *old = std::getenv("DATA");
+    const std::string saved = old ? old : "";
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    ProfilData_Cache_Reset();
+    const Profile_Data *p = Find_ProfilData_Record("IPE 200");
+    ASSERT_NE(p, nullptr);
+    Section_Model *m = Build_Profile_Section_Model(p);
+    const std::string by_model = capture([&](FILE *f) { Write_Section_Model_Graphic(f, m, 0, 0, 5, 10); });
+    Free_Section_Model(m);
+    const std::string by_name = capture([&](FILE *f) { Write_Named_Profile_Graphic(f, "IPE200", 0, 0, 5, 10); });
+    EXPECT_FALSE(by_name.empty());
+    EXPECT_EQ(by_name, by_model);
+    WKE_Trace_Enable(true);
+    Draw_Named_Profile("IPE 200", 10, 10, 210, 410);
+    WKE_Trace_Enable(false);
+    int fills = 0;
+    for (const std::string &t : WKE_Trace())
+        fills += t.compare(0, 6, "pxFill") == 0;
+    EXPECT_EQ(fills, 5);
+    ProfilData_Cache_Reset();
+    if (old)
+        setenv("DATA", saved.c_str(), 1);
+    else
+        unsetenv("DATA");
+}
