@@ -160,7 +160,7 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
         if (explanation)
             Draw_NAD_EC5_Sheet_Row(area, r + off, 20, nullptr, nullptr, explanation, x);
         Add_Check_Box_to_View_Area(area, 62, r + off, "", x, BLACK_CI, value, ed);
-        Add_Text_to_View_Area(area, 67 + 14, r + off, parameter, x, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 67, r + off, parameter, x, BLACK_CI, 0);
     };
 
     heading(0, "2.3.1.2", "Zuordnung von Einwirkungen zu");
@@ -202,7 +202,7 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
         Add_Check_Box_to_View_Area(area, 62, r + 472, "   cr nach NA-DE anwenden", x, BLACK_CI,
                                    &s.kcr_mirror, ed);
         Set_View_Area_Item_Callback(area, kcr_callback);
-        Add_Text_to_View_Area(area, 67 + 14, r + 472 - 2, "k", c, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 67, r + 472 - 2, "k", c, BLACK_CI, 0);
         heading(490, "8.5.3", "Gewindestangen zulassen");
         option(513, "(2)", "Gewindestangen nach NA-DE", nullptr, &p->threaded_rods);
         heading(531, "6.3.3", "Biegedrillknicknachweis");
