@@ -23,7 +23,7 @@ namespace {
 
 const char *const GERMANY = "Deutschland";
 const char *const LOCAL = "lokale Definitionen";
-const char *const FLAG_STRIP = "\\NAD\\EuroFlags.bmp";
+const char *const FLAG_STRIP = "NAD/EuroFlags.bmp";
 const char *const BUTTON_STRIP = "NAD\\Buttons.bmp";
 
 struct Selection_State {
@@ -48,7 +48,7 @@ Selection_State &state()
 void ensure_colours()
 {
     Selection_State &s = state();
-    if (s.white < 0) {
+    {
         s.white = Nearest_RGB_Color(255, 255, 255);
         s.blue = Nearest_RGB_Color(0, 100, 150);
     }
@@ -194,12 +194,14 @@ void Read_Active_NAD_from_Position(FILE *fp)
 
 void Draw_NAD_Flag_Item(int x, int y, int, int, void *flag_index)
 {
-    if (!WKEGetEnv("DATA") || !flag_index)
+    const char *data = WKEGetEnv("DATA");
+    if (!data || !flag_index)
         return;
     const int n = *static_cast<int *>(flag_index);
     if (n < 0 || n > 1000)
         return;
-    pxDrawPartialTransparentDIB(FLAG_STRIP, 0, 19 * n, 25, 18, x, y, x + 24, y + 18, 201, -1, 255,
+    const std::string strip = std::string(data) + "/" + FLAG_STRIP;
+    pxDrawPartialTransparentDIB(strip.c_str(), 0, 19 * n, 25, 18, x, y, x + 24, y + 18, 201, -1, 255,
                                 251, 240);
 }
 
@@ -303,9 +305,9 @@ void NAD_Selection_Sheet()
         Add_Text_to_View_Area(strip, 3, 13, "Auswahl:", 4096, BLACK_CI, 0);
         static int never_active = 0;
         const int face = Nearest_RGB_Color(212, 208, 200);
-        Add_Bitmap_Button_to_View_Area(strip, 120, 0, 40, 15, BUTTON_STRIP, 577, face, 0, nullptr,
+        Add_Bitmap_Button_to_View_Area(strip, 120, 2, 40, 10, BUTTON_STRIP, 577, face, 0, nullptr,
                                        0, nullptr, &never_active);
-        Add_Bitmap_Button_to_View_Area(strip, 160, 0, 100, 15, BUTTON_STRIP, 587, face, 0,
+        Add_Bitmap_Button_to_View_Area(strip, 160, 2, 100, 11, BUTTON_STRIP, 587, face, 0,
                                        "Anwendungs-\ndokumente\nbearbeiten", 1, &editor_pressed,
                                        nullptr);
         Update_View_Area(strip);

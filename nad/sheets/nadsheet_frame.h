@@ -10,16 +10,16 @@ constexpr int NAD_TEXT_STYLE = 4098;
 constexpr const char *NAD_GAMMA = "\xC0";
 
 struct NAD_Sheet_Colours {
-    int shade = 0;  // row shading; 0 until computed
+    int shade = 0;  // row shading
     int bar = 0;
     int grey = 0;
+    // Looked up on every build: the same colour keeps its index, and a palette that was reset
+    // in between gets its colours back instead of stale indices.
     void ensure()
     {
-        if (shade == 0) {
-            shade = Nearest_RGB_Color(234, 255, 251);
-            bar = Nearest_RGB_Color(205, 254, 244);
-            grey = Nearest_RGB_Color(130, 130, 130);
-        }
+        shade = Nearest_RGB_Color(234, 255, 251);
+        bar = Nearest_RGB_Color(205, 254, 244);
+        grey = Nearest_RGB_Color(130, 130, 130);
     }
 };
 

@@ -1,0 +1,354 @@
+// Draws the pictures of the national-annex sheets from their text: the flag strip and the button
+// strip of the selection sheet and the table extracts of the EN 1995 sheet, as 24-bit BMP files
+// into the given directory (default: data/NAD of the repository). The output is committed; run
+// it again only when a picture changes:   make_nad_pictures [output directory]
+//
+// The table texts are written from EN 1995-1-1:2004 + A1:2008 (Tables 2.3, 3.1, 3.2, 7.2, 6.1.7,
+// 6.1.8), EN 1995-1-2:2004 2.3 and DIN EN 1995-1-1/NA:2013 (Table NA.1, NA.A1, k_cr rule).
+// Every place where the sheet puts a value field is left blank: the sheet draws the value there.
+// The background is the colour the sheets draw transparent, (255, 251, 240).
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QColor kCream(255, 251, 240);
+const QColor kInk(20, 20, 20);
+const QColor kRule(120, 120, 120);
+const QColor kHead(225, 235, 232);
+const QColor kFace(212, 208, 200);
+
+QString g_dir;
+int g_failures = 0;
+
+QFont font(int pixels, bool bold = false, bool italic = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void save(const QImage &image, const char *name)
+{
+    const QString path = g_dir + QLatin1Char('/') + QLatin1String(name);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++g_failures;
+    }
+}
+
+// Text with its baseline at (x, y).
+void text(QPainter &p, int x, int y, const QString &s, int px = 11, bool bold = false)
+{
+    p.setFont(font(px, bold));
+    p.setPen(kInk);
+    p.drawText(x, y, s);
+}
+
+// A symbol with its subscript lowered.
+void symbol(QPainter &p, int x, int y, const QString &base, const QString &sub, int px = 12)
+{
+    p.setFont(font(px, false, true));
+    p.setPen(kInk);
+    p.drawText(x, y, base);
+    const int w = p.fontMetrics().horizontalAdvance(base);
+    p.setFont(font(px - 3, false, true));
+    p.drawText(x + w, y + 3, sub);
+}
+
+void frame(QPainter &p, int x0, int y0, int x1, int y1)
+{
+    p.setPen(QPen(kRule, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void hline(QPainter &p, int x0, int x1, int y)
+{
+    p.setPen(QPen(kRule, 1));
+    p.drawLine(x0, y, x1, y);
+}
+
+void vline(QPainter &p, int x, int y0, int y1)
+{
+    p.setPen(QPen(kRule, 1));
+    p.drawLine(x, y0, x, y1);
+}
+
+// Region (0, top) of the strip, w x h; returns the painter's origin moved there.
+struct Region {
+    QPainter &p;
+    Region(QPainter &painter, int top) : p(painter)
+    {
+        p.save();
+        p.translate(0, top);
+    }
+    ~Region() { p.restore(); }
+};
+
+// The sheet places a picture at x 16 (or 17) and its fields at sheet x; in picture pixels a
+// field at sheet x lies at x - 16 with its baseline at sheet y - picture top.
+
+void ec5_strip()
+{
+    QImage image(376, 1049, QImage::Format_RGB32);
+    image.fill(kCream);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+
+    {   // 1: k_mod, Table 3.1 (solid timber, glulam, LVL): fields at x 78/132/186, rows 51 + 18 i.
+        Region r(p, 0);
+        frame(p, 0, 0, 367, 129);
+        p.fillRect(1, 1, 366, 30, kHead);
+        text(p, 4, 13, "Lastein-", 9, true);
+        text(p, 4, 26, "wirkung", 9, true);
+        text(p, 150, 13, "Nutzungsklasse", 10, true);
+        text(p, 82, 28, "1", 11, true);
+        text(p, 136, 28, "2", 11, true);
+        text(p, 190, 28, "3", 11, true);
+        text(p, 250, 20, "Vollholz, BSH, LVL", 10);
+        hline(p, 0, 367, 31);
+        const char *classes[5] = {"st\xc3\xa4ndig", "lang", "mittel", "kurz", "sehr kurz"};
+        for (int i = 0; i < 5; ++i) {
+            text(p, 6, 51 + 18 * i, QString::fromUtf8(classes[i]));
+            hline(p, 0, 367, 55 + 18 * i);
+        }
+        symbol(p, 250, 70, "k", "mod");
+        text(p, 250, 90, "EN 1995-1-1", 10);
+        text(p, 250, 104, "Tab. 3.1", 10);
+        vline(p, 70, 31, 129);
+        vline(p, 240, 0, 129);
+    }
+    {   // 2: Table NA.1 index (b): check box at (22, 13) over the first line.
+        Region r(p, 142);
+        frame(p, 0, 0, 367, 94);
+        text(p, 30, 14, "k_mod nach Tab. NA.1 Index (b) anwenden", 11, true);
+        text(p, 6, 36, "(b) Eigengewicht und ständige Lasten werden", 10);
+        text(p, 6, 50, "der Klasse \"ständig\", Nutzlasten nach", 10);
+        text(p, 6, 64, "DIN EN 1991-1-1/NA der Klasse \"mittel\" zugeordnet;", 10);
+        text(p, 6, 78, "Schnee (Höhe ≤ 1000 m) \"kurz\", Wind \"kurz/sehr kurz\".", 10);
+    }
+    {   // 3: k_def, Table 3.2: fields at x 76/130/184, baseline 52.
+        Region r(p, 244);
+        frame(p, 0, 0, 367, 59);
+        p.fillRect(1, 1, 366, 30, kHead);
+        text(p, 150, 13, "Nutzungsklasse", 10, true);
+        text(p, 80, 28, "1", 11, true);
+        text(p, 134, 28, "2", 11, true);
+        text(p, 188, 28, "3", 11, true);
+        hline(p, 0, 367, 31);
+        symbol(p, 8, 52, "k", "def");
+        text(p, 250, 52, "Vollholz, BSH", 10);
+        vline(p, 70, 0, 59);
+        vline(p, 240, 0, 59);
+    }
+    {   // 4: deflection limits, Table 7.2: fields at x 90 and 154, rows 55, 76, 97.
+        Region r(p, 310);
+        frame(p, 0, 0, 367, 104);
+        p.fillRect(1, 1, 366, 36, kHead);
+        text(p, 76, 16, "Einfeldträger", 10, true);
+        text(p, 150, 16, "Kragträger", 10, true);
+        text(p, 250, 16, "Empfehlung", 10, true);
+        text(p, 250, 30, "EN 1995-1-1", 10);
+        hline(p, 0, 367, 37);
+        const char *rows[3][3] = {{"w", "inst", "l/300 bis l/500"},
+                                  {"w", "fin", "l/150 bis l/300"},
+                                  {"w", "net,fin", "l/250 bis l/350"}};
+        for (int i = 0; i < 3; ++i) {
+            const int y = 55 + 21 * i;
+            symbol(p, 8, y, rows[i][0], rows[i][1]);
+            text(p, 76, y, "l /");
+            text(p, 140, y, "l /");
+            text(p, 250, y, rows[i][2], 10);
+            hline(p, 0, 367, y + 5);
+        }
+        vline(p, 70, 0, 104);
+        vline(p, 240, 0, 104);
+    }
+    {   // 5: partial factors, Table 2.3: fields at x 185, rows 36, 58, 112.
+        Region r(p, 418);
+        frame(p, 0, 0, 367, 122);
+        text(p, 6, 14, "Teilsicherheitsbeiwerte γM (EN 1995-1-1 Tab. 2.3)", 11, true);
+        text(p, 6, 24 + 0, "", 10);
+        hline(p, 0, 367, 20);
+        text(p, 6, 36, "Vollholz");
+        text(p, 6, 58, "Brettschichtholz");
+        text(p, 6, 80, "(andere Holzwerkstoffe und Verbindungen", 10);
+        text(p, 6, 93, " in der Kapiteltabelle unten)", 10);
+        text(p, 6, 112, "außergewöhnlich");
+        symbol(p, 160, 36, "γ", "M");
+        symbol(p, 160, 58, "γ", "M");
+        symbol(p, 160, 112, "γ", "M");
+        text(p, 240, 36, "Empf.: 1,3", 10);
+        text(p, 240, 58, "Empf.: 1,25", 10);
+        text(p, 240, 112, "Empf.: 1,0", 10);
+    }
+    {   // 6: k_cr: radio buttons at (98, 63) and (98, 106), fields at x 171, rows 62 and 80.
+        Region r(p, 540);
+        frame(p, 0, 0, 375, 156);
+        text(p, 6, 16, "Rissfaktor k_cr für die Schubtragfähigkeit (6.1.7 (2))", 11, true);
+        text(p, 6, 40, "b_ef = k_cr · b", 11);
+        text(p, 100, 63, "EN 1995-1-1:", 10);
+        text(p, 105, 78, "", 10);
+        symbol(p, 140, 62, "k", "cr");
+        text(p, 215, 62, "Vollholz, Brettschichtholz", 10);
+        symbol(p, 140, 80, "k", "cr");
+        text(p, 215, 80, "andere Holzprodukte", 10);
+        text(p, 100, 106, "DIN EN 1995-1-1/NA:", 10);
+        text(p, 110, 122, "k_cr = 2,0 / f_v,k    Vollholz", 10);
+        text(p, 110, 136, "k_cr = 2,5 / f_v,k    Brettschichtholz", 10);
+        text(p, 110, 150, "k_cr = 1,0            andere Holzprodukte", 10);
+    }
+    {   // 7: net final deflection: radio buttons at (144, 84) and (144, 105).
+        Region r(p, 700);
+        frame(p, 0, 0, 375, 128);
+        text(p, 6, 16, "Enddurchbiegung w_net,fin (7.2)", 11, true);
+        text(p, 6, 36, "w_net,fin = w_inst + w_creep − w_c", 11);
+        text(p, 6, 56, "Ermittlung der Anfangsverformung aus der", 10);
+        text(p, 6, 70, "Einwirkungskombination:", 10);
+        text(p, 6, 84, "charakteristisch", 10);
+        text(p, 150, 84, "EN 1995-1-1 Gl. (7.2)", 10);
+        text(p, 6, 105, "quasi-ständig", 10);
+        text(p, 150, 105, "DIN EN 1995-1-1/NA, NA.A1", 10);
+    }
+    {   // 8: partial factor in fire: field at x 185, baseline 35.
+        Region r(p, 832);
+        frame(p, 0, 0, 375, 111);
+        text(p, 6, 16, "Brandfall (EN 1995-1-2 Abschnitt 2.3)", 11, true);
+        text(p, 6, 35, "Teilsicherheitsbeiwert");
+        symbol(p, 160, 35, "γ", "M,fi");
+        text(p, 240, 35, "Empf.: 1,0", 10);
+        text(p, 6, 62, "f_d,fi = k_mod,fi · k_fi · f_k / γM,fi", 10);
+        text(p, 6, 78, "k_fi = 1,25 Vollholz; 1,15 Brettschichtholz", 10);
+        text(p, 6, 94, "k_mod,fi = 1,0 (Methode mit reduziertem Querschnitt)", 10);
+    }
+    {   // 9: torsion, 6.1.8: fields at x 274, rows 80 and 98.
+        Region r(p, 940);
+        frame(p, 0, 0, 375, 108);
+        text(p, 6, 16, "Torsion (EN 1995-1-1 6.1.8, Gl. (6.14), (6.15))", 11, true);
+        text(p, 6, 36, "τ_tor,d ≤ k_shape · f_v,d", 11);
+        text(p, 6, 56, "Rechteckquerschnitt:", 10);
+        text(p, 6, 80, "k_shape = min( 1 + Beiwert · h / b ;", 10);
+        text(p, 220, 80, "Beiwert", 10);
+        text(p, 6, 98, "                  Höchstwert )", 10);
+        text(p, 220, 98, "Höchstw.", 10);
+        text(p, 300, 80, "(0,15)", 10);
+        text(p, 300, 98, "(2,0)", 10);
+    }
+    p.end();
+    save(image, "EC5MorvaNads.bmp");
+}
+
+// Flags 25 x 19 each, flag n from y 19 n; 18 Germany, 19 the European flag (recommended values).
+void flags()
+{
+    QImage image(25, 19 * 20, QImage::Format_RGB32);
+    image.fill(kCream);
+    QPainter p(&image);
+    auto bands = [&](int n, bool vertical, std::initializer_list<QColor> colours) {
+        const int count = (int)colours.size();
+        int i = 0;
+        for (const QColor &c : colours) {
+            if (vertical)
+                p.fillRect(i * 24 / count, 19 * n, (i + 1) * 24 / count - i * 24 / count, 18, c);
+            else
+                p.fillRect(0, 19 * n + i * 18 / count, 24, (i + 1) * 18 / count - i * 18 / count, c);
+            ++i;
+        }
+        p.setPen(QPen(kRule, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 19 * n, 23, 17);
+    };
+    const QColor red(206, 17, 38), white(255, 255, 255), blue(0, 56, 147), green(0, 140, 69),
+        gold(255, 206, 0), black(0, 0, 0), orange(255, 130, 0), yellow(253, 218, 36);
+    bands(0, true, {blue, white, red});       // France
+    bands(1, true, {green, white, red});      // Italy
+    bands(2, false, {red, white, red});       // Austria
+    bands(3, false, {red, white, blue});      // Netherlands
+    bands(4, true, {black, yellow, red});     // Belgium
+    bands(5, false, {red, white, blue});      // Luxembourg (lighter blue by convention)
+    bands(6, true, {green, white, orange});   // Ireland
+    bands(7, false, {white, red});            // Poland
+    bands(8, false, {white, blue, red});      // Slovenia/Slovakia/Russia family
+    bands(9, false, {white, green, red});     // Bulgaria
+    bands(10, true, {blue, yellow, red});     // Romania
+    bands(11, false, {red, white, green});    // Hungary
+    bands(12, false, {yellow, green, red});   // Lithuania
+    bands(13, false, {blue, black, white});   // Estonia
+    bands(14, false, {red, yellow, red});     // Spain
+    bands(15, true, {green, red});            // Portugal
+    bands(16, false, {red, white});           // Monaco / Indonesia family
+    bands(17, false, {white, blue});          // other user sets
+    bands(18, false, {black, red, gold});     // Germany
+    // 19: the European flag, a ring of twelve gold stars on blue.
+    p.fillRect(0, 19 * 19, 24, 18, QColor(0, 51, 153));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265 / 6;
+        p.drawEllipse(QPointF(12 + 6 * std::cos(a), 19 * 19 + 9 + 6 * std::sin(a)), 1.0, 1.0);
+    }
+    p.end();
+    save(image, "EuroFlags.bmp");
+}
+
+// Buttons of the selection sheet and the warning: inactive state at x 0, active at x = width.
+void buttons()
+{
+    QImage image(200, 640, QImage::Format_RGB32);
+    image.fill(kFace);
+    QPainter p(&image);
+    auto face = [&](int x, int y, int w, int h, bool active) {
+        p.setPen(QPen(active ? QColor(90, 100, 120) : QColor(160, 160, 160), 1));
+        p.setBrush(active ? QColor(236, 240, 248) : QColor(222, 222, 222));
+        p.drawRoundedRect(x + 1, y, w - 3, h - 1, 3, 3);
+    };
+    // Row 577: 40 x 10, a plain inactive tab.
+    face(0, 577, 40, 10, false);
+    face(40, 577, 40, 10, false);
+    // Row 587: 100 x 11, "bearbeiten ..." (the editor of the sets).
+    for (int s = 0; s < 2; ++s) {
+        face(100 * s, 587, 100, 11, s == 1);
+        p.setFont(font(9));
+        p.setPen(s ? kInk : QColor(140, 140, 140));
+        p.drawText(QRect(100 * s, 587, 100, 11), Qt::AlignCenter, QStringLiteral("bearbeiten ..."));
+    }
+    // Row 598: 40 x 41, a list with a pointing hand (choose another set).
+    for (int s = 0; s < 2; ++s) {
+        const int x = 40 * s;
+        face(x, 598, 40, 41, s == 1);
+        p.setPen(QPen(s ? kInk : QColor(140, 140, 140), 1));
+        for (int i = 0; i < 4; ++i) {
+            p.fillRect(x + 8, 606 + 7 * i, 6, 5, i == 1 ? QColor(0, 100, 150) : QColor(170, 170, 170));
+            p.drawLine(x + 17, 608 + 7 * i, x + 32, 608 + 7 * i);
+        }
+    }
+    p.end();
+    save(image, "Buttons.bmp");
+}
+
+}  // namespace
+
+#include <cmath>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DECK61_SOURCE_DIR "/data/NAD");
+    QDir().mkpath(g_dir);
+    ec5_strip();
+    flags();
+    buttons();
+    return g_failures ? 1 : 0;
+}

@@ -1,0 +1,86 @@
+// Renders the selection sheet, the warning and the EN 1995 sheet with the committed pictures into
+// PNG files of the build tree (looked at by hand), and checks that the pictures the sheets draw
+// are the generator's and lie under the fields.
+
+#include "nadsheets_util.h"
+
+#include "nad/sheets/nadsheet_ec5.h"
+#include "platform/wke_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+namespace {
+
+std::string g_png;
+int g_saved = 0;
+
+void save_when_open()
+{
+    if (WKE_Sheet_Count() > 0 && !g_png.empty()) {
+        WKE_Screen_Save_PNG(g_png.c_str());
+        ++g_saved;
+        g_png.clear();
+    }
+}
+
+class NadRender : public nadsheettest::Sheets {
+protected:
+    void SetUp() override
+    {
+        Sheets::SetUp();
+        // The shipped sets and pictures of the repository.
+        setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+        WKE_Env_Reset();
+        WKE_Set_Fixed_Metric(false);
+        WKE_Set_Sheet_Observer(save_when_open);
+    }
+    void TearDown() override
+    {
+        WKE_Set_Sheet_Observer(nullptr);
+        Sheets::TearDown();
+    }
+    static std::string out(const char *name) { return std::string(DECK61_BINARY_DIR) + "/" + name; }
+};
+
+TEST_F(NadRender, SelectionSheetAndWarning)
+{
+    g_saved = 0;
+    g_png = out("nad_warning.png");
+    Set_NAD_by_Name("Atlantis");
+    EXPECT_EQ(g_saved, 1);
+    g_png = out("nad_selection.png");
+    NAD_Selection_Sheet();
+    EXPECT_EQ(g_saved, 2);
+    EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+TEST_F(NadRender, EC5SheetOverItsPictures)
+{
+    NAD_EC5_Parameters rec{};
+    Init_NAD_EC5(&rec);
+    rec.national_annex = 1;
+    for (int n : {100, 73}) {
+        register_program(n);
+        Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1995", 1000, 0);
+        const int a = Create_View_Area(10, 30, 440, 760, 0, 1);
+        Activate_Prop_Sheet();
+        NAD_EC5_Sheet(a, &rec, 1);
+        // Pages of the sheet, scrolled 700 pixels further each.
+        for (int page = 0; page < (n == 100 ? 3 : 2); ++page) {
+            const std::string path = out(("nad_ec5_" + std::to_string(n) + "_" +
+                                          std::to_string(page) + ".png").c_str());
+            EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+            int dx = 0, dy = 700;
+            Scroll_View_Area_by(a, &dx, &dy);
+            Redraw_View_Area(a);
+        }
+        Delete_View_Area(a);
+        Undefine_Prop_Sheet();
+    }
+    EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+}  // namespace
