@@ -4,7 +4,9 @@
 
 #include "nadsheets_util.h"
 
+#include "nad/sheets/nadsheet_ec3.h"
 #include "nad/sheets/nadsheet_ec5.h"
+#include "nad/sheets/nadsheet_ec69.h"
 #include "platform/wke_env.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,30 @@ TEST_F(NadRender, EC5SheetOverItsPictures)
         Undefine_Prop_Sheet();
     }
     EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+TEST_F(NadRender, EC3EC6EC9Sheets)
+{
+    NAD_EC3_Parameters ec3{};
+    Init_NAD_EC3(&ec3);
+    NAD_EC6_Parameters ec6{};
+    Init_NAD_EC6(&ec6);
+    NAD_EC9_Parameters ec9{};
+    Init_NAD_EC9(&ec9);
+    register_program(100);  // no masks, all rules off: EC6 with its accidental rows
+    Set_NAD_Show_All_Rules(1);
+    NAD_EC3_Sheet_Reset();
+    Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1993, EN 1996, EN 1999", 1000, 0);
+    const int a = Create_View_Area(10, 30, 410, 760, 0, 1);
+    const int b = Create_View_Area(420, 30, 820, 250, 0, 0);
+    const int c = Create_View_Area(420, 260, 820, 760, 0, 0);
+    Activate_Prop_Sheet();
+    NAD_EC3_Sheet(a, &ec3, 1);
+    NAD_EC6_Sheet(b, &ec6, 1);
+    NAD_EC9_Sheet(c, &ec9, 0);
+    Set_NAD_Show_All_Rules(0);
+    EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_ec6_ec9.png").c_str()), 0);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace
