@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -336,6 +337,187 @@ void buttons()
     save(image, "Buttons.bmp");
 }
 
+// ---- EN 1990 tables (Annex A1 buildings, Annex A2 bridges) --------------------------------------
+// Field columns of the sheet: pairs at x 262 (sup) and 321 (inf), combination factors at 231, 281,
+// 331 and 381; rows 22 apart with the baseline at the row's y. Labels go left of x 225.
+
+struct Row {
+    int y;
+    const char *label;
+};
+
+void table_head(QPainter &p, int y, int w, const char *title, const char *const *columns,
+                const int *column_x, int n)
+{
+    p.fillRect(2, y, w - 4, 40, kHead);
+    text(p, 8, y + 16, QString::fromUtf8(title), 11, true);
+    for (int i = 0; i < n; ++i)
+        text(p, column_x[i], y + 34, QString::fromUtf8(columns[i]), 10, true);
+    hline(p, 2, w - 2, y + 40);
+}
+
+void rows(QPainter &p, const Row *r, int n, int w)
+{
+    for (int i = 0; i < n; ++i) {
+        text(p, 8, r[i].y, QString::fromUtf8(r[i].label), 10);
+        p.setPen(QPen(QColor(200, 200, 200), 1));
+        p.drawLine(4, r[i].y + 6, w - 4, r[i].y + 6);
+    }
+}
+
+const int kPairX[2] = {262, 321};
+const char *const kPairHead[2] = {"γF,sup", "γF,inf"};
+const int kPsiX[4] = {231, 281, 331, 381};
+const char *const kPsiHead[4] = {"ψ0", "ψ1", "ψ2", "ψ2,E"};
+
+void pair_table(QPainter &p, int top, int w, const char *title, const char *const *labels, int n,
+                int first_y, int step = 22)
+{
+    table_head(p, top + first_y - 60, w, title, kPairHead, kPairX, 2);
+    std::vector<Row> r;
+    for (int i = 0; i < n; ++i)
+        if (labels[i])
+            r.push_back({top + first_y + step * i, labels[i]});
+    rows(p, r.data(), (int)r.size(), w);
+}
+
+// Action kinds of the building record: G, Q, liquid pressure, restraint, prestress; then the
+// accidental action and the earthquake.
+const char *const kBuildingKinds[7] = {"ständige Einwirkungen G", "veränderliche Einwirkungen Q",
+                                       "Flüssigkeitsdruck", "Zwang", "Vorspannung P",
+                                       "außergewöhnliche Einwirkung A_d", "Erdbeben A_Ed"};
+
+void building_picture()
+{
+    QImage image(519, 1500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    pair_table(p, 0, 519, "Ständige und vorübergehende Bemessungssituation (EN 1990 Tab. A1.2(B))",
+               kBuildingKinds, 5, 94);
+    pair_table(p, 0, 519, "Außergewöhnliche Bemessungssituation (Tab. A1.3)", kBuildingKinds, 6, 339);
+    const char *const eq[7] = {kBuildingKinds[0], kBuildingKinds[1], kBuildingKinds[2],
+                               kBuildingKinds[3], kBuildingKinds[4], nullptr, kBuildingKinds[6]};
+    pair_table(p, 0, 519, "Bemessungssituation Erdbeben (Tab. A1.3)", eq, 7, 583);
+    pair_table(p, 0, 519, "Gebrauchstauglichkeit und Ermüdung (A1.4)", kBuildingKinds, 5, 831);
+    table_head(p, 1083 - 60, 519, "Kombinationsbeiwerte (EN 1990 Tab. A1.1, DIN EN 1990/NA)",
+               kPsiHead, kPsiX, 4);
+    // DIN EN 1990/NA:2010 Table NA.A.1.1: imposed loads A to E, traffic F to H, then snow, wind,
+    // temperature, settlements and other actions; gaps after E and after H.
+    const char *const cats[12] = {"Kat. A, B Wohn-, Büroräume", "Kat. C, D Versammlung, Verkauf",
+                                  "Kat. E Lagerräume", "Kat. F Fahrzeuglast ≤ 30 kN",
+                                  "Kat. G 30 kN < Fahrzeuglast ≤ 160 kN", "Kat. H Dächer",
+                                  "Schnee, Orte bis NN + 1000 m", "Schnee, Orte über NN + 1000 m",
+                                  "Windlasten", "Temperatur (nicht Brand)", "Baugrundsetzungen",
+                                  "sonstige Einwirkungen"};
+    std::vector<Row> r;
+    int y = 1083;
+    for (int i = 0; i < 12; ++i, y += 22) {
+        if (i == 3 || i == 6)
+            y += 22;
+        r.push_back({y, cats[i]});
+    }
+    rows(p, r.data(), 12, 519);
+    p.end();
+    save(image, "NAD-Kbws.bmp");
+}
+
+const char *const kBridgeKinds[15] = {
+    "ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear", "Vorspannung lokal",
+    "Setzung linear", "Setzung nichtlinear", "Straßenverkehr", "Fußgängerverkehr",
+    "Schienenverkehr Lastgruppe 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2",
+    "veränderliche Lasten", "Bauausführung", "Temperatur", "außergewöhnliche Einwirkungen",
+    "Erdbeben"};
+
+void bridge_pair_picture(const char *file, int height, const char *title, bool accidental,
+                         bool earthquake)
+{
+    QImage image(381, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    const char *labels[14] = {};
+    for (int i = 0; i < 11; ++i)
+        labels[i] = kBridgeKinds[i];
+    // Rows at 94 + 22 i: kinds 1 to 11, then Temperatur at 358 and the situation's own at 380.
+    labels[12] = kBridgeKinds[12];
+    if (accidental)
+        labels[13] = kBridgeKinds[13];
+    if (earthquake)
+        labels[13] = kBridgeKinds[14];
+    pair_table(p, 0, 381, title, labels, 14, 94);
+    p.end();
+    save(image, file);
+}
+
+void psi_picture(const char *file, int height, const char *title, const char *const *labels, int n,
+                 const int *ys)
+{
+    QImage image(381, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    table_head(p, 15, 381, title, kPsiHead, kPsiX, 3);
+    std::vector<Row> r;
+    for (int i = 0; i < n; ++i)
+        r.push_back({ys[i], labels[i]});
+    rows(p, r.data(), n, 381);
+    p.end();
+    save(image, file);
+}
+
+void bridge_pictures()
+{
+    bridge_pair_picture("NAD_bridge_str_b.bmp", 375, "Brücken: ständig/vorübergehend (Tab. A2.4(B))", false, false);
+    bridge_pair_picture("NAD_bridge_ausser.bmp", 400, "Brücken: außergewöhnlich (Tab. A2.5)", true, false);
+    bridge_pair_picture("NAD_bridge_erdbeben.bmp", 400, "Brücken: Erdbeben (Tab. A2.5)", false, true);
+    bridge_pair_picture("NAD_bridge_gebrauch.bmp", 375, "Brücken: Gebrauchstauglichkeit (Tab. A2.6)", false, false);
+    const char *const road[14] = {"gr1a: TS", "gr1a: UDL", "gr1a: Geh- und Radweg", "gr1b (Einzelachse)",
+                                  "gr2 (Horizontallasten)", "gr3 (Fußgängerlasten)", "gr4 (Menschengedränge)",
+                                  "gr5 (Sonderfahrzeuge)", "Wind F_Wk, ständig", "Wind F_Wk, Bauzustand",
+                                  "Wind F*_W", "Temperatur T_k", "Schnee Q_Sn,k (Bauzustand)",
+                                  "Baulasten Q_c"};
+    int ys[31];
+    for (int i = 0; i < 31; ++i)
+        ys[i] = 75 + 22 * i;
+    psi_picture("NAD_bridge_str_psi.bmp", 400, "Straßenbrücken (EN 1990 Tab. A2.1)", road, 14, ys);
+    const char *const foot[7] = {"gr1", "Q_fwk", "gr2", "Wind F_Wk, ständig", "Wind F_Wk, Bauzustand",
+                                 "Temperatur T_k", "Schnee Q_Sn,k (Bauzustand)"};
+    psi_picture("NAD_bridge_fuss_psi.bmp", 241, "Fußgängerbrücken (Tab. A2.2)", foot, 7, ys);
+    // Railway bridges: rows at 75, 97, six from 119, one at 251, 22 from 291, the factor a at
+    // 805, 827 and 849.
+    std::vector<const char *> rail = {"LM 71", "SW/0", "SW/2", "unbeladener Zug", "HSLM",
+                                      "Anfahren und Bremsen", "Fliehkräfte", "Seitenstoß",
+                                      "Lastgruppe gr11", "Lastgruppe gr12"};
+    static const char *more[21] = {"gr13", "gr14", "gr15", "gr16", "gr17", "gr21", "gr22", "gr23",
+                                   "gr24", "gr26", "gr27", "gr31", "Lasten auf Dienstwegen",
+                                   "aerodynamische Einwirkungen", "Wind F_Wk", "Wind F**_W",
+                                   "Temperatur T_k", "Schnee Q_Sn,k (Bauzustand)", "Baulasten Q_c",
+                                   "Entgleisung", "Bremslast auf Widerlager"};
+    for (const char *m : more)
+        rail.push_back(m);
+    std::vector<int> ry = {75, 97};
+    for (int i = 0; i < 6; ++i)
+        ry.push_back(119 + 22 * i);
+    ry.push_back(251);
+    while ((int)ry.size() < (int)rail.size())
+        ry.push_back(291 + 22 * ((int)ry.size() - 9));
+    QImage image(381, 864, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    table_head(p, 15, 381, "Eisenbahnbrücken (Tab. A2.3)", kPsiHead, kPsiX, 3);
+    std::vector<Row> r;
+    for (size_t i = 0; i < rail.size(); ++i)
+        r.push_back({ry[i], rail[i]});
+    rows(p, r.data(), (int)r.size(), 381);
+    text(p, 8, 785, "Faktor a bei mehreren beladenen Gleisen:", 10, true);
+    const Row tracks[3] = {{805, "1 Gleis"}, {827, "2 Gleise"}, {849, "3 und mehr Gleise"}};
+    rows(p, tracks, 3, 381);
+    p.end();
+    save(image, "NAD_bridge_bahn_psi.bmp");
+}
+
 }  // namespace
 
 #include <cmath>
@@ -350,5 +532,7 @@ int main(int argc, char **argv)
     ec5_strip();
     flags();
     buttons();
+    building_picture();
+    bridge_pictures();
     return g_failures ? 1 : 0;
 }

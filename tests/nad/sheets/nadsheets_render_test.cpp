@@ -4,6 +4,7 @@
 
 #include "nadsheets_util.h"
 
+#include "nad/sheets/nadsheet_ec0.h"
 #include "nad/sheets/nadsheet_ec3.h"
 #include "nad/sheets/nadsheet_ec5.h"
 #include "nad/sheets/nadsheet_ec69.h"
@@ -66,21 +67,19 @@ TEST_F(NadRender, EC5SheetOverItsPictures)
     rec.national_annex = 1;
     for (int n : {100, 73}) {
         register_program(n);
-        Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1995", 1000, 0);
-        const int a = Create_View_Area(10, 30, 440, 760, 0, 1);
-        Activate_Prop_Sheet();
-        NAD_EC5_Sheet(a, &rec, 1);
-        // Pages of the sheet, scrolled 700 pixels further each.
         for (int page = 0; page < (n == 100 ? 3 : 2); ++page) {
+            Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1995", 1000, 0);
+            const int a = Create_View_Area(10, 30, 440, 760, 0, 1);
+            Activate_Prop_Sheet();
+            NAD_EC5_Sheet(a, &rec, 1);
+            Scrollable_View_Areas[a].scroll_y = 700 * page;
+            Update_View_Area(a);
             const std::string path = out(("nad_ec5_" + std::to_string(n) + "_" +
                                           std::to_string(page) + ".png").c_str());
             EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
-            int dx = 0, dy = 700;
-            Scroll_View_Area_by(a, &dx, &dy);
-            Redraw_View_Area(a);
+            Delete_View_Area(a);
+            Undefine_Prop_Sheet();
         }
-        Delete_View_Area(a);
-        Undefine_Prop_Sheet();
     }
     EXPECT_EQ(WKE_Picture_Warnings(), 0);
 }
@@ -107,6 +106,49 @@ TEST_F(NadRender, EC3EC6EC9Sheets)
     Set_NAD_Show_All_Rules(0);
     EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_ec6_ec9.png").c_str()), 0);
     Undefine_Prop_Sheet();
+}
+
+TEST_F(NadRender, EC0SheetOverItsTablePictures)
+{
+    NAD_EC0_Parameters ec0{};
+    Init_NAD_EC0(&ec0);
+    NAD_EC0_Sheet_Reset();
+    // Pages of the sheet, each built into an area whose scroll origin lies 700 pixels further.
+    for (int page = 0; page < 7; ++page) {
+        Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1990", 1000, 0);
+        const int a = Create_View_Area(10, 30, 560, 760, 0, 1);
+        Activate_Prop_Sheet();
+        NAD_EC0_Sheet(a, &ec0, 1);
+        Scrollable_View_Areas[a].scroll_y = 700 * page;
+        Update_View_Area(a);
+        const std::string path = out(("nad_ec0_" + std::to_string(page) + ".png").c_str());
+        EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+        Delete_View_Area(a);
+        Undefine_Prop_Sheet();
+    }
+    EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+// The committed pictures have the sizes the sheets cut from them (the generator's output).
+TEST_F(NadRender, CommittedPicturesHaveTheSheetsSizes)
+{
+    struct Case {
+        const char *file;
+        int min_w, min_h;
+    } cases[] = {
+        {"EC5MorvaNads.bmp", 376, 940 + 109}, {"EuroFlags.bmp", 25, 19 * 20},
+        {"Buttons.bmp", 200, 598 + 41},       {"NAD-Kbws.bmp", 519, 1500},
+        {"NAD_bridge_str_b.bmp", 381, 375},   {"NAD_bridge_ausser.bmp", 381, 400},
+        {"NAD_bridge_erdbeben.bmp", 381, 400}, {"NAD_bridge_gebrauch.bmp", 381, 375},
+        {"NAD_bridge_str_psi.bmp", 381, 400}, {"NAD_bridge_fuss_psi.bmp", 381, 241},
+        {"NAD_bridge_bahn_psi.bmp", 381, 864},
+    };
+    for (const Case &c : cases) {
+        const QImage image(QString::fromUtf8(DECK61_SOURCE_DIR "/data/NAD/") + c.file);
+        EXPECT_FALSE(image.isNull()) << c.file;
+        EXPECT_GE(image.width(), c.min_w) << c.file;
+        EXPECT_GE(image.height(), c.min_h) << c.file;
+    }
 }
 
 }  // namespace
