@@ -156,8 +156,8 @@ void ec5_strip()
         Region r(p, 310);
         frame(p, 0, 0, 367, 104);
         p.fillRect(1, 1, 366, 36, kHead);
-        text(p, 76, 16, "Einfeldträger", 10, true);
-        text(p, 150, 16, "Kragträger", 10, true);
+        text(p, 76, 16, "Einfeld", 10, true);
+        text(p, 140, 16, "Kragarm", 10, true);
         text(p, 250, 16, "Empfehlung", 10, true);
         text(p, 250, 30, "EN 1995-1-1", 10);
         hline(p, 0, 367, 37);
@@ -167,8 +167,8 @@ void ec5_strip()
         for (int i = 0; i < 3; ++i) {
             const int y = 55 + 21 * i;
             symbol(p, 8, y, rows[i][0], rows[i][1]);
-            text(p, 76, y, "l /");
-            text(p, 140, y, "l /");
+            text(p, 72, y, "l/");
+            text(p, 136, y, "l/");
             text(p, 250, y, rows[i][2], 10);
             hline(p, 0, 367, y + 5);
         }
@@ -198,7 +198,7 @@ void ec5_strip()
         frame(p, 0, 0, 375, 156);
         text(p, 6, 16, "Rissfaktor k_cr für die Schubtragfähigkeit (6.1.7 (2))", 11, true);
         text(p, 6, 40, "b_ef = k_cr · b", 11);
-        text(p, 100, 63, "EN 1995-1-1:", 10);
+        text(p, 100, 48, "EN 1995-1-1 (Empfehlung):", 10);
         text(p, 105, 78, "", 10);
         symbol(p, 140, 62, "k", "cr");
         text(p, 215, 62, "Vollholz, Brettschichtholz", 10);
@@ -240,10 +240,9 @@ void ec5_strip()
         text(p, 6, 56, "Rechteckquerschnitt:", 10);
         text(p, 6, 80, "k_shape = min( 1 + Beiwert · h / b ;", 10);
         text(p, 220, 80, "Beiwert", 10);
-        text(p, 6, 98, "                  Höchstwert )", 10);
+        text(p, 6, 98, "                  Höchstwert )   Empf.: 0,15 / 2,0", 9);
         text(p, 220, 98, "Höchstw.", 10);
-        text(p, 300, 80, "(0,15)", 10);
-        text(p, 300, 98, "(2,0)", 10);
+        text(p, 6, 104 - 0, "", 10);
     }
     p.end();
     save(image, "EC5MorvaNads.bmp");
