@@ -123,7 +123,8 @@ int show_missing_set_warning(const char *requested, const char *used)
         const int event = Edit_Prop_Sheet();
         if (event == 2)
             break;
-        if (area >= 0 && event >= 2000 && event < 3000) {
+        // A press on the view area reports the area's own event code.
+        if (area >= 0 && (event == 1 || (event >= 2000 && event < 3000))) {
             Handle_View_Area_Event(area);
             if (pressed)
                 break;
@@ -319,9 +320,9 @@ void NAD_Selection_Sheet()
     Activate_Prop_Sheet();
     for (;;) {
         int event = Edit_Prop_Sheet();
-        // A press on a view area itself reports the area's own code: route it like its strip.
-        if (event >= 2000 && event < 3000)
-            event = M_YPOS < y0 + dy + 55 ? 4 : 1;
+        // The list and the strip (and their escape areas) report by where the pointer is.
+        if (event == 1 || event == 4 || (event >= 2000 && event < 3000))
+            event = M_YPOS < y0 + dy + 55 && M_XPOS > x0 + dx + 100 ? 4 : 1;
         if (event == 1 && list >= 0) {
             if (Handle_View_Area_Event(list))
                 Fill_NAD_Selection_List(list);

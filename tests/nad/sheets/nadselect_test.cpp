@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,8 +185,20 @@ TEST_F(NadSelect, WarningButtonOpensTheSelectionAndTheEditorIsReportedMissing)
 {
     // The warning's button (area (392, 312) + (173, 124)) leads to the selection sheet, which the
     // headless run then ends as cancel.
+    static std::vector<std::string> *titles;
+    std::vector<std::string> seen;
+    titles = &seen;
+    WKE_Set_Sheet_Observer([] {
+        std::string title;
+        const int n = WKE_Sheet_Count();
+        if (n > 0 && WKE_Sheet_Info(n - 1, nullptr, nullptr, nullptr, nullptr, &title, nullptr) &&
+            (titles->empty() || titles->back() != title))
+            titles->push_back(title);
+    });
     WKE_Script_Click(382 + 10 + 173 + 5, 272 + 40 + 124 + 5);
     Set_NAD_by_Name("Utopia");
+    WKE_Set_Sheet_Observer(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Warnung", "Nationale Anwendungsdokumente"}));
     EXPECT_EQ(NAD_Missing_Set_Warning_Count(), 1);
     EXPECT_STREQ(Active_NAD_Name_or_Null(), "Deutschland");
 
