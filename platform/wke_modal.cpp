@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QMessageBox>
-#include <QTextCodec>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 
@@ -22,9 +22,7 @@ int g_scroll_length = 0;
 
 QString from_cp850(const std::string &text)
 {
-    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    const QByteArray bytes(text.data(), static_cast<int>(text.size()));
-    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    return Codepage_Decode(text.data(), static_cast<int>(text.size()));
 }
 
 // The line editor shared by both short edits. Returns the end key (see LAST_SHEET_EDIT_KEY)

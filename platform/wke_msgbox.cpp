@@ -1,8 +1,9 @@
 #include "platform/wke_msgbox.h"
 
+#include "platform/codepage.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QTextCodec>
 
 #include <cstdio>
 
@@ -10,13 +11,7 @@ namespace {
 
 WKE_Message_Box_Hook box_hook = nullptr;
 
-QString from_cp850(const char *text)
-{
-    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    if (!text)
-        return QString();
-    return codec ? codec->toUnicode(text) : QString::fromLatin1(text);
-}
+QString from_cp850(const char *text) { return Codepage_Decode(text, -1); }
 
 }  // namespace
 

@@ -6,10 +6,11 @@
 #include <QMap>
 #include <QPainter>
 #include <QPointer>
-#include <QTextCodec>
+#include <QVector>
 #include <QToolTip>
 #include <QWidget>
 
+#include "platform/codepage.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "platform/wke_sheets_internal.h"
@@ -59,8 +60,7 @@ protected:
         WKE_Post_Move(p.x(), p.y());
         const char *comment = WKE_Comment_At(p.x(), p.y());
         if (comment && *comment) {
-            static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-            QToolTip::showText(e->globalPos(), codec ? codec->toUnicode(comment) : QString(comment), this);
+            QToolTip::showText(e->globalPos(), WKE_Decode_Text(comment, -1), this);
         } else {
             QToolTip::hideText();
         }
@@ -74,9 +74,12 @@ protected:
     }
     void keyPressEvent(QKeyEvent *e) override
     {
-        static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-        const QByteArray text = codec ? codec->fromUnicode(e->text()) : e->text().toLatin1();
-        const int code = WKE_Key_Code(e->key(), static_cast<int>(e->modifiers()), text.constData());
+        // A typed character becomes its byte in the program's code page, so that it shows as typed.
+        const QVector<uint> typed = e->text().toUcs4();
+        char text[2] = {0, 0};
+        if (typed.size() == 1)
+            text[0] = static_cast<char>(Codepage_Encode_Char(typed[0]));
+        const int code = WKE_Key_Code(e->key(), static_cast<int>(e->modifiers()), text);
         if (code >= 0)
             WKE_Post_Key(code);
     }
@@ -121,8 +124,7 @@ void sync()
         QPointer<Sheet_Window> win = w.value(handle);
         if (!win) {
             win = new Sheet_Window(handle);
-            static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-            win->setWindowTitle(codec ? codec->toUnicode(title.c_str()) : QString(title.c_str()));
+            win->setWindowTitle(WKE_Decode_Text(title.c_str(), -1));
             w.insert(handle, win);
         }
         win->place(QRect(QPoint(x0, y0), QPoint(x1, y1)));

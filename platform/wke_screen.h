@@ -37,7 +37,7 @@
 //   factor of pxExpF, the extra spacing of pxSpac (a fraction of the height) and the angle of
 //   pxOrnt: the text runs at pi - angle against the screen's x axis, counter-clockwise as the
 //   eye sees it (pi: left to right, pi/2: upwards).
-// - Texts are code page 850 bytes.
+// - Texts are code page 850 bytes with the program's Greek letters and signs (platform/codepage.h).
 
 #include <QString>
 #include <string>
@@ -173,9 +173,12 @@ bool WKE_Fixed_Metric();
 // The pixel size of the font that draws raster font id (style bits ignored).
 int WKE_Font_Pixel_Size(int font);
 
-// Hands over the decoder of 8-bit texts (the program's code-page table); null restores the
-// built-in code page 850 decoder.
+// Replaces the decoder of 8-bit texts; null restores the built-in one, which reads them through
+// the program's code-page table (Codepage_Decode, platform/codepage.h).
 void WKE_Set_Text_Decoder(QString (*decode)(const char *bytes, int len));
+// The text the screen shows for len bytes (len < 0: up to the zero), through the decoder in force;
+// also for the sheets' titles and comments.
+QString WKE_Decode_Text(const char *bytes, int len);
 
 // ---- pictures ---------------------------------------------------------------------------------
 

@@ -4,12 +4,13 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTextCodec>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
+#include "platform/codepage.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_screen_internal.h"
 
@@ -29,10 +30,7 @@ QString decode(const char *text, int n)
 {
     if (g_decoder)
         return g_decoder(text, n);
-    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    if (codec)
-        return codec->toUnicode(text, n);
-    return QString::fromLatin1(text, n);
+    return Codepage_Decode(text, n);
 }
 
 // Raster font ids and their pixel sizes.
@@ -464,4 +462,15 @@ void WKE_Set_Text_Decoder(QString (*decode)(const char *bytes, int len))
     Screen &s = S();
     Lock lock(s.mutex);
     g_decoder = decode;
+}
+
+QString WKE_Decode_Text(const char *bytes, int len)
+{
+    if (!bytes)
+        return QString();
+    if (len < 0)
+        len = static_cast<int>(std::strlen(bytes));
+    Screen &s = S();
+    Lock lock(s.mutex);
+    return decode(bytes, len);
 }

@@ -247,6 +247,38 @@ TEST_F(Screen, RealFontWidthGrowsWithEveryCharacter)
     EXPECT_LT(small[2], normal[2]);
 }
 
+// The screen draws 8-bit texts through the program's code page without anyone installing a
+// decoder: the byte 0xF2 is greater-or-equal and 0xCB rho, not the box and line signs of plain
+// code page 850. Compared by pixels with the same font drawing the Unicode characters.
+QImage draw_two_bytes(int font, QString (*decoder)(const char *, int), const char *bytes)
+{
+    WKE_Screen_Reset();
+    WKE_Set_Text_Decoder(decoder);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 1023, 767);
+    pxFgc(BLACK_CI);
+    Pop_RFont(font);
+    pxText(100, 100, bytes, 2);
+    pxChH(24);
+    pxGBTt(100, 200, 400, 260, bytes, 2, 210);
+    return WKE_Screen_Copy();
+}
+
+TEST_F(Screen, SheetTextsShowTheProgramsSignsAndGreekLetters)
+{
+    QString (*unicode)(const char *, int) = [](const char *, int) { return QString::fromUtf8("\u2265\u03C1"); };
+    QString (*plain_850)(const char *, int) = [](const char *, int) { return QString::fromUtf8("\u2017\u2566"); };
+    for (int font : {4096, 4100, 0}) {
+        const QImage wanted = draw_two_bytes(font, unicode, "ab");
+        const QImage old = draw_two_bytes(font, plain_850, "ab");
+        const QImage drawn = draw_two_bytes(font, nullptr, "\xF2\xCB");
+        EXPECT_EQ(differing(drawn, wanted), 0) << font;
+        EXPECT_GT(differing(drawn, old), 0) << font;  // the check can tell the two apart
+    }
+    WKE_Set_Text_Decoder(nullptr);
+    EXPECT_EQ(WKE_Decode_Text("\xBA\xCA\xD2\xF2\xF3", -1), QString::fromUtf8("\u03B1\u03B8\u03C8\u2265\u2264"));
+}
+
 TEST_F(Screen, TextIsDrawnOnTheBaselineAndAligned)
 {
     pxFgc(WHITE_CI);

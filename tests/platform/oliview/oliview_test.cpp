@@ -29,6 +29,7 @@
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_reader.h"
 #include "platform/oliview/olv_text.h"
+#include "platform/wke_screen.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ std::string Text_Of(const OlvLayout &l)
             if (it.kind == OlvItem::Text)
                 s += it.text.toStdString();
     return s;
+}
+
+TEST(OliViewText, EveryByteDecodesAlikeInWidgetsScreenAndViewer)
+{
+    // One code-page table for the whole program: the widgets' text converter, the virtual
+    // screen's built-in decoder and the viewer read every byte alike, but for the output list's
+    // own three bytes (0xEC infinity, 0xF7 approximately equal, the escape 0xCE).
+    WKE_Set_Text_Decoder(nullptr);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const char16_t widgets = WKEText_Decode_Byte(static_cast<unsigned char>(b));
+        const QString screen = WKE_Decode_Text(&byte, 1);
+        ASSERT_EQ(screen.size(), 1) << "byte " << b;
+        EXPECT_EQ(screen[0].unicode(), widgets) << "byte " << b;
+        if (b != 0xEC && b != 0xF7 && b != 0xCE) {
+            EXPECT_EQ(Olv_Decode_Byte(static_cast<unsigned char>(b)), widgets) << "byte " << b;
+        }
+    }
+    // The bytes the old plain code page 850 screen decoder got wrong.
+    EXPECT_EQ(WKE_Decode_Text("\xF2\xF3\xCB\xBA", -1), QString::fromUtf8("\u2265\u2264\u03C1\u03B1"));
 }
 
 TEST(OliViewText, BytesDecodeAsTheProgramsDecoderExceptTheListsOwnMeanings)

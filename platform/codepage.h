@@ -1,0 +1,19 @@
+#pragma once
+// The one code-page table of the program: 8-bit texts are code page 850 with the environment's
+// one-byte codes for Greek letters and a few signs (0xBA alpha, 0xCA theta, 0xCB rho, 0xD2 psi,
+// 0xF2 greater-or-equal, 0xF3 less-or-equal, 0xFA cube). The text converters of the widgets, the
+// virtual screen and the output-list viewer all read bytes through it.
+
+#include <QString>
+
+// The Unicode character one byte stands for.
+char16_t Codepage_Decode_Byte(unsigned char b);
+
+// len bytes of text (len < 0: up to the terminating zero), every byte through Codepage_Decode_Byte.
+// A null pointer gives an empty string. Fits WKE_Set_Text_Decoder.
+QString Codepage_Decode(const char *bytes, int len);
+
+// The byte one Unicode character is written as: the characters with a byte of their own first
+// (signs, the Greek letters), every other one through Windows-1252 to its code page 850 byte;
+// a character neither has becomes '?'.
+unsigned char Codepage_Encode_Char(char32_t c);
