@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -649,8 +650,9 @@ struct Hover_State {
     std::vector<Sheet_Area_Entry> areas;
     bool active = false;
     std::vector<Hover_Comment> comments;
-    std::vector<Rollover_Button> buttons;
+    std::deque<Rollover_Button> buttons;  // the adders hand out pointers to entries
     int box_comment = -1;
+    int sticky_comment = -1;  // the box taken down by a page rebuild, shown again after it
     std::vector<unsigned char> box_save;
     int rollover_button = -1;
     int rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0;
@@ -814,6 +816,18 @@ void Set_Hover_Help_Active(int flag)
 
 void Select_Sheet_Area(int view_area)
 {
+    // The rebuild paints the area again: a shown box is taken down first and comes back (the
+    // same comment) on the next pass of the wait while the mouse stays on a comment.
+    if (hover.box_comment >= 0) {
+        const int shown = hover.box_comment;
+        close_box();
+        hover.sticky_comment = shown;
+    }
+    if (hover.rollover_button >= 0) {
+        if (!hover.rollover_save.empty())
+            pxStRc(hover.rollover_save.data());
+        hover.rollover_button = -1;
+    }
     hover.comments.clear();
     hover.buttons.clear();
     state.area = view_area;
@@ -1047,11 +1061,16 @@ void Hover_Help()
     }
     if (hit >= 0) {
         if (hover.box_comment < 0) {
+            if (hover.sticky_comment >= 0 && hover.sticky_comment < Hover_Comment_Count())
+                hit = hover.sticky_comment;
             open_box(hover.comments[static_cast<size_t>(hit)]);
             hover.box_comment = hit;
         }
-    } else if (hover.box_comment >= 0) {
-        close_box();
+        hover.sticky_comment = -1;
+    } else {
+        hover.sticky_comment = -1;
+        if (hover.box_comment >= 0)
+            close_box();
     }
     // 2. Rollovers.
     int over = -1;

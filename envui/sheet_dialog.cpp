@@ -979,9 +979,10 @@ int Add_Density_Field(int x, int y, double *value, int *active)
 
 int Apply_Dialog_Values(int level)
 {
-    if (level < 0)
+    // Only levels that exist: a caller's level never grows the tables.
+    if (level < 0 || static_cast<size_t>(level) + 1 >= values.size())
         return 0;
-    apply_factors_and_shadows(values_at(static_cast<size_t>(level) + 1));
+    apply_factors_and_shadows(values[static_cast<size_t>(level) + 1]);
     return run_exit_checks(static_cast<size_t>(level));
 }
 

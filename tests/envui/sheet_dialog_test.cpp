@@ -309,6 +309,9 @@ TEST_F(SheetDialog, IntShadowsRoundHalfAwayFromZeroOnConfirm)
     }
     int unknown = 5;
     EXPECT_EQ(Get_Shadowed_Int(&unknown), -99999999);
+    // Levels that are not open apply nothing.
+    EXPECT_EQ(Apply_Dialog_Values(2000000000), 0);
+    EXPECT_EQ(Apply_Dialog_Values(-4), 0);
     EXPECT_EQ(Get_Shadowed_Int(nullptr), -99999999);
     EXPECT_EQ(Get_Int_Field_Shadow(nullptr), nullptr);
     // Outside a dialog a shadow is found again by the same field.
@@ -440,6 +443,8 @@ int rho_active = 1;
 int choice = 2;
 char name_field[32] = "Fichte C24";
 double rho = 450;
+int field_rect[4];
+int button_target = 0;
 
 void picture_builder(int area, int)
 {
@@ -451,7 +456,8 @@ void picture_builder(int area, int)
     int x = 10;
     x += Add_Label_to_Sheet(x, y, "Bezeichnung", nullptr);
     Add_Fixed_Text_Field_to_Sheet(x + 4, y, name_field, sizeof name_field, 12, &rho_active);
-    Add_Hover_Comment("Name der Holzart", 1, 0);
+    Add_Hover_Comment("Name der Holzart\nwie im Katalog", 1, 0);
+    Get_Last_Sheet_Item(&field_rect[0], &field_rect[1], &field_rect[2], &field_rect[3], nullptr);
     y += 24;
     x = 10;
     x += Add_Indexed_Label_to_Sheet(x, y, "\xCB", "k", nullptr);
@@ -463,12 +469,20 @@ void picture_builder(int area, int)
     Add_Aligned_Label_to_Sheet(190, y, "rechtsb\x81ndig", 1, 1, nullptr);
     int link = 0;
     Add_Link_Label_to_Sheet(10, y + 22, "-> Verweis", 1, &link, nullptr);
+    Add_Text_Button(area, 250, y + 14, 90, 0, 1, "Werte laden", 1, &button_target, 1);
     (void)area;
 }
 
 int save_and_confirm(int code)
 {
     if (code == 5) {
+        // The mouse rests on the name field: its comment box opens below it.
+        int left = 0, top = 0;
+        Get_Sheet_Area_Origin(&left, &top);
+        M_XPOS = left + (field_rect[0] + field_rect[2]) / 2;
+        M_YPOS = top + (field_rect[1] + field_rect[3]) / 2;
+        Hover_Help();
+        EXPECT_EQ(Hover_Box_Comment(), 0);
         EXPECT_EQ(WKE_Screen_Save_PNG(probe.png.c_str()), 0);
         Request_Dialog_Confirm();
         return 1;
@@ -656,4 +670,162 @@ TEST_F(SheetDialog, HelpRunnerLayoutEventsAndRememberedPage)
     probe = Probe();
     EXPECT_EQ(Run_Register_Dialog_Sheet_Help(150, 200, "Hinweise", 2, pages, nullptr, "h"), 0);
     EXPECT_EQ(probe.pages_seen, (std::vector<int>{1}));
+}
+
+namespace {
+
+std::vector<int> boxes_seen;
+int hover_step = 0;
+
+void commented_builder(int, int)
+{
+    Set_Last_Sheet_Item(10, 10, 50, 30, 1);
+    Add_Hover_Comment("erstes Feld", 1, 0);
+    Set_Last_Sheet_Item(49, 10, 90, 30, 1);
+    Add_Hover_Comment("zweites Feld", 1, 0);
+}
+
+// One pass of the library's wait with the mouse at (x, y): the call-always function runs.
+void hover_at(int x, int y)
+{
+    M_XPOS = x;
+    M_YPOS = y;
+    Hover_Help();
+    boxes_seen.push_back(Hover_Box_Comment());
+}
+
+// Each forced event 5 comes after a rebuild of the page.
+int hover_steps(int code)
+{
+    if (code != 5)
+        return 0;
+    switch (hover_step++) {
+    case 0:
+        hover_at(412 + 30, 312 + 20);  // onto the first item
+        desc.forced_event = 5;
+        break;
+    case 1:
+        hover_at(412 + 70, 312 + 20);  // directly onto the second
+        desc.forced_event = 5;
+        break;
+    default:
+        hover_at(412 + 70, 312 + 20);  // still there after another rebuild
+        hover_at(412 + 150, 312 + 100);  // away
+        Request_Dialog_Cancel();
+        break;
+    }
+    return 1;
+}
+
+}  // namespace
+
+// Content of the 200 x 150 dialog from (412, 312): the first commented item at content
+// (10, 10)-(50, 30), the second right beside it. The page is rebuilt after every event; the
+// box of the first item stays (shown again over the rebuilt page) while the mouse goes on to the
+// second, and goes when the mouse leaves both.
+TEST_F(SheetDialog, HoverBoxSurvivesRebuildsWhileMovingToTheNextComment)
+{
+    boxes_seen.clear();
+    hover_step = 0;
+    pages[0].builder = commented_builder;
+    desc.event = hover_steps;
+    desc.forced_event = 5;
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    EXPECT_EQ(boxes_seen, (std::vector<int>{0, 0, 0, -1}));
+    EXPECT_EQ(Hover_Help_Is_Active(), 0);
+}
+
+// ---- the column menu of a data table ----
+
+namespace {
+
+int column_table = -1;
+std::vector<std::vector<double>> column_states;
+
+void column_init(int table)
+{
+    column_table = table;
+    // Header button centred at content (100, 12), over the rows from y 30; fillable and sortable.
+    Add_Sheet_Table_Column(table, 100, 12, 0, 3, "%6.2f", offsetof(Table_Row, value));
+    for (double v : {3.0, 1.0, 2.0, 9.0, 9.0, 9.0}) {
+        Table_Row r{v, 0};
+        Append_Sheet_Table_Row(table, &r);
+    }
+}
+
+void column_pass(int)
+{
+    std::vector<double> values;
+    for (void *p = First_Sheet_Table_Row(column_table); p; p = Next_Sheet_Table_Row(column_table))
+        values.push_back(static_cast<Table_Row *>(p)->value);
+    column_states.push_back(values);
+}
+
+// Replaces the text of the float field at (x, y) of the fill sheet and ends with Enter.
+void type_into(int x, int y, const char *text)
+{
+    WKE_Script_Click(x, y);
+    WKE_Post_Key(WKE_KEY_END);
+    for (int i = 0; i < 16; ++i)
+        WKE_Post_Key(WKE_KEY_BACKSPACE);
+    WKE_Script_Keys(text);
+    WKE_Post_Key(WKE_KEY_ENTER);
+}
+
+}  // namespace
+
+// The header button at content (100, 12) is at screen (512, 324). The fill sheet of 326 x 238
+// around (512, 384) lies at (349, 265): mode 2 radio at (459, 332), first row field at
+// (439, 356), last row at (586, 356), start value at (546, 398), increment at (546, 430),
+// confirm at (634, 475).
+TEST_F(SheetDialog, ColumnMenuSortsAndFillsThroughItsSheet)
+{
+    column_states.clear();
+    pages[0].builder = count_builder;
+    pages[0].init = column_init;
+    pages[0].table_row_size = sizeof(Table_Row);
+    pages[0].table_y = 30;
+    desc.each_pass = column_pass;
+    // Sort ascending: the header, Enter on "Spalte sortieren", Enter on "aufsteigend".
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    // Fill rows 2..4 with 7, 7.5, 8: the header, Down and Enter on "Spalte belegen".
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Script_Click(462, 335);
+    type_into(443, 360, "2");
+    type_into(590, 360, "4");
+    type_into(550, 402, "7");
+    type_into(550, 434, "0.5");
+    WKE_Script_Click(638, 479);
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    ASSERT_GE(column_states.size(), 3u);
+    EXPECT_EQ(column_states[0], (std::vector<double>{3, 1, 2, 9, 9, 9}));
+    EXPECT_EQ(column_states[1], (std::vector<double>{1, 2, 3, 9, 9, 9}));
+    EXPECT_EQ(column_states.back(), (std::vector<double>{1, 7, 7.5, 8, 9, 9}));
+}
+
+// A first row larger than the last row moves the last row up to it: last 2, then first 4 fills
+// row 4 alone.
+TEST_F(SheetDialog, FillSheetMovesTheLastRowUpToTheFirst)
+{
+    column_states.clear();
+    pages[0].builder = count_builder;
+    pages[0].init = column_init;
+    pages[0].table_row_size = sizeof(Table_Row);
+    pages[0].table_y = 30;
+    desc.each_pass = column_pass;
+    WKE_Script_Click(512, 324);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    WKE_Script_Click(462, 335);
+    type_into(590, 360, "2");
+    type_into(443, 360, "4");
+    type_into(550, 402, "5");
+    WKE_Script_Click(638, 479);
+    EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+    ASSERT_GE(column_states.size(), 2u);
+    EXPECT_EQ(column_states.back(), (std::vector<double>{3, 1, 2, 5, 9, 9}));
 }
