@@ -239,7 +239,7 @@ TEST_F(Launcher, MissingToolsSaySoAtOnce)
 
 TEST_F(Launcher, HangingToolEndsAtTheTimeLimit)
 {
-    Tool(CUT_SELECTION_TOOL, "sleep 30");
+    Tool(CUT_SELECTION_TOOL, "exec sleep 30");
     Set_Launcher_Time_Limit(500);
     Component_Selection_Record c = Component();
     QElapsedTimer clock;
