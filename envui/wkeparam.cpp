@@ -21,7 +21,6 @@ constexpr int PARAM_TEXT_BUFFER = 100;
 // The one empty text handed out for missing entries; callers never change or release it.
 const char DEFAULT_TEXT[1] = "";
 
-void *Param_Alloc(size_t n) { return Mem_Malloc("wkeparam", __LINE__, "null", n); }
 void *Param_Realloc(void *p, size_t n) { return Mem_Realloc("wkeparam", __LINE__, "null", p, n); }
 void Param_Free(void *p)
 {
