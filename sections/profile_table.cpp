@@ -334,12 +334,23 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     double cf[17];
     switch (shape) {
     case 'D': {
-        // rolled I with its web-flange fillets (the form of the parallel-flange sections, with the
-        // flange thickness at its reference point)
-        const double r = src.r1, hw = h - 2 * tf;
-        const double a = r > 0 ? (tw / tf) * (0.145 + 0.1 * r / tf) : 0.0;
-        const double D = r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf) : 0.0;
-        v.It = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + 1.0 / 3.0 * hw * tw * tw * tw + 2 * a * D * D * D * D;
+        // rolled I with sloped flanges: each flange outstand is a wedge from the tip thickness to
+        // the thickness at the web face, integrated exactly (int t^3 / 3 over its length, less
+        // 0.105 t^4 at the free tip), the flange part over the web at the web-face thickness, the
+        // clear web, and the web-flange junction term of rolled sections (alpha D^4) taken with
+        // the flange thickness where the fillet meets it. Taking the mean thickness instead
+        // undervalues I_t by about 9 %, since t^3 grows faster than t along the taper.
+        const double r = src.r1, L = (b - tw) / 2;
+        const double t_tip = tf - slope * c, t_web = tf + slope * (L - c);
+        const double wedge = L * (t_tip + t_web) * (t_tip * t_tip + t_web * t_web) / 12;
+        const double hw = h - 2 * t_web;
+        if (!(t_tip > 0 && hw > 0))
+            return false;
+        const double a = r > 0 ? (tw / t_web) * (0.145 + 0.1 * r / t_web) : 0.0;
+        const double D =
+            r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + t_web) * (r + t_web) - r * r) / (2 * r + t_web) : 0.0;
+        v.It = 4 * wedge - 4 * 0.105 * t_tip * t_tip * t_tip * t_tip + 2.0 / 3.0 * tw * t_web * t_web * t_web +
+               1.0 / 3.0 * hw * tw * tw * tw + 2 * a * D * D * D * D;
         v.Iw = v.Iz * (h - tf) * (h - tf) / 4;
         break;
     }

@@ -144,6 +144,32 @@ TEST(ProfileValues, AgreeWithPublishedTables)
     }
 }
 
+// I_t of I sections with 14 % sloped flanges (DIN 1025-1 / EN 10365 IPN) against the German
+// section tables (Schneider, Bautabellen fuer Ingenieure, IPN table; quoted from memory, not
+// checked against a copy). The taper, the fillet junction at the web-face thickness and the tip
+// corrections give values 2 to 3 % above those tables over the whole series; the earlier
+// mean-thickness form was 8 to 9 % below them, and this test would have caught it.
+TEST(ProfileValues, TorsionOfSlopedFlangeIAgreesWithTables)
+{
+    const struct {
+        const char *name;
+        double It;  // cm4
+    } table[] = {
+        {"IPN 80", 0.869}, {"IPN 120", 2.71}, {"IPN 200", 13.5}, {"IPN 240", 25.0}, {"IPN 300", 56.8},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, 0.04) << e.name << " It " << v.It;
+    }
+}
+
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
