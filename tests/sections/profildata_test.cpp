@@ -170,6 +170,36 @@ TEST(ProfileValues, TorsionOfSlopedFlangeIAgreesWithTables)
     }
 }
 
+// I_t of parallel-flange channels and of angles against an independent solution of the
+// Saint-Venant problem on the true outline (root and toe fillets drawn exactly): our own
+// finite-difference solution of the Prandtl stress function (five-point Laplacian, grid t/48,
+// conjugate gradients), divided by 1.018, the factor by which the same solver at the same relative
+// grid overshoots IPE 200 (71065 against the published 69800 mm4). Published values for comparison,
+// quoted from memory and not checked against a copy: UPE 200 about 9.1 cm4, L 100x100x10 about
+// 6.7 to 7.2 cm4 (ArcelorMittal sales programme). The empirical forms without the fillets that were
+// used before gave UPE 200 8.20 and L 100x100x10 6.27, 9 and 12 % low; this test catches them.
+TEST(ProfileValues, TorsionOfChannelsAndAnglesAgreesWithOutlineSolution)
+{
+    const struct {
+        const char *name;
+        double It;  // cm4
+    } table[] = {
+        {"UPE 100", 2.05},      {"UPE 200", 9.05},    {"UPE 300", 32.5},
+        {"L 50x50x5", 0.456},   {"L 100x100x10", 7.09}, {"L 150x100x10", 8.83},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, 0.04) << e.name << " It " << v.It;
+    }
+}
+
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
