@@ -330,31 +330,82 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
         v.Wpl_y = plastic_modulus(poly, false);
         v.Wpl_z = plastic_modulus(poly, true);
     }
-    float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
-    double cf[17];
     switch (shape) {
     case 'D': {
-        // rolled I with its web-flange fillets (the form of the parallel-flange sections, with the
-        // flange thickness at its reference point)
-        const double r = src.r1, hw = h - 2 * tf;
-        const double a = r > 0 ? (tw / tf) * (0.145 + 0.1 * r / tf) : 0.0;
-        const double D = r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf) : 0.0;
-        v.It = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + 1.0 / 3.0 * hw * tw * tw * tw + 2 * a * D * D * D * D;
+        // rolled I with sloped flanges: each flange outstand is a wedge from the tip thickness to
+        // the thickness at the web face, integrated exactly (int t^3 / 3 over its length, less
+        // 0.105 t^4 at the free tip), the flange part over the web at the web-face thickness, the
+        // clear web, and the web-flange junction term of rolled sections (alpha D^4) taken with
+        // the flange thickness where the fillet meets it. Taking the mean thickness instead
+        // undervalues I_t by about 9 %, since t^3 grows faster than t along the taper.
+        const double r = src.r1, L = (b - tw) / 2;
+        const double t_tip = tf - slope * c, t_web = tf + slope * (L - c);
+        const double wedge = L * (t_tip + t_web) * (t_tip * t_tip + t_web * t_web) / 12;
+        const double hw = h - 2 * t_web;
+        if (!(t_tip > 0 && hw > 0))
+            return false;
+        const double a = r > 0 ? (tw / t_web) * (0.145 + 0.1 * r / t_web) : 0.0;
+        const double D =
+            r > 0 ? ((r + tw / 2) * (r + tw / 2) + (r + t_web) * (r + t_web) - r * r) / (2 * r + t_web) : 0.0;
+        v.It = 4 * wedge - 4 * 0.105 * t_tip * t_tip * t_tip * t_tip + 2.0 / 3.0 * tw * t_web * t_web * t_web +
+               1.0 / 3.0 * hw * tw * tw * tw + 2 * a * D * D * D * D;
         v.Iw = v.Iz * (h - tf) * (h - tf) / 4;
         break;
     }
     case 'U': {
-        Section_Values_Standard_Profile(3, dims, SVSP_TORSION, cf);
-        v.It = cf[6];
+        if (slope > 0) {
+            // sloped-flange channels keep the empirical form of rolled channels without the fillets
+            // (below the German tables by 5 to 9 %, so on the safe side): the fillet form below
+            // gives 8 to 10 % above those tables for them and is not used until it is settled
+            float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
+            double cf[17];
+            Section_Values_Standard_Profile(3, dims, SVSP_TORSION, cf);
+            v.It = cf[6];
+            const double bb = b - tw / 2, hh = h - tf;
+            v.Iw = tf * bb * bb * bb * hh * hh / 12 * (3 * bb * tf + 2 * hh * tw) / (6 * bb * tf + hh * tw);
+            break;
+        }
+        // parallel-flange channel: both flanges as wedges from the tip to the web face (exact int t^3 / 3, less
+        // 0.105 t^4 at the free tip), the flange part over the web and the clear web, plus at each
+        // web-flange corner the junction term alpha D^4 of rolled sections: D the diameter of the
+        // largest circle inscribed at the corner (touching both backs and the root fillet), alpha
+        // the corner coefficient 0.07 + 0.076 r / t taken with the thicker wall and scaled by the
+        // ratio of the thicknesses, as for the T junction of I sections.
+        const double r = src.r1, L = b - tw;
+        const double t_tip = tf - slope * c, t_web = tf + slope * (L - c);
+        const double hw = h - 2 * t_web;
+        if (!(t_tip > 0 && hw > 0))
+            return false;
+        const double wedge = L * (t_tip + t_web) * (t_tip * t_tip + t_web * t_web) / 12;
+        double junction = 0;
+        if (r > 0) {
+            const double P = tw + t_web + 3 * r, Q = (tw + r) * (tw + r) + (t_web + r) * (t_web + r) - r * r;
+            const double D = 2 * (P - std::sqrt(P * P - Q));
+            const double t0 = std::min(tw, t_web), t1 = std::max(tw, t_web);
+            const double a = t0 / t1 * (0.07 + 0.076 * r / t1);
+            junction = 2 * a * D * D * D * D;
+        }
+        v.It = 2 * wedge - 2 * 0.105 * t_tip * t_tip * t_tip * t_tip + 2.0 / 3.0 * tw * t_web * t_web * t_web +
+               1.0 / 3.0 * hw * tw * tw * tw + junction;
         const double bb = b - tw / 2, hh = h - tf;
         v.Iw = tf * bb * bb * bb * hh * hh / 12 * (3 * bb * tf + 2 * hh * tw) / (6 * bb * tf + hh * tw);
         break;
     }
     case 'L':
-        dims[3] = dims[2];
-        Section_Values_Standard_Profile(5, dims, SVSP_TORSION, cf);
-        v.It = cf[6];
+    {
+        // angle: the two legs as long rectangles with one free end each (the back leg over the
+        // full width, the other from the back's inner face), plus the root junction alpha D^4:
+        // alpha = 0.07 + 0.076 r / t, D the diameter of the circle inscribed at the heel,
+        // 2 ((3 - 2 sqrt 2) r + (2 - sqrt 2) t) (El Darwish and Johnston's forms for rolled angles)
+        const double t = tw, r = src.r1, d = h - t;
+        auto leg = [t](double len) {
+            const double q = t / len;
+            return len * t * t * t * (1.0 / 3.0 - 0.105 * q * (1 - q * q * q * q / 192));
+        };
+        const double D = 2 * ((3 - 2 * std::sqrt(2.0)) * r + (2 - std::sqrt(2.0)) * t);
+        v.It = leg(b) + leg(d) + (0.07 + 0.076 * r / t) * D * D * D * D;
         v.Iw = 0;
+    }
         break;
     case 'F':
         Torsion_Constant_Rectangle(&v.It, h, b);

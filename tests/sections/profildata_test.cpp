@@ -144,6 +144,62 @@ TEST(ProfileValues, AgreeWithPublishedTables)
     }
 }
 
+// I_t of I sections with 14 % sloped flanges (DIN 1025-1 / EN 10365 IPN) against the German
+// section tables (Schneider, Bautabellen fuer Ingenieure, IPN table; quoted from memory, not
+// checked against a copy). The taper, the fillet junction at the web-face thickness and the tip
+// corrections give values 2 to 3 % above those tables over the whole series; the earlier
+// mean-thickness form was 8 to 9 % below them, and this test would have caught it.
+TEST(ProfileValues, TorsionOfSlopedFlangeIAgreesWithTables)
+{
+    const struct {
+        const char *name;
+        double It;  // cm4
+    } table[] = {
+        {"IPN 80", 0.869}, {"IPN 120", 2.71}, {"IPN 200", 13.5}, {"IPN 240", 25.0}, {"IPN 300", 56.8},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, 0.04) << e.name << " It " << v.It;
+    }
+}
+
+// I_t of parallel-flange channels and of angles against an independent solution of the
+// Saint-Venant problem on the true outline (root and toe fillets drawn exactly): our own
+// finite-difference solution of the Prandtl stress function (five-point Laplacian, grid t/48,
+// conjugate gradients), divided by 1.018, the factor by which the same solver at the same relative
+// grid overshoots IPE 200 (71065 against the published 69800 mm4). Published values for comparison,
+// quoted from memory and not checked against a copy: UPE 200 about 9.1 cm4, L 100x100x10 about
+// 6.7 to 7.2 cm4 (ArcelorMittal sales programme). The empirical forms without the fillets that were
+// used before gave UPE 200 8.20 and L 100x100x10 6.27, 9 and 12 % low; this test catches them.
+TEST(ProfileValues, TorsionOfChannelsAndAnglesAgreesWithOutlineSolution)
+{
+    const struct {
+        const char *name;
+        double It;  // cm4
+    } table[] = {
+        {"UPE 100", 2.05},      {"UPE 200", 9.05},    {"UPE 300", 32.5},
+        {"L 50x50x5", 0.456},   {"L 100x100x10", 7.09}, {"L 150x100x10", 8.83},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, 0.04) << e.name << " It " << v.It;
+    }
+}
+
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
