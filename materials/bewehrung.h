@@ -31,3 +31,12 @@ double Stababstand_Kreis(int n, double r);
 double Stababstand_Laenge(int n, double l);
 double Schwerpunktabstand_Bewehrung(double a, double b, unsigned int lagen, double d);
 double Stabdurchmesser_Runden(double d);
+
+// The sheet "Bew.fläche Stabstahl": bar counts per diameter 6 .. 28 mm, each row's area and the
+// total in cm^2. Returns the total in m^2 when confirmed, -1 when cancelled. The counts and the
+// sheet's place stay for the next call; a count is held to 0 .. 99 (a value that is no number
+// becomes 0).
+double Bewehrungsflaeche_Dialog();
+// Test support: the nine counts of the sheet, and a reset (counts 0, place to be set).
+double *Bewehrungsflaeche_Anzahlen();
+void Bewehrungsflaeche_Reset();

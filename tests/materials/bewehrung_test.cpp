@@ -118,3 +118,51 @@ TEST(Bewehrung, SpacingsAndRounding)
 }
 
 }  // namespace
+
+#include <QImage>
+#include <string>
+
+#include "platform/wke_modal.h"
+#include "platform/wke_screen.h"
+#include "platform/wke_sheets.h"
+
+namespace {
+
+class BarAreaSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WKE_Screen_Reset();
+        WKE_Sheets_Reset();
+        Bewehrungsflaeche_Reset();
+    }
+    void TearDown() override
+    {
+        Bewehrungsflaeche_Reset();
+        WKE_Sheets_Reset();
+        WKE_Screen_Reset();
+    }
+};
+
+// 2 x 10 mm = 1.571 cm2, 3 x 16 mm = 6.032 cm2: 0.000157 + 0.000603 = 0.000760 m2 on OK.
+TEST_F(BarAreaSheet, TotalOnConfirmAndCancelOnTheEndOfInput)
+{
+    double *n = Bewehrungsflaeche_Anzahlen();
+    n[2] = 2;
+    n[5] = 3;
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    // The OK button at (x0 + 179, y0 + 302) of the sheet centred on the screen.
+    WKE_Script_Click(cx - 109 + 179 + 8, cy - 165 + 302 + 8);
+    EXPECT_NEAR(Bewehrungsflaeche_Dialog(), 0.000760, 1e-12);
+    EXPECT_EQ(Bewehrungsflaeche_Dialog(), -1.0);  // no input: ends as cancelled
+    // Counts out of range are held to 0 .. 99; 99 x 28 mm = 99 pi / 4 0.028^2 = 0.0609588 -> 0.060959.
+    n[2] = std::nan("");
+    n[5] = -4;
+    n[8] = 1e9;
+    WKE_Script_Click(cx - 109 + 179 + 8, cy - 165 + 302 + 8);
+    EXPECT_NEAR(Bewehrungsflaeche_Dialog(), 0.060959, 1e-12);
+    EXPECT_EQ(n[2], 0.0);
+    EXPECT_EQ(n[8], 99.0);
+}
+
+}  // namespace
