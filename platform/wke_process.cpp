@@ -15,7 +15,10 @@ namespace {
 struct Started {
     std::string program;
     std::unique_ptr<QProcess> process;
+    int id;
 };
+
+int next_id = 1;
 
 std::map<std::string, std::string> &titles()
 {
@@ -66,8 +69,9 @@ int WKESpawnv(int mode, const char *program, const char *const *argv)
             s.erase(s.begin() + (long)i);
         else
             ++i;
-    s.push_back(Started{program, std::move(p)});
-    return 0;
+    const int id = next_id++;
+    s.push_back(Started{program, std::move(p), id});
+    return mode == 2 ? id : 0;
 }
 
 void WKE_Set_Window_Title(const char *program, const char *title)
@@ -105,4 +109,25 @@ void WKE_Process_Reset()
     }
     started().clear();
     titles().clear();
+}
+
+int CheckWKEProcess(int id, int *state)
+{
+    for (Started &s : started())
+        if (s.id == id) {
+            const bool runs = running(*s.process);
+            if (state)
+                *state = runs ? 0 : s.process->exitCode();
+            return runs ? 0 : 1;
+        }
+    if (state)
+        *state = 0;
+    return 1;
+}
+
+int ShowWKEProcessWindow(int id, int)
+{
+    // The companion's window belongs to its own process: there is nothing to raise from here
+    // beyond telling whether it still runs.
+    return CheckWKEProcess(id, nullptr) ? 0 : 1;
 }

@@ -6,8 +6,8 @@
 
 // Starts program with the argument vector argv (argv[0] the program itself, ended by a null
 // entry). Mode 0 waits until the program has ended and returns its exit status (-1 when it could
-// not be started or did not end normally). Mode 1 (and 2) returns at once: 0 when it started,
-// -1 when not. The user interface is blocked while mode 0 waits.
+// not be started or did not end normally). Mode 1 returns at once: 0 when it started, -1 when
+// not. Mode 2 returns at once with the process id (above 0) for CheckWKEProcess, or -1. The user interface is blocked while mode 0 waits.
 int WKESpawnv(int mode, const char *program, const char *const *argv);
 
 // Registers the window title of a program (by its path as passed to WKESpawnv).
@@ -16,6 +16,12 @@ void WKE_Set_Window_Title(const char *program, const char *title);
 // Non-null while a program started here whose registered title equals the first length bytes of
 // title still runs.
 void *FindWKEWindow(const char *title, int length);
+
+// 1 when the program started with the id (mode 2) is no longer running (or was never started
+// here), 0 while it runs; state receives its exit code once ended, else 0.
+int CheckWKEProcess(int id, int *state);
+// Brings the program's window forward; 1 while it runs, 0 otherwise.
+int ShowWKEProcessWindow(int id, int how);
 
 // Ends and forgets every program started with mode 1 that still runs (test support and exit).
 void WKE_Process_Reset();

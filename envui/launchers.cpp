@@ -1,0 +1,595 @@
+// Companion-tool launchers and the archive extraction.
+
+#include "envui/launchers.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/wke_env.h"
+#include "platform/wke_modal.h"
+#include "platform/wke_process.h"
+#include "platform/wke_user.h"
+#include "support/keyline.h"
+#include "support/textroutines.h"
+
+const char CUT_SELECTION_TOOL[] = "wkeschnitt";
+const char COMPONENT_SELECTION_TOOL[] = "wkebauteil";
+const char PLAN_EDITING_TOOL[] = "wkeplan";
+const char PHOTO_VIEWER[] = "wkefoto";
+const char ARCHIVE_EXTRACTOR[] = "7za";
+const char CUT_ANSWER_FILE[] = "wkeschnitt.txt";
+const char COMPONENT_ANSWER_FILE[] = "wkebauteil.txt";
+
+namespace {
+
+// Window titles in the Windows ANSI code page, as the tools show them.
+const char CUT_TITLE[] = "WKE - Schnittgr\xF6\xDF" "enauswahl";
+const char COMPONENT_TITLE[] = "WKE - Bauteilauswahl";
+const char PLAN_TITLE[] = "WKE - Planbearbeitung";
+
+int time_limit_ms = 4 * 3600 * 1000;
+
+struct Cut_Row {
+    int number = 0;
+    float value = 0.0f;
+    std::vector<float> values;
+    std::string text[2];
+    bool has_text[2] = {false, false};
+    std::string info[5];
+    bool has_info[5] = {false, false, false, false, false};
+};
+
+struct Cut_Import {
+    WKEExportParam_Obj *cuts[CUT_MAX] = {};
+    int n = 0;
+    int rows_per_cut[CUT_MAX] = {};
+    Component_Selection_Record *component = nullptr;
+    std::vector<Cut_Row> rows;
+    int columns = 0;
+    int valid = 0;
+} cut;
+
+Component_Selection_Record component_record;
+int photo_viewer_id = -1;
+
+std::string Path_in(const char *directory, const char *name)
+{
+    std::string p = directory;
+    if (!p.empty() && p.back() != '/')
+        p += '/';
+    return p + name;
+}
+
+void Show_Lines(const char *title, const char *const *lines, int n)
+{
+    Init_Message();
+    if (title)
+        Set_Message_Title(title);
+    for (int i = 0; i < n; ++i)
+        Fill_Message(lines[i]);
+    Draw_Message();
+}
+
+void Already_Active(const char *first_line, const char *second_line)
+{
+    const char *lines[3] = {first_line, second_line, "das Fenster und versuchen es erneut."};
+    Show_Lines(nullptr, lines, 3);
+}
+
+void Not_Installed(const char *tool)
+{
+    const std::string framed = std::string("- ") + tool + " -";
+    const char *lines[3] = {"Das WKE-Werkzeug", framed.c_str(), "ist nicht installiert!"};
+    Show_Lines("Installationsproblem", lines, 3);
+}
+
+// The tool's path in "EXEC" when it is installed there; else the missing-tool box and false.
+bool Tool_Path(const char *tool, std::string *path)
+{
+    const char *exec = WKEGetEnv("EXEC");
+    if (!exec)
+        return false;
+    *path = Path_in(exec, tool);
+    if (::access(path->c_str(), X_OK) != 0) {
+        Not_Installed(tool);
+        return false;
+    }
+    return true;
+}
+
+// Starts the tool (mode 1) under its window title and waits until it has ended, at most the
+// time limit. False when it could not be started.
+bool Run_and_Wait(const std::string &path, const char *title, const std::vector<std::string> &args)
+{
+    std::vector<const char *> argv;
+    argv.push_back(path.c_str());
+    for (const std::string &a : args)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    WKE_Set_Window_Title(path.c_str(), title);
+    if (WKESpawnv(1, path.c_str(), argv.data()) != 0) {
+        Not_Installed(path.substr(path.rfind('/') + 1).c_str());
+        return false;
+    }
+    const int length = (int)std::strlen(title);
+    for (int i = 0; i < 30 && !FindWKEWindow(title, length); ++i)
+        WKESleep(100);
+    QElapsedTimer clock;
+    clock.start();
+    while (FindWKEWindow(title, length) && clock.elapsed() < time_limit_ms)
+        WKESleep(120);
+    return true;
+}
+
+void Remove_File(const std::string &path) { std::remove(path.c_str()); }
+
+// A «» text: 0 and the text, 1 for an empty text (none), -1 when none follows.
+int Read_Row_Text(FILE *f, std::string *text, bool *has)
+{
+    char buffer[Guillemet_Buffer_Size];
+    const int n = Read_Guillemet_String(f, buffer);
+    if (n < 0)
+        return -1;
+    *has = n > 0;
+    text->assign(buffer, (size_t)n);
+    return 0;
+}
+
+bool Read_Rows(FILE *f, int total, int columns)
+{
+    cut.rows.assign((size_t)total, Cut_Row());
+    for (Cut_Row &row : cut.rows) {
+        row.values.assign((size_t)columns, 0.0f);
+        for (float &v : row.values)
+            if (std::fscanf(f, "%f", &v) != 1)
+                return false;
+        if (std::fscanf(f, "%d%f", &row.number, &row.value) != 2)
+            return false;
+        for (int t = 0; t < 2; ++t)
+            if (Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
+                return false;
+    }
+    return true;
+}
+
+void Free_Rows()
+{
+    cut.rows.clear();
+    cut.columns = 0;
+    cut.valid = 0;
+}
+
+void Free_Cut_Objects()
+{
+    for (WKEExportParam_Obj *&o : cut.cuts) {
+        Free_WKEExportParam_Obj(o);
+        o = nullptr;
+    }
+    cut.n = 0;
+    for (int &r : cut.rows_per_cut)
+        r = 0;
+}
+
+// Chooses the component: the given one, the remembered one after the reuse question, or a new
+// one from the component selection tool. Null when none was chosen.
+Component_Selection_Record *Choose_Component(Component_Selection_Record *given)
+{
+    if (given) {
+        cut.component = given;
+        return given;
+    }
+    if (cut.component) {
+        char line[64];
+        std::snprintf(line, sizeof line, "(%.39s)", cut.component->name);
+        Init_Message();
+        Fill_Message("Gleiches Bauteil");
+        Fill_Message(line);
+        Fill_Message("wie zuvor?");
+        if (Answer_is_Yes(1))
+            return cut.component;
+    }
+    Component_Selection_Record *chosen = Run_Component_Selection_Tool(3);
+    if (chosen)
+        cut.component = chosen;
+    return chosen;
+}
+
+// Runs the cut selection tool on the component's exchange file; an archived component is
+// extracted into a folder of its own in "TEMP" and removed right after the tool has run.
+int Run_on_Component(Component_Selection_Record *component, int a, int b, int c, int d, int k,
+                     const char *const *extras)
+{
+    if (!component->archived) {
+        const std::string file = std::string(component->base_name) + ".EX2";
+        return Run_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras);
+    }
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return 0;
+    std::string folder = Path_in(temp, "wkeexXXXXXX");
+    if (!::mkdtemp(&folder[0]))
+        return 0;
+    int result = 0;
+    // Without an extracted component file there is nothing to hand to the tool.
+    if (Extract_from_7z_Archive(component->archive_path, "AAAA.EX2", folder.c_str()) == 0) {
+        const std::string file = Path_in(folder.c_str(), "AAAA.EX2");
+        result = Run_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras);
+        Remove_File(file);
+    }
+    ::rmdir(folder.c_str());
+    return result;
+}
+
+const Cut_Row *Row(int row)
+{
+    if (!cut.valid || row < 0 || row >= (int)cut.rows.size())
+        return nullptr;
+    return &cut.rows[(size_t)row];
+}
+
+const char *Row_Text(int row, int t)
+{
+    const Cut_Row *r = Row(row);
+    return r && r->has_text[t] ? r->text[t].c_str() : nullptr;
+}
+
+const char *Row_Info(int row, int i)
+{
+    const Cut_Row *r = Row(row);
+    return r && r->has_info[i] ? r->info[i].c_str() : nullptr;
+}
+
+// Copies a «» text into a slot (cut to the slot); any other byte leaves the slot as it is.
+void Read_Slot(FILE *f, char *slot, size_t size)
+{
+    char buffer[Guillemet_Buffer_Size];
+    const int n = Read_Guillemet_String(f, buffer);
+    if (n < 0)
+        return;
+    const size_t take = (size_t)n < size - 1 ? (size_t)n : size - 1;
+    std::memcpy(slot, buffer, take);
+    slot[take] = '\0';
+}
+
+}  // namespace
+
+int Set_Launcher_Time_Limit(int ms)
+{
+    const int old = time_limit_ms;
+    time_limit_ms = ms < 0 ? 0 : ms;
+    return old;
+}
+
+// ---- section-force selection ----------------------------------------------------------------
+
+int Is_Cut_Selection_Tool_Available()
+{
+    const char *exec = WKEGetEnv("EXEC");
+    return exec && ::access(Path_in(exec, CUT_SELECTION_TOOL).c_str(), X_OK) == 0 ? 1 : 0;
+}
+
+int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
+                           const char *const *extras)
+{
+    if (FindWKEWindow(CUT_TITLE, (int)std::strlen(CUT_TITLE))) {
+        Already_Active("Das WKE-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-",
+                       "s\x84tzen ist bereits aktiv. Bitte schlie\xE1" "en Sie");
+        return 0;
+    }
+    // Without a component file the tool has nothing to show.
+    if (!component_file || !*component_file)
+        return 0;
+    std::string path;
+    if (!Tool_Path(CUT_SELECTION_TOOL, &path))
+        return 0;
+    std::vector<std::string> args = {component_file, std::to_string(a), std::to_string(b),
+                                     std::to_string(c), std::to_string(d)};
+    if (k != 0) {
+        args.push_back(std::to_string(k));
+        for (int i = 0; i < k && extras; ++i)
+            args.push_back(extras[i] ? extras[i] : "");
+    }
+    return Run_and_Wait(path, CUT_TITLE, args) ? 1 : 0;
+}
+
+int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, int b, int c, int d,
+                                int n, const char *const *extras)
+{
+    Free_Rows();
+    if (n > CUT_MAX) {
+        // The cut table has ten slots: more cuts are refused, never written past it.
+        std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
+        const char *lines[2] = {"Es k\x94nnen h\x94" "chstens 10 Schnitte",
+                                "auf einmal eingelesen werden."};
+        Show_Lines(nullptr, lines, 2);
+        return 0;
+    }
+    if (n < 0)
+        return 0;
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return 0;
+    Component_Selection_Record *chosen = Choose_Component(component);
+    if (!chosen)
+        return 0;
+    const std::string answer = Path_in(temp, CUT_ANSWER_FILE);
+    Remove_File(answer);
+    if (!Run_on_Component(chosen, a, b, c, d, n, extras))
+        return 0;
+    FILE *f = std::fopen(answer.c_str(), "r");
+    if (!f)
+        return 0;  // no answer: cancelled
+    int count = -1;
+    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) && std::fscanf(f, "%d", &count) == 1 &&
+              count == n;
+    if (ok) {
+        Free_Cut_Objects();
+        for (int i = 0; i < n && ok; ++i) {
+            cut.cuts[i] = Read_WKEExportParam_Obj(f);
+            ok = cut.cuts[i] != nullptr;
+        }
+        cut.n = n;
+    }
+    int total = 0;
+    if (ok && Find_Keyword_Line("RESULTS", f, nullptr)) {
+        for (int i = 0; i < n && ok; ++i) {
+            ok = std::fscanf(f, "%d", &cut.rows_per_cut[i]) == 1 && cut.rows_per_cut[i] >= 0 &&
+                 cut.rows_per_cut[i] <= CUT_MAX_ROWS;
+            total += ok ? cut.rows_per_cut[i] : 0;
+        }
+        if (ok && total > 0) {
+            cut.columns = 6 * n;
+            if (Read_Rows(f, total, cut.columns))
+                cut.valid = 1;
+        }
+    }
+    std::fclose(f);
+    return cut.valid ? (int)cut.rows.size() : 0;
+}
+
+int Import_BeamCutMultiResults_Select(int a, int b, int c, int d, int n, const char *const *extras)
+{
+    return Import_BeamCutMultiResults0(nullptr, a, b, c, d, n, extras);
+}
+
+int Import_BeamCutResults(Component_Selection_Record *component, int a, int b, int c, int d)
+{
+    Free_Rows();
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return 0;
+    Component_Selection_Record *chosen = Choose_Component(component);
+    if (!chosen)
+        return 0;
+    const std::string answer = Path_in(temp, CUT_ANSWER_FILE);
+    Remove_File(answer);
+    if (!Run_on_Component(chosen, a, b, c, d, 0, nullptr))
+        return 0;
+    FILE *f = std::fopen(answer.c_str(), "r");
+    if (!f)
+        return 0;
+    int version = 0, total = 0, columns = 0;
+    if (std::fscanf(f, " V:%d", &version) == 1 && std::fscanf(f, "%d%d", &total, &columns) == 2 &&
+        total > 0 && total <= CUT_MAX_ROWS && columns > 0 && columns <= CUT_MAX_COLUMNS) {
+        cut.columns = columns;
+        if (Read_Rows(f, total, columns)) {
+            cut.valid = 1;
+            int infos = -1;
+            if (std::fscanf(f, "%d Info", &infos) == 1 && infos == total) {
+                for (Cut_Row &row : cut.rows) {
+                    bool ok = true;
+                    for (int i = 0; i < 5 && ok; ++i)
+                        ok = Read_Row_Text(f, &row.info[i], &row.has_info[i]) == 0;
+                    if (!ok)
+                        break;
+                }
+            }
+        }
+    }
+    std::fclose(f);
+    return cut.valid ? (int)cut.rows.size() : 0;
+}
+
+int Import_BeamCutResults_Select(int a, int b, int c, int d)
+{
+    return Import_BeamCutResults(nullptr, a, b, c, d);
+}
+
+int Get_Cut_Result_Values(int row, float *values, int capacity)
+{
+    const Cut_Row *r = Row(row);
+    if (!r || !values || capacity <= 0)
+        return 0;
+    const int n = capacity < (int)r->values.size() ? capacity : (int)r->values.size();
+    for (int i = 0; i < n; ++i)
+        values[i] = r->values[(size_t)i];
+    return n;
+}
+
+int Get_Cut_Column_Count() { return cut.valid ? cut.columns : 0; }
+
+int Get_Cut_Result_Number(int row)
+{
+    const Cut_Row *r = Row(row);
+    return r ? r->number : 0;
+}
+
+double Get_Cut_Result_Value(int row)
+{
+    const Cut_Row *r = Row(row);
+    return r ? (double)r->value : 0.0;
+}
+
+const char *Get_Cut_Result_Text1(int row) { return Row_Text(row, 0); }
+const char *Get_Cut_Result_Text2(int row) { return Row_Text(row, 1); }
+const char *Get_Cut_Result_Info1(int row) { return Row_Info(row, 0); }
+const char *Get_Cut_Result_Info2(int row) { return Row_Info(row, 1); }
+const char *Get_Cut_Result_Info3(int row) { return Row_Info(row, 2); }
+const char *Get_Cut_Result_Info4(int row) { return Row_Info(row, 3); }
+const char *Get_Cut_Result_Info5(int row) { return Row_Info(row, 4); }
+
+WKEExportParam_Obj *Get_Cut_Object(int index)
+{
+    return index >= 0 && index < cut.n ? cut.cuts[index] : nullptr;
+}
+
+int Get_Cut_Row_Count(int index)
+{
+    return index >= 0 && index < cut.n ? cut.rows_per_cut[index] : 0;
+}
+
+const char *Get_Cut_Component_Base_Name()
+{
+    return cut.component ? cut.component->base_name : nullptr;
+}
+
+void Free_Cut_Results()
+{
+    Free_Rows();
+    Free_Cut_Objects();
+}
+
+void Reset_Cut_Import()
+{
+    Free_Cut_Results();
+    cut.component = nullptr;
+    std::memset(&component_record, 0, sizeof component_record);
+    photo_viewer_id = -1;
+}
+
+// ---- component selection --------------------------------------------------------------------
+
+Component_Selection_Record *Run_Component_Selection_Tool(int kind)
+{
+    if (FindWKEWindow(COMPONENT_TITLE, (int)std::strlen(COMPONENT_TITLE))) {
+        Already_Active("Das WKE-Werkzeug zur Auswahl von Bauteilen",
+                       "ist bereits aktiv. Bitte schlie\xE1" "en Sie");
+        return nullptr;
+    }
+    const char *temp = WKEGetEnv("TEMP");
+    std::string path;
+    if (!temp || !Tool_Path(COMPONENT_SELECTION_TOOL, &path))
+        return nullptr;
+    const std::string answer = Path_in(temp, COMPONENT_ANSWER_FILE);
+    Remove_File(answer);
+    if (!Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)}))
+        return nullptr;
+    FILE *f = std::fopen(answer.c_str(), "r");
+    if (!f)
+        return nullptr;  // no answer: cancelled
+    // Every field starts empty: nothing of an earlier component survives a short answer.
+    Component_Selection_Record r;
+    std::memset(&r, 0, sizeof r);
+    const bool ok = std::fscanf(f, "%d%d", &r.value1, &r.value2) == 2;
+    if (ok) {
+        Read_Slot(f, r.name, sizeof r.name);
+        Read_Slot(f, r.text2, sizeof r.text2);
+        Read_Slot(f, r.text3, sizeof r.text3);
+        Read_Slot(f, r.base_name, sizeof r.base_name);
+        Read_Slot(f, r.text5, sizeof r.text5);
+        Read_Slot(f, r.text6, sizeof r.text6);
+        if (std::fscanf(f, "%d", &r.archived) == 1 && r.archived)
+            Read_Slot(f, r.archive_path, sizeof r.archive_path);
+        else
+            r.archived = 0;
+    }
+    std::fclose(f);
+    Remove_File(answer);
+    if (!ok)
+        return nullptr;
+    component_record = r;
+    return &component_record;
+}
+
+// ---- plan editing and photo viewer ------------------------------------------------------------
+
+int Run_Plan_Editing_Tool(const char *first, const char *second)
+{
+    if (FindWKEWindow(PLAN_TITLE, (int)std::strlen(PLAN_TITLE))) {
+        Already_Active("Das WKE-Werkzeug zur Planbearbeitung",
+                       "ist bereits aktiv. Bitte schlie\xE1" "en Sie");
+        return 0;
+    }
+    std::string path;
+    if (!Tool_Path(PLAN_EDITING_TOOL, &path))
+        return 0;
+    std::vector<std::string> args = {first ? first : ""};
+    if (second)
+        args.push_back(second);
+    return Run_and_Wait(path, PLAN_TITLE, args) ? 1 : 0;
+}
+
+int Run_Plan_Editing_Tool_Single(const char *argument)
+{
+    return Run_Plan_Editing_Tool(argument, nullptr);
+}
+
+void Run_Photo_Viewer(const char *argument)
+{
+    int state = 0;
+    if (photo_viewer_id > 0 && !CheckWKEProcess(photo_viewer_id, &state)) {
+        ShowWKEProcessWindow(photo_viewer_id, 4);
+        return;
+    }
+    const char *exec = WKEGetEnv("EXEC");
+    if (!exec) {
+        const char *lines[2] = {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"};
+        Show_Lines("Installationsfehler", lines, 2);
+        return;
+    }
+    std::string path;
+    if (!Tool_Path(PHOTO_VIEWER, &path))
+        return;
+    const char *argv[3] = {path.c_str(), argument ? argument : "", nullptr};
+    const int id = WKESpawnv(2, path.c_str(), argv);
+    if (id > 0)
+        photo_viewer_id = id;
+    else
+        Not_Installed(PHOTO_VIEWER);
+}
+
+// ---- archive extraction ---------------------------------------------------------------------
+
+int Extract_from_7z_Archive(const char *archive, const char *member, const char *target)
+{
+    if (!archive || ::access(archive, R_OK) != 0)
+        return 1;
+    if (!target || ::access(target, W_OK) != 0)
+        return 2;
+    const char *exec = WKEGetEnv("EXEC");
+    if (!exec)
+        return 3;
+    const char *temp = WKEGetEnv("TEMP");
+    if (!temp)
+        return 4;
+    const std::string tool = Path_in(exec, ARCHIVE_EXTRACTOR);
+    if (::access(tool.c_str(), X_OK) != 0) {
+        Not_Installed(ARCHIVE_EXTRACTOR);
+        return 5;
+    }
+    // An argument list, never a command line: names with blanks or quotes stay one argument.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardOutputFile(QString::fromLocal8Bit(Path_in(temp, "7zprot.txt").c_str()));
+    p.start(QString::fromLocal8Bit(tool.c_str()),
+            QStringList{"e", QString::fromLocal8Bit(archive), QString::fromLocal8Bit(member ? member : ""),
+                        "-o" + QString::fromLocal8Bit(target), "-y"});
+    if (!p.waitForStarted(10000))
+        return 5;
+    if (!p.waitForFinished(time_limit_ms)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return 5;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? 0 : 5;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Launchers of the environment's companion tools: the section-force selection (single cut or up
+// to ten cuts, answers read from its answer file), the component selection, the plan editing
+// and the photo viewer, and the extraction of one member of a 7-Zip archive.
+//
+// The tools live in the directory of "EXEC" (names below), answer files in "TEMP". A tool that
+// is not installed is reported with the "Installationsproblem" box and gives the launcher's
+// failure result. Every answer file is removed before its tool starts, so an answer left by an
+// earlier run is never read as the new one; a tool that ends without an answer counts as
+// cancelled. The launchers block the calling thread while the tool runs, at most for the time
+// limit below.
+
+#include "envui/wkeexport.h"
+
+// Executable names in "EXEC" and answer-file names in "TEMP".
+extern const char CUT_SELECTION_TOOL[];
+extern const char COMPONENT_SELECTION_TOOL[];
+extern const char PLAN_EDITING_TOOL[];
+extern const char PHOTO_VIEWER[];
+extern const char ARCHIVE_EXTRACTOR[];
+extern const char CUT_ANSWER_FILE[];
+extern const char COMPONENT_ANSWER_FILE[];
+
+// Most cuts of one multi-cut import; most rows and columns an answer may announce.
+constexpr int CUT_MAX = 10;
+constexpr int CUT_MAX_ROWS = 100000;
+constexpr int CUT_MAX_COLUMNS = 6 * CUT_MAX;
+
+struct Component_Selection_Record {
+    int value1, value2;
+    int archived;
+    char name[40];
+    char text2[40], text3[40];
+    char base_name[260];
+    char text5[40], text6[40];
+    char archive_path[260];
+};
+
+// The longest wait for a tool's window to close (milliseconds; default four hours); after it
+// the launcher goes on as if the tool had ended. Returns the previous limit.
+int Set_Launcher_Time_Limit(int ms);
+
+int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
+                           const char *const *extras);
+int Is_Cut_Selection_Tool_Available();
+int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, int b, int c, int d,
+                                int n, const char *const *extras);
+int Import_BeamCutMultiResults_Select(int a, int b, int c, int d, int n,
+                                      const char *const *extras);
+int Import_BeamCutResults(Component_Selection_Record *component, int a, int b, int c, int d);
+int Import_BeamCutResults_Select(int a, int b, int c, int d);
+
+// Copies the row's values into values (at most capacity floats) and returns how many it copied
+// (the column count when the array is large enough); 0 for an invalid row.
+int Get_Cut_Result_Values(int row, float *values, int capacity);
+int Get_Cut_Column_Count();
+int Get_Cut_Result_Number(int row);
+double Get_Cut_Result_Value(int row);
+const char *Get_Cut_Result_Text1(int row);
+const char *Get_Cut_Result_Text2(int row);
+const char *Get_Cut_Result_Info1(int row);
+const char *Get_Cut_Result_Info2(int row);
+const char *Get_Cut_Result_Info3(int row);
+const char *Get_Cut_Result_Info4(int row);
+const char *Get_Cut_Result_Info5(int row);
+WKEExportParam_Obj *Get_Cut_Object(int cut);
+int Get_Cut_Row_Count(int cut);
+const char *Get_Cut_Component_Base_Name();
+void Free_Cut_Results();
+// Forgets the remembered component too (test support).
+void Reset_Cut_Import();
+
+Component_Selection_Record *Run_Component_Selection_Tool(int kind);
+int Run_Plan_Editing_Tool(const char *first, const char *second);
+int Run_Plan_Editing_Tool_Single(const char *argument);
+void Run_Photo_Viewer(const char *argument);
+
+// 0 extracted; 1 archive not readable; 2 target not writable; 3 "EXEC" not set; 4 "TEMP" not
+// set; 5 the extractor failed or is not installed. The extractor's output goes to "7zprot.txt"
+// in "TEMP".
+int Extract_from_7z_Archive(const char *archive, const char *member, const char *target);

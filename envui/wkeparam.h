@@ -1,0 +1,87 @@
+#pragma once
+// The two lowest layers of the exchange text through which the maker's programs hand results to
+// each other: the text block (a multi-line text of any length as a length line and quoted
+// chunks) and the parameter header and parameter block with their in-memory operations and
+// their text form. Files are opened and closed by the callers; every routine works at the
+// stream's current position. Every operation accepts a missing record or stream and then
+// returns 0 (or none, or does nothing).
+//
+// Quotes in the text forms are the guillemets 0xAE (open) and 0xAF (close) of code page 850.
+
+#include <cstdio>
+
+struct WKEParam_Header {
+    int type;       // written in hexadecimal
+    int value;      // travels with the header
+    int ID;         // lookup identifier
+    char *name;     // owned, or null
+    char *comment;  // owned multi-line text, or null; written as a text block
+};
+
+struct WKEParam_Block {
+    int nInt, nDouble, nString;  // never negative
+    int *ints;                   // null when nInt is 0
+    double *doubles;             // null when nDouble is 0
+    char **strings;              // nString owned texts (each may be null); null when nString is 0
+};
+
+// The largest text length a text block may announce; a longer one is refused before anything
+// is allocated (at most 100000 chunks of at most 255 bytes are ever read).
+constexpr int TXB_Max_Length = 100000 * 255;
+// The largest array length a parameter block read from a file may announce.
+constexpr int WKEParam_Max_Count = 1000000;
+
+// ---- text blocks --------------------------------------------------------------------------
+int Write_TXB_Block(FILE *file, const char *text);
+// A new heap text (release with Free_Text) or null: no block, a length of 0, a length beyond
+// TXB_Max_Length, or no memory. Chunks are cut at the announced length; a block that ends early
+// gives the shorter text.
+char *Read_TXB_Block(FILE *file);
+void Free_Text(char *text);
+
+// ---- headers ------------------------------------------------------------------------------
+int Clear_WKEParam_Header(WKEParam_Header *header);
+int Set_WKEParam_Header(int type, int value, int ID, const char *name, WKEParam_Header *header);
+int Set_WKEParam_Comment(char *text, WKEParam_Header *header);  // the header takes the text
+void Free_WKEParam_Header(WKEParam_Header *header);
+int Read_WKEParam_Header(FILE *file, WKEParam_Header *header);
+int Write_WKEParam_Header(FILE *file, const WKEParam_Header *header);
+
+// ---- blocks -------------------------------------------------------------------------------
+int Clear_WKEParam_Block(WKEParam_Block *block);
+int Resize_WKEParam_Block(WKEParam_Block *block, int nInt, int nDouble, int nString);
+void Free_WKEParam_Block(WKEParam_Block *block);
+void Reset_WKEParam_Values(WKEParam_Block *block);
+int Copy_WKEParam_Block(WKEParam_Block *destination, const WKEParam_Block *source);
+int WKEParam_Block_Has_Values(const WKEParam_Block *block);
+int Get_WKEParam_Int(const WKEParam_Block *block, int index);
+double Get_WKEParam_Double(const WKEParam_Block *block, int index);
+// The entry (possibly null), or the module's empty default text when out of range.
+const char *Get_WKEParam_String(const WKEParam_Block *block, int index);
+int Gather_WKEParam_Block(const WKEParam_Block *block, int *ints, const int *int_defaults,
+                          int n_ints, double *doubles, const double *double_defaults,
+                          int n_doubles, const char **texts, const char **text_defaults,
+                          int n_texts);
+int Scatter_WKEParam_Block(WKEParam_Block *block, const int *ints, const int *int_source_index,
+                           int n_ints, const int *int_target_index, const double *doubles,
+                           const int *double_source_index, int n_doubles,
+                           const int *double_target_index, const char **texts,
+                           const int *text_source_index, int n_texts,
+                           const int *text_target_index);
+// Bit 0 of flags: the counts found in the file become the lengths; otherwise the arguments do.
+int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam_Block *block,
+                        int flags);
+int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block);
+
+// ---- the small text helpers both exchange layers share --------------------------------------
+// 0xAE, the text (empty for null), 0xAF. 1 when written.
+int Write_Quoted_Text(FILE *file, const char *text);
+// Skips blanks, tabs and line ends; when the next byte is 0xAE, stores up to size - 1 bytes
+// before the closing 0xAF (the rest up to it is skipped) and returns their number; any other
+// byte is consumed and gives the empty text and -1. End of file: -1.
+int Read_Quoted_Text(FILE *file, char *buffer, int size);
+// Reads lines from the current position (rewound first with from_start) until one begins with
+// tag; 1 and the stream after that line, or 0 at the end of the file.
+int Find_Tagged_Line(FILE *file, const char *tag, int from_start);
+// Skips to just after the next newline (or the end of the file).
+void Skip_Rest_of_Line(FILE *file);

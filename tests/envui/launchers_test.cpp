@@ -1,0 +1,312 @@
+// Companion-tool launchers against stand-in tools: shell scripts in a temporary EXEC that write
+// their answer files into a temporary TEMP (both with blanks and quotes in their paths).
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "envui/launchers.h"
+#include "platform/wke_modal.h"
+#include "platform/wke_process.h"
+#include "platform/wke_sheets.h"
+
+namespace {
+
+std::string Slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Put(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+class Launcher : public ::testing::Test {
+protected:
+    std::string root, exec, temp;
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/launcherXXXXXX";
+        root = ::mkdtemp(pattern);
+        exec = root + "/exec dir 'a\"";
+        temp = root + "/temp dir 'b\"";
+        ::mkdir(exec.c_str(), 0700);
+        ::mkdir(temp.c_str(), 0700);
+        ::setenv("EXEC", exec.c_str(), 1);
+        ::setenv("TEMP", temp.c_str(), 1);
+        Reset_Cut_Import();
+        Set_Launcher_Time_Limit(20000);
+    }
+    void TearDown() override
+    {
+        WKE_Process_Reset();
+        Reset_Cut_Import();
+        ::unsetenv("EXEC");
+        ::unsetenv("TEMP");
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+    // A stand-in tool: records its arguments (one a line) in args.txt of TEMP, then runs body.
+    void Tool(const char *name, const std::string &body)
+    {
+        const std::string path = exec + "/" + name;
+        Put(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TEMP/args.txt\"\n" +
+                      body + "\n");
+        ::chmod(path.c_str(), 0700);
+    }
+    // A tool that writes the given answer file (the text comes from a fixture file beside it).
+    void Answering_Tool(const char *name, const char *answer_file, const std::string &answer)
+    {
+        Put(exec + "/" + name + ".answer", answer);
+        Tool(name, std::string("cp \"$0.answer\" \"$TEMP/") + answer_file + "\"");
+    }
+    Component_Selection_Record Component()
+    {
+        Component_Selection_Record c{};
+        std::snprintf(c.name, sizeof c.name, "Balken");
+        std::snprintf(c.base_name, sizeof c.base_name, "%s/Balken 1", temp.c_str());
+        return c;
+    }
+};
+
+const char MULTI_ANSWER_2[] =
+    "MULTICUT\n2\n"
+    "\n0x3 0 \xAE" "C1\xAF 1 0\n0\n0 0 0\n"
+    "\n0x3 0 \xAE" "C2\xAF 2 0\n0\n0 0 0\n"
+    "RESULTS\n1 1\n"
+    "1 2 3 4 5 6 7 8 9 10 11 12 7 1.5 \xAE" "a\xAF \xAE\xAF\n"
+    "2 2 2 2 2 2 2 2 2 2 2 2 8 2.5 \xAE" "b\xAF \xAE" "c\xAF\n";
+
+TEST_F(Launcher, MultiCutAnswerRead)
+{
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, MULTI_ANSWER_2);
+    Component_Selection_Record c = Component();
+    const char *extras[2] = {"x y", "'\""};
+    ASSERT_EQ(Import_BeamCutMultiResults0(&c, 1, 2, 3, 4, 2, extras), 2);
+    EXPECT_EQ(Get_Cut_Column_Count(), 12);
+    float values[12];
+    EXPECT_EQ(Get_Cut_Result_Values(0, values, 12), 12);
+    EXPECT_EQ(values[11], 12.0f);
+    EXPECT_EQ(Get_Cut_Result_Values(0, values, 4), 4);  // never beyond the caller's capacity
+    EXPECT_EQ(Get_Cut_Result_Number(1), 8);
+    EXPECT_EQ(Get_Cut_Result_Value(1), 2.5);
+    EXPECT_STREQ(Get_Cut_Result_Text1(0), "a");
+    EXPECT_EQ(Get_Cut_Result_Text2(0), nullptr);
+    EXPECT_STREQ(Get_Cut_Result_Text2(1), "c");
+    EXPECT_EQ(Get_Cut_Result_Number(2), 0);
+    EXPECT_STREQ(Get_Cut_Object(1)->header.name, "C2");
+    EXPECT_EQ(Get_Cut_Object(2), nullptr);
+    EXPECT_EQ(Get_Cut_Row_Count(0), 1);
+    // The arguments arrive one by one, blanks and quotes intact.
+    EXPECT_EQ(Slurp(temp + "/args.txt"),
+              temp + "/Balken 1.EX2\n1\n2\n3\n4\n2\nx y\n'\"\n");
+    EXPECT_STREQ(Get_Cut_Component_Base_Name(), c.base_name);
+}
+
+TEST_F(Launcher, MalformedMultiCutAnswersGiveZero)
+{
+    std::string missing_quote = MULTI_ANSWER_2;
+    missing_quote.replace(missing_quote.find("\xAE" "b\xAF"), 3, "b");
+    std::string more_rows = MULTI_ANSWER_2;
+    more_rows.replace(more_rows.find("RESULTS\n1 1"), 11, "RESULTS\n1 2");
+    const std::string cases[] = {
+        std::string(MULTI_ANSWER_2).replace(9, 1, "3"),  // count differs from n
+        missing_quote,
+        more_rows,                                          // fewer rows than announced
+        "MULTICUT\n2\n",
+        "RESULTS\n",
+        "",
+        std::string(MULTI_ANSWER_2).replace(std::string(MULTI_ANSWER_2).find("RESULTS\n1 1"), 11,
+                                            "RESULTS\n1 999999999"),
+    };
+    for (const std::string &answer : cases) {
+        Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, answer);
+        Component_Selection_Record c = Component();
+        EXPECT_EQ(Import_BeamCutMultiResults0(&c, 0, 0, 0, 0, 2, nullptr), 0) << answer;
+        EXPECT_EQ(Get_Cut_Result_Number(0), 0);
+        EXPECT_EQ(Get_Cut_Column_Count(), 0);
+    }
+}
+
+TEST_F(Launcher, StaleAnswerIsNeverReadAndNoAnswerIsCancelled)
+{
+    Tool(CUT_SELECTION_TOOL, "exit 0");
+    Put(temp + "/" + CUT_ANSWER_FILE, MULTI_ANSWER_2);
+    Component_Selection_Record c = Component();
+    EXPECT_EQ(Import_BeamCutMultiResults0(&c, 0, 0, 0, 0, 2, nullptr), 0);
+    EXPECT_NE(access((temp + "/" + CUT_ANSWER_FILE).c_str(), F_OK), 0);
+}
+
+TEST_F(Launcher, MoreThanTenCutsRefused)
+{
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, MULTI_ANSWER_2);
+    Component_Selection_Record c = Component();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Import_BeamCutMultiResults0(&c, 0, 0, 0, 0, 11, nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
+    EXPECT_NE(access((temp + "/args.txt").c_str(), F_OK), 0);  // the tool never started
+}
+
+TEST_F(Launcher, SingleCutAnswerWithInfos)
+{
+    const std::string rows = "V:3\n2 2\n1 2 5 0.5 \xAEt\xAF \xAEu\xAF\n3 4 6 0.25 \xAE\xAF \xAE\xAF\n";
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE,
+                   rows + "2 Info\n\xAEi1\xAF\xAE\xAF\xAEi3\xAF\xAEi4\xAF\xAEi5\xAF\n"
+                          "\xAEj1\xAF\xAEj2\xAF\xAEj3\xAF\xAEj4\xAF\xAEj5\xAF\n");
+    Component_Selection_Record c = Component();
+    ASSERT_EQ(Import_BeamCutResults(&c, 1, 2, 3, 4), 2);
+    EXPECT_STREQ(Get_Cut_Result_Info1(0), "i1");
+    EXPECT_EQ(Get_Cut_Result_Info2(0), nullptr);
+    EXPECT_STREQ(Get_Cut_Result_Info5(1), "j5");
+    EXPECT_EQ(Slurp(temp + "/args.txt"), temp + "/Balken 1.EX2\n1\n2\n3\n4\n");
+    // A wrong info count keeps the rows; all infos stay none.
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, rows + "3 Info\n\xAEi1\xAF\n");
+    ASSERT_EQ(Import_BeamCutResults(&c, 1, 2, 3, 4), 2);
+    EXPECT_EQ(Get_Cut_Result_Info1(0), nullptr);
+    EXPECT_EQ(Get_Cut_Result_Value(0), 0.5);
+    const char *bad[] = {"2 2\n", "V:1\n0 2\n", "V:1\n2 0\n", "V:1\n999999999 2\n",
+                         "V:1\n1 2\n1 2 5 0.5 t u\n"};
+    for (const char *answer : bad) {
+        Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, answer);
+        EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0) << answer;
+    }
+}
+
+TEST_F(Launcher, ComponentAnswerCutToItsSlots)
+{
+    const std::string long_name(60, 'N');
+    Answering_Tool(COMPONENT_SELECTION_TOOL, COMPONENT_ANSWER_FILE,
+                   "4 5\n\xAE" + long_name + "\xAF\n\xAEt2\xAF\xAEt3\xAF\n\xAE/p/Basis\xAF\n"
+                   "\xAEt5\xAF\xAEt6\xAF\n1 \xAE/a/Archiv.7z\xAF\n");
+    Component_Selection_Record *r = Run_Component_Selection_Tool(3);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->value2, 5);
+    EXPECT_EQ(std::string(r->name), std::string(39, 'N'));
+    EXPECT_STREQ(r->base_name, "/p/Basis");
+    EXPECT_STREQ(r->text6, "t6");
+    EXPECT_EQ(r->archived, 1);
+    EXPECT_STREQ(r->archive_path, "/a/Archiv.7z");
+    EXPECT_EQ(Slurp(temp + "/args.txt"), "3\n");
+    EXPECT_NE(access((temp + "/" + COMPONENT_ANSWER_FILE).c_str(), F_OK), 0);  // removed after reading
+
+    // A short answer leaves nothing of the earlier component behind.
+    Answering_Tool(COMPONENT_SELECTION_TOOL, COMPONENT_ANSWER_FILE, "1 2\n\xAEKurz\xAF\n");
+    r = Run_Component_Selection_Tool(3);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "Kurz");
+    EXPECT_STREQ(r->base_name, "");
+    EXPECT_EQ(r->archived, 0);
+    // Malformed and missing answers: cancelled.
+    Answering_Tool(COMPONENT_SELECTION_TOOL, COMPONENT_ANSWER_FILE, "kein Bauteil\n");
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+    Tool(COMPONENT_SELECTION_TOOL, "exit 3");
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+}
+
+TEST_F(Launcher, MissingToolsSaySoAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+    EXPECT_STREQ(WKE_Last_Message_Title(), "Installationsproblem");
+    ASSERT_EQ(WKE_Last_Message_Line_Count(), 3);
+    EXPECT_STREQ(WKE_Last_Message_Line(0), "Das WKE-Werkzeug");
+    EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), std::string("- ") + COMPONENT_SELECTION_TOOL + " -");
+    EXPECT_STREQ(WKE_Last_Message_Line(2), "ist nicht installiert!");
+    Component_Selection_Record c = Component();
+    EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0);
+    EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), std::string("- ") + CUT_SELECTION_TOOL + " -");
+    EXPECT_EQ(Is_Cut_Selection_Tool_Available(), 0);
+    EXPECT_EQ(Run_Plan_Editing_Tool_Single("plan"), 0);
+    EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), std::string("- ") + PLAN_EDITING_TOOL + " -");
+    Run_Photo_Viewer("bild.jpg");
+    EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), std::string("- ") + PHOTO_VIEWER + " -");
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(Launcher, HangingToolEndsAtTheTimeLimit)
+{
+    Tool(CUT_SELECTION_TOOL, "exec sleep 30");
+    Set_Launcher_Time_Limit(500);
+    Component_Selection_Record c = Component();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0);
+    EXPECT_LT(clock.elapsed(), 10000);
+    // While it still runs, a second start is refused with the tool's message.
+    EXPECT_EQ(Run_Cut_Selection_Tool("x.EX2", 0, 0, 0, 0, 0, nullptr), 0);
+    EXPECT_STREQ(WKE_Last_Message_Line(2), "das Fenster und versuchen es erneut.");
+}
+
+TEST_F(Launcher, PhotoViewerStartsOnce)
+{
+    Tool(PHOTO_VIEWER, "echo x >> \"$TEMP/starts.txt\"; sleep 5");
+    Run_Photo_Viewer("a.jpg");
+    Run_Photo_Viewer("b.jpg");
+    usleep(300000);
+    EXPECT_EQ(Slurp(temp + "/starts.txt"), "x\n");
+    EXPECT_EQ(Slurp(temp + "/args.txt"), "a.jpg\n");
+}
+
+TEST_F(Launcher, PlanEditingArguments)
+{
+    Tool(PLAN_EDITING_TOOL, "exit 0");
+    EXPECT_EQ(Run_Plan_Editing_Tool("eins zwei", "\"drei\""), 1);
+    EXPECT_EQ(Slurp(temp + "/args.txt"), "eins zwei\n\"drei\"\n");
+}
+
+TEST_F(Launcher, ArchiveExtraction)
+{
+    EXPECT_EQ(Extract_from_7z_Archive((root + "/fehlt.7z").c_str(), "AAAA.EX2", temp.c_str()), 1);
+    Put(root + "/a b.7z", "7z");
+    EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", (root + "/nein").c_str()), 2);
+    // No extractor installed: the missing-tool box and 5.
+    EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 5);
+    EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), "- 7za -");
+    // A stand-in extractor receives the names as single arguments.
+    Tool(ARCHIVE_EXTRACTOR, "echo protokoll; case \"$4\" in -o*) echo inhalt > \"${4#-o}/$3\";; esac");
+    EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 0);
+    EXPECT_EQ(Slurp(temp + "/args.txt"), "e\n" + root + "/a b.7z\nAAAA.EX2\n-o" + temp + "\n-y\n");
+    EXPECT_EQ(Slurp(temp + "/AAAA.EX2"), "inhalt\n");
+    EXPECT_EQ(Slurp(temp + "/7zprot.txt"), "protokoll\n");
+    Tool(ARCHIVE_EXTRACTOR, "exit 2");
+    EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 5);
+}
+
+TEST_F(Launcher, ArchivedComponentExtractedIntoItsOwnFolder)
+{
+    Put(root + "/arch.7z", "7z");
+    Tool(ARCHIVE_EXTRACTOR, "case \"$4\" in -o*) echo inhalt > \"${4#-o}/$3\";; esac");
+    // The cut tool notes the file it got and whether it exists.
+    Put(exec + "/" + CUT_SELECTION_TOOL,
+        "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$TEMP/file.txt\"; test -f \"$1\" && echo da >> \"$TEMP/file.txt\"\n");
+    ::chmod((exec + "/" + CUT_SELECTION_TOOL).c_str(), 0700);
+    Component_Selection_Record c = Component();
+    c.archived = 1;
+    std::snprintf(c.archive_path, sizeof c.archive_path, "%s/arch.7z", root.c_str());
+    EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0);  // no answer: cancelled
+    const std::string noted = Slurp(temp + "/file.txt");
+    ASSERT_NE(noted.find("/AAAA.EX2\nda\n"), std::string::npos) << noted;
+    const std::string file = noted.substr(0, noted.find('\n'));
+    EXPECT_NE(access(file.c_str(), F_OK), 0);  // removed after the tool ran
+    // Extraction fails: the tool is not started without a component file.
+    std::remove((temp + "/file.txt").c_str());
+    Tool(ARCHIVE_EXTRACTOR, "exit 2");
+    EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0);
+    EXPECT_NE(access((temp + "/file.txt").c_str(), F_OK), 0);
+}
+
+}  // namespace
