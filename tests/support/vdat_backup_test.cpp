@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/wke_modal.h"
 #include "platform/wke_sheets.h"
 #include "support/message.h"
@@ -55,7 +57,11 @@ protected:
         Reset_Message_State();
         WKE_Sheets_Reset();
         data = "DECK\nDecke 1\n";
-        VDat_Setup_Backup(read_data, write_data, dir().c_str(), "pos1", nullptr, nullptr);
+        // Tests run in parallel processes: every test has its own backup names.
+        name = std::string("pos_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(static_cast<long>(getpid()));
+        VDat_Setup_Backup(read_data, write_data, dir().c_str(), name.c_str(), nullptr, nullptr);
         std::remove(VDat_Backup_Name());
         std::remove(VDat_Clc_Backup_Name());
         std::remove(VDat_Compare_Name());
@@ -69,6 +75,7 @@ protected:
         Reset_Message_State();
         WKE_Sheets_Reset();
     }
+    std::string name;
     static bool all_three_exist()
     {
         return File_Exists(VDat_Backup_Name()) && File_Exists(VDat_Clc_Backup_Name());
@@ -77,10 +84,10 @@ protected:
 
 TEST_F(VDatBackup, NamesAndCompare)
 {
-    EXPECT_EQ(std::string(VDat_Backup_Name()), dir() + "pos1.bak");
-    EXPECT_EQ(std::string(VDat_Clc_Backup_Name()), dir() + "pos1.clcbak");
-    EXPECT_EQ(std::string(VDat_Compare_Name()), dir() + "pos1.cmp");
-    const std::string a = dir() + "a.txt", b = dir() + "b.txt";
+    EXPECT_EQ(std::string(VDat_Backup_Name()), dir() + name + ".bak");
+    EXPECT_EQ(std::string(VDat_Clc_Backup_Name()), dir() + name + ".clcbak");
+    EXPECT_EQ(std::string(VDat_Compare_Name()), dir() + name + ".cmp");
+    const std::string a = dir() + name + "a.txt", b = dir() + name + "b.txt";
     put(a, "");
     put(b, "");
     EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 0);  // two empty files
@@ -185,7 +192,7 @@ TEST_F(VDatBackup, BackupsOffStillAskButRemoveNothing)
 
 TEST_F(VDatBackup, CopyTextFile)
 {
-    const std::string a = dir() + "src.txt", b = dir() + "dst.txt";
+    const std::string a = dir() + name + "src.txt", b = dir() + name + "dst.txt";
     std::string all;
     for (int c = 0; c < 256; ++c)
         all += static_cast<char>(c);
