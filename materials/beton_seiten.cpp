@@ -69,7 +69,7 @@ int Beton_Parameterseite(int area, int x, int y, Beton_Daten *b)
         Set_Sheet_Text_Color(Sheet_Inactive_Color());
     Einheit(fx + w + 3, y + 207, MN_m2);
     Set_Sheet_Text_Color(farbe);
-    const int nach = fx + w + 3 + Get_Label_Width(MN_m2, Get_Sheet_Font()) + 12;
+    const int nach = fx + w + 3 + Get_Label_Width(MN_m2, Get_Sheet_Font()) + 30;
     Add_Check_Box_to_View_Area(area, nach, y + 207, "E-Modul automatisch ermitteln",
                                Get_Sheet_Font(), Get_Sheet_Text_Color(), &b->E_auto, st);
     return 183;
