@@ -11,7 +11,7 @@
 #include "support/memory.h"
 
 int MessageMode = 0;
-Message_List_Type MessageList[Message_List_Count] = {
+Message_List_Type MessageList[Message_Lists_Max] = {
     {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1},
     {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1},
     {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1}, {1, 0, 0, nullptr, "", -1},
@@ -67,7 +67,7 @@ void Reset_Sheet_Position()
 
 void Collect_Into_Current_List(char *text)
 {
-    if (Current_MessageList < 0 || Current_MessageList >= Message_List_Count)
+    if (Current_MessageList < 0 || Current_MessageList >= Message_Lists_Max)
         return;
     Message_List_Type &list = MessageList[Current_MessageList];
     if (list.closed)

@@ -22,7 +22,7 @@
 
 constexpr int Message_Text_Max = 500;        // characters of one routed message
 constexpr int Message_Line_Size = 500;       // bytes of one list slot: text, line end, terminator
-constexpr int Message_List_Count = 10;
+constexpr int Message_Lists_Max = 10;
 constexpr int Message_Title_Size = 200;
 constexpr int Message_Sheet_Start_X = 15;
 constexpr int Message_Sheet_Start_Y = 20;
@@ -40,7 +40,7 @@ struct Message_List_Type {
 };
 
 extern int MessageMode;
-extern Message_List_Type MessageList[Message_List_Count];
+extern Message_List_Type MessageList[Message_Lists_Max];
 extern int Current_MessageList;  // index of the list that mode 2 fills
 extern int Messages_Enabled;     // 0: no message has any effect
 extern int Message_Console;      // non-zero: modes 0 and 4 become mode 1 for good

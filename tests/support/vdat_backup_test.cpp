@@ -1,0 +1,207 @@
+// Temporary backups: writing, byte-wise change detection, removal and the recovery question,
+// with a small data set held in a string. Its read function replaces the data as it goes and
+// fails on a damaged file after having changed them, as a real reader may.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/wke_modal.h"
+#include "platform/wke_sheets.h"
+#include "support/message.h"
+#include "support/vdat_backup.h"
+
+namespace {
+
+std::string data;  // the "current data" being edited
+
+int write_data(FILE *f) { return std::fputs(data.c_str(), f) < 0 ? 1 : 0; }
+
+// Our format: "DECK\n" then the text. The data are overwritten line by line while reading.
+int read_data(FILE *f)
+{
+    std::string text;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        text += static_cast<char>(c);
+    data = "partial";
+    if (text.compare(0, 5, "DECK\n") != 0)
+        return 1;
+    data = text;
+    return 0;
+}
+
+std::string dir()
+{
+    std::string d = ::testing::TempDir();
+    if (!d.empty() && d.back() != '/')
+        d += '/';
+    return d;
+}
+
+void put(const std::string &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class VDatBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VDat_Backup_Reset();
+        Reset_Message_State();
+        WKE_Sheets_Reset();
+        data = "DECK\nDecke 1\n";
+        // Tests run in parallel processes: every test has its own backup names.
+        name = std::string("pos_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(static_cast<long>(getpid()));
+        VDat_Setup_Backup(read_data, write_data, dir().c_str(), name.c_str(), nullptr, nullptr);
+        std::remove(VDat_Backup_Name());
+        std::remove(VDat_Clc_Backup_Name());
+        std::remove(VDat_Compare_Name());
+    }
+    void TearDown() override
+    {
+        std::remove(VDat_Backup_Name());
+        std::remove(VDat_Clc_Backup_Name());
+        std::remove(VDat_Compare_Name());
+        VDat_Backup_Reset();
+        Reset_Message_State();
+        WKE_Sheets_Reset();
+    }
+    std::string name;
+    static bool all_three_exist()
+    {
+        return File_Exists(VDat_Backup_Name()) && File_Exists(VDat_Clc_Backup_Name());
+    }
+};
+
+TEST_F(VDatBackup, NamesAndCompare)
+{
+    EXPECT_EQ(std::string(VDat_Backup_Name()), dir() + name + ".bak");
+    EXPECT_EQ(std::string(VDat_Clc_Backup_Name()), dir() + name + ".clcbak");
+    EXPECT_EQ(std::string(VDat_Compare_Name()), dir() + name + ".cmp");
+    const std::string a = dir() + name + "a.txt", b = dir() + name + "b.txt";
+    put(a, "");
+    put(b, "");
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 0);  // two empty files
+    put(a, "abc");
+    put(b, "abc!");
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 1);  // one extra byte
+    EXPECT_EQ(VDat_Compare_Files(b.c_str(), a.c_str()), 1);
+    put(b, "abc");
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 0);
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), (dir() + "none").c_str()), 1);
+    VDat_Backups_Off();
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 1);
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+}
+
+TEST_F(VDatBackup, WriteChangedRemove)
+{
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+    EXPECT_EQ(VDat_Write_Backup(), 0);
+    EXPECT_EQ(VDat_Backup_Exists(), 1);
+    EXPECT_EQ(VDat_Changed_against_Backup(), 0);
+    data += "x";
+    EXPECT_EQ(VDat_Changed_against_Backup(), 1);
+    EXPECT_EQ(VDat_Write_Clc_Backup(), 0);
+    EXPECT_EQ(VDat_Remove_Backups(), 0);
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+    EXPECT_EQ(File_Exists(VDat_Clc_Backup_Name()), 0);
+    EXPECT_EQ(File_Exists(VDat_Compare_Name()), 0);
+    VDat_Backups_Off();
+    EXPECT_EQ(VDat_Write_Backup(), 1);
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+}
+
+TEST_F(VDatBackup, NoBackupReturnsAtOnce)
+{
+    WKE_Script_Answer(1);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    EXPECT_EQ(Answer_is_Yes(0), 1);  // nobody asked
+}
+
+TEST_F(VDatBackup, EqualDataAskNothingAndRemoveTheThreeFiles)
+{
+    VDat_Write_Backup();
+    VDat_Write_Clc_Backup();
+    WKE_Script_Answer(0);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    EXPECT_EQ(Answer_is_Yes(1), 0);  // the scripted answer is still there: no question
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+    EXPECT_EQ(File_Exists(VDat_Clc_Backup_Name()), 0);
+    EXPECT_EQ(File_Exists(VDat_Compare_Name()), 0);
+}
+
+TEST_F(VDatBackup, RecoveryOnYesAndDiscardOnNo)
+{
+    put(VDat_Backup_Name(), "DECK\nDecke 2 ungesichert\n");
+    WKE_Script_Answer(1);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    EXPECT_EQ(data, "DECK\nDecke 2 ungesichert\n");
+    EXPECT_EQ(WKE_Last_Message_Line_Count(), 6);
+    EXPECT_STREQ(WKE_Last_Message_Line(5), "\x84lteren regul\x84ren Sicherung geladen werden?");
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+
+    data = "DECK\nDecke 1\n";
+    put(VDat_Backup_Name(), "DECK\nDecke 2\n");
+    WKE_Script_Answer(0);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    EXPECT_EQ(data, "DECK\nDecke 1\n");
+    EXPECT_EQ(VDat_Backup_Exists(), 0);
+}
+
+// A backup that is truncated or not ours: the error, the backups kept, the data as they were.
+TEST_F(VDatBackup, FailedRecoveryKeepsBackupAndCurrentData)
+{
+    for (const char *bad : {"DEC", "", "\xFF\xFE garbage %s %n"}) {
+        put(VDat_Backup_Name(), bad);
+        put(VDat_Clc_Backup_Name(), "second");
+        data = "DECK\nDecke 1\n";
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        WKE_Script_Answer(1);
+        EXPECT_EQ(Check_Temporary_Backup(), 1) << bad;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!!"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(data, "DECK\nDecke 1\n") << bad;
+        EXPECT_TRUE(all_three_exist()) << bad;
+    }
+}
+
+TEST_F(VDatBackup, BackupsOffStillAskButRemoveNothing)
+{
+    put(VDat_Backup_Name(), "DECK\nDecke 1\n");  // equal, but off: the question comes anyway
+    VDat_Backups_Off();
+    Set_Message_Mode(3);
+    WKE_Script_Answer(1);
+    EXPECT_EQ(Check_Temporary_Backup(), 1);
+    EXPECT_EQ(WKE_Last_Message_Line_Count(), 6);
+    EXPECT_EQ(File_Exists(VDat_Backup_Name()), 1);
+}
+
+TEST_F(VDatBackup, CopyTextFile)
+{
+    const std::string a = dir() + name + "src.txt", b = dir() + name + "dst.txt";
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    put(a, all);
+    EXPECT_EQ(Copy_Text_File(b.c_str(), a.c_str()), 0);
+    EXPECT_EQ(VDat_Compare_Files(a.c_str(), b.c_str()), 0);
+    EXPECT_EQ(Copy_Text_File(b.c_str(), (dir() + "missing").c_str()), 1);
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+}
+
+}  // namespace
