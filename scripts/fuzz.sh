@@ -21,6 +21,7 @@ fuzzers=(
   "connections/fuzz_catalogue_file tests/connections/fuzz/corpus_catalogue/*"
   "platform/oliview/fuzz_oli_reader tests/platform/oliview/fuzz/corpus_oli/*"
   "support/fuzz_vdat_file tests/support/fuzz/corpus_vdat/*"
+  "sections/fuzz_grq_file tests/sections/fuzz/corpus_grq/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do
