@@ -22,6 +22,7 @@ fuzzers=(
   "platform/oliview/fuzz_oli_reader tests/platform/oliview/fuzz/corpus_oli/*"
   "support/fuzz_vdat_file tests/support/fuzz/corpus_vdat/*"
   "envui/fuzz_export_reader tests/envui/fuzz/corpus_export/*"
+  "sections/fuzz_grq_file tests/sections/fuzz/corpus_grq/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do

@@ -1,0 +1,42 @@
+#pragma once
+// Sections imported from the sibling cross-section program: one process-wide list with reference
+// counts (several members may share one section) and its section store, a component file with
+// the extension ".GRQ" by default. The section text is the exchange file as the sibling program
+// wrote it. Module state, not reentrant.
+
+struct Imported_Section {
+    int type_mask;    // 1 thin-walled (nodes and lines), 2 thick-walled (polygons), 0 unreadable
+    int text_length;  // bytes of text including its terminator; 0 without text
+    int ref_count;
+    int output_flag;
+    char name[28];    // 24 characters and a terminator
+    char *text;
+    Imported_Section *prev, *next;
+};
+
+Imported_Section *New_Imported_Section();
+Imported_Section *Copy_Imported_Section(const Imported_Section *source);
+void Free_Imported_Section(Imported_Section *section);
+void Purge_Imported_Sections();
+Imported_Section *Add_Section_References(Imported_Section *section, int n);
+// 0 equal (type, length, name, text bytes), 1 otherwise.
+int Compare_Imported_Sections(const Imported_Section *a, const Imported_Section *b);
+// Merges the section into the first identical one of the list (its ref count added there) and
+// returns the survivor.
+Imported_Section *Merge_Imported_Section(Imported_Section *section);
+int Get_Section_Type(const Imported_Section *section);
+const char *Get_Section_Name(const Imported_Section *section);
+int Imported_Section_Position(const Imported_Section *section);
+Imported_Section *Imported_Section_At(int position);
+int Count_Imported_Sections();
+Imported_Section *Clear_Section_Output_Flags();
+Imported_Section *Mark_Section_For_Output(Imported_Section *section);
+
+// The store's file name: the base path, the number when it is 0 or more, the extension.
+const char *Imported_Sections_File_Name(int number);
+// Writes the store (an empty list deletes it). 0 written or deleted, 1 the file could not be
+// written (after the message box).
+int Save_Imported_Sections(int number);
+// Replaces the list by the store's sections; 0.
+int Load_Imported_Sections(int number);
+void Set_GRQ_Extension(const char *extension);

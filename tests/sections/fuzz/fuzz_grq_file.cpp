@@ -1,0 +1,74 @@
+// Fuzz target of the section store reader: the input is the store of a scratch base path; it is
+// loaded, every section is compared and merged, and the list is saved and loaded again. Built as a
+// libFuzzer target with clang (DECK61_FUZZ=ON), and always as a plain program that replays the
+// files named on its command line.
+
+#include "sections/ximport.h"
+#include "support/basefile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string &scratch_base()
+{
+    static std::string base;
+    if (base.empty()) {
+        char tmpl[] = "/tmp/deck61_fuzz_grq_XXXXXX";
+        const char *dir = mkdtemp(tmpl);
+        base = std::string(dir ? dir : "/tmp") + "/p";
+    }
+    return base;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Set_Base_Path(scratch_base().c_str());
+    const std::string path = Imported_Sections_File_Name(-1);
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    Load_Imported_Sections(-1);
+    for (int k = 1; k <= Count_Imported_Sections(); ++k) {
+        Imported_Section *s = Imported_Section_At(k);
+        Compare_Imported_Sections(s, Imported_Section_At(1));
+        Merge_Imported_Section(Copy_Imported_Section(s));
+    }
+    Save_Imported_Sections(-1);
+    Load_Imported_Sections(-1);
+    while (Imported_Section_At(1))
+        Free_Imported_Section(Imported_Section_At(1));
+    std::remove(path.c_str());
+    return 0;
+}
+
+#ifndef DECK61_LIBFUZZER
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        FILE *f = std::fopen(argv[i], "rb");
+        if (!f) {
+            std::fprintf(stderr, "cannot open %s\n", argv[i]);
+            return 1;
+        }
+        std::vector<uint8_t> bytes;
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            bytes.push_back((uint8_t)c);
+        std::fclose(f);
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    }
+    rmdir(scratch_base().substr(0, scratch_base().size() - 2).c_str());
+    return 0;
+}
+#endif
