@@ -17,6 +17,8 @@
 #include "platform/wke_env.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_process.h"
+#include "platform/wke_screen.h"
+#include "platform/wke_sheets.h"
 #include "platform/wke_user.h"
 #include "support/keyline.h"
 #include "support/textroutines.h"
@@ -106,9 +108,73 @@ bool Tool_Path(const char *tool, std::string *path)
     return true;
 }
 
-// Starts the tool (mode 1) under its window title and waits until it has ended, at most the
-// time limit. False when it could not be started.
-bool Run_and_Wait(const std::string &path, const char *title, const std::vector<std::string> &args)
+// The waiting box in the middle of the screen: the launcher's line in bold and ten squares of
+// which one is lit and moves on at every poll, so the user sees that the program waits for the
+// tool and is not hung.
+class Waiting_Box {
+public:
+    Waiting_Box(const char *line, int text_dx)
+        : cx(NPIXEL_X / 2), cy(NPIXEL_Y / 2), black(Nearest_RGB_Color(0, 0, 0)),
+          white(Nearest_RGB_Color(255, 255, 255)), blue(Nearest_RGB_Color(0, 128, 255))
+    {
+        const int foreground = pxQFgc();
+        Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+        pxFgc(white);
+        pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
+        Outline(cx - 130, cy - 30, cx + 130, cy + 30, black);
+        Pop_RFont(4096);
+        pxFgc(black);
+        const int n = (int)std::strlen(line);
+        pxText(cx + text_dx, cy - 10, line, n);
+        pxText(cx + text_dx + 1, cy - 10, line, n);
+        Push_RFont();
+        for (int k = 0; k < 10; ++k)
+            Outline(Square_x(k), cy, Square_x(k) + 15, cy + 15, blue);
+        pxFgc(foreground);
+        pxFlsh();
+        setMouseCursor(6);
+    }
+    ~Waiting_Box()
+    {
+        setMouseCursor(0);
+        Restore_Screen_Rectangle();
+        pxFlsh();
+    }
+    // The lit square moves on by one (the first lit one is the second square).
+    void Step()
+    {
+        const int foreground = pxQFgc();
+        Square(current, white, blue);
+        current = (current + 1) % 10;
+        Square(current, blue, black);
+        pxFgc(foreground);
+        pxFlsh();
+    }
+
+private:
+    int Square_x(int k) const { return cx - 110 + 23 * k; }
+    void Outline(int x0, int y0, int x1, int y1, int colour)
+    {
+        pxFgc(colour);
+        pxLine(x0, y0, x1, y0);
+        pxLine(x0, y1, x1, y1);
+        pxLine(x0, y0, x0, y1);
+        pxLine(x1, y0, x1, y1);
+    }
+    void Square(int k, int fill, int frame)
+    {
+        pxFgc(fill);
+        pxRect(Square_x(k), cy, Square_x(k) + 15, cy + 15);
+        Outline(Square_x(k), cy, Square_x(k) + 15, cy + 15, frame);
+    }
+    int cx, cy, black, white, blue;
+    int current = 0;
+};
+
+// Starts the tool (mode 1) under its window title and waits in the waiting box until it has
+// ended, at most the time limit. False when it could not be started.
+bool Run_and_Wait(const std::string &path, const char *title, const std::vector<std::string> &args,
+                  const char *line, int text_dx)
 {
     std::vector<const char *> argv;
     argv.push_back(path.c_str());
@@ -121,13 +187,16 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
         Not_Installed(path.substr(path.rfind('/') + 1).c_str());
         return false;
     }
+    Waiting_Box box(line, text_dx);
     const int length = (int)std::strlen(title);
     for (int i = 0; i < 30 && !FindWKEWindow(title, length); ++i)
         WKESleep(100);
     QElapsedTimer clock;
     clock.start();
-    while (FindWKEWindow(title, length) && clock.elapsed() < time_limit_ms)
+    while (FindWKEWindow(title, length) && clock.elapsed() < time_limit_ms) {
+        box.Step();
         WKESleep(120);
+    }
     return true;
 }
 
@@ -299,7 +368,7 @@ int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int 
         for (int i = 0; i < k && extras; ++i)
             args.push_back(extras[i] ? extras[i] : "");
     }
-    return Run_and_Wait(path, CUT_TITLE, args) ? 1 : 0;
+    return Run_and_Wait(path, CUT_TITLE, args, "Bitte w\x84hlen Sie Schnittgr\x94\xE1" "en aus", -110) ? 1 : 0;
 }
 
 int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, int b, int c, int d,
@@ -482,7 +551,8 @@ Component_Selection_Record *Run_Component_Selection_Tool(int kind)
         return nullptr;
     const std::string answer = Path_in(temp, COMPONENT_ANSWER_FILE);
     Remove_File(answer);
-    if (!Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)}))
+    if (!Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)},
+                      "Bitte w\x84hlen Sie ein Bauteil aus", -110))
         return nullptr;
     FILE *f = std::fopen(answer.c_str(), "r");
     if (!f)
@@ -526,7 +596,7 @@ int Run_Plan_Editing_Tool(const char *first, const char *second)
     std::vector<std::string> args = {first ? first : ""};
     if (second)
         args.push_back(second);
-    return Run_and_Wait(path, PLAN_TITLE, args) ? 1 : 0;
+    return Run_and_Wait(path, PLAN_TITLE, args, "Warte auf Ende des Planerstellungsmoduls", -130) ? 1 : 0;
 }
 
 int Run_Plan_Editing_Tool_Single(const char *argument)

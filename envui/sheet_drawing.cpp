@@ -3,9 +3,11 @@
 #include "envui/sheet_drawing.h"
 
 #include <cmath>
+#include <vector>
 
 #include "envui/sheet_adders.h"
 #include "envui/view_area.h"
+#include "platform/wke_screen.h"
 
 namespace {
 
@@ -24,6 +26,46 @@ void To_Pixel(double x, double y, int *px, int *py)
     *px = Round(x);
     *py = Round(y);
 }
+
+// The one filled polygon: pixel coordinates relative to the content origin, and its colour.
+struct Kept_Polygon {
+    std::vector<int> xs, ys;
+    int colour = 0;
+} polygon;
+
+void Draw_Kept_Polygon(int x0, int y0, int, int, void *)
+{
+    const size_t n = polygon.xs.size();
+    if (n < 3)
+        return;
+    std::vector<int> xs(n), ys(n);
+    for (size_t i = 0; i < n; ++i) {
+        xs[i] = polygon.xs[i] + x0;
+        ys[i] = polygon.ys[i] + y0;
+    }
+    const int before = pxQFgc();
+    pxFgc(polygon.colour);
+    pxFill((int)n, xs.data(), ys.data());
+    pxFgc(before);
+}
+
+// Rotation and scale only, undone (the origin stays where it is).
+void Unrotate(double *x, double *y)
+{
+    const double c = std::cos(t.angle), s = std::sin(t.angle);
+    const double px = *x, py = *y;
+    *x = (c * px - s * py) / t.scale;
+    *y = (s * px + c * py) / t.scale;
+}
+
+void Add_Pixel_Line(double x0, double y0, double x1, double y1)
+{
+    int a, b, c, d;
+    To_Pixel(x0, y0, &a, &b);
+    To_Pixel(x1, y1, &c, &d);
+    Add_Line_to_View_Area(Get_Sheet_Area(), a, b, c, d, Get_Sheet_Text_Color());
+}
+
 
 }  // namespace
 
@@ -144,4 +186,39 @@ int Fill_Sheet_Circle(double cx, double cy, double r, double *step)
     return count;
 }
 
-void Sheet_Drawing_Reset() { t = Transform(); }
+void Fill_Sheet_Polygon(int n, const double *xs, const double *ys)
+{
+    if (n < 1 || !xs || !ys)
+        return;
+    polygon.xs.assign((size_t)n, 0);
+    polygon.ys.assign((size_t)n, 0);
+    for (int i = 0; i < n; ++i)
+        To_Pixel(xs[i], ys[i], &polygon.xs[(size_t)i], &polygon.ys[(size_t)i]);
+    polygon.colour = Get_Sheet_Background_Color();
+    Add_Owner_Drawn_Rect_to_View_Area(Get_Sheet_Area(), 0, 0, 0, 0, nullptr, Draw_Kept_Polygon);
+}
+
+void Draw_Sheet_Dimension(int type, double x0, double y0, double x1, double y1, double e)
+{
+    if (type == 0 || type == 3)
+        Unrotate(&x0, &y0);
+    if (type == 1 || type == 3)
+        Unrotate(&x1, &y1);
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(e))
+        return;
+    // Unit vector along the measured line and its normal (the line turned by +90 degrees).
+    const double ux = dx / length, uy = dy / length;
+    const double nx = -uy, ny = ux;
+    const double ext = 5.0 / t.scale, q = e / t.scale;
+    Add_Pixel_Line(x0 - ext * ux, y0 - ext * uy, x1 + ext * ux, y1 + ext * uy);
+    Add_Pixel_Line(x0 - ext * nx, y0 - ext * ny, x0 + q * nx, y0 + q * ny);
+    Add_Pixel_Line(x1 - ext * nx, y1 - ext * ny, x1 + q * nx, y1 + q * ny);
+}
+
+void Sheet_Drawing_Reset()
+{
+    t = Transform();
+    polygon = Kept_Polygon();
+}

@@ -23,5 +23,16 @@ void Draw_Sheet_Polygon(int n, const double *xs, const double *ys);
 // Returns the number of rectangles added; the angle step (degrees) into step when given.
 int Fill_Sheet_Circle(double cx, double cy, double r, double *step = nullptr);
 
+// The n points are converted now and kept (one polygon at a time: a later call replaces them);
+// an owner-drawn item at the content origin fills them in the background colour of this call.
+void Fill_Sheet_Polygon(int n, const double *xs, const double *ys);
+// Dimension figure between P0 and P1 as three line items (the draw flag is not consulted):
+// the dimension line P0-P1 lengthened by 5 pixels beyond both ends, and at each end an extension
+// line across it reaching 5 pixels to one side and e pixels to the other (for P0 left of P1
+// on the screen, whose y grows downwards: 5 pixels up and e pixels down). Type 3 first maps both points, type 0 P0 only and type 1 P1
+// only, back through the inverse of the sheet rotation and scale (pixel offsets to sheet
+// units); any other type takes the points as sheet units. Coincident points draw nothing.
+void Draw_Sheet_Dimension(int type, double x0, double y0, double x1, double y1, double e);
+
 // Back to the default transform and draw flag (test support).
 void Sheet_Drawing_Reset();

@@ -2,6 +2,7 @@
 
 #include "envui/sheet_widgets.h"
 
+#include <cstdio>
 #include <deque>
 #include <vector>
 
@@ -84,6 +85,126 @@ int Add_Choice_List_to_Sheet(int x, int y, const char *texts, const int *colours
     const int width = 8 * (c / 8) + 33;
     Set_Last_Sheet_Item(x, y - 13, x + width, y + 5, s);
     return width;
+}
+
+int Add_Underlined_Label_to_Sheet(int x, int y, const char *text, int *active)
+{
+    if (Get_Sheet_Area() < 0)
+        return 0;
+    const int w = Get_Label_Width(text, Get_Sheet_Font());
+    Draw_Sheet_Line(x - 2, y + 3, x + w + 2, y + 3);
+    Add_Label_to_Sheet(x, y, text, active);
+    return w + 4;
+}
+
+int Add_Boxed_Label_to_Sheet(int x, int y, const char *text, int *active)
+{
+    if (Get_Sheet_Area() < 0)
+        return 0;
+    const int w = Get_Label_Width(text, Get_Sheet_Font());
+    Fill_Sheet_Rect(x - 3, y + 5, x + w + 3, y - 12);
+    Add_Label_to_Sheet(x, y, text, active);
+    return w + 6;
+}
+
+namespace {
+
+int Active_Value(const int *active) { return active ? *active : 1; }
+
+constexpr int HAND_POINTER = 18;
+int file_import_flag = 0;
+
+}  // namespace
+
+void Add_Picture_Radio_Button(int area, int x, int y, int value, int *target,
+                              const char *selected, const char *not_selected,
+                              const char *selected_inactive, const char *not_selected_inactive,
+                              int *active)
+{
+    Add_Radio_Button_to_View_Area(area, x + 20, y, "", 0, WHITE_CI, value, target, active);
+    const bool on = target && *target == value;
+    const bool live = Active_Value(active) != 0;
+    const char *picture = live ? (on ? selected : not_selected)
+                               : (on ? selected_inactive : not_selected_inactive);
+    if (picture)
+        Add_Bitmap_to_View_Area(area, picture, x, y - 10, x + 12, y + 2, WHITE_CI);
+    Set_Last_Sheet_Item(x, y - 10, x + 12, y + 2, Active_Value(active));
+}
+
+void Add_Picture_Check_Box(int area, int x, int y, int *value, const char *ticked,
+                           const char *not_ticked, const char *ticked_inactive,
+                           const char *not_ticked_inactive, int *active)
+{
+    Add_Check_Box_to_View_Area(area, x + 20, y, "", 0, WHITE_CI, value, active);
+    const bool on = value && *value != 0;
+    const bool live = Active_Value(active) != 0;
+    const char *picture = live ? (on ? ticked : not_ticked)
+                               : (on ? ticked_inactive : not_ticked_inactive);
+    if (picture)
+        Add_Bitmap_to_View_Area(area, picture, x, y - 10, x + 12, y + 2, WHITE_CI);
+    Set_Last_Sheet_Item(x, y - 10, x + 12, y + 2, Active_Value(active));
+}
+
+void Add_Picture_Button_to_Sheet(int area, int x, int y, int height, int width, int vertical,
+                                 int horizontal, const char *picture,
+                                 const char *inactive_picture, int transparent, int value,
+                                 int *target, int *active)
+{
+    const int X = horizontal == 1 ? x - width : horizontal == 4 ? x - width / 2 : x;
+    const int Y = vertical == 2 ? y - height : vertical == 4 ? y - height / 2 : y;
+    const int live = Active_Value(active);
+    if (live) {
+        if (picture)
+            Add_Bitmap_to_View_Area(area, picture, X, Y, X + width, Y + height, transparent);
+        Add_Pick_Area_to_View_Area(area, X, Y, X + width, Y + height, value, target);
+        Set_Pick_Area_Cursor(area, HAND_POINTER);
+    } else if (inactive_picture) {
+        Add_Bitmap_to_View_Area(area, inactive_picture, X, Y, X + width, Y + height, transparent);
+    }
+    Set_Last_Sheet_Item(X, Y, X + width, Y + height, live);
+}
+
+void Add_Delete_Load_Sets_Button(int x, int y, const char *comment, int value, int *target,
+                                 int *active)
+{
+    const int area = Get_Sheet_Area();
+    if (area < 0)
+        return;
+    Add_Bitmap_Button_to_View_Area(area, x, y, 51, 36, "SniGrImportButton.bmp", 36,
+                                   Nearest_RGB_Color(198, 222, 228), HAND_POINTER, comment, value,
+                                   target, active);
+    Add_Label_to_Sheet(x + 51, y + 12, ".... alle Lastkollektive l\x94schen", active);
+}
+
+int Add_File_Import_Button(int x, int y, const char *text, int value, int *target, int *active)
+{
+    const int area = Get_Sheet_Area();
+    if (area < 0)
+        return 0;
+    // The button keeps its own copy of the flag: it is drawn from it until the next build.
+    file_import_flag = Active_Value(active);
+    char label[300];
+    std::snprintf(label, sizeof label, "%s Datei ...",
+                  text ? text : "Lastkollektive importieren aus");
+    const int w = Add_Label_to_Sheet(x, y, label, &file_import_flag);
+    Add_Bitmap_Button_to_View_Area(area, x + w + 3, y - 16, 51, 36, "SniGrImportButton.bmp", 76,
+                                   WHITE_CI, HAND_POINTER,
+                                   "Werte aus ASCII-Datei\nimportieren", value, target,
+                                   &file_import_flag);
+    return w + 54;
+}
+
+int Add_Explorer_Button(int x, int y, int value, int *target, int *active)
+{
+    const int area = Get_Sheet_Area();
+    if (area < 0)
+        return 0;
+    return Add_Bitmap_Button_to_View_Area(area, x, y, 38, 38, "deskbuts.bmp", 250,
+                                          Nearest_RGB_Color(255, 251, 240), HAND_POINTER,
+                                          "Aufruf Eplorer um Datei zu finden", value, target,
+                                          active)
+               ? 1
+               : 0;
 }
 
 void Sheet_Widgets_Reset() { kept_entries.clear(); }

@@ -10,6 +10,36 @@ int Add_Check_Box_to_Sheet(int x, int y, const char *text, int *value, int *stat
 // for count below 1 or stride below 2. Width 8 * trunc(c / 8) + 33, c the widest label.
 int Add_Choice_List_to_Sheet(int x, int y, const char *texts, const int *colours, int stride,
                              int count, int *selection, int *state);
+// Labels with a backing in sheet units (through the sheet transform, so it lines up with the
+// label under the default transform): a line 3 below the base line from x - 2 to x + w + 2,
+// or a rectangle in the background colour from (x - 3, y + 5) to (x + w + 3, y - 12), w the
+// label width. Return the label width + 4 (underlined) or + 6 (boxed).
+int Add_Underlined_Label_to_Sheet(int x, int y, const char *text, int *active);
+int Add_Boxed_Label_to_Sheet(int x, int y, const char *text, int *active);
+// Radio button and check box drawn as a 12 x 12 picture at (x, y - 10)-(x + 12, y + 2) (white
+// transparent) over a view-area button without label at x + 20: the picture of the current
+// case (selected or ticked, active or not). The last sheet item is the square; its active flag
+// is the active flag's value (1 without one).
+void Add_Picture_Radio_Button(int area, int x, int y, int value, int *target,
+                              const char *selected, const char *not_selected,
+                              const char *selected_inactive, const char *not_selected_inactive,
+                              int *active);
+void Add_Picture_Check_Box(int area, int x, int y, int *value, const char *ticked,
+                           const char *not_ticked, const char *ticked_inactive,
+                           const char *not_ticked_inactive, int *active);
+// A picture button placed like the rollover picture buttons (horizontal mode 1 right-aligned,
+// 4 centred; vertical mode 2 above, 4 centred): active, the picture over the rectangle and a
+// pick area with the hand pointer that stores value into target; inactive, the inactive
+// picture. Either picture may be missing.
+void Add_Picture_Button_to_Sheet(int area, int x, int y, int height, int width, int vertical,
+                                 int horizontal, const char *picture,
+                                 const char *inactive_picture, int transparent, int value,
+                                 int *target, int *active);
+// The environment's import buttons (bitmap buttons with the hand pointer).
+void Add_Delete_Load_Sets_Button(int x, int y, const char *comment, int value, int *target,
+                                 int *active);
+int Add_File_Import_Button(int x, int y, const char *text, int value, int *target, int *active);
+int Add_Explorer_Button(int x, int y, int value, int *target, int *active);
 // Releases the entry arrays the choice lists of earlier builds kept (the view area reads them
 // while it shows the list, so they live until then).
 void Sheet_Widgets_Reset();

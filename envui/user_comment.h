@@ -13,6 +13,15 @@
 // a newline at the end adds no empty line.
 std::vector<std::string> Wrap_User_Comment(const char *text, int width);
 
+// The edit sheet: a 400-pixel-high sheet with a picture, three lines of explanation, the buttons
+// cancel, help and confirm and a multi-line editor over a copy of the comment. On confirm the
+// old comment is freed (std::free) and a new heap text (std::malloc) is returned; on cancel, the
+// window's close key or a missing event the comment comes back as it was passed. The sheet
+// reopens where it was last shown.
+char *Edit_User_Comment(char *comment, const char *title);
+// Test support: the edit sheet's remembered centre and colours are looked up afresh.
+void User_Comment_Reset();
+
 // Nothing is written for no comment, an empty one, a single blank or newlines only.
 void Write_User_Comment(FILE *file, const char *comment);
 void Write_User_Comment_Plain(FILE *file, const char *comment);

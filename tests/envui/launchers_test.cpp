@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "envui/launchers.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_process.h"
+#include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 
 namespace {
@@ -307,6 +310,54 @@ TEST_F(Launcher, ArchivedComponentExtractedIntoItsOwnFolder)
     Tool(ARCHIVE_EXTRACTOR, "exit 2");
     EXPECT_EQ(Import_BeamCutResults(&c, 0, 0, 0, 0), 0);
     EXPECT_NE(access((temp + "/file.txt").c_str(), F_OK), 0);
+}
+
+// The waiting box on a 1024 x 768 screen, seen at every flush while the plan tool runs: centre
+// (512, 384), box (382, 354)-(642, 414) white in a black frame, squares of 15 pixels at
+// x = 402 + 23 k from y 384 to 399; the first lit square is the second one (x 425..440).
+struct Waiting_Frame {
+    int pointer;
+    unsigned box, square0, square1, square2;
+};
+std::vector<Waiting_Frame> frames;
+QImage waiting_picture;
+
+void Record_Waiting_Frame()
+{
+    frames.push_back({currentMouseCursor(), WKE_Screen_Pixel(390, 410), WKE_Screen_Pixel(410, 392),
+                      WKE_Screen_Pixel(433, 392), WKE_Screen_Pixel(456, 392)});
+    if (frames.size() == 2)
+        waiting_picture = WKE_Screen_Copy();
+}
+
+TEST_F(Launcher, WaitingBoxWithMovingSquareAndWaitPointer)
+{
+    WKE_Screen_Init(1024, 768);
+    const unsigned desktop = WKE_Screen_Pixel(512, 384);
+    Tool(PLAN_EDITING_TOOL, "sleep 1");
+    frames.clear();
+    WKE_Set_Flush_Handler(Record_Waiting_Frame);
+    setMouseCursor(0);
+    EXPECT_EQ(Run_Plan_Editing_Tool("a", nullptr), 1);
+    WKE_Set_Flush_Handler(nullptr);
+    ASSERT_GE(frames.size(), 4u);  // the box, then a step every 120 ms for about a second
+    const unsigned white = 0xFFFFFF, blue = 0x0080FF;
+    // The box as first drawn: all squares outlined only (white inside), pointer not yet wait.
+    EXPECT_EQ(frames[0].box, white);
+    EXPECT_EQ(frames[0].square0, white);
+    EXPECT_EQ(frames[0].square1, white);
+    // First step: the second square lit; second step: the third, the second white again.
+    EXPECT_EQ(frames[1].pointer, 6);
+    EXPECT_EQ(frames[1].square0, white);
+    EXPECT_EQ(frames[1].square1, blue);
+    EXPECT_EQ(frames[2].square1, white);
+    EXPECT_EQ(frames[2].square2, blue);
+    waiting_picture.save("/tmp/i31b_waiting_box.png");
+    // Afterwards: normal pointer and the screen under the box back.
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_EQ(WKE_Screen_Pixel(512, 384), desktop);
+    EXPECT_EQ(WKE_Screen_Pixel(433, 392), desktop);
+    WKE_Screen_Reset();
 }
 
 }  // namespace

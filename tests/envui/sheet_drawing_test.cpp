@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "envui/sheet_adders.h"
@@ -104,6 +105,87 @@ TEST_F(SheetDrawing, ItemsOfTheDrawings)
     Set_Sheet_Draw_Flag(1);
     Draw_Sheet_Polygon(3, xs, ys);
     EXPECT_EQ(View_Area_Item_Count(area), 4);
+}
+
+// Dimension figures worked by hand: t = 5 / s and q = e / s in sheet units are 5 and e pixels.
+// Horizontal P0 (0, 0) - P1 (100, 0), e = 20: dimension line (-5, 0)-(105, 0), extension lines
+// (0, -5)-(0, 20) and (100, -5)-(100, 20). At scale 2 every pixel figure doubles except the
+// 5 and e ends. Vertical P1 (0, 100): turned by 90 degrees, the normal (-1, 0) puts the 5 pixels
+// at +x and e at -x.
+TEST_F(SheetDrawing, DimensionFiguresByHand)
+{
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    struct Case {
+        int type;
+        double scale, x1, y1, e;
+        Line lines[3];
+    } cases[] = {
+        {2, 1, 100, 0, 20, {{-5, 0, 105, 0}, {0, -5, 0, 20}, {100, -5, 100, 20}}},
+        {2, 2, 100, 0, 20, {{-5, 0, 205, 0}, {0, -5, 0, 20}, {200, -5, 200, 20}}},
+        {2, 1, 0, 100, 20, {{0, -5, 0, 105}, {5, 0, -20, 0}, {5, 100, -20, 100}}},
+        // Type 3 maps both points back through the scale first: pixel offsets (0,0)-(100,0)
+        // at scale 2 are sheet (0,0)-(50,0) and come out as the 100 pixels again.
+        {3, 2, 100, 0, 20, {{-5, 0, 105, 0}, {0, -5, 0, 20}, {100, -5, 100, 20}}},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        Set_Sheet_Transform(0, 0, 0, c.scale);
+        Set_Sheet_Draw_Flag(0);  // the figure does not look at the draw flag
+        Draw_Sheet_Dimension(c.type, 0, 0, c.x1, c.y1, c.e);
+        ASSERT_EQ(View_Area_Item_Count(area), 3);
+        for (int i = 0; i < 3; ++i) {
+            const View_Area_Item *item = View_Area_Item_at(area, i);
+            EXPECT_EQ(item->type, VA_LINE);
+            EXPECT_EQ(item->x0, c.lines[i].x0) << "case scale " << c.scale << " line " << i;
+            EXPECT_EQ(item->y0, c.lines[i].y0) << "line " << i;
+            EXPECT_EQ(item->x1, c.lines[i].x1) << "line " << i;
+            EXPECT_EQ(item->y1, c.lines[i].y1) << "line " << i;
+        }
+    }
+    Clear_View_Area(area);
+    Draw_Sheet_Dimension(2, 3, 3, 3, 3, 10);  // no direction: nothing
+    EXPECT_EQ(View_Area_Item_Count(area), 0);
+}
+
+// The filled polygon is drawn at paint time from the one kept polygon: a second call replaces the
+// first polygon's points, so both items paint the second one.
+TEST_F(SheetDrawing, FilledPolygonKeepsOnePolygon)
+{
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    const unsigned red_rgb = 0xFF0000;
+    Set_Sheet_Background_Color(red);
+    const double tx[3] = {10, 110, 10}, ty[3] = {10, 10, 110};
+    Fill_Sheet_Polygon(3, tx, ty);
+    ASSERT_EQ(View_Area_Item_Count(area), 1);
+    EXPECT_EQ(View_Area_Item_at(area, 0)->type, VA_OWNER_DRAWN);
+    auto red_box = [&](int *w, int *h, int *count) {
+        Update_View_Area(area);
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        *count = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                if (WKE_Screen_Pixel(x, y) == red_rgb) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y);
+                    x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    ++*count;
+                }
+        *w = x1 - x0 + 1;
+        *h = y1 - y0 + 1;
+    };
+    int w, h, n;
+    red_box(&w, &h, &n);
+    EXPECT_NEAR(w, 101, 1);
+    EXPECT_NEAR(h, 101, 1);
+    EXPECT_NEAR(n, 101 * 102 / 2, 150);  // half of the square, diagonal included
+    const double qx[4] = {200, 250, 250, 200}, qy[4] = {20, 20, 60, 60};
+    Fill_Sheet_Polygon(4, qx, qy);
+    ASSERT_EQ(View_Area_Item_Count(area), 2);  // the triangle's item now paints the quad too
+    red_box(&w, &h, &n);
+    EXPECT_NEAR(w, 51, 1);
+    EXPECT_NEAR(h, 41, 1);
+    WKE_Screen_Save_PNG("/tmp/i31b_polygon.png");
 }
 
 }  // namespace

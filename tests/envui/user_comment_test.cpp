@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "envui/user_comment.h"
+#include "envui/view_area.h"
+#include "platform/wke_env.h"
+#include "platform/wke_sheets.h"
 #include "output/olipara.h"
 #include "platform/wke_screen.h"
 #include "tests/envui/exchange_stream.h"
@@ -97,6 +104,137 @@ TEST_F(UserComment, OutputListText)
 {
     EXPECT_EQ(Written(Write_User_Comment, "\n\nWort"), GOLDEN_WITH_LOGO);
     EXPECT_EQ(Written(Write_User_Comment_Plain, "Erste Zeile\nzweite"), GOLDEN_PLAIN);
+}
+
+// The edit sheet run by script on a 1024 x 768 screen. The sheet is 600 x 400 about the centre:
+// (212, 184)-(811, 583); the view area (217, 218)-(806, 578), so content pixel (x, y) is screen
+// (217 + x, 218 + y). The editor spans content (5, 60) to (w - 5, h - 5); the confirm button is
+// the 36-pixel square at content (w - 40, 15), cancel at (w - 120, 15), help at (w - 80, 15).
+class EditUserComment : public ::testing::Test {
+protected:
+    static QImage shown;
+    static int rect[4];
+    static void Keep_Screen()
+    {
+        if (WKE_Sheet_Count() > 0) {
+            shown = WKE_Screen_Copy();
+            std::string title;
+            int handle = 0;
+            WKE_Sheet_Info(WKE_Sheet_Count() - 1, &rect[0], &rect[1], &rect[2], &rect[3], &title,
+                           &handle);
+        }
+    }
+    void SetUp() override
+    {
+        WKE_Screen_Reset();
+        WKE_Screen_Init(1024, 768);
+        WKE_Sheets_Reset();
+        View_Areas_Reset();
+        WKE_Env_Reset();
+        User_Comment_Reset();
+        WKE_Set_Fixed_Metric(true);
+        WKE_Set_Flush_Handler(Keep_Screen);
+        shown = QImage();
+        rect[0] = rect[1] = rect[2] = rect[3] = -1;
+    }
+    void TearDown() override
+    {
+        WKE_Set_Flush_Handler(nullptr);
+        View_Areas_Reset();
+        WKE_Sheets_Reset();
+        WKE_Screen_Reset();
+        WKE_Set_Fixed_Metric(false);
+    }
+    // Click into the editor, type, then press the button whose right edge is dx left of the
+    // area's right edge (0: no button; the missing event ends the sheet).
+    static void Script(const char *keys, int dx)
+    {
+        WKE_Post_Press(400, 400, 1);
+        WKE_Post_Release(400, 400, 1);
+        for (const char *k = keys; *k; ++k)
+            WKE_Post_Key((unsigned char)*k);
+        if (dx > 0) {
+            const int x = 806 - dx + 18, y = 218 + 15 + 18;
+            WKE_Post_Press(x, y, 1);
+            WKE_Post_Release(x, y, 1);
+        }
+    }
+    static char *Heap(const char *text)
+    {
+        char *p = static_cast<char *>(std::malloc(std::strlen(text) + 1));
+        std::strcpy(p, text);
+        return p;
+    }
+};
+QImage EditUserComment::shown;
+int EditUserComment::rect[4];
+
+TEST_F(EditUserComment, ConfirmKeepsTheTypedText)
+{
+    Script("Hallo", 40);
+    char *result = Edit_User_Comment(nullptr, "Anmerkung");
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result, "Hallo\n");  // typed before the editor's closing newline
+    EXPECT_EQ(WKE_Sheet_Count(), 0);
+    EXPECT_EQ(WKE_Queue_Length(), 0);
+    ASSERT_FALSE(shown.isNull());
+    shown.save("/tmp/i31b_user_comment.png");
+    EXPECT_EQ(rect[0], 212);  // 512 - 600 / 2
+    EXPECT_EQ(rect[1], 184);  // 384 - 200
+    EXPECT_EQ(rect[2], 811);
+    EXPECT_EQ(rect[3], 583);
+
+    // Editing an existing comment: the old text is freed and a new one returned (ASan checks
+    // that the old one is not touched again).
+    Script("X", 40);
+    char *second = Edit_User_Comment(result, "Anmerkung");
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(second, "HalloX\n");  // the click below the text puts the cursor at its end
+    std::free(second);
+}
+
+TEST_F(EditUserComment, CancelCloseAndHelpLeaveTheComment)
+{
+    struct Case {
+        const char *name;
+        int dx;        // button, 0 none
+        bool close;    // the window's close key after the typing
+    } const cases[] = {
+        {"cancel button", 120, false},
+        {"window closed", 0, true},
+        {"no further event", 0, false},
+        {"help, then nothing", 80, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WKE_Env_Reset();
+        char *comment = Heap("Alt\n");
+        Script("neu", c.dx);
+        if (c.close)
+            WKE_Post_Close();
+        char *result = Edit_User_Comment(comment, "Anmerkung");
+        EXPECT_EQ(result, comment);
+        EXPECT_STREQ(result, "Alt\n");
+        EXPECT_EQ(WKE_Sheet_Count(), 0);
+        if (c.dx == 80) {
+            EXPECT_STREQ(Helpview_Last_Key(), "USER_COMMENT");
+        }
+        std::free(result);
+    }
+}
+
+TEST_F(EditUserComment, SheetFitsSmallScreens)
+{
+    // On 640 x 480: width 640 - 50 = 590, then 480 - 49 = 431 <= 590 gives 480 - 50 = 430.
+    WKE_Screen_Init(640, 480);
+    User_Comment_Reset();
+    char *none = Edit_User_Comment(nullptr, "Anmerkung");
+    EXPECT_EQ(none, nullptr);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(rect[0], 105);  // 320 - 430 / 2
+    EXPECT_EQ(rect[1], 40);   // 240 - 200
+    EXPECT_EQ(rect[2], 534);  // 105 + 430 - 1
+    EXPECT_EQ(rect[3], 439);
 }
 
 }  // namespace
