@@ -194,8 +194,8 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, "\n");
         std::fprintf(f, "#END_OF_TEXT\n");
         crack_factor_box(f, false, true);
+        // The chapter table is closed above; a second text end here would be a stray keyword.
         std::fprintf(f, "\n");
-        std::fprintf(f, "#END_OF_TEXT\n");
         return;
     }
 
@@ -241,5 +241,4 @@ void Print_NAD_EC5(FILE *f)
     if (!shown[5]) crack_factor_box(f, p->kcr_rule != 1, false);
     std::fprintf(f, "\n");
     std::fprintf(f, "\n");
-    std::fprintf(f, "#END_OF_TEXT\n");
 }

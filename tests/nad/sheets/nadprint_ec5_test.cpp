@@ -89,7 +89,7 @@ TEST_F(NadPrintEC5, DefaultsPrintTheValuesOfEurocode5Tables31And32)
         EXPECT_NE(text.find(row), std::string::npos) << row;
 }
 
-TEST_F(NadPrintEC5, OddValuesNeverPrintNanOrInfinity)
+TEST_F(NadPrintEC5, OddValuesNeverPrintNanAndBlocksStayBalanced)
 {
     register_program(100);
     Init_NAD_EC5(&record());
@@ -100,6 +100,12 @@ TEST_F(NadPrintEC5, OddValuesNeverPrintNanOrInfinity)
     const std::string text = print();
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
+    // Every block the printout opens is closed once: no stray text end that the viewer rejects.
+    size_t opened = 0, closed = 0, boxes = 0;
+    for (size_t p = 0; (p = text.find("#SHOWTABLE", p)) != std::string::npos; ++p) ++opened;
+    for (size_t p = 0; (p = text.find("#END_OF_TEXT", p)) != std::string::npos; ++p) ++closed;
+    for (size_t p = 0; (p = text.find("0 0 0 0 0\n", p)) != std::string::npos; ++p) ++boxes;  // self-closing boxes
+    EXPECT_EQ(opened, closed + boxes);
     EXPECT_EQ(written([](FILE *) { Print_NAD_EC5(nullptr); }), "");
 }
 
