@@ -1,0 +1,112 @@
+// EN 1995 printout of the active set: byte-exact output lists (code page 850) of fixture records,
+// and the values it prints against EN 1995-1-1.
+
+#include "nad/nadec5.h"
+#include "nad/sheets/nadprint.h"
+#include "nad/sheets/nadsheet_ec5.h"
+#include "nadsheets_util.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using nadtest::written;
+
+const std::string kGolden = std::string(DECK61_SOURCE_DIR) + "/tests/nad/sheets/golden/";
+
+class NadPrintEC5 : public nadsheettest::Sheets {
+protected:
+    NAD_EC5_Parameters &record()
+    {
+        NAD_EC5_Parameters *p = Get_NAD_EC5_Parameters();
+        return *p;
+    }
+    std::string print() { return written([](FILE *f) { Print_NAD_EC5(f); }); }
+    // Compares with the reviewed golden list; DECK61_WRITE_GOLDEN=1 writes it instead.
+    void expect_golden(const std::string &name, const std::string &text)
+    {
+        const std::string path = kGolden + name;
+        if (std::getenv("DECK61_WRITE_GOLDEN")) nadtest::write_file(path, text);
+        ASSERT_TRUE(nadtest::exists(path)) << path;
+        EXPECT_EQ(text, nadtest::read_file(path)) << name;
+    }
+};
+
+TEST_F(NadPrintEC5, GoldenListsOfFixtureRecords)
+{
+    struct Case {
+        const char *golden;
+        const char *masks;  // EC5 mask word (sixth); null: every group
+        int national, kcr_rule;
+    } cases[] = {
+        {"ec5_all_na0_kcr1.oli", nullptr, 0, 1},
+        {"ec5_all_na1_kcr2.oli", nullptr, 1, 2},
+        {"ec5_no_p0_na1_kcr1.oli", "0 0 0 0 0 011111111", 1, 1},
+        {"ec5_p8_alone.oli", "0 0 0 0 0 000000001", 1, 1},
+        // Crack-factor group hidden: the chapter table's box follows the record's rule.
+        {"ec5_chapter_only_na1_kcr1.oli", "0 0 0 0 0 000000010", 1, 1},
+        {"ec5_chapter_only_na1_kcr2.oli", "0 0 0 0 0 000000010", 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.golden);
+        register_program(100, c.masks ? c.masks : "");
+        Init_NAD_EC5(&record());
+        record().national_annex = c.national;
+        record().kcr_rule = c.kcr_rule;
+        record().table_NA1 = 1;
+        record().wnet_combination = c.national ? 2 : 1;
+        expect_golden(c.golden, print());
+    }
+}
+
+// F17: with the crack-factor group hidden a rule-1 set must not be documented with the
+// grade-dependent annex rule.
+TEST_F(NadPrintEC5, HiddenCrackFactorGroupPrintsTheRecordsRule)
+{
+    register_program(100, "0 0 0 0 0 000000010");
+    Init_NAD_EC5(&record());
+    record().national_annex = 1;
+    record().kcr_rule = 1;
+    std::string text = print();
+    EXPECT_NE(text.find("k\xCE\\cr\xCEr = 0.67   f\x81r Voll- und Brettschichtholz"), std::string::npos);
+    EXPECT_EQ(text.find("2.0/fv,k"), std::string::npos);
+    record().kcr_rule = 2;
+    text = print();
+    EXPECT_NE(text.find("2.0/fv,k"), std::string::npos);
+}
+
+// EN 1995-1-1 Table 3.1 (k_mod, solid timber) and Table 3.2 (k_def, solid timber) as printed.
+TEST_F(NadPrintEC5, DefaultsPrintTheValuesOfEurocode5Tables31And32)
+{
+    register_program(100);
+    Init_NAD_EC5(&record());
+    const std::string text = print();
+    for (const char *row : {"sehr kurz  1.10  1.10  0.90\n", " kurz       0.90  0.90  0.70\n",
+                            " mittel     0.80  0.80  0.65\n", " lange      0.70  0.70  0.55\n",
+                            "ndig    0.60  0.60  0.50\n", "def\xCEr =     0.60  0.80  2.00\n"})
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+}
+
+TEST_F(NadPrintEC5, OddValuesNeverPrintNanAndBlocksStayBalanced)
+{
+    register_program(100);
+    Init_NAD_EC5(&record());
+    record().gamma_M_solid = std::numeric_limits<double>::quiet_NaN();
+    record().kmod[0][0] = -std::numeric_limits<double>::infinity();
+    record().w_limit[0][0] = 1e300;
+    record().kcr_rule = -7;
+    const std::string text = print();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    // Every block the printout opens is closed once: no stray text end that the viewer rejects.
+    size_t opened = 0, closed = 0, boxes = 0;
+    for (size_t p = 0; (p = text.find("#SHOWTABLE", p)) != std::string::npos; ++p) ++opened;
+    for (size_t p = 0; (p = text.find("#END_OF_TEXT", p)) != std::string::npos; ++p) ++closed;
+    for (size_t p = 0; (p = text.find("0 0 0 0 0\n", p)) != std::string::npos; ++p) ++boxes;  // self-closing boxes
+    EXPECT_EQ(opened, closed + boxes);
+    EXPECT_EQ(written([](FILE *) { Print_NAD_EC5(nullptr); }), "");
+}
+
+}  // namespace
