@@ -100,6 +100,13 @@ State &st()
 
 const int C = NAD_CHAPTER_STYLE, T = NAD_TEXT_STYLE;
 
+// "Delta c" with its subscript after both letters.
+void delta_c(int area, int x, int y, const char *sub)
+{
+    Add_Text_to_View_Area(area, x, y, "\xA3" "c", C, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, x + 16, y + 2, sub, T, BLACK_CI, 0);
+}
+
 struct Builder {
     int a;
     NAD_EC2_Parameters *p;
@@ -235,14 +242,14 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "3.1.6", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 34, "(1)P", nullptr, nullptr, C);
         b.explain(y + 23, "Dauerstandsbeiwert", "Druckfestigkeit");
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xE0", "cc");
+        NAD_Sheet_Symbol(a, 67, y + 23, "\xBA", "cc");
         b.field(136, y + 23, &p->alpha_cc);
         y += 57;
     }
     if (V(30) && V(3)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 50, "(2)P", nullptr, nullptr, C);
         b.explain(y, "Dauerstandsbeiwert", "Zugfestigkeit");
-        NAD_Sheet_Symbol(a, 67, y, "\xE0", "ct");
+        NAD_Sheet_Symbol(a, 67, y, "\xBA", "ct");
         b.field(136, y, &p->alpha_ct);
         y += 50;
     }
@@ -251,9 +258,9 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y, 23, chapter, nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 72, para, nullptr, nullptr, C);
         b.explain(y + 23, e1, e2);
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xE0", s1);
+        NAD_Sheet_Symbol(a, 67, y + 23, "\xBA", s1);
         b.field(136, y + 23, v1);
-        NAD_Sheet_Symbol(a, 67, y + 45, "\xE0", s2);
+        NAD_Sheet_Symbol(a, 67, y + 45, "\xBA", s2);
         b.field(136, y + 45, v2);
         y += 95;
     };
@@ -270,7 +277,7 @@ int group_1_1(Builder &b, int y)
         if (!b.editable())
             b.text(206, y + 40, "(vgl. Tabelle 4.4N)");
         NAD_Sheet_Symbol(a, 94, y + 23, "c", "min,dur");
-        NAD_Sheet_Symbol(a, 150, y + 23, "\x7F" "c", "dur,\xC0");
+        delta_c(a, 150, y + 23, "dur,\xC0");
         for (int i = 0; i < 12; ++i) {
             const int yy = y + 48 + 18 * i;
             if (i == 1)
@@ -284,18 +291,18 @@ int group_1_1(Builder &b, int y)
         y += 48 + 18 * 12;
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(7)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y, "\x7F" "c", "dur,st");
+        delta_c(a, 67, y, "dur,st");
         b.field(136, y, &p->dc_dur_st);
         b.explain(y, "Verringerung bei", "nichtrostendem Stahl");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(8)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y, "\x7F" "c", "dur,add");
+        delta_c(a, 67, y, "dur,add");
         b.field(136, y, &p->dc_dur_add);
         b.explain(y, "Verringerung bei", "zus\x84tzlichem Schutz");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "4.4.1.3", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 25, "(1)P", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y + 23, "\x7F" "c", "dev");
+        delta_c(a, 67, y + 23, "dev");
         b.field(136, y + 23, &p->dc_dev);
         b.explain(y + 23, "Vorhaltema\xe1", "f\x81r Ausf\x81hrungstoleranzen");
         y = y0 + 385;
@@ -303,7 +310,7 @@ int group_1_1(Builder &b, int y)
     if (V(32)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "5.2", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 31, "(5)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xE9", "0");
+        NAD_Sheet_Symbol(a, 67, y + 23, "\xCA", "0");
         b.text(95, y + 23, "= 1/", C);
         b.field(141, y + 23, &p->theta0_inv, "%5.0f");
         b.explain(y + 23, "Grundwert der Schiefstellung", nullptr);
@@ -337,10 +344,10 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 50, "(1)", nullptr, nullptr, C);
         b.explain(y + 23, "Grenzschlankheit", nullptr);
         if (b.na) {
-            NAD_Sheet_Symbol(a, 67, y + 23, "\xD7", "lim");
+            NAD_Sheet_Symbol(a, 67, y + 23, "\xC5", "lim");
             b.text(95, y + 23, "s. NA-DE");
         } else {
-            b.choice(y + 23, "\xD7", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f");
+            b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f");
         }
         b.picture(F8, y + 30);
         y += 73;
@@ -369,13 +376,13 @@ int group_1_1(Builder &b, int y)
         }
         Draw_NAD_EC2_Sheet_Row(a, y, 73, "6.2.2 (6)", nullptr, nullptr, C);
         b.explain(y, "Abminderungsbeiwert (Schub)", nullptr);
-        b.choice(y, "\xD7", "", &p->nu_V, &p->mode_nu_V, "%5.3f", "%5.3f");
+        b.choice(y, "\xC7", "", &p->nu_V, &p->mode_nu_V, "%5.3f", "%5.3f");
         b.picture(F2b, y + 12);
         y += 73;
         if (V(11)) {
             Draw_NAD_EC2_Sheet_Row(a, y, 73, "6.3.2(4)", nullptr, nullptr, C);
             b.explain(y, "Abminderungsbeiwert (Torsion)", nullptr);
-            b.choice(y, "\xD7", "", &p->nu_T, &p->mode_nu_V, "%5.3f", "%5.3f", &st().never);
+            b.choice(y, "\xC7", "", &p->nu_T, &p->mode_nu_V, "%5.3f", "%5.3f", &st().never);
             b.picture(F2b, y + 12);
             y += 73;
         }
@@ -389,13 +396,13 @@ int group_1_1(Builder &b, int y)
             NAD_Sheet_Symbol(a, 67, y + 85, "k", "1");
             b.field(136, y + 85, &p->k_l1);
             b.picture(F2c, y + 40);
-            b.choice(y + 111, "\xD7", "l", &p->nu_l, &p->mode_nu_l, "%5.3f", "%5.3f");
+            b.choice(y + 111, "\xC7", "l", &p->nu_l, &p->mode_nu_l, "%5.3f", "%5.3f");
             b.picture(F2d, y + 140);
             y += 184;
         }
         if (V(12)) {
             Draw_NAD_EC2_Sheet_Row(a, y, 73, nullptr, nullptr, "Leichtbeton (Torsion)", C);
-            b.choice(y, "\xD7", "l", &p->nu_l_torsion, &p->mode_nu_l, "%5.3f", "%5.3f", &st().never);
+            b.choice(y, "\xC7", "l", &p->nu_l_torsion, &p->mode_nu_l, "%5.3f", "%5.3f", &st().never);
             y += 73;
         }
         if (V(13)) {
@@ -412,29 +419,29 @@ int group_1_1(Builder &b, int y)
             Draw_NAD_EC2_Sheet_Row(a, y, 23, "6.2.3", nullptr, nullptr, C);
             Draw_NAD_EC2_Sheet_Row(a, y + 23, 192, "(2), (3)", nullptr, nullptr, C);
             b.explain(y + 23, "Druckstrebenneigung und", "-tragf\x84higkeit");
-            b.text(67, y + 23, "cot \xE9 \xF2", C);
+            b.text(67, y + 23, "cot \xCA \xF2", C);
             b.field(142, y + 23, &p->cot_theta_min);
-            b.text(67, y + 45, "cot \xE9 \xF3", C);
+            b.text(67, y + 45, "cot \xCA \xF3", C);
             b.field(142, y + 45, &p->cot_theta_max);
-            NAD_Sheet_Symbol(a, 67, y + 67, "\xE0", "cw");
+            NAD_Sheet_Symbol(a, 67, y + 67, "\xBA", "cw");
             b.field(136, y + 67, &p->alpha_cw);
-            b.choice(y + 89, "\xD7", "1", &p->nu_1, &p->mode_nu_1, "%5.3f", "%5.3f");
+            b.choice(y + 89, "\xC7", "1", &p->nu_1, &p->mode_nu_1, "%5.3f", "%5.3f");
             b.picture(F7a, y + 120);
             y += 215;
         }
         if (V(14)) {
             Draw_NAD_EC2_Sheet_Row(a, y, 94, "11.6.2 (1)", nullptr, nullptr, C);
             b.explain(y, "Leichtbeton: Druckstrebe", nullptr);
-            b.choice(y + 18, "\xD7", "1l", &p->nu_1l, &p->mode_nu_1l, "%5.3f", "%5.3f");
+            b.choice(y + 18, "\xC7", "1l", &p->nu_1l, &p->mode_nu_1l, "%5.3f", "%5.3f");
             b.picture(F7b, y + 30);
             y += 94;
         }
         if (V(15)) {
             Draw_NAD_EC2_Sheet_Row(a, y, 92, "6.2.4 (4), (6)", nullptr, nullptr, C);
             b.explain(y, "Gurtanschl\x81sse", nullptr);
-            b.text(67, y + 22, "cot \xE9" "f Zug", C);
+            b.text(67, y + 22, "cot \xCA" "f Zug", C);
             b.field(142, y + 22, &p->cot_theta_f_tension);
-            b.text(67, y + 44, "cot \xE9" "f Druck", C);
+            b.text(67, y + 44, "cot \xCA" "f Druck", C);
             b.field(142, y + 44, &p->cot_theta_f_compression);
             b.text(67, y + 66, "k", C);
             b.field(136, y + 66, &p->k_flange);
@@ -444,8 +451,8 @@ int group_1_1(Builder &b, int y)
             Draw_NAD_EC2_Sheet_Row(a, y, 23, "6.2.5", nullptr, "Schubkraft\x81" "bertragung in Fugen", C);
             Draw_NAD_EC2_Sheet_Row(a, y + 23, 118, "(1)", nullptr, nullptr, C);
             b.text(62, y + 23, "c", C);
-            b.text(110, y + 23, "\xE6", C);
-            b.text(158, y + 23, "\xD7", C);
+            b.text(110, y + 23, "\xC6", C);
+            b.text(158, y + 23, "\xC7", C);
             for (int i = 0; i < 4; ++i) {
                 const int yy = y + 45 + 18 * i;
                 char name[12];
@@ -510,21 +517,21 @@ int group_1_1(Builder &b, int y)
     if (V(22)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 53, "9.2.1.2 (1)", nullptr, nullptr, C);
         b.explain(y, "Endauflager: Bemessungsmoment", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "\xE1", "1");
+        NAD_Sheet_Symbol(a, 67, y, "\xBB", "1");
         b.field(136, y, &p->beta_1, "%5.3f");
         y += 53;
     }
     if (V(23)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 53, "9.2.1.4 (1)", nullptr, nullptr, C);
         b.explain(y, "Endauflager: untere Bewehrung", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "\xE1", "2");
+        NAD_Sheet_Symbol(a, 67, y, "\xBB", "2");
         b.field(136, y, &p->beta_2, "%5.3f");
         y += 53;
     }
     if (V(24)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 90, "9.2.2 (5)", nullptr, nullptr, C);
         b.explain(y, "Mindestquerkraftbewehrung", nullptr);
-        b.choice(y + 18, "\xED", "w,min", &p->rho_w_min, &p->mode_rho_w_min, "%5.3f", "%5.3f", nullptr, 136,
+        b.choice(y + 18, "\xCB", "w,min", &p->rho_w_min, &p->mode_rho_w_min, "%5.3f", "%5.3f", nullptr, 136,
                  b.na, b.na);
         b.picture(F6, y + 12);
         y += 90;
@@ -573,7 +580,7 @@ int group_1_2(Builder &b, int y)
     b.explain(y, "W\x84rmeleitf\x84higkeit", "des Betons");
     Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 1, &p->mode_eps_c, b.ed);
     Add_Radio_Button_to_View_Area(a, 55, y + 36, "    ", T, BLACK_CI, 2, &p->mode_eps_c, b.ed);
-    NAD_Sheet_Symbol(a, 67, y + 18, "\xD7", "c");
+    NAD_Sheet_Symbol(a, 67, y + 18, "\xC5", "c");
     if (p->mode_eps_c == 1) {
         b.text(87, y + 18, "=  Grenzwert", C);
     } else {
@@ -642,9 +649,9 @@ int group_2(Builder &b, int y)
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
     }
     if (V(2))
-        one("3.1.6 (101)P", "\xE0", "cc", &p->br_alpha_cc, "Dauerstandsbeiwert Druck");
+        one("3.1.6 (101)P", "\xBA", "cc", &p->br_alpha_cc, "Dauerstandsbeiwert Druck");
     if (V(3))
-        one("3.1.6 (102)P", "\xE0", "ct", &p->br_alpha_ct, "Dauerstandsbeiwert Zug");
+        one("3.1.6 (102)P", "\xBA", "ct", &p->br_alpha_ct, "Dauerstandsbeiwert Zug");
     if (V(10)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 111, "6.2.2 (101)", nullptr, nullptr, C);
         b.explain(y, "Querkraftwiderstand ohne", "Querkraftbewehrung");
@@ -658,13 +665,13 @@ int group_2(Builder &b, int y)
         y += 111;
         Draw_NAD_EC2_Sheet_Row(a, y, 150, "6.2.3 (2), (103)", nullptr, nullptr, C);
         b.explain(y, "Druckstrebenneigung und", "-tragf\x84higkeit");
-        b.text(67, y + 18, "cot \xE9 \xF2", C);
+        b.text(67, y + 18, "cot \xCA \xF2", C);
         b.field(142, y + 18, &p->br_cot_theta_min);
-        b.text(67, y + 40, "cot \xE9 \xF3", C);
+        b.text(67, y + 40, "cot \xCA \xF3", C);
         b.field(142, y + 40, &p->br_cot_theta_max);
-        NAD_Sheet_Symbol(a, 67, y + 62, "\xE0", "cw");
+        NAD_Sheet_Symbol(a, 67, y + 62, "\xBA", "cw");
         b.field(136, y + 62, &p->br_alpha_cw);
-        b.choice(y + 84, "\xD7", "1", &p->br_nu_1, &p->br_mode_nu_1, "%5.3f", "%5.3f");
+        b.choice(y + 84, "\xC7", "1", &p->br_nu_1, &p->br_mode_nu_1, "%5.3f", "%5.3f");
         b.picture(F7a, y + 60);
         y += 150;
     }

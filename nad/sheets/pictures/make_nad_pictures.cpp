@@ -561,7 +561,7 @@ void redistribution_picture()
     p.setRenderHint(QPainter::TextAntialiasing, false);
     text(p, 2, 11, QString::fromUtf8("δ ≥ k₁ + k₂ · xᵤ/d  (f_ck ≤ 50)"), 10);
     text(p, 2, 24, QString::fromUtf8("δ ≥ k₃ + k₄ · xᵤ/d  (f_ck > 50)"), 10);
-    text(p, 2, 37, QString::fromUtf8("k₂, k₄ = x (0,6 + 0,0014/ε_cu2), x = 1,25"), 9);
+    text(p, 2, 37, QString::fromUtf8("k₂ = k₄ = x (0,6 + 0,0014/ε_cu2)"), 9);
     // Axes: xu/d 0..0.45 over 30..170, delta 0.6..1.0 over 105..45.
     const int x0 = 30, x1 = 170, y0 = 105, y1 = 45;
     auto px = [&](double r) { return x0 + (int)std::lround(r / 0.45 * (x1 - x0)); };
