@@ -100,6 +100,14 @@ State &st()
 
 const int C = NAD_CHAPTER_STYLE, T = NAD_TEXT_STYLE;
 
+// A row whose key has a chapter and a paragraph: the paragraph on the line below the chapter,
+// clear of the choice buttons at x 55.
+void keyed_row(int area, int y, int height, const char *chapter, const char *paragraph)
+{
+    Draw_NAD_EC2_Sheet_Row(area, y, height, chapter, nullptr, nullptr, C);
+    Add_Text_to_View_Area(area, 10, y + 13, paragraph, C, BLACK_CI, 0);
+}
+
 // "Delta c" with its subscript after both letters.
 void delta_c(int area, int x, int y, const char *sub)
 {
@@ -153,7 +161,7 @@ struct Builder {
             text(95, y + 18, "s. NA-DE");
         } else {
             text(55, y + 18, "   mit x =");
-            text(95, y, "= Funkt. von x");
+            text(103, y, "= Funkt. von x");
             field(x, y + 18, v, ffunc);
         }
     }
@@ -374,7 +382,7 @@ int group_1_1(Builder &b, int y)
             b.picture(F2a, y + 40);
             y += 111;
         }
-        Draw_NAD_EC2_Sheet_Row(a, y, 73, "6.2.2 (6)", nullptr, nullptr, C);
+        keyed_row(a, y, 73, "6.2.2", "(6)");
         b.explain(y, "Abminderungsbeiwert (Schub)", nullptr);
         b.choice(y, "\xC7", "", &p->nu_V, &p->mode_nu_V, "%5.3f", "%5.3f");
         b.picture(F2b, y + 12);
@@ -401,12 +409,13 @@ int group_1_1(Builder &b, int y)
             y += 184;
         }
         if (V(12)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 73, nullptr, nullptr, "Leichtbeton (Torsion)", C);
+            Draw_NAD_EC2_Sheet_Row(a, y, 73, nullptr, nullptr, nullptr, C);
+            b.explain(y, "Leichtbeton (Torsion)");
             b.choice(y, "\xC7", "l", &p->nu_l_torsion, &p->mode_nu_l, "%5.3f", "%5.3f", &st().never);
             y += 73;
         }
         if (V(13)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 53, "12.6.3 (2)", nullptr, nullptr, C);
+            keyed_row(a, y, 53, "12.6.3", "(2)");
             b.explain(y, "Unbewehrter Beton: Schub", nullptr);
             NAD_Sheet_Symbol(a, 67, y, "k", "p");
             if (b.na)
@@ -430,25 +439,26 @@ int group_1_1(Builder &b, int y)
             y += 215;
         }
         if (V(14)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 94, "11.6.2 (1)", nullptr, nullptr, C);
+            keyed_row(a, y, 94, "11.6.2", "(1)");
             b.explain(y, "Leichtbeton: Druckstrebe", nullptr);
             b.choice(y + 18, "\xC7", "1l", &p->nu_1l, &p->mode_nu_1l, "%5.3f", "%5.3f");
             b.picture(F7b, y + 30);
             y += 94;
         }
         if (V(15)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 92, "6.2.4 (4), (6)", nullptr, nullptr, C);
-            b.explain(y, "Gurtanschl\x81sse", nullptr);
-            b.text(67, y + 22, "cot \xCA" "f Zug", C);
+            keyed_row(a, y, 92, "6.2.4", "(4), (6)");
+            b.explain(y, "Gurtanschl\x81sse: Neigung cot \xCA f", "Zuggurt, Druckgurt; Beiwert k");
+            b.text(67, y + 22, "Zug", C);
             b.field(142, y + 22, &p->cot_theta_f_tension);
-            b.text(67, y + 44, "cot \xCA" "f Druck", C);
+            b.text(67, y + 44, "Druck", C);
             b.field(142, y + 44, &p->cot_theta_f_compression);
             b.text(67, y + 66, "k", C);
             b.field(136, y + 66, &p->k_flange);
             y += 92;
         }
         if (V(16)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 23, "6.2.5", nullptr, "Schubkraft\x81" "bertragung in Fugen", C);
+            Draw_NAD_EC2_Sheet_Row(a, y, 23, "6.2.5", nullptr, nullptr, C);
+            b.explain(y, "Schubkraft\x81" "bertragung in Fugen");
             Draw_NAD_EC2_Sheet_Row(a, y + 23, 118, "(1)", nullptr, nullptr, C);
             b.text(62, y + 23, "c", C);
             b.text(110, y + 23, "\xC6", C);
@@ -466,13 +476,13 @@ int group_1_1(Builder &b, int y)
         }
     }
     if (V(17)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 55, "6.8.4 (1)", nullptr, nullptr, C);
+        keyed_row(a, y, 55, "6.8.4", "(1)");
         b.explain(y, "Erm\x81" "dung: Teilsicherheits-", "beiwert der Einwirkung");
         NAD_Sheet_Symbol(a, 67, y, NAD_GAMMA, "F,fat");
         b.field(136, y, &p->gamma_F_fat);
         y += 55;
         if (V(30)) {
-            Draw_NAD_EC2_Sheet_Row(a, y, 66, "6.8.7 (1)", nullptr, nullptr, C);
+            keyed_row(a, y, 66, "6.8.7", "(1)");
             b.explain(y, "Erm\x81" "dung des Betons", nullptr);
             NAD_Sheet_Symbol(a, 67, y, "k", "1");
             b.field(136, y, &p->k1_fatigue);
@@ -480,7 +490,7 @@ int group_1_1(Builder &b, int y)
         }
     }
     if (V(18)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 72, "7.3.4 (3)", nullptr, nullptr, C);
+        keyed_row(a, y, 72, "7.3.4", "(3)");
         b.explain(y, "Rissabstand", nullptr);
         NAD_Sheet_Symbol(a, 67, y, "k", "3");
         b.field(136, y, &p->k3_crack);
@@ -489,7 +499,7 @@ int group_1_1(Builder &b, int y)
         y += 72;
     }
     if (V(19)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 119, "7.4.2 (2)", nullptr, nullptr, C);
+        keyed_row(a, y, 119, "7.4.2", "(2)");
         b.explain(y, "Biegeschlankheit: Beiwert K", b.editable() ? nullptr : "(vgl. Tabelle 7.4N)");
         static const char *const kinds[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragtr\x84ger"};
         for (int i = 0; i < 5; ++i) {
@@ -500,14 +510,14 @@ int group_1_1(Builder &b, int y)
         y += 119;
     }
     if (V(20)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 51, "8.2 (2)", nullptr, nullptr, C);
+        keyed_row(a, y, 51, "8.2", "(2)");
         b.explain(y, "Lichter Stababstand", nullptr);
         NAD_Sheet_Symbol(a, 67, y, "k", "1");
         b.field(136, y, &p->k1_bar_spacing);
         y += 51;
     }
     if (V(21)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 73, "9.2.1.1 (1)", nullptr, nullptr, C);
+        keyed_row(a, y, 73, "9.2.1.1", "(1)");
         b.explain(y, "Mindestbewehrung Balken", nullptr);
         b.choice(y + 18, "A", "s,min", &p->As_min_beam, &p->mode_As_min_beam, "%5.2f", "%5.2f", nullptr, 136,
                  b.na, b.na);
@@ -515,21 +525,21 @@ int group_1_1(Builder &b, int y)
         y += 73;
     }
     if (V(22)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 53, "9.2.1.2 (1)", nullptr, nullptr, C);
+        keyed_row(a, y, 53, "9.2.1.2", "(1)");
         b.explain(y, "Endauflager: Bemessungsmoment", nullptr);
         NAD_Sheet_Symbol(a, 67, y, "\xBB", "1");
         b.field(136, y, &p->beta_1, "%5.3f");
         y += 53;
     }
     if (V(23)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 53, "9.2.1.4 (1)", nullptr, nullptr, C);
+        keyed_row(a, y, 53, "9.2.1.4", "(1)");
         b.explain(y, "Endauflager: untere Bewehrung", nullptr);
         NAD_Sheet_Symbol(a, 67, y, "\xBB", "2");
         b.field(136, y, &p->beta_2, "%5.3f");
         y += 53;
     }
     if (V(24)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 90, "9.2.2 (5)", nullptr, nullptr, C);
+        keyed_row(a, y, 90, "9.2.2", "(5)");
         b.explain(y, "Mindestquerkraftbewehrung", nullptr);
         b.choice(y + 18, "\xCB", "w,min", &p->rho_w_min, &p->mode_rho_w_min, "%5.3f", "%5.3f", nullptr, 136,
                  b.na, b.na);
@@ -538,7 +548,7 @@ int group_1_1(Builder &b, int y)
     }
     if (V(25) && V(30)) {
         y += 5;
-        Draw_NAD_EC2_Sheet_Row(a, y, 83, "9.5.2 (2)", nullptr, nullptr, C);
+        keyed_row(a, y, 83, "9.5.2", "(2)");
         b.explain(y, "Mindestbewehrung St\x81tzen", nullptr);
         b.choice(y + 18, "A", "s,min", &p->As_min_column, &p->mode_As_min_column, "%5.2f", "%5.3f");
         b.text(55, y + 58, "min A", C);
@@ -549,7 +559,7 @@ int group_1_1(Builder &b, int y)
         y += 83;
     }
     if (V(26)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 53, "9.6.2 (1)", nullptr, nullptr, C);
+        keyed_row(a, y, 53, "9.6.2", "(1)");
         b.explain(y, "Mindestbewehrung W\x84nde", nullptr);
         b.choice(y + 11, "A", "s,vmin", &p->As_vmin_wall, &p->mode_As_vmin_wall, "%5.2f", "%5.3f", nullptr, 136,
                  b.na, false);
@@ -566,17 +576,17 @@ int group_1_2(Builder &b, int y)
     // The high-strength factors are the annex's own when it has national values.
     int *k_active = &st().k_active;
     st().k_active = b.editable() && !b.na ? 1 : 0;
-    Draw_NAD_EC2_Sheet_Row(a, y, 40, "2.3 (2)", nullptr, nullptr, C);
+    keyed_row(a, y, 40, "2.3", "(2)");
     b.explain(y, "Teilsicherheitsbeiwert", "im Brandfall");
     NAD_Sheet_Symbol(a, 67, y, NAD_GAMMA, "M,fi");
     b.field(136, y, &p->gamma_M_fi, "%5.2f", &st().never);
     y += 40;
-    Draw_NAD_EC2_Sheet_Row(a, y, 40, "3.2.3 (5)", nullptr, nullptr, C);
+    keyed_row(a, y, 40, "3.2.3", "(5)");
     b.explain(y, "Klasse des Betonstahls", nullptr);
     Add_Radio_Button_to_View_Area(a, 132, y, "N", T, BLACK_CI, 0, &p->steel_class_X, b.ed);
     Add_Radio_Button_to_View_Area(a, 182, y, "X", T, BLACK_CI, 1, &p->steel_class_X, b.ed);
     y += 40;
-    Draw_NAD_EC2_Sheet_Row(a, y, 73, "3.3.3 (1)", nullptr, nullptr, C);
+    keyed_row(a, y, 73, "3.3.3", "(1)");
     b.explain(y, "W\x84rmeleitf\x84higkeit", "des Betons");
     Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 1, &p->mode_eps_c, b.ed);
     Add_Radio_Button_to_View_Area(a, 55, y + 36, "    ", T, BLACK_CI, 2, &p->mode_eps_c, b.ed);
@@ -590,21 +600,21 @@ int group_1_2(Builder &b, int y)
     }
     b.picture(F4, y + 22);
     y += 73;
-    Draw_NAD_EC2_Sheet_Row(a, y, 40, "6.1 (5)", nullptr, nullptr, C);
+    keyed_row(a, y, 40, "6.1", "(5)");
     b.explain(y, "Klasse des hochfesten Betons", nullptr);
     Add_Radio_Button_to_View_Area(a, 127, y, "1", T, BLACK_CI, 1, &p->hsc_class, b.ed);
     Add_Radio_Button_to_View_Area(a, 157, y, "2", T, BLACK_CI, 2, &p->hsc_class, b.ed);
     Add_Radio_Button_to_View_Area(a, 187, y, "3", T, BLACK_CI, 3, &p->hsc_class, b.ed);
     y += 40;
     if (NAD_EC2_Visible(28)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 40, "6.4.2.1 (3)", nullptr, nullptr, C);
+        keyed_row(a, y, 40, "6.4.2.1", "(3)");
         b.explain(y, "Hochfester Beton:", "Querschnittsabminderung");
         b.text(67, y, "k", C);
         b.field(136, y, &p->k_hsc_section, "%5.3f", k_active);
         y += 40;
     }
     if (NAD_EC2_Visible(29)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 40, "6.4.2.2 (2)", nullptr, nullptr, C);
+        keyed_row(a, y, 40, "6.4.2.2", "(2)");
         b.explain(y, "Hochfester Beton:", "Festigkeitsabminderung");
         b.text(67, y, "k", C);
         b.field(136, y, &p->k_m_hsc, "%5.3f", k_active);
@@ -653,7 +663,7 @@ int group_2(Builder &b, int y)
     if (V(3))
         one("3.1.6 (102)P", "\xBA", "ct", &p->br_alpha_ct, "Dauerstandsbeiwert Zug");
     if (V(10)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 111, "6.2.2 (101)", nullptr, nullptr, C);
+        keyed_row(a, y, 111, "6.2.2", "(101)");
         b.explain(y, "Querkraftwiderstand ohne", "Querkraftbewehrung");
         NAD_Sheet_Symbol(a, 67, y + 18, "C", "Rd,c");
         b.field(121, y + 18, &p->br_C_Rd_c, "%5.3f");
@@ -663,7 +673,7 @@ int group_2(Builder &b, int y)
         b.field(136, y + 80, &p->br_k1_shear);
         b.picture(F2a, y + 30);
         y += 111;
-        Draw_NAD_EC2_Sheet_Row(a, y, 150, "6.2.3 (2), (103)", nullptr, nullptr, C);
+        keyed_row(a, y, 150, "6.2.3", "(2), (103)");
         b.explain(y, "Druckstrebenneigung und", "-tragf\x84higkeit");
         b.text(67, y + 18, "cot \xCA \xF2", C);
         b.field(142, y + 18, &p->br_cot_theta_min);
@@ -678,7 +688,8 @@ int group_2(Builder &b, int y)
     if (V(17))
         one("6.8.7 (101)", "k", "1", &p->br_k1_fatigue, "Erm\x81" "dung des Betons");
     if (V(2)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 23, "7.2", nullptr, "Spannungsbegrenzung", C);
+        Draw_NAD_EC2_Sheet_Row(a, y, 23, "7.2", nullptr, nullptr, C);
+        b.explain(y, "Spannungsbegrenzung");
         y += 23;
         static const char *const subs[5] = {"1", "2", "3", "4", "5"};
         double *ks[5] = {&p->br_k1_stress, &p->br_k2_stress, &p->br_k3_stress, &p->br_k4_stress, &p->br_k5_stress};
@@ -690,7 +701,7 @@ int group_2(Builder &b, int y)
         y += 5 * 22 + 8;
     }
     if (V(25)) {
-        Draw_NAD_EC2_Sheet_Row(a, y, 83, "9.5.2 (2)", nullptr, nullptr, C);
+        keyed_row(a, y, 83, "9.5.2", "(2)");
         b.explain(y, "Mindestbewehrung St\x81tzen", nullptr);
         b.choice(y + 18, "A", "s,min", &p->br_As_min_column, &p->br_mode_As_min_column, "%5.2f", "%5.3f");
         b.text(55, y + 58, "min A", C);
