@@ -552,10 +552,10 @@ int group_1_1(Builder &b, int y)
         b.explain(y, "Mindestbewehrung St\x81tzen", nullptr);
         b.choice(y + 18, "A", "s,min", &p->As_min_column, &p->mode_As_min_column, "%5.2f", "%5.3f");
         b.text(55, y + 58, "min A", C);
-        b.text(95, y + 60, "s,min", T);
+        b.text(87, y + 60, "s,min", T);
         b.field(121, y + 58, &p->As_min_column_lower, "%5.3f");
-        b.text(163, y + 58, "A" "c", C);
-        b.picture(F3a, y + 30);
+        NAD_Sheet_Symbol(a, 180, y + 58, "A", "c");
+        b.picture(F3a, y + 12);
         y += 83;
     }
     if (V(26)) {
@@ -705,10 +705,10 @@ int group_2(Builder &b, int y)
         b.explain(y, "Mindestbewehrung St\x81tzen", nullptr);
         b.choice(y + 18, "A", "s,min", &p->br_As_min_column, &p->br_mode_As_min_column, "%5.2f", "%5.3f");
         b.text(55, y + 58, "min A", C);
-        b.text(95, y + 60, "s,min", T);
+        b.text(87, y + 60, "s,min", T);
         b.field(121, y + 58, &p->br_As_min_column_lower, "%5.3f");
-        b.text(163, y + 58, "A" "c", C);
-        b.picture(F3a, y + 30);
+        NAD_Sheet_Symbol(a, 180, y + 58, "A", "c");
+        b.picture(F3a, y + 12);
         y += 83;
     }
     return y;

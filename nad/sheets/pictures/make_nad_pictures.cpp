@@ -593,9 +593,9 @@ void conductivity_picture()
     QImage image = func_image(40);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    text(p, 2, 11, QString::fromUtf8("λ_c = λ_u − x (λ_u − λ_l)"), 10);
-    text(p, 2, 24, QString::fromUtf8("λ_u = 2 − 0,2451 θ/100 + 0,0107 (θ/100)²"), 9);
-    text(p, 2, 36, QString::fromUtf8("λ_l = 1,36 − 0,136 θ/100 + 0,0057 (θ/100)²"), 9);
+    text(p, 2, 11, QString::fromUtf8("λ_c = λ_u − x (λ_u − λ_l), t = θ/100"), 9);
+    text(p, 2, 24, QString::fromUtf8("λ_u = 2 − 0,2451 t + 0,0107 t²"), 9);
+    text(p, 2, 36, QString::fromUtf8("λ_l = 1,36 − 0,136 t + 0,0057 t²"), 9);
     p.end();
     save(image, "NAD_Func4.bmp");
 }
