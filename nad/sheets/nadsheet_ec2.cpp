@@ -7,6 +7,7 @@
 #include "nad/sheets/nadsheet_frame.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -630,11 +631,17 @@ int group_2(Builder &b, int y)
     auto V = [](int pos) { return NAD_EC2_Visible(pos) != 0; };
     auto one = [&](const char *chapter, const char *base, const char *sub, double *v, const char *e1,
                    const char *fmt = "%5.2f") {
-        Draw_NAD_EC2_Sheet_Row(a, y, 30, chapter, nullptr, nullptr, C);
+        // "3.1.6 (101)P": the chapter and, on the line below, the paragraph.
+        char key[24];
+        std::snprintf(key, sizeof key, "%s", chapter);
+        char *space = std::strchr(key, ' ');
+        if (space)
+            *space = '\0';
+        keyed_row(a, y, 36, key, space ? space + 1 : "");
         b.explain(y, e1, nullptr);
         NAD_Sheet_Symbol(a, 67, y, base, sub);
         b.field(136, y, v, fmt);
-        y += 30;
+        y += 36;
     };
     if (V(0)) {
         y = b.situations(y, p->gamma_c_2, p->gamma_s_2, "Beton und Betonstahl nach Tab. 2.1DE");
@@ -693,7 +700,8 @@ int group_2(Builder &b, int y)
         y += 23;
         static const char *const subs[5] = {"1", "2", "3", "4", "5"};
         double *ks[5] = {&p->br_k1_stress, &p->br_k2_stress, &p->br_k3_stress, &p->br_k4_stress, &p->br_k5_stress};
-        Draw_NAD_EC2_Sheet_Row(a, y, 5 * 22 + 8, "(102), (3), (5)", nullptr, nullptr, C);
+        Draw_NAD_EC2_Sheet_Row(a, y, 5 * 22 + 8, "(102),", nullptr, nullptr, C);
+        b.text(10, y + 13, "(3), (5)", C);
         for (int i = 0; i < 5; ++i) {
             NAD_Sheet_Symbol(a, 67, y + 22 * i, "k", subs[i]);
             b.field(136, y + 22 * i, ks[i]);

@@ -139,7 +139,7 @@ TEST_F(NadRender, EC2SheetWithItsFunctionPictures)
     register_program(50);
     Set_NAD_Show_All_Rules(1);
     NAD_EC2_Sheet_Reset();
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < 7; ++page) {
         Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1992", 1000, 0);
         const int a = Create_View_Area(10, 30, 410, 760, 0, 1);
         Activate_Prop_Sheet();
