@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -517,6 +519,107 @@ void bridge_pictures()
     save(image, "NAD_bridge_bahn_psi.bmp");
 }
 
+
+// ---- EN 1992 function pictures ----
+// What a "function of x" entry of the EN 1992 sheet means: the formula of the standard with x in
+// place of the coefficient the sheet's field holds. Written from EN 1992-1-1:2004 5.5(4), 5.8.3.1,
+// 6.2.2(1) and (6), 6.2.3(3), 9.2.1.1, 9.2.2(5), 9.5.2(2), 9.6.2, 11.6.1, 11.6.2 and EN 1992-1-2:2004
+// 3.3.3. White is the colour the sheet draws transparent; 176 pixels wide (x 206 to 382).
+
+const int kFuncW = 176;
+
+QImage func_image(int h)
+{
+    QImage image(kFuncW, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A picture of formula lines, 13 pixels apart from baseline 12.
+void formula_picture(const char *file, int h, std::initializer_list<const char *> lines)
+{
+    QImage image = func_image(h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    int y = 12;
+    for (const char *l : lines) {
+        text(p, 2, y, QString::fromUtf8(l), 10);
+        y += 13;
+    }
+    p.end();
+    save(image, file);
+}
+
+// 5.5(4): the least ratio of the redistributed moment, delta >= k1 + k2 xu/d (fck <= 50) and
+// k3 + k4 xu/d (fck > 50), drawn with the recommended values k1 = 0.44, k2 = 1.25(0.6 + 0.0014/ecu2),
+// k3 = 0.54, k4 = 1.25(0.6 + 0.0014/ecu2); drawn for fck <= 50 (ecu2 = 0.0035, k2 = 1.25) and
+// fck = 70 (ecu2 = 2.6 + 35 (20/100)^4 = 2.656 per mille, Table 3.1), delta >= k5 = 0.7.
+void redistribution_picture()
+{
+    QImage image = func_image(110);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    text(p, 2, 11, QString::fromUtf8("δ ≥ k₁ + k₂ · xᵤ/d  (f_ck ≤ 50)"), 10);
+    text(p, 2, 24, QString::fromUtf8("δ ≥ k₃ + k₄ · xᵤ/d  (f_ck > 50)"), 10);
+    text(p, 2, 37, QString::fromUtf8("k₂ = k₄ = x (0,6 + 0,0014/ε_cu2)"), 9);
+    // Axes: xu/d 0..0.45 over 30..170, delta 0.6..1.0 over 105..45.
+    const int x0 = 30, x1 = 170, y0 = 105, y1 = 45;
+    auto px = [&](double r) { return x0 + (int)std::lround(r / 0.45 * (x1 - x0)); };
+    auto py = [&](double d) { return y0 - (int)std::lround((d - 0.6) / 0.4 * (y0 - y1)); };
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(x0, y0, x1, y0);
+    p.drawLine(x0, y0, x0, y1);
+    text(p, 2, py(1.0) + 4, QStringLiteral("1,0"), 9);
+    text(p, 2, py(0.7) + 4, QStringLiteral("0,7"), 9);
+    text(p, x1 - 26, y0 - 3, QString::fromUtf8("xᵤ/d"), 9);
+    p.setPen(QPen(kRule, 1, Qt::DashLine));
+    p.drawLine(x0, py(0.7), x1, py(0.7));
+    p.setPen(QPen(kInk, 1));
+    const double k2 = 1.25 * (0.6 + 0.0014 / 0.0035), k4 = 1.25 * (0.6 + 0.0014 / 0.002656);
+    auto line = [&](double k, double slope) {
+        const double r_end = std::min(0.45, (1.0 - k) / slope);
+        p.drawLine(px(0), py(k), px(r_end), py(k + slope * r_end));
+    };
+    line(0.44, k2);
+    line(0.54, k4);
+    p.end();
+    save(image, "NAD_Func1.bmp");
+}
+
+// EN 1992-1-2 3.3.3: upper and lower limit of the thermal conductivity of normal concrete over
+// 20..1200 degrees C, and the value between them the factor x chooses.
+void conductivity_picture()
+{
+    QImage image = func_image(40);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    text(p, 2, 11, QString::fromUtf8("λ_c = λ_u − x (λ_u − λ_l), t = θ/100"), 9);
+    text(p, 2, 24, QString::fromUtf8("λ_u = 2 − 0,2451 t + 0,0107 t²"), 9);
+    text(p, 2, 36, QString::fromUtf8("λ_l = 1,36 − 0,136 t + 0,0057 t²"), 9);
+    p.end();
+    save(image, "NAD_Func4.bmp");
+}
+
+void ec2_pictures()
+{
+    redistribution_picture();
+    formula_picture("NAD_Func2a.bmp", 40, {"v_min = x · k^3/2 · f_ck^1/2", "k = 1 + √(200/d) ≤ 2,0",
+                                           "Empfehlung: x = 0,035"});
+    formula_picture("NAD_Func2b.bmp", 40, {"ν = x · (1 − f_ck/250)", "Empfehlung: x = 0,6"});
+    formula_picture("NAD_Func2c.bmp", 40, {"v_l,min = x · k^3/2 · f_lck^1/2", "Empfehlung: x = 0,028"});
+    formula_picture("NAD_Func2d.bmp", 40, {"ν_l = x · η₁ · (1 − f_lck/250)", "Empfehlung: x = 0,5"});
+    formula_picture("NAD_Func3a.bmp", 40, {"A_s,min = x · N_Ed / f_yd", "≥ min A_s,min",
+                                           "Empfehlung: x = 0,10"});
+    formula_picture("NAD_Func3b.bmp", 28, {"A_s,vmin = x · A_c", "Empfehlung: x = 0,002"});
+    conductivity_picture();
+    formula_picture("NAD_Func5.bmp", 40, {"A_s,min = x · f_ctm/f_yk · b_t · d", "≥ 0,0013 b_t · d",
+                                          "Empfehlung: x = 0,26"});
+    formula_picture("NAD_Func6.bmp", 40, {"ρ_w,min = x · √f_ck / f_yk", "Empfehlung: x = 0,08"});
+    formula_picture("NAD_Func7a.bmp", 40, {"ν₁ = x · (1 − f_ck/250)", "Empfehlung: x = 0,6"});
+    formula_picture("NAD_Func7b.bmp", 40, {"ν₁ = x · η₁ · (1 − f_lck/250)", "Empfehlung: x = 0,5"});
+    formula_picture("NAD_Func8.bmp", 40, {"λ_lim = x · A · B · C / √n", "Empfehlung: x = 20"});
+}
+
 }  // namespace
 
 #include <cmath>
@@ -533,5 +636,6 @@ int main(int argc, char **argv)
     buttons();
     building_picture();
     bridge_pictures();
+    ec2_pictures();
     return g_failures ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "nadsheets_util.h"
 
 #include "nad/sheets/nadsheet_ec0.h"
+#include "nad/sheets/nadsheet_ec2.h"
 #include "nad/sheets/nadsheet_ec3.h"
 #include "nad/sheets/nadsheet_ec5.h"
 #include "nad/sheets/nadsheet_ec69.h"
@@ -127,6 +128,44 @@ TEST_F(NadRender, EC0SheetOverItsTablePictures)
         Undefine_Prop_Sheet();
     }
     EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+// The EN 1992 sheet with every entry and group open, in pages of 700 pixels; the function
+// pictures are the committed ones at the sizes the sheet places them.
+TEST_F(NadRender, EC2SheetWithItsFunctionPictures)
+{
+    NAD_EC2_Parameters ec2{};
+    Init_NAD_EC2(&ec2);
+    register_program(50);
+    Set_NAD_Show_All_Rules(1);
+    NAD_EC2_Sheet_Reset();
+    for (int page = 0; page < 7; ++page) {
+        Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "EN 1992", 1000, 0);
+        const int a = Create_View_Area(10, 30, 410, 760, 0, 1);
+        Activate_Prop_Sheet();
+        NAD_EC2_Sheet(a, &ec2, 1);
+        for (int i = 0; i < View_Area_Item_Count(a); ++i) {
+            const View_Area_Item *it = View_Area_Item_at(a, i);
+            if (it->type == VA_CHECK_BOX)
+                *it->value = 1;
+        }
+        NAD_EC2_Sheet(a, &ec2, 1);
+        Scrollable_View_Areas[a].scroll_y = 700 * page;
+        Update_View_Area(a);
+        const std::string path = out(("nad_ec2_" + std::to_string(page) + ".png").c_str());
+        EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+        Delete_View_Area(a);
+        Undefine_Prop_Sheet();
+    }
+    Set_NAD_Show_All_Rules(0);
+    EXPECT_EQ(WKE_Picture_Warnings(), 0);
+    for (int i = 0; i < NAD_EC2_PICTURE_COUNT; ++i) {
+        const NAD_EC2_Picture *pic = NAD_EC2_Picture_at(i);
+        std::string name = pic->file + 4;  // after "NAD\"
+        const QImage image(QString::fromUtf8(DECK61_SOURCE_DIR "/data/NAD/") + QString::fromStdString(name));
+        EXPECT_EQ(image.width(), NAD_EC2_PICTURE_WIDTH) << name;
+        EXPECT_EQ(image.height(), pic->height) << name;
+    }
 }
 
 // The committed pictures have the sizes the sheets cut from them (the generator's output).
