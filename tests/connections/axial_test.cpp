@@ -390,7 +390,7 @@ TEST_F(Axial_Test, ScrewBuckling)
     EXPECT_NEAR(a.R_ax_k, 11.0 * 8 * 80, 1e-9);
 }
 
-// The older rules: the Part's own cases.
+// The older rules: their own cases, worked by hand from the older rules' formulas.
 TEST_F(Axial_Test, OlderRules)
 {
     Use(NO_ANNEX);

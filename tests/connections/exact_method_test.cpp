@@ -172,7 +172,7 @@ TEST_F(Exact_Method, TimberModesFollowEquations8_6And8_7)
     }
 }
 
-// The book example of the issue: a nail d 4, t1 = t2 = 40 mm, rho_k 350, f_u 600: mode f,
+// A nail d 4, t1 = t2 = 40 mm, rho_k 350, f_u 600: mode f,
 // 1.15 sqrt(2 M_y f_h d) with f_h = 0.082 rho d^-0.3 (8.15) = 1151.3 N.
 TEST_F(Exact_Method, NailOfFourMillimetresGovernedByTwoHinges)
 {

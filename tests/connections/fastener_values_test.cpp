@@ -140,7 +140,7 @@ struct Pen_Case {
     std::vector<int> list0, list1;
 };
 
-// The notes' and the rules' cases worked by hand (d = 4, h = 16; with flag 0 h = 4).
+// Penetration cases, their anchorage and their design notes worked by hand (d = 4, h = 16; with flag 0 h = 4).
 TEST_F(Penetration, CasesAnchorageAndNotes)
 {
     const Pen_Case CASES[] = {

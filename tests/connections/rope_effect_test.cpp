@@ -179,7 +179,7 @@ TEST_F(Rope_Test, ShareNeverAboveItsLimit)
     EXPECT_EQ(Rope_Share_of_Mode(6, -100, 100, 0.15), 0.0);
 }
 
-// Nail d 4, t1 = t2 = 40, rho_k 350, f_u 600 (reading notes, EN (8.6)): modes a, b 3029.6,
+// Nail d 4, t1 = t2 = 40, rho_k 350, f_u 600 (EN 1995-1-1 (8.6), by hand): modes a, b 3029.6,
 // c 1254.9, d, e 1227.5, f 1151.3 N; with F_ax,Rk = 196 N mode f governs at 1151.3 + 49.
 TEST_F(Rope_Test, WorkedNailExample)
 {

@@ -142,7 +142,7 @@ TEST_F(Spacings_Test, NailsFollowTable82)
 TEST_F(Spacings_Test, WorkedNailAndBoltRows)
 {
     Use(ANNEX_FLAG1);
-    // Nail d 4, rho_k 350, alpha 0 (reading notes): 40, 20, 60, 40, 20, 20.
+    // Nail d 4, rho_k 350, alpha 0 (EN 1995-1-1 Table 8.2, by hand): 40, 20, 60, 40, 20, 20.
     Six n = Spacings(0, 0, 0, 350, 4, 0);
     EXPECT_DOUBLE_EQ(n.a1, 40); EXPECT_DOUBLE_EQ(n.a2, 20); EXPECT_DOUBLE_EQ(n.a3t, 60);
     EXPECT_DOUBLE_EQ(n.a3c, 40); EXPECT_DOUBLE_EQ(n.a4t, 20); EXPECT_DOUBLE_EQ(n.a4c, 20);

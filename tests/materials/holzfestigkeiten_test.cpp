@@ -44,7 +44,7 @@ TEST(SizeFactor, SolidTimberFollowsEquation31WithRecord)
         EXPECT_EQ(w.fc, 21 * K);
         EXPECT_EQ(w.fv, 4 * K);
     }
-    // The Part's example: C24, 100 x 100.
+    // C24, 100 x 100, by hand from EN 338 and the k_h rule.
     Werte w;
     festigkeiten(0, 5, 2, BR_OHNE, 100, 100, w, true);
     EXPECT_NEAR(w.fm, 26027, 1);

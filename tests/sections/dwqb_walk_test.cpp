@@ -98,7 +98,7 @@ TEST(DwqbWalk, OutlineBelowACut)
 }
 
 // Shear lines: an open T starts at a free end (0x20000); a closed tube starts with an unknown cell
-// flow (0x30000); the line code of the Part's example: third entry, flags 0x10002 -> -10003.
+// flow (0x30000); the line code of a third entry with, flags 0x10002 -> -10003.
 TEST(DwqbWalk, ShearLinesAndLineCodes)
 {
     extended_model();

@@ -61,7 +61,7 @@ TEST_F(NadPrintEC5, GoldenListsOfFixtureRecords)
     }
 }
 
-// F17: with the crack-factor group hidden a rule-1 set must not be documented with the
+// With the crack-factor group hidden a rule-1 set must not be documented with the
 // grade-dependent annex rule.
 TEST_F(NadPrintEC5, HiddenCrackFactorGroupPrintsTheRecordsRule)
 {

@@ -107,7 +107,7 @@ TEST_F(NadEC5Sheet, VisibilityByProgramMasksAndAllRules)
         {73, nullptr, {0, 0, 0, 0, 0, 0, 0, 1, 0}},
         {76, nullptr, {0, 0, 0, 0, 0, 0, 0, 1, 0}},
         {100, nullptr, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        // Part 5 is the sixth mask word.
+        // The sixth mask word (index 5) is the one these programs' switches stand in.
         {73, "0 0 0 0 0 100000011", {1, 0, 0, 0, 0, 0, 0, 1, 1}},
         {73, "0 0 0 0 0 111111111111", {1, 1, 1, 1, 1, 1, 1, 1, 1}},  // every bit set
         {73, "0 0 0 0 0 01", {0, 1, 0, 0, 0, 0, 0, 0, 0}},            // short word
