@@ -259,31 +259,57 @@ void Set_Field(EC5_Pin_Fastener_Data &e, Field f, double v)
     }
 }
 
+// The head every family file opens with: its format number (into `format` as soon as it is read)
+// and its entry count, at most 30. HEAD_EMPTY for a file without any non-comment line, which loads
+// with no entries; HEAD_FAILED with the reason recorded and the failure result in `result`.
+enum Family_Head { HEAD_READ, HEAD_EMPTY, HEAD_FAILED };
+
+Family_Head Read_Family_Head(Catalogue_File &f, int &format, int &count, int &result)
+{
+    if (!f.open()) {
+        result = f.Fail("Datei kann nicht ge\x94" "ffnet werden");
+        return HEAD_FAILED;
+    }
+    std::string line;
+    if (!f.Next(line)) {
+        if (f.too_long() || f.bad_byte()) {
+            result = f.Fail(f.Why(""));
+            return HEAD_FAILED;
+        }
+        return HEAD_EMPTY;
+    }
+    int number;
+    if (std::sscanf(line.c_str(), "%d", &number) != 1) {
+        result = f.Fail("Formatnummer fehlt");
+        return HEAD_FAILED;
+    }
+    format = number;
+    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
+        return HEAD_FAILED;
+    if (count < 0 || count > EC5_CATALOGUE_ENTRIES) {
+        result = f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
+        return HEAD_FAILED;
+    }
+    return HEAD_READ;
+}
+
 int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
 {
     if (block.loaded)
         return 1;
     Catalogue_File f(fam.file);
-    if (!f.open())
-        return f.Fail("Datei kann nicht ge\x94" "ffnet werden");
-    std::string line;
-    // A file without any non-comment line loads with no entries.
-    if (!f.Next(line)) {
-        if (f.too_long() || f.bad_byte())
-            return f.Fail(f.Why(""));
+    int count, result = 0;
+    switch (Read_Family_Head(f, block.format, count, result)) {
+    case HEAD_FAILED:
+        return result;
+    case HEAD_EMPTY:
         block.loaded = 1;
         last_error.clear();
         return 1;
+    case HEAD_READ:
+        break;
     }
-    int format;
-    if (std::sscanf(line.c_str(), "%d", &format) != 1)
-        return f.Fail("Formatnummer fehlt");
-    block.format = format;
-    int count, result = 0;
-    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
-        return result;
-    if (count < 0 || count > EC5_CATALOGUE_ENTRIES)
-        return f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
+    std::string line;
     block.count = count;
     for (int i = 0; i < count; ++i) {
         if (!f.Next(line))
@@ -360,28 +386,21 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
     if (block.loaded)
         return 1;
     Catalogue_File f(file);
-    if (!f.open())
-        return f.Fail("Datei kann nicht ge\x94" "ffnet werden");
-    std::string line;
-    if (!f.Next(line)) {
-        if (f.too_long() || f.bad_byte())
-            return f.Fail(f.Why(""));
+    int count, result = 0;
+    switch (Read_Family_Head(f, block.format, count, result)) {
+    case HEAD_FAILED:
+        return result;
+    case HEAD_EMPTY:
         block.loaded = 1;
         last_error.clear();
         return 1;
+    case HEAD_READ:
+        break;
     }
-    int format;
-    if (std::sscanf(line.c_str(), "%d", &format) != 1)
-        return f.Fail("Formatnummer fehlt");
-    block.format = format;
-    int count, result = 0;
-    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
-        return result;
-    if (count < 0 || count > EC5_CATALOGUE_ENTRIES)
-        return f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
+    std::string line;
     block.count = count;
     if (!layout)
-        layout = format <= 1 ? &L_B1_OLD : &L_B1;
+        layout = block.format <= 1 ? &L_B1_OLD : &L_B1;
     for (int i = 0; i < count; ++i) {
         if (!f.Next(line))
             return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
