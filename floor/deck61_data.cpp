@@ -99,6 +99,31 @@ void Auflager::cal_werte(bool mit_exzentrizitaet)
     }
 }
 
+void Auflager::setze_rechenquerschnitt()
+{
+    cal_werte(true);
+    switch (typ) {
+    case 1:
+        I_r = I_holz / 1e8;
+        A_r = A_holz / 1e4;
+        E_r = E;
+        break;
+    case 2:
+        I_r = I_stahl_eff / 1e8;
+        A_r = A_stahl / 1e4;
+        E_r = E_stahl * 1000.0;
+        break;
+    case 3:
+        I_r = I_frei / 1e8;
+        A_r = A_frei / 1e4;
+        E_r = E_frei * 1000.0;
+        break;
+    default:
+        I_r = A_r = E_r = 0;
+        break;
+    }
+}
+
 void Auflager::reset_ergebnisse()
 {
     I_r = A_r = E_r = q_r = M_B = R_A = R_C = R_B = f_unterzug = w_unterzug = EI_r = m_r = 0;

@@ -79,6 +79,10 @@ struct Auflager {
     // Recomputes the derived values (areas, second moments, moduli, effective density) from the
     // inputs; with mit_exzentrizitaet the eccentricity term enters the second moment.
     void cal_werte(bool mit_exzentrizitaet);
+    // Recomputes the derived values with the eccentricity term and sets the girder's section for
+    // its own vibration and deflection: I_r in m^4, A_r in m^2, E_r in kN/m^2 of the chosen kind
+    // (all 0 for an elastic bedding, which has no section).
+    void setze_rechenquerschnitt();
     // Sets the girder results I_r .. m_r to 0.
     void reset_ergebnisse();
 };

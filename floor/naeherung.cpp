@@ -28,27 +28,7 @@ double vierte_wurzel(double zaehler, double nenner)
 void unterzug_kopplung(Auflager &a, double l1, double l2, double B, double B_strich, double m,
                        double &f, double *w)
 {
-    a.cal_werte(true);
-    switch (a.typ) {
-    case 1:
-        a.I_r = a.I_holz / 1e8;
-        a.A_r = a.A_holz / 1e4;
-        a.E_r = a.E;
-        break;
-    case 2:
-        a.I_r = a.I_stahl_eff / 1e8;
-        a.A_r = a.A_stahl / 1e4;
-        a.E_r = a.E_stahl * 1000.0;
-        break;
-    case 3:
-        a.I_r = a.I_frei / 1e8;
-        a.A_r = a.A_frei / 1e4;
-        a.E_r = a.E_frei * 1000.0;
-        break;
-    default:  // 4, elastic bedding: no section
-        a.I_r = a.A_r = a.E_r = 0;
-        break;
-    }
+    a.setze_rechenquerschnitt();
 
     const double q = m / 1000.0;  // t/m^2 on a strip 1 m wide
     a.q_r = q;

@@ -122,33 +122,6 @@ int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
     return kTermeQuerMax;
 }
 
-// Section values of a girder for its own deflection between the floor's edges (with the
-// eccentricity term); I_r in m^4, A_r in m^2, E_r in kN/m^2.
-void unterzug_querschnitt(Auflager &a)
-{
-    a.cal_werte(true);
-    switch (a.typ) {
-    case 1:
-        a.I_r = a.I_holz / 1e8;
-        a.A_r = a.A_holz / 1e4;
-        a.E_r = a.E;
-        break;
-    case 2:
-        a.I_r = a.I_stahl_eff / 1e8;
-        a.A_r = a.A_stahl / 1e4;
-        a.E_r = a.E_stahl * 1000.0;
-        break;
-    case 3:
-        a.I_r = a.I_frei / 1e8;
-        a.A_r = a.A_frei / 1e4;
-        a.E_r = a.E_frei * 1000.0;
-        break;
-    default:  // elastic bedding: no section
-        a.I_r = a.A_r = a.E_r = 0;
-        break;
-    }
-}
-
 // Line across the span for intermediate support i. phi scales the girder's bending stiffness to
 // the modelled width; the girder's mass stays as it is.
 PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
@@ -580,7 +553,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         if (!d.durchlaufwirkung && felder == 2 && !d.auflager.isEmpty() &&
             d.auflager[0].typ >= 1 && d.auflager[0].typ <= 4) {
             Auflager &a = d.auflager[0];
-            unterzug_querschnitt(a);
+            a.setze_rechenquerschnitt();
             if (a.typ == 4) {
                 a.w_unterzug = 1000.0 / (B_m * a.federsteifigkeit);
             } else {
