@@ -5,6 +5,12 @@
 #include "nad/sheets/nadprint.h"
 #include "nad/sheets/nadsheet_ec2.h"
 #include "nadsheets_util.h"
+#include "platform/oli_view.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
 
 #include <cstdlib>
 #include <cstring>
@@ -323,6 +329,44 @@ TEST_F(NadPrintEC2, TablesFollowTheirPositions)
         EXPECT_EQ(has(text, " 7.2(102)     "), c.bridges);
         EXPECT_TRUE(has(text, " Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n"));
     }
+}
+
+// The defaults as they reach the reader: the list rendered to PDF and its text read back with
+// pdftotext. Expected values: EN 1992-1-1 Table 2.1N (gamma_C 1.5 / gamma_S 1.15 persistent,
+// 1.2 / 1.0 accidental), 3.1.6 (1)P alpha_cc 1.0, 5.8.3.1 (1) lambda_lim 20 * 0.7 * 1.1 * 0.7 =
+// 10.78 over sqrt(n), 5.2 (5) theta_0 1/200, Table 4.4N c_min,dur XC4 30 mm, 6.2.2 (1)
+// v_min 0.035 = 0.0525/1.5, 7.3.4 (3) k3 3.4, 9.5.2 (2) 0.002 A_c, 11.6.1 (1) v_l,min
+// 0.028 = 0.042/1.5; EN 1992-1-2 2.3 (2) gamma_M,fi 1.0.
+TEST_F(NadPrintEC2, RenderedDefaultsReadBackFromThePdfText)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    register_program(100, ec2_masks(all_but({})));
+    Init_NAD_EC2(&record());
+    const std::string oli = root + "/ec2.oli", pdf = root + "/ec2.pdf";
+    nadtest::write_file(oli, print());
+    std::string report;
+    ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &report), 0) << report;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char16_t *pattern : {
+             u"\\s+\u03B3c\\s*=\\s*1\\.50\\s+\u03B3s\\s*=\\s*1\\.15\\s+st\u00E4ndige und vor",
+             u"\\s+\u03B3c\\s*=\\s*1\\.20\\s+\u03B3s\\s*=\\s*1\\.00\\s+au\u00DFergew\u00F6hnliche",
+             u"3\\.1\\.6\\(1\\)P\\s+\u03B1cc\\s*=\\s*1\\.00\\s",
+             u"\u03BBlim\\s*=\\s*10\\.78\\s*/\\s*n",
+             u"\u03B8\u2080\\s*=\\s*1/200\\s",
+             u"XC4\\s+3\\.00\\s+0\\.00",
+             u"\u03BDmin\\s*=\\s*0\\.0525/\u03B3c",
+             u"k\u2083\\s*=\\s*3\\.40\\s",
+             u"\u2265\\s*0\\.002\\s+Ac",
+             u"\u03BDl,min\\s*=\\s*0\\.0420/\u03B3c",
+             u"\u03B3M,fi\\s*=\\s*1\\.00\\s",
+         })
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf16(pattern))))
+            << QString::fromUtf16(pattern).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("nan")));
 }
 
 }  // namespace
