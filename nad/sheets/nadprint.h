@@ -9,3 +9,12 @@
 // EN 1995-1-1 / EN 1995-1-2: material, modification, deformation factors, deflection limits,
 // crack factor, torsion, net final deflection, lateral-torsional buckling and the chapter table.
 void Print_NAD_EC5(FILE *f);
+
+// EN 1992: the title block and the chapter tables of EN 1992-1-1 (buildings), EN 1992-1-2 (fire,
+// when the program uses it) and EN 1992-2 (bridges, likewise). Print_NAD_EC2 writes its title
+// block whenever the list is open, runs the EC2 visibility decision and leaves the record test to
+// the three tables, which use the flags it left.
+void Print_NAD_EC2(FILE *f);
+void Print_NAD_EC2_1_1(FILE *f);
+void Print_NAD_EC2_1_2(FILE *f);
+void Print_NAD_EC2_2(FILE *f);
