@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -103,7 +104,7 @@ bool read_object(FILE *f, int *type, char name[28])
     int n;
     for (;;) {
         n = read_line(f, line, sizeof line, &too_long);
-        if (n < 0)
+        if (n < 0 || std::ftell(f) > Exchange_File_Limit)
             return false;
         if (std::strncmp(line, "OBJECT", 6) == 0)
             break;
@@ -304,6 +305,10 @@ void Read_Exchange_Answer(Imported_Section *section)
     if (!section)
         return;
     empty_section(section);
+    // Only a plain file is an answer: a pipe or a device in its place would block or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(Exchange_File_Path(), error))
+        return;
     FILE *f = std::fopen(Exchange_File_Path(), "rb");
     if (!f)
         return;

@@ -395,6 +395,22 @@ TEST_F(Exchange, OversizedAnswerIsRefused)
     EXPECT_EQ(s->text, nullptr);
 }
 
+// A pipe or a device in the place of the exchange file is no answer, and reading it never blocks.
+TEST_F(Exchange, OnlyAPlainFileIsAnAnswer)
+{
+    ASSERT_EQ(::mkfifo(xfile.c_str(), 0600), 0);
+    Imported_Section *s = New_Imported_Section();
+    s->type_mask = 1;
+    Read_Exchange_Answer(s);
+    EXPECT_EQ(s->type_mask, 0);
+    std::remove(xfile.c_str());
+    ASSERT_EQ(::symlink("/dev/zero", xfile.c_str()), 0);
+    s->type_mask = 1;
+    Read_Exchange_Answer(s);
+    EXPECT_EQ(s->type_mask, 0);
+    EXPECT_EQ(s->text, nullptr);
+}
+
 // Answers whose records are damaged beyond the OBJECT record are read as text; the look-ups then
 // refuse the damaged records instead of misreading them.
 TEST_F(Exchange, DamagedRecordsAreRefusedByTheLookups)
@@ -436,6 +452,12 @@ TEST_F(Exchange, NotInstalled)
     EXPECT_EQ(Count_Imported_Sections(), 1);
     EXPECT_EQ(Run_Section_Program(1, nullptr), nullptr);
     EXPECT_EQ(Count_Imported_Sections(), 1);
+    // Without an EXEC setting the program's own directory is asked, where no sibling lives.
+    ::unsetenv("EXEC");
+    EXPECT_EQ(Is_Section_Program_Installed(), 0);
+    EXPECT_EQ(Run_Section_Program(1, nullptr), nullptr);
+    EXPECT_STREQ(WKE_Last_Message_Line(2), "Das Programm N7-SEKT");
+    ::setenv("EXEC", exec.c_str(), 1);
 
     // Not enabled: no modeller whatever is installed; enabled, the test runs once and is kept.
     Sibling("", true);
@@ -473,7 +495,11 @@ TEST_F(Exchange, SiblingAnswersThroughTheExchangeFile)
     // enabled)
     EXPECT_EQ(Arguments(), "3\n" + xfile + "\ndeck61 Decke\n0\n");
     EXPECT_EQ(read_all(root + "/given.txt"), "none\n");
-    EXPECT_EQ(WKE_Message_Shown(), 0);  // the waiting box is gone
+    ASSERT_EQ(WKE_Last_Message_Line_Count(), 3);  // the waiting box, gone again
+    EXPECT_STREQ(WKE_Last_Message_Line(0), "    Warte auf");
+    EXPECT_STREQ(WKE_Last_Message_Line(1), "    N7-SEKT");
+    EXPECT_STREQ(WKE_Last_Message_Line(2), " ");
+    EXPECT_EQ(WKE_Message_Shown(), 0);
     double w = 0;
     ASSERT_EQ(Get_Section_Value(s, ".W1-", &w), 1);
     EXPECT_EQ(w, -12.5);
@@ -581,4 +607,18 @@ TEST_F(Exchange, ProjectsKeepTheirOwnFiles)
     EXPECT_EQ(read_all(a + "XPRT.TMP"), exchange_a);
     EXPECT_EQ(read_all(a + "1.GRQ"), store_a);
     EXPECT_NE(read_all(b + "1.GRQ"), store_a);
+}
+
+// The exchange file is the whole base path followed by the exchange file name, of which at most
+// 99 characters are kept; a null name changes nothing.
+TEST_F(Exchange, ExchangeFilePath)
+{
+    EXPECT_EQ(std::string(Exchange_File_Path()), base + "XPRT.TMP");
+    Set_Exchange_File_Name("QUER.X");
+    Set_Exchange_File_Name(nullptr);
+    EXPECT_EQ(std::string(Exchange_File_Path()), base + "QUER.X");
+    Set_Exchange_File_Name(std::string(150, 'q').c_str());
+    EXPECT_EQ(std::string(Exchange_File_Path()), base + std::string(99, 'q'));
+    Set_Base_Path(nullptr);
+    EXPECT_EQ(std::string(Exchange_File_Path()), std::string(99, 'q'));
 }
