@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -385,7 +386,9 @@ Imported_Section *Run_Section_Program(int type_mask, Imported_Section *section)
                 ended = false;
                 break;
             }
-            WKESleep(20);
+            // The caller's thread blocks as in a waiting start: no event is handled meanwhile,
+            // so nothing can re-enter this module while the program runs.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     Quit_Message();
