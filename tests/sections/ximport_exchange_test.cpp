@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -567,7 +568,8 @@ TEST_F(Exchange, SiblingWritesGarbage)
 // A sibling that does not end is ended at the time limit; what it wrote is no answer.
 TEST_F(Exchange, HangingSiblingIsEndedAtTheTimeLimit)
 {
-    const char *bodies[] = {"exec sleep 60", "cp \"$0.answer\" \"$2\"; exec sleep 60"};
+    const char *bodies[] = {"echo $$ > \"$0.pid\"; exec sleep 60",
+                            "echo $$ > \"$0.pid\"; cp \"$0.answer\" \"$2\"; exec sleep 60"};
     for (const char *body : bodies) {
         SCOPED_TRACE(body);
         Sibling(body);
@@ -582,6 +584,9 @@ TEST_F(Exchange, HangingSiblingIsEndedAtTheTimeLimit)
         EXPECT_EQ(s->type_mask, 2);
         EXPECT_FALSE(exists(xfile));
         EXPECT_EQ(WKE_Message_Shown(), 0);
+        const int pid = std::atoi(read_all(exec + "/N7-SEKT/n7sekt.pid").c_str());
+        ASSERT_GT(pid, 0);
+        EXPECT_NE(::kill(pid, 0), 0);  // the program is gone, not left running
         Free_Imported_Section(s);
     }
 }
