@@ -131,3 +131,16 @@ int ShowWKEProcessWindow(int id, int)
     // beyond telling whether it still runs.
     return CheckWKEProcess(id, nullptr) ? 0 : 1;
 }
+
+int WKEKillProcess(int id)
+{
+    for (Started &s : started())
+        if (s.id == id) {
+            if (!running(*s.process))
+                return 0;
+            s.process->kill();
+            s.process->waitForFinished(5000);
+            return 1;
+        }
+    return 0;
+}

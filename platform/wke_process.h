@@ -23,5 +23,9 @@ int CheckWKEProcess(int id, int *state);
 // Brings the program's window forward; 1 while it runs, 0 otherwise.
 int ShowWKEProcessWindow(int id, int how);
 
+// Ends the program started with the id (mode 2) when it still runs (a time limit reached while
+// waiting for it); 1 when it was running, 0 otherwise.
+int WKEKillProcess(int id);
+
 // Ends and forgets every program started with mode 1 that still runs (test support and exit).
 void WKE_Process_Reset();
