@@ -24,7 +24,6 @@ const double PI = 3.14159265358979323846;
 
 DWQB_Section_Data cached_key = {};
 bool cache_started = false;
-bool hook_registered = false;
 
 void key_to_head(const Profile_Request_Key &k, DWQB_Section_Data *r)
 {
@@ -379,10 +378,9 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
                                 const float *dimension_record, int stress_mode, FILE *profile_file, FILE *messages)
 {
     start_cache();
-    if (!hook_registered) {
-        DWQB_Set_Profile_Cache_Reset_Hook(Reset_Profile_Cache_Key);
-        hook_registered = true;
-    }
+    // Set on every request, not once: whoever installed another hook in between would otherwise
+    // leave the cache blind to analyses made by other callers.
+    DWQB_Set_Profile_Cache_Reset_Hook(Reset_Profile_Cache_Key);
     if (!request || !name_record)
         return fail(1);
     float dims[8] = {};

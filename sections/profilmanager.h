@@ -11,7 +11,9 @@
 constexpr const char *Profile_Manager_Program = "profilmanager";
 constexpr const char *Profile_Manager_Title_New = "Profilmanager (Auswahl)";  // 23 characters
 constexpr const char *Profile_Manager_Title_Old = "Profilmanager (alt)";      // 19 characters
-constexpr const char *Section_Modeller_Folder = "N7-Sekt";
+// The modeller lives with the sibling cross-section program; one spelling of its folder, since
+// names on this system are case-sensitive.
+constexpr const char *Section_Modeller_Folder = "N7-SEKT";
 constexpr const char *Section_Modeller_Program = "n7modeller";
 constexpr int Profile_Answer_Size = 101;
 
