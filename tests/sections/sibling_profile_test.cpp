@@ -362,13 +362,20 @@ TEST_F(SiblingProfile, BuilderTakesTheProfile)
     EXPECT_NEAR(v[2], 7.0, 1e-9);
     EXPECT_NEAR(DWQB_Profile.node_y[0], 5.0f, 1e-6);
 
-    // the given torsion constant is taken; the given shear centre moves with the section
+    // The given torsion constant is taken; the given shear centre (4.5, 6) moves with the section
+    // to (5.5, 8). Given values come with the import of the sibling program, which runs the
+    // analysis with its extended results.
     Reset_Profile_Cache_Key();
-    ASSERT_EQ(build_from_file("Blech-T", move, t.file), 0);
+    DWQB_Extended_Results = 1;
+    const int status = build_from_file("Blech-T", move, t.file);
+    DWQB_Extended_Results = 0;
+    ASSERT_EQ(status, 0);
     EXPECT_STREQ(DWQB_Profile.name, "Blech mit Vorgaben");
-    EXPECT_EQ(DWQB_Profile.options & DWQB_OPT_GIVEN_IT, DWQB_OPT_GIVEN_IT);
+    EXPECT_EQ(DWQB_Profile.options & 0x24, 0x24);
     EXPECT_NEAR(v[8], 5.0, 1e-9);
     EXPECT_NEAR(v[0], 10.0, 1e-9);
+    EXPECT_NEAR(v[22], 5.5, 1e-9);
+    EXPECT_NEAR(v[23], 8.0, 1e-9);
 }
 
 // A name that the file lacks, a damaged profile and a missing file: result 99, stress mode 0,
