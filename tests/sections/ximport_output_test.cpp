@@ -298,3 +298,27 @@ TEST(ImportedOutput, Picture)
     EXPECT_EQ(WKE_Screen_Pixel(50, 250), background);
     WKE_Screen_Reset();
 }
+
+// The previews of an I section (thin-walled, three walls) and of a hollow rectangle (thick-walled,
+// outer contour and hole) side by side, saved for a look. Picture units: the I is 0.4 wide and 0.8
+// high, so in a 300 x 300 rectangle with margin 20 (s = 260, centre 170) its web runs from pixel
+// row 170 - 104 = 66 to 170 + 104 = 274 at column 170.
+TEST(ImportedOutput, PreviewPictures)
+{
+    WKE_Screen_Reset();
+    Text_Section beam("\nPICTURE 3\n-0.2 -0.4 0.2 -0.4 0.06\n-0.2 0.4 0.2 0.4 0.06\n0 -0.4 0 0.4 0.04\n", 1);
+    Text_Section hollow("\nPICTURE 1\n4\n-0.3 -0.4\n0.3 -0.4\n0.3 0.4\n-0.3 0.4\n"
+                        "4\n-0.2 -0.3\n0.2 -0.3\n0.2 0.3\n-0.2 0.3\n",
+                        2);
+    Draw_Imported_Picture(&beam.s, 20, 20, 320, 320, 20, 3);
+    Draw_Imported_Picture(&hollow.s, 340, 20, 640, 320, 20, 3);
+    EXPECT_EQ(WKE_Screen_Pixel(170, 170), 0x80C0C0u);  // the web
+    EXPECT_EQ(WKE_Screen_Pixel(190, 170), 0xFFFBF0u);  // beside it
+    EXPECT_EQ(WKE_Screen_Pixel(170, 50), 0xFFFBF0u);   // above the top flange (rows 66 -+ 7.8)
+    EXPECT_EQ(WKE_Screen_Pixel(490, 80), 0xC8C8AAu);   // wall of the hollow section (rows 66 .. 92)
+    EXPECT_EQ(WKE_Screen_Pixel(490, 170), 0xFFFBF0u);  // its hole
+    const char *dir = std::getenv("DECK61_PICTURE_DIR");
+    const std::string path = std::string(dir ? dir : "/tmp") + "/imported_section_previews.png";
+    EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+    WKE_Screen_Reset();
+}
