@@ -49,3 +49,25 @@ function(deck61_test name)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# deck61_fuzz_target(<name> DEPS <targets...> CORPUS <globs...>)
+# A file reader under fuzzing, from fuzz/fuzz_<name>.cpp of the calling folder: the plain program
+# replay_<name> replays the corpus as the test replay_<name>_corpus (always built, so every build
+# re-reads the findings of earlier fuzz runs), and with clang and DECK61_FUZZ=ON the libFuzzer
+# target fuzz_<name>.
+function(deck61_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "DEPS;CORPUS" ${ARGN})
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_${name}.cpp)
+  add_executable(replay_${name} ${source})
+  target_link_libraries(replay_${name} PRIVATE ${ARG_DEPS})
+  file(GLOB corpus CONFIGURE_DEPENDS ${ARG_CORPUS})
+  add_test(NAME replay_${name}_corpus COMMAND replay_${name} ${corpus})
+  set_tests_properties(replay_${name}_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(fuzz_${name} ${source})
+    target_compile_definitions(fuzz_${name} PRIVATE DECK61_LIBFUZZER)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()

@@ -24,6 +24,7 @@ fuzzers=(
   "envui/fuzz_export_reader tests/envui/fuzz/corpus_export/*"
   "sections/fuzz_grq_file tests/sections/fuzz/corpus_grq/*"
   "sections/fuzz_exchange_file tests/sections/fuzz/corpus_exchange/*"
+  "sections/fuzz_profile_file tests/sections/fuzz/corpus_profile/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do

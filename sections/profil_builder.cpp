@@ -11,6 +11,7 @@
 #include "sections/profil_templates.h"
 #include "sections/profildata.h"
 #include "sections/profilmanager.h"
+#include "sections/sibling_profile.h"
 #include "support/ttool.h"
 
 #include <cmath>
@@ -336,6 +337,43 @@ void impose_catalogue_values(const Profile_Request_Key &k, double yc0, double zc
     }
 }
 
+// A profile of the sibling program's profile file, found by the line that begins with the key's
+// name. Its coordinates are taken as they stand: only the request's displacement places it.
+int build_from_profile_file(const Profile_Request_Key &k, int mode, FILE *file, FILE *messages)
+{
+    static int kinds[SIBLING_PROFILE_MAX];
+    static double geometry[SIBLING_PROFILE_MAX][9];
+    int extra_options = 0;
+    if (!file || !Find_Tagged_Line(file, k.name, 1) ||
+        Read_Section_Profile_File(file, messages, kinds, geometry, &extra_options) != 0)
+        return fail(99);
+    DWQB_Profile_Record &rec = DWQB_Profile;
+    for (int i = 0; i < rec.n_nodes; ++i)
+        DWQB_Add_Node(rec.node_id[i], rec.node_y[i], rec.node_z[i]);
+    for (int j = 0; j < rec.n_lines; ++j)
+        DWQB_Add_Line(rec.line_id[j], kinds[j], rec.node_id[rec.line_node_a[j]], rec.node_id[rec.line_node_b[j]],
+                      geometry[j]);
+    if (k.moved) {
+        DWQB_Move_Model(k.move);
+        move_flat(k.move[0], k.move[1], k.move[2]);
+        if (rec.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
+            double y = rec.values[22], z = rec.values[23];
+            move_point(k.move, &y, &z);
+            rec.values[22] = y;
+            rec.values[23] = z;
+        }
+    }
+    int status = DWQB_Calc_Section();
+    if (status > 0)
+        return fail(status);
+    status = DWQB_Fill_Line_Point_Table();
+    if (status > 0)
+        return fail(status);
+    status = DWQB_Fill_Result_Tables();
+    Profile_Stress.stress_mode = status <= 0 ? mode : 0;
+    return status;
+}
+
 }  // namespace
 
 void Reset_Profile_Cache_Key()
@@ -466,11 +504,8 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     // 4. which road
     if (k.kind < 0)
         return build_values_only(k, mode);
-    if (k.kind == 99) {
-        // The sibling program's profile file is not read on this system.
-        (void)profile_file;
-        return fail(99);
-    }
+    if (k.kind == 99)
+        return build_from_profile_file(k, mode, profile_file, messages);
     DWQB_Profile.header[0] = 0;
     bool from_table = false;
     if (k.lookup >= 1 && Is_Profile_Manager_Available())

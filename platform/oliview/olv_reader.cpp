@@ -392,6 +392,22 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
             ++doc.unknown;
             continue;
         }
+        // A polygon may give its corners on the lines after its count line (one corner per line,
+        // or all of them on one line, as the section import writes them).
+        if (r.code == 18 && !r.v.empty()) {
+            const double count = r.v[0] > 0 ? std::fmin(r.v[0], double(OLV_MAX_POINTS)) : 0.0;
+            const size_t want = 1 + 2 * size_t(count);
+            while (r.v.size() < want && !c.done() && !is_keyword(c.peek())) {
+                const std::string next = trimmed(c.peek());
+                if (next.empty() || next == "-1")
+                    break;
+                std::vector<double> more = numbers(next, want - r.v.size());
+                if (more.empty())
+                    break;
+                c.take();
+                r.v.insert(r.v.end(), more.begin(), more.end());
+            }
+        }
         if (r.code == 27 || r.code == 38)
             r.text = s;
         if (r.code == 75 && (to_int(num(r.v, 0)) & 0x1000))

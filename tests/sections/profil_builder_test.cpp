@@ -208,7 +208,7 @@ TEST(ProfilBuilder, GivenValuesTwoPoints)
     EXPECT_EQ(Profile_Stress.points[0].cVz, 0.0);
 }
 
-// The sibling program's profile file is not read here: kind 99 fails with 99.
+// Kind 99 without a profile file: nothing to read, 99.
 TEST(ProfilBuilder, SiblingProfileFileNotRead)
 {
     start();

@@ -1,9 +1,11 @@
 // Fuzz target of the section store reader: the input is the store of a scratch base path; it is
-// loaded, every section is compared and merged, and the list is saved and loaded again. Built as a
+// loaded, every section is compared, merged, written to the output list and renamed, and the list
+// is saved and loaded again. Built as a
 // libFuzzer target with clang (DECK61_FUZZ=ON), and always as a plain program that replays the
 // files named on its command line.
 
 #include "sections/ximport.h"
+#include "sections/ximport_output.h"
 #include "support/basefile.h"
 
 #include <cstddef>
@@ -43,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Imported_Section *s = Imported_Section_At(k);
         Compare_Imported_Sections(s, Imported_Section_At(1));
         Merge_Imported_Section(Copy_Imported_Section(s));
+    }
+    if (FILE *sink = std::fopen("/dev/null", "w")) {
+        for (int k = 1; k <= Count_Imported_Sections(); ++k) {
+            Imported_Section *s = Imported_Section_At(k);
+            Write_Thin_Walled_Section_OLI(sink, s);
+            Write_Thick_Walled_Section_OLI(sink, s);
+            Rename_Imported_Section(s, "Umbenannt");
+        }
+        std::fclose(sink);
     }
     Save_Imported_Sections(-1);
     Load_Imported_Sections(-1);

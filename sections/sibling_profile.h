@@ -1,0 +1,20 @@
+#pragma once
+// Reader of one profile of the sibling cross-section program's profile text file into the flat
+// profile record of the line model (DWQB_Profile), with a type value and nine geometry values per
+// line for the caller's DWQB_Add_Line calls. The file holds several profiles; the caller positions
+// it at the line after the profile's name tag, where the header line stands.
+
+#include <cstdio>
+
+enum { SIBLING_PROFILE_MAX = 100 };
+
+// 0 when the profile was read, 1 on any error (a short or missing line, a count beyond 100 or
+// below 0, a line naming an unknown node). messages (may be null) receives the texts of the two
+// count overflows. The value stored through extra_options (may be null) is always 0.
+int Read_Section_Profile_File(FILE *file, FILE *messages, int kinds[SIBLING_PROFILE_MAX],
+                              double geometry[SIBLING_PROFILE_MAX][9], int *extra_options);
+
+// Whether the extended line records and the trailer of a profile are read: the answer of the
+// sibling program's modeller test (`Use_Section_Modeller`: 0 while the import of sections from
+// the sibling program is off). Tests install their own query; null answers 0.
+void Set_Section_Modeller_Query(int (*query)());

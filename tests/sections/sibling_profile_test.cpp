@@ -1,0 +1,400 @@
+// Profiles of the sibling cross-section program's profile text file: the basic and the extended
+// records, the limits of 100 nodes and lines, the trailer's given values, damaged files, and the
+// section that the named-profile builder makes of such a profile.
+
+#include "sections/sibling_profile.h"
+
+#include "sections/dwqb.h"
+#include "sections/profil_builder.h"
+#include "sections/profil_stress.h"
+#include "sections/profilmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int modeller_yes() { return 1; }
+
+struct Profile_Text {
+    FILE *file = nullptr;
+    explicit Profile_Text(const std::string &text)
+    {
+        file = std::tmpfile();
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::rewind(file);
+    }
+    ~Profile_Text() { std::fclose(file); }
+};
+
+struct Read_Result {
+    int status = -1;
+    int kinds[SIBLING_PROFILE_MAX] = {};
+    double geometry[SIBLING_PROFILE_MAX][9] = {};
+    int extra = -1;
+    std::string messages;
+};
+
+Read_Result read_profile(const std::string &text)
+{
+    Read_Result r;
+    for (int &k : r.kinds)
+        k = -7;
+    Profile_Text t(text);
+    char buf[512] = {};
+    FILE *m = fmemopen(buf, sizeof buf, "w");
+    r.status = Read_Section_Profile_File(t.file, m, r.kinds, r.geometry, &r.extra);
+    std::fclose(m);
+    r.messages = buf;
+    return r;
+}
+
+// A chain of n nodes along y (node k at y = k, z = 2k) and n lines, line k from node k to k + 1
+// (the last back to node 1), thickness 0.5.
+std::string chain(int n_nodes, int n_lines, const char *header = "3")
+{
+    std::string s = std::string(header) + "\n'Kette'\n" + std::to_string(n_nodes) + "\n";
+    for (int k = 1; k <= n_nodes; ++k)
+        s += std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(2 * k) + "\n";
+    s += std::to_string(n_lines) + "\n";
+    for (int k = 1; k <= n_lines; ++k)
+        s += std::to_string(k) + " " + std::to_string(k) + " " + std::to_string(k % n_nodes + 1) + " 0.5\n";
+    return s;
+}
+
+// Two lines, then the extended records and the trailer.
+const char *const TWO_LINES = "7 1\n'Winkel'\n3\n1 0 0\n2 10 0\n3 10 10\n2\n11 1 2 1.0\n12 2 3 0.8\n";
+
+class SiblingProfile : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Section_Modeller_Query(modeller_yes); }
+    void TearDown() override { Set_Section_Modeller_Query(nullptr); }
+};
+
+}  // namespace
+
+// The basic records: the kind of the header, the name between quotes, the nodes, the lines with
+// their nodes as 0-based indices, type value 0 and the thickness at both ends.
+TEST_F(SiblingProfile, BasicRecords)
+{
+    const Read_Result r = read_profile(std::string("7") + (TWO_LINES + 3));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.extra, 0);
+    const DWQB_Profile_Record &p = DWQB_Profile;
+    EXPECT_STREQ(p.name, "Winkel");
+    EXPECT_EQ(p.header[0], 7);
+    EXPECT_EQ(p.header[1], 0);
+    EXPECT_EQ(p.header[2], 0);
+    EXPECT_EQ(p.n_nodes, 3);
+    EXPECT_EQ(p.n_lines, 2);
+    EXPECT_EQ(p.node_id[2], 3);
+    EXPECT_EQ(p.node_y[1], 10.0f);
+    EXPECT_EQ(p.node_z[2], 10.0f);
+    EXPECT_EQ(p.line_id[1], 12);
+    EXPECT_EQ(p.line_node_a[1], 1);
+    EXPECT_EQ(p.line_node_b[1], 2);
+    EXPECT_EQ(p.line_thick[1], 0.8f);
+    const double g1[9] = {0.8f, 0.8f, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(r.geometry[1][i], g1[i]) << i;
+    EXPECT_EQ(r.kinds[0], 0);
+    EXPECT_EQ(r.kinds[1], 0);
+    EXPECT_EQ(r.kinds[2], -7);  // entries beyond the lines are left alone
+    EXPECT_EQ(p.options, 0);
+}
+
+// Header forms: one number, two numbers (octal and hexadecimal too), none. A header with one
+// number never looks for extended records, even when the modeller is usable.
+TEST_F(SiblingProfile, HeaderForms)
+{
+    const std::string body = "'X'\n2\n1 0 0\n2 0 10\n1\n1 1 2 1\n1\n5 0 0 0 2 2 0 0 0 0 0 0 0\n4 9.5\n";
+    struct Case {
+        const char *header;
+        int status, kind, line_type;
+    } cases[] = {
+        {"3", 0, 3, 0},         // basic: the extended records that follow are not read
+        {"3 0", 0, 3, 0},       // extension off
+        {"0x10 1", 0, 16, 5},   // hexadecimal kind, extension on
+        {"010 2", 0, 8, 5},     // octal kind
+        {"abc", 1, 1, -7},      // no number: an error, the preset kind stays
+        {"", 1, 1, -7},
+    };
+    for (const Case &c : cases) {
+        const Read_Result r = read_profile(std::string(c.header) + "\n" + body);
+        EXPECT_EQ(r.status, c.status) << c.header;
+        EXPECT_EQ(DWQB_Profile.header[0], c.kind) << c.header;
+        EXPECT_EQ(r.kinds[0], c.line_type) << c.header;
+        EXPECT_EQ(DWQB_Profile.options, c.line_type == 5 ? DWQB_OPT_GIVEN_IT : 0) << c.header;
+    }
+    // without the modeller the extended records are not read either
+    Set_Section_Modeller_Query(nullptr);
+    const Read_Result r = read_profile("3 1\n" + body);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.kinds[0], 0);
+    EXPECT_EQ(DWQB_Profile.options, 0);
+}
+
+// Names: at most 27 characters, the closing quote may be missing, a line without a quote keeps the
+// preset " ?????".
+TEST_F(SiblingProfile, Names)
+{
+    const std::string body = "2\n1 0 0\n2 0 10\n1\n1 1 2 1\n";
+    struct Case {
+        const char *line, *name;
+    } cases[] = {
+        {"'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123'", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0"},  // 30 characters -> 27
+        {"  'HEB 200' Bemerkung", "HEB 200"},
+        {"'offen", "offen"},
+        {"kein Name", " ?????"},
+        {"''", ""},
+    };
+    for (const Case &c : cases) {
+        const Read_Result r = read_profile(std::string("1\n") + c.line + "\n" + body);
+        EXPECT_EQ(r.status, 0) << c.line;
+        EXPECT_STREQ(DWQB_Profile.name, c.name) << c.line;
+    }
+}
+
+// 100 nodes and 100 lines are read; one more of either gives the message and result 1, with the
+// counts of the record left at 0.
+TEST_F(SiblingProfile, HundredNodesAndLines)
+{
+    Read_Result r = read_profile(chain(100, 100));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(DWQB_Profile.n_nodes, 100);
+    EXPECT_EQ(DWQB_Profile.n_lines, 100);
+    EXPECT_EQ(DWQB_Profile.line_node_a[99], 99);
+    EXPECT_EQ(DWQB_Profile.line_node_b[99], 0);
+    EXPECT_TRUE(r.messages.empty());
+
+    r = read_profile(chain(101, 1));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.messages, " Es sind zuviele Knoten im N7-SEKT-Profil vorhanden.\n");
+    EXPECT_EQ(DWQB_Profile.n_nodes, 0);
+    EXPECT_STREQ(DWQB_Profile.name, "Kette");  // what was read before the error stays
+
+    r = read_profile(chain(3, 101));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.messages, " Es sind zuviele Kanten im N7-SEKT-Profil vorhanden.\n");
+    EXPECT_EQ(DWQB_Profile.n_lines, 0);
+
+    // without a message stream the overflow is still an error
+    Profile_Text t(chain(101, 1));
+    int kinds[SIBLING_PROFILE_MAX];
+    double geometry[SIBLING_PROFILE_MAX][9];
+    EXPECT_EQ(Read_Section_Profile_File(t.file, nullptr, kinds, geometry, nullptr), 1);
+}
+
+// Extended records: the type value and the nine geometry values per line; a count above the line
+// count reads only as many records as there are lines (the surplus line is then the trailer).
+TEST_F(SiblingProfile, ExtendedRecords)
+{
+    const std::string ext = "5\n3 0 0 0 1.0 1.2 0.5 0 0 0 0 0 0\n4 0 0 0 0.8 0.8 0 0.1 0.2 0.3 0.4 0.5 0.6\n";
+    Read_Result r = read_profile(std::string(TWO_LINES) + ext + "8 0 77.5\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.kinds[0], 3);
+    EXPECT_EQ(r.kinds[1], 4);
+    const double g0[9] = {1.0, 1.2, 0.5, 0, 0, 0, 0, 0, 0};
+    const double g1[9] = {0.8, 0.8, 0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(r.geometry[0][i], g0[i]) << i;
+        EXPECT_EQ(r.geometry[1][i], g1[i]) << i;
+    }
+    EXPECT_EQ(DWQB_Profile.options, DWQB_OPT_GIVEN_IW);
+    EXPECT_EQ(DWQB_Profile.values[29], 77.5);
+
+    // a record with twelve values, a missing trailer, a trailer without flags: errors
+    for (const std::string &tail :
+         {std::string("2\n3 0 0 0 1 1 0 0 0 0 0 0\n4 0 0 0 1 1 0 0 0 0 0 0 0\n0\n"),
+          std::string("2\n3 0 0 0 1 1 0 0 0 0 0 0 0\n4 0 0 0 1 1 0 0 0 0 0 0 0\n"), std::string("0\nx\n"),
+          std::string("-1\n0\n")}) {
+        r = read_profile(TWO_LINES + tail);
+        EXPECT_EQ(r.status, 1) << tail;
+        EXPECT_EQ(DWQB_Profile.n_lines, 0) << tail;
+    }
+}
+
+// The trailer: flag 4 sets the torsion constant (slot 8) from G1, flag 8 slot 29 from G2, flag 0x20
+// the shear values (slots 28, 22, 23, 25, 26, 27) only when all eight numbers are there.
+TEST_F(SiblingProfile, TrailerValues)
+{
+    struct Case {
+        const char *trailer;
+        int options;
+        double slot8, slot29, slot22, slot27;
+    } cases[] = {
+        {"36 1.5 2.5 3.5 4.5", 0x4, 1.5, 0, 0, 0},  // flags 0x24, four numbers: slot 8 only
+        {"36 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5", 0x24, 1.5, 0, 4.5, 8.5},
+        {"44 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5", 0x2C, 1.5, 2.5, 4.5, 8.5},
+        {"8 1.5", 0, 0, 0, 0, 0},  // flag 8 needs G2
+        {"4", 0, 0, 0, 0, 0},      // flag 4 needs G1
+        {"0 1 2 3 4 5 6 7 8", 0, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        DWQB_Init();
+        const Read_Result r = read_profile(std::string(TWO_LINES) + "0\n" + c.trailer + "\n");
+        ASSERT_EQ(r.status, 0) << c.trailer;
+        const double *v = DWQB_Profile.values;
+        EXPECT_EQ(DWQB_Profile.options, c.options) << c.trailer;
+        EXPECT_EQ(v[8], c.slot8) << c.trailer;
+        EXPECT_EQ(v[29], c.slot29) << c.trailer;
+        EXPECT_EQ(v[22], c.slot22) << c.trailer;
+        EXPECT_EQ(v[27], c.slot27) << c.trailer;
+        if (c.options & 0x20) {
+            EXPECT_EQ(v[28], 3.5);
+            EXPECT_EQ(v[23], 5.5);
+            EXPECT_EQ(v[25], 6.5);
+            EXPECT_EQ(v[26], 7.5);
+        }
+    }
+}
+
+// Damaged files: each is refused with result 1, the counts of the record stay 0, and nothing is
+// read beyond the text.
+TEST_F(SiblingProfile, DamagedFiles)
+{
+    const std::string good = TWO_LINES;
+    std::string binary = good;
+    binary[good.find("10 0")] = '\0';
+    binary[good.find("1.0")] = static_cast<char>(0xFF);
+    // A line longer than a record is cut, never split: its rest is not taken for node 2.
+    const std::string overlong = "1\n'L'\n2\n1 0 0" + std::string(120, ' ') + "2 5 5\n1\n1 1 2 1\n";
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"header only", "1\n"},
+        {"no node count", "1\n'A'\n"},
+        {"nodes cut short", "1\n'A'\n3\n1 0 0\n2 1 0\n"},
+        {"node count beyond the text", "1\n'A'\n40\n1 0 0\n2 1 0\n1\n1 1 2 1\n"},
+        {"negative node count", "1\n'A'\n-3\n0\n"},
+        {"short node line", "1\n'A'\n2\n1 0\n2 1 0\n0\n"},
+        {"short line record", "1\n'A'\n2\n1 0 0\n2 1 0\n1\n1 1 2\n"},
+        {"no line count", "1\n'A'\n2\n1 0 0\n2 1 0\n"},
+        {"line count beyond the text", "1\n'A'\n2\n1 0 0\n2 1 0\n9\n1 1 2 1\n"},
+        {"unknown node", "1\n'A'\n2\n1 0 0\n2 1 0\n1\n1 1 3 1\n"},
+        {"binary bytes", binary},
+        {"overlong node line", overlong},
+    };
+    for (const Case &c : cases) {
+        const Read_Result r = read_profile(c.text);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(DWQB_Profile.n_nodes, 0) << c.what;
+        EXPECT_EQ(DWQB_Profile.n_lines, 0) << c.what;
+    }
+    int kinds[SIBLING_PROFILE_MAX];
+    double geometry[SIBLING_PROFILE_MAX][9];
+    int extra = 5;
+    EXPECT_EQ(Read_Section_Profile_File(nullptr, nullptr, kinds, geometry, &extra), 1);
+    EXPECT_EQ(extra, 0);
+    EXPECT_STREQ(DWQB_Profile.name, " ?????");
+    EXPECT_EQ(DWQB_Profile.header[0], 1);
+    EXPECT_EQ(DWQB_Profile.header[1], -1);
+}
+
+// CR LF line ends read as LF ones.
+TEST_F(SiblingProfile, CarriageReturns)
+{
+    std::string text;
+    for (char c : std::string(TWO_LINES) + "0\n4 2.5\n") {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    const Read_Result r = read_profile(text);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_STREQ(DWQB_Profile.name, "Winkel");
+    EXPECT_EQ(DWQB_Profile.line_thick[1], 0.8f);
+    EXPECT_EQ(DWQB_Profile.values[8], 2.5);
+}
+
+namespace {
+
+// A file of two profiles: "Blech", a plate 1 cm thick from (4, 0) to (4, 10), and "Blech-T", the
+// same plate with a given torsion constant and shear centre.
+const char *const PROFILE_FILE = "Profile von N7-SEKT\n"
+                                 "Blech\n"
+                                 "1\n'Blech 10x1'\n2\n1 4 0\n2 4 10\n1\n1 1 2 1.0\n"
+                                 "Blech-T\n"
+                                 "1 1\n'Blech mit Vorgaben'\n2\n1 4 0\n2 4 10\n1\n1 1 2 1.0\n"
+                                 "1\n0 0 0 0 1.0 1.0 0 0 0 0 0 0 0\n"
+                                 "36 5.0 0 0 4.5 6 0 0 0\n";
+
+int build_from_file(const char *name, const double *move, FILE *file, FILE *messages = nullptr)
+{
+    Profile_Request req = {};
+    req.kind = 99;
+    char record[40] = {};
+    record[0] = ' ';
+    std::strncpy(record + PROFILE_NAME_OFFSET, name, sizeof record - PROFILE_NAME_OFFSET - 1);
+    return Build_Named_Profile_Section(move, &req, record, nullptr, 1, file, messages);
+}
+
+}  // namespace
+
+// A plate 10 cm x 1 cm as a profile of the file (thin-walled closed forms): A = 10 cm2,
+// I_y = t h^3 / 12 = 83.33 cm4, I_T = h t^3 / 3 = 3.333 cm4. The profile stands where the file puts
+// it (centroid (4, 5)); a displacement alone moves it.
+TEST_F(SiblingProfile, BuilderTakesTheProfile)
+{
+    Reset_Profile_Cache_Key();
+    Profile_Text t(PROFILE_FILE);
+    ASSERT_EQ(build_from_file("Blech", nullptr, t.file), 0);
+    const double *v = DWQB_Profile.values;
+    EXPECT_STREQ(DWQB_Profile.name, "Blech 10x1");
+    EXPECT_EQ(DWQB_Profile.n_nodes, 2);
+    EXPECT_EQ(DWQB_Profile.n_lines, 1);
+    EXPECT_NEAR(v[0], 10.0, 1e-9);
+    EXPECT_NEAR(v[1], 4.0, 1e-9);
+    EXPECT_NEAR(v[2], 5.0, 1e-9);
+    EXPECT_NEAR(v[14], 1000.0 / 12.0, 1e-6);
+    EXPECT_NEAR(v[8], 10.0 / 3.0, 1e-6);
+    EXPECT_EQ(Profile_Stress.stress_mode, 1);
+
+    const double move[3] = {1.0, 2.0, 0.0};
+    ASSERT_EQ(build_from_file("Blech", move, t.file), 0);
+    EXPECT_NEAR(v[1], 5.0, 1e-9);
+    EXPECT_NEAR(v[2], 7.0, 1e-9);
+    EXPECT_NEAR(DWQB_Profile.node_y[0], 5.0f, 1e-6);
+
+    // The given torsion constant is taken; the given shear centre (4.5, 6) moves with the section
+    // to (5.5, 8). Given values come with the import of the sibling program, which runs the
+    // analysis with its extended results.
+    Reset_Profile_Cache_Key();
+    DWQB_Extended_Results = 1;
+    const int status = build_from_file("Blech-T", move, t.file);
+    DWQB_Extended_Results = 0;
+    ASSERT_EQ(status, 0);
+    EXPECT_STREQ(DWQB_Profile.name, "Blech mit Vorgaben");
+    EXPECT_EQ(DWQB_Profile.options & 0x24, 0x24);
+    EXPECT_NEAR(v[8], 5.0, 1e-9);
+    EXPECT_NEAR(v[0], 10.0, 1e-9);
+    EXPECT_NEAR(v[22], 5.5, 1e-9);
+    EXPECT_NEAR(v[23], 8.0, 1e-9);
+}
+
+// A name that the file lacks, a damaged profile and a missing file: result 99, stress mode 0,
+// the reader's message passed on.
+TEST_F(SiblingProfile, BuilderRefusesWhatCannotBeRead)
+{
+    Reset_Profile_Cache_Key();
+    Profile_Text t(PROFILE_FILE);
+    EXPECT_EQ(build_from_file("Fehlt", nullptr, t.file), 99);
+    EXPECT_EQ(Profile_Stress.stress_mode, 0);
+    EXPECT_EQ(build_from_file("Blech", nullptr, nullptr), 99);
+
+    Profile_Text many("Viele\n" + chain(101, 1));
+    char buf[256] = {};
+    FILE *m = fmemopen(buf, sizeof buf, "w");
+    EXPECT_EQ(build_from_file("Viele", nullptr, many.file, m), 99);
+    std::fclose(m);
+    EXPECT_STREQ(buf, " Es sind zuviele Knoten im N7-SEKT-Profil vorhanden.\n");
+    EXPECT_EQ(Profile_Stress.stress_mode, 0);
+    // the same request again: the failed build left stress mode 0, so the cache answers 1
+    EXPECT_EQ(build_from_file("Viele", nullptr, many.file), 1);
+}
