@@ -234,6 +234,25 @@ TEST(ProfilModels, ShearAreas)
     tube.values[4] = 10;
     Calc_Profile_Shear_Areas(&tube, &aw, &ay, &az);
     EXPECT_NEAR(az, 20 / 3.14159265358979, 1e-9);
+    // the shipped T 60 (EN 1993-1-1, 6.2.6(3) e), rolled T, load parallel to the web):
+    // A - b t_f + (t_w + 2 r) t_f / 2 = 7.94 - 6 * 0.7 + (0.7 + 1.4) * 0.35 = 4.475 cm2 with the
+    // table's A 7.94 (DIN 1024, quoted from memory); Z sections and round bars have no rule there
+    // and give 1 with three zeros
+    for (const Profile_Source &s : rows) {
+        if (s.name != "T 60" && s.name != "Z 30" && s.name != "RD 20")
+            continue;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(s, p));
+        EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &aw, &ay, &az), 1) << s.name;
+        if (s.name == "T 60") {
+            EXPECT_NEAR(az, 4.475, 0.005);
+            EXPECT_NEAR(ay, 4.2, 1e-5);
+        } else {
+            EXPECT_EQ(aw + ay + az, 0) << s.name;
+        }
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
 }
 
 // One profile per family of the shipped table: the closed forms of the generator, the analysis of
