@@ -393,8 +393,11 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     case 'T': {
         // rolled T: each flange outstand a wedge from the tip to the stem face (int t^3 / 3, less
         // 0.105 t^4 at the free tip), the flange over the stem at the thickness there, the stem a
-        // wedge from the flange to its free tip, and the junction term alpha D^4 of rolled sections
-        // with the thicknesses where the root fillet meets them
+        // wedge from the flange to its free tip, and the junction term alpha D^4: D the circle
+        // inscribed between the flange back and both root fillets, alpha the corner coefficient
+        // (t_min / t_max)(0.07 + 0.076 r / t_max). The I-section coefficient 0.145 + 0.1 r / t_f,
+        // used beyond its range here (stem as thick as the flange, r = t), put I_t 22 % above the
+        // Saint-Venant solution on the true outline; this one agrees with it within 3 %.
         const double r = src.r1, sw = Profile_Family_Web_Slope(src.family) / 100, zs = h / 2;
         const double zr = (tf + slope * (b / 2 - tw / 2 - sw * zs - c)) / (1 - slope * sw);
         const double wr = tw + 2 * sw * (zs - zr), wt = tw + 2 * sw * (zs - h), L = (b - wr) / 2;
@@ -403,7 +406,8 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
             return false;
         const double flange = L * (t_tip + t_web) * (t_tip * t_tip + t_web * t_web) / 12;
         const double stem = hs * (wr + wt) * (wr * wr + wt * wt) / 12;
-        const double a = r > 0 ? (wr / t_web) * (0.145 + 0.1 * r / t_web) : 0.0;
+        const double t0 = std::min(wr, t_web), t1 = std::max(wr, t_web);
+        const double a = r > 0 ? t0 / t1 * (0.07 + 0.076 * r / t1) : 0.0;
         const double D =
             r > 0 ? ((r + wr / 2) * (r + wr / 2) + (r + t_web) * (r + t_web) - r * r) / (2 * r + t_web) : 0.0;
         v.It = 2 * flange - 2 * 0.105 * t_tip * t_tip * t_tip * t_tip + wr * t_web * t_web * t_web / 3 + stem -

@@ -267,6 +267,33 @@ TEST(ProfileValues, RoundBarsAndTubesAreExact)
     EXPECT_GT(tubes, 0);
 }
 
+// I_t of T and Z sections against our own solution of the Saint-Venant problem on the true outline
+// (Prandtl stress function, five-point Laplacian on cell centres, conjugate gradients, grids t/24,
+// t/48 and t/64 extrapolated linearly to zero cell size; the same solver gives the square 10 x 10
+// as 1405.8 against the series' 1405.78). T 60 1.58, T 100 10.18, Z 30 0.302 cm4; Z 100 lies
+// between 2.84 and 2.95 (its fine grids do not converge evenly). The rolled-I junction coefficient
+// taken over for the T put T 60 at 1.94 and T 100 at 12.44, 22 % high; this test catches it.
+TEST(ProfileValues, TorsionOfTeeAndZedAgreesWithOutlineSolution)
+{
+    const struct {
+        const char *name;
+        double It, tol;  // cm4
+    } table[] = {
+        {"T 60", 1.58, 0.04}, {"T 100", 10.18, 0.04}, {"Z 30", 0.302, 0.05}, {"Z 100", 2.90, 0.05},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, e.tol) << e.name << " It " << v.It;
+    }
+}
+
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
