@@ -585,6 +585,8 @@ bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &
         std::string field;
         while (std::getline(ss, field, ';'))
             f.push_back(trim(field));
+        if (t.back() == ';')  // an empty last field is a field, not the end of the line
+            f.push_back(std::string());
         if (f.size() != 9 && f.size() != 10) {
             error = path + ":" + std::to_string(number) + ": 9 or 10 fields expected";
             return false;

@@ -470,3 +470,41 @@ TEST(ProfileNames, OrderIgnoresLetterCaseOnly)
 }
 
 }  // namespace
+
+// Source lines: nine fields, or ten with the third radius (the stem toe of a T); any other count and
+// a negative or missing number stop the reader with the line number.
+TEST(ProfileSources, TenthFieldAndBadLines)
+{
+    char tmpl[] = "/tmp/deck61_src_XXXXXX";
+    const std::string dir = mkdtemp(tmpl), path = dir + "/src.txt";
+    auto read = [&](const char *text, std::vector<Profile_Source> &rows, std::string &error) {
+        std::ofstream(path) << text;
+        rows.clear();
+        error.clear();
+        return Read_Profile_Sources(path, rows, error);
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(read("# T and flat\nTEQ;T 60;T60;60;60;7;7;7;3.5;2\r\nFLAT;FL 100x10;;10;100;0;0;0;0\n", rows, error))
+        << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].r3, 2);
+    EXPECT_EQ(rows[0].r2, 3.5);
+    EXPECT_EQ(rows[1].r3, 0);
+    const struct {
+        const char *text, *message;
+    } bad[] = {
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;2;1\n", "src.txt:1: 9 or 10 fields expected"},
+        {"\nZ;Z 30;Z30;30;38;4;4.5;4.5\n", "src.txt:2: 9 or 10 fields expected"},
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;-2\n", "src.txt:1: bad number \"-2\""},
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;\n", "src.txt:1: bad number \"\""},
+        {"ROUND;RD 20;RD20;20;0;0;0;0;x\n", "src.txt:1: bad number \"x\""},
+        {"ELL;E 1;;20;10;1;1;0;0\n", "src.txt:1: unknown family ELL"},
+    };
+    for (const auto &b : bad) {
+        EXPECT_FALSE(read(b.text, rows, error)) << b.text;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
