@@ -136,6 +136,21 @@ bool chs(const Profile_Source &s, Profile_Section_Values &v)
     return true;
 }
 
+// Solid round bar of diameter d: pi d^2 / 4, pi d^4 / 64, pi d^3 / 32, W_pl = d^3 / 6, I_t = pi d^4 / 32.
+bool round_bar(const Profile_Source &s, Profile_Section_Values &v)
+{
+    const double d = s.h;
+    if (!(d > 0))
+        return false;
+    v.A = pi * d * d / 4;
+    v.Iy = v.Iz = pi * d * d * d * d / 64;
+    v.Wel_y = v.Wel_z = v.Iy / (d / 2);
+    v.Wpl_y = v.Wpl_z = d * d * d / 6;
+    v.It = 2 * v.Iy;
+    v.Iw = 0;
+    return true;
+}
+
 // ---- rolled sections with sloped flanges, channels, angles and flats: the exact outline ----------
 //
 // The outline is a polygon of the section's faces in the frame of its section model (y across the
@@ -278,7 +293,7 @@ bool outline_section(const Profile_Source &src, int shape, double slope, double 
 {
     const double h = src.h, b = src.b, tw = src.tw, tf = src.tf, r1 = src.r1, r2 = src.r2;
     // never a section from dimensions that are not positive (nor a mirrored one)
-    if (!(h > 0 && b > 0 && r1 >= 0 && r2 >= 0) || (shape != 'F' && !(tw > 0 && tf > 0)))
+    if (!(h > 0 && b > 0 && r1 >= 0 && r2 >= 0 && src.r3 >= 0) || (shape != 'F' && !(tw > 0 && tf > 0)))
         return false;
     if (shape == 'D') {
         const double xw = (b - tw) / 2, tt = flange_t(tf, slope, c, 0), tr = flange_t(tf, slope, c, xw);
@@ -300,6 +315,29 @@ bool outline_section(const Profile_Source &src, int shape, double slope, double 
         if (!(h > t && b > t))
             return false;
         const std::vector<Corner> k = {{b - t, 0, r2}, {b, 0, 0}, {b, h, 0}, {0, h, 0}, {0, h - t, r2}, {b - t, h - t, r1}};
+        return round_corners(k, poly);
+    } else if (shape == 'T') {
+        // flange back at z = 0, the stem down to z = h; the flange's inner faces sloped by
+        // `slope` with t_f at c from the tip, the stem's faces each by the web slope with t_w at h/2
+        const double sw = Profile_Family_Web_Slope(src.family) / 100, zs = h / 2;
+        const double tt = flange_t(tf, slope, c, 0);
+        // where a flange face meets a stem face: z = t_f + s_f (x - c) with x = b/2 - w(z)/2 the
+        // distance from the tip and w(z) = t_w + 2 s_w (z_s - z) the stem's thickness
+        const double zr = (tf + slope * (b / 2 - tw / 2 - sw * zs - c)) / (1 - slope * sw);
+        const double wr = tw + 2 * sw * (zs - zr), wt = tw + 2 * sw * (zs - h);
+        if (!(tt > 0 && wt > 0 && zr > 0 && h > zr && b > wr))
+            return false;
+        const std::vector<Corner> k = {{0, 0, 0}, {b, 0, 0}, {b, tt, r2}, {b / 2 + wr / 2, zr, r1},
+             {b / 2 + wt / 2, h, src.r3}, {b / 2 - wt / 2, h, src.r3}, {b / 2 - wr / 2, zr, r1}, {0, tt, r2}};
+        return round_corners(k, poly);
+    } else if (shape == 'Z') {
+        // b is the width of one flange over the web's outer face; the lower flange runs to the
+        // right, the upper one to the left, as in the section model
+        const double B = 2 * b - tw;
+        if (!(b > tw && h > 2 * tf))
+            return false;
+        const std::vector<Corner> k = {{b - tw, 0, 0}, {B, 0, 0}, {B, tf, r2}, {b, tf, r1}, {b, h, 0}, {0, h, 0},
+             {0, h - tf, r2}, {b - tw, h - tf, r1}};
         return round_corners(k, poly);
     } else if (shape == 'F') {
         const std::vector<Corner> k = {{0, 0, 0}, {b, 0, 0}, {b, h, 0}, {0, h, 0}};
@@ -326,7 +364,7 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     v.Iz = o.Izz;
     v.Wel_y = v.Iy / std::max(o.z_max - o.zc, o.zc - o.z_min);
     v.Wel_z = v.Iz / std::max(o.y_max - o.yc, o.yc - o.y_min);
-    if (shape != 'L') {
+    if (shape != 'L' && shape != 'Z') {
         v.Wpl_y = plastic_modulus(poly, false);
         v.Wpl_z = plastic_modulus(poly, true);
     }
@@ -352,7 +390,35 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
         v.Iw = v.Iz * (h - tf) * (h - tf) / 4;
         break;
     }
-    case 'U': {
+    case 'T': {
+        // rolled T: each flange outstand a wedge from the tip to the stem face (int t^3 / 3, less
+        // 0.105 t^4 at the free tip), the flange over the stem at the thickness there, the stem a
+        // wedge from the flange to its free tip, and the junction term alpha D^4: D the circle
+        // inscribed between the flange back and both root fillets, alpha the corner coefficient
+        // (t_min / t_max)(0.07 + 0.076 r / t_max). The I-section coefficient 0.145 + 0.1 r / t_f,
+        // used beyond its range here (stem as thick as the flange, r = t), put I_t 22 % above the
+        // Saint-Venant solution on the true outline; this one agrees with it within 3 %.
+        const double r = src.r1, sw = Profile_Family_Web_Slope(src.family) / 100, zs = h / 2;
+        const double zr = (tf + slope * (b / 2 - tw / 2 - sw * zs - c)) / (1 - slope * sw);
+        const double wr = tw + 2 * sw * (zs - zr), wt = tw + 2 * sw * (zs - h), L = (b - wr) / 2;
+        const double t_tip = tf - slope * c, t_web = tf + slope * (L - c), hs = h - t_web;
+        if (!(t_tip > 0 && wt > 0 && hs > 0))
+            return false;
+        const double flange = L * (t_tip + t_web) * (t_tip * t_tip + t_web * t_web) / 12;
+        const double stem = hs * (wr + wt) * (wr * wr + wt * wt) / 12;
+        const double t0 = std::min(wr, t_web), t1 = std::max(wr, t_web);
+        const double a = r > 0 ? t0 / t1 * (0.07 + 0.076 * r / t1) : 0.0;
+        const double D =
+            r > 0 ? ((r + wr / 2) * (r + wr / 2) + (r + t_web) * (r + t_web) - r * r) / (2 * r + t_web) : 0.0;
+        v.It = 2 * flange - 2 * 0.105 * t_tip * t_tip * t_tip * t_tip + wr * t_web * t_web * t_web / 3 + stem -
+               0.105 * wt * wt * wt * wt + a * D * D * D * D;
+        // thin-walled T: only the walls' own warping, b^3 t_f^3 / 144 + h'^3 t_w^3 / 36
+        const double hh = h - tf / 2;
+        v.Iw = b * b * b * tf * tf * tf / 144 + hh * hh * hh * tw * tw * tw / 36;
+        break;
+    }
+    case 'U':
+    case 'Z': {
         if (slope > 0) {
             // sloped-flange channels keep the empirical form of rolled channels without the fillets
             // (below the German tables by 5 to 9 %, so on the safe side): the fillet form below
@@ -387,8 +453,13 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
         }
         v.It = 2 * wedge - 2 * 0.105 * t_tip * t_tip * t_tip * t_tip + 2.0 / 3.0 * tw * t_web * t_web * t_web +
                1.0 / 3.0 * hw * tw * tw * tw + junction;
+        // Saint-Venant torsion does not see on which side of the web a flange lies: a Z with
+        // parallel flanges is the channel of the same walls
         const double bb = b - tw / 2, hh = h - tf;
-        v.Iw = tf * bb * bb * bb * hh * hh / 12 * (3 * bb * tf + 2 * hh * tw) / (6 * bb * tf + hh * tw);
+        if (shape == 'Z')  // thin-walled Z, warping about the web centre
+            v.Iw = tf * bb * bb * bb * hh * hh / 12 * (bb * tf + 2 * hh * tw) / (2 * bb * tf + hh * tw);
+        else
+            v.Iw = tf * bb * bb * bb * hh * hh / 12 * (3 * bb * tf + 2 * hh * tw) / (6 * bb * tf + hh * tw);
         break;
     }
     case 'L':
@@ -429,8 +500,14 @@ int Profile_Family_Shape(const std::string &family)
         return 'F';
     if (family == "RHS" || family == "RHSC")
         return 'R';
-    if (family == "CHS")
+    if (family == "CHS" || family == "CHSC")
         return 'K';
+    if (family == "TEQ")
+        return 'T';
+    if (family == "Z")
+        return 'Z';
+    if (family == "ROUND")
+        return 'O';
     return 0;
 }
 
@@ -440,8 +517,12 @@ double Profile_Family_Slope(const std::string &family)
         return 14;
     if (family == "UPN")
         return 8;
+    if (family == "TEQ")
+        return 2;
     return 0;
 }
+
+double Profile_Family_Web_Slope(const std::string &family) { return family == "TEQ" ? 2 : 0; }
 
 int Profile_Family_Series(const std::string &family)
 {
@@ -473,6 +554,15 @@ int Profile_Family_Series(const std::string &family)
         return 26;
     if (family == "RHSC")
         return 27;
+    if (family == "CHSC")
+        return 25;
+    if (family == "TEQ")
+        return 19;
+    // Z sections and round bars: series without a shear-area rule of EN 1993-1-1, 6.2.6(3)
+    if (family == "Z")
+        return 57;
+    if (family == "ROUND")
+        return 56;
     return 0;
 }
 
@@ -495,8 +585,10 @@ bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &
         std::string field;
         while (std::getline(ss, field, ';'))
             f.push_back(trim(field));
-        if (f.size() != 9) {
-            error = path + ":" + std::to_string(number) + ": 9 fields expected";
+        if (t.back() == ';')  // an empty last field is a field, not the end of the line
+            f.push_back(std::string());
+        if (f.size() != 9 && f.size() != 10) {
+            error = path + ":" + std::to_string(number) + ": 9 or 10 fields expected";
             return false;
         }
         Profile_Source s;
@@ -504,8 +596,8 @@ bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &
         s.name = f[1];
         s.alt_name = f[2];
         s.line = number;
-        double *dims[] = {&s.h, &s.b, &s.tw, &s.tf, &s.r1, &s.r2};
-        for (int i = 0; i < 6; ++i) {
+        double *dims[] = {&s.h, &s.b, &s.tw, &s.tf, &s.r1, &s.r2, &s.r3};
+        for (int i = 0; i + 3 < (int)f.size(); ++i) {
             char *end = nullptr;
             *dims[i] = std::strtod(f[3 + i].c_str(), &end);
             if (f[3 + i].empty() || *end != '\0' || !std::isfinite(*dims[i]) || *dims[i] < 0) {
@@ -530,8 +622,8 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     const int shape = Profile_Family_Shape(src.family);
     const double slope = Profile_Family_Slope(src.family) / 100;
     Outline_Values o;
-    if (slope > 0 || shape == 'U' || shape == 'L' || shape == 'F') {
-        // sloped flanges, channels, angles, flats: from the exact outline
+    if (slope > 0 || shape == 'U' || shape == 'L' || shape == 'F' || shape == 'T' || shape == 'Z') {
+        // sloped flanges, channels, T and Z sections, angles, flats: from the exact outline
         const double c = shape == 'U' ? src.b / 2 : src.b / 4;
         ok = outline_values(mm, shape, slope, c, v, o);
         if (ok) {
@@ -560,6 +652,9 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
         break;
     case 'K':
         ok = chs(mm, v);
+        break;
+    case 'O':
+        ok = round_bar(mm, v);
         break;
     default:
         return false;
@@ -597,14 +692,16 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
     rec.series = Profile_Family_Series(src.family);
     float *x = rec.values;
     const bool hollow = rec.shape == 'R' || rec.shape == 'K';
+    const bool round = rec.shape == 'K' || rec.shape == 'O';
     x[0] = (float)(src.h / 10);
-    x[1] = (float)((rec.shape == 'K' ? src.h : src.b) / 10);
+    // Z: the overall width (the file holds the width of one flange over the web again)
+    x[1] = (float)((round ? src.h : (rec.shape == 'Z' ? 2 * src.b - src.tw : src.b)) / 10);
     x[2] = (float)(src.tw / 10);
     x[3] = (float)((hollow ? src.tw : src.tf) / 10);
     x[4] = (float)v.A;
     // Centroid offsets from the upper and outer edges (doubly symmetric sections).
     x[6] = (float)(src.h / 20);
-    x[7] = (float)((rec.shape == 'K' ? src.h : src.b) / 20);
+    x[7] = (float)((round ? src.h : src.b) / 20);
     x[10] = (float)v.Iy;
     x[14] = (float)v.Iy;
     x[19] = (float)v.Iz;
@@ -623,6 +720,9 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
         x[19] = (float)v.I2;
     }
     x[37] = (float)Profile_Family_Slope(src.family);
+    x[38] = (float)Profile_Family_Web_Slope(src.family);
+    if (rec.shape == 'T')
+        x[28] = (float)(src.r3 / 10);  // radius at the stem's tip
     if (rec.shape == 'R') {
         // the section model rounds the outer faces with r1 and the inner faces with r2
         double ro, ri;

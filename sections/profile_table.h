@@ -5,7 +5,7 @@
 // catalogue.
 //
 // Line form (fields separated by ';', '#' starts a comment line):
-//   family;primary name;alternate name;h;b;t_w;t_f;r1;r2
+//   family;primary name;alternate name;h;b;t_w;t_f;r1;r2[;r3]
 // Families: IPE, HEA, HEB, HEM (parallel-flange I and H sections, EN 10365), IPN (I sections with
 // 14 % flange slope, t_f at b/4 from the tip), UPN (channels with 8 % flange slope, t_f at b/2 from
 // the tip), UPE (parallel-flange channels), LEQ and LUNEQ (equal and unequal angles, EN 10056-1:
@@ -13,7 +13,11 @@
 // h = thickness, b = width), CHS (circular hollow section: h = outer diameter, t_w = wall), RHS
 // (hot-finished rectangular hollow section, EN 10210-2: h, b, t_w = wall; corner radii 1.5 t outside,
 // 1.0 t inside), RHSC (cold-formed rectangular hollow section, EN 10219-2, corner radii by the
-// standard's rule).
+// standard's rule), CHSC (cold-formed circular hollow section, EN 10219-2: h = D, t_w = wall), TEQ
+// (hot-rolled equal-flange T, EN 10055 = DIN 1024: h, b, t_w = web, t_f = flange, r1 root, r2 flange
+// toes, r3 web toe; flange and web faces sloped 2 %, t_f at b/4 from the flange tip, t_w at h/2), Z
+// (hot-rolled Z section, DIN 1027: h, b = width of one flange over the web's outer face, t_w, t_f,
+// r1 root, r2 toe; parallel flanges), ROUND (round bar, EN 10060: h = diameter).
 
 #include "sections/profildata.h"
 
@@ -24,7 +28,7 @@ struct Profile_Source {
     std::string family;
     std::string name;
     std::string alt_name;
-    double h = 0, b = 0, tw = 0, tf = 0, r1 = 0, r2 = 0;  // mm
+    double h = 0, b = 0, tw = 0, tf = 0, r1 = 0, r2 = 0, r3 = 0;  // mm
     int line = 0;
 };
 
@@ -48,6 +52,9 @@ void Profile_Corner_Radii(const Profile_Source &src, double &outer, double &inne
 
 // Flange slope of a family in per cent (0 for parallel flanges).
 double Profile_Family_Slope(const std::string &family);
+
+// Web slope of a family in per cent, each face (0 for a parallel web).
+double Profile_Family_Web_Slope(const std::string &family);
 
 // Reads the table; false with a message (line number and reason) in error when a line is bad.
 bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &out, std::string &error);

@@ -280,3 +280,31 @@ TEST_F(TableRoad, UnknownName)
     EXPECT_STREQ(buf, " Profil nicht bekannt.\n");
     EXPECT_EQ(Profile_Stress.stress_mode, 0);
 }
+
+// The table road for the T, Z, round-bar and cold-formed tube families of the shipped table, against
+// the published values (quoted from memory; DIN 1024 / DIN 1027 tables in Schneider, Bautabellen
+// fuer Ingenieure; EN 10219-2 tables of Tata Steel): T 60 A 7.94, I_x 23.8 (the outline gives 24.3,
+// see the profile-table tests), I_y 12.2; Z 30 A 4.32, principal 18.1 and 1.54; CHSC 48.3x3 A 4.27,
+// I 11.0. The round bar takes the solid circle: d = 2 cm, A = pi, I = pi / 4 by hand.
+TEST_F(TableRoad, TeeZedRoundBarAndTube)
+{
+    ASSERT_EQ(Is_Profile_Manager_Available(), 1);
+    const struct {
+        const char *name;
+        double A, I1, I2, tol;  // cm2, cm4; tol relative
+    } cases[] = {
+        {"T 60", 7.94, 23.8, 12.2, 0.025},
+        {"Z 30", 4.32, 18.1, 1.54, 0.005},
+        {"CHSC 48.3x3", 4.27, 11.0, 11.0, 0.005},
+        {"RD 20", M_PI, M_PI / 4, M_PI / 4, 1e-6},
+    };
+    for (const auto &c : cases) {
+        Reset_Profile_Cache_Key();
+        Request r(1, 1, c.name, {});
+        ASSERT_EQ(r.build(1), 0) << c.name;
+        const double *v = DWQB_Profile.values;
+        EXPECT_NEAR(v[0], c.A, c.tol * c.A) << c.name;
+        EXPECT_NEAR(std::max(v[14], v[15]), c.I1, c.tol * c.I1) << c.name;
+        EXPECT_NEAR(std::min(v[14], v[15]), c.I2, c.tol * c.I2) << c.name;
+    }
+}

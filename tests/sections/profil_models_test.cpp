@@ -3,6 +3,7 @@
 // of EN 1993-1-1, 6.2.6(3).
 
 #include "sections/profil_models.h"
+#include "sections/profil_closed.h"
 #include "sections/profile_table.h"
 #include "sections/dwqb_internal.h"
 
@@ -49,6 +50,10 @@ int analyse(const Section_Model *m)
 }
 
 const double *V() { return DWQB_Profile.values; }
+
+// A ring of outer diameter D and inner diameter d: pi (D^2 - d^2) / 4 and pi (D^4 - d^4) / 64.
+double pi_ring_area(double D, double d) { return 3.14159265358979323846 * (D * D - d * d) / 4; }
+double pi_ring_inertia(double D, double d) { return 3.14159265358979323846 * (D * D * D * D - d * d * d * d) / 64; }
 
 }  // namespace
 
@@ -229,6 +234,25 @@ TEST(ProfilModels, ShearAreas)
     tube.values[4] = 10;
     Calc_Profile_Shear_Areas(&tube, &aw, &ay, &az);
     EXPECT_NEAR(az, 20 / 3.14159265358979, 1e-9);
+    // the shipped T 60 (EN 1993-1-1, 6.2.6(3) e), rolled T, load parallel to the web):
+    // A - b t_f + (t_w + 2 r) t_f / 2 = 7.94 - 6 * 0.7 + (0.7 + 1.4) * 0.35 = 4.475 cm2 with the
+    // table's A 7.94 (DIN 1024, quoted from memory); Z sections and round bars have no rule there
+    // and give 1 with three zeros
+    for (const Profile_Source &s : rows) {
+        if (s.name != "T 60" && s.name != "Z 30" && s.name != "RD 20")
+            continue;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(s, p));
+        EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &aw, &ay, &az), 1) << s.name;
+        if (s.name == "T 60") {
+            EXPECT_NEAR(az, 4.475, 0.005);
+            EXPECT_NEAR(ay, 4.2, 1e-5);
+        } else {
+            EXPECT_EQ(aw + ay + az, 0) << s.name;
+        }
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
 }
 
 // One profile per family of the shipped table: the closed forms of the generator, the analysis of
@@ -313,6 +337,13 @@ TEST(ProfilModels, SourceDimensionsMustBePositive)
         {"LEQ", 100, 100, 0, 0, 12, 6},        {"LEQ", 100, -100, 10, 10, 12, 6},
         {"FLAT", 0, 100, 0, 0, 0, 0},          {"FLAT", 10, -100, 0, 0, 0, 0},
         {"UPN", 200, 75, 8.5, 11.5, 80, 6},    // a root radius that does not fit
+        {"TEQ", 60, 60, 0, 7, 7, 3.5},         {"TEQ", 60, -60, 7, 7, 7, 3.5},
+        {"TEQ", 60, 60, 7, -7, 7, 3.5},        {"TEQ", 60, 60, 70, 7, 7, 3.5},  // a stem wider than the flange
+        {"Z", 30, 38, 0, 4.5, 4.5, 2.5},       {"Z", -30, 38, 4, 4.5, 4.5, 2.5},
+        {"Z", 30, 38, 4, 0, 4.5, 2.5},         {"Z", 30, 4, 4, 4.5, 4.5, 2.5},  // no flange beside the web
+        {"ROUND", 0, 0, 0, 0, 0, 0},           {"ROUND", -20, 0, 0, 0, 0, 0},
+        {"CHSC", 48.3, 0, 0, 0, 0, 0},         {"CHSC", 48.3, 0, 30, 0, 0, 0},  // wall thicker than D / 2
+        {"CHSC", -48.3, 0, 3, 0, 0, 0},
     };
     for (const Case &c : cases) {
         Profile_Source s;
@@ -323,4 +354,138 @@ TEST(ProfilModels, SourceDimensionsMustBePositive)
         EXPECT_FALSE(Compute_Profile_Values(s, v)) << c.family << " " << c.h << " " << c.b << " " << c.tw;
         EXPECT_EQ(v.A, 0);
     }
+}
+
+namespace {
+
+const Profile_Source *source_row(const std::vector<Profile_Source> &rows, const char *name)
+{
+    for (const Profile_Source &s : rows)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+// T, Z and cold-formed tube, one profile of each family: the generator's values from the exact
+// outline, the analysis of the standard-shape model and the published table. Published values,
+// quoted from memory and not checked against a copy:
+//   Z 30 (DIN 1027, Schneider, Bautabellen fuer Ingenieure): A 4.32, I_y 5.96, I_z 13.7, principal
+//     I_xi 18.1 and I_eta 1.54, tan alpha 1.655 (the model frame measures the angle from the other
+//     axis: tan = -1 / 1.655)
+//   T 100 (DIN 1024 = EN 10055, same tables): A 20.9, I_x 179, I_y 88.3 (the whole series, whose
+//     recalled second moments scatter by up to 2.5 %, is compared in the profile-table tests)
+//   CHSC 48.3x3 (EN 10219-2, Tata Steel "Celsius"/"Hybox" tables): A 4.27, I 11.0
+// Tables to their three significant figures (0.5 %). The model against the outline: the Z and the
+// tube within 0.5 % (the tube's arcs are chorded); the T within 1 %, because the model holds t_w in
+// the middle between the flange's mid-line and the stem tip, the product standard at h/2, and draws
+// the sloped flange about an inclined mid-line.
+TEST(ProfilModels, TeeZedAndColdFormedTubeAgreeWithTables)
+{
+    struct Case {
+        const char *name;
+        double A, I1, I2, tan_alpha, model_tol;
+    } cases[] = {
+        {"Z 30", 4.32, 18.1, 1.54, -1 / 1.655, 0.005},
+        {"T 100", 20.9, 179, 88.3, 0, 0.01},
+        {"CHSC 48.3x3", 4.27, 11.0, 11.0, 0, 0.005},
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    for (const Case &c : cases) {
+        const Profile_Source *src = source_row(rows, c.name);
+        ASSERT_NE(src, nullptr) << c.name;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(*src, p));
+        Section_Model *m = Build_Profile_Section_Model(&p);
+        ASSERT_NE(m, nullptr) << c.name;
+        ASSERT_EQ(analyse(m), 0) << c.name;
+        Free_Section_Model(m);
+        const double I1 = std::max(p.values[14], p.values[19]), I2 = std::min(p.values[14], p.values[19]);
+        EXPECT_NEAR(p.values[4], c.A, 0.005 * c.A) << c.name;
+        EXPECT_NEAR(I1, c.I1, 0.005 * c.I1) << c.name;
+        EXPECT_NEAR(I2, c.I2, 0.005 * c.I2) << c.name;
+        EXPECT_NEAR(p.values[8], c.tan_alpha, 0.002) << c.name;
+        EXPECT_NEAR(V()[0], p.values[4], c.model_tol * p.values[4]) << c.name;
+        EXPECT_NEAR(std::max(V()[14], V()[15]), I1, c.model_tol * I1) << c.name;
+        EXPECT_NEAR(std::min(V()[14], V()[15]), I2, c.model_tol * I2) << c.name;
+        EXPECT_NEAR(std::fabs(std::tan(V()[13])), std::fabs(p.values[8]), 0.005) << c.name;
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
+}
+
+// The closed forms of T, Z and tube against the analysis of the same profile's model drawn with
+// sharp corners and parallel faces (radii and slopes set to 0), and T 60 by hand: flange 60 x 7,
+// stem 7 x 53: A = 7.91 cm2, centroid 1.7571 cm below the flange back, I_y by the parallel axes.
+// The round bar has no model: its closed form is the generator's pi d^2 / 4, pi d^4 / 64.
+TEST(ProfilModels, ClosedFormsOfTeeZedTubeAndRoundBar)
+{
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    const struct {
+        const char *name;
+        int type;
+    } cases[] = {{"T 60", 2}, {"Z 30", 6}, {"CHSC 48.3x3", 7}};
+    for (const auto &c : cases) {
+        const Profile_Source *src = source_row(rows, c.name);
+        ASSERT_NE(src, nullptr) << c.name;
+        Profile_Data p;
+        ASSERT_TRUE(Make_Profile_Record(*src, p));
+        for (int i : {26, 27, 28, 37, 38})
+            p.values[i] = 0;
+        float dims[4] = {p.values[0], p.values[1], p.values[2], p.values[3]};
+        double cf[17];
+        ASSERT_EQ(Section_Values_Standard_Profile(c.type, dims, SVSP_VALUES, cf), 1) << c.name;
+        Section_Model *m = Build_Profile_Section_Model(&p);
+        ASSERT_NE(m, nullptr) << c.name;
+        ASSERT_EQ(analyse(m), 0) << c.name;
+        Free_Section_Model(m);
+        EXPECT_NEAR(cf[3], V()[0], 0.003 * V()[0]) << c.name;
+        EXPECT_NEAR(std::max(cf[8], cf[9]), std::max(V()[14], V()[15]), 0.004 * cf[8]) << c.name;
+        EXPECT_NEAR(std::min(cf[8], cf[9]), std::min(V()[14], V()[15]), 0.004 * cf[9]) << c.name;
+        EXPECT_NEAR(std::fabs(std::tan(cf[7])), std::fabs(std::tan(V()[13])), 0.01) << c.name;
+        if (c.type == 2) {
+            const double A = 6 * 0.7 + 5.3 * 0.7, zc = (4.2 * 0.35 + 3.71 * 3.35) / A;
+            const double Iy = 6 * 0.343 / 12 + 4.2 * (zc - 0.35) * (zc - 0.35) + 0.7 * 148.877 / 12 +
+                              3.71 * (3.35 - zc) * (3.35 - zc);
+            EXPECT_NEAR(A, 7.91, 1e-12);
+            EXPECT_NEAR(zc, 1.7571, 1e-4);
+            EXPECT_NEAR(cf[3], A, 1e-5);
+            EXPECT_NEAR(cf[8], Iy, 1e-4 * Iy);
+            EXPECT_NEAR(cf[9], (0.7 * 216 + 5.3 * 0.343) / 12, 1e-4);
+        }
+        if (c.type == 7) {
+            // the tube's closed form is the generator's exact ring (single-precision dimensions)
+            const double D = 4.83, d = 4.23;
+            EXPECT_NEAR(cf[3], pi_ring_area(D, d), 1e-5);
+            EXPECT_NEAR(cf[8], pi_ring_inertia(D, d), 1e-5);
+            EXPECT_NEAR(p.values[10], pi_ring_inertia(D, d), 1e-5);
+        }
+        std::free(p.name);
+        std::free(p.alt_name);
+    }
+    // round bar d = 2 cm: the solid circle of the closed forms, the generator's record
+    const Profile_Source *rd = source_row(rows, "RD 20");
+    ASSERT_NE(rd, nullptr);
+    Profile_Data p;
+    ASSERT_TRUE(Make_Profile_Record(*rd, p));
+    EXPECT_EQ(p.shape, 'O');
+    EXPECT_EQ(Build_Profile_Section_Model(&p), nullptr);
+    const float dims[2] = {p.values[0], 0};
+    double s[17];
+    EXPECT_EQ(Section_Values_Solid_Shape(4, dims, s, 17), 0);
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(s[0], pi, 1e-6);
+    EXPECT_NEAR(p.values[4], pi, 1e-6);
+    EXPECT_NEAR(s[8], pi / 4, 1e-6);
+    EXPECT_NEAR(p.values[10], pi / 4, 1e-6);
+    EXPECT_NEAR(s[10], pi / 2, 1e-6);
+    EXPECT_NEAR(p.values[24], pi / 2, 1e-6);
+    EXPECT_NEAR(p.values[18], 8.0 / 6.0, 1e-6);  // W_pl = d^3 / 6
+    std::free(p.name);
+    std::free(p.alt_name);
 }

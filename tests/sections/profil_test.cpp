@@ -335,6 +335,18 @@ TEST_F(PROFILFile, ProfilDataRoad)
     EXPECT_EQ(Get_Profile_Family("FL 100x10"), 11);
     EXPECT_EQ(Get_Profile_Family("RHS 200x100x8"), 4);
     EXPECT_EQ(Get_Profile_Family("CHS 168.3x6.3"), 7);
+    // the shape letter decides where the first letter would not: R and C would say 7 and 3
+    EXPECT_EQ(Get_Profile_Family("T 60"), 2);
+    EXPECT_EQ(Get_Profile_Family("Z 30"), 6);
+    EXPECT_EQ(Get_Profile_Family("RD 20"), 12);
+    EXPECT_EQ(Get_Profile_Family("CHSC 48.3x3"), 7);
+    // the file holds a Z's width of one flange over the web's outer face (DIN 1027 b = 38 mm);
+    // the reader gives the overall width 2 b - t_w = 72 mm
+    ASSERT_EQ(Get_Profile_Values("Z 30", &pv), 1);
+    EXPECT_EQ(pv.kind, 'Z');
+    EXPECT_NEAR(pv.values[1], 7.2, 1e-5);
+    EXPECT_EQ(Get_Catalogue_Profile("T60", v, code), PROFIL_Result_ProfilData);
+    EXPECT_NEAR(v[4], 7.94, 0.005);
     EXPECT_EQ(Get_Profile_Values_Old("IPE20"), nullptr);
     ASSERT_NE(Get_Profile_Values_Old("IPE 200"), nullptr);
     EXPECT_EQ(Get_Catalogue_Profile("IPE 201", v, code), 0);

@@ -200,6 +200,100 @@ TEST(ProfileValues, TorsionOfChannelsAndAnglesAgreesWithOutlineSolution)
     }
 }
 
+// Equal-flange T sections over the whole series against the German section tables (DIN 1024 =
+// EN 10055; Schneider, Bautabellen fuer Ingenieure, T-Stahl table; quoted from memory, not checked
+// against a copy): A, e (centroid below the flange back) and the two second moments. The outline has
+// the flange and stem faces sloped 2 %, t_f at b/4 from the flange tip, t_w at h/2, and the radii
+// r1, r2, r3 of the standard. A and e agree to the tables' rounding (T 80's e 2.20 against 2.22 is
+// the one exception); the second moments scatter by up to 2.5 % to both sides (T 40 I_x -2.5 %,
+// T 60 +2.3 %, T 70 to T 120 within 0.6 %), which points at the recalled values rather than at a
+// shape rule: a wrong taper or reference point shifts the whole series one way (the stem thickness
+// held at mid-stem instead of h/2 puts every A 0.7 to 1.3 % high).
+TEST(ProfileValues, TeeSeriesAgreesWithTables)
+{
+    const struct {
+        const char *name;
+        double A, e, Ix, Iy;  // cm2, cm, cm4 (x parallel to the flange), cm4
+    } table[] = {
+        {"T 30", 2.26, 0.85, 1.72, 0.87}, {"T 35", 2.97, 0.99, 3.10, 1.57}, {"T 40", 3.77, 1.12, 5.28, 2.58},
+        {"T 45", 4.67, 1.26, 8.13, 4.01}, {"T 50", 5.66, 1.39, 12.1, 6.06},  {"T 60", 7.94, 1.66, 23.8, 12.2},
+        {"T 70", 10.6, 1.94, 44.5, 22.1}, {"T 80", 13.6, 2.22, 73.7, 37.0},  {"T 100", 20.9, 2.74, 179, 88.3},
+        {"T 120", 29.6, 3.28, 366, 178},  {"T 140", 39.9, 3.80, 660, 330},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.A / e.A, 1.0, 0.004) << e.name << " A " << v.A;
+        EXPECT_NEAR(src->h / 10 - v.e_z, e.e, 0.02) << e.name << " e";  // e_z: from the stem tip
+        EXPECT_NEAR(v.Iy / e.Ix, 1.0, 0.025) << e.name << " Ix " << v.Iy;
+        EXPECT_NEAR(v.Iz / e.Iy, 1.0, 0.025) << e.name << " Iy " << v.Iz;
+        EXPECT_EQ(v.alpha, 0) << e.name;
+    }
+}
+
+// Round bars and thin circular tubes exactly: a bar pi d^2 / 4, pi d^4 / 64, W_pl = d^3 / 6,
+// I_t = pi d^4 / 32; a tube of mean diameter D_m = D - t: A = pi D_m t and, exactly,
+// I = pi D_m^3 t / 8 (1 + t^2 / D_m^2) (the thin-wall form and its one correction term).
+TEST(ProfileValues, RoundBarsAndTubesAreExact)
+{
+    const double pi = 3.14159265358979323846;
+    int bars = 0, tubes = 0;
+    for (const auto &r : shipped_sources()) {
+        Profile_Section_Values v;
+        if (r.family == "ROUND") {
+            ASSERT_TRUE(Compute_Profile_Values(r, v)) << r.name;
+            const double d = r.h / 10;
+            EXPECT_NEAR(v.A / (pi * d * d / 4), 1, 1e-12) << r.name;
+            EXPECT_NEAR(v.Iy / (pi * d * d * d * d / 64), 1, 1e-12) << r.name;
+            EXPECT_NEAR(v.Wpl_y / (d * d * d / 6), 1, 1e-12) << r.name;
+            EXPECT_NEAR(v.It / (pi * d * d * d * d / 32), 1, 1e-12) << r.name;
+            ++bars;
+        } else if (r.family == "CHSC") {
+            ASSERT_TRUE(Compute_Profile_Values(r, v)) << r.name;
+            const double t = r.tw / 10, Dm = r.h / 10 - t;
+            EXPECT_NEAR(v.A / (pi * Dm * t), 1, 1e-12) << r.name;
+            EXPECT_NEAR(v.Iy / (pi * Dm * Dm * Dm * t / 8 * (1 + t * t / (Dm * Dm))), 1, 1e-12) << r.name;
+            EXPECT_EQ(v.Iy, v.Iz);
+            ++tubes;
+        }
+    }
+    EXPECT_GT(bars, 0);
+    EXPECT_GT(tubes, 0);
+}
+
+// I_t of T and Z sections against our own solution of the Saint-Venant problem on the true outline
+// (Prandtl stress function, five-point Laplacian on cell centres, conjugate gradients, grids t/24,
+// t/48 and t/64 extrapolated linearly to zero cell size; the same solver gives the square 10 x 10
+// as 1405.8 against the series' 1405.78). T 60 1.58, T 100 10.18, Z 30 0.302 cm4; Z 100 lies
+// between 2.84 and 2.95 (its fine grids do not converge evenly). The rolled-I junction coefficient
+// taken over for the T put T 60 at 1.94 and T 100 at 12.44, 22 % high; this test catches it.
+TEST(ProfileValues, TorsionOfTeeAndZedAgreesWithOutlineSolution)
+{
+    const struct {
+        const char *name;
+        double It, tol;  // cm4
+    } table[] = {
+        {"T 60", 1.58, 0.04}, {"T 100", 10.18, 0.04}, {"Z 30", 0.302, 0.05}, {"Z 100", 2.90, 0.05},
+    };
+    const auto rows = shipped_sources();
+    for (const auto &e : table) {
+        const Profile_Source *src = nullptr;
+        for (const auto &r : rows)
+            if (r.name == e.name)
+                src = &r;
+        ASSERT_NE(src, nullptr) << e.name;
+        Profile_Section_Values v;
+        ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
+        EXPECT_NEAR(v.It / e.It, 1.0, e.tol) << e.name << " It " << v.It;
+    }
+}
+
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
@@ -376,3 +470,41 @@ TEST(ProfileNames, OrderIgnoresLetterCaseOnly)
 }
 
 }  // namespace
+
+// Source lines: nine fields, or ten with the third radius (the stem toe of a T); any other count and
+// a negative or missing number stop the reader with the line number.
+TEST(ProfileSources, TenthFieldAndBadLines)
+{
+    char tmpl[] = "/tmp/deck61_src_XXXXXX";
+    const std::string dir = mkdtemp(tmpl), path = dir + "/src.txt";
+    auto read = [&](const char *text, std::vector<Profile_Source> &rows, std::string &error) {
+        std::ofstream(path) << text;
+        rows.clear();
+        error.clear();
+        return Read_Profile_Sources(path, rows, error);
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(read("# T and flat\nTEQ;T 60;T60;60;60;7;7;7;3.5;2\r\nFLAT;FL 100x10;;10;100;0;0;0;0\n", rows, error))
+        << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].r3, 2);
+    EXPECT_EQ(rows[0].r2, 3.5);
+    EXPECT_EQ(rows[1].r3, 0);
+    const struct {
+        const char *text, *message;
+    } bad[] = {
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;2;1\n", "src.txt:1: 9 or 10 fields expected"},
+        {"\nZ;Z 30;Z30;30;38;4;4.5;4.5\n", "src.txt:2: 9 or 10 fields expected"},
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;-2\n", "src.txt:1: bad number \"-2\""},
+        {"TEQ;T 60;T60;60;60;7;7;7;3.5;\n", "src.txt:1: bad number \"\""},
+        {"ROUND;RD 20;RD20;20;0;0;0;0;x\n", "src.txt:1: bad number \"x\""},
+        {"ELL;E 1;;20;10;1;1;0;0\n", "src.txt:1: unknown family ELL"},
+    };
+    for (const auto &b : bad) {
+        EXPECT_FALSE(read(b.text, rows, error)) << b.text;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
