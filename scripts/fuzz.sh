@@ -23,6 +23,7 @@ fuzzers=(
   "support/fuzz_vdat_file tests/support/fuzz/corpus_vdat/*"
   "envui/fuzz_export_reader tests/envui/fuzz/corpus_export/*"
   "sections/fuzz_grq_file tests/sections/fuzz/corpus_grq/*"
+  "output/fuzz_oli_utilities tests/output/fuzz/corpus_utilities/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do
