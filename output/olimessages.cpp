@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/oli_table.h"
+#include "platform/wke_files.h"
 #include "platform/wke_screen.h"
 #include "support/basefile.h"
 
@@ -80,6 +81,7 @@ void Show_Message_List(FILE *file)
     if (!file)
         return;
     std::fseek(file, 0, SEEK_END);
+    const long end = std::ftell(file);
     std::fputs("#END_OF_TEXT\n", file);
     std::rewind(file);
     if (!g_messages.window_set) {
@@ -97,8 +99,11 @@ void Show_Message_List(FILE *file)
     OLI_Table *table = readOLITableFromFILE(file);
     OLITablePropSheet("Fehlermeldungen", 0, table, &g_messages.window);
     deleteOLITable(table);
-    // The read stopped inside the file: a write may only follow a positioning call.
-    std::fseek(file, 0, SEEK_END);
+    // The end mark closed the table for the sheet only: taken away again, messages added later
+    // extend the same table, and the next showing (or copy) shows them all. Where the file cannot
+    // be cut, the stream goes to its end, so that a following write is defined after the read.
+    if (end < 0 || WKE_Truncate_File(file, end) != 0)
+        std::fseek(file, 0, SEEK_END);
 }
 
 int Copy_Message_List(FILE *to, FILE *from)

@@ -4,7 +4,7 @@
 // cannot be carried out.
 //
 // A message list starts "#SHOWTABLE", "0 0 0", "0 0 -1 -1" and holds one line " text" per
-// message; showing it closes the table with "#END_OF_TEXT". Module state: the once-flags of the
+// message; it is closed with "#END_OF_TEXT" where it is shown or copied. Module state: the once-flags of the
 // table colours and of the sheet's window record.
 
 #include <cstdio>
@@ -20,8 +20,9 @@ FILE *Create_Message_List(const char *name);
 // Writes " text\n" when the list is open (a null text counts as empty); returns value, so that a
 // caller can report and return in one statement.
 int Add_Message_Line(FILE *file, int value, const char *text);
-// Closes the table with "#END_OF_TEXT", shows it modally as "Fehlermeldungen" and leaves the file
-// open at its end, so that further lines may follow. Nothing for a null file.
+// Closes the table with "#END_OF_TEXT", shows it modally as "Fehlermeldungen", then takes the
+// end mark away again and leaves the file open at its end: lines added later belong to the same
+// table and are shown (or copied) with the earlier ones. Nothing for a null file.
 void Show_Message_List(FILE *file);
 // Copies every line of from (from its start; a CR LF line end is copied as the line feed the
 // text stream writes) to to, then "#END_OF_TEXT". 1 when either is null, else 0.

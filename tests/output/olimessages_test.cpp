@@ -198,18 +198,26 @@ TEST_F(MessageList, ShownAsATableSheet)
     EXPECT_EQ(seen.rows, (QStringList{QStringLiteral("Feld 1: Spannweite 0 m"),
                                       QStringLiteral("Feld 2: Wert ändern (100 %)")}));
     EXPECT_GT(seen.width, 0);
-    // Showing closed the table and set the colours of the sheet.
-    const std::string after_show = Bytes_of(list);
-    EXPECT_EQ(after_show.substr(after_show.size() - 13), "#END_OF_TEXT\n");
+    // Showing set the colours of the sheet; the list stays as it was, open for more lines.
+    EXPECT_EQ(Bytes_of(list), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Feld 1: Spannweite 0 m\n"
+                              " Feld 2: Wert \x84ndern (100 %)\n");
     OLI_Table_Colours c{};
     getOLITableColours(&c);
     EXPECT_EQ(c.colour[0], 0xF0F0F0);
 
-    Add_Message_Line(list, 0, "Feld 3: neu");
-    EXPECT_EQ(Bytes_of(list).substr(after_show.size()), " Feld 3: neu\n");
+    // A line added after the showing is shown the next time, after the earlier ones (a short one:
+    // it must not leave part of an old end mark behind).
+    Add_Message_Line(list, 0, "x");
     Close_Sheet_When_Shown(&seen);
     Show_Message_List(list);
-    EXPECT_EQ(seen.rows.size(), 2);  // the sheet reads up to the first end of the table
+    EXPECT_EQ(seen.rows, (QStringList{QStringLiteral("Feld 1: Spannweite 0 m"),
+                                      QStringLiteral("Feld 2: Wert ändern (100 %)"),
+                                      QStringLiteral("x")}));
+    FILE *out = std::tmpfile();
+    Copy_Message_List(out, list);
+    EXPECT_EQ(Bytes_of(out), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Feld 1: Spannweite 0 m\n"
+                             " Feld 2: Wert \x84ndern (100 %)\n x\n#END_OF_TEXT\n");
+    std::fclose(out);
     std::fclose(list);
     Show_Message_List(nullptr);
 }
