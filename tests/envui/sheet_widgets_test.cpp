@@ -253,6 +253,25 @@ TEST_F(SheetWidgets, ChoiceListFromRecordSkipsSeparatorsUpwards)
     EXPECT_EQ(Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state), 0);
 }
 
+// The list's popup lets the user land on a separator; when the page is built again the choice
+// stands on the entry above it.
+TEST_F(SheetWidgets, ChoiceListFromRecordAfterTheUserChoseASeparator)
+{
+    Record_Fixture f;
+    int selection = 2, state = 1;
+    Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state);
+    View_Area_Item *list = const_cast<View_Area_Item *>(View_Area_Item_at(area, 0));
+    ASSERT_EQ(list->type, VA_CHOICE_LIST);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    EXPECT_EQ(Run_Choice_List_Popup(300, 100, list), 1);
+    EXPECT_EQ(selection, 4);  // the second of two separators
+    Clear_View_Area(area);
+    Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state);
+    EXPECT_EQ(selection, 2);
+}
+
 // The component import button in a sheet, with the section-force selection tool present or not
 // (a stand-in executable in a temporary EXEC) and the caller's active flag on or off.
 class ComponentImport : public SheetWidgets {
