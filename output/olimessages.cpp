@@ -37,6 +37,13 @@ void Copy_Lines(FILE *to, FILE *from)
         if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '\r') {
             line[n - 2] = '\n';
             line[n - 1] = '\0';
+        } else if (n >= 1 && line[n - 1] == '\r') {
+            // The piece ended between CR and LF.
+            const int c = std::fgetc(from);
+            if (c == '\n')
+                line[n - 1] = '\n';
+            else if (c != EOF)
+                std::ungetc(c, from);
         }
         std::fputs(line, to);
     }

@@ -94,6 +94,9 @@ TEST_F(MessageList, CopiedIntoAnOutputList)
     const std::string long_line(450, 'x');
     Add_Message_Line(list, 0, long_line.c_str());
     std::fputs(" aus einer CR-LF-Datei\r\n", list);
+    // 198 characters and CR LF: the copy's buffer of 200 ends between CR and LF.
+    const std::string split(" " + std::string(197, 'y'));
+    std::fputs((split + "\r\n").c_str(), list);
     FILE *out = WKEOpenTextFile(Path("LISTE.oli").c_str(), "w");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(Copy_Message_List(out, list), 0);
@@ -102,8 +105,8 @@ TEST_F(MessageList, CopiedIntoAnOutputList)
     std::fclose(out);
     EXPECT_EQ(File_Bytes(Path("LISTE.oli")),
               "#SHOWTABLE\r\n0 0 0\r\n0 0 -1 -1\r\n Erste Meldung\r\n " + long_line +
-                  "\r\n aus einer CR-LF-Datei\r\n#END_OF_TEXT\r\n");
-    EXPECT_NE(Bytes_of(list).find(" aus einer CR-LF-Datei\r\n danach\n"), std::string::npos);
+                  "\r\n aus einer CR-LF-Datei\r\n" + split + "\r\n#END_OF_TEXT\r\n");
+    EXPECT_NE(Bytes_of(list).find(split + "\r\n danach\n"), std::string::npos);
     EXPECT_EQ(Copy_Message_List(nullptr, list), 1);
     EXPECT_EQ(Copy_Message_List(list, nullptr), 1);
     std::fclose(list);
