@@ -6,10 +6,12 @@
 #include <deque>
 #include <vector>
 
+#include "envui/launchers.h"
 #include "envui/popup_menu.h"
 #include "envui/sheet_adders.h"
 #include "envui/sheet_drawing.h"
 #include "envui/view_area.h"
+#include "materials/guete_liste.h"
 #include "platform/ps_list.h"
 #include "platform/wke_screen.h"
 
@@ -87,6 +89,21 @@ int Add_Choice_List_to_Sheet(int x, int y, const char *texts, const int *colours
     return width;
 }
 
+int Add_Choice_List_from_Record(int x, int y, const Guete_Liste *record, int *selection,
+                                int *state)
+{
+    if (!record)
+        return 0;
+    // A separator cannot be chosen: a selection left on one steps up to the entry above. The
+    // flags are read only for a selection inside the list; one outside is left to the list.
+    if (selection && record->merkmale && *selection < record->anzahl) {
+        while (*selection > 0 && (record->merkmale[*selection] & GUETE_TRENNER))
+            --*selection;
+    }
+    return Add_Choice_List_to_Sheet(x, y, record->texte, record->farben, record->breite,
+                                    record->anzahl, selection, state);
+}
+
 int Add_Underlined_Label_to_Sheet(int x, int y, const char *text, int *active)
 {
     if (Get_Sheet_Area() < 0)
@@ -113,6 +130,7 @@ int Active_Value(const int *active) { return active ? *active : 1; }
 
 constexpr int HAND_POINTER = 18;
 int file_import_flag = 0;
+int component_import_flag = 0;
 
 }  // namespace
 
@@ -175,6 +193,31 @@ void Add_Delete_Load_Sets_Button(int x, int y, const char *comment, int value, i
                                    target, active);
     Add_Label_to_Sheet(x + 51, y + 12, ".... alle Lastkollektive l\x94schen", active);
 }
+
+int Add_Component_Import_Button(int x, int y, const char *text, int value, int *target,
+                                int *active)
+{
+    const int area = Get_Sheet_Area();
+    if (area < 0)
+        return 0;
+    const int live = Active_Value(active);
+    // The button and the labels are drawn from this flag until the next build.
+    component_import_flag = live && Is_Cut_Selection_Tool_Available() ? 1 : 0;
+    const int w1 = Add_Label_to_Sheet(
+        x, y, text ? text : "Lagergr\x94\xE1" "en importieren aus ", &component_import_flag);
+    if (live)
+        Add_Bitmap_to_View_Area(area, "SniN7.bmp", x + w1, y - 12, x + w1 + 55, y + 2, WHITE_CI);
+    else
+        Add_Label_to_Sheet(x + w1, y, "N7-", &component_import_flag);
+    const int w2 = Add_Label_to_Sheet(x + w1 + 21, y, "Programmen ...", &component_import_flag);
+    Add_Bitmap_Button_to_View_Area(area, x + w1 + 21 + w2 + 3, y - 23, 51, 33,
+                                   "SniGrImportButton.bmp", 0, WHITE_CI, HAND_POINTER,
+                                   "Werte aus WKE-Bauteil\nimportieren", value, target,
+                                   &component_import_flag);
+    return w1 + 21 + w2 + 54;
+}
+
+int Component_Import_Flag() { return component_import_flag; }
 
 int Add_File_Import_Button(int x, int y, const char *text, int value, int *target, int *active)
 {

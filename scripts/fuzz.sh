@@ -25,6 +25,7 @@ fuzzers=(
   "sections/fuzz_grq_file tests/sections/fuzz/corpus_grq/*"
   "sections/fuzz_exchange_file tests/sections/fuzz/corpus_exchange/*"
   "sections/fuzz_profile_file tests/sections/fuzz/corpus_profile/*"
+  "output/fuzz_oli_utilities tests/output/fuzz/corpus_utilities/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do

@@ -120,19 +120,19 @@ void import_buttons()
 
 void program_logo()
 {
-    // SniN7.bmp: 56 x 15, the mark of the sibling programs beside the import button.
+    // SniN7.bmp: 56 x 15, the mark of the sibling programs in front of "Programmen ...": it
+    // stands where the label "N7-" would, so the mark keeps within the first 20 pixels and the
+    // rest stays transparent white.
     QImage image = canvas(56, 15, kWhite);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(kBlue);
     p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 24, 14), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 14), 3, 3);
     p.setPen(Qt::white);
-    p.setFont(font(11, true));
-    p.drawText(QRectF(0, 0, 25, 15), Qt::AlignCenter, QStringLiteral("N7"));
-    p.setPen(kInk);
-    p.setFont(font(10));
-    p.drawText(QRectF(27, 0, 29, 15), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("vexa"));
+    p.setFont(font(10, true));
+    p.drawText(QRectF(0, 0, 20, 15), Qt::AlignCenter, QStringLiteral("N7"));
+    p.end();
     save(image, "SniN7.bmp");
 }
 

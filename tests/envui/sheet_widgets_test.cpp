@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "envui/launchers.h"
 #include "envui/sheet_adders.h"
 #include "envui/sheet_drawing.h"
 #include "envui/sheet_widgets.h"
 #include "envui/view_area.h"
+#include "materials/guete_liste.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 
@@ -200,6 +207,197 @@ TEST_F(SheetWidgets, PictureButtonPlacement)
                                 &target, &off);
     ASSERT_EQ(View_Area_Item_Count(area), 1);  // the inactive picture only, nothing to press
     EXPECT_EQ(View_Area_Item_at(area, 0)->text, "i.bmp");
+}
+
+// A grade list as the concrete picker hands it over: texts of 9 bytes, a colour and a flag word
+// per entry, separators flagged 0x1000.
+struct Record_Fixture {
+    char texts[7][9] = {"C20/25", "-------", "C25/30", "-------", "-------", "C30/37", "frei"};
+    int colours[7] = {1, 2, 3, 2, 2, 4, 5};
+    int flags[7] = {0, GUETE_TRENNER, 0, GUETE_TRENNER, GUETE_TRENNER, 0, GUETE_FREI_BETON};
+    Guete_Liste record{1, 0, 7, 9, &texts[0][0], colours, flags, nullptr};
+};
+
+// The selection leaves a separator for the nearest entry above it (several separators in a row
+// too); 0 stays 0 even on a separator. An index outside the list is not read: the list itself
+// puts it on the first entry.
+TEST_F(SheetWidgets, ChoiceListFromRecordSkipsSeparatorsUpwards)
+{
+    Record_Fixture f;
+    struct Case {
+        int selection, expected;
+    } const cases[] = {{0, 0}, {1, 0}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {6, 6}, {7, 0}, {-1, 0}};
+    const int c = Get_Label_Width("-------", 4096);  // the widest label
+    for (const Case &k : cases) {
+        Clear_View_Area(area);
+        int selection = k.selection, state = 1;
+        EXPECT_EQ(Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state),
+                  8 * (c / 8) + 33);
+        EXPECT_EQ(selection, k.expected) << k.selection;
+        ASSERT_EQ(View_Area_Item_Count(area), 1);
+        const View_Area_Item *list = View_Area_Item_at(area, 0);
+        EXPECT_EQ(list->value, &selection);
+        ASSERT_NE(list->entries, nullptr);
+        // The record's texts (at its stride) and colours go to the list unchanged.
+        EXPECT_STREQ(list->entries[2].text, "C25/30");
+        EXPECT_STREQ(list->entries[6].text, "frei");
+        EXPECT_EQ(list->entries[5].color, 4);
+    }
+    // The first entry a separator: nothing above it to go to.
+    f.flags[0] = GUETE_TRENNER;
+    int selection = 0, state = 1;
+    Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state);
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(Add_Choice_List_from_Record(10, 50, nullptr, &selection, &state), 0);
+    f.record.anzahl = 0;
+    EXPECT_EQ(Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state), 0);
+}
+
+// The list's popup lets the user land on a separator; when the page is built again the choice
+// stands on the entry above it.
+TEST_F(SheetWidgets, ChoiceListFromRecordAfterTheUserChoseASeparator)
+{
+    Record_Fixture f;
+    int selection = 2, state = 1;
+    Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state);
+    View_Area_Item *list = const_cast<View_Area_Item *>(View_Area_Item_at(area, 0));
+    ASSERT_EQ(list->type, VA_CHOICE_LIST);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_DOWN);
+    WKE_Post_Key(WKE_KEY_ENTER);
+    EXPECT_EQ(Run_Choice_List_Popup(300, 100, list), 1);
+    EXPECT_EQ(selection, 4);  // the second of two separators
+    Clear_View_Area(area);
+    Add_Choice_List_from_Record(10, 50, &f.record, &selection, &state);
+    EXPECT_EQ(selection, 2);
+}
+
+// The component import button in a sheet, with the section-force selection tool present or not
+// (a stand-in executable in a temporary EXEC) and the caller's active flag on or off.
+class ComponentImport : public SheetWidgets {
+protected:
+    std::string exec;
+    void SetUp() override
+    {
+        SheetWidgets::SetUp();
+        char pattern[] = "/tmp/importbuttonXXXXXX";
+        exec = ::mkdtemp(pattern);
+        ::setenv("EXEC", exec.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("EXEC");
+        std::remove((exec + "/" + CUT_SELECTION_TOOL).c_str());
+        ::rmdir(exec.c_str());
+        SheetWidgets::TearDown();
+    }
+    void Install_Tool()
+    {
+        const std::string path = exec + "/" + CUT_SELECTION_TOOL;
+        FILE *f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("#!/bin/sh\nexit 0\n", f);
+        std::fclose(f);
+        ::chmod(path.c_str(), 0700);
+    }
+    const View_Area_Item *Find(int type, const char *text)
+    {
+        for (int k = 0; k < View_Area_Item_Count(area); ++k) {
+            const View_Area_Item *item = View_Area_Item_at(area, k);
+            if (item->type == type && (!text || item->text == text))
+                return item;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ComponentImport, LiveOnlyWithTheToolAndTheActiveFlag)
+{
+    const char *default_text = "Lagergr\x94\xE1" "en importieren aus ";
+    struct Case {
+        bool tool;
+        int active;
+        int import_flag;  // the button's and the labels' flag
+        bool picture;     // the N7 picture, else the label "N7-"
+    } const cases[] = {
+        {true, 1, 1, true}, {false, 1, 0, true}, {true, 0, 0, false}, {false, 0, 0, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool << " active " << c.active);
+        std::remove((exec + "/" + CUT_SELECTION_TOOL).c_str());
+        if (c.tool)
+            Install_Tool();
+        Clear_View_Area(area);
+        int target = 0, active = c.active;
+        const int w1 = Get_Label_Width(default_text, 4096);
+        const int w2 = Get_Label_Width("Programmen ...", 4096);
+        EXPECT_EQ(Add_Component_Import_Button(10, 60, nullptr, 7, &target, &active),
+                  w1 + 21 + w2 + 54);
+        EXPECT_EQ(Component_Import_Flag(), c.import_flag);
+        const int colour = c.import_flag ? Get_Sheet_Text_Color() : Sheet_Inactive_Color();
+        const View_Area_Item *label = Find(VA_TEXT, default_text);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->x0, 10);
+        EXPECT_EQ(label->colour, colour);
+        const View_Area_Item *programs = Find(VA_TEXT, "Programmen ...");
+        ASSERT_NE(programs, nullptr);
+        EXPECT_EQ(programs->x0, 10 + w1 + 21);
+        EXPECT_EQ(programs->colour, colour);
+        const View_Area_Item *n7 = Find(VA_PICTURE, "SniN7.bmp");
+        const View_Area_Item *n7_text = Find(VA_TEXT, "N7-");
+        EXPECT_EQ(n7 != nullptr, c.picture);
+        EXPECT_EQ(n7_text != nullptr, !c.picture);
+        if (n7) {
+            EXPECT_EQ(n7->x0, 10 + w1);
+            EXPECT_EQ(n7->y0, 48);  // y - 12
+            EXPECT_EQ(n7->x1, 10 + w1 + 55);
+            EXPECT_EQ(n7->y1, 62);  // y + 2
+        }
+        const View_Area_Item *button = Find(VA_BITMAP_BUTTON, "SniGrImportButton.bmp");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->x0, 10 + w1 + 21 + w2 + 3);
+        EXPECT_EQ(button->y0, 37);  // y - 23
+        EXPECT_EQ(button->x1 - button->x0, 51);
+        EXPECT_EQ(button->y1 - button->y0, 33);
+        EXPECT_EQ(button->aux_a, 0);  // the strip's first row
+        EXPECT_EQ(button->text2, "Werte aus WKE-Bauteil\nimportieren");
+
+        // The user presses the button on the screen: the value arrives only while it is live.
+        Update_View_Area(area);
+        int left = 0, top = 0;
+        Get_View_Area_Screen_Position(area, &left, &top);
+        WKE_Post_Press(left + button->x0 + 20, top + button->y0 + 15, 1);
+        WKE_Post_Release(left + button->x0 + 20, top + button->y0 + 15, 1);
+        Edit_Prop_Sheet();
+        Handle_View_Area_Event(area);
+        EXPECT_EQ(target, c.import_flag ? 7 : 0);
+    }
+    // The caller's own text, taken as it is (no format); no area: nothing and 0.
+    Clear_View_Area(area);
+    int target = 0, on = 1;
+    const int w = Add_Component_Import_Button(10, 60, "Kr\x84" "fte 100%s aus ", 3, &target, &on);
+    EXPECT_EQ(w, Get_Label_Width("Kr\x84" "fte 100%s aus ", 4096) +
+                     Get_Label_Width("Programmen ...", 4096) + 75);
+    EXPECT_NE(Find(VA_TEXT, "Kr\x84" "fte 100%s aus "), nullptr);
+    Select_Sheet_Area(-1);
+    EXPECT_EQ(Add_Component_Import_Button(10, 60, nullptr, 3, &target, &on), 0);
+}
+
+// The button as the user sees it, for looking at: tool present, then absent.
+TEST_F(ComponentImport, RenderedForLookingAt)
+{
+    WKE_Set_Fixed_Metric(false);
+    ::setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    Install_Tool();
+    int target = 0, on = 1;
+    Add_Component_Import_Button(20, 60, nullptr, 1, &target, &on);
+    std::remove((exec + "/" + CUT_SELECTION_TOOL).c_str());
+    Add_Component_Import_Button(20, 140, nullptr, 1, &target, &on);
+    int off = 0;
+    Add_Component_Import_Button(20, 220, nullptr, 1, &target, &off);
+    Update_View_Area(area);
+    const std::string png = std::string(DECK61_BINARY_DIR) + "/component_import_button.png";
+    EXPECT_EQ(WKE_Screen_Save_PNG(png.c_str()), 0);
+    ::unsetenv("DATA");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Opening a new output list with its contents entry.
+
+#include <cstdio>
+
+// The list that Open_Output_List opens, relative to the base path (at most 260 characters; empty
+// at the start, and then nothing can be opened). Null counts as empty.
+void Set_Output_List_Name(const char *name);
+const char *Get_Output_List_Name();
+
+// Opens the list for writing (a text file with CR LF line ends) and writes "#NEWPAGE" (unless
+// no_new_page), the flags 896, the layout 4115, "#CONTENTS" and " POS. number: name". The
+// stream, or null when the list cannot be opened.
+FILE *Open_Output_List(const char *number, const char *name, int no_new_page);
