@@ -6,12 +6,8 @@
 #include "nad/sheets/nadprint.h"
 #include "nad/sheets/nadsheet_ec0.h"
 #include "nadprint_golden.h"
-#include "platform/oli_view.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -203,46 +199,30 @@ TEST_F(NadPrintEC0, OddValuesNeverPrintNanAndKeepTheColumns)
     EXPECT_EQ(written([](FILE *) { Print_NAD_EC0(nullptr); }), "");
 }
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // EN 1990:2002+A1, Annex A1, Table A1.1 (recommended psi0, psi1, psi2 for buildings), read back
 // from the text of the rendered PDF. Rows the table has no entry for (settlements, other
 // actions) and the psi2,E column are not checked here.
 TEST_F(NadPrintEC0, PrintedBuildingFactorsAreThoseOfEN1990TableA11)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "poppler-utils not installed";
+    if (!nadprinttest::have_pdftotext()) GTEST_SKIP() << "poppler-utils not installed";
     no_program();
     Init_NAD_EC0(&record());
-    QTemporaryDir dir;
-    const std::string oli = dir.filePath("ec0.oli").toStdString();
-    const std::string pdf = dir.filePath("ec0.pdf").toStdString();
-    nadtest::write_file(oli, print());
-    std::string report;
-    ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &report), 0) << report;
-    QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-    text = text.simplified();
-    struct Row {
-        const char *printed;  // row name, category and psi0 psi1 psi2 of Table A1.1
-    } rows[] = {
-        {"Wohn-, Büroräume A, B 0.70 0.50 0.30"},
-        {"Versammlungs-, Verkaufsräume C, D 0.70 0.70 0.60"},
-        {"Lagerräume E 1.00 0.90 0.80"},
-        {"Fahrzeuge bis 30 kN F 0.70 0.70 0.60"},
-        {"Fahrzeuge bis 160 kN G 0.70 0.50 0.30"},
-        {"Dächer H 0.00 0.00 0.00"},
-        {"Schnee/Eis bis 1000 m ü.NN 0.50 0.20 0.00"},
-        {"Schnee/Eis über 1000 m ü.NN 0.70 0.50 0.20"},
-        {"Wind 0.60 0.20 0.00"},
-        {"Temperatur 0.60 0.50 0.00"},
+    const QString text = nadprinttest::pdf_text(print());
+    // Row name, category and psi0, psi1, psi2 of Table A1.1 (A/B, C/D, E, F, G, H, snow at most
+    // and above 1000 m, wind, temperature).
+    const QString rows[] = {
+        QStringLiteral("Wohn-, Büroräume A, B 0.70 0.50 0.30"),
+        QStringLiteral("Versammlungs-, Verkaufsräume C, D 0.70 0.70 0.60"),
+        QStringLiteral("Lagerräume E 1.00 0.90 0.80"),
+        QStringLiteral("Fahrzeuge bis 30 kN F 0.70 0.70 0.60"),
+        QStringLiteral("Fahrzeuge bis 160 kN G 0.70 0.50 0.30"),
+        QStringLiteral("Dächer H 0.00 0.00 0.00"),
+        QStringLiteral("Schnee/Eis bis 1000 m ü.NN 0.50 0.20 0.00"),
+        QStringLiteral("Schnee/Eis über 1000 m ü.NN 0.70 0.50 0.20"),
+        QStringLiteral("Wind 0.60 0.20 0.00"),
+        QStringLiteral("Temperatur 0.60 0.50 0.00"),
     };
-    for (const Row &r : rows) EXPECT_TRUE(text.contains(QString::fromUtf8(r.printed))) << r.printed;
+    for (const QString &r : rows) EXPECT_TRUE(text.contains(r)) << r.toStdString();
     // The Greek letters reach the page as psi and gamma.
     EXPECT_TRUE(text.contains(QStringLiteral("ψ")));
     EXPECT_TRUE(text.contains(QStringLiteral("γ")));

@@ -7,6 +7,8 @@
 #include "nad/sheets/nadprint.h"
 #include "nadprint_golden.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -150,6 +152,20 @@ TEST_F(NadPrintEC369, PrintedDefaultsAreTheRecommendedValues)
         {&aluminium, row("C      ", "1.20", 15, "Konstante, ANMERKUNG 2")},
     };
     for (const Case &c : cases) EXPECT_NE(c.text->find(c.row), std::string::npos) << c.row;
+}
+
+// The same EN 1993-1-1 6.1(1) values as they reach the page (read back from the PDF's text).
+TEST_F(NadPrintEC369, RenderedSteelFactorsAreTheRecommendedValues)
+{
+    if (!nadprinttest::have_pdftotext()) GTEST_SKIP() << "poppler-utils not installed";
+    no_program();
+    Init_NAD_EC3(&ec3());
+    const QString text = nadprinttest::pdf_text(print(Print_NAD_EC3));
+    // The index digit may come out as a subscript digit.
+    const QString rows[] = {QStringLiteral("γM[0₀] = 1\\.00 Querschnittsversagen"),
+                            QStringLiteral("γM[1₁] = 1\\.00 Stabilitätsversagen"),
+                            QStringLiteral("γM[2₂] = 1\\.25 Bruchversagen infolge Zug")};
+    for (const QString &row : rows) EXPECT_TRUE(text.contains(QRegularExpression(row))) << row.toStdString();
 }
 
 TEST_F(NadPrintEC369, VisibilityOfRowsAndTables)

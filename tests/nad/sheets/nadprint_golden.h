@@ -3,7 +3,14 @@
 
 #include "nadsheets_util.h"
 
+#include "platform/oli_view.h"
+
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <string>
@@ -33,6 +40,30 @@ inline bool has_nonfinite_text(const std::string &text)
         }
     }
     return false;
+}
+
+inline bool have_pdftotext()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The text of a list rendered to PDF as oli2pdf does, read back with "pdftotext -layout" and
+// every run of white space made one blank. Empty when rendering or reading fails.
+inline QString pdf_text(const std::string &list)
+{
+    QTemporaryDir dir;
+    const std::string oli = dir.filePath("list.oli").toStdString();
+    const std::string pdf = dir.filePath("list.pdf").toStdString();
+    nadtest::write_file(oli, list);
+    std::string report;
+    if (OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &report) != 0) {
+        ADD_FAILURE() << report;
+        return {};
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 }  // namespace nadprinttest
