@@ -18,3 +18,19 @@ void Print_NAD_EC2(FILE *f);
 void Print_NAD_EC2_1_1(FILE *f);
 void Print_NAD_EC2_1_2(FILE *f);
 void Print_NAD_EC2_2(FILE *f);
+
+// EN 1990: partial factors on actions and combination factors for buildings and bridges, each
+// part only when relevant for the calling program.
+void Print_NAD_EC0(FILE *f);
+
+// EN 1993: one chapter table per standard (-1-1 with -1-2, -1-8, -1-5, -1-9, -6); Print_NAD_EC3
+// writes the title block and calls the five sub-printouts, each of which decides its own rows.
+void Print_NAD_EC3(FILE *f);
+void Print_NAD_EC3_1(FILE *f);
+void Print_NAD_EC3_1_8(FILE *f);
+void Print_NAD_EC3_1_5(FILE *f);
+void Print_NAD_EC3_1_9(FILE *f);
+void Print_NAD_EC3_6(FILE *f);
+// EN 1996-1-1 and EN 1999-1-1 partial factors.
+void Print_NAD_EC6(FILE *f);
+void Print_NAD_EC9(FILE *f);
