@@ -20,6 +20,7 @@
 #include "envui/sheet_table.h"
 #include "envui/sheet_widgets.h"
 #include "envui/view_area.h"
+#include "materials/beton_seiten.h"
 #include "materials/guete_auswahl.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
@@ -267,6 +268,32 @@ TEST_F(GueteAuswahl, PicturesOfThePages)
         EXPECT_EQ(bild.pixel(0, 0) & 0xFFFFFFu, 0xEFFDEEu) << f.name;
     }
     EXPECT_EQ(WKE_Picture_Warnings(), 0);
+}
+
+// With E_auto set the modulus field is read-only and follows the displayed f_ck; cleared, the
+// field is editable on the next drawing and keeps what the user typed.
+TEST_F(GueteAuswahl, AutomaticModulusLocksTheFieldUntilCleared)
+{
+    Beton_Daten b;
+    Beton_Init(&b, 3, 0, 2200);
+    b.E_auto = 1;
+    const int area = Neue_Flaeche();
+    Beton_Parameterseite(area, 20, 0, &b);
+    const View_Area_Item *e = Zahlenfeld(area, &b.Ecm);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->active, nullptr);
+    EXPECT_EQ(*e->active, 0);
+    EXPECT_NEAR(b.Ecm, 26662.6, 0.05);  // DIN 1045-1: 0.875 x 9500 x 33^(1/3) MN/m2
+    b.E_auto = 0;
+    b.Ecm = 30000.0;
+    Clear_View_Area(area);
+    Select_Sheet_Area(area);
+    Beton_Parameterseite(area, 20, 0, &b);
+    e = Zahlenfeld(area, &b.Ecm);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->active == nullptr || *e->active != 0);
+    EXPECT_DOUBLE_EQ(b.Ecm, 30000.0);
+    Undefine_Prop_Sheet();
 }
 
 // ---- a user at the dialog -------------------------------------------------------------------
