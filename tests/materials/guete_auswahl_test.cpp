@@ -86,6 +86,8 @@ int Index_von(const Guete_Liste *l, const char *text)
     return -1;
 }
 
+void Bild(const char *name);
+
 int Neue_Flaeche()
 {
     Define_Prop_Sheet(100, 100, 900, 600, 1, 0, "Auswahl", 200, 0);
@@ -123,6 +125,7 @@ TEST_F(GueteAuswahl, ConcretePickerAddsTheRowsOfTheGrade)
     };
     for (const Fall &f : faelle) {
         Alles_Zuruecksetzen();
+        WKE_Set_Fixed_Metric(false);  // the positions checked are the adders', not the font's
         Guete_Definition_als_Link(f.link);
         Guete_Liste *l = Betonguete_Liste(1, f.flags);
         Beton_Daten b;
@@ -163,6 +166,10 @@ TEST_F(GueteAuswahl, ConcretePickerAddsTheRowsOfTheGrade)
         // The link stores its token where the picker finds it; the page shows E_cm.
         EXPECT_EQ(Element(area, VA_PICK_AREA) != nullptr, f.link == 1 && f.hoehe == 23) << fall;
         EXPECT_EQ(Zahlenfeld(area, &b.Ecm) != nullptr, f.hoehe == 183) << fall;
+        if (f.flags == 15 && f.hoehe == 46) {
+            Update_View_Area(area);
+            Bild("betonguete_auswahl_leichtbeton.png");
+        }
         Apply_Dialog_Values(0);
         Undefine_Prop_Sheet();
         Guete_Liste_Freigeben(l);
