@@ -84,6 +84,21 @@ void Read_Delimited_Text(FILE *file, char *buffer, int size)
     buffer[n] = '\0';
 }
 
+// A quoted text of a parameter block: blanks, tabs and line ends skipped; when the next byte is
+// 0xAE, up to size - 1 bytes before the closing 0xAF are stored and the rest up to it is
+// skipped, so that an overlong text never runs into the next field.
+void Read_Quoted_Bounded(FILE *file, char *buffer, int size)
+{
+    buffer[0] = '\0';
+    if (Skip_Blanks(file) != OPEN_QUOTE)
+        return;
+    int n = 0, c;
+    while ((c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE)
+        if (n < size - 1)
+            buffer[n++] = (char)c;
+    buffer[n] = '\0';
+}
+
 void Free_Strings(WKEParam_Block *block, int from)
 {
     for (int i = from; i < block->nString; ++i) {
@@ -93,67 +108,6 @@ void Free_Strings(WKEParam_Block *block, int from)
 }
 
 }  // namespace
-
-// ---- shared helpers ---------------------------------------------------------------------
-
-int Write_Quoted_Text(FILE *file, const char *text)
-{
-    if (!file)
-        return 0;
-    return std::fprintf(file, "\xAE%s\xAF", text ? text : "") >= 0;
-}
-
-int Read_Quoted_Text(FILE *file, char *buffer, int size)
-{
-    if (!file || !buffer || size < 1)
-        return -1;
-    buffer[0] = '\0';
-    const int first = Skip_Blanks(file);
-    if (first != OPEN_QUOTE)
-        return -1;
-    int n = 0, c;
-    while ((c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE)
-        if (n < size - 1)
-            buffer[n++] = (char)c;
-    buffer[n] = '\0';
-    return n;
-}
-
-int Find_Tagged_Line(FILE *file, const char *tag, int from_start)
-{
-    if (!file || !tag)
-        return 0;
-    if (from_start)
-        std::rewind(file);
-    const size_t n = std::strlen(tag);
-    for (;;) {
-        // Compare the line's beginning, then read its rest whatever its length.
-        int c = std::fgetc(file);
-        if (c == EOF)
-            return 0;
-        size_t i = 0;
-        bool match = true;
-        while (c != EOF && c != '\n') {
-            if (i < n && (char)c != tag[i])
-                match = false;
-            ++i;
-            c = std::fgetc(file);
-        }
-        if (match && i >= n)
-            return 1;
-        if (c == EOF)
-            return 0;
-    }
-}
-
-void Skip_Rest_of_Line(FILE *file)
-{
-    if (!file)
-        return;
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-}
 
 // ---- text blocks ------------------------------------------------------------------------
 
@@ -587,7 +541,7 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
         return 0;
     char text[PARAM_TEXT_BUFFER];
     for (int i = 0; i < counts[2]; ++i) {
-        Read_Quoted_Text(file, text, PARAM_TEXT_BUFFER);
+        Read_Quoted_Bounded(file, text, PARAM_TEXT_BUFFER);
         if (i < block->nString) {
             block->strings[i] = Param_Strdup(text);
             if (!block->strings[i])
@@ -621,7 +575,7 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
             return 0;
     }
     for (int i = 0; i < ns; ++i)
-        if (!Write_Quoted_Text(file, block->strings[i]) || std::fputc('\n', file) == EOF)
+        if (Write_Quoted_Text(file, block->strings[i]) != 0 || std::fputc('\n', file) == EOF)
             return 0;
     return 1;
 }

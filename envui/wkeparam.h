@@ -8,6 +8,8 @@
 //
 // Quotes in the text forms are the guillemets 0xAE (open) and 0xAF (close) of code page 850.
 
+#include "support/ttool.h"
+
 #include <cstdio>
 
 struct WKEParam_Header {
@@ -73,15 +75,4 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
                         int flags);
 int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block);
 
-// ---- the small text helpers both exchange layers share --------------------------------------
-// 0xAE, the text (empty for null), 0xAF. 1 when written.
-int Write_Quoted_Text(FILE *file, const char *text);
-// Skips blanks, tabs and line ends; when the next byte is 0xAE, stores up to size - 1 bytes
-// before the closing 0xAF (the rest up to it is skipped) and returns their number; any other
-// byte is consumed and gives the empty text and -1. End of file: -1.
-int Read_Quoted_Text(FILE *file, char *buffer, int size);
-// Reads lines from the current position (rewound first with from_start) until one begins with
-// tag; 1 and the stream after that line, or 0 at the end of the file.
-int Find_Tagged_Line(FILE *file, const char *tag, int from_start);
-// Skips to just after the next newline (or the end of the file).
-void Skip_Rest_of_Line(FILE *file);
+// The quoted texts and tagged lines of both exchange layers are the support library's text tools.
