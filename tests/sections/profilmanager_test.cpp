@@ -158,6 +158,11 @@ TEST_F(ProfileManagerLauncher, RunningManagerIsNotStartedTwice)
     setenv("STANDIN_MODE", "stay", 1);
     EXPECT_EQ(Run_Profile_Manager(0), nullptr);  // browsing: returns at once
     EXPECT_NE(FindWKEWindow(Profile_Manager_Title_Old, 19), nullptr);
+    // The browsing manager writes its arguments when it gets round to it: wait for that, so that
+    // a late write is never taken for a second start.
+    for (int i = 0; i < 200 && !exists(temp + "/args"); ++i)
+        usleep(10000);
+    ASSERT_TRUE(exists(temp + "/args"));
     std::remove((temp + "/args").c_str());
     EXPECT_EQ(Run_Profile_Manager(1), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
