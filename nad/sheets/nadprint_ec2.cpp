@@ -6,6 +6,7 @@
 // function, else the value inside the standard's formula.
 
 #include "nad/sheets/nadprint.h"
+#include "nad/sheets/nadprint_cell.h"
 
 #include "nad/nadec2.h"
 #include "nad/nadset.h"
@@ -52,27 +53,6 @@
 #define CHAPTER_HEADER " Kapitel      Wert                          Bedeutung\n"
 
 namespace {
-
-// One record value in a printf format for one double. A value that is not a number prints as
-// "-" in the same field width, so the columns stay where they are and no cell shows "nan".
-std::string num(double v, const char *format)
-{
-    char buf[400];
-    if (std::isfinite(v)) {
-        std::snprintf(buf, sizeof buf, format, v);
-        return buf;
-    }
-    // "%-5.2lf" -> "%-5s": keep the left-align flag and the width.
-    std::string f = "%";
-    const char *c = format + 1;
-    for (; *c == '-' || *c == '+' || *c == ' ' || *c == '#' || *c == '0'; ++c)
-        if (*c == '-') f += '-';
-    for (; *c >= '0' && *c <= '9'; ++c)
-        f += *c;
-    f += 's';
-    std::snprintf(buf, sizeof buf, f.c_str(), "-");
-    return buf;
-}
 
 // A text field of the record, which a damaged file may have left without its terminator.
 std::string field(const char *text, size_t size)
@@ -122,22 +102,22 @@ void shear_resistance_rows(FILE *f, const char *chapter, double C_Rd_c, double v
 {
     std::fprintf(f, "%s" SUB("C", "Rd,c") " = %s / " GAMMA_C "            Beiwerte zur Ermittlung des "
                     "Querkraftwiderstandes\n",
-                 chapter, num(C_Rd_c, "%5.2lf").c_str());
+                 chapter, NAD_Cell(C_Rd_c, "%5.2lf").c_str());
     if (mode_v_min == 1)
-        std::fprintf(f, "              " SUB(G_NU, "min") " = %s                  \n", num(v_min, "%-5.3lf").c_str());
+        std::fprintf(f, "              " SUB(G_NU, "min") " = %s                  \n", NAD_Cell(v_min, "%-5.3lf").c_str());
     else
         std::fprintf(f, "              " SUB(G_NU, "min") " = %s/" GAMMA_C " " K_3_2 " " SQRT_F_CK "  \n",
-                     num(v_min, "%6.4lf").c_str());
-    std::fprintf(f, "              " SUB("k", "1") " = %s                    \n", num(k1, "%-5.2lf").c_str());
+                     NAD_Cell(v_min, "%6.4lf").c_str());
+    std::fprintf(f, "              " SUB("k", "1") " = %s                    \n", NAD_Cell(k1, "%-5.2lf").c_str());
 }
 
 // A strength reduction factor "x (1 - f_ck/250)" or its plain value; the explanation follows.
 void reduction_row(FILE *f, const char *lead, double v, int mode, const char *explanation)
 {
     if (mode == 1)
-        std::fprintf(f, "%s = %s                    %s", lead, num(v, "%-5.3lf").c_str(), explanation);
+        std::fprintf(f, "%s = %s                    %s", lead, NAD_Cell(v, "%-5.3lf").c_str(), explanation);
     else
-        std::fprintf(f, "%s = %s(1 - " F_CK "/250)       %s", lead, num(v, "%-5.3lf").c_str(), explanation);
+        std::fprintf(f, "%s = %s(1 - " F_CK "/250)       %s", lead, NAD_Cell(v, "%-5.3lf").c_str(), explanation);
 }
 
 // 6.2.3 (2) and (3): strut inclination limits, alpha_cw and nu_1.
@@ -145,12 +125,12 @@ void strut_rows(FILE *f, const char *alpha_chapter, double cot_min, double cot_m
                 int mode_nu_1)
 {
     std::fprintf(f, " 6.2.3(2)     min cot " G_THETA " = %s             untere Grenze der Druckstrebenneigung\n",
-                 num(cot_min, "%-5.2lf").c_str());
+                 NAD_Cell(cot_min, "%-5.2lf").c_str());
     std::fprintf(f, "              max cot " G_THETA " = %s             obere Grenze der Druckstrebenneigung\n",
-                 num(cot_max, "%-5.2lf").c_str());
+                 NAD_Cell(cot_max, "%-5.2lf").c_str());
     std::fprintf(f, "%s" SUB(G_ALPHA, "cw") " = %s                   Beiwert zur Ber\x81" "cksichtigung des "
                     "Spannungszustands im Druckgurt\n",
-                 alpha_chapter, num(alpha_cw, "%-5.2lf").c_str());
+                 alpha_chapter, NAD_Cell(alpha_cw, "%-5.2lf").c_str());
     reduction_row(f, "              " SUB(G_NU, "1"), nu_1, mode_nu_1,
                   "Beiwert zur Ermittlung der maximalen Querkrafttragf\x84higkeit\n");
 }
@@ -159,7 +139,7 @@ void fatigue_k1_row(FILE *f, const char *chapter, double k1)
 {
     std::fprintf(f, "%s" SUB("k", "1") " = %s                    Erm\x81" "dung: Beiwert zur Ermittlung der "
                     "Bemessungsfestigkeit des\n",
-                 chapter, num(k1, "%-5.2lf").c_str());
+                 chapter, NAD_Cell(k1, "%-5.2lf").c_str());
     std::fprintf(f, "                                                      Betons\n");
 }
 
@@ -168,36 +148,36 @@ void fatigue_k1_row(FILE *f, const char *chapter, double k1)
 void column_reinforcement_row(FILE *f, double As_min, int mode, double lower)
 {
     if (mode == 1)
-        std::fprintf(f, " 9.5.2(2)     " AS_MIN " = %s        ", num(As_min, "%-5.2lf").c_str());
+        std::fprintf(f, " 9.5.2(2)     " AS_MIN " = %s        ", NAD_Cell(As_min, "%-5.2lf").c_str());
     else
         std::fprintf(f, " 9.5.2(2)     " AS_MIN " = %s " SUB("N", "Ed") "/" SUB("f", "yd"),
-                     num(As_min, "%5.3lf").c_str());
+                     NAD_Cell(As_min, "%5.3lf").c_str());
     if (lower > 0.0001)
-        std::fprintf(f, "\n                     " SIGN_GE " %s " A_C "     ", num(lower, "%-5.3lf").c_str());
+        std::fprintf(f, "\n                     " SIGN_GE " %s " A_C "     ", NAD_Cell(lower, "%-5.3lf").c_str());
     std::fprintf(f, "        Mindestbewehrung f\x81r St\x81tzen [" CM2 "]\n");
 }
 
 void situation_row(FILE *f, double gamma_c, double gamma_s, const char *situation)
 {
-    std::fprintf(f, "              " GAMMA_C " = %s  " GAMMA_S " = %s        %s\n", num(gamma_c, "%-5.2lf").c_str(),
-                 num(gamma_s, "%-5.2lf").c_str(), situation);
+    std::fprintf(f, "              " GAMMA_C " = %s  " GAMMA_S " = %s        %s\n", NAD_Cell(gamma_c, "%-5.2lf").c_str(),
+                 NAD_Cell(gamma_s, "%-5.2lf").c_str(), situation);
 }
 
 void redistribution_rows(FILE *f, const NAD_EC2_Parameters *p)
 {
     std::fprintf(f, " 5.5(4)       " SUB("k", "1") " = %s                    Umlagerung: Beiwerte zur Ermittlung "
                     "des erlaubten\n",
-                 num(p->k1_redist, "%-5.2lf").c_str());
+                 NAD_Cell(p->k1_redist, "%-5.2lf").c_str());
     // k2 and k4 multiply (0.6 + 0.0014/eps_cu2) unless the set fixes them as constants.
     auto k_even = [f](const char *k, double v, int mode) {
         if (mode == 1)
-            std::fprintf(f, "              %s = %s                    ", k, num(v, "%-5.2lf").c_str());
+            std::fprintf(f, "              %s = %s                    ", k, NAD_Cell(v, "%-5.2lf").c_str());
         else
             std::fprintf(f, "              %s = %s(0.6+0.0014/" SUB(G_EPSILON, "cu2") ")   ", k,
-                         num(v, "%-5.2lf").c_str());
+                         NAD_Cell(v, "%-5.2lf").c_str());
     };
     auto k_odd = [f](const char *k, double v) {
-        std::fprintf(f, "              %s = %s                                \n", k, num(v, "%-5.2lf").c_str());
+        std::fprintf(f, "              %s = %s                                \n", k, NAD_Cell(v, "%-5.2lf").c_str());
     };
     k_even(SUB("k", "2"), p->k2_redist, p->mode_k2);
     std::fprintf(f, "            Umlagerungsverh\x84ltnisses\n");
@@ -215,7 +195,7 @@ void cover_rows(FILE *f, const NAD_EC2_Parameters *p)
     for (int i = 0; i < 12; ++i) {
         const std::string name = field(p->exposure_class_name[i], sizeof p->exposure_class_name[i]);
         std::fprintf(f, "%s%5s    %s     %s", i == 1 ? " 4.4.1.2(6)   " : "              ", name.c_str(),
-                     num(p->cmin_dur[i], "%-5.2lf").c_str(), num(p->dc_dur_gamma[i], "%-5.2lf").c_str());
+                     NAD_Cell(p->cmin_dur[i], "%-5.2lf").c_str(), NAD_Cell(p->dc_dur_gamma[i], "%-5.2lf").c_str());
         if (i == 0)
             std::fprintf(f, "      Expositionsklasse " SUB("C", "min,dur") " [cm]\n");
         else if (i == 1)
@@ -226,13 +206,13 @@ void cover_rows(FILE *f, const NAD_EC2_Parameters *p)
     }
     std::fprintf(f, " 4.4.1.2(7)   " G_DELTA SUB("c", "dur,st") "  = %s             Mindestbetondeckung: "
                     "Verwendung von rostfreiem Stahl [cm]\n",
-                 num(p->dc_dur_st, "%-5.2lf").c_str());
+                 NAD_Cell(p->dc_dur_st, "%-5.2lf").c_str());
     std::fprintf(f, " 4.4.1.2(8)   " G_DELTA SUB("c", "dur,add") " = %s             Mindestbetondeckung: "
                     "Beton mit zus\x84tzlichem Schutz [cm]\n",
-                 num(p->dc_dur_add, "%-5.2lf").c_str());
+                 NAD_Cell(p->dc_dur_add, "%-5.2lf").c_str());
     std::fprintf(f, " 4.4.1.3(1)P  " G_DELTA SUB("c", "dev") "     = %s             Vorhaltema\xE1 f\x81r die "
                     "Betondeckung [cm]\n",
-                 num(p->dc_dev, "%-5.2lf").c_str());
+                 NAD_Cell(p->dc_dev, "%-5.2lf").c_str());
 }
 
 void lightweight_rows(FILE *f, const NAD_EC2_Parameters *p)
@@ -241,41 +221,41 @@ void lightweight_rows(FILE *f, const NAD_EC2_Parameters *p)
     if (pos14) {
         std::fprintf(f, " 11.6.1(1)    " SUB("C", "lRd,c") " = %s / " GAMMA_C "            Leichtbeton: Beiwerte "
                         "zur Ermittlung des Querkraftwiderstandes\n",
-                     num(p->C_lRd_c, "%4.2lf").c_str());
+                     NAD_Cell(p->C_lRd_c, "%4.2lf").c_str());
         // The coefficient stands over gamma_c, as in 6.2.2 (1): 0.042 / 1.5 is the 0.028 of
         // EN 1992-1-1 11.6.1 (1).
         if (p->mode_v_l_min == 1)
             std::fprintf(f, "              " SUB(G_NU, "l,min") " = %s                ",
-                         num(p->v_l_min, "%-5.3lf").c_str());
+                         NAD_Cell(p->v_l_min, "%-5.3lf").c_str());
         else
             std::fprintf(f, "              " SUB(G_NU, "l,min") " = %s/" GAMMA_C " " K_3_2 " " SQRT_F_LCK "  ",
-                         num(p->v_l_min, "%6.4lf").c_str());
+                         NAD_Cell(p->v_l_min, "%6.4lf").c_str());
         std::fprintf(f, "             \n");
         std::fprintf(f, "              " SUB("k", "l1") " = %s                                 \n",
-                     num(p->k_l1, "%4.2lf").c_str());
+                     NAD_Cell(p->k_l1, "%4.2lf").c_str());
         if (p->mode_nu_l == 1)
             std::fprintf(f, " 11.6.1(2)    " SUB(G_NU, "l") " = %s " ETA_1 "                 ",
-                         num(p->nu_l, "%-5.3lf").c_str());
+                         NAD_Cell(p->nu_l, "%-5.3lf").c_str());
         else
             std::fprintf(f, " 11.6.1(2)    " SUB(G_NU, "l") " = %s " ETA_1 " (1 - " F_LCK "/250)  ",
-                         num(p->nu_l, "%5.3lf").c_str());
+                         NAD_Cell(p->nu_l, "%5.3lf").c_str());
         std::fprintf(f, "Leichtbeton: Festigkeitsabminderungsbeiwert f\x81r Querkraft\n");
     }
     if (pos12) {
         if (p->mode_nu_l == 1)
             std::fprintf(f, "              " SUB(G_NU, "l") " = %s " ETA_1 "                 ",
-                         num(p->nu_l_torsion, "%-5.3lf").c_str());
+                         NAD_Cell(p->nu_l_torsion, "%-5.3lf").c_str());
         else
             std::fprintf(f, "              " SUB(G_NU, "l") " = %s " ETA_1 " (1 - " F_LCK "/250)  ",
-                         num(p->nu_l_torsion, "%5.3lf").c_str());
+                         NAD_Cell(p->nu_l_torsion, "%5.3lf").c_str());
         std::fprintf(f, "Leichtbeton: Festigkeitsabminderungsbeiwert f\x81r Torsion\n");
         if (pos14) {
             if (p->mode_nu_1l == 1)
                 std::fprintf(f, " 11.6.2(1)    " SUB(G_NU, "1l") " = %s " ETA_1 "                ",
-                             num(p->nu_1l, "%-5.3lf").c_str());
+                             NAD_Cell(p->nu_1l, "%-5.3lf").c_str());
             else
                 std::fprintf(f, " 11.6.2(1)    " SUB(G_NU, "1l") " = %s " ETA_1 " (1 - " F_LCK "/250) ",
-                             num(p->nu_1l, "%5.3lf").c_str());
+                             NAD_Cell(p->nu_1l, "%5.3lf").c_str());
             std::fprintf(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
             std::fprintf(f, "                                                         Querkrafttragf\x84higkeit\n");
         }
@@ -326,33 +306,33 @@ void Print_NAD_EC2_1_1(FILE *f)
             for (int i = 1; i < 4; ++i) situation_row(f, gc[i], gs[i], situations[i]);
         std::fprintf(f, " 2.4.2.4(2)   " GAMMA_C " = %s  " GAMMA_S " = %s        Grenzzustand der "
                         "Gebrauchstauglichkeit\n",
-                     num(p->gamma_c_sls, "%-5.2lf").c_str(), num(p->gamma_s_sls, "%-5.2lf").c_str());
+                     NAD_Cell(p->gamma_c_sls, "%-5.2lf").c_str(), NAD_Cell(p->gamma_s_sls, "%-5.2lf").c_str());
         if (bridges) {
             std::fprintf(f, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
             std::fprintf(f, "              " SUB("P", "sup") " = %s  " SUB("P", "inf") " = %s    Sofortiger oder "
                             "ohne Verbund\n",
-                         num(p->P_sup_pre, "%-5.2lf").c_str(), num(p->P_inf_pre, "%-5.2lf").c_str());
+                         NAD_Cell(p->P_sup_pre, "%-5.2lf").c_str(), NAD_Cell(p->P_inf_pre, "%-5.2lf").c_str());
             std::fprintf(f, "              " SUB("P", "sup") " = %s  " SUB("P", "inf") " = %s    Nachtr\x84glicher "
                             "Verbund\n",
-                         num(p->P_sup_post, "%-5.2lf").c_str(), num(p->P_inf_post, "%-5.2lf").c_str());
+                         NAD_Cell(p->P_sup_post, "%-5.2lf").c_str(), NAD_Cell(p->P_inf_post, "%-5.2lf").c_str());
         }
     }
 
     if (shown(2) && buildings)
         std::fprintf(f, " 3.1.6(1)P    " SUB(G_ALPHA, "cc") " = %s                   Abminderungsbeiwert f\x81r die "
                         "Betondruckfestigkeit\n",
-                     num(p->alpha_cc, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_cc, "%-5.2lf").c_str());
     if (shown(3) && buildings)
         std::fprintf(f, " 3.1.6(1)P    " SUB(G_ALPHA, "ct") " = %s                   Abminderungsbeiwert f\x81r die "
                         "Betonzugfestigkeit\n",
-                     num(p->alpha_ct, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_ct, "%-5.2lf").c_str());
 
     if (shown(6)) cover_rows(f, p);
 
     if (shown(32))
         std::fprintf(f, " 5.2(6)       " SUB(G_THETA, "0") " = 1/%s                  Imperfektion: Grundwert der "
                         "Schiefstellung\n",
-                     num(p->theta0_inv, "%-5.0lf").c_str());
+                     NAD_Cell(p->theta0_inv, "%-5.0lf").c_str());
 
     if (shown(7)) redistribution_rows(f, p);
 
@@ -360,14 +340,14 @@ void Print_NAD_EC2_1_1(FILE *f)
         switch (form_of(p->mode_lambda_lim, p, true)) {
         case Form::Value:
             std::fprintf(f, " 5.8.3.1(1)   " SUB(G_LAMBDA, "lim") " = %s                  ",
-                         num(p->lambda_lim, "%-5.2lf").c_str());
+                         NAD_Cell(p->lambda_lim, "%-5.2lf").c_str());
             break;
         case Form::Reference:
             std::fprintf(f, " 5.8.3.1(1)   " SUB(G_LAMBDA, "lim") " s. NA-DE                 ");
             break;
         case Form::Formula:
             std::fprintf(f, " 5.8.3.1(1)   " SUB(G_LAMBDA, "lim") " = %s / " SUP("n", "1/2") "           ",
-                         num(p->lambda_lim, "%-5.2lf").c_str());
+                         NAD_Cell(p->lambda_lim, "%-5.2lf").c_str());
             break;
         }
         std::fprintf(f, "Grenzwert der Schlankheit f\x81r Einzeldruckglieder\n");
@@ -376,7 +356,7 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(9)) {
         std::fprintf(f, " 5.8.6(3)     " SUB(G_GAMMA, "cE") " = %s                   Teilsicherheitsbeiwert f\x81r den "
                         "E-Modul beim Nachweis\n",
-                     num(p->gamma_cE, "%-5.2lf").c_str());
+                     NAD_Cell(p->gamma_cE, "%-5.2lf").c_str());
         std::fprintf(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
 
@@ -394,13 +374,13 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(15)) {
         std::fprintf(f, " 6.2.4(4)     cot " SUB(G_THETA, "fz") " = %s               Anschl\x81sse: "
                         "Druckstrebenneigung f\x81r Zuggurte\n",
-                     num(p->cot_theta_f_tension, "%-5.2lf").c_str());
+                     NAD_Cell(p->cot_theta_f_tension, "%-5.2lf").c_str());
         std::fprintf(f, "              cot " SUB(G_THETA, "fd") " = %s               Anschl\x81sse: "
                         "Druckstrebenneigung f\x81r Druckgurte\n",
-                     num(p->cot_theta_f_compression, "%-5.2lf").c_str());
+                     NAD_Cell(p->cot_theta_f_compression, "%-5.2lf").c_str());
         std::fprintf(f, " 6.2.4(6)     k = %s                     Anschl\x81sse: Beiwert f\x81r die aufnehmbare "
                         "Zugspannung ohne\n",
-                     num(p->k_flange, "%-5.2lf").c_str());
+                     NAD_Cell(p->k_flange, "%-5.2lf").c_str());
         std::fprintf(f, "                                                        Anschlussbewehrung\n");
     }
 
@@ -408,8 +388,8 @@ void Print_NAD_EC2_1_1(FILE *f)
         for (int i = 0; i < 4; ++i) {
             const std::string kind = field(p->interface_name[i], sizeof p->interface_name[i]);
             std::fprintf(f, "%sc = %s, " G_MU " = %s, " G_NU " = %s", i == 0 ? " 6.2.5(1)     " : "              ",
-                         num(p->interface_c[i], "%-4.2lf").c_str(), num(p->interface_mu[i], "%-4.2lf").c_str(),
-                         num(p->interface_nu[i], "%-4.2lf").c_str());
+                         NAD_Cell(p->interface_c[i], "%-4.2lf").c_str(), NAD_Cell(p->interface_mu[i], "%-4.2lf").c_str(),
+                         NAD_Cell(p->interface_nu[i], "%-4.2lf").c_str());
             if (i == 0)
                 std::fprintf(f, "  Fugen: Rauhigkeitsbeiwerte f\x81r %se Fugen\n", kind.c_str());
             else
@@ -419,18 +399,18 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(17)) {
         std::fprintf(f, " 6.8.4(1)     " SUB(G_GAMMA, "F,fat") " = %s                Erm\x81" "dung: "
                         "Sicherheitsbeiwert f\x81r die Einwirkungen\n",
-                     num(p->gamma_F_fat, "%-5.2lf").c_str());
+                     NAD_Cell(p->gamma_F_fat, "%-5.2lf").c_str());
         if (buildings) fatigue_k1_row(f, " 6.8.7(1)     ", p->k1_fatigue);
     }
 
     if (shown(18)) {
         std::fprintf(f, " 7.3.4(3)     " SUB("k", "3") " = %s                    Risse: Beiwert zur Ermittlung des "
                         "maximalen Rissabstands bei\n",
-                     num(p->k3_crack, "%-5.2lf").c_str());
+                     NAD_Cell(p->k3_crack, "%-5.2lf").c_str());
         std::fprintf(f, "                                                   abgeschlossenem Rissbild\n");
         std::fprintf(f, "              " SUB("k", "4") " = %s                    Risse: Beiwert zur Ermittlung des "
                         "maximalen Rissabstands bei\n",
-                     num(p->k4_crack, "%-5.3lf").c_str());
+                     NAD_Cell(p->k4_crack, "%-5.3lf").c_str());
         std::fprintf(f, "                                                   abgeschlossenem Rissbild\n");
     }
 
@@ -438,7 +418,7 @@ void Print_NAD_EC2_1_1(FILE *f)
         static const char *const systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragtr\x84ger"};
         for (int i = 0; i < 5; ++i) {
             std::fprintf(f, "%s" SUB("K", "%-11.11s") " = %s", i == 0 ? " 7.4.2(2)     " : "              ",
-                         systems[i], num(p->K_span[i], "%-5.2lf").c_str());
+                         systems[i], NAD_Cell(p->K_span[i], "%-5.2lf").c_str());
             if (i == 0)
                 std::fprintf(f, "          Verformungen ohne direkte Berechnung (Biegeschlankheit):\n");
             else if (i == 1)
@@ -451,7 +431,7 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(20)) {
         std::fprintf(f, " 8.2(2)       " SUB("k", "1") " = %s                    Stababst\x84nde: Beiwert f\x81r den "
                         "lichten Abstand zwischen\n",
-                     num(p->k1_bar_spacing, "%-5.2lf").c_str());
+                     NAD_Cell(p->k1_bar_spacing, "%-5.2lf").c_str());
         std::fprintf(f, "                                                          parallelen Betonst\x84hlen oder "
                         "Stahllagen\n");
     }
@@ -459,14 +439,14 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(21)) {
         switch (form_of(p->mode_As_min_beam, p, true)) {
         case Form::Value:
-            std::fprintf(f, " 9.2.1.1(1)   " AS_MIN " = %s " CM2 "            ", num(p->As_min_beam, "%-5.2lf").c_str());
+            std::fprintf(f, " 9.2.1.1(1)   " AS_MIN " = %s " CM2 "            ", NAD_Cell(p->As_min_beam, "%-5.2lf").c_str());
             break;
         case Form::Reference:
             std::fprintf(f, " 9.2.1.1(1)   " AS_MIN " s. NA-DE               ");
             break;
         case Form::Formula:
             std::fprintf(f, " 9.2.1.1(1)   " AS_MIN " = %s " SUB("f", "ctm") "/" F_YK " " B_T " d\n",
-                         num(p->As_min_beam, "%5.2lf").c_str());
+                         NAD_Cell(p->As_min_beam, "%5.2lf").c_str());
             std::fprintf(f, "                     " SIGN_GE " 0.0013 " B_T " d          ");
             break;
         }
@@ -476,14 +456,14 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(22)) {
         std::fprintf(f, " 9.2.1.2(1)   " SUB(G_BETA, "1") " = %s                    Mindestst\x81tzmomente an "
                         "gelenkigen Endauflagern:\n",
-                     num(p->beta_1, "%-5.2lf").c_str());
+                     NAD_Cell(p->beta_1, "%-5.2lf").c_str());
         std::fprintf(f, "                                            Anteil des gr\x94\xE1ten Feldmoments am "
                         "St\x81tzmoment\n");
     }
     if (shown(23)) {
         std::fprintf(f, " 9.2.1.4(1)   " SUB(G_BETA, "2") " = %s                    Verankerung der unteren "
                         "Bewehrung an Endauflagern:\n",
-                     num(p->beta_2, "%-5.2lf").c_str());
+                     NAD_Cell(p->beta_2, "%-5.2lf").c_str());
         std::fprintf(f, "                                            Mindestanteil der gr\x94\xE1ten Feldbewehrung an "
                         "der unteren Bew.\n");
     }
@@ -492,14 +472,14 @@ void Print_NAD_EC2_1_1(FILE *f)
         switch (form_of(p->mode_rho_w_min, p, true)) {
         case Form::Value:
             std::fprintf(f, " 9.2.2(5)     " SUB(G_RHO, "w,min") " = %s                ",
-                         num(p->rho_w_min, "%-5.3lf").c_str());
+                         NAD_Cell(p->rho_w_min, "%-5.3lf").c_str());
             break;
         case Form::Reference:
             std::fprintf(f, " 9.2.2(5)     " SUB(G_RHO, "w,min") " s. NA-DE               ");
             break;
         case Form::Formula:
             std::fprintf(f, " 9.2.2(5)     " SUB(G_RHO, "w,min") " = %s " SQRT_F_CK " / " F_YK "   ",
-                         num(p->rho_w_min, "%5.3lf").c_str());
+                         NAD_Cell(p->rho_w_min, "%5.3lf").c_str());
             break;
         }
         std::fprintf(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
@@ -512,14 +492,14 @@ void Print_NAD_EC2_1_1(FILE *f)
         switch (form_of(p->mode_As_vmin_wall, p, true)) {
         case Form::Value:
             std::fprintf(f, " 9.6.2(1)     " SUB("A", "s,vmin") " = %s               ",
-                         num(p->As_vmin_wall, "%-5.2lf").c_str());
+                         NAD_Cell(p->As_vmin_wall, "%-5.2lf").c_str());
             break;
         case Form::Reference:
             std::fprintf(f, " 9.6.2(1)     " SUB("A", "s,vmin") " s. NA-DE              ");
             break;
         case Form::Formula:
             std::fprintf(f, " 9.6.2(1)     " SUB("A", "s,vmin") " = %s " A_C "            ",
-                         num(p->As_vmin_wall, "%5.3lf").c_str());
+                         NAD_Cell(p->As_vmin_wall, "%5.3lf").c_str());
             break;
         }
         std::fprintf(f, "Vertikale Mindestbewehrung f\x81r W\x84nde [" CM2 "]\n");
@@ -528,10 +508,10 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(4)) {
         std::fprintf(f, " 11.3.5(1)    " SUB(G_ALPHA, "lcc") " = %s                  Leichtbeton: "
                         "Abminderungsbeiwert f\x81r die Betondruckfestigkeit\n",
-                     num(p->alpha_lcc, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_lcc, "%-5.2lf").c_str());
         std::fprintf(f, " 11.3.5(2)    " SUB(G_ALPHA, "lct") " = %s                  Leichtbeton: "
                         "Abminderungsbeiwert f\x81r die Betonzugfestigkeit\n",
-                     num(p->alpha_lct, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_lct, "%-5.2lf").c_str());
     }
 
     lightweight_rows(f, p);
@@ -539,10 +519,10 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(5)) {
         std::fprintf(f, " 12.3.1(1)    " SUB(G_ALPHA, "cc,pl") " = %s                unbew.Beton: "
                         "Abminderungsbeiwert f\x81r die Betondruckfestigkeit\n",
-                     num(p->alpha_cc_pl, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_cc_pl, "%-5.2lf").c_str());
         std::fprintf(f, "              " SUB(G_ALPHA, "ct,pl") " = %s                unbew.Beton: "
                         "Abminderungsbeiwert f\x81r die Betonzugfestigkeit\n",
-                     num(p->alpha_ct_pl, "%-5.2lf").c_str());
+                     NAD_Cell(p->alpha_ct_pl, "%-5.2lf").c_str());
     }
 
     if (shown(13)) {
@@ -553,7 +533,7 @@ void Print_NAD_EC2_1_1(FILE *f)
         else
             std::fprintf(f, " 12.6.3(2)    " SUB("k", "p") " = %s                    unbew.Beton: Beiwert zur "
                             "Ermittlung der Bemessungsspannung\n",
-                         num(p->k_p, "%-5.2lf").c_str());
+                         NAD_Cell(p->k_p, "%-5.2lf").c_str());
         std::fprintf(f, "                                                         bei der Querkraftbemessung\n");
     }
 
@@ -570,7 +550,7 @@ void Print_NAD_EC2_1_2(FILE *f)
     chapter_table_head(f);
 
     std::fprintf(f, " 2.3(2)       " SUB(G_GAMMA, "M,fi") " = %s                 Materialsicherheitsbeiwert\n",
-                 num(p->gamma_M_fi, "%-5.2lf").c_str());
+                 NAD_Cell(p->gamma_M_fi, "%-5.2lf").c_str());
     std::fprintf(f, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                  p->steel_class_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
     std::fprintf(f, "                                            beziehung bei erh\x94hten Temperaturen\n");
@@ -584,7 +564,7 @@ void Print_NAD_EC2_1_2(FILE *f)
                         " unterer Grenzwert n. 3.3.3(2)\n");
     } else {
         std::fprintf(f, " 3.3.3(1)     " LAMBDA_C " = " LAMBDA_CU " + %s (" LAMBDA_CO "-" LAMBDA_CU ")    ",
-                     num(p->eps_c_factor, "%5.3lf").c_str());
+                     NAD_Cell(p->eps_c_factor, "%5.3lf").c_str());
         std::fprintf(f, "thermische Leitf\x84higkeit des Betons\n");
         std::fprintf(f, "                                            " LAMBDA_CO " oberer Grenzwert, " LAMBDA_CU
                         " unterer Grenzwert n. 3.3.3(2)\n");
@@ -599,11 +579,11 @@ void Print_NAD_EC2_1_2(FILE *f)
     if (shown(28))
         std::fprintf(f, " 6.4.2.1(3)   k = %s                     hochfester Beton: Beiwert f\x81r die "
                         "Querschnittsreduktion\n",
-                     num(p->k_hsc_section, "%-5.3lf").c_str());
+                     NAD_Cell(p->k_hsc_section, "%-5.3lf").c_str());
     if (shown(29)) {
         std::fprintf(f, " 6.4.2.2(2)   " SUB("k", "m") " = %s                    hochfester Beton: Beiwert f\x81r die "
                         "Momententragf\x84higkeit\n",
-                     num(p->k_m_hsc, "%-5.3lf").c_str());
+                     NAD_Cell(p->k_m_hsc, "%-5.3lf").c_str());
         std::fprintf(f, "                                                              bei Brandbeanspruchung in der "
                         "Zugzone\n");
     }
@@ -622,11 +602,11 @@ void Print_NAD_EC2_2(FILE *f)
     if (shown(2))
         std::fprintf(f, " 3.1.6(101)P  " SUB(G_ALPHA, "cc") " = %s                   Abminderungsbeiwert f\x81r die "
                         "Betondruckfestigkeit\n",
-                     num(p->br_alpha_cc, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_alpha_cc, "%-5.2lf").c_str());
     if (shown(3))
         std::fprintf(f, " 3.1.6(102)P  " SUB(G_ALPHA, "ct") " = %s                   Abminderungsbeiwert f\x81r die "
                         "Betonzugfestigkeit\n",
-                     num(p->br_alpha_ct, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_alpha_ct, "%-5.2lf").c_str());
     if (shown(10)) {
         shear_resistance_rows(f, " 6.2.2(101)   ", p->br_C_Rd_c, p->br_v_min, p->br_mode_v_min, p->br_k1_shear);
         strut_rows(f, " 6.2.3(103)   ", p->br_cot_theta_min, p->br_cot_theta_max, p->br_alpha_cw, p->br_nu_1,
@@ -636,21 +616,21 @@ void Print_NAD_EC2_2(FILE *f)
     if (shown(2)) {
         std::fprintf(f, " 7.2(102)     " SUB("k", "1") " = %s                    Beiwert zur Ermittlung der zul. "
                         "Betondruckspannung\n",
-                     num(p->br_k1_stress, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_k1_stress, "%-5.2lf").c_str());
         std::fprintf(f, " 7.2(3)       " SUB("k", "2") " = %s                    Beiwert zur Ermittlung der "
                         "Betondruckspannung f\x81r\n",
-                     num(p->br_k2_stress, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_k2_stress, "%-5.2lf").c_str());
         std::fprintf(f, "                                                        lineares Kriechen\n");
         std::fprintf(f, " 7.2(3)       " SUB("k", "3") " = %s                    Beiwert zur Ermittlung der "
                         "Stahlspannung\n",
-                     num(p->br_k3_stress, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_k3_stress, "%-5.2lf").c_str());
         std::fprintf(f, " 7.2(3)       " SUB("k", "4") " = %s                    Beiwert zur Ermittlung der "
                         "Stahlspannung f\x81r\n",
-                     num(p->br_k4_stress, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_k4_stress, "%-5.2lf").c_str());
         std::fprintf(f, "                                                        indirekte Einwirkungen\n");
         std::fprintf(f, " 7.2(3)       " SUB("k", "5") " = %s                    Beiwert zur Ermittlung der "
                         "Spannstahlspannung\n",
-                     num(p->br_k5_stress, "%-5.2lf").c_str());
+                     NAD_Cell(p->br_k5_stress, "%-5.2lf").c_str());
     }
     if (shown(25))
         column_reinforcement_row(f, p->br_As_min_column, p->br_mode_As_min_column, p->br_As_min_column_lower);
