@@ -99,24 +99,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::remove(path.c_str());
     return 0;
 }
-
-#ifndef DECK61_LIBFUZZER
-int main(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        FILE *fp = std::fopen(argv[i], "rb");
-        if (!fp) {
-            std::fprintf(stderr, "cannot open %s\n", argv[i]);
-            return 1;
-        }
-        std::string bytes;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
-            bytes.append(buf, n);
-        std::fclose(fp);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif

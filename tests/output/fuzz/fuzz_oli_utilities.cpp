@@ -58,23 +58,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::fclose(fp);
     return 0;
 }
-
-#ifndef DECK61_LIBFUZZER
-int main(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        FILE *f = std::fopen(argv[i], "rb");
-        if (!f) {
-            std::fprintf(stderr, "cannot open %s\n", argv[i]);
-            return 1;
-        }
-        std::vector<uint8_t> bytes;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            bytes.push_back((uint8_t)c);
-        std::fclose(f);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    }
-    return 0;
-}
-#endif

@@ -25,6 +25,8 @@ const std::string &scratch_base()
         char tmpl[] = "/tmp/deck61_fuzz_grq_XXXXXX";
         const char *dir = mkdtemp(tmpl);
         base = std::string(dir ? dir : "/tmp") + "/p";
+        if (dir)
+            std::atexit([] { rmdir(scratch_base().substr(0, scratch_base().size() - 2).c_str()); });
     }
     return base;
 }
@@ -62,24 +64,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::remove(path.c_str());
     return 0;
 }
-
-#ifndef DECK61_LIBFUZZER
-int main(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        FILE *f = std::fopen(argv[i], "rb");
-        if (!f) {
-            std::fprintf(stderr, "cannot open %s\n", argv[i]);
-            return 1;
-        }
-        std::vector<uint8_t> bytes;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            bytes.push_back((uint8_t)c);
-        std::fclose(f);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    }
-    rmdir(scratch_base().substr(0, scratch_base().size() - 2).c_str());
-    return 0;
-}
-#endif
