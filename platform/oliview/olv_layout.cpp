@@ -367,14 +367,24 @@ private:
         const OlvGraphic &g = b.graphic;
         size_t upper = std::min(g.upper_captions, g.captions.size());
         captions(std::vector<OlvCaption>(g.captions.begin(), g.captions.begin() + long(upper)));
+        // The window's values at the left, right, bottom and top edges of the drawing; one scale
+        // (cm of paper per drawing unit, 1 in the window forms) maps both axes onto the box.
+        double xl = g.x1, xr = g.x2, yb = g.y1, yt = g.y2;
         double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
+        double scale = 1.0;
+        if (g.sized) {
+            xl = g.x2, xr = g.x1, yt = g.y1, yb = g.y2;  // written as right, left, top, bottom
+            scale = w > 0 ? g.paper_w / w : 0.0;
+            w = g.paper_w;
+            h = g.paper_h;
+        }
         if (h <= OLV_BOTTOM - OLV_TOP)
             need(h);
         double ox = left(), oy = y_;
-        double sx = g.x2 >= g.x1 ? 1 : -1;
-        double sy = g.y2 > g.y1 ? 1 : -1;
-        auto X = [&](double x) { return ox + (x - g.x1) * sx; };
-        auto Y = [&](double y) { return oy + (g.y2 - y) * sy; };
+        double sx = xr >= xl ? scale : -scale;
+        double sy = yt > yb ? scale : -scale;
+        auto X = [&](double x) { return ox + (x - xl) * sx; };
+        auto Y = [&](double y) { return oy + (yt - y) * sy; };
         OlvItem clip;
         clip.kind = OlvItem::Clip;
         clip.rect = QRectF(ox - 0.5, oy - 0.5, w + 1.0, h + 1.0);

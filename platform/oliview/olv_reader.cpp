@@ -262,10 +262,51 @@ void read_table(Cursor &c, OlvBlock &b)
     read_text_lines(c, t.lines, b.line);
 }
 
-// The graphics header after the captions: "-1" and the window line, or the paragraph layer's
-// form ("-999 flags", the mode, the frames, the mode-3 value), or a size value before the window.
-bool read_graphic_header(Cursor &c, OlvGraphic &g, int start)
+std::string number_text(double x)
 {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.6g", x);
+    return buf;
+}
+
+// The modes of the paragraph layer's header written without its "-999" prefix.
+bool is_paragraph_mode(double x) { return x == 1 || x == 2 || x == 3; }
+
+// The paper box of the sized form. The section import makes the extent's proportions those of
+// its paper box and writes the size value as OLV_GRAPHIC_SIZE_FACTOR * width * height (cm), so
+// one scale maps both axes: s^2 * |extent width| * |extent height| = size value / factor.
+// false with a warning when the box cannot be drawn.
+bool sized_box(Cursor &c, OlvGraphic &g, int start)
+{
+    if (!(g.size_value > 0)) {
+        c.warn("Bildgr\x94\xE1" "e " + number_text(g.size_value) + " ung\x81ltig, Grafik nicht gezeigt", start);
+        return false;
+    }
+    const double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
+    if (!(w > 0) || !(h > 0)) {
+        c.warn("Grafikausschnitt ohne Breite oder H\x94he, Grafik nicht gezeigt", start);
+        return false;
+    }
+    const double area = g.size_value / OLV_GRAPHIC_SIZE_FACTOR;  // cm^2
+    const double s = std::sqrt(area / w / h);                    // cm of paper per drawing unit
+    const double pw = s * w, ph = s * h;
+    if (!std::isfinite(pw) || !std::isfinite(ph) || pw > 21.0 || ph > 29.7) {  // beyond A4
+        c.warn("Bildgr\x94\xE1" "e " + number_text(g.size_value) + " gr\x94\xE1" "er als die Seite, Grafik nicht gezeigt",
+               start);
+        return false;
+    }
+    g.paper_w = pw;
+    g.paper_h = ph;
+    return true;
+}
+
+// The graphics header after the captions: "-1" and the window line; or the paragraph layer's
+// form ("-999 flags", the mode, the frames, the mode-3 value); or the section import's sized
+// form: a positive picture size value, then the extent "right left top bottom" in the drawing's
+// own units. false when the header is missing; drawn is false when the drawing cannot be shown.
+bool read_graphic_header(Cursor &c, OlvGraphic &g, int start, bool &drawn)
+{
+    drawn = true;
     std::vector<double> tok;
     auto need = [&](size_t n) {
         while (tok.size() < n && !c.done() && !is_keyword(c.peek())) {
@@ -279,14 +320,24 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start)
     size_t k = 0;
     unsigned flags = 0;
     int mode = 1;
+    bool sized = false;
     if (tok[0] == -999) {
         if (!need(3))
             return false;
         flags = flag_bits(tok[1]);
         mode = to_int(tok[2]);
         k = 3;
+    } else if (tok[0] == -1) {
+        mode = 0;
+        k = 1;
+    } else if (is_paragraph_mode(tok[0])) {
+        mode = to_int(tok[0]);
+        k = 1;
     } else {
-        mode = tok[0] == -1 ? 0 : to_int(tok[0]);
+        sized = true;
+        mode = 0;
+        g.sized = true;
+        g.size_value = tok[0];
         k = 1;
     }
     if (flags & 0x10000)
@@ -307,6 +358,8 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start)
             c.warn("Grafikfenster au\xE1" "erhalb der Seite", start);
             *w = 0;
         }
+    if (sized)
+        drawn = sized_box(c, g, start);
     return true;
 }
 
@@ -342,14 +395,10 @@ std::vector<unsigned char> read_hex_bytes(Cursor &c)
 const int kKnownRecords[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18, 20, 21, 23,
                              24, 27, 30, 31, 34, 38, 50, 51, 52, 53, 59, 60, 61, 62, 75};
 
-void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
+// The records of a graphics block up to its end line.
+void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
 {
     OlvGraphic &g = b.graphic;
-    read_captions(c, g.captions, true);
-    g.upper_captions = g.captions.size();
-    read_captions(c, g.captions, true);
-    if (!read_graphic_header(c, g, b.line))
-        return;
     bool warned_unknown = false;
     while (!c.done()) {
         if (is_keyword(c.peek())) {
@@ -415,6 +464,21 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
         g.records.push_back(std::move(r));
     }
     c.warn("Grafikblock ohne Abschluss -1", b.line);
+}
+
+void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
+{
+    OlvGraphic &g = b.graphic;
+    read_captions(c, g.captions, true);
+    g.upper_captions = g.captions.size();
+    read_captions(c, g.captions, true);
+    bool drawn = true;
+    if (!read_graphic_header(c, g, b.line, drawn))
+        return;
+    read_graphic_records(c, b, doc);
+    // A drawing that cannot be shown is read to its end and keeps only its captions.
+    if (!drawn)
+        g.records.clear();
 }
 
 int int_line(Cursor &c)

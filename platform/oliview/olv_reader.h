@@ -29,7 +29,17 @@ struct OlvRecord {
 struct OlvGraphic {
     std::vector<OlvCaption> captions;  // slots 1..3 (above the drawing), then slots 4..6 (below)
     size_t upper_captions = 0;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // drawing window, cm on paper
+    // Drawing window, the four numbers in the order written. In the window forms cm on paper:
+    // x1 at the left edge of the drawing, x2 at its right edge, y1 at its bottom, y2 at its top
+    // (either axis may run backward).
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    // The sized form: a picture size value before the window, which then is the extent of the
+    // drawing in its own units (the section import writes mm, y upward) in the order right
+    // (x1), left (x2), top (y1), bottom (y2), mapped onto a paper box of paper_w x paper_h cm
+    // (0 x 0 when the size value or the extent cannot be drawn).
+    bool sized = false;
+    double size_value = 0;
+    double paper_w = 0, paper_h = 0;
     std::vector<OlvRecord> records;
 };
 
@@ -75,3 +85,8 @@ constexpr int OLV_MAX_CAPTIONS = 200;
 constexpr int OLV_MAX_TABS = 256;
 constexpr int OLV_MAX_POINTS = 100000;
 constexpr double OLV_MAX_COORD = 1e5;  // cm; larger values are not drawn
+// Size factor of the sized graphics form. 1710 is the section import's default graphic size
+// factor: it writes its picture size value as factor * width * height of the paper box in cm.
+// The factor is not in the file, so a list written with another factor set shows its drawing
+// scaled by sqrt(factor / 1710).
+constexpr double OLV_GRAPHIC_SIZE_FACTOR = 1710;
