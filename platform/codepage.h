@@ -13,6 +13,12 @@ char16_t Codepage_Decode_Byte(unsigned char b);
 // A null pointer gives an empty string. Fits WKE_Set_Text_Decoder.
 QString Codepage_Decode(const char *bytes, int len);
 
+// What a screen or a printed page shows for a decoded character. The byte 0x89 decodes to the
+// control character U+0089 (so that it survives the round trip); the environment's fonts draw it
+// as the per-mille sign, which the parameter pages and the exchange files write for strains in
+// per mille. Every other character is shown as it is.
+inline char16_t Codepage_Display_Char(char16_t c) { return c == 0x0089 ? char16_t(0x2030) : c; }
+
 // The byte one Unicode character is written as: the characters with a byte of their own first
 // (signs, the Greek letters), every other one through Windows-1252 to its code page 850 byte;
 // a character neither has becomes '?'.

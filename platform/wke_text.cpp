@@ -28,9 +28,10 @@ bool g_warned_no_gui = false;
 
 QString decode(const char *text, int n)
 {
-    if (g_decoder)
-        return g_decoder(text, n);
-    return Codepage_Decode(text, n);
+    QString shown = g_decoder ? g_decoder(text, n) : Codepage_Decode(text, n);
+    for (QChar &c : shown)
+        c = QChar(Codepage_Display_Char(c.unicode()));
+    return shown;
 }
 
 // Raster font ids and their pixel sizes.

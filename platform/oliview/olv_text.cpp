@@ -17,7 +17,7 @@ char16_t list_char(unsigned char b)
     case 0xEC: return 0x221E;
     case 0xF7: return 0x2248;
     case kEsc: return 0;
-    default: return Codepage_Decode_Byte(b);
+    default: return Codepage_Display_Char(Codepage_Decode_Byte(b));
     }
 }
 

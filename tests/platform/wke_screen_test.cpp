@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_screen.h"
 
@@ -277,6 +278,17 @@ TEST_F(Screen, SheetTextsShowTheProgramsSignsAndGreekLetters)
     }
     WKE_Set_Text_Decoder(nullptr);
     EXPECT_EQ(WKE_Decode_Text("\xBA\xCA\xD2\xF2\xF3", -1), QString::fromUtf8("\u03B1\u03B8\u03C8\u2265\u2264"));
+    // The strain unit of the parameter pages: 0x89 is drawn as the per-mille sign, also when
+    // the program's own decoder (which keeps 0x89 as a control character) is installed.
+    EXPECT_EQ(WKE_Decode_Text("2.0 \x89", -1), QString::fromUtf8("2.0 \u2030"));
+    WKE_Set_Text_Decoder(Codepage_Decode);
+    EXPECT_EQ(WKE_Decode_Text("\x89", -1), QString::fromUtf8("\u2030"));
+    WKE_Set_Text_Decoder(nullptr);
+    for (int font : {4096, 0}) {
+        QString (*per_mille)(const char *, int) = [](const char *, int) { return QString::fromUtf8("\u2030\u2030"); };
+        EXPECT_EQ(differing(draw_two_bytes(font, nullptr, "\x89\x89"), draw_two_bytes(font, per_mille, "ab")), 0) << font;
+    }
+    WKE_Set_Text_Decoder(nullptr);
 }
 
 TEST_F(Screen, TextIsDrawnOnTheBaselineAndAligned)

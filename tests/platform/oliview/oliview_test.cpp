@@ -23,6 +23,7 @@
 
 #include "floor/wketext.h"
 #include "oli_sample_report.h"
+#include "platform/codepage.h"
 #include "platform/oli_layout.h"
 #include "platform/oli_table.h"
 #include "platform/oli_view.h"
@@ -90,11 +91,12 @@ TEST(OliViewText, EveryByteDecodesAlikeInWidgetsScreenAndViewer)
 {
     // One code-page table for the whole program: the widgets' text converter, the virtual
     // screen's built-in decoder and the viewer read every byte alike, but for the output list's
-    // own three bytes (0xEC infinity, 0xF7 approximately equal, the escape 0xCE).
+    // own three bytes (0xEC infinity, 0xF7 approximately equal, the escape 0xCE). Screen and page
+    // show 0x89, a control character for the widgets, as the per-mille sign.
     WKE_Set_Text_Decoder(nullptr);
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        const char16_t widgets = WKEText_Decode_Byte(static_cast<unsigned char>(b));
+        const char16_t widgets = Codepage_Display_Char(WKEText_Decode_Byte(static_cast<unsigned char>(b)));
         const QString screen = WKE_Decode_Text(&byte, 1);
         ASSERT_EQ(screen.size(), 1) << "byte " << b;
         EXPECT_EQ(screen[0].unicode(), widgets) << "byte " << b;
@@ -111,7 +113,9 @@ TEST(OliViewText, BytesDecodeAsTheProgramsDecoderExceptTheListsOwnMeanings)
     // The output list gives 0xEC infinity and 0xF7 "approximately equal"; 0xCE is its escape.
     for (int b = 1; b < 256; ++b) {
         char16_t expected = WKEText_Decode_Byte(static_cast<unsigned char>(b));
-        if (b == 0xEC)
+        if (b == 0x89)
+            expected = 0x2030;  // per mille, as the environment's fonts draw it
+        else if (b == 0xEC)
             expected = 0x221E;
         else if (b == 0xF7)
             expected = 0x2248;
