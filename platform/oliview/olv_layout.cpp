@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +36,9 @@ constexpr double kCaptionGap = 0.9;
 constexpr double kTableGap = 0.4;
 constexpr int kMaxGroupDepth = 1000;
 constexpr int kMaxMarginStack = 100;
+// Text boxes compared when a block after a move up is kept off the page's text: more than any
+// real list puts on one page.
+constexpr double kMaxOverlapPairs = 4e6;
 
 struct StyleFont {
     double em;
@@ -101,6 +105,9 @@ private:
     } slots_[10];
     QString header_;
     int bookmark_level_ = 0;
+    // Set by a move up (a negative relative move, a restored position) and taken by the next
+    // block of content: that block may land on text already on its page.
+    bool moved_up_ = false;
 
     void warn(const std::string &w)
     {
@@ -118,6 +125,8 @@ private:
         if (size_t(page_) >= out_.pages.size()) {
             out_.pages.emplace_back();
             out_.pages.back().header = header_;
+        } else if (entered_) {
+            entered_->emplace_back(size_t(page_), out_.pages[size_t(page_)].items.size());
         }
         y_ = OLV_TOP;
         max_y_ = y_;
@@ -618,17 +627,142 @@ private:
             ++bookmark_level_;
     }
 
+    void content(const OlvBlock &b)
+    {
+        if (b.kind == OlvKind::Para)
+            para(b);
+        else if (b.kind == OlvKind::Table)
+            table(b);
+        else
+            graphic(b);
+    }
+
+    // What a block of content may change, to lay it out again from another start: the item
+    // counts of the pages that existed when the block entered them (its first page, then each
+    // one a page break took it to), and the pages it added.
+    struct Mark {
+        int page;
+        double y, max_y;
+        size_t pages, warnings;
+        std::vector<std::pair<size_t, size_t>> entered;  // page, items then
+    };
+    std::vector<std::pair<size_t, size_t>> *entered_ = nullptr;
+
+    Mark mark() const
+    {
+        Mark m{page_, y_, max_y_, out_.pages.size(), out_.warnings.size(), {}};
+        m.entered.emplace_back(size_t(page_), out_.pages[size_t(page_)].items.size());
+        return m;
+    }
+
+    void content_marked(const OlvBlock &b, Mark &m)
+    {
+        entered_ = &m.entered;
+        content(b);
+        entered_ = nullptr;
+    }
+
+    void roll_back(const Mark &m)
+    {
+        out_.pages.resize(m.pages);
+        for (const auto &e : m.entered) {
+            std::vector<OlvItem> &items = out_.pages[e.first].items;
+            items.erase(items.begin() + long(e.second), items.end());
+        }
+        out_.warnings.resize(m.warnings);
+        page_ = m.page;
+        y_ = m.y;
+        max_y_ = m.max_y;
+    }
+
+    // The first page that holds an item of the block laid out since m, and the distance the
+    // block must go down so that none of its text there lies over text that was there before
+    // it (0 when none does, or when it begins on a page of its own). Frames, lines and the
+    // block's own items are no obstacle.
+    double clearance(const Mark &m, int &first)
+    {
+        first = -1;
+        size_t old = 0;
+        for (const auto &e : m.entered)
+            if (out_.pages[e.first].items.size() > e.second) {
+                first = int(e.first);
+                old = e.second;
+                break;
+            }
+        if (first < 0)
+            return 0;
+        const std::vector<OlvItem> &items = out_.pages[size_t(first)].items;
+        std::vector<QRectF> before, mine;
+        for (size_t i = 0; i < items.size(); ++i) {
+            QRectF r = Olv_Text_Box(items[i]);
+            if (!r.isEmpty())
+                (i < old ? before : mine).push_back(r);
+        }
+        if (before.empty() || mine.empty())
+            return 0;
+        if (double(before.size()) * double(mine.size()) > kMaxOverlapPairs) {
+            warn("Zu viel Text auf Seite " + std::to_string(first + 1) +
+                 ": \x9A" "berlagerungen nicht gepr\x81" "ft");
+            return 0;
+        }
+        // A shift d puts box n over box o when o.top - n.bottom < d < o.bottom - n.top.
+        constexpr double eps = 1e-6;
+        std::vector<std::pair<double, double>> banned;
+        for (const QRectF &n : mine)
+            for (const QRectF &o : before)
+                if (n.left() < o.right() - eps && n.right() > o.left() + eps &&
+                    o.bottom() - n.top() > eps)
+                    banned.emplace_back(o.top() - n.bottom(), o.bottom() - n.top());
+        std::sort(banned.begin(), banned.end());
+        double d = 0;
+        for (const auto &iv : banned) {
+            if (iv.first + eps >= d)
+                break;
+            if (iv.second - eps > d)
+                d = iv.second;
+        }
+        return std::isfinite(d) ? d : 0;
+    }
+
+    // A block after a move up: when its text would lie over text already on the page, it goes
+    // down just far enough, laid out again from there (a page break inside it falls where the
+    // flow puts it).
+    void content_clear_of_text(const OlvBlock &b)
+    {
+        Mark m = mark();
+        content_marked(b, m);
+        for (int round = 0; round < 3; ++round) {
+            int first = -1;
+            double d = clearance(m, first);
+            if (!(d > 0))
+                return;
+            roll_back(m);
+            if (first == m.page) {
+                advance(d);
+            } else {
+                // The block began on a later page, at the top: it starts there, lower down.
+                page_ = first;
+                y_ = OLV_TOP;
+                max_y_ = y_;
+                advance(d);
+            }
+            m = mark();
+            content_marked(b, m);
+        }
+    }
+
     void block(const OlvBlock &b)
     {
         switch (b.kind) {
         case OlvKind::Para:
-            para(b);
-            break;
         case OlvKind::Table:
-            table(b);
-            break;
         case OlvKind::Graphic:
-            graphic(b);
+            if (moved_up_) {
+                moved_up_ = false;
+                content_clear_of_text(b);
+            } else {
+                content(b);
+            }
             break;
         case OlvKind::NewPage:
             if (!page().items.empty())
@@ -640,8 +774,12 @@ private:
                 page().header = header_;
             break;
         case OlvKind::SetYPos:
-            if ((b.mode & 0xFF) == 1)
-                advance(qBound(-OLV_PAGE_HEIGHT, b.a, OLV_PAGE_HEIGHT));
+            if ((b.mode & 0xFF) == 1) {
+                double dy = qBound(-OLV_PAGE_HEIGHT, b.a, OLV_PAGE_HEIGHT);
+                advance(dy);
+                if (dy < 0)
+                    moved_up_ = true;
+            }
             else if ((b.mode & 0xFF) == 4)
                 y_ = max_y_;
             break;
@@ -679,6 +817,7 @@ private:
             if (b.mode >= 0 && b.mode < 10 && slots_[b.mode].set) {
                 page_ = slots_[b.mode].page;
                 y_ = slots_[b.mode].y;
+                moved_up_ = true;
             } else {
                 warn("Y-Position aus Fach " + std::to_string(b.mode) + " nicht vorhanden");
             }
@@ -702,6 +841,36 @@ double Olv_Text_Width(const QString &text, bool mono, bool bold, double em)
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return text.size() * em * (mono ? kMonoAdvance : 0.55);
     return metrics(mono, bold).horizontalAdvance(text) / 1000.0 * em;
+}
+
+QRectF Olv_Text_Box(const OlvItem &it)
+{
+    if (it.kind != OlvItem::Text)
+        return {};
+    int a = 0, e = it.text.size();
+    while (a < e && it.text[a].isSpace())
+        ++a;
+    while (e > a && it.text[e - 1].isSpace())
+        --e;
+    if (a == e)
+        return {};
+    double x0 = a ? Olv_Text_Width(it.text.left(a), it.mono, it.bold, it.em) : 0.0;
+    double x1 = Olv_Text_Width(it.text.left(e), it.mono, it.bold, it.em);
+    // The font's ascent and descent; without a GUI application those of DejaVu Sans.
+    double ascent = 1901.0 / 2048, descent = 483.0 / 2048;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QFontMetricsF &fm = metrics(it.mono, it.bold);
+        ascent = fm.ascent() / 1000.0;
+        descent = fm.descent() / 1000.0;
+    }
+    QRectF box(QPointF(it.p2.x() + x0, it.p2.y() - ascent * it.em),
+               QPointF(it.p2.x() + x1, it.p2.y() + descent * it.em));
+    if (it.angle == 0)
+        return box.translated(it.p1);
+    QTransform t;
+    t.translate(it.p1.x(), it.p1.y());
+    t.rotate(-it.angle);
+    return t.mapRect(box);
 }
 
 OlvLayout Olv_Layout(const OlvDocument &doc)

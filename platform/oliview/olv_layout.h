@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <string>
@@ -71,6 +72,12 @@ bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &
 
 // Prints every page (or the printer's page range) on the printer.
 bool Olv_Print(const OlvLayout &layout, QPrinter &printer);
+
+// Box in page cm of a text item's line of ink: from its first to its last character that is not
+// a blank, from the font's ascent above the baseline to its descent below (turned with the
+// text). Empty for other items and for blank text. A block laid out after a move up is kept
+// off the boxes of the text already on its page.
+QRectF Olv_Text_Box(const OlvItem &it);
 
 // Width in cm of a text in the sans-serif (or monospaced) font of em cm.
 double Olv_Text_Width(const QString &text, bool mono, bool bold, double em);
