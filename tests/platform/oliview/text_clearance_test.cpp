@@ -264,6 +264,25 @@ TEST(TextClearance, TheCrackFactorBoxOfTheTimberAnnexStandsBelowTheLeftTable)
     }
 }
 
+TEST(TextClearance, AHostilePageOfTextIsReportedNotCheckedForEver)
+{
+    // Two drawings of 2100 texts each, the second restored onto the first: 4.4 million pairs of
+    // boxes, beyond what the layout compares. The block keeps its place and the page says so.
+    std::string texts;
+    for (int i = 0; i < 2100; ++i)
+        texts += " 2 " + std::to_string(i % 10) + ".0 0.5 \xAEx\xAF\n";
+    const std::string drawing = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 1\n" + texts + " -1\n";
+    OlvLayout l = Lay_Out("#STOREYPOS\n 4\n" + drawing + "#RESTOREYPOS\n 4\n" + drawing);
+    ASSERT_EQ(l.pages.size(), 1u);
+    // Clip, 2100 texts, end of clip, for each drawing.
+    const std::vector<OlvItem> &items = l.pages[0].items;
+    ASSERT_EQ(items.size(), 2u * 2102);
+    EXPECT_EQ(items[2102 + 1].kind, OlvItem::Text);
+    EXPECT_NEAR(items[2102 + 1].p1.y(), items[1].p1.y(), 1e-9);
+    ASSERT_EQ(l.warnings.size(), 1u);
+    EXPECT_EQ(Olv_Decode(l.warnings[0]), QString::fromUtf8("Zu viel Text auf Seite 1: Überlagerungen nicht geprüft"));
+}
+
 TEST(TextClearance, TextBoxesFollowTheFontAndTheTurn)
 {
     // Blanks carry no ink; a turned text turns its box; lines and blank texts have none.
