@@ -92,6 +92,27 @@ int side_cell_index(const DWQB_Line *l, bool left)
     return -1;
 }
 
+// +1 when the cell on that side (0 right, 1 left) circulates with the line's direction, else -1
+double cell_side_sign(const DWQB_Line *l, int side)
+{
+    return ((side == 0 ? l->right_flags : l->left_flags) & 0x2) ? 1.0 : -1.0;
+}
+
+// The line's flexibility on the diagonal of each cell beside it (J right, I left; -1 none) and,
+// when it separates two cells, on their coupling, negative where the two circulate alike.
+void add_cell_flexibility(DWQB_Cells_Buffer &B, const DWQB_Line *l, double flex, int J, int I)
+{
+    const int n = B.count;
+    for (int c : {J, I})
+        if (c >= 0)
+            B.m[c * n + c] += flex;
+    if (J >= 0 && I >= 0) {
+        const double w = ((l->right_flags ^ l->left_flags) & 0x2) ? -1.0 : 1.0;
+        B.m[J * n + I] += w * flex;
+        B.m[I * n + J] += w * flex;
+    }
+}
+
 // Collects the part's cells into the cells buffer; the number of cells, or -1 when the buffer
 // could not hold them.
 int collect_cells(DWQB_Part *part)
@@ -347,22 +368,16 @@ int _Add_Cell_Terms(DWQB_Line *l, int, void *)
     if (J < 0 && I < 0)
         return 1;
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-    const int n = B.count;
     for (int side = 0; side < 2; ++side) {
         const int c = side == 0 ? J : I;
         if (c < 0)
             continue;
-        const double s = ((side == 0 ? l->right_flags : l->left_flags) & 0x2) ? 1.0 : -1.0;
+        const double s = cell_side_sign(l, side);
         B.b1[c] += s * e->el_open_vy;
         B.b2[c] += s * e->el_open_vz;
         B.b3[c] += s * (e->el_omega_a - e->el_omega_b);
-        B.m[c * n + c] += e->el_flex;
     }
-    if (J >= 0 && I >= 0) {
-        const double w = ((l->right_flags ^ l->left_flags) & 0x2) ? -1.0 : 1.0;
-        B.m[J * n + I] += w * e->el_flex;
-        B.m[I * n + J] += w * e->el_flex;
-    }
+    add_cell_flexibility(B, l, e->el_flex, J, I);
     return 1;
 }
 
@@ -377,7 +392,7 @@ int _Add_Cell_Flows(DWQB_Line *l, int, void *)
         const int c = side == 0 ? J : I;
         if (c < 0)
             continue;
-        const double s = ((side == 0 ? l->right_flags : l->left_flags) & 0x2) ? -1.0 : 1.0;
+        const double s = -cell_side_sign(l, side);
         e->flow_vy[0] += s * B.b1[c], e->flow_vy[1] += s * B.b1[c];
         e->flow_vz[0] += s * B.b2[c], e->flow_vz[1] += s * B.b2[c];
         e->el_torsion_flow += s * B.b3[c];
@@ -396,20 +411,12 @@ int _Add_Warping_Cell_Terms(DWQB_Line *l, int, void *)
     if (J < 0 && I < 0)
         return 1;
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-    const int n = B.count;
     for (int side = 0; side < 2; ++side) {
         const int c = side == 0 ? J : I;
-        if (c < 0)
-            continue;
-        const double s = ((side == 0 ? l->right_flags : l->left_flags) & 0x2) ? 1.0 : -1.0;
-        B.b1[c] += s * e->el_open_omega;
-        B.m[c * n + c] += e->el_flex;
+        if (c >= 0)
+            B.b1[c] += cell_side_sign(l, side) * e->el_open_omega;
     }
-    if (J >= 0 && I >= 0) {
-        const double w = ((l->right_flags ^ l->left_flags) & 0x2) ? -1.0 : 1.0;
-        B.m[J * n + I] += w * e->el_flex;
-        B.m[I * n + J] += w * e->el_flex;
-    }
+    add_cell_flexibility(B, l, e->el_flex, J, I);
     return 1;
 }
 
@@ -424,7 +431,7 @@ int _Add_Warping_Cell_Flows(DWQB_Line *l, int, void *)
         const int c = side == 0 ? J : I;
         if (c < 0)
             continue;
-        const double s = ((side == 0 ? l->right_flags : l->left_flags) & 0x2) ? -1.0 : 1.0;
+        const double s = -cell_side_sign(l, side);
         e->flow_omega[0] += s * B.b1[c], e->flow_omega[1] += s * B.b1[c];
     }
     return 1;
