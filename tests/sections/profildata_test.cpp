@@ -76,6 +76,16 @@ std::vector<Profile_Source> shipped_sources()
     return rows;
 }
 
+// The shipped row of that name (the last one, should the table repeat it), or null.
+const Profile_Source *find_source(const std::vector<Profile_Source> &rows, const std::string &name)
+{
+    const Profile_Source *src = nullptr;
+    for (const auto &r : rows)
+        if (r.name == name)
+            src = &r;
+    return src;
+}
+
 std::vector<unsigned char> record(const char *name, const char *alt, int shape = 'D', int rotation = 0)
 {
     Profile_Data rec;
@@ -120,11 +130,7 @@ TEST(ProfileValues, AgreeWithPublishedTables)
     };
     const auto rows = shipped_sources();
     for (const Expect &e : table) {
-        const Profile_Source *src = nullptr;
-        for (const auto &r : rows) {
-            if (r.name == e.name)
-                src = &r;
-        }
+        const Profile_Source *src = find_source(rows, e.name);
         ASSERT_NE(src, nullptr) << e.name;
         Profile_Section_Values v;
         ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
@@ -159,10 +165,7 @@ TEST(ProfileValues, TorsionOfSlopedFlangeIAgreesWithTables)
     };
     const auto rows = shipped_sources();
     for (const auto &e : table) {
-        const Profile_Source *src = nullptr;
-        for (const auto &r : rows)
-            if (r.name == e.name)
-                src = &r;
+        const Profile_Source *src = find_source(rows, e.name);
         ASSERT_NE(src, nullptr) << e.name;
         Profile_Section_Values v;
         ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
@@ -189,10 +192,7 @@ TEST(ProfileValues, TorsionOfChannelsAndAnglesAgreesWithOutlineSolution)
     };
     const auto rows = shipped_sources();
     for (const auto &e : table) {
-        const Profile_Source *src = nullptr;
-        for (const auto &r : rows)
-            if (r.name == e.name)
-                src = &r;
+        const Profile_Source *src = find_source(rows, e.name);
         ASSERT_NE(src, nullptr) << e.name;
         Profile_Section_Values v;
         ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
@@ -222,10 +222,7 @@ TEST(ProfileValues, TeeSeriesAgreesWithTables)
     };
     const auto rows = shipped_sources();
     for (const auto &e : table) {
-        const Profile_Source *src = nullptr;
-        for (const auto &r : rows)
-            if (r.name == e.name)
-                src = &r;
+        const Profile_Source *src = find_source(rows, e.name);
         ASSERT_NE(src, nullptr) << e.name;
         Profile_Section_Values v;
         ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
@@ -283,10 +280,7 @@ TEST(ProfileValues, TorsionOfTeeAndZedAgreesWithOutlineSolution)
     };
     const auto rows = shipped_sources();
     for (const auto &e : table) {
-        const Profile_Source *src = nullptr;
-        for (const auto &r : rows)
-            if (r.name == e.name)
-                src = &r;
+        const Profile_Source *src = find_source(rows, e.name);
         ASSERT_NE(src, nullptr) << e.name;
         Profile_Section_Values v;
         ASSERT_TRUE(Compute_Profile_Values(*src, v)) << e.name;
