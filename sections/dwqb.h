@@ -209,6 +209,8 @@ int DWQB_Get_Line_Info(int id, int *plate_kind, int *plate_first, int *plate_a_f
 void DWQB_Line_Point(double t, const DWQB_Outline_Piece *piece, double *y, double *z);
 int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max);
 int DWQB_Move_Model(const double move[3]);
+// The summary of the last extended analysis as analysed: values given under option 0x2 reach the
+// value slots and the profile point table, not this summary or the point stresses.
 int DWQB_Get_Summary(DWQB_Summary *summary);
 int DWQB_Compare_Section_Data(const DWQB_Section_Data *a, const DWQB_Section_Data *b);
 int DWQB_Copy_Section_Data(DWQB_Section_Data *to, const DWQB_Section_Data *from);

@@ -2,6 +2,14 @@
 // the wall thickness, section values and principal axes, section moduli from the outline
 // extremes, torsion with fillets, and the shear and warping values of the walls; the section
 // summary and the value slots; point stresses.
+//
+// Values given by the caller (option 0x2: A, centroid, principal angle and moments, elastic moduli)
+// go into a work copy of the section values. The value slots, the module's own summary and the
+// point table of the profile stresses (DWQB_Fill_Line_Point_Table) are made from the work copy;
+// the section-values record keeps the values of the outline, so DWQB_Get_Summary, the point
+// stresses and the other look-ups report the analysed section. The outline store relies on this:
+// it places its points about the centroid of DWQB_Get_Summary, and a model it analyses may still
+// carry option 0x2 from an earlier profile.
 
 #include "sections/dwqb_internal.h"
 
@@ -10,6 +18,7 @@
 #include <memory>
 
 double dwqb_section_values[38];
+double dwqb_work_values[38];
 double dwqb_shear_constants[9];
 double dwqb_axes_values[14];
 DWQB_Part *dwqb_root = nullptr;
@@ -395,89 +404,108 @@ void integrate_element(DWQB_Part *e)
     _Line_Torsion_Constant(l, &e->it_fillets);
 }
 
-// The walls as straight centre lines for the walks below: a curved wall is replaced by a chain
-// of chords (twice its segment count), with its thickness taken along; straight walls stay.
-struct Refined {
-    bool active = false;
-    DWQB_Node *node_head, *node_tail;
-    DWQB_Line *line_head, *line_tail;
-    int status;
-    std::vector<DWQB_Line *> first;  // per original line: its first chord
-    std::vector<int> count;          // per original line: number of chords
+// ---- plastic values -----------------------------------------------------------------------------
+// The plastic neutral axes and moduli come from the same wall outlines whose area integrals give
+// A: every wall's region is cut by the axis, so the two sides add up to A, the overlap of walls
+// where they meet is counted once and the fillets are part of it. The integrals over the part of a
+// region on one side of a line through the origin are the triangle integrals of its outline edges
+// clipped to that side: each ray from an origin on the line stays on one side of it, so the
+// triangle (origin, edge) is cut exactly where its edge is.
+
+struct Side_Sums {
+    double area[2];    // [0] the side where the coordinate exceeds the axis, [1] the other side
+    double moment[2];  // first moments about the axis (negative on side 1)
 };
 
-void refine_begin(Refined &r)
+// axis 0: the line y = c; axis 1: the line z = c
+void add_clipped_edge(int axis, double y1, double z1, double y2, double z2, Side_Sums &s)
 {
-    bool arcs = false;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        arcs = arcs || l->geometry.segments > 0;
-    if (!arcs)
-        return;
-    r.active = true;
-    r.node_head = dwqb.node_head, r.node_tail = dwqb.node_tail;
-    r.line_head = dwqb.line_head, r.line_tail = dwqb.line_tail;
-    r.status = dwqb.status;
-    dwqb.node_head = dwqb.node_tail = nullptr;
-    dwqb.line_head = dwqb.line_tail = nullptr;
-    dwqb.cache_line = nullptr;
-    int id = 0;
-    for (DWQB_Node *n = r.node_head; n; n = n->next) {
-        n->mark = ++id;  // the new node's id
-        DWQB_Add_Node(id, n->y, n->z);
+    auto add = [&](int side, double ya, double za, double yb, double zb) {
+        s.area[side] += triangle_monomial(0, 0, ya, za, yb, zb);
+        s.moment[side] += triangle_monomial(axis == 0 ? 1 : 0, axis == 0 ? 0 : 1, ya, za, yb, zb);
+    };
+    const double u1 = axis == 0 ? y1 : z1, u2 = axis == 0 ? y2 : z2;
+    if (u1 >= 0 && u2 >= 0) {
+        add(0, y1, z1, y2, z2);
+    } else if (u1 <= 0 && u2 <= 0) {
+        add(1, y1, z1, y2, z2);
+    } else {
+        const double f = u1 / (u1 - u2);
+        double ym = y1 + f * (y2 - y1), zm = z1 + f * (z2 - z1);
+        (axis == 0 ? ym : zm) = 0;
+        add(u1 > 0 ? 0 : 1, y1, z1, ym, zm);
+        add(u1 > 0 ? 1 : 0, ym, zm, y2, z2);
     }
-    int line_id = 0;
-    for (DWQB_Line *l = r.line_head; l; l = l->next) {
-        const DWQB_Line_Geometry &g = l->geometry;
-        const int k = g.segments > 0 ? 2 * g.segments : 1;
-        int from = l->node_a->mark;
-        r.count.push_back(k);
-        r.first.push_back(nullptr);
-        for (int i = 1; i <= k; ++i) {
-            int to = l->node_b->mark;
-            if (i < k) {
-                double y, z;
-                _Line_Center_Point(&g, &y, &z, -1 + 2.0 * i / k);
-                DWQB_Add_Node(++id, y, z);
-                to = id;
+}
+
+Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
+{
+    Side_Sums s = {};
+    const double dy = axis == 0 ? c : 0, dz = axis == 1 ? c : 0;
+    std::vector<const DWQB_Part *> stack{root};
+    while (!stack.empty()) {
+        const DWQB_Part *p = stack.back();
+        stack.pop_back();
+        for (const DWQB_Part *e : p->children) {
+            if (e && e->kind == 3)
+                stack.push_back(e);
+            if (!e || e->kind != 1 || !e->line)
+                continue;
+            for (const DWQB_Outline_Piece &pc : e->line->outline) {
+                if (!piece_used(pc))
+                    continue;
+                double py = 0, pz = 0;
+                bool first = true;
+                piece_points(pc, [&](double y, double z) {
+                    y -= dy, z -= dz;
+                    if (!first)
+                        add_clipped_edge(axis, py, pz, y, z, s);
+                    first = false;
+                    py = y, pz = z;
+                });
             }
-            const double s0 = -1 + 2.0 * (i - 1) / k, s1 = -1 + 2.0 * i / k;
-            const double v[9] = {2 * (g.half_thick_mean + s0 * g.half_thick_slope),
-                                 2 * (g.half_thick_mean + s1 * g.half_thick_slope), 0, 0, 0, 0, 0, 0, 0};
-            DWQB_Add_Line(++line_id, 0, from, to, v);
-            if (i == 1)
-                r.first.back() = dwqb.line_tail;
-            from = to;
         }
     }
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        if (l->node_a && l->node_b)
-            l->length = std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z);
+    // the outlines of a model run one way round; the sums take the sign of the whole area
+    if (s.area[0] + s.area[1] < 0)
+        for (int k = 0; k < 2; ++k)
+            s.area[k] = -s.area[k], s.moment[k] = -s.moment[k];
+    return s;
 }
 
-void refine_end(Refined &r)
+// Plastic axes y_pl, z_pl and moduli W_pl,y (about z = z_pl), W_pl,z (about y = y_pl); the axis
+// search starts at the given centroid and keeps a bracket that shrinks to a quarter at least with
+// every trial (the mean of the secant point and the middle), until the two sides are equal.
+void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4])
 {
-    if (!r.active)
+    plastic[0] = plastic[1] = plastic[2] = plastic[3] = 0;
+    if (!root)
         return;
-    DWQB_Clear();  // the chords go to the free lists
-    dwqb.node_head = r.node_head, dwqb.node_tail = r.node_tail;
-    dwqb.line_head = r.line_head, dwqb.line_tail = r.line_tail;
-    dwqb.status = r.status;
-}
-
-// Plastic neutral axes and moduli from the walls' centre lines (curved walls as chains of chords).
-void plastic_values(double A, double yc, double zc, double plastic[4])
-{
-    double saved[DWQB_N_VALUES];
-    std::memcpy(saved, DWQB_Profile.values, sizeof saved);
-    const int saved_status = dwqb.status;
-    Refined refined;
-    refine_begin(refined);
-    double *v = DWQB_Profile.values;
-    _Calc_Plastic_Values(A, yc, zc);
-    plastic[0] = v[30], plastic[1] = v[31], plastic[2] = v[34], plastic[3] = v[35];
-    refine_end(refined);
-    std::memcpy(DWQB_Profile.values, saved, sizeof saved);
-    dwqb.status = saved_status;
+    for (int axis = 0; axis < 2; ++axis) {
+        const double *range = axis == 0 ? root->y_range : root->z_range;
+        double lo = range[0], hi = range[1];
+        const double A = std::fabs(root->area_int[0]), width = hi - lo;
+        double dlo = A, dhi = -A;
+        double c = axis == 0 ? y_start : z_start;
+        if (!(c > lo && c < hi))
+            c = (lo + hi) / 2;
+        for (int trial = 0; trial < 200 && A > 0 && width > 0; ++trial) {
+            const Side_Sums s = cut_outlines(root, axis, c);
+            const double d = s.area[0] - s.area[1];
+            if (std::fabs(d) <= 1e-13 * A)
+                break;
+            if (d > 0)
+                lo = c, dlo = d;
+            else
+                hi = c, dhi = d;
+            if (hi - lo <= 1e-12 * width || dlo == dhi)
+                break;
+            c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
+        }
+        const Side_Sums s = cut_outlines(root, axis, c);
+        plastic[axis] = c;
+        plastic[axis == 0 ? 3 : 2] = s.moment[0] - s.moment[1];
+    }
 }
 
 } // namespace
@@ -577,6 +605,7 @@ int _Extended_Analysis()
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
     std::memset(dwqb_section_values, 0, sizeof dwqb_section_values);
+    std::memset(dwqb_work_values, 0, sizeof dwqb_work_values);
     std::memset(dwqb_shear_constants, 0, sizeof dwqb_shear_constants);
     std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
     dwqb_root = nullptr;
@@ -661,7 +690,9 @@ int _Extended_Analysis()
             W[8] = W[5] = I1, W[9] = W[6] = I2, W[10] = W[7] = 0;
         }
     }
-    std::memcpy(dwqb_section_values, W, sizeof W);
+    // The given values stay in the work copy: the slots, the module's summary and the point
+    // table take them, while the section-values record keeps what the outline gave.
+    std::memcpy(dwqb_work_values, W, sizeof W);
     DWQB_Summary &S = module_summary;
     std::memset(&S, 0, sizeof S);
     fill_summary(&S, root, W, dwqb_shear_constants);
@@ -701,9 +732,9 @@ int _Extended_Analysis()
     v[38] = mn[0][2], v[39] = mx[0][2];
     v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
     v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
-    // the plastic axes and moduli from the stored area and centroid (the given ones under 0x2)
+    // the plastic axes and moduli of the outline (the search starts at the stored centroid)
     double plastic[4];
-    plastic_values(v[0], v[1], v[2], plastic);
+    plastic_values(root, v[1], v[2], plastic);
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];

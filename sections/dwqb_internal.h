@@ -257,6 +257,7 @@ void _Sum_Part_Values(DWQB_Part *group);
 
 // The 38 section values of the extended analysis and the 9 shear constants (see dwqb_extended.cpp).
 extern double dwqb_section_values[38];
+extern double dwqb_work_values[38];  // the section values with the caller's given values (0x2)
 extern double dwqb_shear_constants[9];
 extern DWQB_Part *dwqb_root;
 void _Calc_Section_Values(const DWQB_Part *part, const double sums[10], const double ranges[6], double v[38]);

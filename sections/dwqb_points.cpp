@@ -4,6 +4,7 @@
 #include "sections/profil_stress.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -178,7 +179,16 @@ int DWQB_Fill_Line_Point_Table()
     const int n = flat_count();
     set_module_fields(n);
     const bool extended = (DWQB_Profile.options & DWQB_OPT_EXTENDED) || DWQB_Extended_Results;
-    return extended ? fill_extended(n) : fill_thin(n);
+    if (!extended)
+        return fill_thin(n);
+    // The table is made with the caller's given values: the work copy stands in for the section
+    // values while it is filled, and the analysed values come back after, on every return.
+    double analysed[38];
+    std::memcpy(analysed, dwqb_section_values, sizeof analysed);
+    std::memcpy(dwqb_section_values, dwqb_work_values, sizeof analysed);
+    const int r = fill_extended(n);
+    std::memcpy(dwqb_section_values, analysed, sizeof analysed);
+    return r;
 }
 
 int DWQB_Fill_Result_Tables()

@@ -2,10 +2,12 @@
 // values of rolled sections and closed forms.
 
 #include "sections/dwqb_internal.h"
+#include "sections/profil_stress.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -356,4 +358,100 @@ TEST(DwqbExtended, ShearDeformationCoefficients)
     // identities of the summary
     EXPECT_NEAR(s.ip, s.i1 + s.i2, 1e-9);
     EXPECT_NEAR(s.rm * s.rm, s.im / s.area, 1e-9);
+}
+
+// Plastic axes and moduli of the extended road on a fresh model (no thin-walled analysis ran
+// before it). By hand:
+// - plate 10 x 100: W_pl = t h^2 / 4 = 10 * 100^2 / 4 = 25000 across the plate, h t^2 / 4 = 2500
+//   along it;
+// - T: flange 200 x 20 on z = 0, web 10 thick from the flange down to z = -200, so the web below the
+//   flange is 190 x 10 and A = 4000 + 1900 = 5900. Half of A lies above z_pl inside the flange:
+//   200 (10 - z_pl) = 2950 -> z_pl = -4.75. W_pl,y = 200 * 14.75^2 / 2 + 200 * 5.25^2 / 2
+//   + 1900 * (105 - 4.75) = 21756.25 + 2756.25 + 190475 = 214987.5; by symmetry y_pl = 0 and
+//   W_pl,z = 2 * 2000 * 50 + 1900 * 2.5 = 204750.
+TEST(DwqbExtended, PlasticValuesOnAFreshModel)
+{
+    struct Node {
+        int id;
+        double y, z;
+    };
+    struct Wall {
+        int id, a, b;
+        double t;
+    };
+    struct Case {
+        const char *what;
+        std::vector<Node> nodes;
+        std::vector<Wall> walls;
+        double area, y_pl, z_pl, wpl_y, wpl_z;
+    };
+    const Case cases[] = {
+        {"upright plate 10 x 100", {{1, 0, -50}, {2, 0, 50}}, {{1, 1, 2, 10}}, 1000, 0, 0, 25000, 2500},
+        {"lying plate 100 x 10", {{1, -50, 0}, {2, 50, 0}}, {{1, 1, 2, 10}}, 1000, 0, 0, 2500, 25000},
+        {"plate away from the origin", {{1, 30, 10}, {2, 30, 110}}, {{1, 1, 2, 10}}, 1000, 30, 60, 25000, 2500},
+        {"unsymmetric T",
+         {{1, -100, 0}, {2, 0, 0}, {3, 100, 0}, {4, 0, -200}},
+         {{1, 1, 2, 20}, {2, 2, 3, 20}, {3, 2, 4, 10}},
+         5900, 0, -4.75, 214987.5, 204750},
+    };
+    for (const Case &c : cases) {
+        DWQB_Extended_Results = 0;
+        DWQB_Init();
+        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+        for (const Node &n : c.nodes)
+            DWQB_Add_Node(n.id, n.y, n.z);
+        for (const Wall &w : c.walls)
+            line(w.id, w.a, w.b, w.t);
+        ASSERT_EQ(DWQB_Calculate(), 0) << c.what;
+        EXPECT_NEAR(V()[0], c.area, 1e-9 * c.area) << c.what;
+        EXPECT_NEAR(V()[30], c.y_pl, 1e-6) << c.what;
+        EXPECT_NEAR(V()[31], c.z_pl, 1e-6) << c.what;
+        EXPECT_NEAR(V()[34], c.wpl_y, 1e-9 * c.wpl_y) << c.what;
+        EXPECT_NEAR(V()[35], c.wpl_z, 1e-9 * c.wpl_z) << c.what;
+    }
+}
+
+// IPE 200 with its root radii (EN 10365; ArcelorMittal sales programme): W_pl,y 220.6 cm3,
+// W_pl,z 44.61 cm3; the plastic axes lie on the axes of symmetry.
+TEST(DwqbExtended, PlasticModuliOfIPE200)
+{
+    rolled_i(200, 100, 5.6, 8.5, 12);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(V()[34] / 1e3, 220.6, 0.01 * 220.6);
+    EXPECT_NEAR(V()[35] / 1e3, 44.61, 0.01 * 44.61);
+    EXPECT_NEAR(V()[30], 0, 1e-6);
+    EXPECT_NEAR(V()[31], 0, 1e-6);
+}
+
+// Values given under option 0x2 reach the value slots and the profile point table; the summary and
+// the point stresses keep the analysed section. A flat bar 100 x 10 (A = 1000, I_y = 100 * 10^3 / 12
+// = 8333.3, I_z = 10 * 100^3 / 12 = 833333.3) with given A = 2000, I_1 = 20000, I_2 = 2e6.
+TEST(DwqbExtended, GivenValuesStayInTheWorkCopy)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED | DWQB_OPT_GIVEN_VALUES;
+    DWQB_Add_Node(1, -50, 0);
+    DWQB_Add_Node(2, 50, 0);
+    line(1, 1, 2, 10);
+    double *v = DWQB_Profile.values;
+    v[0] = 2000, v[14] = 20000, v[15] = 2e6;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(v[0], 2000);
+    EXPECT_EQ(v[9], 20000);
+    EXPECT_EQ(v[10], 2e6);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_NEAR(s.area, 1000, 1e-9);
+    EXPECT_NEAR(s.iy, 100 * 1000 / 12.0, 1e-6);
+    EXPECT_NEAR(s.iz, 10 * 1e6 / 12.0, 1e-3);
+    // a normal force on the centroid: N / A of the section analysed
+    DWQB_Point_Stress p;
+    ASSERT_EQ(DWQB_Calc_Point_Stresses(1, 50, 0, 0x6, 1, 0, 0, 0, 0, 0, 0, 0, &p), 1);
+    EXPECT_NEAR(p.sig_n, 1.0 / 1000, 1e-12);
+    // the profile point table takes the given values, and the analysed ones are back after it
+    ASSERT_EQ(DWQB_Fill_Line_Point_Table(), 0);
+    EXPECT_NEAR(Profile_Stress.points[0].cN, 1.0 / 2000, 1e-12);
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_NEAR(s.area, 1000, 1e-9);
 }

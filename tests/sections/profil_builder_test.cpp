@@ -267,6 +267,15 @@ TEST_F(TableRoad, PlasticModuliOfATurnedProfile)
     const double small[3] = {0, 0, 0.1};
     ASSERT_EQ(r.build(1, small), 0);
     EXPECT_EQ(DWQB_Profile.options & DWQB_OPT_GIVEN_WPL, 0);
+
+    // The analysis computes them from the table's model with its root radii: under a tiny extra
+    // angle they are the published ones of the turned section within 1 % (W_pl about an axis
+    // turned by 1e-4 differs from it by far less).
+    const double tiny[3] = {0, 0, 1e-4};
+    ASSERT_EQ(r.build(1, tiny), 0);
+    EXPECT_EQ(DWQB_Profile.options & DWQB_OPT_GIVEN_WPL, 0);
+    EXPECT_NEAR(DWQB_Profile.values[34], 44.61, 0.01 * 44.61);
+    EXPECT_NEAR(DWQB_Profile.values[35], 220.6, 0.01 * 220.6);
 }
 
 // An unknown catalogue name: the message, zero values, no template, the analysis status 1.
