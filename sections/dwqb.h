@@ -191,6 +191,9 @@ enum {
     DWQB_NOT_CONNECTED = 4,
     DWQB_SINGULAR = 5,
     DWQB_MISSING_NODE = 6,
+    // The cell tables or the cell equations of the thin-walled analysis could not be grown: its
+    // torsion constant and shear flows would be wrong. Returned, not kept: the next call tries again.
+    DWQB_NO_MEMORY = 7,
 };
 
 // ---- public calls --------------------------------------------------------------------------

@@ -37,9 +37,17 @@ static int thin_walled_analysis()
             return dwqb.status = DWQB_NOT_CONNECTED;
 
     _Build_Cells();
+    if (dwqb.cell_memory_failed) {
+        _Release_Cells();
+        return DWQB_NO_MEMORY;
+    }
     _Thin_Area_Values();
     _Section_Values();
     _Thin_Shear_And_Torsion();
+    if (dwqb.cell_memory_failed) {
+        _Release_Cells();
+        return DWQB_NO_MEMORY;
+    }
     _Calc_Warping();
     _Warping_Shear_Flow();
     const double *v = DWQB_Profile.values;

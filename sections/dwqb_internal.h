@@ -23,8 +23,6 @@ struct DWQB_Tree_Entry {
     int links_left;
 };
 
-enum { DWQB_MAX_CELLS = 100 };
-
 struct DWQB_State {
     DWQB_Node *node_head = nullptr, *node_tail = nullptr, *node_free = nullptr;
     DWQB_Line *line_head = nullptr, *line_tail = nullptr, *line_free = nullptr;
@@ -41,11 +39,13 @@ struct DWQB_State {
     double i_y = 0, i_z = 0, i_yz = 0;  // centroidal tensor of the thin-walled analysis
     double warping_constant = 0;
 
-    // thin-walled cells
+    // thin-walled cells: the tables grow with the cells of the model; cell_memory_failed is set
+    // when they or the cell equations could not be grown, and the analysis then fails
     std::vector<DWQB_Tree_Entry> tree;
     int n_cells = 0;
-    DWQB_Cell_Entry *cells[DWQB_MAX_CELLS] = {};
-    double cell_flow[DWQB_MAX_CELLS] = {};
+    std::vector<DWQB_Cell_Entry *> cells;
+    std::vector<double> cell_flow;
+    bool cell_memory_failed = false;
     DWQB_Cell_Entry *cell_free = nullptr;
     DWQB_Cell_Entry *iter_entry = nullptr;
     int iter_second = -1;

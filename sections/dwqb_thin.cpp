@@ -6,6 +6,7 @@
 #include "support/memory.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -387,10 +388,16 @@ void _Thin_Shear_And_Torsion()
         it += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
 
     const int n = dwqb.n_cells;
-    for (int i = 0; i < DWQB_MAX_CELLS; ++i)
-        dwqb.cell_flow[i] = 0;
+    try {
+        dwqb.cell_flow.assign(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+    } catch (const std::bad_alloc &) {
+        dwqb.cell_memory_failed = true;
+        return;
+    }
     bool cells_done = n < 1;
-    if (n >= 1 && grow_doubles(cell_system, cell_system_capacity, n * (n + 4))) {
+    if (n >= 1 && !grow_doubles(cell_system, cell_system_capacity, n * (n + 4)))
+        dwqb.cell_memory_failed = true;  // without the cells I_T and the flows would be wrong
+    else if (n >= 1) {
         double *m = cell_system, *bz = m + n * n, *by = bz + n, *bt = by + n, *bt0 = bt + n;
         for (int i = 0; i < n * (n + 4); ++i)
             m[i] = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -247,7 +248,7 @@ static DWQB_Cell_Entry *new_cell_entry()
 
 void _Release_Cells()
 {
-    for (int i = 0; i < dwqb.n_cells && i < DWQB_MAX_CELLS; ++i) {
+    for (int i = 0; i < dwqb.n_cells && i < static_cast<int>(dwqb.cells.size()); ++i) {
         DWQB_Cell_Entry *e = dwqb.cells[i];
         while (e) {
             DWQB_Cell_Entry *next = e->next;
@@ -318,7 +319,7 @@ int _Build_Cells()
     int used = 1;
     tree[0].node = dwqb.node_head;
     dwqb.node_head->mark = 1;  // mark = table index + 1
-    bool too_many = false;
+    dwqb.cell_memory_failed = false;
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -349,10 +350,6 @@ int _Build_Cells()
             q.links.push_back(pi);
             q.link_lines.push_back(l);
             tree[pi].children.push_back(qi);
-            if (dwqb.n_cells >= DWQB_MAX_CELLS) {
-                too_many = true;
-                continue;
-            }
             if (q.links.size() < 2)
                 continue;  // the root cannot be reached this way
             const int fi = q.links[q.links.size() - 2];
@@ -386,18 +383,25 @@ int _Build_Cells()
                 steps.insert(steps.begin(), Step{P, Q, l});
             else
                 steps.push_back(Step{P, Q, l});
-            if (!make_cell(dwqb.n_cells, steps)) {
-                ++dwqb.n_cells;
+            // the table has a place for every cell of the model (a grid of 11 x 11 cells has 121)
+            bool grown = true;
+            try {
+                if (dwqb.cells.size() <= static_cast<size_t>(dwqb.n_cells))
+                    dwqb.cells.resize(static_cast<size_t>(dwqb.n_cells) + 16, nullptr);
+            } catch (const std::bad_alloc &) {
+                grown = false;
+            }
+            if (!grown || !make_cell(dwqb.n_cells, steps)) {
+                if (grown)
+                    ++dwqb.n_cells;
                 _Print_DWQB_Error("_Build_Cells: Speicherfehler\n");
+                dwqb.cell_memory_failed = true;
                 DWQB_Profile.n_cells = dwqb.n_cells;
                 return 0;
             }
             ++dwqb.n_cells;
         }
     }
-    if (too_many)
-        _Print_DWQB_Error("_Build_Cells: mehr als %d Zellen, weitere Zellen werden nicht beruecksichtigt\n",
-                          DWQB_MAX_CELLS);
     DWQB_Profile.n_cells = dwqb.n_cells;
     return n_nodes;
 }

@@ -194,7 +194,7 @@ TEST(DwqbTopology, StarOfManyLinesAndCells)
     for (int i = 1; i <= k; ++i)
         DWQB_Add_Line_Const_Thickness(1000 + i, i, i % k + 1, 1);  // a rim: k closed cells at the hub
     EXPECT_EQ(_Build_Cells(), k + 1);
-    EXPECT_EQ(DWQB_Profile.n_cells, DWQB_MAX_CELLS);
+    EXPECT_EQ(DWQB_Profile.n_cells, k);  // every cell is kept, however many
     _Release_Cells();
     EXPECT_EQ(DWQB_Calculate(), 0);
     for (int i = 0; i < DWQB_N_VALUES; ++i)

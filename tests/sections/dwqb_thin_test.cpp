@@ -1,10 +1,12 @@
 // Thin-walled road of the cross-section analysis against closed forms of thin-walled beam theory.
 
 #include "sections/dwqb_internal.h"
+#include "support/memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -37,6 +39,52 @@ void i_section(double b, double h, double tf, double tw)
     build({{1, -b / 2, -h / 2}, {2, 0, -h / 2}, {3, b / 2, -h / 2}, {4, -b / 2, h / 2}, {5, 0, h / 2}, {6, b / 2, h / 2}},
           {{1, 1, 2, tf}, {2, 2, 3, tf}, {3, 4, 5, tf}, {4, 5, 6, tf}, {5, 2, 5, tw}});
 }
+
+// Grid of n x n square cells of side a (centre lines), every wall of thickness t.
+void grid(int n, double a, double t, int options = 0)
+{
+    std::vector<N> nodes;
+    std::vector<L> lines;
+    auto id = [n](int i, int j) { return 1 + i + (n + 1) * j; };
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            nodes.push_back({id(i, j), i * a, j * a});
+    int k = 0;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            if (i < n)
+                lines.push_back({++k, id(i, j), id(i + 1, j), t});
+            if (j < n)
+                lines.push_back({++k, id(i, j), id(i, j + 1), t});
+        }
+    build(nodes, lines, options);
+}
+
+// Bredt's multi-cell torsion of that grid, solved here on its own: for G theta = 1 the circulation
+// of every cell gives (a / t) (4 q_ij - sum of the neighbours' q) = 2 a^2 (q = 0 outside), and
+// I_T = 2 sum a^2 q_ij. Gauss-Seidel sweeps until nothing changes any more.
+double bredt_grid(int n, double a, double t)
+{
+    std::vector<double> q(static_cast<size_t>(n * n), 0.0);
+    auto at = [&](int i, int j) { return i < 0 || j < 0 || i >= n || j >= n ? 0.0 : q[static_cast<size_t>(i + n * j)]; };
+    for (int sweep = 0; sweep < 20000; ++sweep) {
+        double change = 0;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const double v = (2 * a * t + at(i - 1, j) + at(i + 1, j) + at(i, j - 1) + at(i, j + 1)) / 4;
+                change = std::fmax(change, std::fabs(v - q[static_cast<size_t>(i + n * j)]));
+                q[static_cast<size_t>(i + n * j)] = v;
+            }
+        if (change < 1e-13 * a * t)
+            break;
+    }
+    double it = 0;
+    for (double v : q)
+        it += 2 * a * a * v;
+    return it;
+}
+
+void *refuse_large(void *p, size_t size) { return size >= 150000 ? nullptr : std::realloc(p, size); }
 
 } // namespace
 
@@ -205,4 +253,44 @@ TEST(DwqbThinWalled, GivenValues)
     EXPECT_NEAR(wa2, 2 * wa, 1e-9 * std::fabs(wa));
     EXPECT_NEAR(wb2, 2 * wb, 1e-9 * std::fabs(wa));
     EXPECT_EQ(V()[29], 4 * iw);
+}
+
+// More than 100 cells: every cell of an 11 x 11 grid (121 cells) takes part. Reference: Bredt's
+// multi-cell equations of the grid solved in the test, plus the walls' own sum L t^3 / 3; the
+// extended road on a fresh model finds the same cell part.
+TEST(DwqbThinWalled, GridOfMoreThanAHundredCells)
+{
+    const int n = 11;
+    const double a = 100, t = 10;
+    const double cells = bredt_grid(n, a, t);
+    const double open = 2 * n * (n + 1) * a * t * t * t / 3;
+    grid(n, a, t);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(DWQB_Profile.n_cells, n * n);
+    EXPECT_NEAR(V()[8], cells + open, 1e-9 * cells);
+    // doubly symmetric: the shear centre in the middle
+    EXPECT_NEAR(V()[22], n * a / 2, 1e-6 * a);
+    EXPECT_NEAR(V()[23], n * a / 2, 1e-6 * a);
+
+    grid(n, a, t, DWQB_OPT_EXTENDED);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_EQ(s.n_cells, n * n);
+    EXPECT_NEAR(s.it_cells, cells, 1e-6 * cells);
+}
+
+// When the equations of the cells cannot be made (no memory), the caller sees it; the status is
+// not kept, the next call analyses the model.
+TEST(DwqbThinWalled, CellsWithoutMemoryAreReported)
+{
+    const int n = 13;  // 169 cells: the equations take 169 x 173 doubles, more than any other test
+    grid(n, 100, 10);
+    Mem_Set_Realloc_Function(refuse_large);
+    const int r = DWQB_Calculate();
+    Mem_Set_Realloc_Function(nullptr);
+    EXPECT_EQ(r, DWQB_NO_MEMORY);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(DWQB_Profile.n_cells, n * n);
+    EXPECT_NEAR(V()[8], bredt_grid(n, 100, 10) + 2 * n * (n + 1) * 100 * 1000 / 3.0, 1e-9 * V()[8]);
 }
