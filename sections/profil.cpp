@@ -156,6 +156,49 @@ int family_of_name(const char *name)
     }
 }
 
+// The H sections are named "HE 300 A" after EN 10365 and stored as "HE300A"; the series letters
+// are also written first ("HEA300"). That form of a stored HE name, or false for any other name.
+bool series_first(const char *name, char out[16])
+{
+    if (std::strncmp(name, "HE", 2) != 0)
+        return false;
+    size_t digits = 2;
+    while (name[digits] >= '0' && name[digits] <= '9')
+        ++digits;
+    const size_t len = std::strlen(name);
+    if (digits == 2 || digits == len || len > 15)
+        return false;
+    for (size_t i = digits; i < len; ++i)
+        if (name[i] < 'A' || name[i] > 'Z')
+            return false;
+    std::memcpy(out, "HE", 2);
+    std::memcpy(out + 2, name + digits, len - digits);
+    std::memcpy(out + 2 + (len - digits), name + 2, digits - 2);
+    out[len] = 0;
+    return true;
+}
+
+// The shape letter of a name in the older catalogue, 0 when it holds no such name. Quiet when
+// there is no catalogue: the caller falls back to the name.
+int catalogue_shape(const char *trimmed)
+{
+    const std::string path = catalogue_path();
+    FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return 0;
+    // the catalogue stores its names without blanks
+    char key[37];
+    size_t n = 0;
+    for (const char *c = trimmed; *c && n + 1 < sizeof key; ++c)
+        if (*c != ' ')
+            key[n++] = *c;
+    key[n] = 0;
+    char code[5] = {};
+    const int found = n ? Search_PROFIL_File(key, fp, 0x7fffffff, nullptr, code) : 0;
+    std::fclose(fp);
+    return found > 0 ? (unsigned char)code[3] : 0;
+}
+
 Used_Profile_Entry *find_used(const char *trimmed)
 {
     for (int i = 0; i < used_count; ++i)
@@ -325,36 +368,49 @@ Profile_Values *Get_Profile_Values_Old(const char *name)
     if (!fp)
         return nullptr;
     const long held = file_records(fp);
-    char rec_name[16];
+    char rec_name[16], series[16];
     float values[PROFIL_Value_Count];
     char code[5];
-    for (long k = 1; k <= held; ++k) {
-        if (!read_name(fp, k, rec_name))
-            break;
-        // the whole name must match: "IPE20" does not find "IPE200"
-        if (std::strcmp(rec_name, key) != 0)
-            continue;
-        if (!read_values(fp, k, values, code))
-            break;
+    // The whole name first, so that "HEA100" is never answered by HE 1000 A; then the first name
+    // that begins with the key ("HEA" finds the first HE A section). An H section answers to its
+    // series-first name as well.
+    long found = 0;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+        for (long k = 1; k <= held && !found; ++k) {
+            if (!read_name(fp, k, rec_name))
+                break;
+            const bool series_name = series_first(rec_name, series);
+            if (pass == 0 ? std::strcmp(rec_name, key) == 0 || (series_name && std::strcmp(series, key) == 0)
+                          : std::strncmp(rec_name, key, (size_t)n) == 0 ||
+                                (series_name && std::strncmp(series, key, (size_t)n) == 0))
+                found = k;
+        }
+    }
+    if (!found || !read_values(fp, found, values, code)) {
         std::fclose(fp);
-        old_record = Profile_Values{};
-        old_record.kind = code[3];
-        Copy_Text_Trimmed(Pad_with_Blanks(key, 15), old_record.name, sizeof old_record.name, 0);
-        std::memcpy(old_record.values, values, sizeof old_record.values);
-        return &old_record;
+        return nullptr;
     }
     std::fclose(fp);
-    return nullptr;
+    old_record = Profile_Values{};
+    old_record.kind = code[3];
+    Copy_Text_Trimmed(Pad_with_Blanks(key, 15), old_record.name, sizeof old_record.name, 0);
+    std::memcpy(old_record.values, values, sizeof old_record.values);
+    return &old_record;
 }
 
 int Get_Profile_Family(const char *name)
 {
-    if (name && Is_Profile_Manager_Available() == 1) {
+    // The shipped tables name their profiles after the standards (RHS, CHS, RD, ...), where the
+    // first letter does not tell the shape: a name of either table takes the table's shape letter,
+    // whether or not the profile chooser is installed. Only other names go by their first letter.
+    if (name) {
         char key[36];
         Copy_Text_Trimmed(name, key, sizeof key, 3);
-        const Profile_Data *rec = key[0] ? Find_ProfilData_Record(key) : nullptr;
-        if (rec) {
-            const int f = family_of_shape(rec->shape);
+        if (key[0]) {
+            const Profile_Data *rec = Find_ProfilData_Record(key);
+            int f = rec ? family_of_shape(rec->shape) : 0;
+            if (!f)
+                f = family_of_shape(catalogue_shape(key));
             if (f)
                 return f;
         }

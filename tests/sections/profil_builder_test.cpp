@@ -317,3 +317,34 @@ TEST_F(TableRoad, TeeZedRoundBarAndTube)
         EXPECT_NEAR(std::min(v[14], v[15]), c.I2, c.tol * c.I2) << c.name;
     }
 }
+
+// Without the chooser the older catalogue gives the values and its shape letters the families:
+// a rectangular hollow section is built with its four walls, a circular one as a tube and a round
+// bar as a solid (RD 20: A = pi d^2 / 4 = 3.1416 cm2, I = pi d^4 / 64 = 0.7854 cm4).
+TEST(ProfilBuilder, CatalogueFamiliesWithoutTheChooser)
+{
+    const char *old_data = std::getenv("DATA");
+    const std::string saved = old_data ? old_data : "";
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    start();
+    ASSERT_EQ(Is_Profile_Manager_Available(), 0);
+    Request rhs(1, 1, "RHS200X100X8", {});
+    ASSERT_EQ(rhs.build(1), 0);
+    EXPECT_EQ(DWQB_Profile.n_lines, 4);
+    EXPECT_EQ(DWQB_Profile.n_cells, 1);
+    Request chs(1, 1, "CHS114.3X5", {});
+    ASSERT_EQ(chs.build(1), 0);
+    EXPECT_GT(DWQB_Profile.n_lines, 4);
+    EXPECT_EQ(DWQB_Profile.n_cells, 1);
+    // a tube: every wall at the same distance from the centroid
+    for (int i = 0; i < DWQB_Profile.n_nodes; ++i)
+        EXPECT_NEAR(std::hypot(DWQB_Profile.node_y[i] - DWQB_Profile.values[1], DWQB_Profile.node_z[i] - DWQB_Profile.values[2]),
+                    (11.43 - 0.5) / 2, 0.01)
+            << i;
+    Request rd(1, 1, "RD20", {});
+    ASSERT_EQ(rd.build(1), 0);
+    EXPECT_NEAR(DWQB_Profile.values[0], M_PI, 1e-4 * M_PI);
+    EXPECT_NEAR(DWQB_Profile.values[14], M_PI / 4, 1e-4);
+    Reset_Profile_Cache_Key();
+    old_data ? (void)setenv("DATA", saved.c_str(), 1) : (void)unsetenv("DATA");
+}

@@ -4,6 +4,8 @@
 #include "sections/profil.h"
 #include "sections/profile_table.h"
 #include "sections/profilmanager.h"
+#include "sections/profildata.h"
+#include "sections/profil_templates.h"
 
 #include "support/memory.h"
 #include "support/message.h"
@@ -174,18 +176,59 @@ TEST_F(PROFILFile, DamagedCatalogue)
     write(bytes);
 }
 
-// The old reader matches whole names only: "IPE20" does not find IPE 200 (it used to, by prefix).
-TEST_F(PROFILFile, OldReaderMatchesWholeNames)
+// The old reader takes the whole name first, then the first name that begins with the key; the H
+// sections are found by their series-first names too ("HEA100" is HE 100 A, "HEA" the first HE A
+// section of the file). Reference: the records of the shipped file, read here byte by byte.
+TEST_F(PROFILFile, OldReaderExactNameFirstThenPrefix)
 {
-    EXPECT_EQ(Get_Profile_Values_Old("IPE20"), nullptr);
-    EXPECT_EQ(Get_Profile_Values_Old("HEA"), nullptr);
-    EXPECT_EQ(Get_Profile_Values_Old("   "), nullptr);
+    const std::vector<unsigned char> bytes = read_all(shipped);
+    auto name_of = [&](size_t k) {
+        std::string n(reinterpret_cast<const char *>(&bytes[k * 160]), 16);
+        return n.substr(0, n.find(' '));
+    };
+    auto value_of = [&](size_t k, int i) {
+        float f;
+        std::memcpy(&f, &bytes[k * 160 + 16 + 4 * i], 4);
+        return f;
+    };
+    auto record = [&](const std::string &name) {
+        for (size_t k = 0; k < bytes.size() / 160; ++k)
+            if (name_of(k) == name)
+                return (long)k;
+        return -1L;
+    };
+    long first_hea = -1;  // the first record of the file named HE<digits>A
+    for (size_t k = 0; k < bytes.size() / 160 && first_hea < 0; ++k) {
+        const std::string n = name_of(k);
+        if (n.size() > 3 && n.compare(0, 2, "HE") == 0 && n.back() == 'A' &&
+            n.find_first_not_of("0123456789", 2) == n.size() - 1)
+            first_hea = (long)k;
+    }
+    ASSERT_GE(first_hea, 0);
+    const struct {
+        const char *key;
+        long expected;
+    } cases[] = {
+        {"IPE200", record("IPE200")}, {" ipe200", record("IPE200")}, {"IPE20", record("IPE200")},
+        {"HE100A", record("HE100A")}, {"HEA100", record("HE100A")},
+        {"HEA", first_hea},           {"IPE201", -1},                {"   ", -1},
+    };
+    for (const auto &c : cases) {
+        Profile_Values *p = Get_Profile_Values_Old(c.key);
+        if (c.expected < 0) {
+            EXPECT_EQ(p, nullptr) << c.key;
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << c.key;
+        EXPECT_EQ(p->kind, 'D') << c.key;
+        for (int i = 0; i < 27; ++i)
+            EXPECT_EQ(p->values[i], value_of((size_t)c.expected, i)) << c.key << " value " << i;
+    }
     EXPECT_EQ(Get_Profile_Values_Old(nullptr), nullptr);
     Profile_Values *p = Get_Profile_Values_Old(" ipe200");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->kind, 'D');
     EXPECT_STREQ(p->name, "IPE200         ");
-    EXPECT_NEAR(p->values[4], 28.48, 0.005 * 28.48);
+    EXPECT_NEAR(p->values[4], 28.48, 0.005 * 28.48);  // A of IPE 200, EN 10365
 }
 
 namespace {
@@ -361,4 +404,120 @@ TEST_F(PROFILFile, ProfilDataRoad)
         setenv("EXEC", saved_exec.c_str(), 1);
     else
         unsetenv("EXEC");
+}
+
+namespace {
+
+// The family of a shape letter of the tables (D I and H, T tee, U channel, R rectangular hollow,
+// L angle, Z zed, K circular hollow, F flat, O round bar).
+int family_of_letter(int c)
+{
+    const char *letters = "DTULZKFOR";
+    const int families[] = {1, 2, 3, 5, 6, 7, 11, 12, 4};
+    for (int i = 0; letters[i]; ++i)
+        if (letters[i] == c)
+            return families[i];
+    return 0;
+}
+
+struct Shipped_Name {
+    std::string name;
+    int shape;
+};
+
+// Every name of both shipped tables with its shape letter: the primary and the alternate name of
+// every record of "ProfilData.bin", the name and code letter of every record of "PROFIL".
+std::vector<Shipped_Name> shipped_names()
+{
+    std::vector<Shipped_Name> names;
+    FILE *fp = std::fopen(DECK61_SOURCE_DIR "/data/ProfilData.bin", "rb");
+    EXPECT_NE(fp, nullptr);
+    Profile_Data rec;
+    while (fp && Read_ProfilData_Record(fp, &rec)) {
+        if (rec.name)
+            names.push_back({rec.name, rec.shape});
+        if (rec.alt_name)
+            names.push_back({rec.alt_name, rec.shape});
+    }
+    if (fp)
+        std::fclose(fp);
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    const std::vector<unsigned char> old = read_all(shipped);
+    for (size_t k = 0; k < old.size() / 160; ++k) {
+        std::string n(reinterpret_cast<const char *>(&old[k * 160]), 16);
+        names.push_back({n.substr(0, n.find(' ')), old[k * 160 + 159]});
+    }
+    return names;
+}
+
+}  // namespace
+
+// Without the chooser and with only the older catalogue at hand, every catalogue name takes the
+// family of its code letter: RHS... four walls (4), CHS... a tube (7), RD... a round bar (12).
+TEST_F(PROFILFile, FamilyOfEveryCatalogueName)
+{
+    const std::vector<unsigned char> old = read_all(shipped);
+    int hollow = 0;
+    for (size_t k = 0; k < old.size() / 160; ++k) {
+        std::string n(reinterpret_cast<const char *>(&old[k * 160]), 16);
+        n = n.substr(0, n.find(' '));
+        const int family = family_of_letter(old[k * 160 + 159]);
+        ASSERT_NE(family, 0) << n;
+        EXPECT_EQ(Get_Profile_Family(n.c_str()), family) << n;
+        hollow += family == 4 || family == 7 || family == 12;
+    }
+    EXPECT_GT(hollow, 0);
+}
+
+// Every shipped name, primary and alternate, has the family of its table's shape letter whether or
+// not the profile chooser is installed, and the family's template: four walls for the rectangular
+// hollow sections, a tube for the circular ones.
+TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
+{
+    const char *old_data = std::getenv("DATA"), *old_exec = std::getenv("EXEC");
+    const std::string saved_data = old_data ? old_data : "", saved_exec = old_exec ? old_exec : "";
+    char tmpl[] = "/tmp/deck61_family_XXXXXX";
+    const std::string exec = mkdtemp(tmpl);
+    const std::string program = exec + "/" + Profile_Manager_Program;
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    setenv("EXEC", exec.c_str(), 1);
+    const std::vector<Shipped_Name> names = shipped_names();
+    ASSERT_GT(names.size(), 200u);
+    for (int chooser = 0; chooser < 2; ++chooser) {
+        if (chooser) {
+            FILE *fp = std::fopen(program.c_str(), "w");
+            std::fputs("#!/bin/sh\nexit 0\n", fp);
+            std::fclose(fp);
+            chmod(program.c_str(), 0700);
+        }
+        Profile_Manager_Reset();
+        ProfilData_Cache_Reset();
+        PROFIL_Reset();
+        if (chooser)
+            Enable_Profile_Manager();
+        ASSERT_EQ(Is_Profile_Manager_Available(), chooser);
+        int counts[13] = {};
+        for (const Shipped_Name &n : names) {
+            const int family = family_of_letter(n.shape);
+            ASSERT_NE(family, 0) << n.name;
+            EXPECT_EQ(Get_Profile_Family(n.name.c_str()), family) << n.name << (chooser ? " chooser" : "");
+            ++counts[family];
+            if (family == 4) {
+                EXPECT_EQ(Profile_Template_Family(n.name.c_str(), 1), TEMPLATE_BOX) << n.name;
+            } else if (family == 7) {
+                EXPECT_EQ(Profile_Template_Family(n.name.c_str(), 1), TEMPLATE_TUBE) << n.name;
+            }
+        }
+        EXPECT_GT(counts[4], 0);
+        EXPECT_GT(counts[7], 0);
+        EXPECT_GT(counts[12], 0);
+    }
+    Profile_Manager_Reset();
+    ProfilData_Cache_Reset();
+    PROFIL_Reset();
+    std::remove(program.c_str());
+    rmdir(exec.c_str());
+    old_data ? (void)setenv("DATA", saved_data.c_str(), 1) : (void)unsetenv("DATA");
+    old_exec ? (void)setenv("EXEC", saved_exec.c_str(), 1) : (void)unsetenv("EXEC");
 }
