@@ -515,6 +515,25 @@ int Join_Outline_Polygons(Section_Model *m, int mode)
             for (const Pt &p : ring)
                 if (clean.empty() || sq_dist(p, clean.back()) >= 1e-10)
                     clean.push_back(p);
+            ring.swap(clean);
+        }
+        // The extents include the arc mid-points of mode 2 (a tube reaches its radius there), so
+        // they are taken before those points give way to the rises of their arcs.
+        bool first = true;
+        store.y_min = store.y_max = store.z_min = store.z_max = 0;
+        for (const std::vector<Pt> &ring : rings)
+            for (const Pt &p : ring) {
+                if (first) {
+                    store.y_min = store.y_max = p.y;
+                    store.z_min = store.z_max = p.z;
+                    first = false;
+                }
+                store.y_min = std::min(store.y_min, p.y);
+                store.y_max = std::max(store.y_max, p.y);
+                store.z_min = std::min(store.z_min, p.z);
+                store.z_max = std::max(store.z_max, p.z);
+            }
+        for (std::vector<Pt> &clean : rings) {
             if (mode == 2) {
                 std::vector<Pt> out;
                 out.reserve(clean.size());
@@ -538,7 +557,6 @@ int Join_Outline_Polygons(Section_Model *m, int mode)
                 continue;
             add_ring(clean, ring_area(clean));
         }
-        ring_extents();
         return build_polygons();
     } catch (const std::bad_alloc &) {
         clear_store();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -229,6 +230,31 @@ TEST_F(Outline, TubeAndIProfile)
     ASSERT_EQ(Calc_Section_Model_Outline(m, 1), 1);
     EXPECT_EQ(Get_Outline_Hole_Count(0), 0);
     EXPECT_NEAR(Get_Outline_Total_Area(), 20 * 2 + 12 * 1.5 + (30 - 3.5) * 1, 1e-6);
+    Free_Section_Model(m);
+}
+
+// CHS 114.3 x 5 (EN 10210-2) in mode 2: the extents are those of the outer circle, D / 2 = 5.715 cm
+// each way, taken with the arc mid-points; the ring keeps only the ends of its arcs, with rises.
+TEST_F(Outline, Mode2ExtentsReachTheArcs)
+{
+    Profile_Data p = profile('K', 11.43, 0, 0.5, 0);
+    Section_Model *m = Build_Profile_Section_Model(&p);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(Calc_Section_Model_Outline(m, 2), 1);
+    double y0, y1, z0, z1;
+    ASSERT_EQ(Get_Outline_Extents(&y0, &y1, &z0, &z1), 1);
+    EXPECT_NEAR(z1 - z0, 11.43, 1e-6);
+    EXPECT_NEAR(y1 - y0, 11.43, 1e-6);
+    EXPECT_NEAR(z1, 5.715 + (z1 + z0) / 2, 1e-6);
+    // the outer ring's corner points alone stay inside the circle's extents
+    double zmax_points = -1e9;
+    for (int k = 0; k <= Get_Outline_Ring_Segment_Count(0, 0); ++k) {
+        double y, z, sg;
+        if (Get_Outline_Point(0, 0, k, &y, &z, &sg))
+            zmax_points = std::max(zmax_points, z);
+    }
+    EXPECT_LT(zmax_points, z1 - 1e-3);
+    EXPECT_NEAR(Get_Outline_Total_Area(), M_PI / 4 * (11.43 * 11.43 - 10.43 * 10.43), 1e-3 * 17.2);
     Free_Section_Model(m);
 }
 
