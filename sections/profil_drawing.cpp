@@ -134,11 +134,10 @@ void write_line(FILE *f, double xa, double ya, double xb, double yb)
 
 void write_polygon(FILE *f, const std::vector<double> &X, const std::vector<double> &Y, size_t n)
 {
-    // The points follow the count on the same line: the output list holds one record per line.
-    std::fprintf(f, " 18 %d", static_cast<int>(n));
+    // The count on its own line, then one corner per line, as the drawing format has it.
+    std::fprintf(f, " 18 %d\n", static_cast<int>(n));
     for (size_t i = 0; i < n; ++i)
-        std::fprintf(f, " %f %f", X[i], Y[i]);
-    std::fputs("\n", f);
+        std::fprintf(f, " %f %f\n", X[i], Y[i]);
 }
 
 }  // namespace

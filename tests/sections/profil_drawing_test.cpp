@@ -133,13 +133,28 @@ TEST_F(Drawing, DefaultColorsRestored)
     EXPECT_EQ(b, 186);
 }
 
-// Round bar: 60 points in one polygon record and 60 line records (the closing edge included).
+// Round bar: 60 points in one polygon record and 60 line records (the closing edge included). The
+// polygon record is its count line " 18 60" and then one corner " x y" per line.
 TEST_F(Drawing, RoundBarWritesSixtyPointsAndLines)
 {
     Profile_Data p = profile('O', 4, 0, 0, 0);
     const std::string s = capture([&](FILE *f) { Write_Flat_Round_Profile_Graphic(f, &p, 2, 2, 6, 6); });
     const std::vector<std::string> l = lines_of(s);
-    ASSERT_EQ(count_prefix(l, " 18 60 "), 1);
+    ASSERT_EQ(count_prefix(l, " 18 "), 1);
+    size_t at = 0;
+    while (at < l.size() && l[at].compare(0, 4, " 18 "))
+        ++at;
+    ASSERT_EQ(l[at], " 18 60");
+    ASSERT_GT(l.size(), at + 60);
+    for (size_t k = at + 1; k <= at + 60; ++k) {
+        double y, z;
+        char rest;
+        EXPECT_EQ(std::sscanf(l[k].c_str(), " %lf %lf %c", &y, &z, &rest), 2) << l[k];
+        EXPECT_EQ(l[k][0], ' ') << l[k];
+        // the corners lie on the circle of radius 2 about the middle of the rectangle
+        EXPECT_NEAR(std::hypot(y - 4, z - 4), 2, 1e-5) << l[k];
+    }
+    EXPECT_EQ(l[at + 61], " 61");
     EXPECT_EQ(count_prefix(l, "1 "), 60);
     // each line record: the figure 1 and four coordinates; all inside the rectangle
     for (const std::string &line : l) {
