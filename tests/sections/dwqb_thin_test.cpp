@@ -261,13 +261,14 @@ TEST(DwqbThinWalled, GivenValues)
 TEST(DwqbThinWalled, GridOfMoreThanAHundredCells)
 {
     const int n = 11;
-    const double a = 100, t = 10;
+    const double a = 100, t = 2;
     const double cells = bredt_grid(n, a, t);
     const double open = 2 * n * (n + 1) * a * t * t * t / 3;
     grid(n, a, t);
     ASSERT_EQ(DWQB_Calculate(), 0);
     EXPECT_EQ(DWQB_Profile.n_cells, n * n);
     EXPECT_NEAR(V()[8], cells + open, 1e-9 * cells);
+    EXPECT_NEAR(V()[8], 5.701e9, 0.0005 * 5.701e9);  // the review's value of this grid
     // doubly symmetric: the shear centre in the middle
     EXPECT_NEAR(V()[22], n * a / 2, 1e-6 * a);
     EXPECT_NEAR(V()[23], n * a / 2, 1e-6 * a);
