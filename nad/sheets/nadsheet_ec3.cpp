@@ -193,8 +193,15 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
             row(area, r, 18, "(2)", nullptr, "Faktor f zur Modifizierung", c, true);
             Add_Check_Box_to_View_Area(area, 62, r, "", t, BLACK_CI, &p->ltb_apply_f, ed);
             r += 18;
-            row(area, r, 18, nullptr, nullptr, "von \xBC   ansetzen", t, true);
-            Add_Text_to_View_Area(area, 206 + 30, r + 2, "LT", t, BLACK_CI, 0);
+            // "von chi_LT ansetzen": the subscript right after the letter and the rest after the
+            // subscript, measured in the text font, so that neither runs into the other.
+            row(area, r, 18, nullptr, nullptr, "von \xBC", t, true);
+            Pop_RFont(t);
+            const int letter = Get_Text_Extent_Width("von \xBC", 5);
+            const int index = Get_Text_Extent_Width("LT", 2);
+            Push_RFont();
+            Add_Text_to_View_Area(area, 206 + letter + 1, r + 2, "LT", t, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, 206 + letter + index + 5, r, "ansetzen", t, BLACK_CI, 0);
             r += 18;
             row(area, r, 23, "6.3.2.3", nullptr, "Walzprofile", c, true);
             r += 23;

@@ -183,7 +183,15 @@ TEST_F(BarAreaSheet, CountsStepByOneBetweenZeroAndNinetyNine)
     arrow(1, false);
     arrow(0, true);
     WKE_Script_Click(x0 + 179 + 8, y0 + 302 + 8);
+    // The sheet as the user last saw it before OK, for looking at by hand.
+    Define_Call_Allways_Function([] {
+        if (WKE_Sheet_Count() > 0)
+            WKE_Screen_Save_PNG(DECK61_BINARY_DIR "/bar_area_sheet.png");
+    });
+    Activate_Call_Allways_Function(1);
     EXPECT_NEAR(Bewehrungsflaeche_Dialog(), 0.003515, 1e-12);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(n[0], 99.0);
     EXPECT_EQ(n[1], 0.0);
     EXPECT_EQ(n[2], 4.0);

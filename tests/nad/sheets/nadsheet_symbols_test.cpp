@@ -153,7 +153,26 @@ TEST_F(NadSymbols, EC3SheetWritesTheGreekBytesOfThePrintout)
                 return true;
         return false;
     };
-    EXPECT_TRUE(has("von \xBC   ansetzen"));
+    EXPECT_TRUE(has("von \xBC"));
+    // The subscript LT follows the letter and "ansetzen" follows the subscript without running
+    // into either: fixed metric, text font 4098 with 5 pixels a character, "von chi" 25 wide.
+    int a = open_area();
+    NAD_EC3_Sheet(a, &ec3, 1);
+    int von = -1, lt = -1, rest = -1;
+    for (int i = 0; i < View_Area_Item_Count(a); ++i) {
+        const View_Area_Item *it = View_Area_Item_at(a, i);
+        if (it->text == "von \xBC")
+            von = i;
+        else if (von >= 0 && lt < 0 && it->text == "LT")
+            lt = i;
+        else if (it->text == "ansetzen")
+            rest = i;
+    }
+    ASSERT_TRUE(von >= 0 && lt >= 0 && rest >= 0);
+    EXPECT_EQ(View_Area_Item_at(a, von)->x0, 206);
+    EXPECT_EQ(View_Area_Item_at(a, lt)->x0, 206 + 25 + 1);
+    EXPECT_EQ(View_Area_Item_at(a, rest)->x0, 206 + 25 + 10 + 5);
+    Delete_View_Area(a);
     EXPECT_TRUE(has("\xC5"));
     EXPECT_TRUE(has("\xBB"));
     EXPECT_TRUE(has("\xC1"));
