@@ -815,6 +815,8 @@ int Activate_Prop_Sheet()
         for (Element &e : raw->elements)
             if (e.kind == FLOATF && e.activity > 0 && e.value) {
                 Short_Edit_Float(e.x0 + 3, e.y0, e.format.c_str(), e.value);
+                if (e.stepped)
+                    hold_in_range(e);
                 draw_element(*raw, e);
                 break;
             }
