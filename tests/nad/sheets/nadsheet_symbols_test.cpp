@@ -68,7 +68,7 @@ protected:
         Sheets::TearDown();
     }
     // Builds a sheet, opens every closed group by its title box and builds it again, until all
-    // are open; then checks every text item, label and inactive text. Returns the texts seen.
+    // are open; then checks every text item, label and inactive text. Returns how many it checked.
     int check_sheet(const char *name, const std::function<void(int)> &build)
     {
         const int a = open_area();
