@@ -23,17 +23,17 @@ struct Din_Parts {
     bool done = false;
 };
 
-// Head side of nails, staples and special nails; may lower rho1 in the record.
-void Nail_Head(const EC5_Connection &c, EC5_Connection_Result *r, bool staple, Din_Parts *p)
+// Head side of nails, staples and special nails. The density cap of a thick panel belongs to the
+// head pull-through value only: the record keeps the member's density, which the lateral design
+// reads for the embedding strength.
+void Nail_Head(const EC5_Connection &c, const EC5_Connection_Result *r, bool staple, Din_Parts *p)
 {
     const int m = c.mat1;
-    double rho1 = r->rho1;
+    const double rho1 = r->rho1;
     const double size = staple ? c.d * c.dk : c.dk * c.dk;
     if (m == 6 || m == 7 || m == 4) {
         if (c.t1 >= 20.0) {
-            rho1 = std::min(rho1, 380.0);
-            r->rho1 = rho1;
-            p->f_2 = Calc_Fhead_Nail(c.type, c.fhead_reduced, rho1);
+            p->f_2 = Calc_Fhead_Nail(c.type, c.fhead_reduced, std::min(rho1, 380.0));
         } else if (c.t1 >= 12.0) {
             p->f_2 = 8.0;
         } else {
@@ -199,10 +199,10 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
             F = std::min(p.F_w, F_t);
             r->tension_governs = F_t < p.F_w;
         } else {
+            // A panel's head side is taken with 380; the record keeps the member's density.
             double rho1 = r->rho1;
             if (panel1) {
                 rho1 = 380.0;
-                r->rho1 = rho1;
                 p.f_2 = 11.552000000000001;
             } else {
                 p.f_2 = 80e-6 * rho1 * rho1;

@@ -389,6 +389,18 @@ void Aluminium_Bearing(const EC5_Connection &c, double d, EC5_Connection_Result 
     }
 }
 
+// Every force of the result from N to kN: the lateral, connector and axial capacities with the
+// parts they are made of, the buckling values of approved screws and the bearing of an
+// aluminium plate. Stiffness, spacings, strengths and factors keep their units.
+void Forces_to_kN(EC5_Connection_Result *r)
+{
+    for (double *x : {&r->Fv_Rk, &r->Fc_Rk, &r->Fc_Rd, &r->Fv_Rd, &r->F_Rk, &r->F_Rd, &r->Fax_head_thread,
+                      &r->Fax_withdrawal, &r->Fax_head, &r->Fax_Rk_copy, &r->Fax_Rk, &r->Fax_Rd, &r->rope_share,
+                      &r->N_ki_k, &r->N_pl_k, &r->N_pl_d, &r->N_b_k, &r->R_ax_k, &r->N_b_d, &r->R_ax_d, &r->N_min_k,
+                      &r->N_min_d, &r->Fb_Rk_alu, &r->Fb_Rd_alu})
+        *x /= 1000.0;
+}
+
 // The routines run more than once per check and append their notes each time: keep the first.
 void Drop_Repeated_Notes()
 {
@@ -541,11 +553,8 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     for (double x : {r->Fv_Rk, r->Fv_Rd, r->Fc_Rk, r->Fc_Rd, r->F_Rk, r->F_Rd, r->Fax_Rk, r->Fax_Rd, r->rope_share})
         if (!Finite(x))
             return CONNECTION_ERROR_INPUT;
-    if (c.in_kN) {
-        for (double *x : {&r->Fc_Rk, &r->Fc_Rd, &r->Fv_Rk, &r->Fv_Rd, &r->F_Rk, &r->F_Rd, &r->Fax_Rk, &r->Fax_Rd,
-                          &r->rope_share})
-            *x /= 1000.0;
-    }
+    if (c.in_kN)
+        Forces_to_kN(r);
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The result record of one fastener evaluation: lateral and axial capacities, the values they
 // were computed from, the minimum spacings and the buckling values of approved screws. Plain
-// data, zeroed as a whole before a evaluation fills it. Forces N, lengths mm, strengths N/mm^2.
+// data, zeroed as a whole before a evaluation fills it. Forces N (every force in kN after a
+// connection check with in_kN set), lengths mm, strengths N/mm^2.
 
 struct EC5_Connection_Result {
     double Fv_Rk;             // lateral capacity of the pin part per fastener, rope share included

@@ -225,8 +225,7 @@ double Calc_Dowel_Capacity(int planes, double d, int reduced_steel, int fitted, 
     if (planes == 1) {
         double f1 = 0.0, f2 = 0.0;
         Calc_Embedding_Strength(&f1, &f2, 29, d, 0, a1, a2, t1, t2, rho1, rho2, mat1, mat2, g1, g2, u1, u2);
-        const double b = f1 > 0.0 ? f2 / f1 : 0.0;
-        t2_req = f2 > 0.0 ? 1.15 * (2.0 * std::sqrt(b / (1.0 + b)) + 2.0) * std::sqrt(My / (f2 * d)) : HUGE_VAL;
+        t2_req = Required_Thickness_Member_2(My, f1, f2, d);
     } else {
         t2_req = Calc_Required_Thickness_Middle(planes, d, 0.0, 90.0, 29, 0, reduced_steel, fitted, thread, a1, a2, 0.0,
                                                 fu, t1, t2, rho1, rho2, mat1, mat2, g1, g2, u1, u2);

@@ -67,12 +67,10 @@ double Member_Routine(Member which, bool screw_60, int type, int predrilled, int
     const Pair p = Embedding(type, d, fitted, predrilled, a1, a2, t1, t2, rho1, rho2, mat1, mat2, g1, g2, u1, u2);
     const double beta = Beta(p);
     double t;
-    if (which == Member::ONE) {
+    if (which == Member::ONE)
         t = 1.15 * (2.0 * std::sqrt(beta / (1.0 + beta)) + 2.0) * Root(my, p.fh1, d);
-    } else {
-        // Member 2 in single shear: the member-1 rule with beta' = 1/beta.
-        t = 1.15 * (2.0 / std::sqrt(1.0 + beta) + 2.0) * Root(my, p.fh2, d);
-    }
+    else
+        t = Required_Thickness_Member_2(my, p.fh1, p.fh2, d);
     if (std::isnan(t))
         t = INF;
     if (Is_Panel_or_LVL(mat1) && Is_Proprietary(type))
@@ -81,6 +79,15 @@ double Member_Routine(Member which, bool screw_60, int type, int predrilled, int
 }
 
 }  // namespace
+
+double Required_Thickness_Member_2(double my, double fh1, double fh2, double d)
+{
+    // The member-1 rule seen from member 2: beta' = fh1/fh2 = 1/beta turns
+    // 2 sqrt(beta'/(1 + beta')) into 2/sqrt(1 + beta).
+    const double beta = Beta(Pair{fh1, fh2});
+    const double t = 1.15 * (2.0 / std::sqrt(1.0 + beta) + 2.0) * Root(my, fh2, d);
+    return std::isnan(t) ? INF : t;
+}
 
 double Required_Thickness_My(int type, int reduced_steel, double d, int thread, double fu, bool screw_60)
 {
@@ -144,7 +151,7 @@ double Calc_Required_Thickness_Middle(int planes, double d, double l, double ang
         int c = Calc_Penetration(planes, d, l, angle, t1, t2, nullptr, nullptr);
         single = c == 1 || c == 2;
     }
-    double t = single ? 1.15 * (2.0 / std::sqrt(1.0 + beta) + 2.0) * Root(my, p.fh2, d)
+    double t = single ? Required_Thickness_Member_2(my, p.fh1, p.fh2, d)
                       : 1.15 * (4.0 / std::sqrt(1.0 + beta)) * Root(my, p.fh2, d);
     return std::isnan(t) ? INF : t;
 }

@@ -56,7 +56,8 @@ double Bewehrungsflaeche_Dialog()
     Draw_Funny_Text_to_PS(x0 + 91, y0 + 283, "\xB2 =", 0, 2);
     for (int i = 0; i < Rows; ++i) {
         Hold_Count(counts[i]);
-        Add_Float_to_PS(x0 + 13, y0 + 42 + 25 * i, 2, "%2.0f", &counts[i], 10);
+        const int field = Add_Float_to_PS(x0 + 13, y0 + 42 + 25 * i, 2, "%2.0f", &counts[i], 10);
+        Add_SingleStep_to_Float(field, 0, 1, 99);
     }
     const int cancel = Add_Single_Button_to_PS(x0 + 12, y0 + 301, 1, 1, nullptr,
                                                SYMBOLIC_BREAK_RASTER, 0);

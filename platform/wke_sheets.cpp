@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -60,6 +61,9 @@ struct Element {
     // float field / alternative
     double *value = nullptr;
     int chars = 0;
+    // single-step control of a float field: two arrow halves right of the field
+    bool stepped = false;
+    double step_min = 0.0, step = 0.0, step_max = 0.0;
     int *variable = nullptr;
     int alt_value = 0;
     int layout = 0;
@@ -183,10 +187,38 @@ Sheet *innermost() { return T().open.empty() ? nullptr : T().open.back().get(); 
 // The sheet that set-up calls address: the one being defined, else the innermost.
 Sheet *target_sheet() { return T().defining ? T().defining.get() : innermost(); }
 
+// Width of the arrow column of a stepped float field, right of the field.
+constexpr int kStepWidth = 11;
+
 bool contains(const Element &e, int x, int y)
 {
-    return x >= e.x0 && x <= e.x1 && y >= e.y0 && y <= e.y1;
+    const int x1 = e.stepped ? e.x1 + kStepWidth : e.x1;
+    return x >= e.x0 && x <= x1 && y >= e.y0 && y <= e.y1;
 }
+
+// A stepped field's value kept between its limits; a value that is no number takes the lower one.
+void hold_in_range(Element &e)
+{
+    if (!e.value)
+        return;
+    double v = *e.value;
+    if (!std::isfinite(v) || v < e.step_min)
+        v = e.step_min;
+    if (v > e.step_max)
+        v = e.step_max;
+    *e.value = v;
+}
+
+// One step up (+1) or down (-1), held between the limits.
+void step_field(Element &e, int direction)
+{
+    if (!e.value)
+        return;
+    hold_in_range(e);
+    *e.value += direction * e.step;
+    hold_in_range(e);
+}
+
 
 // ---- drawing ----
 
@@ -207,6 +239,23 @@ void draw_raster(const Element &e, int x, int y)
     if (e.raster.empty())
         return;
     pxMask(x, y, x + e.raster_w - 1, y + e.raster_h - 1, e.raster.data(), e.raster_bpr);
+}
+
+// The arrow column of a stepped field: an upper half that raises the value and a lower half that
+// lowers it, each a raised button with a small triangle.
+void draw_step_arrows(const Element &e, int colour)
+{
+    const int x0 = e.x1 + 1, x1 = e.x1 + kStepWidth, mid = (e.y0 + e.y1) / 2;
+    pxFgc(BUTTON_CI);
+    pxRect(x0, e.y0, x1, e.y1);
+    frame3d(x0, e.y0, x1, mid, true);
+    frame3d(x0, mid + 1, x1, e.y1, true);
+    const int cx = (x0 + x1) / 2, up = (e.y0 + mid) / 2, down = (mid + 1 + e.y1) / 2;
+    pxFgc(colour);
+    for (int i = 0; i < 3; ++i) {
+        pxLine(cx - i, up - 1 + i, cx + i, up - 1 + i);
+        pxLine(cx - i, down + 1 - i, cx + i, down + 1 - i);
+    }
 }
 
 void draw_element(const Sheet &s, const Element &e)
@@ -265,6 +314,8 @@ void draw_element(const Sheet &s, const Element &e)
         Pop_RFont(4096);
         pxBTxt(e.x0 + 3, e.y0, e.x1 - 3, e.y1, text, -1, 209);
         Push_RFont();
+        if (e.stepped)
+            draw_step_arrows(e, text_colour);
         break;
     }
     case ALTERNATIVE: {
@@ -764,6 +815,8 @@ int Activate_Prop_Sheet()
         for (Element &e : raw->elements)
             if (e.kind == FLOATF && e.activity > 0 && e.value) {
                 Short_Edit_Float(e.x0 + 3, e.y0, e.format.c_str(), e.value);
+                if (e.stepped)
+                    hold_in_range(e);
                 draw_element(*raw, e);
                 break;
             }
@@ -1147,6 +1200,21 @@ int Add_Float_to_PS(int x, int y, int chars, const char *format, double *value, 
     return e->handle;
 }
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) { T().float_auto = on != 0; }
+int Add_SingleStep_to_Float(int field, double min, double step, double max)
+{
+    Element *e = find_element(field, nullptr);
+    if (!e || e->kind != FLOATF)
+        return -1;
+    if (!std::isfinite(min) || !std::isfinite(step) || !std::isfinite(max) || !(step > 0.0) || min > max)
+        return -3;
+    e->stepped = true;
+    e->step_min = min;
+    e->step = step;
+    e->step_max = max;
+    hold_in_range(*e);
+    Redraw_Element_PS(field);
+    return 0;
+}
 int Add_Alternativ_Button_to_PS(int x, int y, int layout, int *variable, int value, int code)
 {
     if (!variable)
@@ -1331,6 +1399,7 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1)
 
 // ---- the wait ----
 
+
 int Edit_Prop_Sheet()
 {
     State &t = T();
@@ -1365,6 +1434,14 @@ int Edit_Prop_Sheet()
             t.pending_key = ev.key;
             return 0;
         case 5: {
+            // The wheel over a stepped field steps it (away from the user: up).
+            for (Element &e : s->elements)
+                if (e.kind == FLOATF && e.stepped && e.activity > 0 && ev.key != 0 && contains(e, ev.x, ev.y)) {
+                    step_field(e, ev.key > 0 ? 1 : -1);
+                    Redraw_Element_PS(e.handle);
+                    pxFlsh();
+                    return e.code;
+                }
             for (Element &e : s->elements)
                 if (e.kind == SCROLL && e.activity > 0 && contains(e, ev.x, ev.y)) {
                     e.oy -= ev.key * e.vspeed;
@@ -1437,7 +1514,13 @@ int Edit_Prop_Sheet()
                 }
                 case FLOATF: {
                     const int handle = e.handle, code = e.code;
-                    Short_Edit_Float(e.x0 + 3, e.y0, e.format.c_str(), e.value);
+                    if (e.stepped && ev.x > e.x1)
+                        step_field(e, ev.y <= (e.y0 + e.y1) / 2 ? 1 : -1);
+                    else
+                        Short_Edit_Float(e.x0 + 3, e.y0, e.format.c_str(), e.value);
+                    Element *f = find_element(handle, nullptr);
+                    if (f && f->stepped)
+                        hold_in_range(*f);
                     Redraw_Element_PS(handle);
                     pxFlsh();
                     return code;

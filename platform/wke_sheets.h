@@ -222,6 +222,12 @@ int Get_Selected_Register_Member(int reg);
 // Short_Edit_Float on it (or, in auto mode, at once on activation) and returns its code.
 int Add_Float_to_PS(int x, int y, int chars, const char *format, double *value, int code);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
+// Single-step control of a float field: an arrow column right of the field (11 pixels wide,
+// upper half up, lower half down) and the wheel over the field change the value by step,
+// always held between min and max (a typed value too; a value that is no number takes min).
+// A step returns the field's code like an edit. Returns 0; -1 for a handle that is no float
+// field, -3 for limits or a step that are no numbers, a step not above 0 or min above max.
+int Add_SingleStep_to_Float(int field, double min, double step, double max);
 // Alternative (radio) button at (x, y) bound to *variable: a press sets it to value and returns
 // the code. layout: RADIO_BUTTON_LAYOUT round, other values square.
 constexpr int RADIO_BUTTON_LAYOUT = 1;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int POSITIONS = 11;
 
+// Greek letters are the bytes of the program's code-page table (chi 0xBC, lambda 0xC5, beta 0xBB,
+// eta 0xC1), the same as the EN 1993 printout writes.
+
 struct State {
     NAD_Sheet_Colours colours;
     int light_grey = 0;
@@ -190,18 +193,25 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
             row(area, r, 18, "(2)", nullptr, "Faktor f zur Modifizierung", c, true);
             Add_Check_Box_to_View_Area(area, 62, r, "", t, BLACK_CI, &p->ltb_apply_f, ed);
             r += 18;
-            row(area, r, 18, nullptr, nullptr, "von \xe7   ansetzen", t, true);
-            Add_Text_to_View_Area(area, 206 + 30, r + 2, "LT", t, BLACK_CI, 0);
+            // "von chi_LT ansetzen": the subscript right after the letter and the rest after the
+            // subscript, measured in the text font, so that neither runs into the other.
+            row(area, r, 18, nullptr, nullptr, "von \xBC", t, true);
+            Pop_RFont(t);
+            const int letter = Get_Text_Extent_Width("von \xBC", 5);
+            const int index = Get_Text_Extent_Width("LT", 2);
+            Push_RFont();
+            Add_Text_to_View_Area(area, 206 + letter + 1, r + 2, "LT", t, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, 206 + letter + index + 5, r, "ansetzen", t, BLACK_CI, 0);
             r += 18;
             row(area, r, 23, "6.3.2.3", nullptr, "Walzprofile", c, true);
             r += 23;
             row(area, r, 18, "(1)", nullptr, "Schlankheitsgrad Gl. (6.57)", c, true);
-            Add_Text_to_View_Area(area, 67, r, "\xe7", c, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, 67, r, "\xC5", c, BLACK_CI, 0);
             Add_Text_to_View_Area(area, 75, r + 2, "LT,0", t, BLACK_CI, 0);
             Add_Float_to_View_Area(area, 136, r, &p->lambda_LT0, "%5.2f", 0, BLACK_CI, ed);
             r += 18;
             row(area, r, 18, nullptr, nullptr, "Korrekturfaktor Gl. (6.57)", t, true);
-            Add_Text_to_View_Area(area, 67, r, "\xe1", c, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, 67, r, "\xBB", c, BLACK_CI, 0);
             Add_Float_to_View_Area(area, 136, r, &p->beta_LT, "%5.2f", 0, BLACK_CI, ed);
             r += 18;
             // f given: f active; else the k_c choice, and k_c itself when it is given.
@@ -290,7 +300,7 @@ void NAD_EC3_8_Sheet(int area, int *yp, NAD_EC3_8_Parameters *p, int editable)
             Add_Radio_Button_to_View_Area(area, 182, y + 83, "3", t, BLACK_CI, 3, &p->shear_lag_note, ed);
             row(area, y + 106, 23, "5.1", nullptr, "Schubbeulen", c, false);
             row(area, y + 129, 18, "(2)", nullptr, "Beiwert", c, false);
-            Add_Text_to_View_Area(area, 67, y + 129, "\xee", c, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, 67, y + 129, "\xC1", c, BLACK_CI, 0);
             Add_Float_to_View_Area(area, 136, y + 129, &p->eta, "%5.2f", 0, BLACK_CI, ed);
             y += 174;
         } else {

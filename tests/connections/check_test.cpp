@@ -4,6 +4,7 @@
 // bad input ends with the codes whose texts the report prints, never with "verified".
 
 #include "connection_fixture.h"
+#include "connections/axial.h"
 #include "connections/capacity.h"
 #include "connections/catalogue.h"
 #include "connections/check.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -500,6 +502,132 @@ TEST_F(Check, EachNoteListedOnce)
                 EXPECT_NE(l.code[i], l.code[j]);
     }
     EXPECT_GT(total, 0);
+}
+
+}  // namespace
+namespace {
+
+// Older rules (no annex record): a nail 4 x 100 through plywood of 20 mm (rho_k 600, grade with
+// panel factor 0.8) into softwood 80 mm (rho_k 350), simplified method. By hand:
+//   f_h,1 = 0.11 rho_k d^-0.3 = 0.11 * 600 * 4^-0.3 = 43.54 N/mm2 (EN 1995-1-1 (8.20); the
+//           density of the panel, whatever its thickness)
+//   f_h,2 = 0.082 * 350 * 4^-0.3 = 18.93 N/mm2, beta = 0.4348, M_y,k = 0.3 * 600 * 4^2.6 = 6616.5 Nmm
+//   t_1,req = 1.15 (2 sqrt(beta/(1+beta)) + 2) sqrt(M_y,k/(f_h,1 d)) = 21.98 mm, below the panel
+//           minimum 6 d = 24 mm, so eta = 20/24 = 0.8333 (the point-side penetration of 80 mm
+//           exceeds t_2,req = 39.4 mm)
+//   F_v,Rk = k eta sqrt(2 M_y,k f_h,1 d) = 0.8 * 0.8333 * 1518.2 = 1012.1 N.
+// With the head-side density cap wrongly in the record the same joint gave f_h,1 = 27.58 and
+// F_v,Rk = 662 N. The cap min(rho, 380) stays in the head pull-through value:
+//   f_head = 60e-6 * 380^2 = 8.664 N/mm2, F_head = 8.664 * 8^2 = 554.5 N
+//   F_withdrawal = 18e-6 * 350^2 * 4 * 80 = 705.6 N, F_ax,Rk = min = 554.5 N.
+TEST_F(Check, PanelDensityCapStaysInTheHeadValue)
+{
+    Use(NO_ANNEX);
+    EC5_Connection c = Nail();
+    c.mat1 = 6;
+    c.grade1 = 3;
+    c.t1 = 20;
+    c.method = 0;
+    ASSERT_EQ(Check_Connection(c, &r_), 0);
+    EXPECT_DOUBLE_EQ(r_.rho1, 600.0);
+    EXPECT_NEAR(r_.fh1, 43.54, 0.005);
+    EXPECT_NEAR(r_.fh1, 0.11 * 600 * std::pow(4.0, -0.3), 1e-9);
+    EXPECT_NEAR(r_.k_panel, 0.8, 1e-12);
+    EXPECT_NEAR(r_.eta, 20.0 / 24.0, 1e-12);
+    const double R0 = std::sqrt(2 * My_nail * 0.11 * 600 * std::pow(4.0, -0.3) * 4);
+    EXPECT_NEAR(r_.Fv_Rk, 0.8 * 20.0 / 24.0 * R0, 1e-6);
+    EXPECT_NEAR(r_.Fv_Rk, 1012.1, 0.05);
+    EXPECT_NEAR(r_.fhead_used, 60e-6 * 380 * 380, 1e-12);
+    EXPECT_NEAR(r_.Fax_head, 60e-6 * 380 * 380 * 64, 1e-9);
+    EXPECT_NEAR(r_.Fax_withdrawal, 18e-6 * 350 * 350 * 4 * 80, 1e-9);
+    EXPECT_NEAR(r_.Fax_Rk, 554.5, 0.05);
+
+    // The ASSY head side of a panel is taken with 380 as well; the record keeps 600.
+    EC5_Connection a = Nail();
+    a.type = 14;
+    a.mat1 = 6;
+    a.grade1 = 3;
+    a.t1 = 20;
+    a.d = 8;
+    a.d1 = 5;
+    a.dk = 15;
+    a.dw = 25;
+    a.l = 100;
+    a.lg = 100;
+    EC5_Connection_Result r;
+    std::memset(&r, 0, sizeof r);
+    r.rho1 = 600;
+    r.rho2 = 350;
+    r.kmod1 = r.kmod2 = 0.8;
+    Calc_Axial_Capacity_DIN(a, 80, 2.5, &r);
+    EXPECT_DOUBLE_EQ(r.rho1, 600.0);
+    EXPECT_NEAR(r.fhead_used, 80e-6 * 380 * 380, 1e-9);
+}
+
+// in_kN: every force of the result in kN; stiffness, spacings, densities, strengths and factors
+// keep their units. Three joints that fill the aluminium bearing, the axial parts of the older
+// rules and the buckling values of an approved screw; each force of the kN run is that of the N
+// run / 1000. Hand values: F_b,Rk = k1 alpha_b f_u d t = 1.66 * 0.4 * 220 * 12 * 10 N
+// (EN 1999-1-1 Table 8.5), the nail's withdrawal 18e-6 * 350^2 * 4 * 80 N and head
+// 60e-6 * 350^2 * 8^2 N, the ASSY core N_pl,k = pi 5^2 / 4 * 500 N.
+TEST_F(Check, ForcesInKilonewton)
+{
+    using R = EC5_Connection_Result;
+    const std::vector<double R::*> forces = {
+        &R::Fv_Rk,   &R::Fc_Rk,    &R::Fc_Rd,  &R::Fv_Rd,     &R::F_Rk,      &R::F_Rd,      &R::Fax_head_thread,
+        &R::Fax_withdrawal, &R::Fax_head, &R::Fax_Rk_copy, &R::Fax_Rk, &R::Fax_Rd, &R::rope_share,
+        &R::N_ki_k,  &R::N_pl_k,   &R::N_pl_d, &R::N_b_k,     &R::R_ax_k,    &R::N_b_d,     &R::R_ax_d,
+        &R::N_min_k, &R::N_min_d,  &R::Fb_Rk_alu, &R::Fb_Rd_alu};
+    const std::vector<double R::*> kept = {&R::K_ser, &R::rho1, &R::rho2, &R::fh1, &R::fh2, &R::kmod1,
+                                           &R::gamma_M, &R::eta, &R::t_pen, &R::My_k, &R::fax_used,
+                                           &R::fhead_used, &R::t1_req, &R::c_h, &R::f_y};
+    struct Case {
+        const char *what;
+        Regime regime;
+        EC5_Connection c;
+        double R::*field;  // a force this joint fills, with its hand value in N
+        double hand;
+    };
+    EC5_Connection alu = Bolt_Plate();
+    alu.mat1 = 16;
+    alu.grade1 = 0;
+    alu.t1 = 10;
+    alu.method = 1;
+    EC5_Connection nail = Nail();
+    nail.l = 140;  // 80 mm into member 2: withdrawal over 20 d
+    EC5_Connection assy = Nail();
+    assy.type = 14;
+    assy.d = 8;
+    assy.d1 = 5;
+    assy.dk = 15;
+    assy.dw = 25;
+    assy.l = 140;
+    assy.lg = 140;
+    assy.predrilled = 1;
+    const Case cases[] = {
+        {"aluminium plate", ANNEX_FLAG0, alu, &R::Fb_Rk_alu, 1.66 * 0.4 * 220 * 12 * 10},
+        {"nail, withdrawal", NO_ANNEX, nail, &R::Fax_withdrawal, 18e-6 * 350 * 350 * 4 * 80},
+        {"nail, head", NO_ANNEX, nail, &R::Fax_head, 60e-6 * 350 * 350 * 64},
+        {"ASSY screw", ANNEX_FLAG1, assy, &R::N_pl_k, 3.14159265359 * 25 / 4 * 500},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Use(k.regime);
+        EC5_Connection c = k.c;
+        R n, kn;
+        c.in_kN = 0;
+        ASSERT_EQ(Check_Connection(c, &n), 0);
+        c.in_kN = 1;
+        ASSERT_EQ(Check_Connection(c, &kn), 0);
+        EXPECT_NEAR(n.*k.field, k.hand, 1e-6 * k.hand);
+        EXPECT_NEAR(kn.*k.field, k.hand / 1000, 1e-9 * k.hand);
+        for (size_t i = 0; i < forces.size(); ++i)
+            EXPECT_NEAR(kn.*forces[i], n.*forces[i] / 1000, 1e-12 * (1 + std::fabs(n.*forces[i]))) << "force " << i;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_DOUBLE_EQ(kn.*kept[i], n.*kept[i]) << "kept " << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(kn.a_min_1[i], n.a_min_1[i]);
+    }
 }
 
 }  // namespace

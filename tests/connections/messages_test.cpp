@@ -1,7 +1,9 @@
 #include "connections/messages.h"
+#include "connections/penetration.h"
 
 #include "nad/nadec5.h"
 
+#include <cctype>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -118,6 +120,73 @@ TEST_F(Messages, NoteTextsByRegimeInBothCodePages)
         const char *t = Get_Connection_Note_Text_1252(c.code);
         ASSERT_NE(t, nullptr) << c.code;
         EXPECT_EQ(std::string(t), c.text) << "code " << c.code << " regime " << c.regime;
+    }
+}
+
+// The penetration rules append 8 and 84 to 88 to the note lists: a printed verification shows
+// each with a text in every regime and both code pages. The joints of the penetration rules
+// (single shear, d 4, h = 16): point in member 2 near its far face (86) and with a depth below
+// 4 d (86, 8); point deep in a thick member 2 (85); the nail ending in member 1 (84); double
+// shear with the point in the third member (87) and through it (88).
+TEST_F(Messages, PenetrationNotesHaveTexts)
+{
+    struct Joint {
+        int planes;
+        double l, t1, t2;
+        int code;  // the code this joint raises among others
+    } joints[] = {{1, 100, 40, 80, 86}, {1, 50, 40, 20, 8}, {1, 50, 10, 200, 85},
+                  {1, 30, 40, 80, 84},  {2, 100, 30, 40, 87}, {2, 200, 30, 40, 88}};
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Joint &j : joints) {
+            Reset_Connection_Notes();
+            Calc_Penetration(j.planes, 4, j.l, 90, j.t1, j.t2, nullptr, nullptr);
+            bool raised = false;
+            for (const Connection_Note_List &list : Connection_Note_Lists)
+                for (int i = 0; i < list.count; ++i) {
+                    const int code = list.code[i];
+                    raised = raised || code == j.code;
+                    if (code == 137)
+                        continue;  // the 8 d note of the Eurocode; no text under the older rules
+                    EXPECT_GT(std::strlen(Get_Connection_Note_Text(code)), 20u)
+                        << "code " << code << " regime " << regime;
+                    EXPECT_GT(std::strlen(Get_Connection_Note_Text_1252(code)), 20u)
+                        << "code " << code << " regime " << regime;
+                }
+            EXPECT_TRUE(raised) << "code " << j.code;
+        }
+    }
+    Use(NO_ANNEX);
+    EXPECT_EQ(std::string(Get_Connection_Note_Text(84)),
+              "Das Verbindungsmittel endet im Seitenholz und erreicht die Scherfuge nicht ");
+    EXPECT_EQ(std::string(Get_Connection_Note_Text(88)),
+              "Das Verbindungsmittel durchdringt alle drei H\x94lzer; die Spitze tritt aus dem zweiten "
+              "Seitenholz aus ");
+    Use(ANNEX_FLAG1);
+    EXPECT_EQ(std::string(Get_Connection_Note_Text_1252(88)),
+              "Das Verbindungsmittel durchdringt alle drei H\xF6lzer; die Spitze tritt aus dem zweiten "
+              "Seitenholz aus ");
+}
+
+// Every text of the tables decodes to the intended letters: no Greek letter of another code page
+// (0xE7 thorn, 0xEE macron), and the sharp s 0xE1 only inside a word.
+TEST_F(Messages, TextsUseTheLettersOfTheirCodePage)
+{
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int code = 1; code < 1200; ++code)
+            for (const char *t : {Get_Connection_Error_Text(code), Get_Connection_Note_Text(code)}) {
+                const std::string s(t);
+                for (size_t i = 0; i < s.size(); ++i) {
+                    const unsigned char b = static_cast<unsigned char>(s[i]);
+                    EXPECT_TRUE(b != 0xE7 && b != 0xEE) << code << ": " << s;
+                    if (b == 0xE1) {
+                        const bool letter_before = i > 0 && (std::isalpha(static_cast<unsigned char>(s[i - 1])) ||
+                                                             static_cast<unsigned char>(s[i - 1]) >= 0x80);
+                        EXPECT_TRUE(letter_before) << code << ": " << s;
+                    }
+                }
+            }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "connection_fixture.h"
 #include "connections/member_factors.h"
 #include "connections/simplified.h"
+#include "connections/thickness.h"
 
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,35 @@ TEST_F(Simplified, DowelCapacityWithUnequalEmbedding)
                                          nullptr, nullptr, &r);
     EXPECT_NEAR(r.eta, 0.8, 1e-12);
     EXPECT_NEAR(G, 0.8 * F, 1e-9);
+}
+
+// A dowel d 12, f_u,k 400, member 1 200 mm along the grain, member 2 74 mm across it (rho_k 350
+// both), single shear. By hand (EN 1995-1-1 (8.32), (8.31); the member-1 rule of the simplified
+// method seen from member 2, beta' = 1/beta):
+//   f_h,0 = 0.082 (1 - 0.01 * 12) 350 = 25.256, k90 = 1.35 + 0.015 * 12 = 1.53,
+//   f_h,1 = 25.256, f_h,2 = 16.507, beta = 0.6536, M_y,k = 0.3 * 400 * 12^2.6 = 76745 Nmm
+//   t_2,req = 1.15 (2/sqrt(1 + beta) + 2) sqrt(M_y,k/(f_h,2 d)) = 80.48 mm
+//   (the member-1 form 1.15 (2 sqrt(beta/(1+beta)) + 2) ... gave 73.7 mm and eta 1)
+//   t_1,req = 59.6 mm < 200, so eta = 74 / 80.48 = 0.9195
+//   F_v,Rk = eta kappa sqrt(2 M_y,k f_h,1 d) with the hole d + 1 = 13: f_h,1 = 24.969,
+//   k90 = 1.545, beta = 0.6472, kappa sqrt(...) = 6011.8 N, F_v,Rk = 5527.9 N.
+TEST_F(Simplified, DowelMemberTwoTakesTheMemberTwoRule)
+{
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1}) {
+        SCOPED_TRACE(Regime_Name(regime));
+        Use(regime);
+        EC5_Connection_Result r = Fresh();
+        const double F = Calc_Dowel_Capacity(1, 12, 0, 0, 0, 200, 74, 350, 350, 0, 0, 5, 5, 400, 0, PI / 2,
+                                             nullptr, nullptr, &r);
+        EXPECT_NEAR(r.t2_req, 80.48, 0.005);
+        EXPECT_NEAR(r.t1_req, 59.61, 0.005);
+        EXPECT_NEAR(r.eta, 74 / 80.477357, 1e-6);
+        EXPECT_NEAR(F, 5527.9, 0.05);
+        // One rule: the member-2 routine gives the same requirement.
+        EXPECT_NEAR(r.t2_req, Calc_Required_Thickness_2(12, 29, 0, 0, 0, 0, 0, PI / 2, 0, 400, 200, 74, 350, 350, 0,
+                                                        0, 5, 5, nullptr, nullptr),
+                    1e-9);
+    }
 }
 
 TEST_F(Simplified, StaplePanelAndThinPlateRules)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -130,6 +131,32 @@ TEST_F(NumberFields, WidthsStatesAndNoArea)
     v = 20;
     EXPECT_EQ(Add_Checked_Float_Field(10, 20, &v, 1.0, 6, 2, 0, 10, nullptr, &on), 0);
     EXPECT_EQ(v, 10.0);  // clamped also without a field
+}
+
+// The bold label box: from (x - 3, y + 5) to (x + t + 3, y - 12), t the text width + 3 for a
+// text that has a width (+ 2 with style bits). Fixed metric, font 4096: 6 pixels a character,
+// so "abc" is 18 wide and the box ends at 10 + 18 + 3 + 3 = 34 (36 in the heavy font).
+TEST_F(NumberFields, BoldLabelBoxCoversTheLabel)
+{
+    int on = 1;
+    struct Case {
+        int font;
+        const char *text;
+        int right;
+    } cases[] = {{4096, "abc", 34}, {0x11000, "abc", 36}, {4096, "", 13}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.font);
+        Set_Sheet_Font(c.font);
+        const int before = View_Area_Item_Count(area);
+        Add_Bold_Label_Box(10, 20, c.text, &on);
+        ASSERT_GT(View_Area_Item_Count(area), before);
+        const View_Area_Item *box = View_Area_Item_at(area, before);
+        ASSERT_EQ(box->type, VA_FILLED_RECT);
+        EXPECT_EQ(std::min(box->x0, box->x1), 7);
+        EXPECT_EQ(std::max(box->x0, box->x1), c.right);
+        EXPECT_EQ(std::min(box->y0, box->y1), 8);
+        EXPECT_EQ(std::max(box->y0, box->y1), 25);
+    }
 }
 
 }  // namespace

@@ -165,4 +165,37 @@ TEST_F(BarAreaSheet, TotalOnConfirmAndCancelOnTheEndOfInput)
     EXPECT_EQ(n[8], 99.0);
 }
 
+// The nine counts have a single-step control right of their fields (x0 + 36 .. x0 + 46): steps of
+// 1 between 0 and 99. Up twice on 10 mm (2 -> 4), down once on 16 mm (3 -> 2), down on 8 mm at 0
+// and up on 6 mm at 99 stay; by hand with A = n pi/4 d^2 rounded to 6 decimals:
+//   99 x 6 mm = 0.002799, 4 x 10 mm = 0.000314, 2 x 16 mm = 0.000402, total 0.003515 m2.
+TEST_F(BarAreaSheet, CountsStepByOneBetweenZeroAndNinetyNine)
+{
+    double *n = Bewehrungsflaeche_Anzahlen();
+    n[0] = 99;
+    n[2] = 2;
+    n[5] = 3;
+    const int x0 = NPIXEL_X / 2 - 109, y0 = NPIXEL_Y / 2 - 165;
+    auto arrow = [&](int row, bool up) { WKE_Script_Click(x0 + 41, y0 + 42 + 25 * row + (up ? 4 : 15)); };
+    arrow(2, true);
+    arrow(2, true);
+    arrow(5, false);
+    arrow(1, false);
+    arrow(0, true);
+    WKE_Script_Click(x0 + 179 + 8, y0 + 302 + 8);
+    // The sheet as the user last saw it before OK, for looking at by hand.
+    Define_Call_Allways_Function([] {
+        if (WKE_Sheet_Count() > 0)
+            WKE_Screen_Save_PNG(DECK61_BINARY_DIR "/bar_area_sheet.png");
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_NEAR(Bewehrungsflaeche_Dialog(), 0.003515, 1e-12);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(n[0], 99.0);
+    EXPECT_EQ(n[1], 0.0);
+    EXPECT_EQ(n[2], 4.0);
+    EXPECT_EQ(n[5], 2.0);
+}
+
 }  // namespace

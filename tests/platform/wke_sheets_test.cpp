@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -234,6 +236,63 @@ TEST_F(Sheets, RegistersFloatFieldsAlternativesAndActivity)
     EXPECT_EQ(ActivState_of_Button_PS(alt), 0);
     WKE_Script_Click(125, 265);
     EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    Undefine_Prop_Sheet();
+}
+
+// A float field with a single-step control: the arrow column right of the field (x 147 to 157
+// for a field of 2 characters at x 125) steps by 1 between 0 and 99, the wheel over the field
+// too; a typed value is held to the limits; the field's code comes back on every step.
+TEST_F(Sheets, SingleStepControlOfAFloatField)
+{
+    define_sheet();
+    double n = 2;
+    const int f = Add_Float_to_PS(125, 200, 2, "%2.0f", &n, 10);
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(Add_SingleStep_to_Float(f, 0, 1, 99), 0);
+    double other = 5;
+    const int g = Add_Float_to_PS(125, 240, 2, "%2.0f", &other, 11);
+    EXPECT_EQ(Add_SingleStep_to_Float(g, 10, 0, 99), -3);   // no step
+    EXPECT_EQ(Add_SingleStep_to_Float(g, 99, 1, 10), -3);   // limits the wrong way round
+    EXPECT_EQ(Add_SingleStep_to_Float(g, 0, std::nan(""), 9), -3);
+    const int b = Add_Single_Button_to_PS(300, 250, 1, 1, "a", nullptr, 0);
+    EXPECT_EQ(Add_SingleStep_to_Float(b, 0, 1, 99), -1);  // not a float field
+    Activate_Prop_Sheet();
+
+    const int up_x = 152, up_y = 203, down_y = 215;
+    WKE_Script_Click(up_x, up_y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 3.0);
+    WKE_Script_Click(up_x, down_y);
+    WKE_Script_Click(up_x, down_y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 1.0);
+    // The limits hold: two steps down from 1 end at 0, one up from 99 stays at 99.
+    WKE_Script_Click(up_x, down_y);
+    WKE_Script_Click(up_x, down_y);
+    Edit_Prop_Sheet();
+    Edit_Prop_Sheet();
+    EXPECT_EQ(n, 0.0);
+    n = 99;
+    WKE_Script_Click(up_x, up_y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 99.0);
+    // The wheel over the field: away from the user up, towards the user down.
+    WKE_Post_Wheel(130, 205, -1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 98.0);
+    WKE_Post_Wheel(130, 205, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 99.0);
+    // A typed value above the limit is held to it.
+    WKE_Script_Click(128, 205);
+    WKE_Script_Keys("\b\b\b150\r");
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(n, 99.0);
+    // The field without the control is edited as before and has no arrows beside it.
+    WKE_Script_Click(up_x, 245);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);  // nothing hit: the script ends with the break event
+    EXPECT_EQ(other, 5.0);
     Undefine_Prop_Sheet();
 }
 

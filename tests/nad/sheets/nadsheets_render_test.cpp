@@ -102,10 +102,21 @@ TEST_F(NadRender, EC3EC6EC9Sheets)
     const int c = Create_View_Area(420, 260, 820, 760, 0, 0);
     Activate_Prop_Sheet();
     NAD_EC3_Sheet(a, &ec3, 1);
+    // Every EN 1993 group open, so that the Greek symbols of 6.3.2 and 5.1 show.
+    for (int i = 0; i < View_Area_Item_Count(a); ++i) {
+        const View_Area_Item *it = View_Area_Item_at(a, i);
+        if (it->type == VA_CHECK_BOX && it->value && it->text.compare(0, 3, "EN ") == 0)
+            *it->value = 1;
+    }
+    NAD_EC3_Sheet(a, &ec3, 1);
     NAD_EC6_Sheet(b, &ec6, 1);
     NAD_EC9_Sheet(c, &ec9, 0);
     Set_NAD_Show_All_Rules(0);
     EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_ec6_ec9.png").c_str()), 0);
+    // The rest of the EN 1993 sheet: EN 1993-1-8 to EN 1993-6.
+    Scrollable_View_Areas[a].scroll_y = 700;
+    Update_View_Area(a);
+    EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_page2.png").c_str()), 0);
     Undefine_Prop_Sheet();
 }
 
