@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cmath>
@@ -112,6 +114,40 @@ TEST(PageFlow, AHeadingGoesToTheNextPageWithTheFirstLinesOfItsBlock)
     // Both cases occur: near the top it stays on page 1, near the bottom it moves.
     EXPECT_GT(moved, 0);
     EXPECT_GT(stayed, 0);
+
+    // Read back from the PDF by poppler, at the first position where the chapter moves: the
+    // first page ends with the input chapter's text, the second begins with both headings.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return;
+    for (int mm = 0; mm <= 260; ++mm) {
+        OlvLayout l = Written([&](FILE *f) { Report_With_Gap(f, mm / 10.0); });
+        if (Find(l, QStringLiteral("Ergebnisse")).page != 1)
+            continue;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+        ASSERT_TRUE(Olv_Write_Pdf(l, pdf, QStringLiteral("bericht"), nullptr));
+        auto page_text = [&](int page) {
+            QProcess p;
+            const QString n = QString::number(page);
+            p.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+            p.waitForFinished(30000);
+            QStringList lines;
+            for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("Seite")))
+                    lines << line.simplified();
+            return lines;
+        };
+        const QStringList one = page_text(1), two = page_text(2);
+        ASSERT_FALSE(one.isEmpty());
+        ASSERT_GE(two.size(), 4);
+        EXPECT_EQ(one.last(), QStringLiteral("Schwingungsnachweis nach DIN EN 1995-1-1, 7.3")) << mm;
+        EXPECT_EQ(two[0], QStringLiteral("2. Ergebnisse"));
+        EXPECT_EQ(two[1], QStringLiteral("2.1. Eigenfrequenz"));
+        EXPECT_EQ(two[2], QStringLiteral("Zeile1 der Eigenfrequenz"));
+        return;
+    }
+    ADD_FAILURE() << "the chapter never moved";
 }
 
 TEST(PageFlow, AHeadingStaysWhereTwoLinesOfItsBlockFollowIt)

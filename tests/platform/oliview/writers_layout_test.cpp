@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -256,6 +258,26 @@ TEST(UserCommentList, TheLinesOfTheWriterAreNeverBrokenAgain)
         // Within the column: beside the logo, never beyond the text width.
         EXPECT_NEAR(left, c.column_left, 0.05);
         EXPECT_LE(right, OLV_LEFT + OLV_TEXT_WIDTH + 1e-9);
+
+        // The PDF's text, read back by poppler: each written line is one line there too.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        const QString pdf = dir.filePath(QStringLiteral("kommentar.pdf"));
+        ASSERT_TRUE(Olv_Write_Pdf(l, pdf, QStringLiteral("kommentar"), nullptr));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QStringList text;
+        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                text << line.normalized(QString::NormalizationForm_KC).simplified();  // ligatures as letters
+        std::vector<QString> expected;
+        for (const std::string &w : written)
+            if (!Olv_Decode(w).trimmed().isEmpty())
+                expected.push_back(Olv_Decode(w).simplified());
+        ASSERT_GE(text.size(), int(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(text[int(k)].toStdString(), expected[k].toStdString());
     }
 }
 
