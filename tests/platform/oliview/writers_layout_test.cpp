@@ -110,6 +110,30 @@ TEST(ImportedSection, ItsTablesStandBesideItsDrawingAndTheTextAfterThemBelowBoth
     EXPECT_GT(Olv_Text_Box(*after).top(), std::max(box.bottom(), tables_bottom));
 }
 
+TEST(ImportedSection, TheTablesFollowTheDrawingToTheNextPage)
+{
+    // 20 cm down the first page the section's block (captions and 7 cm of drawing) does not fit:
+    // it starts the second page, and its tables stand beside it there, 1 cm below its top.
+    OlvLayout l = Olv_Layout(Olv_Read("#SHOWPARA\n0x0\n7\n-1\n oben\n#END_OF_TEXT\n0x0\n-1\n"
+                                      "#SETYPOS\n1 20.000000\n" + Angle_List()));
+    EXPECT_TRUE(l.warnings.empty()) << Warnings(l);
+    ASSERT_EQ(l.pages.size(), 2u);
+    int caption = -1, table = -1;
+    const OlvItem *points = Text_Item(l, QStringLiteral("Punktkoordinaten"), &table);
+    ASSERT_TRUE(Text_Item(l, QStringLiteral("Sonderquerschnitt"), &caption) && points);
+    EXPECT_EQ(caption, 1);
+    EXPECT_EQ(table, 1);
+    EXPECT_GT(Baseline(*points), OLV_TOP + 1.0);
+    EXPECT_LT(Baseline(*points), OLV_TOP + 1.0 + 0.4);
+
+    // A return without a remembered top is reported; the list goes on where it stood.
+    OlvLayout r = Olv_Layout(Olv_Read("#SETYPOS\n1024 1\n#SHOWPARA\n0x0\n7\n-1\n text\n#END_OF_TEXT\n0x0\n-1\n"));
+    EXPECT_NE(Warnings(r).find("ohne gemerkte Position"), std::string::npos) << Warnings(r);
+    const OlvItem *text = Text_Item(r, QStringLiteral("text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(Baseline(*text), OLV_TOP + 0.4);
+}
+
 TEST(ImportedSection, ItsNodesAreDrawnAsSmallBlankCircles)
 {
     OlvLayout l = Olv_Layout(Olv_Read(Angle_List()));
