@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/oliview/olv_text.h"
 
@@ -35,6 +36,21 @@ constexpr double kPlainTextGap = 0.6;
 constexpr double kCaptionGap = 0.9;
 constexpr double kTableGap = 0.4;
 constexpr int kMaxGroupDepth = 1000;
+// Position modes of the section import, which sets its tables beside its drawing: the top of
+// the next block (the drawing with its captions) is remembered, the position returns to it,
+// and moves down from there by the value in cm.
+constexpr int kYAnchorNext = 768;
+constexpr int kYToAnchor = 1024;
+constexpr int kYDownFromAnchor = 256;
+// Flags around a text that its writer has broken into lines itself (the user comment, wrapped
+// at the width of its screen editor): the lines are set as written, never broken again.
+constexpr int kFlagLinesAsWritten = 0x1000000;
+constexpr int kFlagEndLinesAsWritten = 0x2000000;
+// A line as written may be set in a font down to this share of its style's size to fit its
+// column; a line wider still is broken.
+constexpr double kMinLineScale = 0.6;
+// Node symbol of the section import: a circle of this diameter in cm, blank inside.
+constexpr double kNodeSymbol = 0.12;
 constexpr int kMaxMarginStack = 100;
 // Text boxes compared when a block after a move up is kept off the page's text: more than any
 // real list puts on one page.
@@ -84,8 +100,56 @@ public:
     {
         out_.warnings = doc.warnings;
         out_.unknown = doc.unknown;
-        for (const OlvBlock &b : doc.blocks)
-            block(b);
+        const std::vector<OlvBlock> &blocks = doc.blocks;
+        // A heading waiting to see where the first lines of its block land, and the blocks
+        // laid out again after it was moved (no second move there).
+        std::unique_ptr<Keep> keep;
+        size_t replayed_until = 0, break_before = blocks.size();
+        size_t bookmarks_after_content = 0;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const OlvBlock &b = blocks[i];
+            if (i == break_before) {
+                break_before = blocks.size();
+                heading_to_next_page(bookmarks_after_content);
+            }
+            const bool content = b.kind == OlvKind::Para || b.kind == OlvKind::Table ||
+                                 b.kind == OlvKind::Graphic;
+            if (!content) {
+                if (b.kind == OlvKind::NewPage)
+                    keep.reset();
+                block(b);
+                continue;
+            }
+            if (is_heading(b)) {
+                if (keep || i < replayed_until) {
+                    block(b);
+                } else {
+                    keep.reset(new Keep{i, save(), 0, 0});
+                    keep->bookmarks_after_content = bookmarks_after_content;
+                    block(b);
+                    if (!heading_can_move(*keep))
+                        keep.reset();
+                }
+            } else if (keep) {
+                const size_t on_heading_page = out_.pages[keep->page].items.size();
+                block(b);
+                if (first_lines_left_behind(*keep, on_heading_page)) {
+                    // Back to the heading: it starts the next page, and the blocks after it
+                    // follow it there.
+                    restore(keep->state);
+                    replayed_until = i + 1;
+                    break_before = keep->block;
+                    bookmarks_after_content = keep->bookmarks_after_content;
+                    i = keep->block - 1;
+                    keep.reset();
+                    continue;
+                }
+                keep.reset();
+            } else {
+                block(b);
+            }
+            bookmarks_after_content = out_.bookmarks.size();
+        }
         // A trailing empty page left by a last page break is dropped.
         if (out_.pages.size() > 1 && out_.pages.back().items.empty())
             out_.pages.pop_back();
@@ -108,6 +172,145 @@ private:
     // Set by a move up (a negative relative move, a restored position) and taken by the next
     // block of content: that block may land on text already on its page.
     bool moved_up_ = false;
+    // Blocks set beside a drawing: the top of the next block of content is remembered as their
+    // anchor, and the blocks beside it start there.
+    bool anchor_pending_ = false;
+    Slot anchor_;
+    // Between the flags that open and close a text that its writer has already broken into
+    // lines (the user comment), every line stays one line.
+    bool keep_lines_ = false;
+
+    // Everything a block can change, to lay it out again from an earlier block.
+    struct State {
+        int page;
+        double y, max_y, margin_l, margin_r;
+        std::vector<std::pair<double, double>> margin_stack;
+        std::vector<Slot> stored;
+        QString header;
+        int bookmark_level;
+        bool moved_up, anchor_pending, keep_lines;
+        Slot anchor;
+        std::vector<size_t> items;  // item count of every page
+        std::vector<QString> headers;
+        size_t bookmarks, warnings;
+    };
+    // A heading that moves to the next page when the first lines of its block do not stand
+    // below it on its page.
+    struct Keep {
+        size_t block;          // the heading's block
+        State state;           // before it
+        size_t page;           // the page it stands on
+        size_t bookmarks_after_content;  // bookmarks set after the content before it
+    };
+
+    State save() const
+    {
+        State st{page_, y_, max_y_, margin_l_, margin_r_, margin_stack_,
+                 std::vector<Slot>(std::begin(slots_), std::end(slots_)), header_, bookmark_level_,
+                 moved_up_, anchor_pending_, keep_lines_, anchor_, {}, {}, out_.bookmarks.size(),
+                 out_.warnings.size()};
+        for (const OlvPage &pg : out_.pages) {
+            st.items.push_back(pg.items.size());
+            st.headers.push_back(pg.header);
+        }
+        return st;
+    }
+
+    void restore(const State &st)
+    {
+        out_.pages.resize(st.items.size());
+        for (size_t p = 0; p < st.items.size(); ++p) {
+            std::vector<OlvItem> &items = out_.pages[p].items;
+            items.erase(items.begin() + long(std::min(st.items[p], items.size())), items.end());
+            out_.pages[p].header = st.headers[p];
+        }
+        out_.bookmarks.resize(std::min(out_.bookmarks.size(), st.bookmarks));
+        out_.warnings.resize(std::min(out_.warnings.size(), st.warnings));
+        page_ = st.page;
+        y_ = st.y;
+        max_y_ = st.max_y;
+        margin_l_ = st.margin_l;
+        margin_r_ = st.margin_r;
+        margin_stack_ = st.margin_stack;
+        std::copy(st.stored.begin(), st.stored.end(), std::begin(slots_));
+        header_ = st.header;
+        bookmark_level_ = st.bookmark_level;
+        moved_up_ = st.moved_up;
+        anchor_pending_ = st.anchor_pending;
+        keep_lines_ = st.keep_lines;
+        anchor_ = st.anchor;
+    }
+
+    // A heading: a short paragraph block that opens with the heading emphasis or the mark of a
+    // numbered heading.
+    static bool is_heading(const OlvBlock &b)
+    {
+        if (b.kind != OlvKind::Para || b.para.empty() || b.para[0].lines.empty())
+            return false;
+        size_t lines = 0;
+        for (const OlvParaGroup &g : b.para)
+            lines += g.lines.size();
+        const std::string &first = b.para[0].lines[0];
+        return lines <= 3 && first.size() >= 2 && first[0] == '\xCE' &&
+               (first[1] == '@' || first[1] == 'H');
+    }
+
+    // The first page that got items since st, or -1.
+    int first_page_with_new_items(const State &st) const
+    {
+        for (size_t p = 0; p < out_.pages.size(); ++p)
+            if (p >= st.items.size() || out_.pages[p].items.size() > st.items[p])
+                return int(p);
+        return -1;
+    }
+
+    // Whether the heading just laid out since k.state could go to the next page: it has items,
+    // and it does not start its page already.
+    bool heading_can_move(Keep &k) const
+    {
+        int p = first_page_with_new_items(k.state);
+        if (p < 0 || size_t(p) >= k.state.items.size() || k.state.items[size_t(p)] == 0)
+            return false;
+        k.page = size_t(p);
+        return true;
+    }
+
+    // Whether the block just laid out went on past the heading's page with fewer than two of
+    // its lines below the heading (a drawing or picture counts as enough).
+    bool first_lines_left_behind(const Keep &k, size_t before) const
+    {
+        if (page_ <= int(k.page))
+            return false;
+        const std::vector<OlvItem> &items = out_.pages[k.page].items;
+        std::vector<double> baselines;
+        for (size_t i = before; i < items.size(); ++i) {
+            const OlvItem &it = items[i];
+            if (it.kind == OlvItem::Line || it.kind == OlvItem::Poly || it.kind == OlvItem::Image)
+                return false;
+            if (it.kind != OlvItem::Text || Olv_Text_Box(it).isEmpty())
+                continue;
+            const double y = it.p1.y() + it.p2.y();
+            if (std::none_of(baselines.begin(), baselines.end(),
+                             [y](double b) { return std::fabs(b - y) < 0.05; }))
+                baselines.push_back(y);
+        }
+        return baselines.size() < 2;
+    }
+
+    // The heading about to be laid out again starts a new page; the bookmarks set just before
+    // it go with it.
+    void heading_to_next_page(size_t bookmarks_from)
+    {
+        const int old = page_;
+        if (page().items.empty())
+            return;
+        new_page();
+        for (size_t k = bookmarks_from; k < out_.bookmarks.size(); ++k)
+            if (out_.bookmarks[k].page == old) {
+                out_.bookmarks[k].page = page_;
+                out_.bookmarks[k].y = y_;
+            }
+    }
 
     void warn(const std::string &w)
     {
@@ -174,15 +377,15 @@ private:
         add(std::move(it));
     }
 
-    // One text line of runs, wrapped between x0 and x1; returns the lines used.
-    void text_runs(const OlvLine &line, const StyleFont &sf, double x0, double x1,
-                   const std::vector<double> &tabs, bool mono)
+    struct Piece {
+        const OlvRun *run;
+        QString text;
+        double w;
+    };
+
+    // The words of a line (each with the blank after it) and its tab marks.
+    static std::vector<Piece> pieces_of(const OlvLine &line, const StyleFont &sf, bool mono)
     {
-        struct Piece {
-            const OlvRun *run;
-            QString text;
-            double w;
-        };
         std::vector<Piece> pieces;
         for (const OlvRun &r : line.runs) {
             if (r.tab) {
@@ -204,6 +407,42 @@ private:
                 }
             }
         }
+        return pieces;
+    }
+
+    // Width of a line set without a break, from its start to the end of its last word.
+    static double line_width(const OlvLine &line, const StyleFont &sf, const std::vector<double> &tabs)
+    {
+        double x = 0, end = 0;
+        for (const Piece &p : pieces_of(line, sf, false)) {
+            if (!p.run->tab) {
+                int n = p.text.size();
+                while (n > 0 && p.text[n - 1] == QLatin1Char(' '))
+                    --n;
+                if (n > 0) {
+                    const OlvRun &r = *p.run;
+                    end = x + Olv_Text_Width(p.text.left(n), false, sf.bold || r.bold || r.heading,
+                                             r.shift ? sf.em * 0.7 : sf.em);
+                }
+                x += p.w;
+                continue;
+            }
+            double stop = x + sf.em * 0.6;
+            for (double t : tabs)
+                if (t > x + 1e-6) {
+                    stop = t;
+                    break;
+                }
+            x = stop;
+        }
+        return end;
+    }
+
+    // One text line of runs, wrapped between x0 and x1 unless wrap is off.
+    void text_runs(const OlvLine &line, const StyleFont &sf, double x0, double x1,
+                   const std::vector<double> &tabs, bool mono, bool wrap = true)
+    {
+        const std::vector<Piece> pieces = pieces_of(line, sf, mono);
         double x = x0;
         bool line_used = false;
         auto newline = [&] {
@@ -214,7 +453,7 @@ private:
         };
         need(sf.line);
         for (const Piece &p : pieces) {
-            if (!p.run->tab && x + p.w > x1 + 1e-6 && line_used) {
+            if (wrap && !p.run->tab && x + p.w > x1 + 1e-6 && line_used) {
                 newline();
                 if (p.text.trimmed().isEmpty())
                     continue;
@@ -259,10 +498,24 @@ private:
             double x0 = left() + g.left;
             double x1 = std::max(x0 + 0.5, right() - g.right);
             OlvMarkupState st;
-            for (const std::string &s : g.lines) {
-                OlvLine line = Olv_Parse_Markup(s, st);
-                text_runs(line, sf, x0, x1, g.tabs, false);
+            std::vector<OlvLine> lines;
+            for (const std::string &s : g.lines)
+                lines.push_back(Olv_Parse_Markup(s, st));
+            bool wrap = true;
+            if (keep_lines_) {
+                // The writer's lines stay lines: the font shrinks as far as the widest needs.
+                double widest = 0;
+                for (const OlvLine &line : lines)
+                    widest = std::max(widest, line_width(line, sf, g.tabs));
+                const double scale = widest > x1 - x0 ? (x1 - x0) / widest : 1.0;
+                if (scale >= kMinLineScale) {
+                    wrap = false;
+                    sf.em *= scale;
+                    sf.line = std::max(0.286, sf.em * 1.3);
+                }
             }
+            for (const OlvLine &line : lines)
+                text_runs(line, sf, x0, x1, g.tabs, false, wrap);
             advance(g.space_after);
         }
     }
@@ -375,7 +628,6 @@ private:
     {
         const OlvGraphic &g = b.graphic;
         size_t upper = std::min(g.upper_captions, g.captions.size());
-        captions(std::vector<OlvCaption>(g.captions.begin(), g.captions.begin() + long(upper)));
         // The window's values at the left, right, bottom and top edges of the drawing; one scale
         // (cm of paper per drawing unit, 1 in the window forms) maps both axes onto the box.
         double xl = g.x1, xr = g.x2, yb = g.y1, yt = g.y2;
@@ -387,6 +639,13 @@ private:
             w = g.paper_w;
             h = g.paper_h;
         }
+        // The captions above a drawing stay on its page.
+        double above = 0;
+        for (size_t k = 0; k < upper; ++k)
+            above += style_font(g.captions[k].style).line;
+        if (above + h <= OLV_BOTTOM - OLV_TOP)
+            need(above + h);
+        captions(std::vector<OlvCaption>(g.captions.begin(), g.captions.begin() + long(upper)));
         if (h <= OLV_BOTTOM - OLV_TOP)
             need(h);
         double ox = left(), oy = y_;
@@ -547,6 +806,24 @@ private:
             case 75:
                 picture(r, X, Y);
                 break;
+            case 34: {
+                // A node of the section import: a small circle, blank inside, so that the wall
+                // axes meeting there stop at its edge and the node's number beside it stays free.
+                const double x = X(v(r, 0)), y = Y(v(r, 1));
+                if (r.v.size() < 2 || !finite_point(x, y)) {
+                    bad(r);
+                    break;
+                }
+                if (r.text != "Global_Node_Mask") {
+                    if (!warned_symbol)
+                        warn("Grafik (Zeile " + std::to_string(b.line) + "): Symbol " + r.text.substr(0, 40) +
+                             " nicht gezeigt");
+                    warned_symbol = true;
+                    break;
+                }
+                node_symbol(x, y, st.line);
+                break;
+            }
             case 27:
                 // Symbol and picture files of the environment's font folder do not exist here.
                 if (!warned_symbol)
@@ -565,6 +842,31 @@ private:
         advance(h);
         captions(std::vector<OlvCaption>(g.captions.begin() + long(upper), g.captions.end()));
         advance(kGraphicGap);
+    }
+
+    void node_symbol(double x, double y, const QColor &colour)
+    {
+        constexpr int kCorners = 24;
+        const double r = kNodeSymbol / 2;
+        QPolygonF circle;
+        for (int k = 0; k < kCorners; ++k) {
+            const double a = 2 * M_PI * k / kCorners;
+            circle << QPointF(x + r * std::cos(a), y + r * std::sin(a));
+        }
+        OlvItem disc;
+        disc.kind = OlvItem::Poly;
+        disc.poly = circle;
+        disc.pattern = 0;
+        add(std::move(disc));
+        for (int k = 0; k < kCorners; ++k) {
+            OlvItem edge;
+            edge.kind = OlvItem::Line;
+            edge.p1 = circle[k];
+            edge.p2 = circle[(k + 1) % kCorners];
+            edge.width = 0.012;
+            edge.colour = colour;
+            add(std::move(edge));
+        }
     }
 
     template <class FX, class FY>
@@ -756,14 +1058,27 @@ private:
         switch (b.kind) {
         case OlvKind::Para:
         case OlvKind::Table:
-        case OlvKind::Graphic:
+        case OlvKind::Graphic: {
+            const bool anchor = anchor_pending_;
+            anchor_pending_ = false;
+            const State before = anchor ? save() : State{};
+            const double top = y_;
             if (moved_up_) {
                 moved_up_ = false;
                 content_clear_of_text(b);
             } else {
                 content(b);
             }
+            if (anchor) {
+                // The block's first page; on a page it began by a break, its top.
+                int p = first_page_with_new_items(before);
+                if (p < 0 || p == before.page)
+                    anchor_ = {true, before.page, top};
+                else
+                    anchor_ = {true, p, OLV_TOP};
+            }
             break;
+        }
         case OlvKind::NewPage:
             if (!page().items.empty())
                 new_page();
@@ -774,7 +1089,17 @@ private:
                 page().header = header_;
             break;
         case OlvKind::SetYPos:
-            if ((b.mode & 0xFF) == 1) {
+            if (b.mode == kYAnchorNext) {
+                anchor_pending_ = true;
+            } else if (b.mode == kYToAnchor) {
+                if (anchor_.set && size_t(anchor_.page) < out_.pages.size()) {
+                    page_ = anchor_.page;
+                    y_ = anchor_.y;
+                    moved_up_ = true;
+                } else {
+                    warn("Zeile " + std::to_string(b.line) + ": R\x81" "cksprung ohne gemerkte Position");
+                }
+            } else if ((b.mode & 0xFF) == 1 || b.mode == kYDownFromAnchor) {
                 double dy = qBound(-OLV_PAGE_HEIGHT, b.a, OLV_PAGE_HEIGHT);
                 advance(dy);
                 if (dy < 0)
@@ -826,6 +1151,11 @@ private:
             bookmark(b);
             break;
         case OlvKind::SetFlags:
+            if (b.mode & kFlagLinesAsWritten)
+                keep_lines_ = true;
+            if (b.mode & kFlagEndLinesAsWritten)
+                keep_lines_ = false;
+            break;
         case OlvKind::SetLayout:
         case OlvKind::Conversion:
             break;

@@ -392,6 +392,21 @@ std::vector<unsigned char> read_hex_bytes(Cursor &c)
     return out;
 }
 
+// The symbol name of a record 34 line: the word after the code and the point.
+std::string symbol_name(const std::string &s)
+{
+    size_t at = 0;
+    for (int word = 0; word < 3; ++word) {
+        at = s.find_first_not_of(" \t", at);
+        if (at == std::string::npos)
+            return {};
+        at = s.find_first_of(" \t", at);
+        if (at == std::string::npos)
+            return {};
+    }
+    return trimmed(s.substr(at));
+}
+
 const int kKnownRecords[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18, 20, 21, 23,
                              24, 27, 30, 31, 34, 38, 50, 51, 52, 53, 59, 60, 61, 62, 75};
 
@@ -459,6 +474,8 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
         }
         if (r.code == 27 || r.code == 38)
             r.text = s;
+        if (r.code == 34)
+            r.text = symbol_name(head);
         if (r.code == 75 && (to_int(num(r.v, 0)) & 0x1000))
             r.bytes = read_hex_bytes(c);
         g.records.push_back(std::move(r));

@@ -22,7 +22,7 @@ struct OlvParaGroup {
 struct OlvRecord {
     int code = 0;
     std::vector<double> v;  // the numbers after the code
-    std::string text;       // the quoted text, or the rest of a record 27/38 line
+    std::string text;       // the quoted text, the rest of a record 27/38 line, a record 34 symbol name
     std::vector<unsigned char> bytes;  // embedded picture bytes of record 75
 };
 

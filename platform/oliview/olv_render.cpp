@@ -1,6 +1,7 @@
 // The one renderer of laid-out pages: preview, printer and PDF file all paint through it.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,14 +14,15 @@
 
 namespace {
 
-// Fill patterns 0..64: 0 is an opaque blank area (label backgrounds), 1 and 50 and above are
-// solid, 2..9 tints of the colour from dark to light, 10..49 hatches 1.5 mm apart by
-// (pattern - 10) mod 6: horizontal, vertical, rising, falling, crossed diagonal, crossed; drawn as lines, so that
-// they look the same on the screen, on paper and in a PDF file.
+// Fill patterns 0..64: 0 is an opaque blank area (label backgrounds), 1, 10 and 50 and above
+// are solid (10 fills the arrow heads of the section import), 2..9 tints of the colour from
+// dark to light, 11..49 hatches 1.5 mm apart by (pattern - 10) mod 6: horizontal, vertical,
+// rising, falling, crossed diagonal, crossed; drawn as lines, so that they look the same on
+// the screen, on paper and in a PDF file.
 void fill_polygon(QPainter &p, const QPolygonF &poly, int pattern, const QColor &colour, double dpc)
 {
     p.setPen(Qt::NoPen);
-    if (pattern <= 0 || pattern == 1 || pattern >= 50 || pattern < 10) {
+    if (pattern <= 0 || pattern == 1 || pattern == 10 || pattern >= 50 || pattern < 10) {
         QColor c = colour;
         if (pattern <= 0) {
             c = Qt::white;
@@ -114,15 +116,21 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
                 break;
             set_font(it.mono, it.bold, it.underline, it.em);
             p.setPen(it.colour);
-            if (it.angle == 0) {
-                p.drawText(QPointF((it.p1.x() + it.p2.x()) * dpc, (it.p1.y() + it.p2.y()) * dpc), it.text);
-            } else {
-                p.save();
-                p.translate(it.p1.x() * dpc, it.p1.y() * dpc);
+            // A small font on the screen has its advances rounded to whole pixels and runs
+            // wider (or narrower) than laid out: each text is fitted to its laid-out width, so
+            // that it never runs into the next word and the blank between them stays.
+            const double want = Olv_Text_Width(it.text, it.mono, it.bold, it.em) * dpc;
+            const double got = QFontMetricsF(font, p.device()).horizontalAdvance(it.text);
+            const double fit = want > 0 && got > 0 ? want / got : 1.0;
+            p.save();
+            p.translate(it.p1.x() * dpc, it.p1.y() * dpc);
+            if (it.angle != 0)
                 p.rotate(-it.angle);
-                p.drawText(QPointF(it.p2.x() * dpc, it.p2.y() * dpc), it.text);
-                p.restore();
-            }
+            p.translate(it.p2.x() * dpc, it.p2.y() * dpc);
+            if (std::fabs(fit - 1) > 1e-3 && std::isfinite(fit))
+                p.scale(fit, 1);
+            p.drawText(QPointF(0, 0), it.text);
+            p.restore();
             break;
         }
         case OlvItem::Line: {
