@@ -421,8 +421,10 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     case 'Z': {
         if (slope > 0) {
             // sloped-flange channels keep the empirical form of rolled channels without the fillets
-            // (below the German tables by 5 to 9 %, so on the safe side): the fillet form below
-            // gives 8 to 10 % above those tables for them and is not used until it is settled
+            // (5 to 11 % below the published values, so on the safe side): the fillet form below
+            // gives 8 to 10 % above them. No form of ours reaches the published I_t and I_w (the
+            // thin-walled I_w below is 14 to 17 % high), so the source table ships them for every
+            // size it holds.
             float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
             double cf[17];
             Section_Values_Standard_Profile(3, dims, SVSP_TORSION, cf);
