@@ -188,3 +188,46 @@ TEST(PublishedProfiles, EveryListedValueIsShippedInBothTables)
     // 442 profiles with 2 to 11 values each: a reader that skipped columns would fall short
     EXPECT_GT(compared, 3000);
 }
+
+// Hot-finished rectangular and square hollow sections (EN 10210-2, corner radii 1.5 t outside and
+// 1.0 t inside) against the values the SCI / Tata Steel section tables publish for them, as
+// tabulated by the open-source eurocodepy project (rhs_profiles_euro.json, shs_profiles_euro.json):
+// A, I_y, I_z, W_pl,y and I_t to the tables' rounding (three to four significant figures), from
+// the thinnest to the thickest walls and sizes the family holds.
+TEST(PublishedProfiles, HotFinishedRectangularHollowSections)
+{
+    const struct {
+        const char *name;
+        double A, Iy, Iz, Wpl_y, It;  // cm2, cm4, cm4, cm3, cm4
+    } table[] = {
+        {"RHS 50x30x2.5", 3.68, 11.8, 5.22, 5.92, 11.7},
+        {"RHS 100x50x5", 13.7, 167, 54.3, 42.6, 135},
+        {"RHS 150x100x8", 36.8, 1087, 569, 180, 1203},
+        {"RHS 200x100x16", 83.0, 3678, 1147, 491, 2982},
+        {"RHS 300x200x12.5", 117, 14270, 7537, 1165, 15680},
+        {"RHS 400x200x12.5", 142, 29060, 9738, 1813, 23440},
+        {"RHS 500x300x20", 300, 98780, 44080, 4885, 97450},
+        {"RHS 40x40x2.5", 3.68, 8.54, 8.54, 5.14, 13.6},
+        {"RHS 100x100x10", 34.9, 462, 462, 116, 761},
+        {"RHS 200x200x16", 115, 6394, 6394, 785, 10340},
+        {"RHS 250x250x5", 48.7, 4861, 4861, 447, 7430},
+        {"RHS 400x400x12.5", 192, 47840, 47840, 2782, 73910},
+    };
+    const auto bin = shipped_profildata();
+    const auto old = shipped_catalogue();
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        const auto o = old.find(catalogue_name(e.name));
+        ASSERT_NE(b, bin.end()) << e.name;
+        ASSERT_NE(o, old.end()) << e.name;
+        const struct {
+            const char *what;
+            int at;
+            double want;
+        } cols[] = {{"A", PROFIL_A, e.A}, {"I_y", 10, e.Iy}, {"I_z", 19, e.Iz}, {"W_pl,y", 18, e.Wpl_y}, {"I_t", 24, e.It}};
+        for (const auto &c : cols) {
+            EXPECT_NEAR(b->second[c.at] / c.want, 1.0, 0.005) << e.name << " " << c.what << " " << b->second[c.at];
+            EXPECT_EQ(o->second[catalogue_index(c.at)], b->second[c.at]) << e.name << " " << c.what;
+        }
+    }
+}
