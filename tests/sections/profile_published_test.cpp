@@ -231,3 +231,29 @@ TEST(PublishedProfiles, HotFinishedRectangularHollowSections)
         }
     }
 }
+
+// Cold-formed circular hollow sections (EN 10219-2) against the values the SCI / Tata Steel section
+// tables publish for them, as tabulated by the open-source xc project (bs_en_10219_profiles.json):
+// A, I, W_pl and I_t to the tables' rounding, smallest to largest.
+TEST(PublishedProfiles, ColdFormedCircularHollowSections)
+{
+    const struct {
+        const char *name;
+        double A, I, Wpl, It;  // cm2, cm4, cm3, cm4
+    } table[] = {
+        {"CHSC 21.3x2", 1.21, 0.57, 0.75, 1.14},
+        {"CHSC 48.3x3", 4.27, 11.0, 6.17, 22.0},
+        {"CHSC 168.3x10", 49.73, 1563.98, 250.92, 3127.97},
+        {"CHSC 457x16", 221.67, 53959.38, 3113.06, 107918.7},
+    };
+    const auto bin = shipped_profildata();
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        ASSERT_NE(b, bin.end()) << e.name;
+        const std::vector<float> &x = b->second;
+        EXPECT_NEAR(x[PROFIL_A] / e.A, 1.0, 0.005) << e.name << " A " << x[PROFIL_A];
+        EXPECT_NEAR(x[10] / e.I, 1.0, 0.01) << e.name << " I " << x[10];  // 0.57: two figures
+        EXPECT_NEAR(x[18] / e.Wpl, 1.0, 0.007) << e.name << " W_pl " << x[18];
+        EXPECT_NEAR(x[24] / e.It, 1.0, 0.01) << e.name << " I_t " << x[24];
+    }
+}
