@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 double dwqb_section_values[38];
 double dwqb_work_values[38];
@@ -150,10 +151,142 @@ double F(double K, double D) { return K * (K * K + D * D / 4); }
 double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 - y0, z1 - z0); }
 } // namespace
 
+// Junctions of rolled walls. Where the walls of a rolled section meet at a node with root fillets,
+// the fillet region adds the junction term of the rolled-section forms, alpha D^4 with D the
+// diameter of the largest circle inscribed at the junction:
+// - a T (a stem meeting a wall that runs through the node): alpha = (t_s / t_f)(0.145 + 0.1 r / t_f),
+//   D = ((r + t_s/2)^2 + (r + t_f)^2 - r^2) / (2 r + t_f), taken by the stem, which also gives back
+//   the piece t_f/2 by which its centre line runs into the through wall;
+// - a corner of two walls: alpha = (t_min / t_max)(0.07 + 0.076 r / t_max) (El Darwish and
+//   Johnston), D touching both backs and the fillet, half taken by each wall.
+// A wall that meets others with fillets loses 0.105 t^4 at each free end (the free edge of a
+// rectangle). Checked against the published I_t of rolled I, H and channel sections and against
+// the closed form of rolled angles. Junctions of other kinds (more than three walls, oblique walls,
+// curved walls) keep the transition-piece term below.
+namespace {
+
+struct Wall_End {
+    const DWQB_Line *line;
+    bool at_a;
+    double t, dy, dz;  // thickness at the node, unit direction away from it
+    double drop;       // decrease of the thickness per unit length away from the node
+    double at(double d) const { return t - drop * d; }
+};
+
+bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
+{
+    if (!l || !l->node_a || !l->node_b || l->geometry.sagitta != 0)
+        return false;
+    w.line = l;
+    w.at_a = l->node_a == n;
+    const DWQB_Node *o = w.at_a ? l->node_b : l->node_a;
+    const double len = dist(n->y, n->z, o->y, o->z);
+    if (!(len > 0))
+        return false;
+    w.t = w.at_a ? l->thick_a : l->thick_b;
+    w.drop = (w.t - (w.at_a ? l->thick_b : l->thick_a)) / len;
+    w.dy = (o->y - n->y) / len;
+    w.dz = (o->z - n->z) / len;
+    return w.t > 0;
+}
+
+// Root radius at one end of a line: the larger of its two faces' fillets that are drawn.
+double end_fillet(const DWQB_Line *l, bool at_a)
+{
+    const DWQB_Outline_Piece *o = l->outline;
+    double r = 0;
+    if (at_a) {
+        if (piece_used(o[1]))
+            r = std::fmax(r, l->fillet_a_right);
+        if (piece_used(o[8]))
+            r = std::fmax(r, l->fillet_a_left);
+    } else {
+        if (piece_used(o[3]))
+            r = std::fmax(r, l->fillet_b_right);
+        if (piece_used(o[6]))
+            r = std::fmax(r, l->fillet_b_left);
+    }
+    return r;
+}
+
+// The junction coefficients above were found on parallel walls; where a wall is tapered (sloped
+// flanges), its wedge already counts the thickening towards the junction, and the published I_t of
+// IPN and UPN sections call for three quarters of the junction term (IPN 80 to 600 then within
+// -2.6 to +2.2 %, UPN 80 to 400 within -1.5 to +2.8 %).
+double sloped_factor(bool sloped) { return sloped ? 0.75 : 1.0; }
+
+double corner_D(double t1, double t2, double r)
+{
+    const double P = t1 + t2 + 3 * r, Q = (t1 + r) * (t1 + r) + (t2 + r) * (t2 + r) - r * r;
+    return 2 * (P - std::sqrt(std::fmax(0.0, P * P - Q)));
+}
+
+// The junction share of line l at one end; false when the junction is of no kind handled here.
+bool junction_share(const DWQB_Line *l, bool at_a, double &share)
+{
+    share = 0;
+    const DWQB_Node *n = at_a ? l->node_a : l->node_b;
+    Wall_End self;
+    if (!n || !wall_end(l, n, self))
+        return false;
+    std::vector<Wall_End> others;
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if (m == l || (m->node_a != n && m->node_b != n))
+            continue;
+        Wall_End w;
+        if (!wall_end(m, n, w) || m->node_a == m->node_b)
+            return false;
+        others.push_back(w);
+    }
+    const double r = end_fillet(l, at_a);
+    // straight within about 11 degrees, square within about 7 (the centre lines of sloped flanges)
+    const double straight = 0.02, square = 0.12;
+    auto dot = [](const Wall_End &a, const Wall_End &b) { return a.dy * b.dy + a.dz * b.dz; };
+    if (others.size() == 1) {
+        const Wall_End &m = others[0];
+        if (dot(self, m) < -1 + straight)
+            return true;  // the wall continues straight on: no junction
+        if (std::fabs(dot(self, m)) > square || !(r > 0))
+            return false;
+        // each wall's thickness where it meets the other's face (sloped flanges)
+        const double ts = self.at(m.t / 2), tm = m.at(self.t / 2);
+        const double t0 = std::fmin(ts, tm), t1 = std::fmax(ts, tm);
+        const double a = t0 / t1 * (0.07 + 0.076 * r / t1), D = corner_D(ts, tm, r);
+        share = sloped_factor(self.drop != 0 || m.drop != 0) * a * D * D * D * D / 2;
+        return true;
+    }
+    if (others.size() == 2) {
+        const Wall_End &p = others[0], &q = others[1];
+        if (dot(p, q) < -1 + straight) {
+            // l is the stem of a T
+            if (std::fabs(dot(self, p)) > square || !(r > 0))
+                return false;
+            // the through wall's thickness at the stem's faces (sloped flanges)
+            const double ts = self.t, tf = (p.at(ts / 2) + q.at(ts / 2)) / 2;
+            const double D = ((r + ts / 2) * (r + ts / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf);
+            // the web of an I (joined at both ends) takes the coefficient of rolled I sections; the
+            // stem of a T section (free at its far end, as thick as the flange) that of a corner,
+            // since the I coefficient, used beyond its range there, overstates I_t by about 20 %
+            const bool web = at_a ? (l->b_prev || l->b_next) : (l->a_prev || l->a_next);
+            const double t0 = std::fmin(ts, tf), t1 = std::fmax(ts, tf);
+            const double a = web ? sloped_factor(p.drop != 0 || q.drop != 0) * ts / tf * (0.145 + 0.1 * r / tf)
+                                 : t0 / t1 * (0.07 + 0.076 * r / t1);
+            share = a * D * D * D * D - tf / 2 * ts * ts * ts / 3;
+            return true;
+        }
+        // l runs through a T: the stem takes the junction
+        return dot(self, p) < -1 + straight || dot(self, q) < -1 + straight;
+    }
+    return false;
+}
+
+} // namespace
+
 // The line's share of I_T: its wall (exact for a linear thickness) plus, at every connected end,
-// a term for the fillet region of each face. Every transition piece adds the same kind of term,
-// at either end and on either face, so the result does not depend on the direction in which the
-// line was entered (checked against the published I_t of rolled I and H sections).
+// a term for the fillet region: the junction term of rolled walls above where the junction is of
+// a kind it knows, else a term for each transition piece (the same kind of term at either end and
+// on either face, so that the result does not depend on the direction in which the line was
+// entered).
 double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
 {
     if (!out)
@@ -179,17 +312,36 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
         return F((H + I) / 2, H - I) * (a + f) / 12;
     };
     const DWQB_Outline_Piece *o = l->outline;
-    if (l->a_prev || l->a_next) {
-        if (piece_used(o[1]))
-            b += term(o[1], o[1].s1, true, true, o[8].y1, o[8].z1);
-        if (piece_used(o[8]))
-            b += term(o[8], o[8].s0, true, false, o[1].y0, o[1].z0);
+    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    bool rolled = false;  // the line meets others with fillets at a junction of a known kind
+    double share = 0;
+    if (linked_a) {
+        if (end_fillet(l, true) > 0 && junction_share(l, true, share)) {
+            b += share;
+            rolled = true;
+        } else {
+            if (piece_used(o[1]))
+                b += term(o[1], o[1].s1, true, true, o[8].y1, o[8].z1);
+            if (piece_used(o[8]))
+                b += term(o[8], o[8].s0, true, false, o[1].y0, o[1].z0);
+        }
     }
-    if (l->b_prev || l->b_next) {
-        if (piece_used(o[3]))
-            b += term(o[3], o[3].s0, false, false, o[6].y0, o[6].z0);
-        if (piece_used(o[6]))
-            b += term(o[6], o[6].s1, false, true, o[3].y1, o[3].z1);
+    if (linked_b) {
+        if (end_fillet(l, false) > 0 && junction_share(l, false, share)) {
+            b += share;
+            rolled = true;
+        } else {
+            if (piece_used(o[3]))
+                b += term(o[3], o[3].s0, false, false, o[6].y0, o[6].z0);
+            if (piece_used(o[6]))
+                b += term(o[6], o[6].s1, false, true, o[3].y1, o[3].z1);
+        }
+    }
+    if (rolled) {  // the free edges of a rolled wall
+        if (!linked_a)
+            b -= 0.105 * l->thick_a * l->thick_a * l->thick_a * l->thick_a;
+        if (!linked_b)
+            b -= 0.105 * l->thick_b * l->thick_b * l->thick_b * l->thick_b;
     }
     *out = b;
     return out;

@@ -421,8 +421,10 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     case 'Z': {
         if (slope > 0) {
             // sloped-flange channels keep the empirical form of rolled channels without the fillets
-            // (below the German tables by 5 to 9 %, so on the safe side): the fillet form below
-            // gives 8 to 10 % above those tables for them and is not used until it is settled
+            // (5 to 11 % below the published values, so on the safe side): the fillet form below
+            // gives 8 to 10 % above them. No form of ours reaches the published I_t and I_w (the
+            // thin-walled I_w below is 14 to 17 % high), so the source table ships them for every
+            // size it holds.
             float dims[4] = {(float)h, (float)b, (float)tw, (float)tf};
             double cf[17];
             Section_Values_Standard_Profile(3, dims, SVSP_TORSION, cf);
@@ -522,6 +524,14 @@ double Profile_Family_Slope(const std::string &family)
     return 0;
 }
 
+double Profile_Flange_Slope(const Profile_Source &src)
+{
+    // channels with sloped flanges: 8 % up to h = 300, 5 % above (EN 10365 = DIN 1026-1)
+    if (src.family == "UPN" && src.h > 300)
+        return 5;
+    return Profile_Family_Slope(src.family);
+}
+
 double Profile_Family_Web_Slope(const std::string &family) { return family == "TEQ" ? 2 : 0; }
 
 int Profile_Family_Series(const std::string &family)
@@ -587,11 +597,28 @@ bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &
             f.push_back(trim(field));
         if (t.back() == ';')  // an empty last field is a field, not the end of the line
             f.push_back(std::string());
+        Profile_Source s;
+        // trailing key=value fields: published values shipped in place of the computed ones
+        while (f.size() > 9 && f.back().find('=') != std::string::npos) {
+            const std::string kv = f.back();
+            f.pop_back();
+            const std::string key = trim(kv.substr(0, kv.find('='))), text = trim(kv.substr(kv.find('=') + 1));
+            char *end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            bool twice = false;
+            for (const auto &p : s.published)
+                twice = twice || p.first == key;
+            if (!Profile_Published_Key(key) || twice || text.empty() || *end != '\0' || !std::isfinite(value) ||
+                !(value > 0)) {
+                error = path + ":" + std::to_string(number) + ": bad published value \"" + kv + "\"";
+                return false;
+            }
+            s.published.insert(s.published.begin(), {key, value});
+        }
         if (f.size() != 9 && f.size() != 10) {
             error = path + ":" + std::to_string(number) + ": 9 or 10 fields expected";
             return false;
         }
-        Profile_Source s;
         s.family = f[0];
         s.name = f[1];
         s.alt_name = f[2];
@@ -614,17 +641,26 @@ bool Read_Profile_Sources(const std::string &path, std::vector<Profile_Source> &
     return true;
 }
 
+bool Profile_Published_Key(const std::string &key)
+{
+    for (const char *k : {"A", "Iy", "Iz", "Wel_y", "Wel_z", "Wpl_y", "Wpl_z", "It", "Iw", "Iu", "Iv"})
+        if (key == k)
+            return true;
+    return false;
+}
+
 bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v)
 {
     v = Profile_Section_Values();
     Profile_Source mm = src;
     bool ok = false;
     const int shape = Profile_Family_Shape(src.family);
-    const double slope = Profile_Family_Slope(src.family) / 100;
+    const double slope = Profile_Flange_Slope(src) / 100;
     Outline_Values o;
     if (slope > 0 || shape == 'U' || shape == 'L' || shape == 'F' || shape == 'T' || shape == 'Z') {
         // sloped flanges, channels, T and Z sections, angles, flats: from the exact outline
-        const double c = shape == 'U' ? src.b / 2 : src.b / 4;
+        // t_f of a sloped-flange channel is held at b/2 from the tip, above h = 300 at (b - t_w)/2
+        const double c = shape == 'U' ? (src.family == "UPN" && src.h > 300 ? (src.b - src.tw) / 2 : src.b / 2) : src.b / 4;
         ok = outline_values(mm, shape, slope, c, v, o);
         if (ok) {
             v.e_y = o.y_max - o.yc;
@@ -677,6 +713,22 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
         v.I1 /= 1e4;
         v.I2 /= 1e4;
     }
+    // published values where no closed form of ours reaches the table (the principal moments
+    // only of sections that have them apart from I_y and I_z)
+    for (const auto &p : src.published) {
+        double *to = p.first == "A" ? &v.A : p.first == "Iy" ? &v.Iy : p.first == "Iz" ? &v.Iz
+                   : p.first == "Wel_y" ? &v.Wel_y : p.first == "Wel_z" ? &v.Wel_z
+                   : p.first == "Wpl_y" ? &v.Wpl_y : p.first == "Wpl_z" ? &v.Wpl_z
+                   : p.first == "It" ? &v.It : p.first == "Iw" ? &v.Iw
+                   : p.first == "Iu" && v.e_y >= 0 ? &v.I1 : p.first == "Iv" && v.e_y >= 0 ? &v.I2 : nullptr;
+        if (!to)
+            return false;
+        *to = p.second;
+    }
+    if (v.e_y >= 0 && v.alpha == 0) {  // principal axes are y and z: one value each
+        v.I1 = v.Iy;
+        v.I2 = v.Iz;
+    }
     return true;
 }
 
@@ -719,7 +771,7 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
         x[14] = (float)v.I1;
         x[19] = (float)v.I2;
     }
-    x[37] = (float)Profile_Family_Slope(src.family);
+    x[37] = (float)Profile_Flange_Slope(src);
     x[38] = (float)Profile_Family_Web_Slope(src.family);
     if (rec.shape == 'T')
         x[28] = (float)(src.r3 / 10);  // radius at the stem's tip

@@ -5,7 +5,10 @@
 // catalogue.
 //
 // Line form (fields separated by ';', '#' starts a comment line):
-//   family;primary name;alternate name;h;b;t_w;t_f;r1;r2[;r3]
+//   family;primary name;alternate name;h;b;t_w;t_f;r1;r2[;r3][;key=value...]
+// A trailing key=value field ships a published section value in place of the computed one, where
+// no closed form of ours reaches the published table (cm units; keys A, Iy, Iz, Wel_y, Wel_z,
+// Wpl_y, Wpl_z, It, Iw, Iu, Iv; Iu and Iv the principal second moments of an angle).
 // Families: IPE, HEA, HEB, HEM (parallel-flange I and H sections, EN 10365), IPN (I sections with
 // 14 % flange slope, t_f at b/4 from the tip), UPN (channels with 8 % flange slope, t_f at b/2 from
 // the tip), UPE (parallel-flange channels), LEQ and LUNEQ (equal and unequal angles, EN 10056-1:
@@ -22,6 +25,7 @@
 #include "sections/profildata.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Profile_Source {
@@ -29,8 +33,12 @@ struct Profile_Source {
     std::string name;
     std::string alt_name;
     double h = 0, b = 0, tw = 0, tf = 0, r1 = 0, r2 = 0, r3 = 0;  // mm
+    std::vector<std::pair<std::string, double>> published;  // key=value fields, cm units
     int line = 0;
 };
+
+// The keys a source line may give a published value for.
+bool Profile_Published_Key(const std::string &key);
 
 // Section values in cm units.
 struct Profile_Section_Values {
@@ -52,6 +60,9 @@ void Profile_Corner_Radii(const Profile_Source &src, double &outer, double &inne
 
 // Flange slope of a family in per cent (0 for parallel flanges).
 double Profile_Family_Slope(const std::string &family);
+
+// Flange slope of one section in per cent: its family's, but 5 % for channels deeper than 300 mm.
+double Profile_Flange_Slope(const Profile_Source &src);
 
 // Web slope of a family in per cent, each face (0 for a parallel web).
 double Profile_Family_Web_Slope(const std::string &family);

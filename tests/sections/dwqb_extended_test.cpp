@@ -3,10 +3,14 @@
 
 #include "sections/dwqb_internal.h"
 #include "sections/profil_stress.h"
+#include "sections/profil_models.h"
+#include "sections/profile_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -454,4 +458,87 @@ TEST(DwqbExtended, GivenValuesStayInTheWorkCopy)
     EXPECT_NEAR(Profile_Stress.points[0].cN, 1.0 / 2000, 1e-12);
     ASSERT_EQ(DWQB_Get_Summary(&s), 1);
     EXPECT_NEAR(s.area, 1000, 1e-9);
+}
+
+namespace {
+
+// I_t of the extended analysis of the section model that the profile table gives for a shipped
+// profile (cm4; negative when the profile or its model is missing).
+double model_torsion_constant(const std::string &name)
+{
+    std::vector<Profile_Source> rows;
+    std::string error;
+    if (!Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error))
+        return -1;
+    const Profile_Source *src = nullptr;
+    for (const auto &r : rows)
+        if (r.name == name)
+            src = &r;
+    Profile_Data rec;
+    if (!src || !Make_Profile_Record(*src, rec))
+        return -1;
+    Section_Model *m = Build_Profile_Section_Model(&rec);
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    if (!m)
+        return -1;
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    for (int i = 0; i < m->node_count; ++i)
+        DWQB_Add_Node(i + 1, m->nodes[i]->y, m->nodes[i]->z);
+    for (int j = 0; j < m->element_count; ++j) {
+        const Section_Model_Element *e = m->elements[j];
+        const double v[9] = {e->thick_a, e->thick_b, e->sagitta, e->cut_a * M_PI / 180, e->cut_b * M_PI / 180,
+                             e->fillet_a_left, e->fillet_a_right, e->fillet_b_left, e->fillet_b_right};
+        DWQB_Add_Line(j + 1, 0, e->node_a + 1, e->node_b + 1, v);
+    }
+    Free_Section_Model(m);
+    return DWQB_Calculate() == 0 ? V()[8] : -1;
+}
+
+} // namespace
+
+// The fillet regions' share of I_t, against published values of rolled sections (ArcelorMittal
+// sales programme as tabulated in tests/data/sections/steel-profiles-published.csv) for I, H and
+// sloped-flange channel models; for angles against the closed form of rolled angles (El Darwish and
+// Johnston: legs with one free end plus (0.07 + 0.076 r / t) D^4 at the heel, D the circle inscribed
+// there), which our own finite-difference solution of the true outline confirms within 3 %; for a
+// parallel-flange channel, T and Z sections against that finite-difference solution itself (UPE 200
+// 9.05, T 60 1.58, T 100 10.18, Z 30 0.302 cm4). An I or H model lands within 3 %, the others within
+// 5 %. The earlier fillet term put HE 200 B at 62.2 (5 % high), HE 300 M 10 % high, the channels
+// 18 to 25 % and the angles 8 to 10 % high.
+TEST(DwqbExtended, FilletTorsionOfTableModelsAgreesWithPublishedValues)
+{
+    const struct {
+        const char *name;
+        double It, tol;  // cm4; 0: the table's closed form of rolled angles
+    } table[] = {
+        {"IPE 100", 1.2, 0.03},      {"IPE 200", 6.98, 0.03},     {"IPE 400", 51.08, 0.03},
+        {"IPE 600", 165.4, 0.03},    {"HE 100 A", 5.24, 0.03},    {"HE 200 B", 59.28, 0.03},
+        {"HE 300 A", 85.17, 0.03},   {"HE 300 M", 1408, 0.03},    {"HE 500 B", 538.4, 0.03},
+        {"HE 1000 A", 822.4, 0.03},  {"IPN 80", 0.87, 0.03},      {"IPN 200", 13.5, 0.03},
+        {"IPN 400", 170, 0.03},      {"IPN 600", 787, 0.03},      {"UPN 80", 2.2, 0.05},
+        {"UPN 140", 5.68, 0.05},     {"UPN 200", 11.9, 0.05},     {"UPN 300", 37.4, 0.05},
+        {"UPN 350", 61.2, 0.05},     {"UPN 400", 81.6, 0.05},     {"L 50x50x5", 0, 0.05},
+        {"L 100x100x10", 0, 0.05},   {"L 150x150x15", 0, 0.05},   {"L 200x200x20", 0, 0.05},
+        {"L 100x50x8", 0, 0.05},     {"UPE 200", 9.05, 0.05},     {"T 60", 1.58, 0.05},
+        {"T 100", 10.18, 0.05},      {"Z 30", 0.302, 0.05},
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    for (const auto &e : table) {
+        double want = e.It;
+        for (const auto &r : rows)
+            if (want == 0 && r.name == e.name) {
+                Profile_Section_Values v;
+                ASSERT_TRUE(Compute_Profile_Values(r, v)) << e.name;
+                want = v.It;
+            }
+        ASSERT_GT(want, 0) << e.name;
+        const double got = model_torsion_constant(e.name);
+        ASSERT_GT(got, 0) << e.name;
+        EXPECT_NEAR(got / want, 1.0, e.tol) << e.name << " It " << got << " against " << want;
+    }
 }

@@ -502,3 +502,69 @@ TEST(ProfileSources, TenthFieldAndBadLines)
     std::remove(path.c_str());
     rmdir(dir.c_str());
 }
+
+// Trailing key=value fields ship a published value in place of the computed one (cm units), for
+// the values where no closed form of ours reaches the published table; anything else in such a
+// field stops the reader. UPN 100 (ArcelorMittal sales programme): I_t 2.81 cm4, I_w 410 cm6,
+// where the channel forms give 2.60 and 480; L 50x50x5: I_u 17.42, I_v 4.51 cm4.
+TEST(ProfileSources, PublishedValueFields)
+{
+    char tmpl[] = "/tmp/deck61_src_XXXXXX";
+    const std::string dir = mkdtemp(tmpl), path = dir + "/src.txt";
+    auto read = [&](const char *text, std::vector<Profile_Source> &rows, std::string &error) {
+        std::ofstream(path) << text;
+        rows.clear();
+        error.clear();
+        return Read_Profile_Sources(path, rows, error);
+    };
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(read("UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5\n"
+                     "UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;It=2.81;Iw=410\n"
+                     "LEQ;L 50x50x5;L50x50x5;50;50;5;5;7;3.5;Iu=17.42; Iv = 4.51\r\n"
+                     "TEQ;T 60;T60;60;60;7;7;7;3.5;2;It=1.6\n",
+                     rows, error))
+        << error;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].r3, 2);
+    Profile_Section_Values computed, published, angle, tee;
+    ASSERT_TRUE(Compute_Profile_Values(rows[0], computed));
+    ASSERT_TRUE(Compute_Profile_Values(rows[1], published));
+    ASSERT_TRUE(Compute_Profile_Values(rows[2], angle));
+    ASSERT_TRUE(Compute_Profile_Values(rows[3], tee));
+    EXPECT_GT(std::fabs(computed.Iw / 410 - 1), 0.1);  // the thin-walled form misses the slope and fillets
+    EXPECT_EQ(published.It, 2.81);
+    EXPECT_EQ(published.Iw, 410);
+    EXPECT_EQ(published.A, computed.A);  // only the named values change
+    EXPECT_EQ(published.Iy, computed.Iy);
+    EXPECT_EQ(angle.I1, 17.42);
+    EXPECT_EQ(angle.I2, 4.51);
+    EXPECT_EQ(tee.It, 1.6);
+    // the record and the older catalogue carry the published values
+    Profile_Data rec;
+    ASSERT_TRUE(Make_Profile_Record(rows[1], rec));
+    EXPECT_FLOAT_EQ(rec.values[24], 2.81f);
+    EXPECT_FLOAT_EQ(rec.values[25], 410.0f);
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    const struct {
+        const char *text, *message;
+    } bad[] = {
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;It=-2.81\n", "src.txt:1: bad published value \"It=-2.81\""},
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;It=\n", "src.txt:1: bad published value \"It=\""},
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;Jt=2\n", "src.txt:1: bad published value \"Jt=2\""},
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;It=2x\n", "src.txt:1: bad published value \"It=2x\""},
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;4.5;It=2;It=3\n", "src.txt:1: bad published value \"It=2\""},
+        {"UPN;UPN 100;UPN100;100;50;6;8.5;8.5;It=2\n", "src.txt:1: bad number \"It=2\""},  // a dimension missing
+    };
+    for (const auto &b : bad) {
+        EXPECT_FALSE(read(b.text, rows, error)) << b.text;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+    // principal moments belong to sections that have them apart from I_y and I_z
+    ASSERT_TRUE(read("IPE;IPE 200;IPE200;200;100;5.6;8.5;12;0;Iu=2000\n", rows, error)) << error;
+    Profile_Section_Values v;
+    EXPECT_FALSE(Compute_Profile_Values(rows[0], v));
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
