@@ -94,6 +94,7 @@ struct View_Area_Item {
     int item_value = 0;                            // selectable text, pick area
     int *target = nullptr;                         // selectable text, pick area
     const PS_List_Entry *entries = nullptr;        // choice list
+    PS_List_Entry *owned_entries = nullptr;        // entries the item releases with itself (Safe_Free)
     std::unique_ptr<Multiline_Editor_State> editor;
     View_Area_Item();
     ~View_Area_Item();
