@@ -57,12 +57,15 @@ bool Only_CR_LF(const std::string &disk)
 
 TEST(ExchangeCrLf, TextBlockAndHeaderComment)
 {
-    // A text of three chunks (100 bytes each) with line ends of its own.
+    // A text of three chunks (100 bytes each) with line ends of its own, after an empty line as
+    // the writers put one between records.
     std::string text;
     for (int i = 0; i < 25; ++i)
         text += "Zeile " + std::to_string(i) + "\n";
     std::string disk;
-    FILE *f = Through_Text_Mode([&](FILE *out) { return Write_TXB_Block(out, text.c_str()); }, &disk);
+    FILE *f = Through_Text_Mode(
+        [&](FILE *out) { return std::fputs("\n", out) >= 0 && Write_TXB_Block(out, text.c_str()); },
+        &disk);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(Only_CR_LF(disk));
     char *read = Read_TXB_Block(f);
