@@ -98,6 +98,8 @@ struct View_Area_Item {
     std::unique_ptr<Multiline_Editor_State> editor;
     View_Area_Item();
     ~View_Area_Item();
+    View_Area_Item(const View_Area_Item &) = delete;  // it owns its entries
+    View_Area_Item &operator=(const View_Area_Item &) = delete;
 };
 
 struct Scrollable_View_Area {
