@@ -24,8 +24,10 @@ namespace {
 const std::string &Scratch()
 {
     static const std::string dir = [] {
-        char tmpl[] = "/tmp/deck61_fuzz_profil_XXXXXX";
+        static char tmpl[] = "/tmp/deck61_fuzz_profil_XXXXXX";
         const char *d = mkdtemp(tmpl);
+        if (d)
+            std::atexit([] { rmdir(tmpl); });
         return std::string(d ? d : "/tmp");
     }();
     return dir;
