@@ -202,22 +202,38 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
 
 void Remove_File(const std::string &path) { std::remove(path.c_str()); }
 
-// A «» text: 0 and the text, 1 for an empty text (none), -1 when none follows.
+// A quoted text «...» after blanks and line ends: the whole text up to its closing » is read
+// (or to the end of the file), so that the next field starts where it should however long the
+// text is; its first keep bytes are stored. -1 (nothing read but the blanks) when no « follows.
+int Read_Quoted_Text(FILE *f, std::string *text, size_t keep)
+{
+    text->clear();
+    if (Skip_Blanks(f) != 0xAE)
+        return -1;
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != 0xAF)
+        if (text->size() < keep)
+            text->push_back((char)c);
+    return (int)text->size();
+}
+
+// A «» text of a row: 0 and the text (its first 255 bytes), -1 when none follows.
 int Read_Row_Text(FILE *f, std::string *text, bool *has)
 {
-    char buffer[Guillemet_Buffer_Size];
-    const int n = Read_Guillemet_String(f, buffer);
+    const int n = Read_Quoted_Text(f, text, Guillemet_Buffer_Size - 1);
     if (n < 0)
         return -1;
     *has = n > 0;
-    text->assign(buffer, (size_t)n);
     return 0;
 }
 
+// The rows of a cut answer, each grown as it is read: an answer that announces more rows than it
+// holds costs no more memory than the rows it holds.
 bool Read_Rows(FILE *f, int total, int columns)
 {
-    cut.rows.assign((size_t)total, Cut_Row());
-    for (Cut_Row &row : cut.rows) {
+    cut.rows.clear();
+    for (int i = 0; i < total; ++i) {
+        Cut_Row row;
         row.values.assign((size_t)columns, 0.0f);
         for (float &v : row.values)
             if (std::fscanf(f, "%f", &v) != 1)
@@ -227,6 +243,7 @@ bool Read_Rows(FILE *f, int total, int columns)
         for (int t = 0; t < 2; ++t)
             if (Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
                 return false;
+        cut.rows.push_back(std::move(row));
     }
     return true;
 }
@@ -318,16 +335,15 @@ const char *Row_Info(int row, int i)
     return r && r->has_info[i] ? r->info[i].c_str() : nullptr;
 }
 
-// Copies a «» text into a slot (cut to the slot); any other byte leaves the slot as it is.
+// Copies a «» text into a slot, cut to the slot; the whole text up to its » is read, so the next
+// field is read from its own place. No « leaves the slot as it is.
 void Read_Slot(FILE *f, char *slot, size_t size)
 {
-    char buffer[Guillemet_Buffer_Size];
-    const int n = Read_Guillemet_String(f, buffer);
-    if (n < 0)
+    std::string text;
+    if (Read_Quoted_Text(f, &text, size - 1) < 0)
         return;
-    const size_t take = (size_t)n < size - 1 ? (size_t)n : size - 1;
-    std::memcpy(slot, buffer, take);
-    slot[take] = '\0';
+    std::memcpy(slot, text.data(), text.size());
+    slot[text.size()] = '\0';
 }
 
 }  // namespace
@@ -337,6 +353,90 @@ int Set_Launcher_Time_Limit(int ms)
     const int old = time_limit_ms;
     time_limit_ms = ms < 0 ? 0 : ms;
     return old;
+}
+
+// ---- answer files ------------------------------------------------------------------------
+
+int Read_Multi_Cut_Answer(FILE *f, int n)
+{
+    Free_Rows();
+    if (!f || n < 0 || n > CUT_MAX)
+        return 0;
+    int count = -1;
+    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) && std::fscanf(f, "%d", &count) == 1 &&
+              count == n;
+    if (ok) {
+        Free_Cut_Objects();
+        for (int i = 0; i < n && ok; ++i) {
+            cut.cuts[i] = Read_WKEExportParam_Obj(f);
+            ok = cut.cuts[i] != nullptr;
+        }
+        cut.n = n;
+    }
+    int total = 0;
+    if (ok && Find_Keyword_Line("RESULTS", f, nullptr)) {
+        for (int i = 0; i < n && ok; ++i) {
+            ok = std::fscanf(f, "%d", &cut.rows_per_cut[i]) == 1 && cut.rows_per_cut[i] >= 0 &&
+                 cut.rows_per_cut[i] <= CUT_MAX_ROWS;
+            total += ok ? cut.rows_per_cut[i] : 0;
+        }
+        if (ok && total > 0) {
+            cut.columns = 6 * n;
+            if (Read_Rows(f, total, cut.columns))
+                cut.valid = 1;
+        }
+    }
+    return cut.valid ? (int)cut.rows.size() : 0;
+}
+
+int Read_Cut_Answer(FILE *f)
+{
+    Free_Rows();
+    if (!f)
+        return 0;
+    int version = 0, total = 0, columns = 0;
+    if (std::fscanf(f, " V:%d", &version) == 1 && std::fscanf(f, "%d%d", &total, &columns) == 2 &&
+        total > 0 && total <= CUT_MAX_ROWS && columns > 0 && columns <= CUT_MAX_COLUMNS) {
+        cut.columns = columns;
+        if (Read_Rows(f, total, columns)) {
+            cut.valid = 1;
+            int infos = -1;
+            if (std::fscanf(f, "%d Info", &infos) == 1 && infos == total) {
+                for (Cut_Row &row : cut.rows) {
+                    bool ok = true;
+                    for (int i = 0; i < 5 && ok; ++i)
+                        ok = Read_Row_Text(f, &row.info[i], &row.has_info[i]) == 0;
+                    if (!ok)
+                        break;
+                }
+            }
+        }
+    }
+    return cut.valid ? (int)cut.rows.size() : 0;
+}
+
+int Read_Component_Answer(FILE *f, Component_Selection_Record *r)
+{
+    if (!r)
+        return 0;
+    // Every field starts empty: nothing of an earlier component survives a short answer.
+    std::memset(r, 0, sizeof *r);
+    if (!f)
+        return 0;
+    const bool ok = std::fscanf(f, "%d%d", &r->value1, &r->value2) == 2;
+    if (ok) {
+        Read_Slot(f, r->name, sizeof r->name);
+        Read_Slot(f, r->text2, sizeof r->text2);
+        Read_Slot(f, r->text3, sizeof r->text3);
+        Read_Slot(f, r->base_name, sizeof r->base_name);
+        Read_Slot(f, r->text5, sizeof r->text5);
+        Read_Slot(f, r->text6, sizeof r->text6);
+        if (std::fscanf(f, "%d", &r->archived) == 1 && r->archived)
+            Read_Slot(f, r->archive_path, sizeof r->archive_path);
+        else
+            r->archived = 0;
+    }
+    return ok ? 1 : 0;
 }
 
 // ---- section-force selection ----------------------------------------------------------------
@@ -395,35 +495,12 @@ int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, in
     Remove_File(answer);
     if (!Run_on_Component(chosen, a, b, c, d, n, extras))
         return 0;
-    FILE *f = std::fopen(answer.c_str(), "r");
+    FILE *f = std::fopen(answer.c_str(), "rb");
     if (!f)
         return 0;  // no answer: cancelled
-    int count = -1;
-    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) && std::fscanf(f, "%d", &count) == 1 &&
-              count == n;
-    if (ok) {
-        Free_Cut_Objects();
-        for (int i = 0; i < n && ok; ++i) {
-            cut.cuts[i] = Read_WKEExportParam_Obj(f);
-            ok = cut.cuts[i] != nullptr;
-        }
-        cut.n = n;
-    }
-    int total = 0;
-    if (ok && Find_Keyword_Line("RESULTS", f, nullptr)) {
-        for (int i = 0; i < n && ok; ++i) {
-            ok = std::fscanf(f, "%d", &cut.rows_per_cut[i]) == 1 && cut.rows_per_cut[i] >= 0 &&
-                 cut.rows_per_cut[i] <= CUT_MAX_ROWS;
-            total += ok ? cut.rows_per_cut[i] : 0;
-        }
-        if (ok && total > 0) {
-            cut.columns = 6 * n;
-            if (Read_Rows(f, total, cut.columns))
-                cut.valid = 1;
-        }
-    }
+    const int rows = Read_Multi_Cut_Answer(f, n);
     std::fclose(f);
-    return cut.valid ? (int)cut.rows.size() : 0;
+    return rows;
 }
 
 int Import_BeamCutMultiResults_Select(int a, int b, int c, int d, int n, const char *const *extras)
@@ -444,29 +521,12 @@ int Import_BeamCutResults(Component_Selection_Record *component, int a, int b, i
     Remove_File(answer);
     if (!Run_on_Component(chosen, a, b, c, d, 0, nullptr))
         return 0;
-    FILE *f = std::fopen(answer.c_str(), "r");
+    FILE *f = std::fopen(answer.c_str(), "rb");
     if (!f)
         return 0;
-    int version = 0, total = 0, columns = 0;
-    if (std::fscanf(f, " V:%d", &version) == 1 && std::fscanf(f, "%d%d", &total, &columns) == 2 &&
-        total > 0 && total <= CUT_MAX_ROWS && columns > 0 && columns <= CUT_MAX_COLUMNS) {
-        cut.columns = columns;
-        if (Read_Rows(f, total, columns)) {
-            cut.valid = 1;
-            int infos = -1;
-            if (std::fscanf(f, "%d Info", &infos) == 1 && infos == total) {
-                for (Cut_Row &row : cut.rows) {
-                    bool ok = true;
-                    for (int i = 0; i < 5 && ok; ++i)
-                        ok = Read_Row_Text(f, &row.info[i], &row.has_info[i]) == 0;
-                    if (!ok)
-                        break;
-                }
-            }
-        }
-    }
+    const int rows = Read_Cut_Answer(f);
     std::fclose(f);
-    return cut.valid ? (int)cut.rows.size() : 0;
+    return rows;
 }
 
 int Import_BeamCutResults_Select(int a, int b, int c, int d)
@@ -554,25 +614,11 @@ Component_Selection_Record *Run_Component_Selection_Tool(int kind)
     if (!Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)},
                       "Bitte w\x84hlen Sie ein Bauteil aus", -110))
         return nullptr;
-    FILE *f = std::fopen(answer.c_str(), "r");
+    FILE *f = std::fopen(answer.c_str(), "rb");
     if (!f)
         return nullptr;  // no answer: cancelled
-    // Every field starts empty: nothing of an earlier component survives a short answer.
     Component_Selection_Record r;
-    std::memset(&r, 0, sizeof r);
-    const bool ok = std::fscanf(f, "%d%d", &r.value1, &r.value2) == 2;
-    if (ok) {
-        Read_Slot(f, r.name, sizeof r.name);
-        Read_Slot(f, r.text2, sizeof r.text2);
-        Read_Slot(f, r.text3, sizeof r.text3);
-        Read_Slot(f, r.base_name, sizeof r.base_name);
-        Read_Slot(f, r.text5, sizeof r.text5);
-        Read_Slot(f, r.text6, sizeof r.text6);
-        if (std::fscanf(f, "%d", &r.archived) == 1 && r.archived)
-            Read_Slot(f, r.archive_path, sizeof r.archive_path);
-        else
-            r.archived = 0;
-    }
+    const int ok = Read_Component_Answer(f, &r);
     std::fclose(f);
     Remove_File(answer);
     if (!ok)

@@ -10,6 +10,8 @@
 // cancelled. The launchers block the calling thread while the tool runs, at most for the time
 // limit below.
 
+#include <cstdio>
+
 #include "envui/wkeexport.h"
 
 // Executable names in "EXEC" and answer-file names in "TEMP".
@@ -35,6 +37,18 @@ struct Component_Selection_Record {
     char text5[40], text6[40];
     char archive_path[260];
 };
+
+// Readers of the tools' answer files (the launchers call them on the file the tool wrote; tests
+// and fuzz targets reach them directly). Line ends LF or CR LF. A «» text is read up to its » and
+// cut to the field that keeps it, so a long text never shifts the fields after it; rows are
+// stored as they are read, so an answer announcing more than it holds costs no more than it
+// holds.
+// The multi-cut answer for n cuts: the row count, 0 when damaged (the results are then invalid).
+int Read_Multi_Cut_Answer(FILE *f, int n);
+// The single-cut answer: the row count, 0 when damaged.
+int Read_Cut_Answer(FILE *f);
+// The component answer into *r (every field cleared first): 1 when read, 0 when damaged.
+int Read_Component_Answer(FILE *f, Component_Selection_Record *r);
 
 // The longest wait for a tool's window to close (milliseconds; default four hours); after it
 // the launcher goes on as if the tool had ended. Returns the previous limit.

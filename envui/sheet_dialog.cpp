@@ -81,7 +81,10 @@ struct Level_Values {
     std::vector<Factor> factors;
     std::vector<Range> ranges;
 };
-std::vector<Level_Values> values(1);
+// The levels themselves must not move either: a number field of an outer page stays bound to its
+// shadow's copy while a nested dialog adds a level. A deque that grows and shrinks at its end
+// keeps the addresses of the levels it keeps.
+std::deque<Level_Values> values(1);
 bool remove_shadows = true;
 
 Level_Values &values_at(size_t level)
@@ -538,15 +541,10 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
             if (d->page_change && d->page_change(previous, l.current) != 0)
                 l.current = previous;
             if (tabs && l.current != previous && pages[l.current].kind == 0) {
-                // A tab that is shown but not selectable: back to the page before.
+                // A tab that is shown but not selectable: back to the page before, also when
+                // that page is of kind 0 itself (the dialog started on it); the page the user
+                // was looking at stays.
                 l.current = previous;
-                if (pages[l.current].kind == 0) {
-                    for (int i = 0; i < n; ++i)
-                        if (pages[i].kind != 0 && pages[i].kind != -2) {
-                            l.current = i;
-                            break;
-                        }
-                }
             }
             select_member(l, l.current);
         }

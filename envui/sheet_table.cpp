@@ -761,9 +761,19 @@ void Fill_Table_Column_Sheet()
     Undefine_Prop_Sheet();
     fill_cx += dx;
     fill_cy += dy;
-    if (event == 1)
-        Fill_Sheet_Table_Column(table, column, mode, static_cast<int>(first),
-                                static_cast<int>(last), start, increment);
+    if (event == 1) {
+        // The typed rows are doubles of any size: they are brought into the table before they
+        // become ints, so that a huge number never turns into a wrong (or undefined) row. A last
+        // row beyond the table fills to its end, a first row beyond it fills nothing, and a first
+        // row below 1 starts at row 1 with the start value.
+        const double limit = static_cast<double>(Get_Sheet_Table_Row_Count(table)) + 1.0;
+        auto row = [limit](double typed, double lowest) {
+            if (!(typed > lowest))  // also NaN
+                return static_cast<int>(lowest);
+            return static_cast<int>(typed < limit ? typed : limit);
+        };
+        Fill_Sheet_Table_Column(table, column, mode, row(first, 1), row(last, 0), start, increment);
+    }
 }
 
 void Sheet_Tables_Reset()

@@ -3,8 +3,6 @@
 #include "envui/sheet_widgets.h"
 
 #include <cstdio>
-#include <deque>
-#include <vector>
 
 #include "envui/launchers.h"
 #include "envui/popup_menu.h"
@@ -14,13 +12,13 @@
 #include "materials/guete_liste.h"
 #include "platform/ps_list.h"
 #include "platform/wke_screen.h"
+#include "support/memory.h"
 
 namespace {
 
 constexpr int STYLE_BITS = 0x70000;
 int always_on = 1;
 int always_off = 0;
-std::deque<std::vector<PS_List_Entry>> kept_entries;
 
 int *Active_for(int state) { return state == 1 ? &always_on : &always_off; }
 
@@ -72,18 +70,24 @@ int Add_Choice_List_to_Sheet(int x, int y, const char *texts, const int *colours
     if (area < 0 || !texts || !state || count < 1 || stride < 2)
         return 0;
     const int s = *state;
-    std::vector<PS_List_Entry> entries((size_t)count);
+    // The entries live exactly as long as the list item that shows them: the item releases them
+    // when the page is rebuilt or its area closed, so rebuilding a sheet never piles them up.
+    auto *entries = static_cast<PS_List_Entry *>(
+        Safe_Realloc(nullptr, sizeof(PS_List_Entry) * (size_t)count, 1));
     int c = 0;
     for (int i = 0; i < count; ++i) {
-        entries[(size_t)i].text = texts + (size_t)i * (size_t)stride;
-        entries[(size_t)i].color = colours ? colours[i] : State_Colour(s);
-        const int w = Get_Label_Width(entries[(size_t)i].text, Get_Sheet_Font());
+        entries[i].text = texts + (size_t)i * (size_t)stride;
+        entries[i].color = colours ? colours[i] : State_Colour(s);
+        const int w = Get_Label_Width(entries[i].text, Get_Sheet_Font());
         if (w > c)
             c = w;
     }
-    kept_entries.push_back(std::move(entries));
-    Add_Choice_List_to_View_Area(area, x + 7, y, kept_entries.back().data(), Get_Sheet_Font(),
-                                 c / 8, count, selection, Active_for(s));
+    View_Area_Item *item = Add_Choice_List_to_View_Area(area, x + 7, y, entries, Get_Sheet_Font(),
+                                                        c / 8, count, selection, Active_for(s));
+    if (item)
+        item->owned_entries = entries;
+    else
+        Safe_Free(&entries);
     const int width = 8 * (c / 8) + 33;
     Set_Last_Sheet_Item(x, y - 13, x + width, y + 5, s);
     return width;
@@ -250,4 +254,4 @@ int Add_Explorer_Button(int x, int y, int value, int *target, int *active)
                : 0;
 }
 
-void Sheet_Widgets_Reset() { kept_entries.clear(); }
+void Sheet_Widgets_Reset() {}

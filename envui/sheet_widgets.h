@@ -56,6 +56,6 @@ int Add_Component_Import_Button(int x, int y, const char *text, int value, int *
 int Component_Import_Flag();
 int Add_File_Import_Button(int x, int y, const char *text, int value, int *target, int *active);
 int Add_Explorer_Button(int x, int y, int value, int *target, int *active);
-// Releases the entry arrays the choice lists of earlier builds kept (the view area reads them
-// while it shows the list, so they live until then).
+// Test support: the module keeps nothing between builds (the entry array of a choice list is
+// released with its list item, when the page is rebuilt or its area closed).
 void Sheet_Widgets_Reset();

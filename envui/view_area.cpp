@@ -8,11 +8,12 @@
 
 #include "envui/text_width.h"
 #include "envui/view_area_internal.h"
+#include "support/memory.h"
 
 Scrollable_View_Area Scrollable_View_Areas[VIEW_AREA_COUNT];
 
 View_Area_Item::View_Area_Item() = default;
-View_Area_Item::~View_Area_Item() = default;
+View_Area_Item::~View_Area_Item() { Safe_Free(&owned_entries); }
 
 namespace {
 

@@ -94,9 +94,12 @@ struct View_Area_Item {
     int item_value = 0;                            // selectable text, pick area
     int *target = nullptr;                         // selectable text, pick area
     const PS_List_Entry *entries = nullptr;        // choice list
+    PS_List_Entry *owned_entries = nullptr;        // entries the item releases with itself (Safe_Free)
     std::unique_ptr<Multiline_Editor_State> editor;
     View_Area_Item();
     ~View_Area_Item();
+    View_Area_Item(const View_Area_Item &) = delete;  // it owns its entries
+    View_Area_Item &operator=(const View_Area_Item &) = delete;
 };
 
 struct Scrollable_View_Area {

@@ -370,6 +370,14 @@ int Read_DXP_Keys(FILE *file, int keys[DXP_KEY_COUNT])
         if (std::fscanf(file, "%d%c", &number, &after) != 2)
             return 0;
         keys[i] = number;
+        // The line ends with LF or CR LF.
+        if (after == '\r') {
+            const int next = std::fgetc(file);
+            if (next == '\n' || next == EOF)
+                return 1;
+            std::ungetc(next, file);
+            return 0;
+        }
         if (after == '\n')
             return 1;
         if (after != '|')

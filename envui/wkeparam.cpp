@@ -135,8 +135,9 @@ char *Read_TXB_Block(FILE *file)
 {
     if (!file)
         return nullptr;
+    // Blanks and line ends before the tag; a line end is LF or CR LF.
     int c = std::fgetc(file);
-    while (c == ' ' || c == '\n')
+    while (c == ' ' || c == '\n' || c == '\r')
         c = std::fgetc(file);
     if (c != 'T')
         return nullptr;

@@ -26,6 +26,10 @@ fuzzers=(
   "sections/fuzz_exchange_file tests/sections/fuzz/corpus_exchange/*"
   "sections/fuzz_profile_file tests/sections/fuzz/corpus_profile/*"
   "output/fuzz_oli_utilities tests/output/fuzz/corpus_utilities/*"
+  "sections/fuzz_profile_tables tests/sections/fuzz/corpus_profile_tables/*"
+  "envui/fuzz_answer_files tests/envui/fuzz/corpus_answers/*"
+  "floor/fuzz_position_file tests/floor/fuzz/corpus_position/*"
+  "ui/fuzz_template_store tests/ui/fuzz/corpus_psc/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do

@@ -5,6 +5,7 @@
 // constants, the secondary (warping) shear flow and the force resultants by Gauss integration.
 
 #include "sections/dwqb_internal.h"
+#include "support/memory.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -200,7 +201,9 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
     if (n > B.capacity) {
         const int cap = c + 11;
         const size_t bytes = sizeof(DWQB_Cells_Entry) * cap + sizeof(double) * (static_cast<size_t>(cap) * cap + 3 * cap);
-        void *grown = std::realloc(B.block, bytes);
+        // Through the tracked allocation like every block of the analysis (its failure
+        // injection reaches this buffer too).
+        void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
         if (!grown) {
             _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
             return 0;

@@ -394,6 +394,10 @@ int VDat_Write_Field(const void *value, char type)
             return check_write(std::fprintf(output, " %s ", kEmptyMarker));
         if (coded[0] == '#')
             return 1;
+        // The blank code itself would read back as a blank, and the empty-text marker as the
+        // empty text: such a text cannot be stored faithfully and is refused.
+        if (coded.find(static_cast<char>(kBlankCode)) != std::string::npos || coded == kEmptyMarker)
+            return 1;
         for (char &ch : coded) {
             // Control bytes would end the token; they become blanks, and blanks the code byte.
             if (static_cast<unsigned char>(ch) < '!')

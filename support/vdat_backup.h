@@ -46,6 +46,11 @@ int VDat_Remove_Backups();
 // 0 nothing loaded or loaded successfully, 1 the backup could not be read.
 int Check_Temporary_Backup();
 int File_Exists(const char *path);
+// Copies source byte for byte to target: 0 on success, 1 when the source is no readable file or
+// the copy could not be written completely. The copy goes to a temporary file beside the target
+// that replaces it only when written and closed, so a failed copy leaves the target as it was. A
+// copy onto the file itself (same device and inode, whatever the spelling) changes nothing and
+// succeeds.
 int Copy_Text_File(const char *target, const char *source);
 int Copy_Base_File_Named(const char *target, const char *source);
 

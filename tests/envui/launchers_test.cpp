@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "platform/wke_process.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "platform/wke_textfile.h"
 
 namespace {
 
@@ -217,6 +219,127 @@ TEST_F(Launcher, ComponentAnswerCutToItsSlots)
     EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
     Tool(COMPONENT_SELECTION_TOOL, "exit 3");
     EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+}
+
+// A base name of 258 characters fits its slot of 260 bytes: it is read whole, and the fields
+// after it (the archive flag and path) keep their places. A longer one is cut to the slot and
+// still leaves the later fields in place.
+TEST_F(Launcher, ComponentAnswerWithLongTextsKeepsTheFieldsAfterThem)
+{
+    struct Case {
+        size_t length;  // of the base name in the answer
+        size_t kept;    // in the slot
+    };
+    for (const Case c : {Case{258, 258}, Case{259, 259}, Case{300, 259}, Case{5000, 259}}) {
+        std::string base = "/p/";
+        while (base.size() < c.length)
+            base += static_cast<char>('a' + base.size() % 26);
+        Answering_Tool(COMPONENT_SELECTION_TOOL, COMPONENT_ANSWER_FILE,
+                       "4 5\n\xAE" "Decke\xAF\n\xAEt2\xAF\xAEt3\xAF\n\xAE" + base +
+                           "\xAF\n\xAEt5\xAF\xAEt6\xAF\n1 \xAE/a/Archiv.7z\xAF\n");
+        Component_Selection_Record *r = Run_Component_Selection_Tool(3);
+        ASSERT_NE(r, nullptr) << c.length;
+        EXPECT_EQ(std::string(r->base_name), base.substr(0, c.kept)) << c.length;
+        EXPECT_STREQ(r->text5, "t5") << c.length;
+        EXPECT_STREQ(r->text6, "t6") << c.length;
+        EXPECT_EQ(r->archived, 1) << c.length;
+        EXPECT_STREQ(r->archive_path, "/a/Archiv.7z") << c.length;
+    }
+    // Row texts longer than 255 bytes keep their first 255 and the next row in place.
+    const std::string long_text(400, 'T');
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE,
+                   "V:3\n2 1\n1 5 0.5 \xAE" + long_text + "\xAF \xAEu\xAF\n3 6 0.25 \xAEv\xAF \xAE\xAF\n");
+    Component_Selection_Record c = Component();
+    ASSERT_EQ(Import_BeamCutResults(&c, 1, 2, 3, 4), 2);
+    EXPECT_EQ(std::string(Get_Cut_Result_Text1(0)), long_text.substr(0, 255));
+    EXPECT_STREQ(Get_Cut_Result_Text2(0), "u");
+    EXPECT_EQ(Get_Cut_Result_Number(1), 6);
+    EXPECT_STREQ(Get_Cut_Result_Text1(1), "v");
+}
+
+// The answers as a tool writes them in the environment's text mode (CR LF line ends, written
+// here through our own text-mode writer): every field, the cut objects' texts included, reads as
+// with LF.
+TEST_F(Launcher, AnswersWithCrLfLineEnds)
+{
+    const std::string multi = exec + "/multi.txt";
+    FILE *out = WKEOpenTextFile(multi.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("MULTICUT\n2\n", out);
+    for (int i = 0; i < 2; ++i) {
+        WKEExportParam_Obj *o = Create_WKEExportParam_Obj(3, 0, i + 1, i ? "C2" : "C1", 1, nullptr);
+        Set_WKEExportParam_Text(o, i ? "Schnitt 2" : "Schnitt 1\nim Feld");
+        ASSERT_EQ(Write_WKEExportParam_Obj(out, o), 1);
+        Free_WKEExportParam_Obj(o);
+    }
+    std::fputs("RESULTS\n1 1\n"
+               "1 2 3 4 5 6 7 8 9 10 11 12 7 1.5 \xAE" "a\xAF \xAE\xAF\n"
+               "2 2 2 2 2 2 2 2 2 2 2 2 8 2.5 \xAE" "b\xAF \xAE" "c\xAF\n",
+               out);
+    std::fclose(out);
+    const std::string text = Slurp(multi);
+    ASSERT_NE(text.find("\r\n"), std::string::npos);
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, text);
+    Component_Selection_Record c = Component();
+    ASSERT_EQ(Import_BeamCutMultiResults0(&c, 1, 2, 3, 4, 2, nullptr), 2);
+    ASSERT_NE(Get_Cut_Object(0), nullptr);
+    EXPECT_STREQ(Get_WKEExportParam_Text(Get_Cut_Object(0)), "Schnitt 1\nim Feld");
+    EXPECT_STREQ(Get_WKEExportParam_Text(Get_Cut_Object(1)), "Schnitt 2");
+    EXPECT_EQ(Get_Cut_Object(1)->header.ID, 2);
+    EXPECT_STREQ(Get_Cut_Result_Text1(0), "a");
+    EXPECT_STREQ(Get_Cut_Result_Text2(1), "c");
+    EXPECT_EQ(Get_Cut_Result_Value(1), 2.5);
+
+    const std::string single = exec + "/single.txt";
+    out = WKEOpenTextFile(single.c_str(), "w");
+    std::fputs("V:3\n2 2\n1 2 5 0.5 \xAEt\xAF \xAEu\xAF\n3 4 6 0.25 \xAE\xAF \xAE\xAF\n"
+               "2 Info\n\xAEi1\xAF\xAE\xAF\xAEi3\xAF\xAEi4\xAF\xAEi5\xAF\n"
+               "\xAEj1\xAF\xAEj2\xAF\xAEj3\xAF\xAEj4\xAF\xAEj5\xAF\n",
+               out);
+    std::fclose(out);
+    Answering_Tool(CUT_SELECTION_TOOL, CUT_ANSWER_FILE, Slurp(single));
+    ASSERT_EQ(Import_BeamCutResults(&c, 1, 2, 3, 4), 2);
+    EXPECT_STREQ(Get_Cut_Result_Text2(0), "u");
+    EXPECT_STREQ(Get_Cut_Result_Info5(1), "j5");
+
+    const std::string component = exec + "/component.txt";
+    out = WKEOpenTextFile(component.c_str(), "w");
+    std::fputs("4 5\n\xAE" "Decke\xAF\n\xAEt2\xAF\xAEt3\xAF\n\xAE/p/Basis\xAF\n"
+               "\xAEt5\xAF\xAEt6\xAF\n1\n\xAE/a/Archiv.7z\xAF\n",
+               out);
+    std::fclose(out);
+    Answering_Tool(COMPONENT_SELECTION_TOOL, COMPONENT_ANSWER_FILE, Slurp(component));
+    Component_Selection_Record *r = Run_Component_Selection_Tool(3);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->base_name, "/p/Basis");
+    EXPECT_EQ(r->archived, 1);
+    EXPECT_STREQ(r->archive_path, "/a/Archiv.7z");
+}
+
+// A small answer announcing ten cuts of 100 000 rows each, with no row behind the count line:
+// refused, and the rows are never set aside before they are read (the peak memory of the
+// process grows by far less than the 10^6 empty rows would take, some 270 MB).
+TEST_F(Launcher, MultiCutAnswerAnnouncingHugeCountsStaysSmall)
+{
+    std::string answer = "MULTICUT\n10\n";
+    for (int i = 0; i < 10; ++i)
+        answer += "\n0x3 0 \xAE" "C\xAF 1 0\n0\n0 0 0\n";
+    answer += "RESULTS\n";
+    for (int i = 0; i < 10; ++i)
+        answer += "100000 ";
+    answer += "\n1 2 3\n";
+    ASSERT_LT(answer.size(), 400u);
+    FILE *f = std::tmpfile();
+    std::fwrite(answer.data(), 1, answer.size(), f);
+    std::rewind(f);
+    struct rusage before, after;
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(Read_Multi_Cut_Answer(f, 10), 0);
+    ::getrusage(RUSAGE_SELF, &after);
+    std::fclose(f);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L * 1024) << "kB";
+    EXPECT_EQ(Get_Cut_Column_Count(), 0);
+    EXPECT_EQ(Get_Cut_Result_Number(0), 0);
 }
 
 TEST_F(Launcher, MissingToolsSaySoAtOnce)

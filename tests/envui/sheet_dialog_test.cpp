@@ -223,6 +223,25 @@ TEST_F(SheetDialog, RegisterRunnerEdges)
     EXPECT_EQ(probe.frame[3], 496);
 }
 
+// A register dialog that starts on a page of kind 0 (its tab is shown but cannot be chosen) shows
+// that page; a click on another tab of kind 0 keeps it. Three pages, 200 x 150: tabs of
+// (220 - 2) / 3 = 72 pixels from x 402, the second from 475 to 546; band from y 287 to 317.
+TEST_F(SheetDialog, RegisterDialogStartingOnAKindZeroPageKeepsIt)
+{
+    for (int i = 0; i < 3; ++i)
+        pages[i].builder = count_builder;
+    pages[0].kind = 1;
+    pages[1].kind = 0;
+    pages[2].kind = 0;
+    desc.result_page = 2;
+    WKE_Script_Click(510, 300);
+    EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 3, pages), 0);
+    EXPECT_EQ(desc.result_page, 2);
+    ASSERT_GE(probe.pages_seen.size(), 2u);
+    for (int p : probe.pages_seen)
+        EXPECT_EQ(p, 2);
+}
+
 TEST_F(SheetDialog, NullAndEmptyInput)
 {
     EXPECT_EQ(Run_Dialog_Sheet(nullptr, &pages[0]), 0);
@@ -280,6 +299,51 @@ TEST_F(SheetDialog, DialogsNestDeeperThanTheOldLimits)
         for (int i = 0; i < max; ++i)
             EXPECT_EQ(nested_ints[i], i + 1) << i;
     }
+}
+
+// A number field bound to an int's shadow keeps working while the page opens a nested dialog: the
+// outer level's shadows stay where they are however deep the nesting goes (20 levels, deeper than
+// any dialog before in this process, so the level tables must grow), and the edit made through
+// the bound address after the nested dialogs closed is the one the confirm applies.
+Sheet_Dialog_Descriptor chain_desc[20];
+Sheet_Page_Descriptor chain_page[20];
+int chain_ints[20];
+int outer_int = 7;
+double *outer_copy = nullptr;
+
+void chain_builder(int, int)
+{
+    const int level = Dialog_Level_Count();
+    *Get_Int_Field_Shadow(&chain_ints[level - 1]) = 3;
+    if (level < 20)
+        Run_Dialog_Sheet(&chain_desc[level], &chain_page[level]);
+}
+
+void bound_builder(int, int)
+{
+    outer_copy = Get_Int_Field_Shadow(&outer_int);  // the number field's value pointer
+    if (probe.builds++ == 0) {
+        Run_Dialog_Sheet(&chain_desc[1], &chain_page[1]);
+        *outer_copy = 41.5;  // the user's edit in the outer field, through the bound address
+    }
+}
+
+TEST_F(SheetDialog, BoundIntFieldSurvivesNestedDialogs)
+{
+    for (int i = 0; i < 20; ++i) {
+        Init_Dialog_Descriptor(&chain_desc[i]);
+        Init_Page_Descriptors(1, &chain_page[i]);
+        chain_page[i].builder = chain_builder;
+        chain_desc[i].forced_event = 200;
+        chain_ints[i] = 0;
+    }
+    chain_page[0].builder = bound_builder;
+    outer_int = 7;
+    EXPECT_EQ(Run_Dialog_Sheet(&chain_desc[0], &chain_page[0]), 1);
+    EXPECT_EQ(outer_int, 42);
+    for (int i = 1; i < 20; ++i)
+        EXPECT_EQ(chain_ints[i], 3) << i;
+    EXPECT_EQ(Dialog_Level_Count(), 0);
 }
 
 // ---- value tables ----
@@ -828,4 +892,45 @@ TEST_F(SheetDialog, FillSheetMovesTheLastRowUpToTheFirst)
     EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
     ASSERT_GE(column_states.size(), 2u);
     EXPECT_EQ(column_states.back(), (std::vector<double>{3, 1, 2, 5, 9, 9}));
+}
+
+// Typed row numbers beyond any int are brought into the table before they become ints: a huge
+// last row fills to the end of the table, a huge first row fills nothing, a first row below 1
+// starts at row 1 with the start value. Start 5, increment 1 on the unsorted rows 3 1 2 9 9 9.
+TEST_F(SheetDialog, FillSheetClampsTypedRowsToTheTable)
+{
+    struct Case {
+        const char *first, *last;
+        std::vector<double> want;
+    };
+    const Case cases[] = {
+        {"2", "1e12", {3, 5, 6, 7, 8, 9}},
+        {"5", "99999999999", {3, 1, 2, 9, 5, 6}},
+        {"1e12", "1e13", {3, 1, 2, 9, 9, 9}},
+        {"-1e12", "3", {5, 6, 7, 9, 9, 9}},
+    };
+    for (const Case &c : cases) {
+        column_states.clear();
+        Sheet_Tables_Reset();
+        Sheet_Dialogs_Reset();
+        Init_Dialog_Descriptor(&desc);
+        Init_Page_Descriptors(3, pages);
+        pages[0].builder = count_builder;
+        pages[0].init = column_init;
+        pages[0].table_row_size = sizeof(Table_Row);
+        pages[0].table_y = 30;
+        desc.each_pass = column_pass;
+        WKE_Script_Click(512, 324);
+        WKE_Post_Key(WKE_KEY_DOWN);
+        WKE_Post_Key(WKE_KEY_ENTER);
+        WKE_Script_Click(462, 335);
+        type_into(590, 360, c.last);
+        type_into(443, 360, c.first);
+        type_into(550, 402, "5");
+        type_into(550, 434, "1");
+        WKE_Script_Click(638, 479);
+        EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 0);
+        ASSERT_GE(column_states.size(), 2u);
+        EXPECT_EQ(column_states.back(), c.want) << c.first << " " << c.last;
+    }
 }

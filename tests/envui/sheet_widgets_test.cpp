@@ -17,6 +17,7 @@
 #include "materials/guete_liste.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "support/memory.h"
 
 namespace {
 
@@ -85,6 +86,29 @@ TEST_F(SheetWidgets, ChoiceLists)
 }
 
 // The backing of the labels under the default transform, in the label's own pixels.
+// The dialog runner clears a page's area and builds it again after every event: each shown list
+// holds one entry array, released with the list when the area is rebuilt or closed. Counted as
+// live blocks of the aborting allocation, so a pile-up of arrays shows at once.
+TEST_F(SheetWidgets, ChoiceListEntriesGoWithTheirList)
+{
+    static const char texts[10][8] = {"C16", "C24", "C30", "GL24h", "GL28h",
+                                      "GL32h", "S10", "S13", "D30", "D40"};
+    int selection = 3, state = 1;
+    const int base = Get_Alloc_Count();
+    for (int pass = 0; pass < 20000; ++pass) {
+        Clear_View_Area(area);
+        ASSERT_GT(Add_Choice_List_to_Sheet(10, 50, &texts[0][0], nullptr, 8, 10, &selection, &state), 0);
+        ASSERT_EQ(Get_Alloc_Count(), base + 1) << pass;
+    }
+    // The shown list still reads every entry.
+    const View_Area_Item *list = View_Area_Item_at(area, View_Area_Item_Count(area) - 1);
+    ASSERT_NE(list->entries, nullptr);
+    EXPECT_STREQ(list->entries[9].text, "D40");
+    EXPECT_EQ(list->aux_b, 10);
+    Delete_View_Area(area);
+    EXPECT_EQ(Get_Alloc_Count(), base);
+}
+
 TEST_F(SheetWidgets, UnderlinedAndBoxedLabels)
 {
     int on = 1;

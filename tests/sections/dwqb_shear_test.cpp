@@ -2,11 +2,14 @@
 // cell-system callbacks and the small routines of the evaluation.
 
 #include "sections/dwqb_internal.h"
+#include "support/memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -473,4 +476,56 @@ TEST(DwqbShear, GridOfFourCells)
     EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
     EXPECT_NEAR(V()[22], a, 1e-9 * a);
     EXPECT_NEAR(V()[23], a, 1e-9 * a);
+}
+
+namespace {
+
+// Refuses exactly the requests of the cells buffer: per cell one entry, then the n x n matrix
+// and three right-hand sides, for a capacity n.
+void *refuse_cells_buffer(void *p, size_t size)
+{
+    for (size_t n = 1; n < 1000; ++n)
+        if (size == sizeof(DWQB_Cells_Entry) * n + sizeof(double) * (n * n + 3 * n))
+            return nullptr;
+    return std::realloc(p, size);
+}
+
+} // namespace
+
+// The cells buffer grows through the tracked allocation, so that its failure injection reaches
+// it: a ladder of 48 cells (more than any section before in this process) whose buffer cannot
+// grow is reported by the analysis' error line; with memory the same ladder has its 48 cells.
+TEST(DwqbShear, CellsBufferGrowsThroughTheTrackedAllocation)
+{
+    const int cells = 48;
+    const double a = 100, t = 5;
+    auto ladder = [&] {
+        model();
+        for (int i = 0; i <= cells; ++i) {
+            DWQB_Add_Node(1 + 2 * i, a * i, 0);
+            DWQB_Add_Node(2 + 2 * i, a * i, a);
+        }
+        int id = 1;
+        for (int i = 0; i <= cells; ++i)
+            wall(id++, 1 + 2 * i, 2 + 2 * i, t);
+        for (int i = 0; i < cells; ++i) {
+            wall(id++, 1 + 2 * i, 3 + 2 * i, t);
+            wall(id++, 2 + 2 * i, 4 + 2 * i, t);
+        }
+    };
+    ladder();
+    Mem_Set_Realloc_Function(refuse_cells_buffer);
+    testing::internal::CaptureStdout();
+    DWQB_Calculate();
+    const std::string said = testing::internal::GetCapturedStdout();
+    Mem_Set_Realloc_Function(nullptr);
+    EXPECT_NE(said.find("REALLOC_DWQB_CELLS_BUFFER: ncells = "), std::string::npos) << said;
+    EXPECT_NE(said.find("Speicherfehler"), std::string::npos);
+
+    ladder();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(dwqb_root->n_cells, cells);
+    DWQB_Init();
 }

@@ -9,6 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/wke_modal.h"
@@ -202,6 +207,84 @@ TEST_F(VDatBackup, CopyTextFile)
     EXPECT_EQ(Copy_Text_File(b.c_str(), (dir() + "missing").c_str()), 1);
     std::remove(a.c_str());
     std::remove(b.c_str());
+}
+
+// A copy onto the file itself, however the name is spelt, leaves the file as it is and succeeds.
+TEST_F(VDatBackup, CopyOntoTheSameFileKeepsIt)
+{
+    const std::string folder = dir() + name + "same";
+    ::mkdir(folder.c_str(), 0700);
+    const std::string file = folder + "/pos.txt";
+    const std::string text = "DECK\nDecke 1\r\n\xE1\n";
+    const std::string hard = folder + "/hard.txt", soft = folder + "/soft.txt";
+    struct Case {
+        std::string target, source;
+    };
+    const Case cases[] = {
+        {file, file},
+        {folder + "/./pos.txt", file},
+        {file, folder + "/../" + folder.substr(folder.rfind('/') + 1) + "/pos.txt"},
+        {hard, file},  // another name of the same file
+        {soft, file},  // a symbolic link to it
+    };
+    for (const Case &c : cases) {
+        put(file, text);
+        std::remove(hard.c_str());
+        std::remove(soft.c_str());
+        ASSERT_EQ(::link(file.c_str(), hard.c_str()), 0);
+        ASSERT_EQ(::symlink(file.c_str(), soft.c_str()), 0);
+        EXPECT_EQ(Copy_Text_File(c.target.c_str(), c.source.c_str()), 0) << c.target;
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream got;
+        got << in.rdbuf();
+        EXPECT_EQ(got.str(), text) << c.target;
+    }
+    // The base-relative copy goes through the same road.
+    put(file, text);
+    EXPECT_EQ(Copy_Base_File_Named(file.c_str(), (folder + "/./pos.txt").c_str()), 0);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), text);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// A copy that cannot be written completely fails and leaves the old target whole; nothing of
+// the attempt stays behind.
+TEST_F(VDatBackup, FailedCopyKeepsTheOldTarget)
+{
+    const std::string folder = dir() + name + "fail";
+    ::mkdir(folder.c_str(), 0700);
+    const std::string source = folder + "/big.txt", target = folder + "/old.txt";
+    put(source, std::string(200000, 'x'));
+    put(target, "old content\n");
+    // Files may not grow beyond 64 KiB: the write fails with EFBIG (as on a full disk).
+    struct rlimit old_limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 65536;
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = Copy_Text_File(target.c_str(), source.c_str());
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(result, 1);
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), "old content\n");
+    // Only the two files are left in the folder.
+    int entries = 0;
+    if (DIR *d = ::opendir(folder.c_str())) {
+        while (dirent *e = ::readdir(d))
+            entries += e->d_name[0] != '.';
+        ::closedir(d);
+    }
+    EXPECT_EQ(entries, 2);
+    // A folder is neither source nor target of a copy.
+    EXPECT_EQ(Copy_Text_File(target.c_str(), folder.c_str()), 1);
+    EXPECT_EQ(Copy_Text_File(folder.c_str(), target.c_str()), 1);
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

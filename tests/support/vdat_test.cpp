@@ -316,6 +316,26 @@ TEST_F(VDatTest, BlobsHoldAnyBytes)
     Safe_Free(&blob);
 }
 
+// A t text holding the blank code 0x8C would read back with a blank in its place, and a text that
+// is the empty-text marker would read back empty: both are refused like a leading "#", and
+// nothing is written. The bytes next to the code and the marker with a byte less read back as
+// they were written.
+TEST_F(VDatTest, TextsThatWouldReadBackAsAnotherTextAreRefused)
+{
+    for (const char *text : {"Holz\x8C" "C24", "\x8C", "ab\x8C", "!\xA7$%&/()=?"}) {
+        const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(text, 't'), 1) << text; });
+        EXPECT_EQ(w, "") << text;
+    }
+    for (const char *text : {"Holz\x8B" "C24", "\x8D", "!\xA7$%&/()=", "Holz C24"}) {
+        const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(text, 't'), 0) << text; });
+        Input in(" 1.0" + w);
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        char dest[64];
+        ASSERT_EQ(VDat_Read_Field(dest, 't', 1.0, 0, sizeof dest), 0) << text;
+        EXPECT_STREQ(dest, text);
+    }
+}
+
 TEST_F(VDatTest, TextsThatWouldNotReadBackAreRefusedOrMadeSafe)
 {
     // Control bytes inside a text would split its token; they are written as blanks.

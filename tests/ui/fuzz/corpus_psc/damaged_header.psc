@@ -1,0 +1,2 @@
+##### BRETTSPERRHOLZ
+~~~~~ Kaputt

@@ -1,0 +1,10 @@
+##### BRETTSPERRHOLZ
+~~~~~ A
+~~~~~ 1
+1
+
+##### BRETTSPERRHOLZ
+~~~~~ B
+~~~~~ 2
+2
+
