@@ -175,6 +175,9 @@ struct DECK61_Werte {
     double erg_w_max = 0;
     double v_ferse = 0;
     double v_ferse_grenz = 0;
+    // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a
+    // single beam strip without transverse stiffness, 3 not needed above 40 Hz. Not saved.
+    int v_formel = 0;
     int EI_direkt = 0;
     double EI_l_direkt = 0;
     double EI_q_direkt = 0;

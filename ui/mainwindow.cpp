@@ -20,6 +20,7 @@
 #include "materials/stegtraeger.h"
 #include "platform/wke_env.h"
 #include "ui/comboboxdelegate.h"
+#include "ui/eingaben_beobachter.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
 #include "ui/paintwidget.h"
@@ -145,7 +146,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     auto *auflager_dlg = new AuflagerDialog();
     auflager_dialog = auflager_dlg;
     // The calculation reads the record when it runs; the sketch shows the new support at once.
-    auflager_dlg->nach_speichern = [this] { drawSystem(); };
+    auflager_dlg->nach_speichern = [this] {
+        drawSystem();
+        paint_widget->eingaben_geaendert();
+    };
     auflager_oeffnen = [this, auflager_dlg](int index, bool typ_aus_tabelle) {
         if (index < 0 || index >= projektdaten.auflager.size())
             return;
@@ -237,6 +241,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     loadSettings();
     loadSettings_fonts_colors();
     resize(0, 0);
+
+    // Results belong to the inputs they were calculated from: any change marks them out of date.
+    // The switch of detailed results only shows more or fewer rows of the same results.
+    Eingaben_Beobachten(centralWidget(), paint_widget, [this] { paint_widget->eingaben_geaendert(); },
+                        {gb_ergebnisse});
+    if (matfrei_dialog)
+        connect(matfrei_dialog, &QDialog::finished, paint_widget, [this] { paint_widget->eingaben_geaendert(); });
 
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
@@ -338,10 +349,14 @@ void MainWindow::cal_frequenz()
     protokoll("cal_frequenz");
     maske2data();
     Formularwerte form = formularwerte();
-    ::cal_frequenz(projektdaten, form);
+    const QString grund = ::cal_frequenz(projektdaten, form);
     formularwerte_zurueck(form);
-    paint_widget->urteil_hintergrund();
-    paint_widget->update();
+    if (!grund.isEmpty()) {
+        paint_widget->keine_ergebnisse(grund);
+        zeige_warnung(QStringLiteral("Berechnung nicht möglich"), grund);
+        return;
+    }
+    paint_widget->ergebnis_uebernehmen();
 }
 
 void MainWindow::cal_frequenz_naeherung(double *freqenz, double *w1kN)
