@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
-#include <QAbstractSlider>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSlider>
 #include <QSpinBox>
 
 namespace {
@@ -48,11 +48,17 @@ void Eingaben_Beobachten(QWidget *bereich, QObject *kontext, const std::function
                              [geaendert] { geaendert(); });
         } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
             QObject::connect(l, &QLineEdit::textChanged, kontext, [geaendert] { geaendert(); });
-        } else if (auto *sl = qobject_cast<QAbstractSlider *>(w)) {
-            QObject::connect(sl, &QAbstractSlider::valueChanged, kontext, [geaendert] { geaendert(); });
+        } else if (auto *sl = qobject_cast<QSlider *>(w)) {  // scroll bars only move the view
+            QObject::connect(sl, &QSlider::valueChanged, kontext, [geaendert] { geaendert(); });
         } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             if (QAbstractItemModel *m = v->model()) {
-                QObject::connect(m, &QAbstractItemModel::dataChanged, kontext, [geaendert] { geaendert(); });
+                // A font or colour of a cell is no input.
+                QObject::connect(m, &QAbstractItemModel::dataChanged, kontext,
+                                 [geaendert](const QModelIndex &, const QModelIndex &, const QVector<int> &rollen) {
+                                     if (rollen.isEmpty() || rollen.contains(Qt::DisplayRole) ||
+                                         rollen.contains(Qt::EditRole) || rollen.contains(Qt::CheckStateRole))
+                                         geaendert();
+                                 });
                 QObject::connect(m, &QAbstractItemModel::rowsInserted, kontext, [geaendert] { geaendert(); });
                 QObject::connect(m, &QAbstractItemModel::rowsRemoved, kontext, [geaendert] { geaendert(); });
                 QObject::connect(m, &QAbstractItemModel::modelReset, kontext, [geaendert] { geaendert(); });

@@ -9,8 +9,9 @@ class QObject;
 class QWidget;
 
 // Calls geaendert whenever a value of an input widget inside bereich changes: buttons and check
-// boxes (also checkable group boxes), combo boxes, spin boxes, line edits, sliders, and the rows
-// and cells of item views. Widgets in ausgenommen, and everything inside them, are not watched.
-// The connections live as long as the widgets and the context object.
+// boxes (also checkable group boxes), combo boxes, spin boxes, line edits, sliders (not scroll
+// bars), and the rows and cells of item views (their text, not their font or colour). Widgets in
+// ausgenommen, and everything inside them, are not watched. The connections live as long as the
+// widgets and the context object.
 void Eingaben_Beobachten(QWidget *bereich, QObject *kontext, const std::function<void()> &geaendert,
                          const QList<QWidget *> &ausgenommen);

@@ -35,6 +35,14 @@ void rechnen(DECK61_DATA &d)
     cal_frequenz(d, form);
 }
 
+// The plate-model path alone, for inputs that the driver refuses before any calculation (a
+// support line without stiffness, a floor without load): the path must still cope with them.
+void pfad_rechnen(DECK61_DATA &d)
+{
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_frequenz_fourier(d, form, &d.f, &d.w);
+}
+
 // Orthotropic plate a x b [m], stiffnesses [kNm] and mass mu [t/m^2] (kN, m, t: 1/s^2).
 struct Navier {
     double a, b, Dx, Dy, H2, mu;
@@ -284,7 +292,7 @@ TEST_F(PlateModelPath, SupportLineMasses)
         brettstapel(d, 180, 0.0, 1000, {4.0, 4.0}, 2.0);
         d.bsth_einachsig = 1;
         c.lager(d.auflager[0]);
-        rechnen(d);
+        pfad_rechnen(d);
         EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + rho_l)), 1e-3);
     }
 }
@@ -392,7 +400,7 @@ TEST_P(PlateModelBadInput, NoCriterionPasses)
     DECK61_DATA d;
     GetParam().aufbau(d);
     d.cal_methode = 0;
-    rechnen(d);
+    pfad_rechnen(d);
     EXPECT_EQ(d.f, 0.0);
     EXPECT_EQ(d.n40, 10);
     EXPECT_TRUE(std::isnan(d.w)) << "w = " << d.w;
