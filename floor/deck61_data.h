@@ -234,7 +234,9 @@ public:
     // Error chapter: the input faults of the bits 0..4 of errors (bit 4: the connection message
     // of code); returns 0.
     int print_fehlermeldungen(FILE *file, int errors, int code);
-    // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0.
+    // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0. Like
+    // Print_OliView and Print_OliPrint it writes nothing for inputs that the calculation refuses
+    // (Rechnung_Pruefen).
     int print_oli(int *errors);
 };
 

@@ -24,7 +24,7 @@ QString einheit(Urteil_Einheit e)
     switch (e) {
     case Urteil_Einheit::Hz: return QStringLiteral("Hz");
     case Urteil_Einheit::mm: return QStringLiteral("mm");
-    case Urteil_Einheit::v_Impuls: return QString::fromUtf8("mm/(N·s²)");
+    case Urteil_Einheit::v_Impuls: return QString::fromUtf8("mm/(Ns²)");
     case Urteil_Einheit::mm_s: return QStringLiteral("mm/s");
     case Urteil_Einheit::m_s2: return QString::fromUtf8("m/s²");
     }
@@ -69,7 +69,7 @@ QString kriterium(Kriterium k)
     return QString();
 }
 
-// "v = 10.000 mm/(N·s²) ≤ 20.000 mm/(N·s²)", the words of the report without the limit's name.
+// "v = 10.000 mm/(Ns²) ≤ 20.000 mm/(Ns²)", the words of the report without the limit's name.
 QString bedingung(const Urteil_Text &t)
 {
     const QString e = einheit(t.einheit);

@@ -187,7 +187,7 @@ const char *einheit_850(Urteil_Einheit e)
     switch (e) {
     case Urteil_Einheit::Hz: return "Hz";
     case Urteil_Einheit::mm: return "mm";
-    case Urteil_Einheit::v_Impuls: return "mm/(N\xFAs\xFD)";
+    case Urteil_Einheit::v_Impuls: return "mm/(Ns\xFD)";
     case Urteil_Einheit::mm_s: return "mm/s";
     case Urteil_Einheit::m_s2: return "m/s\xFD";
     }
@@ -226,7 +226,7 @@ std::string symbol_850(const std::string &symbol, const std::string &index)
     return symbol + "\xCE\\" + index + "\xCEr";
 }
 
-// One criterion's relation line: "v = 1.234 mm/(N s2) <= v_grenz = 2.345 mm/(N s2) => verdict".
+// One criterion's relation line: "v = 1.234 mm/(Ns2) <= v_grenz = 2.345 mm/(Ns2) => verdict".
 // The frequency below its limit names what follows instead of a verdict.
 void relation_schreiben(FILE *file, const DECK61_DATA &d, const Urteil_Zeile &z, const char *name)
 {
@@ -436,11 +436,16 @@ int bericht_schreiben(DECK61_DATA &daten, const char *path)
     return 0;
 }
 
+// Inputs that the calculation refuses give no report: the window has said why.
+bool abgewiesen(const DECK61_DATA &daten)
+{
+    Formularwerte form = Formularwerte_aus_Daten(daten);
+    return !Rechnung_Pruefen(daten, form).isEmpty();
+}
+
 void bericht_uebergeben(DECK61_DATA &daten, Bericht_Uebergabe uebergabe)
 {
-    // Inputs the calculation refuses give no report: the window has said why.
-    Formularwerte form = Formularwerte_aus_Daten(daten);
-    if (!Rechnung_Pruefen(daten, form).isEmpty())
+    if (abgewiesen(daten))
         return;
     if (bericht_schreiben(daten, oli_datei) != 0) {
         warnung("ABBRUCH", "Die Druckliste kann nicht erzeugt werden!");
@@ -455,7 +460,8 @@ int DECK61_DATA::print_oli(int *errors)
 {
     if (errors)
         *errors = 0;
-    bericht_schreiben(*this, oli_datei);
+    if (!abgewiesen(*this))
+        bericht_schreiben(*this, oli_datei);
     return 0;
 }
 

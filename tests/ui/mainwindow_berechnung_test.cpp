@@ -39,7 +39,7 @@ TEST_F(Fenster, ExampleFloorThroughTheCalculationAction)
     ASSERT_GE(t.zeilen.size(), 3);
     EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 11.305 Hz ≥ 8.0 Hz"));
     EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = 1.052 mm ≤ 1.50 mm"));
-    EXPECT_TRUE(t.zeilen[2].bedingung.endsWith(QStringLiteral(" mm/(N·s²) ≤ 16.831 mm/(N·s²)")))
+    EXPECT_TRUE(t.zeilen[2].bedingung.endsWith(QStringLiteral(" mm/(Ns²) ≤ 16.831 mm/(Ns²)")))
         << t.zeilen[2].bedingung.toStdString();
     EXPECT_EQ(t.urteil, 1);
     EXPECT_EQ(f.paint_widget->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
@@ -254,8 +254,8 @@ TEST(ResultPanel, TextsAndColours)
     EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 10.000 Hz ≥ 8.0 Hz"));
     EXPECT_EQ(t.zeilen[0].farbe_bedingung, QColor(0, 150, 0));  // met under EN 1995-1-1: green
     EXPECT_EQ(t.zeilen[0].marke, QStringLiteral(" ja"));
-    // v per unit impulse in mm/(N·s²) (EN 1995-1-1 (7.4): m/(N·s²)), the heel drop in mm/s.
-    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = 10.000 mm/(N·s²) ≤ 20.000 mm/(N·s²)"));
+    // v per unit impulse in mm/(Ns²) (EN 1995-1-1 (7.4): m/(Ns²)), the heel drop in mm/s.
+    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = 10.000 mm/(Ns²) ≤ 20.000 mm/(Ns²)"));
     EXPECT_EQ(t.zeilen[3].bedingung, QStringLiteral("v = 50.000 mm/s ≤ 60.000 mm/s"));
     EXPECT_EQ(t.zeilen[4].bedingung, QStringLiteral("a = 0.300 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden"));
     d.a = 0.31;
@@ -290,7 +290,7 @@ TEST(ResultPanel, TextsAndColours)
     t = Ergebnis_Tabelle_bilden(d, true);
     EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = - mm > 1.50 mm"));
     EXPECT_EQ(t.zeilen[1].marke, QStringLiteral("nein"));
-    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = - mm/(N·s²) > 20.000 mm/(N·s²) (nicht relevant)"));
+    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = - mm/(Ns²) > 20.000 mm/(Ns²) (nicht relevant)"));
     for (const Ergebnis_Zeile &z : t.zeilen)
         EXPECT_FALSE(z.bedingung.contains(QStringLiteral("nan")) || z.bedingung.contains(QStringLiteral("inf")));
 

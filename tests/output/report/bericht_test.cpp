@@ -123,8 +123,8 @@ TEST(BerichtGolden, BalkendeckeErfuellt)
     Rechnen(d);
     std::string bytes = Bericht(d);
     EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\" "e\xCEr = 11.600 Hz \xF2"));
-    EXPECT_TRUE(Enthaelt(bytes, "w(1kN) = 0.79 mm \xF3"));
-    EXPECT_TRUE(Enthaelt(bytes, "m = 193.7 kG/m"));
+    EXPECT_TRUE(Enthaelt(bytes, "w(1kN) = 0.789 mm \xF3 w\xCE\\grenz\xCEr = 1.50 mm \x88 "));
+    EXPECT_TRUE(Enthaelt(bytes, "m = 193.7 kg/m"));
     EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\l\x84ngs\xCEr = 221184000 mm"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
     EXPECT_TRUE(Enthaelt(bytes, "Fu\xE1" "bodenaufbau"));
@@ -163,7 +163,7 @@ TEST(BerichtGolden, ForschungFrequenzNichtErfuellt)
     Rechnen(d);
     std::string bytes = Bericht(d);
     auto lines = Zeilen(bytes);
-    EXPECT_TRUE(Enthaelt(bytes, " f\xCE\\" "e\xCEr = 2.230 Hz < f\xCE\\" "e\xCEr = 4.5 Hz\r\n"));
+    EXPECT_TRUE(Enthaelt(bytes, " f\xCE\\" "e\xCEr = 2.230 Hz < f\xCE\\" "min\xCEr = 4.5 Hz \x88 Resonanz mit dem Gehen"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
     EXPECT_FALSE(Enthaelt(bytes, "Steifigkeitskriterium"));
     Bloecke_Geschlossen(bytes);
@@ -181,7 +181,7 @@ TEST(BerichtGolden, UeberVierzigHertz)
     ASSERT_EQ(d.v, 999);
     std::string bytes = Bericht(d);
     EXPECT_FALSE(Enthaelt(bytes, "999000"));
-    EXPECT_TRUE(Enthaelt(bytes, "Einheitsimpulsgeschwindigkeit nicht ma\xE1gebend"));
+    EXPECT_TRUE(Enthaelt(bytes, " = 63.677 Hz > 40 Hz \x88 nicht ma\xE1gebend, "));
     // I_quer of the two cross layers: 2 (40^3 / 12 + 40 * 40^2) * 1000 = 138666667 mm^4/m.
     EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\quer\xCEr = 138666667 mm"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
@@ -348,7 +348,18 @@ TEST(BerichtEingabe, EinFeldAlleStarrKeineLasten)
     DECK61_DATA d;
     floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
     d.einwirkungen.clear();
-    std::string eins = Bericht(d);
+    // A floor without load gets no report; its input chapter alone lists no load.
+    std::string eins;
+    {
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath("E.oli").toStdString();
+        FILE *datei = std::fopen(pfad.c_str(), "wb");
+        ASSERT_NE(datei, nullptr);
+        Module_Reset();
+        d.print_eingabedaten(datei);
+        std::fclose(datei);
+        eins = Lesen(pfad);
+    }
     EXPECT_FALSE(Enthaelt(eins, "Durchlaufwirkung"));
     EXPECT_FALSE(Enthaelt(eins, "Zwischenauflager"));
     EXPECT_TRUE(Enthaelt(eins, "St\x84ndige Einwirkungen"));
@@ -358,6 +369,55 @@ TEST(BerichtEingabe, EinFeldAlleStarrKeineLasten)
     std::string starr = Bericht(d);
     EXPECT_TRUE(Enthaelt(starr, "Alle Zwischenauflagerachsen sind starr gelagert"));
     EXPECT_FALSE(Enthaelt(starr, "Zwischenauflagerachse 1"));
+}
+
+// Inputs that the calculation refuses give no report at all, neither to the viewer nor through
+// print_oli: a floor without load, a bedding without spring stiffness, a steel girder without area.
+TEST(BerichtDatei, AbgewieseneEingabenGebenKeineListe)
+{
+    struct Fall {
+        const char *name;
+        void (*aufbau)(DECK61_DATA &);
+    };
+    const Fall faelle[] = {
+        {"KeineLast",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+             d.einwirkungen.clear();
+         }},
+        {"BettungOhneSteifigkeit",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 2.0}, 0.8);
+             d.auflager[0].typ = 4;
+         }},
+        {"StahltraegerOhneFlaeche",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.8);
+             d.auflager[0].typ = 2;
+             d.auflager[0].A_stahl = 0;
+         }},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        c.aufbau(d);
+        // Results of an earlier calculation stand in the data.
+        d.f = 11.6;
+        d.w = 0.79;
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath("A_01.oli").toStdString();
+        std::snprintf(oli_datei, sizeof oli_datei, "%s", pfad.c_str());
+        Uebergabe::Aufrufe().clear();
+        Bericht_Set_Uebergabe(Uebergabe::View, Uebergabe::Print);
+        d.Print_OliView();
+        d.Print_OliPrint();
+        int errors = 3;
+        EXPECT_EQ(d.print_oli(&errors), 0);
+        EXPECT_EQ(errors, 0);
+        EXPECT_TRUE(Uebergabe::Aufrufe().empty());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pfad)));
+        Bericht_Reset();
+    }
 }
 
 // ---- Files and hand-over ------------------------------------------------------------------------
