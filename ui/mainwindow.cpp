@@ -91,13 +91,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     paint_widget->setFrameShape(QFrame::Box);
     paint_widget->setFrameShadow(QFrame::Plain);
     paint_widget->setLineWidth(5);
-    // Room for the header, five criteria and the verdict in the panel's own font, which is
-    // taller on some systems than the fixed 172 pixels allow.
+    // Room for the header, six criteria (the 4.5 Hz row among them) and the verdict in the
+    // panel's own font, which is taller on some systems than the fixed 172 pixels allow.
     {
         QFont f(QStringLiteral("Courier"), 10);
         f.setBold(true);
         const int H = QFontMetrics(f).height(), rh = H + 3;
-        paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 5 * rh + H + 2 * 5 + 4));
+        paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 6 * rh + H + 2 * 5 + 4));
     }
     vl_system->addWidget(graphics_view);
     vl_ergebnisse->addWidget(paint_widget);

@@ -443,7 +443,7 @@ void DECK61_DATA::print_grundriss(FILE *file)
     OliPlot_FillColor(200, 0, 0);
     OliPlot_LineColor(0, 128, 0);
     OliPlot_FillColor(0, 100, 20);
-    OliPlot_AxisCross(0.3 / t, b - 0.3 / t, "y", "x", 1.1, -PI / 2);
+    OliPlot_AxisCross(0.6 / t, b - 0.6 / t, "y", "x", 1.1, -PI / 2);
     OliPlot_FillColor(0, 0, 0);
     OliPlot_Raw("%s", " -1\n");
 }
