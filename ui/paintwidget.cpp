@@ -140,9 +140,11 @@ void PaintWidget::keine_ergebnisse(const QString &grund)
 
 void PaintWidget::eingaben_geaendert()
 {
-    if (!stand || veraltet)
+    // A refusal's reason may no longer hold either.
+    if ((!stand && hinweis.isEmpty()) || veraltet)
         return;
     veraltet = true;
+    hinweis.clear();
     eigener_hintergrund();
     update();
 }

@@ -51,8 +51,9 @@ public:
     // No results: the panel shows why nothing was verified (an input refused before the
     // calculation, a floor without load) on its own background.
     void keine_ergebnisse(const QString &grund);
-    // An input that the results depend on changed: the panel drops its rows and asks for a new
-    // calculation; its own background returns. Nothing happens while it holds nothing.
+    // An input that the results depend on changed: the panel drops its rows (or the reason of a
+    // refusal) and asks for a new calculation; its own background returns. Nothing happens while
+    // it shows nothing.
     void eingaben_geaendert();
     bool ist_veraltet() const { return veraltet; }
     const QString &grund() const { return hinweis; }

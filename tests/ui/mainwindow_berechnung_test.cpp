@@ -442,6 +442,10 @@ TEST_F(Fenster, BeddingWithoutStiffnessIsRefused)
     EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
     EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));
     EXPECT_EQ(projektdaten.f, 0.0);
+    // Once the user changes an input, the reason may no longer hold: a new calculation is asked for.
+    f.sb_deckenbreite->setValue(f.sb_deckenbreite->value() + 100);
+    EXPECT_TRUE(f.paint_widget->ist_veraltet());
+    EXPECT_TRUE(f.paint_widget->grund().isEmpty());
 }
 
 // The same through project files: a bedding without stiffness, and a steel girder whose area an
