@@ -5,6 +5,7 @@
 
 #include "fenster_fixture.h"
 #include "materials/materialtyp.h"
+#include "ui/auflagerdialog.h"
 #include "ui/paintwidget.h"
 
 namespace {
@@ -363,6 +364,8 @@ TEST_F(Fenster, PanelOutOfDateWhenAnInputChanges)
         {"PlateInsteadOfBeams", [](MainWindow &f) { f.rb_typ_platte->click(); }},
         {"ResearchMethod", [](MainWindow &f) { f.rb_nachweis_hummik->click(); }},
         {"OneWayBoardStack", [](MainWindow &f) { f.wd_bsth->cb_bsth_einachsig->toggle(); }},
+        // The support dialog writes straight into the record when it stores.
+        {"SupportDialogStored", [](MainWindow &f) { static_cast<AuflagerDialog *>(f.auflager_dialog)->nach_speichern(); }},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);
