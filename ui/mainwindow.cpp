@@ -244,10 +244,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     // Results belong to the inputs they were calculated from: any change marks them out of date.
     // The switch of detailed results only shows more or fewer rows of the same results.
-    Eingaben_Beobachten(centralWidget(), paint_widget, [this] { paint_widget->eingaben_geaendert(); },
-                        {gb_ergebnisse});
+    // The panel is the connections' context: they end with it (see the destructor).
+    PaintWidget *panel = paint_widget;
+    Eingaben_Beobachten(centralWidget(), panel, [panel] { panel->eingaben_geaendert(); }, {gb_ergebnisse});
     if (matfrei_dialog)
-        connect(matfrei_dialog, &QDialog::finished, paint_widget, [this] { paint_widget->eingaben_geaendert(); });
+        connect(matfrei_dialog, &QDialog::finished, panel, [panel] { panel->eingaben_geaendert(); });
 
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
@@ -265,6 +266,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
 MainWindow::~MainWindow()
 {
+    // First, so that the tables' rows going with the window mark no panel out of date.
+    delete paint_widget;
+    paint_widget = nullptr;
     Set_Fonts_Colors_Saver(nullptr);
     if (hauptfenster == this)
         hauptfenster = nullptr;
