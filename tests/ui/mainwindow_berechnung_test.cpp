@@ -377,6 +377,7 @@ TEST_F(Fenster, PanelOutOfDateWhenAnInputChanges)
         ASSERT_NE(p->ergebnis(), nullptr);
         EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
         f.gb_ergebnisse->setChecked(!f.gb_ergebnisse->isChecked());  // display only
+        f.actionDaten_sichern->trigger();                              // saving changes no input
         EXPECT_FALSE(p->ist_veraltet());
         c.aendern(f);
         EXPECT_TRUE(p->ist_veraltet());
