@@ -124,14 +124,15 @@ TEST(VerdiktPanelUndBericht, GleicherWortlautJeKriterium)
                 EXPECT_NE(b.find(" " + w.relation + " "), std::string::npos);
                 EXPECT_NE(b.find(" " + w.grenze + " "), std::string::npos);
                 const bool besondere = b.find("Untersuchung") != std::string::npos;
-                if (z.erfuellt)
+                if (z.erfuellt) {
                     EXPECT_NE(b.find("Kriterium erf\x81llt!"), std::string::npos);
-                else if (besondere)
+                } else if (besondere) {
                     EXPECT_EQ(b.find("Kriterium"), std::string::npos);
-                else if (z.zaehlt)
+                } else if (z.zaehlt) {
                     EXPECT_NE(b.find("Kriterium nicht erf\x81llt!!!"), std::string::npos);
-                else if (z.kriterium != QStringLiteral("Eigenfrequenz"))
+                } else if (z.kriterium != QStringLiteral("Eigenfrequenz")) {
                     EXPECT_NE(b.find("(nicht relevant)"), std::string::npos);
+                }
                 EXPECT_EQ(z.bedingung.contains(QStringLiteral("(nicht relevant)")),
                           b.find("(nicht relevant)") != std::string::npos);
             }
