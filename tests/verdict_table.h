@@ -41,7 +41,7 @@ inline const Case cases[] = {
     {"EN above 40 Hz stiff fails",    0, 63.7,  8,   1.6,  1.5, 999,    0.1877, 0,     1.126, 8.0,  0.7, 0},
     {"EN frequency not computed",     0, NaN,   8,   NaN,  1.5, NaN,    NaN,    NaN,   NaN,   NaN,  0.7, 0},
     {"EN deflection not computed",    0, 11.6,  8,   NaN,  1.5, 0.0037, 0.0171, 0.05,  0.1,   0.1,  0.7, 0},
-    // The 12 m plate of the review: 0.941 Hz, a = 0.669 m/s^2 below 0.7, heel drop met too.
+    // A 12 m CLT plate: 0.941 Hz, a = 0.669 m/s^2 below 0.7, heel drop met too.
     {"EN below 4.5 Hz accel met",     0, 0.941, 8,   13.9, 1.5, 0.05,   0.0171, 0.2,   0.1,   0.669,0.7, 0},
     {"EN below 4.5 Hz heel drop met", 0, 4.49,  8,   0.5,  1.5, 0.001,  0.0171, 0.05,  0.1,   0.1,  0.7, 0},
     {"EN at 4.5 Hz heel drop met",    0, 4.5,   8,   0.5,  1.5, 0.001,  0.0171, 0.05,  0.1,   0.1,  0.7, 1},

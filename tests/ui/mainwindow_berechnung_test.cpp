@@ -425,7 +425,7 @@ TEST_F(Fenster, PanelKeepsTheLimitsOfItsCalculation)
     EXPECT_EQ(nachher.urteil, vorher.urteil);
 }
 
-// The review's reproduction: the example floor, a new span of 2.0 m, support line 1 "Bettung"
+// As a user meets it: the example floor, a new span of 2.0 m, support line 1 "Bettung"
 // chosen in the table (its dialog never opened, so no spring stiffness), "Druckvorschau". The
 // calculation is refused with a message naming the line and the value; no report is written and
 // the panel says why nothing was verified.
