@@ -30,9 +30,18 @@ Formularwerte Formularwerte_aus_Daten(const DECK61_DATA &daten);
 // Total permanent load: the loads, plus the screed self-weight while the screed is switched on.
 void cal_summe_g(Formularwerte &form);
 
+// Why the floor cannot be calculated, in the words of the message shown to the user; empty when
+// it can. Refused are a floor without permanent load (no mass, nothing to verify) and an
+// intermediate support line that cannot carry: a spring or bedding stiffness, a girder section or
+// modulus that is not a positive number, a mass or eccentricity that is no finite number (a
+// damaged or old file). The message names the support line and the value.
+QString Rechnung_Pruefen(const DECK61_DATA &daten, const Formularwerte &form);
+
 // The calculation as one step: the span sum, the limits of the verification method, the
-// frequency path chosen by cal_methode, and the research-method doubling of w.
-void cal_frequenz(DECK61_DATA &daten, Formularwerte &form);
+// frequency path chosen by cal_methode, and the research-method doubling of w. An input that
+// Rechnung_Pruefen refuses is not calculated: every result is set back to "no calculation"
+// (f = 0) and the refusal is returned; empty after a calculation.
+QString cal_frequenz(DECK61_DATA &daten, Formularwerte &form);
 
 // Approximation path: fundamental frequency f [Hz] and deflection w [mm] under 1 kN. Either
 // out-value may be null. Ends with cal_besondere_Untersuchungen.

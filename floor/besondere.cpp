@@ -55,9 +55,11 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     const double m_strich = (balkenlage && !d.EI_direkt) ? m * e : m;
     const double zeta = d.daempfung;
 
+    d.v_formel = 0;
     if (balkenlage && EI_q < 1e-6) {
         // No transverse stiffness: the velocity of a single beam strip.
         const double X = 0.5 * m_strich * l * k + 50.0;
+        d.v_formel = 2;
         d.v = 1.0 / X;
         d.v_ferse = 55.0 / X;
     } else {
@@ -66,6 +68,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             // Above 40 Hz the velocity is not needed: marker 999, no heel drop.
             d.v = 999;
             d.v_ferse = 0;
+            d.v_formel = 3;
         } else {
             const double r = Breitenverhaeltnis_eff(B, l, EI, EI_q);
             const double b_l4 = std::pow(B / l, 4);
@@ -76,6 +79,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             if (d.plattenwirkung && EI_q > 1e-6)
                 d.n40 = std::pow((q40 - 1.0) * b_l4 * EI / EI_q, 0.25);
             d.v = 4.0 * (0.6 * d.n40 + 0.4) / (M * B * l + 200.0);
+            d.v_formel = 1;
             d.v_ferse = 950.0 * r / (f * M * l * B * k);
         }
     }
@@ -90,6 +94,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     const bool eingabe = sp.gueltig && B > 0 && m > 0 && M > 0 && m_strich > 0 && zeta > 0;
     if (!eingabe) {
         d.n40 = d.v = d.v_ferse = d.a = NaN;
+        d.v_formel = 0;
     } else {
         d.v = positiv_oder_nan(d.v);
         d.a = positiv_oder_nan(d.a);

@@ -175,6 +175,9 @@ struct DECK61_Werte {
     double erg_w_max = 0;
     double v_ferse = 0;
     double v_ferse_grenz = 0;
+    // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a
+    // single beam strip without transverse stiffness, 3 not needed above 40 Hz. Not saved.
+    int v_formel = 0;
     int EI_direkt = 0;
     double EI_l_direkt = 0;
     double EI_q_direkt = 0;
@@ -231,7 +234,9 @@ public:
     // Error chapter: the input faults of the bits 0..4 of errors (bit 4: the connection message
     // of code); returns 0.
     int print_fehlermeldungen(FILE *file, int errors, int code);
-    // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0.
+    // Writes the report into oli_datei without showing it; sets *errors to 0; returns 0. Like
+    // Print_OliView and Print_OliPrint it writes nothing for inputs that the calculation refuses
+    // (Rechnung_Pruefen).
     int print_oli(int *errors);
 };
 

@@ -336,8 +336,10 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                               nullptr, nullptr);
             EI_l = E * t * t * t / 12.0 / 1e6;
             EI_q = d.EI_verhaeltnis * EI_l;
-            // G t^3 / 6 per width of its own grade: as a plate modulus that is G itself.
-            G_eigen = G;
+            // The board stack's own torsional stiffness follows from its own stiffnesses by the
+            // orthotropic rule below (Huber's H = sqrt(Dx Dy) for nu = 0), scaled by the torsion
+            // percentage; the grade's G would give a glued cross-laminated plate's torsion.
+            (void)G;
             mit_torsion = true;
             nue_p = d.bsth_nue;
         }
@@ -372,7 +374,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             const double wfx = std::sqrt(std::max(fx, 0.0)), wfy = std::sqrt(std::max(fy, 0.0));
             G_p = wfx > 0 ? (E / 2.0) * wfx * wfy / (1.0 + nue_p * wfy / wfx) : 0.0;
             if (mit_torsion)
-                G_p = d.drillsteifigkeit / 100.0 * G_eigen;
+                G_p = d.drillsteifigkeit / 100.0 * (d.plattenart == 1 ? G_p : G_eigen);
             rho_p = t > 0 ? 100.0 * mue / t : 0.0;
             if (d.estrich && !d.plattenwirkung) {
                 PlbeulLinie leer{};
@@ -575,7 +577,8 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         d.erg_x_w = x_w;
         d.erg_w_max = w;
     }
-    d.erg_EI = 1e9 * EI_l;
+    // Per metre of floor width, as the report prints it (a beam floor models each beam).
+    d.erg_EI = 1e9 * EI_l_je_m;
     d.erg_EI_q = 1e9 * EI_q;
     d.erg_I_estrich = 1e6 * I_s;
     cal_besondere_Untersuchungen(d, form, f);

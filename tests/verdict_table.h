@@ -7,13 +7,18 @@
 //     (v <= v_grenz; a floor above 40 Hz, marked by v = 999, does not need it);
 //     f < f_grenz: heel drop (v_ferse <= v_ferse_grenz) or else acceleration (a <= a_grenz).
 //   Research method: f >= f_grenz: stiffness; otherwise f >= 4.5 Hz, a <= a_grenz and stiffness.
-// Equality counts as met; a value that could not be computed (NaN) fails its criterion.
+//   Both methods: below 4.5 Hz the floor resonates with the first harmonics of walking (about
+//   1.6 to 2.4 Hz, their second harmonic up to 4.5 Hz) and is never verified, whatever the heel
+//   drop or the acceleration show.
+// Equality counts as met; a value that could not be computed (NaN) or is infinite fails its
+// criterion.
 
 #include <limits>
 
 namespace verdict_table {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct Case {
     const char *name;
@@ -36,6 +41,12 @@ inline const Case cases[] = {
     {"EN above 40 Hz stiff fails",    0, 63.7,  8,   1.6,  1.5, 999,    0.1877, 0,     1.126, 8.0,  0.7, 0},
     {"EN frequency not computed",     0, NaN,   8,   NaN,  1.5, NaN,    NaN,    NaN,   NaN,   NaN,  0.7, 0},
     {"EN deflection not computed",    0, 11.6,  8,   NaN,  1.5, 0.0037, 0.0171, 0.05,  0.1,   0.1,  0.7, 0},
+    // A 12 m CLT plate: 0.941 Hz, a = 0.669 m/s^2 below 0.7, heel drop met too.
+    {"EN below 4.5 Hz accel met",     0, 0.941, 8,   13.9, 1.5, 0.05,   0.0171, 0.2,   0.1,   0.669,0.7, 0},
+    {"EN below 4.5 Hz heel drop met", 0, 4.49,  8,   0.5,  1.5, 0.001,  0.0171, 0.05,  0.1,   0.1,  0.7, 0},
+    {"EN at 4.5 Hz heel drop met",    0, 4.5,   8,   0.5,  1.5, 0.001,  0.0171, 0.05,  0.1,   0.1,  0.7, 1},
+    {"EN infinite frequency",         0, Inf,   8,   0.5,  1.5, 0.001,  0.0171, 0.05,  0.1,   0.1,  0.7, 0},
+    {"EN infinite deflection",        0, 11.6,  8,   Inf,  1.5, 0.0037, 0.0171, 0.05,  0.1,   0.1,  0.7, 0},
     {"Research all met",              1, 9.0,   8,   0.4,  0.5, 0.1,    0.01,   0.5,   0.1,   2.0,  0.7, 1},
     {"Research stiffness fails",      1, 9.0,   8,   0.6,  0.5, 0.001,  0.01,   0.05,  0.1,   0.1,  0.7, 0},
     {"Research low f accel met",      1, 6.0,   8,   0.4,  0.5, 0.1,    0.01,   0.5,   0.1,   0.5,  0.7, 1},

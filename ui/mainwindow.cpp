@@ -20,6 +20,7 @@
 #include "materials/stegtraeger.h"
 #include "platform/wke_env.h"
 #include "ui/comboboxdelegate.h"
+#include "ui/eingaben_beobachter.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
 #include "ui/paintwidget.h"
@@ -90,13 +91,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     paint_widget->setFrameShape(QFrame::Box);
     paint_widget->setFrameShadow(QFrame::Plain);
     paint_widget->setLineWidth(5);
-    // Room for the header, five criteria and the verdict in the panel's own font, which is
-    // taller on some systems than the fixed 172 pixels allow.
+    // Room for the header, six criteria (the 4.5 Hz row among them) and the verdict in the
+    // panel's own font, which is taller on some systems than the fixed 172 pixels allow.
     {
         QFont f(QStringLiteral("Courier"), 10);
         f.setBold(true);
         const int H = QFontMetrics(f).height(), rh = H + 3;
-        paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 5 * rh + H + 2 * 5 + 4));
+        paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 6 * rh + H + 2 * 5 + 4));
     }
     vl_system->addWidget(graphics_view);
     vl_ergebnisse->addWidget(paint_widget);
@@ -145,7 +146,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     auto *auflager_dlg = new AuflagerDialog();
     auflager_dialog = auflager_dlg;
     // The calculation reads the record when it runs; the sketch shows the new support at once.
-    auflager_dlg->nach_speichern = [this] { drawSystem(); };
+    auflager_dlg->nach_speichern = [this] {
+        drawSystem();
+        paint_widget->eingaben_geaendert();
+    };
     auflager_oeffnen = [this, auflager_dlg](int index, bool typ_aus_tabelle) {
         if (index < 0 || index >= projektdaten.auflager.size())
             return;
@@ -238,6 +242,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     loadSettings_fonts_colors();
     resize(0, 0);
 
+    // Results belong to the inputs they were calculated from: any change marks them out of date.
+    // The switch of detailed results only shows more or fewer rows of the same results.
+    // The panel is the connections' context: they end with it (see the destructor).
+    PaintWidget *panel = paint_widget;
+    Eingaben_Beobachten(centralWidget(), panel, [panel] { panel->eingaben_geaendert(); }, {gb_ergebnisse});
+    if (matfrei_dialog)
+        connect(matfrei_dialog, &QDialog::finished, panel, [panel] { panel->eingaben_geaendert(); });
+
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
                       QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und konnte nicht gelesen werden.\n"
@@ -254,6 +266,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
 MainWindow::~MainWindow()
 {
+    // First, so that the tables' rows going with the window mark no panel out of date.
+    delete paint_widget;
+    paint_widget = nullptr;
     Set_Fonts_Colors_Saver(nullptr);
     if (hauptfenster == this)
         hauptfenster = nullptr;
@@ -338,10 +353,14 @@ void MainWindow::cal_frequenz()
     protokoll("cal_frequenz");
     maske2data();
     Formularwerte form = formularwerte();
-    ::cal_frequenz(projektdaten, form);
+    const QString grund = ::cal_frequenz(projektdaten, form);
     formularwerte_zurueck(form);
-    paint_widget->urteil_hintergrund();
-    paint_widget->update();
+    if (!grund.isEmpty()) {
+        paint_widget->keine_ergebnisse(grund);
+        zeige_warnung(QStringLiteral("Berechnung nicht möglich"), grund);
+        return;
+    }
+    paint_widget->ergebnis_uebernehmen();
 }
 
 void MainWindow::cal_frequenz_naeherung(double *freqenz, double *w1kN)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "floor/deck61_data.h"
+#include "floor/nachweis_urteil.h"
 #include "floor/startup.h"
 #include "ui/mainwindow.h"
 
@@ -16,169 +17,167 @@ namespace {
 
 const QColor kGruen(0, 150, 0);
 const QColor kRot(150, 0, 0);
+const QColor kGrau(110, 110, 110);
 
-QString zahl(double x, int stellen) { return QString::number(x, 'f', stellen); }
-
-Ergebnis_Zeile zeile(const QString &kriterium, bool erfuellt, const QString &bedingung)
+QString einheit(Urteil_Einheit e)
 {
-    Ergebnis_Zeile z;
-    z.kriterium = kriterium;
-    z.erfuellt = erfuellt;
-    z.bedingung = bedingung;
-    z.marke = erfuellt ? QStringLiteral(" ja") : QStringLiteral("nein");
-    z.farbe_bedingung = Qt::black;
-    return z;
+    switch (e) {
+    case Urteil_Einheit::Hz: return QStringLiteral("Hz");
+    case Urteil_Einheit::mm: return QStringLiteral("mm");
+    case Urteil_Einheit::v_Impuls: return QString::fromUtf8("mm/(Ns²)");
+    case Urteil_Einheit::mm_s: return QStringLiteral("mm/s");
+    case Urteil_Einheit::m_s2: return QString::fromUtf8("m/s²");
+    }
+    return QString();
 }
 
-// Each comparison is written so that a value that is no number fails it.
-Ergebnis_Zeile frequenz(const DECK61_Werte &d, bool farbig)
+QString relation(Urteil_Relation r)
 {
-    const bool ok = d.f >= d.f_grenz;
-    Ergebnis_Zeile z = zeile(QStringLiteral("Eigenfrequenz"), ok,
-                             QStringLiteral("f = ") + zahl(d.f, 3) + (ok ? QStringLiteral(" Hz > ") : QStringLiteral(" Hz < ")) +
-                                 zahl(d.f_grenz, 3) + QStringLiteral(" Hz"));
-    if (farbig && ok)
-        z.farbe_bedingung = kGruen;
-    return z;
+    switch (r) {
+    case Urteil_Relation::GE: return QString::fromUtf8("≥");
+    case Urteil_Relation::LT: return QStringLiteral("<");
+    case Urteil_Relation::LE: return QString::fromUtf8("≤");
+    case Urteil_Relation::GT: return QStringLiteral(">");
+    }
+    return QString();
 }
 
-Ergebnis_Zeile steifigkeit(const DECK61_Werte &d, const QString &praefix)
+QString folge(Urteil_Folge f)
 {
-    const bool ok = d.w <= d.a_Bild72;
-    return zeile(QStringLiteral("Steifigkeitskriterium"), ok,
-                 praefix + zahl(d.w, 3) + (ok ? QStringLiteral(" mm < ") : QStringLiteral(" mm > ")) +
-                     zahl(d.a_Bild72, 2) + QStringLiteral(" mm"));
+    switch (f) {
+    case Urteil_Folge::Keine: return QString();
+    case Urteil_Folge::Besondere_Untersuchung: return QStringLiteral("Besondere Untersuchung");
+    case Urteil_Folge::Genauere_Untersuchung: return QStringLiteral("Genauere Untersuchung");
+    case Urteil_Folge::Wohlbefinden: return QStringLiteral("Wohlbefinden");
+    case Urteil_Folge::Spuerbar: return QString::fromUtf8("Spürbar, nicht störend");
+    case Urteil_Folge::Nicht_Massgebend: return QString::fromUtf8("nicht maßgebend");
+    case Urteil_Folge::Resonanz: return QStringLiteral("Resonanz mit dem Gehen");
+    }
+    return QString();
 }
 
-Ergebnis_Zeile geschwindigkeit(const QString &name, double v, double grenze, int stellen)
+QString kriterium(Kriterium k)
 {
-    const bool ok = v <= grenze;
-    return zeile(name, ok,
-                 QStringLiteral("v = ") + zahl(1000 * v, stellen) + (ok ? QStringLiteral(" mm/s < ") : QStringLiteral(" mm/s > ")) +
-                     zahl(1000 * grenze, stellen) + QStringLiteral(" mm/s"));
+    switch (k) {
+    case Kriterium::Frequenz: return QStringLiteral("Eigenfrequenz");
+    case Kriterium::Mindestfrequenz: return QStringLiteral("Mindestfrequenz");
+    case Kriterium::Steifigkeit: return QStringLiteral("Steifigkeitskriterium");
+    case Kriterium::Einheitsimpuls: return QStringLiteral("Einheitsimpulsgeschw.");
+    case Kriterium::Fersenauftritt: return QStringLiteral("Fersenauftritt");
+    case Kriterium::Beschleunigung: return QStringLiteral("Beschleunigung/Resonanz");
+    }
+    return QString();
 }
 
-Ergebnis_Zeile einheitsimpuls(const DECK61_Werte &d)
+// "v = 10.000 mm/(Ns²) ≤ 20.000 mm/(Ns²)", the words of the report without the limit's name.
+QString bedingung(const Urteil_Text &t)
 {
-    // Above 40 Hz the calculation marks v with 999: the criterion does not govern, and the
-    // marker is no velocity to compare (the report judges it the same way).
-    if (d.v == 999)
-        return zeile(QStringLiteral("Einheitsimpulsgeschw."), true,
-                     QString::fromUtf8("f > 40 Hz \u21d2 nicht ma\u00dfgebend"));
-    return geschwindigkeit(QStringLiteral("Einheitsimpulsgeschw."), d.v, d.v_grenz, 3);
-}
-
-Ergebnis_Zeile fersenauftritt(const DECK61_Werte &d)
-{
-    return geschwindigkeit(QStringLiteral("Fersenauftritt"), d.v_ferse, d.v_ferse_grenz, 6);
-}
-
-Ergebnis_Zeile beschleunigung(const DECK61_Werte &d)
-{
-    const bool ok = d.a <= d.a_grenz;
-    QString text = QStringLiteral("a = ") + zahl(d.a, 3);
-    if (!ok)
-        text += QStringLiteral(" m/s² > ") + zahl(d.a_grenz, 3) + QStringLiteral(" m/s²");
-    else if (d.a <= 0.3)
-        text += QStringLiteral(" m/s² < ") + zahl(d.a_grenz, 3) + QStringLiteral(" m/s² (a < 0.3 m/s² => Wohlbefinden)");
-    else
-        text += QStringLiteral(" m/s² < ") + zahl(d.a_grenz, 3) + QStringLiteral(" m/s² (a>0.3m/s²=>Spürb. n. störend)");
-    return zeile(QStringLiteral("Beschleunigung/Resonanz"), ok, text);
+    const QString e = einheit(t.einheit);
+    QString s = QString::fromStdString(t.symbol) + QStringLiteral(" = ") + QString::fromStdString(t.wert) +
+                QLatin1Char(' ') + e + QLatin1Char(' ') + relation(t.relation) + QLatin1Char(' ') +
+                QString::fromStdString(t.grenze) + QLatin1Char(' ') + e;
+    const QString f = folge(t.folge);
+    if (!f.isEmpty())
+        s += QString::fromUtf8(" ⇒ ") + f;
+    return s;
 }
 
 }  // namespace
 
+QString Panel_Veraltet() { return QStringLiteral("Eingaben geändert – bitte neu berechnen"); }
+
 Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlich)
 {
     Ergebnis_Tabelle t;
-    if (!(d.f > 0) && !std::isnan(d.f))
+    const Nachweis_Urteil u = Nachweis_beurteilen(d, ausfuehrlich);
+    if (u.leer)
         return t;
     t.leer = false;
     t.kopf = true;
-    auto &z = t.zeilen;
-    if (d.nachweis == 0) {
-        z.append(frequenz(d, true));
-        if (z.last().erfuellt) {
-            z.append(steifigkeit(d, QStringLiteral("w(1kN) = ")));
-            if (!z.last().erfuellt) {
-                if (ausfuehrlich) {
-                    z.append(einheitsimpuls(d));
-                    z.append(fersenauftritt(d));
-                    z.append(beschleunigung(d));
-                }
-                t.urteil = 0;
-            } else {
-                z.append(einheitsimpuls(d));
-                t.urteil = z.last().erfuellt ? 1 : 0;
-                if (ausfuehrlich) {
-                    z.append(fersenauftritt(d));
-                    z.append(beschleunigung(d));
-                }
-            }
-        } else {
-            if (ausfuehrlich) {
-                z.append(steifigkeit(d, QStringLiteral("w(1kN) = ")));
-                z.append(einheitsimpuls(d));
-            }
-            z.append(fersenauftritt(d));
-            if (z.last().erfuellt) {
-                if (ausfuehrlich)
-                    z.append(beschleunigung(d));
-                t.urteil = 1;
-            } else {
-                z.append(beschleunigung(d));
-                t.urteil = z.last().erfuellt ? 1 : 0;
-            }
-        }
-    } else if (d.nachweis == 1) {
-        z.append(frequenz(d, false));
-        if (z.last().erfuellt) {
-            z.append(steifigkeit(d, QStringLiteral("w(2kN) = ")));
-            t.urteil = z.last().erfuellt ? 1 : 0;
-        } else if (d.f < 4.5 || std::isnan(d.f)) {
-            // A frequency that could not be computed never lets the acceleration pass the floor.
-            Ergebnis_Zeile r = zeile(QString(), false, QStringLiteral("f = ") + zahl(d.f, 3) + QStringLiteral(" Hz < 4.5 Hz"));
-            r.farbe_bedingung = kRot;
-            z.append(r);
-            t.urteil = 0;
-        } else {
-            const bool ok = d.a <= d.a_grenz;
-            Ergebnis_Zeile r = zeile(QStringLiteral("f > 4.5 Hz ") + QChar(0x21D2) + QStringLiteral(" Beschleunigung"), ok,
-                                     QStringLiteral("a = ") + zahl(d.a, 5) +
-                                         (ok ? QStringLiteral(" m/s² < ") : QStringLiteral(" m/s² > ")) + zahl(d.a_grenz, 3) +
-                                         QStringLiteral(" m/s²"));
-            r.marke = ok ? QStringLiteral("ja") : QStringLiteral("nein");
-            r.textblock = true;
-            z.append(r);
-            if (!ok) {
-                t.urteil = 0;
-            } else {
-                z.append(steifigkeit(d, QStringLiteral("w(2kN) = ")));
-                t.urteil = z.last().erfuellt ? 1 : 0;
-            }
-        }
+    t.urteil = u.urteil;
+    for (const Urteil_Zeile &uz : u.zeilen) {
+        const Urteil_Text text = Urteil_Wortlaut(d, uz);
+        Ergebnis_Zeile z;
+        z.kriterium = kriterium(uz.art);
+        z.erfuellt = uz.erfuellt;
+        z.bedingung = bedingung(text);
+        // A failed row that does not decide the verdict says so, as the report does.
+        if (!uz.erfuellt && !uz.zaehlt && uz.art != Kriterium::Frequenz)
+            z.bedingung += QStringLiteral(" (nicht relevant)");
+        z.marke = uz.erfuellt ? QStringLiteral(" ja") : QStringLiteral("nein");
+        z.farbe_bedingung = Qt::black;
+        if (uz.art == Kriterium::Frequenz && uz.erfuellt && d.nachweis == 0)
+            z.farbe_bedingung = kGruen;
+        if (uz.art == Kriterium::Mindestfrequenz)
+            z.farbe_bedingung = kRot;
+        z.zaehlt = uz.zaehlt;
+        t.zeilen.append(z);
     }
     return t;
 }
 
 PaintWidget::PaintWidget(QWidget *parent) : QFrame(parent) {}
 
+PaintWidget::~PaintWidget() = default;
+
+void PaintWidget::ergebnis_uebernehmen()
+{
+    stand = std::make_unique<DECK61_Werte>(projektdaten);
+    veraltet = false;
+    hinweis.clear();
+    urteil_hintergrund();
+    update();
+}
+
+void PaintWidget::keine_ergebnisse(const QString &grund)
+{
+    stand.reset();
+    veraltet = false;
+    hinweis = grund;
+    eigener_hintergrund();
+    update();
+}
+
+void PaintWidget::eingaben_geaendert()
+{
+    // A refusal's reason may no longer hold either.
+    if ((!stand && hinweis.isEmpty()) || veraltet)
+        return;
+    veraltet = true;
+    hinweis.clear();
+    eigener_hintergrund();
+    update();
+}
+
+void PaintWidget::eigener_hintergrund()
+{
+    const QString jetzt = styleSheet();
+    if (jetzt == QLatin1String(stil_erfuellt) || jetzt == QLatin1String(stil_nicht_erfuellt))
+        setStyleSheet(eigener_stil);
+}
+
 void PaintWidget::set_farbe_erfuellt()
 {
+    if (styleSheet() != QLatin1String(stil_nicht_erfuellt) && styleSheet() != QLatin1String(stil_erfuellt))
+        eigener_stil = styleSheet();
     if (styleSheet() != QLatin1String(stil_erfuellt))
         setStyleSheet(QLatin1String(stil_erfuellt));
 }
 
 void PaintWidget::set_farbe_nicht_erfuellt()
 {
+    if (styleSheet() != QLatin1String(stil_nicht_erfuellt) && styleSheet() != QLatin1String(stil_erfuellt))
+        eigener_stil = styleSheet();
     if (styleSheet() != QLatin1String(stil_nicht_erfuellt))
         setStyleSheet(QLatin1String(stil_nicht_erfuellt));
 }
 
 void PaintWidget::urteil_hintergrund()
 {
+    if (!stand || veraltet)
+        return;
     const bool ausfuehrlich = hauptfenster && hauptfenster->gb_ergebnisse->isChecked();
-    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(projektdaten, ausfuehrlich);
+    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*stand, ausfuehrlich);
     if (t.urteil == 1)
         set_farbe_erfuellt();
     else if (t.urteil == 0)
@@ -188,12 +187,23 @@ void PaintWidget::urteil_hintergrund()
 void PaintWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool ausfuehrlich = hauptfenster && hauptfenster->gb_ergebnisse->isChecked();
-    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(projektdaten, ausfuehrlich);
-    if (t.leer)
-        return;
     const int W = width();
     QFont font(QStringLiteral("Courier"), 10);
+    if (veraltet || !hinweis.isEmpty()) {
+        // No rows: either they no longer belong to the inputs, or nothing could be verified.
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(veraltet ? kRot : Qt::black);
+        const QString text = veraltet ? Panel_Veraltet() : hinweis;
+        p.drawText(QRect(5, 5, W - 10, height() - 10), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return;
+    }
+    if (!stand)
+        return;
+    const bool ausfuehrlich = hauptfenster && hauptfenster->gb_ergebnisse->isChecked();
+    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*stand, ausfuehrlich);
+    if (t.leer)
+        return;
     font.setBold(true);
     p.setFont(font);
     const int H = QFontMetrics(font).height();
@@ -215,7 +225,7 @@ void PaintWidget::paintEvent(QPaintEvent *)
             p.drawText(QRectF(250, y, W, rh), z.bedingung, QTextOption());
         else
             p.drawText(QRect(250, y, W, rh), flags, z.bedingung);
-        p.setPen(z.erfuellt ? kGruen : kRot);
+        p.setPen(z.erfuellt ? kGruen : (z.zaehlt ? kRot : kGrau));
         p.drawText(QRect(W - 50, y, W, rh), flags, z.marke);
         y += rh;
     }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 struct DECK61_Werte;
 
@@ -15,6 +16,7 @@ struct Ergebnis_Zeile {
     bool erfuellt = false;
     QColor farbe_bedingung;  // pen of the condition text
     bool textblock = false;  // condition drawn as a text block in its cell
+    bool zaehlt = true;      // the row decides the verdict
 };
 
 // What the result panel shows for the stored results: its rows and the verdict.
@@ -26,8 +28,13 @@ struct Ergebnis_Tabelle {
 };
 
 // The rows and the verdict for the results d, under the verification method d.nachweis, with
-// the detailed rows when ausfuehrlich is on. A comparison with a value that is no number fails.
+// the detailed rows when ausfuehrlich is on: the rows and verdict of the shared verdict of the
+// report (floor/nachweis_urteil.h), in the panel's characters. A value that is no finite number
+// is shown as "-" and fails its criterion.
 Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlich);
+
+// What the panel shows when the inputs changed after its results were calculated.
+QString Panel_Veraltet();
 
 // The result panel: the criteria of the last calculation with their conditions and marks, and
 // the verdict in a framed cell on a green or red background.
@@ -36,8 +43,24 @@ class PaintWidget : public QFrame {
 
 public:
     explicit PaintWidget(QWidget *parent);
+    ~PaintWidget() override;
 
-    // Puts the background of the present verdict on the panel when it is not there yet; no
+    // Takes over the results now in projektdaten as those of the last calculation, with that
+    // calculation's limits and method, and shows their verdict. Called after each calculation.
+    void ergebnis_uebernehmen();
+    // No results: the panel shows why nothing was verified (an input refused before the
+    // calculation, a floor without load) on its own background.
+    void keine_ergebnisse(const QString &grund);
+    // An input that the results depend on changed: the panel drops its rows (or the reason of a
+    // refusal) and asks for a new calculation; its own background returns. Nothing happens while
+    // it shows nothing.
+    void eingaben_geaendert();
+    bool ist_veraltet() const { return veraltet; }
+    const QString &grund() const { return hinweis; }
+    // The results the panel shows (null when it shows none).
+    const DECK61_Werte *ergebnis() const { return veraltet ? nullptr : stand.get(); }
+
+    // Puts the background of the held verdict on the panel when it is not there yet; no
     // verdict leaves the background as it is. Called after each calculation and after the
     // panel's colour was changed, never while painting.
     void urteil_hintergrund();
@@ -51,4 +74,10 @@ protected:
 private:
     void set_farbe_erfuellt();
     void set_farbe_nicht_erfuellt();
+    void eigener_hintergrund();
+
+    std::unique_ptr<DECK61_Werte> stand;  // results of the last calculation
+    bool veraltet = false;
+    QString hinweis;
+    QString eigener_stil;  // the panel's background while it shows no verdict
 };

@@ -284,7 +284,8 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                 "%.0lf mm %s, E = %.0lf N/mm\xCE/2\xCEr, g = %.3lf kN/m\xCE/2\xCEr, I\xCE\\Estrich\xCEr = %.0lf "
                 "mm\xCE/4\xCEr/m  ",
                 estrich_d, name.c_str(), estrich_E, estrich_g, erg_I_estrich);
-        OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.6lf Mm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
+        // N/mm^2 times mm^4/m is 1e-9 kNm^2/m.
+        OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.3lf kNm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
         OliText(file, "%s Ber\x81" "cksichtigung der Steifigkeit auch in Querrichtung    ",
                 mit_ohne(plattenwirkung));
     } else {
@@ -333,8 +334,8 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
-            OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf %% ",
-                    bsph_nue, EI_verhaeltnis);
+            OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
+                    bsth_nue, EI_verhaeltnis);
         }
         if (plattenart == 0)
             OliText(file, "Platte ist %s-achsig gespannt", bsph_einachsig ? "1" : "2");
@@ -406,14 +407,21 @@ void DECK61_DATA::print_grundriss(FILE *file)
     OliDimChain_AddPoint(spannweiten, L, b);
     const double ux[4] = {0, 0, L, L}, uy[4] = {0, b, b, 0};
     OliPlot_Polyline(4, ux, uy);
-    OliPlot_LineColor(235, 163, 93);
     if (felder.size() > 1) {
+        // Intermediate support lines as the window draws them: red, numbered beside the line
+        // inside the outline (the dimension chains run outside it).
+        OliPlot_LineColor(200, 0, 0);
+        OliPlot_Raw(" 6 %lf\n", 0.05);
         double x = 0;
         for (int i = 0; i + 1 < felder.size(); ++i) {
             x += felder[i];
             OliDimChain_AddPoint(spannweiten, x, 0);
             OliPlot_Line(x, 0, x, b);
+            char nummer[16];
+            std::snprintf(nummer, sizeof nummer, "%d", i + 1);
+            OliPlot_TextCentred(x + 0.25 / t, b - 0.3 / t, nummer);
         }
+        OliPlot_Raw(" 6 %lf\n", 0.02);
     }
     OliPlot_LineColor(0, 0, 0);
     OliDimChain_Draw(laenge, "m", 2, b + 0.3 / t, 0.1, -1, 0);
@@ -429,11 +437,13 @@ void DECK61_DATA::print_grundriss(FILE *file)
         }
     }
 
-    // The sketch opens no group of its own, so it closes none either.
+    // The sketch opens no group of its own, so it closes none either. The axes are green as in
+    // the window, set in from the corner so that they neither cover the outline nor touch a
+    // dimension line: x along the spans, y across from the edge at the top.
     OliPlot_FillColor(200, 0, 0);
-    OliPlot_LineColor(255, 255, 255);
+    OliPlot_LineColor(0, 128, 0);
     OliPlot_FillColor(0, 100, 20);
-    OliPlot_AxisCross(0, b, "y", "x", 1.1, -PI / 2);
+    OliPlot_AxisCross(0.6 / t, b - 0.6 / t, "y", "x", 1.1, -PI / 2);
     OliPlot_FillColor(0, 0, 0);
     OliPlot_Raw("%s", " -1\n");
 }

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "floor/berechnung.h"
 #include "floor/deck61_data.h"
+#include "floor/nachweis_urteil.h"
 #include "floor/startup.h"
 #include "floor/wketext.h"
 #include "output/oliplot.h"
@@ -29,9 +31,6 @@ void warnung_box(const char *title, const char *text)
 }
 
 Bericht_Warnung warnung = warnung_box;
-
-// The velocity the calculation stores for a floor whose fundamental frequency is above 40 Hz.
-constexpr double V_UEBER_40_HZ = 999;
 
 const char *blank_or(const char *text) { return verdicts_off ? " " : text; }
 
@@ -175,83 +174,139 @@ void Bericht_Reset()
     warnung = warnung_box;
 }
 
-// Every criterion is met only by a comparison that holds: a value that could not be computed
-// (NaN) fails it.
+// Every criterion is judged once, by the shared verdict (floor/nachweis_urteil.h), and worded
+// from its tokens, so that the report and the result panel never disagree. A value that is no
+// finite number is printed as "-" and fails its criterion.
+
+namespace {
+
+std::string zahl(double x, int stellen) { return Urteil_Zahl(x, stellen); }
+
+const char *einheit_850(Urteil_Einheit e)
+{
+    switch (e) {
+    case Urteil_Einheit::Hz: return "Hz";
+    case Urteil_Einheit::mm: return "mm";
+    case Urteil_Einheit::v_Impuls: return "mm/(Ns\xFD)";
+    case Urteil_Einheit::mm_s: return "mm/s";
+    case Urteil_Einheit::m_s2: return "m/s\xFD";
+    }
+    return "";
+}
+
+const char *relation_850(Urteil_Relation r)
+{
+    switch (r) {
+    case Urteil_Relation::GE: return "\xF2";
+    case Urteil_Relation::LT: return "<";
+    case Urteil_Relation::LE: return "\xF3";
+    case Urteil_Relation::GT: return ">";
+    }
+    return "";
+}
+
+const char *folge_850(Urteil_Folge f)
+{
+    switch (f) {
+    case Urteil_Folge::Keine: return "";
+    case Urteil_Folge::Besondere_Untersuchung: return "Besondere Untersuchung";
+    case Urteil_Folge::Genauere_Untersuchung: return "Genauere Untersuchung";
+    case Urteil_Folge::Wohlbefinden: return "Wohlbefinden";
+    case Urteil_Folge::Spuerbar: return "Sp\x81rbar, nicht st\x94rend";
+    case Urteil_Folge::Nicht_Massgebend: return "nicht ma\xE1gebend";
+    case Urteil_Folge::Resonanz: return "Resonanz mit dem Gehen";
+    }
+    return "";
+}
+
+std::string symbol_850(const std::string &symbol, const std::string &index)
+{
+    if (index.empty())
+        return symbol;
+    return symbol + "\xCE\\" + index + "\xCEr";
+}
+
+// One criterion's relation line: "v = 1.234 mm/(Ns2) <= v_grenz = 2.345 mm/(Ns2) => verdict".
+// The frequency below its limit names what follows instead of a verdict.
+void relation_schreiben(FILE *file, const DECK61_DATA &d, const Urteil_Zeile &z, const char *name)
+{
+    const Urteil_Text t = Urteil_Wortlaut(d, z);
+    const char *e = einheit_850(t.einheit);
+    std::string zeile = symbol_850(name ? std::string(name) : t.symbol, t.symbol_index) + " = " + t.wert + " " +
+                        e + " " + relation_850(t.relation) + " ";
+    if (!t.grenz_symbol.empty())
+        zeile += symbol_850(t.grenz_symbol, t.grenz_index) + " = ";
+    zeile += t.grenze + " " + e;
+    std::string schluss = folge_850(t.folge);
+    const bool frequenz_darunter = z.art == Kriterium::Frequenz && !z.erfuellt;
+    if (!frequenz_darunter) {
+        const char *urteil = z.erfuellt ? Bericht_Erfuellt()
+                                        : (z.zaehlt ? Bericht_Nicht_Erfuellt() : Bericht_Nicht_Relevant());
+        schluss += schluss.empty() ? urteil : std::string(", ") + urteil;
+    }
+    if (!schluss.empty())
+        zeile += " \x88 " + schluss;
+    OliText(file, "%s", zeile.c_str());
+}
+
+Urteil_Zeile zeile_von(const DECK61_DATA &d, Kriterium k, int relevant)
+{
+    Urteil_Zeile r;
+    r.art = k;
+    r.erfuellt = Kriterium_Erfuellt(d, k);
+    r.zaehlt = relevant != 0;
+    return r;
+}
+
+}  // namespace
 
 int DECK61_DATA::print_steifigkeitskriterium(FILE *file, const char *name, int relevant)
 {
     OliHeading(file, 2, "Steifigkeitskriterium");
     if (ausfuehrlich) {
         if (cal_methode == 1)
-            OliText(file, "b\xCE\\ef\xCEr = %.3lf m", erg_b_ef);
+            OliText(file, "b\xCE\\ef\xCEr = %s m", zahl(erg_b_ef, 3).c_str());
         else if (cal_methode == 0)
-            OliText(file, "x\xCE\\max F\xCEr = %.3lf m, x\xCE\\max w\xCEr = %.3lf m \x88 w\xCE\\max\xCEr = %.3lf mm",
-                    erg_x_F / 100.0, erg_x_w / 100.0, erg_w_max);
+            OliText(file, "x\xCE\\max F\xCEr = %s m, x\xCE\\max w\xCEr = %s m \x88 w\xCE\\max\xCEr = %s mm",
+                    zahl(erg_x_F / 100.0, 3).c_str(), zahl(erg_x_w / 100.0, 3).c_str(), zahl(erg_w_max, 3).c_str());
     }
-    if (a_Bild72 >= w) {
-        OliText(file, "%s = %.2lf mm \xF3 w\xCE\\grenz\xCEr = %.1lf mm \x88 %s", name, w, a_Bild72,
-                Bericht_Erfuellt());
-        return 1;
-    }
-    OliText(file, "%s = %.2lf mm > w\xCE\\grenz\xCEr = %.1lf mm \x88 %s", name, w, a_Bild72,
-            relevant ? Bericht_Nicht_Erfuellt() : Bericht_Nicht_Relevant());
-    return 0;
+    const Urteil_Zeile z = zeile_von(*this, Kriterium::Steifigkeit, relevant);
+    relation_schreiben(file, *this, z, name);
+    return z.erfuellt ? 1 : 0;
 }
 
 int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
 {
     OliHeading(file, 2, "Einheitsimpulsgeschwindigkeit");
-    if (ausfuehrlich)
-        OliText(file, "n\xCE\\40\xCEr = %.4lf", n40);
-    if (v == V_UEBER_40_HZ) {
-        // The calculation marks a floor without modes below 40 Hz: the unit impulse velocity
-        // does not govern, and the marker is no velocity to compare.
-        OliText(file, "f\xCE\\e\xCEr = %.3lf Hz > 40 Hz \x88 Einheitsimpulsgeschwindigkeit nicht ma\xE1gebend \x88 %s",
-                f, Bericht_Erfuellt());
-        return 1;
+    if (ausfuehrlich) {
+        // n40 only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
+        // transverse stiffness is a single beam strip.
+        if (v_formel == 1)
+            OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
+                    zahl(n40, 4).c_str());
+        else if (v_formel == 2)
+            OliText(file, "%s",
+                    "Balkenlage ohne Quersteifigkeit \x88 v = 1 / (0.5 m e l k + 50) (ein Balkenstreifen)");
     }
-    if (v_grenz >= v) {
-        OliText(file, "v = %.3lf mm/s \xF3 v\xCE\\grenz\xCEr = %.3lf mm/s \x88 %s", v * 1000.0,
-                v_grenz * 1000.0, Bericht_Erfuellt());
-        return 1;
-    }
-    OliText(file, "v = %.3lf mm/s > v\xCE\\grenz\xCEr = %.3lf mm/s \x88 %s", v * 1000.0, v_grenz * 1000.0,
-            relevant ? Bericht_Nicht_Erfuellt() : Bericht_Nicht_Relevant());
-    return 0;
+    const Urteil_Zeile z = zeile_von(*this, Kriterium::Einheitsimpuls, relevant);
+    relation_schreiben(file, *this, z, nullptr);
+    return z.erfuellt ? 1 : 0;
 }
 
 int DECK61_DATA::print_beschleunigung(FILE *file, int relevant)
 {
     OliHeading(file, 2, "Beschleunigung/Resonanz");
-    if (a_grenz >= a) {
-        if (a < 0.3)
-            OliText(file, "a = %.4lf m/s\xFD < 0.3 m/s\xFD \x88 Wohlbefinden", a);
-        else
-            OliText(file, "a = %.4lf m/s\xFD > 0.3 m/s\xFD \x88 Sp\x81rbar, nicht st\x94rend", a);
-        return 1;
-    }
-    OliText(file, "a = %.4lf m/s\xFD \xF3 a > %.4lf m/s\xFD \x88 %s", a, a_grenz,
-            relevant ? Bericht_Nicht_Erfuellt() : Bericht_Nicht_Relevant());
-    return 0;
+    const Urteil_Zeile z = zeile_von(*this, Kriterium::Beschleunigung, relevant);
+    relation_schreiben(file, *this, z, nullptr);
+    return z.erfuellt ? 1 : 0;
 }
 
 int DECK61_DATA::print_fersenauftritt(FILE *file, int relevant)
 {
     OliHeading(file, 2, "Fersenauftritt");
-    if (!(v_ferse <= v_ferse_grenz)) {
-        OliText(file, "v = %.3lf mm/s > v\xCE\\grenz\xCEr = %.3lf mm/s \x88 %s", v_ferse * 1000.0,
-                v_ferse_grenz * 1000.0,
-                relevant ? Bericht_Nicht_Erfuellt() : Bericht_Nicht_Relevant());
-        return 0;
-    }
-    OliText(file, "v = %.3lf mm/s \xF3 v\xCE\\grenz\xCEr = %.3lf mm/s \x88 %s", v_ferse * 1000.0,
-            v_ferse_grenz * 1000.0, Bericht_Erfuellt());
-    OliHeading(file, 2, "Beschleunigung/Resonanz");
-    if (a < 0.3)
-        OliText(file, "a = %.6lf m/s\xFD < 0.3 m/s\xFD \x88 Wohlbefinden", a);
-    else
-        OliText(file, "a = %.6lf m/s\xFD > 0.3 m/s\xFD \x88 Sp\x81rbar, nicht st\x94rend", a);
-    return 1;
+    const Urteil_Zeile z = zeile_von(*this, Kriterium::Fersenauftritt, relevant);
+    relation_schreiben(file, *this, z, nullptr);
+    return z.erfuellt ? 1 : 0;
 }
 
 int DECK61_DATA::print_ergebnisse(FILE *file)
@@ -265,84 +320,73 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
         if (cal_methode == 1) {
             if (!EI_direkt)
                 OliText(file,
-                        "E\xCE\\l\x84ngs\xCEr = %.0lf N/mm\xFD, I\xCE\\l\x84ngs\xCEr = %.0lf mm\xCE/4\xCEr, E\xCE\\quer\xCEr = "
-                        "%.0lf N/mm\xFD, I\xCE\\quer\xCEr = %.0lf mm\xCE/4\xCEr",
-                        erg_E, erg_I * 1000.0, erg_E_q, erg_I_q * 1000.0);
+                        "E\xCE\\l\x84ngs\xCEr = %s N/mm\xFD, I\xCE\\l\x84ngs\xCEr = %s mm\xCE/4\xCEr, E\xCE\\quer\xCEr = "
+                        "%s N/mm\xFD, I\xCE\\quer\xCEr = %s mm\xCE/4\xCEr",
+                        zahl(erg_E, 0).c_str(), zahl(erg_I * 1000.0, 0).c_str(), zahl(erg_E_q, 0).c_str(),
+                        zahl(erg_I_q * 1000.0, 0).c_str());
             if (erg_EI_q > 0.00001 || erg_EI > 0.00001)
-                OliText(file, "EI\xCE\\l\x84ngs\xCEr = %.6lf MNm\xFD/m, EI\xCE\\quer\xCEr = %.6lf MNm\xFD/m", erg_EI,
-                        erg_EI_q);
+                OliText(file, "EI\xCE\\l\x84ngs\xCEr = %s MNm\xFD/m, EI\xCE\\quer\xCEr = %s MNm\xFD/m",
+                        zahl(erg_EI, 6).c_str(), zahl(erg_EI_q, 6).c_str());
             OliText(file,
-                    "k\xCE\\f\xCEr = %.3lf, b\xCE\\ef\xCEr = %.3lf, \xBA = %.3lf \x88 f(\xBA) = %.3lf, m = %.1lf "
-                    "kG/m\xCE/2\xCEr",
-                    erg_k_f, erg_b_ef, erg_r, erg_k_zweiachsig, erg_m);
+                    "k\xCE\\f\xCEr = %s, b\xCE\\ef\xCEr = %s m, \xBA = %s \x88 f(\xBA) = %s, m = %s "
+                    "kg/m\xCE/2\xCEr",
+                    zahl(erg_k_f, 3).c_str(), zahl(erg_b_ef, 3).c_str(), zahl(erg_r, 3).c_str(),
+                    zahl(erg_k_zweiachsig, 3).c_str(), zahl(erg_m, 1).c_str());
             if (felder.size() == 2 && !auflager.isEmpty() && auflager[0].typ != 0) {
                 const Auflager &u = auflager[0];
                 if (u.typ == 4)
                     OliText(file,
-                            "k\xCE\\uz\xCEr = %.3lf kN/m\xCE/2\xCEr, m\xCE\\pl\xCEr = %.3lf kG/m\xCE/2\xCEr, m\xCE\\uz\xCEr = "
-                            "%.3lf kG/m, f\xCE\\uz\xCEr = %.3lf Hz",
-                            u.federsteifigkeit, u.q_r * 1000.0, u.m_r * 1000.0, u.f_unterzug);
+                            "k\xCE\\uz\xCEr = %s kN/m\xCE/2\xCEr, m\xCE\\pl\xCEr = %s kg/m\xCE/2\xCEr, m\xCE\\uz\xCEr = "
+                            "%s kg/m, f\xCE\\uz\xCEr = %s Hz",
+                            zahl(u.federsteifigkeit, 3).c_str(), zahl(u.q_r * 1000.0, 3).c_str(),
+                            zahl(u.m_r * 1000.0, 3).c_str(), zahl(u.f_unterzug, 3).c_str());
                 else
                     OliText(file,
-                            "EI\xCE\\uz\xCEr = %.3lf kNm\xCE/2\xCEr, m\xCE\\pl\xCEr = %.3lf kG/m\xCE/2\xCEr, m\xCE\\uz\xCEr = "
-                            "%.3lf kG/m, f\xCE\\uz\xCEr = %.3lf Hz",
-                            u.EI_r, u.q_r * 1000.0, u.m_r * 1000.0, u.f_unterzug);
+                            "EI\xCE\\uz\xCEr = %s kNm\xCE/2\xCEr, m\xCE\\pl\xCEr = %s kg/m\xCE/2\xCEr, m\xCE\\uz\xCEr = "
+                            "%s kg/m, f\xCE\\uz\xCEr = %s Hz",
+                            zahl(u.EI_r, 3).c_str(), zahl(u.q_r * 1000.0, 3).c_str(), zahl(u.m_r * 1000.0, 3).c_str(),
+                            zahl(u.f_unterzug, 3).c_str());
             }
         } else if (cal_methode == 0) {
-            OliText(file, "EI\xCE\\l\x84ngs\xCEr = %.6lf MNm\xFD/m, EI\xCE\\quer\xCEr = %.6lf MNm\xFD/m, m = %.1lf kG/m\xCE/2\xCEr",
-                    erg_EI / 1e12, erg_EI_q / 1e12, erg_m);
+            // Per metre of floor width, also for a beam floor (the plate model stores it so).
+            OliText(file, "EI\xCE\\l\x84ngs\xCEr = %s MNm\xFD/m, EI\xCE\\quer\xCEr = %s MNm\xFD/m, m = %s kg/m\xCE/2\xCEr",
+                    zahl(erg_EI / 1e12, 6).c_str(), zahl(erg_EI_q / 1e12, 6).c_str(), zahl(erg_m, 1).c_str());
         }
     }
 
-    if (nachweis == 0) {
-        if (!(f >= f_grenz)) {
-            OliText(file, "f\xCE\\e\xCEr = %.3lf Hz < f\xCE\\min\xCEr = %.0lf Hz \x88 Besondere Untersuchung ", f,
-                    f_grenz);
-            if (ausfuehrlich) {
-                print_steifigkeitskriterium(file, "w(1kN)", 0);
-                print_einheitsimpulsgeschwindigkeit(file, 0);
-            }
-            if (print_fersenauftritt(file, 1))
-                return 1;
-            return print_beschleunigung(file, 1);
-        }
-        OliText(file, "f\xCE\\e\xCEr = %.3lf Hz \xF2 f\xCE\\e\xCEr = %.0lf Hz \x88 %s", f, f_grenz,
-                Bericht_Erfuellt());
-        if (ausfuehrlich) {
-            print_einheitsimpulsgeschwindigkeit(file, 0);
-            if (!print_fersenauftritt(file, 0))
-                print_beschleunigung(file, 0);
-        }
-        if (print_steifigkeitskriterium(file, "w(1kN)", 1))
-            return print_einheitsimpulsgeschwindigkeit(file, 1);
+    if (nachweis != 0 && nachweis != 1)
         return 0;
-    }
-
-    if (nachweis == 1) {
-        if (f >= f_grenz) {
-            OliText(file, "f\xCE\\e\xCEr = %.3lf Hz \xF2 f\xCE\\e\xCEr = %.0lf Hz \x88 %s", f, f_grenz,
-                    Bericht_Erfuellt());
-        } else {
-            OliText(file, "f\xCE\\e\xCEr = %.3lf Hz < f\xCE\\min\xCEr = %.0lf Hz \x88 Genauere Untersuchung", f,
-                    f_grenz);
-            if (!(f >= 4.5)) {
-                OliText(file, "f\xCE\\e\xCEr = %.3lf Hz < f\xCE\\e\xCEr = 4.5 Hz", f);
-                return 0;
-            }
-            if (!(a <= a_grenz)) {
-                OliText(file,
-                        "f\xCE\\e\xCEr = %.3lf Hz \xF2 f\xCE\\min\xCEr = 4.5 Hz und\na = %.5lf m/s\xFD > "
-                        "a\xCE\\grenz\xCEr = %.2lf m/s\xFD \x88 %s",
-                        f, a, a_grenz, Bericht_Nicht_Erfuellt());
-                return 0;
-            }
-            OliText(file,
-                    "f\xCE\\e\xCEr = %.3lf Hz \xF2 f\xCE\\min\xCEr = 4.5 Hz und\na = %.5lf m/s\xFD \xF3 "
-                    "a\xCE\\grenz\xCEr = %.2lf m/s\xFD \x88 %s",
-                    f, a, a_grenz, Bericht_Erfuellt());
+    // The rows and the verdict of the shared verdict, in the result panel's order.
+    const Nachweis_Urteil u = Nachweis_beurteilen(*this, ausfuehrlich != 0);
+    const char *name = nachweis == 1 ? "w(2kN)" : "w(1kN)";
+    for (const Urteil_Zeile &z : u.zeilen) {
+        switch (z.art) {
+        case Kriterium::Frequenz:
+            relation_schreiben(file, *this, z, nullptr);
+            break;
+        case Kriterium::Mindestfrequenz:
+            relation_schreiben(file, *this, z, nullptr);
+            OliText(file, "%s",
+                    "Unter 4.5 Hz ger\x84t die Decke mit den ersten Harmonischen des Gehens in Resonanz; sie ist "
+                    "in keinem Verfahren nachweisbar.");
+            break;
+        case Kriterium::Steifigkeit:
+            print_steifigkeitskriterium(file, name, z.zaehlt);
+            break;
+        case Kriterium::Einheitsimpuls:
+            print_einheitsimpulsgeschwindigkeit(file, z.zaehlt);
+            break;
+        case Kriterium::Fersenauftritt:
+            print_fersenauftritt(file, z.zaehlt);
+            break;
+        case Kriterium::Beschleunigung:
+            print_beschleunigung(file, z.zaehlt);
+            break;
         }
-        if (!print_steifigkeitskriterium(file, "w(2kN)", 1))
-            return 0;
+    }
+    if (u.urteil != 1)
+        return 0;
+    if (nachweis == 1) {
         OliHeading(file, 2, "Konstruktive Anforderungen");
         OliText(file, "%s", "Schwimmende Lagerung des Estrichs ist unbedingt erforderlich!");
         if (ausfuehrlich) {
@@ -361,9 +405,8 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                     "schwere Sch\x81ttung werden Sch\x81ttungen mit einem Fl\x84" "chengewicht von mindestens "
                     "60 kg/m\xFD bezeichnet.");
         }
-        return 1;
     }
-    return 0;
+    return 1;
 }
 
 namespace {
@@ -393,8 +436,17 @@ int bericht_schreiben(DECK61_DATA &daten, const char *path)
     return 0;
 }
 
+// Inputs that the calculation refuses give no report: the window has said why.
+bool abgewiesen(const DECK61_DATA &daten)
+{
+    Formularwerte form = Formularwerte_aus_Daten(daten);
+    return !Rechnung_Pruefen(daten, form).isEmpty();
+}
+
 void bericht_uebergeben(DECK61_DATA &daten, Bericht_Uebergabe uebergabe)
 {
+    if (abgewiesen(daten))
+        return;
     if (bericht_schreiben(daten, oli_datei) != 0) {
         warnung("ABBRUCH", "Die Druckliste kann nicht erzeugt werden!");
         return;
@@ -408,7 +460,8 @@ int DECK61_DATA::print_oli(int *errors)
 {
     if (errors)
         *errors = 0;
-    bericht_schreiben(*this, oli_datei);
+    if (!abgewiesen(*this))
+        bericht_schreiben(*this, oli_datei);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "materials/materialtyp.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -528,6 +529,103 @@ TEST(Driver, NoSpansGiveNaNAndZeroLength)
     EXPECT_TRUE(std::isnan(d.w));
     EXPECT_TRUE(std::isnan(d.v));
     EXPECT_TRUE(std::isnan(d.a));
+}
+
+// Inputs that cannot carry are refused before the calculation, with a message naming the support
+// line and the value; no result of them passes a limit. Only the lines of the spans count.
+TEST(Driver, RefusedInputsNameTheSupportLine)
+{
+    const double nan = std::nan("");
+    struct Fall {
+        const char *name;
+        void (*aufbau)(DECK61_DATA &);
+        const char *teile[3];  // all in the message; none: accepted
+    };
+    const Fall faelle[] = {
+        {"BeddingWithoutStiffness",  // a new "Bettung" row before its dialog was opened
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 2.0}, 1.5);
+             d.auflager[0].typ = 4;
+         },
+         {"Zwischenauflagerachse 1 (Bettung)", "Federsteifigkeit k = 0 kN/m²", nullptr}},
+        {"BeddingNegative",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 2.0}, 1.5);
+             d.auflager[0].typ = 4;
+             d.auflager[0].federsteifigkeit = -5;
+         },
+         {"Federsteifigkeit k = -5 kN/m²", nullptr, nullptr}},
+        {"SteelGirderZeroArea",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.5);
+             d.auflager[0].typ = 2;
+             d.auflager[0].A_stahl = 0;
+         },
+         {"(Unterzug/Stahl)", "Querschnittsfläche A = 0 cm²", nullptr}},
+        {"FreeGirderInertiaFromAnOldFile",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.5);
+             d.auflager[0].typ = 3;
+             d.auflager[0].I_frei = std::nan("");
+         },
+         {"(Unterzug/Frei)", "Trägheitsmoment I = keine Zahl", nullptr}},
+        {"TimberGirderZeroDepth",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.5);
+             d.auflager[0].typ = 1;
+             d.auflager[0].h = 0;
+         },
+         {"(Unterzug/Holz)", "Balkenhöhe h = 0 mm", nullptr}},
+        {"SecondLine",
+         [](DECK61_DATA &d) {
+             brettstapel(d, 180, 0.1, 6000, {4.0, 4.0, 4.0}, 2.0);
+             d.auflager[1].typ = 4;
+             d.auflager[1].masse_bettung = std::numeric_limits<double>::infinity();
+             d.auflager[1].federsteifigkeit = 5000;
+         },
+         {"Zwischenauflagerachse 2 (Bettung)", "Masse = keine Zahl kg/m", nullptr}},
+        {"NoLoad",
+         [](DECK61_DATA &d) { balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 0.0); },
+         {"Keine ständige Last", "Σ g = 0 kN/m²", "nichts nachgewiesen"}},
+        {"LineWithoutSpanIgnored",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+             d.auflager.resize(1);
+             d.auflager[0].typ = 4;
+         },
+         {nullptr, nullptr, nullptr}},
+        {"SoundBedding",
+         [](DECK61_DATA &d) {
+             balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 2.0}, 1.5);
+             d.auflager[0].typ = 4;
+             d.auflager[0].federsteifigkeit = 1;
+         },
+         {nullptr, nullptr, nullptr}},
+    };
+    (void)nan;
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        c.aufbau(d);
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        const QString grund = Rechnung_Pruefen(d, form);
+        d.f = 12.3;  // an earlier calculation
+        d.w = 0.5;
+        const QString ergebnis = cal_frequenz(d, form);
+        EXPECT_EQ(ergebnis, grund);
+        if (!c.teile[0]) {
+            EXPECT_TRUE(grund.isEmpty()) << grund.toStdString();
+            EXPECT_TRUE(std::isfinite(d.f) && d.f > 0);
+            continue;
+        }
+        for (const char *teil : c.teile)
+            if (teil)
+                EXPECT_TRUE(grund.contains(QString::fromUtf8(teil))) << grund.toStdString() << " / " << teil;
+        EXPECT_EQ(d.f, 0.0);  // no calculation
+        EXPECT_FALSE(d.w <= d.a_Bild72);
+        EXPECT_FALSE(d.v <= d.v_grenz);
+        EXPECT_FALSE(d.a <= d.a_grenz);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ void rechnen(DECK61_DATA &d)
     cal_frequenz(d, form);
 }
 
+// The plate-model path alone, for inputs that the driver refuses before any calculation (a
+// support line without stiffness, a floor without load): the path must still cope with them.
+void pfad_rechnen(DECK61_DATA &d)
+{
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_frequenz_fourier(d, form, &d.f, &d.w);
+}
+
 // Orthotropic plate a x b [m], stiffnesses [kNm] and mass mu [t/m^2] (kN, m, t: 1/s^2).
 struct Navier {
     double a, b, Dx, Dy, H2, mu;
@@ -84,19 +92,19 @@ TEST_F(PlateModelPath, TwoWayPlateIsNaviersPlate)
         {"BoardStackNoTorsion",
          [](DECK61_DATA &d) { brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0); },
          {5, 6, EI, 0.1 * EI, 0, 2.0 / 9.81}, EI, 0.1 * EI},
-        {"BoardStackOwnTorsion",  // G t^3 / 3 of C24 at 50 %
+        {"BoardStackOwnTorsion",  // its own stiffnesses at 50 %: Huber's 2 H = 2 sqrt(Dx Dy), halved
          [](DECK61_DATA &d) {
              brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
              d.drillsteifigkeit = 50;
          },
-         {5, 6, EI, 0.1 * EI, 0.5 * kG_C24 * h * h * h / 3, 2.0 / 9.81}, EI, 0.1 * EI},
-        {"IsotropicWithPoisson",  // D = E h^3 / (12 (1 - nu^2)), 2 H = 2 nu D + G h^3 / 3
+         {5, 6, EI, 0.1 * EI, 0.5 * 2 * std::sqrt(EI * 0.1 * EI), 2.0 / 9.81}, EI, 0.1 * EI},
+        {"IsotropicWithPoisson",  // D = E h^3 / (12 (1 - nu^2)); a full isotropic plate has H = D
          [](DECK61_DATA &d) {
              brettstapel(d, 180, 1.0, 6000, {5.0}, 2.0);
              d.bsth_nue = 0.3;
              d.drillsteifigkeit = 100;
          },
-         {5, 6, EI / 0.91, EI / 0.91, 2 * 0.3 * EI / 0.91 + kG_C24 * h * h * h / 3, 2.0 / 9.81}, EI, EI},
+         {5, 6, EI / 0.91, EI / 0.91, 2 * EI / 0.91, 2.0 / 9.81}, EI, EI},
         {"WideBoardStack",
          [](DECK61_DATA &d) { brettstapel(d, 180, 0.05, 8000, {4.0}, 1.5); },
          {4, 8, EI, 0.05 * EI, 0, 1.5 / 9.81}, EI, 0.05 * EI},
@@ -124,6 +132,30 @@ TEST_F(PlateModelPath, TwoWayPlateIsNaviersPlate)
         EXPECT_NEAR(d.erg_EI_q, 1e9 * c.EI_q, 1e-6 * d.erg_EI_q);
         EXPECT_GT(plattenmodell_terme_quer(), 2);
     }
+}
+
+// A two-way board stack takes its torsional stiffness from its own stiffnesses, never from a
+// glued cross-laminated product: single span 5.5 m, 5 m wide, EI_q / EI_l = 0.003, torsion 100 %,
+// nu = 0. Reference: the simply supported orthotropic plate with Huber's H = sqrt(Dx Dy),
+// f = pi/2 sqrt((Dx/a^4 + 2H/(a^2 b^2) + Dy/b^4) / m) = 1.0663 times the one-way beam
+// pi/(2 a^2) sqrt(Dx / m) (by hand: sqrt(1 + 2 sqrt(0.003) 1.1^2 + 0.003 1.1^4) = 1.06627).
+TEST_F(PlateModelPath, TwoWayBoardStackTorsionFromItsOwnStiffness)
+{
+    DECK61_DATA d;
+    brettstapel(d, 180, 0.003, 5000, {5.5}, 2.0);
+    d.drillsteifigkeit = 100;
+    d.plattenart = 1;
+    // Whatever product the hidden cross-laminated panel holds must not enter.
+    d.bsp_hersteller = 0;
+    d.bsp_typ = 0;
+    rechnen(d);
+    const double h = 0.18, Dx = kE_C24 * h * h * h / 12, Dy = 0.003 * Dx, mu = 2.0 / 9.81;
+    const Navier huber{5.5, 5, Dx, Dy, 2 * std::sqrt(Dx * Dy), mu};
+    EXPECT_NEAR(d.f, huber.frequenz(1, 1), 1e-6 * d.f);
+    const double einachsig = PI / (2 * 5.5 * 5.5) * std::sqrt(Dx / mu);
+    EXPECT_NEAR(d.f / einachsig, 1.06627, 1e-4);
+    const double w = huber.w_mitte();
+    EXPECT_NEAR(d.w, w, 0.01 * w);
 }
 
 // Direct stiffness input on a two-way plate: the model's stiffness along the span is the given
@@ -260,7 +292,7 @@ TEST_F(PlateModelPath, SupportLineMasses)
         brettstapel(d, 180, 0.0, 1000, {4.0, 4.0}, 2.0);
         d.bsth_einachsig = 1;
         c.lager(d.auflager[0]);
-        rechnen(d);
+        pfad_rechnen(d);
         EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + rho_l)), 1e-3);
     }
 }
@@ -368,7 +400,7 @@ TEST_P(PlateModelBadInput, NoCriterionPasses)
     DECK61_DATA d;
     GetParam().aufbau(d);
     d.cal_methode = 0;
-    rechnen(d);
+    pfad_rechnen(d);
     EXPECT_EQ(d.f, 0.0);
     EXPECT_EQ(d.n40, 10);
     EXPECT_TRUE(std::isnan(d.w)) << "w = " << d.w;

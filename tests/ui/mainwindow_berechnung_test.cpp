@@ -5,6 +5,7 @@
 
 #include "fenster_fixture.h"
 #include "materials/materialtyp.h"
+#include "ui/auflagerdialog.h"
 #include "ui/paintwidget.h"
 
 namespace {
@@ -37,9 +38,10 @@ TEST_F(Fenster, ExampleFloorThroughTheCalculationAction)
 
     const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(projektdaten, f.gb_ergebnisse->isChecked());
     ASSERT_GE(t.zeilen.size(), 3);
-    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 11.305 Hz > 8.000 Hz"));
-    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = 1.052 mm < 1.50 mm"));
-    EXPECT_TRUE(t.zeilen[2].bedingung.endsWith(QStringLiteral(" mm/s < 16.831 mm/s"))) << t.zeilen[2].bedingung.toStdString();
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 11.305 Hz ≥ 8.0 Hz"));
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = 1.052 mm ≤ 1.50 mm"));
+    EXPECT_TRUE(t.zeilen[2].bedingung.endsWith(QStringLiteral(" mm/(Ns²) ≤ 16.831 mm/(Ns²)")))
+        << t.zeilen[2].bedingung.toStdString();
     EXPECT_EQ(t.urteil, 1);
     EXPECT_EQ(f.paint_widget->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
 }
@@ -208,21 +210,27 @@ TEST(ResultPanel, VerdictTruthTable)
              d.v_ferse = std::nan("");
              d.a = std::nan("");
          },
-         "Eig- Fer- Bes-", 0},
+         "Eig- Min-", 0},
         {"DeflectionNaN", 0, false, [](DECK61_Werte &d) { d.w = std::nan(""); }, "Eig+ Ste-", 0},
         {"VelocityNaN", 0, false, [](DECK61_Werte &d) { d.v = std::nan(""); }, "Eig+ Ste+ Ein-", 0},
         {"ResearchMet", 1, false, [](DECK61_Werte &) {}, "Eig+ Ste+", 1},
         {"ResearchDeflectionNotMet", 1, true, [](DECK61_Werte &d) { d.w = 1.6; }, "Eig+ Ste-", 0},
         {"ResearchDeflectionNaN", 1, true, [](DECK61_Werte &d) { d.w = std::nan(""); }, "Eig+ Ste-", 0},
-        {"ResearchAt4.5HzAccelerationMet", 1, true, [](DECK61_Werte &d) { d.f = 4.5; }, "Eig- f >+ Ste+", 1},
+        {"ResearchAt4.5HzAccelerationMet", 1, true, [](DECK61_Werte &d) { d.f = 4.5; }, "Eig- Bes+ Ste+", 1},
         {"ResearchAt4.5HzAccelerationNotMet", 1, true,
          [](DECK61_Werte &d) {
              d.f = 4.5;
              d.a = 0.71;
          },
-         "Eig- f >-", 0},
-        {"ResearchBelow4.5Hz", 1, true, [](DECK61_Werte &d) { d.f = 4.49; }, "Eig- --", 0},
-        {"ResearchFrequencyNaN", 1, true, [](DECK61_Werte &d) { d.f = std::nan(""); }, "Eig- --", 0},
+         "Eig- Bes-", 0},
+        {"ResearchBelow4.5Hz", 1, true, [](DECK61_Werte &d) { d.f = 4.49; }, "Eig- Min-", 0},
+        {"ResearchFrequencyNaN", 1, true, [](DECK61_Werte &d) { d.f = std::nan(""); }, "Eig- Min-", 0},
+        // Below 4.5 Hz a floor resonates with walking: not verified under EN 1995-1-1 either,
+        // though its heel drop and acceleration are met.
+        {"Below4.5HzUnderEN", 0, false, [](DECK61_Werte &d) { d.f = 4.49; }, "Eig- Min-", 0},
+        {"Below4.5HzUnderENDetailed", 0, true, [](DECK61_Werte &d) { d.f = 4.49; },
+         "Eig- Min- Ste+ Ein+ Fer+ Bes+", 0},
+        {"InfiniteFrequency", 0, false, [](DECK61_Werte &d) { d.f = HUGE_VAL; }, "Eig- Min-", 0},
     };
     (void)nan;
     for (const Fall &c : faelle) {
@@ -244,34 +252,60 @@ TEST(ResultPanel, TextsAndColours)
     d.a = 0.3;
     Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
     ASSERT_EQ(t.zeilen.size(), 5);
-    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 10.000 Hz > 8.000 Hz"));
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 10.000 Hz ≥ 8.0 Hz"));
     EXPECT_EQ(t.zeilen[0].farbe_bedingung, QColor(0, 150, 0));  // met under EN 1995-1-1: green
     EXPECT_EQ(t.zeilen[0].marke, QStringLiteral(" ja"));
-    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = 10.000 mm/s < 20.000 mm/s"));
-    EXPECT_EQ(t.zeilen[3].bedingung, QStringLiteral("v = 50.000000 mm/s < 60.000000 mm/s"));
-    EXPECT_EQ(t.zeilen[4].bedingung, QStringLiteral("a = 0.300 m/s² < 0.700 m/s² (a < 0.3 m/s² => Wohlbefinden)"));
+    // v per unit impulse in mm/(Ns²) (EN 1995-1-1 (7.4): m/(Ns²)), the heel drop in mm/s.
+    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = 10.000 mm/(Ns²) ≤ 20.000 mm/(Ns²)"));
+    EXPECT_EQ(t.zeilen[3].bedingung, QStringLiteral("v = 50.000 mm/s ≤ 60.000 mm/s"));
+    EXPECT_EQ(t.zeilen[4].bedingung, QStringLiteral("a = 0.300 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden"));
     d.a = 0.31;
     EXPECT_EQ(Ergebnis_Tabelle_bilden(d, true).zeilen[4].bedingung,
-              QStringLiteral("a = 0.310 m/s² < 0.700 m/s² (a>0.3m/s²=>Spürb. n. störend)"));
+              QStringLiteral("a = 0.310 m/s² ≤ 0.70 m/s² ⇒ Spürbar, nicht störend"));
     d.f = 7;
     t = Ergebnis_Tabelle_bilden(d, false);
-    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 7.000 Hz < 8.000 Hz"));
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 7.000 Hz < 8.0 Hz ⇒ Besondere Untersuchung"));
     EXPECT_EQ(t.zeilen[0].farbe_bedingung, QColor(Qt::black));
     EXPECT_EQ(t.zeilen[0].marke, QStringLiteral("nein"));
 
     d = ergebnisse(1);
     EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[0].farbe_bedingung, QColor(Qt::black));
-    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[1].bedingung, QStringLiteral("w(2kN) = 1.000 mm < 1.50 mm"));
+    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[1].bedingung, QStringLiteral("w(2kN) = 1.000 mm ≤ 1.50 mm"));
     d.f = 4.49;
     t = Ergebnis_Tabelle_bilden(d, false);
-    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("f = 4.490 Hz < 4.5 Hz"));
+    EXPECT_EQ(t.zeilen[1].kriterium, QStringLiteral("Mindestfrequenz"));
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("f = 4.490 Hz < 4.5 Hz ⇒ Resonanz mit dem Gehen"));
     EXPECT_EQ(t.zeilen[1].farbe_bedingung, QColor(150, 0, 0));
     d.f = 5;
     d.a = 0.123456;
     t = Ergebnis_Tabelle_bilden(d, false);
-    EXPECT_EQ(t.zeilen[1].kriterium, QString::fromUtf8("f > 4.5 Hz ⇒ Beschleunigung"));
-    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("a = 0.12346 m/s² < 0.700 m/s²"));
-    EXPECT_EQ(t.zeilen[1].marke, QStringLiteral("ja"));
+    EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 5.000 Hz < 8.0 Hz ⇒ Genauere Untersuchung"));
+    EXPECT_EQ(t.zeilen[1].kriterium, QStringLiteral("Beschleunigung/Resonanz"));
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("a = 0.123 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden"));
+    EXPECT_EQ(t.zeilen[1].marke, QStringLiteral(" ja"));
+
+    // A value that is no number is shown as "-", never "nan" or "inf", and fails its row.
+    d = ergebnisse(0);
+    d.w = std::nan("");
+    d.v = HUGE_VAL;
+    t = Ergebnis_Tabelle_bilden(d, true);
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("w(1kN) = - mm > 1.50 mm"));
+    EXPECT_EQ(t.zeilen[1].marke, QStringLiteral("nein"));
+    EXPECT_EQ(t.zeilen[2].bedingung, QStringLiteral("v = - mm/(Ns²) > 20.000 mm/(Ns²) (nicht relevant)"));
+    for (const Ergebnis_Zeile &z : t.zeilen)
+        EXPECT_FALSE(z.bedingung.contains(QStringLiteral("nan")) || z.bedingung.contains(QStringLiteral("inf")));
+
+    // The heel drop governs and is met: the acceleration above its limit is shown as what it is,
+    // not met and not deciding, as the report words it.
+    d = ergebnisse(0);
+    d.f = 7;
+    d.a = 3.3466;
+    t = Ergebnis_Tabelle_bilden(d, true);
+    ASSERT_EQ(t.zeilen.size(), 5);
+    EXPECT_EQ(t.zeilen[4].bedingung, QStringLiteral("a = 3.347 m/s² > 0.70 m/s² (nicht relevant)"));
+    EXPECT_EQ(t.zeilen[4].marke, QStringLiteral("nein"));
+    EXPECT_FALSE(t.zeilen[4].zaehlt);
+    EXPECT_EQ(t.urteil, 1);
 
     // No calculation yet, or a method without rows.
     d = ergebnisse(0);
@@ -297,18 +331,194 @@ TEST_F(Fenster, VerdictBackground)
     static_cast<DECK61_Werte &>(projektdaten) = ergebnisse(0);
     p->grab();  // a paint with a verdict
     EXPECT_EQ(p->styleSheet(), vorher);
-    p->urteil_hintergrund();
+    p->ergebnis_uebernehmen();
     EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
     projektdaten.v = 0.03;
-    p->urteil_hintergrund();
+    p->ergebnis_uebernehmen();
     EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_nicht_erfuellt));
     // The panel paints the verdict's colour.
     const QImage bild = p->grab().toImage();
     EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() - 10), QColor(0xFF, 0x94, 0x97));
     projektdaten.nachweis = 2;
     p->setStyleSheet(vorher);
-    p->urteil_hintergrund();
+    p->ergebnis_uebernehmen();
     EXPECT_EQ(p->styleSheet(), vorher);
+}
+
+// ---- Results that belong to their inputs ----
+
+// After a calculation, every change of an input that the results depend on takes the rows and
+// the verdict colour off the panel and asks for a new calculation; showing more or fewer rows does
+// not. Printing recalculates.
+TEST_F(Fenster, PanelOutOfDateWhenAnInputChanges)
+{
+    struct Fall {
+        const char *name;
+        void (*aendern)(MainWindow &);
+    };
+    const Fall faelle[] = {
+        {"LoadRaised", [](MainWindow &f) { f.table_einwirkungen->item(0, 1)->setData(Qt::EditRole, 18.5); }},
+        {"SpanAdded", [](MainWindow &f) { MainWindowTestAccess::feld_einfuegen(f, -1, 2.0); }},
+        {"SpanLength", [](MainWindow &f) { f.table_feldlaengen->item(0, 0)->setData(Qt::EditRole, 4.5); }},
+        {"FloorWidth", [](MainWindow &f) { f.sb_deckenbreite->setValue(f.sb_deckenbreite->value() + 100); }},
+        {"PlateInsteadOfBeams", [](MainWindow &f) { f.rb_typ_platte->click(); }},
+        {"ResearchMethod", [](MainWindow &f) { f.rb_nachweis_hummik->click(); }},
+        {"OneWayBoardStack", [](MainWindow &f) { f.wd_bsth->cb_bsth_einachsig->toggle(); }},
+        // The support dialog writes straight into the record when it stores.
+        {"SupportDialogStored", [](MainWindow &f) { static_cast<AuflagerDialog *>(f.auflager_dialog)->nach_speichern(); }},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        schreiben(beispiel());
+        MainWindow &f = oeffnen();
+        PaintWidget *p = f.paint_widget;
+        const QString eigener = p->styleSheet();
+        f.actionCalculation->trigger();
+        ASSERT_NE(p->ergebnis(), nullptr);
+        EXPECT_EQ(p->styleSheet(), QLatin1String(PaintWidget::stil_erfuellt));
+        f.gb_ergebnisse->setChecked(!f.gb_ergebnisse->isChecked());  // display only
+        f.actionDaten_sichern->trigger();                              // saving changes no input
+        EXPECT_FALSE(p->ist_veraltet());
+        c.aendern(f);
+        EXPECT_TRUE(p->ist_veraltet());
+        EXPECT_EQ(p->ergebnis(), nullptr);
+        EXPECT_EQ(p->styleSheet(), eigener);
+        // The panel says so in red on its own colour, without a verdict.
+        const QImage bild = p->grab().toImage();
+        bool rot = false;
+        for (int y = 0; y < bild.height() / 2 && !rot; ++y)
+            for (int x = 0; x < bild.width() / 2 && !rot; ++x)
+                rot = bild.pixelColor(x, y) == QColor(150, 0, 0);
+        EXPECT_TRUE(rot);
+        // Printing calculates the new inputs again.
+        f.actionDruckvorschau->trigger();
+        EXPECT_FALSE(p->ist_veraltet());
+        ASSERT_NE(p->ergebnis(), nullptr);
+        EXPECT_EQ(p->ergebnis()->f, projektdaten.f);
+        EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
+        QFile::remove(QString::fromLocal8Bit(oli_datei));
+    }
+}
+
+// The panel shows the last calculation's results with that calculation's limits, whatever the
+// project data hold later (a save copies the form into them): a research-method result keeps its
+// 0.50 mm limit and its verdict.
+TEST_F(Fenster, PanelKeepsTheLimitsOfItsCalculation)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.rb_nachweis_hummik->click();
+    f.actionCalculation->trigger();
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    const Ergebnis_Tabelle vorher = Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true);
+    ASSERT_GE(vorher.zeilen.size(), 2);
+    EXPECT_TRUE(vorher.zeilen[1].bedingung.endsWith(QStringLiteral("0.50 mm"))) << vorher.zeilen[1].bedingung.toStdString();
+    projektdaten.nachweis = 0;
+    projektdaten.a_Bild72 = 1.5;
+    QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, QFont(QStringLiteral("DejaVu Sans"), 14)));
+    f.paint_widget->grab();
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    const Ergebnis_Tabelle nachher = Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true);
+    ASSERT_EQ(nachher.zeilen.size(), vorher.zeilen.size());
+    for (int i = 0; i < nachher.zeilen.size(); ++i)
+        EXPECT_EQ(nachher.zeilen[i].bedingung, vorher.zeilen[i].bedingung);
+    EXPECT_EQ(nachher.urteil, vorher.urteil);
+}
+
+// As a user meets it: the example floor, a new span of 2.0 m, support line 1 "Bettung"
+// chosen in the table (its dialog never opened, so no spring stiffness), "Druckvorschau". The
+// calculation is refused with a message naming the line and the value; no report is written and
+// the panel says why nothing was verified.
+TEST_F(Fenster, BeddingWithoutStiffnessIsRefused)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    MainWindowTestAccess::feld_einfuegen(f, -1, 2.0);
+    ASSERT_EQ(f.auflager_model->rowCount(), 1);
+    f.auflager_model->item(0, 0)->setText(QStringLiteral("Bettung"));
+    ASSERT_EQ(projektdaten.auflager[0].typ, 4);
+    f.actionDruckvorschau->trigger();
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Berechnung nicht möglich|Zwischenauflagerachse 1 (Bettung): "
+                                                       "Federsteifigkeit k = 0 kN/m²")))
+        << warnungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
+    EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+    EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));
+    EXPECT_EQ(projektdaten.f, 0.0);
+    // Once the user changes an input, the reason may no longer hold: a new calculation is asked for.
+    f.sb_deckenbreite->setValue(f.sb_deckenbreite->value() + 100);
+    EXPECT_TRUE(f.paint_widget->ist_veraltet());
+    EXPECT_TRUE(f.paint_widget->grund().isEmpty());
+}
+
+// The same through project files: a bedding without stiffness, and a steel girder whose area an
+// old or damaged file gives as no number. Neither is calculated nor printed.
+TEST_F(Fenster, ProjectFileWithASupportThatCannotCarry)
+{
+    struct Fall {
+        const char *name;
+        void (*auflager)(Auflager &);
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"Bedding", [](Auflager &a) { a.typ = 4; }, "Zwischenauflagerachse 1 (Bettung): Federsteifigkeit k = 0 kN/m²"},
+        {"SteelGirderNoArea",
+         [](Auflager &a) {
+             a.typ = 2;
+             a.A_stahl = std::nan("");
+         },
+         // The file's reader takes the unreadable value as 0.
+         "Zwischenauflagerachse 1 (Unterzug/Stahl): Querschnittsfläche A = "},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        warnungen.clear();
+        DECK61_Werte d;
+        d.felder = {4.0, 2.0};
+        d.auflager.resize(1);
+        c.auflager(d.auflager[0]);
+        d.einwirkungen = {{1.5, QStringLiteral("Last")}};
+        d.deckenbreite = 5000;
+        d.balkenbreite = 100;
+        d.balkenhoehe = 240;
+        d.balkenabstand = 625;
+        d.holzguete = 5;
+        d.a_Bild72 = 1.5;
+        d.cal_methode = 1;
+        schreiben(d);
+        MainWindow &f = oeffnen();
+        ASSERT_EQ(projektdaten.auflager.size(), 1);
+        warnungen.clear();
+        f.actionDruckvorschau->trigger();
+        ASSERT_EQ(warnungen.size(), 1);
+        EXPECT_TRUE(warnungen[0].contains(QString::fromUtf8(c.meldung))) << warnungen[0].toStdString();
+        EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
+        EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+    }
+}
+
+// A floor without load has no mass: the user learns why nothing was verified, instead of an
+// empty green panel.
+TEST_F(Fenster, FloorWithoutLoadSaysWhy)
+{
+    DECK61_Werte d;
+    d.felder = {4.0};
+    d.deckenbreite = 5000;
+    d.balkenbreite = 100;
+    d.balkenhoehe = 240;
+    d.balkenabstand = 625;
+    d.holzguete = 5;
+    d.a_Bild72 = 1.5;
+    d.cal_methode = 1;
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    const QString eigener = f.paint_widget->styleSheet();
+    f.actionCalculation->trigger();
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Keine ständige Last"))) << warnungen[0].toStdString();
+    EXPECT_TRUE(f.paint_widget->grund().contains(QStringLiteral("nichts nachgewiesen")));
+    EXPECT_EQ(f.paint_widget->styleSheet(), eigener);
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ TEST_F(Fenster, CutAndGarbageFilesOpenAndCalculate)
             f.actionCalculation->trigger();
         }
         f.grab();
+        // A calculation may refuse what such a file holds, with its message: that is no warning
+        // of the opening.
+        warnungen.clear();
     }
 }
 

@@ -23,6 +23,27 @@ TEST_F(Fenster, ScreenshotsAfterCalculation)
         f.actionCalculation->trigger();
         QTest::qWait(100);
         EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_beispiel_berechnet.png"))));
+        // An input changed after the calculation: the panel asks for a new one.
+        f.table_einwirkungen->item(0, 1)->setData(Qt::EditRole, 18.5);
+        QTest::qWait(50);
+        EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_beispiel_veraltet.png"))));
+        // A heavy floor: the heel drop governs below 8 Hz, the acceleration shown as not deciding.
+        f.actionCalculation->trigger();
+        QTest::qWait(50);
+        EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_beispiel_schwer.png"))));
+        // Over 9 m the floor lies below 4.5 Hz: every row, and the verdict fits the panel.
+        f.table_einwirkungen->item(0, 1)->setData(Qt::EditRole, 0.5);
+        f.table_feldlaengen->item(0, 0)->setData(Qt::EditRole, 9.0);
+        f.actionCalculation->trigger();
+        QTest::qWait(50);
+        EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_unter_4_5_hz.png"))));
+        f.table_feldlaengen->item(0, 0)->setData(Qt::EditRole, 4.0);
+        // A bedding without stiffness: refused, the panel says why.
+        MainWindowTestAccess::feld_einfuegen(f, -1, 2.0);
+        f.auflager_model->item(0, 0)->setText(QStringLiteral("Bettung"));
+        f.actionCalculation->trigger();
+        QTest::qWait(50);
+        EXPECT_TRUE(f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_bettung_abgewiesen.png"))));
     }
     DECK61_Werte d;
     d.typ = 1;

@@ -1,7 +1,14 @@
 // The result panel and the verification report judge one floor alike: for every row of the
-// shared verdict table both give the expected overall verdict, with detailed results on and off.
+// shared verdict table both give the expected overall verdict, with detailed results on and off,
+// and they word every criterion alike: the same rows in the same order, the same value, relation
+// and limit, and the same verdict of each row.
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "floor/deck61_data.h"
 #include "output/report/bericht.h"
@@ -32,6 +39,103 @@ TEST(VerdiktPanelUndBericht, GleicheTabelle)
             const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
             EXPECT_EQ(panel.urteil, c.erfuellt);
             EXPECT_EQ(d.print_ergebnisse(nullptr), c.erfuellt);
+        }
+    }
+}
+
+// The report's relation lines (those with " = " and a relation sign), in order, as UTF-8-free
+// bytes of code page 850.
+std::vector<std::string> bericht_zeilen(DECK61_DATA &d)
+{
+    QTemporaryDir dir;
+    const std::string pfad = dir.filePath("V.oli").toStdString();
+    FILE *f = std::fopen(pfad.c_str(), "wb");
+    d.print_ergebnisse(f);
+    std::fclose(f);
+    std::string bytes;
+    if (FILE *r = std::fopen(pfad.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, r)) > 0)
+            bytes.append(buf, n);
+        std::fclose(r);
+    }
+    std::vector<std::string> zeilen;
+    size_t a = 0;
+    while (a < bytes.size()) {
+        size_t e = bytes.find('\n', a);
+        if (e == std::string::npos)
+            e = bytes.size();
+        const std::string z = bytes.substr(a, e - a);
+        const bool relation = z.find(" < ") != std::string::npos || z.find(" > ") != std::string::npos ||
+                              z.find(" \xF2 ") != std::string::npos || z.find(" \xF3 ") != std::string::npos;
+        if (relation && z.find(" = ") != std::string::npos)
+            zeilen.push_back(z);
+        a = e + 1;
+    }
+    return zeilen;
+}
+
+// "w(1kN) = 0.790 mm ≤ 1.50 mm" -> the tokens "0.790", "≤" as code page 850, "1.50".
+struct Worte {
+    std::string wert, relation, grenze;
+};
+Worte worte(const QString &bedingung)
+{
+    const QStringList t = bedingung.split(QLatin1Char(' '));
+    Worte w;
+    if (t.size() >= 6) {
+        w.wert = t[2].toStdString();
+        const QString r = t[4];
+        w.relation = r == QStringLiteral("≥") ? "\xF2" : r == QStringLiteral("≤") ? "\xF3" : r.toStdString();
+        w.grenze = t[5].toStdString();
+    }
+    return w;
+}
+
+TEST(VerdiktPanelUndBericht, GleicherWortlautJeKriterium)
+{
+    for (const verdict_table::Case &c : verdict_table::cases) {
+        for (bool ausfuehrlich : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << " ausfuehrlich " << ausfuehrlich);
+            DECK61_DATA d;
+            d.nachweis = c.nachweis;
+            d.f = c.f;
+            d.f_grenz = c.f_grenz;
+            d.w = c.w;
+            d.a_Bild72 = c.a_Bild72;
+            d.v = c.v;
+            d.v_grenz = c.v_grenz;
+            d.v_ferse = c.v_ferse;
+            d.v_ferse_grenz = c.v_ferse_grenz;
+            d.a = c.a;
+            d.a_grenz = c.a_grenz;
+            d.ausfuehrlich = ausfuehrlich;
+            d.cal_methode = 2;  // no intermediate values: only the criteria
+            const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
+            const std::vector<std::string> bericht = bericht_zeilen(d);
+            ASSERT_EQ(bericht.size(), static_cast<size_t>(panel.zeilen.size()));
+            for (int i = 0; i < panel.zeilen.size(); ++i) {
+                const Ergebnis_Zeile &z = panel.zeilen[i];
+                const std::string &b = bericht[i];
+                SCOPED_TRACE(z.bedingung.toStdString() + " / " + b);
+                const Worte w = worte(z.bedingung);
+                EXPECT_NE(b.find(" = " + w.wert + " "), std::string::npos);
+                EXPECT_NE(b.find(" " + w.relation + " "), std::string::npos);
+                EXPECT_NE(b.find(" " + w.grenze + " "), std::string::npos);
+                const bool besondere = b.find("Untersuchung") != std::string::npos;
+                if (z.erfuellt) {
+                    EXPECT_NE(b.find("Kriterium erf\x81llt!"), std::string::npos);
+                } else if (besondere) {
+                    EXPECT_EQ(b.find("Kriterium"), std::string::npos);
+                } else if (z.zaehlt) {
+                    EXPECT_NE(b.find("Kriterium nicht erf\x81llt!!!"), std::string::npos);
+                } else if (z.kriterium != QStringLiteral("Eigenfrequenz")) {
+                    EXPECT_NE(b.find("(nicht relevant)"), std::string::npos);
+                }
+                EXPECT_EQ(z.bedingung.contains(QStringLiteral("(nicht relevant)")),
+                          b.find("(nicht relevant)") != std::string::npos);
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bericht_fixture.h"
 #include "verdict_table.h"
@@ -123,8 +124,8 @@ TEST(BerichtGolden, BalkendeckeErfuellt)
     Rechnen(d);
     std::string bytes = Bericht(d);
     EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\" "e\xCEr = 11.600 Hz \xF2"));
-    EXPECT_TRUE(Enthaelt(bytes, "w(1kN) = 0.79 mm \xF3"));
-    EXPECT_TRUE(Enthaelt(bytes, "m = 193.7 kG/m"));
+    EXPECT_TRUE(Enthaelt(bytes, "w(1kN) = 0.789 mm \xF3 w\xCE\\grenz\xCEr = 1.50 mm \x88 "));
+    EXPECT_TRUE(Enthaelt(bytes, "m = 193.7 kg/m"));
     EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\l\x84ngs\xCEr = 221184000 mm"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
     EXPECT_TRUE(Enthaelt(bytes, "Fu\xE1" "bodenaufbau"));
@@ -163,7 +164,7 @@ TEST(BerichtGolden, ForschungFrequenzNichtErfuellt)
     Rechnen(d);
     std::string bytes = Bericht(d);
     auto lines = Zeilen(bytes);
-    EXPECT_TRUE(Enthaelt(bytes, " f\xCE\\" "e\xCEr = 2.230 Hz < f\xCE\\" "e\xCEr = 4.5 Hz\r\n"));
+    EXPECT_TRUE(Enthaelt(bytes, " f\xCE\\" "e\xCEr = 2.230 Hz < f\xCE\\" "min\xCEr = 4.5 Hz \x88 Resonanz mit dem Gehen"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
     EXPECT_FALSE(Enthaelt(bytes, "Steifigkeitskriterium"));
     Bloecke_Geschlossen(bytes);
@@ -181,7 +182,7 @@ TEST(BerichtGolden, UeberVierzigHertz)
     ASSERT_EQ(d.v, 999);
     std::string bytes = Bericht(d);
     EXPECT_FALSE(Enthaelt(bytes, "999000"));
-    EXPECT_TRUE(Enthaelt(bytes, "Einheitsimpulsgeschwindigkeit nicht ma\xE1gebend"));
+    EXPECT_TRUE(Enthaelt(bytes, " = 63.677 Hz > 40 Hz \x88 nicht ma\xE1gebend, "));
     // I_quer of the two cross layers: 2 (40^3 / 12 + 40 * 40^2) * 1000 = 138666667 mm^4/m.
     EXPECT_TRUE(Enthaelt(bytes, "I\xCE\\quer\xCEr = 138666667 mm"));
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
@@ -222,6 +223,170 @@ TEST_P(BerichtVerdikt, GleichDerTabelle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, BerichtVerdikt, ::testing::ValuesIn(verdict_table::cases));
+
+// ---- Texts and units --------------------------------------------------------------------------
+
+// The screed's stiffness is kNm^2/m: 26000 N/mm^2 * 0.05^3 / 12 m^4/m = 270.833 kNm^2/m.
+TEST(BerichtTexte, EstrichSteifigkeitInKNm2)
+{
+    DECK61_DATA d;
+    Balkendecke_erfuellt(d);
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\Estrich\xCEr = 270.833 kNm\xCE/2\xCEr/m"));
+    EXPECT_FALSE(Enthaelt(bytes, "Mm\xCE/2"));
+    EXPECT_FALSE(Enthaelt(bytes, "kG/"));
+}
+
+// A beam floor in the plate model prints its stiffness per metre of width: one C24 beam 100/240,
+// E I = 11000 N/mm^2 * 100 * 240^3 / 12 mm^4 = 1.2672 MNm^2, at 0.625 m: 2.02752 MNm^2/m.
+TEST(BerichtTexte, BalkenlageImPlattenmodellJeMeter)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\l\x84ngs\xCEr = 2.027520 MNm\xCE/2\xCEr/m")) << bytes;
+    EXPECT_FALSE(Enthaelt(bytes, "1.267200"));
+}
+
+// The board stack's own line: its Poisson ratio and the stiffness ratio as a ratio (0.1 is 10 %,
+// never "0.1000 %").
+TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
+{
+    DECK61_DATA d;
+    floor_fixtures::brettstapel<1>(d, 160, 0.1, 4000, {4.0}, 1.5);
+    d.bsth_nue = 0.25;
+    d.bsph_nue = 0.4;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "Querkontraktionszahl \xC7 = 0.2500, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"));
+    EXPECT_FALSE(Enthaelt(bytes, "0.1000 %"));
+}
+
+// n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
+// transverse stiffness names the single-strip formula instead.
+TEST(BerichtTexte, N40NurWoVerwendet)
+{
+    DECK61_DATA balken;
+    floor_fixtures::balkenlage<1>(balken, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    Rechnen(balken);
+    ASSERT_EQ(balken.v_formel, 2);
+    std::string b = Bericht(balken);
+    EXPECT_FALSE(Enthaelt(b, "n\xCE\\40"));
+    EXPECT_TRUE(Enthaelt(b, "v = 1 / (0.5 m e l k + 50)"));
+    DECK61_DATA platte;
+    floor_fixtures::bsp_5x40<1>(platte, 6000, {5.0}, 2.5);
+    Rechnen(platte);
+    ASSERT_EQ(platte.v_formel, 1);
+    std::string p = Bericht(platte);
+    char n40[64];
+    std::snprintf(n40, sizeof n40, "n\xCE\\40\xCEr = %.4f \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)", platte.n40);
+    EXPECT_TRUE(Enthaelt(p, n40));
+    EXPECT_FALSE(Enthaelt(p, "0.5 m e l k"));
+}
+
+// The heel drop governs and is met: the acceleration above its limit reads as not met and not
+// deciding, with its limit named, in the one format of every acceleration (3 decimals), never as
+// "Spuerbar, nicht stoerend" or "a = ... <= a > ...".
+TEST(BerichtTexte, BeschleunigungEinFormatUndKeineVerdrehteRelation)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+    d.nachweis = 0;
+    d.f = 7;
+    d.f_grenz = 8;
+    d.w = 0.5;
+    d.a_Bild72 = 1.5;
+    d.v = 0.001;
+    d.v_grenz = 0.0171;
+    d.v_ferse = 0.05;
+    d.v_ferse_grenz = 0.1;
+    d.a = 3.3466;
+    d.a_grenz = 0.7;
+    d.grafik_drucken = 0;
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "a = 3.347 m/s\xCE/2\xCEr > a\xCE\\grenz\xCEr = 0.70 m/s\xCE/2\xCEr \x88 \xCE{C 1 255 0 0}"));
+    EXPECT_TRUE(Enthaelt(bytes, "nicht relevant"));
+    EXPECT_FALSE(Enthaelt(bytes, "Sp\x81rbar"));
+    EXPECT_FALSE(Enthaelt(bytes, "\xF3 a >"));
+    EXPECT_FALSE(Enthaelt(bytes, "3.3466"));
+    EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\e\xCEr = 7.000 Hz < f\xCE\\grenz\xCEr = 8.0 Hz \x88 Besondere Untersuchung"));
+    EXPECT_TRUE(Enthaelt(bytes, " Nachweis erf\x81llt!"));
+    // Met, the acceleration is classified after its limit.
+    d.a = 0.45;
+    bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "a = 0.450 m/s\xCE/2\xCEr \xF3 a\xCE\\grenz\xCEr = 0.70 m/s\xCE/2\xCEr \x88 Sp\x81rbar, nicht st\x94rend, "));
+}
+
+// No value that is no number is ever printed: "-" and the criterion not met.
+TEST(BerichtTexte, KeineNanOderInf)
+{
+    for (int methode : {0, 1}) {
+        for (int nachweis : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "methode " << methode << " nachweis " << nachweis);
+            DECK61_DATA d;
+            if (methode == 0)
+                floor_fixtures::bsp_5x40<0>(d, 6000, {4.5, 4.5}, 1.5);
+            else
+                floor_fixtures::bsp_5x40<1>(d, 6000, {4.5, 4.5}, 1.5);
+            d.nachweis = nachweis;
+            Rechnen(d);
+            d.w = std::numeric_limits<double>::infinity();
+            d.erg_w_max = d.w;
+            d.v = d.v_grenz = d.a = d.n40 = std::nan("");
+            d.erg_EI = std::nan("");
+            std::string bytes = Bericht(d);
+            // (as numbers: "Resonanz" holds the letters)
+            EXPECT_FALSE(Enthaelt(bytes, " nan") || Enthaelt(bytes, "-nan") || Enthaelt(bytes, " inf") ||
+                         Enthaelt(bytes, " NAN") || Enthaelt(bytes, " INF") || Enthaelt(bytes, "-inf"));
+            EXPECT_TRUE(Enthaelt(bytes, ") = - mm > w\xCE\\grenz\xCEr = "));
+            EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
+            d.f = std::nan("");
+            bytes = Bericht(d);
+            EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\e\xCEr = - Hz < f\xCE\\min\xCEr = 4.5 Hz"));
+            EXPECT_FALSE(Enthaelt(bytes, " nan") || Enthaelt(bytes, "-nan"));
+        }
+    }
+}
+
+// Below 4.5 Hz the floor resonates with walking: not verified under EN 1995-1-1 either, and the
+// report says why. A C24 beam floor 100/240 at 625 mm over 9 m, 1.5 kN/m^2: EI = 2.02752
+// MNm^2/m, m = 152.905 kg/m^2, f = pi / (2 * 81) * sqrt(2027520 / 152.905) = 2.2331 Hz.
+TEST(BerichtTexte, UnterVierKommaFuenfHertzNieErfuellt)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {9.0}, 1.5);
+    Rechnen(d);
+    EXPECT_NEAR(d.f, 2.2331, 1e-4);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "f\xCE\\e\xCEr = 2.233 Hz < f\xCE\\min\xCEr = 4.5 Hz \x88 Resonanz mit dem Gehen, "));
+    EXPECT_TRUE(Enthaelt(bytes, "Unter 4.5 Hz ger\x84t die Decke mit den ersten Harmonischen des Gehens in Resonanz"));
+    EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
+}
+
+// The plan sketch: axes in green (never white, which erased the outline), girders red and
+// numbered as in the window.
+TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeRotNummeriert)
+{
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<1>(d, 6000, {4.0, 4.0, 4.0}, 1.5);
+    d.auflager[0].typ = 1;
+    d.auflager[1].typ = 2;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_FALSE(Enthaelt(bytes, "\n51 255 255 255"));
+    EXPECT_TRUE(Enthaelt(bytes, "\n51 0 128 0"));
+    const size_t rot = bytes.find("\n51 200 0 0");
+    ASSERT_NE(rot, std::string::npos);
+    const size_t eins = bytes.find("\xAE" "1\xAF", rot), zwei = bytes.find("\xAE" "2\xAF", rot);
+    EXPECT_NE(eins, std::string::npos);
+    EXPECT_NE(zwei, std::string::npos);
+    EXPECT_EQ(bytes.find("\xAE" "3\xAF", rot), std::string::npos);
+    // The axis symbol comes after the green line colour.
+    const size_t gruen = bytes.find("\n51 0 128 0");
+    EXPECT_LT(gruen, bytes.find("\xAE" "x\xAF"));
+}
 
 // ---- Every floor kind, support type and method -------------------------------------------------
 
@@ -348,7 +513,18 @@ TEST(BerichtEingabe, EinFeldAlleStarrKeineLasten)
     DECK61_DATA d;
     floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
     d.einwirkungen.clear();
-    std::string eins = Bericht(d);
+    // A floor without load gets no report; its input chapter alone lists no load.
+    std::string eins;
+    {
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath("E.oli").toStdString();
+        FILE *datei = std::fopen(pfad.c_str(), "wb");
+        ASSERT_NE(datei, nullptr);
+        Module_Reset();
+        d.print_eingabedaten(datei);
+        std::fclose(datei);
+        eins = Lesen(pfad);
+    }
     EXPECT_FALSE(Enthaelt(eins, "Durchlaufwirkung"));
     EXPECT_FALSE(Enthaelt(eins, "Zwischenauflager"));
     EXPECT_TRUE(Enthaelt(eins, "St\x84ndige Einwirkungen"));
@@ -358,6 +534,55 @@ TEST(BerichtEingabe, EinFeldAlleStarrKeineLasten)
     std::string starr = Bericht(d);
     EXPECT_TRUE(Enthaelt(starr, "Alle Zwischenauflagerachsen sind starr gelagert"));
     EXPECT_FALSE(Enthaelt(starr, "Zwischenauflagerachse 1"));
+}
+
+// Inputs that the calculation refuses give no report at all, neither to the viewer nor through
+// print_oli: a floor without load, a bedding without spring stiffness, a steel girder without area.
+TEST(BerichtDatei, AbgewieseneEingabenGebenKeineListe)
+{
+    struct Fall {
+        const char *name;
+        void (*aufbau)(DECK61_DATA &);
+    };
+    const Fall faelle[] = {
+        {"KeineLast",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
+             d.einwirkungen.clear();
+         }},
+        {"BettungOhneSteifigkeit",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 2.0}, 0.8);
+             d.auflager[0].typ = 4;
+         }},
+        {"StahltraegerOhneFlaeche",
+         [](DECK61_DATA &d) {
+             floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.8);
+             d.auflager[0].typ = 2;
+             d.auflager[0].A_stahl = 0;
+         }},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        c.aufbau(d);
+        // Results of an earlier calculation stand in the data.
+        d.f = 11.6;
+        d.w = 0.79;
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath("A_01.oli").toStdString();
+        std::snprintf(oli_datei, sizeof oli_datei, "%s", pfad.c_str());
+        Uebergabe::Aufrufe().clear();
+        Bericht_Set_Uebergabe(Uebergabe::View, Uebergabe::Print);
+        d.Print_OliView();
+        d.Print_OliPrint();
+        int errors = 3;
+        EXPECT_EQ(d.print_oli(&errors), 0);
+        EXPECT_EQ(errors, 0);
+        EXPECT_TRUE(Uebergabe::Aufrufe().empty());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pfad)));
+        Bericht_Reset();
+    }
 }
 
 // ---- Files and hand-over ------------------------------------------------------------------------
@@ -572,6 +797,33 @@ TEST(BerichtWeg, ProjektdateiRechnungBerichtPdf)
     EXPECT_TRUE(text.contains(erfuellt ? QStringLiteral("Nachweis erfüllt!") : QStringLiteral("Nachweis nicht erfüllt!")));
     EXPECT_TRUE(text.contains(QStringLiteral("1. Eingabedaten")));
     EXPECT_TRUE(text.contains(QStringLiteral("2. Ergebnisse")));
+    // The words as a checking engineer reads them on paper: limits named, units right, no
+    // garbled relation and no number that is none. The example floor (see the window's test):
+    // f = 11.305 Hz, w = 1.052 mm, v_grenz = 16.831 mm/(Ns^2).
+    EXPECT_TRUE(text.contains(QStringLiteral("fe = 11.305 Hz ≥ fgrenz = 8.0 Hz ⇒ Kriterium erfüllt!"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("w(1kN) = 1.052 mm ≤ wgrenz = 1.50 mm ⇒ Kriterium erfüllt!")));
+    EXPECT_TRUE(text.contains(QStringLiteral("mm/(Ns²) ≤ vgrenz = 16.831 mm/(Ns²) ⇒ Kriterium erfüllt!")));
+    EXPECT_TRUE(text.contains(QStringLiteral("m = 152.9 kg/m²")));
+    EXPECT_FALSE(text.contains(QStringLiteral("kG/")));
+    EXPECT_FALSE(text.contains(QStringLiteral(" nan")) || text.contains(QStringLiteral(" inf")));
+    EXPECT_FALSE(text.contains(QStringLiteral("mm/s ≤ vgrenz = 16.831")));
+
+    // The same floor over 9 m: f = 11.305 * (4 / 9)^2 = 2.233 Hz, below 4.5 Hz, never verified
+    // and the report says why.
+    d.felder = {9.0};
+    Rechnen(d);
+    bytes = Bericht(d);
+    {
+        FILE *out = std::fopen(oli.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &meldung), 0) << meldung;
+    text = Programm_Ausgabe(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("fe = 2.233 Hz < fmin = 4.5 Hz ⇒ Resonanz mit dem Gehen, Kriterium nicht erfüllt!!!")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Unter 4.5 Hz gerät die Decke mit den ersten Harmonischen des Gehens")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis nicht erfüllt!")));
 }
 
 }  // namespace

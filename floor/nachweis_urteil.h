@@ -1,0 +1,78 @@
+#pragma once
+// The verdict of one vibration verification, decided once, criterion by criterion, for the result
+// panel and the report alike: which criteria are shown, which of them decide, whether each is met,
+// and the words of each relation. The panel and the report only render what is decided here.
+//
+// Rules:
+//   EN 1995-1-1, 7.3: f >= f_grenz: stiffness, then the unit impulse velocity (not needed above
+//     40 Hz); f < f_grenz: heel drop, or else the acceleration.
+//   Research method: f >= f_grenz: stiffness; otherwise the acceleration, then the stiffness.
+//   In both methods a floor below 4.5 Hz is never verified: it resonates with the first harmonics
+//   of walking, whatever its acceleration.
+// Equality counts as met; a value that is no finite number fails its criterion.
+
+#include <string>
+#include <vector>
+
+struct DECK61_Werte;
+
+enum class Kriterium {
+    Frequenz,         // f against f_grenz
+    Mindestfrequenz,  // f against 4.5 Hz (shown only when it fails)
+    Steifigkeit,      // w against its limit (a_Bild72)
+    Einheitsimpuls,   // v against v_grenz
+    Fersenauftritt,   // v_ferse against v_ferse_grenz
+    Beschleunigung,   // a against a_grenz
+};
+
+struct Urteil_Zeile {
+    Kriterium art = Kriterium::Frequenz;
+    bool erfuellt = false;
+    bool zaehlt = true;  // the row decides the verdict; else it is shown for information
+};
+
+struct Nachweis_Urteil {
+    bool leer = true;  // no calculation yet (f not above 0 and a number): nothing to show
+    std::vector<Urteil_Zeile> zeilen;
+    int urteil = -1;   // -1 no verdict (unknown method), 0 not met, 1 met
+};
+
+// Whether one criterion is met by the results d.
+bool Kriterium_Erfuellt(const DECK61_Werte &d, Kriterium k);
+
+// The rows and the verdict for the results d; ausfuehrlich adds the rows that do not decide.
+Nachweis_Urteil Nachweis_beurteilen(const DECK61_Werte &d, bool ausfuehrlich);
+
+// The words of one row, as tokens that the panel and the report each spell in their own
+// characters: symbol = value unit relation limit-symbol = limit unit => consequence.
+enum class Urteil_Einheit { Hz, mm, v_Impuls /* mm/(N s^2) */, mm_s, m_s2 };
+enum class Urteil_Relation { GE, LT, LE, GT };
+enum class Urteil_Folge {
+    Keine,
+    Besondere_Untersuchung,  // EN 1995-1-1 below f_grenz
+    Genauere_Untersuchung,   // research method below f_grenz
+    Wohlbefinden,            // acceleration met, a <= 0.3 m/s^2
+    Spuerbar,                // acceleration met, a > 0.3 m/s^2
+    Nicht_Massgebend,        // unit impulse velocity above 40 Hz
+    Resonanz,                // below 4.5 Hz
+};
+struct Urteil_Text {
+    std::string symbol;        // "f", "w(1kN)", "w(2kN)", "v", "a"
+    std::string symbol_index;  // "e" for f_e, else empty
+    std::string wert;          // formatted value, "-" when it is no finite number
+    Urteil_Einheit einheit = Urteil_Einheit::Hz;
+    Urteil_Relation relation = Urteil_Relation::LE;
+    std::string grenz_symbol;  // "f", "w", "v", "a"
+    std::string grenz_index;   // "grenz" or "min"
+    std::string grenze;        // formatted limit
+    Urteil_Folge folge = Urteil_Folge::Keine;
+};
+Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z);
+
+// x with the given decimals, a point as separator; "-" for a value that is no finite number.
+std::string Urteil_Zahl(double x, int stellen);
+
+// The frequency below which no floor is verified [Hz].
+constexpr double F_RESONANZ_GEHEN = 4.5;
+// The velocity the calculation stores for a floor whose fundamental frequency is above 40 Hz.
+constexpr double V_UEBER_40_HZ = 999;
