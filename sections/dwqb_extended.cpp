@@ -762,6 +762,7 @@ int _Extended_Analysis()
     std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
     dwqb_root = nullptr;
     summary_valid = false;
+    dwqb.cell_memory_failed = false;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         n->flags = 0;
         n->flow_1 = n->flow_2 = n->flow_3 = 0;
@@ -801,6 +802,8 @@ int _Extended_Analysis()
     std::memcpy(dwqb_axes_values, axes, sizeof dwqb_axes_values);
     _Calc_Extended_Shear(root);
     _Calc_Warping_Shear(root);
+    if (dwqb.cell_memory_failed)
+        return DWQB_NO_MEMORY;
     // the line records keep the ordinates about the shear centre and the St. Venant flow
     for (DWQB_Part *part : root->children)
         for (DWQB_Part *e : part->children) {

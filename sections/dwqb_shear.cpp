@@ -206,6 +206,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
         void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
         if (!grown) {
             _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+            dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
             return 0;
         }
         B.block = grown;

@@ -494,7 +494,8 @@ void *refuse_cells_buffer(void *p, size_t size)
 
 // The cells buffer grows through the tracked allocation, so that its failure injection reaches
 // it: a ladder of 48 cells (more than any section before in this process) whose buffer cannot
-// grow is reported by the analysis' error line; with memory the same ladder has its 48 cells.
+// grow is reported by the analysis' error line and its status (a section without its cells would
+// report a wrong I_T as success); with memory the same ladder has its 48 cells.
 TEST(DwqbShear, CellsBufferGrowsThroughTheTrackedAllocation)
 {
     const int cells = 48;
@@ -516,9 +517,10 @@ TEST(DwqbShear, CellsBufferGrowsThroughTheTrackedAllocation)
     ladder();
     Mem_Set_Realloc_Function(refuse_cells_buffer);
     testing::internal::CaptureStdout();
-    DWQB_Calculate();
+    const int status = DWQB_Calculate();
     const std::string said = testing::internal::GetCapturedStdout();
     Mem_Set_Realloc_Function(nullptr);
+    EXPECT_EQ(status, DWQB_NO_MEMORY);
     EXPECT_NE(said.find("REALLOC_DWQB_CELLS_BUFFER: ncells = "), std::string::npos) << said;
     EXPECT_NE(said.find("Speicherfehler"), std::string::npos);
 
