@@ -2,6 +2,7 @@
 #include "ui/dialoge.h"
 #include "ui/auflagerdialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <algorithm>
@@ -159,7 +160,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(saveSettings()));
-    connect(actionEnde, SIGNAL(triggered()), exit_dialog, SLOT(show()));
+    connect(actionEnde, &QAction::triggered, this, [this] { ende_fragen(); });
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
@@ -168,6 +169,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(actionDruckvorschau, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDrucken, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionHilfe, SIGNAL(triggered()), this, SLOT(show_helpview()));
+    actionHilfe->setShortcut(QKeySequence::HelpContents);
     connect(rb_typ_balken, &QRadioButton::clicked, this, &MainWindow::change_typ);
     connect(rb_typ_platte, &QRadioButton::clicked, this, &MainWindow::change_typ);
     connect(rb_brettsperrholz, &QRadioButton::clicked, this, &MainWindow::change_typ_platte);
@@ -223,8 +225,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
     cal_summe_g();
 
-    // The build-up dialog is later work: its button reaches the hook; when the dialog exists,
-    // its finished(int) goes to set_deckenhoehe_bsph.
+    // The build-up dialog opens through its hook; its finished(int) reaches set_deckenhoehe_bsph
+    // (Dialoge_Anlegen).
     connect(wd_bsph->pb_matfrei, SIGNAL(clicked()), this, SLOT(show_matfrei()));
 
     tabellenhoehe_auflager();
@@ -264,10 +266,32 @@ MainWindow::~MainWindow()
 void MainWindow::show_helpview()
 {
     protokoll("show_helpview");
-    Helpview("haupt");
+    // One request, for the topic of the tab in front: each request tells the user (in a box)
+    // that no help viewer is installed, and the overview would only add a second box.
     static const char *const themen[] = {"reg_nachweis", "reg_balken", "reg_platte", "reg_decke"};
     const int tab = tabWidget->currentIndex();
     Helpview(tab >= 0 && tab < 4 ? themen[tab] : "haupt");
+}
+
+bool MainWindow::projekt_gesichert() const
+{
+    if (!inp_datei[0])
+        return false;
+    QFile f(QString::fromLocal8Bit(inp_datei));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.readAll() == Inp_Datei_Schreiben(projektdaten);
+}
+
+void MainWindow::ende_fragen()
+{
+    // Nothing to lose: the file already holds what the form holds (the window settings were
+    // written just before).
+    if (projekt_gesichert()) {
+        QCoreApplication::quit();
+        return;
+    }
+    exit_dialog->show();
 }
 
 void MainWindow::show_matfrei()

@@ -74,6 +74,8 @@ void MainWindow::change_typ_platte()
         wd_bsph->gb_bsph->setVisible(rb_brettsperrholz->isChecked());
     }
     wd_bsph->pb_matfrei->setEnabled(wd_bsph->cb_matfrei->isChecked());
+    // The build-up line shows the plate in force whenever it can be seen.
+    set_deckenhoehe_bsph(0);
 }
 
 void MainWindow::change_cal_options()
@@ -86,6 +88,176 @@ void MainWindow::change_cal_options()
     if (rb_cal_naeherung->isChecked()) {
         cb_durchlaufwirkung->setChecked(false);
         gb_auflager->setEnabled(table_feldlaengen->rowCount() == 2);
+    } else {
+        // The plate model takes every intermediate support: they must stay editable, also
+        // after a span was added with the approximation in force.
+        gb_auflager->setEnabled(table_feldlaengen->rowCount() >= 2);
+    }
+}
+
+void MainWindow::change_EI_direkt()
+{
+    protokoll("change_EI_direkt");
+    cb_plattenwirkung->setEnabled(!gb_EI_direkt->isChecked());
+    cal_summe_g();
+}
+
+void MainWindow::cal_g_Estrich()
+{
+    protokoll("cal_g_Estrich");
+    sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
+    cal_summe_g();
+}
+
+void MainWindow::setComboBoxEstrichEditable(int)
+{
+    protokoll("setComboBoxEstrichEditable");
+    const int i = cb_estrich_art->currentIndex();
+    cb_estrich_art->setEditable(i > 2);
+    sb_estrich_E->setReadOnly(false);
+    sb_estrich_G->setReadOnly(false);
+    if (i >= 0 && i <= 2) {
+        sb_estrich_E->setValue(kEstriche[i].E);
+        sb_estrich_G->setValue(kEstriche[i].G);
+    }
+    sb_estrich_E->setReadOnly(i <= 2);
+    sb_estrich_G->setReadOnly(i <= 2);
+    if (i <= 2) {
+        sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
+        cal_summe_g();
+    }
+}
+
+void MainWindow::comboBoxEditTextChanged(QString text)
+{
+    protokoll("comboBoxEditTextChanged");
+    const int gleich = cb_estrich_art->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (gleich >= 0)
+        cb_estrich_art->setCurrentIndex(gleich);
+    if (cb_estrich_art->currentIndex() >= 0)
+        cb_estrich_art->setItemText(cb_estrich_art->currentIndex(), text);
+}
+
+void MainWindow::cal_a_Bild_72(int)
+{
+    protokoll("cal_a_Bild_72");
+    int v = hsl_a_Bild_72->value();
+    if (v < 50) {
+        hsl_a_Bild_72->setValue(50);
+        v = hsl_a_Bild_72->value();
+    }
+    const double a = v < 100 ? 0.5 : static_cast<double>(v / 100);
+    const double b = b_Bild72(a);
+    sb_a_Bild72->setValue(a);
+    lb_b_Bild72->setText(b_text(b));
+}
+
+void MainWindow::adjust_slider_Bild_72(double value)
+{
+    protokoll("adjust_slider_Bild_72");
+    const bool alt = hsl_a_Bild_72->blockSignals(true);
+    hsl_a_Bild_72->setValue(static_cast<int>(value * 100));
+    lb_b_Bild72->setText(b_text(b_Bild72(value)));
+    hsl_a_Bild_72->blockSignals(alt);
+}
+
+void MainWindow::set_balken_masse_steico(int index)
+{
+    protokoll("set_balken_masse_steico");
+    const Stegtraeger_Serie *s = rb_holzart_SteicoWall->isChecked()    ? &Steico_Wall_Serie
+                                 : rb_holzart_SteicoJoist->isChecked() ? &Steico_Joist_Serie
+                                                                       : nullptr;
+    // While the list is refilled the index is -1: no product, nothing changes.
+    if (!s || !s->produkte || index < 0 || index >= s->anzahl)
+        return;
+    sb_balkenbreite->setValue(s->produkte[index].b);
+    sb_balkenhoehe->setValue(s->produkte[index].h);
+}
+
+void MainWindow::set_deckenhoehe_bsph(int)
+{
+    protokoll("set_deckenhoehe_bsph");
+    if (rb_typ_balken->isChecked() || !rb_brettsperrholz->isChecked())
+        return;
+    const BSP_Typ *p = nullptr;
+    // The form's own check box decides: the data object takes it only with the next transfer.
+    if (wd_bsph->cb_matfrei->isChecked()) {
+        p = &projektdaten.matfrei_bsp;
+    } else {
+        const int m = wd_bsph->cb_brettsperrholzart->currentIndex();
+        const int t = wd_bsph->cb_brettsperrholzguete->currentIndex();
+        if (m >= 0 && t >= 0)
+            p = BSP_get_Typ(static_cast<unsigned int>(m), t);
+    }
+    const QString kopf = QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">Aufbau:</span> ");
+    if (!p || p->anzahl <= 0) {
+        // No layers to show: never a build-up of another plate.
+        wd_bsph->lb_BSPH_Aufbau->setText(kopf + QStringLiteral("-</p></body></html>"));
+        return;
+    }
+    // The thicknesses from the top, joined by "-" as the report writes them; the layers that run
+    // in the direction of the cover layers are bold.
+    const int n = p->anzahl < BSP_MAX_SCHICHTEN ? p->anzahl : BSP_MAX_SCHICHTEN;
+    const int d = wd_bsph->rb_decklagen_x->isChecked() ? 0 : 1;
+    QString text = kopf;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += QLatin1Char('-');
+        const QString dicke = QString::asprintf("%.1f", p->schicht[i].dicke);
+        if (p->schicht[i].richtung == d)
+            text += QStringLiteral("<span style=\" font-weight:600;\">") + dicke + QStringLiteral("</span>");
+        else
+            text += dicke;
+    }
+    text += QStringLiteral("</p></body></html>");
+    wd_bsph->lb_BSPH_Aufbau->setText(text);
+}
+
+int MainWindow_holzart_code(const MainWindow *w);
+
+void MainWindow::change_typ()
+{
+    protokoll("change_typ");
+    tabWidget->setTabEnabled(1, rb_typ_balken->isChecked());
+    tabWidget->setTabEnabled(2, rb_typ_platte->isChecked());
+    if (rb_typ_platte->isChecked())
+        change_typ_platte();
+    drawSystem();
+    fill_cb_Holzguete_balken();
+    resize(0, 0);
+}
+
+void MainWindow::change_typ_platte()
+{
+    protokoll("change_typ_platte");
+    wd_bsph->setVisible(rb_brettsperrholz->isChecked());
+    wd_bsth->setVisible(rb_brettstapelholz->isChecked());
+    if (rb_brettstapelholz->isChecked()) {
+        wd_bsth->sb_deckenhoehe->setEnabled(true);
+        wd_bsth->lbl_deckenhoehe->setEnabled(true);
+        fill_cb_Holzguete_bsth();
+    } else {
+        wd_bsph->gb_bsph->setVisible(rb_brettsperrholz->isChecked());
+    }
+    wd_bsph->pb_matfrei->setEnabled(wd_bsph->cb_matfrei->isChecked());
+    // The build-up line shows the plate in force whenever it can be seen.
+    set_deckenhoehe_bsph(0);
+}
+
+void MainWindow::change_cal_options()
+{
+    protokoll("change_cal_options");
+    gb_bild72->setVisible(rb_nachweis_ec->isChecked());
+    gb_nutzung->setVisible(rb_nachweis_hummik->isChecked());
+    cb_durchlaufwirkung->setEnabled(rb_cal_fourier->isChecked());
+    gb_EI_direkt->setEnabled(rb_cal_naeherung->isChecked() || rb_typ_balken->isChecked());
+    if (rb_cal_naeherung->isChecked()) {
+        cb_durchlaufwirkung->setChecked(false);
+        gb_auflager->setEnabled(table_feldlaengen->rowCount() == 2);
+    } else {
+        // The plate model takes every intermediate support: they must stay editable, also
+        // after a span was added with the approximation in force.
+        gb_auflager->setEnabled(table_feldlaengen->rowCount() >= 2);
     }
 }
 
@@ -273,9 +445,12 @@ void MainWindow::fill_cb_Holzguete_bsth()
     }
     wd_bsth->cb_holzguete_bsth->clear();
     wd_bsth->cb_holzguete_bsth->addItems(l);
-    // The stored grade is shown when the list has it, so that it survives a restart.
+    // The stored grade is shown when it belongs to the kind now on, so that it survives a
+    // restart; a switch of the kind starts the new list at its default, never at the old index.
+    const int kind = wd_bsth->rb_holzart_NH_bsth->isChecked() ? 0 : wd_bsth->rb_holzart_LH_bsth->isChecked() ? 1 : -1;
     const int g = projektdaten.holzguete_bsth;
-    wd_bsth->cb_holzguete_bsth->setCurrentIndex(g >= 0 && g < l.size() ? g : vorgabe);
+    const bool gespeichert = kind >= 0 && kind == projektdaten.holzart_bsth && g >= 0 && g < l.size();
+    wd_bsth->cb_holzguete_bsth->setCurrentIndex(gespeichert ? g : vorgabe);
 }
 
 void MainWindow::fill_cb_Brettsperrholzguete()
