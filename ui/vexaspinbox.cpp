@@ -161,6 +161,11 @@ void VEXASpinBox::eingabe_pruefen()
     if (!neu_getippt)
         return;
     neu_getippt = false;
+    // The typed number is taken with the decimals the field shows, as setValue takes a number:
+    // the value is always the one on screen.
+    const double gezeigt = QString::number(value(), 'f', decimals()).toDouble();
+    if (gezeigt != value())
+        setValue(gezeigt);
     melden(this, pruefen(getippt, prefix(), suffix(), value(), minimum(), maximum(), decimals()));
 }
 

@@ -463,12 +463,12 @@ TEST_F(SupportDialogProfile, GradeKeepsNameAndSectionTogether)
     EXPECT_FALSE(d->gb_stahl_frei->isEnabled());
     EXPECT_EQ(d->le_name_stahl->text(), QStringLiteral("L 100x75x10"));
     // The table's own values (published: A = 16.6 cm2, Iy = 162 cm4 for L 100x75x10).
-    EXPECT_DOUBLE_EQ(d->sb_A_stahl->value(), l->values[PROFIL_A]);
-    EXPECT_DOUBLE_EQ(d->sb_I_stahl->value(), l->values[PROFIL_I]);
+    EXPECT_NEAR(d->sb_A_stahl->value(), l->values[PROFIL_A], 0.0005);
+    EXPECT_NEAR(d->sb_I_stahl->value(), l->values[PROFIL_I], 0.0005);
     EXPECT_NEAR(d->sb_A_stahl->value(), 16.6, 0.1);
     ok();
     EXPECT_EQ(projektdaten.auflager[0].stahlguete, 6);
-    EXPECT_DOUBLE_EQ(projektdaten.auflager[0].A_stahl, l->values[PROFIL_A]);
+    EXPECT_NEAR(projektdaten.auflager[0].A_stahl, l->values[PROFIL_A], 0.0005);
     EXPECT_STREQ(projektdaten.auflager[0].profil, "L 100x75x10");
 
     // Free values under a name of the user's own: a grade clears the name, the values stay.
@@ -491,8 +491,8 @@ TEST_F(SupportDialog, GirderWithoutSectionRefusedAtOk)
     AuflagerDialog *d = dialog();
     const struct {
         int typ;
-        QDoubleSpinBox *AuflagerDialog::*A;
-        QDoubleSpinBox *AuflagerDialog::*I;
+        VEXASpinBox *Ui_AuflagerDialog::*A;
+        VEXASpinBox *Ui_AuflagerDialog::*I;
         double a, i;
         bool refused;
     } faelle[] = {

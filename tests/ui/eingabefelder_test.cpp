@@ -212,13 +212,14 @@ TEST_F(Eingabefelder, TableCells)
         const QModelIndex idx = t->model()->index(0, c.spalte);
         t->setCurrentIndex(idx);
         t->edit(idx);
-        auto *ed = qobject_cast<VEXASpinBox *>(QApplication::focusWidget() ? QApplication::focusWidget()->parentWidget() : nullptr);
-        if (!ed)
-            ed = t->viewport()->findChild<VEXASpinBox *>();
+        auto *ed = qobject_cast<VEXASpinBox *>(t->indexWidget(idx));
         ASSERT_NE(ed, nullptr);
         ed->findChild<QLineEdit *>()->selectAll();
-        QTest::keyClicks(ed->findChild<QLineEdit *>(), QString::fromLatin1(c.keys));
-        QTest::keyClick(ed->findChild<QLineEdit *>(), Qt::Key_Return);
+        QTest::keyClicks(ed, QString::fromLatin1(c.keys));
+        QTest::keyClick(ed, Qt::Key_Return);
+        // The table commits a confirmed cell from its event queue.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_DOUBLE_EQ(t->item(0, c.spalte)->data(Qt::EditRole).toDouble(), c.soll);
         EXPECT_EQ(notizen.size(), c.notiz ? 1 : 0) << notizen.join('|').toStdString();
     }

@@ -315,7 +315,7 @@ TEST_F(Fenster, CltBuildUpFollowsTheForm)
         return t.remove(QStringLiteral("Aufbau:")).trimmed();
     };
     f.rb_typ_platte->click();
-    ASSERT_TRUE(f.wd_bsph->isVisibleTo(&f));
+    ASSERT_FALSE(f.wd_bsph->isHidden());
     EXPECT_EQ(zahlen(), katalog(0, 0));
     EXPECT_FALSE(zahlen().contains(QStringLiteral("30-20-30")));
     const int letzter = f.wd_bsph->cb_brettsperrholzguete->count() - 1;

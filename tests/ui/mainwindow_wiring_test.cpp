@@ -82,7 +82,8 @@ TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
         QAction *action;
         QStringList folge;
     } faelle[] = {
-        {w->actionEnde, {"maske2data", "saveSettings", "show"}},
+        // Then the window asks whether to save (the project was never saved here).
+        {w->actionEnde, {"maske2data", "saveSettings"}},
         // write_data saves the fonts and colours once more after the file.
         {w->actionDaten_sichern, {"saveSettings", "maske2data", "saveSettings_fonts_colors", "write_data", "saveSettings_fonts_colors"}},
         {w->actionCalculation, {"cal_frequenz", "maske2data"}},
