@@ -9,6 +9,10 @@
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QLayout>
 #include <QStandardItemModel>
 
 #include "clt/bsp.h"
@@ -80,6 +84,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     setupUi(this);
     setWindowTitle(QStringLiteral("N7-KRVN, ") + positionstitel);
+    rollbar_machen();
 
     graphics_view = new GraphicsView(gb_system);
     graphics_view->setRenderHint(QPainter::Antialiasing);
@@ -308,10 +313,71 @@ void MainWindow::show_options()
         optionen_oeffnen();
 }
 
+void MainWindow::rollbar_machen()
+{
+    // The form lies in a scroll area: the window keeps the size the user gave it whatever the
+    // form needs (more rows, a wider panel), and the form scrolls inside instead of pushing the
+    // window past the screen.
+    QWidget *inhalt = takeCentralWidget();
+    auto *rollbar = new QScrollArea(this);
+    rollbar->setObjectName(QStringLiteral("sa_formular"));
+    rollbar->setFrameShape(QFrame::NoFrame);
+    rollbar->setWidgetResizable(true);
+    rollbar->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    rollbar->setWidget(inhalt);
+    setCentralWidget(rollbar);
+}
+
+void MainWindow::fenster_einpassen()
+{
+    // The smallest size at which the whole form shows without scrolling, but never more than
+    // the screen offers: the window grows or shrinks by what the form needs beyond the room the
+    // scroll area now gives it.
+    auto *rollbar = qobject_cast<QScrollArea *>(centralWidget());
+    if (!rollbar || !rollbar->widget()) {
+        resize(0, 0);
+        return;
+    }
+    if (QLayout *l = rollbar->widget()->layout())
+        l->activate();
+    const QSize noetig = rollbar->widget()->minimumSizeHint().expandedTo(rollbar->widget()->minimumSize());
+    QSize ziel = size() + (noetig - rollbar->size());
+    ziel = ziel.expandedTo(minimumSizeHint());
+    QScreen *bs = screen();
+    if (!bs) {
+        resize(ziel);
+        return;
+    }
+    const QRect frei = bs->availableGeometry();
+    // The frame of the window manager comes on top of the window's own size.
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    ziel = ziel.boundedTo(frei.size() - rahmen);
+    resize(ziel);
+    // Wholly on the screen.
+    const QRect r = frameGeometry();
+    const int x = std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width()));
+    const int y = std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height()));
+    if (x != r.left() || y != r.top())
+        move(x, y);
+}
+
 void MainWindow::resizeEvent(QResizeEvent *) { drawSystem(); }
 
 void MainWindow::showEvent(QShowEvent *)
 {
+    // The first showing fits the window to the polished form (fonts and row heights are final
+    // only now), bounded by the screen.
+    if (!eingepasst) {
+        eingepasst = true;
+        table_feldlaengen->resizeRowsToContents();
+        table_einwirkungen->resizeRowsToContents();
+        tabellenhoehe_feldlaengen(0);
+        tabellenhoehe_einwirkungen(0);
+        tabellenhoehe_auflager();
+        // Once the form is laid out for the screen.
+        QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
+    }
     // Rows take their final height once the window is polished for the screen: the tables
     // keep showing every row without scrolling.
     table_feldlaengen->resizeRowsToContents();

@@ -134,6 +134,10 @@ private:
     // "Ende": the question whether to save comes only when the project file does not hold the
     // form's state (changed since the last save, or never saved); otherwise the program ends.
     void ende_fragen();
+    // The form in a scroll area, and the window's size: the form's smallest whole size, bounded
+    // by the screen (at the start and after a font change; never while the user edits).
+    void rollbar_machen();
+    void fenster_einpassen();
     bool projekt_gesichert() const;
     Formularwerte formularwerte() const;
     void formularwerte_zurueck(const Formularwerte &form);
@@ -153,6 +157,7 @@ private:
     double feldwert(const QSpinBox *sb, bool genutzt) const;
 
     bool erste_fuellung_balken = true;
+    bool eingepasst = false;
 };
 
 extern MainWindow *hauptfenster;

@@ -165,7 +165,7 @@ void MainWindow::updateAllWidgets(QFont f)
             continue;
         w->setFont(f);
     }
-    resize(0, 0);
+    fenster_einpassen();
 }
 
 void MainWindow::loadSettings()

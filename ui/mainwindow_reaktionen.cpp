@@ -58,7 +58,7 @@ void MainWindow::change_typ()
         change_typ_platte();
     drawSystem();
     fill_cb_Holzguete_balken();
-    resize(0, 0);
+    // The window keeps its size: the form scrolls inside when it needs more room.
 }
 
 void MainWindow::change_typ_platte()
