@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -164,6 +166,21 @@ TEST(Zahleneingabe, NoteNamesRangeAndValue)
     EXPECT_TRUE(ok);
     Zahleneingabe::lesen("5.000,5", "", "", &ok);
     EXPECT_FALSE(ok);  // a grouping is no number here
+}
+
+// Hovering a field shows its range below the field's own hint.
+TEST_F(VEXASpinBoxTyping, HoverShowsTheRange)
+{
+    VEXASpinBox sb;
+    sb.setRange(4, 99);
+    sb.setDecimals(1);
+    sb.setToolTip(QStringLiteral("Dicke der Lage"));
+    sb.show();
+    QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), sb.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&sb, &e);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Dicke der Lage\nEingabebereich: 4.0 bis 99.0"));
+    EXPECT_EQ(sb.toolTip(), QStringLiteral("Dicke der Lage"));
+    QToolTip::hideText();
 }
 
 }  // namespace
