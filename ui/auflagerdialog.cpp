@@ -128,10 +128,8 @@ AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
     connect(buttonBox, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
     // F1 asks for the same help as the help button.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &AuflagerDialog::show_helpview);
-    // OK first checks the section (a girder without area or stiffness gives no frequency), then
-    // hides the dialog and stores the form.
-    disconnect(buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
-    connect(buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
+    // OK first checks the section (a girder without area or stiffness gives no frequency) in
+    // accept(), which the form wired first, then hides the dialog and stores the form.
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
 }
 
