@@ -9,6 +9,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,14 +93,24 @@ std::shared_ptr<OlvLayout> load(const char *path, bool *ok)
     return std::make_shared<OlvLayout>(Olv_Layout(doc));
 }
 
-bool print_layout(const OlvLayout &layout, const QString &title, QWidget *parent)
+bool print_layout(const OlvLayout &layout, const QString &title, const QString &pdf, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(title);
+    // Without a printer the file is the only destination: propose it at once. With printers the
+    // dialog keeps its printer and proposes the file in its file field once it is shown (the
+    // dialog fills that field with a name in the home folder when it opens).
+    if (!pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(pdf);
     QPrintDialog dlg(&printer, parent);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     dlg.setMinMax(1, int(layout.pages.size()));
+    if (!pdf.isEmpty())
+        QTimer::singleShot(0, &dlg, [&dlg, pdf] {
+            if (auto *feld = dlg.findChild<QLineEdit *>(QStringLiteral("filename")))
+                feld->setText(QDir::toNativeSeparators(pdf));
+        });
     if (dlg.exec() != QDialog::Accepted)
         return false;
     return Olv_Print(layout, printer);
@@ -201,7 +216,7 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
         scroll->verticalScrollBar()->setValue(int(b.y * pw->dots_per_cm()) - 20);
     });
     QObject::connect(print, &QPushButton::clicked, dlg,
-                     [layout, title, dlg] { print_layout(*layout, title, dlg); });
+                     [layout, title, pdf = OLI_Pdf_Vorschlag(path), dlg] { print_layout(*layout, title, pdf, dlg); });
     QObject::connect(close, &QPushButton::clicked, dlg, &QDialog::accept);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageDown), dlg), &QShortcut::activated, dlg,
                      [spin] { spin->setValue(spin->value() + 1); });
@@ -209,6 +224,14 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
                      [spin] { spin->setValue(spin->value() - 1); });
     QObject::connect(new QShortcut(QKeySequence::Print, dlg), &QShortcut::activated, print, &QPushButton::click);
     return dlg;
+}
+
+QString OLI_Pdf_Vorschlag(const char *path)
+{
+    if (!path || !*path)
+        return QString();
+    const QFileInfo liste(QString::fromLocal8Bit(path));
+    return liste.absoluteDir().filePath(liste.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 int Quick_OLI_View(const char *component, const char *path)
@@ -232,7 +255,7 @@ int Quick_OLI_Print(const char *component, const char *path)
     std::shared_ptr<OlvLayout> layout = load(path, &ok);
     if (!ok)
         return 1;
-    return print_layout(*layout, QString::fromLocal8Bit(component ? component : ""), nullptr) ? 0 : 1;
+    return print_layout(*layout, QString::fromLocal8Bit(component ? component : ""), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
 }
 
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)

@@ -2,6 +2,7 @@
 // The desktop environment's viewer and printer of output lists. The report hands a finished
 // list to one of them with the component identifier; it relies on nothing they return.
 
+#include <QString>
 #include <string>
 
 class QDialog;
@@ -15,6 +16,10 @@ int Quick_OLI_Print(const char *component, const char *path);
 // The preview window of the list at path, not yet shown (null when the file cannot be read).
 // Pages on A4, page navigation, zoom, the bookmarks as a navigation pane and a print button.
 QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *parent = nullptr);
+
+// The PDF file that printing proposes for the list at path: beside it, in the working folder of
+// the project, named after the list's file (which is named after the project file).
+QString OLI_Pdf_Vorschlag(const char *path);
 
 // Renders the list at in_path to the PDF file out_path. 0 when written; report receives the
 // page count and the reader's warnings (one line each).

@@ -1,4 +1,5 @@
 #include "platform/wke_env.h"
+#include "platform/wke_msgbox.h"
 
 #include <cerrno>
 #include <climits>
@@ -154,8 +155,10 @@ void Init_Helpview(const char *directory, const char *help_file)
 void Helpview(const char *key)
 {
     state().help_last_key = key ? key : "";
-    std::fprintf(stderr, "Hilfe %s/%s: %s\n", state().help_dir.c_str(), state().help_file.c_str(),
-                 state().help_last_key.c_str());
+    // No help viewer exists here: the user is told so, with the topic asked for.
+    const std::string text = "Hilfe zum Thema \"" + state().help_last_key +
+                             "\":\nEin Hilfeprogramm ist auf diesem System nicht installiert.";
+    WKE_Message_Box(WKE_BOX_INFO, "Hilfe", text.c_str());
 }
 
 const char *Helpview_Last_Key() { return state().help_last_key.c_str(); }

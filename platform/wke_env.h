@@ -24,7 +24,8 @@ void Set_WKE_Data_Path(const char *path);
 const char *Get_WKE_Data_Path();
 
 // Help registration. No help viewer exists here: Helpview records the last key asked for and
-// reports it on standard error.
+// shows a message box (WKE_Message_Box) that names the topic and says that no help viewer is
+// installed.
 void Init_Helpview(const char *directory, const char *help_file);
 void Helpview(const char *key);
 const char *Helpview_Last_Key();

@@ -2,6 +2,7 @@
 
 #include "floor/deck61_data.h"
 #include "materials/stguete.h"
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -86,6 +89,15 @@ const Knopf stahl_knoepfe[] = {{&AuflagerDialog::rb_st_s235, 5}, {&AuflagerDialo
                                {&AuflagerDialog::rb_st_s355, 7}, {&AuflagerDialog::rb_st_s420, 33},
                                {&AuflagerDialog::rb_st_s460, 12}, {&AuflagerDialog::rb_st_frei, -99}};
 
+// A widget text as the environment's message box takes it.
+std::string cp850(const QString &text)
+{
+    std::string s;
+    for (const uint c : text.toUcs4())
+        s += static_cast<char>(Codepage_Encode_Char(c));
+    return s;
+}
+
 }  // namespace
 
 AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
@@ -114,7 +126,42 @@ AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
         connect(this->*k.rb, SIGNAL(clicked()), this, SLOT(fill_cb_Holzguete()));
     connect(pb_profilmanager, SIGNAL(clicked()), this, SLOT(Get_Standard_Profil()));
     connect(buttonBox, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
+    // F1 asks for the same help as the help button.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &AuflagerDialog::show_helpview);
+    // OK first checks the section (a girder without area or stiffness gives no frequency) in
+    // accept(), which the form wired first, then hides the dialog and stores the form.
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
+}
+
+QString AuflagerDialog::querschnitt_fehler() const
+{
+    const int typ = typ_der_form();
+    const QDoubleSpinBox *A = typ == 2 ? sb_A_stahl : typ == 3 ? sb_A_frei : nullptr;
+    const QDoubleSpinBox *I = typ == 2 ? sb_I_stahl : typ == 3 ? sb_I_frei : nullptr;
+    if (!A || !I)
+        return QString();
+    QStringList fehlt;
+    if (!(A->value() > 0))
+        fehlt << QStringLiteral("die Querschnittsfläche A");
+    if (!(I->value() > 0))
+        fehlt << QStringLiteral("das Trägheitsmoment I");
+    if (fehlt.isEmpty())
+        return QString();
+    return QStringLiteral("Für den Unterzug muss %1 größer als 0 sein.\nBitte geben Sie einen Wert ein.")
+        .arg(fehlt.join(QStringLiteral(" und ")));
+}
+
+void AuflagerDialog::accept()
+{
+    ok_abgelehnt = false;
+    const QString fehler = querschnitt_fehler();
+    if (!fehler.isEmpty()) {
+        // The dialog stays open and the record unchanged.
+        ok_abgelehnt = true;
+        WKE_Message_Box(WKE_BOX_WARNING, "Auflagerung", cp850(fehler).c_str());
+        return;
+    }
+    QDialog::accept();
 }
 
 void AuflagerDialog::oeffnen(Auflager *a, int z, bool typ_zeigen)
@@ -206,6 +253,10 @@ void AuflagerDialog::storedata()
 {
     if (!auflager)
         return;
+    if (ok_abgelehnt) {
+        ok_abgelehnt = false;
+        return;
+    }
     Auflager &a = *auflager;
     const int typ = typ_der_form();
     if (typ >= 0)
@@ -290,6 +341,20 @@ void AuflagerDialog::change_stahlguete()
     if (rb_st_frei->isChecked())
         return;
     stahl_kennwerte(angekreuzt(this, stahl_knoepfe, 5));
+    // Under a listed grade the section is no longer edited: the name shown must name the section
+    // whose values are shown. A profile of the table gets its own values back; a name that is no
+    // profile (free values) is cleared.
+    const QByteArray name = le_name_stahl->text().trimmed().toLatin1();
+    Profile_Data *p = name.isEmpty() ? nullptr : Find_ProfilData_Record(name.constData());
+    if (!p) {
+        le_name_stahl->clear();
+        return;
+    }
+    std::snprintf(profil_neu, sizeof profil_neu, "%s", name.constData());
+    profil_daten_neu = p;
+    profil_gewaehlt = true;
+    sb_A_stahl->setValue(p->values[PROFIL_A]);
+    sb_I_stahl->setValue(p->values[PROFIL_I]);
 }
 
 void AuflagerDialog::Get_Standard_Profil()

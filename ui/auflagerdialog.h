@@ -31,6 +31,9 @@ public:
     // Called after OK has stored the form (the main window redraws and recalculates).
     std::function<void()> nach_speichern;
 
+    // OK with a girder section of no area or no stiffness is refused with a message.
+    void accept() override;
+
 public slots:
     void Get_Standard_Profil();
     void storedata();
@@ -47,11 +50,15 @@ private:
     void stahl_frei_aktiv();
     void stahl_kennwerte(int id);
     int typ_der_form() const;
+    // Why the form's girder section cannot be taken; empty when it can.
+    QString querschnitt_fehler() const;
 
     Auflager *auflager = nullptr;
     int zeile = -1;
     // A profile chosen in this opening, stored into the record with OK.
     bool profil_gewaehlt = false;
+    // Set while OK is refused, so that the store that follows on the same click is left out.
+    bool ok_abgelehnt = false;
     char profil_neu[60] = "";
     Profile_Data *profil_daten_neu = nullptr;
 };

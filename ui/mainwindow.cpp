@@ -2,12 +2,17 @@
 #include "ui/dialoge.h"
 #include "ui/auflagerdialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QLayout>
 #include <QStandardItemModel>
 
 #include "clt/bsp.h"
@@ -80,6 +85,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     setupUi(this);
     setWindowTitle(QStringLiteral("N7-KRVN, ") + positionstitel);
+    rollbar_machen();
 
     graphics_view = new GraphicsView(gb_system);
     graphics_view->setRenderHint(QPainter::Antialiasing);
@@ -163,7 +169,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(saveSettings()));
-    connect(actionEnde, SIGNAL(triggered()), exit_dialog, SLOT(show()));
+    connect(actionEnde, &QAction::triggered, this, [this] { ende_fragen(); });
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
@@ -172,6 +178,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(actionDruckvorschau, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDrucken, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionHilfe, SIGNAL(triggered()), this, SLOT(show_helpview()));
+    actionHilfe->setShortcut(QKeySequence::HelpContents);
     connect(rb_typ_balken, &QRadioButton::clicked, this, &MainWindow::change_typ);
     connect(rb_typ_platte, &QRadioButton::clicked, this, &MainWindow::change_typ);
     connect(rb_brettsperrholz, &QRadioButton::clicked, this, &MainWindow::change_typ_platte);
@@ -227,8 +234,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     sb_estrich_g->setValue(sb_estrich_d->value() * sb_estrich_G->value() / 10);
     cal_summe_g();
 
-    // The build-up dialog is later work: its button reaches the hook; when the dialog exists,
-    // its finished(int) goes to set_deckenhoehe_bsph.
+    // The build-up dialog opens through its hook; its finished(int) reaches set_deckenhoehe_bsph
+    // (Dialoge_Anlegen).
     connect(wd_bsph->pb_matfrei, SIGNAL(clicked()), this, SLOT(show_matfrei()));
 
     tabellenhoehe_auflager();
@@ -279,10 +286,32 @@ MainWindow::~MainWindow()
 void MainWindow::show_helpview()
 {
     protokoll("show_helpview");
-    Helpview("haupt");
+    // One request, for the topic of the tab in front: each request tells the user (in a box)
+    // that no help viewer is installed, and the overview would only add a second box.
     static const char *const themen[] = {"reg_nachweis", "reg_balken", "reg_platte", "reg_decke"};
     const int tab = tabWidget->currentIndex();
     Helpview(tab >= 0 && tab < 4 ? themen[tab] : "haupt");
+}
+
+bool MainWindow::projekt_gesichert() const
+{
+    if (!inp_datei[0])
+        return false;
+    QFile f(QString::fromLocal8Bit(inp_datei));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.readAll() == Inp_Datei_Schreiben(projektdaten);
+}
+
+void MainWindow::ende_fragen()
+{
+    // Nothing to lose: the file already holds what the form holds (the window settings were
+    // written just before).
+    if (projekt_gesichert()) {
+        QCoreApplication::quit();
+        return;
+    }
+    exit_dialog->show();
 }
 
 void MainWindow::show_matfrei()
@@ -299,10 +328,71 @@ void MainWindow::show_options()
         optionen_oeffnen();
 }
 
+void MainWindow::rollbar_machen()
+{
+    // The form lies in a scroll area: the window keeps the size the user gave it whatever the
+    // form needs (more rows, a wider panel), and the form scrolls inside instead of pushing the
+    // window past the screen.
+    QWidget *inhalt = takeCentralWidget();
+    auto *rollbar = new QScrollArea(this);
+    rollbar->setObjectName(QStringLiteral("sa_formular"));
+    rollbar->setFrameShape(QFrame::NoFrame);
+    rollbar->setWidgetResizable(true);
+    rollbar->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    rollbar->setWidget(inhalt);
+    setCentralWidget(rollbar);
+}
+
+void MainWindow::fenster_einpassen()
+{
+    // The smallest size at which the whole form shows without scrolling, but never more than
+    // the screen offers: the window grows or shrinks by what the form needs beyond the room the
+    // scroll area now gives it.
+    auto *rollbar = qobject_cast<QScrollArea *>(centralWidget());
+    if (!rollbar || !rollbar->widget()) {
+        resize(0, 0);
+        return;
+    }
+    if (QLayout *l = rollbar->widget()->layout())
+        l->activate();
+    const QSize noetig = rollbar->widget()->minimumSizeHint().expandedTo(rollbar->widget()->minimumSize());
+    QSize ziel = size() + (noetig - rollbar->size());
+    ziel = ziel.expandedTo(minimumSizeHint());
+    QScreen *bs = screen();
+    if (!bs) {
+        resize(ziel);
+        return;
+    }
+    const QRect frei = bs->availableGeometry();
+    // The frame of the window manager comes on top of the window's own size.
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    ziel = ziel.boundedTo(frei.size() - rahmen);
+    resize(ziel);
+    // Wholly on the screen.
+    const QRect r = frameGeometry();
+    const int x = std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width()));
+    const int y = std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height()));
+    if (x != r.left() || y != r.top())
+        move(x, y);
+}
+
 void MainWindow::resizeEvent(QResizeEvent *) { drawSystem(); }
 
 void MainWindow::showEvent(QShowEvent *)
 {
+    // The first showing fits the window to the polished form (fonts and row heights are final
+    // only now), bounded by the screen.
+    if (!eingepasst) {
+        eingepasst = true;
+        table_feldlaengen->resizeRowsToContents();
+        table_einwirkungen->resizeRowsToContents();
+        tabellenhoehe_feldlaengen(0);
+        tabellenhoehe_einwirkungen(0);
+        tabellenhoehe_auflager();
+        // Once the form is laid out for the screen.
+        QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
+    }
     // Rows take their final height once the window is polished for the screen: the tables
     // keep showing every row without scrolling.
     table_feldlaengen->resizeRowsToContents();

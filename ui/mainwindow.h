@@ -34,8 +34,8 @@ public:
 
     QStringList auflager_typen;
     ExitDialog *exit_dialog = nullptr;
-    // The support, options and build-up dialogs are not built yet: the pointers stay null, and
-    // the actions that open them reach the hooks below.
+    // The support, options and build-up dialogs: created once with the window, each a window of
+    // its own; the actions and clicks that open them go through the hooks below.
     QDialog *auflager_dialog = nullptr;
     QDialog *options_dialog = nullptr;
     QDialog *matfrei_dialog = nullptr;
@@ -47,8 +47,8 @@ public:
     WD_BSPH *wd_bsph = nullptr;
     WD_BSTH *wd_bsth = nullptr;
 
-    // Where the dialogs of later work plug in: each is called by the action or click that opens
-    // its dialog; empty, nothing happens. auflager_oeffnen gets the support record's index and,
+    // How the window opens its dialogs: each is called by the action or click that opens its
+    // dialog (the constructor sets them; empty, nothing happens). auflager_oeffnen gets the support record's index and,
     // from the supports table, whether the type is to be kept (the sketch passes false).
     std::function<void(int index, bool typ_aus_tabelle)> auflager_oeffnen;
     std::function<void()> matfrei_oeffnen;
@@ -117,7 +117,7 @@ private slots:
     void newAuflager(int i, int typ);
     void updateAllWidgets(QFont font);
     void show_helpview();
-    // Hook points of the dialogs not built yet (see auflager_oeffnen and its siblings).
+    // Open the build-up and settings dialogs through their hooks (see auflager_oeffnen).
     void show_matfrei();
     void show_options();
 
@@ -131,6 +131,14 @@ protected:
 
 private:
     void protokoll(const char *slot);
+    // "Ende": the question whether to save comes only when the project file does not hold the
+    // form's state (changed since the last save, or never saved); otherwise the program ends.
+    void ende_fragen();
+    // The form in a scroll area, and the window's size: the form's smallest whole size, bounded
+    // by the screen (at the start and after a font change; never while the user edits).
+    void rollbar_machen();
+    void fenster_einpassen();
+    bool projekt_gesichert() const;
     Formularwerte formularwerte() const;
     void formularwerte_zurueck(const Formularwerte &form);
     void set_farbe(int welche);
@@ -149,6 +157,7 @@ private:
     double feldwert(const QSpinBox *sb, bool genutzt) const;
 
     bool erste_fuellung_balken = true;
+    bool eingepasst = false;
 };
 
 extern MainWindow *hauptfenster;

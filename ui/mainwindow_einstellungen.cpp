@@ -45,9 +45,9 @@ void MainWindow::set_farbe(int welche)
         break;
     }
     case ERGEBNIS:
+        // The chosen colour shows at once, also over a verdict's background; the next
+        // calculation colours the panel by its verdict again.
         paint_widget->setStyleSheet(QStringLiteral("background-color:") + farbe_ergebnis.name() + QStringLiteral(";"));
-        // A verdict on the panel keeps its colour; the chosen one shows while there is none.
-        paint_widget->urteil_hintergrund();
         break;
     case TOOLBAR:
         toolBar->setStyleSheet(QStringLiteral("QToolBar {background-color:") + farbe_toolbar.name() + QStringLiteral("; }"));
@@ -58,7 +58,7 @@ void MainWindow::set_farbe(int welche)
                              QStringLiteral(";}QTableCornerButton::section {background-color:") + n + QStringLiteral(";}");
         for (QTableView *t : {static_cast<QTableView *>(table_feldlaengen), tv_auflager, static_cast<QTableView *>(table_einwirkungen)})
             t->setStyleSheet(stil);
-        // The build-up dialog's layer table joins when that dialog exists.
+        // The build-up dialog's layer table too.
         if (matfrei_dialog)
             if (QTableView *t = matfrei_dialog->findChild<QTableView *>(QStringLiteral("table_schicht")))
                 t->setStyleSheet(stil);
@@ -165,7 +165,7 @@ void MainWindow::updateAllWidgets(QFont f)
             continue;
         w->setFont(f);
     }
-    resize(0, 0);
+    fenster_einpassen();
 }
 
 void MainWindow::loadSettings()

@@ -58,7 +58,7 @@ void MainWindow::change_typ()
         change_typ_platte();
     drawSystem();
     fill_cb_Holzguete_balken();
-    resize(0, 0);
+    // The window keeps its size: the form scrolls inside when it needs more room.
 }
 
 void MainWindow::change_typ_platte()
@@ -74,6 +74,8 @@ void MainWindow::change_typ_platte()
         wd_bsph->gb_bsph->setVisible(rb_brettsperrholz->isChecked());
     }
     wd_bsph->pb_matfrei->setEnabled(wd_bsph->cb_matfrei->isChecked());
+    // The build-up line shows the plate in force whenever it can be seen.
+    set_deckenhoehe_bsph(0);
 }
 
 void MainWindow::change_cal_options()
@@ -86,6 +88,10 @@ void MainWindow::change_cal_options()
     if (rb_cal_naeherung->isChecked()) {
         cb_durchlaufwirkung->setChecked(false);
         gb_auflager->setEnabled(table_feldlaengen->rowCount() == 2);
+    } else {
+        // The plate model takes every intermediate support: they must stay editable, also
+        // after a span was added with the approximation in force.
+        gb_auflager->setEnabled(table_feldlaengen->rowCount() >= 2);
     }
 }
 
@@ -174,7 +180,8 @@ void MainWindow::set_deckenhoehe_bsph(int)
     if (rb_typ_balken->isChecked() || !rb_brettsperrholz->isChecked())
         return;
     const BSP_Typ *p = nullptr;
-    if (projektdaten.matfrei != 0) {
+    // The form's own check box decides: the data object takes it only with the next transfer.
+    if (wd_bsph->cb_matfrei->isChecked()) {
         p = &projektdaten.matfrei_bsp;
     } else {
         const int m = wd_bsph->cb_brettsperrholzart->currentIndex();
@@ -182,25 +189,27 @@ void MainWindow::set_deckenhoehe_bsph(int)
         if (m >= 0 && t >= 0)
             p = BSP_get_Typ(static_cast<unsigned int>(m), t);
     }
-    if (!p || p->anzahl <= 0)
+    const QString kopf = QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">Aufbau:</span> ");
+    if (!p || p->anzahl <= 0) {
+        // No layers to show: never a build-up of another plate.
+        wd_bsph->lb_BSPH_Aufbau->setText(kopf + QStringLiteral("-</p></body></html>"));
         return;
+    }
+    // The thicknesses from the top, joined by "-" as the report writes them; the layers that run
+    // in the direction of the cover layers are bold.
     const int n = p->anzahl < BSP_MAX_SCHICHTEN ? p->anzahl : BSP_MAX_SCHICHTEN;
     const int d = wd_bsph->rb_decklagen_x->isChecked() ? 0 : 1;
-    const QString fett = QStringLiteral("<span style=\" font-weight:600;\">");
-    QString text;
-    if (p->schicht[0].richtung == d)
-        text = QString::asprintf("<html><head/><body><p><span style=\" font-weight:600;\">Aufbau: %.1lf</span>",
-                                 p->schicht[0].dicke);
-    else
-        text = QString::asprintf("<html><head/><body><p><span style=\" font-weight:600;\">Aufbau:</span> %.1lf",
-                                 p->schicht[0].dicke);
-    for (int i = 1; i < n; ++i) {
+    QString text = kopf;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += QLatin1Char('-');
+        const QString dicke = QString::asprintf("%.1f", p->schicht[i].dicke);
         if (p->schicht[i].richtung == d)
-            text += fett + QString::asprintf("--%.1lf</span> ", p->schicht[i].dicke);
+            text += QStringLiteral("<span style=\" font-weight:600;\">") + dicke + QStringLiteral("</span>");
         else
-            text += QString::asprintf("--%.1lf", p->schicht[i].dicke);
+            text += dicke;
     }
-    text += QStringLiteral("0</p></body></html>");
+    text += QStringLiteral("</p></body></html>");
     wd_bsph->lb_BSPH_Aufbau->setText(text);
 }
 
@@ -273,9 +282,13 @@ void MainWindow::fill_cb_Holzguete_bsth()
     }
     wd_bsth->cb_holzguete_bsth->clear();
     wd_bsth->cb_holzguete_bsth->addItems(l);
-    // The stored grade is shown when the list has it, so that it survives a restart.
+    // The stored grade is shown when it belongs to the kind now on, so that it survives a
+    // restart; a switch of the kind starts the new list at its default, never at the old index.
+    const bool umgeschaltet = sender() == wd_bsth->rb_holzart_NH_bsth || sender() == wd_bsth->rb_holzart_LH_bsth;
+    const int kind = wd_bsth->rb_holzart_NH_bsth->isChecked() ? 0 : wd_bsth->rb_holzart_LH_bsth->isChecked() ? 1 : -1;
     const int g = projektdaten.holzguete_bsth;
-    wd_bsth->cb_holzguete_bsth->setCurrentIndex(g >= 0 && g < l.size() ? g : vorgabe);
+    const bool gespeichert = !umgeschaltet && kind >= 0 && kind == projektdaten.holzart_bsth && g >= 0 && g < l.size();
+    wd_bsth->cb_holzguete_bsth->setCurrentIndex(gespeichert ? g : vorgabe);
 }
 
 void MainWindow::fill_cb_Brettsperrholzguete()

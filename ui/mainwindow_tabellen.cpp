@@ -1,5 +1,7 @@
 // The span, load and support tables of the main window.
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -17,27 +19,44 @@ QLabel *loeschknopf(QWidget *parent)
     return l;
 }
 
-// The table shows all rows without scrolling.
-void feste_hoehe(QTableView *t, int zeilen, int zeile)
+// The table keeps one height, room for a fixed number of rows, whatever the number of its rows:
+// more rows scroll inside it, and the groups below it never move (the delete buttons stay where
+// the user clicks).
+void feste_hoehe(QTableView *t, int sichtbar)
 {
-    const int rh = zeilen > 0 ? t->rowHeight(zeile >= 0 && zeile < zeilen ? zeile : 0) : 0;
+    // The standard row height, not that of a present row: a row fitted to a font not final yet
+    // would change the height later.
+    const int rh = t->verticalHeader()->defaultSectionSize();
     // A header not laid out yet (hidden window) has no height of its own: take the one it asks for.
     const int kopf = t->horizontalHeader()->isVisible() ? t->horizontalHeader()->height() : t->horizontalHeader()->sizeHint().height();
-    t->setFixedHeight(kopf + rh * zeilen + 2);
+    // The scroll bar is always there, so that a new row never narrows the columns (the delete
+    // buttons keep their place).
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setFixedHeight(kopf + rh * sichtbar + 2);
 }
+
+// Rows each table shows without scrolling.
+constexpr int kZeilenFelder = 4;
+constexpr int kZeilenLasten = 5;
+constexpr int kZeilenAuflager = 3;
 
 }  // namespace
 
-void MainWindow::tabellenhoehe_feldlaengen(int zeile) { feste_hoehe(table_feldlaengen, table_feldlaengen->rowCount(), zeile); }
+void MainWindow::tabellenhoehe_feldlaengen(int zeile)
+{
+    (void)zeile;
+    feste_hoehe(table_feldlaengen, kZeilenFelder);
+}
 
 void MainWindow::tabellenhoehe_einwirkungen(int zeile)
 {
-    feste_hoehe(table_einwirkungen, table_einwirkungen->rowCount(), zeile);
+    (void)zeile;
+    feste_hoehe(table_einwirkungen, kZeilenLasten);
 }
 
 void MainWindow::tabellenhoehe_auflager()
 {
-    feste_hoehe(tv_auflager, auflager_model ? auflager_model->rowCount() : 0, 0);
+    feste_hoehe(tv_auflager, kZeilenAuflager);
     gb_auflager->setVisible(auflager_model && auflager_model->rowCount() > 0);
 }
 

@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -97,6 +99,8 @@ MatfreiBsphDialog::MatfreiBsphDialog() : QDialog(nullptr)
     connect(table_schicht, SIGNAL(cellClicked(int, int)), this, SLOT(delSchicht(int, int)));
     connect(table_schicht, SIGNAL(cellChanged(int, int)), this, SLOT(cal_summe_d(int, int)));
     connect(bb, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
+    // F1 asks for the same help as the help button.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MatfreiBsphDialog::show_helpview);
     connect(vorlagen, SIGNAL(accepted()), this, SLOT(init_input()));
     // The record is stored before the dialog closes, so the main window's finished() handler
     // sees the new build-up.

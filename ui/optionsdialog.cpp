@@ -1,6 +1,8 @@
 #include "ui/optionsdialog.h"
 
 #include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QPushButton>
 
 #include "floor/deck61_data.h"
@@ -31,6 +33,8 @@ OptionsDialog::OptionsDialog() : QDialog(nullptr)
 
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
     connect(buttonBox, SIGNAL(helpRequested()), this, SLOT(show_helpview()));
+    // F1 asks for the same help as the help button.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &OptionsDialog::show_helpview);
 }
 
 OptionsDialog::~OptionsDialog() = default;

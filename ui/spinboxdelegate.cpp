@@ -41,9 +41,11 @@ void SpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
 
 void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    auto *spin = static_cast<QDoubleSpinBox *>(editor);
-    // A number typed but not confirmed with Enter counts as well.
+    auto *spin = static_cast<VEXASpinBox *>(editor);
+    // A number typed but not confirmed with Enter counts as well; one the cell could not keep as
+    // typed is named to the user.
     spin->interpretText();
+    spin->eingabe_pruefen();
     model->setData(index, spin->value(), Qt::EditRole);
 }
 

@@ -354,6 +354,11 @@ TEST_F(Sheets, ShortEditsEndKeys)
         {"\b\b\b9\x1b", 0, 0, 1.5},   // Escape keeps the value
         {"\b\b\bx-\r", 13, 0, 1.5},  // "-" alone is not a number
         {"", 0, 0, 1.5},             // the break event cancels
+        // A comma and a point are both the decimal separator; a grouped number is no number.
+        {"\b\b\b0,75\r", 13, 1, 0.75},
+        {"\b\b\b0.75\r", 13, 1, 0.75},
+        {"\b\b\b5000.5\r", 13, 1, 5000.5},
+        {"\b\b\b5.000,5\r", 13, 0, 1.5},
     };
     for (const Case &c : cases) {
         double v = 1.5;

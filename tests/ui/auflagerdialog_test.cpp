@@ -438,3 +438,96 @@ TEST_F(ProfileChooser, CancelAndBrowsingWriteNothing)
 }
 
 }  // namespace
+
+// The girder's name and its section values belong together: a listed grade brings back the values
+// of the profile named, or clears a name that is no profile (the road: L 100x75x10 chosen,
+// free material with A = 0 and I = 5000,5, then S275).
+TEST_F(SupportDialogProfile, GradeKeepsNameAndSectionTogether)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    const Profile_Data *l = Find_ProfilData_Record("L 100x75x10");
+    ASSERT_NE(l, nullptr);
+    qputenv("STANDIN_ANSWER", "L 100x75x10");
+    f.auflager_oeffnen(0, false);
+    d->pb_profilmanager->click();
+    d->rb_st_frei->click();
+    d->sb_A_stahl->setValue(3);
+    d->sb_I_stahl->setValue(5000.5);
+    ok();
+    EXPECT_DOUBLE_EQ(projektdaten.auflager[0].I_stahl, 5000.5);
+
+    f.auflager_oeffnen(0, false);
+    d->rb_st_s275->click();
+    EXPECT_FALSE(d->gb_stahl_frei->isEnabled());
+    EXPECT_EQ(d->le_name_stahl->text(), QStringLiteral("L 100x75x10"));
+    // The table's own values (published: A = 16.6 cm2, Iy = 162 cm4 for L 100x75x10).
+    EXPECT_NEAR(d->sb_A_stahl->value(), l->values[PROFIL_A], 0.0005);
+    EXPECT_NEAR(d->sb_I_stahl->value(), l->values[PROFIL_I], 0.0005);
+    EXPECT_NEAR(d->sb_A_stahl->value(), 16.6, 0.1);
+    ok();
+    EXPECT_EQ(projektdaten.auflager[0].stahlguete, 6);
+    EXPECT_NEAR(projektdaten.auflager[0].A_stahl, l->values[PROFIL_A], 0.0005);
+    EXPECT_STREQ(projektdaten.auflager[0].profil, "L 100x75x10");
+
+    // Free values under a name of the user's own: a grade clears the name, the values stay.
+    f.auflager_oeffnen(0, false);
+    d->rb_st_frei->click();
+    d->le_name_stahl->setText(QStringLiteral("Sonderträger"));
+    d->sb_A_stahl->setValue(20);
+    d->rb_st_s355->click();
+    EXPECT_EQ(d->le_name_stahl->text(), QString());
+    EXPECT_DOUBLE_EQ(d->sb_A_stahl->value(), 20);
+    abbrechen();
+}
+
+// A girder without area or second moment gives no frequency (f = nan): OK refuses it with a
+// message and leaves the dialog open and the record as it was.
+TEST_F(SupportDialog, GirderWithoutSectionRefusedAtOk)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    const struct {
+        int typ;
+        VEXASpinBox *Ui_AuflagerDialog::*A;
+        VEXASpinBox *Ui_AuflagerDialog::*I;
+        double a, i;
+        bool refused;
+    } faelle[] = {
+        {2, &AuflagerDialog::sb_A_stahl, &AuflagerDialog::sb_I_stahl, 0, 5000.5, true},
+        {2, &AuflagerDialog::sb_A_stahl, &AuflagerDialog::sb_I_stahl, 10, 0, true},
+        {2, &AuflagerDialog::sb_A_stahl, &AuflagerDialog::sb_I_stahl, 10, 100, false},
+        {3, &AuflagerDialog::sb_A_frei, &AuflagerDialog::sb_I_frei, 0, 0, true},
+        {3, &AuflagerDialog::sb_A_frei, &AuflagerDialog::sb_I_frei, 5, 50, false},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(std::to_string(c.typ) + " " + std::to_string(c.a) + " " + std::to_string(c.i));
+        boxen.clear();
+        Auflager a = satz(c.typ);
+        projektdaten.auflager[0] = a;
+        f.auflager_oeffnen(0, false);
+        d->rb_st_frei->click();
+        (d->*c.A)->setValue(c.a);
+        (d->*c.I)->setValue(c.i);
+        ok();
+        if (c.refused) {
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_NE(boxen[0].find("gr\x94\xE1" "er als 0"), std::string::npos) << boxen[0];
+            erwarte_gleich(projektdaten.auflager[0], a, "refused");
+            abbrechen();
+        } else {
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_DOUBLE_EQ(c.typ == 2 ? projektdaten.auflager[0].A_stahl : projektdaten.auflager[0].A_frei, c.a);
+        }
+    }
+    // Other support types have no such section: OK takes them.
+    projektdaten.auflager[0] = satz(4);
+    f.auflager_oeffnen(0, false);
+    d->sb_A_stahl->setValue(0);
+    ok();
+    EXPECT_FALSE(d->isVisible());
+}

@@ -72,25 +72,25 @@ TEST(SupportDialogForm, SpinBoxesHaveTheirRanges)
     // The steel girder's eccentricity and additional mass take the ranges of the timber girder's
     // fields, so a stored 150 kg/m is never cut to 99.99 when the dialog is confirmed.
     CheckSpins(&f.dialog, {
-        {"sb_cw_feder", "QDoubleSpinBox", 1, 1e8, 100, 3, 1, 0},
-        {"sb_masse_zusatz_frei_bettung", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 0},
-        {"sb_emod_frei", "QDoubleSpinBox", 100, 999999, 100, 0, 100, 0},
-        {"sb_gmod_frei", "QDoubleSpinBox", 100, 999999, 100, 0, 100, 0},
-        {"sb_I_frei", "QDoubleSpinBox", 0, 1e8, 100, 3, 0, 0},
-        {"sb_A_frei", "QDoubleSpinBox", 0, 999999, 100, 3, 0, 0},
-        {"sb_dichte_frei", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 0},
-        {"sb_masse_zusatz_frei", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 0},
-        {"sb_breite", "QDoubleSpinBox", 24, 500, 1, 0, 24, 0},
-        {"sb_hoehe", "QDoubleSpinBox", 24, 500, 1, 0, 24, 0},
-        {"sb_exzentrizitaet_holz", "QDoubleSpinBox", 0, 99999, 1, 0, 0, 0},
-        {"sb_masse_zusatz_holz", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 0},
-        {"sb_dichte_stahl", "QDoubleSpinBox", 1, 1e7, 1, 3, 1, 1},
-        {"sb_exzentrizitaet_stahl", "QDoubleSpinBox", 0, 99999, 1, 2, 0, 1},
-        {"sb_masse_zusatz_stahl", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 1},
-        {"sb_A_stahl", "QDoubleSpinBox", 0, 99999, 1, 3, 0, 0},
-        {"sb_I_stahl", "QDoubleSpinBox", 0, 999999, 1, 3, 0, 0},
-        {"sb_emod_stahl", "QDoubleSpinBox", 1000, 1e7, 1, 0, 1000, 0},
-        {"sb_gmod_stahl", "QDoubleSpinBox", 1000, 1e7, 1, 0, 1000, 0},
+        {"sb_cw_feder", "VEXASpinBox", 1, 1e8, 100, 3, 1, 0},
+        {"sb_masse_zusatz_frei_bettung", "VEXASpinBox", 0, 999999, 1, 3, 0, 0},
+        {"sb_emod_frei", "VEXASpinBox", 100, 999999, 100, 0, 100, 0},
+        {"sb_gmod_frei", "VEXASpinBox", 100, 999999, 100, 0, 100, 0},
+        {"sb_I_frei", "VEXASpinBox", 0, 1e8, 100, 3, 0, 0},
+        {"sb_A_frei", "VEXASpinBox", 0, 999999, 100, 3, 0, 0},
+        {"sb_dichte_frei", "VEXASpinBox", 0, 999999, 1, 3, 0, 0},
+        {"sb_masse_zusatz_frei", "VEXASpinBox", 0, 999999, 1, 3, 0, 0},
+        {"sb_breite", "VEXASpinBox", 24, 500, 1, 0, 24, 0},
+        {"sb_hoehe", "VEXASpinBox", 24, 500, 1, 0, 24, 0},
+        {"sb_exzentrizitaet_holz", "VEXASpinBox", 0, 99999, 1, 0, 0, 0},
+        {"sb_masse_zusatz_holz", "VEXASpinBox", 0, 999999, 1, 3, 0, 0},
+        {"sb_dichte_stahl", "VEXASpinBox", 1, 1e7, 1, 3, 1, 1},
+        {"sb_exzentrizitaet_stahl", "VEXASpinBox", 0, 99999, 1, 2, 0, 1},
+        {"sb_masse_zusatz_stahl", "VEXASpinBox", 0, 999999, 1, 3, 0, 1},
+        {"sb_A_stahl", "VEXASpinBox", 0, 99999, 1, 3, 0, 0},
+        {"sb_I_stahl", "VEXASpinBox", 0, 999999, 1, 3, 0, 0},
+        {"sb_emod_stahl", "VEXASpinBox", 1000, 1e7, 1, 0, 1000, 0},
+        {"sb_gmod_stahl", "VEXASpinBox", 1000, 1e7, 1, 0, 1000, 0},
     });
     for (QDoubleSpinBox *sb : f.dialog.findChildren<QDoubleSpinBox *>()) {
         EXPECT_EQ(sb->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
@@ -262,7 +262,7 @@ TEST(LayerDialogForm, WidgetsAndTable)
     CheckSpins(&f.dialog, {
         {"sb_schubfestigkeit", "VEXASpinBox", 0, 99.99, 1, 2, 0, 0},
         {"sb_torsionsschubfestigkeit", "VEXASpinBox", 0, 99.99, 1, 2, 0, 0},
-        {"sb_summe_d", "QDoubleSpinBox", 0, 999, 1, 1, 0, 1},
+        {"sb_summe_d", "VEXASpinBox", 0, 999, 1, 1, 0, 1},
     });
     EXPECT_TRUE(f.ui.sb_summe_d->isReadOnly());
     EXPECT_EQ(f.ui.sb_summe_d->buttonSymbols(), QAbstractSpinBox::NoButtons);

@@ -24,6 +24,32 @@ TEST_F(Fenster, FirstStartShowsTheDefaultColours)
               QStringLiteral("QHeaderView::section {background-color:#ffffff;}QTableCornerButton::section {background-color:#ffffff;}"));
 }
 
+// A colour chosen for the result panel shows at once, also over the background of a verdict.
+TEST_F(Fenster, ResultPanelColourAppliesAtOnce)
+{
+    DECK61_Werte d;
+    d.felder = {4.0};
+    d.einwirkungen = {{1.5, QStringLiteral("Last")}};
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.actionCalculation->trigger();
+    ASSERT_EQ(Ergebnis_Tabelle_bilden(projektdaten, f.gb_ergebnisse->isChecked()).urteil >= 0, true);
+    const QString urteil = f.paint_widget->styleSheet();
+    EXPECT_TRUE(urteil == QLatin1String(PaintWidget::stil_erfuellt) || urteil == QLatin1String(PaintWidget::stil_nicht_erfuellt));
+    f.farbe_ergebnis = QColor(0x12, 0x34, 0x56);
+    QTimer::singleShot(0, [] {
+        if (auto *dlg = qobject_cast<QColorDialog *>(QApplication::activeModalWidget()))
+            dlg->accept();
+    });
+    f.set_application_color_ergwin();
+    EXPECT_EQ(f.paint_widget->styleSheet(), QStringLiteral("background-color:#123456;"));
+    f.set_application_default_color();
+    EXPECT_EQ(f.paint_widget->styleSheet(), QStringLiteral("background-color:#f1f4df;"));
+    // The next calculation colours the panel by its verdict again.
+    f.actionCalculation->trigger();
+    EXPECT_EQ(f.paint_widget->styleSheet(), urteil);
+}
+
 TEST_F(Fenster, FontsAndColoursSurviveARestart)
 {
     MainWindow &f = oeffnen();

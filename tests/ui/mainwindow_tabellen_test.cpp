@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include <QTextDocumentFragment>
+
+#include "clt/bsp.h"
 #include "fenster_fixture.h"
 #include "materials/materialtyp.h"
 #include "materials/stegtraeger.h"
@@ -279,13 +282,93 @@ TEST_F(Fenster, CltBuildUpText)
     schreiben(d);
     MainWindow &f = oeffnen();
     const QString b = QStringLiteral("<span style=\" font-weight:600;\">");
+    // As the report writes it: "30.0-20.0-30.0-20.0-30.0", nothing after the last layer.
     EXPECT_EQ(f.wd_bsph->lb_BSPH_Aufbau->text(),
-              "<html><head/><body><p>" + b + "Aufbau: 30.0</span>--20.0" + b + "--30.0</span> --20.0" + b +
-                  "--30.0</span> 0</p></body></html>");
+              "<html><head/><body><p>" + b + "Aufbau:</span> " + b + "30.0</span>-20.0-" + b + "30.0</span>-20.0-" + b +
+                  "30.0</span></p></body></html>");
     f.wd_bsph->rb_decklagen_y->click();
     EXPECT_EQ(f.wd_bsph->lb_BSPH_Aufbau->text(),
-              "<html><head/><body><p>" + b + "Aufbau:</span> 30.0" + b + "--20.0</span> --30.0" + b +
-                  "--20.0</span> --30.00</p></body></html>");
+              "<html><head/><body><p>" + b + "Aufbau:</span> 30.0-" + b + "20.0</span>-30.0-" + b +
+                  "20.0</span>-30.0</p></body></html>");
+}
+
+// The build-up line shows the plate in force whenever it can be seen: a beam floor switched to a
+// plate, another product, the user's own build-up switched on and off.
+TEST_F(Fenster, CltBuildUpFollowsTheForm)
+{
+    DECK61_Werte d = felder_mit_lagern({4.0}, {});
+    d.typ = 0;
+    d.plattenart = 0;
+    d.bsp_hersteller = 0;
+    d.bsp_typ = 0;
+    d.matfrei_bsp.anzahl = 1;
+    d.matfrei_bsp.schicht[0].richtung = 0;
+    d.matfrei_bsp.schicht[0].dicke = 77;
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    // The catalogue's own build-up of a product, as the report writes it (without the material).
+    auto katalog = [](int m, int t) {
+        return QString::fromLatin1(BSP_Aufbau_Text_normal(BSP_get_Typ(m, t), 0, 0));
+    };
+    auto zahlen = [&f] {
+        QString t = QTextDocumentFragment::fromHtml(f.wd_bsph->lb_BSPH_Aufbau->text()).toPlainText();
+        return t.remove(QStringLiteral("Aufbau:")).trimmed();
+    };
+    f.rb_typ_platte->click();
+    ASSERT_FALSE(f.wd_bsph->isHidden());
+    EXPECT_EQ(zahlen(), katalog(0, 0));
+    EXPECT_FALSE(zahlen().contains(QStringLiteral("30-20-30")));
+    const int letzter = f.wd_bsph->cb_brettsperrholzguete->count() - 1;
+    ASSERT_GT(letzter, 0);
+    f.wd_bsph->cb_brettsperrholzguete->setCurrentIndex(letzter);
+    EXPECT_EQ(zahlen(), katalog(0, letzter));
+    f.wd_bsph->cb_matfrei->click();
+    EXPECT_EQ(zahlen(), QStringLiteral("77.0"));
+    f.wd_bsph->cb_matfrei->click();
+    EXPECT_EQ(zahlen(), katalog(0, letzter));
+}
+
+}  // namespace
+
+namespace {
+
+// The plate model takes every intermediate support: after spans were added with the
+// approximation in force, switching to the plate model makes the supports editable again.
+TEST_F(Fenster, PlateModelEnablesTheSupportsOfSeveralSpans)
+{
+    DECK61_Werte d = felder_mit_lagern({4.0}, {});
+    d.cal_methode = 1;
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.pb_new_feld->click();
+    f.pb_new_feld->click();
+    EXPECT_FALSE(f.gb_auflager->isEnabled());  // approximation with three spans
+    f.rb_cal_fourier->click();
+    EXPECT_TRUE(f.gb_auflager->isEnabled());
+    f.rb_cal_naeherung->click();
+    EXPECT_FALSE(f.gb_auflager->isEnabled());
+    MainWindowTestAccess::delFeld(f, 2, 1);
+    EXPECT_TRUE(f.gb_auflager->isEnabled());  // approximation with two spans
+}
+
+// Switching the board-stack timber kind starts the new grade list at its own first choice (C24
+// for softwood, the first entry for hardwood), never at the old index (C20 -> D50); the stored
+// grade comes back with the project.
+TEST_F(Fenster, BoardStackKindSwitchStartsTheList)
+{
+    DECK61_Werte d = felder_mit_lagern({4.0}, {});
+    d.typ = 1;
+    d.plattenart = 1;
+    d.holzart_bsth = 0;
+    d.holzguete_bsth = 3;  // C20
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    QComboBox *g = f.wd_bsth->cb_holzguete_bsth;
+    EXPECT_EQ(g->currentText(), QStringLiteral("C20"));
+    f.wd_bsth->rb_holzart_LH_bsth->click();
+    EXPECT_EQ(g->currentText(), QStringLiteral("D30"));
+    f.wd_bsth->rb_holzart_NH_bsth->click();
+    EXPECT_EQ(g->currentText(), QStringLiteral("C24 (S10)"));
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // hooks, which report every slot that a connection made by signature calls.
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 #include <QMetaMethod>
 #include <QStandardItemModel>
 
 #include "fenster_fixture.h"
 #include "platform/wke_env.h"
+#include "platform/wke_msgbox.h"
 #include "ui/exitdialog.h"
 
 // Qt's hooks for signal spies (exported by QtCore, used by its test library).
@@ -76,7 +82,8 @@ TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
         QAction *action;
         QStringList folge;
     } faelle[] = {
-        {w->actionEnde, {"maske2data", "saveSettings", "show"}},
+        // Then the window asks whether to save (the project was never saved here).
+        {w->actionEnde, {"maske2data", "saveSettings"}},
         // write_data saves the fonts and colours once more after the file.
         {w->actionDaten_sichern, {"saveSettings", "maske2data", "saveSettings_fonts_colors", "write_data", "saveSettings_fonts_colors"}},
         {w->actionCalculation, {"cal_frequenz", "maske2data"}},
@@ -92,7 +99,7 @@ TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
         EXPECT_EQ(nur(haupt), c.folge) << protokoll.join(' ').toStdString();
     }
     EXPECT_TRUE(w->exit_dialog->isVisible());
-    // Help opens the overview, then the topic of the current tab.
+    // Help asks for the topic of the current tab.
     EXPECT_STREQ(Helpview_Last_Key(), "reg_nachweis");
     w->tabWidget->setCurrentIndex(3);
     w->actionHilfe->trigger();
@@ -187,6 +194,77 @@ TEST_F(Fenster, FillingTheFormRunsNoReaction)
     for (const char *reaktion : {"cal_g_Estrich", "drawSystem", "maske2data", "update_auflager", "cal_a_Bild_72"})
         EXPECT_FALSE(vorher.contains(QLatin1String(reaktion))) << reaktion;
     EXPECT_EQ(vorher.first(), QStringLiteral("data2maske"));
+}
+
+// "Ende" asks whether to save only when the project file does not hold what the form holds.
+TEST_F(Fenster, EndeAsksOnlyWhenSomethingChanged)
+{
+    MainWindow &f = oeffnen();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Runs "Ende" inside the event loop, as the program does: true when it ended the loop.
+    auto ende = [&f] {
+        QTimer::singleShot(0, &f, [&f] { f.actionEnde->trigger(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(300);
+        return QCoreApplication::exec() == 0;
+    };
+    // A new project, never saved.
+    EXPECT_FALSE(ende());
+    EXPECT_TRUE(f.exit_dialog->isVisible());
+    f.exit_dialog->hide();
+    // Right after "Daten sichern" nothing is left to save.
+    f.actionDaten_sichern->trigger();
+    EXPECT_TRUE(ende());
+    EXPECT_FALSE(f.exit_dialog->isVisible());
+    // A load added since: the question comes.
+    f.pb_new_einwirkung->click();
+    EXPECT_FALSE(ende());
+    EXPECT_TRUE(f.exit_dialog->isVisible());
+    f.exit_dialog->hide();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+// Help, from the tool bar, F1 or a dialog's help button, tells in a box which topic was asked for
+// and that no help viewer is installed.
+std::vector<std::string> g_boxen;
+TEST_F(Fenster, HelpTellsThatNoViewerIsInstalled)
+{
+    MainWindow &f = oeffnen();
+    WKE_Set_Message_Box_Hook([](int, const char *titel, const char *text) {
+        g_boxen.push_back(std::string(titel) + "|" + text);
+    });
+    g_boxen.clear();
+    f.tabWidget->setCurrentIndex(2);
+    f.actionHilfe->trigger();
+    ASSERT_EQ(g_boxen.size(), 1u);
+    EXPECT_NE(g_boxen[0].find("reg_platte"), std::string::npos) << g_boxen[0];
+    EXPECT_NE(g_boxen[0].find("nicht installiert"), std::string::npos) << g_boxen[0];
+    EXPECT_EQ(f.actionHilfe->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    const struct {
+        QDialog *dialog;
+        const char *thema;
+    } dialoge[] = {{f.auflager_dialog, "Auflager"}, {f.options_dialog, "optionen"}, {f.matfrei_dialog, "bsph_frei"}};
+    for (const auto &d : dialoge) {
+        SCOPED_TRACE(d.thema);
+        g_boxen.clear();
+        auto *bb = d.dialog->findChild<QDialogButtonBox *>();
+        ASSERT_NE(bb, nullptr);
+        bb->button(QDialogButtonBox::Help)->click();
+        // F1 in the dialog asks for the same topic.
+        bool f1 = false;
+        for (QShortcut *s : d.dialog->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(QKeySequence::HelpContents)) {
+                emit s->activated();
+                f1 = true;
+            }
+        EXPECT_TRUE(f1);
+        ASSERT_EQ(g_boxen.size(), 2u);
+        for (const std::string &b : g_boxen)
+            EXPECT_NE(b.find(std::string("\"") + d.thema + "\""), std::string::npos) << b;
+    }
+    WKE_Set_Message_Box_Hook(nullptr);
 }
 
 }  // namespace

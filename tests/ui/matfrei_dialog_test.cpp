@@ -357,12 +357,12 @@ TEST_F(Fenster, MatfreiDialogEndUpdatesTheBuildUpText)
     f.wd_bsph->pb_matfrei->click();
     m->pb_new_lage->click();
     m->buttonBox->button(QDialogButtonBox::Ok)->click();
-    EXPECT_TRUE(f.wd_bsph->lb_BSPH_Aufbau->text().contains(QStringLiteral("60.0</span>--40.0"))) << f.wd_bsph->lb_BSPH_Aufbau->text().toStdString();
+    EXPECT_TRUE(f.wd_bsph->lb_BSPH_Aufbau->text().contains(QStringLiteral("60.0</span>-40.0"))) << f.wd_bsph->lb_BSPH_Aufbau->text().toStdString();
     f.wd_bsph->pb_matfrei->click();
     m->pb_new_lage->click();
     m->buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(projektdaten.matfrei_bsp.anzahl, 2);
-    EXPECT_FALSE(f.wd_bsph->lb_BSPH_Aufbau->text().contains(QStringLiteral("40.0--40.0")));
+    EXPECT_FALSE(f.wd_bsph->lb_BSPH_Aufbau->text().contains(QStringLiteral("40.0-40.0")));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(PlatePanels, CltPanelWidgetsRangesAndTexts)
     EXPECT_EQ(p.objectName(), QStringLiteral("wd_BSPH"));
     CheckSpins(&p, {
         {"sb_bsph_nue", "VEXASpinBox", 0, 0.5, 0.1, 3, 0, 1},
-        {"sb_drillsteifigkeit", "QSpinBox", 0, 100, 1, -1, 10, -1},
+        {"sb_drillsteifigkeit", "VEXAIntSpinBox", 0, 100, 1, -1, 10, -1},
     });
     CheckTexts(&p, {
         {"wd_BSPH", "WD_BSPH", "windowTitle", "Form"},

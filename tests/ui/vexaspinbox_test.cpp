@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +112,75 @@ TEST_F(VEXASpinBoxTyping, NeutralLocaleShowsThePointToo)
     sb.setDecimals(3);
     sb.setValue(0.5);
     EXPECT_EQ(sb.text(), QStringLiteral("0.500"));
+}
+
+// A whole-number field reads a decimal separator as one (never "0,75" as 75): the typed number
+// is rounded, limited to the range, and the user is told when the value is not what was typed.
+TEST_F(VEXASpinBoxTyping, WholeNumberFieldReadsBothSeparators)
+{
+    QStringList notizen;
+    Zahleneingabe::meldung = [&notizen](QWidget *, const QString &t) { notizen << t; };
+    const struct {
+        const char *typed;
+        int minimum, maximum;
+        int value;
+        bool note;
+    } cases[] = {
+        {"0,75", 0, 999, 1, true},      // rounded
+        {"0.75", 0, 999, 1, true},
+        {"45", 2, 999, 45, false},
+        {"45,0", 2, 999, 45, false},
+        {"5000.5", 2, 999, 999, true},  // limited to the maximum
+        {"0,75", 2, 999, 2, true},      // limited to the minimum
+        {"1.000", 0, 99999, 1, false},  // a point is a decimal separator, never a grouping
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        notizen.clear();
+        VEXAIntSpinBox sb;
+        sb.setRange(c.minimum, c.maximum);
+        sb.show();
+        sb.findChild<QLineEdit *>()->clear();
+        QTest::keyClicks(&sb, QString::fromLatin1(c.typed));
+        QTest::keyClick(&sb, Qt::Key_Return);
+        EXPECT_EQ(sb.value(), c.value);
+        EXPECT_EQ(notizen.size(), c.note ? 1 : 0) << notizen.join('|').toStdString();
+    }
+    Zahleneingabe::meldung = nullptr;
+}
+
+// The note names the typed number, the range and the value taken; a value within the range and
+// the decimals gives none.
+TEST(Zahleneingabe, NoteNamesRangeAndValue)
+{
+    using Zahleneingabe::pruefen;
+    EXPECT_EQ(pruefen("2,75", "", "", 2.75, 0, 99.99, 2), QString());
+    EXPECT_EQ(pruefen("1000", "", "", 99.0, 4, 99, 1),
+              QStringLiteral("Der eingegebene Wert 1000 liegt außerhalb des Eingabebereichs 4.0 bis 99.0.\n"
+                             "Der Wert wurde auf 99.0 begrenzt."));
+    EXPECT_TRUE(pruefen("-20", "", "", 0, 0, 99999, 3).contains(QStringLiteral("auf 0.000 begrenzt")));
+    EXPECT_TRUE(pruefen("0,125", "", "", 0.13, 0, 10, 2).contains(QStringLiteral("auf 0.13 gerundet")));
+    EXPECT_TRUE(pruefen("-", "", "", 4, 4, 99, 1).contains(QStringLiteral("keine Zahl")));
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(Zahleneingabe::lesen("12,5 mm", "", " mm", &ok), 12.5);
+    EXPECT_TRUE(ok);
+    Zahleneingabe::lesen("5.000,5", "", "", &ok);
+    EXPECT_FALSE(ok);  // a grouping is no number here
+}
+
+// Hovering a field shows its range below the field's own hint.
+TEST_F(VEXASpinBoxTyping, HoverShowsTheRange)
+{
+    VEXASpinBox sb;
+    sb.setRange(4, 99);
+    sb.setDecimals(1);
+    sb.setToolTip(QStringLiteral("Dicke der Lage"));
+    sb.show();
+    QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), sb.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&sb, &e);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Dicke der Lage\nEingabebereich: 4.0 bis 99.0"));
+    EXPECT_EQ(sb.toolTip(), QStringLiteral("Dicke der Lage"));
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -592,6 +594,32 @@ TEST_F(OliView, ThePreviewNavigatesPagesZoomAndBookmarks)
     delete dlg;
     EXPECT_EQ(OLI_Create_Viewer("DECK", path("fehlt.oli").c_str()), nullptr);
     EXPECT_EQ(Quick_OLI_View("DECK", path("fehlt.oli").c_str()), 1);
+}
+
+// Printing proposes a PDF file beside the list, in the project's working folder, named after
+// it (the list is named after the project file), never a file in the home folder.
+TEST_F(OliView, PrintingProposesAPdfBesideTheProject)
+{
+    EXPECT_EQ(OLI_Pdf_Vorschlag("/arbeit/projekt/WAND_03.oli"), QStringLiteral("/arbeit/projekt/WAND_03.pdf"));
+    EXPECT_EQ(OLI_Pdf_Vorschlag(""), QString());
+    const QString alt = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_EQ(OLI_Pdf_Vorschlag("WAND_03.oli"), QDir(dir.path()).filePath(QStringLiteral("WAND_03.pdf")));
+    QDir::setCurrent(alt);
+
+    // The dialog itself shows the proposal in its file field.
+    std::string in = Write("WAND_03.oli", [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData()); });
+    QString gezeigt = QStringLiteral("(kein Dialog)");
+    QTimer::singleShot(200, [&gezeigt] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (auto *feld = w->findChild<QLineEdit *>(QStringLiteral("filename")))
+            gezeigt = feld->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_EQ(Quick_OLI_Print("DECK", in.c_str()), 1);  // cancelled
+    EXPECT_EQ(gezeigt, QDir(dir.path()).filePath(QStringLiteral("WAND_03.pdf")));
 }
 
 }  // namespace
