@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 #include "clt/bsp.h"
@@ -27,9 +28,22 @@
 #include "ui/spinboxdelegate.h"
 
 std::function<void(const QString &, const QString &)> MainWindow::warnung;
+std::function<int(const QString &, const QString &)> MainWindow::konflikt_frage;
 QStringList *MainWindow::slot_protokoll = nullptr;
 
 namespace {
+
+QString konflikt_text(const QString &datei, const QString &kopie)
+{
+    QString text = QStringLiteral("Die Projektdatei \"%1\" wurde geändert, seit dieses Fenster sie geöffnet oder "
+                                  "zuletzt gespeichert hat (etwa von einem zweiten Fenster auf dieses Projekt).\n\n"
+                                  "Überschreiben: die andere Fassung geht verloren.\n")
+                       .arg(datei);
+    if (!kopie.isEmpty())
+        text += QStringLiteral("Andere Fassung als Kopie behalten: sie wird als \"%1\" aufbewahrt, dann wird "
+                               "gespeichert.\n").arg(kopie);
+    return text + QStringLiteral("Abbrechen: es wird nichts gespeichert.");
+}
 
 void zeige_warnung(const QString &titel, const QString &text)
 {
@@ -44,6 +58,26 @@ void fonts_colors_sichern()
 {
     if (hauptfenster)
         hauptfenster->saveSettings_fonts_colors();
+}
+
+// A save found the project file changed by another program (a second window on the project).
+int konflikt_fragen(const QString &datei, const QString &kopie)
+{
+    if (MainWindow::konflikt_frage)
+        return MainWindow::konflikt_frage(datei, kopie);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Projektdatei geändert"),
+                    konflikt_text(datei, kopie), QMessageBox::NoButton, hauptfenster);
+    QPushButton *ueber = box.addButton(QStringLiteral("Ü&berschreiben"), QMessageBox::DestructiveRole);
+    QPushButton *kopie_knopf = box.addButton(QStringLiteral("Andere Fassung als &Kopie behalten"), QMessageBox::AcceptRole);
+    QPushButton *abbruch = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(kopie_knopf);
+    box.setEscapeButton(abbruch);
+    box.exec();
+    if (box.clickedButton() == ueber)
+        return INP_UEBERSCHREIBEN;
+    if (box.clickedButton() == kopie_knopf)
+        return INP_ANDERE_BEHALTEN;
+    return INP_ABBRECHEN;
 }
 
 }  // namespace
@@ -64,6 +98,20 @@ static QString kopie_hinweis()
         return QStringLiteral("Eine Kopie der Datei konnte nicht angelegt werden; "
                               "deshalb wird sie beim Speichern nicht überschrieben.");
     return QStringLiteral("Die Datei bleibt unverändert, bis Sie speichern.");
+}
+
+// A project file with lines after its last record: a save drops them, so they were kept first.
+static QString rest_hinweis()
+{
+    const QString datei = QString::fromLocal8Bit(inp_datei);
+    const QString kopie = Letzte_Defekte_Kopie();
+    QString text = QStringLiteral("Die Projektdatei \"%1\" enthält nach ihren Daten weitere Zeilen, die das "
+                                  "Programm nicht kennt; beim Speichern werden sie nicht übernommen.\n")
+                       .arg(datei);
+    if (!kopie.isEmpty())
+        return text + QStringLiteral("Eine Kopie der Datei mit diesen Zeilen liegt unter \"%1\".").arg(kopie);
+    return text + QStringLiteral("Eine Kopie der Datei konnte nicht angelegt werden; deshalb wird sie beim "
+                                 "Speichern nicht überschrieben.");
 }
 
 MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
@@ -141,6 +189,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     exit_dialog = new ExitDialog();
     exit_dialog->setWindowFlags(Qt::Window);
     exit_dialog->set_write_data([] { return projektdaten.write_data(); });
+    exit_dialog->set_fehlertext(&Letzter_Schreibfehler);
 
     auto *auflager_dlg = new AuflagerDialog();
     auflager_dialog = auflager_dlg;
@@ -156,6 +205,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
             auflager_dlg->show_auflager(a, index);
     };
     Set_Fonts_Colors_Saver(&fonts_colors_sichern);
+    Set_Konflikt_Frage(&konflikt_fragen);
 
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(saveSettings()));
@@ -163,7 +213,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
-    connect(actionDaten_sichern, SIGNAL(triggered()), &projektdaten, SLOT(write_data()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(daten_sichern()));
     connect(actionCalculation, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDruckvorschau, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDrucken, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
@@ -243,7 +293,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
                       QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und konnte nicht gelesen werden.\n"
                                      "Das Programm öffnet mit Standardwerten.\n%2")
                           .arg(QString::fromLocal8Bit(inp_datei), kopie_hinweis()));
-    } else if (gelesen && !geaenderte_felder.isEmpty()) {
+    } else if (gelesen && Letzte_Datei_Mit_Rest()) {
+        zeige_warnung(QStringLiteral("Projektdatei mit fremden Zeilen"), rest_hinweis());
+    }
+    if (!beschaedigt && gelesen && !geaenderte_felder.isEmpty()) {
         zeige_warnung(QStringLiteral("Werte angepasst"),
                       QStringLiteral("Einige Werte der Projektdatei \"%1\" kann das Formular nicht unverändert "
                                      "übernehmen (außerhalb der Eingabegrenzen, unbekannt oder gerundet); sie wurden "
@@ -255,6 +308,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 MainWindow::~MainWindow()
 {
     Set_Fonts_Colors_Saver(nullptr);
+    Set_Konflikt_Frage(nullptr);
     if (hauptfenster == this)
         hauptfenster = nullptr;
     delete exit_dialog;
@@ -268,6 +322,15 @@ void MainWindow::show_helpview()
     static const char *const themen[] = {"reg_nachweis", "reg_balken", "reg_platte", "reg_decke"};
     const int tab = tabWidget->currentIndex();
     Helpview(tab >= 0 && tab < 4 ? themen[tab] : "haupt");
+}
+
+void MainWindow::daten_sichern()
+{
+    protokoll("daten_sichern");
+    // 2: the user chose not to overwrite another program's version; nothing more to say.
+    if (projektdaten.write_data() == 1)
+        zeige_warnung(QStringLiteral("Daten nicht gesichert"),
+                      Letzter_Schreibfehler() + QStringLiteral("\nIhre Eingaben sind nicht gesichert."));
 }
 
 void MainWindow::show_matfrei()

@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QGraphicsScene>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
@@ -29,6 +30,29 @@ QString ini_name() { return QString::fromLocal8Bit(ini_datei); }
 QString fonts_name() { return QString::fromLocal8Bit(fonts_datei); }
 
 QFont standard_font() { return QFont(QStringLiteral("MS Shell Dlg 2"), 8); }
+
+// A font read from the settings that text can be shown in: a font value with a family and a size
+// a font dialog offers (4 to 72 points, or 5 to 96 pixels). A damaged entry once gave the tables
+// a font of no size, and their text vanished.
+bool brauchbare_schrift(const QVariant &wert, QFont *f)
+{
+    if (wert.userType() != QMetaType::QFont)
+        return false;
+    *f = wert.value<QFont>();
+    const double pt = f->pointSizeF();
+    const int px = f->pixelSize();
+    const bool groesse = (pt >= 4 && pt <= 72) || (pt <= 0 && px >= 5 && px <= 96);
+    return groesse && !f->family().trimmed().isEmpty();
+}
+
+// A colour read from the settings: a colour value or a colour name that is valid.
+bool brauchbare_farbe(const QVariant &wert, QColor *c)
+{
+    if (wert.userType() != QMetaType::QColor && wert.userType() != QMetaType::QString)
+        return false;
+    *c = wert.value<QColor>();
+    return c->isValid();
+}
 
 }  // namespace
 
@@ -205,21 +229,55 @@ void MainWindow::loadSettings_fonts_colors()
         set_application_default_color();
         return;
     }
-    const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
+    // A setting that gives no usable font or colour takes its default; the user hears of all of
+    // them in one message (the next save writes the defaults back).
+    QStringList ersetzt;
+    QFont f = standard_font();
+    if (!brauchbare_schrift(s.value(QStringLiteral("Font")), &f)) {
+        f = standard_font();
+        ersetzt << QStringLiteral("Schrift des Fensters");
+    }
     setFont(f);
-    const QFont ft = s.value(QStringLiteral("FontTable")).value<QFont>();
+    QFont ft;
+    if (s.contains(QStringLiteral("FontTable")) && !brauchbare_schrift(s.value(QStringLiteral("FontTable")), &ft)) {
+        ft = standard_font();
+        ersetzt << QStringLiteral("Schrift der Tabellen");
+    }
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         t->setFont(ft);
     updateAllWidgets(f);
-    // A colour missing from the file or not readable as one takes its default.
+    // A colour missing from the file takes its default silently, one not readable as a colour
+    // with the message.
     const char *keys[4] = {"MainWindowBackground", "ErgWindowBackground", "ToolBarBackground", "TableHeaderBackground"};
+    const char *namen[4] = {"Hintergrundfarbe des Fensters", "Hintergrundfarbe des Ergebnisfensters",
+                            "Farbe der Buttonleiste", "Farbe der Tabellenköpfe"};
     QColor *members[4] = {&farbe_hintergrund, &farbe_ergebnis, &farbe_toolbar, &farbe_tabellenkopf};
     const int welche[4] = {HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF};
     for (int i = 0; i < 4; ++i) {
-        const QColor c = s.value(QLatin1String(keys[i])).value<QColor>();
-        *members[i] = c.isValid() ? c : kStandard[welche[i]];
+        const QString key = QLatin1String(keys[i]);
+        QColor c;
+        if (!brauchbare_farbe(s.value(key), &c)) {
+            c = kStandard[welche[i]];
+            if (s.contains(key))
+                ersetzt << QString::fromUtf8(namen[i]);
+        }
+        *members[i] = c;
         set_farbe(welche[i]);
     }
+    if (!ersetzt.isEmpty())
+        einstellungen_warnung(ersetzt);
+}
+
+void MainWindow::einstellungen_warnung(const QStringList &ersetzt)
+{
+    const QString titel = QStringLiteral("Einstellungen beschädigt");
+    const QString text = QStringLiteral("Diese Einstellungen in \"%1\" sind unbrauchbar und wurden durch ihre "
+                                        "Standardwerte ersetzt:\n\n%2")
+                             .arg(fonts_name(), ersetzt.join(QStringLiteral("\n")));
+    if (warnung)
+        warnung(titel, text);
+    else
+        QMessageBox::warning(this, titel, text);
 }
 
 void MainWindow::saveSettings_fonts_colors()
