@@ -139,6 +139,8 @@ private:
     void protokoll(const char *slot);
     // Names the font and colour settings that were replaced by their defaults, in one message.
     void einstellungen_warnung(const QStringList &ersetzt);
+    // Lets every dialog grow to what its widgets need in their current font.
+    void dialoge_an_schrift_anpassen();
     Formularwerte formularwerte() const;
     void formularwerte_zurueck(const Formularwerte &form);
     void set_farbe(int welche);

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QGraphicsScene>
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -93,6 +96,18 @@ void MainWindow::set_farbe(int welche)
 
 namespace {
 
+// The font a chooser opens at: the family, size and style the widget is shown in. A font named
+// by a family this system does not have (the default "MS Shell Dlg 2") would open the chooser at
+// the first family of its list instead.
+QFont gezeigte_schrift(const QFont &f)
+{
+    const QFontInfo info(f);
+    QFont r(info.family(), info.pointSize() > 0 ? info.pointSize() : f.pointSize(), info.weight(), info.italic());
+    if (info.pointSize() <= 0 && info.pixelSize() > 0)
+        r.setPixelSize(info.pixelSize());
+    return r;
+}
+
 // A cancelled colour dialog answers with an invalid colour: the old one stays.
 QColor farbe_waehlen(const QColor &alt, QWidget *parent)
 {
@@ -147,7 +162,9 @@ void MainWindow::set_application_font()
 {
     protokoll("set_application_font");
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    const QFont f = QFontDialog::getFont(&ok, gezeigte_schrift(font()), nullptr, QString(), QFontDialog::FontDialogOptions());
+    if (!ok)
+        return;
     setFont(f);
     updateAllWidgets(f);
 }
@@ -156,7 +173,10 @@ void MainWindow::set_tabellen_font()
 {
     protokoll("set_tabellen_font");
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, table_einwirkungen->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    const QFont f = QFontDialog::getFont(&ok, gezeigte_schrift(table_einwirkungen->font()), nullptr, QString(),
+                                         QFontDialog::FontDialogOptions());
+    if (!ok)
+        return;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
         t->horizontalHeader()->setFont(f);
         t->verticalHeader()->setFont(f);
@@ -190,6 +210,38 @@ void MainWindow::updateAllWidgets(QFont f)
         w->setFont(f);
     }
     resize(0, 0);
+    dialoge_an_schrift_anpassen();
+}
+
+// A dialog grows with its font. A button or label with a minimum size of its form keeps that
+// size as its layout's minimum whatever its text needs, so with a large font the exit dialog cut
+// its buttons ("nde ohne zu speich"): such a minimum becomes the form's one or what the text
+// needs in the current font, whichever is larger. The dialog then grows to what its layout needs
+// and never shrinks below the size it had.
+void MainWindow::dialoge_an_schrift_anpassen()
+{
+    static const char kFormMinimum[] = "deck61_form_minimum";
+    for (QWidget *d : {options_dialog, matfrei_dialog, auflager_dialog, static_cast<QDialog *>(exit_dialog)}) {
+        if (!d)
+            continue;
+        for (QWidget *w : d->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w))
+                continue;
+            QVariant form = w->property(kFormMinimum);
+            if (!form.isValid()) {
+                if (w->minimumSize().isNull())
+                    continue;
+                form = w->minimumSize();
+                w->setProperty(kFormMinimum, form);
+            }
+            w->setMinimumSize(form.toSize().expandedTo(w->sizeHint()).boundedTo(w->maximumSize()));
+        }
+        if (QLayout *l = d->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        d->resize(d->size().expandedTo(d->minimumSizeHint()));
+    }
 }
 
 void MainWindow::loadSettings()
@@ -302,6 +354,10 @@ void MainWindow::drawSystem()
         return;
     maske2data();
     Skizze_Zeichnen(scene, projektdaten);
+    // The scene's own rectangle only ever grows with its items: after spans are deleted it kept
+    // the longest floor's size, and the sketch sat small in a corner with scroll bars.
+    const QRectF bild = scene->itemsBoundingRect();
+    scene->setSceneRect(bild);
     graphics_view->viewport()->update();
-    graphics_view->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    graphics_view->fitInView(bild, Qt::KeepAspectRatio);
 }
