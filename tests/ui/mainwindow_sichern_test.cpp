@@ -18,6 +18,10 @@ namespace {
 // (closed at once), or an empty text when none came.
 QString exit_mit_speichern(MainWindow &w)
 {
+    // A quit() called while no event loop ran (an earlier successful exit save) makes every later
+    // modal loop return at once until the application's loop has run: let it run once.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     QString gesehen;
     QTimer schliessen;
     QObject::connect(&schliessen, &QTimer::timeout, [&gesehen] {

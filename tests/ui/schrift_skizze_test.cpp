@@ -62,6 +62,29 @@ TEST_F(Fenster, DialogsGrowWithTheirFont)
     }
 }
 
+// Opens the font chooser through the slot, notes the font it shows and cancels it; false when no
+// chooser came up.
+bool auswahl_zeigt(MainWindow &w, const char *slot, QFont *gezeigt)
+{
+    // A quit() of an earlier test, called while no event loop ran (the exit dialog's save ends
+    // the program so), leaves every later modal loop returning at once until the application's
+    // loop has run: let it run once.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    bool offen = false;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            offen = true;
+            *gezeigt = d->currentFont();
+            d->reject();
+        }
+    });
+    warten.start(10);
+    QMetaObject::invokeMethod(&w, slot);
+    return offen;
+}
+
 // The font chooser once opened at a font unrelated to the one in use: it opens at the family and
 // size the window and the tables show.
 TEST_F(Fenster, FontChooserOpensAtTheFontInUse)
@@ -83,16 +106,7 @@ TEST_F(Fenster, FontChooserOpensAtTheFontInUse)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.slot);
         QFont gezeigt;
-        bool offen = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *d = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
-                offen = true;
-                gezeigt = d->currentFont();
-                d->reject();
-            }
-        });
-        QMetaObject::invokeMethod(&w, f.slot);
-        ASSERT_TRUE(offen);
+        ASSERT_TRUE(auswahl_zeigt(w, f.slot, &gezeigt));
         EXPECT_EQ(gezeigt.family(), f.familie);
         EXPECT_EQ(gezeigt.pointSize(), f.punkt);
         // Cancelled: the fonts stay.
@@ -104,13 +118,7 @@ TEST_F(Fenster, FontChooserOpensAtTheFontInUse)
     // window shows in its place.
     QMetaObject::invokeMethod(&w, "set_application_default_font");
     QFont gezeigt;
-    QTimer::singleShot(0, [&] {
-        if (auto *d = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
-            gezeigt = d->currentFont();
-            d->reject();
-        }
-    });
-    QMetaObject::invokeMethod(&w, "set_application_font");
+    ASSERT_TRUE(auswahl_zeigt(w, "set_application_font", &gezeigt));
     EXPECT_EQ(gezeigt.family(), QFontInfo(w.font()).family());
     EXPECT_EQ(gezeigt.pointSize(), QFontInfo(w.font()).pointSize());
 }
