@@ -105,6 +105,10 @@ QFont gezeigte_schrift(const QFont &f)
     QFont r(info.family(), info.pointSize() > 0 ? info.pointSize() : f.pointSize(), info.weight(), info.italic());
     if (info.pointSize() <= 0 && info.pixelSize() > 0)
         r.setPixelSize(info.pixelSize());
+    // The chooser finds a style by its name ("Book" is the regular style of some families);
+    // without it, it opens at the family's first style.
+    if (!info.styleName().isEmpty())
+        r.setStyleName(info.styleName());
     return r;
 }
 

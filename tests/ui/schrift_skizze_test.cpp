@@ -109,6 +109,8 @@ TEST_F(Fenster, FontChooserOpensAtTheFontInUse)
         ASSERT_TRUE(auswahl_zeigt(w, f.slot, &gezeigt));
         EXPECT_EQ(gezeigt.family(), f.familie);
         EXPECT_EQ(gezeigt.pointSize(), f.punkt);
+        EXPECT_FALSE(gezeigt.italic());
+        EXPECT_EQ(QFontInfo(gezeigt).weight(), QFont::Normal);
         // Cancelled: the fonts stay.
         EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Serif"));
         EXPECT_EQ(w.table_einwirkungen->font().family(), QStringLiteral("DejaVu Sans Mono"));
@@ -121,6 +123,7 @@ TEST_F(Fenster, FontChooserOpensAtTheFontInUse)
     ASSERT_TRUE(auswahl_zeigt(w, "set_application_font", &gezeigt));
     EXPECT_EQ(gezeigt.family(), QFontInfo(w.font()).family());
     EXPECT_EQ(gezeigt.pointSize(), QFontInfo(w.font()).pointSize());
+    EXPECT_FALSE(gezeigt.italic());
 }
 
 // After deleting spans 8 -> 1 the sketch stayed small in a corner with scroll bars: the scene
