@@ -4,6 +4,7 @@
 #include "floor/startup.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
+#include "platform/codepage.h"
 #include "platform/wke_files.h"
 #include "support/ttool.h"
 
@@ -697,12 +698,12 @@ std::string grund(int fehler, const char *pfad)
     switch (fehler) {
     case EACCES:
     case EPERM:
-        return "keine Schreibberechtigung f\xFCr den Ordner oder die Datei";
+        return "keine Schreibberechtigung f\x81r den Ordner oder die Datei";
     case EROFS:
-        return "der Datentr\xE4ger ist schreibgesch\xFCtzt";
+        return "der Datentr\x84ger ist schreibgesch\x81tzt";
     case ENOSPC:
     case EDQUOT:
-        return "der Datentr\xE4ger ist voll";
+        return "der Datentr\x84ger ist voll";
     case ENOENT:
     case ENOTDIR:
         return "der Ordner existiert nicht";
@@ -727,9 +728,9 @@ QString Letzter_Schreibfehler()
 {
     if (g_schreibfehler.empty())
         return QString();
-    // The reasons are Latin-1 texts of ours or the system's message.
+    // The reasons are code page 850 texts of ours or the system's message.
     return QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: %2.")
-        .arg(QFile::decodeName(inp_datei), QString::fromLatin1(g_schreibfehler.c_str()));
+        .arg(QFile::decodeName(inp_datei), Codepage_Decode(g_schreibfehler.c_str(), -1));
 }
 
 QString Letzte_Andere_Kopie() { return QFile::decodeName(QByteArray::fromStdString(g_andere_kopie)); }
@@ -785,7 +786,7 @@ int DECK61_DATA::write_data()
         b.kopie = defekte_kopie(b.datei);
         if (b.kopie.empty()) {
             g_schreibfehler = "von der Datei konnte keine Kopie angelegt werden, deshalb wird sie nicht "
-                              "\xFC" "berschrieben";
+                              "\x81" "berschrieben";
             return 1;
         }
     }
