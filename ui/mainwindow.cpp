@@ -293,16 +293,15 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
                       QStringLiteral("Die Projektdatei \"%1\" ist beschädigt und konnte nicht gelesen werden.\n"
                                      "Das Programm öffnet mit Standardwerten.\n%2")
                           .arg(QString::fromLocal8Bit(inp_datei), kopie_hinweis()));
-    } else if (gelesen && Letzte_Datei_Mit_Rest()) {
-        zeige_warnung(QStringLiteral("Projektdatei mit fremden Zeilen"), rest_hinweis());
-    }
-    if (!beschaedigt && gelesen && !geaenderte_felder.isEmpty()) {
+    } else if (gelesen && !geaenderte_felder.isEmpty()) {
         zeige_warnung(QStringLiteral("Werte angepasst"),
                       QStringLiteral("Einige Werte der Projektdatei \"%1\" kann das Formular nicht unverändert "
                                      "übernehmen (außerhalb der Eingabegrenzen, unbekannt oder gerundet); sie wurden "
                                      "angepasst:\n\n%2\n\nBeim Speichern werden die angepassten Werte geschrieben.")
                           .arg(QString::fromLocal8Bit(inp_datei), geaenderte_felder.join(QStringLiteral("\n"))));
     }
+    if (gelesen && Letzte_Datei_Mit_Rest())
+        zeige_warnung(QStringLiteral("Projektdatei mit fremden Zeilen"), rest_hinweis());
 }
 
 MainWindow::~MainWindow()
