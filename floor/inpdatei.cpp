@@ -4,6 +4,7 @@
 #include "floor/startup.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
+#include "platform/codepage.h"
 #include "platform/wke_files.h"
 #include "support/ttool.h"
 
@@ -18,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -120,12 +122,19 @@ public:
 
     // True when every line was read: a further line would be missing, not empty.
     bool am_ende() const { return pos_ >= bytes_.size(); }
+    // True once a line was asked for beyond the end of the file: the file ends before a line its
+    // version carries.
+    bool zu_kurz() const { return zu_kurz_; }
+    // The bytes after the last line read.
+    QByteArray rest() const { return pos_ < bytes_.size() ? bytes_.mid(pos_) : QByteArray(); }
 
     // The next line without its line end (LF or CR LF); beyond the end of the file an empty text.
     QByteArray zeile()
     {
-        if (pos_ >= bytes_.size())
+        if (pos_ >= bytes_.size()) {
+            zu_kurz_ = true;
             return QByteArray();
+        }
         int ende = bytes_.indexOf('\n', pos_);
         if (ende < 0)
             ende = bytes_.size();
@@ -147,6 +156,7 @@ public:
 private:
     const QByteArray &bytes_;
     int pos_ = 0;
+    bool zu_kurz_ = false;
 };
 
 // Base 10; a field that is no number (or does not fit an int) reads as 0.
@@ -190,14 +200,12 @@ bool ganzzahl(const QByteArray &feld, int *wert)
     return true;
 }
 
-// A count on a line of its own. A missing line (the file ends before it) counts 0; a line that
-// is there but holds no plain number in range marks the file as damaged.
+// A count on a line of its own. A line that is missing (the file ends before it) or holds no
+// plain number in range marks the file as damaged.
 bool lies_anzahl(Leser &in, int *n)
 {
-    if (in.am_ende()) {
-        *n = 0;
-        return true;
-    }
+    if (in.am_ende())
+        return false;
     return ganzzahl(in.zeile(), n) && anzahl_ok(*n);
 }
 
@@ -345,8 +353,19 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
     return out.bytes();
 }
 
-int Inp_Datei_Lesen(const QByteArray &roh, DECK61_Werte *ziel)
+bool Inp_Rest_Ist_Inhalt(const QByteArray &rest)
 {
+    // Blank lines and the end-of-file mark of old DOS editors are no content.
+    for (char c : rest)
+        if (c != '\r' && c != '\n' && c != ' ' && c != '\t' && c != '\x1A')
+            return true;
+    return false;
+}
+
+int Inp_Datei_Lesen(const QByteArray &roh, DECK61_Werte *ziel, QByteArray *rest)
+{
+    if (rest)
+        rest->clear();
     if (!ziel || roh.size() > INP_MAX_BYTES)
         return 1;
     QByteArray bytes;
@@ -544,6 +563,12 @@ int Inp_Datei_Lesen(const QByteArray &roh, DECK61_Werte *ziel)
         d.EI_q_direkt = 0;
     }
 
+    // A file that ends before a line its version carries was cut short (a full disk, a copy
+    // broken off): its missing spans, loads or supports would read as zeros and be saved so.
+    if (in.zu_kurz())
+        return 1;
+    if (rest)
+        *rest = in.rest();
     *ziel = std::move(d);
     return 0;
 }
@@ -553,6 +578,7 @@ namespace {
 // What the last read_data found: a damaged file, and the copy of it kept beside it.
 struct Defekt {
     bool defekt = false;
+    bool rest = false;  // read, but with bytes after its last record that a save drops
     std::string datei;  // the damaged file
     std::string kopie;  // its copy; empty while none could be made
 };
@@ -584,13 +610,13 @@ bool gleicher_inhalt(const std::string &a, const std::string &b)
     return gleich;
 }
 
-// Keeps a copy of the damaged file beside it: "<name>.defekt", or "<name>.defekt2" ...
-// "<name>.defekt99" when that name is taken by another file. A copy with the same bytes from an
-// earlier start is used again. Empty when no copy could be made.
-std::string defekte_kopie(const std::string &datei)
+// The name a copy of the file gets beside it: "<name><endung>", or "<name><endung>2" ...
+// "<name><endung>99" when that name is taken by another file; a copy with the same bytes is used
+// again. Empty when every name is taken.
+std::string kopie_name(const std::string &datei, const char *endung)
 {
     for (int n = 1; n <= 99; ++n) {
-        std::string name = datei + ".defekt";
+        std::string name = datei + endung;
         if (n > 1)
             name += std::to_string(n);
         struct stat st;
@@ -599,9 +625,93 @@ std::string defekte_kopie(const std::string &datei)
                 return name;
             continue;
         }
-        return WKE_Copy_File(datei.c_str(), name.c_str()) == 0 ? name : std::string();
+        return name;
     }
     return std::string();
+}
+
+// Keeps a copy of the file beside it under kopie_name; empty when no copy could be made.
+std::string kopie_behalten(const std::string &datei, const char *endung)
+{
+    const std::string name = kopie_name(datei, endung);
+    if (name.empty())
+        return name;
+    struct stat st;
+    if (lstat(name.c_str(), &st) == 0)
+        return name;  // the same bytes are kept there already
+    return WKE_Copy_File(datei.c_str(), name.c_str()) == 0 ? name : std::string();
+}
+
+// A copy of a damaged file: "<name>.defekt" ...
+std::string defekte_kopie(const std::string &datei) { return kopie_behalten(datei, ".defekt"); }
+
+// What the file held when it was last read or saved by this program, so that a save can tell
+// whether another program (a second window on the same project) wrote it meanwhile.
+struct Stand {
+    bool bekannt = false;  // read or saved, or found missing, in this run
+    bool da = false;       // it was a regular file then
+    std::string datei;
+    QByteArray bytes;
+};
+
+Stand &letzter_stand()
+{
+    static Stand s;
+    return s;
+}
+
+enum class Platte { fehlt, datei, anderes };
+
+// The file on disk now: missing, a regular file (its bytes, read up to just beyond the largest
+// project file), or something else (a folder, a device, unreadable).
+Platte auf_platte(const char *pfad, QByteArray *bytes)
+{
+    bytes->clear();
+    struct stat st;
+    if (stat(pfad, &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Platte::fehlt : Platte::anderes;
+    FILE *fp = WKE_Open_Regular(pfad);
+    if (!fp)
+        return Platte::anderes;
+    char puffer[65536];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, fp)) > 0) {
+        bytes->append(puffer, static_cast<int>(n));
+        if (bytes->size() > INP_MAX_BYTES)
+            break;
+    }
+    const bool fehler = std::ferror(fp) != 0;
+    std::fclose(fp);
+    return fehler ? Platte::anderes : Platte::datei;
+}
+
+int (*g_konflikt_frage)(const QString &, const QString &) = nullptr;
+std::string g_schreibfehler;   // why the last save wrote nothing; empty after a save
+std::string g_andere_kopie;    // the other version kept by the last save
+
+// Why a file could not be written, from the error the system gave, in the user's words.
+std::string grund(int fehler, const char *pfad)
+{
+    struct stat st;
+    if (pfad && stat(pfad, &st) == 0 && S_ISDIR(st.st_mode))
+        return "an ihrer Stelle steht ein Ordner";
+    switch (fehler) {
+    case EACCES:
+    case EPERM:
+        return "keine Schreibberechtigung f\x81r den Ordner oder die Datei";
+    case EROFS:
+        return "der Datentr\x84ger ist schreibgesch\x81tzt";
+    case ENOSPC:
+    case EDQUOT:
+        return "der Datentr\x84ger ist voll";
+    case ENOENT:
+    case ENOTDIR:
+        return "der Ordner existiert nicht";
+    case EISDIR:
+        return "an ihrer Stelle steht ein Ordner";
+    default:
+        return fehler ? std::strerror(fehler) : "unbekannter Fehler";
+    }
 }
 
 bool regulaere_datei(const char *pfad)
@@ -612,6 +722,27 @@ bool regulaere_datei(const char *pfad)
 
 }  // namespace
 
+void Set_Konflikt_Frage(int (*frage)(const QString &datei, const QString &kopie)) { g_konflikt_frage = frage; }
+
+QString Letzter_Schreibfehler()
+{
+    if (g_schreibfehler.empty())
+        return QString();
+    // The reasons are code page 850 texts of ours or the system's message.
+    return QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: %2.")
+        .arg(QFile::decodeName(inp_datei), Codepage_Decode(g_schreibfehler.c_str(), -1));
+}
+
+QString Letzte_Andere_Kopie() { return QFile::decodeName(QByteArray::fromStdString(g_andere_kopie)); }
+
+void Inp_Datei_Reset()
+{
+    letzter_befund() = Defekt();
+    letzter_stand() = Stand();
+    g_schreibfehler.clear();
+    g_andere_kopie.clear();
+}
+
 QString Letzte_Defekte_Kopie()
 {
     return QFile::decodeName(QByteArray::fromStdString(letzter_befund().kopie));
@@ -619,19 +750,56 @@ QString Letzte_Defekte_Kopie()
 
 bool Letzte_Datei_Defekt() { return letzter_befund().defekt; }
 
+bool Letzte_Datei_Mit_Rest() { return letzter_befund().rest; }
+
 int DECK61_DATA::write_data()
 {
+    g_schreibfehler.clear();
+    g_andere_kopie.clear();
+    Stand &stand = letzter_stand();
+
+    // Another program (a second window on this project) saved the file since this one read or
+    // saved it: neither version may be lost without the user's word.
+    if (stand.bekannt && stand.datei == inp_datei) {
+        QByteArray jetzt;
+        if (auf_platte(inp_datei, &jetzt) == Platte::datei && (!stand.da || jetzt != stand.bytes)) {
+            const std::string kopie = kopie_name(inp_datei, ".andere");
+            const int antwort =
+                g_konflikt_frage ? g_konflikt_frage(QFile::decodeName(inp_datei), QFile::decodeName(kopie.c_str()))
+                                 : INP_ANDERE_BEHALTEN;
+            if (antwort == INP_ABBRECHEN)
+                return 2;
+            if (antwort != INP_UEBERSCHREIBEN) {
+                g_andere_kopie = kopie_behalten(inp_datei, ".andere");
+                if (g_andere_kopie.empty()) {
+                    g_schreibfehler = "die andere Fassung der Datei konnte nicht als Kopie behalten werden";
+                    return 1;
+                }
+            }
+        }
+    }
+
     // A damaged file is never saved over before its copy exists: when none could be made at
     // reading, it is tried once more now, and without it the save fails.
     Defekt &b = letzter_befund();
-    if (b.defekt && b.kopie.empty() && b.datei == inp_datei && regulaere_datei(inp_datei)) {
+    if ((b.defekt || b.rest) && b.kopie.empty() && b.datei == inp_datei && regulaere_datei(inp_datei)) {
         b.kopie = defekte_kopie(b.datei);
-        if (b.kopie.empty())
+        if (b.kopie.empty()) {
+            g_schreibfehler = "von der Datei konnte keine Kopie angelegt werden, deshalb wird sie nicht "
+                              "\x81" "berschrieben";
             return 1;
+        }
     }
     const QByteArray bytes = Inp_Datei_Schreiben(*this);
-    if (WKE_Write_File(inp_datei, bytes.constData(), static_cast<size_t>(bytes.size())) != 0)
+    errno = 0;
+    if (WKE_Write_File(inp_datei, bytes.constData(), static_cast<size_t>(bytes.size())) != 0) {
+        g_schreibfehler = grund(errno, inp_datei);
         return 1;
+    }
+    stand.bekannt = true;
+    stand.da = true;
+    stand.datei = inp_datei;
+    stand.bytes = bytes;
     // A write that did not reach the disk is no save: the old file stays, and so do the
     // fonts and colours.
     if (g_fonts_colors_saver)
@@ -646,26 +814,31 @@ int DECK61_DATA::read_data()
     b = Defekt();
     // Only a regular file is read (a FIFO or a device in its place is no project file), and only
     // up to just beyond the largest size a project file can have.
-    FILE *fp = WKE_Open_Regular(inp_datei);
-    if (!fp)
-        return 1;
     QByteArray bytes;
-    char puffer[65536];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, fp)) > 0) {
-        bytes.append(puffer, static_cast<int>(n));
-        if (bytes.size() > INP_MAX_BYTES)
-            break;
-    }
-    const bool fehler = std::ferror(fp) != 0;
-    std::fclose(fp);
-    if (fehler)
+    const Platte art = auf_platte(inp_datei, &bytes);
+    Stand &stand = letzter_stand();
+    stand = Stand();
+    if (art == Platte::anderes)
         return 1;
-    if (Inp_Datei_Lesen(bytes, this) != 0) {
+    stand.bekannt = true;
+    stand.datei = inp_datei;
+    if (art == Platte::fehlt)
+        return 1;
+    stand.da = true;
+    stand.bytes = bytes;
+    QByteArray rest;
+    if (Inp_Datei_Lesen(bytes, this, &rest) != 0) {
         b.defekt = true;
         b.datei = inp_datei;
         b.kopie = defekte_kopie(b.datei);
         return 1;
+    }
+    // Bytes after the last record are no part of the project, and a save drops them: they are
+    // kept in a copy first, as a damaged file is.
+    if (Inp_Rest_Ist_Inhalt(rest)) {
+        b.rest = true;
+        b.datei = inp_datei;
+        b.kopie = defekte_kopie(b.datei);
     }
     BSP_Typ_Berechnen(&matfrei_bsp);
     return 0;

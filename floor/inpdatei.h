@@ -23,26 +23,54 @@ enum {
 // The bytes of the input file for the data d, in the current format.
 QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d);
 
-// Reads the bytes of an input file into d. Missing lines read as empty texts and lines with the
-// wrong number of fields leave their members as they are, so a truncated file still gives what
-// it holds: 0. A file is damaged (1, and d is left exactly as it was) when its first line is not
-// a version from 0 to INP_VERSION (an empty file, zero bytes, binary data), when a count that is
-// there is no plain number or an impossible one (negative, above INP_MAX_ANZAHL, beyond the int
-// range), or when it is larger than INP_MAX_BYTES. Lines ending in CR alone are read as lines; a
-// file beginning with the UTF-8 byte-order mark is read as UTF-8 (its texts converted), and
-// refused when it is not valid UTF-8.
-int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *d);
+// Reads the bytes of an input file into d: 0. Lines with the wrong number of fields leave their
+// members as they are. A file is damaged (1, and d is left exactly as it was) when its first line
+// is not a version from 0 to INP_VERSION (an empty file, zero bytes, binary data), when a count
+// is missing, no plain number or an impossible one (negative, above INP_MAX_ANZAHL, beyond the
+// int range), when the file ends before a line its version carries (cut short: before the spans,
+// loads, supports or layers it announces, or before its last option line), or when it is larger
+// than INP_MAX_BYTES. Lines ending in CR alone are read as lines; a file beginning with the UTF-8
+// byte-order mark is read as UTF-8 (its texts converted), and refused when it is not valid UTF-8.
+// rest, when given, receives the bytes after the last line read (empty for a damaged file).
+int Inp_Datei_Lesen(const QByteArray &bytes, DECK61_Werte *d, QByteArray *rest = nullptr);
+
+// True when bytes after a file's last record hold more than blank lines: a save would drop them.
+bool Inp_Rest_Ist_Inhalt(const QByteArray &rest);
 
 // A damaged project file is never lost: when read_data finds the file damaged (result 1 for a
 // file that exists), it keeps a copy of it beside it, "<name>.defekt" (or "<name>.defekt2" ...
 // "<name>.defekt99" when that name holds other bytes; a copy with the same bytes is used again),
 // before anything can be saved over it. write_data does not replace a damaged file while no copy
 // of it exists.
+// The same copy is kept of a file that was read but holds bytes after its last record, which
+// the next save would drop.
 // True when the last read_data found the file damaged (not merely missing or unreadable).
 bool Letzte_Datei_Defekt();
-// The path of the copy that the last read_data kept of a damaged file (as given in inp_datei,
-// plus the suffix); empty when the file was not damaged or no copy could be made.
+// True when the last read_data read the file but found bytes after its last record.
+bool Letzte_Datei_Mit_Rest();
+// The path of the copy that the last read_data kept of a damaged file or one with bytes after
+// its last record (as given in inp_datei, plus the suffix); empty when there was none to keep or
+// no copy could be made.
 QString Letzte_Defekte_Kopie();
+
+// write_data returns 0 after writing, 1 when nothing was written (Letzter_Schreibfehler says
+// why), and 2 when the user chose not to overwrite a file another program changed.
+//
+// Before it writes, write_data checks whether the file changed on disk since this program read or
+// last saved it (a second window on the same project saved it meanwhile). If so it asks through
+// the registered question (the file, and the name the other version's copy would get): overwrite
+// it, keep the other version as a copy beside it ("<name>.andere", or "<name>.andere2" ...) and
+// then write, or write nothing. Without a question the other version is kept. A file that is
+// missing now (or is no regular file) is no other version.
+enum { INP_UEBERSCHREIBEN = 0, INP_ANDERE_BEHALTEN = 1, INP_ABBRECHEN = 2 };
+void Set_Konflikt_Frage(int (*frage)(const QString &datei, const QString &kopie));
+// The copy of the other version that the last write_data kept; empty when it kept none.
+QString Letzte_Andere_Kopie();
+// "Die Projektdatei "<name>" konnte nicht gespeichert werden: <reason>." when the last write_data
+// wrote nothing for a reason other than the user's choice; empty otherwise.
+QString Letzter_Schreibfehler();
+// Forgets what the last read_data and write_data found (tests call it between cases).
+void Inp_Datei_Reset();
 
 // The main window saves its fonts and colours together with the project: it registers here the
 // function that does it, and write_data calls it after a successful write. Null (the default)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "floor/inpdatei.h"
 #include "floor/wketext.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
@@ -24,8 +25,12 @@ MainWindow *hauptfenster;
 namespace {
 
 const char kFontsFile[] = "/deck61_fonts";
-// Bytes kept of each line of the position file; a title is far shorter.
+// Bytes read of each line of the position file; a title is far shorter.
 const int kTitleLineMax = 4096;
+// What the component's position header holds: a number of 6 and a name of 50 characters. The
+// window title shows no more (a longer line is no position the environment wrote).
+const int kPositionNummerMax = 6;
+const int kPositionNameMax = 50;
 
 void copy_bounded(char *dst, size_t size, const char *src)
 {
@@ -98,8 +103,8 @@ QString Read_Position_Title(const QString &path)
     std::fclose(fp);
     // The environment writes its position files in the Windows 8-bit code page.
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    return QStringLiteral("Position ") + codec->toUnicode(zeilen[1]) + QStringLiteral(": ") +
-           WKEText_roundtrip(codec->toUnicode(zeilen[2]));
+    return QStringLiteral("Position ") + codec->toUnicode(zeilen[1]).left(kPositionNummerMax) +
+           QStringLiteral(": ") + WKEText_roundtrip(codec->toUnicode(zeilen[2])).left(kPositionNameMax);
 }
 
 QString DRAM_Problem(const char *dram)
@@ -147,4 +152,5 @@ void Reset_Start_Globals()
     std::memset(fonts_datei, 0, sizeof fonts_datei);
     positionstitel.clear();
     hauptfenster = nullptr;
+    Inp_Datei_Reset();
 }

@@ -1,6 +1,8 @@
 #include "platform/wke_env.h"
 #include "platform/wke_msgbox.h"
 
+#include "platform/codepage.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -169,9 +171,10 @@ void PrintMessage(const char *text)
 {
     if (!text)
         return;
-    std::fputs(text, stderr);
-    size_t n = std::strlen(text);
-    if (n == 0 || text[n - 1] != '\n')
+    // The library's texts are code page 850; a terminal and a log read UTF-8.
+    const QByteArray utf8 = Codepage_Decode(text, -1).toUtf8();
+    std::fputs(utf8.constData(), stderr);
+    if (utf8.isEmpty() || !utf8.endsWith('\n'))
         std::fputc('\n', stderr);
     std::fflush(stderr);
 }

@@ -27,7 +27,8 @@ void WKE_Message_Box(int kind, const char *title, const char *text)
                      QGuiApplication::platformName() != QLatin1String("offscreen") &&
                      QGuiApplication::platformName() != QLatin1String("minimal");
     if (!gui) {
-        std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+        // Code page 850 texts, written for a terminal that reads UTF-8.
+        std::fprintf(stderr, "%s: %s\n", from_cp850(title).toUtf8().constData(), from_cp850(text).toUtf8().constData());
         std::fflush(stderr);
         return;
     }

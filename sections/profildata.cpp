@@ -57,9 +57,21 @@ std::string table_path()
     return std::string(data) + "/ProfilData.bin";
 }
 
-void damaged(const std::string &path, const char *why)
+std::string damaged_text(const std::string &path, const char *why)
 {
-    Put_Warning("Die Profiltabelle %s ist besch\x84" "digt (%s)", path.c_str(), why);
+    return "Die Profiltabelle " + path + " ist besch\x84" "digt (" + why + ")";
+}
+
+void damaged(const std::string &path, const char *why) { Put_Warning("%s", damaged_text(path, why).c_str()); }
+
+// Why a table of that size cannot be whole; null when its size fits.
+const char *size_problem(long size)
+{
+    if (size < ProfilData_Record_Size)
+        return "zu kurz";
+    if (size % ProfilData_Record_Size != 0)
+        return "L\x84nge kein Vielfaches von 200";
+    return nullptr;
 }
 
 // Reads record index i; false when it cannot be read in full or is damaged.
@@ -189,9 +201,9 @@ Profile_Data *Search_ProfilData_File(const char *name)
     long size = -1;
     if (std::fseek(fp, 0, SEEK_END) == 0)
         size = std::ftell(fp);
-    if (size < ProfilData_Record_Size || size % ProfilData_Record_Size != 0) {
+    if (const char *why = size_problem(size)) {
         std::fclose(fp);
-        damaged(path, size < ProfilData_Record_Size ? "zu kurz" : "L\x84nge kein Vielfaches von 200");
+        damaged(path, why);
         return nullptr;
     }
     const long last = size / ProfilData_Record_Size - 1;
@@ -259,6 +271,28 @@ Profile_Data *Search_ProfilData_File(const char *name)
     if (!ordered)
         damaged(path, "nicht sortiert");
     return finish(false);
+}
+
+std::string ProfilData_Table_Problem()
+{
+    const std::string path = table_path();
+    if (path.empty())
+        return std::string();
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return std::string();
+    long size = -1;
+    if (std::fseek(fp, 0, SEEK_END) == 0)
+        size = std::ftell(fp);
+    std::rewind(fp);
+    const char *why = size_problem(size);
+    Profile_Data rec;
+    for (long i = 0; !why && i < size / ProfilData_Record_Size; ++i)
+        if (Read_ProfilData_Record(fp, &rec) != 1)
+            why = "Satz unlesbar";
+    release_names(&rec);
+    std::fclose(fp);
+    return why ? damaged_text(path, why) : std::string();
 }
 
 Profile_Data *Find_ProfilData_Record(const char *name)

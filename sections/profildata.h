@@ -9,6 +9,7 @@
 // r bits; bytes 44..199 the 39 float values (lengths cm, areas cm2, moments cm4, warping cm6).
 
 #include <cstdio>
+#include <string>
 
 constexpr int ProfilData_Record_Size = 200;
 constexpr int ProfilData_Name_Bytes = 39;
@@ -41,6 +42,12 @@ Profile_Data *Find_ProfilData_Record(const char *name);
 // A damaged table (short, size not a multiple of 200, records out of order, impossible name
 // lengths) gives null and a message; the search never reads past the file and always ends.
 Profile_Data *Search_ProfilData_File(const char *name);
+
+// What is wrong with the table as a whole, in the words the search uses for it (code page 850):
+// "Die Profiltabelle <path> ist beschädigt (<why>)" when it is too short, its length is no
+// multiple of 200 or a record cannot be read; empty when it is whole or there is no table. The
+// profile chooser says the same as the search, so that neither lists part of a damaged table.
+std::string ProfilData_Table_Problem();
 
 // Reads the next record at the file position into rec (its previous names released). 1 on
 // success; 0 when the record is incomplete or damaged (name lengths above 39, rotation above 8).

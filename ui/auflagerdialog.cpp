@@ -367,7 +367,9 @@ void AuflagerDialog::Get_Standard_Profil()
         return;
     Profile_Data *p = Find_ProfilData_Record(n);
     if (!p) {
-        const std::string text = std::string("Das Profil \"") + n + "\" steht nicht in der Profiltabelle.";
+        // A damaged table is named as the chooser names it, not taken for a missing profile.
+        std::string text = ProfilData_Table_Problem();
+        text = text.empty() ? std::string("Das Profil \"") + n + "\" steht nicht in der Profiltabelle." : text + ".";
         WKE_Message_Box(WKE_BOX_WARNING, "Profil", text.c_str());
         return;
     }

@@ -150,3 +150,10 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
     pfeil(scene, B, 0, B, a, QStringLiteral("x"));
     pfeil(scene, B, 0, B - a, 0, QStringLiteral("y"));
 }
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (scene() && !scene()->sceneRect().isEmpty())
+        fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+}

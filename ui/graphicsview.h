@@ -3,12 +3,16 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 
-// The view of the system sketch.
+// The view of the system sketch. The sketch fills the view whenever the view changes its size,
+// also when the window keeps its own (the tables beside it grow or shrink with their rows).
 class GraphicsView : public QGraphicsView {
     Q_OBJECT
 
 public:
     explicit GraphicsView(QWidget *parent) : QGraphicsView(parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // An intermediate support in the sketch: a press opens the support dialog for its record while

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QLayout>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 #include "clt/bsp.h"
@@ -33,9 +34,22 @@
 #include "ui/spinboxdelegate.h"
 
 std::function<void(const QString &, const QString &)> MainWindow::warnung;
+std::function<int(const QString &, const QString &)> MainWindow::konflikt_frage;
 QStringList *MainWindow::slot_protokoll = nullptr;
 
 namespace {
+
+QString konflikt_text(const QString &datei, const QString &kopie)
+{
+    QString text = QStringLiteral("Die Projektdatei \"%1\" wurde geändert, seit dieses Fenster sie geöffnet oder "
+                                  "zuletzt gespeichert hat (etwa von einem zweiten Fenster auf dieses Projekt).\n\n"
+                                  "Überschreiben: die andere Fassung geht verloren.\n")
+                       .arg(datei);
+    if (!kopie.isEmpty())
+        text += QStringLiteral("Andere Fassung als Kopie behalten: sie wird als \"%1\" aufbewahrt, dann wird "
+                               "gespeichert.\n").arg(kopie);
+    return text + QStringLiteral("Abbrechen: es wird nichts gespeichert.");
+}
 
 void zeige_warnung(const QString &titel, const QString &text)
 {
@@ -50,6 +64,26 @@ void fonts_colors_sichern()
 {
     if (hauptfenster)
         hauptfenster->saveSettings_fonts_colors();
+}
+
+// A save found the project file changed by another program (a second window on the project).
+int konflikt_fragen(const QString &datei, const QString &kopie)
+{
+    if (MainWindow::konflikt_frage)
+        return MainWindow::konflikt_frage(datei, kopie);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Projektdatei geändert"),
+                    konflikt_text(datei, kopie), QMessageBox::NoButton, hauptfenster);
+    QPushButton *ueber = box.addButton(QStringLiteral("Ü&berschreiben"), QMessageBox::DestructiveRole);
+    QPushButton *kopie_knopf = box.addButton(QStringLiteral("Andere Fassung als &Kopie behalten"), QMessageBox::AcceptRole);
+    QPushButton *abbruch = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(kopie_knopf);
+    box.setEscapeButton(abbruch);
+    box.exec();
+    if (box.clickedButton() == ueber)
+        return INP_UEBERSCHREIBEN;
+    if (box.clickedButton() == kopie_knopf)
+        return INP_ANDERE_BEHALTEN;
+    return INP_ABBRECHEN;
 }
 
 }  // namespace
@@ -70,6 +104,20 @@ static QString kopie_hinweis()
         return QStringLiteral("Eine Kopie der Datei konnte nicht angelegt werden; "
                               "deshalb wird sie beim Speichern nicht überschrieben.");
     return QStringLiteral("Die Datei bleibt unverändert, bis Sie speichern.");
+}
+
+// A project file with lines after its last record: a save drops them, so they were kept first.
+static QString rest_hinweis()
+{
+    const QString datei = QString::fromLocal8Bit(inp_datei);
+    const QString kopie = Letzte_Defekte_Kopie();
+    QString text = QStringLiteral("Die Projektdatei \"%1\" enthält nach ihren Daten weitere Zeilen, die das "
+                                  "Programm nicht kennt; beim Speichern werden sie nicht übernommen.\n")
+                       .arg(datei);
+    if (!kopie.isEmpty())
+        return text + QStringLiteral("Eine Kopie der Datei mit diesen Zeilen liegt unter \"%1\".").arg(kopie);
+    return text + QStringLiteral("Eine Kopie der Datei konnte nicht angelegt werden; deshalb wird sie beim "
+                                 "Speichern nicht überschrieben.");
 }
 
 MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
@@ -148,6 +196,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     exit_dialog = new ExitDialog();
     exit_dialog->setWindowFlags(Qt::Window);
     exit_dialog->set_write_data([] { return projektdaten.write_data(); });
+    exit_dialog->set_fehlertext(&Letzter_Schreibfehler);
 
     auto *auflager_dlg = new AuflagerDialog();
     auflager_dialog = auflager_dlg;
@@ -166,6 +215,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
             auflager_dlg->show_auflager(a, index);
     };
     Set_Fonts_Colors_Saver(&fonts_colors_sichern);
+    Set_Konflikt_Frage(&konflikt_fragen);
 
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionEnde, SIGNAL(triggered()), this, SLOT(saveSettings()));
@@ -173,7 +223,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
-    connect(actionDaten_sichern, SIGNAL(triggered()), &projektdaten, SLOT(write_data()));
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(daten_sichern()));
     connect(actionCalculation, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDruckvorschau, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
     connect(actionDrucken, SIGNAL(triggered()), this, SLOT(cal_frequenz()));
@@ -269,6 +319,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
                                      "angepasst:\n\n%2\n\nBeim Speichern werden die angepassten Werte geschrieben.")
                           .arg(QString::fromLocal8Bit(inp_datei), geaenderte_felder.join(QStringLiteral("\n"))));
     }
+    if (gelesen && Letzte_Datei_Mit_Rest())
+        zeige_warnung(QStringLiteral("Projektdatei mit fremden Zeilen"), rest_hinweis());
 }
 
 MainWindow::~MainWindow()
@@ -277,6 +329,7 @@ MainWindow::~MainWindow()
     delete paint_widget;
     paint_widget = nullptr;
     Set_Fonts_Colors_Saver(nullptr);
+    Set_Konflikt_Frage(nullptr);
     if (hauptfenster == this)
         hauptfenster = nullptr;
     delete exit_dialog;
@@ -312,6 +365,15 @@ void MainWindow::ende_fragen()
         return;
     }
     exit_dialog->show();
+}
+
+void MainWindow::daten_sichern()
+{
+    protokoll("daten_sichern");
+    // 2: the user chose not to overwrite another program's version; nothing more to say.
+    if (projektdaten.write_data() == 1)
+        zeige_warnung(QStringLiteral("Daten nicht gesichert"),
+                      Letzter_Schreibfehler() + QStringLiteral("\nIhre Eingaben sind nicht gesichert."));
 }
 
 void MainWindow::show_matfrei()

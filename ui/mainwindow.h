@@ -57,6 +57,10 @@ public:
     // Warnings of the window (damaged project file, values the form had to change). Null shows a
     // message box; tests put a recorder here. Set before the window is built.
     static std::function<void(const QString &titel, const QString &text)> warnung;
+    // The question of a save that finds the project file changed by another program since it was
+    // read or saved (file, name of the copy the other version would get): INP_UEBERSCHREIBEN,
+    // INP_ANDERE_BEHALTEN or INP_ABBRECHEN. Null asks with a message box; tests script it here.
+    static std::function<int(const QString &datei, const QString &kopie)> konflikt_frage;
 
     // Form fields whose stored values the form could not show as they were (out of its range,
     // an unknown index): named once in a warning after the project is loaded.
@@ -117,6 +121,8 @@ private slots:
     void newAuflager(int i, int typ);
     void updateAllWidgets(QFont font);
     void show_helpview();
+    // "Daten sichern": writes the project file and says so when it could not.
+    void daten_sichern();
     // Open the build-up and settings dialogs through their hooks (see auflager_oeffnen).
     void show_matfrei();
     void show_options();
@@ -139,6 +145,10 @@ private:
     void rollbar_machen();
     void fenster_einpassen();
     bool projekt_gesichert() const;
+    // Names the font and colour settings that were replaced by their defaults, in one message.
+    void einstellungen_warnung(const QStringList &ersetzt);
+    // Lets every dialog grow to what its widgets need in their current font.
+    void dialoge_an_schrift_anpassen();
     Formularwerte formularwerte() const;
     void formularwerte_zurueck(const Formularwerte &form);
     void set_farbe(int welche);

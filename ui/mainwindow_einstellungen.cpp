@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QGraphicsScene>
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
@@ -29,6 +33,29 @@ QString ini_name() { return QString::fromLocal8Bit(ini_datei); }
 QString fonts_name() { return QString::fromLocal8Bit(fonts_datei); }
 
 QFont standard_font() { return QFont(QStringLiteral("MS Shell Dlg 2"), 8); }
+
+// A font read from the settings that text can be shown in: a font value with a family and a size
+// a font dialog offers (4 to 72 points, or 5 to 96 pixels). A damaged entry once gave the tables
+// a font of no size, and their text vanished.
+bool brauchbare_schrift(const QVariant &wert, QFont *f)
+{
+    if (wert.userType() != QMetaType::QFont)
+        return false;
+    *f = wert.value<QFont>();
+    const double pt = f->pointSizeF();
+    const int px = f->pixelSize();
+    const bool groesse = (pt >= 4 && pt <= 72) || (pt <= 0 && px >= 5 && px <= 96);
+    return groesse && !f->family().trimmed().isEmpty();
+}
+
+// A colour read from the settings: a colour value or a colour name that is valid.
+bool brauchbare_farbe(const QVariant &wert, QColor *c)
+{
+    if (wert.userType() != QMetaType::QColor && wert.userType() != QMetaType::QString)
+        return false;
+    *c = wert.value<QColor>();
+    return c->isValid();
+}
 
 }  // namespace
 
@@ -68,6 +95,22 @@ void MainWindow::set_farbe(int welche)
 }
 
 namespace {
+
+// The font a chooser opens at: the family, size and style the widget is shown in. A font named
+// by a family this system does not have (the default "MS Shell Dlg 2") would open the chooser at
+// the first family of its list instead.
+QFont gezeigte_schrift(const QFont &f)
+{
+    const QFontInfo info(f);
+    QFont r(info.family(), info.pointSize() > 0 ? info.pointSize() : f.pointSize(), info.weight(), info.italic());
+    if (info.pointSize() <= 0 && info.pixelSize() > 0)
+        r.setPixelSize(info.pixelSize());
+    // The chooser finds a style by its name ("Book" is the regular style of some families);
+    // without it, it opens at the family's first style.
+    if (!info.styleName().isEmpty())
+        r.setStyleName(info.styleName());
+    return r;
+}
 
 // A cancelled colour dialog answers with an invalid colour: the old one stays.
 QColor farbe_waehlen(const QColor &alt, QWidget *parent)
@@ -123,7 +166,9 @@ void MainWindow::set_application_font()
 {
     protokoll("set_application_font");
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    const QFont f = QFontDialog::getFont(&ok, gezeigte_schrift(font()), nullptr, QString(), QFontDialog::FontDialogOptions());
+    if (!ok)
+        return;
     setFont(f);
     updateAllWidgets(f);
 }
@@ -132,7 +177,10 @@ void MainWindow::set_tabellen_font()
 {
     protokoll("set_tabellen_font");
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, table_einwirkungen->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    const QFont f = QFontDialog::getFont(&ok, gezeigte_schrift(table_einwirkungen->font()), nullptr, QString(),
+                                         QFontDialog::FontDialogOptions());
+    if (!ok)
+        return;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
         t->horizontalHeader()->setFont(f);
         t->verticalHeader()->setFont(f);
@@ -166,6 +214,38 @@ void MainWindow::updateAllWidgets(QFont f)
         w->setFont(f);
     }
     fenster_einpassen();
+    dialoge_an_schrift_anpassen();
+}
+
+// A dialog grows with its font. A button or label with a minimum size of its form keeps that
+// size as its layout's minimum whatever its text needs, so with a large font the exit dialog cut
+// its buttons ("nde ohne zu speich"): such a minimum becomes the form's one or what the text
+// needs in the current font, whichever is larger. The dialog then grows to what its layout needs
+// and never shrinks below the size it had.
+void MainWindow::dialoge_an_schrift_anpassen()
+{
+    static const char kFormMinimum[] = "deck61_form_minimum";
+    for (QWidget *d : {options_dialog, matfrei_dialog, auflager_dialog, static_cast<QDialog *>(exit_dialog)}) {
+        if (!d)
+            continue;
+        for (QWidget *w : d->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w))
+                continue;
+            QVariant form = w->property(kFormMinimum);
+            if (!form.isValid()) {
+                if (w->minimumSize().isNull())
+                    continue;
+                form = w->minimumSize();
+                w->setProperty(kFormMinimum, form);
+            }
+            w->setMinimumSize(form.toSize().expandedTo(w->sizeHint()).boundedTo(w->maximumSize()));
+        }
+        if (QLayout *l = d->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        d->resize(d->size().expandedTo(d->minimumSizeHint()));
+    }
 }
 
 void MainWindow::loadSettings()
@@ -205,21 +285,55 @@ void MainWindow::loadSettings_fonts_colors()
         set_application_default_color();
         return;
     }
-    const QFont f = s.value(QStringLiteral("Font")).value<QFont>();
+    // A setting that gives no usable font or colour takes its default; the user hears of all of
+    // them in one message (the next save writes the defaults back).
+    QStringList ersetzt;
+    QFont f = standard_font();
+    if (!brauchbare_schrift(s.value(QStringLiteral("Font")), &f)) {
+        f = standard_font();
+        ersetzt << QStringLiteral("Schrift des Fensters");
+    }
     setFont(f);
-    const QFont ft = s.value(QStringLiteral("FontTable")).value<QFont>();
+    QFont ft;
+    if (s.contains(QStringLiteral("FontTable")) && !brauchbare_schrift(s.value(QStringLiteral("FontTable")), &ft)) {
+        ft = standard_font();
+        ersetzt << QStringLiteral("Schrift der Tabellen");
+    }
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         t->setFont(ft);
     updateAllWidgets(f);
-    // A colour missing from the file or not readable as one takes its default.
+    // A colour missing from the file takes its default silently, one not readable as a colour
+    // with the message.
     const char *keys[4] = {"MainWindowBackground", "ErgWindowBackground", "ToolBarBackground", "TableHeaderBackground"};
+    const char *namen[4] = {"Hintergrundfarbe des Fensters", "Hintergrundfarbe des Ergebnisfensters",
+                            "Farbe der Buttonleiste", "Farbe der Tabellenköpfe"};
     QColor *members[4] = {&farbe_hintergrund, &farbe_ergebnis, &farbe_toolbar, &farbe_tabellenkopf};
     const int welche[4] = {HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF};
     for (int i = 0; i < 4; ++i) {
-        const QColor c = s.value(QLatin1String(keys[i])).value<QColor>();
-        *members[i] = c.isValid() ? c : kStandard[welche[i]];
+        const QString key = QLatin1String(keys[i]);
+        QColor c;
+        if (!brauchbare_farbe(s.value(key), &c)) {
+            c = kStandard[welche[i]];
+            if (s.contains(key))
+                ersetzt << QString::fromUtf8(namen[i]);
+        }
+        *members[i] = c;
         set_farbe(welche[i]);
     }
+    if (!ersetzt.isEmpty())
+        einstellungen_warnung(ersetzt);
+}
+
+void MainWindow::einstellungen_warnung(const QStringList &ersetzt)
+{
+    const QString titel = QStringLiteral("Einstellungen beschädigt");
+    const QString text = QStringLiteral("Diese Einstellungen in \"%1\" sind unbrauchbar und wurden durch ihre "
+                                        "Standardwerte ersetzt:\n\n%2")
+                             .arg(fonts_name(), ersetzt.join(QStringLiteral("\n")));
+    if (warnung)
+        warnung(titel, text);
+    else
+        QMessageBox::warning(this, titel, text);
 }
 
 void MainWindow::saveSettings_fonts_colors()
@@ -244,6 +358,10 @@ void MainWindow::drawSystem()
         return;
     maske2data();
     Skizze_Zeichnen(scene, projektdaten);
+    // The scene's own rectangle only ever grows with its items: after spans are deleted it kept
+    // the longest floor's size, and the sketch sat small in a corner with scroll bars.
+    const QRectF bild = scene->itemsBoundingRect();
+    scene->setSceneRect(bild);
     graphics_view->viewport()->update();
-    graphics_view->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    graphics_view->fitInView(bild, Qt::KeepAspectRatio);
 }

@@ -66,18 +66,33 @@ Lesen datei_lesen(const std::string &pfad, std::string &bytes)
     return fehler || zu_gross ? Lesen::fehler : Lesen::gelesen;
 }
 
-// The line starting at pos, without its line end (LF or CR LF); pos moves to the next line.
+// The line starting at pos, without its line end (CR LF, LF or CR alone, as editors on every
+// system write them); pos moves to the next line.
 std::string naechste_zeile(const std::string &bytes, size_t &pos)
 {
-    const size_t ende = bytes.find('\n', pos);
-    std::string z = bytes.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-    pos = ende == std::string::npos ? bytes.size() : ende + 1;
-    if (!z.empty() && z.back() == '\r')
-        z.pop_back();
+    const size_t ende = bytes.find_first_of("\r\n", pos);
+    std::string z = bytes.substr(pos, std::min(ende, bytes.size()) - pos);
+    if (ende == std::string::npos)
+        pos = bytes.size();
+    else if (bytes[ende] == '\r' && ende + 1 < bytes.size() && bytes[ende + 1] == '\n')
+        pos = ende + 2;
+    else
+        pos = ende + 1;
     if (z.size() > ZEILE_MAX)
         z.resize(ZEILE_MAX);
     return z;
 }
+
+// A file in a form whose lines this store cannot find (UTF-16, as some editors save text): its
+// bytes would be cut apart by a rewrite, so the store leaves it alone.
+bool fremde_form(const std::string &bytes)
+{
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)
+        return true;
+    return bytes.find('\0') != std::string::npos;
+}
+
+const char UTF8_BOM[] = "\xEF\xBB\xBF";
 
 bool beginnt_mit(const std::string &z, const char *kopf) { return z.compare(0, KOPF_LAENGE, kopf) == 0; }
 
@@ -167,9 +182,11 @@ void PSC_DataStorageManager::zeige(const QString &text) const
 void PSC_DataStorageManager::Scan_PSC_File(const char *kind)
 {
     list.clear();
+    grenzen.clear();
     current = -1;
     inhalt.clear();
     datei_da = false;
+    fremd = false;
     store_path.clear();
 
     const char *dram = WKEGetEnv("DRAM");
@@ -185,21 +202,35 @@ void PSC_DataStorageManager::Scan_PSC_File(const char *kind)
         return;
     }
 
+    if (fremde_form(inhalt)) {
+        fremd = true;
+        return;
+    }
+
+    // Every "##### " line starts a piece of the file: a recognised entry runs up to the next one,
+    // so that removing or renaming it never takes the bytes of a damaged or foreign header after
+    // it along. Bytes before the first entry and pieces that are no entry stay where they are.
     const std::string art = kind ? kind : "";
-    size_t pos = 0;
+    size_t pos = inhalt.compare(0, 3, UTF8_BOM) == 0 ? 3 : 0;
     while (pos < inhalt.size()) {
         const size_t p = pos;
         const std::string z1 = naechste_zeile(inhalt, pos);
         if (!beginnt_mit(z1, KOPF_ART))
             continue;
+        grenzen.push_back(p);
+        const size_t nach_z1 = pos;
         if (pos >= inhalt.size())
             break;
         const std::string z2 = naechste_zeile(inhalt, pos);
-        if (!beginnt_mit(z2, KOPF_WERT) || pos >= inhalt.size())
+        if (!beginnt_mit(z2, KOPF_WERT) || pos >= inhalt.size()) {
+            pos = nach_z1;
             continue;
+        }
         const std::string z3 = naechste_zeile(inhalt, pos);
-        if (!beginnt_mit(z3, KOPF_WERT))
+        if (!beginnt_mit(z3, KOPF_WERT)) {
+            pos = nach_z1;
             continue;
+        }
         PSC_Storob e;
         e.offset = static_cast<long>(p);
         e.payload = static_cast<long>(pos);
@@ -213,6 +244,13 @@ void PSC_DataStorageManager::Scan_PSC_File(const char *kind)
         e.status = z1.substr(KOPF_LAENGE) == art ? 1 : 0;
         list.push_back(e);
     }
+}
+
+size_t PSC_DataStorageManager::eintrag_ende(size_t i) const
+{
+    const size_t von = static_cast<size_t>(list[i].offset);
+    const auto naechste = std::upper_bound(grenzen.begin(), grenzen.end(), von);
+    return naechste == grenzen.end() ? inhalt.size() : *naechste;
 }
 
 int PSC_DataStorageManager::visible_index(int row) const
@@ -247,21 +285,40 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
         return 0;
     }
 
+    if (fremd) {
+        zeige(QStringLiteral("Die Vorlagendatei \"%1\" ist in einer Form gespeichert, die das Programm nicht lesen "
+                             "kann (etwa UTF-16). Es wurde nichts gespeichert; die Datei bleibt unverändert.")
+                  .arg(QString::fromLocal8Bit(store_path.c_str())));
+        return 0;
+    }
+
+    // Every byte outside the entries that are removed or renamed is copied unchanged: what
+    // stands before the first entry, pieces that are no entry and other kinds' entries.
     std::string neu;
+    size_t kopiert = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const PSC_Storob &e = list[i];
+        const size_t von = static_cast<size_t>(e.offset);
+        const size_t bis = eintrag_ende(i);
+        if (von < kopiert || bis < von || bis > inhalt.size())
+            continue;
+        neu.append(inhalt, kopiert, von - kopiert);
+        kopiert = bis;
         if (e.status == -1)
             continue;
-        size_t von = static_cast<size_t>(e.offset);
         if (e.status == 2) {
             neu += kopfzeilen(e.kind, e.name, e.saved_time);
-            von = static_cast<size_t>(e.payload);
-        }
-        const size_t bis = i + 1 < list.size() ? static_cast<size_t>(list[i + 1].offset) : inhalt.size();
-        if (von <= bis && bis <= inhalt.size())
+            const size_t nutz = std::min(static_cast<size_t>(e.payload), bis);
+            neu.append(inhalt, nutz, bis - nutz);
+        } else {
             neu.append(inhalt, von, bis - von);
+        }
     }
+    neu.append(inhalt, kopiert, inhalt.size() - kopiert);
     if (name) {
+        // A last line without its line end would take the new header into it.
+        if (!neu.empty() && neu.back() != '\n' && neu.back() != '\r')
+            neu += "\r\n";
         // The save time is 32 bits wide in the file.
         const unsigned long zeit = static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
         neu += kopfzeilen(kind ? kind : "", name, zeit);
@@ -298,8 +355,7 @@ int PSC_DataStorageManager::Load_PSC_Entry()
     if (e.status != 1 && e.status != 2)
         return 0;
     const size_t von = static_cast<size_t>(e.payload);
-    const size_t bis =
-        static_cast<size_t>(current) + 1 < list.size() ? static_cast<size_t>(list[current + 1].offset) : inhalt.size();
+    const size_t bis = eintrag_ende(static_cast<size_t>(current));
     if (von > bis || bis > inhalt.size())
         return 0;
     // The reader sees this entry's payload and nothing beyond it.

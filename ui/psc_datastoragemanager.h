@@ -5,10 +5,13 @@
 // owner's writer writes it and the owner's reader reads it back.
 //
 // File form: each entry is "##### <kind>", "~~~~~ <name>", "~~~~~ <save time in seconds>", the
-// payload lines and one empty line, every line ending with CR LF (LF alone is read as well).
-// Entries of other kinds travel through every rewrite byte for byte. The file is only ever
-// replaced through a complete new file beside it; a write that fails leaves it as it was and is
-// reported.
+// payload lines and one empty line, every line ending with CR LF (LF or CR alone is read as well,
+// and a UTF-8 byte-order mark is passed over). An entry runs up to the next "##### " line. Every
+// byte that is not part of an entry being removed or renamed travels through every rewrite
+// unchanged: other kinds' entries, lines before the first entry, headers that are damaged. A file
+// in a form the store cannot read (UTF-16) is never rewritten; storing into it is refused with a
+// message. The file is only ever replaced through a complete new file beside it; a write that
+// fails leaves it as it was and is reported.
 
 #include <QDialog>
 #include <QString>
@@ -84,6 +87,8 @@ public slots:
 
 private:
     int visible_index(int row) const;
+    // Where the bytes of list entry i end: at the next "##### " line or the end of the file.
+    size_t eintrag_ende(size_t i) const;
     void zeige(const QString &text) const;
 
     std::string kind_key;
@@ -93,6 +98,8 @@ private:
     std::string store_path;
     std::string inhalt;          // the store file's bytes as last scanned
     bool datei_da = false;       // the store file existed at the last scan
+    bool fremd = false;          // the store file is in a form the store cannot read
+    std::vector<size_t> grenzen; // positions of every "##### " line, in file order
     std::vector<PSC_Storob> list;
     int current = -1;
     int pending = 0;

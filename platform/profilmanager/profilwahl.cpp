@@ -1,5 +1,6 @@
 #include "platform/profilmanager/profilwahl.h"
 
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "sections/profildata.h"
 
@@ -8,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,11 +106,24 @@ ProfilWahl::ProfilWahl(const QStringList &arguments, QWidget *parent) : QDialog(
     filter->setFocus();
 }
 
+std::function<void(const QString &)> ProfilWahl::meldung;
+
 void ProfilWahl::laden()
 {
     const char *data = WKEGetEnv("DATA");
     if (!data)
         return;
+    // A damaged table is refused as the program's look-up refuses it, in the same words: a list
+    // of the records before the damage would offer profiles the program then cannot find.
+    const std::string problem = ProfilData_Table_Problem();
+    if (!problem.empty()) {
+        fehler = Codepage_Decode(problem.c_str(), -1);
+        if (meldung)
+            meldung(fehler);
+        else
+            QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, windowTitle(), fehler); });
+        return;
+    }
     FILE *fp = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
     if (!fp)
         return;

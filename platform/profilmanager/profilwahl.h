@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QLineEdit;
 class QTreeWidget;
@@ -34,6 +35,12 @@ public:
 
     void accept() override;
 
+    // What the window says about a damaged table (the same text as the program's look-up); empty
+    // while the table is whole.
+    const QString &tabellenfehler() const { return fehler; }
+    // How that reaches the user; null shows a message box once the window is open. Tests record.
+    static std::function<void(const QString &text)> meldung;
+
 private:
     void filtern(const QString &text);
     void laden();
@@ -42,4 +49,5 @@ private:
     QTreeWidget *baum = nullptr;
     bool mit_transfer = false;
     int profile = 0;
+    QString fehler;
 };

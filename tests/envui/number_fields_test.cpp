@@ -44,7 +44,8 @@ protected:
     {
         return View_Area_Item_at(area, View_Area_Item_Count(area) - 1);
     }
-    // The hints the field routes in mode 0 (the environment prints them on standard error).
+    // The hints the field routes in mode 0 (the environment prints them on standard error, in
+    // UTF-8).
     static std::string checked(double *v, int d, double min, double max, const char *name)
     {
         int on = 1;
@@ -59,7 +60,7 @@ TEST_F(NumberFields, RangeHintAndClamp)
 {
     double v = 12.345;
     std::string out = checked(&v, 2, 0, 10, "fck");
-    EXPECT_NE(out.find("HINWEIS: fck darf den Wert 10.00 nicht \x81" "berschreiten."),
+    EXPECT_NE(out.find("HINWEIS: fck darf den Wert 10.00 nicht \xC3\xBC" "berschreiten."),
               std::string::npos)
         << out;
     EXPECT_EQ(v, 10.0);

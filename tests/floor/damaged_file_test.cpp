@@ -12,10 +12,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -110,6 +112,161 @@ TEST_F(DamagedFile, WithoutACopyTheSaveDoesNotReplaceIt)
     EXPECT_NE(nadtest::read_file(inp), damaged);
 }
 
+TEST_F(DamagedFile, CutShortIsKeptAndNothingOfItIsUsed)
+{
+    // The example cut at its first load: once read as a project whose two other loads were
+    // 0.000, and the save wrote those zeros over the file without a copy.
+    const std::string cut = nadtest::read_file(std::string(DECK61_SOURCE_DIR) + "/examples/WAND_03.inp").substr(0, 123);
+    nadtest::write_file(inp, cut);
+    DECK61_DATA d;
+    d.einwirkungen = {{2.5, QStringLiteral("vorher")}};
+    d.anzahl_einwirkungen = 1;
+    EXPECT_EQ(d.read_data(), 1);
+    EXPECT_TRUE(Letzte_Datei_Defekt());
+    EXPECT_FALSE(Letzte_Datei_Mit_Rest());
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt"));
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), cut);
+    EXPECT_EQ(d.einwirkungen.size(), 1);
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), cut);
+}
+
+TEST_F(DamagedFile, BytesAfterTheLastRecordAreKeptBeforeASaveDropsThem)
+{
+    const std::string ganz = fixture("v14.inp");
+    const std::string mit_rest = ganz + "Notiz: Auflager 2 pr\xFC" "fen\r\n";
+    nadtest::write_file(inp, mit_rest);
+    DECK61_DATA d;
+    EXPECT_EQ(d.read_data(), 0);
+    EXPECT_FALSE(Letzte_Datei_Defekt());
+    EXPECT_TRUE(Letzte_Datei_Mit_Rest());
+    EXPECT_EQ(Letzte_Defekte_Kopie(), QString::fromStdString(inp + ".defekt"));
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), mit_rest);
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(nadtest::read_file(inp), ganz);  // the project itself, without the note
+    EXPECT_EQ(nadtest::read_file(inp + ".defekt"), mit_rest);
+
+    // Blank lines after the last record are nothing to keep.
+    unlink((inp + ".defekt").c_str());
+    nadtest::write_file(inp, ganz + "\r\n\r\n");
+    EXPECT_EQ(d.read_data(), 0);
+    EXPECT_FALSE(Letzte_Datei_Mit_Rest());
+    EXPECT_TRUE(Letzte_Defekte_Kopie().isEmpty());
+    EXPECT_FALSE(nadtest::exists(inp + ".defekt"));
+
+    // Without a copy the save does not drop them.
+    for (int n = 1; n <= 99; ++n)
+        nadtest::write_file(inp + ".defekt" + (n > 1 ? std::to_string(n) : std::string()), "anderes");
+    nadtest::write_file(inp, mit_rest);
+    EXPECT_EQ(d.read_data(), 0);
+    EXPECT_TRUE(Letzte_Datei_Mit_Rest());
+    EXPECT_TRUE(Letzte_Defekte_Kopie().isEmpty());
+    EXPECT_EQ(d.write_data(), 1);
+    EXPECT_EQ(nadtest::read_file(inp), mit_rest);
+}
+
+int g_antwort = INP_ANDERE_BEHALTEN;
+QStringList g_fragen;
+int antworten(const QString &datei, const QString &kopie)
+{
+    g_fragen << datei + "|" + kopie;
+    return g_antwort;
+}
+
+// Two windows on one project: the second save once wrote over the first one's saved change
+// without a word. Each answer to the question keeps what it says, and nothing is lost unasked.
+TEST_F(DamagedFile, AnotherProgramsSaveIsNeverLostSilently)
+{
+    const std::string v14 = fixture("v14.inp");
+    const std::string andere = nadtest::read_file(std::string(DECK61_SOURCE_DIR) + "/examples/WAND_03.inp");
+    const std::string kopie = inp + ".andere";
+    Set_Konflikt_Frage(&antworten);
+    const struct {
+        const char *was;
+        int antwort;
+        bool geschrieben;  // our version is in the file afterwards
+        bool kopie;        // the other version is kept beside it
+    } faelle[] = {
+        {"overwrite", INP_UEBERSCHREIBEN, true, false},
+        {"keep the other version", INP_ANDERE_BEHALTEN, true, true},
+        {"cancel", INP_ABBRECHEN, false, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        unlink(kopie.c_str());
+        g_fragen.clear();
+        g_antwort = f.antwort;
+        nadtest::write_file(inp, v14);
+        DECK61_DATA d;
+        ASSERT_EQ(d.read_data(), 0);
+        d.felder = {5.5};
+        const std::string unsere = Inp_Datei_Schreiben(d).toStdString();
+        // Saved without a change on disk: no question.
+        ASSERT_EQ(d.write_data(), 0);
+        EXPECT_TRUE(g_fragen.isEmpty());
+        // The other window saves its version; then this one saves.
+        nadtest::write_file(inp, andere);
+        EXPECT_EQ(d.write_data(), f.geschrieben ? 0 : 2);
+        ASSERT_EQ(g_fragen.size(), 1);
+        EXPECT_EQ(g_fragen[0], QString::fromStdString(inp + "|" + kopie));
+        EXPECT_EQ(nadtest::read_file(inp), f.geschrieben ? unsere : andere);
+        EXPECT_EQ(nadtest::exists(kopie), f.kopie);
+        if (f.kopie) {
+            EXPECT_EQ(nadtest::read_file(kopie), andere);
+            EXPECT_EQ(Letzte_Andere_Kopie(), QString::fromStdString(kopie));
+        }
+        EXPECT_TRUE(Letzter_Schreibfehler().isEmpty());
+        // What was saved is the new state: the next save asks nothing. After a cancel the file
+        // still differs from what this window knows, and the question comes again.
+        g_fragen.clear();
+        g_antwort = INP_ABBRECHEN;
+        EXPECT_EQ(d.write_data(), f.geschrieben ? 0 : 2);
+        EXPECT_EQ(g_fragen.size(), f.geschrieben ? 0 : 1);
+    }
+
+    // A project that did not exist when it was opened, created meanwhile by the other window; a
+    // copy name taken by other bytes gives the next one. Without a question the other version is
+    // kept.
+    Set_Konflikt_Frage(nullptr);
+    unlink(inp.c_str());
+    nadtest::write_file(kopie, "anderes");
+    DECK61_DATA d;
+    EXPECT_EQ(d.read_data(), 1);
+    nadtest::write_file(inp, andere);
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(nadtest::read_file(kopie + "2"), andere);
+    EXPECT_EQ(nadtest::read_file(inp), Inp_Datei_Schreiben(d).toStdString());
+    // A file that the other window removed is no other version.
+    unlink(inp.c_str());
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_FALSE(nadtest::exists(kopie + "3"));
+}
+
+// A save that writes nothing says which file and why.
+TEST_F(DamagedFile, AFailedSaveNamesTheFileAndTheReason)
+{
+    DECK61_DATA d;
+    EXPECT_EQ(d.read_data(), 1);
+    ASSERT_EQ(mkdir(inp.c_str(), 0755), 0);
+    EXPECT_EQ(d.write_data(), 1);
+    EXPECT_EQ(Letzter_Schreibfehler(), QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: "
+                                                      "an ihrer Stelle steht ein Ordner.")
+                                           .arg(QString::fromStdString(inp)));
+    rmdir(inp.c_str());
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_TRUE(Letzter_Schreibfehler().isEmpty());
+
+    filetest::SmallDisk ro(64 * 1024);
+    if (!ro.mounted() || mount(nullptr, ro.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "no read-only mount here";
+    const std::string dort = ro.dir() + "/WAND_03.inp";
+    std::snprintf(inp_datei, sizeof inp_datei, "%s", dort.c_str());
+    EXPECT_EQ(d.write_data(), 1);
+    EXPECT_EQ(Letzter_Schreibfehler(), QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: "
+                                                      "der Datenträger ist schreibgeschützt.")
+                                           .arg(QString::fromStdString(dort)));
+}
+
 TEST_F(DamagedFile, FifoOrDeviceAsProjectFileIsNoProject)
 {
     DECK61_DATA d;
@@ -145,8 +302,7 @@ TEST_F(DamagedFile, PositionTitleIsReadBounded)
     text += "\r\nnoch eine Zeile\r\n";
     nadtest::write_file(pos, text);
     const QString title = Read_Position_Title(QString::fromStdString(pos));
-    EXPECT_TRUE(title.startsWith(QStringLiteral("Position 12a: XXXX")));
-    EXPECT_LE(title.size(), 4096 + 20);
+    EXPECT_EQ(title, QStringLiteral("Position 12a: ") + QString(50, QLatin1Char('X')));
 }
 
 TEST(DramAtStart, AnUnusableDirectoryIsNamed)

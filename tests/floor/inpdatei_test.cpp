@@ -683,35 +683,72 @@ TEST(InputFile, MalformedLinesKeepTheirMembersAndThePositionHolds)
     EXPECT_EQ(Inp_Datei_Schreiben(e), Inp_Datei_Schreiben(voll()));
 }
 
-TEST(InputFile, TruncatedFileGivesWhatItHolds)
+TEST(InputFile, FileCutShortIsDamagedAndChangesNothing)
 {
-    // Cut after the span count: both spans read as 0, no loads, no supports, empty names; the
-    // version-14 resets apply; the options keep their values.
+    // Cut after the span count, its two spans missing: these once read as spans of 0 m, with the
+    // loads held so far read from missing lines as 0 kN/m² and no supports.
     DECK61_Werte d = voll();
-    ASSERT_EQ(Inp_Datei_Lesen("14\r\n1 1 80 0\r\n1 0.02 1\r\n2\r\n", &d), 0);
-    EXPECT_EQ(d.felder, QVector<double>({0.0, 0.0}));
-    EXPECT_EQ(d.balkenhoehe, 240);
-    EXPECT_EQ(d.estrich_name, "");
-    EXPECT_EQ(d.einwirkungen.size(), 3);  // the count held so far applies when its line is missing
-    EXPECT_EQ(d.einwirkungen[0].g, 0.0);
-    EXPECT_TRUE(d.auflager.isEmpty());
-    EXPECT_STREQ(d.matfrei_bsp.name, "");
-    EXPECT_EQ(d.matfrei_bsp.anzahl, 4);
-    EXPECT_EQ(d.graf_breite, 16.5);
-    EXPECT_EQ(d.EI_direkt, 0);
-    EXPECT_EQ(d.bsth_einachsig, d.bsph_einachsig);
-    expect_gesund(d);
+    EXPECT_EQ(Inp_Datei_Lesen("14\r\n1 1 80 0\r\n1 0.02 1\r\n2\r\n", &d), 1);
+    EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(voll()));
 
-    // Every cut of a full file reads without harm; with nothing left there is no version line,
-    // and an empty file is no project.
-    const QByteArray voll_b = Inp_Datei_Schreiben(voll());
+    // The example project cut at its first load (123 of 246 bytes): its loads once became
+    // 0.5 kN/m² and two of 0.000 without names, so that the sum of g read 0.5 instead of 1.5.
+    const QByteArray beispiel = datei(std::string(DECK61_SOURCE_DIR) + "/examples/WAND_03.inp");
+    ASSERT_EQ(beispiel.size(), 246);
+    ASSERT_TRUE(beispiel.left(123).endsWith("frei\r\n3 0\r\n0.5"));
+    DECK61_Werte e;
+    EXPECT_EQ(Inp_Datei_Lesen(beispiel.left(123), &e), 1);
+    EXPECT_EQ(Inp_Datei_Schreiben(e), Inp_Datei_Schreiben(DECK61_Werte()));
+
+    // Every cut of a full file before its last line is damaged and changes nothing, in the
+    // current format and in an older one; a file lacking only its last line end is whole.
     DECK61_Werte leer;
     EXPECT_EQ(Inp_Datei_Lesen(QByteArray(), &leer), 1);
-    for (int n = 1; n <= voll_b.size(); n += 7) {
+    for (const QByteArray &ganz : {Inp_Datei_Schreiben(voll()), fixture("v08.inp"), fixture("v11.inp")}) {
+        const int letzte = ganz.lastIndexOf('\n', ganz.size() - 2);  // the last line starts after it
+        ASSERT_GT(letzte, 0);
+        for (int n = 1; n <= letzte; ++n) {
+            DECK61_Werte x = voll();
+            ASSERT_EQ(Inp_Datei_Lesen(ganz.left(n), &x), 1) << n << " of " << ganz.size();
+            ASSERT_EQ(Inp_Datei_Schreiben(x), Inp_Datei_Schreiben(voll())) << n;
+        }
         DECK61_Werte x;
-        EXPECT_EQ(Inp_Datei_Lesen(voll_b.left(n), &x), 0) << n;
-        expect_gesund(x);
+        EXPECT_EQ(Inp_Datei_Lesen(ganz, &x), 0);
+        DECK61_Werte y;
+        EXPECT_EQ(Inp_Datei_Lesen(ganz.left(ganz.size() - (ganz.endsWith("\r\n") ? 2 : 1)), &y), 0);
+        EXPECT_EQ(Inp_Datei_Schreiben(y), Inp_Datei_Schreiben(x));
     }
+}
+
+TEST(InputFile, BytesAfterTheLastRecordAreHandedBack)
+{
+    const QByteArray ganz = fixture("v14.inp");
+    DECK61_Werte erwartet;
+    ASSERT_EQ(Inp_Datei_Lesen(ganz, &erwartet), 0);
+    const struct {
+        const char *was;
+        QByteArray anhang;
+        bool inhalt;
+    } faelle[] = {
+        {"nothing", QByteArray(), false},
+        {"blank lines", "\r\n\r\n  \r\n", false},
+        {"DOS end-of-file mark", "\x1A", false},
+        {"a note", "Notiz vom Pr\xFC" "fer\r\n", true},
+        {"a second project", ganz, true},
+    };
+    for (const auto &f : faelle) {
+        DECK61_Werte d;
+        QByteArray rest = "alt";
+        ASSERT_EQ(Inp_Datei_Lesen(ganz + f.anhang, &d, &rest), 0) << f.was;
+        EXPECT_EQ(rest, f.anhang) << f.was;
+        EXPECT_EQ(Inp_Rest_Ist_Inhalt(rest), f.inhalt) << f.was;
+        EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(erwartet)) << f.was;
+    }
+    // A damaged file hands back no rest.
+    DECK61_Werte d;
+    QByteArray rest = "alt";
+    EXPECT_EQ(Inp_Datei_Lesen(ganz.left(40), &d, &rest), 1);
+    EXPECT_TRUE(rest.isEmpty());
 }
 
 TEST(InputFile, BinaryAndLineEndFreeInputDoNoHarm)

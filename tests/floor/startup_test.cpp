@@ -97,6 +97,9 @@ TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
         {"", QStringLiteral("Position : ")},
         // Windows-1252 bytes of the position name: "Gäste" and a curly quote made plain
         {"T\n1\nG\xE4ste \x93X\x94\n", QString::fromUtf8("Position 1: Gäste \"X\"")},
+        // The position header holds a number of 6 and a name of 50 characters: so does the title.
+        {"T\n1234567\n" + QByteArray(49, 'n') + "\xE4Z\n",
+         QStringLiteral("Position 123456: ") + QString(49, QLatin1Char('n')) + QChar(0xE4)},
     };
     for (auto &c : cases) {
         QString path = dir.filePath("POS_01.txt");

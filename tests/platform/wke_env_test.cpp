@@ -94,3 +94,18 @@ TEST_F(WkeEnvTest, SetCurrentDirectoryReportsFailure)
 }
 
 }  // namespace
+
+namespace {
+
+// The library's messages are code page 850 bytes; standard error once received them as they
+// were, so that a terminal or a log showed "Profiltabelle ... besch?digt". A terminal reads UTF-8.
+TEST(PrintMessageTest, WritesUtf8ToStandardError)
+{
+    testing::internal::CaptureStderr();
+    PrintMessage("Die Profiltabelle ist besch\x84" "digt: Gr\x94\xE1" "e \xFD");
+    PrintMessage("zweite Zeile\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Die Profiltabelle ist besch\xC3\xA4" "digt: Gr\xC3\xB6\xC3\x9F" "e \xC2\xB2\nzweite Zeile\n");
+}
+
+}  // namespace

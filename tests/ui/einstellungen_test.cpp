@@ -88,6 +88,77 @@ TEST_F(Fenster, UnreadableColoursTakeTheirDefaults)
     EXPECT_EQ(f.farbe_hintergrund, QColor(225, 225, 225));
 }
 
+// A damaged font or colour entry in the settings file: the text of every table once vanished (a
+// font of no size), and as each save wrote it back the fault stayed. Each damaged setting takes its
+// default, all are named in one message, and the next save writes usable values.
+TEST_F(Fenster, DamagedFontOrColourEntriesTakeTheirDefaultsWithOneMessage)
+{
+    const QString datei = QString::fromLocal8Bit(fonts_datei);
+    const struct {
+        const char *was;
+        QByteArray zeilen;
+        QStringList genannt;
+    } faelle[] = {
+        {"table font a text", "FontTable=keine Schrift\n", {QStringLiteral("Schrift der Tabellen")}},
+        {"table font of size 0 as text", "FontTable=\"DejaVu Sans,0,-1,5,50,0,0,0,0,0\"\n",
+         {QStringLiteral("Schrift der Tabellen")}},
+        {"table font cut off", "FontTable=@Variant(\\0\\0\\0@\\0\\0\\0\n", {QStringLiteral("Schrift der Tabellen")}},
+        {"window font and two colours",
+         "Font=42\nToolBarBackground=keine Farbe\nTableHeaderBackground=#12\n",
+         {QStringLiteral("Schrift des Fensters"), QStringLiteral("Farbe der Buttonleiste"),
+          QStringLiteral("Farbe der Tabellenköpfe")}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        // A sound file first, as the program writes it; then the damaged lines replace its keys.
+        {
+            QFile::remove(datei);
+            QSettings s(datei, QSettings::IniFormat);
+            s.setValue(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Serif"), 11));
+            s.setValue(QStringLiteral("FontTable"), QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+            s.setValue(QStringLiteral("ToolBarBackground"), QColor(10, 20, 30));
+            s.setValue(QStringLiteral("TableHeaderBackground"), QColor(200, 100, 50));
+        }
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        QList<QByteArray> zeilen = d.readAll().split('\n');
+        d.close();
+        for (const QByteArray &neu : f.zeilen.split('\n')) {
+            const QByteArray key = neu.left(neu.indexOf('=') + 1);
+            for (QByteArray &z : zeilen)
+                if (!key.isEmpty() && z.startsWith(key))
+                    z = neu;
+        }
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(zeilen.join('\n'));
+        d.close();
+
+        warnungen.clear();
+        MainWindow &w = oeffnen();
+        ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+        EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Einstellungen beschädigt|")));
+        EXPECT_TRUE(warnungen[0].contains(datei)) << warnungen[0].toStdString();
+        EXPECT_EQ(warnungen[0].section('\n', 2), f.genannt.join('\n')) << warnungen[0].toStdString();
+        // Every table shows its text in a font of a size; the colours are the defaults or the
+        // sound ones.
+        for (QWidget *t : {static_cast<QWidget *>(w.table_einwirkungen), static_cast<QWidget *>(w.table_feldlaengen),
+                           static_cast<QWidget *>(w.tv_auflager), static_cast<QWidget *>(w.pb_new_feld)})
+            EXPECT_GT(QFontMetrics(t->font()).height(), 5) << t->objectName().toStdString();
+        const bool farben = f.genannt.contains(QStringLiteral("Farbe der Buttonleiste"));
+        EXPECT_EQ(w.farbe_toolbar, farben ? QColor(208, 208, 208) : QColor(10, 20, 30));
+        EXPECT_EQ(w.farbe_tabellenkopf, farben ? QColor(255, 255, 255) : QColor(200, 100, 50));
+        // Sound entries keep their values.
+        if (!f.genannt.contains(QStringLiteral("Schrift des Fensters"))) {
+            EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Serif"));
+        }
+        // Saved, the settings are sound again: the next start says nothing.
+        w.saveSettings_fonts_colors();
+        warnungen.clear();
+        oeffnen();
+        EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    }
+}
+
 // A cancelled colour dialog keeps the colour there was.
 TEST_F(Fenster, CancelledColourDialogKeepsTheColour)
 {

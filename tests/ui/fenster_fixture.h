@@ -51,6 +51,7 @@ protected:
     {
         w.reset();
         MainWindow::warnung = nullptr;
+        MainWindow::konflikt_frage = nullptr;
         MainWindow::slot_protokoll = nullptr;
         Bericht_Reset();
         Reset_Start_Globals();

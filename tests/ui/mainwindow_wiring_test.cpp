@@ -76,16 +76,18 @@ protected:
 
 TEST_F(Verdrahtung, ActionsRunTheirSlotsInOrder)
 {
-    const QStringList haupt = {"maske2data", "saveSettings", "show", "saveSettings_fonts_colors", "write_data",
-                               "cal_frequenz", "Print_OliView", "Print_OliPrint", "show_helpview", "show_options"};
+    const QStringList haupt = {"maske2data", "saveSettings", "show", "saveSettings_fonts_colors", "daten_sichern",
+                               "write_data", "cal_frequenz", "Print_OliView", "Print_OliPrint", "show_helpview", "show_options"};
     const struct {
         QAction *action;
         QStringList folge;
     } faelle[] = {
         // Then the window asks whether to save (the project was never saved here).
         {w->actionEnde, {"maske2data", "saveSettings"}},
-        // write_data saves the fonts and colours once more after the file.
-        {w->actionDaten_sichern, {"saveSettings", "maske2data", "saveSettings_fonts_colors", "write_data", "saveSettings_fonts_colors"}},
+        // The window's save writes the file (and says so when it could not); write_data saves the
+        // fonts and colours once more after the file.
+        {w->actionDaten_sichern,
+         {"saveSettings", "maske2data", "saveSettings_fonts_colors", "daten_sichern", "saveSettings_fonts_colors"}},
         {w->actionCalculation, {"cal_frequenz", "maske2data"}},
         {w->actionDruckvorschau, {"cal_frequenz", "maske2data", "Print_OliView"}},
         {w->actionDrucken, {"cal_frequenz", "maske2data", "Print_OliPrint"}},

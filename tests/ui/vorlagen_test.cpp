@@ -168,7 +168,7 @@ TEST_F(Vorlagen, SaveTimeText)
 }
 
 // Entries of other kinds are neither listed nor offered, and travel byte for byte through a
-// rename, a deletion and a store, whatever their line ends; lines before the first entry go.
+// rename, a deletion and a store, whatever their line ends; so do lines before the first entry.
 TEST_F(Vorlagen, OtherKindsTravelByteForByte)
 {
     const std::string fremd1 = eintrag("LASTSCHEMA", "Fremd 1", " 7 irgendwas\n\n", "\n");
@@ -191,15 +191,119 @@ TEST_F(Vorlagen, OtherKindsTravelByteForByte)
     s.save_object();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     const std::string a_neu = "##### BRETTSPERRHOLZ\r\n~~~~~ A neu\r\n~~~~~ 1741165620\r\n" + nutzlast("A", 2) + "\r\n";
-    EXPECT_EQ(lesen(), fremd1 + a_neu + fremd2 + fremd3 + c);
+    EXPECT_EQ(lesen(), "Vorspann\r\n" + fremd1 + a_neu + fremd2 + fremd3 + c);
 
     // Storing "B" does not meet the other kinds' "B": no question; the new entry comes last.
     s.ui.le_bezeichnung->setText(QStringLiteral("B"));
     s.speicher_new_object();
     EXPECT_TRUE(fragen.isEmpty());
     const std::string nachher = lesen();
-    ASSERT_EQ(nachher.compare(0, (fremd1 + a_neu + fremd2 + fremd3 + c).size(), fremd1 + a_neu + fremd2 + fremd3 + c), 0);
+    const std::string vorher = "Vorspann\r\n" + fremd1 + a_neu + fremd2 + fremd3 + c;
+    ASSERT_EQ(nachher.compare(0, vorher.size(), vorher), 0);
     EXPECT_EQ(s.ui.lw_laden->count(), 3);
+}
+
+// Store files that editors and other programs leave behind. Storing a template once emptied
+// each of them but for the new entry: a store with CR line ends (three templates) or a UTF-8
+// byte-order mark, a damaged header of another kind's entry, a store of one damaged foreign
+// entry, a UTF-16 file. Now their templates are listed and load, every byte of the old file stays
+// and the new entry follows it; a UTF-16 file is refused with a message and left as it is.
+TEST_F(Vorlagen, UnusualStoreFilesKeepEveryByte)
+{
+    const std::string cr = eintrag("BRETTSPERRHOLZ", "eins", nutzlast("Eins", 1, "\r"), "\r") +
+                           eintrag("BRETTSPERRHOLZ", "zwei", nutzlast("Zwei", 2, "\r"), "\r") +
+                           eintrag("BRETTSPERRHOLZ", "drei", nutzlast("Drei", 3, "\r"), "\r");
+    const std::string bom = "\xEF\xBB\xBF" + eintrag("BRETTSPERRHOLZ", "eins", nutzlast("Eins", 1)) +
+                            eintrag("LASTSCHEMA", "L", " 1\r\n");
+    const std::string kaputter_kopf = eintrag("BRETTSPERRHOLZ", "eins", nutzlast("Eins", 1)) +
+                                      "##### LASTSCHEMA\r\n~~~~~ Fremd\r\n 17 Daten des anderen Programms\r\n\r\n" +
+                                      eintrag("BRETTSPERRHOLZ", "zwei", nutzlast("Zwei", 2));
+    const std::string ein_fremder = "##### LASTSCHEMA\r\n~~~~~ nur ein Kopf\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : eintrag("BRETTSPERRHOLZ", "eins", nutzlast("Eins", 1))) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const struct {
+        const char *was;
+        std::string datei;
+        int eintraege;  // own templates listed
+        bool verweigert;
+    } faelle[] = {
+        {"CR line ends", cr, 3, false},
+        {"UTF-8 byte-order mark", bom, 1, false},
+        {"damaged header of another kind", kaputter_kopf, 2, false},
+        {"one damaged foreign entry", ein_fremder, 0, false},
+        {"last line without its line end", "##### LASTSCHEMA\r\n~~~~~ L\r\n~~~~~ 1\r\n 1", 0, false},
+        {"UTF-16", utf16, 0, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string &alt = f.datei;
+        schreiben(alt);
+        meldungen.clear();
+        typ = aufbau("vorher", 2, 50);
+        PSC_DataStorageManager &s = oeffnen();
+        ASSERT_EQ(s.ui.lw_laden->count(), f.eintraege);
+        if (f.eintraege > 0) {
+            waehlen(1, f.eintraege - 1);
+            s.lade_object();
+            EXPECT_EQ(s.result(), QDialog::Accepted);
+            EXPECT_EQ(typ.anzahl, f.eintraege);
+        }
+        typ = aufbau("Neu", 2, 60);
+        s.setResult(-1);
+        s.ui.le_bezeichnung->setText(QStringLiteral("neu"));
+        s.speicher_new_object();
+        const std::string jetzt = lesen();
+        if (f.verweigert) {
+            EXPECT_EQ(s.result(), -1);
+            ASSERT_EQ(meldungen.size(), 1);
+            EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(pfad))) << meldungen[0].toStdString();
+            EXPECT_TRUE(meldungen[0].contains(QStringLiteral("nichts gespeichert"))) << meldungen[0].toStdString();
+            EXPECT_EQ(jetzt, alt);
+            continue;
+        }
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        ASSERT_GT(jetzt.size(), alt.size());
+        EXPECT_EQ(jetzt.substr(0, alt.size()), alt);
+        const std::string zwischen = alt.back() == '\n' || alt.back() == '\r' ? "" : "\r\n";
+        EXPECT_EQ(jetzt.compare(alt.size(), zwischen.size() + 22, zwischen + "##### BRETTSPERRHOLZ\r\n"), 0) << jetzt;
+        // The new template and the old ones are listed, and the new one loads.
+        EXPECT_EQ(s.ui.lw_laden->count(), f.eintraege + 1);
+        typ = aufbau("vorher", 1, 50);
+        waehlen(1, f.eintraege);
+        s.lade_object();
+        EXPECT_STREQ(typ.name, "Neu");
+        EXPECT_EQ(typ.anzahl, 2);
+    }
+}
+
+// Removing or overwriting an entry takes only its own bytes: a damaged header after it, which
+// once travelled as part of its payload, stays in the file.
+TEST_F(Vorlagen, RemovingAnEntryKeepsTheDamagedHeaderAfterIt)
+{
+    const std::string a = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1));
+    const std::string kaputt = "##### LASTSCHEMA\r\n~~~~~ Fremd\r\n 17 Daten\r\n\r\n";
+    const std::string b = eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 2));
+    schreiben(a + kaputt + b);
+    PSC_DataStorageManager &s = oeffnen();
+    // A loads with its own payload only.
+    waehlen(1, 0);
+    s.lade_object();
+    EXPECT_EQ(typ.anzahl, 1);
+    waehlen(2, 0);
+    s.delete_object();
+    s.save_object();
+    EXPECT_EQ(lesen(), kaputt + b);
+    // Overwriting B keeps the damaged header before it as well.
+    s.ui.le_bezeichnung->setText(QStringLiteral("B"));
+    s.speicher_new_object();
+    EXPECT_EQ(fragen.size(), 1);
+    const std::string jetzt = lesen();
+    EXPECT_EQ(jetzt.compare(0, kaputt.size() + 22, kaputt + "##### BRETTSPERRHOLZ\r\n"), 0) << jetzt;
+    EXPECT_EQ(s.entries().size(), 1u);
 }
 
 // Overwriting: No leaves file and dialog as they were; Yes drops the old entry and appends the
