@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QLayout>
 #include <QPushButton>
@@ -429,7 +430,14 @@ void MainWindow::fenster_einpassen()
     const QRect frei = bs->availableGeometry();
     // The frame of the window manager comes on top of the window's own size.
     const QSize rahmen = frameGeometry().size() - geometry().size();
-    ziel = ziel.boundedTo(frei.size() - rahmen);
+    const QSize platz = frei.size() - rahmen;
+    // Where the screen cuts one direction, that direction scrolls and its scroll bar takes room
+    // across it: give the window that room too, so that it does not scroll both ways.
+    if (ziel.height() > platz.height())
+        ziel.rwidth() += rollbar->verticalScrollBar()->sizeHint().width();
+    if (ziel.width() > platz.width())
+        ziel.rheight() += rollbar->horizontalScrollBar()->sizeHint().height();
+    ziel = ziel.boundedTo(platz);
     resize(ziel);
     // Wholly on the screen.
     const QRect r = frameGeometry();
