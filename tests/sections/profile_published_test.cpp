@@ -7,6 +7,8 @@
 // of every profile it lists is compared with what "ProfilData.bin" and the older catalogue
 // "PROFIL" ship for that name: A, I and W_el within 0.5 %, W_pl within 1 %, I_t and I_w within 3 %,
 // and the dimensions it names exactly.
+// Further tests check the families that table does not list (flat and round bars, unequal angles,
+// the smallest channels) against hand calculations and other published tables, each named there.
 
 #include "sections/profil.h"
 #include "sections/profildata.h"
@@ -255,5 +257,194 @@ TEST(PublishedProfiles, ColdFormedCircularHollowSections)
         EXPECT_NEAR(x[10] / e.I, 1.0, 0.01) << e.name << " I " << x[10];  // 0.57: two figures
         EXPECT_NEAR(x[18] / e.Wpl, 1.0, 0.007) << e.name << " W_pl " << x[18];
         EXPECT_NEAR(x[24] / e.It, 1.0, 0.01) << e.name << " I_t " << x[24];
+    }
+}
+
+// Flat bars (EN 10058: every width of the standard with each of its thicknesses below the width):
+// A = b t and the second moments b t^3 / 12 by hand, I_t = k b t^3 with k from the table of the
+// torsion of rectangular bars in Timoshenko and Goodier, "Theory of Elasticity", 3rd ed., sec. 109
+// (b/t 1.5: 0.196, 2: 0.229, 2.5: 0.249, 3: 0.263, 4: 0.281, 5: 0.291, 10: 0.312; three figures).
+TEST(PublishedProfiles, FlatBarsAgainstTheRectangleTorsionTable)
+{
+    const struct {
+        const char *name;
+        double b, t, k;  // cm, cm, -
+    } table[] = {
+        {"FL 15x10", 1.5, 1.0, 0.196}, {"FL 120x80", 12, 8, 0.196},  {"FL 20x10", 2, 1, 0.229},
+        {"FL 160x80", 16, 8, 0.229},   {"FL 25x10", 2.5, 1, 0.249},  {"FL 200x80", 20, 8, 0.249},
+        {"FL 30x10", 3, 1, 0.263},     {"FL 150x50", 15, 5, 0.263},  {"FL 40x10", 4, 1, 0.281},
+        {"FL 200x50", 20, 5, 0.281},   {"FL 25x5", 2.5, 0.5, 0.291}, {"FL 200x40", 20, 4, 0.291},
+        {"FL 50x5", 5, 0.5, 0.312},    {"FL 100x10", 10, 1, 0.312},  {"FL 200x20", 20, 2, 0.312},
+    };
+    const auto bin = shipped_profildata();
+    const auto old = shipped_catalogue();
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        const auto o = old.find(catalogue_name(e.name));
+        ASSERT_NE(b, bin.end()) << e.name;
+        ASSERT_NE(o, old.end()) << e.name;
+        const std::vector<float> &x = b->second;
+        EXPECT_NEAR(x[PROFIL_A] / (e.b * e.t), 1.0, 1e-5) << e.name;
+        EXPECT_NEAR(x[10] / (e.b * e.t * e.t * e.t / 12), 1.0, 1e-5) << e.name << " I about the wide face";
+        EXPECT_NEAR(x[19] / (e.t * e.b * e.b * e.b / 12), 1.0, 1e-5) << e.name << " I about the narrow face";
+        EXPECT_NEAR(x[18] / (e.b * e.t * e.t / 4), 1.0, 1e-5) << e.name << " W_pl";
+        EXPECT_NEAR(x[24] / (e.k * e.b * e.t * e.t * e.t), 1.0, 0.005) << e.name << " I_t " << x[24];
+        for (int i : {PROFIL_A, 10, 19, 18, 24})
+            EXPECT_EQ(o->second[catalogue_index(i)], x[i]) << e.name << " value " << i;
+    }
+    // the standard's widths, each from the thinnest bar of 5 mm
+    for (int w : {10, 12, 15, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 100, 110, 120, 130, 140, 150,
+                  160, 170, 180, 200}) {
+        const std::string name = "FL " + std::to_string(w) + "x5";
+        EXPECT_NE(bin.find(name), bin.end()) << name;
+        EXPECT_NE(old.find(catalogue_name(name)), old.end()) << name;
+    }
+}
+
+// Round bars: every diameter of EN 10060 (8 to 250 mm), and the closed forms worked by hand for a
+// few of them: A = pi d^2 / 4, I = pi d^4 / 64, W_el = pi d^3 / 32, W_pl = d^3 / 6, I_t = pi d^4 / 32.
+TEST(PublishedProfiles, RoundBarsToTheLargestDiameter)
+{
+    const auto bin = shipped_profildata();
+    const auto old = shipped_catalogue();
+    for (int d : {8, 10, 12, 13, 14, 15, 16, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32, 35, 36, 38, 40, 42, 45, 48, 50,
+                  52, 55, 60, 63, 65, 70, 73, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150,
+                  155, 160, 165, 170, 175, 180, 190, 200, 220, 250}) {
+        const std::string name = "RD " + std::to_string(d);
+        EXPECT_NE(bin.find(name), bin.end()) << name;
+        EXPECT_NE(old.find(catalogue_name(name)), old.end()) << name;
+    }
+    const struct {
+        const char *name;
+        double A, I, Wel, Wpl, It;  // cm2, cm4, cm3, cm3, cm4
+    } table[] = {
+        {"RD 8", 0.50265, 0.020106, 0.050265, 0.085333, 0.040212},
+        {"RD 73", 41.854, 139.40, 38.192, 64.836, 278.80},
+        {"RD 150", 176.71, 2485.0, 331.34, 562.50, 4970.1},
+        {"RD 250", 490.87, 19174.8, 1534.0, 2604.2, 38349.5},
+    };
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        const auto o = old.find(catalogue_name(e.name));
+        ASSERT_NE(b, bin.end()) << e.name;
+        ASSERT_NE(o, old.end()) << e.name;
+        const std::vector<float> &x = b->second;
+        const struct {
+            const char *what;
+            int at;
+            double want;
+        } cols[] = {{"A", PROFIL_A, e.A}, {"I_y", 10, e.I}, {"I_z", 19, e.I}, {"W_el", 15, e.Wel},
+                    {"W_pl", 18, e.Wpl}, {"W_pl,z", 23, e.Wpl}, {"I_t", 24, e.It}};
+        for (const auto &c : cols) {
+            EXPECT_NEAR(x[c.at] / c.want, 1.0, 1e-4) << e.name << " " << c.what << " " << x[c.at];
+            EXPECT_EQ(o->second[catalogue_index(c.at)], x[c.at]) << e.name << " " << c.what;
+        }
+    }
+}
+
+// Unequal angles (EN 10056-1: a x b x t, root radius r1, toe radius r2 = r1 / 2): every size of the
+// standard with its radii, and the section values ArcelorMittal's "Sales programme, Sections and
+// merchant bars" publishes for the sizes it rolls, as tabulated by the open-source steelsnakes
+// project (EU/data/L_UNEQUAL.json): A, I_y, I_u, I_v and W_el within 0.5 %, I_t within 3 %.
+TEST(PublishedProfiles, UnequalAngles)
+{
+    const auto bin = shipped_profildata();
+    const auto old = shipped_catalogue();
+    const struct {
+        int a, b;
+        double r1;  // mm
+        std::vector<int> t;
+    } sizes[] = {
+        {40, 20, 4, {4}},         {40, 25, 4, {4}},       {45, 30, 4.5, {4}},       {50, 30, 5, {5}},
+        {60, 30, 5, {5}},         {60, 40, 6, {5, 6}},    {65, 50, 6, {5}},        {70, 50, 7, {6}},
+        {75, 50, 7, {6, 8}},      {80, 40, 7, {6, 8}},    {80, 60, 8, {7}},        {100, 50, 8, {6, 8}},
+        {100, 65, 10, {7, 8, 10}}, {100, 75, 10, {8, 10, 12}}, {120, 80, 11, {8, 10, 12}},
+        {125, 75, 11, {8, 10, 12}}, {135, 65, 11, {8, 10}}, {150, 75, 12, {9, 10, 12, 15}},
+        {150, 90, 12, {10, 12, 15}}, {150, 100, 12, {10, 12}}, {200, 100, 15, {10, 12, 15}},
+        {200, 150, 15, {12, 15}},
+    };
+    for (const auto &s : sizes) {
+        for (int t : s.t) {
+            const std::string name = "L " + std::to_string(s.a) + "x" + std::to_string(s.b) + "x" + std::to_string(t);
+            const auto b = bin.find(name);
+            ASSERT_NE(b, bin.end()) << name;
+            ASSERT_NE(old.find(catalogue_name(name)), old.end()) << name;
+            const std::vector<float> &x = b->second;
+            EXPECT_NEAR(x[0], s.a / 10.0, 1e-5) << name;
+            EXPECT_NEAR(x[1], s.b / 10.0, 1e-5) << name;
+            EXPECT_NEAR(x[2], t / 10.0, 1e-5) << name;
+            EXPECT_NEAR(x[26], s.r1 / 10, 1e-5) << name << " root radius";
+            EXPECT_NEAR(x[27], s.r1 / 20, 1e-5) << name << " toe radius";
+        }
+    }
+    const struct {
+        const char *name;
+        double A, Iy, Iu, Iv, Wel_y, Wel_z, It;  // cm2, cm4, cm3; 0 where the table gives none
+    } table[] = {
+        {"L 100x65x7", 11.2, 0, 0, 0, 16.6, 7.53, 2.02},
+        {"L 100x65x8", 12.7, 127, 144, 24.8, 18.9, 8.54, 2.96},
+        {"L 100x65x10", 15.6, 154, 175, 30.1, 23.2, 10.5, 5.61},
+        {"L 120x80x8", 15.5, 226, 260, 46.6, 27.6, 13.2, 3.62},
+        {"L 120x80x10", 19.1, 276, 317, 56.8, 34.1, 16.2, 6.87},
+        {"L 120x80x12", 22.7, 323, 371, 66.7, 40.4, 19.1, 11.6},
+        {"L 150x90x10", 23.2, 533, 591, 88.3, 53.3, 21.0, 8.3},
+        {"L 150x90x12", 27.5, 627, 694, 104, 63.2, 24.8, 14.1},
+        {"L 150x100x10", 24.2, 553, 637, 114, 54.2, 25.9, 8.63},
+        {"L 150x100x12", 28.7, 651, 749, 134, 64.4, 30.7, 14.6},
+        {"L 200x100x10", 29.2, 1220, 1290, 135, 93.2, 26.3, 10.7},
+        {"L 200x100x12", 34.8, 1440, 1530, 159, 111, 31.3, 18.0},
+        {"L 200x100x15", 43.0, 1760, 1860, 193, 137, 38.5, 34.3},
+    };
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        const auto o = old.find(catalogue_name(e.name));
+        ASSERT_NE(b, bin.end()) << e.name;
+        ASSERT_NE(o, old.end()) << e.name;
+        const struct {
+            const char *what;
+            int at;
+            double want, tol;
+        } cols[] = {{"A", PROFIL_A, e.A, 0.005},     {"I_y", 10, e.Iy, 0.005},        {"I_u", 14, e.Iu, 0.005},
+                    {"I_v", 19, e.Iv, 0.005},        {"W_el,y", 15, e.Wel_y, 0.005}, {"W_el,z", 20, e.Wel_z, 0.005},
+                    {"I_t", 24, e.It, 0.03}};
+        for (const auto &c : cols) {
+            if (c.want == 0)
+                continue;
+            EXPECT_NEAR(b->second[c.at] / c.want, 1.0, c.tol) << e.name << " " << c.what << " " << b->second[c.at];
+            EXPECT_EQ(o->second[catalogue_index(c.at)], b->second[c.at]) << e.name << " " << c.what;
+        }
+    }
+}
+
+// UPN 50 and UPN 65 (EN 10365) against the values of ArcelorMittal's "Sales programme, Sections and
+// merchant bars" as tabulated by the open-source steelsnakes project (EU/data/UPN.json): A, I and
+// W_el,y within 0.5 %, W_pl within 1 %, I_t and I_w within 3 % (I_w is published to 0.01 x 10^3 cm6).
+TEST(PublishedProfiles, SmallChannels)
+{
+    const struct {
+        const char *name;
+        double A, Iy, Iz, Wel_y, Wpl_y, Wpl_z, It, Iw;
+    } table[] = {
+        {"UPN 50", 7.12, 26.4, 9.12, 10.6, 13.1, 6.78, 1.12, 30},
+        {"UPN 65", 9.03, 57.5, 14.1, 17.7, 21.7, 9.38, 1.61, 80},
+    };
+    const auto bin = shipped_profildata();
+    const auto old = shipped_catalogue();
+    for (const auto &e : table) {
+        const auto b = bin.find(e.name);
+        const auto o = old.find(catalogue_name(e.name));
+        ASSERT_NE(b, bin.end()) << e.name;
+        ASSERT_NE(o, old.end()) << e.name;
+        const struct {
+            const char *what;
+            int at;
+            double want, tol;
+        } cols[] = {{"A", PROFIL_A, e.A, 0.005},  {"I_y", 10, e.Iy, 0.005},     {"I_z", 19, e.Iz, 0.005},
+                    {"W_el,y", 15, e.Wel_y, 0.005}, {"W_pl,y", 18, e.Wpl_y, 0.01}, {"W_pl,z", 23, e.Wpl_z, 0.01},
+                    {"I_t", 24, e.It, 0.03},      {"I_w", 25, e.Iw, 0.03}};
+        for (const auto &c : cols) {
+            EXPECT_NEAR(b->second[c.at] / c.want, 1.0, c.tol) << e.name << " " << c.what << " " << b->second[c.at];
+            EXPECT_EQ(o->second[catalogue_index(c.at)], b->second[c.at]) << e.name << " " << c.what;
+        }
     }
 }
