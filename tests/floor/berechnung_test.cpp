@@ -618,9 +618,11 @@ TEST(Driver, RefusedInputsNameTheSupportLine)
             EXPECT_TRUE(std::isfinite(d.f) && d.f > 0);
             continue;
         }
-        for (const char *teil : c.teile)
-            if (teil)
+        for (const char *teil : c.teile) {
+            if (teil) {
                 EXPECT_TRUE(grund.contains(QString::fromUtf8(teil))) << grund.toStdString() << " / " << teil;
+            }
+        }
         EXPECT_EQ(d.f, 0.0);  // no calculation
         EXPECT_FALSE(d.w <= d.a_Bild72);
         EXPECT_FALSE(d.v <= d.v_grenz);
