@@ -503,6 +503,15 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
                 c = i;
         l.current = c < 0 ? 0 : c;
     }
+    if (tabs && l.reg >= 0 && pages[l.current].kind == 0) {
+        // A start page whose tab cannot be chosen is not shown either: the first page, counted
+        // from page 0, that can be chosen is shown instead (none: the start page stays).
+        for (int i = 0; i < n; ++i)
+            if (pages[i].kind != 0 && pages[i].kind != -2) {
+                l.current = i;
+                break;
+            }
+    }
     if (tabs)
         select_member(l, l.current);
 
@@ -541,9 +550,8 @@ int run_dialog(Sheet_Dialog_Descriptor *d, int n, Sheet_Page_Descriptor *pages, 
             if (d->page_change && d->page_change(previous, l.current) != 0)
                 l.current = previous;
             if (tabs && l.current != previous && pages[l.current].kind == 0) {
-                // A tab that is shown but not selectable: back to the page before, also when
-                // that page is of kind 0 itself (the dialog started on it); the page the user
-                // was looking at stays.
+                // A tab that is shown but not selectable: back to the page before (the dialog
+                // never starts on such a page while another one can be chosen).
                 l.current = previous;
             }
             select_member(l, l.current);

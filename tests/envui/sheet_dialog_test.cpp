@@ -223,23 +223,39 @@ TEST_F(SheetDialog, RegisterRunnerEdges)
     EXPECT_EQ(probe.frame[3], 496);
 }
 
-// A register dialog that starts on a page of kind 0 (its tab is shown but cannot be chosen) shows
-// that page; a click on another tab of kind 0 keeps it. Three pages, 200 x 150: tabs of
-// (220 - 2) / 3 = 72 pixels from x 402, the second from 475 to 546; band from y 287 to 317.
-TEST_F(SheetDialog, RegisterDialogStartingOnAKindZeroPageKeepsIt)
+// A register dialog asked to start on a page of kind 0 (its tab is shown but cannot be chosen)
+// shows the first page, counted from page 0, whose tab can be chosen; a click on a tab of kind 0
+// then keeps that page. Three pages, 200 x 150: tabs of (220 - 2) / 3 = 72 pixels from x 402,
+// the second from 475 to 546; band from y 287 to 317.
+TEST_F(SheetDialog, RegisterDialogStartingOnAKindZeroPageShowsTheFirstChoosablePage)
 {
-    for (int i = 0; i < 3; ++i)
-        pages[i].builder = count_builder;
-    pages[0].kind = 1;
-    pages[1].kind = 0;
-    pages[2].kind = 0;
-    desc.result_page = 2;
-    WKE_Script_Click(510, 300);
-    EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 3, pages), 0);
-    EXPECT_EQ(desc.result_page, 2);
-    ASSERT_GE(probe.pages_seen.size(), 2u);
-    for (int p : probe.pages_seen)
-        EXPECT_EQ(p, 2);
+    struct Case {
+        int kinds[3];
+        int start;
+        int shown;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 2, 0},  // the first page can be chosen
+        {{0, 0, 1}, 1, 2},  // only the last one can
+        {{0, 1, 1}, 0, 1},  // the start page 0 itself cannot
+        {{0, -2, 1}, 0, 2}, // a hidden page is no choice
+    };
+    for (const Case &c : cases) {
+        probe = Probe();
+        Init_Page_Descriptors(3, pages);
+        for (int i = 0; i < 3; ++i) {
+            pages[i].builder = count_builder;
+            pages[i].kind = c.kinds[i];
+        }
+        desc.result_page = c.start;
+        if (c.kinds[1] == 0)
+            WKE_Script_Click(510, 300);  // the tab of kind 0
+        EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 3, pages), 0) << c.start;
+        EXPECT_EQ(desc.result_page, c.shown) << c.start;
+        ASSERT_FALSE(probe.pages_seen.empty());
+        for (int p : probe.pages_seen)
+            EXPECT_EQ(p, c.shown) << c.start;
+    }
 }
 
 TEST_F(SheetDialog, NullAndEmptyInput)
