@@ -7,6 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "floor/deck61_data.h"
@@ -60,23 +61,32 @@ QBrush typ_pinsel(int typ)
     }
 }
 
-// A text scaled 30 times with its centre at (x, y).
-void nummer(QGraphicsScene *scene, const QString &text, double x, double y)
+// Line widths and texts are set in millimetres of a floor of usual size (5 m). A smaller floor
+// (a new position is 0.1 m wide and has no span yet) scales them down with it, so that they never
+// cover the floor they describe.
+double strich_faktor(double B, double L)
+{
+    const double groesse = std::max(B, L);
+    return groesse > 0 ? std::min(1.0, groesse / 5000) : 1.0;
+}
+
+// A text scaled 30 k times with its centre at (x, y).
+void nummer(QGraphicsScene *scene, const QString &text, double x, double y, double k)
 {
     QGraphicsSimpleTextItem *t = scene->addSimpleText(text, QFont(QStringLiteral("Arial"), 10));
     t->setBrush(Qt::red);
-    t->setScale(30);
+    t->setScale(30 * k);
     const QRectF r = t->boundingRect();
-    t->setPos(x - 30 * r.width() / 2, y - 30 * r.height() / 2);
+    t->setPos(x - 30 * k * r.width() / 2, y - 30 * k * r.height() / 2);
 }
 
-void pfeil(QGraphicsScene *scene, double x0, double y0, double x1, double y1, const QString &name)
+void pfeil(QGraphicsScene *scene, double x0, double y0, double x1, double y1, const QString &name, double k)
 {
     const double dx = x1 - x0, dy = y1 - y0;
     const double a = std::sqrt(dx * dx + dy * dy);
     if (a <= 0.001)
         return;
-    const QPen pen(Qt::darkGreen, 40);
+    const QPen pen(Qt::darkGreen, 40 * k);
     scene->addLine(x0, y0, x1, y1, pen);
     const double winkel = std::atan2(-dy, -dx);
     for (double dw : {M_PI / 6, -M_PI / 6})
@@ -85,7 +95,7 @@ void pfeil(QGraphicsScene *scene, double x0, double y0, double x1, double y1, co
     font.setBold(true);
     QGraphicsSimpleTextItem *t = scene->addSimpleText(name, font);
     t->setBrush(Qt::darkGreen);
-    t->setScale(30);
+    t->setScale(30 * k);
     const QRectF r = t->boundingRect();
     t->setPos(x1 - r.width(), y1 + r.height());
 }
@@ -118,28 +128,29 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
     } else if (d.typ == 1) {
         scene->addRect(0, 0, B, L, holz_stift, holz);
     }
+    const double k = strich_faktor(B, L);
     const double s = 0.1 * B;
     const double o = d.typ == 1 ? 0.1 * B : b / 2 + 0.1 * B;
     const double x1 = -o, x2 = B + o;
-    const QPen schwarz(Qt::black, 30);
+    const QPen schwarz(Qt::black, 30 * k);
     scene->addLine(x1, 0, x2, 0, schwarz);
     symbol(scene, x1, 0, s, schwarz);
     symbol(scene, x2, 0, s, schwarz);
     double y = 0;
-    const QPen rot(Qt::darkRed, 30);
+    const QPen rot(Qt::darkRed, 30 * k);
     for (int i = 0; i < d.felder.size(); ++i) {
         y += d.felder[i] * 1000;
         if (i + 1 == d.felder.size())
             break;
-        auto *item = new GraphicsItemAuflager(QRectF(x1, y - 70, x2 - x1, 140));
+        auto *item = new GraphicsItemAuflager(QRectF(x1, y - 70 * k, x2 - x1, 140 * k));
         item->index = i;
         item->setPen(rot);
         item->setBrush(typ_pinsel(i < d.auflager.size() ? d.auflager[i].typ : -1));
         item->setCursor(Qt::OpenHandCursor);
         item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
         scene->addItem(item);
-        nummer(scene, QString::number(i + 1), x1 - 0.1 * B, y);
-        nummer(scene, QString::number(i + 1), x2 + 0.1 * B, y);
+        nummer(scene, QString::number(i + 1), x1 - 0.1 * B, y, k);
+        nummer(scene, QString::number(i + 1), x2 + 0.1 * B, y, k);
         symbol(scene, x1, y, s, rot);
         symbol(scene, x2, y, s, rot);
     }
@@ -147,8 +158,8 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
     symbol(scene, x1, L, s, schwarz);
     symbol(scene, x2, L, s, schwarz);
     const double a = L / 6;
-    pfeil(scene, B, 0, B, a, QStringLiteral("x"));
-    pfeil(scene, B, 0, B - a, 0, QStringLiteral("y"));
+    pfeil(scene, B, 0, B, a, QStringLiteral("x"), k);
+    pfeil(scene, B, 0, B - a, 0, QStringLiteral("y"), k);
 }
 
 void GraphicsView::resizeEvent(QResizeEvent *event)

@@ -128,4 +128,27 @@ TEST(Sketch, SupportTypeColours)
     EXPECT_EQ(rechtecke(s, true).size(), 7u);
 }
 
+// A new position: 0.1 m wide and no span yet. Lines, bars and numbers shrink with the floor
+// instead of covering it (at the widths of a 5 m floor, 30 mm lines and 140 mm bars made black
+// blots of a 100 mm floor): the whole sketch stays within the floor's width and its symbols.
+TEST(Sketch, SmallFloorKeepsItsProportions)
+{
+    QGraphicsScene s;
+    DECK61_Werte d;
+    d.typ = 0;
+    d.deckenbreite = 100;
+    d.balkenbreite = 0;
+    d.balkenabstand = 0;
+    Skizze_Zeichnen(&s, d);
+    // outline 100 wide, supports 0.1 B beyond it, symbols 0.1 B wide: x from -15 to 115
+    const QRectF alles = s.itemsBoundingRect();
+    EXPECT_LT(alles.width(), 1.5 * 100) << alles.width();
+    EXPECT_LT(alles.height(), 1.5 * 100) << alles.height();
+    for (QGraphicsItem *i : s.items()) {
+        if (auto *l = qgraphicsitem_cast<QGraphicsLineItem *>(i)) {
+            EXPECT_LE(l->pen().widthF(), 0.6 + 1e-9);  // 30 mm at 5 m, scaled by 100 / 5000
+        }
+    }
+}
+
 }  // namespace
