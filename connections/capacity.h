@@ -14,7 +14,9 @@
 #include "connections/result.h"
 
 // Zeroes the record, empties the note lists and fills densities, k_mod, penetration, the
-// required thicknesses and the axial capacity. Always 0.
+// required thicknesses and the axial capacity. Always 0. With in_kN set only Fax_Rk and Fax_Rd come
+// in kN; every other force of the record (the axial parts among them) stays in N. Check_Connection
+// gives every force in kN.
 int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r);
 
 // 1 when the rope effect may be counted for this fastener and pair of members, else 0.

@@ -69,16 +69,19 @@ void solid_values(int type, float a, float b, Profile_Request_Key *k)
 
 int solid_stress_mode(int mode) { return mode == 1 ? 5 : (mode == 2 ? 6 : mode); }
 
-void catalogue_values(const char *name, float values[36], FILE *messages)
+// 0 when the name is not in the tables (values 0, the message written), else 1.
+int catalogue_values(const char *name, float values[36], FILE *messages)
 {
     float c[PROFIL_Value_Count] = {};
     char code[5] = {};
     Get_Catalogue_Profile(name, c, code);
-    if (code[0] == 'E' && messages)
+    const bool unknown = code[0] == 'E';
+    if (unknown && messages)
         std::fprintf(messages, " %s\n", "Profil nicht bekannt.");
     std::memset(values, 0, 36 * sizeof(float));
     for (int i = 0; i < PROFIL_Value_Count; ++i)
         values[i] = std::isfinite(c[i]) ? c[i] : 0.0f;
+    return unknown ? 0 : 1;
 }
 
 void move_point(const double mv[3], double *y, double *z)
@@ -442,6 +445,9 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     // 2. the values
     int mode = stress_mode;
     const int kind = request->kind;
+    // A flat or round bar whose name the tables do not know would be built from zero dimensions:
+    // it fails like any other unknown name instead of passing as a section without area.
+    bool unknown_bar = false;
     if (kind < 0) {
         k.values[0] = dims[0] * 1e4f;
         k.values[1] = dims[1] * 1e8f;
@@ -453,7 +459,7 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
         const int family = Get_Profile_Family(k.name);
         if (family == 11 || family == 12) {
             float c[36];
-            catalogue_values(k.name, c, messages);
+            unknown_bar = !catalogue_values(k.name, c, messages);
             if (family == 11) {
                 float w = c[1], h = c[0];
                 if (k.orientation == '-')
@@ -502,6 +508,8 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     Clear_Stress_Tables();
 
     // 4. which road
+    if (unknown_bar)
+        return fail(1);
     if (k.kind < 0)
         return build_values_only(k, mode);
     if (k.kind == 99)

@@ -564,6 +564,31 @@ TEST_F(Check, PanelDensityCapStaysInTheHeadValue)
     EXPECT_NEAR(r.fhead_used, 80e-6 * 380 * 380, 1e-9);
 }
 
+// The same nail and plywood (grade 3, rho_k 600) across the 20 mm where the head-side density cap
+// starts: the lateral capacity runs on without a step. By hand, k = 0.8, R_0 = sqrt(2 M_y,k f_h,1 d)
+// = 1518.18 N with f_h,1 = 43.54 at every thickness, eta = t_1 / 24 below the panel minimum 6 d:
+//   t_1 = 19.9: 0.8 * 19.9 / 24 * 1518.18 = 1007.1 N (the review's value just below 20 mm)
+//   t_1 = 20:   0.8 * 20 / 24 * 1518.18 = 1012.1 N (the capped density gave 662.5 N here)
+//   t_1 = 25:   eta = 1, 0.8 * 1518.18 = 1214.5 N (capped: 27.58 N/mm2, t_1,req 29.18, 828.1 N).
+TEST_F(Check, PanelCapacityRunsOnAcrossTwentyMillimetres)
+{
+    Use(NO_ANNEX);
+    const struct {
+        double t1, Fv;
+    } cases[] = {{19.9, 1007.1}, {20.0, 1012.1}, {25.0, 1214.5}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.t1);
+        EC5_Connection c = Nail();
+        c.mat1 = 6;
+        c.grade1 = 3;
+        c.t1 = k.t1;
+        c.l = k.t1 + 80;
+        ASSERT_EQ(Check_Connection(c, &r_), 0);
+        EXPECT_NEAR(r_.fh1, 43.54, 0.005);
+        EXPECT_NEAR(r_.Fv_Rk, k.Fv, 0.05);
+    }
+}
+
 // in_kN: every force of the result in kN; stiffness, spacings, densities, strengths and factors
 // keep their units. Three joints that fill the aluminium bearing, the axial parts of the older
 // rules and the buckling values of an approved screw; each force of the kN run is that of the N

@@ -162,6 +162,10 @@ TEST_F(Messages, PenetrationNotesHaveTexts)
     EXPECT_EQ(std::string(Get_Connection_Note_Text(88)),
               "Das Verbindungsmittel durchdringt alle drei H\x94lzer; die Spitze tritt aus dem zweiten "
               "Seitenholz aus ");
+    // 85 and 86 are raised in single shear too, where the point-side member is no middle member.
+    EXPECT_EQ(std::string(Get_Connection_Note_Text(86)),
+              "Die Spitze des Verbindungsmittels endet im zweiten Holz (zweischnittig im Mittenholz); bis zu "
+              "dessen R\x81" "ckseite bleibt weniger als die L\x84nge des Verbindungsmittels senkrecht zur Fuge ");
     Use(ANNEX_FLAG1);
     EXPECT_EQ(std::string(Get_Connection_Note_Text_1252(88)),
               "Das Verbindungsmittel durchdringt alle drei H\xF6lzer; die Spitze tritt aus dem zweiten "

@@ -290,6 +290,47 @@ TEST_F(TableRoad, UnknownName)
     EXPECT_EQ(Profile_Stress.stress_mode, 0);
 }
 
+// Flat and round bars by name without the chooser (the older catalogue only): a name the catalogue
+// holds gives the solid bar (FL100X10: 10 x 1 cm, A = 10; RD20: d = 2 cm, A = pi, by hand); one it
+// does not hold ("RD 20" is the chooser's spelling, "RD21" and "FL100X11" no size at all) fails as
+// an unknown IPE does: the message, status 1 and stress mode 0, also when asked again (the cache),
+// never a section of zero area reported as built.
+TEST(ProfilBuilder, UnknownBarNamesFailLikeOtherUnknownNames)
+{
+    const char *old_data = std::getenv("DATA");
+    const std::string saved_data = old_data ? old_data : "";
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    const struct {
+        const char *name;
+        int status;
+        double area;  // cm2
+    } cases[] = {{"FL100X10", 0, 10.0}, {"RD20", 0, M_PI},  {"RD 20", 1, 0.0},
+                 {"RD21", 1, 0.0},      {"FL100X11", 1, 0.0}, {"RD20", 0, M_PI}};
+    start();
+    ASSERT_EQ(Is_Profile_Manager_Available(), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int again = 0; again < 2; ++again) {
+            Request r(0, 1, c.name, {});
+            char buf[256] = {};
+            FILE *m = fmemopen(buf, sizeof buf, "w");
+            const int status = Build_Named_Profile_Section(nullptr, &r.req, r.name, r.dims, 1, nullptr, m);
+            std::fclose(m);
+            EXPECT_EQ(status, c.status);
+            if (c.status) {
+                EXPECT_EQ(Profile_Stress.stress_mode, 0);
+                if (!again) {
+                    EXPECT_STREQ(buf, " Profil nicht bekannt.\n");
+                }
+            } else {
+                EXPECT_EQ(Profile_Stress.stress_mode, 5);
+                EXPECT_NEAR(DWQB_Profile.values[0], c.area, 1e-4 * c.area);
+            }
+        }
+    }
+    old_data ? (void)setenv("DATA", saved_data.c_str(), 1) : (void)unsetenv("DATA");
+}
+
 // The table road for the T, Z, round-bar and cold-formed tube families of the shipped table, against
 // the published values (quoted from memory; DIN 1024 / DIN 1027 tables in Schneider, Bautabellen
 // fuer Ingenieure; EN 10219-2 tables of Tata Steel): T 60 A 7.94, I_x 23.8 (the outline gives 24.3,
