@@ -52,6 +52,9 @@ void start_cache()
     cache_started = true;
 }
 
+// Slots of a values-only key beyond its 17 section values: the plastic moduli of a solid shape.
+constexpr int solid_wpl_y = 17, solid_wpl_z = 18;
+
 // The 17 closed-form values of a solid bar in the order the values-only section reads them.
 void solid_values(int type, float a, float b, Profile_Request_Key *k)
 {
@@ -63,6 +66,18 @@ void solid_values(int type, float a, float b, Profile_Request_Key *k)
     std::memset(k->values, 0, sizeof k->values);
     for (int i = 0; i < 17; ++i)
         k->values[i] = static_cast<float>(v[i]);
+    // The plastic moduli of the solid shapes in closed form (the values-only road has no outline
+    // to find them from): rectangle b x h: b h^2 / 4 and h b^2 / 4; tube D, d: (D^3 - d^3) / 6.
+    if (r[0] > 0) {
+        if (type == 1) {
+            k->values[solid_wpl_y] = static_cast<float>(a * b * b / 4.0);
+            k->values[solid_wpl_z] = static_cast<float>(b * a * a / 4.0);
+        } else if (type == 4) {
+            const double inner = b > 0 ? b : 0.0;
+            k->values[solid_wpl_y] = k->values[solid_wpl_z] =
+                static_cast<float>((double(a) * a * a - inner * inner * inner) / 6.0);
+        }
+    }
     k->kind = -1;
     k->lookup = 0;
 }
@@ -204,6 +219,10 @@ int build_values_only(const Profile_Request_Key &k, int mode)
     s[48] = thick;
     s[16] = e[2];
     s[17] = e[3];
+    if (e[solid_wpl_y] > 0 && e[solid_wpl_z] > 0) {
+        s[34] = e[solid_wpl_y];
+        s[35] = e[solid_wpl_z];
+    }
     int n = 0;
     if (mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7) {
         s[8] = e[10];

@@ -303,9 +303,12 @@ TEST(ProfilBuilder, UnknownBarNamesFailLikeOtherUnknownNames)
     const struct {
         const char *name;
         int status;
-        double area;  // cm2
-    } cases[] = {{"FL100X10", 0, 10.0}, {"RD20", 0, M_PI},  {"RD 20", 1, 0.0},
-                 {"RD21", 1, 0.0},      {"FL100X11", 1, 0.0}, {"RD20", 0, M_PI}};
+        double area;      // cm2
+        double wpl[2];    // cm3, by hand: flat 10 x 1 cm: b h^2 / 4 = 2.5 and h b^2 / 4 = 25;
+                          // round d 2 cm: d^3 / 6 = 4 / 3
+    } cases[] = {{"FL100X10", 0, 10.0, {2.5, 25.0}}, {"RD20", 0, M_PI, {4.0 / 3, 4.0 / 3}},
+                 {"RD 20", 1, 0.0, {}},              {"RD21", 1, 0.0, {}},
+                 {"FL100X11", 1, 0.0, {}},           {"RD20", 0, M_PI, {4.0 / 3, 4.0 / 3}}};
     start();
     ASSERT_EQ(Is_Profile_Manager_Available(), 0);
     for (const auto &c : cases) {
@@ -325,6 +328,9 @@ TEST(ProfilBuilder, UnknownBarNamesFailLikeOtherUnknownNames)
             } else {
                 EXPECT_EQ(Profile_Stress.stress_mode, 5);
                 EXPECT_NEAR(DWQB_Profile.values[0], c.area, 1e-4 * c.area);
+                // solid bars carry their plastic moduli (they were left at 0)
+                EXPECT_NEAR(DWQB_Profile.values[34], c.wpl[0], 1e-4 * c.wpl[0]);
+                EXPECT_NEAR(DWQB_Profile.values[35], c.wpl[1], 1e-4 * c.wpl[1]);
             }
         }
     }
