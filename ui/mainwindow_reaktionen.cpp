@@ -280,6 +280,12 @@ void MainWindow::fill_cb_Holzguete_bsth()
     } else {
         l = QStringList{"---"};
     }
+    // The list the user sees now: when it is refilled with the same kind (the plate kind was
+    // switched there and back), the grade the user chose stays.
+    QStringList bisher;
+    for (int i = 0; i < wd_bsth->cb_holzguete_bsth->count(); ++i)
+        bisher << wd_bsth->cb_holzguete_bsth->itemText(i);
+    const int gewaehlt = wd_bsth->cb_holzguete_bsth->currentIndex();
     wd_bsth->cb_holzguete_bsth->clear();
     wd_bsth->cb_holzguete_bsth->addItems(l);
     // The stored grade is shown when it belongs to the kind now on, so that it survives a
@@ -288,7 +294,8 @@ void MainWindow::fill_cb_Holzguete_bsth()
     const int kind = wd_bsth->rb_holzart_NH_bsth->isChecked() ? 0 : wd_bsth->rb_holzart_LH_bsth->isChecked() ? 1 : -1;
     const int g = projektdaten.holzguete_bsth;
     const bool gespeichert = !umgeschaltet && kind >= 0 && kind == projektdaten.holzart_bsth && g >= 0 && g < l.size();
-    wd_bsth->cb_holzguete_bsth->setCurrentIndex(gespeichert ? g : vorgabe);
+    const bool gleiche_liste = !umgeschaltet && bisher == l && gewaehlt >= 0 && gewaehlt < l.size();
+    wd_bsth->cb_holzguete_bsth->setCurrentIndex(gleiche_liste ? gewaehlt : gespeichert ? g : vorgabe);
 }
 
 void MainWindow::fill_cb_Brettsperrholzguete()

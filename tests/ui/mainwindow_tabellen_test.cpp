@@ -369,6 +369,18 @@ TEST_F(Fenster, BoardStackKindSwitchStartsTheList)
     EXPECT_EQ(g->currentText(), QStringLiteral("D30"));
     f.wd_bsth->rb_holzart_NH_bsth->click();
     EXPECT_EQ(g->currentText(), QStringLiteral("C24 (S10)"));
+
+    // A look at the other plate kind and back keeps the grade the user chose, whether it is the
+    // kind's first choice, the stored grade or neither (C30).
+    for (int wahl : {7, 3}) {
+        SCOPED_TRACE(wahl);
+        g->setCurrentIndex(wahl);
+        const QString gewaehlt = g->currentText();
+        f.rb_brettsperrholz->click();
+        f.rb_brettstapelholz->click();
+        ASSERT_FALSE(f.wd_bsth->isHidden());
+        EXPECT_EQ(g->currentText(), gewaehlt);
+    }
 }
 
 }  // namespace
