@@ -86,6 +86,17 @@ void rechteck(double x1, double y1, double x2, double y2)
     OliPlot_PolygonIfFill(4, x, y);
 }
 
+// The section of the girder as the calculation takes it (modulus, area and second moment with
+// its eccentricity), worked out from the girder's own inputs: the results of a calculation exist
+// only for a two-span floor and may be left from one before the inputs changed.
+void rechenquerschnitt(FILE *file, const Auflager &a)
+{
+    Auflager q = a;
+    q.setze_rechenquerschnitt();
+    OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr", q.E_r / 1000.0,
+            q.A_r * 1e4, q.I_r * 1e8);
+}
+
 }  // namespace
 
 void DECK61_DATA::print_auflager(FILE *file)
@@ -129,8 +140,7 @@ void DECK61_DATA::print_auflager(FILE *file)
                     "\xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
                     mat_name(art, guete), a.b, a.h, a.e, rohdichte(art, guete));
             if (erstes)
-                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
-                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+                rechenquerschnitt(file, a);
             if (a.masse_auto_holz)
                 OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
             zusatzmasse(file, a.masse_zusatz_holz);
@@ -144,8 +154,7 @@ void DECK61_DATA::print_auflager(FILE *file)
                     "\xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
                     profil.c_str(), guete ? guete : "", a.e_stahl, a.dichte_stahl);
             if (erstes)
-                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
-                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+                rechenquerschnitt(file, a);
             if (a.masse_auto_stahl)
                 OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
             zusatzmasse(file, a.masse_zusatz_stahl);

@@ -388,6 +388,55 @@ TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeRotNummeriert)
     EXPECT_LT(gruen, bytes.find("\xAE" "x\xAF"));
 }
 
+// Above 40 Hz the calculation computes no heel-drop velocity: the detailed report shows no heel
+// drop block, where it printed "v = 0.000 mm/s" against a limit of 6 v_grenz as if met.
+TEST(BerichtTexte, UeberVierzigHertzKeinFersenauftritt)
+{
+    DECK61_DATA d;
+    Hohe_Frequenz(d);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    ASSERT_EQ(d.v, 999);
+    for (double w : {0.028, 1.6}) {  // stiffness met, and not met (every row then follows)
+        d.w = w;
+        std::string bytes = Bericht(d);
+        EXPECT_TRUE(Enthaelt(bytes, "Einheitsimpulsgeschwindigkeit")) << w;
+        EXPECT_TRUE(Enthaelt(bytes, "Beschleunigung/Resonanz")) << w;
+        EXPECT_FALSE(Enthaelt(bytes, "Fersenauftritt")) << w;
+        EXPECT_FALSE(Enthaelt(bytes, "mm/s ")) << w;
+    }
+}
+
+// The first girder's section in the approximation's report is the girder's own, also where the
+// calculation kept no girder results (three spans). By hand: timber 200/400 mm with 210 mm
+// eccentricity, A = 800 cm^2, I = 20 * 40^3 / 12 + 800 * 21^2 = 106667 + 352800 = 459467 cm^4;
+// the steel girder's default HE 300 A, A = 113 cm^2, I = 18260 + 113 * 5^2 = 21085 cm^4.
+TEST(BerichtTexte, UnterzugQuerschnittAuchOhneErgebnisse)
+{
+    struct Fall {
+        int typ;
+        std::vector<double> felder;
+        const char *zeile;
+    };
+    const Fall faelle[] = {
+        {1, {4.0, 4.0}, "E = 11000 N/mm\xCE/2\xCEr, A = 800 cm\xCE/2\xCEr, I = 459467 cm\xCE/4\xCEr"},
+        {1, {4.0, 4.0, 4.0}, "E = 11000 N/mm\xCE/2\xCEr, A = 800 cm\xCE/2\xCEr, I = 459467 cm\xCE/4\xCEr"},
+        {2, {4.0, 4.0, 4.0}, "E = 210000 N/mm\xCE/2\xCEr, A = 113 cm\xCE/2\xCEr, I = 21085 cm\xCE/4\xCEr"},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(testing::Message() << "typ " << c.typ << " felder " << c.felder.size());
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, 6000, {4.0}, 1.5);
+        d.felder = QVector<double>(c.felder.begin(), c.felder.end());
+        d.auflager.resize(d.felder.size() - 1);
+        d.auflager[0].typ = c.typ;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        EXPECT_TRUE(Enthaelt(bytes, c.zeile)) << bytes;
+        EXPECT_FALSE(Enthaelt(bytes, "E = 0 N/mm"));
+    }
+}
+
 // ---- Every floor kind, support type and method -------------------------------------------------
 
 TEST(BerichtAlle, JedeDeckeJedesAuflagerJedeMethode)
