@@ -264,6 +264,24 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
     EXPECT_FALSE(Enthaelt(bytes, "0.1000 %"));
 }
 
+// The detailed stiffness line of a board stack: across, the same section with the modulus reduced
+// by the stiffness ratio, so that E_quer I_quer is the EI_quer printed below it (it read
+// "E_quer = 0 N/mm2, I_quer = 0 mm4" beside EI_quer = 0.375 MNm2/m). By hand, 160 mm C24, ratio
+// 0.1: I = 1000 * 160^3 / 12 = 341333333 mm^4/m, E_quer = 1100 N/mm^2,
+// EI_quer = 1100 * 341333333 / 1e12 = 0.375467 MNm^2/m.
+TEST(BerichtTexte, BrettstapelQuerWerteErgebenEIquer)
+{
+    DECK61_DATA d;
+    floor_fixtures::brettstapel<1>(d, 160, 0.1, 4000, {4.0}, 1.5);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "E\xCE\\l\x84ngs\xCEr = 11000 N/mm\xCE/2\xCEr, I\xCE\\l\x84ngs\xCEr = 341333333 mm\xCE/4\xCEr, "
+                                "E\xCE\\quer\xCEr = 1100 N/mm\xCE/2\xCEr, I\xCE\\quer\xCEr = 341333333 mm\xCE/4\xCEr"))
+        << bytes;
+    EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\quer\xCEr = 0.375467 MNm\xCE/2\xCEr/m"));
+}
+
 // n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
 // transverse stiffness names the single-strip formula instead.
 TEST(BerichtTexte, N40NurWoVerwendet)
