@@ -448,11 +448,14 @@ void DECK61_DATA::print_grundriss(FILE *file)
 
     // The sketch opens no group of its own, so it closes none either. The axes are green as in
     // the window, set in from the corner so that they neither cover the outline nor touch a
-    // dimension line: x along the spans, y across from the edge at the top.
+    // dimension line: x along the spans, y across from the edge at the top. On a floor that is
+    // narrow on paper they are set in less and drawn shorter, so that they stay inside it.
+    const double rand_x = std::fmin(0.6, 0.25 * L * t), rand_y = std::fmin(0.6, 0.25 * b * t);  // cm
+    const double achse = std::fmin(1.1, std::fmin(L * t - 2 * rand_x, b * t - 2 * rand_y));   // cm
     OliPlot_FillColor(200, 0, 0);
     OliPlot_LineColor(0, 128, 0);
     OliPlot_FillColor(0, 100, 20);
-    OliPlot_AxisCross(0.6 / t, b - 0.6 / t, "y", "x", 1.1, -PI / 2);
+    OliPlot_AxisCross(rand_x / t, b - rand_y / t, "y", "x", achse, -PI / 2);
     OliPlot_FillColor(0, 0, 0);
     OliPlot_Raw("%s", " -1\n");
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "bericht_fixture.h"
 #include "verdict_table.h"
@@ -452,6 +453,57 @@ TEST(BerichtTexte, UnterzugQuerschnittAuchOhneErgebnisse)
         std::string bytes = Bericht(d);
         EXPECT_TRUE(Enthaelt(bytes, c.zeile)) << bytes;
         EXPECT_FALSE(Enthaelt(bytes, "E = 0 N/mm"));
+    }
+}
+
+// The axis cross of the plan sketch stays inside the floor outline, so that neither its arrows
+// nor its labels cross the outline or reach a dimension line (the span chain runs 0.6 cm below
+// the floor): on a floor 0.8 m or 1.5 m wide at 1:100 the fixed 0.6 cm inset and 1.1 cm arrows
+// put the y arrow and its label below the floor. Every point of the cross's lines, arrow heads
+// and labels (sketch records 1, 18 and 9, in metres of the floor) lies in [0, L] x [0, b].
+TEST(BerichtTexte, GrundrissAchsenImUmriss)
+{
+    struct Fall {
+        double B;  // mm
+        std::vector<double> felder;
+    };
+    const Fall faelle[] = {{800, {6.0, 6.0}}, {1500, {6.0, 6.0}}, {5000, {4.0}}, {12000, {2.0}}};
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.B);
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, c.B, {4.0}, 1.5);
+        d.felder = QVector<double>(c.felder.begin(), c.felder.end());
+        d.auflager.resize(d.felder.size() - 1);
+        Rechnen(d);
+        const std::string bytes = Bericht(d);
+        const size_t von = bytes.find("\n51 0 128 0"), bis = bytes.find("\n 53\r\n", von);
+        ASSERT_NE(von, std::string::npos);
+        ASSERT_NE(bis, std::string::npos);
+        double L = 0;
+        for (double l : c.felder)
+            L += l;
+        const double b = c.B / 1000.0;
+        int punkte = 0;
+        std::istringstream zeilen(bytes.substr(von, bis - von));
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            std::istringstream in(zeile);
+            int art = 0;
+            in >> art;
+            int n = art == 1 ? 2 : art == 9 ? 1 : 0;
+            if (art == 18) {
+                in >> n;
+                if (n != 3)
+                    continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                double x = -1, y = -1;
+                in >> x >> y;
+                EXPECT_TRUE(x >= 0 && x <= L && y >= 0 && y <= b) << zeile;
+                ++punkte;
+            }
+        }
+        EXPECT_EQ(punkte, 2 * (2 + 3 + 1));
     }
 }
 
