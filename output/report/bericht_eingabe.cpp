@@ -345,6 +345,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
             OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
                     bsth_nue, EI_verhaeltnis);
+            // The plate model scales the two-way board stack's own torsional stiffness by this
+            // percentage (set on the cross-laminated page): without it the frequency cannot be
+            // checked from the printout.
+            if (cal_methode == 0 && !bsth_einachsig && !EI_direkt)
+                OliText(file, "Drillsteifigkeit = %.1lf %% (orthotrop aus EI\xCE\\l\x84ngs\xCEr und EI\xCE\\quer\xCEr)",
+                        drillsteifigkeit);
         }
         if (plattenart == 0)
             OliText(file, "Platte ist %s-achsig gespannt", bsph_einachsig ? "1" : "2");

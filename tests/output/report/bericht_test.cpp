@@ -283,6 +283,45 @@ TEST(BerichtTexte, BrettstapelQuerWerteErgebenEIquer)
     EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\quer\xCEr = 0.375467 MNm\xCE/2\xCEr/m"));
 }
 
+// A two-way board stack in the plate model: the torsion percentage that scales its own torsional
+// stiffness is an input of the frequency, so the report states it (it is set on the page of the
+// cross-laminated plate, hidden while a board stack is chosen). 180 mm C24, EI_q / EI_l = 0.003,
+// 5.5 x 5 m, 2 kN/m^2, by hand after the simply supported orthotropic plate:
+// f = pi/2 sqrt((Dx/a^4 + 2 p H/(a^2 b^2) + Dy/b^4) / m), Dx = 5346, Dy = 16.038 kNm^2/m,
+// H = sqrt(Dx Dy) = 292.81, m = 0.20387 t/m^2: 8.966 Hz at p = 100 %, 8.701 Hz at p = 50 %.
+// Neither the approximation nor a one-way plate uses it: no line there.
+TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
+{
+    struct Fall {
+        int methode, einachsig;
+        double prozent;
+        const char *zeile;  // nullptr: no torsion line
+        const char *frequenz;
+    };
+    const Fall faelle[] = {
+        {0, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.966 Hz"},
+        {0, 0, 50, "Drillsteifigkeit = 50.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.701 Hz"},
+        {0, 1, 100, nullptr, nullptr},
+        {1, 0, 100, nullptr, nullptr},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.methode << " " << c.einachsig << " " << c.prozent);
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<0>(d, 180, 0.003, 5000, {5.5}, 2.0);
+        d.cal_methode = c.methode;
+        d.bsth_einachsig = c.einachsig;
+        d.drillsteifigkeit = c.prozent;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        if (c.zeile) {
+            EXPECT_TRUE(Enthaelt(bytes, c.zeile));
+            EXPECT_TRUE(Enthaelt(bytes, c.frequenz)) << d.f;
+        } else {
+            EXPECT_FALSE(Enthaelt(bytes, "Drillsteifigkeit"));
+        }
+    }
+}
+
 // n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
 // transverse stiffness names the single-strip formula instead.
 TEST(BerichtTexte, N40NurWoVerwendet)
