@@ -106,6 +106,10 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &d, const Spannweiten 
         st.E = E0_mean(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL) / 1000.0;
         st.I = h * h * h / 12.0;
         st.EI = st.E * st.I;
+        // Across, the same section carries with the stiffness reduced by the ratio (joints
+        // between the boards): E_q I_q is the plate's own stiffness across, as for a CLT plate.
+        st.E_q = st.E * d.EI_verhaeltnis;
+        st.I_q = st.I;
         st.EI_q = st.EI * d.EI_verhaeltnis;
     }
 

@@ -63,10 +63,12 @@ Nachweis_Urteil Nachweis_beurteilen(const DECK61_Werte &d, bool ausfuehrlich)
         u.zeilen.push_back(z);
         return z.erfuellt;
     };
+    // Above 40 Hz the calculation computes no heel-drop velocity: there is no value to show.
     auto info = [&](std::initializer_list<Kriterium> ks) {
         if (ausfuehrlich)
             for (Kriterium k : ks)
-                zeile(k, false);
+                if (k != Kriterium::Fersenauftritt || d.v != V_UEBER_40_HZ)
+                    zeile(k, false);
     };
 
     if (d.nachweis != 0 && d.nachweis != 1)

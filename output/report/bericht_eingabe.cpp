@@ -86,6 +86,17 @@ void rechteck(double x1, double y1, double x2, double y2)
     OliPlot_PolygonIfFill(4, x, y);
 }
 
+// The section of the girder as the calculation takes it (modulus, area and second moment with
+// its eccentricity), worked out from the girder's own inputs: the results of a calculation exist
+// only for a two-span floor and may be left from one before the inputs changed.
+void rechenquerschnitt(FILE *file, const Auflager &a)
+{
+    Auflager q = a;
+    q.setze_rechenquerschnitt();
+    OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr", q.E_r / 1000.0,
+            q.A_r * 1e4, q.I_r * 1e8);
+}
+
 }  // namespace
 
 void DECK61_DATA::print_auflager(FILE *file)
@@ -129,8 +140,7 @@ void DECK61_DATA::print_auflager(FILE *file)
                     "\xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
                     mat_name(art, guete), a.b, a.h, a.e, rohdichte(art, guete));
             if (erstes)
-                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
-                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+                rechenquerschnitt(file, a);
             if (a.masse_auto_holz)
                 OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
             zusatzmasse(file, a.masse_zusatz_holz);
@@ -144,8 +154,7 @@ void DECK61_DATA::print_auflager(FILE *file)
                     "\xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
                     profil.c_str(), guete ? guete : "", a.e_stahl, a.dichte_stahl);
             if (erstes)
-                OliText(file, "E = %.0lf N/mm\xCE/2\xCEr, A = %.0lf cm\xCE/2\xCEr, I = %.0lf cm\xCE/4\xCEr",
-                        a.E_r / 1000.0, a.A_r * 1e4, a.I_r * 1e8);
+                rechenquerschnitt(file, a);
             if (a.masse_auto_stahl)
                 OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
             zusatzmasse(file, a.masse_zusatz_stahl);
@@ -336,6 +345,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
             OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
                     bsth_nue, EI_verhaeltnis);
+            // The plate model scales the two-way board stack's own torsional stiffness by this
+            // percentage (set on the cross-laminated page): without it the frequency cannot be
+            // checked from the printout.
+            if (cal_methode == 0 && !bsth_einachsig && !EI_direkt)
+                OliText(file, "Drillsteifigkeit = %.1lf %% (orthotrop aus EI\xCE\\l\x84ngs\xCEr und EI\xCE\\quer\xCEr)",
+                        drillsteifigkeit);
         }
         if (plattenart == 0)
             OliText(file, "Platte ist %s-achsig gespannt", bsph_einachsig ? "1" : "2");
@@ -439,11 +454,14 @@ void DECK61_DATA::print_grundriss(FILE *file)
 
     // The sketch opens no group of its own, so it closes none either. The axes are green as in
     // the window, set in from the corner so that they neither cover the outline nor touch a
-    // dimension line: x along the spans, y across from the edge at the top.
+    // dimension line: x along the spans, y across from the edge at the top. On a floor that is
+    // narrow on paper they are set in less and drawn shorter, so that they stay inside it.
+    const double rand_x = std::fmin(0.6, 0.25 * L * t), rand_y = std::fmin(0.6, 0.25 * b * t);  // cm
+    const double achse = std::fmin(1.1, std::fmin(L * t - 2 * rand_x, b * t - 2 * rand_y));   // cm
     OliPlot_FillColor(200, 0, 0);
     OliPlot_LineColor(0, 128, 0);
     OliPlot_FillColor(0, 100, 20);
-    OliPlot_AxisCross(0.6 / t, b - 0.6 / t, "y", "x", 1.1, -PI / 2);
+    OliPlot_AxisCross(rand_x / t, b - rand_y / t, "y", "x", achse, -PI / 2);
     OliPlot_FillColor(0, 0, 0);
     OliPlot_Raw("%s", " -1\n");
 }

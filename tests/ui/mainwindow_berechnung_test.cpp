@@ -231,6 +231,22 @@ TEST(ResultPanel, VerdictTruthTable)
         {"Below4.5HzUnderENDetailed", 0, true, [](DECK61_Werte &d) { d.f = 4.49; },
          "Eig- Min- Ste+ Ein+ Fer+ Bes+", 0},
         {"InfiniteFrequency", 0, false, [](DECK61_Werte &d) { d.f = HUGE_VAL; }, "Eig- Min-", 0},
+        // Above 40 Hz no heel-drop velocity is computed (v holds the marker 999): no row shows one.
+        {"Above40HzDetailed", 0, true,
+         [](DECK61_Werte &d) {
+             d.f = 63.7;
+             d.v = 999;
+             d.v_ferse = 0;
+         },
+         "Eig+ Ste+ Ein+ Bes+", 1},
+        {"Above40HzStiffnessNotMetDetailed", 0, true,
+         [](DECK61_Werte &d) {
+             d.f = 63.7;
+             d.v = 999;
+             d.v_ferse = 0;
+             d.w = 1.6;
+         },
+         "Eig+ Ste- Ein+ Bes+", 0},
     };
     (void)nan;
     for (const Fall &c : faelle) {

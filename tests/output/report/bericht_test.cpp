@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "bericht_fixture.h"
 #include "verdict_table.h"
@@ -264,6 +265,63 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
     EXPECT_FALSE(Enthaelt(bytes, "0.1000 %"));
 }
 
+// The detailed stiffness line of a board stack: across, the same section with the modulus reduced
+// by the stiffness ratio, so that E_quer I_quer is the EI_quer printed below it (it read
+// "E_quer = 0 N/mm2, I_quer = 0 mm4" beside EI_quer = 0.375 MNm2/m). By hand, 160 mm C24, ratio
+// 0.1: I = 1000 * 160^3 / 12 = 341333333 mm^4/m, E_quer = 1100 N/mm^2,
+// EI_quer = 1100 * 341333333 / 1e12 = 0.375467 MNm^2/m.
+TEST(BerichtTexte, BrettstapelQuerWerteErgebenEIquer)
+{
+    DECK61_DATA d;
+    floor_fixtures::brettstapel<1>(d, 160, 0.1, 4000, {4.0}, 1.5);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "E\xCE\\l\x84ngs\xCEr = 11000 N/mm\xCE/2\xCEr, I\xCE\\l\x84ngs\xCEr = 341333333 mm\xCE/4\xCEr, "
+                                "E\xCE\\quer\xCEr = 1100 N/mm\xCE/2\xCEr, I\xCE\\quer\xCEr = 341333333 mm\xCE/4\xCEr"))
+        << bytes;
+    EXPECT_TRUE(Enthaelt(bytes, "EI\xCE\\quer\xCEr = 0.375467 MNm\xCE/2\xCEr/m"));
+}
+
+// A two-way board stack in the plate model: the torsion percentage that scales its own torsional
+// stiffness is an input of the frequency, so the report states it (it is set on the page of the
+// cross-laminated plate, hidden while a board stack is chosen). 180 mm C24, EI_q / EI_l = 0.003,
+// 5.5 x 5 m, 2 kN/m^2, by hand after the simply supported orthotropic plate:
+// f = pi/2 sqrt((Dx/a^4 + 2 p H/(a^2 b^2) + Dy/b^4) / m), Dx = 5346, Dy = 16.038 kNm^2/m,
+// H = sqrt(Dx Dy) = 292.81, m = 0.20387 t/m^2: 8.966 Hz at p = 100 %, 8.701 Hz at p = 50 %.
+// Neither the approximation nor a one-way plate uses it: no line there.
+TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
+{
+    struct Fall {
+        int methode, einachsig;
+        double prozent;
+        const char *zeile;  // nullptr: no torsion line
+        const char *frequenz;
+    };
+    const Fall faelle[] = {
+        {0, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.966 Hz"},
+        {0, 0, 50, "Drillsteifigkeit = 50.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.701 Hz"},
+        {0, 1, 100, nullptr, nullptr},
+        {1, 0, 100, nullptr, nullptr},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.methode << " " << c.einachsig << " " << c.prozent);
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<0>(d, 180, 0.003, 5000, {5.5}, 2.0);
+        d.cal_methode = c.methode;
+        d.bsth_einachsig = c.einachsig;
+        d.drillsteifigkeit = c.prozent;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        if (c.zeile) {
+            EXPECT_TRUE(Enthaelt(bytes, c.zeile));
+            EXPECT_TRUE(Enthaelt(bytes, c.frequenz)) << d.f;
+        } else {
+            EXPECT_FALSE(Enthaelt(bytes, "Drillsteifigkeit"));
+        }
+    }
+}
+
 // n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
 // transverse stiffness names the single-strip formula instead.
 TEST(BerichtTexte, N40NurWoVerwendet)
@@ -386,6 +444,106 @@ TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeRotNummeriert)
     // The axis symbol comes after the green line colour.
     const size_t gruen = bytes.find("\n51 0 128 0");
     EXPECT_LT(gruen, bytes.find("\xAE" "x\xAF"));
+}
+
+// Above 40 Hz the calculation computes no heel-drop velocity: the detailed report shows no heel
+// drop block, where it printed "v = 0.000 mm/s" against a limit of 6 v_grenz as if met.
+TEST(BerichtTexte, UeberVierzigHertzKeinFersenauftritt)
+{
+    DECK61_DATA d;
+    Hohe_Frequenz(d);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    ASSERT_EQ(d.v, 999);
+    for (double w : {0.028, 1.6}) {  // stiffness met, and not met (every row then follows)
+        d.w = w;
+        std::string bytes = Bericht(d);
+        EXPECT_TRUE(Enthaelt(bytes, "Einheitsimpulsgeschwindigkeit")) << w;
+        EXPECT_TRUE(Enthaelt(bytes, "Beschleunigung/Resonanz")) << w;
+        EXPECT_FALSE(Enthaelt(bytes, "Fersenauftritt")) << w;
+        EXPECT_FALSE(Enthaelt(bytes, "mm/s ")) << w;
+    }
+}
+
+// The first girder's section in the approximation's report is the girder's own, also where the
+// calculation kept no girder results (three spans). By hand: timber 200/400 mm with 210 mm
+// eccentricity, A = 800 cm^2, I = 20 * 40^3 / 12 + 800 * 21^2 = 106667 + 352800 = 459467 cm^4;
+// the steel girder's default HE 300 A, A = 113 cm^2, I = 18260 + 113 * 5^2 = 21085 cm^4.
+TEST(BerichtTexte, UnterzugQuerschnittAuchOhneErgebnisse)
+{
+    struct Fall {
+        int typ;
+        std::vector<double> felder;
+        const char *zeile;
+    };
+    const Fall faelle[] = {
+        {1, {4.0, 4.0}, "E = 11000 N/mm\xCE/2\xCEr, A = 800 cm\xCE/2\xCEr, I = 459467 cm\xCE/4\xCEr"},
+        {1, {4.0, 4.0, 4.0}, "E = 11000 N/mm\xCE/2\xCEr, A = 800 cm\xCE/2\xCEr, I = 459467 cm\xCE/4\xCEr"},
+        {2, {4.0, 4.0, 4.0}, "E = 210000 N/mm\xCE/2\xCEr, A = 113 cm\xCE/2\xCEr, I = 21085 cm\xCE/4\xCEr"},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(testing::Message() << "typ " << c.typ << " felder " << c.felder.size());
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, 6000, {4.0}, 1.5);
+        d.felder = QVector<double>(c.felder.begin(), c.felder.end());
+        d.auflager.resize(d.felder.size() - 1);
+        d.auflager[0].typ = c.typ;
+        Rechnen(d);
+        std::string bytes = Bericht(d);
+        EXPECT_TRUE(Enthaelt(bytes, c.zeile)) << bytes;
+        EXPECT_FALSE(Enthaelt(bytes, "E = 0 N/mm"));
+    }
+}
+
+// The axis cross of the plan sketch stays inside the floor outline, so that neither its arrows
+// nor its labels cross the outline or reach a dimension line (the span chain runs 0.6 cm below
+// the floor): on a floor 0.8 m or 1.5 m wide at 1:100 the fixed 0.6 cm inset and 1.1 cm arrows
+// put the y arrow and its label below the floor. Every point of the cross's lines, arrow heads
+// and labels (sketch records 1, 18 and 9, in metres of the floor) lies in [0, L] x [0, b].
+TEST(BerichtTexte, GrundrissAchsenImUmriss)
+{
+    struct Fall {
+        double B;  // mm
+        std::vector<double> felder;
+    };
+    const Fall faelle[] = {{800, {6.0, 6.0}}, {1500, {6.0, 6.0}}, {5000, {4.0}}, {12000, {2.0}}};
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.B);
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, c.B, {4.0}, 1.5);
+        d.felder = QVector<double>(c.felder.begin(), c.felder.end());
+        d.auflager.resize(d.felder.size() - 1);
+        Rechnen(d);
+        const std::string bytes = Bericht(d);
+        const size_t von = bytes.find("\n51 0 128 0"), bis = bytes.find("\n 53\r\n", von);
+        ASSERT_NE(von, std::string::npos);
+        ASSERT_NE(bis, std::string::npos);
+        double L = 0;
+        for (double l : c.felder)
+            L += l;
+        const double b = c.B / 1000.0;
+        int punkte = 0;
+        std::istringstream zeilen(bytes.substr(von, bis - von));
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            std::istringstream in(zeile);
+            int art = 0;
+            in >> art;
+            int n = art == 1 ? 2 : art == 9 ? 1 : 0;
+            if (art == 18) {
+                in >> n;
+                if (n != 3)
+                    continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                double x = -1, y = -1;
+                in >> x >> y;
+                EXPECT_TRUE(x >= 0 && x <= L && y >= 0 && y <= b) << zeile;
+                ++punkte;
+            }
+        }
+        EXPECT_EQ(punkte, 2 * (2 + 3 + 1));
+    }
 }
 
 // ---- Every floor kind, support type and method -------------------------------------------------
