@@ -1,6 +1,8 @@
 // The calculation through the window's own slots, and the result panel's rows and verdict.
 
+#include <QComboBox>
 #include <QFile>
+#include <QTest>
 #include <cmath>
 
 #include "fenster_fixture.h"
@@ -398,6 +400,41 @@ TEST_F(Fenster, PanelOutOfDateWhenAnInputChanges)
         EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
         QFile::remove(QString::fromLocal8Bit(oli_datei));
     }
+}
+
+// The same as a user does it in the tables and on the plate tab: a support line's type chosen in
+// the supports table's own editor, and a research-method result on a cross-laminated plate whose
+// plate kind is switched to a board stack (the old panel kept its frequency against the new limit).
+TEST_F(Fenster, PanelOutOfDateWhenASupportTypeOrThePlateKindChanges)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.show();
+    MainWindowTestAccess::feld_einfuegen(f, -1, 3.0);
+    f.actionCalculation->trigger();
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    const QModelIndex lager = f.auflager_model->index(0, 0);
+    f.tv_auflager->setCurrentIndex(lager);
+    f.tv_auflager->edit(lager);
+    auto *wahl = qobject_cast<QComboBox *>(f.tv_auflager->indexWidget(lager));
+    ASSERT_NE(wahl, nullptr);
+    wahl->setCurrentIndex(1);
+    QTest::keyClick(wahl, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projektdaten.auflager[0].typ, 1);
+    EXPECT_TRUE(f.paint_widget->ist_veraltet());
+    EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+
+    schreiben(beispiel());
+    MainWindow &g = oeffnen();
+    g.rb_typ_platte->click();
+    g.rb_brettsperrholz->click();
+    g.rb_nachweis_hummik->click();
+    g.actionCalculation->trigger();
+    ASSERT_NE(g.paint_widget->ergebnis(), nullptr);
+    g.rb_brettstapelholz->click();
+    EXPECT_TRUE(g.paint_widget->ist_veraltet());
+    EXPECT_EQ(g.paint_widget->ergebnis(), nullptr);
 }
 
 // The panel shows the last calculation's results with that calculation's limits, whatever the
