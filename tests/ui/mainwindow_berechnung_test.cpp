@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
@@ -435,6 +437,46 @@ TEST_F(Fenster, PanelOutOfDateWhenASupportTypeOrThePlateKindChanges)
     g.rb_brettstapelholz->click();
     EXPECT_TRUE(g.paint_widget->ist_veraltet());
     EXPECT_EQ(g.paint_widget->ergebnis(), nullptr);
+}
+
+// A number typed into a table cell and not yet confirmed (no Enter; the tool bar's buttons take no
+// focus, so the cell stays open) is what the user sees: the calculation and a save take it. The
+// example floor with its first load raised from 0.5 to 18.5 kN/m2 (sum 19.5): by hand, EI as above
+// and m = 1950 / 0.981 = 1987.7676 kg/m2, f = pi / (2 * 4^2) * sqrt(2027520 / 1987.7676) = 3.13545 Hz
+// (EN 1995-1-1 eq. 7.5).
+TEST_F(Fenster, CellStillBeingEditedIsTakenByCalculationAndSave)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.show();
+    f.actionCalculation->trigger();
+    ASSERT_NEAR(projektdaten.f, 11.30502, 1e-5);
+    auto tippen = [&f](QTableWidget *t, int zeile, int spalte, const char *keys) {
+        const QModelIndex i = t->model()->index(zeile, spalte);
+        t->setCurrentIndex(i);
+        t->edit(i);
+        auto *ed = qobject_cast<QAbstractSpinBox *>(t->indexWidget(i));
+        ASSERT_NE(ed, nullptr);
+        ed->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(ed, QString::fromLatin1(keys));
+    };
+    tippen(f.table_einwirkungen, 0, 1, "18,5");
+    f.actionCalculation->trigger();
+    EXPECT_DOUBLE_EQ(f.table_einwirkungen->item(0, 1)->data(Qt::EditRole).toDouble(), 18.5);
+    EXPECT_DOUBLE_EQ(f.sb_summe_g->value(), 19.5);
+    EXPECT_NEAR(projektdaten.f, 3.135448, 1e-5);
+    EXPECT_FALSE(f.paint_widget->ist_veraltet());
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    EXPECT_NEAR(f.paint_widget->ergebnis()->f, 3.135448, 1e-5);
+    // The cell is closed and shows the number taken.
+    EXPECT_EQ(f.table_einwirkungen->indexWidget(f.table_einwirkungen->model()->index(0, 1)), nullptr);
+
+    // A span typed and saved at once reaches the project file.
+    tippen(f.table_feldlaengen, 0, 0, "4,25");
+    f.actionDaten_sichern->trigger();
+    MainWindow &g = oeffnen();
+    EXPECT_DOUBLE_EQ(g.table_feldlaengen->item(0, 0)->data(Qt::EditRole).toDouble(), 4.25);
+    EXPECT_DOUBLE_EQ(g.table_einwirkungen->item(0, 1)->data(Qt::EditRole).toDouble(), 18.5);
 }
 
 // The panel shows the last calculation's results with that calculation's limits, whatever the
