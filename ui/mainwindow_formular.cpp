@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <cmath>
@@ -78,12 +79,18 @@ void MainWindow::offene_zellen_uebernehmen()
                                  static_cast<QAbstractItemView *>(tv_auflager)}) {
         if (!v)
             continue;
-        // The delegates' editors; the cells' own widgets (delete buttons) are no editors.
-        for (QWidget *ed : v->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (ed->isHidden() || !(qobject_cast<QAbstractSpinBox *>(ed) || qobject_cast<QComboBox *>(ed)))
+        // The delegates' editors; the cells' own widgets (delete buttons) are no editors. A commit
+        // may change the table's rows and release other editors meanwhile.
+        QList<QPointer<QWidget>> editoren;
+        for (QWidget *ed : v->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QAbstractSpinBox *>(ed) || qobject_cast<QComboBox *>(ed))
+                editoren.append(ed);
+        for (const QPointer<QWidget> &ed : editoren) {
+            QWidget *editor = ed.data();
+            if (!editor || editor->isHidden())
                 continue;
-            QMetaObject::invokeMethod(v, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, ed));
-            QMetaObject::invokeMethod(v, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, ed),
+            QMetaObject::invokeMethod(v, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
+            QMetaObject::invokeMethod(v, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
                                       Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
         }
     }

@@ -477,6 +477,22 @@ TEST_F(Fenster, CellStillBeingEditedIsTakenByCalculationAndSave)
     MainWindow &g = oeffnen();
     EXPECT_DOUBLE_EQ(g.table_feldlaengen->item(0, 0)->data(Qt::EditRole).toDouble(), 4.25);
     EXPECT_DOUBLE_EQ(g.table_einwirkungen->item(0, 1)->data(Qt::EditRole).toDouble(), 18.5);
+
+    // A support type chosen in the supports table's editor, not yet confirmed: the calculation
+    // takes it (here a bedding without stiffness, which it refuses by name).
+    g.show();
+    MainWindowTestAccess::feld_einfuegen(g, -1, 3.0);
+    const QModelIndex lager = g.auflager_model->index(0, 0);
+    g.tv_auflager->setCurrentIndex(lager);
+    g.tv_auflager->edit(lager);
+    auto *wahl = qobject_cast<QComboBox *>(g.tv_auflager->indexWidget(lager));
+    ASSERT_NE(wahl, nullptr);
+    wahl->setCurrentIndex(4);
+    warnungen.clear();
+    g.actionCalculation->trigger();
+    EXPECT_EQ(projektdaten.auflager[0].typ, 4);
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("(Bettung)"))) << warnungen[0].toStdString();
 }
 
 // The panel shows the last calculation's results with that calculation's limits, whatever the
