@@ -163,6 +163,8 @@ private:
     // written back unchanged as long as the field stays unused and unedited, so that opening
     // and saving never alters it behind the user's back.
     QHash<const QAbstractSpinBox *, QPair<double, double>> verborgene_werte;
+    // Takes a number or choice still being edited in a cell of the window's tables into the table.
+    void offene_zellen_uebernehmen();
     double feldwert(const QDoubleSpinBox *sb, bool genutzt) const;
     double feldwert(const QSpinBox *sb, bool genutzt) const;
 

@@ -1,5 +1,10 @@
 // The project between the form and the data object.
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <cmath>
@@ -60,9 +65,42 @@ double MainWindow::feldwert(const QSpinBox *sb, bool genutzt) const
     return sb->value();
 }
 
+void MainWindow::offene_zellen_uebernehmen()
+{
+    // A cell typed into but not yet confirmed (no Enter, not left: the tool bar's buttons take no
+    // focus) still holds the number shown before. The calculation, the report and a save read the
+    // form after this, so they work with what the user sees in the cell.
+    static bool laeuft = false;
+    if (laeuft)
+        return;
+    laeuft = true;
+    for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(table_feldlaengen),
+                                 static_cast<QAbstractItemView *>(table_einwirkungen),
+                                 static_cast<QAbstractItemView *>(tv_auflager)}) {
+        if (!v)
+            continue;
+        // The delegates' editors; the cells' own widgets (delete buttons) are no editors. A commit
+        // may change the table's rows and release other editors meanwhile.
+        QList<QPointer<QWidget>> editoren;
+        for (QWidget *ed : v->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QAbstractSpinBox *>(ed) || qobject_cast<QComboBox *>(ed))
+                editoren.append(ed);
+        for (const QPointer<QWidget> &ed : editoren) {
+            QWidget *editor = ed.data();
+            if (!editor || editor->isHidden())
+                continue;
+            QMetaObject::invokeMethod(v, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
+            QMetaObject::invokeMethod(v, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+    }
+    laeuft = false;
+}
+
 void MainWindow::maske2data()
 {
     protokoll("maske2data");
+    offene_zellen_uebernehmen();
     DECK61_DATA &d = projektdaten;
     if (rb_nachweis_ec->isChecked()) d.nachweis = 0;
     else if (rb_nachweis_hummik->isChecked()) d.nachweis = 1;

@@ -150,6 +150,15 @@ TEST_F(Eingabefelder, SupportDialogFieldsAndRecord)
     EXPECT_DOUBLE_EQ(projektdaten.auflager[0].masse_zusatz_stahl, 0.75);
     EXPECT_DOUBLE_EQ(projektdaten.auflager[0].I_stahl, 5000.5);
     EXPECT_DOUBLE_EQ(projektdaten.auflager[0].A_stahl, 12.5);
+    // A negative girder area is limited to the field's range, and the note names both.
+    f.auflager_oeffnen(0, false);
+    notizen.clear();
+    tippen(dlg->sb_A_stahl, "-20");
+    EXPECT_DOUBLE_EQ(dlg->sb_A_stahl->value(), 0.0);
+    ASSERT_EQ(notizen.size(), 1);
+    EXPECT_TRUE(notizen[0].contains(QStringLiteral("0.000 bis 99999.000"))) << notizen[0].toStdString();
+    EXPECT_TRUE(notizen[0].contains(QStringLiteral("auf 0.000 begrenzt"))) << notizen[0].toStdString();
+    dlg->reject();
     projektdaten.auflager[0].typ = 1;
     f.auflager_oeffnen(0, false);
     tippen(dlg->sb_masse_zusatz_holz, "0.75");
@@ -200,6 +209,8 @@ TEST_F(Eingabefelder, TableCells)
         {f.table_einwirkungen, 1, "0.75", 0.75, false},
         {f.table_einwirkungen, 1, "5000.5", 999, true},  // limited to the cell's range, and said so
         {m->table_schicht, 3, "0,3", 4.0, true},         // a layer thickness below 4 mm
+        {m->table_schicht, 3, "0", 4.0, true},
+        {m->table_schicht, 3, "-5", 4.0, true},
         {m->table_schicht, 3, "1000", 99.0, true},
         {m->table_schicht, 3, "37,5", 37.5, false},
     };

@@ -1,6 +1,10 @@
 // The calculation through the window's own slots, and the result panel's rows and verdict.
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <cmath>
 
 #include "fenster_fixture.h"
@@ -414,6 +418,97 @@ TEST_F(Fenster, PanelOutOfDateWhenAnInputChanges)
         EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
         QFile::remove(QString::fromLocal8Bit(oli_datei));
     }
+}
+
+// The same as a user does it in the tables and on the plate tab: a support line's type chosen in
+// the supports table's own editor, and a research-method result on a cross-laminated plate whose
+// plate kind is switched to a board stack (the old panel kept its frequency against the new limit).
+TEST_F(Fenster, PanelOutOfDateWhenASupportTypeOrThePlateKindChanges)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.show();
+    MainWindowTestAccess::feld_einfuegen(f, -1, 3.0);
+    f.actionCalculation->trigger();
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    const QModelIndex lager = f.auflager_model->index(0, 0);
+    f.tv_auflager->setCurrentIndex(lager);
+    f.tv_auflager->edit(lager);
+    auto *wahl = qobject_cast<QComboBox *>(f.tv_auflager->indexWidget(lager));
+    ASSERT_NE(wahl, nullptr);
+    wahl->setCurrentIndex(1);
+    QTest::keyClick(wahl, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projektdaten.auflager[0].typ, 1);
+    EXPECT_TRUE(f.paint_widget->ist_veraltet());
+    EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+
+    schreiben(beispiel());
+    MainWindow &g = oeffnen();
+    g.rb_typ_platte->click();
+    g.rb_brettsperrholz->click();
+    g.rb_nachweis_hummik->click();
+    g.actionCalculation->trigger();
+    ASSERT_NE(g.paint_widget->ergebnis(), nullptr);
+    g.rb_brettstapelholz->click();
+    EXPECT_TRUE(g.paint_widget->ist_veraltet());
+    EXPECT_EQ(g.paint_widget->ergebnis(), nullptr);
+}
+
+// A number typed into a table cell and not yet confirmed (no Enter; the tool bar's buttons take no
+// focus, so the cell stays open) is what the user sees: the calculation and a save take it. The
+// example floor with its first load raised from 0.5 to 18.5 kN/m2 (sum 19.5): by hand, EI as above
+// and m = 1950 / 0.981 = 1987.7676 kg/m2, f = pi / (2 * 4^2) * sqrt(2027520 / 1987.7676) = 3.13545 Hz
+// (EN 1995-1-1 eq. 7.5).
+TEST_F(Fenster, CellStillBeingEditedIsTakenByCalculationAndSave)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    f.show();
+    f.actionCalculation->trigger();
+    ASSERT_NEAR(projektdaten.f, 11.30502, 1e-5);
+    auto tippen = [&f](QTableWidget *t, int zeile, int spalte, const char *keys) {
+        const QModelIndex i = t->model()->index(zeile, spalte);
+        t->setCurrentIndex(i);
+        t->edit(i);
+        auto *ed = qobject_cast<QAbstractSpinBox *>(t->indexWidget(i));
+        ASSERT_NE(ed, nullptr);
+        ed->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(ed, QString::fromLatin1(keys));
+    };
+    tippen(f.table_einwirkungen, 0, 1, "18,5");
+    f.actionCalculation->trigger();
+    EXPECT_DOUBLE_EQ(f.table_einwirkungen->item(0, 1)->data(Qt::EditRole).toDouble(), 18.5);
+    EXPECT_DOUBLE_EQ(f.sb_summe_g->value(), 19.5);
+    EXPECT_NEAR(projektdaten.f, 3.135448, 1e-5);
+    EXPECT_FALSE(f.paint_widget->ist_veraltet());
+    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    EXPECT_NEAR(f.paint_widget->ergebnis()->f, 3.135448, 1e-5);
+    // The cell is closed and shows the number taken.
+    EXPECT_EQ(f.table_einwirkungen->indexWidget(f.table_einwirkungen->model()->index(0, 1)), nullptr);
+
+    // A span typed and saved at once reaches the project file.
+    tippen(f.table_feldlaengen, 0, 0, "4,25");
+    f.actionDaten_sichern->trigger();
+    MainWindow &g = oeffnen();
+    EXPECT_DOUBLE_EQ(g.table_feldlaengen->item(0, 0)->data(Qt::EditRole).toDouble(), 4.25);
+    EXPECT_DOUBLE_EQ(g.table_einwirkungen->item(0, 1)->data(Qt::EditRole).toDouble(), 18.5);
+
+    // A support type chosen in the supports table's editor, not yet confirmed: the calculation
+    // takes it (here a bedding without stiffness, which it refuses by name).
+    g.show();
+    MainWindowTestAccess::feld_einfuegen(g, -1, 3.0);
+    const QModelIndex lager = g.auflager_model->index(0, 0);
+    g.tv_auflager->setCurrentIndex(lager);
+    g.tv_auflager->edit(lager);
+    auto *wahl = qobject_cast<QComboBox *>(g.tv_auflager->indexWidget(lager));
+    ASSERT_NE(wahl, nullptr);
+    wahl->setCurrentIndex(4);
+    warnungen.clear();
+    g.actionCalculation->trigger();
+    EXPECT_EQ(projektdaten.auflager[0].typ, 4);
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("(Bettung)"))) << warnungen[0].toStdString();
 }
 
 // The panel shows the last calculation's results with that calculation's limits, whatever the
