@@ -131,11 +131,13 @@ void link_rings()
     }
 }
 
-void ring_extents()
+// The store's extents over every point of the rings (0 without points).
+template <class Rings> void take_extents(const Rings &rings)
 {
     bool first = true;
-    for (const auto &op : store.ring_points)
-        for (const Outline_Point &p : op) {
+    store.y_min = store.y_max = store.z_min = store.z_max = 0;
+    for (const auto &ring : rings)
+        for (const auto &p : ring) {
             if (first) {
                 store.y_min = store.y_max = p.y;
                 store.z_min = store.z_max = p.z;
@@ -147,6 +149,8 @@ void ring_extents()
             store.z_max = std::max(store.z_max, p.z);
         }
 }
+
+void ring_extents() { take_extents(store.ring_points); }
 
 // Polygons from the ring table: one per outer (positive) ring; each negative ring becomes a hole
 // of the smallest outer ring that contains its first point, so an island standing in another
@@ -519,20 +523,7 @@ int Join_Outline_Polygons(Section_Model *m, int mode)
         }
         // The extents include the arc mid-points of mode 2 (a tube reaches its radius there), so
         // they are taken before those points give way to the rises of their arcs.
-        bool first = true;
-        store.y_min = store.y_max = store.z_min = store.z_max = 0;
-        for (const std::vector<Pt> &ring : rings)
-            for (const Pt &p : ring) {
-                if (first) {
-                    store.y_min = store.y_max = p.y;
-                    store.z_min = store.z_max = p.z;
-                    first = false;
-                }
-                store.y_min = std::min(store.y_min, p.y);
-                store.y_max = std::max(store.y_max, p.y);
-                store.z_min = std::min(store.z_min, p.z);
-                store.z_max = std::max(store.z_max, p.z);
-            }
+        take_extents(rings);
         for (std::vector<Pt> &clean : rings) {
             if (mode == 2) {
                 std::vector<Pt> out;
