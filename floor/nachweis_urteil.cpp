@@ -116,40 +116,54 @@ Nachweis_Urteil Nachweis_beurteilen(const DECK61_Werte &d, bool ausfuehrlich)
     return u;
 }
 
+namespace {
+
+// A value against a lower limit (frequencies): "≥" when met, "<" when not.
+void ueber_grenze(Urteil_Text &t, const char *symbol, double wert, Urteil_Einheit einheit, double grenze,
+                  int grenz_stellen, bool erfuellt)
+{
+    t.symbol = symbol;
+    t.wert = Urteil_Zahl(wert, 3);
+    t.einheit = einheit;
+    t.relation = erfuellt ? Urteil_Relation::GE : Urteil_Relation::LT;
+    t.grenze = Urteil_Zahl(grenze, grenz_stellen);
+}
+
+// A value against an upper limit (deflection, velocities, acceleration): "≤" when met, ">" when not.
+void unter_grenze(Urteil_Text &t, const char *symbol, double wert, Urteil_Einheit einheit, double grenze,
+                  int grenz_stellen, bool erfuellt)
+{
+    t.symbol = symbol;
+    t.wert = Urteil_Zahl(wert, 3);
+    t.einheit = einheit;
+    t.relation = erfuellt ? Urteil_Relation::LE : Urteil_Relation::GT;
+    t.grenze = Urteil_Zahl(grenze, grenz_stellen);
+}
+
+}  // namespace
+
 Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z)
 {
     Urteil_Text t;
     t.grenz_index = "grenz";
     switch (z.art) {
     case Kriterium::Frequenz:
-        t.symbol = "f";
+        ueber_grenze(t, "f", d.f, Urteil_Einheit::Hz, d.f_grenz, 1, z.erfuellt);
         t.symbol_index = "e";
-        t.wert = Urteil_Zahl(d.f, 3);
-        t.einheit = Urteil_Einheit::Hz;
-        t.relation = z.erfuellt ? Urteil_Relation::GE : Urteil_Relation::LT;
         t.grenz_symbol = "f";
-        t.grenze = Urteil_Zahl(d.f_grenz, 1);
         if (!z.erfuellt && ueber_resonanz(d))
             t.folge = d.nachweis == 1 ? Urteil_Folge::Genauere_Untersuchung : Urteil_Folge::Besondere_Untersuchung;
         break;
     case Kriterium::Mindestfrequenz:
-        t.symbol = "f";
+        ueber_grenze(t, "f", d.f, Urteil_Einheit::Hz, F_RESONANZ_GEHEN, 1, z.erfuellt);
         t.symbol_index = "e";
-        t.wert = Urteil_Zahl(d.f, 3);
-        t.einheit = Urteil_Einheit::Hz;
-        t.relation = z.erfuellt ? Urteil_Relation::GE : Urteil_Relation::LT;
         t.grenz_symbol = "f";
         t.grenz_index = "min";
-        t.grenze = Urteil_Zahl(F_RESONANZ_GEHEN, 1);
         t.folge = z.erfuellt ? Urteil_Folge::Keine : Urteil_Folge::Resonanz;
         break;
     case Kriterium::Steifigkeit:
-        t.symbol = d.nachweis == 1 ? "w(2kN)" : "w(1kN)";
-        t.wert = Urteil_Zahl(d.w, 3);
-        t.einheit = Urteil_Einheit::mm;
-        t.relation = z.erfuellt ? Urteil_Relation::LE : Urteil_Relation::GT;
+        unter_grenze(t, d.nachweis == 1 ? "w(2kN)" : "w(1kN)", d.w, Urteil_Einheit::mm, d.a_Bild72, 2, z.erfuellt);
         t.grenz_symbol = "w";
-        t.grenze = Urteil_Zahl(d.a_Bild72, 2);
         break;
     case Kriterium::Einheitsimpuls:
         if (d.v == V_UEBER_40_HZ) {
@@ -163,28 +177,16 @@ Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z)
             t.folge = Urteil_Folge::Nicht_Massgebend;
             break;
         }
-        t.symbol = "v";
-        t.wert = Urteil_Zahl(1000.0 * d.v, 3);
-        t.einheit = Urteil_Einheit::v_Impuls;
-        t.relation = z.erfuellt ? Urteil_Relation::LE : Urteil_Relation::GT;
+        unter_grenze(t, "v", 1000.0 * d.v, Urteil_Einheit::v_Impuls, 1000.0 * d.v_grenz, 3, z.erfuellt);
         t.grenz_symbol = "v";
-        t.grenze = Urteil_Zahl(1000.0 * d.v_grenz, 3);
         break;
     case Kriterium::Fersenauftritt:
-        t.symbol = "v";
-        t.wert = Urteil_Zahl(1000.0 * d.v_ferse, 3);
-        t.einheit = Urteil_Einheit::mm_s;
-        t.relation = z.erfuellt ? Urteil_Relation::LE : Urteil_Relation::GT;
+        unter_grenze(t, "v", 1000.0 * d.v_ferse, Urteil_Einheit::mm_s, 1000.0 * d.v_ferse_grenz, 3, z.erfuellt);
         t.grenz_symbol = "v";
-        t.grenze = Urteil_Zahl(1000.0 * d.v_ferse_grenz, 3);
         break;
     case Kriterium::Beschleunigung:
-        t.symbol = "a";
-        t.wert = Urteil_Zahl(d.a, 3);
-        t.einheit = Urteil_Einheit::m_s2;
-        t.relation = z.erfuellt ? Urteil_Relation::LE : Urteil_Relation::GT;
+        unter_grenze(t, "a", d.a, Urteil_Einheit::m_s2, d.a_grenz, 2, z.erfuellt);
         t.grenz_symbol = "a";
-        t.grenze = Urteil_Zahl(d.a_grenz, 2);
         if (z.erfuellt)
             t.folge = d.a <= 0.3 ? Urteil_Folge::Wohlbefinden : Urteil_Folge::Spuerbar;
         break;
