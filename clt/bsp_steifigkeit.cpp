@@ -49,8 +49,9 @@ double BSP_EI_Richtung(const BSP_Typ *typ, int richtung)
 // method in the form of the shear-analogy solution for a sinusoidal load):
 //   EI_eff = B + gamma * A,  gamma = 1 / (1 + pi^2 * A * S / (e^2 * l^2))
 // with B the layers' own bending stiffness, A their Steiner part, S the shear compliance
-// sum(w * t / G') between the centres of the outer layers of the direction and e the distance of
-// those centres; all lengths in m (the span arrives in mm).
+// sum(w * t / G') between the centres of the outermost layers of the direction and e the distance
+// of those centres; all lengths in m (the span arrives in mm). Layers across the direction that
+// lie outside its outermost layers are no part of its section (EN 1995-1-1 Annex B).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
 {
     const int n = BSP_n(typ);
@@ -59,29 +60,26 @@ double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
     double B = 0.0, A = 0.0;
+    int erste = -1, letzte = -1;
     for (int i = 0; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
         if (s.richtung != richtung)
             continue;
+        if (erste < 0)
+            erste = i;
+        letzte = i;
         const double t = s.dicke / 1000.0, z = lage[i] / 1000.0;
         B += s.E * t * t * t / 12.0;
         A += s.E * t * z * z;
     }
+    if (erste < 0 || erste == letzte)
+        return B;
     auto t_m = [typ](int i) { return typ->schicht[i].dicke / 1000.0; };
-    const double D = typ->dicke / 1000.0;
-    double S = 0.0, e;
-    if (typ->schicht[0].richtung == richtung) {
-        for (int i = 0; i < n; ++i) {
-            const double w = (i == 0 || i == n - 1) ? 0.5 : 1.0;
-            S += w * t_m(i) / BSP_G_Strich(typ, i, richtung);
-        }
-        e = D - t_m(0) / 2.0 - t_m(n - 1) / 2.0;
-    } else {
-        for (int i = 1; i <= n - 2; ++i) {
-            const double w = (i == 1 || i == n - 2) ? 0.5 : 1.0;
-            S += w * t_m(i) / BSP_G_Strich(typ, i, richtung);
-        }
-        e = D - t_m(0) - t_m(1) / 2.0 - t_m(n - 2) / 2.0 - t_m(n - 1);
+    double S = 0.0, e = 0.0;
+    for (int i = erste; i <= letzte; ++i) {
+        const double w = (i == erste || i == letzte) ? 0.5 : 1.0;
+        S += w * t_m(i) / BSP_G_Strich(typ, i, richtung);
+        e += w * t_m(i);
     }
     if (e < 0.00001)
         return B;

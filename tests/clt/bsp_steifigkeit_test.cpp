@@ -57,6 +57,36 @@ TEST(BspSteifigkeit, EffectiveStiffnessAgainstShearAnalogyAndAnnexB)
     EXPECT_NEAR(BSP_EI_eff(&fuenf, 0, 4000), 176.0 + g1 * 5632.0, 1e-9);
 }
 
+// A layer across the direction outside the outermost layers of the direction is no part of the
+// direction's section: the gamma method (EN 1995-1-1 Annex B, (B.2), (B.3)) joins the layers of
+// the direction through what lies between their centres. x y x y, y x y x and y x y x y with
+// 40 mm layers bend about x as the x y x build-up above: lever e = 0.08 m, S = 8.57971e-7,
+// A = 1408, B = 117.33; at 5 m EI = 1427.7 kNm2/m (not 1458.7 with e = 0.12 m and S over the
+// outer cross layer, nor 1342.7 with e = 0.04 m).
+TEST(BspSteifigkeit, OuterCrossLayersAddNothingToTheDirection)
+{
+    const double pi = std::acos(-1.0);
+    const double B = 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12, A = 2 * 11e6 * 0.04 * 0.04 * 0.04;
+    const double S = 2 * 0.5 * 0.04 / 690000 + 0.04 / 50000;
+    auto hand = [&](double l) { return B + A / (1 + pi * pi * A * S / (0.08 * 0.08 * l * l)); };
+    EXPECT_NEAR(hand(5.0), 1427.69, 0.005);
+    const BSP_Typ drei = aufbau({{40, 0}, {40, 1}, {40, 0}});
+    const BSP_Typ formen[] = {
+        aufbau({{40, 0}, {40, 1}, {40, 0}, {40, 1}}),
+        aufbau({{40, 1}, {40, 0}, {40, 1}, {40, 0}}),
+        aufbau({{40, 1}, {40, 0}, {40, 1}, {40, 0}, {40, 1}}),
+    };
+    for (const BSP_Typ &t : formen)
+        for (double l : {3.0, 5.0, 8.0}) {
+            EXPECT_NEAR(BSP_EI_eff(&t, 0, 1000 * l), hand(l), 1e-9) << t.anzahl << " layers, " << l << " m";
+            EXPECT_NEAR(BSP_EI_eff(&t, 0, 1000 * l), BSP_EI_eff(&drei, 0, 1000 * l), 1e-9);
+        }
+    // The build-up turned over is the same plate.
+    const BSP_Typ a = aufbau({{30, 0}, {20, 1}, {40, 0}, {20, 1}}), b = aufbau({{20, 1}, {40, 0}, {20, 1}, {30, 0}});
+    for (int r = 0; r < 2; ++r)
+        EXPECT_NEAR(BSP_EI_eff(&a, r, 4000), BSP_EI_eff(&b, r, 4000), 1e-9) << r;
+}
+
 TEST(BspSteifigkeit, EffectiveStiffnessBelowRigidAndRisingWithSpan)
 {
     const BSP_Typ faelle[] = {
