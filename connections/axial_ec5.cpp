@@ -36,9 +36,11 @@ struct Axial_Parts {
     bool done = false;  // rejected: code stored, return 0
 };
 
+// Characteristic tensile strength of a bolt's steel: the listed grade's f_u as it stands, else
+// the record's f_u,k.
 double Steel_fu(const EC5_Connection &c)
 {
-    return c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u / 1.25 : c.fu_k;
+    return c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u : c.fu_k;
 }
 
 // Tensile capacity of approved screws [N].
@@ -251,18 +253,31 @@ Axial_Parts Simpson(const EC5_Connection &c, double t_pen, double fc90, double r
     return p;
 }
 
-Axial_Parts Bolt(const EC5_Connection &c, double fc90)
+// Bearing area of a bolt in tension (EN 1995-1-1 8.5.2(2), (3)): a washer bears on its annulus;
+// a steel plate lying on the timber acts as a washer of diameter min(12 t, 4 d), t being the
+// plate's own thickness. In single shear the timber is pressed between the washer on its outer
+// face and the plate on the joint face, so the smaller ring governs; the outer plates of a
+// double-shear joint bear on the middle member; a plate in the middle bears on no timber face in
+// the direction of the tension, and the washers on the outer members carry the bolt alone.
+double Bolt_Bearing_Area(const EC5_Connection &c)
 {
-    Axial_Parts p;
     const double d = c.d;
     // A bolt without a washer (dw below the hole) has no bearing ring: its area is 0, never negative.
-    double A = std::max(Washer_Annulus_Area(d, c.dw), 0.0);
-    if (Axial_Is_Plate(c.mat1) || Axial_Is_Plate(c.mat2)) {
-        const double Ap = std::max(Plate_Washer_Area(d, c.t1), 0.0);
-        A = c.shear_planes == 1 ? std::min(Ap, A) : Ap;
-    }
-    const double F_h = 3.0 * fc90 * A;
-    const double F_t = PI * d * d / 4.0 * Steel_fu(c);
+    const double washer = std::max(Washer_Annulus_Area(d, c.dw), 0.0);
+    const bool plate1 = Axial_Is_Plate(c.mat1), plate2 = Axial_Is_Plate(c.mat2);
+    if (!plate1 && !(plate2 && c.shear_planes == 1))
+        return washer;
+    const double ring = std::max(Plate_Washer_Area(d, plate1 ? c.t1 : c.t2), 0.0);
+    return c.shear_planes == 1 ? std::min(ring, washer) : ring;
+}
+
+Axial_Parts Bolt(const EC5_Connection &c, double fc90, EC5_Connection_Result *r)
+{
+    Axial_Parts p;
+    const double F_h = 3.0 * fc90 * Bolt_Bearing_Area(c);
+    const double F_t = Calc_Ft_Bolt(c.d, Steel_fu(c));
+    if (F_t < F_h)
+        r->tension_governs = 1;
     p.F_w = p.F_h = std::min(F_h, F_t);
     p.l = c.t2;
     return p;
@@ -454,7 +469,7 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
     else if (type == 45 || type == 46)
         p = Simpson(c, t_pen, fc90, rho2_star);
     else if (type == 30)
-        p = Bolt(c, fc90);
+        p = Bolt(c, fc90, r);
     else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
         p.F_w = p.F_h = 3.0 * fc90 * std::max(Washer_Annulus_Area(c.d_bolt, c.dw), 0.0);
         p.l = c.t2;

@@ -115,6 +115,31 @@ double Bolt_Thread_Diameter(double d)
     return Stepped(S, d, 0.85 * d);
 }
 
+// Coarse pitch of ISO 261 for the metric sizes M3 .. M64; a diameter between two sizes takes the
+// pitch of the larger one, whose stress area is the smaller.
+static double Bolt_Coarse_Pitch(double d)
+{
+    static const Step P[] = {{3, 0.5},   {4, 0.7},   {5, 0.8},   {6, 1.0},   {8, 1.25},  {10, 1.5},
+                             {12, 1.75}, {14, 2.0},  {16, 2.0},  {18, 2.5},  {20, 2.5},  {22, 2.5},
+                             {24, 3.0},  {27, 3.0},  {30, 3.5},  {33, 3.5},  {36, 4.0},  {39, 4.0},
+                             {42, 4.5},  {45, 4.5},  {48, 5.0},  {52, 5.0},  {56, 5.5},  {60, 5.5},
+                             {64, 6.0}};
+    for (const Step &s : P)
+        if (d <= s.from + 1e-9)
+            return s.value;
+    return 6.0;
+}
+
+double Bolt_Stress_Area(double d)
+{
+    if (!(std::isfinite(d) && d > 0.0))
+        return 0.0;
+    const double ds = std::max(d - 0.938194 * Bolt_Coarse_Pitch(d), 0.0);
+    return 3.14159265358979323846 / 4.0 * ds * ds;
+}
+
+double Calc_Ft_Bolt(double d, double fub) { return 0.9 * fub * Bolt_Stress_Area(d); }
+
 double Calc_fh_Timber(double d, double rho, int predrilled)
 {
     return predrilled ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);

@@ -26,6 +26,12 @@ double Get_Ftens_Assy_Reduced(double d);
 // Stress diameter of a bolt's thread.
 double Bolt_Thread_Diameter(double d);
 
+// Tensile stress area A_s [mm^2] of a metric bolt of nominal diameter d after ISO 898-1,
+// pi/4 (d - 0.9382 P)^2 with the coarse pitch P of ISO 261 (M12: 84.3 mm^2), and the bolt's
+// characteristic tensile capacity F_t,Rk = 0.9 f_ub A_s [N] of EN 1993-1-8 Table 3.4.
+double Bolt_Stress_Area(double d);
+double Calc_Ft_Bolt(double d, double fub);
+
 // Embedding strengths [N/mm^2].
 double Calc_fh_Timber(double d, double rho, int predrilled);
 double Calc_fh_Plywood(double d, double rho, int predrilled);

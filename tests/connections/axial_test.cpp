@@ -223,7 +223,8 @@ TEST_F(Axial_Test, Staples)
 }
 
 // Bolts, EN 1995-1-1 8.5.2(2), (3): 3 f_c,90 under the washer; a steel plate acts as a washer of
-// diameter min(12 t, 4 d); never more than the bolt's tensile capacity.
+// diameter min(12 t, 4 d); never more than the bolt's tensile capacity 0.9 f_ub A_s (EN 1993-1-8
+// Table 3.4; M12: A_s = pi/4 (12 - 0.9382 * 1.75)^2 = 84.3 mm2).
 TEST_F(Axial_Test, Bolts)
 {
     Use(ANNEX_FLAG1);
@@ -242,7 +243,8 @@ TEST_F(Axial_Test, Bolts)
     c.mat1 = 0;
     c.fu_k = 10;
     r = Result();
-    EXPECT_NEAR(Calc_Axial_Capacity_EC5(c, 80, 2.5, &r), PI * 144 / 4 * 10, 1e-6);
+    EXPECT_NEAR(Calc_Axial_Capacity_EC5(c, 80, 2.5, &r), 0.9 * 10 * PI / 4 * std::pow(12 - 0.938194 * 1.75, 2), 1e-6);
+    EXPECT_EQ(r.tension_governs, 1);
 }
 
 TEST_F(Axial_Test, ApprovedScrews)
