@@ -9,13 +9,21 @@
 // washer [N/mm^2]. Both write the axial fields of the result record; the older-rules routine
 // takes the member densities from the record (rho1, rho2), the other computes them.
 //
-// A rejected input stores its code in r->code and returns 0: the design rules' codes, 4 for a
-// diameter that is not positive, 162 for a penetration, thickness, length, angle (outside
-// 0 .. 360 degrees), density, strength, group size or partial factor that is not a finite number
-// in its range. No capacity is ever computed from a division by zero or passed on as NaN.
+// A rejected input stores its code in r->code and returns 0: the design rules' codes (163 and
+// 164 below among them), 4 for a diameter that is not positive, 162 for a penetration,
+// thickness, length, angle (outside 0 .. 360 degrees), density, strength, group size or partial
+// factor that is not a finite number in its range. No capacity is ever computed from a division
+// by zero or passed on as NaN.
 
 #include "connections/connection.h"
 #include "connections/result.h"
+
+// Notes of the EN rules that leave a screw without axial part, stored in the result's code and
+// appended to the design notes: the withdrawal formula (8.38) to (8.40) outside 6 <= d <= 12 mm
+// or 0.6 <= d1/d <= 0.75 without a declared f_ax,k; a head without washer or steel plate whose
+// pull-through (8.40b) needs a declared f_head,k.
+constexpr int AXIAL_NOTE_SCREW_OUTSIDE_FORMULA = 163;
+constexpr int AXIAL_NOTE_NO_HEAD_VALUE = 164;
 
 double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);
 double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);

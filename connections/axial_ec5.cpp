@@ -6,6 +6,8 @@
 #include "connections/axial_params.h"
 #include "connections/fastener_values.h"
 #include "connections/geometry.h"
+#include "connections/messages.h"
+#include "connections/penetration.h"
 #include "materials/holzgueten.h"
 #include "materials/stguete.h"
 #include "nad/nadec5.h"
@@ -196,21 +198,45 @@ Axial_Parts Special_Nail(const EC5_Connection &c, double t_pen, double sin_a, do
     return p;
 }
 
+// (8.38) to (8.40) of EN 1995-1-1 hold for 6 <= d <= 12 mm and 0.6 <= d1/d <= 0.75 (8.7.2(4)).
+bool Screw_Withdrawal_Formula_Holds(double d, double d1)
+{
+    const double ratio = d1 / d;
+    return Length_Reaches(d, 6.0) && Length_Reaches(12.0, d) && ratio >= 0.6 - 1e-6 && ratio <= 0.75 + 1e-6;
+}
+
+// A note that the result carries beside its capacity: in the record's code and the note list.
+void Note(EC5_Connection_Result *r, int code)
+{
+    r->code = code;
+    Append_Connection_Note(0, code);
+}
+
 Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, double sin_a, double cos_a,
                        double rho1, double rho2, EC5_Connection_Result *r)
 {
     Axial_Parts p;
     const double d = c.d;
     p.l = std::min(c.lg, Along_Axis(t_pen, sin_a));
-    if (t_pen < 6.0 * d)
+    // The point-side thread, measured along the screw, is at least 6 d (8.7.2(3)).
+    if (!Length_Reaches(p.l, 6.0 * d))
         return Reject(r, 152, &p), p;
+    // Outside its range the formula gives no value, and the record holds no declared f_ax,k.
+    if (!Screw_Withdrawal_Formula_Holds(d, c.d1)) {
+        Note(r, AXIAL_NOTE_SCREW_OUTSIDE_FORMULA);
+        p.done = true;
+        return p;
+    }
     if (c.screw_axial_option)
         p.k_group = std::pow(static_cast<double>(c.n), 0.9) / c.n;
+    const bool plate1 = Axial_Is_Plate(c.mat1);
     if (c.dw <= c.dk) {
         p.f_head = Calc_Fhead_Screw(c.type, c.mat1, rho1, c.t1, c.dk, d < c.dw);
         p.F_h = c.dk * c.dk * p.f_head;
+        if (EN_Rules() && !plate1)
+            Note(r, AXIAL_NOTE_NO_HEAD_VALUE);
     } else {
-        const double D = Axial_Is_Plate(c.mat1) ? std::min(12.0 * c.t1, 4.0 * d) : c.dw;
+        const double D = plate1 ? std::min(12.0 * c.t1, 4.0 * d) : c.dw;
         p.F_h = 3.0 * fc90 * (D * D - (d + 1.0) * (d + 1.0)) * QUARTER_PI;
     }
     const double denom = sin_a * sin_a + 1.2 * cos_a * cos_a;
@@ -218,12 +244,16 @@ Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, doubl
         p.done = true;
         return p;
     }
-    if (p.l > 0.0) {
-        p.f_ax = 0.52 * std::pow(d, -0.5) * std::pow(p.l, -0.1) * std::pow(rho2, 0.8);
-        p.F_w = p.f_ax * d * p.l / denom;
-        const double ratio = c.d1 / d;
-        if (ratio >= 0.6 && ratio <= 0.751 && d > 5.9 && d < 12.1)
-            p.F_w *= std::min(d / 8.0, 1.0);
+    p.f_ax = 0.52 * std::pow(d, -0.5) * std::pow(p.l, -0.1) * std::pow(rho2, 0.8);
+    p.F_w = p.f_ax * d * p.l / denom * std::min(d / 8.0, 1.0);
+    // (8.40c): never more than the screw's tensile capacity, without a declared f_tens,k the
+    // core's, pi/4 d1^2 f_u,k.
+    const double F_t = QUARTER_PI * c.d1 * c.d1 * Steel_fu(c);
+    const double governing = plate1 ? p.F_w : std::min(p.F_w, p.F_h);
+    if (F_t < governing) {
+        r->tension_governs = 1;
+        p.F_w = std::min(p.F_w, F_t);
+        p.F_h = std::min(p.F_h, F_t);
     }
     return p;
 }

@@ -827,6 +827,13 @@ static const Message_Row note_rows[] = {
     {1022, 0,
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 \xCB\xCB sein ",
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 \xCB\xCB sein "},
+    // Notes of our own: what the EN rules give no value for.
+    {163, 0,
+     nullptr,
+     "gem\x84\xE1 EN 1995-1-1, 8.7.2(4) gelten (8.38) bis (8.40) nur f\x81r 6 mm <= d <= 12 mm und 0,6 <= d1/d <= 0,75; ohne erkl\x84rten Ausziehparameter fax,k wird Fax,Rk = 0 gesetzt "},
+    {164, 0,
+     nullptr,
+     "gem\x84\xE1 EN 1995-1-1, (8.40b) ist der Kopfdurchziehparameter fhead,k der Schraube zu erkl\x84ren; ohne Unterlegscheibe oder Stahlblech unter dem Kopf wird Fax,Rk = 0 gesetzt "},
 };
 
 static const Message_Row note_rows_1252[] = {
@@ -1101,6 +1108,13 @@ static const Message_Row note_rows_1252[] = {
     {1022, 0,
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 \xCB\xCB sein ",
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 \xCB\xCB sein "},
+    // Notes of our own: what the EN rules give no value for.
+    {163, 0,
+     nullptr,
+     "gem\xE4\xDF EN 1995-1-1, 8.7.2(4) gelten (8.38) bis (8.40) nur f\xFCr 6 mm <= d <= 12 mm und 0,6 <= d1/d <= 0,75; ohne erkl\xE4rten Ausziehparameter fax,k wird Fax,Rk = 0 gesetzt "},
+    {164, 0,
+     nullptr,
+     "gem\xE4\xDF EN 1995-1-1, (8.40b) ist der Kopfdurchziehparameter fhead,k der Schraube zu erkl\xE4ren; ohne Unterlegscheibe oder Stahlblech unter dem Kopf wird Fax,Rk = 0 gesetzt "},
 };
 
 char error_buffer[1024] = " ";

@@ -193,3 +193,177 @@ TEST_F(Axial_Joint, BoltTensileCapacityIsTheThreadsStressArea)
         previous = r.Fax_Rk;
     }
 }
+
+namespace {
+
+// EN 1995-1-1 (8.38) to (8.40) for one screw: F_ax,alpha,Rk = k_d f_ax,k d l_ef /
+// (1.2 cos^2 alpha + sin^2 alpha), f_ax,k = 0.52 d^-0.5 l_ef^-0.1 rho_k^0.8, k_d = min(d/8, 1).
+double EN_Screw_Withdrawal(double d, double lef, double rho, double alpha_deg)
+{
+    const double a = alpha_deg * PI / 180;
+    const double fax = 0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8);
+    return std::min(d / 8, 1.0) * fax * d * lef / (1.2 * std::cos(a) * std::cos(a) + std::sin(a) * std::sin(a));
+}
+
+bool Noted(int code)
+{
+    for (int i = 0; i < Connection_Note_Lists[0].count; ++i)
+        if (Connection_Note_Lists[0].code[i] == code)
+            return true;
+    return false;
+}
+
+class Axial_Screw : public Axial_Joint {
+protected:
+    // A wood screw of class 1A (f_u,k 800) through a steel plate (member 1, 5 mm) into C24 200 mm;
+    // threaded length l_g from the point, core d1.
+    static EC5_Connection Screw_Through_Plate(double d, double d1, double lg)
+    {
+        EC5_Connection c = Nail_Connection();
+        c.type = 2;
+        c.d = d;
+        c.d1 = d1;
+        c.dk = 2 * d;
+        c.l = 5 + lg;
+        c.lg = lg;
+        c.fu_k = 800;
+        c.steel_grade = -1;
+        c.kmod = 0.8;
+        c.gamma_M1 = c.gamma_M2 = 1.3;
+        c.gamma_Ms = 1.1;
+        c.mat1 = STEEL_PLATE, c.grade1 = -1, c.t1 = 5;
+        c.mat2 = SOFTWOOD, c.grade2 = C24, c.t2 = 200;
+        c.method = 1;
+        c.rope_effect = 1;
+        return c;
+    }
+
+    // d 8 (d1 5.2) into C24 40 / 200 with a 40 mm washer.
+    static EC5_Connection Screw_In_Timber(double l, double lg, double angle = 90)
+    {
+        EC5_Connection c = Screw_Through_Plate(8, 5.2, lg);
+        c.mat1 = SOFTWOOD, c.grade1 = C24, c.t1 = 40;
+        c.l = l;
+        c.lg = lg;
+        c.dw = 40;
+        c.angle = angle;
+        return c;
+    }
+};
+
+}  // namespace
+
+// (8.38) to (8.40) hold for 6 <= d <= 12 mm and 0.6 <= d1/d <= 0.75 (8.7.2(4)); outside, EN asks
+// for a declared f_ax,k, which the record cannot hold, so the screw gets no axial part and says
+// why (note 163) instead of a withdrawal capacity the formula does not give.
+// Hand values, l_ef = 10 d, C24: d 6 (k_d 0.75): f_ax,k = 15.2886 N/mm2, F_ax,Rk = 4127.92 N;
+// d 5.0 and 5.5 (4263.99 and 4872.65 N before, without k_d) and d 12.5: none; d1/d 0.8: none.
+TEST_F(Axial_Screw, WoodScrewWithdrawalOnlyWhereTheFormulaHolds)
+{
+    EXPECT_NEAR(EN_Screw_Withdrawal(6, 60, 350, 90), 4127.92, 0.005);
+    struct Case {
+        double d, ratio;
+        bool formula;
+    };
+    for (const Case &k : {Case{5.0, 0.65, false}, Case{5.5, 0.65, false}, Case{6.0, 0.65, true}, Case{8.0, 0.6, true},
+                          Case{10.0, 0.75, true}, Case{12.0, 0.65, true}, Case{12.5, 0.65, false},
+                          Case{8.0, 0.55, false}, Case{8.0, 0.8, false}}) {
+        SCOPED_TRACE("d " + std::to_string(k.d) + " d1/d " + std::to_string(k.ratio));
+        const EC5_Connection c = Screw_Through_Plate(k.d, k.ratio * k.d, 10 * k.d);
+        const EC5_Connection_Result r = Check(c);
+        if (k.formula) {
+            EXPECT_NEAR(r.Fax_Rk, EN_Screw_Withdrawal(k.d, 10 * k.d, 350, 90), 1e-6);
+            EXPECT_FALSE(Noted(163));
+        } else {
+            EXPECT_DOUBLE_EQ(r.Fax_Rk, 0.0);
+            EXPECT_DOUBLE_EQ(r.rope_share, 0.0);
+            EXPECT_EQ(r.code, 163);
+            EXPECT_TRUE(Noted(163));
+            EC5_Connection no_rope = c;
+            no_rope.rope_effect = 0;
+            EXPECT_NEAR(r.Fv_Rk, Check(no_rope).Fv_Rk, 1e-9);
+        }
+    }
+}
+
+// The point-side thread must be at least 6 d long (8.7.2(3)); a shorter one carries nothing. An
+// inclined screw counts its thread along the axis: at 45 degrees, l 120 through C24 40 the point
+// lies 120 sin 45 - 40 = 44.85 mm deep, which is 63.43 mm of thread >= 48.
+// d 8, l_g 30 = 3.75 d (C24 40 / 200, washer 40): F_ax,Rk = 0 (3405.74 N before) and F_v,Rk as
+// without rope effect; at 45 degrees with l_g = l: l_ef = 63.43 mm, (8.38) with
+// 1.2 cos^2 45 + sin^2 45 = 1.1, the washer 3 * 2.5 * pi/4 (40^2 - 9^2) = 8946.5 N not governing.
+TEST_F(Axial_Screw, WoodScrewThreadOfSixDiametersAlongItsAxis)
+{
+    EC5_Connection c = Screw_In_Timber(100, 30);
+    EC5_Connection_Result r = Check(c);
+    EXPECT_DOUBLE_EQ(r.Fax_Rk, 0.0);
+    EXPECT_EQ(r.code, 152);
+    c.rope_effect = 0;
+    EXPECT_NEAR(r.Fv_Rk, Check(c).Fv_Rk, 1e-9);
+
+    const double lef = 120 * std::sin(PI / 4) - 40;
+    EXPECT_NEAR(lef / std::sin(PI / 4), 63.43, 0.005);
+    r = Check(Screw_In_Timber(120, 120, 45));
+    EXPECT_NE(r.code, 152);
+    EXPECT_NEAR(r.lef, lef / std::sin(PI / 4), 1e-9);
+    EXPECT_NEAR(r.Fax_Rk, EN_Screw_Withdrawal(8, lef / std::sin(PI / 4), 350, 45), 1e-6);
+}
+
+// A longer thread never makes the screw weaker: l_g 10 .. 200 mm in 1 mm steps, d 8 through
+// C24 40 into C24 200, l 240, washer 40.
+TEST_F(Axial_Screw, LongerThreadNeverWeaker)
+{
+    double Fax = 0, Fv = 0;
+    for (int lg = 10; lg <= 200; ++lg) {
+        const EC5_Connection_Result r = Check(Screw_In_Timber(240, lg));
+        EXPECT_GE(r.Fax_Rk, Fax - 1e-9) << lg;
+        EXPECT_GE(r.Fv_Rk, Fv - 1e-9) << lg;
+        Fax = r.Fax_Rk;
+        Fv = r.Fv_Rk;
+    }
+}
+
+// The screw's own tensile capacity limits the axial capacity (8.40c); without a declared
+// f_tens,k it is the core's, pi/4 d1^2 f_u,k. d 8, d1 5.2, l_g 200 through a 10 mm plate into
+// C24 220, f_u,k 400: withdrawal (8.38) 18 781.5 N, core pi/4 5.2^2 400 = 8494.87 N governs;
+// F_ax,Rd = F_ax,Rk / 1.25 (gamma_M2 of the steel). A stronger steel never gives less.
+TEST_F(Axial_Screw, ScrewTensileCapacityLimitsTheAxialCapacity)
+{
+    EC5_Connection c = Screw_Through_Plate(8, 5.2, 200);
+    c.fu_k = 400;
+    c.t1 = 10;
+    c.l = 210;
+    c.t2 = 220;
+    EXPECT_NEAR(EN_Screw_Withdrawal(8, 200, 350, 90), 18781.48, 0.01);
+    EC5_Connection_Result r = Check(c);
+    const double Ft = PI / 4 * 5.2 * 5.2 * 400;
+    EXPECT_NEAR(Ft, 8494.87, 0.005);
+    EXPECT_NEAR(r.Fax_Rk, Ft, 1e-6);
+    EXPECT_EQ(r.tension_governs, 1);
+    EXPECT_NEAR(r.Fax_Rd, Ft / 1.25, 1e-6);
+    double previous = 0;
+    for (double fu : {300.0, 400.0, 600.0, 800.0, 1000.0, 1200.0}) {
+        c.fu_k = fu;
+        r = Check(c);
+        EXPECT_GE(r.Fax_Rk, previous) << fu;
+        EXPECT_GE(r.Fax_Rk, std::min(PI / 4 * 5.2 * 5.2 * fu, EN_Screw_Withdrawal(8, 200, 350, 90)) - 1e-6) << fu;
+        previous = r.Fax_Rk;
+    }
+}
+
+// Under the EN rules a wood screw's head pull-through needs a declared f_head,k ((8.40b)), which
+// the record has no field for: without a washer or a steel plate under the head the axial part
+// is 0, and the result says so (note 164) instead of losing the rope share silently.
+TEST_F(Axial_Screw, WoodScrewHeadWithoutDeclaredValueIsNamed)
+{
+    EC5_Connection c = Screw_In_Timber(200, 100);
+    c.dw = -1;
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_DOUBLE_EQ(r.Fax_Rk, 0.0);
+    EXPECT_EQ(r.code, 164);
+    EXPECT_TRUE(Noted(164));
+    c.dw = 40;
+    const EC5_Connection_Result w = Check(c);
+    EXPECT_GT(w.Fax_Rk, 0.0);
+    EXPECT_FALSE(Noted(164));
+}

@@ -36,10 +36,13 @@ protected:
         c.gamma_M1 = c.gamma_M2 = 1.3;
         return c;
     }
-    // A wood screw of class 1A with a washer large enough that the head side never governs.
+    // A wood screw of class 1A with a washer large enough that the head side never governs, of a
+    // steel (f_u,k 800) whose core never limits the withdrawal tested here.
     static EC5_Connection Screw(double d, double lef, double rho)
     {
         EC5_Connection c = Base();
+        c.steel_grade = -1;
+        c.fu_k = 800;
         c.type = 2;
         c.d = d;
         c.d1 = 0.65 * d;
@@ -100,7 +103,7 @@ TEST_F(Axial_Test, WoodScrewsFollowEquations838To840)
 {
     Use(ANNEX_FLAG1);
     for (double d : {6.0, 8.0, 10.0, 12.0})
-        for (double lef : {60.0, 90.0})
+        for (double lef : {72.0, 90.0})  // at least 6 d of thread (8.7.2(3))
             for (double rho : {320.0, 350.0, 420.0})
                 for (double alpha : {90.0, 60.0, 45.0})
                     for (int n : {1, 4, 10}) {
@@ -453,7 +456,8 @@ TEST_F(Axial_Test, OlderRules)
 }
 
 // Simpson CNA: no head side in timber, so nothing from a timber member 1; beside a steel plate
-// the withdrawal d f_ax l alone. Wood screws below 6 mm take no k_d.
+// the withdrawal d f_ax l alone. Wood screws below 6 mm lie outside (8.38) to (8.40) (8.7.2(4)):
+// no axial part without a declared f_ax,k, and note 163 says so.
 TEST_F(Axial_Test, SimpsonNailsAndSmallScrews)
 {
     Use(ANNEX_FLAG1);
@@ -471,8 +475,8 @@ TEST_F(Axial_Test, SimpsonNailsAndSmallScrews)
 
     EC5_Connection s = Screw(5, 50, 350);
     r = Result();
-    EXPECT_NEAR(Calc_Axial_Capacity_EC5(s, 60, 2.5, &r),
-                0.52 * std::pow(5, -0.5) * std::pow(50, -0.1) * std::pow(350, 0.8) * 5 * 50, 1e-9);
+    EXPECT_EQ(Calc_Axial_Capacity_EC5(s, 60, 2.5, &r), 0.0);
+    EXPECT_EQ(r.code, 163);
 }
 
 // Bad input: the error code, a capacity of 0, never NaN.
@@ -585,7 +589,7 @@ TEST_F(Axial_Test, EveryRaisedCodeHasAText)
         return error || note;
     };
     Use(ANNEX_FLAG1);
-    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 1009, 1013, 1014, 1015, 161, 162})
+    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 1009, 1013, 1014, 1015, 161, 162})
         EXPECT_TRUE(has_text(code)) << code;
     Use(NO_ANNEX);
     for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})
