@@ -1,10 +1,10 @@
 // Minimum spacings and distances of dowel-type fasteners and connectors.
 //
-// Bolts with a national-annex record follow EN 1995-1-1 Table 8.4 for the unloaded end:
-// (1 + 6 sin a) d for 90 <= a < 150 degrees, 4 d for 150 <= a < 210, (1 + 6 |sin a|) d for
-// 210 <= a <= 270 (270 included); a force outside 90 .. 270 degrees has its unloaded end at
-// a + 180 degrees. The same inclusive band closes the LVL bolt rules, so that the end distance
-// does not drop from 7 d to 4 d at exactly 270 degrees.
+// Bolts and dowels with a national-annex record follow EN 1995-1-1 Tables 8.4 and 8.5 for the
+// unloaded end: the bolt's (1 + 6 |sin a|) d, the dowel's max(a3,t |sin a|, 3 d), for
+// 90 <= a <= 150 and 210 <= a <= 270 degrees (both ends included), 4 d and 3 d in between; a force
+// outside 90 .. 270 degrees has its unloaded end at a + 180 degrees. The same bands close the
+// LVL rules, so that the end distance does not drop from 7 d to 4 d at exactly 270 degrees.
 // Angle bands are decided on the angle in degrees rounded to 1e-7, so that an angle given as
 // 270 * pi / 180 lands on 270.
 
@@ -50,7 +50,6 @@ Angle Make_Angle(double alpha)
     return a;
 }
 
-bool In(double deg, double lo, double hi_exclusive) { return deg >= lo && deg < hi_exclusive; }
 
 bool Record() { return EC5_NAD_Parameters != nullptr; }
 bool National() { return Record() && EC5_NAD_Parameters->national_annex != 0; }
@@ -127,19 +126,29 @@ Values Staples(int mat, double d, double theta, const Angle &a)
     return v;
 }
 
-// Unloaded end of bolts with a record (EN 1995-1-1 Table 8.4), with 270 degrees inside the last
-// band. For a force at alpha outside 90 .. 270 degrees the unloaded end is the end at
-// alpha + 180 degrees, as for dowels: so the value is the same for alpha and alpha + 180.
+// The angle of the force seen from the unloaded end, in 90 .. 270 degrees: for a force at alpha
+// outside 90 .. 270 degrees the unloaded end is the end at alpha + 180 (Tables 8.4 and 8.5 give
+// a3,c for 90 <= alpha <= 270 only). So every value is the same for alpha, 360 - alpha and
+// alpha + 180.
+double Unloaded_End_Deg(const Angle &a)
+{
+    if (a.deg < 90.0)
+        return a.deg + 180.0;
+    if (a.deg > 270.0)
+        return a.deg - 180.0;
+    return a.deg;
+}
+
+// The bands of Tables 8.4 and 8.5 in which the unloaded end grows with |sin alpha|. Both ends of
+// both bands lie inside, so that alpha and 360 - alpha agree also at exactly 150 and 210 degrees
+// (the tables count 150 to the middle band and 210 to the last); the bolt's value is continuous
+// there, the dowel's takes the larger side.
+bool Unloaded_End_Band(double deg) { return (deg >= 90.0 && deg <= 150.0) || (deg >= 210.0 && deg <= 270.0); }
+
+// Unloaded end of bolts with a record (EN 1995-1-1 Table 8.4).
 double Bolt_a3c(double d, const Angle &a)
 {
-    double deg = a.deg;
-    if (deg < 90.0)
-        deg += 180.0;
-    else if (deg > 270.0)
-        deg -= 180.0;
-    if (In(deg, 90.0, 150.0) || (deg >= 210.0 && deg <= 270.0))
-        return (1.0 + 6.0 * a.abs_sin) * d;
-    return 4.0 * d;
+    return Unloaded_End_Band(Unloaded_End_Deg(a)) ? (1.0 + 6.0 * a.abs_sin) * d : 4.0 * d;
 }
 
 Values Bolts(double d, const Angle &a)
@@ -174,20 +183,17 @@ Values Dowels(double d, const Angle &a)
     v.a4c = 3.0 * d;
     if (!record) {
         v.a3c = std::max(7.0 * d * a.s, 3.0 * d);
+    } else if (Unloaded_End_Band(Unloaded_End_Deg(a))) {
+        v.a3c = std::max(std::max(7.0 * d, 80.0) * a.abs_sin, 3.0 * d);
     } else {
-        const double deg = a.deg < 90.0 ? a.deg + 180.0 : a.deg;
-        if (In(deg, 90.0, 150.0) || (deg >= 210.0 && deg <= 270.0))
-            v.a3c = std::max(7.0 * d, 80.0) * a.abs_sin;
-        else if (In(deg, 150.0, 210.0))
-            v.a3c = std::max(3.5 * d, 40.0);
-        else
-            v.a3c = 3.5 * d;
+        // 150 .. 210 degrees: Table 8.5 gives 3 d; the German annex keeps max(3.5 d, 40 mm).
+        v.a3c = National() ? std::max(3.5 * d, 40.0) : 3.0 * d;
     }
     return v;
 }
 
-// Kerto-S bands of the unloaded end: 30..60, 90..150, 210..270 degrees.
-bool Kerto_Band(double deg) { return (deg > 30.0 && deg < 60.0) || In(deg, 90.0, 150.0) || (deg >= 210.0 && deg <= 270.0); }
+// Kerto-S bands of the unloaded end: those of Tables 8.4 and 8.5, folded as there.
+bool Kerto_Band(const Angle &a) { return Unloaded_End_Band(Unloaded_End_Deg(a)); }
 
 Values Kerto_Nails(int mat, double d, const Angle &a)
 {
@@ -220,9 +226,9 @@ Values Kerto_Bolts(int mat, double d, bool dowel, const Angle &a)
         v.a2 = 4.0 * d;
         v.a3t = std::max(7.0 * d, 105.0);
         if (dowel)
-            v.a3c = Kerto_Band(a.deg) ? std::max(7.0 * d, 105.0) * a.abs_sin : 4.0 * d;
+            v.a3c = Kerto_Band(a) ? std::max(7.0 * d, 105.0) * a.abs_sin : 4.0 * d;
         else
-            v.a3c = Kerto_Band(a.deg) ? (1.0 + 6.0 * a.abs_sin) * d : 4.0 * d;
+            v.a3c = Kerto_Band(a) ? (1.0 + 6.0 * a.abs_sin) * d : 4.0 * d;
     } else if (dowel) {
         v.a1 = (3.0 + a.abs_cos) * d;
         v.a2 = 3.0 * d;

@@ -85,7 +85,9 @@ Six Table_8_4(double d, double alpha_deg)
     return t;
 }
 
-// EN 1995-1-1 Table 8.5 (dowels); the unloaded end in 150..210 degrees is left out (see below).
+// EN 1995-1-1 Table 8.5 (dowels). The unloaded end of a force at alpha outside 90 .. 270 degrees
+// lies at alpha + 180 (a3,c of Table 8.5 at the mirrored angle); 150 .. 210 degrees give 3 d
+// (left out here, see below).
 Six Table_8_5(double d, double alpha_deg)
 {
     const double a = alpha_deg * DEG, c = std::cos(a), s = std::sin(a);
@@ -93,7 +95,8 @@ Six Table_8_5(double d, double alpha_deg)
     t.a1 = (3 + 2 * std::fabs(c)) * d;
     t.a2 = 3 * d;
     t.a3t = (alpha_deg <= 90.0 || alpha_deg >= 270.0) ? std::max(7 * d, 80.0) : NAN;
-    if ((alpha_deg >= 90 && alpha_deg < 150) || (alpha_deg >= 210 && alpha_deg <= 270))
+    const double end = alpha_deg < 90 ? alpha_deg + 180 : alpha_deg > 270 ? alpha_deg - 180 : alpha_deg;
+    if ((end >= 90 && end < 150) || (end >= 210 && end <= 270))
         t.a3c = std::max(std::max(7 * d, 80.0) * std::fabs(s), 3 * d);
     else
         t.a3c = NAN;
@@ -195,8 +198,10 @@ TEST_F(Spacings_Test, AlphaAndAlphaPlus180AgreeWhereTheTablesAreSymmetric)
     }
 }
 
-// Dowels: Table 8.5 for every value; the unloaded end between 150 and 210 degrees keeps the
-// value max(3.5 d, 40 mm) of the German annex in both annex regimes (EN: 3 d), as the rules give it.
+// Dowels: Table 8.5 for every value, the unloaded end also for forces between 270 and 360
+// degrees (d 12, C24: 285, 300, 315 degrees give max(84 |sin|, 36) = 81.14, 72.75, 59.40 mm, not
+// 3.5 d = 42). Between 150 and 210 degrees the EN set takes Table 8.5's 3 d; the German annex
+// keeps max(3.5 d, 40 mm).
 TEST_F(Spacings_Test, DowelsFollowTable85)
 {
     for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
@@ -209,14 +214,72 @@ TEST_F(Spacings_Test, DowelsFollowTable85)
                 Expect_Table(got, Table_8_5(d, alpha), "dowel d " + std::to_string(d) + " alpha " +
                                                            std::to_string(alpha));
             }
-        EXPECT_DOUBLE_EQ(Spacings(29, 0, 0, 350, 8, 180).a3c, 40.0);
-        EXPECT_DOUBLE_EQ(Spacings(29, 0, 0, 350, 16, 180).a3c, 56.0);
+        const bool en = regime == ANNEX_FLAG0;
+        EXPECT_DOUBLE_EQ(Spacings(29, 0, 0, 350, 8, 180).a3c, en ? 24.0 : 40.0);
+        EXPECT_DOUBLE_EQ(Spacings(29, 0, 0, 350, 16, 180).a3c, en ? 48.0 : 56.0);
+        EXPECT_NEAR(Spacings(29, 0, 0, 350, 12, 285).a3c, 81.14, 0.005);
+        EXPECT_NEAR(Spacings(29, 0, 0, 350, 12, 300).a3c, 72.75, 0.005);
+        EXPECT_NEAR(Spacings(29, 0, 0, 350, 12, 315).a3c, 59.40, 0.005);
         // A fitted bolt takes the dowel rules.
         int code = 0;
         const Six f = Spacings(30, 0, 0, 350, 12, 0, &code, 90, 1);
         EXPECT_EQ(code, 5);
         EXPECT_DOUBLE_EQ(f.a1, 60.0);
         EXPECT_DOUBLE_EQ(f.a2, 36.0);
+    }
+}
+
+// LVL (Kerto-S): the unloaded-end bands of bolts and dowels are those of Tables 8.4 and 8.5,
+// folded as there: d 12, dowel max(7 d, 105) |sin a| = 74.25 at 45 and 315 degrees, 90.93 at 60
+// and 240 degrees; bolt (1 + 6 |sin a|) d = 74.35 at 60 and 120 degrees.
+TEST_F(Spacings_Test, LvlEndBandsAreFoldedAsTheTables)
+{
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (double alpha : {45.0, 315.0, 135.0, 225.0})
+            EXPECT_NEAR(Spacings(29, 0, 10, 480, 12, alpha).a3c, 74.25, 0.005) << alpha;
+        for (double alpha : {60.0, 240.0, 120.0, 300.0}) {
+            EXPECT_NEAR(Spacings(29, 0, 10, 480, 12, alpha).a3c, 90.93, 0.005) << alpha;
+            EXPECT_NEAR(Spacings(30, 0, 10, 480, 12, alpha).a3c, 74.35, 0.005) << alpha;
+        }
+    }
+}
+
+// Every spacing of every fastener kind, member kind and rule set is the same at alpha, at
+// 360 - alpha, at 180 - alpha and at alpha + 180 degrees: Tables 8.2 to 8.5 depend on the angle
+// through |sin|, |cos| and the end or edge that the force points to, and an end that is loaded
+// at alpha is the unloaded one at alpha + 180 (the distances are given for both).
+TEST_F(Spacings_Test, EverySpacingIsSymmetricInTheAngle)
+{
+    const int types[] = {0, 1, 2, 3, 11, 12, 13, 14, 15, 16, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 43, 44, 45, 46};
+    const int mats[] = {0, 1, 2, 4, 5, 6, 10, 11, 12, 17, 19};
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int type : types)
+            for (int mat : mats)
+                for (double d : {4.0, 8.0, 12.0})
+                    for (int fitted : {0, 1})
+                        for (int step = 0; step <= 72; ++step) {
+                            const double alpha = 5.0 * step;
+                            auto at = [&](double deg) {
+                                Six s;
+                                const double wrapped = std::fmod(deg + 720.0, 360.0);
+                                Calc_Min_Spacings(type, 0, fitted, 0, 0, mat, 380, d, 10, wrapped * DEG, 45, &s.a1,
+                                                  &s.a2, &s.a3t, &s.a3c, &s.a4t, &s.a4c);
+                                return s;
+                            };
+                            const Six x = at(alpha);
+                            const double *v = &x.a1;
+                            for (double other : {360.0 - alpha, 180.0 - alpha, alpha + 180.0}) {
+                                const Six y = at(other);
+                                const double *w = &y.a1;
+                                for (int i = 0; i < 6; ++i)
+                                    ASSERT_NEAR(w[i], v[i], 1e-9 * std::max(1.0, v[i]))
+                                        << Regime_Name(regime) << " type " << type << " mat " << mat << " d " << d
+                                        << " fitted " << fitted << " alpha " << alpha << " against " << other
+                                        << " value " << i;
+                            }
+                        }
     }
 }
 
