@@ -52,22 +52,29 @@ double User_Value(const double *user, double d, double t, double rho)
     return user[0] * std::pow(d, user[1]) * std::pow(t, user[2]) * std::pow(rho, user[3]);
 }
 
-// Nail rules of one member (before the product rules).
+// Nail rules of one member (before the product rules). With an EC5 record (EN 1995-1-1
+// 8.3.1.1, 8.3.1.3): LVL as solid timber by its density, (8.15) and (8.16); plywood (8.20) and
+// OSB or particleboard (8.22) whether predrilled or not, since the standard gives them no
+// predrilled variant.
 double Nail_Value(int mat, double d, int pd, double alpha, double t, double rho, bool &k90_set_1)
 {
-    switch (Class_of(mat)) {
+    const bool record = EC5_NAD_Parameters != nullptr;
+    const Class c = Class_of(mat);
+    if (record && c == LVL_FIXED)
+        return pd ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
+    switch (c) {
     case SOLID: case GLULAM: case BEECH_GLULAM: case BEECH_LVL: case PRODUCT_LVL:
         return pd ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
     case PLYWOOD:
-        return pd ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
+        return pd && !record ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
     case OSB:
-        return pd ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2) : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
+        return pd && !record ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2) : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
     case GYPSUM: return 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7);
     case FIBREBOARD: return 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6);
     case GYPSUM_FIBRE: return 7.0 * std::pow(d, -0.7) * std::pow(t, 0.9);
     case LVL_FIXED: {
         double k90 = 1.30 + 0.015 * d;
-        if (!EC5_NAD_Parameters && d <= 8.0) {
+        if (d <= 8.0) {
             k90 = 1.0;
             k90_set_1 = true;
         }
@@ -97,7 +104,8 @@ double Bolt_Value(int mat, double d, double alpha, double t, double rho, bool &k
     double fh0 = 0.0, k90 = 1.0;
     switch (c) {
     case SOLID: case GLULAM: case BEECH_GLULAM: case BEECH_LVL: case PRODUCT_LVL: case LVL_FIXED:
-        fh0 = c == LVL_FIXED ? 37.0 * (1.0 - 0.01 * d) : 0.082 * (1.0 - 0.01 * d) * rho;
+        // (8.32) for timber and LVL alike with a record; the older rules give LVL a fixed value.
+        fh0 = c == LVL_FIXED && !EC5_NAD_Parameters ? 37.0 * (1.0 - 0.01 * d) : 0.082 * (1.0 - 0.01 * d) * rho;
         if (mat == 1 || mat == 17)
             k90 = 0.90 + 0.015 * d;
         else if (c == SOLID || c == GLULAM)
@@ -160,7 +168,11 @@ int Calc_Embedding_Strength(double *fh1, double *fh2, int type, double d, int pr
         v2 = Bolt_Value(mat2, d, alpha2, t2, rho2, k90_set_1);
     } else {
         const Class c1 = Class_of(mat1), c2 = Class_of(mat2);
-        if (c1 == SOLID && c2 == SOLID) {
+        if (EC5_NAD_Parameters) {
+            // EN 1995-1-1 8.3.1: each member by its own density and thickness.
+            v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho1, k90_set_1);
+            v2 = Nail_Value(mat2, d, pd, alpha2, t2, rho2, k90_set_1);
+        } else if (c1 == SOLID && c2 == SOLID) {
             double rho = std::min(rho1, rho2);
             v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho, k90_set_1);
             v2 = Nail_Value(mat2, d, pd, alpha2, t2, rho, k90_set_1);

@@ -180,6 +180,77 @@ TEST_F(Embedding, PairRulesProductRulesAndCodes)
               159);
 }
 
+// Nails with an EC5 record, EN 1995-1-1 8.3.1: LVL embeds as solid timber by its density
+// ((8.15), (8.16)), plywood by (8.20) and OSB by (8.22) whether predrilled or not, and each member
+// by its own density. By hand, d 4:
+//   LVL rho 480, not predrilled: 0.082 * 480 * 4^-0.3 = 25.968 (not 37 (1 - 0.04) = 35.52);
+//   plywood rho 350, predrilled: 0.11 * 350 * 4^-0.3 = 25.401 (not 0.11 * 0.96 * 350 = 36.96);
+//   OSB 15 mm, predrilled: 65 * 4^-0.7 * 15^0.1 = 32.291 (not the bolt formula (8.37), 37.407);
+//   C24 350 beside D18 475: 18.935 and 25.697 (not 18.935 for both);
+//   C24 beside D40 550, predrilled: 0.082 * 0.96 * 550 = 43.296 (not 27.552).
+// Bolts in LVL: (8.32) with rho_k and k90 = 1.30 + 0.015 d: d 12 at 90 degrees
+//   0.082 * 0.88 * 480 / 1.48 = 23.403 (not 37 * 0.88 / 1.48 = 22.000).
+TEST_F(Embedding, NailsWithARecordEmbedEachMemberByTheStandard)
+{
+    EXPECT_NEAR(ec5::Nail(480, 4), 25.968, 5e-4);
+    EXPECT_NEAR(ec5::Plywood_Nail(350, 4), 25.401, 5e-4);
+    EXPECT_NEAR(ec5::Osb_Nail(4, 15), 32.291, 5e-4);
+    EXPECT_NEAR(ec5::Nail(475, 4), 25.697, 5e-4);
+    EXPECT_NEAR(ec5::Nail_Predrilled(550, 4), 43.296, 5e-4);
+    EXPECT_NEAR(ec5::Bolt(ec5::Bolt_0(480, 12), ec5::K90_LVL(12), PI / 2), 23.403, 5e-4);
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        SCOPED_TRACE(Regime_Name(regime));
+        double f1 = -1, f2 = -1;
+        for (int lvl : {10, 11}) {
+            Calc_Embedding_Strength(&f1, &f2, 0, 4, 0, 0, 0, 40, 60, 480, 350, lvl, 0, 0, 5, nullptr, nullptr);
+            EXPECT_NEAR(f1, ec5::Nail(480, 4), 1e-9) << lvl;
+            Calc_Embedding_Strength(&f1, &f2, 0, 4, 1, 0, 0, 40, 60, 480, 350, lvl, 0, 0, 5, nullptr, nullptr);
+            EXPECT_NEAR(f1, ec5::Nail_Predrilled(480, 4), 1e-9) << lvl;
+            Calc_Embedding_Strength(&f1, &f2, 30, 12, 1, PI / 2, 0, 40, 60, 480, 350, lvl, 0, 0, 5, nullptr, nullptr);
+            EXPECT_NEAR(f1, ec5::Bolt(ec5::Bolt_0(480, 12), ec5::K90_LVL(12), PI / 2), 1e-9) << lvl;
+        }
+        for (int pd : {0, 1}) {
+            Calc_Embedding_Strength(&f1, &f2, 0, 4, pd, 0, 0, 15, 60, 350, 350, 6, 0, 0, 5, nullptr, nullptr);
+            EXPECT_NEAR(f1, ec5::Plywood_Nail(350, 4), 1e-9) << pd;
+            Calc_Embedding_Strength(&f1, &f2, 0, 4, pd, 0, 0, 15, 60, 550, 350, 4, 0, 0, 5, nullptr, nullptr);
+            EXPECT_NEAR(f1, ec5::Osb_Nail(4, 15), 1e-9) << pd;
+        }
+        Calc_Embedding_Strength(&f1, &f2, 0, 4, 0, 0, 0, 40, 60, 350, 475, 0, 1, 5, 0, nullptr, nullptr);
+        EXPECT_NEAR(f1, ec5::Nail(350, 4), 1e-9);
+        EXPECT_NEAR(f2, ec5::Nail(475, 4), 1e-9);
+        Calc_Embedding_Strength(&f1, &f2, 0, 4, 1, 0, 0, 40, 60, 350, 550, 0, 1, 5, 0, nullptr, nullptr);
+        EXPECT_NEAR(f2, ec5::Nail_Predrilled(550, 4), 1e-9);
+    }
+}
+
+// The same joint entered with its members the other way round has the same embedding strengths,
+// swapped: every pair of member kinds and densities, nails and bolts, with a record.
+TEST_F(Embedding, MembersSwappedGiveTheSameStrengths)
+{
+    const int mats[] = {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 18, 19, -10, -11};
+    const double rhos[] = {350, 420, 550};
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int type : {0, 16, 2, 30})
+            for (int pd : {0, 1})
+                for (int m1 : mats)
+                    for (int m2 : mats)
+                        for (double r1 : rhos)
+                            for (double r2 : rhos) {
+                                double a1, a2, b1, b2;
+                                Calc_Embedding_Strength(&a1, &a2, type, 4.5, pd, 0.3, 1.1, 18, 40, r1, r2, m1, m2, 0, 0,
+                                                        nullptr, nullptr);
+                                Calc_Embedding_Strength(&b1, &b2, type, 4.5, pd, 1.1, 0.3, 40, 18, r2, r1, m2, m1, 0, 0,
+                                                        nullptr, nullptr);
+                                ASSERT_NEAR(a1, b2, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
+                                                           << "/" << m2 << " rho " << r1 << "/" << r2;
+                                ASSERT_NEAR(a2, b1, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
+                                                           << "/" << m2 << " rho " << r1 << "/" << r2;
+                            }
+    }
+}
+
 TEST_F(Embedding, UserFormula)
 {
     double user[5] = {1.0, 0.0, 0.0, 0.0, 0.0};
