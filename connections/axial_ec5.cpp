@@ -86,6 +86,10 @@ void Reject(EC5_Connection_Result *r, int code, Axial_Parts *p)
     p->done = true;
 }
 
+// Smooth nails, EN 1995-1-1 (8.24) to (8.26): withdrawal f_ax d t_pen against the head side
+// f_ax d t + f_head d_h^2, t being the head-side member's thickness; below 12 d of penetration
+// both times (t_pen / 4 d - 2) (8.3.2(7)). The EN set takes rho_k as it is; the German annex
+// caps it at 500 kg/m3.
 Axial_Parts Nail(const EC5_Connection &c, double t_pen, double rho1, double rho2, EC5_Connection_Result *r)
 {
     Axial_Parts p;
@@ -94,13 +98,13 @@ Axial_Parts Nail(const EC5_Connection &c, double t_pen, double rho1, double rho2
         return Reject(r, 148, &p), p;
     if (t_pen < 8.0 * d)
         return Reject(r, 149, &p), p;
-    const double r2 = std::min(rho2, 500.0);
+    const double r2 = EN_Rules() ? rho2 : std::min(rho2, 500.0);
     p.f_ax = 20e-6 * r2 * r2;
-    p.f_head = rho1 > 500.0 ? 17.5 : 70e-6 * rho1 * rho1;
+    p.f_head = rho1 > 500.0 && !EN_Rules() ? 17.5 : 70e-6 * rho1 * rho1;
     if (c.fhead_reduced)
         p.f_head *= 0.6666666666666666;
     p.F_w = p.f_ax * d * t_pen;
-    p.F_h = p.f_head * c.dk * c.dk;
+    p.F_h = p.f_ax * d * c.t1 + p.f_head * c.dk * c.dk;
     if (t_pen < 12.0 * d) {
         const double k = t_pen / (4.0 * d) - 2.0;
         p.F_w *= k;
@@ -530,6 +534,8 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
         if (type == 1 && c.resin_coated && National()) {
             const double r2 = std::min(rho2_star, 500.0);
             r->fax_k = c.predrilled ? 0.0 : 40e-6 * r2 * r2 * (c.predrilled_to_core ? 0.7 : 1.0);
+        } else if (type == 0) {
+            r->fax_k = p.f_ax;
         } else {
             r->fax_k = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2_star);
         }

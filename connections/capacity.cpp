@@ -164,7 +164,10 @@ int Rope_Effect_Allowed(int type, int resin_coated, int predrilled, int mat1, in
         type == 33 || type == 43 || type == 44)
         return 1;
     if (type == 0 || Special_Nail(type) || Simpson(type)) {
-        if (predrilled)
+        // EN 1995-1-1 8.2.2(2) does not exclude predrilled nails; the German annex and the
+        // older rules do not let them carry withdrawal.
+        const bool en_rules = EC5_NAD_Parameters && EC5_NAD_Parameters->national_annex == 0;
+        if (predrilled && !en_rules)
             return 0;
         if (!EC5_NAD_Parameters) {
             if (mat1 == 9)

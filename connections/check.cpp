@@ -332,6 +332,19 @@ bool Lone_Factored_Panel(int mat1, int mat2)
     return factored(Is_Panel_Material(mat1) ? mat1 : mat2);
 }
 
+// EN 1995-1-1 8.3.1.2: nails in timber of a characteristic density above 500 kg/m3, and nails of
+// more than 6 mm, are driven into predrilled holes. A joint entered without predrilling is still
+// designed as entered, with a note that names the rule.
+void Note_Nail_Predrilling(const EC5_Connection &c, const EC5_Connection_Result *r)
+{
+    if (!EC5_NAD_Parameters || c.predrilled || !(c.type == 0 || Special_Nail(c.type)))
+        return;
+    auto timber = [](int m) { return (m >= 0 && m <= 3) || m == 17 || m == -10; };
+    const bool dense = (timber(c.mat1) && r->rho1 > 500.0) || (timber(c.mat2) && r->rho2 > 500.0);
+    if (dense || c.d > 6.0)
+        Append_Connection_Note(0, NOTE_NAIL_NOT_PREDRILLED);
+}
+
 // Lateral design of pins. Returns a code that ends the check, or 0.
 int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 {
@@ -601,6 +614,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     }
     if (c.type >= 0)
         Spacings(c, r);
+    Note_Nail_Predrilling(c, r);
     r->K_ser = Calc_Slip_Modulus(c.type, c.predrilled, c.d, c.mat1, c.grade1, c.t1, c.mat2, c.grade2, c.t2,
                                  c.user_values);
     r->gamma_M = 1.0;

@@ -27,6 +27,10 @@
 
 int Check_Connection(EC5_Connection connection, EC5_Connection_Result *result);
 
+// Design note of the check: with an EC5 record, a nail driven without predrilling into timber of
+// rho_k > 500 kg/m3, or of more than 6 mm (EN 1995-1-1 8.3.1.2).
+constexpr int NOTE_NAIL_NOT_PREDRILLED = 165;
+
 // Partial factor of the bearing of aluminium plates (EN 1999-1-1 gamma_M2). The host program sets
 // it from the aluminium national-annex record; until then it is 1.25, the recommended value.
 // A value that is not a positive finite number is ignored.

@@ -126,6 +126,11 @@ double Bolt_Value(int mat, double d, double alpha, double t, double rho, bool &k
 
 }  // namespace
 
+double Embedding_Diameter(int type, double d, int fitted)
+{
+    return type == 30 && !fitted && !EC5_NAD_Parameters ? d + 1.0 : d;
+}
+
 int Embedding_Uses_Bolt_Rules(int type, double d, int predrilled, int *predrilled_used)
 {
     int pd = predrilled;

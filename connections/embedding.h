@@ -20,6 +20,11 @@ int Calc_Embedding_Strength_One(double *fh, double d, int type, int predrilled, 
 double Calc_Embedding_Strength_Inclined(int type, int kind, double rho, double d, int predrilled, double alpha,
                                         double beta, double eps);
 
+// Diameter with which a fastener's embedding strength is evaluated: with an EC5 record the
+// fastener's own d (EN 1995-1-1 (8.32) takes the bolt diameter); under the older rules a bolt
+// (type 30) in a clearance hole takes d + 1.
+double Embedding_Diameter(int type, double d, int fitted);
+
 // 1 when the fastener is designed by the rules for bolts (angle to the grain through k90), 0 for
 // the rules for nails; *predrilled_used receives the predrilling switch the nail rules use.
 int Embedding_Uses_Bolt_Rules(int type, double d, int predrilled, int *predrilled_used);

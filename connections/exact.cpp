@@ -190,7 +190,7 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
-    const double de = type == 30 && !fitted ? d + 1.0 : d;
+    const double de = Embedding_Diameter(type, d, fitted);
     double fh1 = 0.0, fh2 = 0.0;
     r->code = Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2,
                                       grade1, grade2, user1, user2);
@@ -251,7 +251,7 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
         return CONNECTION_ERROR_INPUT;
     if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0)
         return CONNECTION_ERROR_INPUT;
-    const double de = type == 30 && !fitted ? d + 1.0 : d;
+    const double de = Embedding_Diameter(type, d, fitted);
     double fh1 = 0.0, fh2 = 0.0;
     Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, grade1,
                             grade2, user1, user2);
@@ -320,7 +320,7 @@ Plate_Joint Plate_Setup(const EC5_Connection &c, const EC5_Connection_Result *r,
     }
     j.My /= gMs;
     j.Ms /= gMs;
-    const double de = j.type == 30 && !c.fitted ? j.d + 1.0 : j.d;
+    const double de = Embedding_Diameter(j.type, j.d, c.fitted);
     const int code = Calc_Embedding_Strength_One(&j.fh, de, j.type, c.predrilled, c.alpha2 * PI / 180.0, c.t2,
                                                  r->rho2, c.mat2, c.grade2, nullptr);
     j.code = code == 158 ? 159 : code;
@@ -502,7 +502,7 @@ int64_t Calc_Thick_Plate_Capacity(int method, double d, int type, int predrilled
         return 0;
     }
     double fh = 0.0;
-    const double de = type == 30 && !fitted ? d + 1.0 : d;
+    const double de = Embedding_Diameter(type, d, fitted);
     r->code = Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
     const double My = Yield_Moment(type, reduced_steel, d, thread, fu, false);
     r->fh1 = fh;
@@ -538,7 +538,7 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
     if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0)
         return CONNECTION_ERROR_INPUT;
     double fh = 0.0;
-    const double de = type == 30 && !fitted ? d + 1.0 : d;
+    const double de = Embedding_Diameter(type, d, fitted);
     Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
     const double fh_d = kmod * fh / gM1;
     const double My_d = Yield_Moment(type, reduced_steel, d, thread, fu, true) / gMs;

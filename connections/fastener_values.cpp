@@ -29,7 +29,10 @@ double Stepped(const Step (&steps)[N], double d, double below)
 double Calc_My_Pin(double d, double fu) { return 0.3 * fu * std::pow(d, 2.6); }
 double Calc_My_Square_Nail(double d, double fu) { return 0.45 * fu * std::pow(d, 2.6); }
 double Calc_My_Wood_Screw(double d, double fu) { return 0.15 * fu * std::pow(d, 2.6); }
-double Calc_My_Staple(double d) { return 150.0 * d * d * d; }
+double Calc_My_Staple(double d)
+{
+    return EC5_NAD_Parameters ? 240.0 * std::pow(d, 2.6) : 150.0 * d * d * d;
+}
 
 double Get_My_Simpson_CSA(double d, int variant)
 {

@@ -10,7 +10,7 @@
 double Calc_My_Pin(double d, double fu);          // 0.3 fu d^2.6 (round nails, dowels, bolts)
 double Calc_My_Square_Nail(double d, double fu);  // 0.45 fu d^2.6 (square and grooved nails)
 double Calc_My_Wood_Screw(double d, double fu);   // 0.15 fu d^2.6
-double Calc_My_Staple(double d);                  // 150 d^3
+double Calc_My_Staple(double d);                  // EC5 record: 240 d^2.6 (EN (8.29)); older rules 150 d^3
 double Get_My_Simpson_CSA(double d, int variant);
 double Get_My_Spax(double d);
 double Get_My_Spax_Reduced(double d);

@@ -834,6 +834,9 @@ static const Message_Row note_rows[] = {
     {164, 0,
      nullptr,
      "gem\x84\xE1 EN 1995-1-1, (8.40b) ist der Kopfdurchziehparameter fhead,k der Schraube zu erkl\x84ren; ohne Unterlegscheibe oder Stahlblech unter dem Kopf wird Fax,Rk = 0 gesetzt "},
+    {165, 0,
+     nullptr,
+     "gem\x84\xE1 EN 1995-1-1, 8.3.1.2 sind N\x84gel in Holz mit einer charakteristischen Rohdichte \x81" "ber 500 kg/m3 und N\x84gel mit d > 6 mm vorzubohren "},
 };
 
 static const Message_Row note_rows_1252[] = {
@@ -1115,6 +1118,9 @@ static const Message_Row note_rows_1252[] = {
     {164, 0,
      nullptr,
      "gem\xE4\xDF EN 1995-1-1, (8.40b) ist der Kopfdurchziehparameter fhead,k der Schraube zu erkl\xE4ren; ohne Unterlegscheibe oder Stahlblech unter dem Kopf wird Fax,Rk = 0 gesetzt "},
+    {165, 0,
+     nullptr,
+     "gem\xE4\xDF EN 1995-1-1, 8.3.1.2 sind N\xE4gel in Holz mit einer charakteristischen Rohdichte \xFC" "ber 500 kg/m3 und N\xE4gel mit d > 6 mm vorzubohren "},
 };
 
 char error_buffer[1024] = " ";

@@ -74,6 +74,10 @@ double Panel_Factor(int mat, int grade)
     }
 }
 
+// Yield moment of a staple leg: EN 1995-1-1 (8.29) 240 d^2.6 with an EC5 record, whatever f_u;
+// the older rules' 0.3 f_u,k d^2.6 without.
+double Staple_My(double d, double fu) { return EC5_NAD_Parameters ? Calc_My_Staple(d) : Calc_My_Pin(d, fu); }
+
 }  // namespace
 
 double Calc_Nail_Capacity(int planes, double d, double l, double fu, int predrilled, int spare, double t1, double t2,
@@ -114,7 +118,7 @@ double Calc_Nail_Capacity_Reduced(double d, double l, double fu, int predrilled,
 double Calc_Staple_Capacity_Reduced(double d, double l, double fu, int spare, double t1, double t2, double rho1,
                                     double rho2, int mat1, int mat2, int g1, int g2, EC5_Connection_Result *r)
 {
-    Values v = Evaluate(0, 0, 1, Calc_My_Pin(d, fu), 1, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2, 0.0, 0.0,
+    Values v = Evaluate(0, 0, 1, Staple_My(d, fu), 1, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2, 0.0, 0.0,
                         mat1, mat2, g1, g2, nullptr, nullptr);
     if (7.0 * d > t1)
         v.eta *= t1 / (7.0 * d);
@@ -149,7 +153,7 @@ double Calc_Staple_Capacity(int planes, double d, double l, double fu, int spare
                             double rho2, int mat1, int mat2, int g1, int g2, const double *u1, const double *u2,
                             EC5_Connection_Result *r)
 {
-    const Values v = Evaluate(0, 0, 1, Calc_My_Pin(d, fu), planes, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2,
+    const Values v = Evaluate(0, 0, 1, Staple_My(d, fu), planes, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2,
                               0.0, 0.0, mat1, mat2, g1, g2, u1, u2);
     // Two legs, each the ductile mode sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d), in which both
     // members enter alike; a panel's factor applies on whichever side the panel lies (the smaller
@@ -240,7 +244,7 @@ double Calc_Dowel_Capacity(int planes, double d, int reduced_steel, int fitted, 
     Values v;
     v.d = d;
     v.My = My;
-    v.code = Calc_Embedding_Strength(&v.fh1, &v.fh2, 29, fitted ? d : d + 1.0, 1, a1, a2, t1, t2, rho1, rho2, mat1,
+    v.code = Calc_Embedding_Strength(&v.fh1, &v.fh2, 29, Embedding_Diameter(30, d, fitted), 1, a1, a2, t1, t2, rho1, rho2, mat1,
                                      mat2, g1, g2, u1, u2);
     const int emb_code = v.code;
     v.eta = t1_req > t1 || t2_req > t2 ? std::min(t2 / t2_req, t1 / t1_req) : 1.0;
@@ -276,7 +280,7 @@ double Calc_Thin_Plate_Capacity(int type, int planes, int predrilled, double d, 
     if (!(type >= 25 && type <= 28)) {
         My = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
         double fh_req = 0.0;
-        Calc_Embedding_Strength_One(&fh_req, type == 30 && !fitted ? d + 1.0 : d, type, predrilled, alpha, t, rho, mat,
+        Calc_Embedding_Strength_One(&fh_req, Embedding_Diameter(type, d, fitted), type, predrilled, alpha, t, rho, mat,
                                     grade, nullptr);
         const double root = fh_req > 0.0 ? std::sqrt(My / (fh_req * d)) : HUGE_VAL;
         t_req = (planes == 2 ? 3.2526911934581184 : 3.926345596729059) * root;

@@ -29,8 +29,6 @@ double Root(double my, double fh, double d)
     return std::sqrt(my / (fh * d));
 }
 
-// Diameter with which a bolt's embedding strength is evaluated.
-double Embedding_d(int type, double d, int fitted) { return type == 30 && !fitted ? d + 1.0 : d; }
 
 struct Pair {
     double fh1, fh2;
@@ -40,7 +38,7 @@ Pair Embedding(int type, double d, int fitted, int predrilled, double a1, double
                double rho1, double rho2, int mat1, int mat2, int g1, int g2, const double *u1, const double *u2)
 {
     Pair p{0.0, 0.0};
-    Calc_Embedding_Strength(&p.fh1, &p.fh2, type, Embedding_d(type, d, fitted), predrilled, a1, a2, t1, t2, rho1,
+    Calc_Embedding_Strength(&p.fh1, &p.fh2, type, Embedding_Diameter(type, d, fitted), predrilled, a1, a2, t1, t2, rho1,
                             rho2, mat1, mat2, g1, g2, u1, u2);
     return p;
 }

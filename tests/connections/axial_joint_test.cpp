@@ -367,3 +367,92 @@ TEST_F(Axial_Screw, WoodScrewHeadWithoutDeclaredValueIsNamed)
     EXPECT_GT(w.Fax_Rk, 0.0);
     EXPECT_FALSE(Noted(164));
 }
+
+namespace {
+
+class Axial_Nail : public Axial_Joint {
+protected:
+    // Smooth nail d x l, head d_h, through member 1 of t1 into member 2 of t2.
+    static EC5_Connection Nail(double d, double l, double dh, double t1, double t2)
+    {
+        EC5_Connection c = Base(0, d, l, 600);
+        c.dk = dh;
+        c.t1 = t1;
+        c.t2 = t2;
+        return c;
+    }
+};
+
+}  // namespace
+
+// Smooth nails, (8.24): F_ax,Rk = min(f_ax d t_pen, f_ax d t + f_head d_h^2), t the head-side
+// member. Nail 3.1 x 90, head 6.6, C24 30 / 60 (t_pen 60 > 12 d): f_ax = 20e-6 * 350^2 = 2.45,
+// f_head = 70e-6 * 350^2 = 8.575; min(2.45 * 3.1 * 60 = 455.70, 2.45 * 3.1 * 30 + 8.575 * 6.6^2 =
+// 601.38) = 455.70 N (not the head alone, 373.53 N).
+TEST_F(Axial_Nail, HeadSideCountsTheShankInTheHeadSideMember)
+{
+    const double F = std::min(2.45 * 3.1 * 60, 2.45 * 3.1 * 30 + 8.575 * 6.6 * 6.6);
+    EXPECT_NEAR(F, 455.70, 0.005);
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        EXPECT_NEAR(Check(Nail(3.1, 90, 6.6, 30, 60)).Fax_Rk, F, 1e-9) << Regime_Name(regime);
+    }
+}
+
+// The EN set takes (8.25), (8.26) with rho_k as it is: D40-like members of rho_k 550, nail 4 x 100,
+// head 8, 40 / 60 (predrilled, 8.3.1.2): f_ax = 20e-6 * 550^2 = 6.05, f_head = 21.175;
+// min(6.05 * 4 * 60 = 1452.0, 6.05 * 4 * 40 + 21.175 * 64 = 2323.2) = 1452.0 N (not 1120.0 N with
+// rho capped at 500).
+TEST_F(Axial_Nail, EnSetTakesTheDensityAsItIs)
+{
+    EC5_Connection c = Nail(4, 100, 8, 40, 60);
+    c.mat1 = c.mat2 = 1;
+    c.grade1 = c.grade2 = -999;
+    c.user_values[21] = 550;
+    c.user_values[31] = 4.2;  // f_c,90,k [N/mm2] of the user-defined members
+    c.predrilled = 1;
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.Fax_Rk, 1452.0, 1e-9);
+    EXPECT_NEAR(r.fax_k, 6.05, 1e-12);
+}
+
+// A predrilled smooth nail carries the rope share of 8.2.2(2) under the EN set: C24 40 / 60, nail
+// 4 x 100, head 8: f_h = 0.082 * 0.96 * 350 = 27.552 (8.16), M_y = 6616.5 Nmm, (8.6f)
+// 1.15 sqrt(2 M_y f_h d) = 1388.8 N; F_ax,Rk = min(2.45 * 4 * 60, 2.45 * 4 * 40 + 8.575 * 64) = 588 N;
+// share min(588 / 4, 0.15 * 1388.8) = 147 N.
+TEST_F(Axial_Nail, PredrilledNailKeepsItsRopeShare)
+{
+    EC5_Connection c = Nail(4, 100, 8, 40, 60);
+    c.predrilled = 1;
+    const EC5_Connection_Result r = Check(c);
+    const double J = 1.15 * std::sqrt(2 * 0.3 * 600 * std::pow(4.0, 2.6) * 0.082 * 0.96 * 350 * 4);
+    EXPECT_NEAR(J, 1388.8, 0.05);
+    EXPECT_NEAR(r.Fax_Rk, 588.0, 1e-9);
+    EXPECT_EQ(r.mode_k, 6);
+    EXPECT_NEAR(r.rope_share, 147.0, 1e-9);
+    EXPECT_NEAR(r.Fv_Rk, J + 147.0, 1e-6);
+}
+
+// 8.3.1.2: nails in timber of rho_k > 500 kg/m3, or of more than 6 mm, go into predrilled holes.
+// A joint entered without says so (note 165); predrilled, or in C24, it does not.
+TEST_F(Axial_Nail, DenseTimberWithoutPredrillingIsNamed)
+{
+    auto noted = [] {
+        for (int i = 0; i < Connection_Note_Lists[0].count; ++i)
+            if (Connection_Note_Lists[0].code[i] == 165)
+                return true;
+        return false;
+    };
+    EC5_Connection c = Nail(4, 100, 8, 40, 60);
+    Check(c);
+    EXPECT_FALSE(noted());
+    c.mat2 = 1, c.grade2 = -999, c.user_values[21] = 550;
+    Check(c);
+    EXPECT_TRUE(noted());
+    c.predrilled = 1;
+    Check(c);
+    EXPECT_FALSE(noted());
+    c = Nail(7, 200, 14, 100, 100);
+    Check(c);
+    EXPECT_TRUE(noted());
+}

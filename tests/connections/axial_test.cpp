@@ -70,14 +70,14 @@ double EN_Screw(double d, double d1, double lef, double rho_k, double alpha_deg,
     return n_ef * fax * d * lef * kd / (1.2 * std::cos(a) * std::cos(a) + std::sin(a) * std::sin(a)) / n;
 }
 
-// EN 1995-1-1 (8.23) with (8.25), (8.26) and 8.3.2(7) for smooth nails: below 8 d nothing,
-// below 12 d the capacity times (t_pen / 4 d - 2).
-double EN_Smooth_Nail(double d, double dh, double t_pen, double rho_k)
+// EN 1995-1-1 (8.24) with (8.25), (8.26) and 8.3.2(7) for smooth nails: below 8 d nothing,
+// below 12 d the capacity times (t_pen / 4 d - 2); t the head-side member's thickness.
+double EN_Smooth_Nail(double d, double dh, double t_pen, double rho_k, double t = 60)
 {
     if (t_pen < 8 * d)
         return 0.0;
     const double fax = 20e-6 * rho_k * rho_k, fhead = 70e-6 * rho_k * rho_k;
-    const double F = std::min(fax * d * t_pen, fhead * dh * dh);
+    const double F = std::min(fax * d * t_pen, fax * d * t + fhead * dh * dh);
     return t_pen < 12 * d ? F * (t_pen / (4 * d) - 2) : F;
 }
 
@@ -162,7 +162,7 @@ TEST_F(Axial_Test, SmoothNailsFollowEquations823To826)
     EC5_Connection_Result r = Result();
     Calc_Axial_Capacity_EC5(Base(), 40, 2.5, &r);
     EXPECT_NEAR(r.Fax_withdrawal, 0.5 * 20e-6 * 350 * 350 * 4 * 40, 1e-9);
-    EXPECT_NEAR(r.Fax_head, 0.5 * 70e-6 * 350 * 350 * 64, 1e-9);
+    EXPECT_NEAR(r.Fax_head, 0.5 * (20e-6 * 350 * 350 * 4 * 60 + 70e-6 * 350 * 350 * 64), 1e-9);
     // Predrilled smooth nails: refused under the German annex, as not predrilled under EN.
     EC5_Connection c = Base();
     c.predrilled = 1;

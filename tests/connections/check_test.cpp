@@ -143,18 +143,18 @@ TEST_F(Check, DesignValueMethodGivesTheDesignRoutinesValue)
     EXPECT_LT(w.Fv_Rd, w.Fv_Rk);
 }
 
-// Bolt M12 4.6 through a thick steel plate (t = d) into C24 100 mm, hole d + 1: (8.32)
-// f_h,0 = 0.082 (1 - 0.01 x 13) 350 = 24.969; (8.10): c = 13483, d = 2.3 sqrt(My fh d) = 11029,
-// e = 29963; d governs.
+// Bolt M12 4.6 through a thick steel plate (t = d) into C24 100 mm, hole d + 1: (8.32) with the
+// bolt's diameter f_h,0 = 0.082 (1 - 0.01 x 12) 350 = 25.256; (8.10): d = 2.3 sqrt(My fh d) =
+// 11092.4 governs.
 TEST_F(Check, BoltedSteelPlateJointByTheExactMethod)
 {
     Use(ANNEX_FLAG0);
     EC5_Connection c = Bolt_Plate();
     c.method = 1;
     ASSERT_EQ(Check_Connection(c, &r_), 0);
-    const double fh = 0.082 * (1 - 0.13) * 350, My = 0.3 * 400 * std::pow(12.0, 2.6);
+    const double fh = 0.082 * (1 - 0.12) * 350, My = 0.3 * 400 * std::pow(12.0, 2.6);
     const double d_mode = 2.3 * std::sqrt(My * fh * 12);
-    EXPECT_NEAR(d_mode, 11029, 1.0);
+    EXPECT_NEAR(d_mode, 11092.4, 0.05);
     EXPECT_EQ(r_.mode_k, 15);
     EXPECT_EQ(r_.plate_class, 2);
     EXPECT_NEAR(r_.Fv_Rk, d_mode, 1e-6);

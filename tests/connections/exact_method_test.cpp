@@ -5,6 +5,7 @@
 // letter; the library is checked for the value and the letter of its mode.
 
 #include "connection_fixture.h"
+#include "connections/check.h"
 #include "connections/exact.h"
 #include "connections/factors.h"
 #include "connections/geometry.h"
@@ -383,3 +384,76 @@ TEST_F(Exact_Method, MissingEmbeddingStrengthStopsWithItsCode)
 }
 
 }  // namespace
+
+// Staples in the exact method with an EC5 record: each leg a nail of d with the yield moment of
+// (8.29), M_y,Rk = 240 d^2.6 (not 150 d^3), and (8.15) embedding; two legs (8.4). By hand, d 1.53,
+// crown 11.2, l 50 through C24 20 into C24 60 (t2 = 30), crown across the grain: f_h = 0.082 * 350
+// * 1.53^-0.3 = 25.145, M_y = 240 * 1.53^2.6 = 725.9 Nmm; (8.6) per leg 272.27 N, F_v,Rk = 544.54 N.
+TEST_F(Exact_Method, StapleLegsTakeTheYieldMomentOfTheStandard)
+{
+    const double d = 1.53, fh = 0.082 * 350 * std::pow(d, -0.3), My = 240 * std::pow(d, 2.6);
+    const Governing g = Least(Eq_8_6(fh, fh, 20, 30, d, My), 0, 0);
+    EXPECT_NEAR(2 * g.value, 544.54, 0.005);
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int method : {1, 2}) {
+            EC5_Connection c = Nail_Connection();
+            c.type = 1;
+            c.d = d;
+            c.dk = 11.2;
+            c.l = c.lg = 50;
+            c.t1 = 20;
+            c.t2 = 60;
+            c.grade1 = c.grade2 = 5;  // C24
+            c.eps1 = c.eps2 = 90;
+            c.kmod = 0.8;
+            c.gamma_M1 = c.gamma_M2 = 1.3;
+            c.gamma_Ms = 1.1;
+            c.method = method;
+            c.wide_edge_distance = 1;
+            EC5_Connection_Result r;
+            ASSERT_EQ(Check_Connection(c, &r), 0) << Regime_Name(regime);
+            EXPECT_NEAR(r.My_k, My, 1e-9);
+            if (method == 1) {
+                EXPECT_NEAR(r.Fv_Rk, 2 * g.value, 1e-6) << Regime_Name(regime);
+                EXPECT_EQ(Equation_of(r.mode_k), g.eq);
+            }
+        }
+    }
+}
+
+// EN 1995-1-1 (8.32) takes the bolt's diameter, not the hole's: an M12 bolt in a hole of 13 mm
+// embeds with f_h,0 = 0.082 (1 - 0.12) 350 = 25.256 (not 24.969), so the same joint with a fitted
+// and with a clearance hole has one lateral capacity (C24 60 / 60, single shear, alpha 0 and 90).
+TEST_F(Exact_Method, BoltHoleClearanceDoesNotChangeTheEmbedding)
+{
+    EXPECT_NEAR(fh_Bolt(12, 350, 0), 25.256, 5e-4);
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1})
+        for (int method : {0, 1}) {
+            Use(regime);
+            EC5_Connection c = Nail_Connection();
+            c.type = 30;
+            c.d = 12;
+            c.dk = 0;
+            c.l = c.lg = 120;
+            c.t1 = c.t2 = 60;
+            c.grade1 = c.grade2 = 5;
+            c.fu_k = 400;
+            c.steel_grade = -1;
+            c.kmod = 0.8;
+            c.gamma_M1 = c.gamma_M2 = 1.3;
+            c.gamma_Ms = 1.1;
+            c.method = method;
+            c.alpha2 = 90;
+            EC5_Connection_Result a, b;
+            c.fitted = 1;
+            ASSERT_EQ(Check_Connection(c, &a), 0);
+            c.fitted = 0;
+            ASSERT_EQ(Check_Connection(c, &b), 0);
+            EXPECT_NEAR(b.Fv_Rk, a.Fv_Rk, 1e-9 * a.Fv_Rk) << Regime_Name(regime) << " method " << method;
+            if (method == 1) {
+                EXPECT_NEAR(b.fh1, fh_Bolt(12, 350, 0), 1e-9);
+                EXPECT_NEAR(b.fh2, fh_Bolt(12, 350, 90), 1e-9);
+            }
+        }
+}

@@ -202,7 +202,9 @@ TEST_F(Rope_Test, WhereTheRopeEffectIsAllowed)
         Use(regime);
         EXPECT_EQ(Rope_Effect_Allowed(1, 0, 0, 0, 0), 0);  // staple without resin
         EXPECT_EQ(Rope_Effect_Allowed(1, 1, 0, 0, 0), 1);
-        EXPECT_EQ(Rope_Effect_Allowed(0, 0, 1, 0, 0), 0);  // predrilled smooth nail
+        // Predrilled smooth nail: EN 1995-1-1 8.2.2(2) excludes none; the German annex and the
+        // older rules give it no withdrawal.
+        EXPECT_EQ(Rope_Effect_Allowed(0, 0, 1, 0, 0), regime == ANNEX_FLAG0 ? 1 : 0);
         EXPECT_EQ(Rope_Effect_Allowed(29, 0, 0, 0, 0), 0);
         EXPECT_EQ(Rope_Effect_Allowed(30, 0, 0, 0, 0), 1);
         EXPECT_EQ(Rope_Effect_Allowed(2, 0, 0, 10, 12), 0);  // Kerto beside a steel plate
@@ -238,7 +240,7 @@ TEST_F(Rope_Test, ShareOfTheSimplifiedMethod)
     c.predrilled = 1;
     for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
         Use(regime);
-        EXPECT_EQ(Calc_Rope_Effect(c, 1000.0, 40, 2.5, &r), 0.0);
+        EXPECT_EQ(Calc_Rope_Effect(c, 1000.0, 40, 2.5, &r), regime == ANNEX_FLAG0 ? 49.0 : 0.0);
     }
 }
 

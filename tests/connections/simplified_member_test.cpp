@@ -25,14 +25,15 @@ protected:
 };
 
 // A dowel d 12 in two thick softwood members, member 2 loaded across the grain: the ductile
-// mode with kappa = sqrt(2 beta / (1 + beta)), embedding at the hole d + 1 (8.31)-(8.33).
+// mode with kappa = sqrt(2 beta / (1 + beta)), embedding (8.31)-(8.33) with the fastener's own
+// diameter (an EC5 record takes d, not the hole d + 1).
 TEST_F(Simplified, DowelCapacityWithUnequalEmbedding)
 {
     Use(ANNEX_FLAG0);
     EC5_Connection_Result r = Fresh();
     const double F = Calc_Dowel_Capacity(1, 12, 0, 0, 0, 200, 200, 350, 350, 0, 0, 5, 5, 360, 0, PI / 2, nullptr,
                                          nullptr, &r);
-    const double fh1 = 0.082 * (1 - 0.13) * 350, k90 = 1.35 + 0.015 * 13, fh2 = fh1 / k90;
+    const double fh1 = 0.082 * (1 - 0.12) * 350, k90 = 1.35 + 0.015 * 12, fh2 = fh1 / k90;
     const double b = fh2 / fh1, My = 0.3 * 360 * std::pow(12.0, 2.6);
     EXPECT_DOUBLE_EQ(r.eta, 1.0);
     EXPECT_NEAR(F, std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * My * fh1 * 12), 1e-9);
@@ -53,8 +54,9 @@ TEST_F(Simplified, DowelCapacityWithUnequalEmbedding)
 //   t_2,req = 1.15 (2/sqrt(1 + beta) + 2) sqrt(M_y,k/(f_h,2 d)) = 80.48 mm
 //   (the member-1 form 1.15 (2 sqrt(beta/(1+beta)) + 2) ... gave 73.7 mm and eta 1)
 //   t_1,req = 59.6 mm < 200, so eta = 74 / 80.48 = 0.9195
-//   F_v,Rk = eta kappa sqrt(2 M_y,k f_h,1 d) with the hole d + 1 = 13: f_h,1 = 24.969,
-//   k90 = 1.545, beta = 0.6472, kappa sqrt(...) = 6011.8 N, F_v,Rk = 5527.9 N.
+//   F_v,Rk = eta kappa sqrt(2 M_y,k f_h,1 d): with an EC5 record f_h of the diameter 12,
+//   kappa sqrt(...) = 6064.1 N, F_v,Rk = 5576.1 N; under the older rules with the hole d + 1 = 13:
+//   f_h,1 = 24.969, k90 = 1.545, beta = 0.6472, kappa sqrt(...) = 6011.8 N, F_v,Rk = 5527.9 N.
 TEST_F(Simplified, DowelMemberTwoTakesTheMemberTwoRule)
 {
     for (Regime regime : {NO_ANNEX, ANNEX_FLAG1}) {
@@ -66,7 +68,7 @@ TEST_F(Simplified, DowelMemberTwoTakesTheMemberTwoRule)
         EXPECT_NEAR(r.t2_req, 80.48, 0.005);
         EXPECT_NEAR(r.t1_req, 59.61, 0.005);
         EXPECT_NEAR(r.eta, 74 / 80.477357, 1e-6);
-        EXPECT_NEAR(F, 5527.9, 0.05);
+        EXPECT_NEAR(F, regime == NO_ANNEX ? 5527.9 : 5576.1, 0.05);
         // One rule: the member-2 routine gives the same requirement.
         EXPECT_NEAR(r.t2_req, Calc_Required_Thickness_2(12, 29, 0, 0, 0, 0, 0, PI / 2, 0, 400, 200, 74, 350, 350, 0,
                                                         0, 5, 5, nullptr, nullptr),
