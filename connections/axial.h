@@ -24,6 +24,9 @@
 // pull-through (8.40b) needs a declared f_head,k.
 constexpr int AXIAL_NOTE_SCREW_OUTSIDE_FORMULA = 163;
 constexpr int AXIAL_NOTE_NO_HEAD_VALUE = 164;
+// A staple under the EN rules: its legs withdrawn as smooth nails, the crown's pull-through, for
+// which the standard has no parameter, not counted.
+constexpr int AXIAL_NOTE_STAPLE_CROWN = 166;
 
 double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);
 double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);

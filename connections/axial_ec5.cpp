@@ -86,6 +86,13 @@ void Reject(EC5_Connection_Result *r, int code, Axial_Parts *p)
     p->done = true;
 }
 
+// A note that the result carries beside its capacity: in the record's code and the note list.
+void Note(EC5_Connection_Result *r, int code)
+{
+    r->code = code;
+    Append_Connection_Note(0, code);
+}
+
 // Smooth nails, EN 1995-1-1 (8.24) to (8.26): withdrawal f_ax d t_pen against the head side
 // f_ax d t + f_head d_h^2, t being the head-side member's thickness; below 12 d of penetration
 // both times (t_pen / 4 d - 2) (8.3.2(7)). The EN set takes rho_k as it is; the German annex
@@ -114,12 +121,35 @@ Axial_Parts Nail(const EC5_Connection &c, double t_pen, double rho1, double rho2
     return p;
 }
 
+// Staples under the EN rules (8.4(1)): both legs are withdrawn as smooth nails, (8.24) to (8.26)
+// with 8.3.2(7). The standard has no pull-through parameter for the crown, so the head side is
+// its shank term 2 f_ax d t alone (t the head-side member), a lower bound of (8.24); note 166
+// says so.
+Axial_Parts EN_Staple(const EC5_Connection &c, double t_pen, double rho2, EC5_Connection_Result *r)
+{
+    Axial_Parts p;
+    const double d = c.d;
+    if (t_pen < 8.0 * d)
+        return Reject(r, 149, &p), p;
+    p.l = t_pen;
+    p.f_ax = 20e-6 * rho2 * rho2;
+    p.F_w = 2.0 * p.f_ax * d * t_pen;
+    p.F_h = 2.0 * p.f_ax * d * c.t1;
+    if (t_pen < 12.0 * d) {
+        const double k = t_pen / (4.0 * d) - 2.0;
+        p.F_w *= k;
+        p.F_h *= k;
+    }
+    Note(r, AXIAL_NOTE_STAPLE_CROWN);
+    return p;
+}
+
 Axial_Parts Staple(const EC5_Connection &c, double t_pen, double rho1, double rho2, EC5_Connection_Result *r)
 {
     Axial_Parts p;
     const double d = c.d;
     if (EN_Rules())
-        return p;
+        return EN_Staple(c, t_pen, rho2, r);
     const bool resin = c.resin_coated && c.eps1 > 29.9 && c.eps2 > 29.9;
     p.l = std::min({t_pen, c.lg, 20.0 * d});
     if (t_pen < 12.0 * d)
@@ -207,13 +237,6 @@ bool Screw_Withdrawal_Formula_Holds(double d, double d1)
 {
     const double ratio = d1 / d;
     return Length_Reaches(d, 6.0) && Length_Reaches(12.0, d) && ratio >= 0.6 - 1e-6 && ratio <= 0.75 + 1e-6;
-}
-
-// A note that the result carries beside its capacity: in the record's code and the note list.
-void Note(EC5_Connection_Result *r, int code)
-{
-    r->code = code;
-    Append_Connection_Note(0, code);
 }
 
 Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, double sin_a, double cos_a,
@@ -514,7 +537,7 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
     const bool plate1 = Axial_Is_Plate(c.mat1);
     double F = plate1 ? p.k_group * p.F_w : p.k_group * std::min(p.F_w, p.F_h);
     F = std::max(F, 0.0);
-    if (type == 1 && c.moisture > 20.0)
+    if (type == 1 && c.moisture > 20.0 && !EN_Rules())
         r->code = 1009;
 
     r->rho1 = rho1;
@@ -534,7 +557,7 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
         if (type == 1 && c.resin_coated && National()) {
             const double r2 = std::min(rho2_star, 500.0);
             r->fax_k = c.predrilled ? 0.0 : 40e-6 * r2 * r2 * (c.predrilled_to_core ? 0.7 : 1.0);
-        } else if (type == 0) {
+        } else if (type == 0 || (type == 1 && EN_Rules())) {
             r->fax_k = p.f_ax;
         } else {
             r->fax_k = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2_star);

@@ -837,6 +837,9 @@ static const Message_Row note_rows[] = {
     {165, 0,
      nullptr,
      "gem\x84\xE1 EN 1995-1-1, 8.3.1.2 sind N\x84gel in Holz mit einer charakteristischen Rohdichte \x81" "ber 500 kg/m3 und N\x84gel mit d > 6 mm vorzubohren "},
+    {166, 0,
+     nullptr,
+     "gem\x84\xE1 EN 1995-1-1, 8.4(1) und (8.24) werden die Klammerschenkel wie glattsch\x84" "ftige N\x84gel ausgezogen; der Kopfdurchziehwiderstand des Klammerr\x81" "ckens ist ohne erkl\x84rten Wert fhead,k nicht angesetzt "},
 };
 
 static const Message_Row note_rows_1252[] = {
@@ -1121,6 +1124,9 @@ static const Message_Row note_rows_1252[] = {
     {165, 0,
      nullptr,
      "gem\xE4\xDF EN 1995-1-1, 8.3.1.2 sind N\xE4gel in Holz mit einer charakteristischen Rohdichte \xFC" "ber 500 kg/m3 und N\xE4gel mit d > 6 mm vorzubohren "},
+    {166, 0,
+     nullptr,
+     "gem\xE4\xDF EN 1995-1-1, 8.4(1) und (8.24) werden die Klammerschenkel wie glattsch\xE4" "ftige N\xE4gel ausgezogen; der Kopfdurchziehwiderstand des Klammerr\xFC" "ckens ist ohne erkl\xE4rten Wert fhead,k nicht angesetzt "},
 };
 
 char error_buffer[1024] = " ";

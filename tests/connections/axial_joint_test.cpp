@@ -456,3 +456,25 @@ TEST_F(Axial_Nail, DenseTimberWithoutPredrillingIsNamed)
     Check(c);
     EXPECT_TRUE(noted());
 }
+
+// Staples under the EN set (8.4(1)): the legs withdrawn as smooth nails (8.24) to (8.26); the
+// crown's pull-through has no parameter and is not counted (note 166). d 1.53, crown 11.2, l 50
+// through C24 20 into C24 60: t_pen 30 = 19.6 d, f_ax = 2.45, min(2 * 2.45 * 1.53 * 30 = 224.91,
+// 2 * 2.45 * 1.53 * 20 = 149.94) = 149.94 N. A longer staple is never weaker (l 20 .. 80 mm).
+TEST_F(Axial_Nail, StapleLegsAreWithdrawnAsSmoothNails)
+{
+    EC5_Connection c = Nail(1.53, 50, 11.2, 20, 60);
+    c.type = 1;
+    c.eps1 = c.eps2 = 90;
+    EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.Fax_Rk, 2 * 2.45 * 1.53 * 20, 1e-9);
+    EXPECT_NEAR(r.Fax_Rk, 149.94, 0.005);
+    EXPECT_EQ(r.code, 166);
+    double previous = 0;
+    for (int l = 25; l <= 80; ++l) {
+        c.l = c.lg = l;
+        r = Check(c);
+        EXPECT_GE(r.Fax_Rk, previous - 1e-9) << l;
+        previous = r.Fax_Rk;
+    }
+}

@@ -208,8 +208,13 @@ TEST_F(Axial_Test, Staples)
     c.resin_coated = 1;
     c.eps1 = c.eps2 = 45;
     EC5_Connection_Result r = Result();
-    EXPECT_EQ(Calc_Axial_Capacity_EC5(c, 30, 2.5, &r), 0.0);
-    EXPECT_EQ(r.code, 0);
+    // EN set (8.4(1)): two legs as smooth nails, (8.24) without the crown's pull-through, which
+    // has no parameter: min(2 * 2.45 * 1.5 * 30, 2 * 2.45 * 1.5 * 60) = 220.5 N, note 166.
+    EXPECT_NEAR(Calc_Axial_Capacity_EC5(c, 30, 2.5, &r), 220.5, 1e-9);
+    EXPECT_EQ(r.code, 166);
+    r = Result();
+    EXPECT_EQ(Calc_Axial_Capacity_EC5(c, 11.9, 2.5, &r), 0.0);  // below 8 d (8.3.2(7))
+    EXPECT_EQ(r.code, 149);
     Use(ANNEX_FLAG1);
     r = Result();
     // Resin path: 40e-6 rho^2 per leg over l = min(t_pen, lg, 20 d), two legs.
@@ -589,7 +594,7 @@ TEST_F(Axial_Test, EveryRaisedCodeHasAText)
         return error || note;
     };
     Use(ANNEX_FLAG1);
-    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 1009, 1013, 1014, 1015, 161, 162})
+    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 165, 166, 1009, 1013, 1014, 1015, 161, 162})
         EXPECT_TRUE(has_text(code)) << code;
     Use(NO_ANNEX);
     for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})
