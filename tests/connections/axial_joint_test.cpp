@@ -284,6 +284,15 @@ TEST_F(Axial_Screw, WoodScrewWithdrawalOnlyWhereTheFormulaHolds)
             EXPECT_NEAR(r.Fv_Rk, Check(no_rope).Fv_Rk, 1e-9);
         }
     }
+    // A thicker screw of the same thread length never holds less (d 4 .. 12 mm, l_g 72 = 6 * 12):
+    // the 5.5 mm screw held 18 % more than the 6 mm one before.
+    double previous = 0;
+    for (int i = 8; i <= 24; ++i) {
+        const double d = 0.5 * i;
+        const EC5_Connection_Result r = Check(Screw_Through_Plate(d, 0.65 * d, 72));
+        EXPECT_GE(r.Fax_Rk, previous - 1e-9) << d;
+        previous = r.Fax_Rk;
+    }
 }
 
 // The point-side thread must be at least 6 d long (8.7.2(3)); a shorter one carries nothing. An
