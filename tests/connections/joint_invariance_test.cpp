@@ -757,6 +757,48 @@ TEST_F(Joint, EveryFastenerKindWithItsMembersSwapped)
     }
 }
 
+// With an EC5 record each member embeds a nail by its own density and thickness (EN 1995-1-1
+// 8.3.1), so members of one kind but different grades, timber beside hardwood of a user density
+// and LVL beside timber give one capacity in either order, characteristic and design, by both
+// methods (two glulam grades took member 1's density for both before).
+TEST_F(Joint, NailsBetweenMembersOfDifferentDensitiesInEitherOrder)
+{
+    constexpr int GL32H = 6, HARDWOOD = 1;  // GL32h: rho_k 440
+    struct Case {
+        const char *what;
+        int mat1, grade1, mat2, grade2;
+        double t1, t2;
+        int predrilled;
+    };
+    const Case cases[] = {
+        {"GL24h / GL32h", GLULAM, GL24H, GLULAM, GL32H, 40, 60, 0},
+        {"GL24h / GL32h predrilled", GLULAM, GL24H, GLULAM, GL32H, 40, 60, 1},
+        {"C24 / hardwood 475", SOFTWOOD, C24, HARDWOOD, -999, 40, 60, 0},
+        {"LVL of fixed strength / C24", LVL_FIXED, 0, SOFTWOOD, C24, 40, 60, 0},
+        {"LVL of fixed strength / C24 predrilled", LVL_FIXED, 0, SOFTWOOD, C24, 40, 60, 1},
+    };
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int method : {0, 1}) {
+            for (const Case &k : cases) {
+                SCOPED_TRACE(std::string(Regime_Name(regime)) + " method " + std::to_string(method) + " " + k.what);
+                EC5_Connection c = Base(0, 4.0, k.t1 + k.t2, 600);
+                c.mat1 = k.mat1, c.grade1 = k.grade1, c.mat2 = k.mat2, c.grade2 = k.grade2;
+                c.t1 = k.t1, c.t2 = k.t2;
+                c.user_values[21] = 475;
+                c.predrilled = k.predrilled;
+                c.method = method;
+                EC5_Connection_Result a, b;
+                ASSERT_EQ(Check_Connection(c, &a), 0);
+                ASSERT_EQ(Check_Connection(Swapped(c), &b), 0);
+                ASSERT_GT(a.Fv_Rk, 0);
+                EXPECT_NEAR(b.Fv_Rk, a.Fv_Rk, 1e-9 * a.Fv_Rk);
+                EXPECT_NEAR(b.Fv_Rd, a.Fv_Rd, 1e-9 * a.Fv_Rd);
+            }
+        }
+    }
+}
+
 // Simplified method, staples and nails beside a panel, gypsum fibreboard or LVL: one capacity in
 // either order, never 0 on a verified joint, never above the exact method's value. By hand, single
 // shear, l = t1 + t2, crown at 0 degrees to the grain (EN 1995-1-1 8.4(4): two nails of the staple's
