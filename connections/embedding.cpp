@@ -68,7 +68,8 @@ double Nail_Value(int mat, double d, int pd, double alpha, double t, double rho,
     case PLYWOOD:
         return pd && !record ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
     case OSB:
-        return pd && !record ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2) : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
+        return pd && !record ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2)
+                             : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
     case GYPSUM: return 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7);
     case FIBREBOARD: return 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6);
     case GYPSUM_FIBRE: return 7.0 * std::pow(d, -0.7) * std::pow(t, 0.9);

@@ -244,8 +244,8 @@ double Calc_Dowel_Capacity(int planes, double d, int reduced_steel, int fitted, 
     Values v;
     v.d = d;
     v.My = My;
-    v.code = Calc_Embedding_Strength(&v.fh1, &v.fh2, 29, Embedding_Diameter(30, d, fitted), 1, a1, a2, t1, t2, rho1, rho2, mat1,
-                                     mat2, g1, g2, u1, u2);
+    v.code = Calc_Embedding_Strength(&v.fh1, &v.fh2, 29, Embedding_Diameter(30, d, fitted), 1, a1, a2, t1, t2,
+                                     rho1, rho2, mat1, mat2, g1, g2, u1, u2);
     const int emb_code = v.code;
     v.eta = t1_req > t1 || t2_req > t2 ? std::min(t2 / t2_req, t1 / t1_req) : 1.0;
     if (!std::isfinite(v.eta) || v.eta < 0.0)

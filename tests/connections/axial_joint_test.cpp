@@ -120,8 +120,8 @@ TEST_F(Axial_Joint, SteelPlateActsAsAWasherOfItsOwnThickness)
 // A steel plate in the middle of a double-shear joint bears on no timber face in the direction of
 // the bolt's tension: only the washers on the outer timber members carry it (8.5.2(2)).
 // C24 60 / plate 10 / C24 60, M12: with a 44 mm washer F_ax,Rk = 3 * 2.5 * 1387.79 = 10 408.49 N;
-// without a washer nothing bears, F_ax,Rk = 0, and F_v,Rk is (8.13g) without rope share:
-//   f_h t1 d (sqrt(2 + 4 M_y/(f_h d t1^2)) - 1) = 9281.6 N (t1 = 60, f_h = 25.256).
+// without a washer nothing bears, F_ax,Rk = 0, and F_v,Rk is (8.11g) of the central plate without
+// rope share: f_h t1 d (sqrt(2 + 4 M_y/(f_h d t1^2)) - 1) = 9281.6 N (t1 = 60, f_h = 25.256).
 TEST_F(Axial_Joint, MiddlePlateOfADoubleShearJointIsNoWasher)
 {
     EC5_Connection c = Base(30, 12, 130, 400);
