@@ -106,7 +106,7 @@ TEST(Beton, Table31OfEn1992AllClasses)
         EXPECT_LE(z.c2, z.cu2);
         EXPECT_LE(z.c3, z.cu3);
     }
-    // The examples of the issue: E_cm of C12/15 27 085, C20/25 29 962, C30/37 32 837, C50/60
+    // E_cm = 22 (f_cm/10)^0.3 unrounded: C12/15 27 085, C20/25 29 962, C30/37 32 837, C50/60
     // 37 278 N/mm2.
     EXPECT_NEAR(Beton_Ecm(12000) / 1000, 27085, 1);
     EXPECT_NEAR(Beton_Ecm(20000) / 1000, 29962, 1);
