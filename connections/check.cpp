@@ -133,8 +133,8 @@ double Fc90(const EC5_Connection &c)
     double f1 = 0.0;
     if (!Plate(c.mat1))
         f1 = c.grade1 == -999 || c.grade1 == 14 ? 1000.0 * c.user_values[31]
-                                                : Mat_fc90k(c.mat1, c.grade1, c.service_class_1, 1);
-    const double f2 = Mat_fc90k(c.mat2, c.grade2, c.service_class_2, 1);
+                                                : Mat_fc90k(c.mat1, c.grade1, c.service_class_1, 1, c.t1);
+    const double f2 = Mat_fc90k(c.mat2, c.grade2, c.service_class_2, 1, c.t2);
     double f = Plate(c.mat1) ? f2 : f1;
     if (c.type == 30 && c.shear_planes == 1 && !Plate(c.mat1) && !Plate(c.mat2))
         f = std::min(f1, f2);

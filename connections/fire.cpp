@@ -92,10 +92,14 @@ double Calc_Fire_kmod_Residual(unsigned int kind, double a, double b, double h)
 
 double Get_Fire_k_fi(int typ)
 {
+    // EN 1995-1-2 Table 2.1: solid timber 1.25, glued laminated timber and wood-based panels
+    // 1.15, LVL 1.1.
     if (typ >= -13 && typ <= -11) return 1.1;
-    if (typ >= -10 && typ <= -1) return 1.0;
+    if (typ == -10) return 1.25;  // softwood alias C24: solid timber
+    if (typ >= -9 && typ <= -1) return 1.0;
     if (typ == 0 || typ == 1) return 1.25;
-    if (typ >= 2 && typ <= 11) return 1.15;
+    if (typ == 10 || typ == 11) return 1.1;  // Kerto: LVL
+    if (typ >= 2 && typ <= 9) return 1.15;
     if (typ >= 12 && typ <= 16) return 1.0;
     if (typ >= 17 && typ <= 19) return 1.1;
     return 1.0;

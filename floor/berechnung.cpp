@@ -58,7 +58,7 @@ QString holzgueten_fehler(const Auflager &a)
     if (guete < 0 || !Mat_Steifigkeiten(art, guete, 0, 0, &E0, &G, nullptr, nullptr) || !(E0 > 0) || !(G > 0))
         return QStringLiteral("Festigkeitsklasse Nr. = %1 (nicht in der Liste für %2)").arg(zahl(a.holzguete), name);
     double rho = 0;
-    if (a.masse_auto_holz && (!Mat_Rohdichte(art, guete, a.h, &rho, nullptr) || !(rho > 0)))
+    if (a.masse_auto_holz && (!Mat_Rohdichte_mittel(art, guete, &rho) || !(rho > 0)))
         return QStringLiteral("Rohdichte des Unterzugs unbekannt (Festigkeitsklasse Nr. = %1, %2)")
             .arg(zahl(a.holzguete), name);
     return QString();

@@ -111,10 +111,12 @@ void Auflager::cal_werte(bool mit_exzentrizitaet)
         Mat_Steifigkeiten(art, guete, 0, 0, &E0, &Gm, nullptr, nullptr);
         E = static_cast<int>(E0);
         G = static_cast<int>(Gm);
+        // Self-weight and vibrating mass take the mean density (EN 1991-1-1 5.2.3); the
+        // characteristic one belongs to strength and fasteners.
         double rho_teil = 0;
         if (masse_auto_holz) {
             double rho = 0;
-            if (Mat_Rohdichte(art, guete, h, &rho, nullptr) && rho > 0) {
+            if (Mat_Rohdichte_mittel(art, guete, &rho) && rho > 0) {
                 rho_teil = rho / 1000.0;
             } else {
                 // Never reuse an earlier derived density: the girder gets no self-weight.

@@ -19,7 +19,7 @@ constexpr const char *UNBEKANNT = "?????";
 // Characteristic values of the wrought alloys after EN 1999-1-1:2007 + A1:2009:
 //   rows 0..50  sheet, strip and plate, Table 3.2a;
 //   rows 51..91 extruded profiles, tubes, bars and drawn tubes, Table 3.2b;
-//   rows 92..96 forgings, Table 3.3 (no HAZ reduction factors, no exponent n_p: 0).
+//   rows 92..96 forgings, Table 3.2c (no HAZ reduction factors, no exponent n_p: 0).
 // Columns: thickness range t [mm], f_o, f_u [N/mm2], A [%], f_o,haz, f_u,haz [N/mm2],
 // rho_o,haz, rho_u,haz, buckling class, n_p. A lower thickness bound above 0 is the upper bound
 // of the previous range (or that bound plus 0.001, so that the two ranges do not overlap).

@@ -1,4 +1,4 @@
-// Concrete and reinforcing-steel records after DIN 1045-1 and the old DIN 1045 (7.88).
+// Concrete and reinforcing-steel records after EN 1992-1-1 and the old DIN 1045 (7.88).
 
 #include "materials/beton.h"
 
@@ -18,26 +18,30 @@ namespace {
 struct Betonguete {
     const char *normal;
     const char *leicht;
-    double fck, eps_c1, eps_c1u, eps_c2, eps_c2u, n;
+    double fck, eps_c1, eps_c1u, eps_c2, eps_c2u, n, eps_c3, eps_c3u;
 };
 
-// DIN 1045-1 Table 9 (normal concrete) with the names of Table 10 (lightweight concrete).
+// EN 1992-1-1 Table 3.1 (strains in per mille, negative for compression), with the names of the
+// lightweight classes of Table 11.3.1. C100/115 lies beyond Table 3.1, which ends at C90/105; the
+// table's expressions carried further would put the peak strain eps_c2 past the ultimate strain
+// eps_cu2, so it keeps the strains of C90/105 (its modulus follows the expression of E_cm).
+constexpr double PM = 0.001;
 const Betonguete BETON[15] = {
-    {"C12/15", "LC12/13", 12000, -0.0018, -0.0035, -0.002, -0.0035, 2},
-    {"C16/20", "LC16/18", 16000, -0.0019, -0.0035, -0.002, -0.0035, 2},
-    {"C20/25", "LC20/22", 20000, -0.0021, -0.0035, -0.002, -0.0035, 2},
-    {"C25/30", "LC25/28", 25000, -0.0022, -0.0035, -0.002, -0.0035, 2},
-    {"C30/37", "LC30/33", 30000, -0.0023, -0.0035, -0.002, -0.0035, 2},
-    {"C35/45", "LC35/38", 35000, -0.0024, -0.0035, -0.002, -0.0035, 2},
-    {"C40/50", "LC40/44", 40000, -0.0025, -0.0035, -0.002, -0.0035, 2},
-    {"C45/55", "LC45/50", 45000, -0.00255, -0.0035, -0.002, -0.0035, 2},
-    {"C50/60", "LC50/55", 50000, -0.0026, -0.0035, -0.002, -0.0035, 2},
-    {"C55/67", "LC55/60", 55000, -0.00265, -0.0034, -0.00203, -0.0031, 2},
-    {"C60/75", "LC60/66", 60000, -0.0027, -0.0033, -0.00206, -0.0027, 1.9},
-    {"C70/85", "", 70000, -0.0028, -0.0032, -0.0021, -0.0025, 1.8},
-    {"C80/95", "", 80000, -0.0029, -0.0031, -0.00214, -0.0024, 1.7},
-    {"C90/105", "", 90000, -0.00295, -0.003, -0.00217, -0.0023, 1.6},
-    {"C100/115", "", 100000, -0.003, -0.003, -0.0022, -0.0022, 1.55},
+    {"C12/15", "LC12/13", 12000, -1.8 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C16/20", "LC16/18", 16000, -1.9 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C20/25", "LC20/22", 20000, -2.0 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C25/30", "LC25/28", 25000, -2.1 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C30/37", "LC30/33", 30000, -2.2 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C35/45", "LC35/38", 35000, -2.25 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C40/50", "LC40/44", 40000, -2.3 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C45/55", "LC45/50", 45000, -2.4 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C50/60", "LC50/55", 50000, -2.45 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
+    {"C55/67", "LC55/60", 55000, -2.5 * PM, -3.2 * PM, -2.2 * PM, -3.1 * PM, 1.75, -1.8 * PM, -3.1 * PM},
+    {"C60/75", "LC60/66", 60000, -2.6 * PM, -3.0 * PM, -2.3 * PM, -2.9 * PM, 1.6, -1.9 * PM, -2.9 * PM},
+    {"C70/85", "", 70000, -2.7 * PM, -2.8 * PM, -2.4 * PM, -2.7 * PM, 1.45, -2.0 * PM, -2.7 * PM},
+    {"C80/95", "", 80000, -2.8 * PM, -2.8 * PM, -2.5 * PM, -2.6 * PM, 1.4, -2.2 * PM, -2.6 * PM},
+    {"C90/105", "", 90000, -2.8 * PM, -2.8 * PM, -2.6 * PM, -2.6 * PM, 1.4, -2.3 * PM, -2.6 * PM},
+    {"C100/115", "", 100000, -2.8 * PM, -2.8 * PM, -2.6 * PM, -2.6 * PM, 1.4, -2.3 * PM, -2.6 * PM},
 };
 
 const Beton_DIN1045_Daten BETON_ALT[5] = {
@@ -63,13 +67,12 @@ const char *const NORM_ALT = "DIN 1045 (7.88)";
 
 Teilsicherheitsbeiwerte_Daten block;
 
-// Modulus of DIN 1045-1 (9.2): alpha_i 9500 cbrt(f_cm) [MN/m2] with f_cm = fck + 8, alpha_i =
-// 0.8 + f_cm/400 below C80/95; lightweight concrete times eta_E = (rho/2200)^2.
+// Secant modulus of EN 1992-1-1 Table 3.1: E_cm = 22 (f_cm/10)^0.3 [GPa] with f_cm = f_ck + 8
+// [MPa]; lightweight concrete times eta_E = (rho/2200)^2 (EN 1992-1-1 11.3.2).
 double modul(double fck, int leicht, double rho)
 {
     const double f_cm = fck / 1000.0 + 8.0;
-    const double alpha_i = fck < 79999.99999999997 ? 0.8 + f_cm * 0.002272727272727273 : 1.0;
-    double E = 9500000.0 * alpha_i * std::cbrt(f_cm);
+    double E = 22.0e6 * std::pow(f_cm / 10.0, 0.3);
     if (leicht) E = E * rho * rho * 2.0661157024793388e-7;
     return E;
 }
@@ -112,6 +115,8 @@ void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
     b->eps_c2 = g.eps_c2;
     b->eps_c2u = g.eps_c2u;
     b->n = g.n;
+    b->eps_c3 = g.eps_c3;
+    b->eps_c3u = g.eps_c3u;
     b->Ecm = modul(b->fck, 0, b->rho);
     if (leicht) {
         b->eps_c1 = b->eps_c1u = dehnung_leicht(b->fck, b->rho);
@@ -163,6 +168,8 @@ void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete)
     b->eps_c2 = -0.002;
     b->eps_c2u = -0.0035;
     b->n = 2.0;
+    b->eps_c3 = -0.00175;
+    b->eps_c3u = -0.0035;
     b->leicht = 0;
     b->rho = 2200.0;
     b->E_auto = 1;
@@ -309,21 +316,39 @@ double Negativer_Quotient(double a, double b, double c)
     return 0.0;
 }
 
+namespace {
+
+// EN 1992-1-1 Annex C, Table C.1, ductility classes A, B and C: k = (f_t/f_y)_k (the lower bound
+// of class C, 1.15) and the characteristic strain at maximum force epsilon_uk; the design
+// strain epsilon_ud is the recommended 0.9 epsilon_uk (3.2.7(2)).
+struct Duktilitaet {
+    const char *name, *name_b500;
+    double k, eps_uk;
+};
+const Duktilitaet DUKTILITAET[3] = {
+    {"BSt 500 (A)", "B500A", 1.05, 0.025},
+    {"BSt 500 (B)", "B500B", 1.08, 0.05},
+    {"BSt 500 (C)", "B500C", 1.15, 0.075},
+};
+
+}  // namespace
+
 void Betonstahl_Init(Betonstahl_Daten *s, int guete)
 {
-    if (!s || guete < 0 || guete > 1) return;
-    name_setzen(s->name, sizeof s->name, guete == 0 ? "BSt 500 (A)" : "BSt 500 (B)");
+    if (!s || guete < 0 || guete > 2) return;
+    const Duktilitaet &d = DUKTILITAET[guete];
+    name_setzen(s->name, sizeof s->name, d.name);
     s->fyk = 500000.0;
-    s->ftk = 1.05 * s->fyk;
-    s->eps_su = 0.025;
+    s->ftk = d.k * s->fyk;
+    s->eps_su = 0.9 * d.eps_uk;
     s->Es = 200000000.0;
 }
 
 void Betonstahl_Init_B500(Betonstahl_Daten *s, int guete)
 {
-    if (!s || guete < 0 || guete > 1) return;
+    if (!s || guete < 0 || guete > 2) return;
     Betonstahl_Init(s, guete);
-    name_setzen(s->name, sizeof s->name, guete == 0 ? "B500A" : "B500B");
+    name_setzen(s->name, sizeof s->name, DUKTILITAET[guete].name_b500);
 }
 
 void Betonstahl_aus_DIN1045(Betonstahl_Daten *s, int alte_guete)

@@ -1,7 +1,8 @@
 #pragma once
-// Concrete and reinforcing-steel records: the current grades of DIN 1045-1 (normal concrete
-// C12/15 .. C100/115, lightweight concrete LC12/13 .. LC60/66, reinforcing steel BSt 500 / B500)
-// with the values of their stress-strain diagrams, the grades of the old DIN 1045 (7.88), the
+// Concrete and reinforcing-steel records: the current grades (normal concrete C12/15 ..
+// C100/115, lightweight concrete LC12/13 .. LC60/66, reinforcing steel B500 of the ductility
+// classes A, B and C) with the values of their stress-strain diagrams after EN 1992-1-1 Table 3.1
+// and Annex C, the grades of the old DIN 1045 (7.88), the
 // property formulas (modulus, tensile strength, time development, partial factors) and the
 // storage of the current records in versioned data files.
 //
@@ -21,13 +22,15 @@ struct Beton_Daten {
     double rho;       // density (2200 for normal-weight concrete)
     int E_auto;       // 1 when the modulus follows from fck (and the density)
     double Ecm;       // modulus of elasticity
+    double eps_c3;    // strain at the end of the sloping part of the bilinear diagram
+    double eps_c3u;   // ultimate strain of the bilinear diagram
 };
 
 struct Betonstahl_Daten {
     char name[56];
     double fyk;       // characteristic yield strength
-    double ftk;       // tensile strength used in design
-    double eps_su;    // limit strain
+    double ftk;       // tensile strength used in design, k f_yk
+    double eps_su;    // limit strain, the design strain epsilon_ud
     double Es;        // modulus of elasticity
 };
 
@@ -73,13 +76,14 @@ double Beton_fctm(double fck, double rohdichte);      // mean tensile strength
 double Beton_fctk005(double fck, double rohdichte);   // 5 % fractile of the tensile strength
 double Beton_beta_cc(double alter_tage, int zementklasse);
 double Beton_Ec0m(double fck);                        // 9500000 cbrt(fck/1000 + 8)
-double Beton_Ecm(double fck);
+double Beton_Ecm(double fck);                         // 22000000 (f_cm/10)^0.3, f_cm = fck/1000 + 8
 double Beton_gamma_c(double fck, int situation);
 double Negativer_Quotient(double a, double b, double c);
 
-// Grades 0 and 1 ("BSt 500 (A)", "BSt 500 (B)"); other grades change nothing.
+// Grades 0, 1 and 2 ("BSt 500 (A)", "BSt 500 (B)", "BSt 500 (C)"), the ductility classes of
+// EN 1992-1-1 Annex C; other grades change nothing.
 void Betonstahl_Init(Betonstahl_Daten *s, int guete);
-// As Betonstahl_Init, named "B500A" or "B500B".
+// As Betonstahl_Init, named "B500A", "B500B" or "B500C".
 void Betonstahl_Init_B500(Betonstahl_Daten *s, int guete);
 void Betonstahl_aus_DIN1045(Betonstahl_Daten *s, int alte_guete);
 int Betonstahl_Lesen(Betonstahl_Daten *s);

@@ -449,9 +449,10 @@ int Mat_Festigkeiten(int typ, int guete, int nkl, int richtung, double h, double
         static constexpr double hart[2][2][5] = {
             {{35, 26, 27, 3, 12}, {26, 26, 27, 18, 12}},   // 3.5 < h <= 5.5
             {{32, 23, 24, 2.5, 12}, {23, 23, 24, 16, 12}}};  // other thicknesses
+        // EN 12369-1 Table 5, MBH.LA2; flatwise f_v is the planar shear strength.
         static constexpr double mittelhart[2][2][5] = {
             {{17, 9, 9, 0.3, 8}, {9, 9, 9, 5.5, 8}},      // h <= 10
-            {{15, 8, 8, 3.25, 8}, {8, 8, 8, 4.5, 8}}};    // thicker
+            {{15, 8, 8, 0.25, 8}, {8, 8, 8, 4.5, 8}}};    // thicker
         const int satz = flach_hoch(richtung);
         if (satz < 0)
             return 1;
@@ -488,7 +489,7 @@ int Mat_Festigkeiten(int typ, int guete, int nkl, int richtung, double h, double
     }
 }
 
-double Mat_fc90k(int typ, int guete, int nkl, int flag)
+double Mat_fc90k(int typ, int guete, int nkl, int flag, double dicke)
 {
     switch (typ) {
     case MAT_NADELHOLZ:
@@ -512,10 +513,11 @@ double Mat_fc90k(int typ, int guete, int nkl, int flag)
             return 10 * K;
         return 0;
     case MAT_SPANPLATTE: {
-        // The flatwise value at thickness 0, which lies outside every thickness class.
+        // The flatwise value of the board's thickness class (EN 12369-1 Table 2); 0 outside
+        // 6 < t <= 50 mm, where the table has none.
         double f = 0;
-        Mat_Platten_Festigkeiten(guete, BR_PLATTE_PARALLEL, nullptr, 0, nullptr, nullptr, nullptr,
-                                 &f);
+        Mat_Platten_Festigkeiten(guete, BR_PLATTE_PARALLEL, nullptr, dicke, nullptr, nullptr,
+                                 nullptr, &f);
         return f;
     }
     case MAT_FASERPLATTE:

@@ -17,8 +17,9 @@ int Mat_Festigkeiten(int typ, int guete, int nkl, int richtung, double h, double
 void Mat_Platten_Festigkeiten(int guete, int richtung, double *f_m, double dicke, double *f_t,
                               double *f_c, double *f_v, double *f_c90);
 
-// f_c,90,k [kN/m^2]; 0 for an unknown type or grade.
-double Mat_fc90k(int typ, int guete, int nkl, int flag);
+// f_c,90,k [kN/m^2] of a member of thickness `dicke` [mm] (particleboard has it per thickness
+// class; the other types ignore it); 0 for an unknown type or grade.
+double Mat_fc90k(int typ, int guete, int nkl, int flag, double dicke);
 
 // f_t,90,k [N/mm^2]; 0 for types without a value.
 double Mat_ft90k(int typ, int flag);

@@ -23,6 +23,7 @@ struct Holzguete_Werte {
     double f_c0_k;
     double f_c90_k;
     double f_v_k;
+    double rho_mean;  // mean density, for self-weight and vibrating mass
 };
 
 // The grade tables: softwood and hardwood with and without a national-annex record, glulam after
@@ -30,7 +31,7 @@ struct Holzguete_Werte {
 // with a record in a column of its own) and beech glulam.
 extern const Holzguete_Werte Nadelholz_mit_NAD[12];
 extern const Holzguete_Werte Nadelholz_ohne_NAD[12];
-extern const Holzguete_Werte Laubholz_mit_NAD[8];
+extern const Holzguete_Werte Laubholz_mit_NAD[14];
 extern const Holzguete_Werte Laubholz_ohne_NAD[6];
 extern const Holzguete_Werte Brettschicht_EC[14];
 extern const Holzguete_Werte Brettschicht_DIN[8];
@@ -45,14 +46,22 @@ int Holzguete_Anzahl(int typ);
 // type or a grade outside the table.
 const Holzguete_Werte *Holzguete_Zeile(int typ, int guete);
 
-// Density [kg/m^3] into *rho (thickness in mm, for the panels whose density depends on it).
-// Caller-supplied materials (type -999 or 14, or grade -999) take element 21 of `werte`.
+// Characteristic density rho_k [kg/m^3] into *rho (thickness in mm, for the panels whose density
+// depends on it): the density of strength and fastener rules. Caller-supplied materials (type
+// -999 or 14, or grade -999) take element 21 of `werte`. Steel sheet (12) and aluminium sheet (16)
+// give their unit weights in N/m^3 (78 500 and 27 000), not a density in kg/m^3.
 // Returns 1 for a known type and grade, else 0 with *rho unchanged (also for caller-supplied
 // materials without a value array).
 int Mat_Rohdichte(int typ, int guete, double dicke, double *rho, const double *werte);
 
-// Unit weight [kN/m^3]; for the I-joist types -12 and -13 a weight per length [kN/m]; 0 for an
-// unknown type or grade.
+// Mean density rho_mean [kg/m^3] of the solid timber and glulam classes (types 0, 1, 2, 3, 17 and
+// the C24 alias -10) into *rho: the density of self-weight and vibrating mass (EN 1991-1-1
+// 5.2.3). Returns 1, or 0 with *rho unchanged for another type or a grade outside its table.
+int Mat_Rohdichte_mittel(int typ, int guete, double *rho);
+
+// Unit weight [kN/m^3]; for solid timber and glulam (types 0..3) the mean density times
+// 10 m/s^2 as EN 1991-1-1 Table A.3 takes it; for the I-joist types -12 and -13 a weight per
+// length [kN/m]; 0 for an unknown type or grade.
 double Mat_Wichte(int typ, int guete);
 
 // E90,mean [kN/m^2] of the solid timber and glulam types 0, 13, 1, 2, 3 and 17. Returns 1 and

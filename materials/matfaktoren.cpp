@@ -19,7 +19,7 @@ constexpr Reihe T4 = {0.4, 0.5, 0.7, 0.9, 1.1, 1.0, 1.1, 1.1};     // OSB/3, OSB
 constexpr Reihe T5 = {0.3, 0.4, 0.55, 0.7, 0.9, 0.8, 0.9, 0.9};    // OSB/3, OSB/4, P7, SC 2
 constexpr Reihe T6 = {0.2, 0.3, 0.45, 0.6, 0.8, 0.7, 0.8, 0.8};    // P5, hardboard, SC 2
 constexpr Reihe T7 = {0.2, 0.4, 0.6, 0.8, 1.1, 0.95, 1.1, 1.1};    // medium board, gypsum, SC 1
-constexpr Reihe T8 = {0.15, 0.3, 0.45, 0.6, 0.8, 0.7, 0.8, 0.8};   // medium board, gypsum, SC 2
+constexpr Reihe T8 = {0.15, 0.3, 0.45, 0.6, 0.8, 0.7, 0.8, 0.8};   // gypsum, SC 2
 
 bool mit_nad() { return EC5_NAD_Parameters != nullptr; }
 
@@ -52,22 +52,27 @@ const double *kmod_tabelle(int typ, int guete, int nkl, int *kled_max)
             return nach_nkl(nkl, T4, T5, nullptr);
         return nullptr;
     case MAT_SPANPLATTE:
-        if (!in(guete, 0, 3))
-            return nullptr;
-        if (!mit_nad()) {
-            if (nkl == 2)
-                *kled_max = 5;
-            return nach_nkl(nkl, T3, T6, nullptr);
+        // EN 1995-1-1 Table 3.1: P4 and P6 (EN 312-4, -6) are boards for dry conditions and
+        // have no value in service class 2; P5 and P7 have one.
+        if (!mit_nad() && nkl == 2)
+            *kled_max = 5;
+        switch (guete) {
+        case 0: return nach_nkl(nkl, T3, nullptr, nullptr);  // P4
+        case 1: return nach_nkl(nkl, T3, T6, nullptr);       // P5
+        case 2: return nach_nkl(nkl, T4, nullptr, nullptr);  // P6
+        case 3: return nach_nkl(nkl, T4, T5, nullptr);       // P7
+        default: return nullptr;
         }
-        return guete <= 1 ? nach_nkl(nkl, T3, T6, nullptr) : nach_nkl(nkl, T4, T5, nullptr);
     case MAT_FASERPLATTE:
-        if (guete == 0) {
+        if (guete == 0) {  // hardboard HB.HLA2 (EN 622-2)
             if (!mit_nad() && nkl == 2)
                 *kled_max = 5;
             return nach_nkl(nkl, T3, T6, nullptr);
         }
+        // The medium board carries the strengths of MBH.LA2 (EN 622-3), which Table 3.1 allows
+        // in service class 1 only.
         if (guete == 1)
-            return nach_nkl(nkl, T7, T8, nullptr);
+            return nach_nkl(nkl, T7, nullptr, nullptr);
         return nullptr;
     case MAT_GIPSKARTON:
     case MAT_FERMACELL:
@@ -159,16 +164,24 @@ int Mat_kmod(int typ, int guete, int nkl, int kled, double *kmod, const double *
 
 int Mat_kdef(int typ, int guete, int nkl, double *kdef)
 {
-    // Values for the service classes 1, 2, 3 (EN 1995-1-1 Table 3.2; gypsum board after DIN 1052).
+    // Values for the service classes 1, 2, 3 (EN 1995-1-1 Table 3.2; gypsum board after DIN 1052);
+    // 0 where the table has none.
     static constexpr double HOLZ[3] = {0.6, 0.8, 2.0};
     static constexpr double SPERRHOLZ[3] = {0.8, 1.0, 2.5};
-    static constexpr double OSB_WERTE[3] = {1.5, 2.25, 0};
-    static constexpr double WEICH[3] = {3.0, 4.0, 0};
-    static constexpr double HART[3] = {2.25, 3.0, 0};
+    static constexpr double OSB_2[3] = {2.25, 0, 0};
+    static constexpr double OSB_3_4[3] = {1.5, 2.25, 0};
+    static constexpr double P4[3] = {2.25, 0, 0};
+    static constexpr double P5[3] = {2.25, 3.0, 0};
+    static constexpr double P6[3] = {1.5, 0, 0};
+    static constexpr double P7[3] = {1.5, 2.25, 0};
+    static constexpr double HB_HLA[3] = {2.25, 3.0, 0};
+    static constexpr double MBH_LA[3] = {3.0, 0, 0};
+    static constexpr double GIPS[3] = {3.0, 4.0, 0};
 
     const double *werte = nullptr;
     switch (typ) {
     case MAT_NADELHOLZ:
+    case MAT_NADELHOLZ_C24:
     case MAT_LAUBHOLZ:
     case MAT_BRETTSCHICHT_EC:
     case MAT_BRETTSCHICHT_DIN:
@@ -186,22 +199,25 @@ int Mat_kdef(int typ, int guete, int nkl, double *kdef)
         werte = SPERRHOLZ;
         break;
     case MAT_OSB:
-        werte = OSB_WERTE;  // every grade, OSB/2 included
+        werte = guete == 0 ? OSB_2 : in(guete, 1, 2) ? OSB_3_4 : nullptr;
         break;
     case MAT_GIPSKARTON:
-        werte = WEICH;
+        werte = GIPS;
         break;
-    case MAT_SPANPLATTE:
-        werte = mit_nad() && (guete == 2 || guete == 3) ? OSB_WERTE : HART;
+    case MAT_SPANPLATTE: {
+        static constexpr const double *SPAN[4] = {P4, P5, P6, P7};
+        werte = in(guete, 0, 3) ? SPAN[guete] : nullptr;
         break;
+    }
     case MAT_FASERPLATTE:
-        werte = guete == 0 ? HART : WEICH;
+        werte = guete == 0 ? HB_HLA : guete == 1 ? MBH_LA : nullptr;
         break;
     default:
         break;
     }
-    schreibe(kdef, werte && in(nkl, 1, 3) ? werte[nkl - 1] : 0);
-    return 1;
+    const double k = werte && in(nkl, 1, 3) ? werte[nkl - 1] : 0;
+    schreibe(kdef, k);
+    return k > 0 ? 1 : 0;
 }
 
 double Mat_kcr(int typ, int guete, double h, double b)

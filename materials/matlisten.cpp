@@ -155,7 +155,7 @@ void baue(Vokabular &v)
 
     v.nadel_mit = aus_tabelle(Nadelholz_mit_NAD, 12);
     v.nadel_ohne = aus_tabelle(Nadelholz_ohne_NAD, 12);
-    v.laub_mit = aus_tabelle(Laubholz_mit_NAD, 8);
+    v.laub_mit = aus_tabelle(Laubholz_mit_NAD, 14);
     v.laub_ohne = aus_tabelle(Laubholz_ohne_NAD, 6);
     v.bsh_ec = aus_tabelle(Brettschicht_EC, 14);
     v.bsh_din = aus_tabelle(Brettschicht_DIN, 8);

@@ -14,26 +14,28 @@ namespace {
 
 constexpr const char *UNBEKANNT = "?????";
 
-// Eurocode values: yield strengths by thickness band t <= t1 / t > t1 (EN 1993-1-1 Table 3.1 for
-// the EN 10025 grades), ultimate strength, and the grade factor used by the callers.
-#define ST_ROW(i, name, fy1, fy2, t1, tmax, fu, fak) \
-    {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, tmax, fu, fak}
+// Eurocode values: yield and ultimate strengths by thickness band t <= t1 / t > t1 (EN 1993-1-1
+// Table 3.1 for the EN 10025 grades; one ultimate strength for the grades whose standard gives
+// one), and the grade factor used by the callers.
+#define ST_ROW2(i, name, fy1, fy2, t1, tmax, fu1, fu2, fak) \
+    {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, tmax, fu1, fak, fu2}
+#define ST_ROW(i, name, fy1, fy2, t1, tmax, fu, fak) ST_ROW2(i, name, fy1, fy2, t1, tmax, fu, fu, fak)
 
 constexpr Stahlguete_Werte EC_TABELLE[ST_GUETE_ANZAHL] = {
     ST_ROW(0, "S235JR (St37-2)", 235, 215, 40, 100, 360, 0.95),
     ST_ROW(1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 0.95),
     ST_ROW(2, "S235JRG2 (RSt37-2)", 235, 215, 40, 100, 360, 0.95),
     ST_ROW(3, "S235J0 (St37-3)", 235, 215, 40, 100, 360, 0.95),
-    ST_ROW(4, "S355J0 (St52-3)", 355, 335, 40, 80, 490, 0.8),
+    ST_ROW2(4, "S355J0 (St52-3)", 355, 335, 40, 80, 510, 470, 0.8),
     ST_ROW(5, "S235", 235, 215, 40, 100, 360, 0.95),
-    ST_ROW(6, "S275", 275, 255, 40, 80, 410, 0.95),
-    ST_ROW(7, "S355", 355, 335, 40, 80, 490, 0.8),
-    ST_ROW(8, "S275 N/NL", 275, 255, 40, 80, 370, 0.95),
-    ST_ROW(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
-    ST_ROW(10, "S355 N/NL", 355, 335, 40, 80, 470, 0.8),
-    ST_ROW(11, "S355 M/ML", 355, 335, 40, 80, 450, 0.8),
-    ST_ROW(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
-    ST_ROW(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
+    ST_ROW2(6, "S275", 275, 255, 40, 80, 430, 410, 0.95),
+    ST_ROW2(7, "S355", 355, 335, 40, 80, 510, 470, 0.8),
+    ST_ROW2(8, "S275 N/NL", 275, 255, 40, 80, 390, 370, 0.95),
+    ST_ROW2(9, "S275 M/ML", 275, 255, 40, 80, 370, 360, 0.95),
+    ST_ROW2(10, "S355 N/NL", 355, 335, 40, 80, 490, 470, 0.8),
+    ST_ROW2(11, "S355 M/ML", 355, 335, 40, 80, 470, 450, 0.8),
+    ST_ROW2(12, "S460 N/NL", 460, 430, 40, 80, 540, 540, 0.6),
+    ST_ROW2(13, "S460 M/ML", 460, 430, 40, 80, 540, 530, 0.6),
     ST_ROW(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
     ST_ROW(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
     ST_ROW(16, "S 320 GP", 320, 295, 40, 80, 440, 0.95),
@@ -52,9 +54,9 @@ constexpr Stahlguete_Werte EC_TABELLE[ST_GUETE_ANZAHL] = {
     ST_ROW(29, "S235 (1052)", 240, 215, 40, 100, 360, 0.95),
     ST_ROW(30, "S275 (1052)", 275, 255, 40, 80, 430, 0.95),
     ST_ROW(31, "S355 (1052)", 360, 335, 40, 80, 510, 0.8),
-    ST_ROW(32, "S450", 440, 410, 40, 80, 550, 0.6),
-    ST_ROW(33, "S420 N/NL", 420, 390, 40, 80, 520, 0.6),
-    ST_ROW(34, "S420 M/ML", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW2(32, "S450", 440, 410, 40, 80, 550, 550, 0.6),
+    ST_ROW2(33, "S420 N/NL", 420, 390, 40, 80, 520, 520, 0.6),
+    ST_ROW2(34, "S420 M/ML", 420, 390, 40, 80, 520, 500, 0.6),
     ST_ROW(35, "S220GD", 220, 220, 40, 100, 300, 0.6),
     ST_ROW(36, "S250GD", 250, 250, 40, 100, 330, 0.6),
     ST_ROW(37, "S280GD", 280, 280, 40, 100, 360, 0.6),
@@ -73,16 +75,16 @@ constexpr Stahlguete_Werte ALT_TABELLE[ST_GUETE_ANZAHL] = {
     ST_ROW(1, "S235JRG1 (USt37-2)", 240, 215, 40, 100, 360, 0.95),
     ST_ROW(2, "S235JRG2 (RSt37-2)", 240, 215, 40, 100, 360, 0.95),
     ST_ROW(3, "S235J0 (St37-3)", 240, 215, 40, 100, 360, 0.95),
-    ST_ROW(4, "S355J0 (St52-3)", 360, 335, 40, 80, 490, 0.8),
+    ST_ROW2(4, "S355J0 (St52-3)", 360, 335, 40, 80, 510, 470, 0.8),
     ST_ROW(5, "S235 (St37)", 240, 215, 40, 100, 360, 0.95),
-    ST_ROW(6, "S275 (St44)", 275, 255, 40, 80, 410, 0.95),
-    ST_ROW(7, "S355 (St52)", 360, 335, 40, 80, 490, 0.8),
-    ST_ROW(8, "S275 N/NL", 275, 255, 40, 80, 370, 0.95),
-    ST_ROW(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
-    ST_ROW(10, "S355 N/NL", 360, 335, 40, 80, 470, 0.8),
-    ST_ROW(11, "S355 M/ML", 360, 335, 40, 80, 450, 0.8),
-    ST_ROW(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
-    ST_ROW(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
+    ST_ROW2(6, "S275 (St44)", 275, 255, 40, 80, 430, 410, 0.95),
+    ST_ROW2(7, "S355 (St52)", 360, 335, 40, 80, 510, 470, 0.8),
+    ST_ROW2(8, "S275 N/NL", 275, 255, 40, 80, 390, 370, 0.95),
+    ST_ROW2(9, "S275 M/ML", 275, 255, 40, 80, 370, 360, 0.95),
+    ST_ROW2(10, "S355 N/NL", 360, 335, 40, 80, 490, 470, 0.8),
+    ST_ROW2(11, "S355 M/ML", 360, 335, 40, 80, 470, 450, 0.8),
+    ST_ROW2(12, "S460 N/NL", 460, 430, 40, 80, 540, 540, 0.6),
+    ST_ROW2(13, "S460 M/ML", 460, 430, 40, 80, 540, 530, 0.6),
     ST_ROW(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
     ST_ROW(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
     ST_ROW(16, "S 320 GP", 320, 295, 40, 80, 440, 0.95),
@@ -101,9 +103,9 @@ constexpr Stahlguete_Werte ALT_TABELLE[ST_GUETE_ANZAHL] = {
     ST_ROW(29, "S235 (1052)", 240, 215, 40, 100, 360, 0.95),
     ST_ROW(30, "S275 (1052)", 275, 255, 40, 80, 430, 0.95),
     ST_ROW(31, "S355 (1052)", 360, 335, 40, 80, 510, 0.8),
-    ST_ROW(32, "S450", 440, 410, 40, 80, 550, 0.6),
-    ST_ROW(33, "S420 N/NL", 420, 390, 40, 80, 520, 0.6),
-    ST_ROW(34, "S420 M/ML", 420, 390, 40, 80, 520, 0.6),
+    ST_ROW2(32, "S450", 440, 410, 40, 80, 550, 550, 0.6),
+    ST_ROW2(33, "S420 N/NL", 420, 390, 40, 80, 520, 520, 0.6),
+    ST_ROW2(34, "S420 M/ML", 420, 390, 40, 80, 520, 500, 0.6),
     ST_ROW(35, "S220GD", 220, 220, 40, 100, 300, 0.6),
     ST_ROW(36, "S250GD", 250, 250, 40, 100, 330, 0.6),
     ST_ROW(37, "S280GD", 280, 280, 40, 100, 360, 0.6),
@@ -119,6 +121,7 @@ constexpr Stahlguete_Werte EC_DEFAULT = ST_ROW(44, "?????", 235, 215, 40, 100, 3
 constexpr Stahlguete_Werte ALT_DEFAULT = ST_ROW(44, "?????", 240, 215, 40, 100, 360, 0.95);
 
 #undef ST_ROW
+#undef ST_ROW2
 
 // User grades own copies of their names.
 using User_Grades = User_Grade_Store<Stahlguete_Werte, std::unique_ptr<char[]>>;
@@ -161,6 +164,8 @@ int St_Guete_Add(const Stahlguete_Werte *row)
     if (pos < 0)
         return 0;
     Stahlguete_Werte &stored = u.row(pos);
+    if (!(stored.f_u2 > 0))  // a row with one ultimate strength holds it for every thickness
+        stored.f_u2 = stored.f_u;
     stored.name = u.texts(pos) ? u.texts(pos).get() : UNBEKANNT;
     stored.id = u.key(given.id);
     return stored.id;
@@ -199,6 +204,12 @@ double St_Guete_fy(int id, double t)
 {
     const Stahlguete_Werte *row = St_Guete_Record(id);
     return t > row->t1 ? row->f_y2 : row->f_y1;
+}
+
+double St_Guete_fu(int id, double t)
+{
+    const Stahlguete_Werte *row = St_Guete_Record(id);
+    return t > row->t1 ? row->f_u2 : row->f_u;
 }
 
 double St_Guete_E_G(int id, double *G)

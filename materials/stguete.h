@@ -19,8 +19,9 @@ struct Stahlguete_Werte {
     double f_y2;     // yield strength for t > t1, N/mm2
     double t1;       // mm
     double t_max;    // mm
-    double f_u;      // N/mm2
+    double f_u;      // ultimate strength for t <= t1, N/mm2
     double faktor;   // grade factor carried for the callers (0.95, 0.8 or 0.6)
+    double f_u2;     // ultimate strength for t > t1, N/mm2 (EN 1993-1-1 Table 3.1)
 };
 
 constexpr int ST_GUETE_ANZAHL = 44;
@@ -45,6 +46,8 @@ const Stahlguete_Werte *St_Guete_Record(int id);
 const char *St_Guete_Name(int id);
 // f_y2 when t > t1, else f_y1 [N/mm2].
 double St_Guete_fy(int id, double t);
+// f_u2 when t > t1, else f_u [N/mm2]: the ultimate strength of the thickness band, as f_y.
+double St_Guete_fu(int id, double t);
 // E [N/mm2]; G into *G when G is not null.
 double St_Guete_E_G(int id, double *G);
 // Design values f_y/gamma (out[0], out[1], out[3]) and f_y/(gamma*sqrt 3) (out[2]); all 0 for

@@ -92,14 +92,16 @@ TEST(FireResidual, ReducedPropertiesMethod)
     EXPECT_DOUBLE_EQ(Calc_Fire_kmod_Residual(5, 10, 100, 200), 1.0);
 }
 
+// EN 1995-1-2 Table 2.1: solid timber 1.25, glued laminated timber 1.15, wood-based panels 1.15,
+// LVL 1.1.
 TEST(FireKfi, ByMaterialType)
 {
     const struct {
         int typ;
         double k;
-    } faelle[] = {{-13, 1.1}, {-11, 1.1}, {-10, 1.0}, {-1, 1.0}, {0, 1.25}, {1, 1.25},
-                  {2, 1.15},  {11, 1.15}, {12, 1.0},  {16, 1.0}, {17, 1.1}, {19, 1.1},
-                  {20, 1.0},  {-14, 1.0}};
+    } faelle[] = {{-13, 1.1}, {-11, 1.1}, {-10, 1.25}, {-1, 1.0}, {0, 1.25}, {1, 1.25},
+                  {2, 1.15},  {3, 1.15},  {4, 1.15},   {9, 1.15}, {10, 1.1},  {11, 1.1},
+                  {12, 1.0},  {16, 1.0},  {17, 1.1},   {19, 1.1}, {20, 1.0},  {-14, 1.0}};
     for (const auto &f : faelle) EXPECT_DOUBLE_EQ(Get_Fire_k_fi(f.typ), f.k) << f.typ;
 }
 

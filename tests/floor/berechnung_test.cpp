@@ -334,9 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
         // f = 9.007313 Hz; w = w_floor + 0.5 * 1000 * 5^3 / (48 * 44252.25) = 1.0816127 mm.
         Kopplungsfall{"steel", 2, 1.0883125, 44252.25, 12.669829, 9.007313, 1.0816127},
         // C24 200 x 400, e = 210 mm: I = 106666.7 + 21^2 * 800 = 459466.7 cm^4, EI = 1.1e7 *
-        // 4.594667e-3 = 50541.33 kNm^2; mu = 1.0 + 0.35 * 0.08 = 1.028 t/m (rho_k 350);
-        // f_g = 13.931782 Hz, f = 9.141482 Hz, w = 1.0521886 + 0.5 * 0.0515255 = 1.0779513 mm.
-        Kopplungsfall{"timber", 1, 1.028, 50541.333333, 13.931782, 9.141482, 1.0779513},
+        // 4.594667e-3 = 50541.33 kNm^2; mu = 1.0 + 0.42 * 0.08 = 1.0336 t/m (self-weight from
+        // the mean density, EN 338:2016 Table 1: 420 kg/m^3); f_g = 13.893989 Hz, f = 9.137911 Hz,
+        // w = 1.0521886 + 0.5 * 0.0515255 = 1.0779513 mm.
+        Kopplungsfall{"timber", 1, 1.0336, 50541.333333, 13.893989, 9.137911, 1.0779513},
         // Given stiffness with the defaults E 210000, I 150000 cm^4, A 200 cm^2, rho 1 t/m^3:
         // EI = 2.1e8 * 1.5e-3 = 315000 kNm^2, mu = 1.02 t/m, f_g = pi/50 sqrt(315000/1.02)
         // = 34.91685 Hz, f = 1/sqrt(1/9.877723^2 + 1/(3 * 34.91685^2)) = 9.748552 Hz,
@@ -846,7 +847,7 @@ TEST(Driver, GirdersThatCannotCarryAreRefusedFromTheFile)
 TEST(Driver, GirdersThatCanCarryAreCalculated)
 {
     // With and without a national-annex record (the program always has one; hardwood then has
-    // eight grades instead of six).
+    // fourteen grades instead of six).
     NAD_EC5_Parameters record;
     Init_NAD_EC5(&record);
     for (NAD_EC5_Parameters *nad : {&record, static_cast<NAD_EC5_Parameters *>(nullptr)}) {
@@ -886,7 +887,7 @@ TEST(Driver, GirdersThatCanCarryAreCalculated)
         EXPECT_GT(d.f, 0.0);
         EXPECT_GT(d.w, 0.0);
         if (c.typ == 1 && c.methode == 1) {
-            EXPECT_NEAR(d.f, 9.141482, 1e-6);
+            EXPECT_NEAR(d.f, 9.137911, 1e-6);
         }
     }
 }

@@ -81,8 +81,9 @@ TEST(SupportValues, TimberGirder)
     EXPECT_DOUBLE_EQ(a.I_holz, 20.0 * 40 * 40 * 40 / 12);  // cm^4, 1.0667e5
     EXPECT_EQ(a.E, 11000e3);                               // C24 E0,mean in kN/m^2
     EXPECT_EQ(a.G, 690e3);
-    double rho = 0;
-    ASSERT_EQ(Mat_Rohdichte(0, 5, 400, &rho, nullptr), 1);
+    // Self-weight from the mean density: C24 420 kg/m^3 (EN 338:2016 Table 1; EN 1991-1-1
+    // Table A.3: 4.2 kN/m^3), not the characteristic 350.
+    const double rho = 420;
     EXPECT_DOUBLE_EQ(a.dichte_eff, rho / 1000.0);
     EXPECT_EQ(a.dichte_stahl, 7.85);
 

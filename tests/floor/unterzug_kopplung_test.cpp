@@ -116,4 +116,42 @@ TEST(SoftGirderCoupling, NoRemarkWithoutTheCoupling)
     EXPECT_FALSE(Unterzug_Kopplung_ueberschaetzt(d));
 }
 
+// A timber girder with its self-weight: the vibrating mass takes the mean density (EN 1991-1-1
+// 5.2.3), C24 420 kg/m^3 (EN 338:2016 Table 1) and GL24h 420 kg/m^3 (EN 14080:2013 Table 5), not
+// the characteristic 350 and 385. Girder 200/400 mm without eccentricity over B = 5 m:
+// mu = R_B + rho_mean A, EI = E0,mean b h^3/12, f_uz = pi/(2 B^2) sqrt(EI/mu).
+TEST(SoftGirderCoupling, TimberGirderVibratesWithItsMeanDensity)
+{
+    const struct {
+        const char *name;
+        int holzart, guete;
+        double E0_mean, rho_mean, rho_k;  // N/mm^2, kg/m^3
+    } faelle[] = {{"C24", 0, 5, 11000, 420, 350}, {"GL24h", 2, 2, 11500, 420, 385}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        const double A = 0.2 * 0.4, I = 0.2 * 0.4 * 0.4 * 0.4 / 12;
+        const double mu = kR_B + c.rho_mean / 1000 * A;  // t/m
+        const double f_uz = PI / (2 * kB * kB) * std::sqrt(c.E0_mean * 1000 * I / mu);
+        DECK61_DATA d;
+        floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+        Auflager &a = d.auflager[0];
+        a.typ = 1;
+        a.holzart = c.holzart;
+        a.holzguete = c.guete;
+        a.b = 200;
+        a.h = 400;
+        a.e = 0;
+        a.masse_auto_holz = 1;
+        a.masse_zusatz_holz = 0;
+        rechnen(d);
+        EXPECT_NEAR(a.m_r, mu, 1e-12);
+        EXPECT_NEAR(a.f_unterzug, f_uz, 1e-9 * f_uz);
+        EXPECT_NEAR(d.f, f_gekoppelt(f_uz), 1e-9 * d.f);
+        // A heavier girder never vibrates faster: the mean density is at least the
+        // characteristic one, so the coupled frequency is at most the one of rho_k.
+        const double f_uz_k = PI / (2 * kB * kB) * std::sqrt(c.E0_mean * 1000 * I / (kR_B + c.rho_k / 1000 * A));
+        EXPECT_LE(d.f, f_gekoppelt(f_uz_k));
+    }
+}
+
 }  // namespace

@@ -54,57 +54,81 @@ int aus_text(const std::string &text, R reader)
 
 }  // namespace
 
-// DIN 1045-1 Table 9, E_cm in N/mm2 (rounded to 100 there). EN 1992-1-1 Table 3.1 gives other
-// moduli (C25/30: 31 000); this module follows DIN 1045-1.
-TEST(Beton, ModulusOfDin1045)
+// EN 1992-1-1 Table 3.1, every class: E_cm = 22 (f_cm/10)^0.3 GPa with f_cm = f_ck + 8 (the table
+// prints it rounded: 27, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 41, 42, 44 GPa), and the strains
+// in per mille. C100/115 lies beyond the table, which ends at C90/105: its expressions carried
+// further would put the peak strain eps_c2 (2.7) past the ultimate strain eps_cu2 (2.6), so
+// C100/115 keeps the strains of C90/105.
+TEST(Beton, Table31OfEn1992AllClasses)
 {
     const struct {
-        int guete;
-        double E_cm;
-    } tabelle[] = {{0, 21800}, {2, 24900}, {3, 26700}, {4, 28300}, {6, 31400},
-                   {8, 34300}, {10, 37000}, {12, 42300}, {14, 45200}};
+        const char *name;
+        double fck, Ecm_gerundet, c1, cu1, c2, cu2, n, c3, cu3;
+    } tabelle[] = {
+        {"C12/15", 12, 27, 1.8, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C16/20", 16, 29, 1.9, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C20/25", 20, 30, 2.0, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C25/30", 25, 31, 2.1, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C30/37", 30, 33, 2.2, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C35/45", 35, 34, 2.25, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C40/50", 40, 35, 2.3, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C45/55", 45, 36, 2.4, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C50/60", 50, 37, 2.45, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {"C55/67", 55, 38, 2.5, 3.2, 2.2, 3.1, 1.75, 1.8, 3.1},
+        {"C60/75", 60, 39, 2.6, 3.0, 2.3, 2.9, 1.6, 1.9, 2.9},
+        {"C70/85", 70, 41, 2.7, 2.8, 2.4, 2.7, 1.45, 2.0, 2.7},
+        {"C80/95", 80, 42, 2.8, 2.8, 2.5, 2.6, 1.4, 2.2, 2.6},
+        {"C90/105", 90, 44, 2.8, 2.8, 2.6, 2.6, 1.4, 2.3, 2.6},
+        {"C100/115", 100, 45, 2.8, 2.8, 2.6, 2.6, 1.4, 2.3, 2.6},
+    };
+    int guete = 0;
     for (const auto &z : tabelle) {
+        SCOPED_TRACE(z.name);
         Beton_Daten b = leer_beton();
-        Beton_Init(&b, z.guete, 0, 0);
-        EXPECT_NEAR(b.Ecm / 1000.0, z.E_cm, 60.0) << b.name;
+        Beton_Init(&b, guete++, 0, 0);
+        EXPECT_STREQ(b.name, z.name);
+        EXPECT_DOUBLE_EQ(b.fck, z.fck * 1000);
+        const double E_cm = 22.0 * std::pow((z.fck + 8) / 10, 0.3) * 1e6;  // kN/m2
+        EXPECT_NEAR(b.Ecm, E_cm, 1e-6 * E_cm);
+        EXPECT_NEAR(b.Ecm / 1e6, z.Ecm_gerundet, 0.5);
         EXPECT_DOUBLE_EQ(b.Ecm, Beton_Ecm(b.fck));
+        EXPECT_NEAR(b.eps_c1 * 1000, -z.c1, 1e-12);
+        EXPECT_NEAR(b.eps_c1u * 1000, -z.cu1, 1e-12);
+        EXPECT_NEAR(b.eps_c2 * 1000, -z.c2, 1e-12);
+        EXPECT_NEAR(b.eps_c2u * 1000, -z.cu2, 1e-12);
+        EXPECT_DOUBLE_EQ(b.n, z.n);
+        EXPECT_NEAR(b.eps_c3 * 1000, -z.c3, 1e-12);
+        EXPECT_NEAR(b.eps_c3u * 1000, -z.cu3, 1e-12);
+        // eps_c1 follows 0.7 f_cm^0.31 <= 2.8 within the table's rounding.
+        EXPECT_NEAR(z.c1, std::min(0.7 * std::pow(z.fck + 8, 0.31), 2.8), 0.05);
+        // Without a reference: the peak lies before the ultimate strain in every diagram.
+        EXPECT_LE(z.c1, z.cu1);
+        EXPECT_LE(z.c2, z.cu2);
+        EXPECT_LE(z.c3, z.cu3);
     }
+    // E_cm = 22 (f_cm/10)^0.3 unrounded: C12/15 27 085, C20/25 29 962, C30/37 32 837, C50/60
+    // 37 278 N/mm2.
+    EXPECT_NEAR(Beton_Ecm(12000) / 1000, 27085, 1);
+    EXPECT_NEAR(Beton_Ecm(20000) / 1000, 29962, 1);
+    EXPECT_NEAR(Beton_Ecm(30000) / 1000, 32837, 1);
+    EXPECT_NEAR(Beton_Ecm(50000) / 1000, 37278, 1);
+    // A stronger class never has a smaller modulus.
+    for (double fck = 12000; fck < 100000; fck += 500)
+        EXPECT_LE(Beton_Ecm(fck), Beton_Ecm(fck + 500)) << fck;
+    EXPECT_DOUBLE_EQ(Beton_Ec0m(25000), 9500000 * std::cbrt(33.0));
     Beton_Daten b = leer_beton();
     Beton_Init(&b, 3, 0, 1800);
-    EXPECT_STREQ(b.name, "C25/30");
     EXPECT_DOUBLE_EQ(b.rho, 2200);
     EXPECT_DOUBLE_EQ(b.alpha_c, 0.85);
     EXPECT_EQ(b.E_auto, 1);
-    EXPECT_NEAR(b.Ecm, 9500000 * 0.875 * std::cbrt(33.0), 1e-6);
-    EXPECT_DOUBLE_EQ(Beton_Ec0m(25000), 9500000 * std::cbrt(33.0));
-}
-
-// Strains of DIN 1045-1 Table 9 (per mille): eps_c1, eps_c1u, eps_c2, eps_c2u, n.
-TEST(Beton, StrainsOfDin1045)
-{
-    const struct {
-        int guete;
-        double e1, e1u, e2, e2u, n;
-    } tabelle[] = {{0, -1.8, -3.5, -2.0, -3.5, 2.0},     {3, -2.2, -3.5, -2.0, -3.5, 2.0},
-                   {9, -2.65, -3.4, -2.03, -3.1, 2.0},   {10, -2.7, -3.3, -2.06, -2.7, 1.9},
-                   {14, -3.0, -3.0, -2.2, -2.2, 1.55}};
-    for (const auto &z : tabelle) {
-        Beton_Daten b = leer_beton();
-        Beton_Init(&b, z.guete, 0, 0);
-        EXPECT_NEAR(b.eps_c1 * 1000, z.e1, 1e-9) << b.name;
-        EXPECT_NEAR(b.eps_c1u * 1000, z.e1u, 1e-9) << b.name;
-        EXPECT_NEAR(b.eps_c2 * 1000, z.e2, 1e-9) << b.name;
-        EXPECT_NEAR(b.eps_c2u * 1000, z.e2u, 1e-9) << b.name;
-        EXPECT_DOUBLE_EQ(b.n, z.n) << b.name;
-    }
     double e1 = 0, e1u = 0;
-    Beton_Dehnungen_fck(&e1, &e1u, 22500);
-    EXPECT_NEAR(e1, -0.00215, 1e-15);
+    Beton_Dehnungen_fck(&e1, &e1u, 22500);  // halfway between C20/25 and C25/30
+    EXPECT_NEAR(e1, -0.00205, 1e-15);
     EXPECT_NEAR(e1u, -0.0035, 1e-15);
     Beton_Dehnungen_fck(&e1, &e1u, 5000);
     EXPECT_DOUBLE_EQ(e1, -0.0018);
     Beton_Dehnungen_fck(&e1, &e1u, 120000);
-    EXPECT_DOUBLE_EQ(e1u, -0.003);
+    EXPECT_DOUBLE_EQ(e1u, -0.0028);
 }
 
 // EN 1992-1-1 Table 3.1 (= DIN 1045-1 Table 9): f_ctm in N/mm2; f_ctk,0.05 = 0.7 f_ctm.
@@ -140,7 +164,7 @@ TEST(Beton, LightweightGrades)
     Beton_Init(&b, 11, 1, 1600);  // no lightweight grade of this strength
     EXPECT_STREQ(b.name, "");
     EXPECT_DOUBLE_EQ(b.fck, 70000);
-    EXPECT_DOUBLE_EQ(b.n, 1.8);
+    EXPECT_DOUBLE_EQ(b.n, 1.45);
 }
 
 TEST(Beton, GradesOutOfRangeChangeNothing)
@@ -156,7 +180,7 @@ TEST(Beton, GradesOutOfRangeChangeNothing)
     }
     Betonstahl_Daten s;
     std::memset(&s, 0, sizeof s);
-    Betonstahl_Init(&s, 2);
+    Betonstahl_Init(&s, 3);
     Betonstahl_Init(&s, -1);
     EXPECT_STREQ(s.name, "");
     Beton_DIN1045_Daten a;
@@ -182,24 +206,40 @@ TEST(Beton, TimeAndPartialFactorFormulas)
     EXPECT_DOUBLE_EQ(Negativer_Quotient(2, 3, 0.000001), 0);
 }
 
-// EN 1992-1-1 Annex C: f_yk 400..600 N/mm2, (f_t/f_y)_k >= 1.05 (class A); DIN 1045-1 9.2.4:
-// f_tk,cal = 525 N/mm2, eps_su = 25 per mille; E_s = 200 000 N/mm2 (EN 1992-1-1 3.2.7(4)).
+// EN 1992-1-1 Annex C Table C.1: f_yk 400..600 N/mm2; class A (f_t/f_y)_k >= 1.05, eps_uk >=
+// 2.5 %; class B >= 1.08, >= 5.0 %; class C 1.15 .. 1.35, >= 7.5 %; the design strain eps_ud is
+// the recommended 0.9 eps_uk (3.2.7(2)): 2.25 %, 4.5 %, 6.75 %. E_s = 200 000 N/mm2 (3.2.7(4)).
 TEST(Betonstahl, GradesAgainstAnnexC)
 {
+    const struct {
+        const char *name, *name_b500;
+        double k, eps_uk;
+    } klassen[] = {{"BSt 500 (A)", "B500A", 1.05, 0.025},
+                   {"BSt 500 (B)", "B500B", 1.08, 0.05},
+                   {"BSt 500 (C)", "B500C", 1.15, 0.075}};
     Betonstahl_Daten s;
     std::memset(&s, 0, sizeof s);
+    for (int guete = 0; guete < 3; ++guete) {
+        const auto &z = klassen[guete];
+        SCOPED_TRACE(z.name);
+        Betonstahl_Init(&s, guete);
+        EXPECT_STREQ(s.name, z.name);
+        EXPECT_DOUBLE_EQ(s.fyk, 500000);
+        EXPECT_GE(s.fyk, 400000);
+        EXPECT_LE(s.fyk, 600000);
+        EXPECT_NEAR(s.ftk, z.k * 500000, 1e-9);
+        EXPECT_NEAR(s.eps_su, 0.9 * z.eps_uk, 1e-15);
+        EXPECT_DOUBLE_EQ(s.Es, 200000000);
+        Betonstahl_Init_B500(&s, guete);
+        EXPECT_STREQ(s.name, z.name_b500);
+        EXPECT_NEAR(s.eps_su, 0.9 * z.eps_uk, 1e-15);
+    }
     Betonstahl_Init(&s, 0);
-    EXPECT_STREQ(s.name, "BSt 500 (A)");
-    EXPECT_DOUBLE_EQ(s.fyk, 500000);
-    EXPECT_GE(s.fyk, 400000);
-    EXPECT_LE(s.fyk, 600000);
-    EXPECT_GE(s.ftk / s.fyk, 1.05 - 1e-12);
     EXPECT_DOUBLE_EQ(s.ftk, 525000);
-    EXPECT_DOUBLE_EQ(s.eps_su, 0.025);
-    EXPECT_DOUBLE_EQ(s.Es, 200000000);
-    Betonstahl_Init_B500(&s, 1);
-    EXPECT_STREQ(s.name, "B500B");
-    EXPECT_DOUBLE_EQ(s.ftk, 525000);
+    EXPECT_NEAR(s.eps_su, 0.0225, 1e-15);
+    Betonstahl_Init(&s, 1);
+    EXPECT_DOUBLE_EQ(s.ftk, 540000);
+    EXPECT_NEAR(s.eps_su, 0.045, 1e-15);
 
     Betonstahl_aus_DIN1045(&s, 0);
     EXPECT_STREQ(s.name, "BSt 220/340 (nicht mehr genormt!)");
@@ -220,8 +260,8 @@ TEST(Beton, ConversionOfOldGrades)
     EXPECT_STREQ(b.name, "B25 (nicht mehr genormt!)");
     EXPECT_DOUBLE_EQ(b.fck, 19531.25);
     EXPECT_DOUBLE_EQ(b.Ecm, 30000000);  // the old modulus, not the formula
-    // Between C16/20 and C20/25: t = 3531.25/4000.
-    EXPECT_NEAR(b.eps_c1, -0.0019 - 0.0002 * 3531.25 / 4000, 1e-15);
+    // Between C16/20 and C20/25 of EN 1992-1-1 Table 3.1: t = 3531.25/4000.
+    EXPECT_NEAR(b.eps_c1, -0.0019 - 0.0001 * 3531.25 / 4000, 1e-15);
     Beton_DIN1045_Daten a;
     EXPECT_EQ(Beton_DIN1045_Freie_Definition(&a), 1);
     EXPECT_STREQ(a.name, "B25");

@@ -290,7 +290,7 @@ TEST_F(GueteAuswahl, AutomaticModulusLocksTheFieldUntilCleared)
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->active, nullptr);
     EXPECT_EQ(*e->active, 0);
-    EXPECT_NEAR(b.Ecm, 26662.6, 0.05);  // DIN 1045-1: 0.875 x 9500 x 33^(1/3) MN/m2
+    EXPECT_NEAR(b.Ecm, 31475.8, 0.05);  // EN 1992-1-1 Table 3.1: 22000 x 3.3^0.3 MN/m2
     b.E_auto = 0;
     b.Ecm = 30000.0;
     Clear_View_Area(area);
@@ -440,10 +440,10 @@ TEST_F(GueteAuswahl, UserPicksFreiAndThePageAppears)
                 [] {
                     Bild("betonguete_auswahl_frei.png");
                     // While the page is open it shows MN/m2: f_ck 25 and the automatic modulus
-                    // of DIN 1045-1, 9.1.3: E_c0m = 9500 (f_ck + 8)^(1/3) = 30 471.6, alpha_i =
-                    // 0.8 + 0.2 f_cm / 88 = 0.875, E_cm = 26 662.6 (Table 9 rounds to 26 700).
+                    // of EN 1992-1-1 Table 3.1: E_cm = 22000 ((f_ck + 8)/10)^0.3 = 31 475.8
+                    // (the table rounds to 31 000).
                     EXPECT_NEAR(szene.b.fck, 25.0, 1e-12);
-                    EXPECT_NEAR(szene.b.Ecm, 26662.6, 0.05);
+                    EXPECT_NEAR(szene.b.Ecm, 31475.8, 0.05);
                     return Knopf(true), true;
                 }};
     EXPECT_EQ(Dialog_Fuehren("Beton"), 1);

@@ -216,7 +216,7 @@ TEST(Strengths, UnknownTypesAndGradesWriteNothing)
         bool record;
         int typ, guete;
     } cases[] = {{false, -10, 0}, {false, 12, 0}, {false, 14, 0}, {false, 15, 0}, {false, 16, 0},
-                 {false, -12, 0}, {false, -13, 0}, {false, 0, 12},  {false, 1, 6},   {true, 1, 8},
+                 {false, -12, 0}, {false, -13, 0}, {false, 0, 12},  {false, 1, 6},   {true, 1, 14},
                  {false, 13, 12}, {false, 13, -1}, {false, 4, 3},   {false, 7, 4},   {false, 10, 1},
                  {false, 19, 3},  {false, 20, 0},  {false, -999, 0}};
     for (const Case &c : cases) {
@@ -224,7 +224,7 @@ TEST(Strengths, UnknownTypesAndGradesWriteNothing)
         Werte w;
         EXPECT_EQ(festigkeiten(c.typ, c.guete, 2, BR_OHNE, 100, 100, w, true), 0) << c.typ << "/" << c.guete;
         EXPECT_TRUE(w.fm == -1 && w.ft == -1 && w.fc == -1 && w.fv == -1 && w.fc90 == -1 && w.k == -1);
-        EXPECT_EQ(Mat_fc90k(c.typ, c.guete, 2, 0), 0);
+        EXPECT_EQ(Mat_fc90k(c.typ, c.guete, 2, 0, 0.0), 0);
     }
     // Type 13 reads the softwood rows.
     Werte w;
@@ -235,18 +235,18 @@ TEST(Strengths, UnknownTypesAndGradesWriteNothing)
 TEST(Strengths, Fc90AndFt90)
 {
     WithRecord rec(true);
-    EXPECT_EQ(Mat_fc90k(0, 5, 2, 0), 2.5 * K);
-    EXPECT_EQ(Mat_fc90k(13, 5, 2, 0), 2.5 * K);
-    EXPECT_EQ(Mat_fc90k(2, 0, 2, 0), 2.5 * K);
-    EXPECT_EQ(Mat_fc90k(4, 2, 2, 0), 10 * K);
-    EXPECT_EQ(Mat_fc90k(6, 4, 2, 1), 10 * K);
-    EXPECT_EQ(Mat_fc90k(6, 4, 2, 0), 9 * K);
-    EXPECT_EQ(Mat_fc90k(7, 0, 2, 0), 0);
-    EXPECT_EQ(Mat_fc90k(8, 1, 2, 0), 8 * K);
-    EXPECT_EQ(Mat_fc90k(17, 0, 1, 0), 14.8 * K);
-    EXPECT_EQ(Mat_fc90k(18, 2, 1, 0), 48 * K);
-    EXPECT_EQ(Mat_fc90k(19, 1, 2, 1), 26 * K);
-    EXPECT_EQ(Mat_fc90k(-11, 0, 2, 0), 7.5 * K);
+    EXPECT_EQ(Mat_fc90k(0, 5, 2, 0, 0.0), 2.5 * K);
+    EXPECT_EQ(Mat_fc90k(13, 5, 2, 0, 0.0), 2.5 * K);
+    EXPECT_EQ(Mat_fc90k(2, 0, 2, 0, 0.0), 2.5 * K);
+    EXPECT_EQ(Mat_fc90k(4, 2, 2, 0, 0.0), 10 * K);
+    EXPECT_EQ(Mat_fc90k(6, 4, 2, 1, 0.0), 10 * K);
+    EXPECT_EQ(Mat_fc90k(6, 4, 2, 0, 0.0), 9 * K);
+    EXPECT_EQ(Mat_fc90k(7, 0, 2, 0, 0.0), 0);
+    EXPECT_EQ(Mat_fc90k(8, 1, 2, 0, 0.0), 8 * K);
+    EXPECT_EQ(Mat_fc90k(17, 0, 1, 0, 0.0), 14.8 * K);
+    EXPECT_EQ(Mat_fc90k(18, 2, 1, 0, 0.0), 48 * K);
+    EXPECT_EQ(Mat_fc90k(19, 1, 2, 1, 0.0), 26 * K);
+    EXPECT_EQ(Mat_fc90k(-11, 0, 2, 0, 0.0), 7.5 * K);
     EXPECT_EQ(Mat_ft90k(1, 0), 0.6);
     EXPECT_EQ(Mat_ft90k(19, 1), 4.0);
     EXPECT_EQ(Mat_ft90k(17, 0), 0.6);
@@ -296,6 +296,53 @@ TEST(SizeFactor, BeechFactors)
     EXPECT_EQ(Mat_kh_Abmessungen(100, 1), 1);
     EXPECT_NEAR(Mat_kc0_GL75(1, 100), 0.982 * 1.2, 1e-12);
     EXPECT_EQ(Mat_kc0_GL75(0, 400), 1.0);
+}
+
+// EN 12369-1 Table 5, medium board MBH.LA2: planar shear strength f_r 0.3 N/mm^2 up to 10 mm and
+// 0.25 N/mm^2 above; panel shear 5.5 and 4.5. A thicker board is never stronger, in any value.
+TEST(Strengths, MediumBoardPlanarShearAndThickness)
+{
+    const struct {
+        double h, f_r, f_v;
+    } faelle[] = {{8, 0.3, 5.5}, {10, 0.3, 5.5}, {10.01, 0.25, 4.5}, {16, 0.25, 4.5}};
+    for (const auto &f : faelle) {
+        Werte flach, hoch;
+        ASSERT_EQ(festigkeiten(8, 1, 1, BR_FLACHKANT, f.h, f.h, flach, false), 1);
+        ASSERT_EQ(festigkeiten(8, 1, 1, BR_HOCHKANT, f.h, f.h, hoch, false), 1);
+        EXPECT_NEAR(flach.fv, f.f_r * K, 1e-9) << f.h;
+        EXPECT_NEAR(hoch.fv, f.f_v * K, 1e-9) << f.h;
+    }
+    for (int typ : {7, 8}) {
+        for (int guete = 0; guete <= (typ == 7 ? 3 : 1); ++guete) {
+            for (int richtung : {BR_FLACHKANT, BR_HOCHKANT}) {
+                Werte vorher;
+                festigkeiten(typ, guete, 1, richtung, 6.5, 6.5, vorher, false);
+                for (double h = 7; h <= 50; h += 0.5) {
+                    Werte w;
+                    festigkeiten(typ, guete, 1, richtung, h, h, w, false);
+                    SCOPED_TRACE(testing::Message() << typ << "/" << guete << " dir " << richtung << " h " << h);
+                    EXPECT_LE(w.fm, vorher.fm);
+                    EXPECT_LE(w.ft, vorher.ft);
+                    EXPECT_LE(w.fc, vorher.fc);
+                    EXPECT_LE(w.fv, vorher.fv);
+                    EXPECT_LE(w.fc90, vorher.fc90);
+                    vorher = w;
+                }
+            }
+        }
+    }
+}
+
+// Particleboard f_c,90,k of the board's thickness class (EN 12369-1 Table 2, flatwise): 10 N/mm^2
+// up to 25 mm, 8 up to 32 mm, 6 up to 50 mm; none outside 6 < t <= 50 mm.
+TEST(Strengths, ParticleboardCompressionPerpendicularByThickness)
+{
+    const struct {
+        double t, fc90;
+    } faelle[] = {{6, 0}, {6.01, 10}, {19, 10}, {25, 10}, {25.01, 8}, {32, 8}, {40, 6}, {50, 6}, {50.01, 0}};
+    for (int guete = 0; guete <= 3; ++guete)
+        for (const auto &f : faelle)
+            EXPECT_EQ(Mat_fc90k(7, guete, 2, 1, f.t), f.fc90 * K) << "P" << guete + 4 << " t " << f.t;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const Klasse en338_2016_nadelholz[12] = {
     {"C45", 45, 30, 0.4, 29, 2.9, 4.0, 15000, 10100, 500, 940, 410},
     {"C50", 50, 33.5, 0.4, 30, 3.0, 4.0, 16000, 10700, 530, 1000, 430},
 };
-const Klasse en338_2016_laubholz[8] = {
+const Klasse en338_2016_laubholz[14] = {
     {"D18", 18, 11, 0.6, 18, 4.8, 3.5, 9500, 8000, 630, 590, 475},
     {"D24", 24, 14, 0.6, 21, 4.9, 3.7, 10000, 8400, 670, 620, 485},
     {"D30", 30, 18, 0.6, 24, 5.3, 3.9, 11000, 9200, 730, 690, 530},
@@ -40,7 +40,24 @@ const Klasse en338_2016_laubholz[8] = {
     {"D50", 50, 30, 0.6, 30, 6.2, 4.5, 14000, 11800, 930, 880, 620},
     {"D60", 60, 36, 0.6, 33, 10.5, 4.8, 17000, 14300, 1130, 1060, 700},
     {"D70", 70, 42, 0.6, 36, 12.0, 5.0, 20000, 16800, 1330, 1250, 800},
+    // The classes added by EN 338:2016, in the program's order after D70.
+    {"D27", 27, 16, 0.6, 22, 5.1, 3.8, 10500, 8800, 700, 660, 510},
+    {"D45", 45, 27, 0.6, 29, 5.8, 4.4, 13500, 11300, 900, 840, 580},
+    {"D55", 55, 33, 0.6, 32, 6.6, 4.7, 15500, 13000, 1030, 970, 660},
+    {"D65", 65, 39, 0.6, 35, 11.3, 5.0, 18500, 15500, 1230, 1160, 750},
+    {"D75", 75, 45, 0.6, 37, 12.8, 5.0, 22000, 18500, 1470, 1380, 850},
+    {"D80", 80, 48, 0.6, 38, 13.5, 5.0, 24000, 20200, 1600, 1500, 900},
 };
+// Mean densities rho_mean [kg/m^3], the basis of self-weight and vibrating mass: EN 338:2016
+// Tables 1 and 2 (with a record), EN 338:2003 Tables 1 and 2 (the classes of DIN 1052:2008 without
+// a record), EN 14080:2013 Tables 4 and 5; the older glulam classes, whose EN 1194 gives no mean,
+// take the EN 14080:2013 class of their name, and GL36h/c, which it lacks, their rho_k.
+const double mittel_en338_2016_nadelholz[12] = {350, 370, 380, 400, 410, 420, 430, 460, 470, 480, 490, 520};
+const double mittel_en338_2016_laubholz[14] = {570, 580, 640, 650, 660, 740, 840, 960, 610, 700, 790, 900, 1020, 1080};
+const double mittel_en338_2003_nadelholz[12] = {350, 370, 380, 390, 410, 420, 450, 460, 480, 500, 520, 550};
+const double mittel_en338_2003_laubholz[6] = {640, 670, 700, 780, 840, 1080};
+const double mittel_en14080[14] = {370, 410, 420, 445, 460, 480, 490, 390, 390, 400, 420, 420, 430, 440};
+const double mittel_en1194[8] = {420, 400, 460, 420, 490, 440, 450, 430};
 // DIN 1052:2008, Tables F.5 and F.7 (the values without a national-annex record); E0,05 there is
 // 2/3 E0,mean for softwood and 5/6 E0,mean for hardwood (the E0,05 column below is not used).
 const Klasse din1052_nadelholz[12] = {
@@ -98,8 +115,7 @@ const Klasse en1194[8] = {
 // The grade tables of the program that deliberately differ from the standard.
 bool known_difference(const std::string &grade, const char *what)
 {
-    return (grade == "D50" && std::string(what) == "E90") ||     // 900 kept, EN 338:2016: 930
-           (grade == "GL22h" && std::string(what) == "fc0");     // 22.5 kept, EN 14080: 22
+    return grade == "GL22h" && std::string(what) == "fc0";  // 22.5 kept, EN 14080: 22
 }
 
 struct Standard {
@@ -110,6 +126,7 @@ struct Standard {
     int count;
     double e05_tolerance;  // relative: the program derives E0,05 from E0,mean
     double e05_ratio;      // > 0: E0,05 is this share of E0,mean by the standard's rule
+    const double *rho_mean;
 };
 
 class GradeTables : public ::testing::TestWithParam<Standard> {};
@@ -128,6 +145,13 @@ TEST_P(GradeTables, MatchTheStandard)
         double rho = -1, E0 = -1, G = -1, E05 = -1, G05 = -1, E90 = -1;
         EXPECT_EQ(Mat_Rohdichte(s.typ, g, 0, &rho, nullptr), 1);
         EXPECT_EQ(rho, c.rho_k);
+        // Mean density and unit weight: EN 1991-1-1 Table A.3 takes rho_mean times 10 m/s^2
+        // (C24 420 kg/m^3: 4.2 kN/m^3). A mean is never below the characteristic value.
+        double mittel = -1;
+        EXPECT_EQ(Mat_Rohdichte_mittel(s.typ, g, &mittel), 1);
+        EXPECT_EQ(mittel, s.rho_mean[g]);
+        EXPECT_GE(mittel, rho);
+        EXPECT_DOUBLE_EQ(Mat_Wichte(s.typ, g), s.rho_mean[g] / 100);
         EXPECT_EQ(Mat_Steifigkeiten(s.typ, g, BR_OHNE, 0, &E0, &G, &E05, &G05), 1);
         EXPECT_EQ(E0, c.E0 * K);
         EXPECT_EQ(G, c.G * K);
@@ -135,6 +159,7 @@ TEST_P(GradeTables, MatchTheStandard)
             EXPECT_NEAR(E05, s.e05_ratio * c.E0 * K, 1e-6);
         else
             EXPECT_NEAR(E05, c.E005 * K, s.e05_tolerance * c.E005 * K);
+        EXPECT_LE(E05, E0);
         EXPECT_EQ(Mat_E90(s.typ, g, &E90), 1);
         if (!known_difference(c.name, "E90")) {
             EXPECT_EQ(E90, c.E90 * K);
@@ -154,6 +179,8 @@ TEST_P(GradeTables, MatchTheStandard)
     // One past the table is unknown.
     double x = -7;
     EXPECT_EQ(Mat_Rohdichte(s.typ, s.count, 0, &x, nullptr), 0);
+    EXPECT_EQ(Mat_Rohdichte_mittel(s.typ, s.count, &x), 0);
+    EXPECT_EQ(Mat_Wichte(s.typ, s.count), 0);
     EXPECT_EQ(Mat_Steifigkeiten(s.typ, s.count, BR_OHNE, 0, &x, &x, &x, &x), 0);
     EXPECT_EQ(Mat_E90(s.typ, -1, &x), 0);
     EXPECT_EQ(x, -7);
@@ -161,14 +188,41 @@ TEST_P(GradeTables, MatchTheStandard)
 
 INSTANTIATE_TEST_SUITE_P(
     Standards, GradeTables,
-    ::testing::Values(Standard{"EN 338:2016 softwood", MAT_NADELHOLZ, true, en338_2016_nadelholz, 12, 0.015, 0},
-                      Standard{"EN 338:2016 hardwood", MAT_LAUBHOLZ, true, en338_2016_laubholz, 8, 0.015, 0},
-                      Standard{"DIN 1052:2008 softwood", MAT_NADELHOLZ, false, din1052_nadelholz, 12, 0, 2.0 / 3.0},
-                      Standard{"DIN 1052:2008 hardwood", MAT_LAUBHOLZ, false, din1052_laubholz, 6, 0, 5.0 / 6.0},
-                      Standard{"EN 14080 with record", MAT_BRETTSCHICHT_EC, true, en14080, 14, 0.01, 0},
-                      Standard{"EN 14080 without record", MAT_BRETTSCHICHT_EC, false, en14080, 14, 0.01, 0},
-                      Standard{"EN 1194 with record", MAT_BRETTSCHICHT_DIN, true, en1194, 8, 0.04, 0},
-                      Standard{"EN 1194 without record", MAT_BRETTSCHICHT_DIN, false, en1194, 8, 0.04, 0}));
+    ::testing::Values(
+        Standard{"EN 338:2016 softwood", MAT_NADELHOLZ, true, en338_2016_nadelholz, 12, 0.015, 0, mittel_en338_2016_nadelholz},
+        Standard{"EN 338:2016 hardwood", MAT_LAUBHOLZ, true, en338_2016_laubholz, 14, 0.015, 0, mittel_en338_2016_laubholz},
+        Standard{"DIN 1052:2008 softwood", MAT_NADELHOLZ, false, din1052_nadelholz, 12, 0, 2.0 / 3.0, mittel_en338_2003_nadelholz},
+        Standard{"DIN 1052:2008 hardwood", MAT_LAUBHOLZ, false, din1052_laubholz, 6, 0, 5.0 / 6.0, mittel_en338_2003_laubholz},
+        Standard{"EN 14080 with record", MAT_BRETTSCHICHT_EC, true, en14080, 14, 0.01, 0, mittel_en14080},
+        Standard{"EN 14080 without record", MAT_BRETTSCHICHT_EC, false, en14080, 14, 0.01, 0, mittel_en14080},
+        Standard{"EN 1194 with record", MAT_BRETTSCHICHT_DIN, true, en1194, 8, 0.04, 0, mittel_en1194},
+        Standard{"EN 1194 without record", MAT_BRETTSCHICHT_DIN, false, en1194, 8, 0.04, 0, mittel_en1194}));
+
+// The self-weight of hardwood: D50 and D70 with a record, EN 338:2016 Table 2 (740 and 960
+// kg/m^3); without a record each row its own class, EN 338:2003 Table 2 (D35 670 .. D70 1080),
+// never the row of the same position in the other table. EN 1991-1-1 Table A.3 takes 10 m/s^2.
+TEST(Wichte, HardwoodByItsOwnMeanDensity)
+{
+    const struct {
+        bool record;
+        int guete;
+        double wichte;
+    } faelle[] = {{true, 5, 7.4},  {true, 7, 9.6},   {false, 1, 6.7}, {false, 2, 7.0},
+                  {false, 3, 7.8}, {false, 4, 8.4},  {false, 5, 10.8}};
+    for (const auto &f : faelle) {
+        WithRecord rec(f.record);
+        EXPECT_NEAR(Mat_Wichte(MAT_LAUBHOLZ, f.guete), f.wichte, 1e-12) << f.record << "/" << f.guete;
+    }
+    // The C24 alias has the mean density of C24.
+    double rho = 0;
+    EXPECT_EQ(Mat_Rohdichte_mittel(MAT_NADELHOLZ_C24, 0, &rho), 1);
+    EXPECT_EQ(rho, 420);
+    // Types without a mean density in the tables give none.
+    rho = -1;
+    EXPECT_EQ(Mat_Rohdichte_mittel(MAT_OSB, 0, &rho), 0);
+    EXPECT_EQ(Mat_Rohdichte_mittel(MAT_STAHLBLECH, 5, &rho), 0);
+    EXPECT_EQ(rho, -1);
+}
 
 TEST(GradeTablesFurnierschichtholz, ReadsTheSoftwoodRowsWithinTheirRange)
 {
@@ -239,12 +293,8 @@ TEST(Rohdichte, CallerSuppliedValues)
     EXPECT_EQ(rho, -1);
 }
 
-TEST(Wichte, GlulamFollowsEn1991AndEn14080)
+TEST(Wichte, GlulamFollowsEn14080)
 {
-    // EN 1991-1-1 Table A.3, glued laminated timber GL24h..GL36c.
-    const double en1991[8] = {3.7, 3.5, 4.0, 3.7, 4.2, 4.0, 4.4, 4.2};
-    for (int g = 0; g < 8; ++g)
-        EXPECT_EQ(Mat_Wichte(MAT_BRETTSCHICHT_DIN, g), en1991[g]) << g;
     // EN 14080 Tables 4 and 5: mean density rho_g,mean in kg/m^3 / 100.
     const double rho_mean[14] = {370, 410, 420, 445, 460, 480, 490, 390, 390, 400, 420, 420, 430, 440};
     for (int g = 0; g < 14; ++g)
@@ -260,8 +310,8 @@ TEST(Wichte, TableCasesAndIJoistsByTheirSection)
         double wichte;
     } cases[] = {
         {false, 0, 5, 4.2},  {false, 0, 7, 4.6},  {false, 0, 8, 4.8},  {false, 0, 11, 5.5},
-        {false, 0, 12, 0},   {true, 1, 6, 8.4},   {false, 1, 6, 0},    {false, 1, 5, 7.0},
-        {true, 1, 4, 6.7},   {false, 18, 2, 8.0}, {false, 5, 0, 7.0},  {false, 6, 5, 7.0},
+        {false, 0, 12, 0},   {true, 1, 6, 8.4},   {false, 1, 6, 0},    {false, 1, 5, 10.8},
+        {true, 1, 4, 6.6},   {false, 18, 2, 8.0}, {false, 5, 0, 7.0},  {false, 6, 5, 7.0},
         {false, 7, 3, 8.0},  {false, 8, 1, 10.0}, {false, 9, 4, 8.0},  {false, 10, 0, 5.1},
         {false, 10, 1, 0},   {false, 11, 1, 5.1}, {false, 13, 40, 8.0}, {false, 17, 1, 8.0},
         {false, 19, 2, 5.3}, {false, -11, 0, 5.3}, {false, -11, 1, 0}, {false, 12, 0, 0},

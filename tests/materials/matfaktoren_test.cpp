@@ -43,6 +43,17 @@ const KmodZeile TABELLE_3_1[] = {
     {"OSB/3", 4, 1, true, 2, {0.3, 0.4, 0.55, 0.7, 0.9}},
     {"OSB/4", 4, 2, false, 2, {0.3, 0.4, 0.55, 0.7, 0.9}},
     {"OSB/4", 4, 2, true, 3, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    // P4 and P6 (EN 312-4, -6) are boards for dry conditions: no value in service class 2.
+    {"particleboard P4", 7, 0, true, 1, {0.3, 0.45, 0.65, 0.85, 1.1}},
+    {"particleboard P4", 7, 0, true, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    {"particleboard P4", 7, 0, false, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    {"particleboard P6", 7, 2, true, 1, {0.4, 0.5, 0.7, 0.9, 1.1}},
+    {"particleboard P6", 7, 2, false, 1, {0.4, 0.5, 0.7, 0.9, 1.1}},
+    {"particleboard P6", 7, 2, true, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    {"particleboard P6", 7, 2, false, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    {"particleboard P7", 7, 3, false, 1, {0.4, 0.5, 0.7, 0.9, 1.1}},
+    {"particleboard P7", 7, 3, false, 2, {0.3, 0.4, 0.55, 0.7, 0.9}},
+    {"particleboard P5", 7, 1, true, 3, {KEINER, KEINER, KEINER, KEINER, KEINER}},
     {"particleboard P5", 7, 1, true, 1, {0.3, 0.45, 0.65, 0.85, 1.1}},
     {"particleboard P5", 7, 1, true, 2, {0.2, 0.3, 0.45, 0.6, 0.8}},
     {"particleboard P5", 7, 1, false, 2, {0.2, 0.3, 0.45, 0.6, 0.8}},
@@ -51,7 +62,10 @@ const KmodZeile TABELLE_3_1[] = {
     {"particleboard P7", 7, 3, true, 3, {KEINER, KEINER, KEINER, KEINER, KEINER}},
     {"hardboard HB.HLA", 8, 0, true, 1, {0.3, 0.45, 0.65, 0.85, 1.1}},
     {"hardboard HB.HLA", 8, 0, false, 2, {0.2, 0.3, 0.45, 0.6, 0.8}},
-    {"medium board MBH", 8, 1, true, 1, {0.2, 0.4, 0.6, 0.8, 1.1}},
+    // The medium board carries the strengths of MBH.LA2: service class 1 only.
+    {"medium board MBH.LA2", 8, 1, true, 1, {0.2, 0.4, 0.6, 0.8, 1.1}},
+    {"medium board MBH.LA2", 8, 1, true, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
+    {"medium board MBH.LA2", 8, 1, false, 2, {KEINER, KEINER, KEINER, KEINER, KEINER}},
     {"gypsum board (NA.4)", 5, 1, true, 1, {0.2, 0.4, 0.6, 0.8, 1.1}},
     {"gypsum board (NA.4)", 5, 1, true, 2, {0.15, 0.3, 0.45, 0.6, 0.8}},
     {"gypsum board", 5, 0, true, 3, {KEINER, KEINER, KEINER, KEINER, KEINER}},
@@ -100,7 +114,7 @@ TEST(Kmod, CombinedShortTermAndInstantaneous)
         WithRecord ohne(false);
         ASSERT_EQ(Mat_kmod(0, 5, 1, 5, &k, nullptr), 1);
         EXPECT_DOUBLE_EQ(k, 1.0);
-        EXPECT_EQ(Mat_kmod(7, 0, 2, 6, &k, nullptr), 0);  // P4/P5 class 2 ends at class 5
+        EXPECT_EQ(Mat_kmod(7, 1, 2, 6, &k, nullptr), 0);  // P5 class 2 ends at class 5
         EXPECT_EQ(Mat_kmod(8, 0, 2, 7, &k, nullptr), 0);
     }
     WithRecord mit(true);
@@ -112,7 +126,7 @@ TEST(Kmod, CombinedShortTermAndInstantaneous)
     EXPECT_DOUBLE_EQ(k, 1.0);
     ASSERT_EQ(Mat_kmod(0, 5, 3, 5, &k, nullptr), 1);
     EXPECT_DOUBLE_EQ(k, 0.8);
-    ASSERT_EQ(Mat_kmod(7, 0, 2, 6, &k, nullptr), 1);
+    ASSERT_EQ(Mat_kmod(7, 1, 2, 6, &k, nullptr), 1);
     EXPECT_DOUBLE_EQ(k, 0.8);
     ASSERT_EQ(Mat_kmod(0, 5, 0, 2, &k, nullptr), 1);  // no service class
     EXPECT_DOUBLE_EQ(k, 1.0);
@@ -214,47 +228,66 @@ TEST(Kdef, AgreesWithEN1995Table32)
         {"plywood", 6, 0, true, {0.8, 1.0, 2.5}},
         {"OSB/3", 4, 1, true, {1.5, 2.25, 0}},
         {"OSB/4", 4, 2, true, {1.5, 2.25, 0}},
+        {"OSB/2", 4, 0, true, {2.25, 0, 0}},
+        {"OSB/2", 4, 0, false, {2.25, 0, 0}},
+        {"particleboard P4", 7, 0, true, {2.25, 0, 0}},
         {"particleboard P5", 7, 1, true, {2.25, 3.0, 0}},
+        {"particleboard P6", 7, 2, false, {1.5, 0, 0}},
         {"particleboard P7", 7, 3, true, {1.5, 2.25, 0}},
+        {"particleboard P7", 7, 3, false, {1.5, 2.25, 0}},
         {"hardboard HB.HLA", 8, 0, true, {2.25, 3.0, 0}},
-        {"medium board MBH.HLS", 8, 1, true, {3.0, 4.0, 0}},
+        {"medium board MBH.LA", 8, 1, true, {3.0, 0, 0}},
         {"gypsum board (DIN 1052 F.2)", 5, 0, true, {3.0, 4.0, 0}},
+        {"softwood alias: solid timber", -10, 0, true, {0.6, 0.8, 2.0}},
         {"Fermacell: none", 9, 0, true, {0, 0, 0}},
         {"steel: none", 12, 5, true, {0, 0, 0}},
-        {"softwood alias: none", -10, 0, true, {0, 0, 0}},
     };
+    // Where Table 3.2 gives no value the result refuses it (0) and writes 0, never another row's.
     for (const Zeile &z : zeilen) {
         WithRecord record(z.nad);
         for (int nkl = 1; nkl <= 3; ++nkl) {
             SCOPED_TRACE(testing::Message() << z.material << " SC " << nkl);
             double k = -1;
-            EXPECT_EQ(Mat_kdef(z.typ, z.guete, nkl, &k), 1);
+            EXPECT_EQ(Mat_kdef(z.typ, z.guete, nkl, &k), z.k[nkl - 1] > 0 ? 1 : 0);
             EXPECT_DOUBLE_EQ(k, z.k[nkl - 1]);
         }
     }
     double k = -1;
-    EXPECT_EQ(Mat_kdef(0, 5, 0, &k), 1);
+    EXPECT_EQ(Mat_kdef(0, 5, 0, &k), 0);
     EXPECT_EQ(k, 0);
-    EXPECT_EQ(Mat_kdef(0, 5, 4, &k), 1);
+    EXPECT_EQ(Mat_kdef(0, 5, 4, &k), 0);
     EXPECT_EQ(k, 0);
     EXPECT_EQ(Mat_kdef(0, 5, 1, nullptr), 1);
 }
 
-TEST(Kdef, ValuesKeptAsTheRulesGiveThem)
+// Every material with a k_mod in a service class has a k_def there and the other way round
+// (Tables 3.1 and 3.2 list the same materials per service class), and a wetter class never
+// gives a larger k_mod or a smaller k_def.
+TEST(Kdef, SameServiceClassesAsKmodAndMonotonic)
 {
-    double k = 0;
-    // P6/P7 take the OSB values only with a record; without one every particleboard takes 2.25.
-    {
-        WithRecord ohne(false);
-        Mat_kdef(7, 3, 1, &k);
-        EXPECT_DOUBLE_EQ(k, 2.25);
+    const struct {
+        int typ, guete;
+    } materialien[] = {{0, 5}, {2, 2}, {6, 3}, {4, 0}, {4, 1}, {4, 2}, {7, 0}, {7, 1}, {7, 2}, {7, 3},
+                       {8, 0}, {8, 1}, {10, 0}, {11, 1}};
+    for (bool nad : {false, true}) {
+        WithRecord record(nad);
+        for (const auto &m : materialien) {
+            double kmod_vorher = 10, kdef_vorher = 0;
+            for (int nkl = 1; nkl <= 3; ++nkl) {
+                SCOPED_TRACE(testing::Message() << m.typ << "/" << m.guete << " SC " << nkl << " record " << nad);
+                double kmod = 0, kdef = 0;
+                const int hat_kmod = Mat_kmod(m.typ, m.guete, nkl, 2, &kmod, nullptr);
+                const int hat_kdef = Mat_kdef(m.typ, m.guete, nkl, &kdef);
+                EXPECT_EQ(hat_kmod, hat_kdef);
+                if (hat_kmod && hat_kdef) {
+                    EXPECT_LE(kmod, kmod_vorher);
+                    EXPECT_GE(kdef, kdef_vorher);
+                    kmod_vorher = kmod;
+                    kdef_vorher = kdef;
+                }
+            }
+        }
     }
-    WithRecord mit(true);
-    Mat_kdef(7, 3, 1, &k);
-    EXPECT_DOUBLE_EQ(k, 1.5);
-    // OSB/2: Table 3.2 gives 2.25 in service class 1; the rules give every OSB grade 1.5.
-    Mat_kdef(4, 0, 1, &k);
-    EXPECT_DOUBLE_EQ(k, 1.5);
 }
 
 TEST(Kcr, RulesOfTheRecord)
@@ -292,7 +325,8 @@ TEST(Abbrandrate, NotionalChargingRatesOfEN1995_1_2)
     } faelle[] = {
         {1, 0, true, 0.55},    // D18, rho_k 475 >= 450
         {1, 0, false, 0.55},   // D30, 530
-        {1, 8, true, 0.8},     // no such grade
+        {1, 8, true, 0.55},    // D27, rho_k 510 (EN 338:2016)
+        {1, 14, true, 0.8},    // no such grade
         {0, 5, true, 0.8},     // softwood
         {2, 2, true, 0.7},     // glulam, rho_k 385 >= 290
         {3, 7, true, 0.7},

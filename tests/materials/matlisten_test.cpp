@@ -195,7 +195,7 @@ TEST_F(Vokabular, GradeListsByType)
     const ListenFall faelle[] = {
         {0, true, 7, 12, "C14", "C50"},
         {0, false, 7, 12, "C14", "C50"},
-        {1, true, 3, 8, "D18", "D70"},
+        {1, true, 3, 14, "D18", "D80"},
         {1, false, 3, 6, "D30", "D70"},
         {2, true, 10, 14, "GL20h", "GL32c"},
         {3, true, 10, 8, "GL24h (BS11)", "GL36c (BS18)"},

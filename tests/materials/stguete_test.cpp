@@ -45,13 +45,50 @@ TEST_F(StGueteTest, EurocodeYieldStrengthsFollowTheThicknessBandsOfEn1993Table31
         const Stahlguete_Werte *w = St_Guete_Record(id);
         EXPECT_DOUBLE_EQ(w->E, 210000.0);
         EXPECT_DOUBLE_EQ(w->G, 81000.0);
-        // The table carries one f_u per grade; it must lie within the two bands of Table 3.1.
-        // S460 N/NL carries 550 against 540 of the standard (kept as the grade table gives it).
-        if (r.row != 12) {
-            EXPECT_GE(w->f_u, std::min(r.fu_40, r.fu_80));
-            EXPECT_LE(w->f_u, std::max(r.fu_40, r.fu_80));
+        // f_u per thickness band as f_y: the band t <= 40 mm and 40 mm < t <= 80 mm.
+        EXPECT_DOUBLE_EQ(St_Guete_fu(id, 10.0), r.fu_40);
+        EXPECT_DOUBLE_EQ(St_Guete_fu(id, 40.0), r.fu_40);
+        EXPECT_DOUBLE_EQ(St_Guete_fu(id, 40.5), r.fu_80);
+        EXPECT_DOUBLE_EQ(St_Guete_fu(id, 80.0), r.fu_80);
+        EXPECT_DOUBLE_EQ(w->f_u, r.fu_40);
+    }
+    // S355J0 (EN 10025-2) is S355 of Table 3.1.
+    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 4, 20), 510);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 4, 60), 470);
+}
+
+// Without a reference: in every row of both tables and every thickness f_u >= f_y, and a thicker
+// band is never stronger in f_y or f_u.
+TEST_F(StGueteTest, UltimateAboveYieldAndThickerNeverStronger)
+{
+    for (int tabelle : {0, 1}) {
+        for (int row = 0; row < ST_GUETE_ANZAHL; ++row) {
+            const int id = (tabelle << 16) | row;
+            SCOPED_TRACE(St_Guete_Name(id));
+            double fy_vorher = 1e9, fu_vorher = 1e9;
+            for (double t = 1; t <= 100; t += 0.5) {
+                const double fy = St_Guete_fy(id, t), fu = St_Guete_fu(id, t);
+                EXPECT_GE(fu, fy) << t;
+                EXPECT_LE(fy, fy_vorher) << t;
+                EXPECT_LE(fu, fu_vorher) << t;
+                fy_vorher = fy;
+                fu_vorher = fu;
+            }
         }
     }
+}
+
+// A user grade given with one ultimate strength holds it in both bands.
+TEST_F(StGueteTest, UserGradeWithOneUltimateStrength)
+{
+    Stahlguete_Werte row = *St_Guete_Default_Record(1);
+    row.id = 3;
+    row.f_u = 470;
+    row.f_u2 = 0;
+    const int id = St_Guete_Add(&row);
+    ASSERT_NE(id, 0);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(id, 20), 470);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(id, 60), 470);
 }
 
 TEST_F(StGueteTest, NamesAndYieldStrengthsOfBothTables)
