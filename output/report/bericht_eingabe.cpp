@@ -44,6 +44,13 @@ double rohdichte(int typ, int guete)
     return rho;
 }
 
+double mittlere_rohdichte(int typ, int guete)
+{
+    double rho = 0;
+    Mat_Rohdichte_mittel(typ, guete, &rho);
+    return rho;
+}
+
 const char *mat_name(int typ, int guete)
 {
     const char *name = Mat_Name(typ, guete);
@@ -306,10 +313,8 @@ void DECK61_DATA::print_auflager(FILE *file)
             break;
         case 1: {
             const int art = static_cast<int>(a.holzart), guete = static_cast<int>(a.holzguete);
-            OliText(file,
-                    "Unterzug als Holzbalken %s %.0f/%.0f mm, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm, "
-                    "\xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
-                    mat_name(art, guete), a.b, a.h, a.e, rohdichte(art, guete));
+            OliText(file, "Unterzug als Holzbalken %s %.0f/%.0f mm, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm",
+                    mat_name(art, guete), a.b, a.h, a.e);
             // The section without the eccentricity term, held in cm^2 and cm^4 and printed in
             // the millimetre units named; the plate model offsets the line by e_r.
             if (plattenmodell)
@@ -319,8 +324,12 @@ void DECK61_DATA::print_auflager(FILE *file)
                         "I = b h\xCE/3\xCEr/12 = %.0lf mm\xCE/4\xCEr",
                         a.E / 1000.0, a.G / 1000.0, a.A_holz * 100.0, a.I_holz * 1e4);
             schnitt_mit_exzentrizitaet();
+            // The self-weight takes the mean density, which is what the girder's mass used.
             if (a.masse_auto_holz)
-                OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
+                OliText(file,
+                        "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt "
+                        "(\xCB\xCE\\mean\xCEr = %.0lf kg/m\xCE/3\xCEr)",
+                        mittlere_rohdichte(art, guete));
             zusatzmasse(file, a.masse_zusatz_holz);
             break;
         }

@@ -256,6 +256,22 @@ TEST(BerichtTexte, BalkenlageImPlattenmodellJeMeter)
     EXPECT_FALSE(Enthaelt(bytes, "1.267200"));
 }
 
+// A timber girder's self-weight is its mean density (EN 338:2016 Table 1: C24 rho_mean 420 kg/m3,
+// rho_k 350): the report names the density the girder's mass was made of, and not the other one.
+TEST(BerichtTexte, HolzunterzugNenntDieVerwendeteRohdichte)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.8);
+    d.auflager[0].typ = 1;  // C24 200/400 by default
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    const size_t zeile = bytes.find("Holzbalken Nadelvollholz C24 200/400 mm");
+    ASSERT_NE(zeile, std::string::npos);
+    const std::string girder_line = bytes.substr(zeile, bytes.find('\n', zeile) - zeile);
+    EXPECT_EQ(girder_line.find("kg/m"), std::string::npos) << girder_line;
+    EXPECT_TRUE(Enthaelt(bytes, "automatisch ber\x81" "cksichtigt (\xCB\xCE\\mean\xCEr = 420 kg/m\xCE/3\xCEr)"));
+}
+
 // The board stack's own line: the stiffness ratio as a ratio (0.1 is 10 %, never "0.1000 %"), and
 // its Poisson ratio only where it enters, in the plate model of a two-way plate (neither the
 // approximation nor a one-way plate takes it).
