@@ -71,7 +71,7 @@ double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
                                        : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
         if (!bsp)
             return 0;
-        return anteil * 2.0 * BSP_GI_Torsion(bsp) * 1e-9 + 2.0 * d.bsph_nue * EI_q_eigen;
+        return anteil * 2.0 * BSP_GI_Torsion(bsp) * 1e-12 + 2.0 * d.bsph_nue * EI_q_eigen;
     }
     if (d.plattenart == 1) {
         // G t^3/3 with G = (E/2) sqrt(f_x f_y) / (1 + nu sqrt(f_y/f_x)), f_x = 1, f_y the ratio.
