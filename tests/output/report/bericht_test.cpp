@@ -257,8 +257,8 @@ TEST(BerichtTexte, BalkenlageImPlattenmodellJeMeter)
 }
 
 // The board stack's own line: the stiffness ratio as a ratio (0.1 is 10 %, never "0.1000 %"), and
-// its Poisson ratio only where it enters, in the plate model of a two-way plate (neither the
-// approximation nor a one-way plate takes it).
+// its Poisson ratio only where it enters, in a two-way plate of either method (the plate model's
+// stiffness, the approximation's plate deflection; a one-way plate does not take it).
 TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
 {
     struct Fall {
@@ -266,7 +266,8 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
         const char *zeile;
     };
     const Fall faelle[] = {
-        {1, 0, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
+        {1, 0, "Querkontraktionszahl \xC7 = 0.2500, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
+        {1, 1, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
         {0, 1, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
         {0, 0, "Querkontraktionszahl \xC7 = 0.2500, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
     };
@@ -281,7 +282,7 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
         Rechnen(d);
         std::string bytes = Bericht(d);
         EXPECT_TRUE(Enthaelt(bytes, c.zeile));
-        EXPECT_EQ(Enthaelt(bytes, "Querkontraktionszahl"), c.methode == 0 && c.einachsig == 0);
+        EXPECT_EQ(Enthaelt(bytes, "Querkontraktionszahl"), c.einachsig == 0);
         EXPECT_FALSE(Enthaelt(bytes, "0.1000 %"));
     }
 }
@@ -311,7 +312,8 @@ TEST(BerichtTexte, BrettstapelQuerWerteErgebenEIquer)
 // 5.5 x 5 m, 2 kN/m^2, by hand after the simply supported orthotropic plate:
 // f = pi/2 sqrt((Dx/a^4 + 2 p H/(a^2 b^2) + Dy/b^4) / m), Dx = 5346, Dy = 16.038 kNm^2/m,
 // H = sqrt(Dx Dy) = 292.81, m = 0.20387 t/m^2: 8.966 Hz at p = 100 %, 8.701 Hz at p = 50 %.
-// Neither the approximation nor a one-way plate uses it: no line there.
+// The approximation's deflection of a two-way plate takes it too (its frequency is that of the
+// plate without torsion: pi/2 sqrt((Dx/a^4 + Dy/b^4) / m) = 8.427 Hz); a one-way plate does not.
 TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
 {
     struct Fall {
@@ -324,7 +326,8 @@ TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
         {0, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.966 Hz"},
         {0, 0, 50, "Drillsteifigkeit = 50.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.701 Hz"},
         {0, 1, 100, nullptr, nullptr},
-        {1, 0, 100, nullptr, nullptr},
+        {1, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.427 Hz"},
+        {1, 1, 100, nullptr, nullptr},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(testing::Message() << c.methode << " " << c.einachsig << " " << c.prozent);
