@@ -200,7 +200,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_m = m;
     d.erg_f_decke = f_decke;
     d.erg_b_ef_art = b_ef_art;
-    d.erg_w_platte = w_platte;
+    d.erg_w_platte = std::isfinite(w_platte) ? w_platte : 0.0;
     d.erg_H2 = H2;
     d.erg_kf_l_a = durchlauf.l_a;
     d.erg_kf_l_b = durchlauf.l_b;
