@@ -334,7 +334,7 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
     const bool zwei = zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
             zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(laengstes_feld(d), 3).c_str());
-    if (d.felder.size() > 1 && d.erg_kf_l_a > 0) {
+    if (d.felder.size() > 2 && d.erg_kf_l_a > 0) {
         const std::string stueck =
             d.erg_kf_l_b > 0 ? "Zweifeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m + " + zahl(d.erg_kf_l_b, 3) + " m"
                              : "Einfeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m";
