@@ -347,6 +347,26 @@ TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
     }
 }
 
+// Three and more spans: the report names the piece that set the continuity factor, so that the
+// checker can recompute it. 5.5 / 4.4 / 3.3 / 2.2 m: cut into 5.5 + 4.4 | 3.3 + 2.2, the first
+// governs, k_f(0.8) = 1.55743 - 1.763639 * 0.8 + 5.954181 * 0.64 - 11.35562 * 0.512
+// + 10.29283 * 0.4096 - 3.685897 * 0.32768 = 1.1513 (the published two-span factor by hand).
+TEST(BerichtTexte, DurchlauffaktorNenntSeinTeilstueck)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {5.5, 4.4, 3.3, 2.2}, 1.5);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "k\xCE\\f\xCEr = 1.151, l = 5.500 m")) << bytes;
+    EXPECT_TRUE(Enthaelt(bytes, "ma\xE1gebend Zweifeldtr\x84ger 5.500 m + 4.400 m"));
+    DECK61_DATA zwei;
+    floor_fixtures::balkenlage<1>(zwei, 5, 120, 240, 625, 5000, {5.5, 4.4}, 1.5);
+    zwei.ausfuehrlich = 1;
+    Rechnen(zwei);
+    EXPECT_FALSE(Enthaelt(Bericht(zwei), "ma\xE1gebend"));  // two spans: the factor itself
+}
+
 // n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
 // transverse stiffness names the single-strip formula instead.
 TEST(BerichtTexte, N40NurWoVerwendet)
