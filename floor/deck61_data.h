@@ -185,17 +185,21 @@ struct DECK61_Werte {
     // single beam strip without transverse stiffness, 3 not needed above 40 Hz. Not saved.
     int v_formel = 0;
     // Intermediate values of the last approximation that the report prints (not saved): the
-    // floor's own frequency before the coupling with a girder [Hz]; for a two-way plate the
-    // length of the strip across [m] and the deflections of the strips along and across [mm]
-    // (w_q 0 without stiffness across).
+    // floor's own frequency before the coupling with a girder [Hz].
     double erg_f_decke = 0;
     // How the approximation found the effective width erg_b_ef: 0 not at all, 1 the beam spacing
-    // (no stiffness across the beams), 2 max(e, l/1.1 r) of a beam floor, 3 min(B, l/1.1 r) of a
-    // one-way plate, 4 the strip along the span of a two-way plate (r = (EI_q/EI)^1/4 in 2 to 4).
+    // (one beam carries alone), 2 the width of the beams crossed by the stiffness across
+    // l^3/(48 EI w_platte), 3 min(B, l/1.1 r) of a one-way plate (r = (EI_q/EI)^1/4), 4 the
+    // whole width of a two-way plate.
     int erg_b_ef_art = 0;
-    double erg_l_x = 0;
-    double erg_w_l = 0;
-    double erg_w_q = 0;
+    // The plate's deflection under 1 kN [mm] in 2 and 4; the torsional term 2H [MNm^2/m] in 4.
+    double erg_w_platte = 0;
+    double erg_H2 = 0;
+    // Width over which the reaction of an intermediate support line spreads [m].
+    double erg_b_auflager = 0;
+    // Governing piece of the continuity factor: one span (kf_l_b 0) or two spans [m].
+    double erg_kf_l_a = 0;
+    double erg_kf_l_b = 0;
     int EI_direkt = 0;
     double EI_l_direkt = 0;
     double EI_q_direkt = 0;

@@ -4,7 +4,12 @@
 
 #include "floor/berechnung.h"
 #include "floor/berechnung_intern.h"
+#include "floor/punktlast.h"
 #include "floor/schwingung.h"
+
+#include "clt/bsp.h"
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,17 +20,12 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double PI = 3.14159265358979323846;
 
-// Fourth root of zaehler/nenner, 1 when the denominator is (nearly) zero.
-double vierte_wurzel(double zaehler, double nenner)
-{
-    return nenner > 1e-10 ? std::pow(zaehler / nenner, 0.25) : 1.0;
-}
-
 // Coupling of the floor with the girder (or elastic bedding) of the one intermediate support of
 // a two-span floor. The floor mass is carried as a 1 m strip of the two-span beam; the middle
 // reaction is the floor mass per length that rides on the girder, to which the girder's own mass
-// is added. The girder spans the floor width B.
-void unterzug_kopplung(Auflager &a, double l1, double l2, double B, double B_strich, double m,
+// is added. The girder spans the floor width B; a bedding's reaction to a point load spreads over
+// b_auflager.
+void unterzug_kopplung(Auflager &a, double l1, double l2, double B, double b_auflager, double m,
                        double &f, double *w)
 {
     a.setze_rechenquerschnitt();
@@ -51,10 +51,40 @@ void unterzug_kopplung(Auflager &a, double l1, double l2, double B, double B_str
     f = 1.0 / std::sqrt(1.0 / (f * f) + (1.0 / 3.0) / (a.f_unterzug * a.f_unterzug));
 
     if (w) {
-        a.w_unterzug = a.typ == 4 ? 1000.0 / (B_strich * a.federsteifigkeit)
+        a.w_unterzug = a.typ == 4 ? 1000.0 / (b_auflager * a.federsteifigkeit)
                                   : 1000.0 * B * B * B / (48.0 * a.EI_r);
         *w += 0.5 * a.w_unterzug;
     }
+}
+
+// Torsional term 2H of a two-way plate [MNm^2/m] from its own build-up, scaled by the torsion
+// percentage: a cross-laminated product's own 2 G I_t, a board stack's orthotropic rule from its
+// own E and stiffness ratios, plus the Poisson term 2 nu D_y. A screed adds stiffness across but
+// no torsion (a floating screed cracks and slips on its layer).
+double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
+{
+    const double anteil = d.drillsteifigkeit / 100.0;
+    if (d.typ != 1)
+        return 0;
+    if (d.plattenart == 0) {
+        const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
+                                       : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+        if (!bsp)
+            return 0;
+        return anteil * 2.0 * BSP_GI_Torsion(bsp) * 1e-12 + 2.0 * d.bsph_nue * EI_q_eigen;
+    }
+    if (d.plattenart == 1) {
+        // G t^3/3 with G = (E/2) sqrt(f_x f_y) / (1 + nu sqrt(f_y/f_x)), f_x = 1, f_y the ratio.
+        const double h = d.balkenhoehe / 1000.0;
+        double E0 = 0;
+        Mat_Steifigkeiten(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL, 0, &E0, nullptr, nullptr,
+                          nullptr);
+        const double D = E0 / 1000.0 * h * h * h / 12.0;
+        const double f_y = std::max(d.EI_verhaeltnis, 0.0);
+        return anteil * 2.0 * D * std::sqrt(f_y) / (1.0 + d.bsth_nue * std::sqrt(f_y)) +
+               2.0 * d.bsth_nue * EI_q_eigen;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -78,47 +108,51 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp, true);
     const double EI = st.EI, EI_q = st.EI_q;
 
-    const double k_f = form.feldlaengen.size() > 1 ? k_f_Durchlauf(sp.l_min, sp.l_max) : 1.0;
+    const Durchlauf_Teil durchlauf =
+        k_f_Durchlauf_Felder(d.felder.constData(), form.feldlaengen.size() > 1 ? d.felder.size() : 1);
+    const double k_f = durchlauf.k_f;
     const double l = sp.l_max;
     double r = 1.0, k2 = 1.0;
     double b_ef = 0;  // width the deflection actually uses
 
     // Two-way factor of a plate spanning both ways. It belongs to the frequency, so it is taken
-    // whether or not the deflection is asked for.
+    // whether or not the deflection is asked for. Without torsion the plate's first mode is the
+    // span-wise beam's mode times a sine across, f^2 = (k_f f_1)^2 + f_across^2: the continuity
+    // factor acts on the span-wise part alone, k2 = (1 + 1/(k_f^2 r^4))^1/2 on k_f f_1.
     const bool balkenlage = d.typ == 0;
     const bool einachsig = Platte_einachsig(d);
     if (!balkenlage && !einachsig && EI_q > 1e-10) {
-        r = Breitenverhaeltnis_eff(st.B_strich, l, EI, EI_q);
-        k2 = k_zweiachsig(r);
+        r = st.B_strich / l * std::pow(EI / EI_q, 0.25);
+        k2 = std::sqrt(1.0 + 1.0 / (k_f * k_f * r * r * r * r));
     }
 
     double w = 0;
-    double l_x = 0, w_l = 0, w_q = 0;
+    double w_platte = 0, H2 = 0;
     int b_ef_art = 0;
     if (w_aus) {
         if (balkenlage) {
-            if ((d.estrich && d.plattenwirkung) || EI_q >= 0.001) {
-                r = EI > 1e-10 ? std::pow(EI_q / EI, 0.25) : 1.0;
-                b_ef = std::max(e, l / 1.1 * r);
-                b_ef_art = 2;
-            } else {
-                b_ef = e;
-                b_ef_art = 1;
-            }
+            // Beams crossed by the stiffness across (a screed acting as a plate, or a given
+            // value), no torsion, long edges free; never less than one beam carrying alone.
+            w_platte = w_Rost_freie_Raender(l, B, EI, EI_q);
+            const double b_rost = l * l * l / (48.0 * EI * w_platte);  // 0 without stiffness across
+            b_ef = std::max(e, std::isfinite(b_rost) ? b_rost : 0.0);
+            b_ef_art = b_ef > e ? 2 : 1;
+            r = 1.0;
             w = l * l * l / (48.0 * EI * b_ef);
         } else if (einachsig) {
-            r = (EI > 1e-10 && EI_q > 1e-10) ? std::pow(EI_q / EI, 0.25) : 1.0;
+            // Without stiffness across the strip the load stands on has no width.
+            r = (EI > 1e-10 && EI_q > 1e-10) ? std::pow(EI_q / EI, 0.25) : 0.0;
             b_ef = std::min(B, l / 1.1 * r);
             b_ef_art = 3;
             w = l * l * l / (48.0 * EI * b_ef);
         } else {
-            const double b_y = std::min(B, l / 1.1 * vierte_wurzel(EI_q, EI));
-            l_x = std::min(l, B / 1.1 * vierte_wurzel(EI, EI_q));
-            w_l = l * l * l / (48.0 * EI * b_y);
-            const double kehr_w_q = EI_q > 0 ? (48.0 * EI_q * l_x) / (B * B * B) : 0.0;
-            w_q = kehr_w_q > 0 ? 1.0 / kehr_w_q : 0.0;
-            w = 1.0 / (1.0 / w_l + kehr_w_q);
-            b_ef = b_y;
+            // Two-way plate with its own torsional stiffness, simply supported on four edges.
+            const bool estrich_quer = d.estrich && d.plattenwirkung && !Steifigkeiten_direkt_verwendet(d);
+            const double EI_q_eigen = EI_q - (estrich_quer ? d.estrich_E * I_s : 0.0);
+            H2 = Drillterm(d, EI_q_eigen);
+            w_platte = w_Platte_gelenkig(l, B, EI, EI_q, H2);
+            w = w_platte;
+            b_ef = B;
             b_ef_art = 4;
         }
     }
@@ -130,21 +164,26 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2;
     const double f_decke = f;
 
+    // Width over which a support line's reaction spreads: the beams that carry the load (one
+    // where there is no stiffness across), a one-way cross-laminated plate's 4 l_min; never more
+    // than the floor.
+    const double b_auflager = balkenlage ? std::min(B, b_ef) : std::min(B, st.B_strich);
+
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
     if (sp.anzahl == 2 && sp.gueltig && !d.auflager.isEmpty() && d.auflager[0].typ >= 1 &&
         d.auflager[0].typ <= 4) {
-        unterzug_kopplung(d.auflager[0], d.felder[0], d.felder[1], B, st.B_strich, m, f,
+        unterzug_kopplung(d.auflager[0], d.felder[0], d.felder[1], B, b_auflager, m, f,
                           w_aus ? &w : nullptr);
     }
 
     // What cannot be computed is NaN: it fails every criterion instead of passing with a zero,
-    // negative or infinite frequency or a zero or negative deflection. A floor needs spans, a
-    // width and a bending stiffness along the span; the frequency needs a mass as well.
+    // negative or infinite frequency or a zero, negative or infinite deflection. A floor needs
+    // spans, a width and a bending stiffness along the span; the frequency needs a mass as well.
     const bool eingabe = sp.gueltig && EI > 0 && B > 0;
     if (!eingabe || !(m > 0) || !(f > 0) || std::isinf(f))
         f = NaN;
-    if (!eingabe || !(w > 0))
+    if (!eingabe || !(w > 0) || std::isinf(w))
         w = NaN;
 
     d.erg_E = st.E;
@@ -161,9 +200,11 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_m = m;
     d.erg_f_decke = f_decke;
     d.erg_b_ef_art = b_ef_art;
-    d.erg_l_x = l_x;
-    d.erg_w_l = w_l;
-    d.erg_w_q = w_q;
+    d.erg_w_platte = std::isfinite(w_platte) ? w_platte : 0.0;
+    d.erg_H2 = H2;
+    d.erg_kf_l_a = durchlauf.l_a;
+    d.erg_kf_l_b = durchlauf.l_b;
+    d.erg_b_auflager = b_auflager;
     if (f_aus)
         *f_aus = f;
     if (w_aus)

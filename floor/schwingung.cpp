@@ -1,6 +1,9 @@
 #include "floor/schwingung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,42 @@ double k_f_Durchlauf(double l_min, double l_max)
     const double r4 = r3 * r;
     const double r5 = r4 * r;
     return 1.55743 - 1.763639 * r + 5.954181 * r2 - 11.35562 * r3 + 10.29283 * r4 - 3.685897 * r5;
+}
+
+Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl)
+{
+    Durchlauf_Teil ergebnis;
+    if (!felder || anzahl < 2)
+        return ergebnis;
+    double l_max = felder[0];
+    for (int i = 1; i < anzahl; ++i)
+        l_max = std::max(l_max, felder[i]);
+    // A span cut out alone vibrates as simply supported; it takes the factor's own value at equal
+    // spans (0.999285), so that two spans give the factor itself and n equal spans give two's.
+    const double k_gleich = k_f_Durchlauf(1.0, 1.0);
+    const auto einfeld = [l_max, k_gleich](double l) { return k_gleich * (l_max / l) * (l_max / l); };
+    const auto zweifeld = [l_max](double a, double b) {
+        const double gross = std::max(a, b);
+        return k_f_Durchlauf(std::min(a, b), gross) * (l_max / gross) * (l_max / gross);
+    };
+    // best[i]: highest bound over the cuts of the first i spans, with its governing piece.
+    std::vector<Durchlauf_Teil> best(static_cast<size_t>(anzahl) + 1);
+    best[0].k_f = std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= anzahl; ++i) {
+        Durchlauf_Teil einzeln = best[i - 1];
+        if (einfeld(felder[i - 1]) < einzeln.k_f)
+            einzeln = {einfeld(felder[i - 1]), felder[i - 1], 0.0};
+        best[i] = einzeln;
+        if (i >= 2) {
+            Durchlauf_Teil paar = best[i - 2];
+            const double k = zweifeld(felder[i - 2], felder[i - 1]);
+            if (k < paar.k_f)
+                paar = {k, felder[i - 2], felder[i - 1]};
+            if (paar.k_f >= best[i].k_f)
+                best[i] = paar;
+        }
+    }
+    return best[anzahl];
 }
 
 double k_Spannweitenverhaeltnis(double x)

@@ -10,6 +10,20 @@ double b_Bild72(double a);
 // Continuity factor k_f of a continuous floor from its shortest and longest span.
 double k_f_Durchlauf(double l_min, double l_max);
 
+// Continuity factor of a floor continuous over any number of spans on rigid supports, relative
+// to the simply supported longest span l_max. The beam is cut at intermediate supports into
+// pieces of one or two spans; releasing the slope continuity at a cut can only lower the lowest
+// frequency (Rayleigh's constraint theorem), so the lowest frequency of the pieces is a lower
+// bound of the whole beam's. A single span l gives k_f_Durchlauf(1, 1) (l_max/l)^2, a two-span
+// piece its k_f_Durchlauf scaled to l_max; of all cuts the one with the highest bound is taken.
+// Two spans so keep k_f_Durchlauf of the two (within 0.4 % of the exact two-span beam).
+struct Durchlauf_Teil {
+    double k_f = 1.0;  // factor on the frequency of the simply supported longest span
+    double l_a = 0;    // governing piece: its span, or its two spans [m]
+    double l_b = 0;    // 0 for a single span
+};
+Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl);
+
 // Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span).
 double k_Spannweitenverhaeltnis(double x);
 

@@ -505,9 +505,13 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     mit_ohne(schubverf_x));
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
                     mit_ohne(schubverf_y));
-            // Poisson's ratio and the torsion percentage enter only the plate model of a two-way
-            // plate (the percentage not with given stiffnesses).
-            if (cal_methode == 0 && zweiachsig(*this)) {
+            // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate
+            // in the approximation and the plate model (there the percentage not with given
+            // stiffnesses).
+            if (cal_methode == 1 && zweiachsig(*this)) {
+                OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
+                        drillsteifigkeit);
+            } else if (cal_methode == 0 && zweiachsig(*this)) {
                 if (EI_direkt)
                     OliText(file, "Querkontraktionszahl \xC7 = %.2lf", bsph_nue);
                 else
@@ -517,15 +521,15 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
-            if (cal_methode == 0 && zweiachsig(*this))
+            if (zweiachsig(*this))
                 OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
                         bsth_nue, EI_verhaeltnis);
             else
                 OliText(file, "EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf", EI_verhaeltnis);
-            // The plate model scales the two-way board stack's own torsional stiffness by this
+            // Both methods scale the two-way board stack's own torsional stiffness by this
             // percentage (set on the cross-laminated page): without it the frequency cannot be
             // checked from the printout (given stiffnesses never replace a plate's own there).
-            if (cal_methode == 0 && !bsth_einachsig)
+            if (!bsth_einachsig)
                 OliText(file, "Drillsteifigkeit = %.1lf %% (orthotrop aus EI\xCE\\l\x84ngs\xCEr und EI\xCE\\quer\xCEr)",
                         drillsteifigkeit);
         }

@@ -326,17 +326,27 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
             zahl(d.erg_EI, 6).c_str(), aufbau_q, zahl(d.erg_EI_q, 6).c_str());
 }
 
-// The approximation's frequency with its inputs: the formula, the two-way factor where the path
-// took one, and the coupling with a girder.
+// The approximation's frequency with its inputs: the formula, the continuity factor's governing
+// piece of a continuous floor, the two-way factor where the path took one, and the coupling with
+// a girder.
 void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
 {
     const bool zwei = zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
             zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(laengstes_feld(d), 3).c_str());
+    if (d.felder.size() > 2 && d.erg_kf_l_a > 0) {
+        const std::string stueck =
+            d.erg_kf_l_b > 0 ? "Zweifeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m + " + zahl(d.erg_kf_l_b, 3) + " m"
+                             : "Einfeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m";
+        OliText(file,
+                "k" IDX("f") ": Durchlauftr\x84ger an den Zwischenauflagern in Ein- und Zweifeldtr\x84ger zerlegt "
+                "(untere Schranke), ma\xE1gebend %s",
+                stueck.c_str());
+    }
     if (zwei)
         OliText(file,
                 "\xBA = b / l \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4") " = %s \x88 f(\xBA) = (1 + \xBA"
-                EXP("-4") ")" EXP("1/2") " = %s",
+                EXP("-4") " / k" IDX("f") EXP("2") ")" EXP("1/2") " = %s",
                 zahl(d.erg_r, 3).c_str(), zahl(d.erg_k_zweiachsig, 3).c_str());
     const bool kopplung = mit_unterzug(d);
     OliText(file, "f%s = k" IDX("f") "%s \x9E \xC9 / (2 l" EXP("2") ") \x9E (EI" IDX("l\x84ngs") " / m)" EXP("1/2") "%s",
@@ -370,26 +380,30 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
 {
     const std::string b_ef = zahl(d.erg_b_ef, 3), r = zahl(d.erg_r, 3);
     const char *wurzel = "(EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4");
+    const char *reihe = EXP("4") " l b) \xB2 \xB2 1 / (EI" IDX("l\x84ngs") " (m/l)" EXP("4") " + 2H (m/l)" EXP("2")
+                        " (n/b)" EXP("2") " + EI" IDX("quer") " (n/b)" EXP("4") ")";
     switch (d.erg_b_ef_art) {
     case 1:
-        OliText(file, "b" IDX("ef") " = a" IDX("r") " = %s m (keine Quersteifigkeit)", b_ef.c_str());
-        break;
     case 2:
-        OliText(file, "%s = %s \x88 b" IDX("ef") " = max(a" IDX("r") "; l / 1.1 \x9E %s) = %s m", wurzel, r.c_str(),
-                r.c_str(), b_ef.c_str());
+        if (d.erg_EI_q > 0) {
+            OliText(file, "w" IDX("Rost") " = 2 / l \x9E \xB2 " IDX("m") " \xC5 / (2 k) \x9E (cosh \xC5 b + cos \xC5 b + 2) / "
+                    "(sinh \xC5 b + sin \xC5 b) = %s mm, k = EI" IDX("l\x84ngs") " (m \xC9 / l)" EXP("4") ", \xC5 = (k / "
+                    "(4 EI" IDX("quer") "))" EXP("1/4"), zahl(d.erg_w_platte, 3).c_str());
+            OliText(file, "%s", "(Balken mit Steifigkeit quer ohne Drillsteifigkeit, freie L\x84ngsr\x84nder, Breite b)");
+            OliText(file, "b" IDX("ef") " = max(a" IDX("r") "; l" EXP("3") " / (48 EI" IDX("l\x84ngs") " w" IDX("Rost")
+                    ")) = %s m", b_ef.c_str());
+        } else {
+            OliText(file, "b" IDX("ef") " = a" IDX("r") " = %s m (keine Quersteifigkeit)", b_ef.c_str());
+        }
         break;
     case 3:
         OliText(file, "%s = %s \x88 b" IDX("ef") " = min(b; l / 1.1 \x9E %s) = %s m", wurzel, r.c_str(), r.c_str(),
                 b_ef.c_str());
         break;
     case 4:
-        OliText(file, "b" IDX("y") " = min(b; l / 1.1 \x9E %s) = %s m \x88 w" IDX("l") " = l" EXP("3")
-                " / (48 EI" IDX("l\x84ngs") " b" IDX("y") ") = %s mm", wurzel, b_ef.c_str(), zahl(d.erg_w_l, 3).c_str());
-        if (d.erg_w_q > 0) {
-            OliText(file, "l" IDX("x") " = min(l; b / 1.1 \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4")
-                    ") = %s m \x88 w" IDX("q") " = b" EXP("3") " / (48 EI" IDX("quer") " l" IDX("x") ") = %s mm",
-                    zahl(d.erg_l_x, 3).c_str(), zahl(d.erg_w_q, 3).c_str());
-        }
+        OliText(file, "2H = %s MNm" EXP("2") "/m (Drillsteifigkeit der Platte ohne Estrich)", zahl(d.erg_H2, 6).c_str());
+        OliText(file, "w = 4 / (\xC9%s = %s mm", reihe, zahl(d.erg_w_platte, 3).c_str());
+        OliText(file, "%s", "(orthotrope Platte, allseitig gelenkig gelagert, Last in Plattenmitte, m, n ungerade)");
         break;
     default:
         OliText(file, "b" IDX("ef") " = %s m", b_ef.c_str());
@@ -399,11 +413,13 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
     const char *plus = kopplung ? " + 0.5 w" IDX("uz") : "";
     if (d.erg_b_ef_art >= 1 && d.erg_b_ef_art <= 3)
         OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")%s", plus);
-    else if (d.erg_b_ef_art == 4 && d.erg_w_q > 0)
-        OliText(file, "w = 1 / (1 / w" IDX("l") " + 1 / w" IDX("q") ")%s", plus);
-    else if (d.erg_b_ef_art == 4)
-        OliText(file, "w = w" IDX("l") "%s (keine Steifigkeit quer)", plus);
-    if (kopplung)
+    else if (d.erg_b_ef_art == 4 && kopplung)
+        OliText(file, "w = w" IDX("Platte") "%s", plus);
+    if (kopplung && d.auflager[0].typ == 4)
+        OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("uz") ") = %s mm, b" IDX("A") " = %s m (Breite, "
+                "\x81" "ber die sich die Auflagerkraft verteilt)",
+                zahl(d.auflager[0].w_unterzug, 3).c_str(), zahl(d.erg_b_auflager, 3).c_str());
+    else if (kopplung)
         OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
                 zahl(d.auflager[0].w_unterzug, 3).c_str());
 }

@@ -110,8 +110,10 @@ TEST(ApproximationPath, BoardStackPlateTwoWay)
     // h = 180 mm, E = 11000, EI_q/EI = 0.1, l = 5 m, B = 6 m, g = 2.0 kN/m^2:
     // EI = 11000 * 0.18^3 / 12 = 5.3460, EI_q = 0.5346 MNm^2/m, m = 203.874 kg/m^2;
     // r = (6/5) * 10^(1/4) = 2.13394, k2 = sqrt(1 + r^-4) = 1.023829, f = 10.41696 Hz;
-    // b_y = 5/1.1 * 0.1^(1/4) = 2.55610, l_x = min(5, 6/1.1 * 10^(1/4)) = 5,
-    // w_l = 0.190573, w_q = 6^3 / (48 * 0.5346 * 5) = 1.683502, w = 0.171194 mm;
+    // w: orthotropic plate simply supported on four edges, load at the centre, Navier's double
+    // series 4/(pi^4 l B) sum 1/(Dx (m/l)^4 + 2H (m/l)^2 (n/B)^2 + Dy (n/B)^4) over odd m, n
+    // (Timoshenko & Woinowsky-Krieger, Theory of Plates and Shells, ch. 11), torsion 0 % here:
+    // 0.202659 mm (801 x 801 terms; the width is the plate's, b_ef = B);
     // eq. 7.7: q40 = (40/f)^2 = 14.74476, n40 = r * (q40 - 1)^(1/4) = 4.108805;
     // eq. 7.6: v = 4 (0.6 n40 + 0.4) / (m B l + 200) = 1.814559e-3;
     // heel drop 950 r / (f m l B k) = 0.03488885; a = 56 / (B m l k zeta) = 1.003947.
@@ -123,8 +125,8 @@ TEST(ApproximationPath, BoardStackPlateTwoWay)
     EXPECT_NEAR(d.erg_r, 2.1339353, 1e-7);
     EXPECT_NEAR(d.erg_k_zweiachsig, 1.0238287, 1e-7);
     EXPECT_NEAR(d.f, 10.416964, 1e-6);
-    EXPECT_NEAR(d.erg_b_ef, 2.5560969, 1e-7);
-    EXPECT_NEAR(d.w, 0.1711942, 1e-7);
+    EXPECT_NEAR(d.erg_b_ef, 6.0, 1e-12);
+    EXPECT_NEAR(d.w, 0.202659, 1e-5 * 0.202659);
     EXPECT_NEAR(d.n40, 4.108805, 1e-6);
     EXPECT_NEAR(d.v, 1.8145590e-3, 1e-10);
     EXPECT_NEAR(d.v_ferse, 0.03488885, 1e-8);
@@ -139,9 +141,8 @@ TEST(ApproximationPath, CrossLaminatedPlate5x40)
     // EI = 11000 * 5.28e-4 = 5.808, EI_q = 1.525333 MNm^2/m.
     // Two-way: r = 0.8 * (5.808 / 1.525333)^(1/4) = 1.117520, k2 = 1.281084,
     // f = pi/(2*25) * sqrt(5.808e6 / 203.874) * k2 = 13.58596 Hz;
-    // b_y = 5/1.1 * (1.525333/5.808)^(1/4) = 3.253957 m, l_x = min(5, 5.0796) = 5,
-    // w_l = 125 / (48 * 5.808 * 3.253957) = 0.1377940, w_q = 64 / (48 * 1.525333 * 5) = 0.1748252,
-    // w = 1 / (1/w_l + 1/w_q) = 0.0770582 mm.
+    // w: the plate simply supported on four edges, Navier's double series without torsion
+    // (torsion 0 % here): 0.146697 mm (801 x 801 odd terms), over the plate's width b_ef = B.
     DECK61_DATA d;
     bsp_5x40(d, 4000, {5.0}, 2.0);
     rechnen(d);
@@ -154,8 +155,8 @@ TEST(ApproximationPath, CrossLaminatedPlate5x40)
     EXPECT_NEAR(d.erg_r, 1.1175204, 1e-7);
     EXPECT_NEAR(d.erg_k_zweiachsig, 1.2810845, 1e-7);
     EXPECT_NEAR(d.f, 13.585963, 1e-6);
-    EXPECT_NEAR(d.erg_b_ef, 3.2539574, 1e-7);
-    EXPECT_NEAR(d.w, 0.0770582, 1e-7);
+    EXPECT_NEAR(d.erg_b_ef, 4.0, 1e-12);
+    EXPECT_NEAR(d.w, 0.146697, 1e-5 * 0.146697);
 
     // One way: the effective width b_F = 3.253957 m lies within B, w = w_l, no two-way factor:
     // f = pi/(2*25) * sqrt(5.808e6 / 203.874) = 10.60505 Hz.
@@ -191,8 +192,10 @@ TEST(ApproximationPath, BeamStiffnessDirectionSameForFrequencyAndVelocity)
     // LVL joists (edgewise, E0,mean 14000 N/mm^2; the table has no value for direction 0)
     // 75 x 300 at 600 mm, l = 5 m, B = 6 m, screed 50 mm E 26000 acting as a plate,
     // g = 2.5 kN/m^2: EI = 14000 * 0.075 * 0.3^3 / 12 / 0.6 + 26000 * 0.05^3/12 = 4.208333,
-    // EI_q = 0.2708333, m = 254.842, f = 8.074199 Hz; r = (EI_q/EI)^(1/4), b_ef = l/1.1 r
-    // = 2.289419 m, w = 0.2702921 mm; eq. 7.7 q40 = 24.54263,
+    // EI_q = 0.2708333, m = 254.842, f = 8.074199 Hz; w: beams crossed by the screed without
+    // torsion, long edges free, each sine term along the span a free beam across on an elastic
+    // foundation (Hetenyi 1946, centre load): w = 0.2921590 mm, b_ef = l^3/(48 EI w) = 2.118066 m;
+    // eq. 7.7 q40 = 24.54263,
     // n40 = (23.54263 * 1.2^4 * EI/EI_q)^(1/4) = 5.248038, eq. 7.6 v = 1.809410e-3.
     ASSERT_EQ(E0(MAT_STEICO_LVL, 0, BR_HOCHKANT), 14000.0);
     DECK61_DATA d;
@@ -210,8 +213,8 @@ TEST(ApproximationPath, BeamStiffnessDirectionSameForFrequencyAndVelocity)
     EXPECT_NEAR(d.erg_EI_q, 0.2708333, 1e-7);
     EXPECT_NEAR(d.erg_I_estrich, 0.05 * 0.05 * 0.05 / 12 * 1e12, 1e-3);
     EXPECT_NEAR(d.f, 8.074199, 1e-6);
-    EXPECT_NEAR(d.erg_b_ef, 2.2894192, 1e-7);
-    EXPECT_NEAR(d.w, 0.2702921, 1e-7);
+    EXPECT_NEAR(d.erg_b_ef, 2.118066, 1e-6);
+    EXPECT_NEAR(d.w, 0.2921590, 1e-6);
     EXPECT_NEAR(d.n40, 5.248038, 1e-6);
     EXPECT_NEAR(d.v, 1.8094100e-3, 1e-10);
 }
@@ -249,8 +252,10 @@ TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
     EXPECT_EQ(d.bsph_einachsig, 1);
     EXPECT_EQ(d.bsth_einachsig, 1);
     EXPECT_EQ(d.plattenwirkung, 0);
-    // One way, no transverse stiffness: b_ef = min(B, l/1.1), w = 125 / (48 * 3 * 4.5454).
-    EXPECT_NEAR(d.w, 125.0 / (48 * 3.0 * (5.0 / 1.1)), 1e-9);
+    // One way without stiffness across: the load stands on a strip of no width, the deflection
+    // is unbounded and cannot pass (it was the isotropic plate's min(B, l/1.1)).
+    EXPECT_EQ(d.erg_b_ef, 0.0);
+    EXPECT_TRUE(std::isnan(d.w));
 
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
     d.EI_direkt = 1;
@@ -260,8 +265,10 @@ TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
     EXPECT_EQ(d.plattenwirkung, 1);
     EXPECT_EQ(d.bsph_einachsig, 1);
     EXPECT_EQ(d.bsth_einachsig, 1);
-    // b_F = 4/1.1 * 0.1^(1/4) = 2.04486 > e: w = 64 / (48 * 2 * 2.04486).
-    EXPECT_NEAR(d.w, 64.0 / (48 * 2.0 * (4.0 / 1.1 * std::pow(0.1, 0.25))), 1e-9);
+    // Beams crossed by 0.2 MNm^2/m without torsion, free long edges (Hetenyi 1946 per sine
+    // term): w = 0.3563629 mm, b_ef = 64 / (48 * 2 * w) = 1.870752 m > e.
+    EXPECT_NEAR(d.w, 0.3563629, 1e-6);
+    EXPECT_NEAR(d.erg_b_ef, 1.870752, 1e-6);
 }
 
 TEST(ApproximationPath, ContinuityAndSpanRatio)
@@ -284,7 +291,8 @@ TEST(ApproximationPath, ContinuityAndSpanRatio)
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0, 5.0}, 1.5);
     rechnen(d);
     EXPECT_NEAR(d.k_beschl, 1.0, 1e-12);
-    EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(3.0, 5.0), 1e-15);
+    // k_f: cut into 3 | 4 + 5, the two-span piece of the longest span governs (k_f(0.8)).
+    EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 5.0), 1e-15);
 }
 
 // Girder coupling, hand-checked. Floor: C24 100/240 at 625 mm, two spans of 4 m, B = 5 m,
@@ -344,8 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         // w = 1.0521886 + 0.5 * 1000 * 125 / (48 * 315000) = 1.0563222 mm.
         Kopplungsfall{"free", 3, 1.02, 315000, 34.916850, 9.748552, 1.0563222},
         // Bedding k = 1000 kN/m^2 with 50 kg/m: mu = 1.05 t/m, f_g = sqrt(1000/1.05)/(2 pi)
-        // = 4.911628 Hz, f = 6.446040 Hz, w = 1.0521886 + 0.5 * 1000/(5 * 1000) = 1.1521886.
-        Kopplungsfall{"bedding", 4, 1.05, 0, 4.911628, 6.446040, 1.1521886}),
+        // = 4.911628 Hz, f = 6.446040 Hz. Without stiffness across the loaded beam alone rests on
+        // the bedding, over its spacing: spring k e, w = 1.0521886 + 0.5 * 1000/(0.625 * 1000)
+        // = 1.8521886 (over the floor width B it was 1.1521886).
+        Kopplungsfall{"bedding", 4, 1.05, 0, 4.911628, 6.446040, 1.8521886}),
     [](const testing::TestParamInfo<Kopplungsfall> &i) { return std::string(i.param.name); });
 
 TEST(ApproximationPath, CouplingOnlyForTwoSpansOverAFlexibleFirstSupport)
@@ -422,7 +432,7 @@ TEST(Driver, LimitsAndResearchMethod)
     EXPECT_EQ(d.f_grenz, 8.0);
     EXPECT_EQ(d.a_Bild72, 1.7);  // the user's value survives
     const double w1 = d.w;
-    EXPECT_NEAR(w1, 0.1711942, 1e-7);
+    EXPECT_NEAR(w1, 0.202659, 1e-5 * 0.202659);
 
     const struct {
         int nutzung;

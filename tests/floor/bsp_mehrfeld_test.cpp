@@ -174,8 +174,13 @@ TEST_F(ShearFlexibleClt, EqualSpansGiveTheOneSpanFrequency)
                 SCOPED_TRACE(std::string(methode ? "approximation " : "plate model ") +
                              (einachsig ? "one-way " : "two-way ") + std::to_string(mehr.felder.size()));
                 EXPECT_NEAR(mehr.erg_EI, eins.erg_EI, 1e-9 * eins.erg_EI);
+                // The continuity factor acts on the span-wise part of a two-way plate's frequency:
+                // f^2 = (k_f f_1)^2 + f_across^2 with f_1 = f / k2 of the one span.
+                const double f_1 = eins.f / eins.erg_k_zweiachsig;
                 if (methode == 1)
-                    EXPECT_NEAR(mehr.f, eins.f * kK_f_gleich, 1e-9 * eins.f);
+                    EXPECT_NEAR(mehr.f * mehr.f,
+                                eins.f * eins.f - (1 - kK_f_gleich * kK_f_gleich) * f_1 * f_1,
+                                1e-9 * eins.f * eins.f);
                 else
                     EXPECT_NEAR(mehr.f, eins.f, 1e-4 * eins.f);
                 EXPECT_NEAR(mehr.w, eins.w, 1e-9 * eins.w);

@@ -145,9 +145,10 @@ TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageMitEstrichQuer)
 // ---- The approximation -------------------------------------------------------------------------
 
 // The same beams with the screed acting across, after the approximation: EI = 2.693441 and
-// EI_q = 0.260417 MNm^2/m (above), m = (1.5 + 1.1) * 100 / 0.981 = 265.04 kg/m^2. The fourth root
-// (EI_q / EI)^1/4 = 0.5576 belongs to the effective width, b_ef = max(e, l / 1.1 * 0.5576) =
-// 2.0277 m, w = l^3 / (48 EI b_ef) = 0.2441 mm (EN 1995-1-1 7.3.3 with the spread of a point load);
+// EI_q = 0.260417 MNm^2/m (above), m = (1.5 + 1.1) * 100 / 0.981 = 265.04 kg/m^2. The beams
+// crossed by the screed without torsion, free long edges, deflect w_Rost = 0.26648 mm under 1 kN
+// (each sine term along the span a free beam across on an elastic foundation, Hetenyi 1946), so
+// b_ef = max(e, l^3 / (48 EI w_Rost)) = 1.8576 m and w = l^3 / (48 EI b_ef) = 0.2665 mm;
 // there is no two-way factor on a beam floor, so no "f(alpha)" may be printed. The frequency is
 // f = k_f pi / (2 l^2) sqrt(EI / m) = 9.897 Hz (EN 1995-1-1 (7.5), k_f = 1 for one span). The beams
 // carry nothing across: E_q and I_q are the screed's, 25000 N/mm^2 and 50^3 / 12 * 1000 =
@@ -173,7 +174,6 @@ TEST(BerichtNachrechnen, NaeherungBalkenlageMitEstrichQuer)
     const Gedruckt k_f = Nach(text, QStringLiteral("kf ="));
     const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
     const Gedruckt f = Nach(text, QStringLiteral("fe ="));
-    const Gedruckt r = Nach(text, QStringLiteral("\\(EIquer / EIlängs\\)1/4 ="));
     // The stiffnesses with what they were made of: every printed E I gives its printed EI.
     const Gedruckt E_l = Nach(text, QStringLiteral("\\bElängs ="));
     const Gedruckt I_l = Nach(text, QStringLiteral("\\bIlängs ="));
@@ -193,29 +193,30 @@ TEST(BerichtNachrechnen, NaeherungBalkenlageMitEstrichQuer)
     const double EI_nach = E_l.wert * I_l.wert / 1e12 + EI_s_MN.wert;
     EXPECT_NEAR(EI.wert, EI_nach,
                 Rundung(E_l.wert * I_l.wert / 1e12, {{E_l, 1}, {I_l, 1}}) + EI_s_MN.halbe_stelle + EI.halbe_stelle);
-    const Gedruckt b_ef = Nach(text, QStringLiteral("bef = max\\(ar; l / 1.1 × [0-9.]+\\) ="));
+    const Gedruckt w_rost = Nach(text, QStringLiteral("wRost = .*\\(sinh λ b \\+ sin λ b\\) ="));
+    const Gedruckt b_ef = Nach(text, QStringLiteral("bef = max\\(ar; l³ / \\(48 EIlängs wRost\\)\\) ="));
     const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
-    ASSERT_TRUE(EI.da() && m.da() && k_f.da() && l.da() && f.da() && r.da() && b_ef.da() && w.da());
+    ASSERT_TRUE(EI.da() && m.da() && k_f.da() && l.da() && f.da() && w_rost.da() && b_ef.da() && w.da());
     EXPECT_NEAR(EI.wert, 2.693441, 1e-6);
-    EXPECT_NEAR(r.wert, 0.558, 1e-9);
+    EXPECT_NEAR(w_rost.wert, 0.266, 1e-9);
     EXPECT_FALSE(text.contains(QStringLiteral("f(α)")));
     // Frequency from the printed inputs by the printed formula.
     const double f_nach = k_f.wert * PI / (2 * l.wert * l.wert) * std::sqrt(EI.wert * 1e6 / m.wert);
     EXPECT_NEAR(f.wert, f_nach, Rundung(f_nach, {{k_f, 1}, {l, 2}, {EI, 0.5}, {m, 0.5}}) + f.halbe_stelle);
     EXPECT_NEAR(f.wert, 9.897, 0.001);
     // Effective width and deflection from the printed inputs.
-    const double b_nach = std::max(0.625, l.wert / 1.1 * r.wert);
-    EXPECT_NEAR(b_ef.wert, b_nach, Rundung(b_nach, {{l, 1}, {r, 1}}) + b_ef.halbe_stelle);
+    const double b_nach = std::max(0.625, std::pow(l.wert, 3) / (48 * EI.wert * w_rost.wert));
+    EXPECT_NEAR(b_ef.wert, b_nach, Rundung(b_nach, {{l, 3}, {EI, 1}, {w_rost, 1}}) + b_ef.halbe_stelle);
     const double w_nach = std::pow(l.wert, 3) / (48 * EI.wert * b_ef.wert);
     EXPECT_NEAR(w.wert, w_nach, Rundung(w_nach, {{l, 3}, {EI, 1}, {b_ef, 1}}) + w.halbe_stelle);
-    EXPECT_NEAR(w.wert, 0.2441, 0.0005);
+    EXPECT_NEAR(w.wert, 0.2665, 0.001);
 }
 
 // A two-way plate of five 40 mm C24 layers (EI = 5.808, EI_q = 1.525333 MNm^2/m, fixture), 5.0 m
 // span, 4.0 m wide, 2 kN/m^2. By hand: alpha = b/l (EI/EI_q)^1/4 = 0.8 * 1.39692 = 1.11754,
-// f(alpha) = sqrt(1 + alpha^-4) = 1.2811; b_y = min(b, l/1.1 (EI_q/EI)^1/4) = 3.2540 m,
-// w_l = l^3 / (48 EI b_y) = 0.13779 mm; l_x = min(l, b/1.1 (EI/EI_q)^1/4) = 5.0 m (b/1.1 * 1.39692
-// = 5.0797), w_q = b^3 / (48 EI_q l_x) = 0.17482 mm; w = 1 / (1/w_l + 1/w_q) = 0.07706 mm.
+// f(alpha) = sqrt(1 + alpha^-4 / k_f^2) = 1.2811 (k_f = 1, one span); the deflection is the
+// orthotropic plate's, simply supported on four edges, torsion 0 % here (2H = 0): Navier's series
+// 4 / (pi^4 l b) sum sum 1 / (EI (m/l)^4 + 2H (m/l)^2 (n/b)^2 + EI_q (n/b)^4) = 0.14670 mm.
 TEST(BerichtNachrechnen, NaeherungZweiachsigePlatte)
 {
     if (!pdftotext_da())
@@ -235,32 +236,34 @@ TEST(BerichtNachrechnen, NaeherungZweiachsigePlatte)
     const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
     const Gedruckt b = Nach(text, QStringLiteral("Deckenbreite b ="));
     const Gedruckt alpha = Nach(text, QStringLiteral("\\)1/4 ="));
-    const Gedruckt f_alpha = Nach(text, QStringLiteral("f\\(α\\) = \\(1 \\+ α-4\\)1/2 ="));
+    const Gedruckt f_alpha = Nach(text, QStringLiteral("f\\(α\\) = \\(1 \\+ α-4 / kf²\\)1/2 ="));
     const Gedruckt f = Nach(text, QStringLiteral("fe ="));
-    const Gedruckt b_y = Nach(text, QStringLiteral("by = min\\(b; l / 1.1 × \\(EIquer / EIlängs\\)1/4\\) ="));
-    const Gedruckt w_l = Nach(text, QStringLiteral("wl = l³ / \\(48 EIlängs by\\) ="));
-    const Gedruckt l_x = Nach(text, QStringLiteral("lx = min\\(l; b / 1.1 × \\(EIlängs / EIquer\\)1/4\\) ="));
-    const Gedruckt w_q = Nach(text, QStringLiteral("wq = b³ / \\(48 EIquer lx\\) ="));
+    const Gedruckt H2 = Nach(text, QStringLiteral("2H ="));
+    const Gedruckt w_platte = Nach(text, QStringLiteral("w = 4 / \\(π\\S* l b\\).*\\(n/b\\)\\S*\\) ="));
     const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
     ASSERT_TRUE(EI.da() && EI_q.da() && m.da() && k_f.da() && l.da() && b.da() && alpha.da() && f_alpha.da() &&
-                f.da() && b_y.da() && w_l.da() && l_x.da() && w_q.da() && w.da());
+                f.da() && H2.da() && w_platte.da() && w.da());
     EXPECT_NEAR(alpha.wert, 1.118, 1e-9);
     EXPECT_NEAR(f_alpha.wert, 1.281, 1e-9);
-    EXPECT_NEAR(l_x.wert, 5.0, 1e-9);
-    EXPECT_NEAR(w.wert, 0.07706, 0.0005);
+    EXPECT_EQ(H2.wert, 0.0);  // torsion percentage 0 in the fixture
+    EXPECT_NEAR(w.wert, 0.1467, 0.0005);
     const double alpha_nach = b.wert / l.wert * std::pow(EI.wert / EI_q.wert, 0.25);
     EXPECT_NEAR(alpha.wert, alpha_nach, Rundung(alpha_nach, {{b, 1}, {l, 1}, {EI, 0.25}, {EI_q, 0.25}}) + alpha.halbe_stelle);
-    const double fa_nach = std::sqrt(1 + std::pow(alpha.wert, -4));
-    EXPECT_NEAR(f_alpha.wert, fa_nach, Rundung(fa_nach, {{alpha, 2}}) + f_alpha.halbe_stelle);
+    const double fa_nach = std::sqrt(1 + std::pow(alpha.wert, -4) / (k_f.wert * k_f.wert));
+    EXPECT_NEAR(f_alpha.wert, fa_nach, Rundung(fa_nach, {{alpha, 2}, {k_f, 1}}) + f_alpha.halbe_stelle);
     const double f_nach = k_f.wert * f_alpha.wert * PI / (2 * l.wert * l.wert) * std::sqrt(EI.wert * 1e6 / m.wert);
     EXPECT_NEAR(f.wert, f_nach,
                 Rundung(f_nach, {{k_f, 1}, {f_alpha, 1}, {l, 2}, {EI, 0.5}, {m, 0.5}}) + f.halbe_stelle);
-    const double wl_nach = std::pow(l.wert, 3) / (48 * EI.wert * b_y.wert);
-    EXPECT_NEAR(w_l.wert, wl_nach, Rundung(wl_nach, {{l, 3}, {EI, 1}, {b_y, 1}}) + w_l.halbe_stelle);
-    const double wq_nach = std::pow(b.wert, 3) / (48 * EI_q.wert * l_x.wert);
-    EXPECT_NEAR(w_q.wert, wq_nach, Rundung(wq_nach, {{b, 3}, {EI_q, 1}, {l_x, 1}}) + w_q.halbe_stelle);
-    const double w_nach = 1 / (1 / w_l.wert + 1 / w_q.wert);
-    EXPECT_NEAR(w.wert, w_nach, Rundung(w_nach, {{w_l, 1}, {w_q, 1}}) + w.halbe_stelle);
+    // The printed series summed by the checker (401 x 401 odd terms) from the printed stiffnesses.
+    double summe = 0;
+    for (int i = 1; i <= 801; i += 2)
+        for (int j = 1; j <= 801; j += 2) {
+            const double x = i / l.wert, y = j / b.wert;
+            summe += 1 / (EI.wert * x * x * x * x + H2.wert * x * x * y * y + EI_q.wert * y * y * y * y);
+        }
+    const double w_nach = 4 / (PI * PI * PI * PI * l.wert * b.wert) * summe;
+    EXPECT_NEAR(w_platte.wert, w_nach, Rundung(w_nach, {{l, 1}, {b, 1}, {EI, 1}, {EI_q, 1}}) + 1e-5 + w_platte.halbe_stelle);
+    EXPECT_NEAR(w.wert, w_platte.wert, w.halbe_stelle + w_platte.halbe_stelle);
 }
 
 // Two spans of 4.0 m over a steel girder HE 300 A (A = 112.5 cm^2, I = 18260 cm^4 as published,
@@ -458,20 +461,20 @@ TEST(BerichtNachrechnen, DurchlaufwirkungEineAussageWasDerWegTat)
 
 // ---- Inputs printed only where they enter, under their own names --------------------------------
 
-// Poisson's ratio and the torsion percentage of a cross-laminated plate enter only the plate model
-// of a two-way plate (its stiffness matrix and torsion term); the approximation and a one-way plate
-// (a single beam strip) take neither. The two-way plate's frequency moves with the percentage,
-// the approximation's does not.
+// Poisson's ratio and the torsion percentage of a cross-laminated plate enter a two-way plate in
+// both methods (the plate model's stiffness matrix and torsion term, the approximation's
+// deflection of the orthotropic plate); a one-way plate (a single beam strip) takes neither. The
+// plate model's frequency moves with the percentage, the approximation's deflection does.
 TEST(BerichtNachrechnen, QuerkontraktionUndDrillsteifigkeitNurWoVerwendet)
 {
     struct Fall {
         int methode, einachsig;
         bool gedruckt;
     };
-    const Fall faelle[] = {{0, 0, true}, {0, 1, false}, {1, 0, false}, {1, 1, false}};
+    const Fall faelle[] = {{0, 0, true}, {0, 1, false}, {1, 0, true}, {1, 1, false}};
     for (const Fall &c : faelle) {
         SCOPED_TRACE(testing::Message() << "methode " << c.methode << " einachsig " << c.einachsig);
-        double f[2] = {};
+        double f[2] = {}, w[2] = {};
         std::string bytes;
         for (int i = 0; i < 2; ++i) {
             DECK61_DATA d;
@@ -482,12 +485,15 @@ TEST(BerichtNachrechnen, QuerkontraktionUndDrillsteifigkeitNurWoVerwendet)
             d.drillsteifigkeit = i == 0 ? 100 : 50;
             Rechnen(d);
             f[i] = d.f;
+            w[i] = d.w;
             bytes = Bericht(d);
         }
         EXPECT_EQ(bytes.find("Querkontraktionszahl") != std::string::npos, c.gedruckt);
         EXPECT_EQ(bytes.find("Drillsteifigkeit = 50.0 %") != std::string::npos, c.gedruckt);
-        if (c.gedruckt)
+        if (c.gedruckt && c.methode == 0)
             EXPECT_GT(f[0] - f[1], 1e-3);
+        else if (c.gedruckt)
+            EXPECT_LT(w[0], w[1]);
         else
             EXPECT_EQ(f[0], f[1]);
     }

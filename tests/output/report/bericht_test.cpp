@@ -273,8 +273,8 @@ TEST(BerichtTexte, HolzunterzugNenntDieVerwendeteRohdichte)
 }
 
 // The board stack's own line: the stiffness ratio as a ratio (0.1 is 10 %, never "0.1000 %"), and
-// its Poisson ratio only where it enters, in the plate model of a two-way plate (neither the
-// approximation nor a one-way plate takes it).
+// its Poisson ratio only where it enters, in a two-way plate of either method (the plate model's
+// stiffness, the approximation's plate deflection; a one-way plate does not take it).
 TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
 {
     struct Fall {
@@ -282,7 +282,8 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
         const char *zeile;
     };
     const Fall faelle[] = {
-        {1, 0, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
+        {1, 0, "Querkontraktionszahl \xC7 = 0.2500, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
+        {1, 1, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
         {0, 1, "\r\n EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
         {0, 0, "Querkontraktionszahl \xC7 = 0.2500, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = 0.1000\r\n"},
     };
@@ -297,7 +298,7 @@ TEST(BerichtTexte, BrettstapelVerhaeltnisOhneProzent)
         Rechnen(d);
         std::string bytes = Bericht(d);
         EXPECT_TRUE(Enthaelt(bytes, c.zeile));
-        EXPECT_EQ(Enthaelt(bytes, "Querkontraktionszahl"), c.methode == 0 && c.einachsig == 0);
+        EXPECT_EQ(Enthaelt(bytes, "Querkontraktionszahl"), c.einachsig == 0);
         EXPECT_FALSE(Enthaelt(bytes, "0.1000 %"));
     }
 }
@@ -327,7 +328,8 @@ TEST(BerichtTexte, BrettstapelQuerWerteErgebenEIquer)
 // 5.5 x 5 m, 2 kN/m^2, by hand after the simply supported orthotropic plate:
 // f = pi/2 sqrt((Dx/a^4 + 2 p H/(a^2 b^2) + Dy/b^4) / m), Dx = 5346, Dy = 16.038 kNm^2/m,
 // H = sqrt(Dx Dy) = 292.81, m = 0.20387 t/m^2: 8.966 Hz at p = 100 %, 8.701 Hz at p = 50 %.
-// Neither the approximation nor a one-way plate uses it: no line there.
+// The approximation's deflection of a two-way plate takes it too (its frequency is that of the
+// plate without torsion: pi/2 sqrt((Dx/a^4 + Dy/b^4) / m) = 8.427 Hz); a one-way plate does not.
 TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
 {
     struct Fall {
@@ -340,7 +342,8 @@ TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
         {0, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.966 Hz"},
         {0, 0, 50, "Drillsteifigkeit = 50.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.701 Hz"},
         {0, 1, 100, nullptr, nullptr},
-        {1, 0, 100, nullptr, nullptr},
+        {1, 0, 100, "Drillsteifigkeit = 100.0 % (orthotrop aus EI", "f\xCE\\e\xCEr = 8.427 Hz"},
+        {1, 1, 100, nullptr, nullptr},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(testing::Message() << c.methode << " " << c.einachsig << " " << c.prozent);
@@ -358,6 +361,26 @@ TEST(BerichtEingabe, BrettstapelDrillsteifigkeitGenannt)
             EXPECT_FALSE(Enthaelt(bytes, "Drillsteifigkeit"));
         }
     }
+}
+
+// Three and more spans: the report names the piece that set the continuity factor, so that the
+// checker can recompute it. 5.5 / 4.4 / 3.3 / 2.2 m: cut into 5.5 + 4.4 | 3.3 + 2.2, the first
+// governs, k_f(0.8) = 1.55743 - 1.763639 * 0.8 + 5.954181 * 0.64 - 11.35562 * 0.512
+// + 10.29283 * 0.4096 - 3.685897 * 0.32768 = 1.1513 (the published two-span factor by hand).
+TEST(BerichtTexte, DurchlauffaktorNenntSeinTeilstueck)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {5.5, 4.4, 3.3, 2.2}, 1.5);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "k\xCE\\f\xCEr = 1.151, l = 5.500 m")) << bytes;
+    EXPECT_TRUE(Enthaelt(bytes, "ma\xE1gebend Zweifeldtr\x84ger 5.500 m + 4.400 m"));
+    DECK61_DATA zwei;
+    floor_fixtures::balkenlage<1>(zwei, 5, 120, 240, 625, 5000, {5.5, 4.4}, 1.5);
+    zwei.ausfuehrlich = 1;
+    Rechnen(zwei);
+    EXPECT_FALSE(Enthaelt(Bericht(zwei), "ma\xE1gebend"));  // two spans: the factor itself
 }
 
 // n40 is printed only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without

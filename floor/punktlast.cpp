@@ -1,0 +1,92 @@
+#include "floor/punktlast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+const double INF = std::numeric_limits<double>::infinity();
+
+// Odd terms across for one term along the span: A + C n^2 + E n^4 over the odd n. The terms are
+// summed well past the knee where the growing part reaches A, the rest is integrated.
+double summe_quer(double A, double C, double E, double knie)
+{
+    const long n_max = 2 * static_cast<long>(std::min(20.0 * knie + 40.0, 2e6) / 2.0) + 1;
+    double s = 0;
+    for (long n = n_max; n >= 1; n -= 2) {  // small terms first
+        const double n2 = static_cast<double>(n) * static_cast<double>(n);
+        s += 1.0 / (A + C * n2 + E * n2 * n2);
+    }
+    // Tail over the odd n > n_max: half the integral of 1/(C n^2 + E n^4) from n_max + 1.
+    const double N = static_cast<double>(n_max + 1);
+    double rest;
+    if (C > 0 && E > 0) {
+        const double q = std::sqrt(E / C);
+        rest = (1.0 / N - q * (PI / 2.0 - std::atan(N * q))) / C;
+    } else if (E > 0) {
+        rest = 1.0 / (3.0 * E * N * N * N);
+    } else {
+        rest = 1.0 / (C * N);
+    }
+    return s + 0.5 * rest;
+}
+
+// (cosh z + cos z + 2) / (sinh z + sin z) for z > 0, without overflow.
+double hetenyi_faktor(double z)
+{
+    if (z < 20.0)
+        return (std::cosh(z) + std::cos(z) + 2.0) / (std::sinh(z) + std::sin(z));
+    const double e1 = std::exp(-z), e2 = e1 * e1;
+    return (1.0 + e2 + 2.0 * e1 * (std::cos(z) + 2.0)) / (1.0 - e2 + 2.0 * e1 * std::sin(z));
+}
+
+}  // namespace
+
+double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2)
+{
+    if (!(l > 0) || !(b > 0) || !(D_x > 0) || !(D_y >= 0) || !(H2 >= 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!(D_y > 0) && !(H2 > 0))
+        return INF;
+    // w = 4 P / (pi^4 l b) sum_m sum_n 1 / (D_x (m/l)^4 + H2 (m/l)^2 (n/b)^2 + D_y (n/b)^4),
+    // odd m and n (the even ones vanish at the centre).
+    constexpr int kTermeLaengs = 301;
+    const double b2 = b * b;
+    double summe = 0, letzte = 0;
+    for (int m = 1; m <= kTermeLaengs; m += 2) {
+        const double am2 = (m / l) * (m / l);
+        const double A = D_x * am2 * am2, C = H2 * am2 / b2, E = D_y / (b2 * b2);
+        // Knee: where the term across grows to the term along.
+        double knie = 0;
+        if (E > 0)
+            knie = std::pow(A / E, 0.25);
+        if (C > 0)
+            knie = knie > 0 ? std::min(knie, std::sqrt(A / C)) : std::sqrt(A / C);
+        letzte = summe_quer(A, C, E, knie);
+        summe += letzte;
+    }
+    // The sums across fall off as m^-3: the rest of the odd m > M is about S_M M / 4.
+    summe += letzte * kTermeLaengs / 4.0;
+    return 4.0 / (PI * PI * PI * PI * l * b) * summe;
+}
+
+double w_Rost_freie_Raender(double l, double b, double D_x, double D_y)
+{
+    if (!(l > 0) || !(b > 0) || !(D_x > 0) || !(D_y >= 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!(D_y > 0))
+        return INF;
+    // Term m along the span: a beam across of bending stiffness D_y on the foundation
+    // k = D_x (m pi / l)^4 under the load 2 P / l at its centre.
+    constexpr int kTerme = 4001;
+    double w = 0;
+    for (int m = kTerme; m >= 1; m -= 2) {
+        const double alpha = m * PI / l;
+        const double k = D_x * alpha * alpha * alpha * alpha;
+        const double lambda = std::pow(k / (4.0 * D_y), 0.25);
+        w += (2.0 / l) * lambda / (2.0 * k) * hetenyi_faktor(lambda * b);
+    }
+    return w;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Deflection under a unit point load at the centre of a floor of span l and width b, simply
+// supported at x = 0 and x = l, as an orthotropic plate (Kirchhoff). Stiffnesses per metre of
+// width in MN*m^2/m (D_x along the span, D_y across, H2 = 2H the torsional term of the plate
+// equation D_x w,xxxx + 2H w,xxyy + D_y w,yyyy = p); lengths in m; the result in mm per kN.
+// A floor that cannot carry the load (no stiffness across and no torsion) gives +inf.
+
+// Plate simply supported along all four edges: Navier's double sine series at the load point.
+double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2);
+
+// Grid of beams along the span crossed by a layer across without torsional stiffness (H = 0),
+// long edges free: each sine term along the span is a beam across on an elastic foundation of
+// length b with free ends (Hetenyi, Beams on Elastic Foundation, 1946: centre load on a finite
+// free beam, w = P lambda / (2 k) (cosh lb + cos lb + 2) / (sinh lb + sin lb)).
+double w_Rost_freie_Raender(double l, double b, double D_x, double D_y);
