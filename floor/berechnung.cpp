@@ -252,10 +252,12 @@ QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
 
     if (d.nachweis == 0) {
         d.f_grenz = 8.0;
+        d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     } else if (d.nachweis == 1) {
         // The research-report limits: the deflection limit under 2 kN replaces a.
         d.f_grenz = d.nutzung == 1 ? 6.0 : 8.0;
         d.a_Bild72 = d.nutzung == 1 ? 1.0 : 0.5;
+        d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     }
 
     if (d.cal_methode == 1)
