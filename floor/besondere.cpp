@@ -115,7 +115,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             // velocities never exceed those of one beam alone.
             if (balkenlage && 1.0 / X_streifen < d.v) {
                 d.v = 1.0 / X_streifen;
-                d.v_formel = 2;
+                d.v_formel = 4;
             }
             if (balkenlage)
                 d.v_ferse = std::min(d.v_ferse, 55.0 / X_streifen);

@@ -182,7 +182,9 @@ struct DECK61_Werte {
     double v_ferse = 0;
     double v_ferse_grenz = 0;
     // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a
-    // single beam strip without transverse stiffness, 3 not needed above 40 Hz. Not saved.
+    // single beam strip without transverse stiffness, 3 not needed above 40 Hz, 4 as a single
+    // beam strip that bounds the value of (7.6) for a beam floor with little stiffness across.
+    // Not saved.
     int v_formel = 0;
     // Generalised mass M* [kg] of the first mode that the acceleration took, and its form: 0 none,
     // 1 one beam vibrating alone (k m e l / 2), 2 the plate over the floor width (k m l b / 4),

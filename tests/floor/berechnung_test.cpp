@@ -659,6 +659,28 @@ TEST(Driver, RefusedInputsNameTheSupportLine)
     }
 }
 
+// A new position has neither spans nor loads: one refusal names both, so that one answer makes
+// the floor complete; with its spans entered only the loads remain, and a support line that
+// cannot carry is named beside the missing loads.
+TEST(Driver, EveryMissingInputIsNamedAtOnce)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {}, 0.0);
+    QString grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Feldlängen eingeben"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+    d.felder = {4.0};
+    grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_FALSE(grund.contains(QStringLiteral("Feldlänge"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+    d.felder = {4.0, 2.0};
+    d.auflager.resize(1);
+    d.auflager[0].typ = 4;
+    grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Federsteifigkeit k = 0 kN/m²"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+}
+
 // The floor a checking engineer recomputed: C24 120/240 at 625 mm, B = 5 m, spans 4/4/4 m, 50 mm
 // cement screed (E 25000 N/mm^2, 0.22 kN/m^2 per cm = 1.1 kN/m^2) acting across, load 1.4 kN/m^2
 // plus the screed = 2.5 kN/m^2. Every support line of type typ; a girder of given stiffness is
@@ -709,7 +731,8 @@ TEST(Driver, ApproximationRefusesFlexibleLinesOfThreeOrMoreSpans)
                 const QString achse = QStringLiteral("Zwischenauflagerachse %1 (%2)").arg(i).arg(QString::fromUtf8(namen[typ]));
                 EXPECT_TRUE(grund.contains(achse)) << grund.toStdString();
             }
-            EXPECT_TRUE(grund.contains(QStringLiteral("Plattenmodell"))) << grund.toStdString();
+            // The choice as the form names it: method "numerische Lösung", not "Näherungsverfahren".
+            EXPECT_TRUE(grund.contains(QString::fromUtf8("die „numerische Lösung“ wählen"))) << grund.toStdString();
             EXPECT_EQ(d.f, 0.0);
             EXPECT_FALSE(d.w <= d.a_Bild72);
             for (const Auflager &a : d.auflager)

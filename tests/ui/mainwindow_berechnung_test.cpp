@@ -688,7 +688,7 @@ TEST_F(Fenster, ThreeSpansOverGirdersWithTheApproximation)
     EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Berechnung nicht möglich|Zwischenauflagerachse 1 (Unterzug/Frei), "
                                                        "Zwischenauflagerachse 2 (Unterzug/Frei): ")))
         << warnungen[0].toStdString();
-    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Plattenmodell")));
+    EXPECT_TRUE(warnungen[0].contains(QString::fromUtf8("„Berechnungsmethode“ die „numerische Lösung“")));
     EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
     EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
     EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));
