@@ -221,6 +221,37 @@ TEST(ModalMass, BeamFloorWithStiffnessAcrossVibratesAsThePlate)
     EXPECT_NEAR(d.a, 1.158401, 1e-6);
 }
 
+// A floor narrower than two beam spacings (B = 1.0 m, a_r = 0.625 m): its plate mass k m l B / 4
+// would be less than one beam's k m a_r l / 2, so the screed acting across would raise the
+// acceleration. It keeps one beam's mass: more stiffness across never gives a higher a. The plate
+// model's road takes the same mass (the acceleration does not depend on the frequency).
+TEST(ModalMass, NarrowFloorKeepsOneBeamsMass)
+{
+    double a[2][2] = {};
+    for (int methode : {0, 1}) {
+        for (int quer : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "method " << methode << " across " << quer);
+            DECK61_DATA d;
+            balkenlage(d, 5, 100, 240, 625, 1000, {4.0}, 1.5);
+            d.cal_methode = methode;
+            d.estrich = 1;
+            d.plattenwirkung = quer;
+            d.estrich_d = 50;
+            d.estrich_E = 25000;
+            d.estrich_g_cm = 0.22;
+            rechnen(d);
+            // m = 2.6 * 100 / 0.981 = 265.0357 kg/m^2: M* = 0.912 * 265.0357 * 0.625 * 4 / 2 = 302.1407 kg.
+            EXPECT_NEAR(d.erg_M_modal, 302.1407, 1e-4);
+            EXPECT_EQ(d.erg_M_modal_art, quer ? 3 : 1);
+            a[methode][quer] = d.a;
+        }
+    }
+    EXPECT_NEAR(a[1][1], 28.0 / (0.02 * 302.1407), 1e-6);
+    EXPECT_EQ(a[1][1], a[1][0]);
+    EXPECT_EQ(a[0][1], a[1][1]);
+    EXPECT_EQ(a[0][0], a[1][0]);
+}
+
 // The floor entered by its grades and by its stiffnesses (EI_l = 2.02752 MNm^2/m, EI_q = 0): the
 // same frequency, deflection, velocities and acceleration. By hand (one beam strip, EN
 // 1995-1-1 (7.6) with n40 = 1, b = 2 k e): v = 1 / (0.5 * 152.9052 * 0.625 * 4 * 0.912 + 50)
