@@ -127,11 +127,12 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     d.v_ferse_grenz = 6.0 * std::pow(b, f * zeta - 1.0);
 
     // Acceleration under resonance with walking: a = 0.4 alpha F0 / (2 zeta M*), with F0 = 700 N
-    // the walker's weight, alpha = 0.1 the Fourier coefficient of its first harmonic, 0.4 for
-    // the walker's path over the mode. M* is the generalised mass of the first mode in kg: that
-    // of one simply supported beam, m e l / 2, where the beams vibrate alone; that of the simply
-    // supported plate, m l b / 4 over the floor width b, where they do not (for a beam floor at
-    // least one beam's). k carries the spans to the continuous floor.
+    // the walker's weight, alpha = 0.1 the Fourier coefficient of its first harmonic, and 0.4 for
+    // the resonance that a walk across the floor does not build up in full. M* is the generalised
+    // mass of the first mode in kg: that of one simply supported beam, m e l / 2, where the beams
+    // vibrate alone; that of the simply supported plate, m l b / 4 over the floor width b, where
+    // they do not (for a beam floor at least one beam's). k carries the spans to the continuous
+    // floor.
     const double M_balken = k * m * e * l / 2.0;
     const double M_platte = k * m * l * B / 4.0;
     d.erg_M_modal_art = balken_allein ? 1 : (balkenlage && M_balken > M_platte ? 3 : 2);
