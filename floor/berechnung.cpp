@@ -150,8 +150,8 @@ QString naeherung_nur_starr(const DECK61_DATA &d, int linien)
            QStringLiteral(": nachgiebige Lagerung.\nDas Näherungsverfahren erfasst bei drei und mehr Feldern nur "
                           "starre Zwischenauflager; mit der Frequenz der starr gelagerten Decke läge es zu hoch. "
                           "Die Decke wird nicht berechnet und keine Druckliste erzeugt.\n"
-                          "Bitte das Plattenmodell wählen (es erfasst Unterzüge und Bettungen) oder die "
-                          "Zwischenauflager starr setzen.");
+                          "Bitte unter „Berechnungsmethode“ die „numerische Lösung“ wählen (sie erfasst "
+                          "Unterzüge und Bettungen) oder die Zwischenauflager starr setzen.");
 }
 
 // The support lines the chosen path reads: the approximation only the one line of two spans
@@ -182,11 +182,11 @@ QString feldlaengen_fehler(const DECK61_DATA &d)
 
 }  // namespace
 
-QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
+namespace {
+
+// The first support line that the chosen path reads and that cannot carry; empty when all can.
+QString auflager_pruefen(const DECK61_DATA &d)
 {
-    const QString felder = feldlaengen_fehler(d);
-    if (!felder.isEmpty())
-        return felder;
     // Each span after the first brings the support line at its start; only those exist.
     const int linien = std::min<int>(d.auflager.size(), std::max(0, static_cast<int>(d.felder.size()) - 1));
     const QString starr = naeherung_nur_starr(d, linien);
@@ -200,11 +200,24 @@ QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
                                   "Bitte den Wert im Dialog des Auflagers korrigieren.")
                 .arg(achse(d, i), fehler);
     }
-    if (!(form.summe_g > 0) || !std::isfinite(form.summe_g))
-        return QStringLiteral("Keine ständige Last: Σ g = %1 kN/m². Ohne Last hat die Decke keine Masse, "
-                              "es wurde nichts nachgewiesen. Bitte die Einwirkungen eingeben.")
-            .arg(zahl(form.summe_g));
     return QString();
+}
+
+}  // namespace
+
+QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
+{
+    // Every input that is missing is named at once, so that a new position is complete after
+    // one answer: the spans (or, with spans, the support lines they bring) and the loads.
+    QStringList gruende;
+    const QString felder = feldlaengen_fehler(d);
+    gruende << (felder.isEmpty() ? auflager_pruefen(d) : felder);
+    if (!(form.summe_g > 0) || !std::isfinite(form.summe_g))
+        gruende << QStringLiteral("Keine ständige Last: Σ g = %1 kN/m². Ohne Last hat die Decke keine Masse, "
+                                  "es wurde nichts nachgewiesen. Bitte die Einwirkungen eingeben.")
+                       .arg(zahl(form.summe_g));
+    gruende.removeAll(QString());
+    return gruende.join(QStringLiteral("\n\n"));
 }
 
 Formularwerte Formularwerte_aus_Daten(const DECK61_DATA &d)
@@ -252,10 +265,12 @@ QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
 
     if (d.nachweis == 0) {
         d.f_grenz = 8.0;
+        d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     } else if (d.nachweis == 1) {
         // The research-report limits: the deflection limit under 2 kN replaces a.
         d.f_grenz = d.nutzung == 1 ? 6.0 : 8.0;
         d.a_Bild72 = d.nutzung == 1 ? 1.0 : 0.5;
+        d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     }
 
     if (d.cal_methode == 1)

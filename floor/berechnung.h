@@ -55,6 +55,14 @@ void cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, doubl
 // Mass and span-ratio factor of the acceleration formula.
 void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
 
+// Limit of the acceleration under resonance [m/s^2]: under the research method its own limits,
+// 0.05 between units of use and 0.10 within one unit; under EN 1995-1-1, which gives none, 0.7.
+double Beschleunigung_Grenze(int nachweis, int nutzung);
+
+// Force term of the acceleration under resonance [N]: 0.4 alpha F0 with the walker's weight
+// F0 = 700 N and the Fourier coefficient alpha = 0.1 of its first harmonic; a = this / (2 zeta M*).
+constexpr double BESCHLEUNIGUNG_KRAFT = 0.4 * 0.1 * 700.0;
+
 // Whether the given stiffnesses ("Steifigkeiten direkt vorgeben") are in force: when they are
 // ticked, except for a plate in the plate model. Two given bending stiffnesses describe a beam
 // floor or the approximation's plate, but leave a plate's torsional stiffness open, on which the

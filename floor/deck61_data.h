@@ -182,8 +182,15 @@ struct DECK61_Werte {
     double v_ferse = 0;
     double v_ferse_grenz = 0;
     // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a
-    // single beam strip without transverse stiffness, 3 not needed above 40 Hz. Not saved.
+    // single beam strip without transverse stiffness, 3 not needed above 40 Hz, 4 as a single
+    // beam strip that bounds the value of (7.6) for a beam floor with little stiffness across.
+    // Not saved.
     int v_formel = 0;
+    // Generalised mass M* [kg] of the first mode that the acceleration took, and its form: 0 none,
+    // 1 one beam vibrating alone (k m e l / 2), 2 the plate over the floor width (k m l b / 4),
+    // 3 a beam floor narrower than two beam spacings, which keeps one beam's mass. Not saved.
+    double erg_M_modal = 0;
+    int erg_M_modal_art = 0;
     // Intermediate values of the last approximation that the report prints (not saved): the
     // floor's own frequency before the coupling with a girder [Hz].
     double erg_f_decke = 0;

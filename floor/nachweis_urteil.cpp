@@ -157,6 +157,27 @@ void zahlen_fuer_relation(Urteil_Text &t, double wert, int wert_stellen, double 
     }
 }
 
+// The printed value carries as many more decimals as it takes to stand on its own side of a
+// class boundary (a = 0.30004 prints so, not as 0.300 with the class above 0.3); the relation
+// with the limit stays true, the more so with the more exact value.
+void seite_der_schwelle_zeigen(Urteil_Text &t, double wert, double schwelle)
+{
+    if (!std::isfinite(wert))
+        return;
+    const bool darunter = wert <= schwelle;
+    const size_t punkt = t.wert.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.wert.size() - punkt - 1);
+    for (int mehr = 0; mehr <= 17; ++mehr) {
+        const std::string w = Urteil_Zahl(wert, stellen + mehr);
+        const double gedruckt = std::strtod(w.c_str(), nullptr);
+        if ((gedruckt <= schwelle) == darunter &&
+            gilt(gedruckt, t.relation, std::strtod(t.grenze.c_str(), nullptr))) {
+            t.wert = w;
+            return;
+        }
+    }
+}
+
 // A value against a lower limit (frequencies): "≥" when met, "<" when not.
 void ueber_grenze(Urteil_Text &t, const char *symbol, double wert, Urteil_Einheit einheit, double grenze,
                   int grenz_stellen, bool erfuellt)
@@ -225,8 +246,12 @@ Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z)
     case Kriterium::Beschleunigung:
         unter_grenze(t, "a", d.a, Urteil_Einheit::m_s2, d.a_grenz, 2, z.erfuellt);
         t.grenz_symbol = "a";
-        if (z.erfuellt)
-            t.folge = d.a <= 0.3 ? Urteil_Folge::Wohlbefinden : Urteil_Folge::Spuerbar;
+        // Under EN 1995-1-1 a met acceleration is classed against 0.3 m/s^2; the research
+        // method's own limits lie below that.
+        if (z.erfuellt && d.nachweis == 0) {
+            t.folge = d.a <= A_WOHLBEFINDEN ? Urteil_Folge::Wohlbefinden : Urteil_Folge::Spuerbar;
+            seite_der_schwelle_zeigen(t, d.a, A_WOHLBEFINDEN);
+        }
         break;
     }
     return t;

@@ -51,8 +51,8 @@ enum class Urteil_Folge {
     Keine,
     Besondere_Untersuchung,  // EN 1995-1-1 below f_grenz
     Genauere_Untersuchung,   // research method below f_grenz
-    Wohlbefinden,            // acceleration met, a <= 0.3 m/s^2
-    Spuerbar,                // acceleration met, a > 0.3 m/s^2
+    Wohlbefinden,            // acceleration met under EN 1995-1-1, a <= 0.3 m/s^2
+    Spuerbar,                // acceleration met under EN 1995-1-1, a > 0.3 m/s^2
     Nicht_Massgebend,        // unit impulse velocity above 40 Hz
     Resonanz,                // below 4.5 Hz
     Beschleunigung_Entscheidet,  // heel drop not met below f_grenz: the acceleration decides
@@ -75,6 +75,9 @@ Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z);
 // x with the given decimals, a point as separator; "-" for a value that is no finite number.
 std::string Urteil_Zahl(double x, int stellen);
 
+// Under EN 1995-1-1 a met acceleration up to this value [m/s^2] is classed "Wohlbefinden", above
+// it "Spürbar, nicht störend".
+constexpr double A_WOHLBEFINDEN = 0.3;
 // The frequency below which no floor is verified [Hz].
 constexpr double F_RESONANZ_GEHEN = 4.5;
 // The velocity the calculation stores for a floor whose fundamental frequency is above 40 Hz.

@@ -73,15 +73,27 @@ Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl)
 
 double k_Spannweitenverhaeltnis(double x)
 {
-    // Nodes at x = 0, 0.1, ..., 0.9 (the last approached from below); from 0.9 on the factor jumps
-    // to 2.0. Below 0 the first segment is extended.
-    static constexpr double kNodes[10] = {0.912, 0.918, 0.927, 0.934, 0.951,
-                                          0.969, 1.0,   1.05,  1.15,  1.40};
+    // The generalised mass of the first mode of a two-span beam (spans l_max and x l_max, first
+    // mode scaled to a largest deflection of 1) over that of one simply supported span, m l_max/2.
+    // Published points every 0.1 up to 0.9; above, points every 0.01 of the same ratio, so that
+    // the factor rises without a step to 2.0 at equal spans, where both spans vibrate alike.
+    // Below 0 the first segment is extended; from 1 on the factor stays 2.0.
+    static constexpr double kGrob[10] = {0.912, 0.918, 0.927, 0.934, 0.951,
+                                         0.969, 1.0,   1.05,  1.15,  1.40};
+    static constexpr double kFein[11] = {1.40,  1.447, 1.490, 1.537, 1.588, 1.644,
+                                         1.705, 1.770, 1.841, 1.918, 2.0};
+    if (x >= 1.0)
+        return 2.0;
+    if (x >= 0.9) {
+        const double t = (x - 0.9) / 0.01;
+        const int i = std::min(9, static_cast<int>(t));
+        return kFein[i] + (t - i) * (kFein[i + 1] - kFein[i]);
+    }
     for (int i = 0; i < 9; ++i) {
         const double upper = 0.1 * (i + 1);
-        if (x < upper) {
+        if (x < upper || i == 8) {
             const double lower = 0.1 * i;
-            return kNodes[i] + (x - lower) / 0.1 * (kNodes[i + 1] - kNodes[i]);
+            return kGrob[i] + (x - lower) / 0.1 * (kGrob[i + 1] - kGrob[i]);
         }
     }
     return 2.0;

@@ -24,7 +24,9 @@ struct Durchlauf_Teil {
 };
 Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl);
 
-// Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span).
+// Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span): the
+// generalised mass of a two-span beam's first mode over that of one span, rising continuously
+// to 2.0 at equal spans.
 double k_Spannweitenverhaeltnis(double x);
 
 // Fundamental frequency of a simply supported strip, EN 1995-1-1 (7.5).

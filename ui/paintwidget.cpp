@@ -96,15 +96,33 @@ QString hinweis_kopplung(const DECK61_Werte &d)
 }
 
 // Positions of the table in the panel's bold font: the row height, the top of the first row, and
-// the top of the remark below a verdict that follows n rows.
+// the top of the remark below a verdict whose row starts at y_urteil.
 struct Tabellenmass {
     int H, rh, y_zeilen;
     explicit Tabellenmass(const QFont &fett)
         : H(QFontMetrics(fett).height()), rh(H + 3), y_zeilen(H + 8 + rh / 3)
     {
     }
-    int y_hinweis(int zeilen) const { return y_zeilen + zeilen * rh + H + 6; }
+    int y_hinweis(int y_urteil) const { return y_urteil + H + 6; }
 };
+
+// Columns of the table: labels from 5, conditions from 250, marks from W - 50.
+constexpr int kSpalteBedingung = 250;
+constexpr int kMarkeVomRand = 50;
+constexpr int kAbstandZurMarke = 8;
+constexpr int kBedingungFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The condition as it fits its column: whole where it fits, else broken before its consequence
+// "⇒ ..." and its remark "(nicht relevant)", and at blanks where a part is still too wide.
+QString bedingung_umbrechen(const QString &bedingung, const QFontMetrics &fm, int breite)
+{
+    if (fm.horizontalAdvance(bedingung) <= breite)
+        return bedingung;
+    QString t = bedingung;
+    t.replace(QString::fromUtf8(" ⇒ "), QString::fromUtf8("\n⇒ "));
+    t.replace(QStringLiteral(" (nicht relevant)"), QStringLiteral("\n(nicht relevant)"));
+    return t;
+}
 
 QFont panel_schrift(bool fett)
 {
@@ -116,6 +134,30 @@ QFont panel_schrift(bool fett)
 constexpr int kHinweisFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 }  // namespace
+
+QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W, const QFont &schrift, int y0,
+                                                int rh)
+{
+    const QFontMetrics fm(schrift);
+    const int marke_x = W - kMarkeVomRand;
+    const int breite = std::max(marke_x - kAbstandZurMarke - kSpalteBedingung, 40);
+    QVector<Panel_Zeilenlage> lagen;
+    int y = y0;
+    for (const Ergebnis_Zeile &z : t.zeilen) {
+        Panel_Zeilenlage lage;
+        lage.bedingung_text = bedingung_umbrechen(z.bedingung, fm, breite);
+        const int hoehe_text =
+            fm.boundingRect(QRect(0, 0, breite, 100000), kBedingungFlags, lage.bedingung_text).height();
+        const int zeilen = std::max(1, (hoehe_text + fm.lineSpacing() / 2) / fm.lineSpacing());
+        const int hoehe = rh + (zeilen - 1) * fm.lineSpacing();
+        lage.kriterium = QRect(5, y, kSpalteBedingung - 5 - kAbstandZurMarke, hoehe);
+        lage.bedingung = QRect(kSpalteBedingung, y, breite, hoehe);
+        lage.marke = QRect(marke_x, y, kMarkeVomRand, rh);
+        lagen.append(lage);
+        y += hoehe;
+    }
+    return lagen;
+}
 
 QString Panel_Veraltet() { return QStringLiteral("Eingaben geändert – bitte neu berechnen"); }
 
@@ -196,12 +238,19 @@ void PaintWidget::hoehe_anpassen()
     if (stand && !veraltet && hinweis.isEmpty()) {
         const bool ausfuehrlich = hauptfenster && hauptfenster->gb_ergebnisse->isChecked();
         const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*stand, ausfuehrlich);
-        if (!t.leer && !t.hinweis.isEmpty()) {
+        if (!t.leer) {
+            // Rows whose condition takes two lines, the verdict and a remark below it.
             const Tabellenmass m(panel_schrift(true));
-            const QRect text = QFontMetrics(panel_schrift(false))
-                                   .boundingRect(QRect(0, 0, std::max(width() - 10, 100), 100000), kHinweisFlags,
-                                                 t.hinweis);
-            hoehe = std::max(hoehe, m.y_hinweis(t.zeilen.size()) + text.height() + 10);
+            const QVector<Panel_Zeilenlage> lagen =
+                Panel_Zeilen_anordnen(t, width(), panel_schrift(false), m.y_zeilen, m.rh);
+            const int y_urteil = lagen.isEmpty() ? m.y_zeilen : lagen.last().bedingung.bottom() + 1;
+            hoehe = std::max(hoehe, y_urteil + m.H + 10);
+            if (!t.hinweis.isEmpty()) {
+                const QRect text = QFontMetrics(panel_schrift(false))
+                                       .boundingRect(QRect(0, 0, std::max(width() - 10, 100), 100000), kHinweisFlags,
+                                                     t.hinweis);
+                hoehe = std::max(hoehe, m.y_hinweis(y_urteil) + text.height() + 10);
+            }
         }
     }
     if (minimumHeight() != hoehe)
@@ -284,17 +333,17 @@ void PaintWidget::paintEvent(QPaintEvent *)
     p.setFont(font);
     p.drawLine(5, H + 8, W, H + 8);
     int y = mass.y_zeilen;
-    for (const Ergebnis_Zeile &z : t.zeilen) {
+    const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, font, y, rh);
+    for (int i = 0; i < t.zeilen.size(); ++i) {
+        const Ergebnis_Zeile &z = t.zeilen[i];
+        const Panel_Zeilenlage &lage = lagen[i];
         p.setPen(Qt::black);
-        p.drawText(QRect(5, y, W, rh), flags, z.kriterium);
+        p.drawText(lage.kriterium, flags, z.kriterium);
         p.setPen(z.farbe_bedingung);
-        if (z.textblock)
-            p.drawText(QRectF(250, y, W, rh), z.bedingung, QTextOption());
-        else
-            p.drawText(QRect(250, y, W, rh), flags, z.bedingung);
+        p.drawText(lage.bedingung, kBedingungFlags, lage.bedingung_text);
         p.setPen(z.erfuellt ? kGruen : (z.zaehlt ? kRot : kGrau));
-        p.drawText(QRect(W - 50, y, W, rh), flags, z.marke);
-        y += rh;
+        p.drawText(lage.marke, flags, z.marke);
+        y = lage.bedingung.bottom() + 1;
     }
     if (t.urteil < 0)
         return;
@@ -313,7 +362,7 @@ void PaintWidget::paintEvent(QPaintEvent *)
     p.setFont(fett);
     if (!t.hinweis.isEmpty()) {
         p.setPen(kRot);
-        const int y_h = mass.y_hinweis(t.zeilen.size());
+        const int y_h = mass.y_hinweis(y);
         p.drawText(QRect(5, y_h, W - 10, std::max(height() - y_h, rh)), kHinweisFlags, t.hinweis);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -15,7 +17,6 @@ struct Ergebnis_Zeile {
     QString marke;          // " ja", "ja" or "nein"
     bool erfuellt = false;
     QColor farbe_bedingung;  // pen of the condition text
-    bool textblock = false;  // condition drawn as a text block in its cell
     bool zaehlt = true;      // the row decides the verdict
 };
 
@@ -33,6 +34,19 @@ struct Ergebnis_Tabelle {
 // report (floor/nachweis_urteil.h), in the panel's characters. A value that is no finite number
 // is shown as "-" and fails its criterion.
 Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlich);
+
+// Where one row of the table stands in the panel: its three cells and the condition's text as
+// drawn, broken before "⇒" (and at blanks) where it is wider than its column, so that it never
+// runs into the mark.
+struct Panel_Zeilenlage {
+    QRect kriterium, bedingung, marke;
+    QString bedingung_text;
+};
+
+// The rows of table t in a panel W wide, drawn in the normal font schrift from y0 on: each row
+// rh high, or higher by the lines its condition takes beyond the first.
+QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W, const QFont &schrift, int y0,
+                                                int rh);
 
 // What the panel shows when the inputs changed after its results were calculated.
 QString Panel_Veraltet();

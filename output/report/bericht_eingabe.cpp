@@ -59,6 +59,17 @@ const char *mat_name(int typ, int guete)
 
 const char *mit_ohne(int flag) { return flag ? "Mit" : "Ohne"; }
 
+// A length in mm with the digits it has, at most one decimal: 625, 312.5.
+std::string mm_text(double x)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", x);
+    std::string s = buffer;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0)
+        s.resize(s.size() - 2);
+    return s;
+}
+
 void zusatzmasse(FILE *file, double masse)
 {
     if (masse > 0)
@@ -389,7 +400,9 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
     OliHeading(file, 2, "Allgemeine Einstellungen");
     if (nachweis == 0) {
         OliText(file, "%s", "Schwingungsnachweis nach DIN EN 1995-1-1, 7.3");
-        OliText(file, "Wert nach DIN EN 1995-1-1, 7.3.3, Bild 7.2: a = %.2lf mm/kN \x88 b = %.2lf",
+        // Figure 7.2's a and b carry its number: a is the acceleration and b the floor width.
+        OliText(file,
+                "Wert nach DIN EN 1995-1-1, 7.3.3, Bild 7.2: a\xCE\\7.2\xCEr = %.2lf mm/kN \x88 b\xCE\\7.2\xCEr = %.2lf",
                 a_Bild72, b_Bild72(a_Bild72));
         OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", daempfung);
     } else if (nachweis == 1) {
@@ -473,15 +486,15 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         const double rho = rohdichte(holzart, holzguete);
         if (Mat_hat_Belastungsrichtung(holzart))
             OliText(file,
-                    "Balken %s %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %.3lf mm, \xCB\xCE\\k\xCEr = %.0lf "
+                    "Balken %s %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
                     mat_name(holzart, holzguete), balkenrichtung == 4 ? "flachkant" : "hochkant",
-                    balkenbreite, balkenhoehe, balkenabstand, rho);
+                    balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
         else
             OliText(file,
-                    "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %.3lf mm, \xCB\xCE\\k\xCEr = %.0lf "
+                    "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
-                    mat_name(holzart, holzguete), balkenbreite, balkenhoehe, balkenabstand, rho);
+                    mat_name(holzart, holzguete), balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
     } else if (typ == 1) {
         if (plattenart == 0) {
             OliHeading(file, 2, "Deckenplatte aus Brettsperrholz");

@@ -455,29 +455,81 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
     OliHeading(file, 2, "Einheitsimpulsgeschwindigkeit");
     if (ausfuehrlich) {
         // n40 only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
-        // transverse stiffness is a single beam strip.
+        // transverse stiffness is a single beam strip, and one with little is bounded by it.
+        const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), k = " +
+                                     zahl(k_beschl, 3) + " (aus l" IDX("min") " / l" IDX("max") ")";
         if (v_formel == 1)
             OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
                     zahl(n40, 4).c_str());
         else if (v_formel == 2)
+            OliText(file, "Balkenlage ohne Quersteifigkeit \x88 %s", streifen.c_str());
+        else if (v_formel == 4)
             OliText(file,
-                    "Balkenlage ohne Quersteifigkeit \x88 v = 1 / (0.5 m %sl k + 50) (ein Balkenstreifen), "
-                    "k = %s (aus l" IDX("min") " / l" IDX("max") ")",
-                    EI_direkt ? "" : "e ", zahl(k_beschl, 3).c_str());
+                    "n\xCE\\40\xCEr = %s: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) l\x84ge \x81" "ber dem "
+                    "Balkenstreifen, die Balken schwingen h\x94" "chstens einzeln \x88 %s",
+                    zahl(n40, 4).c_str(), streifen.c_str());
     }
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Einheitsimpuls, relevant);
     relation_schreiben(file, *this, z, nullptr);
     return z.erfuellt ? 1 : 0;
 }
 
+namespace {
+
+// The generalised mass of the acceleration with its form and the floor it stands for.
+void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const std::string M = zahl(d.erg_M_modal, 1), k = zahl(d.k_beschl, 3);
+    switch (d.erg_M_modal_art) {
+    case 1:
+        OliText(file, "M* = k m a" IDX("r") " l / 2 = %s kg, k = %s (ein Balken schwingt allein: keine Quersteifigkeit)",
+                M.c_str(), k.c_str());
+        break;
+    case 2:
+        OliText(file, "M* = k m l b / 4 = %s kg, k = %s (Platte \x81" "ber die Deckenbreite b)", M.c_str(),
+                k.c_str());
+        break;
+    case 3:
+        OliText(file,
+                "M* = k m a" IDX("r") " l / 2 = %s kg, k = %s (Decke schmaler als 2 a" IDX("r") ": die Masse eines "
+                "Balkens)",
+                M.c_str(), k.c_str());
+        break;
+    default:
+        break;
+    }
+}
+
+// The acceleration limit with the rule it comes from.
+void beschleunigungsgrenze_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const std::string grenze = zahl(d.a_grenz, 2);
+    if (d.nachweis == 1)
+        OliText(file, "a" IDX("grenz") " = %s m/s\xFD nach Tarvel/Hummik/Rostan, TU M\x81nchen 2010, f\x81r eine %s",
+                grenze.c_str(),
+                d.nutzung == 1 ? "Decke innerhalb einer Nutzungseinheit"
+                               : "Decke zwischen unterschiedlichen Nutzungseinheiten");
+    else
+        OliText(file,
+                "a" IDX("grenz") " = %s m/s\xFD (DIN EN 1995-1-1, 7.3 nennt keinen Grenzwert); bis 0.3 m/s\xFD "
+                "Wohlbefinden, dar\x81" "ber sp\x81rbar, nicht st\x94rend",
+                grenze.c_str());
+}
+
+}  // namespace
+
 int DECK61_DATA::print_beschleunigung(FILE *file, int relevant)
 {
     OliHeading(file, 2, "Beschleunigung/Resonanz");
-    // The formula with the two inputs printed nowhere else (a beam floor takes the mass of one
-    // beam spacing, as the velocity of its single strip does).
-    if (ausfuehrlich && (cal_methode == 0 || cal_methode == 1))
-        OliText(file, "a = 56 / (b m %sl k \xD3), k = %s, \xD3 = %s", typ == 0 && !EI_direkt ? "e " : "",
-                zahl(k_beschl, 3).c_str(), zahl(daempfung, 5).c_str());
+    // The generalised mass in kg and the formula, with the inputs printed nowhere else.
+    if (ausfuehrlich && (cal_methode == 0 || cal_methode == 1)) {
+        modale_masse_schreiben(file, *this);
+        OliText(file,
+                "a = 0.4 \x9E 0.1 \x9E F" IDX("0") " / (2 \xD3 M*) = %s N / (2 \xD3 M*), \xD3 = %s (F" IDX("0")
+                " = 700 N Gewicht des Gehenden, 0.1 Fourierkoeffizient seiner ersten Harmonischen)",
+                zahl(BESCHLEUNIGUNG_KRAFT, 0).c_str(), zahl(daempfung, 5).c_str());
+    }
+    beschleunigungsgrenze_schreiben(file, *this);
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Beschleunigung, relevant);
     relation_schreiben(file, *this, z, nullptr);
     return z.erfuellt ? 1 : 0;

@@ -86,7 +86,8 @@ TEST(ApproximationPath, BeamFloorWithAllCriteria)
     // No transverse stiffness: k = 0.912 (one span), m' = m e = 95.566,
     // X = 0.5 m' l k + 50 = 224.3119, v = 1/X = 4.458078e-3, v_heel = 55/X = 0.2451943;
     // a = 1.5 -> b = 100, v_lim = 100^(0.11305 - 1) = 1.683063e-2, heel limit 6 times that;
-    // acceleration 56 / (B m' l k zeta) = 3.21263 m/s^2.
+    // acceleration of one beam (generalised mass of a simply supported beam, M* = k m e l / 2 =
+    // 174.3119 kg): a = 28 / (2 zeta M*) = 8.031579 m/s^2.
     DECK61_DATA d;
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
     rechnen(d);
@@ -100,7 +101,7 @@ TEST(ApproximationPath, BeamFloorWithAllCriteria)
     EXPECT_NEAR(d.v_ferse, 0.2451943, 1e-7);
     EXPECT_NEAR(d.v_grenz, 1.683063e-2, 1e-8);
     EXPECT_NEAR(d.v_ferse_grenz, 0.1009838, 1e-7);
-    EXPECT_NEAR(d.a, 3.212632, 1e-6);
+    EXPECT_NEAR(d.a, 8.031579, 1e-6);
     EXPECT_EQ(d.a_grenz, 0.7);
     EXPECT_EQ(d.n40, 0.0);  // not computed without transverse stiffness, nothing stale
 }
@@ -274,12 +275,13 @@ TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
 TEST(ApproximationPath, ContinuityAndSpanRatio)
 {
     // Two spans 4.00 and 4.05 m over a rigid support: k_f from 4.00/4.05, governing span 4.05;
-    // for the acceleration the two spans count as equal (difference below 0.1 m): k = 2.0.
+    // the acceleration takes the span ratio as it is, just below the 2.0 of equal spans.
     DECK61_DATA d;
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.05}, 1.5);
     rechnen(d);
     EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 4.05), 1e-15);
-    EXPECT_EQ(d.k_beschl, 2.0);
+    EXPECT_NEAR(d.k_beschl, k_Spannweitenverhaeltnis(4.0 / 4.05), 1e-15);
+    EXPECT_LT(d.k_beschl, 2.0);
     const double EI = 2.02752, m = 1.5 * 100 / 0.981;
     EXPECT_NEAR(d.f, PI / (2 * 4.05 * 4.05) * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4.0, 4.05), 1e-9);
     EXPECT_NEAR(d.w, 4.05 * 4.05 * 4.05 / (48 * EI * 0.625), 1e-9);
@@ -445,7 +447,7 @@ TEST(Driver, LimitsAndResearchMethod)
         EXPECT_EQ(d.f_grenz, c.f_grenz);
         EXPECT_EQ(d.a_Bild72, c.a);
         EXPECT_NEAR(d.w, 2 * w1, 1e-12);  // criterion for 2 kN
-        EXPECT_EQ(d.a_grenz, 0.7);        // in every method
+        EXPECT_EQ(d.a_grenz, c.nutzung ? 0.10 : 0.05);  // the research method's own limits
         // The velocity limit follows the new a: b(1.0) = 120, b(0.5) = 150.
         EXPECT_NEAR(d.v_grenz, std::pow(c.nutzung ? 120.0 : 150.0, d.f * 0.01 - 1), 1e-12);
     }
@@ -668,6 +670,28 @@ TEST(Driver, RefusedInputsNameTheSupportLine)
     }
 }
 
+// A new position has neither spans nor loads: one refusal names both, so that one answer makes
+// the floor complete; with its spans entered only the loads remain, and a support line that
+// cannot carry is named beside the missing loads.
+TEST(Driver, EveryMissingInputIsNamedAtOnce)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, {}, 0.0);
+    QString grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Feldlängen eingeben"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+    d.felder = {4.0};
+    grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_FALSE(grund.contains(QStringLiteral("Feldlänge"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+    d.felder = {4.0, 2.0};
+    d.auflager.resize(1);
+    d.auflager[0].typ = 4;
+    grund = Rechnung_Pruefen(d, Formularwerte_aus_Daten(d));
+    EXPECT_TRUE(grund.contains(QStringLiteral("Federsteifigkeit k = 0 kN/m²"))) << grund.toStdString();
+    EXPECT_TRUE(grund.contains(QStringLiteral("Bitte die Einwirkungen eingeben"))) << grund.toStdString();
+}
+
 // The floor a checking engineer recomputed: C24 120/240 at 625 mm, B = 5 m, spans 4/4/4 m, 50 mm
 // cement screed (E 25000 N/mm^2, 0.22 kN/m^2 per cm = 1.1 kN/m^2) acting across, load 1.4 kN/m^2
 // plus the screed = 2.5 kN/m^2. Every support line of type typ; a girder of given stiffness is
@@ -718,7 +742,8 @@ TEST(Driver, ApproximationRefusesFlexibleLinesOfThreeOrMoreSpans)
                 const QString achse = QStringLiteral("Zwischenauflagerachse %1 (%2)").arg(i).arg(QString::fromUtf8(namen[typ]));
                 EXPECT_TRUE(grund.contains(achse)) << grund.toStdString();
             }
-            EXPECT_TRUE(grund.contains(QStringLiteral("Plattenmodell"))) << grund.toStdString();
+            // The choice as the form names it: method "numerische Lösung", not "Näherungsverfahren".
+            EXPECT_TRUE(grund.contains(QString::fromUtf8("die „numerische Lösung“ wählen"))) << grund.toStdString();
             EXPECT_EQ(d.f, 0.0);
             EXPECT_FALSE(d.w <= d.a_Bild72);
             for (const Auflager &a : d.auflager)

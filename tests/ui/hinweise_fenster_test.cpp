@@ -123,7 +123,8 @@ TEST(PanelHinweis, SoftGirderCoupling)
 }
 
 // In the window the panel grows where the remark below the verdict needs more room than it has
-// (a narrow panel wraps it), and gives the room back when a stiff girder has none.
+// (a narrow panel wraps it, and its conditions), and gives the room back when a stiff girder has
+// none: at once in the narrow panel, and entirely once the panel is wide again.
 TEST_F(Fenster, PanelMakesRoomForTheRemark)
 {
     DECK61_DATA weich;
@@ -136,12 +137,15 @@ TEST_F(Fenster, PanelMakesRoomForTheRemark)
     MainWindowTestAccess::cal_frequenz(f);
     ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
     EXPECT_NEAR(f.paint_widget->ergebnis()->f, 8.034, 5e-4);
-    EXPECT_GT(f.paint_widget->minimumHeight(), vorher);
+    const int mit_hinweis = f.paint_widget->minimumHeight();
+    EXPECT_GT(mit_hinweis, vorher);
 
     // The record is edited directly (the support dialog is tested on its own): a stiff girder.
     projektdaten.auflager[0].I_frei = 150000;
     MainWindowTestAccess::cal_frequenz(f);
     ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+    EXPECT_LT(f.paint_widget->minimumHeight(), mit_hinweis);
+    f.paint_widget->setFixedWidth(1200);
     EXPECT_EQ(f.paint_widget->minimumHeight(), vorher);
 }
 

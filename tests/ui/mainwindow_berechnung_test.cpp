@@ -302,7 +302,8 @@ TEST(ResultPanel, TextsAndColours)
     t = Ergebnis_Tabelle_bilden(d, false);
     EXPECT_EQ(t.zeilen[0].bedingung, QStringLiteral("f = 5.000 Hz < 8.0 Hz ⇒ Genauere Untersuchung"));
     EXPECT_EQ(t.zeilen[1].kriterium, QStringLiteral("Beschleunigung/Resonanz"));
-    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("a = 0.123 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden"));
+    // The class against 0.3 m/s^2 is EN 1995-1-1's; the research method has its own limits.
+    EXPECT_EQ(t.zeilen[1].bedingung, QStringLiteral("a = 0.123 m/s² ≤ 0.70 m/s²"));
     EXPECT_EQ(t.zeilen[1].marke, QStringLiteral(" ja"));
 
     // A value that is no number is shown as "-", never "nan" or "inf", and fails its row.
@@ -364,6 +365,60 @@ TEST_F(Fenster, VerdictBackground)
     p->setStyleSheet(vorher);
     p->ergebnis_uebernehmen();
     EXPECT_EQ(p->styleSheet(), vorher);
+}
+
+// Every condition stays left of its mark, however narrow the panel: the heel drop's "⇒ die
+// Beschleunigung entscheidet" and a failed row's "(nicht relevant)" break onto a second line of
+// their row, and the rows below move down. Checked in the drawn panel (no dark pixel in the gap
+// before the marks, from the first row down) and in the layout (each condition's text ends
+// before its mark, no two rows overlap).
+TEST_F(Fenster, ConditionsNeverRunIntoTheirMarks)
+{
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    PaintWidget *p = f.paint_widget;
+    DECK61_Werte d = ergebnisse(0);
+    d.f = 7;  // below 8 Hz under EN 1995-1-1, the heel drop not met: the acceleration decides
+    d.v_ferse = 0.2;
+    d.v_ferse_grenz = 0.1;
+    d.w = 1.6;  // not met, not deciding: "(nicht relevant)"
+    d.a = 0.31;
+    f.gb_ergebnisse->setChecked(true);
+    static_cast<DECK61_Werte &>(projektdaten) = d;
+    QFont schrift(QStringLiteral("Courier"), 10);
+    QFont fett = schrift;
+    fett.setBold(true);
+    const int rh = QFontMetrics(fett).height() + 3;
+    const int y0 = QFontMetrics(fett).height() + 8 + rh / 3;
+    for (int breite : {600, 700, 800, 900, 1100}) {
+        SCOPED_TRACE(breite);
+        f.resize(breite, 800);
+        QCoreApplication::processEvents();
+        p->ergebnis_uebernehmen();
+        QCoreApplication::processEvents();
+        const int W = p->width();
+        const QImage bild = p->grab().toImage();
+        int dunkel = 0;
+        for (int y = y0; y < bild.height() - 6; ++y)
+            for (int x = W - 50 - 6; x < W - 50; ++x)
+                dunkel += qGray(bild.pixel(x, y)) < 128;
+        EXPECT_EQ(dunkel, 0) << "panel width " << W;
+
+        const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
+        const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, schrift, y0, rh);
+        ASSERT_EQ(lagen.size(), t.zeilen.size());
+        const QFontMetrics fm(schrift);
+        for (int i = 0; i < lagen.size(); ++i) {
+            const QRect text = fm.boundingRect(lagen[i].bedingung, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                               lagen[i].bedingung_text);
+            EXPECT_LT(text.right(), lagen[i].marke.left()) << t.zeilen[i].bedingung.toStdString();
+            EXPECT_LE(text.bottom(), lagen[i].bedingung.bottom());
+            if (i > 0) {
+                EXPECT_GT(lagen[i].bedingung.top(), lagen[i - 1].bedingung.bottom());
+            }
+        }
+    }
 }
 
 // ---- Results that belong to their inputs ----
@@ -688,7 +743,7 @@ TEST_F(Fenster, ThreeSpansOverGirdersWithTheApproximation)
     EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Berechnung nicht möglich|Zwischenauflagerachse 1 (Unterzug/Frei), "
                                                        "Zwischenauflagerachse 2 (Unterzug/Frei): ")))
         << warnungen[0].toStdString();
-    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Plattenmodell")));
+    EXPECT_TRUE(warnungen[0].contains(QString::fromUtf8("„Berechnungsmethode“ die „numerische Lösung“")));
     EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
     EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
     EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));

@@ -60,7 +60,7 @@ void tippen(QTableWidget *t, int zeile, int spalte, const QString &text)
 // a 50 mm cement screed switched off; it started from the fields' minimums (beams 40/40 at 40 mm,
 // floor 0.100 m wide, 2 mm screed). Saved, its build-up lines are those of examples/WAND_03.inp
 // (a file written by hand, not by our writer). Spans and loads stay empty, and the calculation
-// asks for the spans. With the example's span of 4 m and its 1.5 kN/m^2 typed in, the floor is
+// asks for both at once. With the example's span of 4 m and its 1.5 kN/m^2 typed in, the floor is
 // the example: EN 1995-1-1 (7.5) by hand, EI = 11000 * 0.1 * 0.24^3 / 12 / 0.625 = 2.02752
 // MNm^2/m, m = 150 / 0.981 kg/m^2, f = pi / 32 * sqrt(2027520 / 152.9052) = 11.3050 Hz.
 TEST_F(Fenster, NewPositionStartsFromTheExampleBuildUp)
@@ -99,6 +99,8 @@ TEST_F(Fenster, NewPositionStartsFromTheExampleBuildUp)
     f.actionDruckvorschau->trigger();
     ASSERT_EQ(warnungen.size(), 1);
     EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Keine Feldlänge"))) << warnungen[0].toStdString();
+    // Every missing input at once: the loads are named beside the spans, not only at the next try.
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Keine ständige Last"))) << warnungen[0].toStdString();
     EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
 
     MainWindowTestAccess::feld_einfuegen(f, -1, 4.0);

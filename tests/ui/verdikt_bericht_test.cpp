@@ -195,6 +195,56 @@ TEST(VerdiktPanelUndBericht, FersenauftrittUebergibtAnDieBeschleunigung)
     }
 }
 
+// Under EN 1995-1-1 a met acceleration is classed against 0.3 m/s^2, and the printed value shows
+// on which side it lies: 0.30004 m/s^2 prints so ("Spürbar, nicht störend"; as "0.300" it would
+// read as 0.3, "Wohlbefinden"), 0.29996 and 0.3 print "0.300" beside "Wohlbefinden" (a <= 0.3).
+// Under the research method, whose limits 0.05 and 0.10 m/s^2 lie below the boundary, no class.
+TEST(VerdiktPanelUndBericht, BeschleunigungsklasseMitIhrenStellen)
+{
+    const struct {
+        int nachweis;
+        double a, a_grenz;
+        const char *panel;
+        const char *bericht;
+    } faelle[] = {
+        {0, 0.30004, 0.7, "a = 0.30004 m/s² ≤ 0.70 m/s² ⇒ Spürbar, nicht störend",
+         "a = 0.30004 m/s\xCE/2\xCEr \xF3 a\xCE\\grenz\xCEr = 0.70 m/s\xCE/2\xCEr \x88 Sp\x81rbar, nicht st\x94rend"},
+        {0, 0.29996, 0.7, "a = 0.300 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden",
+         "a = 0.300 m/s\xCE/2\xCEr \xF3 a\xCE\\grenz\xCEr = 0.70 m/s\xCE/2\xCEr \x88 Wohlbefinden"},
+        {0, 0.3, 0.7, "a = 0.300 m/s² ≤ 0.70 m/s² ⇒ Wohlbefinden",
+         "a = 0.300 m/s\xCE/2\xCEr \xF3 a\xCE\\grenz\xCEr = 0.70 m/s\xCE/2\xCEr \x88 Wohlbefinden"},
+        {1, 0.04, 0.05, "a = 0.040 m/s² ≤ 0.05 m/s²",
+         "a = 0.040 m/s\xCE/2\xCEr \xF3 a\xCE\\grenz\xCEr = 0.05 m/s\xCE/2\xCEr \x88 \xCE{C 1 0 0 255}"},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.a);
+        DECK61_DATA d;
+        d.nachweis = c.nachweis;
+        d.f = 7;  // below f_grenz: the acceleration decides (EN: the heel drop not met)
+        d.f_grenz = 8;
+        d.w = 0.5;
+        d.a_Bild72 = 1.5;
+        d.v = 0.001;
+        d.v_grenz = 0.0171;
+        d.v_ferse = 0.2;
+        d.v_ferse_grenz = 0.1;
+        d.a = c.a;
+        d.a_grenz = c.a_grenz;
+        d.cal_methode = 2;
+        const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, false);
+        ASSERT_EQ(panel.urteil, 1);
+        QString bedingung;
+        for (const Ergebnis_Zeile &z : panel.zeilen)
+            if (z.kriterium == QStringLiteral("Beschleunigung/Resonanz"))
+                bedingung = z.bedingung;
+        EXPECT_EQ(bedingung, QString::fromUtf8(c.panel));
+        std::string bericht;
+        for (const std::string &z : bericht_zeilen(d))
+            bericht += z + "\n";
+        EXPECT_NE(bericht.find(c.bericht), std::string::npos) << bericht;
+    }
+}
+
 // A printed relation is true of the printed numbers: w = 1.50013 mm against 1.50 mm is not
 // "1.500 > 1.50" but "1.5001 > 1.50"; f = 7.99999 Hz against 8 Hz is "7.99999 < 8.0". Panel and
 // report print the same digits.

@@ -379,11 +379,13 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
 }
 
 // A beam floor without stiffness across: the unit impulse velocity of one beam strip,
-// v = 1 / (0.5 m e l k + 50), with k = 0.912 for one span (the factor of the span ratio
+// v = 1 / (0.5 m a_r l k + 50), with k = 0.912 for one span (the factor of the span ratio
 // l_min / l_max = 0), printed with its value. 100/240 C24 at 625 mm over 4.0 m, 1.5 kN/m^2:
 // m = 152.905 kg/m^2, v = 1 / (0.5 * 152.905 * 0.625 * 4 * 0.912 + 50) = 4.4582e-3 m/(Ns^2).
-// The acceleration a = 56 / (b m e l k zeta) = 56 / (5 * 152.905 * 0.625 * 4 * 0.912 * 0.01)
-// = 3.2127 m/s^2 likewise from the printed values.
+// The acceleration takes the generalised mass of one simply supported beam (closed form
+// M* = m' l / 2 of the mode sin(pi x / l), m' = m a_r), printed in kg:
+// M* = 0.912 * 152.905 * 0.625 * 4 / 2 = 174.31 kg, a = 28 N / (2 zeta M*) = 8.0316 m/s^2, each
+// recomputed from the printed values.
 TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
 {
     if (!pdftotext_da())
@@ -399,26 +401,28 @@ TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
     const Gedruckt m = Nach(text, QStringLiteral("\\bm ="));
     const Gedruckt e = Nach(text, QStringLiteral("Abstand ar ="));
     const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
-    const Gedruckt b = Nach(text, QStringLiteral("Deckenbreite b ="));
-    const Gedruckt k = Nach(text, QStringLiteral("\\(0.5 m e l k \\+ 50\\) \\(ein Balkenstreifen\\), k ="));
+    const Gedruckt k = Nach(text, QStringLiteral("\\(0.5 m ar l k \\+ 50\\) \\(ein Balkenstreifen\\), k ="));
     const Gedruckt v = Nach(text, QStringLiteral("\\nv =(?= [0-9.]+ mm/\\(Ns²\\))"));
-    const Gedruckt k_a = Nach(text, QStringLiteral("a = 56 / \\(b m e l k ζ\\), k ="));
-    const Gedruckt zeta = Nach(text, QStringLiteral("a = 56 / \\(b m e l k ζ\\), k = [0-9.]+, ζ ="));
+    const Gedruckt M = Nach(text, QStringLiteral("M\\* = k m ar l / 2 ="));
+    const Gedruckt k_a = Nach(text, QStringLiteral("M\\* = k m ar l / 2 = [0-9.]+ kg, k ="));
+    const Gedruckt zeta = Nach(text, QStringLiteral("= 28 N / \\(2 ζ M\\*\\), ζ ="));
     const Gedruckt a = Nach(text, QStringLiteral("\\na =(?= [0-9.]+ m/s²)"));
-    ASSERT_TRUE(m.da() && e.da() && l.da() && b.da() && k.da() && v.da() && k_a.da() && zeta.da() && a.da());
+    ASSERT_TRUE(m.da() && e.da() && l.da() && k.da() && v.da() && M.da() && k_a.da() && zeta.da() && a.da());
     EXPECT_NEAR(k.wert, 0.912, 1e-9);
     EXPECT_NEAR(zeta.wert, 0.01, 1e-9);
-    const double e_m = e.wert / 1000.0;
+    EXPECT_EQ(e.wert, 625);  // the spacing as entered, without decimals it does not have
     Gedruckt e_in_m = e;
-    e_in_m.wert = e_m;
+    e_in_m.wert = e.wert / 1000.0;
     e_in_m.halbe_stelle = e.halbe_stelle / 1000.0;
-    const double v_nach = 1000.0 / (0.5 * m.wert * e_m * l.wert * k.wert + 50);
+    const double v_nach = 1000.0 / (0.5 * m.wert * e_in_m.wert * l.wert * k.wert + 50);
     EXPECT_NEAR(v.wert, v_nach, Rundung(v_nach, {{m, 1}, {e_in_m, 1}, {l, 1}, {k, 1}}) + v.halbe_stelle);
     EXPECT_NEAR(v.wert, 4.458, 0.0015);
-    const double a_nach = 56.0 / (b.wert * m.wert * e_m * l.wert * k_a.wert * zeta.wert);
-    EXPECT_NEAR(a.wert, a_nach,
-                Rundung(a_nach, {{b, 1}, {m, 1}, {e_in_m, 1}, {l, 1}, {k_a, 1}, {zeta, 1}}) + a.halbe_stelle);
-    EXPECT_NEAR(a.wert, 3.213, 0.0015);
+    const double M_nach = k_a.wert * m.wert * e_in_m.wert * l.wert / 2;
+    EXPECT_NEAR(M.wert, M_nach, Rundung(M_nach, {{k_a, 1}, {m, 1}, {e_in_m, 1}, {l, 1}}) + M.halbe_stelle);
+    EXPECT_NEAR(M.wert, 174.31, 0.05);
+    const double a_nach = 28.0 / (2 * zeta.wert * M.wert);
+    EXPECT_NEAR(a.wert, a_nach, Rundung(a_nach, {{M, 1}, {zeta, 1}}) + a.halbe_stelle);
+    EXPECT_NEAR(a.wert, 8.0316, 0.0015);
 }
 
 // ---- One statement of continuity, of what the path did ------------------------------------------
@@ -504,8 +508,9 @@ TEST(BerichtNachrechnen, QuerkontraktionUndDrillsteifigkeitNurWoVerwendet)
 // Research method, 100/240 C24 at 625 mm over 5.0 m, 1.5 kN/m^2: f = 11.305 * (4/5)^2 = 7.235 Hz
 // below 8 Hz, so the acceleration decides. The damping entered, 0.012, is printed as entered (not
 // rounded to 0.01) under its name zeta, and the printed acceleration follows from the printed
-// inputs: a = 56 / (b m e l k zeta) = 56 / (5 * 152.905 * 0.625 * 5 * 0.912 * 0.012) = 2.1416 m/s^2
-// (with 0.01 a checker would get 2.570).
+// inputs: M* = k m a_r l / 2 = 0.912 * 152.905 * 0.625 * 5 / 2 = 217.89 kg (one beam, no stiffness
+// across), a = 28 / (2 * 0.012 * 217.89) = 5.3544 m/s^2 (with 0.01 a checker would get 6.425),
+// against the research method's own limit between units of use, 0.05 m/s^2, named beside it.
 TEST(BerichtNachrechnen, DaempfungWieEingegeben)
 {
     if (!pdftotext_da())
@@ -521,21 +526,20 @@ TEST(BerichtNachrechnen, DaempfungWieEingegeben)
     ASSERT_FALSE(text.isEmpty());
     SCOPED_TRACE(text.toStdString());
     const Gedruckt zeta = Nach(text, QStringLiteral("Modaler Dämpfungsgrad ζ ="));
-    const Gedruckt m = Nach(text, QStringLiteral("\\bm ="));
-    const Gedruckt e = Nach(text, QStringLiteral("Abstand ar ="));
-    const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
-    const Gedruckt b = Nach(text, QStringLiteral("Deckenbreite b ="));
-    const Gedruckt k = Nach(text, QStringLiteral("a = 56 / \\(b m e l k ζ\\), k ="));
+    const Gedruckt zeta_a = Nach(text, QStringLiteral("= 28 N / \\(2 ζ M\\*\\), ζ ="));
+    const Gedruckt M = Nach(text, QStringLiteral("M\\* = k m ar l / 2 ="));
     const Gedruckt a = Nach(text, QStringLiteral("\\na =(?= [0-9.]+ m/s²)"));
-    ASSERT_TRUE(zeta.da() && m.da() && e.da() && l.da() && b.da() && k.da() && a.da());
+    const Gedruckt a_grenz = Nach(text, QStringLiteral("agrenz =(?= [0-9.]+ m/s² nach Tarvel/Hummik/Rostan)"));
+    ASSERT_TRUE(zeta.da() && zeta_a.da() && M.da() && a.da() && a_grenz.da());
     EXPECT_FALSE(text.contains(QStringLiteral("ξ")));
     EXPECT_EQ(zeta.wert, 0.012);
-    Gedruckt e_m = e;
-    e_m.wert /= 1000.0;
-    e_m.halbe_stelle /= 1000.0;
-    const double a_nach = 56.0 / (b.wert * m.wert * e_m.wert * l.wert * k.wert * zeta.wert);
-    EXPECT_NEAR(a.wert, a_nach, Rundung(a_nach, {{b, 1}, {m, 1}, {e_m, 1}, {l, 1}, {k, 1}, {zeta, 1}}) + a.halbe_stelle);
-    EXPECT_NEAR(a.wert, 2.1416, 0.0015);
+    EXPECT_EQ(zeta_a.wert, 0.012);
+    EXPECT_EQ(a_grenz.wert, 0.05);
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("für eine Decke zwischen unterschiedlichen Nutzungseinheiten")));
+    const double a_nach = 28.0 / (2 * zeta.wert * M.wert);
+    EXPECT_NEAR(a.wert, a_nach, Rundung(a_nach, {{M, 1}, {zeta, 1}}) + a.halbe_stelle);
+    EXPECT_NEAR(a.wert, 5.3544, 0.0015);
+    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis nicht erfüllt!")));
 }
 
 // ---- Relations true of the printed numbers ------------------------------------------------------

@@ -393,7 +393,23 @@ TEST(BerichtTexte, N40NurWoVerwendet)
     ASSERT_EQ(balken.v_formel, 2);
     std::string b = Bericht(balken);
     EXPECT_FALSE(Enthaelt(b, "n\xCE\\40"));
-    EXPECT_TRUE(Enthaelt(b, "v = 1 / (0.5 m e l k + 50)"));
+    EXPECT_TRUE(Enthaelt(b, "Balkenlage ohne Quersteifigkeit \x88 v = 1 / (0.5 m a\xCE\\r\xCEr l k + 50)"));
+    // A little stiffness across: (7.6) would give more than one beam alone; the strip bounds it.
+    DECK61_DATA wenig;
+    floor_fixtures::balkenlage<1>(wenig, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    wenig.EI_direkt = 1;
+    wenig.EI_l_direkt = 2.02752;
+    wenig.EI_q_direkt = 1e-5;
+    Rechnen(wenig);
+    ASSERT_EQ(wenig.v_formel, 4);
+    const std::string w = Bericht(wenig);
+    char n40_streifen[160];
+    std::snprintf(n40_streifen, sizeof n40_streifen,
+                  "n\xCE\\40\xCEr = %.4f: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) l\x84ge \x81" "ber dem "
+                  "Balkenstreifen",
+                  wenig.n40);
+    EXPECT_TRUE(Enthaelt(w, n40_streifen));
+    EXPECT_TRUE(Enthaelt(w, "\x88 v = 1 / (0.5 m a\xCE\\r\xCEr l k + 50)"));
     DECK61_DATA platte;
     floor_fixtures::bsp_5x40<1>(platte, 6000, {5.0}, 2.5);
     Rechnen(platte);
@@ -402,7 +418,50 @@ TEST(BerichtTexte, N40NurWoVerwendet)
     char n40[64];
     std::snprintf(n40, sizeof n40, "n\xCE\\40\xCEr = %.4f \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)", platte.n40);
     EXPECT_TRUE(Enthaelt(p, n40));
-    EXPECT_FALSE(Enthaelt(p, "0.5 m e l k"));
+    EXPECT_FALSE(Enthaelt(p, "0.5 m a"));
+}
+
+// One symbol per quantity: b is the floor width (as in EN 1995-1-1 (7.6) and the plate's
+// generalised mass m l b / 4), a the acceleration and a_r the beam spacing, in the input chapter and
+// in every formula; figure 7.2's own a and b carry its number. The spacing is printed with the
+// digits it has.
+TEST(BerichtTexte, EinSymbolJeGroesse)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "Bild 7.2: a\xCE\\7.2\xCEr = 1.50 mm/kN \x88 b\xCE\\7.2\xCEr = 100.00"));
+    EXPECT_FALSE(Enthaelt(bytes, "Bild 7.2: a ="));
+    EXPECT_TRUE(Enthaelt(bytes, "Deckenbreite b = 5.000 m"));
+    EXPECT_TRUE(Enthaelt(bytes, "Abstand a\xCE\\r\xCEr = 625 mm,"));
+    EXPECT_TRUE(Enthaelt(bytes, "M* = k m a\xCE\\r\xCEr l / 2 ="));
+    for (const char *anders : {" m e l", "m e l k", "(b m "})
+        EXPECT_FALSE(Enthaelt(bytes, anders)) << anders;
+    d.balkenabstand = 312.5;
+    Rechnen(d);
+    bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "Abstand a\xCE\\r\xCEr = 312.5 mm,"));
+}
+
+// The acceleration limit of the research method is the method's own and the report names it:
+// 100/240 C24 at 625 mm over 5.5 m, 1.5 kN/m^2: f = 11.305 * (4 / 5.5)^2 = 5.980 Hz, below the
+// 6 Hz within one unit, so the acceleration decides, against 0.10 m/s^2.
+TEST(BerichtTexte, BeschleunigungsgrenzeDesVerfahrens)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {5.5}, 1.5);
+    d.nachweis = 1;
+    d.nutzung = 1;
+    Rechnen(d);
+    ASSERT_NEAR(d.f, 5.980, 1e-3);
+    const std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "a\xCE\\grenz\xCEr = 0.10 m/s\xCE/2\xCEr nach Tarvel/Hummik/Rostan, TU M\x81nchen 2010, f\x81r eine "
+                                "Decke innerhalb einer Nutzungseinheit"));
+    EXPECT_TRUE(Enthaelt(bytes, "a\xCE\\grenz\xCEr\xCE" "b = 0.10 m/s"));
+    EXPECT_TRUE(Enthaelt(bytes, "> a\xCE\\grenz\xCEr = 0.10 m/s"));
+    EXPECT_TRUE(Enthaelt(bytes, "Nachweis nicht erf\x81llt!"));
 }
 
 // The heel drop governs and is met: the acceleration above its limit reads as not met and not
