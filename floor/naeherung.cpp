@@ -5,6 +5,7 @@
 #include "floor/berechnung.h"
 #include "floor/berechnung_intern.h"
 #include "floor/schwingung.h"
+#include "floor/stegschub.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double m = Masse_aus_Last(form.summe_g);
 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2;
+    Stegschub_Naeherung(d, EI, l, b_ef, f, w_aus ? &w : nullptr);
     const double f_decke = f;
 
     if (!d.auflager.isEmpty())

@@ -13,6 +13,7 @@
 
 #include "floor/berechnung_intern.h"
 #include "floor/plbeul.h"
+#include "floor/stegschub.h"
 
 #include "clt/bsp.h"
 #include "materials/holzgueten.h"
@@ -322,6 +323,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         balken.A = A;
         balken.I = I + I_estrich;
         balken.rho = A > 0 ? mue * e / 100.0 / (A / 1e4) : 0.0;
+        balken.GA = Balken_GA(d);  // an I-joist's web deflects in shear too
         for (int k = 0; k < kBalken; ++k) {
             balken.pos = e / 2.0 + k * e;
             linien_x.push_back(balken);

@@ -14,6 +14,7 @@
 #include "clt/bsp.h"
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
+#include "floor/stegschub.h"
 #include "materials/holzgueten.h"
 #include "materials/materialtyp.h"
 #include "materials/matlisten.h"
@@ -51,6 +52,17 @@ const char *mat_name(int typ, int guete)
 }
 
 const char *mit_ohne(int flag) { return flag ? "Mit" : "Ohne"; }
+
+// The web's shear stiffness of an I-joist, which both paths take (each joist a Timoshenko beam).
+void stegschub_drucken(FILE *file, const DECK61_Werte &d)
+{
+    const double GA = Balken_GA(d);
+    if (GA > 0)
+        OliText(file,
+                "Schubsteifigkeit des Stegs GA = %.3lf MN je Tr\x84ger, GA/a\xCE\\r\xCEr = %.3lf MN/m "
+                "(Schubverformung ber\x81" "cksichtigt)",
+                GA / 1000.0, Stegschub_GA_je_m(d));
+}
 
 void zusatzmasse(FILE *file, double masse)
 {
@@ -473,6 +485,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %.3lf mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
                     mat_name(holzart, holzguete), balkenbreite, balkenhoehe, balkenabstand, rho);
+        stegschub_drucken(file, *this);
     } else if (typ == 1) {
         if (plattenart == 0) {
             OliHeading(file, 2, "Deckenplatte aus Brettsperrholz");
@@ -497,14 +510,11 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
                     mit_ohne(schubverf_y));
             // Poisson's ratio and the torsion percentage enter only the plate model of a two-way
-            // plate (the percentage not with given stiffnesses).
-            if (cal_methode == 0 && zweiachsig(*this)) {
-                if (EI_direkt)
-                    OliText(file, "Querkontraktionszahl \xC7 = %.2lf", bsph_nue);
-                else
-                    OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
-                            drillsteifigkeit);
-            }
+            // plate; there the plate keeps its own build-up, and with it the percentage of its own
+            // torsional stiffness, also when stiffnesses are given.
+            if (cal_methode == 0 && zweiachsig(*this))
+                OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
+                        drillsteifigkeit);
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
