@@ -129,7 +129,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double m = Masse_aus_Last(form.summe_g);
 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2;
-    Stegschub_Naeherung(d, EI, l, b_ef, f, w_aus ? &w : nullptr);
+    Stegschub_Naeherung(d, EI, l, sp.anzahl > 1 ? sp.l_min : 0.0, k_f, b_ef, f, w_aus ? &w : nullptr);
     const double f_decke = f;
 
     if (!d.auflager.isEmpty())

@@ -44,12 +44,23 @@ double Stegschub_GA_je_m(const DECK61_Werte &d)
     return GA > 0 && e > 0 ? GA / 1000.0 / e : 0.0;
 }
 
-void Stegschub_Naeherung(const DECK61_Werte &d, double EI, double l, double b_ef, double &f, double *w)
+double Stegschub_rho(double l, double l_n)
+{
+    return l_n > 0 ? 0.1875 * l * l / (l_n * (l + l_n)) : 0.0;
+}
+
+double Stegschub_Frequenzfaktor(double EI, double GA, double l, double l_n, double k_f)
+{
+    return Schub_Frequenzfaktor(k_f * k_f * EI * (1.0 + Stegschub_rho(l, l_n)), GA, l);
+}
+
+void Stegschub_Naeherung(const DECK61_Werte &d, double EI, double l, double l_n, double k_f, double b_ef,
+                         double &f, double *w)
 {
     const double GA = Stegschub_GA_je_m(d);
     if (!(GA > 0))
         return;
-    f *= Schub_Frequenzfaktor(EI, GA, l);
+    f *= Stegschub_Frequenzfaktor(EI, GA, l, l_n, k_f);
     // MN/m and m give mm under 1 kN: l / (4 GA b_ef) m/MN = l / (4 GA b_ef) mm/kN.
     if (w && b_ef > 0)
         *w += Schub_Durchbiegung(GA * b_ef, l);

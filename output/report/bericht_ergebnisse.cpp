@@ -334,10 +334,24 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
     const double GA = Stegschub_GA_je_m(d);
     if (!(GA > 0))
         return false;
+    // The neighbouring span the continuity factor was formed with: the shortest.
+    double l_n = 0;
+    if (d.felder.size() > 1) {
+        l_n = d.felder[0];
+        for (double x : d.felder)
+            l_n = std::min(l_n, x);
+    }
+    const double l = laengstes_feld(d);
+    if (l_n > 0)
+        OliText(file,
+                "\xCB" IDX("V") " = 0.1875 l" EXP("2") " / (l" IDX("min") " (l + l" IDX("min") ")) = %s, l" IDX("min") " = %s m "
+                "(Querkraft aus dem St\x81tzmoment)",
+                zahl(Stegschub_rho(l, l_n), 4).c_str(), zahl(l_n, 3).c_str());
     OliText(file,
-            "GA/a" IDX("r") " = %s MN/m (Steg) \x88 k" IDX("s") " = (1 + \xC9" EXP("2") " EI" IDX("l\x84ngs")
-            " / (l" EXP("2") " GA/a" IDX("r") "))" EXP("-1/2") " = %s (Schubverformung, Timoshenko-Balken)",
-            zahl(GA, 4).c_str(), zahl(Schub_Frequenzfaktor(d.erg_EI, GA, laengstes_feld(d)), 4).c_str());
+            "GA/a" IDX("r") " = %s MN/m (Steg) \x88 k" IDX("s") " = (1 + k" IDX("f") EXP("2") " \xC9" EXP("2") " EI"
+            IDX("l\x84ngs") " / (l" EXP("2") " GA/a" IDX("r") ")%s)" EXP("-1/2") " = %s (Schubverformung)",
+            zahl(GA, 4).c_str(), l_n > 0 ? " (1 + \xCB" IDX("V") ")" : "",
+            zahl(Stegschub_Frequenzfaktor(d.erg_EI, GA, l, l_n, d.erg_k_f), 4).c_str());
     return true;
 }
 

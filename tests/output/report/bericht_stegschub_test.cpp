@@ -68,7 +68,7 @@ TEST(BerichtStegschub, NaeherungRechnetMitGedrucktemGA)
     ASSERT_TRUE(std::isfinite(GA) && std::isfinite(k_s) && std::isfinite(EI) && std::isfinite(f) &&
                 std::isfinite(w_s) && std::isfinite(w) && std::isfinite(b_ef));
     EXPECT_NEAR(GA, 5.91 / 0.625, h_GA);
-    EXPECT_NEAR(k_s, 1 / std::sqrt(1 + PI * PI * EI / (l * l * GA)), h_ks + 1e-4);
+    EXPECT_NEAR(k_s, 1 / std::sqrt(1 + k_f * k_f * PI * PI * EI / (l * l * GA)), h_ks + 1e-4);
     EXPECT_TRUE(text.contains(QStringLiteral("kf × ks ×")));
     EXPECT_NEAR(f, k_f * k_s * PI / (2 * l * l) * std::sqrt(EI * 1e6 / m), 2e-3);
     EXPECT_NEAR(f, 9.138, h_f);
