@@ -59,7 +59,9 @@ void parameterzelle_setzen(QStandardItem *zelle, const Auflager &a)
         zelle->setEditable(false);
         zelle->setEnabled(a.typ != 0);
         zelle->setText(parametertext(a));
-        zelle->setToolTip(a.typ != 0 ? QStringLiteral("Auflagerparameter") : QString());
+        // The whole text where the column cuts it, and what a click does.
+        zelle->setToolTip(a.typ != 0 ? parametertext(a) + QStringLiteral("\n(Klick: Auflagerparameter bearbeiten)")
+                                     : QString());
     }
     if (model)
         emit model->dataChanged(zelle->index(), zelle->index());
