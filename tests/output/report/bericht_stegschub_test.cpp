@@ -77,6 +77,31 @@ TEST(BerichtStegschub, NaeherungRechnetMitGedrucktemGA)
     EXPECT_NEAR(w, 1.326, h_w + 1e-3);
 }
 
+// Two unequal spans 4.5 + 3 m: the continuity moment's shear, rho_V = 0.1875 l^2 / (l_min (l + l_min))
+// = 0.1875 * 20.25 / (3 * 7.5) = 0.16875, enters the printed factor with the printed k_f.
+TEST(BerichtStegschub, NaeherungZweifeldNenntDieQuerkraftAusDemStuetzmoment)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    stegtraegerdecke(d, 1);
+    d.felder = {4.5, 3.0};
+    d.auflager.resize(1);
+    Rechnen(d);
+    const QString text = Bericht_Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    double h_rho = 0, h_ks = 0;
+    const double rho = Nach(text, QStringLiteral("ρV = 0.1875 l. / \\(lmin \\(l \\+ lmin\\)\\) ="), &h_rho);
+    const double k_s = Nach(text, QStringLiteral("\\(1 \\+ ρV\\)\\)-1/2 ="), &h_ks);
+    const double k_f = Nach(text, QStringLiteral("kf ="));
+    const double EI = Nach(text, QStringLiteral("EIlängs ="));
+    const double GA = Nach(text, QStringLiteral("GA/ar ="));
+    ASSERT_TRUE(std::isfinite(rho) && std::isfinite(k_s) && std::isfinite(k_f) && std::isfinite(EI) && std::isfinite(GA));
+    EXPECT_NEAR(rho, 0.16875, h_rho);
+    EXPECT_NEAR(k_s, 1 / std::sqrt(1 + k_f * k_f * PI * PI * EI / (4.5 * 4.5 * GA) * (1 + rho)), h_ks + 2e-4);
+}
+
 TEST(BerichtStegschub, PlattenmodellNenntGA)
 {
     DECK61_DATA d;
