@@ -175,7 +175,7 @@ std::vector<Boden> raster()
             for (double breite : {0.3, 1.0, 3.0}) {
                 std::vector<Lager> lager = {Lager::Starr};
                 if (spannweiten[s].size() > 1) {
-                    // Every flexible kind meets every floor kind and span set over the widths.
+                    // The flexible kinds take turns, so that each meets each floor kind on two spans.
                     lager.push_back(nachgiebig[(s + static_cast<size_t>(alle.size())) % 4]);
                 }
                 for (Lager l : lager) {
