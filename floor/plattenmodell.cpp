@@ -480,8 +480,10 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
             if (b_ef > 0) {
                 for (PlbeulPlatte *p : platten) {
-                    for (int k = 0; k < p->anz_x; ++k)
+                    for (int k = 0; k < p->anz_x; ++k) {
                         p->linien_x[k].I *= 100.0 * b_ef / e;
+                        p->linien_x[k].GA *= 100.0 * b_ef / e;  // the web's shear spreads alike
+                    }
                     p->fy = 0;
                 }
             }

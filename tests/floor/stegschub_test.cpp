@@ -244,6 +244,25 @@ TEST(IJoistShear, ContinuousSpansAgainstAContinuousTimoshenkoBeam)
     }
 }
 
+// A floor narrower than 0.6 l with a 50 mm cement screed acting across (E 25000 N/mm^2): each joist
+// carries the width b_ef = min(B, l/1.1 (EI_q/EI_l)^1/4) = B = 1.5 m, in shear as in bending, so
+// w = l^3 / (48 EI_l b_ef) + l / (4 GA/e b_ef) with EI_l = 2337/0.625 + 25000e3 * 0.05^3/12 kNm^2/m.
+TEST(IJoistShear, PlateModelNarrowFloorSpreadsShearOverTheWidth)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<0>(d, {5.0});
+    d.deckenbreite = 1500;
+    d.estrich = 1;
+    d.plattenwirkung = 1;
+    d.estrich_d = 50;
+    d.estrich_E = 25000;
+    d.estrich_g_cm = 0;  // the load stays 1.5 kN/m^2
+    rechnen(d);
+    const double EI_l = kEI / kE + 25000e3 * 0.05 * 0.05 * 0.05 / 12;  // kNm^2/m
+    const double w = 1000 * (125 / (48 * EI_l * 1.5) + 5 / (4 * kGA / kE * 1.5));
+    EXPECT_NEAR(d.w / w, 1.0, 2e-3);
+}
+
 // Given stiffnesses stand for the whole floor: no shear term is added to them.
 TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
 {
