@@ -85,14 +85,19 @@ QString auflager_fehler(const Auflager &a)
                  {QStringLiteral("zusätzliche Masse"), a.masse_zusatz_holz, nicht_negativ, QStringLiteral("kg/m")}};
         break;
     }
-    case 2:
+    case 2: {
+        // A listed grade replaces the stored moduli by its own: the values checked are the ones
+        // the calculation takes.
+        Auflager genutzt = a;
+        genutzt.cal_werte(false);
         werte = {{QStringLiteral("Querschnittsfläche A"), a.A_stahl, positiv, QStringLiteral("cm²")},
                  {QStringLiteral("Trägheitsmoment I"), a.I_stahl, positiv, QStringLiteral("cm⁴")},
-                 {QStringLiteral("E-Modul E"), a.E_stahl, positiv, QStringLiteral("N/mm²")},
-                 {QStringLiteral("G-Modul G"), a.G_stahl, positiv, QStringLiteral("N/mm²")},
+                 {QStringLiteral("E-Modul E"), genutzt.E_stahl, positiv, QStringLiteral("N/mm²")},
+                 {QStringLiteral("G-Modul G"), genutzt.G_stahl, positiv, QStringLiteral("N/mm²")},
                  {QStringLiteral("Exzentrizität e"), a.e_stahl, endlich, QStringLiteral("mm")},
                  {QStringLiteral("zusätzliche Masse"), a.masse_zusatz_stahl, nicht_negativ, QStringLiteral("kg/m")}};
         break;
+    }
     case 3:
         werte = {{QStringLiteral("Querschnittsfläche A"), a.A_frei, positiv, QStringLiteral("cm²")},
                  {QStringLiteral("Trägheitsmoment I"), a.I_frei, positiv, QStringLiteral("cm⁴")},

@@ -6,6 +6,7 @@
 #include "floor/berechnung_intern.h"
 #include "floor/punktlast.h"
 #include "floor/schwingung.h"
+#include "floor/stegschub.h"
 
 #include "clt/bsp.h"
 #include "materials/holzgueten.h"
@@ -162,6 +163,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double m = Masse_aus_Last(form.summe_g);
 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2;
+    Stegschub_Naeherung(d, EI, l, sp.anzahl > 1 ? sp.l_min : 0.0, k_f, b_ef, f, w_aus ? &w : nullptr);
     const double f_decke = f;
 
     // Width over which a support line's reaction spreads: the beams that carry the load (one

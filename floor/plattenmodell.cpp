@@ -13,6 +13,7 @@
 
 #include "floor/berechnung_intern.h"
 #include "floor/plbeul.h"
+#include "floor/stegschub.h"
 
 #include "clt/bsp.h"
 #include "materials/holzgueten.h"
@@ -322,6 +323,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         balken.A = A;
         balken.I = I + I_estrich;
         balken.rho = A > 0 ? mue * e / 100.0 / (A / 1e4) : 0.0;
+        balken.GA = Balken_GA(d);  // an I-joist's web deflects in shear too
         for (int k = 0; k < kBalken; ++k) {
             balken.pos = e / 2.0 + k * e;
             linien_x.push_back(balken);
@@ -478,8 +480,10 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
             if (b_ef > 0) {
                 for (PlbeulPlatte *p : platten) {
-                    for (int k = 0; k < p->anz_x; ++k)
+                    for (int k = 0; k < p->anz_x; ++k) {
                         p->linien_x[k].I *= 100.0 * b_ef / e;
+                        p->linien_x[k].GA *= 100.0 * b_ef / e;  // the web's shear spreads alike
+                    }
                     p->fy = 0;
                 }
             }

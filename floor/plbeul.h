@@ -18,6 +18,7 @@ struct PlbeulLinie {
   double It;     // cm4
   double feder;  // kN/m2, continuous spring under the line
   double rho;    // t/m3
+  double GA;     // kN, shear stiffness of the line's section; 0: rigid in shear (Euler-Bernoulli)
 };
 
 struct PlbeulPlatte {

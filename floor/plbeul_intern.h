@@ -30,6 +30,7 @@ struct PlbeulModellLinie {
   double feder = 0;    // kN/m2
   double masse = 0;    // t/m
   double breite = 0;   // A / h [m]
+  double schub = 0;    // EI / (GA length^2): shear flexibility of the line, 0 when rigid in shear
   std::vector<double> ss, cc, sc;  // packed line kernels at xi over the cross terms
 };
 

@@ -38,11 +38,28 @@ double kern_wert(int welcher, int p, int q) {
 
 double klein_null(double v) { return std::fabs(v) <= kNull ? 0.0 : v; }
 
+// Bending kernel of a line that deflects in shear too (a Timoshenko beam without rotary
+// inertia). Along the line each sine term w = c sin(k x) pairs with its own rotation d cos(k x),
+// and the terms do not couple; eliminating d leaves the bending stiffness of the term reduced to
+// EI k^4 / (1 + EI k^2 / GA). schub = EI / (GA length^2); the kernel stays diagonal (k2 and k4
+// hold (p pi)^2 and (p pi)^4 on the diagonal).
+// A line rigid in shear keeps k4 itself; else kern holds the reduced kernel.
+const double* biegekern_mit_schub(const double* k4, const double* k2, long groesse, double schub,
+                                  std::vector<double>& kern) {
+  if (!(schub > 0.0)) return k4;
+  kern.resize(static_cast<size_t>(groesse));
+  for (long i = 0; i < groesse; ++i) kern[i] = k4[i] / (1.0 + schub * k2[i]);
+  return kern.data();
+}
+
 void linie_aufbauen(PlbeulModellLinie& ml, const PlbeulLinie& l, const PlbeulModell& mod, bool entlang_y) {
   const int terme = entlang_y ? mod.m : mod.n;
   ml.xi = l.pos * 0.01 * (entlang_y ? mod.ia : mod.ib);
   const double il4 = entlang_y ? std::pow(mod.ib, 4) : std::pow(mod.ia, 4);
   ml.biegung = (l.A * l.exz * l.exz + l.I) * l.E * 1e-8 * il4;
+  const double laenge = entlang_y ? mod.b : mod.a;
+  const double EI = (l.A * l.exz * l.exz + l.I) * l.E * 1e-8;
+  ml.schub = l.GA > 0.0 && laenge > 0.0 ? EI / (l.GA * laenge * laenge) : 0.0;
   ml.torsion = l.G * l.It * 1e-8 * mod.ia * mod.ia * mod.ib * mod.ib;
   ml.feder = l.feder;
   ml.masse = l.A * l.rho * 1e-4;
@@ -223,15 +240,19 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
   addiere(mod.Kt, kd, k2, kd, k2, nullptr, ab);
   addiere(mod.kb, kd, nullptr, kd, nullptr, nullptr, ab);
   std::vector<double> quer;
+  const long kern_groesse = static_cast<long>(g_kern_groesse) * (g_kern_groesse + 1) / 2;
+  std::vector<double> kern;  // bending kernel of a line that deflects in shear
   for (const PlbeulModellLinie& l : mod.linien_y) {  // along y: length b, cross terms along x
-    addiere(l.biegung, l.ss.data(), nullptr, kd, k4, nullptr, mod.b);
+    addiere(l.biegung, l.ss.data(), nullptr, kd, biegekern_mit_schub(k4, k2, kern_groesse, l.schub, kern),
+            nullptr, mod.b);
     quer.resize(l.cc.size());
     for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
     addiere(l.torsion, quer.data(), nullptr, kd, k2, nullptr, mod.b);
     addiere(l.feder, l.ss.data(), nullptr, kd, nullptr, nullptr, mod.b);
   }
   for (const PlbeulModellLinie& l : mod.linien_x) {  // along x: length a, cross terms along y
-    addiere(l.biegung, kd, k4, l.ss.data(), nullptr, nullptr, mod.a);
+    addiere(l.biegung, kd, biegekern_mit_schub(k4, k2, kern_groesse, l.schub, kern), l.ss.data(), nullptr,
+            nullptr, mod.a);
     quer.resize(l.cc.size());
     for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
     addiere(l.torsion, kd, k2, quer.data(), nullptr, nullptr, mod.a);

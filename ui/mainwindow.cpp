@@ -207,6 +207,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     auflager_dialog = auflager_dlg;
     // The calculation reads the record when it runs; the sketch shows the new support at once.
     auflager_dlg->nach_speichern = [this] {
+        auflager_parameter_zeigen();
         drawSystem();
         paint_widget->eingaben_geaendert();
     };

@@ -120,6 +120,8 @@ private slots:
     void click_auflager_tabelle(QModelIndex index);
     void update_auflager(QStandardItem *item);
     void newAuflager(int i, int typ);
+    // Shows each support line's values in the "Parameter" cell of the supports table.
+    void auflager_parameter_zeigen();
     void updateAllWidgets(QFont font);
     void show_helpview();
     // "Daten sichern": writes the project file and says so when it could not.

@@ -5,12 +5,67 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include "floor/deck61_data.h"
+#include "floor/wketext.h"
+#include "materials/matlisten.h"
+#include "materials/stguete.h"
 #include "ui/mainwindow.h"
 
 namespace {
+
+QString zahl(double x) { return QString::number(x, 'g', 6); }
+
+// What the support line takes, as the supports table shows it: the girder's section and material
+// with its eccentricity, the free girder's values, the bedding's stiffness; nothing for a rigid
+// line. From the record itself, so the cell never shows a section the calculation does not use.
+QString parametertext(const Auflager &a)
+{
+    switch (a.typ) {
+    case 1: {
+        const char *guete = Mat_Name(static_cast<int>(a.holzart), static_cast<int>(a.holzguete));
+        return QStringLiteral("%1 %2/%3 mm, e = %4 mm")
+            .arg(WKEText_to_QString(guete), zahl(a.b), zahl(a.h), zahl(a.e));
+    }
+    case 2: {
+        const QString name = a.stahl_profilname();
+        const QString guete = a.stahlguete == -99 ? QStringLiteral("freies Material")
+                                                  : WKEText_to_QString(St_Guete_Name(a.stahlguete));
+        return QStringLiteral("%1, %2, e = %3 mm")
+            .arg(name.isEmpty() ? QStringLiteral("(Querschnitt ohne Namen)") : name, guete, zahl(a.e_stahl));
+    }
+    case 3:
+        return QStringLiteral("%1, E = %2 N/mm², I = %3 cm⁴").arg(a.name, zahl(a.E_frei), zahl(a.I_frei));
+    case 4:
+        return QStringLiteral("k = %1 kN/m²").arg(zahl(a.federsteifigkeit));
+    default:
+        return QString();
+    }
+}
+
+// The "Parameter" cell of a support line: the record's values, not editable (the dialog opened by
+// a click edits them), greyed for a rigid line.
+void parameterzelle_setzen(QStandardItem *zelle, const Auflager &a)
+{
+    if (!zelle)
+        return;
+    // Quietly: the cell shows the record and changes nothing, so no edit slot runs for it; the
+    // view is told to repaint it.
+    QStandardItemModel *model = zelle->model();
+    {
+        const QSignalBlocker still(model);
+        zelle->setEditable(false);
+        zelle->setEnabled(a.typ != 0);
+        zelle->setText(parametertext(a));
+        // The whole text where the column cuts it, and what a click does.
+        zelle->setToolTip(a.typ != 0 ? parametertext(a) + QStringLiteral("\n(Klick: Auflagerparameter bearbeiten)")
+                                     : QString());
+    }
+    if (model)
+        emit model->dataChanged(zelle->index(), zelle->index());
+}
 
 QLabel *loeschknopf(QWidget *parent)
 {
@@ -176,10 +231,13 @@ void MainWindow::delEinwirkung(int row, int column)
 void MainWindow::newAuflager(int i, int typ)
 {
     protokoll("newAuflager");
-    auto *parameter = new QStandardItem(QIcon(QStringLiteral(":/button/images/gear.png")), QStringLiteral("Auflagerparameter"));
+    auto *parameter = new QStandardItem(QIcon(QStringLiteral(":/button/images/gear.png")), QString());
     // A type the list does not know shows as the first entry.
     auto *typ_item = new QStandardItem(auflager_typen.value(typ, auflager_typen.value(0)));
-    parameter->setEnabled(typ != 0);
+    const int zeile = i >= 0 && i < auflager_model->rowCount() ? i : auflager_model->rowCount();
+    Auflager a = projektdaten.auflager.value(zeile);
+    a.typ = typ;
+    parameterzelle_setzen(parameter, a);
     if (i >= 0 && i < auflager_model->rowCount()) {
         auflager_model->setItem(i, 0, typ_item);
         auflager_model->setItem(i, 1, parameter);
@@ -187,6 +245,12 @@ void MainWindow::newAuflager(int i, int typ)
         auflager_model->appendRow({typ_item, parameter});
     }
     tabellenhoehe_auflager();
+}
+
+void MainWindow::auflager_parameter_zeigen()
+{
+    for (int r = 0; r < auflager_model->rowCount() && r < projektdaten.auflager.size(); ++r)
+        parameterzelle_setzen(auflager_model->item(r, 1), projektdaten.auflager[r]);
 }
 
 void MainWindow::update_auflager(QStandardItem *item)
@@ -201,8 +265,7 @@ void MainWindow::update_auflager(QStandardItem *item)
     if (typ < 0 || r < 0 || r >= projektdaten.auflager.size())
         return;
     projektdaten.auflager[r].typ = typ;
-    if (QStandardItem *p = auflager_model->item(r, 1))
-        p->setEnabled(typ != 0);
+    parameterzelle_setzen(auflager_model->item(r, 1), projektdaten.auflager[r]);
 }
 
 void MainWindow::click_auflager_tabelle(QModelIndex index)
@@ -217,8 +280,7 @@ void MainWindow::click_auflager_tabelle(QModelIndex index)
         const int typ = auflager_typen.indexOf(t->data(Qt::EditRole).toString());
         if (typ >= 0) {
             projektdaten.auflager[r].typ = typ;
-            if (QStandardItem *p = auflager_model->item(r, 1))
-                p->setEnabled(typ != 0);
+            parameterzelle_setzen(auflager_model->item(r, 1), projektdaten.auflager[r]);
         }
     }
     drawSystem();

@@ -171,6 +171,13 @@ void VEXASpinBox::setLeer(bool l)
     setValue(value());  // shows the text again, or none
 }
 
+void VEXASpinBox::stepBy(int steps)
+{
+    leer = false;
+    QDoubleSpinBox::stepBy(steps);
+    setValue(value());  // shows the text also where the step left the value (at a bound)
+}
+
 QValidator::State VEXASpinBox::validate(QString &, int &) const
 {
     return QValidator::Acceptable;

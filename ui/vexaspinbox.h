@@ -61,9 +61,13 @@ public:
     QString alternative_separator;
 
     // A field whose value is not set yet shows no number (its value() then means nothing) until
-    // the user types one; a value set by code does not end this, setLeer(false) does.
+    // the user types one or steps to one (arrows, wheel, keys); a value set by code does not end
+    // this, setLeer(false) does.
     void setLeer(bool leer);
     bool istLeer() const { return leer; }
+
+    // A step leaves the empty state: the field shows the value it stepped to.
+    void stepBy(int steps) override;
 
 protected:
     bool event(QEvent *e) override;

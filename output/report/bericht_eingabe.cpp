@@ -14,6 +14,7 @@
 #include "clt/bsp.h"
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
+#include "floor/stegschub.h"
 #include "materials/holzgueten.h"
 #include "materials/materialtyp.h"
 #include "materials/matlisten.h"
@@ -68,6 +69,17 @@ std::string mm_text(double x)
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0)
         s.resize(s.size() - 2);
     return s;
+}
+
+// The web's shear stiffness of an I-joist, which both paths take (each joist a Timoshenko beam).
+void stegschub_drucken(FILE *file, const DECK61_Werte &d)
+{
+    const double GA = Balken_GA(d);
+    if (GA > 0)
+        OliText(file,
+                "Schubsteifigkeit des Stegs GA = %.3lf MN je Tr\x84ger, GA/a\xCE\\r\xCEr = %.3lf MN/m "
+                "(Schubverformung ber\x81" "cksichtigt)",
+                GA / 1000.0, Stegschub_GA_je_m(d));
 }
 
 void zusatzmasse(FILE *file, double masse)
@@ -495,6 +507,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
                     mat_name(holzart, holzguete), balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
+        stegschub_drucken(file, *this);
     } else if (typ == 1) {
         if (plattenart == 0) {
             OliHeading(file, 2, "Deckenplatte aus Brettsperrholz");
@@ -518,19 +531,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     mit_ohne(schubverf_x));
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
                     mit_ohne(schubverf_y));
-            // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate
-            // in the approximation and the plate model (there the percentage not with given
-            // stiffnesses).
-            if (cal_methode == 1 && zweiachsig(*this)) {
+            // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate in
+            // both methods; the plate keeps its own build-up, and with it the percentage of its own
+            // torsional stiffness, also when stiffnesses are given.
+            if (zweiachsig(*this))
                 OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
                         drillsteifigkeit);
-            } else if (cal_methode == 0 && zweiachsig(*this)) {
-                if (EI_direkt)
-                    OliText(file, "Querkontraktionszahl \xC7 = %.2lf", bsph_nue);
-                else
-                    OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
-                            drillsteifigkeit);
-            }
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);

@@ -12,6 +12,7 @@
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/plattenmodell.h"
+#include "floor/stegschub.h"
 #include "floor/startup.h"
 #include "floor/wketext.h"
 #include "output/oliplot.h"
@@ -326,6 +327,34 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
             zahl(d.erg_EI, 6).c_str(), aufbau_q, zahl(d.erg_EI_q, 6).c_str());
 }
 
+// The factor of the web's shear on the frequency of an I-joist floor (Timoshenko beam over the
+// longest span); false, printing nothing, for joists rigid in shear.
+bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
+{
+    const double GA = Stegschub_GA_je_m(d);
+    if (!(GA > 0))
+        return false;
+    // The neighbouring span the continuity factor was formed with: the shortest.
+    double l_n = 0;
+    if (d.felder.size() > 1) {
+        l_n = d.felder[0];
+        for (double x : d.felder)
+            l_n = std::min(l_n, x);
+    }
+    const double l = laengstes_feld(d);
+    if (l_n > 0)
+        OliText(file,
+                "\xCB" IDX("V") " = 0.1875 l" EXP("2") " / (l" IDX("min") " (l + l" IDX("min") ")) = %s, l" IDX("min") " = %s m "
+                "(Querkraft aus dem St\x81tzmoment)",
+                zahl(Stegschub_rho(l, l_n), 4).c_str(), zahl(l_n, 3).c_str());
+    OliText(file,
+            "GA/a" IDX("r") " = %s MN/m (Steg) \x88 k" IDX("s") " = (1 + k" IDX("f") EXP("2") " \xC9" EXP("2") " EI"
+            IDX("l\x84ngs") " / (l" EXP("2") " GA/a" IDX("r") ")%s)" EXP("-1/2") " = %s (Schubverformung)",
+            zahl(GA, 4).c_str(), l_n > 0 ? " (1 + \xCB" IDX("V") ")" : "",
+            zahl(Stegschub_Frequenzfaktor(d.erg_EI, GA, l, l_n, d.erg_k_f), 4).c_str());
+    return true;
+}
+
 // The approximation's frequency with its inputs: the formula, the continuity factor's governing
 // piece of a continuous floor, the two-way factor where the path took one, and the coupling with
 // a girder.
@@ -349,8 +378,10 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
                 EXP("-4") " / k" IDX("f") EXP("2") ")" EXP("1/2") " = %s",
                 zahl(d.erg_r, 3).c_str(), zahl(d.erg_k_zweiachsig, 3).c_str());
     const bool kopplung = mit_unterzug(d);
+    const bool schub = schubfaktor_drucken(file, d);
     OliText(file, "f%s = k" IDX("f") "%s \x9E \xC9 / (2 l" EXP("2") ") \x9E (EI" IDX("l\x84ngs") " / m)" EXP("1/2") "%s",
-            kopplung ? IDX("Decke") : IDX("e"), zwei ? " \x9E f(\xBA)" : "",
+            kopplung ? IDX("Decke") : IDX("e"),
+            (std::string(zwei ? " \x9E f(\xBA)" : "") + (schub ? " \x9E k" IDX("s") : "")).c_str(),
             kopplung ? (" = " + zahl(d.erg_f_decke, 3) + " Hz").c_str() : "");
     if (!kopplung)
         return;
@@ -411,7 +442,12 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
     }
     const bool kopplung = mit_unterzug(d);
     const char *plus = kopplung ? " + 0.5 w" IDX("uz") : "";
-    if (d.erg_b_ef_art >= 1 && d.erg_b_ef_art <= 3)
+    const double GA = Stegschub_GA_je_m(d);
+    if (GA > 0 && d.erg_b_ef > 0) {
+        OliText(file, "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("ef") ") = %s mm (Schubverformung des Stegs)",
+                zahl(Schub_Durchbiegung(GA * d.erg_b_ef, laengstes_feld(d)), 3).c_str());
+        OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s") "%s", plus);
+    } else if (d.erg_b_ef_art >= 1 && d.erg_b_ef_art <= 3)
         OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")%s", plus);
     else if (d.erg_b_ef_art == 4 && kopplung)
         OliText(file, "w = w" IDX("Platte") "%s", plus);
@@ -568,6 +604,10 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") ", Modellbreite 10 a" IDX("r")
                         " = %s m",
                         zahl(10.0 * balkenabstand / 1000.0, 3).c_str());
+            if (Balken_GA(*this) > 0)
+                OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
+                              "Stegs in jedem Reihenglied)",
+                        zahl(Balken_GA(*this) / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             if (b_ef > 0)

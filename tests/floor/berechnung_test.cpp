@@ -58,10 +58,12 @@ TEST(ApproximationPath, JoistFloor)
 
 TEST(ApproximationPath, IJoistSeries)
 {
-    // Wall-stud series product 2 (45/240: EI = 406 kNm^2, I = 3802 cm^4, E = 10681 N/mm^2 in
-    // the maker's table) at 600 mm, l = 4 m, g = 1 kN/m^2 (m = 101.9368 kg/m^2):
-    // EI = 406 / 1000 / 0.6 = 0.676667 MNm^2/m, I = 3802e-8 / 0.6 m^4/m,
-    // f = pi/32 * sqrt(676667 / 101.9368) = 7.998744 Hz, w = 64 / (48 * 0.676667 * 0.6) = 3.284072.
+    // Wall-stud series product 2 (45/240: EI = 406 kNm^2, I = 3802 cm^4, E = 10681 N/mm^2,
+    // web GA = 2.42 MN in the maker's table) at 600 mm, l = 4 m, g = 1 kN/m^2 (m = 101.9368 kg/m^2):
+    // EI = 406 / 1000 / 0.6 = 0.676667 MNm^2/m, I = 3802e-8 / 0.6 m^4/m; bending alone
+    // f_b = pi/32 * sqrt(676667 / 101.9368) = 7.998744 Hz, w_b = 64 / (48 * 0.676667 * 0.6) = 3.284072;
+    // with the web's shear (Timoshenko beam) f = f_b / sqrt(1 + pi^2 EI / (l^2 GA)) and
+    // w = w_b + l / (4 GA) per joist.
     DECK61_DATA d;
     balkenlage(d, 2, 0, 0, 600, 5000, {4.0}, 1.0);
     d.holzart = MAT_STEICO_WALL;
@@ -69,8 +71,8 @@ TEST(ApproximationPath, IJoistSeries)
     EXPECT_NEAR(d.erg_E, 10681, 1e-9);
     EXPECT_NEAR(d.erg_I, 3802e-8 / 0.6 * 1e9, 1e-6);
     EXPECT_NEAR(d.erg_EI, 0.6766667, 1e-7);
-    EXPECT_NEAR(d.f, 7.998744, 1e-6);
-    EXPECT_NEAR(d.w, 3.284072, 1e-6);
+    EXPECT_NEAR(d.f, 7.998744 / std::sqrt(1 + PI * PI * 406 / (16 * 2420)), 1e-6);
+    EXPECT_NEAR(d.w, 3.284072 + 1000 * 4 / (4 * 2420.0), 1e-6);
     // A position outside the series gives no stiffness and no result.
     d.holzguete = 99;
     rechnen(d);
@@ -834,8 +836,9 @@ TEST(Driver, GirdersThatCannotCarryAreRefusedFromTheFile)
         const char *dateizeile;  // as the project file holds it, when it matters
     };
     const Fall faelle[] = {
-        {"SteelNegativeShearModulus", [](Auflager &a) { a.typ = 2, a.G_stahl = -80000; },
-         "Zwischenauflagerachse 1 (Unterzug/Stahl): G-Modul G = -80000 N/mm²", "\n1 210000 -80000 7.85 5\r\n"},
+        // Free steel values (no listed grade, whose table would replace E and G).
+        {"SteelNegativeShearModulus", [](Auflager &a) { a.typ = 2, a.stahlguete = -99, a.G_stahl = -80000; },
+         "Zwischenauflagerachse 1 (Unterzug/Stahl): G-Modul G = -80000 N/mm²", "\n1 210000 -80000 7.85 -99\r\n"},
         {"FreeZeroShearModulus", [](Auflager &a) { a.typ = 3, a.G_frei = 0; },
          "Zwischenauflagerachse 1 (Unterzug/Frei): G-Modul G = 0 N/mm²", nullptr},
         {"TimberGrade99", [](Auflager &a) { a.typ = 1, a.holzguete = 99; },

@@ -782,8 +782,8 @@ TEST_F(Fenster, ThreeSpansOverGirdersWithTheApproximation)
     EXPECT_EQ(Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true).urteil, 0);
 }
 
-// Girders an old or damaged project file gives a material that cannot carry: a steel girder with
-// G = -80000 N/mm^2 and timber girders of grade 99 and -3, which have no modulus. The window
+// Girders an old or damaged project file gives a material that cannot carry: a steel girder of
+// free values with G = -80000 N/mm^2 and timber girders of grade 99 and -3, which have no modulus. The window
 // refuses them with the line and the value; no report, no result in the panel.
 TEST_F(Fenster, GirderMaterialThatCannotCarryIsRefused)
 {
@@ -793,7 +793,8 @@ TEST_F(Fenster, GirderMaterialThatCannotCarryIsRefused)
         const char *meldung;
     };
     const Fall faelle[] = {
-        {"SteelShearModulus", [](Auflager &a) { a.typ = 2, a.G_stahl = -80000; },
+        // Free steel values: a listed grade would replace E and G by its own.
+        {"SteelShearModulus", [](Auflager &a) { a.typ = 2, a.stahlguete = -99, a.G_stahl = -80000; },
          "Zwischenauflagerachse 1 (Unterzug/Stahl): G-Modul G = -80000 N/mm²"},
         {"TimberGrade99", [](Auflager &a) { a.typ = 1, a.holzguete = 99; },
          "Zwischenauflagerachse 1 (Unterzug/Holz): Festigkeitsklasse Nr. = 99"},

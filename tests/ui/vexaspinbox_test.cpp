@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "form_check.h"
@@ -181,6 +182,45 @@ TEST_F(VEXASpinBoxTyping, HoverShowsTheRange)
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Dicke der Lage\nEingabebereich: 4.0 bis 99.0"));
     EXPECT_EQ(sb.toolTip(), QStringLiteral("Dicke der Lage"));
     QToolTip::hideText();
+}
+
+}  // namespace
+
+namespace {
+
+// An empty field (no value set yet) that the user steps with the arrows, the keys or the wheel
+// leaves the empty state and shows the value it stepped to; until then it shows nothing.
+TEST(VEXASpinBoxLeer, AStepShowsTheValue)
+{
+    enum Schritt { Pfeil, Taste, Rad };
+    for (Schritt s : {Pfeil, Taste, Rad}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        VEXASpinBox sb;
+        sb.setRange(0, 1000);
+        sb.setDecimals(1);
+        sb.setValue(50);
+        sb.setLeer(true);
+        sb.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sb));
+        EXPECT_TRUE(sb.findChild<QLineEdit *>()->text().isEmpty());
+        switch (s) {
+        case Pfeil:
+            sb.stepUp();
+            break;
+        case Taste:
+            QTest::keyClick(&sb, Qt::Key_Up);
+            break;
+        case Rad: {
+            QWheelEvent rad(QPointF(5, 5), sb.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&sb, &rad);
+            break;
+        }
+        }
+        EXPECT_FALSE(sb.istLeer());
+        EXPECT_EQ(sb.value(), 51);
+        EXPECT_EQ(sb.findChild<QLineEdit *>()->text(), QStringLiteral("51.0"));
+    }
 }
 
 }  // namespace

@@ -864,6 +864,7 @@ TEST(BerichtDatei, AbgewieseneEingabenGebenKeineListe)
          [](DECK61_DATA &d) {
              floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.8);
              d.auflager[0].typ = 2;
+             d.auflager[0].stahlguete = -99;  // free values: no grade table replaces G
              d.auflager[0].G_stahl = -80000;
          }},
         {"HolzunterzugOhneGuete",

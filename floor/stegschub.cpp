@@ -1,0 +1,67 @@
+#include "floor/stegschub.h"
+
+#include "floor/berechnung.h"
+#include "materials/materialtyp.h"
+#include "materials/stegtraeger.h"
+
+#include <cmath>
+
+double Balken_GA(const DECK61_Werte &d)
+{
+    if (d.typ != 0 || Steifigkeiten_direkt_verwendet(d))
+        return 0;
+    if (d.holzart != MAT_STEICO_JOIST && d.holzart != MAT_STEICO_WALL)
+        return 0;
+    // The filled series, from which the bending stiffness is taken too.
+    const Stegtraeger_Serie &serie = d.holzart == MAT_STEICO_JOIST ? Steico_Joist_Serie : Steico_Wall_Serie;
+    if (d.holzart == MAT_STEICO_JOIST)
+        Steico_Joist_Check(1000);
+    else
+        Steico_Wall_Check(1000);
+    if (!serie.produkte || d.holzguete < 0 || d.holzguete >= serie.anzahl)
+        return 0;
+    const double GA = serie.produkte[d.holzguete].GA;
+    return GA > 0 && std::isfinite(GA) ? 1000.0 * GA : 0.0;  // MN -> kN
+}
+
+double Schub_Frequenzfaktor(double EI, double GA, double l)
+{
+    if (!(GA > 0))
+        return 1.0;
+    const double pi = 3.14159265358979323846;
+    return 1.0 / std::sqrt(1.0 + pi * pi * EI / (l * l * GA));
+}
+
+double Schub_Durchbiegung(double GA, double l)
+{
+    return GA > 0 ? l / (4.0 * GA) : 0.0;
+}
+
+double Stegschub_GA_je_m(const DECK61_Werte &d)
+{
+    const double e = d.balkenabstand / 1000.0;
+    const double GA = Balken_GA(d);
+    return GA > 0 && e > 0 ? GA / 1000.0 / e : 0.0;
+}
+
+double Stegschub_rho(double l, double l_n)
+{
+    return l_n > 0 ? 0.1875 * l * l / (l_n * (l + l_n)) : 0.0;
+}
+
+double Stegschub_Frequenzfaktor(double EI, double GA, double l, double l_n, double k_f)
+{
+    return Schub_Frequenzfaktor(k_f * k_f * EI * (1.0 + Stegschub_rho(l, l_n)), GA, l);
+}
+
+void Stegschub_Naeherung(const DECK61_Werte &d, double EI, double l, double l_n, double k_f, double b_ef,
+                         double &f, double *w)
+{
+    const double GA = Stegschub_GA_je_m(d);
+    if (!(GA > 0))
+        return;
+    f *= Stegschub_Frequenzfaktor(EI, GA, l, l_n, k_f);
+    // MN/m and m give mm under 1 kN: l / (4 GA b_ef) m/MN = l / (4 GA b_ef) mm/kN.
+    if (w && b_ef > 0)
+        *w += Schub_Durchbiegung(GA * b_ef, l);
+}

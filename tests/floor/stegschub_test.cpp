@@ -1,0 +1,279 @@
+// I-joists deflect in shear as well as in bending: both calculation paths take each joist as a
+// Timoshenko beam (without rotary inertia) with its web's shear stiffness GA from the series.
+//
+// Hand values (Timoshenko beam, simply supported, e.g. Timoshenko/Gere, "Mechanics of Materials",
+// shear deflection of beams; first mode f = f_b / sqrt(1 + pi^2 EI / (l^2 GA))): joist
+// "SJ LVL,HB 60/400" of the Steico Joist catalogue, EI = 2337 kNm^2 and GA = 5.91 MN per joist,
+// at e = 625 mm, one span l = 5 m, 1.5 kN/m^2 (m = 150 / 0.981 kg/m^2).
+//   f_b = pi / (2 l^2) sqrt(EI / (e m)) = 9.826 Hz (EN 1995-1-1 (7.5)),  f = 9.138 Hz;
+//   w = l^3 / (48 EI) + l / (4 GA) = 1.114 + 0.212 = 1.326 mm under 1 kN.
+
+#include "floor/berechnung.h"
+#include "floor/plattenmodell.h"
+#include "floor/stegschub.h"
+#include "floor_fixtures.h"
+#include "materials/stegtraeger.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr int kIndex = 12;     // "SJ LVL,HB 60/400"
+constexpr double kEI = 2337;   // kNm^2 per joist (catalogue)
+constexpr double kGA = 5910;   // kN per joist (catalogue, 5.91 MN)
+constexpr double kE = 0.625;   // m
+constexpr double kMasse = 150 / 0.981;  // kg/m^2
+
+double f_biegung(double l) { return PI / (2 * l * l) * std::sqrt(kEI * 1e3 / kE / kMasse); }
+double f_timoshenko(double l, double GA) { return f_biegung(l) / std::sqrt(1 + PI * PI * kEI / (l * l * GA)); }
+double w_timoshenko(double l, double GA) { return 1000 * (l * l * l / (48 * kEI) + l / (4 * GA)); }
+
+template <int Methode>
+void stegtraegerdecke(DECK61_DATA &d, std::initializer_list<double> felder)
+{
+    floor_fixtures::balkenlage<Methode>(d, kIndex, 60, 400, 625, 5000, felder, 1.5);
+    d.holzart = MAT_STEICO_JOIST;
+    d.holzguete = kIndex;
+    d.a_Bild72 = 1.25;
+    d.durchlaufwirkung = 1;
+}
+
+void rechnen(DECK61_DATA &d)
+{
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+}
+
+// Sets the web shear stiffness of the product in the filled series for one test.
+class GA_der_Serie {
+public:
+    explicit GA_der_Serie(double GA_MN)
+    {
+        Steico_Joist_Check(1000);
+        alt = Steico_Joist_Serie.produkte[kIndex].GA;
+        Steico_Joist_Serie.produkte[kIndex].GA = GA_MN;
+    }
+    ~GA_der_Serie() { Steico_Joist_Serie.produkte[kIndex].GA = alt; }
+
+private:
+    double alt = 0;
+};
+
+TEST(IJoistShear, HandValuesOfTheTimoshenkoBeam)
+{
+    EXPECT_NEAR(f_biegung(5), 9.826, 5e-4);
+    EXPECT_NEAR(f_timoshenko(5, kGA), 9.138, 5e-4);
+    EXPECT_NEAR(w_timoshenko(5, kGA), 1.326, 5e-4);
+}
+
+TEST(IJoistShear, ApproximationIsTheTimoshenkoBeam)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<1>(d, {5.0});
+    rechnen(d);
+    EXPECT_NEAR(d.f, f_timoshenko(5, kGA), 1e-6);
+    EXPECT_NEAR(d.w, w_timoshenko(5, kGA), 1e-6);
+    EXPECT_GT(d.w, 1.25);  // the floor of the case is not verified once the web's shear counts
+}
+
+TEST(IJoistShear, PlateModelIsTheTimoshenkoBeam)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<0>(d, {5.0});
+    rechnen(d);
+    EXPECT_NEAR(d.f / f_timoshenko(5, kGA), 1.0, 1e-4);
+    // The point-load series is cut after 70 terms along the span: its shear part, a series in
+    // 1/i^2, is about 0.6 % short, some 0.1 % of w.
+    EXPECT_NEAR(d.w / w_timoshenko(5, kGA), 1.0, 2e-3);
+    EXPECT_LE(d.w, w_timoshenko(5, kGA));
+}
+
+// Two equal spans on a rigid line: the fundamental mode is antisymmetric, each span a simply
+// supported Timoshenko beam with a node over the support, so f is the single span's.
+TEST(IJoistShear, PlateModelTwoEqualSpansVibrateAsOne)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<0>(d, {4.0, 4.0});
+    rechnen(d);
+    EXPECT_NEAR(d.f / f_timoshenko(4, kGA), 1.0, 2e-3);
+}
+
+// A stiffer web never makes the floor worse, and a web rigid in shear gives the joist of bending
+// alone, in both paths.
+TEST(IJoistShear, StifferWebNeverWorseAndRigidWebIsTheBendingBeam)
+{
+    for (int methode : {1, 0}) {
+        SCOPED_TRACE(methode);
+        double f_vorher = 0, w_vorher = 1e9;
+        for (double GA_MN : {1.0, 5.91, 20.0, 100.0, 1e7}) {
+            SCOPED_TRACE(GA_MN);
+            GA_der_Serie web(GA_MN);
+            DECK61_DATA d;
+            if (methode == 1)
+                stegtraegerdecke<1>(d, {5.0});
+            else
+                stegtraegerdecke<0>(d, {5.0});
+            rechnen(d);
+            EXPECT_GT(d.f, f_vorher);
+            EXPECT_LT(d.w, w_vorher);
+            f_vorher = d.f;
+            w_vorher = d.w;
+        }
+        // The plate model takes the catalogue's rounded modulus E = 13332 N/mm^2 with I = 17533 cm^4
+        // (EI 0.02 % above 2337 kNm^2).
+        EXPECT_NEAR(f_vorher / f_biegung(5), 1.0, 2e-4);
+        EXPECT_NEAR(w_vorher / (1000 * 125 / (48 * kEI)), 1.0, 1e-3);
+    }
+}
+
+// Own independent model: a continuous Timoshenko beam (no rotary inertia) in finite elements with
+// the exact two-node stiffness (Przemieniecki, "Theory of Matrix Structural Analysis", 5.6:
+// Phi = 12 EI / (GA h^2)), lumped masses, simply supported ends and rigid intermediate supports;
+// its first frequency by inverse iteration. SI units per joist.
+double f_timoshenko_durchlauf(const std::vector<double> &felder, double EI, double GA, double mue)
+{
+    constexpr int kJeFeld = 60;
+    const int elemente = kJeFeld * static_cast<int>(felder.size());
+    const int n = 2 * (elemente + 1);
+    std::vector<double> K(static_cast<size_t>(n) * n, 0.0), M(n, 0.0);
+    std::vector<bool> fest(n, false);
+    int e = 0;
+    for (double l : felder) {
+        const double h = l / kJeFeld;
+        const double phi = 12 * EI / (GA * h * h);
+        const double c = EI / (h * h * h * (1 + phi));
+        const double k[4][4] = {{12, 6 * h, -12, 6 * h},
+                                {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
+                                {-12, -6 * h, 12, -6 * h},
+                                {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
+        for (int j = 0; j < kJeFeld; ++j, ++e) {
+            for (int r = 0; r < 4; ++r)
+                for (int s = 0; s < 4; ++s)
+                    K[static_cast<size_t>(2 * e + r) * n + 2 * e + s] += c * k[r][s];
+            M[2 * e] += mue * h / 2;
+            M[2 * e + 2] += mue * h / 2;
+        }
+        fest[2 * (e - kJeFeld)] = true;  // support at the start of the span
+    }
+    fest[2 * elemente] = true;
+    for (int i = 0; i < n; ++i)
+        if (fest[i]) {
+            for (int j = 0; j < n; ++j)
+                K[static_cast<size_t>(i) * n + j] = K[static_cast<size_t>(j) * n + i] = 0;
+            K[static_cast<size_t>(i) * n + i] = 1;
+            M[i] = 0;
+        }
+    // K = L D L^T once (K is symmetric positive definite), then inverse iteration.
+    std::vector<double> L = K;
+    for (int j = 0; j < n; ++j)
+        for (int i = j + 1; i < n; ++i) {
+            const double faktor = L[static_cast<size_t>(i) * n + j] / L[static_cast<size_t>(j) * n + j];
+            if (faktor == 0)
+                continue;
+            for (int k = j; k < n; ++k)
+                L[static_cast<size_t>(i) * n + k] -= faktor * L[static_cast<size_t>(j) * n + k];
+            L[static_cast<size_t>(i) * n + j] = faktor;
+        }
+    auto loesen = [&](std::vector<double> b) {
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < i; ++j)
+                b[i] -= L[static_cast<size_t>(i) * n + j] * b[j];
+        for (int i = n - 1; i >= 0; --i) {
+            for (int j = i + 1; j < n; ++j)
+                b[i] -= L[static_cast<size_t>(i) * n + j] * b[j];
+            b[i] /= L[static_cast<size_t>(i) * n + i];
+        }
+        return b;
+    };
+    std::vector<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = std::sin(0.37 * i + 0.1);  // not orthogonal to an antisymmetric mode
+    double lambda = 0;
+    for (int it = 0; it < 200; ++it) {
+        std::vector<double> b(n);
+        for (int i = 0; i < n; ++i)
+            b[i] = M[i] * x[i];
+        x = loesen(b);
+        double xKx = 0, xMx = 0;
+        std::vector<double> Kx(n, 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                Kx[i] += K[static_cast<size_t>(i) * n + j] * x[j];
+        for (int i = 0; i < n; ++i) {
+            xKx += x[i] * Kx[i];
+            xMx += x[i] * M[i] * x[i];
+        }
+        const double neu = xKx / xMx;
+        const double norm = std::sqrt(xMx);
+        for (double &v : x)
+            v /= norm;
+        if (std::fabs(neu - lambda) < 1e-13 * neu)
+            break;
+        lambda = neu;
+    }
+    return std::sqrt(lambda) / (2 * PI);
+}
+
+// Continuous floors: the continuity that raises the frequency of the floor rigid in shear does not
+// raise the shear part (a beam deforming in shear alone vibrates span by span), and the continuity
+// moment adds shear in both spans: the approximation stays at or below the continuous Timoshenko
+// beam, within a few per cent; the plate model is that beam.
+TEST(IJoistShear, ContinuousSpansAgainstAContinuousTimoshenkoBeam)
+{
+    EXPECT_NEAR(f_timoshenko_durchlauf({5.0}, kEI * 1e3, kGA * 1e3, kMasse * kE) / f_timoshenko(5, kGA), 1.0, 2e-4);
+    // Two equal spans vibrate antisymmetrically, each span as the simply supported beam.
+    EXPECT_NEAR(f_timoshenko_durchlauf({4.0, 4.0}, kEI * 1e3, kGA * 1e3, kMasse * kE) / f_timoshenko(4, kGA), 1.0,
+                2e-4);
+    for (const std::vector<double> &felder :
+         {std::vector<double>{4.0, 4.0}, std::vector<double>{4.5, 3.0}, std::vector<double>{5.5, 2.2}}) {
+        SCOPED_TRACE(felder[1]);
+        const double f_ref = f_timoshenko_durchlauf(felder, kEI * 1e3, kGA * 1e3, kMasse * kE);
+        DECK61_DATA n, p;
+        stegtraegerdecke<1>(n, {felder[0], felder[1]});
+        stegtraegerdecke<0>(p, {felder[0], felder[1]});
+        rechnen(n);
+        rechnen(p);
+        EXPECT_LE(n.f, f_ref);
+        EXPECT_GT(n.f, 0.97 * f_ref);
+        EXPECT_NEAR(p.f / f_ref, 1.0, 5e-3);
+    }
+}
+
+// A floor narrower than 0.6 l with a 50 mm cement screed acting across (E 25000 N/mm^2): each joist
+// carries the width b_ef = min(B, l/1.1 (EI_q/EI_l)^1/4) = B = 1.5 m, in shear as in bending, so
+// w = l^3 / (48 EI_l b_ef) + l / (4 GA/e b_ef) with EI_l = 2337/0.625 + 25000e3 * 0.05^3/12 kNm^2/m.
+TEST(IJoistShear, PlateModelNarrowFloorSpreadsShearOverTheWidth)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<0>(d, {5.0});
+    d.deckenbreite = 1500;
+    d.estrich = 1;
+    d.plattenwirkung = 1;
+    d.estrich_d = 50;
+    d.estrich_E = 25000;
+    d.estrich_g_cm = 0;  // the load stays 1.5 kN/m^2
+    rechnen(d);
+    const double EI_l = kEI / kE + 25000e3 * 0.05 * 0.05 * 0.05 / 12;  // kNm^2/m
+    const double w = 1000 * (125 / (48 * EI_l * 1.5) + 5 / (4 * kGA / kE * 1.5));
+    EXPECT_NEAR(d.w / w, 1.0, 2e-3);
+}
+
+// Given stiffnesses stand for the whole floor: no shear term is added to them.
+TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
+{
+    DECK61_DATA d;
+    stegtraegerdecke<1>(d, {5.0});
+    d.EI_direkt = 1;
+    d.EI_l_direkt = kEI / kE / 1000;  // MNm^2/m
+    d.EI_q_direkt = 0;
+    EXPECT_EQ(Balken_GA(d), 0.0);
+    rechnen(d);
+    EXPECT_NEAR(d.f, f_biegung(5), 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Two roads that must agree: over a grid of floors the approximation formulas may be coarser than
+// the plate model, but never less safe. For every floor that both roads calculate:
+//   f_approx <= 1.02 f_plate   and   w_approx >= 0.98 w_plate.
+// The plate model is checked against its own references elsewhere (beam strips, Navier, Timoshenko
+// beams); this grid needs no reference value: where the two roads part, one of them is wrong.
+//
+// The grid: beam floors of C24 100/240 at 625 mm without and with a 50 mm cement screed acting
+// across, I-joists (Steico Joist 60/400 at 625 mm), cross-laminated plates (five 40 mm layers of
+// C24) one-way and two-way, board-stack plates of 180 mm C24 one-way and two-way (EI_q/EI 0.1);
+// one to four spans, equal and unequal; floor widths 0.3, 1 and 3 times the longest span; on rigid
+// intermediate lines and on timber, steel and given girders and on a bedding; with and without
+// continuity; both verification methods (EN 1995-1-1 and the research report's).
+//
+// Allowed exceptions, each because the program says so on paper:
+// - A floor of three or more spans on a flexible line: the approximation has no girder coupling
+//   there and refuses the floor ("nachgiebige Lagerung", pointing to the plate model). The grid
+//   checks that it refuses.
+// - The approximation's frequency of a two-span floor coupled with a support softer than the floor
+//   (f_uz < f_rigid): the report prints the note that the approximation can overestimate f there
+//   and that the plate model holds. The deflection is still compared.
+
+#include "floor/berechnung.h"
+#include "floor/plattenmodell.h"
+#include "floor_fixtures.h"
+#include "materials/materialtyp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Decke { Balken, BalkenEstrichQuer, Stegtraeger, BspEinachsig, BspZweiachsig, BsthEinachsig, BsthZweiachsig };
+enum class Lager { Starr, Holz, Stahl, Frei, Bettung };
+
+const char *name(Decke k)
+{
+    switch (k) {
+    case Decke::Balken: return "beam floor";
+    case Decke::BalkenEstrichQuer: return "beam floor, screed across";
+    case Decke::Stegtraeger: return "I-joists";
+    case Decke::BspEinachsig: return "CLT one-way";
+    case Decke::BspZweiachsig: return "CLT two-way";
+    case Decke::BsthEinachsig: return "board stack one-way";
+    case Decke::BsthZweiachsig: return "board stack two-way";
+    }
+    return "";
+}
+
+const char *name(Lager l)
+{
+    switch (l) {
+    case Lager::Starr: return "rigid";
+    case Lager::Holz: return "timber girder";
+    case Lager::Stahl: return "steel girder";
+    case Lager::Frei: return "given girder";
+    case Lager::Bettung: return "bedding";
+    }
+    return "";
+}
+
+struct Boden {
+    Decke art;
+    std::vector<double> felder;
+    double breite_zu_spann;  // floor width / longest span
+    Lager lager;
+    bool durchlauf;
+    int nachweis;
+
+    std::string text() const
+    {
+        std::ostringstream s;
+        s << name(art) << ", spans";
+        for (double l : felder)
+            s << " " << l;
+        s << " m, B = " << breite_zu_spann << " l_max, " << name(lager) << (durchlauf ? ", continuity" : "")
+          << (nachweis ? ", research method" : ", EN 1995-1-1");
+        return s.str();
+    }
+};
+
+void aufbauen(DECK61_DATA &d, const Boden &b, int methode)
+{
+    double l_max = 0;
+    for (double l : b.felder)
+        l_max = std::max(l_max, l);
+    const double B = 1000.0 * b.breite_zu_spann * l_max;
+    d.Reset();
+    switch (b.art) {
+    case Decke::Balken:
+    case Decke::BalkenEstrichQuer:
+    case Decke::Stegtraeger:
+        floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, B, {5.0}, 1.5);
+        if (b.art == Decke::BalkenEstrichQuer) {
+            d.estrich = 1;
+            d.plattenwirkung = 1;
+            d.estrich_art = 0;
+            d.estrich_d = 50;
+            d.estrich_E = 25000;
+            d.estrich_g_cm = 0.22;
+        }
+        if (b.art == Decke::Stegtraeger) {
+            d.holzart = MAT_STEICO_JOIST;
+            d.holzguete = 12;  // 60/400
+            d.balkenbreite = 60;
+            d.balkenhoehe = 400;
+        }
+        break;
+    case Decke::BspEinachsig:
+    case Decke::BspZweiachsig:
+        floor_fixtures::bsp_5x40<1>(d, B, {5.0}, 2.0);
+        d.bsph_einachsig = b.art == Decke::BspEinachsig;
+        break;
+    case Decke::BsthEinachsig:
+    case Decke::BsthZweiachsig:
+        floor_fixtures::brettstapel<1>(d, 180, 0.1, B, {5.0}, 2.0);
+        d.bsth_einachsig = b.art == Decke::BsthEinachsig;
+        break;
+    }
+    d.drillsteifigkeit = 100;
+    d.cal_methode = methode;
+    d.nachweis = b.nachweis;
+    d.durchlaufwirkung = b.durchlauf;
+    d.felder = QVector<double>(b.felder.begin(), b.felder.end());
+    d.auflager.clear();
+    for (size_t i = 1; i < b.felder.size(); ++i) {
+        Auflager a;  // a new record's girders: C24 200/400, HE 300 A S235, E 210000 I 150000
+        switch (b.lager) {
+        case Lager::Starr: a.typ = 0; break;
+        case Lager::Holz: a.typ = 1; break;
+        case Lager::Stahl: a.typ = 2; break;
+        case Lager::Frei: a.typ = 3; break;
+        case Lager::Bettung:
+            a.typ = 4;
+            a.federsteifigkeit = 2000;
+            break;
+        }
+        d.auflager.append(a);
+    }
+}
+
+struct Ergebnis {
+    QString abgewiesen;
+    double f = 0, w = 0;
+    bool unterzug_hinweis = false;
+};
+
+Ergebnis rechnen(const Boden &b, int methode)
+{
+    DECK61_DATA d;
+    aufbauen(d, b, methode);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    Ergebnis e;
+    e.abgewiesen = cal_frequenz(d, form);
+    e.f = d.f;
+    e.w = d.w;
+    e.unterzug_hinweis = Unterzug_Kopplung_ueberschaetzt(d);
+    return e;
+}
+
+std::vector<Boden> raster()
+{
+    const std::vector<std::vector<double>> spannweiten = {
+        {5.0}, {4.0, 4.0}, {4.5, 3.0}, {4.0, 4.0, 4.0}, {5.0, 4.0, 3.0}, {4.0, 4.0, 4.0, 4.0}, {5.5, 4.4, 3.3, 2.2}};
+    const Decke arten[] = {Decke::Balken,        Decke::BalkenEstrichQuer, Decke::Stegtraeger,   Decke::BspEinachsig,
+                           Decke::BspZweiachsig, Decke::BsthEinachsig,     Decke::BsthZweiachsig};
+    const Lager nachgiebig[] = {Lager::Holz, Lager::Stahl, Lager::Frei, Lager::Bettung};
+    std::vector<Boden> alle;
+    int zaehler = 0;
+    for (Decke art : arten)
+        for (size_t s = 0; s < spannweiten.size(); ++s)
+            for (double breite : {0.3, 1.0, 3.0}) {
+                std::vector<Lager> lager = {Lager::Starr};
+                if (spannweiten[s].size() > 1) {
+                    // The flexible kinds take turns, so that each meets each floor kind on two spans.
+                    lager.push_back(nachgiebig[(s + static_cast<size_t>(alle.size())) % 4]);
+                }
+                for (Lager l : lager) {
+                    ++zaehler;
+                    alle.push_back({art, spannweiten[s], breite, l, zaehler % 2 == 0, (zaehler / 2) % 2});
+                }
+            }
+    return alle;
+}
+
+TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
+{
+    const std::vector<Boden> boeden = raster();
+    int verglichen = 0, abgewiesen = 0, hinweis = 0;
+    for (const Boden &b : boeden) {
+        SCOPED_TRACE(b.text());
+        const Ergebnis n = rechnen(b, 1);
+        const Ergebnis p = rechnen(b, 0);
+        ASSERT_TRUE(p.abgewiesen.isEmpty()) << p.abgewiesen.toStdString();
+        if (!(p.f > 0 && std::isfinite(p.f) && p.w > 0 && std::isfinite(p.w))) {
+            ADD_FAILURE() << "plate model without a result: f = " << p.f << " Hz, w = " << p.w << " mm";
+            continue;
+        }
+        const bool flexibel = b.lager != Lager::Starr;
+        if (b.felder.size() >= 3 && flexibel) {
+            // Exception 1: refused on paper, with the reason.
+            EXPECT_TRUE(n.abgewiesen.contains(QStringLiteral("nachgiebige Lagerung"))) << n.abgewiesen.toStdString();
+            ++abgewiesen;
+            continue;
+        }
+        ASSERT_TRUE(n.abgewiesen.isEmpty()) << n.abgewiesen.toStdString();
+        ++verglichen;
+        if (n.unterzug_hinweis) {
+            // Exception 2: the soft-girder note stands in the report; f is not compared.
+            ++hinweis;
+        } else {
+            EXPECT_LE(n.f, 1.02 * p.f) << "f_approx = " << n.f << " Hz, f_plate = " << p.f << " Hz, ratio "
+                                       << n.f / p.f;
+        }
+        EXPECT_GE(n.w, 0.98 * p.w) << "w_approx = " << n.w << " mm, w_plate = " << p.w << " mm, ratio " << n.w / p.w;
+    }
+    // The grid reaches both exceptions and compares most floors.
+    EXPECT_GT(abgewiesen, 0);
+    EXPECT_GT(hinweis, 0);
+    EXPECT_GT(verglichen, static_cast<int>(boeden.size()) / 2);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The report of a floor of I-joists names the web's shear stiffness, and the printed frequency and
+// deflection follow from the printed numbers by the printed Timoshenko-beam formulas.
+//
+// Floor: "SJ LVL,HB 60/400" of the Steico Joist catalogue (EI = 2337 kNm^2, GA = 5.91 MN per joist)
+// at 625 mm, one span of 5 m, 5 m wide, 1.5 kN/m^2. By hand (Timoshenko beam, simply supported):
+// f = pi/(2 l^2) sqrt(EI/(e m)) / sqrt(1 + pi^2 EI/(l^2 GA)) = 9.826 / 1.07522 = 9.138 Hz,
+// w = l^3/(48 EI) + l/(4 GA) = 1.114 + 0.212 = 1.326 mm under 1 kN.
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cmath>
+
+#include "bericht_fixture.h"
+#include "materials/materialtyp.h"
+
+namespace {
+using namespace berichttest;
+
+constexpr double PI = 3.14159265358979323846;
+
+// The first number after the text vor (a regular expression), and the half unit of its last digit.
+double Nach(const QString &text, const QString &vor, double *halbe_stelle = nullptr)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(vor + QStringLiteral("\\s*(-?[0-9]+(?:\\.[0-9]+)?)")).match(text);
+    if (!m.hasMatch())
+        return std::nan("");
+    const QString z = m.captured(1);
+    const int punkt = z.indexOf(QLatin1Char('.'));
+    if (halbe_stelle)
+        *halbe_stelle = 0.5 * std::pow(10.0, punkt < 0 ? 0 : -(z.size() - punkt - 1));
+    return z.toDouble();
+}
+
+void stegtraegerdecke(DECK61_DATA &d, int methode)
+{
+    floor_fixtures::balkenlage<1>(d, 12, 60, 400, 625, 5000, {5.0}, 1.5);
+    d.cal_methode = methode;
+    d.holzart = MAT_STEICO_JOIST;
+    d.holzguete = 12;
+    d.a_Bild72 = 1.25;
+    d.ausfuehrlich = 1;
+}
+
+TEST(BerichtStegschub, NaeherungRechnetMitGedrucktemGA)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    stegtraegerdecke(d, 1);
+    Rechnen(d);
+    const QString text = Bericht_Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(Nach(text, QStringLiteral("Schubsteifigkeit des Stegs GA =")), 5.910);
+    double h_GA = 0, h_ks = 0, h_f = 0, h_ws = 0, h_w = 0;
+    const double GA = Nach(text, QStringLiteral("GA/ar ="), &h_GA);
+    const double k_s = Nach(text, QStringLiteral("\\)\\)-1/2 ="), &h_ks);
+    const double EI = Nach(text, QStringLiteral("EIlängs ="));
+    const double l = Nach(text, QStringLiteral("\\bl ="));
+    const double m = Nach(text, QStringLiteral("\\bm ="));
+    const double k_f = Nach(text, QStringLiteral("kf ="));
+    const double b_ef = Nach(text, QStringLiteral("bef = ar ="));
+    const double f = Nach(text, QStringLiteral("fe ="), &h_f);
+    const double w_s = Nach(text, QStringLiteral("ws = l / \\(4 GA/ar bef\\) ="), &h_ws);
+    const double w = Nach(text, QStringLiteral("w\\(1kN\\) ="), &h_w);
+    ASSERT_TRUE(std::isfinite(GA) && std::isfinite(k_s) && std::isfinite(EI) && std::isfinite(f) &&
+                std::isfinite(w_s) && std::isfinite(w) && std::isfinite(b_ef));
+    EXPECT_NEAR(GA, 5.91 / 0.625, h_GA);
+    EXPECT_NEAR(k_s, 1 / std::sqrt(1 + k_f * k_f * PI * PI * EI / (l * l * GA)), h_ks + 1e-4);
+    EXPECT_TRUE(text.contains(QStringLiteral("kf × ks ×")));
+    EXPECT_NEAR(f, k_f * k_s * PI / (2 * l * l) * std::sqrt(EI * 1e6 / m), 2e-3);
+    EXPECT_NEAR(f, 9.138, h_f);
+    EXPECT_NEAR(w_s, l / (4 * GA * b_ef), h_ws + 1e-3);
+    EXPECT_NEAR(w, std::pow(l, 3) / (48 * EI * b_ef) + w_s, h_w + 2e-3);
+    EXPECT_NEAR(w, 1.326, h_w + 1e-3);
+}
+
+// Two unequal spans 4.5 + 3 m: the continuity moment's shear, rho_V = 0.1875 l^2 / (l_min (l + l_min))
+// = 0.1875 * 20.25 / (3 * 7.5) = 0.16875, enters the printed factor with the printed k_f.
+TEST(BerichtStegschub, NaeherungZweifeldNenntDieQuerkraftAusDemStuetzmoment)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    stegtraegerdecke(d, 1);
+    d.felder = {4.5, 3.0};
+    d.auflager.resize(1);
+    Rechnen(d);
+    const QString text = Bericht_Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    double h_rho = 0, h_ks = 0;
+    const double rho = Nach(text, QStringLiteral("ρV = 0.1875 l. / \\(lmin \\(l \\+ lmin\\)\\) ="), &h_rho);
+    const double k_s = Nach(text, QStringLiteral("\\(1 \\+ ρV\\)\\)-1/2 ="), &h_ks);
+    const double k_f = Nach(text, QStringLiteral("kf ="));
+    const double EI = Nach(text, QStringLiteral("EIlängs ="));
+    const double GA = Nach(text, QStringLiteral("GA/ar ="));
+    ASSERT_TRUE(std::isfinite(rho) && std::isfinite(k_s) && std::isfinite(k_f) && std::isfinite(EI) && std::isfinite(GA));
+    EXPECT_NEAR(rho, 0.16875, h_rho);
+    EXPECT_NEAR(k_s, 1 / std::sqrt(1 + k_f * k_f * PI * PI * EI / (4.5 * 4.5 * GA) * (1 + rho)), h_ks + 2e-4);
+}
+
+TEST(BerichtStegschub, PlattenmodellNenntGA)
+{
+    DECK61_DATA d;
+    stegtraegerdecke(d, 0);
+    Rechnen(d);
+    const std::string bytes = Bericht(d);
+    EXPECT_NE(bytes.find("Schubsteifigkeit des Stegs GA = 5.910 MN je Tr\x84ger"), std::string::npos);
+    EXPECT_NE(bytes.find("Timoshenko-Balken mit GA = 5.910 MN"), std::string::npos);
+    // Solid timber deflects in shear too little to count: no such line.
+    DECK61_DATA v;
+    floor_fixtures::balkenlage<0>(v, 5, 120, 240, 625, 5000, {5.0}, 1.5);
+    v.ausfuehrlich = 1;
+    Rechnen(v);
+    EXPECT_EQ(Bericht(v).find("GA ="), std::string::npos);
+}
+
+}  // namespace
