@@ -196,6 +196,12 @@ struct DECK61_Werte {
     double erg_l_x = 0;
     double erg_w_l = 0;
     double erg_w_q = 0;
+    // The plate model's deflection without continuity where yielding support lines entered it
+    // (not saved): the governing span (1-based, 0 otherwise), its deflection on rigid supports
+    // and its end lines' share 0.5 max(w_uz) [mm under 1 kN].
+    int erg_feld_w = 0;
+    double erg_w_starr = 0;
+    double erg_w_auflager = 0;
     int EI_direkt = 0;
     double EI_l_direkt = 0;
     double EI_q_direkt = 0;

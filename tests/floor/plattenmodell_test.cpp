@@ -339,8 +339,10 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
 
 // Additional masses of a girder and the mass of an elastic bedding ride on the support line: a
 // one-way plate over two spans whose middle support carries no stiffness vibrates as one span of
-// 2 l with a line mass rho_l at mid-span; Rayleigh's quotient with sin(pi x / L) gives
-// (f / f0)^2 = mu L / (mu L + rho_l) (the strip's and the line's modal masses, both over B / 2).
+// 2 l with a line mass rho_l at mid-span. Nothing couples the plate across, so every strip of unit
+// width vibrates alone with its share of the line mass; Rayleigh's quotient with sin(pi x / L)
+// gives (f / f0)^2 = (mu L / 2) / (mu L / 2 + rho_l) = mu L / (mu L + 2 rho_l). (Lumping the whole
+// plate's mass at mid-width, where the line's half-wave across is 1, gave mu L / (mu L + rho_l).)
 TEST_F(PlateModelPath, SupportLineMasses)
 {
     struct Fall {
@@ -376,7 +378,7 @@ TEST_F(PlateModelPath, SupportLineMasses)
         d.bsth_einachsig = 1;
         c.lager(d.auflager[0]);
         pfad_rechnen(d);
-        EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + rho_l)), 1e-3);
+        EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + 2 * rho_l)), 1e-3);
     }
 }
 
