@@ -173,7 +173,9 @@ PlbeulLinie stuetzlinie(Auflager *a, double x, double phi, double balkenabstand)
         return l;
     }
     // The whole bending stiffness (A e^2 + I) E is scaled by phi: the area by phi and the density
-    // by 1/phi, so that the mass per length A rho stays.
+    // by 1/phi, so that the mass per length A rho stays. Its torsion, which meets the floor's
+    // twist (n pi / B)^2, by sqrt(phi).
+    l.It *= std::sqrt(phi);
     l.exz = exz;
     l.E = E;
     l.G = G;
@@ -510,7 +512,6 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
 
     // The model of a beam floor is 10 e wide, but its stiffness across acts at the floor's own
     // width: scaled by phi like the girders, each half-wave across has the floor's curvature.
-    const double fy_last = fy;
     if (balkenlage)
         fy *= phi;
 
@@ -580,12 +581,11 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     d.erg_w_starr = d.erg_w_auflager = 0;
     if (w_aus && eingabe) {
         // 9. Load line in the middle of the modelled plate.
-        const double y_F = ly / 2.0;
+        double y_F = ly / 2.0;
         const PlbeulSuche suche{100, 1e-5};
         const double l_max = sp.l_max;
+        bool orthotrop = !balkenlage && !einachsig;  // a plate that spreads the load itself
 
-        for (PlbeulPlatte *p : platten)
-            p->fy = fy_last;
         // A one-way plate carries the point load on its strip.
         if (einachsig)
             for (PlbeulPlatte *p : platten) {
@@ -608,6 +608,33 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                         p->linien_x[k].I *= 100.0 * b_ef / e;
                     p->fy = 0;
                 }
+            } else {
+                // Under the point load the beams and the layer across act as one orthotropic
+                // plate of the floor's own width, without torsion; the girders at their own
+                // stiffness.
+                const double D_ref = E_p * std::pow(t_p / 100.0, 3) / 12.0;
+                ly = B;
+                y_F = B / 2.0;
+                fx = D_ref > 0 ? EI_l_modell_je_m / D_ref : 0.0;
+                fy = D_ref > 0 ? EI_q / D_ref : 0.0;
+                G_p = nue_p = 0;
+                for (PlbeulPlatte *p : platten) {
+                    p->ly = ly;
+                    p->fx = fx;
+                    p->fy = fy;
+                    p->G = G_p;
+                    p->nue = nue_p;
+                    for (int k = 0; k < p->anz_x; ++k)
+                        plb_LinieX_init(&p->linien_x[k]);
+                }
+                double x_s = 0;
+                for (int i = 0; i < anz_stuetzen; ++i) {
+                    x_s += 100.0 * d.felder[i];
+                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+                        *l = stuetzlinie(a, x_s, 1.0, 0.0);
+                }
+                orthotrop = true;
             }
             b_auflager = std::min(B_m, std::max(e / 100.0, b_auflager));
         } else if (balkenlage) {
@@ -628,7 +655,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         // with; the eigen configuration's two are far too few for a point load.
         auto quer = [&](const PlbeulKonfig &k, double lx, double l_feld) {
             PlbeulKonfig kl = k;
-            if (!balkenlage && !einachsig) {
+            if (orthotrop) {
                 const double hm = t_p / 100.0;
                 const double Ex = E_p * fx, Ey = E_p * fy;
                 const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;

@@ -321,8 +321,9 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
     EXPECT_NEAR(d.erg_b_ef, 2.027718, 1e-6);
     EXPECT_NEAR(d.w, w, 1e-3 * w);
     // Across the switch at B = 0.6 l the deflection changes little: just below it every beam is
-    // spread over b_ef, just above it the screed plate spreads the load itself, over a width
-    // within 3 % of b_ef (2.3 % here; with the beams' EI alone in r the jump was 5.0 %).
+    // spread over b_ef, just above it the floor is the orthotropic plate of its own width without
+    // torsion (Navier, Dx = 2693.441, Dy = 260.417 kNm, H = 0, 4 x 2.401 m), within 4 % of the
+    // beam spread over b_ef (3.3 % here; with the beams' EI alone in r the jump was 5.0 %).
     double w_um[2] = {};
     for (int i = 0; i < 2; ++i) {
         balkenlage(d, 5, 120, 240, 625, i == 0 ? 2399.0 : 2401.0, {4.0}, 1.5);
@@ -334,7 +335,9 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
         w_um[i] = d.w;
     }
     EXPECT_NEAR(w_um[0], w, 1e-9 * w);
-    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 0.03);
+    const Navier breit{4.0, 2.401, 2693.441, 260.417, 0, 1};
+    EXPECT_NEAR(w_um[1], breit.w_mitte(), 0.005 * breit.w_mitte());
+    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 0.04);
 }
 
 // Additional masses of a girder and the mass of an elastic bedding ride on the support line: a
