@@ -651,10 +651,37 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 z.gesamtplatte.linien_y[i].feder *= 2.0 * b_auflager / B_m;
         }
 
+        // Beams with nothing across carry the point load on one beam, and the support lines on
+        // all of them: a floor of fewer beams than the model's ten is modelled with its own
+        // beams, so that a girder meets the point load with the stiffness it has at the floor's
+        // width (ten beams over a narrower floor made it too stiff under the load).
+        int balken_last = kBalken;
+        if (balkenlage && !orthotrop) {
+            balken_last = std::min(kBalken, std::max(1, static_cast<int>(std::lround(B / e))));
+            if (balken_last < kBalken) {
+                ly = balken_last * e;
+                y_F = ly / 2.0;
+                const double phi_last = std::pow(ly / B, 4);
+                for (PlbeulPlatte *p : platten) {
+                    p->ly = ly;
+                    plb_Platte_Linien_setzen(p, p->anz_y, balken_last);
+                }
+                double x_s = 0;
+                for (int i = 0; i < anz_stuetzen; ++i) {
+                    x_s += 100.0 * d.felder[i];
+                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+                        *l = stuetzlinie(a, x_s, phi_last, e);
+                }
+            }
+        }
+
         // Terms across: a two-way plate needs as many as its deflection at the load converges
         // with; the eigen configuration's two are far too few for a point load.
         auto quer = [&](const PlbeulKonfig &k, double lx, double l_feld) {
             PlbeulKonfig kl = k;
+            if (balkenlage && !orthotrop)
+                kl.n = balken_last;
             if (orthotrop) {
                 const double hm = t_p / 100.0;
                 const double Ex = E_p * fx, Ey = E_p * fy;

@@ -198,6 +198,24 @@ struct Streifenmodell {
         return f;
     }
 
+    // Deflection [m/kN] of half-wave n at each node under a unit load at that node (the diagonal
+    // of its flexibility; NaN at a support).
+    std::vector<double> eigennachgiebigkeit(int welle) const
+    {
+        const System s = aufbauen(welle);
+        std::vector<double> g(s.x.size(), NAN);
+        Cholesky c;
+        if (!c.zerlegen(s.K, s.n))
+            return g;
+        for (int i = 0; i < s.n; ++i)
+            if (s.frei[i] % 2 == 0) {
+                std::vector<double> F(s.n, 0.0);
+                F[i] = 1.0;
+                g[s.frei[i] / 2] = c.loesen(F)[i];
+            }
+        return g;
+    }
+
     // Deflection [mm] at the load point under 1 kN at (x_F, y_F), x_F on a node.
     double durchbiegung(double x_F, double y_F, int wellen) const
     {
@@ -613,6 +631,46 @@ TEST_F(PlateModelSupports, OneWayPlateUsesGivenStiffnesses)
     platte(zweiachsig, 1, 3.0, 0.75);
     zweiachsig.bsph_einachsig = 0;
     EXPECT_TRUE(Steifigkeiten_direkt_unbenutzt(zweiachsig));
+}
+
+// A floor of N beams without anything across, on a girder, with continuity: the point load on the
+// middle beam, the girder under all beams. Reference: the strip model with N discrete beams, which
+// the half-waves n = 1 ... N across see as EI_b / e per metre (twice that for n = N, where every
+// beam lies at a crest), and the girder at its own width B; the load position scanned along the
+// first span. The model's ten beams over a narrower floor made the girder too stiff under the load
+// (B = 3.125 m: 0.669 against 0.749 mm/kN); a floor of ten beams is the model itself.
+TEST_F(PlateModelSupports, BeamsOnGirderCarryTheLoadOnTheFloorsOwnBeams)
+{
+    for (double B : {3.125, 5.0, 6.25}) {
+        SCOPED_TRACE(B);
+        DECK61_DATA d;
+        balken_100_240(d, 1000 * B);
+        d.durchlaufwirkung = 1;
+        stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
+        rechnen(d);
+
+        const int N = static_cast<int>(std::lround(B / 0.625));
+        Streifenmodell s;
+        s.felder = {4.0, 4.0};
+        s.B = B;
+        s.mu = 1;
+        s.linien = {nachgiebig(2.1e8 * (3692 + 53.8 * 25) * 1e-8, 0, 0, kGIt_Linie)};
+        std::vector<double> w(s.je_feld * 2 + 1, 0.0);
+        for (int n = 1; n <= N; ++n) {
+            const double s_y = std::sin(n * PI / 2);
+            if (std::fabs(s_y) < 1e-12)
+                continue;
+            s.Dx = kEI_100_240 / 0.625 * (n == N ? 2 : 1);
+            const std::vector<double> g = s.eigennachgiebigkeit(n);
+            for (size_t j = 0; j < w.size(); ++j)
+                w[j] += 1000 * 2 / B * s_y * s_y * g[j];
+        }
+        double w_max = 0;
+        for (int j = 1; j < s.je_feld; ++j)
+            w_max = std::max(w_max, w[j]);
+        EXPECT_NEAR(d.w, w_max, 2e-3 * w_max);
+        plattenmodell_zuruecksetzen();
+    }
 }
 
 }  // namespace
