@@ -647,8 +647,9 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                         p->linien_x[k].I *= b_F / B_m;
             // The strip stands for the width b_F at mid-width, where every sine across is 1; a
             // bedding under it reacts over that width, not over the half-wave's B / 2.
-            for (int i = 0; i < z.gesamtplatte.anz_y; ++i)
-                z.gesamtplatte.linien_y[i].feder *= 2.0 * b_auflager / B_m;
+            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+                if (d.auflager[i].typ == 4)
+                    z.gesamtplatte.linien_y[i].feder *= 2.0 * b_auflager / B_m;
         }
 
         // Beams with nothing across carry the point load on one beam, and the support lines on

@@ -673,4 +673,32 @@ TEST_F(PlateModelSupports, BeamsOnGirderCarryTheLoadOnTheFloorsOwnBeams)
     }
 }
 
+// Under the point load a one-way plate carries on the width b_F = l / 1.1 (EI_q / EI_l)^1/4 of
+// EN 1995-1-1 7.3.3, and a bedding under it reacts over that width: the plate above, 2 x 4 m, 4 m
+// wide, on k = 2000 kN/m^2, with continuity: b_F = 4 / 1.1 * (1525.33 / 5808)^1/4 = 2.603 m, the
+// strip model's beam EI_l on the spring k (per metre) under 1 / b_F kN, most unfavourable position.
+TEST_F(PlateModelSupports, OneWayPlateOnBeddingUnderThePointLoad)
+{
+    DECK61_DATA d;
+    bsp_einachsig(d);
+    d.durchlaufwirkung = 1;
+    bettung(d.auflager[0], 2000);
+    rechnen(d);
+    const double EI_q = kE_C24 * (2 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.04 * 0.04);
+    const double b_F = 4 / 1.1 * std::pow(EI_q / kEI_5x40, 0.25);
+    EXPECT_NEAR(b_F, 2.603, 5e-4);
+    Streifenmodell s;
+    s.felder = {4.0, 4.0};
+    s.B = 2.0;  // one half-wave at mid-width: 2 / B sin^2 = 1
+    s.Dx = kEI_5x40;
+    s.mu = 1;
+    s.linien = {nachgiebig(0, 2000, 0)};
+    const std::vector<double> g = s.eigennachgiebigkeit(1);
+    double w_max = 0;
+    for (int j = 1; j < s.je_feld; ++j)
+        w_max = std::max(w_max, 1000 * g[j] / b_F);
+    EXPECT_NEAR(d.w, w_max, 2e-3 * w_max);
+}
+
 }  // namespace
+
