@@ -282,6 +282,17 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
     return std::min(B, sp.l_max / 1.1 * r);
 }
 
+int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q)
+{
+    const bool quer = (d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001);
+    if (quer && !(Balkenlage_schmal_b_ef(d, EI_l, EI_q) > 0))
+        return 0;
+    const double B = d.deckenbreite, e = d.balkenabstand;
+    if (!(B > 0) || !(e > 0) || !std::isfinite(B / e))
+        return kBalken;
+    return static_cast<int>(std::min<double>(kBalken, std::max(1.0, std::round(B / e))));
+}
+
 void plattenmodell_zuruecksetzen()
 {
     zustand().freigeben();
@@ -658,7 +669,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         // width (ten beams over a narrower floor made it too stiff under the load).
         int balken_last = kBalken;
         if (balkenlage && !orthotrop) {
-            balken_last = std::min(kBalken, std::max(1, static_cast<int>(std::lround(B / e))));
+            balken_last = std::max(1, Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q));
             if (balken_last < kBalken) {
                 ly = balken_last * e;
                 y_F = ly / 2.0;

@@ -531,6 +531,16 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") ", Modellbreite 10 a" IDX("r")
                         " = %s m",
                         zahl(10.0 * balkenabstand / 1000.0, 3).c_str());
+            // Under the point load: the floor's own beams, or the plate of its own width.
+            const int balken = typ == 0 ? Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9) : 10;
+            if (balken == 0)
+                OliText(file,
+                        "F\x81r w: orthotrope Platte der Deckenbreite b = %s m aus EI" IDX("l\x84ngs") " und EI" IDX("quer")
+                        ", ohne Drillsteifigkeit",
+                        zahl(deckenbreite / 1000.0, 3).c_str());
+            else if (balken < 10)
+                OliText(file, "F\x81r w: %d Balken \x81" "ber die Deckenbreite b = %s m", balken,
+                        zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             if (b_ef > 0)
