@@ -430,6 +430,26 @@ TEST_F(PlateModelSupports, StiffnessAcrossAtTheFloorsOwnWidth)
         const double f_streifen = s.grundfrequenz();
         EXPECT_NEAR(d.f, f_streifen, 1e-4 * f_streifen);
         plattenmodell_zuruecksetzen();
+
+        // With continuity the point load meets the plate of the floor's width on the girder at
+        // its own stiffness: the strip model's half-waves summed at mid-width (odd n up to 121),
+        // the most unfavourable position along the first span. The plate model cuts the series
+        // across within 0.5 %.
+        if (B < 6 || B > 13)
+            continue;
+        d.durchlaufwirkung = 1;
+        rechnen(d);
+        std::vector<double> w(s.je_feld * 2 + 1, 0.0);
+        for (int n = 1; n <= 121; n += 2) {
+            const std::vector<double> g = s.eigennachgiebigkeit(n);
+            for (size_t j = 0; j < w.size(); ++j)
+                w[j] += 1000 * 2 / B * g[j];
+        }
+        double w_max = 0;
+        for (int j = 1; j < s.je_feld; ++j)
+            w_max = std::max(w_max, w[j]);
+        EXPECT_NEAR(d.w, w_max, 0.01 * w_max);
+        plattenmodell_zuruecksetzen();
     }
 }
 
