@@ -4,8 +4,8 @@
 // elements (Euler-Bernoulli, Hermite cubics, 64 per span: frequencies converged to 1e-7). For the
 // half-wave n the plate's stiffness across acts on the beam as an elastic foundation
 // D_y (n pi / B)^4 (no torsion, H = 0), and an intermediate support line as a point spring
-// EI_g (n pi / B)^4 + k with a point mass m_g: a line's energies over the width carry the same B / 2
-// as the plate's. Its lowest frequency comes from inverse iteration, its point-load deflection from
+// EI_g (n pi / B)^4 + k with a point mass m_g and a rotational spring GI_t (n pi / B)^2: a line's
+// energies over the width carry the same B / 2 as the plate's. Its lowest frequency comes from inverse iteration, its point-load deflection from
 // w = sum_n (2 / B) sin^2(n pi y_F / B) W_n(x_F) (the plate's Fourier series across).
 
 #include "floor/berechnung.h"
