@@ -284,7 +284,7 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
 
 int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q)
 {
-    const bool quer = (d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001);
+    const bool quer = ((d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001)) && EI_q > 1e-10;
     if (quer && !(Balkenlage_schmal_b_ef(d, EI_l, EI_q) > 0))
         return 0;
     const double B = d.deckenbreite, e = d.balkenabstand;
@@ -619,7 +619,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                         p->linien_x[k].I *= 100.0 * b_ef / e;
                     p->fy = 0;
                 }
-            } else {
+            } else if (Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0 && E_p > 0 && t_p > 0) {
                 // Under the point load the beams and the layer across act as one orthotropic
                 // plate of the floor's own width, without torsion; the girders at their own
                 // stiffness.
