@@ -64,12 +64,12 @@ double Beschleunigung_Grenze(int nachweis, int nutzung);
 constexpr double BESCHLEUNIGUNG_KRAFT = 0.4 * 0.1 * 700.0;
 
 // Whether the given stiffnesses ("Steifigkeiten direkt vorgeben") are in force: when they are
-// ticked, except for a plate in the plate model. Two given bending stiffnesses describe a beam
-// floor or the approximation's plate, but leave a plate's torsional stiffness open, on which the
-// plate model's frequency depends; there the plate keeps its own build-up, and the window and
-// the report say that the given values are not used.
+// ticked, except for a two-way plate in the plate model. Two given bending stiffnesses describe a
+// beam floor, a one-way plate or the approximation's plate, but leave a two-way plate's torsional
+// stiffness open, on which the plate model's frequency depends; there the plate keeps its own
+// build-up, and the window and the report say that the given values are not used.
 bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &daten);
-// Given stiffnesses are ticked but not used (a plate in the plate model).
+// Given stiffnesses are ticked but not used (a two-way plate in the plate model).
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &daten);
 
 // The approximation couples a two-span floor with the girder or bedding of its intermediate

@@ -31,7 +31,7 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &daten, const Spannwei
 
 // True when the floor is a plate that spans one way (cross-laminated or board-stack with its
 // one-way flag).
-bool Platte_einachsig(const DECK61_DATA &daten);
+bool Platte_einachsig(const DECK61_Werte &daten);
 
 // Total mass [kg/m^2] from a total permanent load [kN/m^2].
 inline double Masse_aus_Last(double g)

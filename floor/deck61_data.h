@@ -207,6 +207,12 @@ struct DECK61_Werte {
     // Governing piece of the continuity factor: one span (kf_l_b 0) or two spans [m].
     double erg_kf_l_a = 0;
     double erg_kf_l_b = 0;
+    // The plate model's deflection without continuity where yielding support lines entered it
+    // (not saved): the governing span (1-based, 0 otherwise), its deflection on rigid supports
+    // and its end lines' share 0.5 max(w_uz) [mm under 1 kN].
+    int erg_feld_w = 0;
+    double erg_w_starr = 0;
+    double erg_w_auflager = 0;
     int EI_direkt = 0;
     double EI_l_direkt = 0;
     double EI_q_direkt = 0;

@@ -22,7 +22,7 @@ Spannweiten Spannweiten_von(const QVector<double> &felder)
     return sp;
 }
 
-bool Platte_einachsig(const DECK61_DATA &d)
+bool Platte_einachsig(const DECK61_Werte &d)
 {
     if (d.typ != 1)
         return false;
@@ -35,7 +35,8 @@ bool Platte_einachsig(const DECK61_DATA &d)
 
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &d)
 {
-    return d.EI_direkt != 0 && d.typ == 1 && d.cal_methode == 0;
+    // The plate model takes them for a one-way plate, which has no torsion to leave open.
+    return d.EI_direkt != 0 && d.typ == 1 && d.cal_methode == 0 && !Platte_einachsig(d);
 }
 
 bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &d)

@@ -31,6 +31,8 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Beams of a beam floor in the model: the modelled width is this many beam spacings.
 constexpr int kBalken = 10;
+// Modulus [kN/m^2] of the plate that stands for given bending stiffnesses.
+constexpr double kE_vorgegeben = 1.1e7;
 // Terms across the span of a two-way plate's point-load solution: at most this many.
 constexpr int kTermeQuerMax = 41;
 // Truncation across the span that the point-load solution of a two-way plate may leave.
@@ -125,7 +127,7 @@ int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
 
 // Line across the span for intermediate support i. phi scales the girder's bending stiffness to
 // the modelled width; the girder's mass stays as it is.
-PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
+PlbeulLinie stuetzlinie(Auflager *a, double x, double phi, double balkenabstand)
 {
     PlbeulLinie l{};
     plb_LinieY_init(&l);
@@ -157,8 +159,10 @@ PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
         G = 1000.0 * a->G_frei;
         break;
     case 4:
-        // The bedding has no section; a line of 1 m^2 carries its mass per length.
+        // The bedding has no section; a line of 1 m^2 carries its mass per length. Under a beam
+        // floor it carries the beams where they rest on it, each with its spacing's share.
         l.feder = a->federsteifigkeit;
+        l.feder_abstand = balkenabstand;
         l.A = 1e4;
         l.rho = a->dichte_eff;
         return l;
@@ -170,7 +174,9 @@ PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
         return l;
     }
     // The whole bending stiffness (A e^2 + I) E is scaled by phi: the area by phi and the density
-    // by 1/phi, so that the mass per length A rho stays.
+    // by 1/phi, so that the mass per length A rho stays. Its torsion, which meets the floor's
+    // twist (n pi / B)^2, by sqrt(phi).
+    l.It *= std::sqrt(phi);
     l.exz = exz;
     l.E = E;
     l.G = G;
@@ -178,6 +184,85 @@ PlbeulLinie stuetzlinie(Auflager *a, double x, double phi)
     l.A = phi * A;
     l.rho = phi > 0 ? a->dichte_eff / phi : 0.0;
     return l;
+}
+
+// Deflections [mm under 1 kN] of the lines at the span ends, the floor's own ends rigid (0): a
+// girder's under the load at mid-length, 1000 B^3 / (48 EI) with its eccentricity; a bedding's
+// 1000 / (b k) over the width b that spreads the reaction. Each record keeps its own.
+std::vector<double> auflager_nachgiebigkeiten(DECK61_DATA &d, int felder, double B_m,
+                                              double b_bettung)
+{
+    std::vector<double> w_uz(static_cast<size_t>(std::max(felder, 1)) + 1, 0.0);
+    for (int i = 0; i + 1 < felder && i < d.auflager.size(); ++i) {
+        Auflager &a = d.auflager[i];
+        if (a.typ < 1 || a.typ > 4)
+            continue;
+        a.setze_rechenquerschnitt();
+        if (a.typ == 4) {
+            a.w_unterzug = 1000.0 / (b_bettung * a.federsteifigkeit);
+        } else {
+            a.EI_r = a.E_r * a.I_r;
+            a.w_unterzug = 1000.0 * B_m * B_m * B_m / (48.0 * a.EI_r);
+        }
+        w_uz[i + 1] = a.w_unterzug;
+    }
+    return w_uz;
+}
+
+// The most unfavourable span without continuity: each span alone on rigid supports, its load
+// point moved by the more yielding of its end lines under half the load, 0.5 max(w_uz). For two
+// spans over one line this is the line's 0.5 w_uz; for a middle span between two equal lines it
+// is exact. Positions along the whole floor.
+struct Einzelfelder {
+    double w = NaN, x_F = NaN, x_w = NaN;
+    double w_starr = NaN;   // the governing span on rigid supports
+    double w_auflager = 0;  // its end lines' share
+    int feld = -1;
+};
+
+template <class Quer>
+Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
+                                   const std::vector<double> &w_uz, double L_max, double y_F,
+                                   const PlbeulSuche &suche, Quer quer)
+{
+    Einzelfelder best;
+    std::vector<std::pair<double, PlbeulDurchbiegung>> gerechnet;  // by span length
+    double anfang = 0;
+    bool laengstes = false;
+    for (int i = 0; i < felder.size(); ++i) {
+        const double lx = 100.0 * felder[i], start = anfang;
+        anfang += lx;
+        const double links = w_uz[static_cast<size_t>(i)], rechts = w_uz[static_cast<size_t>(i) + 1];
+        if (!std::isfinite(links) || !std::isfinite(rechts) || links < 0 || rechts < 0)
+            return Einzelfelder{};
+        const double zusatz = 0.5 * std::max(links, rechts);
+        const bool ist_laengstes = !laengstes && lx == L_max;
+        if (zusatz == 0 && !ist_laengstes)
+            continue;  // no more than the longest span on rigid supports
+        laengstes = laengstes || ist_laengstes;
+        auto it = std::find_if(gerechnet.begin(), gerechnet.end(),
+                               [&](const auto &g) { return g.first == lx; });
+        if (it == gerechnet.end()) {
+            z.einfeldplatte.lx = lx;
+            const PlbeulKonfig k = quer(lx);
+            PlbeulDurchbiegung erg{};
+            erg.w_max = NaN;
+            if (plb_Last_vorbereiten(&z.einfeldplatte, &k))
+                plb_Max_Lastort(1.0, lx / 2.0, y_F, lx / 2.0, y_F, &suche, &erg);
+            if (ist_laengstes)
+                z.terme_quer_last = k.n;
+            gerechnet.emplace_back(lx, erg);
+            it = gerechnet.end() - 1;
+        }
+        const PlbeulDurchbiegung &erg = it->second;
+        if (!std::isfinite(erg.w_max))
+            return Einzelfelder{};
+        const double gesamt = erg.w_max + zusatz;
+        if (!(best.w >= gesamt))  // the first of equal maxima stays
+            best = Einzelfelder{gesamt, start + erg.x_F, start + erg.x_w, erg.w_max, zusatz, i};
+    }
+    z.einfeldplatte.lx = L_max;
+    return best;
 }
 
 }  // namespace
@@ -196,6 +281,17 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
     // takes it.
     const double r = (EI_q > 1e-10 && EI_l > 1e-10) ? std::pow(EI_q / EI_l, 0.25) : 1.0;
     return std::min(B, sp.l_max / 1.1 * r);
+}
+
+int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q)
+{
+    const bool quer = ((d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001)) && EI_q > 1e-10;
+    if (quer && !(Balkenlage_schmal_b_ef(d, EI_l, EI_q) > 0))
+        return 0;
+    const double B = d.deckenbreite, e = d.balkenabstand;
+    if (!(B > 0) || !(e > 0) || !std::isfinite(B / e))
+        return kBalken;
+    return static_cast<int>(std::min<double>(kBalken, std::max(1.0, std::round(B / e))));
 }
 
 void plattenmodell_zuruecksetzen()
@@ -254,6 +350,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     std::vector<PlbeulLinie> linien_x;
     bool einachsig = false;
     bool quer_balkenlage = false;  // a beam floor with stiffness across the beams
+    PlbeulLinie streifen{};        // the one-way plate's strip under the point load
 
     if (balkenlage) {
         // 3. Beam floor: ten beams at their spacing; the plate is the screed acting across.
@@ -369,12 +466,20 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             if (d.plattenwirkung)
                 EI_q += E_s * I_s / 1e6;
         }
-        // Given stiffnesses are not used for a plate here (Steifigkeiten_direkt_verwendet): two
-        // bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
-        // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
-        // 5 x 4 m plate). The plate keeps its own build-up.
-        EI_l_modell_je_m = EI_l;
         einachsig = Platte_einachsig(d);
+        // Given stiffnesses are not used for a two-way plate here (Steifigkeiten_direkt_verwendet):
+        // two bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
+        // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
+        // 5 x 4 m plate). The plate keeps its own build-up. A one-way plate has no torsion: its
+        // given stiffnesses define it, in place of the build-up and the screed.
+        if (einachsig && d.EI_direkt) {
+            EI_l = 1000.0 * d.EI_l_direkt;
+            EI_q = 1000.0 * d.EI_q_direkt;
+            E = kE_vorgegeben;
+            t = EI_l > 0 ? 100.0 * std::cbrt(12.0 * EI_l / E) : 0.0;
+            EI_ref = EI_l;
+        }
+        EI_l_modell_je_m = EI_l;
         eingabe = eingabe && (d.plattenart == 0 || d.plattenart == 1) && endlich_positiv(t) &&
                   endlich_positiv(E) && endlich_positiv(EI_l) && std::isfinite(EI_q) &&
                   EI_q >= 0 && endlich_positiv(EI_ref);
@@ -394,8 +499,20 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 linien_x.push_back(leer);
             }
         } else {
-            // One-way plate: a single strip of the whole width along the span.
-            PlbeulLinie streifen{};
+            // One-way plate. It vibrates as a plate that carries along the span only, its mass
+            // spread over the width like the support lines' stiffness and mass: the fundamental
+            // mode follows a girder's or a bedding's half-wave across. Under the point load a
+            // single strip of the whole width along the span carries it (its width corrected
+            // below); its line is empty in the eigen analysis.
+            t_p = t;
+            E_p = E;
+            fx = EI_ref > 0 ? EI_l / EI_ref : 0.0;
+            fy = 0;
+            nue_p = 0;
+            rho_p = t > 0 ? 100.0 * mue / t : 0.0;
+            PlbeulLinie leer{};
+            plb_LinieX_init(&leer);
+            linien_x.push_back(leer);
             plb_LinieX_init(&streifen);
             streifen.pos = B / 2.0;
             streifen.A = t * B;
@@ -403,9 +520,13 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             streifen.E = E;
             streifen.G = 0.06 * E;
             streifen.rho = streifen.A > 0 ? mue * B / 100.0 / (streifen.A / 1e4) : 0.0;
-            linien_x.push_back(streifen);
         }
     }
+
+    // The model of a beam floor is 10 e wide, but its stiffness across acts at the floor's own
+    // width: scaled by phi like the girders, each half-wave across has the floor's curvature.
+    if (balkenlage)
+        fy *= phi;
 
     // 5. Plates: the whole floor and the longest span alone.
     for (PlbeulPlatte *p : platten) {
@@ -430,14 +551,14 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 *l = linien_x[k];
 
     // 6. Intermediate supports of the whole floor.
-    if (!d.auflager.isEmpty())
-        d.auflager[0].reset_ergebnisse();
+    for (Auflager &a : d.auflager)
+        a.reset_ergebnisse();
     double x = 0;
     for (int i = 0; i < anz_stuetzen; ++i) {
         x += 100.0 * d.felder[i];
         Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
         if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
-            *l = stuetzlinie(a, x, phi);
+            *l = stuetzlinie(a, x, phi, balkenlage ? e : 0.0);
     }
 
     // 7. Configurations.
@@ -469,13 +590,29 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     d.n40 = n40;
 
     double w = NaN, x_F = NaN, x_w = NaN;
+    d.erg_feld_w = 0;
+    d.erg_w_starr = d.erg_w_auflager = 0;
     if (w_aus && eingabe) {
         // 9. Load line in the middle of the modelled plate.
-        const double y_F = ly / 2.0;
+        double y_F = ly / 2.0;
         const PlbeulSuche suche{100, 1e-5};
         const double l_max = sp.l_max;
+        bool orthotrop = !balkenlage && !einachsig;  // a plate that spreads the load itself
+
+        // A one-way plate carries the point load on its strip.
+        if (einachsig)
+            for (PlbeulPlatte *p : platten) {
+                p->t = p->E = p->G = p->nue = p->rho = 0;
+                p->fx = p->fy = 1;
+                if (PlbeulLinie *l = plb_LinieX(p, 0))
+                    *l = streifen;
+            }
 
         // 10. Width corrections.
+        const double r = (EI_q > 1e-10 && EI_l_modell_je_m > 1e-10)
+                             ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
+                             : 1.0;
+        double b_auflager = std::min(B_m, l_max / 1.1 * r);
         if (balkenlage && quer_balkenlage) {
             const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
             if (b_ef > 0) {
@@ -486,28 +623,88 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     }
                     p->fy = 0;
                 }
+            } else if (Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0 && E_p > 0 && t_p > 0) {
+                // Under the point load the beams and the layer across act as one orthotropic
+                // plate of the floor's own width, without torsion; the girders at their own
+                // stiffness.
+                const double D_ref = E_p * std::pow(t_p / 100.0, 3) / 12.0;
+                ly = B;
+                y_F = B / 2.0;
+                fx = D_ref > 0 ? EI_l_modell_je_m / D_ref : 0.0;
+                fy = D_ref > 0 ? EI_q / D_ref : 0.0;
+                G_p = nue_p = 0;
+                for (PlbeulPlatte *p : platten) {
+                    p->ly = ly;
+                    p->fx = fx;
+                    p->fy = fy;
+                    p->G = G_p;
+                    p->nue = nue_p;
+                    for (int k = 0; k < p->anz_x; ++k)
+                        plb_LinieX_init(&p->linien_x[k]);
+                }
+                double x_s = 0;
+                for (int i = 0; i < anz_stuetzen; ++i) {
+                    x_s += 100.0 * d.felder[i];
+                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+                        *l = stuetzlinie(a, x_s, 1.0, 0.0);
+                }
+                orthotrop = true;
             }
+            b_auflager = std::min(B_m, std::max(e / 100.0, b_auflager));
+        } else if (balkenlage) {
+            b_auflager = std::min(B_m, e / 100.0);
         } else if (einachsig) {
-            const double r =
-                (EI_q > 1e-10 && EI_l > 1e-10) ? std::pow(EI_q / EI_l, 0.25) : 1.0;
             const double b_F = l_max / 1.1 * r;
             if (b_F < B_m)
                 for (PlbeulPlatte *p : platten)
                     for (int k = 0; k < p->anz_x; ++k)
                         p->linien_x[k].I *= b_F / B_m;
+            // The strip stands for the width b_F at mid-width, where every sine across is 1; a
+            // bedding under it reacts over that width, not over the half-wave's B / 2.
+            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+                if (d.auflager[i].typ == 4)
+                    z.gesamtplatte.linien_y[i].feder *= 2.0 * b_auflager / B_m;
+        }
+
+        // Beams with nothing across carry the point load on one beam, and the support lines on
+        // all of them: a floor of fewer beams than the model's ten is modelled with its own
+        // beams, so that a girder meets the point load with the stiffness it has at the floor's
+        // width (ten beams over a narrower floor made it too stiff under the load).
+        int balken_last = kBalken;
+        if (balkenlage && !orthotrop) {
+            balken_last = std::max(1, Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q));
+            if (balken_last < kBalken) {
+                ly = balken_last * e;
+                y_F = ly / 2.0;
+                const double phi_last = std::pow(ly / B, 4);
+                for (PlbeulPlatte *p : platten) {
+                    p->ly = ly;
+                    plb_Platte_Linien_setzen(p, p->anz_y, balken_last);
+                }
+                double x_s = 0;
+                for (int i = 0; i < anz_stuetzen; ++i) {
+                    x_s += 100.0 * d.felder[i];
+                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+                        *l = stuetzlinie(a, x_s, phi_last, e);
+                }
+            }
         }
 
         // Terms across: a two-way plate needs as many as its deflection at the load converges
         // with; the eigen configuration's two are far too few for a point load.
-        auto quer = [&](const PlbeulKonfig &k, double lx) {
+        auto quer = [&](const PlbeulKonfig &k, double lx, double l_feld) {
             PlbeulKonfig kl = k;
-            if (!balkenlage && !einachsig) {
+            if (balkenlage && !orthotrop)
+                kl.n = balken_last;
+            if (orthotrop) {
                 const double hm = t_p / 100.0;
                 const double Ex = E_p * fx, Ey = E_p * fy;
                 const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
                 const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
-                const int m_x = std::max(1, static_cast<int>(std::lround(k.m * L_max / lx)));
-                kl.n = terme_quer(L_max / 100.0, ly / 100.0, Ex * D0, Ey * D0,
+                const int m_x = std::max(1, static_cast<int>(std::lround(k.m * l_feld / lx)));
+                kl.n = terme_quer(l_feld / 100.0, ly / 100.0, Ex * D0, Ey * D0,
                                   2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0, m_x);
             }
             return kl;
@@ -516,7 +713,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         // 11. Most unfavourable load position of a unit load.
         double w_max = NaN;
         if (d.durchlaufwirkung) {
-            const PlbeulKonfig k = quer(z.konfig_eigen, L_ges);
+            const PlbeulKonfig k = quer(z.konfig_eigen, L_ges, L_max);
             z.terme_quer_last = k.n;
             if (plb_Last_vorbereiten(&z.gesamtplatte, &k)) {
                 double anfang = 0;
@@ -540,14 +737,20 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     w_max = NaN;
             }
         } else {
-            const PlbeulKonfig k = quer(z.konfig_last, L_max);
-            z.terme_quer_last = k.n;
-            if (plb_Last_vorbereiten(&z.einfeldplatte, &k)) {
-                PlbeulDurchbiegung erg;
-                plb_Max_Lastort(1.0, L_max / 2.0, y_F, L_max / 2.0, y_F, &suche, &erg);
-                w_max = erg.w_max;
-                x_F = erg.x_F;
-                x_w = erg.x_w;
+            // 12. Every span alone on rigid supports; a yielding end line (girder or bedding)
+            // adds its own deflection, for any number of spans.
+            const std::vector<double> w_uz = auflager_nachgiebigkeiten(d, felder, B_m, b_auflager);
+            const Einzelfelder erg = einzelfelder_absuchen(z, d.felder, w_uz, L_max, y_F, suche,
+                                                           [&](double l) {
+                                                               return quer(z.konfig_last, l, l);
+                                                           });
+            w_max = erg.w;
+            x_F = erg.x_F;
+            x_w = erg.x_w;
+            if (std::isfinite(erg.w) && erg.w_auflager > 0) {
+                d.erg_feld_w = erg.feld + 1;
+                d.erg_w_starr = erg.w_starr;
+                d.erg_w_auflager = erg.w_auflager;
             }
         }
         // A failed factorisation or search has no deflection, and none that is not positive.
@@ -556,22 +759,6 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
             x_F = x_w = NaN;
         }
         w = w_max;
-
-        // 12. Two spans without continuity over a girder or bedding: half its own deflection.
-        if (!d.durchlaufwirkung && felder == 2 && !d.auflager.isEmpty() &&
-            d.auflager[0].typ >= 1 && d.auflager[0].typ <= 4) {
-            Auflager &a = d.auflager[0];
-            a.setze_rechenquerschnitt();
-            if (a.typ == 4) {
-                a.w_unterzug = 1000.0 / (B_m * a.federsteifigkeit);
-            } else {
-                a.EI_r = a.E_r * a.I_r;
-                a.w_unterzug = 1000.0 * B_m * B_m * B_m / (48.0 * a.EI_r);
-            }
-            w += 0.5 * a.w_unterzug;
-            if (!(w > 0))
-                w = NaN;
-        }
     }
 
     // 13., 14. Results.

@@ -17,6 +17,12 @@ void cal_frequenz_fourier(DECK61_DATA &daten, Formularwerte &form, double *f = n
 // plate spreads the load itself. EI_l and EI_q per metre of width as modelled [kNm^2/m].
 double Balkenlage_schmal_b_ef(const DECK61_Werte &daten, double EI_l, double EI_q);
 
+// Beams under the point load of a beam floor in the plate model: the floor's own round(B / e),
+// at most the model's ten, where nothing carries across or a narrow floor's beams are each spread
+// over b_ef; 0 where the beams and the layer across form the orthotropic plate of the floor's
+// width. EI_l and EI_q per metre of width as modelled [kNm^2/m].
+int Balkenlage_Balken_unter_Last(const DECK61_Werte &daten, double EI_l, double EI_q);
+
 // Releases the path's plate records and the plate model's prepared point-load solution (tests).
 void plattenmodell_zuruecksetzen();
 

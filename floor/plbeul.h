@@ -16,9 +16,13 @@ struct PlbeulLinie {
   double A;      // cm2
   double I;      // cm4
   double It;     // cm4
-  double feder;  // kN/m2, continuous spring under the line
+  double feder;  // kN/m2, spring under the line
   double rho;    // t/m3
   double GA;     // kN, shear stiffness of the line's section; 0: rigid in shear (Euler-Bernoulli)
+  // cm; 0: the spring is continuous along the line. > 0: it acts at points this far apart,
+  // centred in equal spacings over the plate's width or length (where discrete beams rest on the
+  // line), each point with feder times the spacing.
+  double feder_abstand;
 };
 
 struct PlbeulPlatte {

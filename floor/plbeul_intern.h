@@ -28,6 +28,9 @@ struct PlbeulModellLinie {
   double biegung = 0;  // (A e^2 + I) E / length^4 [kN/m]
   double torsion = 0;  // G It / (a^2 b^2)
   double feder = 0;    // kN/m2
+  // Packed weights along the line of a spring acting at points, replacing the continuous
+  // integral (empty for a continuous spring).
+  std::vector<double> feder_punkte;
   double masse = 0;    // t/m
   double breite = 0;   // A / h [m]
   double schub = 0;    // EI / (GA length^2): shear flexibility of the line, 0 when rigid in shear

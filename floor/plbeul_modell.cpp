@@ -52,6 +52,29 @@ const double* biegekern_mit_schub(const double* k4, const double* k2, long groes
   return kern.data();
 }
 
+// Springs at points spaced s apart, centred in equal spacings over the line's length L: the
+// integral of sin(P pi eta) sin(Q pi eta) along the line becomes the sum over the points times s/L,
+// so that each point carries feder times s. For P = Q below L/s it is the continuous 1/2; the
+// term whose half-waves match the points (P = Q = L/s) gets 1, as the beams resting on them see it.
+void feder_punkte_aufbauen(PlbeulModellLinie& ml, const PlbeulLinie& l, const PlbeulModell& mod,
+                           bool entlang_y) {
+  ml.feder_punkte.clear();
+  const double laenge = entlang_y ? mod.b : mod.a;
+  const double s = l.feder_abstand * 0.01;
+  if (!(s > 0.0) || !(laenge > 0.0) || l.feder == 0.0) return;
+  const int punkte = static_cast<int>(std::lround(laenge / s));
+  if (punkte < 1) return;
+  const int terme = entlang_y ? mod.n : mod.m;
+  ml.feder_punkte.assign(static_cast<size_t>(terme) * (terme + 1) / 2, 0.0);
+  for (int k = 0; k < punkte; ++k) {
+    const double eta = (k + 0.5) / punkte;
+    for (int q = 0; q < terme; ++q)
+      for (int p = 0; p <= q; ++p)
+        ml.feder_punkte[static_cast<size_t>(q) * (q + 1) / 2 + p] +=
+            std::sin((p + 1) * kPi * eta) * std::sin((q + 1) * kPi * eta) / punkte;
+  }
+}
+
 void linie_aufbauen(PlbeulModellLinie& ml, const PlbeulLinie& l, const PlbeulModell& mod, bool entlang_y) {
   const int terme = entlang_y ? mod.m : mod.n;
   ml.xi = l.pos * 0.01 * (entlang_y ? mod.ia : mod.ib);
@@ -62,6 +85,7 @@ void linie_aufbauen(PlbeulModellLinie& ml, const PlbeulLinie& l, const PlbeulMod
   ml.schub = l.GA > 0.0 && laenge > 0.0 ? EI / (l.GA * laenge * laenge) : 0.0;
   ml.torsion = l.G * l.It * 1e-8 * mod.ia * mod.ia * mod.ib * mod.ib;
   ml.feder = l.feder;
+  feder_punkte_aufbauen(ml, l, mod, entlang_y);
   ml.masse = l.A * l.rho * 1e-4;
   ml.breite = mod.h > 0.0 ? l.A * 1e-4 / mod.h : 0.0;
   const size_t groesse = static_cast<size_t>(terme) * (terme + 1) / 2;
@@ -248,7 +272,8 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
     quer.resize(l.cc.size());
     for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
     addiere(l.torsion, quer.data(), nullptr, kd, k2, nullptr, mod.b);
-    addiere(l.feder, l.ss.data(), nullptr, kd, nullptr, nullptr, mod.b);
+    addiere(l.feder, l.ss.data(), nullptr, l.feder_punkte.empty() ? kd : l.feder_punkte.data(),
+            nullptr, nullptr, mod.b);
   }
   for (const PlbeulModellLinie& l : mod.linien_x) {  // along x: length a, cross terms along y
     addiere(l.biegung, kd, biegekern_mit_schub(k4, k2, kern_groesse, l.schub, kern), l.ss.data(), nullptr,
@@ -256,7 +281,8 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
     quer.resize(l.cc.size());
     for (size_t i = 0; i < quer.size(); ++i) quer[i] = k2[i] * l.cc[i];
     addiere(l.torsion, kd, k2, quer.data(), nullptr, nullptr, mod.a);
-    addiere(l.feder, kd, nullptr, l.ss.data(), nullptr, nullptr, mod.a);
+    addiere(l.feder, l.feder_punkte.empty() ? kd : l.feder_punkte.data(), nullptr, l.ss.data(),
+            nullptr, nullptr, mod.a);
   }
   return ok;
 }

@@ -244,6 +244,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(rb_nachweis_hummik, &QRadioButton::clicked, this, &MainWindow::change_cal_options);
     connect(gb_EI_direkt, &QGroupBox::clicked, this, &MainWindow::change_EI_direkt);
     connect(gb_Estrich, &QGroupBox::clicked, this, &MainWindow::change_EI_direkt);
+    connect(wd_bsph->cb_bsph_einachsig, &QCheckBox::clicked, this, &MainWindow::change_EI_direkt);
+    connect(wd_bsth->cb_bsth_einachsig, &QCheckBox::clicked, this, &MainWindow::change_EI_direkt);
     for (QRadioButton *rb : {rb_holzart_NH, rb_holzart_LH, rb_holzart_BSH_DIN, rb_holzart_BSH_EC, rb_holzart_Kerto_S,
                              rb_holzart_Kerto_Q, rb_holzart_Baubuche_Platte, rb_holzart_Baubuche_GL75,
                              rb_holzart_Steico_LVL, rb_holzart_SteicoWall, rb_holzart_SteicoJoist})

@@ -51,13 +51,17 @@ int MainWindow_holzart_code(const MainWindow *w);
 
 namespace {
 
-// Given stiffnesses can be in force: on a beam floor, and on a plate with the approximation.
+// Given stiffnesses can be in force: on a beam floor, on a one-way plate (which has no torsion to
+// leave open), and on a plate with the approximation.
 bool EI_direkt_moeglich(const MainWindow *w)
 {
-    return w->rb_cal_naeherung->isChecked() || w->rb_typ_balken->isChecked();
+    const bool einachsig = w->rb_brettsperrholz->isChecked() ? w->wd_bsph->cb_bsph_einachsig->isChecked()
+                           : w->rb_brettstapelholz->isChecked() ? w->wd_bsth->cb_bsth_einachsig->isChecked()
+                                                                : false;
+    return w->rb_cal_naeherung->isChecked() || w->rb_typ_balken->isChecked() || einachsig;
 }
 
-// A plate in the plate model keeps its own build-up: the given stiffnesses stay stored (and
+// A two-way plate in the plate model keeps its own build-up: the given stiffnesses stay stored (and
 // ticked, if they were), but the group is greyed and says that they are not used there. While
 // they are in force they replace the screed's plate action.
 void EI_direkt_gruppe_zeigen(MainWindow *w)
@@ -81,6 +85,7 @@ void MainWindow::change_typ()
         change_typ_platte();
     drawSystem();
     fill_cb_Holzguete_balken();
+    EI_direkt_gruppe_zeigen(this);
     // The window keeps its size: the form scrolls inside when it needs more room.
 }
 
@@ -99,6 +104,7 @@ void MainWindow::change_typ_platte()
     wd_bsph->pb_matfrei->setEnabled(wd_bsph->cb_matfrei->isChecked());
     // The build-up line shows the plate in force whenever it can be seen.
     set_deckenhoehe_bsph(0);
+    EI_direkt_gruppe_zeigen(this);
 }
 
 void MainWindow::change_cal_options()

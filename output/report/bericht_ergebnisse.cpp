@@ -460,6 +460,35 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
                 zahl(d.auflager[0].w_unterzug, 3).c_str());
 }
 
+// The plate model's deflection without continuity where yielding support lines entered it: the
+// governing span alone on rigid supports, and the more yielding of its end lines under half the
+// load (girder: under 1 kN at mid-length; bedding: 1 kN spread over b).
+void durchbiegung_einzelfelder(FILE *file, const DECK61_Werte &d)
+{
+    const int feld = d.erg_feld_w - 1;
+    const Auflager *massgebend = nullptr;
+    for (int i : {feld - 1, feld})
+        if (i >= 0 && i < d.auflager.size() && d.auflager[i].typ >= 1 && d.auflager[i].typ <= 4 &&
+            (!massgebend || d.auflager[i].w_unterzug > massgebend->w_unterzug))
+            massgebend = &d.auflager[i];
+    OliText(file,
+            "Feld %d allein auf starren Auflagern: x" IDX("max F") " = %s m, x" IDX("max w") " = %s m \x88 w" IDX("starr")
+            " = %s mm",
+            d.erg_feld_w, zahl(d.erg_x_F / 100.0, 3).c_str(), zahl(d.erg_x_w / 100.0, 3).c_str(),
+            zahl(d.erg_w_starr, 3).c_str());
+    if (!massgebend)
+        return;
+    if (massgebend->typ == 4)
+        OliText(file, "w" IDX("uz") " = 1000 / (b k) = %s mm (Einsenkung der Bettung unter 1 kN, b = %s m)",
+                zahl(massgebend->w_unterzug, 3).c_str(),
+                zahl(1000.0 / (massgebend->w_unterzug * massgebend->federsteifigkeit), 3).c_str());
+    else
+        OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
+                zahl(massgebend->w_unterzug, 3).c_str());
+    OliText(file, "w" IDX("max") " = w" IDX("starr") " + 0.5 w" IDX("uz") " = %s + %s = %s mm",
+            zahl(d.erg_w_starr, 3).c_str(), zahl(d.erg_w_auflager, 3).c_str(), zahl(d.erg_w_max, 3).c_str());
+}
+
 Urteil_Zeile zeile_von(const DECK61_DATA &d, Kriterium k, int relevant)
 {
     Urteil_Zeile r;
@@ -477,6 +506,8 @@ int DECK61_DATA::print_steifigkeitskriterium(FILE *file, const char *name, int r
     if (ausfuehrlich) {
         if (cal_methode == 1)
             durchbiegung_naeherung(file, *this);
+        else if (cal_methode == 0 && erg_feld_w > 0)
+            durchbiegung_einzelfelder(file, *this);
         else if (cal_methode == 0)
             OliText(file, "x\xCE\\max F\xCEr = %s m, x\xCE\\max w\xCEr = %s m \x88 w\xCE\\max\xCEr = %s mm",
                     zahl(erg_x_F / 100.0, 3).c_str(), zahl(erg_x_w / 100.0, 3).c_str(), zahl(erg_w_max, 3).c_str());
@@ -608,6 +639,16 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",
                         zahl(Balken_GA(*this) / 1000.0, 3).c_str());
+            // Under the point load: the floor's own beams, or the plate of its own width.
+            const int balken = typ == 0 ? Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9) : 10;
+            if (balken == 0)
+                OliText(file,
+                        "F\x81r w: orthotrope Platte der Deckenbreite b = %s m aus EI" IDX("l\x84ngs") " und EI" IDX("quer")
+                        ", ohne Drillsteifigkeit",
+                        zahl(deckenbreite / 1000.0, 3).c_str());
+            else if (balken < 10)
+                OliText(file, "F\x81r w: %d Balken \x81" "ber die Deckenbreite b = %s m", balken,
+                        zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             if (b_ef > 0)

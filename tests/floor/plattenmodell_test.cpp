@@ -322,8 +322,9 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
     EXPECT_LE(d.erg_b_ef, 2.2);
     EXPECT_GE(d.w, 0.98 * w);
     // Across the switch at B = 0.6 l the deflection changes little: just below it every beam is
-    // spread over b_ef, just above it the screed plate spreads the load itself, over a width
-    // within 3 % of b_ef (2.3 % here; with the beams' EI alone in r the jump was 5.0 %).
+    // spread over b_ef, just above it the floor is the orthotropic plate of its own width without
+    // torsion (Navier, Dx = 2693.441, Dy = 260.417 kNm, H = 0, 4 x 2.401 m), within 4 % of the
+    // beam spread over b_ef (3.3 % here; with the beams' EI alone in r the jump was 5.0 %).
     double w_um[2] = {};
     for (int i = 0; i < 2; ++i) {
         balkenlage(d, 5, 120, 240, 625, i == 0 ? 2399.0 : 2401.0, {4.0}, 1.5);
@@ -335,13 +336,17 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
         w_um[i] = d.w;
     }
     EXPECT_NEAR(w_um[0], w, 1e-9 * w);
-    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 0.03);
+    const Navier breit{4.0, 2.401, 2693.441, 260.417, 0, 1};
+    EXPECT_NEAR(w_um[1], breit.w_mitte(), 0.005 * breit.w_mitte());
+    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 0.04);
 }
 
 // Additional masses of a girder and the mass of an elastic bedding ride on the support line: a
 // one-way plate over two spans whose middle support carries no stiffness vibrates as one span of
-// 2 l with a line mass rho_l at mid-span; Rayleigh's quotient with sin(pi x / L) gives
-// (f / f0)^2 = mu L / (mu L + rho_l) (the strip's and the line's modal masses, both over B / 2).
+// 2 l with a line mass rho_l at mid-span. Nothing couples the plate across, so every strip of unit
+// width vibrates alone with its share of the line mass; Rayleigh's quotient with sin(pi x / L)
+// gives (f / f0)^2 = (mu L / 2) / (mu L / 2 + rho_l) = mu L / (mu L + 2 rho_l). (Lumping the whole
+// plate's mass at mid-width, where the line's half-wave across is 1, gave mu L / (mu L + rho_l).)
 TEST_F(PlateModelPath, SupportLineMasses)
 {
     struct Fall {
@@ -377,7 +382,7 @@ TEST_F(PlateModelPath, SupportLineMasses)
         d.bsth_einachsig = 1;
         c.lager(d.auflager[0]);
         pfad_rechnen(d);
-        EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + rho_l)), 1e-3);
+        EXPECT_NEAR(d.f / f0, std::sqrt(mu * L / (mu * L + 2 * rho_l)), 1e-3);
     }
 }
 

@@ -91,6 +91,29 @@ TEST_F(Fenster, GivenStiffnessesOfAPlateUnderThePlateModel)
     plattenmodell_zuruecksetzen();
 }
 
+// A one-way plate has no torsion to leave open: in the plate model the group is in force as soon
+// as the plate is ticked one-way, and the calculation takes the given 6.0 MNm^2/m: f = pi / 50 *
+// sqrt(6.0e6 / 203.87) = 10.779 Hz. Unticked again, the plate keeps its build-up.
+TEST_F(Fenster, GivenStiffnessesOfAOneWayPlateUnderThePlateModel)
+{
+    const double f_vorgabe = 3.14159265358979 / 50 * std::sqrt(6.0e3 / (2.0 / 9.81));
+    ASSERT_NEAR(f_vorgabe, 10.779, 5e-4);
+    schreiben(platte_mit_vorgabe());
+    MainWindow &f = oeffnen();
+    const QString nicht_verwendet = QStringLiteral("im Plattenmodell nicht verwendet");
+    ASSERT_TRUE(f.rb_cal_fourier->isChecked());
+    EXPECT_FALSE(f.gb_EI_direkt->isEnabled());
+    f.wd_bsph->cb_bsph_einachsig->click();
+    EXPECT_TRUE(f.gb_EI_direkt->isEnabled());
+    EXPECT_FALSE(f.gb_EI_direkt->title().contains(nicht_verwendet));
+    MainWindowTestAccess::cal_frequenz(f);
+    EXPECT_NEAR(projektdaten.f, f_vorgabe, 1e-6 * f_vorgabe);
+    f.wd_bsph->cb_bsph_einachsig->click();
+    EXPECT_FALSE(f.gb_EI_direkt->isEnabled());
+    EXPECT_TRUE(f.gb_EI_direkt->title().contains(nicht_verwendet));
+    plattenmodell_zuruecksetzen();
+}
+
 // The panel's remark on the approximation's girder coupling, through the widget-free calculation:
 // on the reference floor's soft girder (I = 5000 cm^4) f_uz = pi/50 sqrt(10500 / 1.002553) =
 // 6.430 Hz lies below f_rigid = pi/32 sqrt(2.693441e6 / 192.6606) * 0.999285 = 11.600 Hz; on a

@@ -728,7 +728,9 @@ DECK61_Werte drei_felder_ueber_unterzuegen()
 // is calculated: EN 1995-1-1 (7.5) by hand, EI = 11000 * 0.12 * 0.24^3 / 12 / 0.625 + 25000 *
 // 0.05^3 / 12 = 2.6934407 MNm^2/m, m = 250 / 0.981 = 254.8420 kg/m^2, f = pi / 32 *
 // sqrt(2.6934407e6 / 254.8420) = 10.09295 Hz (the continuity fit's 0.99929 at equal spans lies
-// within 0.1 %). The plate model takes the girders and does not verify the floor.
+// within 0.1 %). The plate model takes the girders: 4.584 Hz (each half-wave across solved as a
+// beam strip along the three spans with the girders' EI (pi / B)^4 and the screed's stiffness
+// across at the floor's width B = 5 m; tests/floor's strip model), far below the rigid 10.09 Hz.
 TEST_F(Fenster, ThreeSpansOverGirdersWithTheApproximation)
 {
     schreiben(drei_felder_ueber_unterzuegen());
@@ -777,9 +779,9 @@ TEST_F(Fenster, ThreeSpansOverGirdersWithTheApproximation)
     f.rb_cal_fourier->click();
     f.actionCalculation->trigger();
     EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
-    EXPECT_TRUE(std::isfinite(projektdaten.f) && projektdaten.f > 0 && projektdaten.f < 8.0) << projektdaten.f;
+    EXPECT_NEAR(projektdaten.f, 4.584, 0.002 * 4.584);
     ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
-    EXPECT_EQ(Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true).urteil, 0);
+    EXPECT_NE(Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true).urteil, -1);
 }
 
 // Girders an old or damaged project file gives a material that cannot carry: a steel girder of

@@ -36,18 +36,21 @@ protected:
 // The catalogue plate of five 40 mm C24 layers, 5 x 4 m, 2.0 kN/m^2, with the given 6.0 / 1.5
 // MNm^2/m ticked. Plate model: the remark, and the product's own stiffness EI = 5.808 MNm^2/m
 // (E 11000 N/mm^2 * (3 * 0.04^3/12 + 2 * 0.04 * 0.08^2)); approximation: the given values, with
-// the warning that all stiffnesses were given.
+// the warning that all stiffnesses were given. A one-way plate has no torsion to leave open: the
+// plate model takes the given values too, with the same warning and without the remark.
 TEST_F(BerichtHinweise, GegebeneSteifigkeitenImPlattenmodell)
 {
     const struct {
-        int methode, direkt;
+        int methode, direkt, einachsig;
         bool nicht_verwendet, benutzerdefiniert;
         const char *EI;
-    } faelle[] = {{0, 1, true, false, "EIlängs = 5.808000 MNm²/m"},
-                  {0, 0, false, false, "EIlängs = 5.808000 MNm²/m"},
-                  {1, 1, false, true, "EIlängs = 6.000000 MNm²/m"}};
+    } faelle[] = {{0, 1, 0, true, false, "EIlängs = 5.808000 MNm²/m"},
+                  {0, 0, 0, false, false, "EIlängs = 5.808000 MNm²/m"},
+                  {1, 1, 0, false, true, "EIlängs = 6.000000 MNm²/m"},
+                  {0, 1, 1, false, true, "EIlängs = 6.000000 MNm²/m"}};
     for (const auto &c : faelle) {
-        SCOPED_TRACE(testing::Message() << "method " << c.methode << " ticked " << c.direkt);
+        SCOPED_TRACE(testing::Message() << "method " << c.methode << " ticked " << c.direkt << " one-way "
+                                        << c.einachsig);
         DECK61_DATA d;
         floor_fixtures::balkenlage<0>(d, 5, 0, 0, 0, 4000, {5.0}, 2.0);
         d.cal_methode = c.methode;
@@ -59,6 +62,7 @@ TEST_F(BerichtHinweise, GegebeneSteifigkeitenImPlattenmodell)
         d.EI_direkt = c.direkt;
         d.EI_l_direkt = 6.0;
         d.EI_q_direkt = 1.5;
+        d.bsph_einachsig = c.einachsig;
         Rechnen(d);
         const QString text = pdf_text(d);
         ASSERT_FALSE(text.isEmpty());

@@ -15,6 +15,7 @@
 
 #include "bericht_fixture.h"
 #include "floor/nachweis_urteil.h"
+#include "floor/plattenmodell.h"
 
 namespace {
 using namespace berichttest;
@@ -104,6 +105,17 @@ TEST(BerichtNachrechnen, PlattenmodellBalkenlageMitEstrich)
     const double f_hand = PI / (2 * l * l) * std::sqrt(EI.wert * 1e6 / m.wert);
     EXPECT_NEAR(f.wert, f_hand, Rundung(f_hand, {{EI, 0.5}, {m, 0.5}}) + f.halbe_stelle) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Modellbreite 10 ar = 6.250 m"))) << text.toStdString();
+    // Under the point load the floor's own 5.000 / 0.625 = 8 beams carry; with the screed acting
+    // across, the plate of the floor's width.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Für w: 8 Balken über die Deckenbreite b = 5.000 m")))
+        << text.toStdString();
+    plattenmodell_zuruecksetzen();
+    d.plattenwirkung = 1;
+    Rechnen(d);
+    const QString quer = Pdf_Text(d);
+    EXPECT_TRUE(quer.contains(QString::fromUtf8("Für w: orthotrope Platte der Deckenbreite b = 5.000 m aus EIlängs und "
+                                                "EIquer, ohne Drillsteifigkeit")))
+        << quer.toStdString();
 }
 
 // The same beams 2.2 m wide with the screed acting across: narrower than 0.6 l, so for the

@@ -138,6 +138,8 @@ TEST(BerichtGolden, BalkendeckeErfuellt)
 // B: 5 x 40 mm C24 plate over 2 x 4.5 m on HE 300 A, plate model. EI_l = 5808 kNm^2/m and
 // EI_q = 1525.33 (layer sums); the girder section 112.5 cm^2 -> 11250 mm^2 (as published),
 // 18260 cm^4 -> 182600000 mm^4; the load position is the middle of the first span (2.25 m).
+// Without continuity the girder's own deflection under 1 kN at mid-length enters w and is named:
+// w_uz = 1000 * 6^3 / (48 * 2.1e8 * (18260 + 112.5 * 5^2) e-8) = 0.102 mm, half of it added.
 TEST(BerichtGolden, BSPZweifeldStahltraeger)
 {
     DECK61_DATA d;
@@ -153,6 +155,8 @@ TEST(BerichtGolden, BSPZweifeldStahltraeger)
                                 "A = 11250 mm\xCE/2\xCEr, I\xCE\\Profil\xCEr = 182600000 mm\xCE/4\xCEr"));
     EXPECT_FALSE(Enthaelt(bytes, "Im N\x84herungsverfahren verwendet"));
     EXPECT_TRUE(Enthaelt(bytes, "x\xCE\\max F\xCEr = 2.250 m"));
+    EXPECT_TRUE(Enthaelt(bytes, "w\xCE\\uz\xCEr = 0.102 mm (Durchbiegung des Unterzugs unter 1 kN)"));
+    EXPECT_TRUE(Enthaelt(bytes, "w\xCE\\max\xCEr = w\xCE\\starr\xCEr + 0.5 w\xCE\\uz\xCEr = 0.104 + 0.051 = 0.155 mm"));
     // The approximation values are no results of the plate model: they never appear.
     EXPECT_FALSE(Enthaelt(bytes, "k\xCE\\" "f\xCEr ="));
     EXPECT_FALSE(Enthaelt(bytes, "E\xCE\\l\x84ngs"));
