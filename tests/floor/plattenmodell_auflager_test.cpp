@@ -87,6 +87,7 @@ struct Streifenmodell {
     double B = 0;                // floor width [m]
     double Dx = 0, Dy = 0;       // bending stiffness along and across [kNm^2/m]
     double mu = 0;               // mass [t/m^2]
+    double GA = 0;               // shear stiffness along [kN/m]; 0: rigid in shear
     std::vector<Linie> linien;   // one per intermediate support
     int je_feld = 64;
 
@@ -111,10 +112,13 @@ struct Streifenmodell {
             const double h = felder[f] / je_feld;
             for (int e = 0; e < je_feld; ++e, ++knoten_nr) {
                 x[knoten_nr + 1] = x[knoten_nr] + h;
+                // Shear-flexible beam element (Przemieniecki, Theory of Matrix Structural
+                // Analysis, 5.6): phi = 12 EI / (GA h^2), exact in statics.
+                const double phi = GA > 0 ? 12 * Dx / (GA * h * h) : 0.0;
                 const double k[4][4] = {{12, 6 * h, -12, 6 * h},
-                                        {6 * h, 4 * h * h, -6 * h, 2 * h * h},
+                                        {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
                                         {-12, -6 * h, 12, -6 * h},
-                                        {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
+                                        {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
                 const double m[4][4] = {{156, 22 * h, 54, -13 * h},
                                         {22 * h, 4 * h * h, 13 * h, -3 * h * h},
                                         {54, 13 * h, 156, -22 * h},
@@ -123,7 +127,7 @@ struct Streifenmodell {
                 for (int i = 0; i < 4; ++i)
                     for (int j = 0; j < 4; ++j) {
                         K[(d0 + i) * dofs + d0 + j] +=
-                            Dx / (h * h * h) * k[i][j] + Dy * kn * h / 420 * m[i][j];
+                            Dx / (h * h * h * (1 + phi)) * k[i][j] + Dy * kn * h / 420 * m[i][j];
                         M[(d0 + i) * dofs + d0 + j] += mu * h / 420 * m[i][j];
                     }
             }
@@ -353,8 +357,10 @@ TEST_F(PlateModelSupports, BeddingActsWithItsWholeStiffness)
 
 // A one-way plate on a girder vibrates with its mass spread across like the girder's half-wave,
 // not lumped at mid-width on the girder: the plate above over 4 + 4 m on a timber girder C24
-// 200/280 without eccentricity (EI = 11 000 N/mm^2 * 200 * 280^3 / 12 = 4024.5 kNm^2, 0.35 t/m^3
-// * 0.056 m^2 of its own mass): strip model 7.838 Hz (the plate model gave 6.324). More girder
+// 200/280 without eccentricity (EI = 11 000 N/mm^2 * 200 * 280^3 / 12 = 4024.5 kNm^2): with the
+// characteristic density 0.35 t/m^3 * 0.056 m^2 of its own mass the strip model gives the review's
+// 7.838 Hz (the plate model gave 6.324); the girder's mass is its mean density's, 0.42 t/m^3
+// (EN 338:2016 Table 1), and the program must meet the strip model with that. More girder
 // never lowers the frequency, and a girder far stiffer than the plate gives the rigid support's
 // single-span frequency pi / 32 sqrt(EI / m).
 TEST_F(PlateModelSupports, OneWayPlateOnGirderSpreadsItsMass)
@@ -377,10 +383,12 @@ TEST_F(PlateModelSupports, OneWayPlateOnGirderSpreadsItsMass)
     s.B = 4.0;
     s.Dx = kEI_5x40;
     s.mu = 2.0 / 9.81;
-    ASSERT_NEAR(d.auflager[0].dichte_eff, 0.35, 1e-12);
-    s.linien = {nachgiebig(kE_C24 * 0.2 * 0.28 * 0.28 * 0.28 / 12, 0, 0.35 * 0.2 * 0.28, 690e3 * 100e-8)};
+    ASSERT_NEAR(d.auflager[0].dichte_eff, 0.42, 1e-12);
+    const double EI_traeger = kE_C24 * 0.2 * 0.28 * 0.28 * 0.28 / 12;
+    s.linien = {nachgiebig(EI_traeger, 0, 0.35 * 0.2 * 0.28, 690e3 * 100e-8)};
+    EXPECT_NEAR(s.grundfrequenz(), 7.838, 5e-4);
+    s.linien = {nachgiebig(EI_traeger, 0, 0.42 * 0.2 * 0.28, 690e3 * 100e-8)};
     const double f_streifen = s.grundfrequenz();
-    EXPECT_NEAR(f_streifen, 7.838, 5e-4);
     EXPECT_NEAR(d.f, f_streifen, 1e-4 * f_streifen);
 
     double f_vorher = 0;
@@ -567,14 +575,18 @@ TEST_F(PlateModelSupports, GirderTermForEveryNumberOfSpans)
 // one spacing, not the floor width. I-joist product 19 at 625 mm (its catalogue EI per joist), no
 // screed, spans 5 + 2 m, B 8 m, 3.0 kN/m^2, bedding 2000 kN/m^2. With continuity the plate model is
 // the joist continuous over the spring k e = 1250 kN/m (strip model, most unfavourable load
-// position: the review's 0.709 mm/kN); without it, 5^3 / (48 EI) + 0.5 * 1000 / (e k), never less
-// than with it (over B: 0.5 * 1000 / (8 k), 0.03 mm, far from the joist's own 0.4 mm).
+// position: the review's 0.709 mm/kN, made without the web's shear); the joist deflects in shear
+// too, its catalogue GA, which the strip model takes as a Timoshenko beam. Without continuity:
+// 5^3 / (48 EI) + 5 / (4 GA) + 0.5 * 1000 / (e k), never less than with it (over B:
+// 0.5 * 1000 / (8 k), 0.03 mm, far from the joist's own 0.4 mm).
 TEST_F(PlateModelSupports, BeddingUnderLoneBeamsReactsOverOneSpacing)
 {
     Steico_Joist_Check(1000);
     ASSERT_GT(Steico_Joist_Serie.anzahl, 19);
     const double EI = Steico_Joist_Serie.produkte[19].EI;
+    const double GA = 1000 * Steico_Joist_Serie.produkte[19].GA;  // MN -> kN
     ASSERT_GT(EI, 0);
+    ASSERT_GT(GA, 0);
     auto decke = [](DECK61_DATA &d, int durchlauf) {
         floor_fixtures::balkenlage<0>(d, 19, 0, 0, 625, 8000, {5.0, 2.0}, 3.0);
         d.holzart = MAT_STEICO_JOIST;
@@ -593,13 +605,20 @@ TEST_F(PlateModelSupports, BeddingUnderLoneBeamsReactsOverOneSpacing)
     for (int i = 1; i < 64; ++i)
         w_max = std::max(w_max, s.durchbiegung(5.0 * i / 64, 1.0, 1));
     EXPECT_NEAR(w_max, 0.709, 5e-4);
-    EXPECT_NEAR(mit.w, w_max, 2e-3 * w_max);
+    s.GA = GA;
+    w_max = 0;
+    for (int i = 1; i < 64; ++i)
+        w_max = std::max(w_max, s.durchbiegung(5.0 * i / 64, 1.0, 1));
+    // The plate model's sine series along the span converges slowly in the shear part of a
+    // point load's deflection (its terms fall only as 1/n^2): it lies a few tenths of a per cent
+    // below the exact beam.
+    EXPECT_NEAR(mit.w, w_max, 5e-3 * w_max);
 
     plattenmodell_zuruecksetzen();
     DECK61_DATA ohne;
     decke(ohne, 0);
     rechnen(ohne);
-    const double w_hand = 125 / (48 * EI) * 1000 + 0.5 * 1000 / (0.625 * 2000);
+    const double w_hand = 125 / (48 * EI) * 1000 + 5 / (4 * GA) * 1000 + 0.5 * 1000 / (0.625 * 2000);
     EXPECT_NEAR(ohne.w, w_hand, 1e-3 * w_hand);
     EXPECT_GE(ohne.w, mit.w);
 }
