@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <cctype>
 
@@ -272,10 +273,12 @@ void MainWindow::einstellungen_melden(const QString &datei, const QString &titel
     if (einstellungen_gemeldet.contains(datei))
         return;
     einstellungen_gemeldet.insert(datei);
-    if (warnung)
+    if (warnung) {
         warnung(titel, text);
-    else
-        QMessageBox::warning(this, titel, text);
+        return;
+    }
+    // Shown once the running action is through: "Daten sichern" saves the project first.
+    QTimer::singleShot(0, this, [this, titel, text] { QMessageBox::warning(this, titel, text); });
 }
 
 void MainWindow::loadSettings()
