@@ -11,7 +11,9 @@
 
 #include "floor/deck61_data.h"
 #include "floor/startup.h"
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "platform/wke_msgbox.h"
 #include "support/wkeinit.h"
 #include "ui/mainwindow.h"
 
@@ -37,6 +39,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Data files are written and read with printf and scanf formats: never a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
+    // An identifier too long for the file names is refused before any file is read.
+    const QString kennung = Identifier_Problem(argv[1]);
+    if (!kennung.isEmpty()) {
+        WKE_Message_Box(WKE_BOX_ERROR, "Bauteilkennung zu lang",
+                        Codepage_Encode_Path(kennung.toUtf8().constData()).c_str());
+        return 2;
+    }
     QCoreApplication::setApplicationName(QCoreApplication::translate("main", "N7-KRVN"));
     QCoreApplication::setOrganizationName(QStringLiteral("vexa GmbH"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vexa.de"));

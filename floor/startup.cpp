@@ -11,6 +11,7 @@
 #include "floor/inpdatei.h"
 #include "floor/wketext.h"
 #include "output/oliposition.h"
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/utf8_erkennung.h"
 #include "platform/wke_files.h"
@@ -21,7 +22,7 @@ int file_id;
 char inp_datei[256];
 char oli_datei[256];
 char ini_datei[256];
-char fonts_datei[288];
+char fonts_datei[4096];
 QString positionstitel;
 MainWindow *hauptfenster;
 
@@ -42,6 +43,17 @@ void copy_bounded(char *dst, size_t size, const char *src)
 
 }  // namespace
 
+QString Identifier_Problem(const char *id)
+{
+    if (id && std::strlen(id) <= static_cast<size_t>(BAUTEILKENNUNG_MAX))
+        return QString();
+    return QStringLiteral("Die Bauteilkennung \"%1\" ist länger als %2 Zeichen. Die Dateien des "
+                          "Bauteils erlauben höchstens %2 Zeichen; gekürzt gehörten sie einem "
+                          "anderen Bauteil. Das Programm wird beendet.")
+        .arg(QFile::decodeName(id ? id : ""))
+        .arg(BAUTEILKENNUNG_MAX);
+}
+
 void Set_Start_Arguments(char **argv)
 {
     copy_bounded(bauteilkennung, sizeof bauteilkennung, argv[1]);
@@ -57,9 +69,10 @@ void Form_File_Names(const char *dram)
     std::snprintf(inp_datei, sizeof inp_datei, "%s_%02d.inp", bauteilkennung, file_id);
     std::snprintf(oli_datei, sizeof oli_datei, "%s_%02d.oli", bauteilkennung, file_id);
     std::snprintf(ini_datei, sizeof ini_datei, "%s_%02d.ini", bauteilkennung, file_id);
-    // The directory is cut, never the file name, so the name always ends in deck61_fonts.
-    const int room = static_cast<int>(sizeof fonts_datei - sizeof kFontsFile);
-    std::snprintf(fonts_datei, sizeof fonts_datei, "%.*s%s", room, dram ? dram : "", kFontsFile);
+    // A name cut from the directory would be another folder: no fonts file rather than that.
+    fonts_datei[0] = '\0';
+    if (dram && std::strlen(dram) + sizeof kFontsFile <= sizeof fonts_datei)
+        std::snprintf(fonts_datei, sizeof fonts_datei, "%s%s", dram, kFontsFile);
 }
 
 QString Position_File_Name()
@@ -143,6 +156,10 @@ QString DRAM_Problem(const char *dram)
     if (!dram || !*dram)
         return QStringLiteral("Das Benutzerdatenverzeichnis DRAM ist nicht gesetzt.");
     const QString name = QFile::decodeName(dram);
+    if (std::strlen(dram) + sizeof kFontsFile > sizeof fonts_datei)
+        return QStringLiteral("Der Name des Benutzerdatenverzeichnisses DRAM ist länger als %1 "
+                              "Zeichen. Einstellungen werden nicht gespeichert.")
+            .arg(sizeof fonts_datei - sizeof kFontsFile);
     struct stat st;
     if (stat(dram, &st) != 0)
         return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" kann nicht angelegt "
@@ -170,7 +187,8 @@ void Report_DRAM_Problem(const char *dram)
     if (problem.isEmpty())
         return;
     gemeldet = true;
-    PrintMessage(problem.toLocal8Bit().constData());
+    // The message output reads code page 850, as every text of the library.
+    PrintMessage(Codepage_Encode_Path(problem.toUtf8().constData()).c_str());
 }
 
 void Reset_Start_Globals()

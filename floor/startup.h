@@ -11,16 +11,27 @@ extern int file_id;              // file number; 0 when the argument is not a nu
 extern char inp_datei[256];      // "<id>_<nn>.inp": the project input file
 extern char oli_datei[256];      // "<id>_<nn>.oli": the output list
 extern char ini_datei[256];      // "<id>_<nn>.ini": the window-geometry settings
-extern char fonts_datei[288];    // "<DRAM>/deck61_fonts": fonts and colours settings
+extern char fonts_datei[4096];   // "<DRAM>/deck61_fonts": fonts and colours settings; empty when
+                                 // DRAM is unset or too long for a path
 extern QString positionstitel;   // "Position <number>: <name>", empty without position file
 extern MainWindow *hauptfenster;
 
-// Takes the component identifier (cut to 15 characters) and the file number from the command
-// line; argv must hold at least four arguments.
+// The most characters (bytes) of a component identifier that the component's file names allow.
+constexpr int BAUTEILKENNUNG_MAX = 15;
+
+// Why id cannot name the component's files, as a sentence for the user; empty when it can. An
+// identifier longer than BAUTEILKENNUNG_MAX is refused: cut, it would name another component's
+// files ("DeckeObergeschoss2" would open and save "DeckeObergescho_03.inp").
+QString Identifier_Problem(const char *id);
+
+// Takes the component identifier and the file number from the command line; argv must hold at
+// least four arguments, and the identifier has passed Identifier_Problem (a longer one would be
+// cut to fit its field).
 void Set_Start_Arguments(char **argv);
 
 // Forms inp_datei, oli_datei and ini_datei from the identifier and file number, and fonts_datei
-// from the per-user directory dram (cut so that the name fits its field).
+// from the per-user directory dram. A directory too long for fonts_datei leaves it empty (the
+// fonts and colours are then not kept, and DRAM_Problem says why); it is never cut.
 void Form_File_Names(const char *dram);
 
 // "Position " + line 2 + ": " + line 3 of the position file; empty when it cannot be opened or is

@@ -185,32 +185,48 @@ void Write_NAD_EC0(FILE *fp, const NAD_EC0_Parameters *p)
             return;
 }
 
-void Read_NAD_EC0(FILE *fp, NAD_EC0_Parameters *p, int mode)
+namespace {
+
+// A block of data version 2 ends after the psi factors of buildings, without a version number:
+// what follows is the next tag or the end of the file. Anything else is a value that is no number.
+bool version_2_ends_here(FILE *fp)
+{
+    int c;
+    while ((c = std::fgetc(fp)) == ' ' || c == '\t' || c == '\r' || c == '\n') {
+    }
+    if (c != EOF)
+        std::ungetc(c, fp);
+    return c == EOF || c == '#';
+}
+
+}  // namespace
+
+int Read_NAD_EC0(FILE *fp, NAD_EC0_Parameters *p, int mode)
 {
     if (!fp || !p)
-        return;
+        return 0;
     int header_version = 1;
     if (mode == 0 &&
         Seek_NAD_Block_Header(fp, " Lastfaktoren", "#NAD", &header_version) != NAD_SEEK_FOUND) {
         if (NAD_Trace)
             std::printf(" EC0:            (failed)\n");
-        return;
+        return 0;
     }
     for (int k = 0; k < 7; ++k)
         if (!nadio::read_doubles(fp, p->gamma_F_building[EC0_PERSISTENT][k], 2))
-            return;
+            return 0;
     if (header_version > 0)
         for (int s = 1; s < 4; ++s)
             for (int k = 0; k < 7; ++k)
                 if (!nadio::read_doubles(fp, p->gamma_F_building[s][k], 2))
-                    return;
+                    return 0;
     for (int c = 0; c < 12; ++c)
         if (!nadio::read_doubles(fp, p->psi_building[c], 3))
-            return;
+            return 0;
     p->version = 2;
     int v;
     if (!nadio::read_int(fp, &v))
-        return;
+        return version_2_ends_here(fp) ? 1 : 0;
     p->version = v;
     if (NAD_Trace)
         std::printf(" EC0: version=%2d  (ok)\n", v);
@@ -218,28 +234,29 @@ void Read_NAD_EC0(FILE *fp, NAD_EC0_Parameters *p, int mode)
         for (int s = 0; s < 4; ++s)
             for (int k = 0; k < 15; ++k)
                 if (!nadio::read_doubles(fp, p->gamma_F_bridge[s][k], 2))
-                    return;
+                    return 0;
     } else {
         // Older blocks carry 14 bridge action kinds, without pedestrian traffic.
         for (int s = 0; s < 4; ++s) {
             for (int k = B_PERMANENT; k <= B_ROAD; ++k)
                 if (!nadio::read_doubles(fp, p->gamma_F_bridge[s][k], 2))
-                    return;
+                    return 0;
             for (int k = B_RAIL_11_31; k <= B_EARTHQUAKE; ++k)
                 if (!nadio::read_doubles(fp, p->gamma_F_bridge[s][k], 2))
-                    return;
+                    return 0;
             p->gamma_F_bridge[s][B_PEDESTRIAN][0] = p->gamma_F_bridge[s][B_ROAD][0];
             p->gamma_F_bridge[s][B_PEDESTRIAN][1] = p->gamma_F_bridge[s][B_ROAD][1];
         }
     }
     for (int i = 0; i < 53; ++i)
         if (!nadio::read_doubles(fp, triple(p, i), 3))
-            return;
+            return 0;
     if (v < 5)
-        return;
+        return 1;
     for (int c = 0; c < 12; ++c)
         if (!nadio::read_double(fp, &p->psi_building[c][3]))
-            return;
+            return 0;
+    return 1;
 }
 
 int Compare_NAD_EC0(const NAD_EC0_Parameters *a, const NAD_EC0_Parameters *b)

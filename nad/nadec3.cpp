@@ -189,6 +189,9 @@ int read_sub_blocks(FILE *fp, NAD_EC3_Parameters *p)
     int r = Read_NAD_EC3_1(fp, &p->ec3_1);
     if (r != 0)
         return r;
+    // The search for the next title reads past whatever stands behind the last value.
+    if (!nadio::rest_of_line_blank(fp))
+        return 1;
     if (Seek_NAD_Block_Header(fp, " EC3-8 Parameter", "#NAD", nullptr) != NAD_SEEK_FOUND)
         return 1;
     return Read_NAD_EC3_8(fp, &p->ec3_8);

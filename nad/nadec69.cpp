@@ -68,14 +68,14 @@ void Write_NAD_EC9(FILE *fp, const NAD_EC9_Parameters *p)
     std::fprintf(fp, " %lf\n", p->C2);
 }
 
-void Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p)
+int Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p)
 {
     if (!fp || !p)
-        return;
+        return 0;
     int v, flag;
     if (!nadio::read_int(fp, &v) || !nadio::read_int(fp, &flag)) {
         Init_NAD_EC6(p);
-        return;
+        return 0;
     }
     if (flag)
         Init_NAD_EC6_National(p);
@@ -88,37 +88,42 @@ void Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p)
                              &p->gamma_M_seismic, &p->gamma_M_sls};
         for (double *m : members)
             if (!nadio::read_double(fp, m))
-                break;
+                return 0;
     }
+    return 1;
 }
 
-void Read_NAD_EC9(FILE *fp, NAD_EC9_Parameters *p)
+int Read_NAD_EC9(FILE *fp, NAD_EC9_Parameters *p)
 {
     if (!fp || !p)
-        return;
+        return 0;
     Init_NAD_EC9(p);
     int v;
     if (!nadio::read_int(fp, &v) || !nadio::read_int(fp, &p->national_annex))
-        return;
+        return 0;
     p->version = v;
     if (v <= 0)
-        return;
+        return 1;
     if (v > 3) {
         if (!nadio::read_double(fp, &p->gamma_M0) || !nadio::read_double(fp, &p->gamma_M1) ||
             !nadio::read_double(fp, &p->gamma_M2))
-            return;
+            return 0;
     } else {
         if (!nadio::read_double(fp, &p->gamma_M0) || !nadio::read_double(fp, &p->gamma_M2))
-            return;
+            return 0;
         p->gamma_M1 = p->gamma_M0;
     }
-    if (!nadio::read_double(fp, &p->gamma_Mp) || v <= 1)
-        return;
+    if (!nadio::read_double(fp, &p->gamma_Mp))
+        return 0;
+    if (v <= 1)
+        return 1;
     if (!nadio::read_double(fp, &p->gamma_Mw) || !nadio::read_double(fp, &p->gamma_Ms_ser) ||
         !nadio::read_double(fp, &p->gamma_Ms_ult) || !nadio::read_double(fp, &p->gamma_Ma) ||
-        !nadio::read_double(fp, &p->gamma_Mp_ser) || v <= 2)
-        return;
-    nadio::read_double(fp, &p->C2);
+        !nadio::read_double(fp, &p->gamma_Mp_ser))
+        return 0;
+    if (v <= 2)
+        return 1;
+    return nadio::read_double(fp, &p->C2) ? 1 : 0;
 }
 
 void Set_NAD_EC6_National_Flag(NAD_EC6_Parameters *p, int flag)

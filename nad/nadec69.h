@@ -38,8 +38,9 @@ void Write_NAD_EC6(FILE *fp, const NAD_EC6_Parameters *p);
 void Write_NAD_EC9(FILE *fp, const NAD_EC9_Parameters *p);
 // Reads the block from the stream's position. EC6 starts from the defaults that the flag read
 // from the block selects (national or not), so a short block never leaves a factor at 0.
-void Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p);
-void Read_NAD_EC9(FILE *fp, NAD_EC9_Parameters *p);
+// 1 when the block was read whole, 0 when a value stopped it (or for a null argument).
+int Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p);
+int Read_NAD_EC9(FILE *fp, NAD_EC9_Parameters *p);
 
 void Set_NAD_EC6_National_Flag(NAD_EC6_Parameters *p, int flag);
 void Set_NAD_EC9_National_Flag(NAD_EC9_Parameters *p, int flag);

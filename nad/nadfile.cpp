@@ -132,8 +132,9 @@ namespace {
 bool cut_short(FILE *fp) { return std::feof(fp) || std::ferror(fp); }
 
 // The frame reader. Reads into a copy and hands the parts over only when the file was complete:
-// a set cut short must never reach a design with the defaults in place of its stored values.
-// every_block: the file is one the program wrote itself (a user set), which always holds all six
+// a set cut short, or one whose block stops at a value that is no number, must never reach a
+// design with the defaults (or the values of another set) in place of its stored values.
+// every_block: the file is one the program wrote or ships itself, which always holds all six
 // blocks; one of them missing means the file was cut between two blocks.
 int read_set_file(FILE *fp, NAD_Parameter_Set *set, bool every_block)
 {
@@ -143,25 +144,24 @@ int read_set_file(FILE *fp, NAD_Parameter_Set *set, bool every_block)
     if (std::fscanf(fp, "NAD/Version %d", &file_version) != 1)
         return 0;
     std::unique_ptr<NAD_Parameter_Set> r(new NAD_Parameter_Set(*set));
-    int flag;
-    if (nadio::read_int(fp, &flag))
-        r->flag_index = flag;
+    if (!nadio::read_int(fp, &r->flag_index))
+        return 0;
     char name[100];
     if (Read_Quoted_Text(fp, name) > 0)
         nadio::copy_field(r->name, sizeof r->name, name);
-    int national;
-    if (nadio::read_int(fp, &national))
-        r->national_annex = national;
-    if (cut_short(fp))
+    if (!nadio::read_int(fp, &r->national_annex) || !nadio::rest_of_line_blank(fp) || cut_short(fp))
         return 0;
     struct Block {
         const char *tag;
-        std::function<void()> read;
+        std::function<bool()> read;
     };
     const Block blocks[] = {
-        {"#EC0", [&] { Read_NAD_EC0(fp, &r->ec0, 1); }}, {"#EC2", [&] { Read_NAD_EC2(fp, &r->ec2); }},
-        {"#EC3", [&] { Read_NAD_EC3(fp, &r->ec3, 1); }}, {"#EC5", [&] { Read_NAD_EC5(fp, &r->ec5, 1); }},
-        {"#EC6", [&] { Read_NAD_EC6(fp, &r->ec6); }},    {"#EC9", [&] { Read_NAD_EC9(fp, &r->ec9); }},
+        {"#EC0", [&] { return Read_NAD_EC0(fp, &r->ec0, 1) == 1; }},
+        {"#EC2", [&] { return Read_NAD_EC2(fp, &r->ec2) == 1; }},
+        {"#EC3", [&] { return Read_NAD_EC3(fp, &r->ec3, 1) == 0; }},  // 0: both sub-blocks read
+        {"#EC5", [&] { return Read_NAD_EC5(fp, &r->ec5, 1) == 1; }},
+        {"#EC6", [&] { return Read_NAD_EC6(fp, &r->ec6) == 1; }},
+        {"#EC9", [&] { return Read_NAD_EC9(fp, &r->ec9) == 1; }},
     };
     for (const Block &b : blocks) {
         if (!Find_Keyword_Line(b.tag, fp, nullptr)) {
@@ -169,8 +169,7 @@ int read_set_file(FILE *fp, NAD_Parameter_Set *set, bool every_block)
                 return 0;
             continue;
         }
-        b.read();
-        if (cut_short(fp))
+        if (!b.read() || cut_short(fp) || !nadio::rest_of_line_blank(fp))
             return 0;
     }
     // The wind and snow part is not in the file; the set's own tables stay.
@@ -194,8 +193,9 @@ int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
     FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return 0;
-    // A user set is written only by this program, always with every block.
-    if (!read_set_file(fp, set, file_number > 0)) {
+    // A user set is written only by this program, and the built-in sets are shipped with it:
+    // both always hold every block.
+    if (!read_set_file(fp, set, true)) {
         std::fclose(fp);
         return 0;
     }

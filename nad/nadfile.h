@@ -37,12 +37,13 @@ void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set);
 
 void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set);
 // 1 when the header line was found (the parts found are read), 0 otherwise (nothing changed).
-// A file that ends before its header or one of its blocks is complete is damaged: 0, and nothing
+// A file that ends before its header or one of its blocks is complete, or whose header or block
+// stops at a value that is no number (a letter, a decimal comma), is damaged: 0, and nothing
 // changed.
 int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set);
 // File number n > 0: user set DRAM/NADS/<n>.NAD; 0: built-in set DATA/NAD/<load_name>.NAD.
-// 1 loaded, 0 not loaded (missing, no header, cut short; a user set also when a block is
-// missing, since the program always writes all of them).
+// 1 loaded, 0 not loaded (missing, no header, cut short, a block that does not read whole, a
+// block missing: the program writes and ships every set with all of them).
 int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
 // Writes user set n (through a temporary file), or deletes it for a null set. 0 on success,
 // 1 on failure (DRAM unset, bad number, file not written or not deleted).

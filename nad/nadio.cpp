@@ -144,4 +144,16 @@ void copy_field(char *dst, size_t size, const char *src)
     dst[n] = '\0';
 }
 
+bool rest_of_line_blank(FILE *fp)
+{
+    const long at = std::ftell(fp);
+    if (at > 0 && std::fseek(fp, at - 1, SEEK_SET) == 0 && std::fgetc(fp) == '\n')
+        return true;
+    int c;
+    while ((c = std::fgetc(fp)) != EOF && c != '\n')
+        if (c != ' ' && c != '\t' && c != '\r')
+            return false;
+    return true;
+}
+
 }  // namespace nadio

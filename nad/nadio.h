@@ -20,6 +20,10 @@ bool read_word(FILE *fp, std::string &out, size_t cap = 255);
 // One line without its line end (LF or CR LF); at most cap characters are kept, the rest of the
 // line is read past. False at the end of the stream with nothing read.
 bool read_line(FILE *fp, std::string &out, size_t cap = 4096);
+// Reads past the rest of the line after an item: true when it holds nothing but blanks (also when
+// the stream already stands at a line's start). A number written with a decimal comma ("1,20")
+// reads as 1 up to the comma; what stands behind it shows the damage. The stream must be seekable.
+bool rest_of_line_blank(FILE *fp);
 // Bounded copy of text into a char field of size bytes (cut and terminated).
 void copy_field(char *dst, size_t size, const char *src);
 

@@ -3,8 +3,10 @@
 #include "nad/nadapp.h"
 #include "nad/nadio.h"
 #include "nad/nadtrace.h"
+#include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "support/message.h"
 #include "support/ttool.h"
 
 #include <algorithm>
@@ -135,6 +137,21 @@ NAD_Parameter_Set *lazy_set()
     return &m.set;
 }
 
+// A shipped set that is there but does not read whole: the set keeps the built-in values of its
+// parts, and the user learns that the shipped file is not in use. (A missing file keeps the
+// built-in values silently, as an installation without set files does.)
+void report_damaged_builtin_set(const char *load_name)
+{
+    const std::string path = NAD_Builtin_Set_Path(load_name);
+    FILE *fp = path.empty() ? nullptr : WKE_Open_Regular(path.c_str());
+    if (!fp)
+        return;
+    std::fclose(fp);
+    Put_Warning("Der mitgelieferte Parametersatz \"%s\" ist besch\x84" "digt und wird nicht "
+                "verwendet; es gelten die eingebauten Werte",
+                Codepage_Encode_Path(path.c_str()).c_str());
+}
+
 }  // namespace
 
 void Read_NAD_List()
@@ -201,6 +218,8 @@ int Activate_NAD()
     }
     reset_active_set();
     const int loaded = Load_NAD(file_number, load_name, &m.set);
+    if (!loaded && file_number == 0)
+        report_damaged_builtin_set(load_name);
     if (loaded || file_number == 0)
         return loaded;
     // A user set that cannot be read (cut short, damaged, gone) is never used with the defaults

@@ -30,6 +30,7 @@ fuzzers=(
   "envui/fuzz_answer_files tests/envui/fuzz/corpus_answers/*"
   "floor/fuzz_position_file tests/floor/fuzz/corpus_position/*"
   "ui/fuzz_template_store tests/ui/fuzz/corpus_psc/*"
+  "ui/fuzz_settings_entries tests/ui/fuzz/corpus_settings/*"
 )
 targets=()
 for entry in "${fuzzers[@]}"; do

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QHash>
 #include <QPair>
+#include <QSet>
+#include <QVector>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
@@ -155,8 +157,15 @@ private:
     void fenster_einpassen(bool nur_wachsen = false);
     QScrollArea *rollbereich() const;
     bool projekt_gesichert() const;
-    // Names the font and colour settings that were replaced by their defaults, in one message.
-    void einstellungen_warnung(const QStringList &ersetzt);
+    // Names the settings of datei that were replaced by their defaults, in one message.
+    void einstellungen_warnung(const QString &datei, const QStringList &ersetzt);
+    // The content of a settings file; false when it is missing or cannot be read (told once).
+    bool einstellungen_lesen(const QString &datei, QByteArray *inhalt);
+    // Writes entries into a settings file; a failure is told once per file.
+    void einstellungen_sichern(const QString &datei, const QVector<QPair<QByteArray, QByteArray>> &eintraege);
+    void einstellungen_melden(const QString &datei, const QString &titel, const QString &text);
+    // Settings files whose trouble the user has heard of in this window.
+    QSet<QString> einstellungen_gemeldet;
     // Lets every dialog grow to what its widgets need in their current font.
     void dialoge_an_schrift_anpassen();
     Formularwerte formularwerte() const;

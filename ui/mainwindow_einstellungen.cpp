@@ -12,13 +12,14 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <cctype>
 
 #include "floor/deck61_data.h"
 #include "floor/startup.h"
+#include "ui/einstellungen_datei.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
 #include "ui/mainwindow.h"
@@ -38,96 +39,6 @@ QString fonts_name() { return QString::fromLocal8Bit(fonts_datei); }
 // start-up sets. Restoring the default gives exactly that font, never a family this system lacks
 // ("MS Shell Dlg 2" fell back to another font and size than the window opened in).
 QFont standard_font() { return QApplication::font(); }
-
-// A font read from the settings that text can be shown in: a font value with a family and a size
-// a font dialog offers (4 to 72 points, or 5 to 96 pixels). A damaged entry once gave the tables
-// a font of no size, and their text vanished.
-bool brauchbare_schrift(const QVariant &wert, QFont *f)
-{
-    if (wert.userType() != QMetaType::QFont)
-        return false;
-    *f = wert.value<QFont>();
-    const double pt = f->pointSizeF();
-    const int px = f->pixelSize();
-    const bool groesse = (pt >= 4 && pt <= 72) || (pt <= 0 && px >= 5 && px <= 96);
-    return groesse && !f->family().trimmed().isEmpty();
-}
-
-// A colour read from the settings: a colour value or a colour name that is valid.
-bool brauchbare_farbe(const QVariant &wert, QColor *c)
-{
-    if (wert.userType() != QMetaType::QColor && wert.userType() != QMetaType::QString)
-        return false;
-    *c = wert.value<QColor>();
-    return c->isValid();
-}
-
-// The text of key in the general section of an INI file as it stands there, escapes and quotes
-// included; empty when the key is not there.
-QString roher_wert(const QString &datei, const QString &key)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    bool allgemein = true;  // keys before the first section belong to the general one
-    while (!f.atEnd()) {
-        const QString zeile = QString::fromLatin1(f.readLine()).trimmed();
-        if (zeile.startsWith(QLatin1Char('['))) {
-            allgemein = zeile.compare(QLatin1String("[General]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const int gleich = zeile.indexOf(QLatin1Char('='));
-        if (allgemein && gleich > 0 && zeile.left(gleich).trimmed() == key)
-            return zeile.mid(gleich + 1).trimmed();
-    }
-    return QString();
-}
-
-// The characters a value of an INI file stands for: quotes dropped, every escape of the format
-// ("\0", "\x4f", "\n", ...) one character. A ';' outside quotes begins a comment.
-QString ini_entschluesselt(const QString &roh)
-{
-    QString aus;
-    bool in_quotes = false;
-    for (int i = 0; i < roh.size(); ++i) {
-        const QChar c = roh[i];
-        if (c == QLatin1Char('"')) {
-            in_quotes = !in_quotes;
-        } else if (c == QLatin1Char(';') && !in_quotes) {
-            break;
-        } else if (c == QLatin1Char('\\') && i + 1 < roh.size()) {
-            const QChar d = roh[++i];
-            int j = i + (d == QLatin1Char('x') ? 1 : 0);
-            const int basis = d == QLatin1Char('x') ? 16 : 8;
-            const int anfang = j;
-            while (j < roh.size() && (basis == 16 ? std::isxdigit(static_cast<unsigned char>(roh[j].toLatin1())) != 0 : (roh[j] >= QLatin1Char('0') && roh[j] <= QLatin1Char('7'))))
-                ++j;
-            if (j > anfang) {
-                aus += QChar(roh.mid(anfang, j - anfang).toUInt(nullptr, basis));
-                i = j - 1;
-            } else {
-                aus += d;  // "\n", "\t", "\\" and the like: one character each
-            }
-        } else {
-            aus += c;
-        }
-    }
-    return aus;
-}
-
-// A colour stored as a variant holds the type number (4 bytes) and the colour's 11 bytes: model,
-// alpha, red, green, blue and padding. A shorter entry reads without complaint as whatever its
-// missing bytes leave, a cut "@Variant(\0\0\0\x43\x1\xff\xff\xf1)" as a saturated red.
-bool farbe_vollstaendig(const QString &datei, const QString &key)
-{
-    static const QString kopf = QStringLiteral("@Variant(");
-    const QString v = ini_entschluesselt(roher_wert(datei, key));
-    if (!v.startsWith(kopf) || v.size() < kopf.size() + 4)
-        return true;  // no stored variant: the value's own check decides
-    const QString daten = v.mid(kopf.size());
-    const bool farbe = daten.left(4) == QString(QChar(0)) + QChar(0) + QChar(0) + QChar(0x43);
-    return !farbe || (daten.size() == 4 + 11 + 1 && daten.endsWith(QLatin1Char(')')));
-}
 
 }  // namespace
 
@@ -322,14 +233,67 @@ void MainWindow::dialoge_an_schrift_anpassen()
     }
 }
 
+namespace {
+
+const char kGeometrie[] = "mainwindowGeometry";
+const char *const kFarbKeys[4] = {"MainWindowBackground", "ErgWindowBackground", "ToolBarBackground",
+                                  "TableHeaderBackground"};
+
+}  // namespace
+
+// A settings file that cannot be read: the defaults hold, the file is left as it is, and the user
+// hears of it once.
+bool MainWindow::einstellungen_lesen(const QString &datei, QByteArray *inhalt)
+{
+    const Settings_File f = Read_Settings_File(datei);
+    if (f.state == Settings_File::unreadable) {
+        einstellungen_melden(datei, QStringLiteral("Einstellungen nicht lesbar"),
+                             QStringLiteral("Die Einstellungen in \"%1\" können nicht gelesen werden: %2. Es gelten "
+                                            "die Standardwerte; die Datei wird nicht überschrieben.")
+                                 .arg(datei, f.reason));
+        return false;
+    }
+    *inhalt = f.bytes;
+    return f.state == Settings_File::read;
+}
+
+// A settings save that fails (a write-protected file, a full disk, a file that cannot be read)
+// is told once per file; the project's own save goes on whatever happens here.
+void MainWindow::einstellungen_sichern(const QString &datei, const Settings_Entries &eintraege)
+{
+    QString warum;
+    if (!Write_Settings_File(datei, eintraege, &warum))
+        einstellungen_melden(datei, QStringLiteral("Einstellungen nicht gespeichert"),
+                             QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden: %2.")
+                                 .arg(datei, warum));
+}
+
+void MainWindow::einstellungen_melden(const QString &datei, const QString &titel, const QString &text)
+{
+    if (einstellungen_gemeldet.contains(datei))
+        return;
+    einstellungen_gemeldet.insert(datei);
+    if (warnung) {
+        warnung(titel, text);
+        return;
+    }
+    // Shown once the running action is through: "Daten sichern" saves the project first.
+    QTimer::singleShot(0, this, [this, titel, text] { QMessageBox::warning(this, titel, text); });
+}
+
 void MainWindow::loadSettings()
 {
     protokoll("loadSettings");
     if (!ini_datei[0])
         return;
-    QSettings s(ini_name(), QSettings::IniFormat);
-    const QByteArray g = s.value(QStringLiteral("mainwindowGeometry")).toByteArray();
-    if (!restoreGeometry(g)) {
+    QByteArray inhalt;
+    einstellungen_lesen(ini_name(), &inhalt);
+    const QByteArray roh = Settings_Raw_Value(inhalt, kGeometrie);
+    QByteArray g;
+    const bool geladen = Settings_Geometry(roh, &g) && restoreGeometry(g);
+    if (!roh.isNull() && !geladen)
+        einstellungen_warnung(ini_name(), {QStringLiteral("Fenstergröße und -position")});
+    if (!geladen) {
         const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
         // The window is shrunk to its layout's smallest size right after this, and a hidden
         // window may not have its size yet: centre the size it will be shown with.
@@ -343,19 +307,14 @@ void MainWindow::saveSettings()
     protokoll("saveSettings");
     if (!ini_datei[0])
         return;
-    QSettings s(ini_name(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
+    einstellungen_sichern(ini_name(), {{kGeometrie, Settings_Geometry_Entry(saveGeometry())}});
 }
 
 void MainWindow::loadSettings_fonts_colors()
 {
     protokoll("loadSettings_fonts_colors");
-    if (!fonts_datei[0]) {
-        set_application_default_color();
-        return;
-    }
-    QSettings s(fonts_name(), QSettings::IniFormat);
-    if (!s.contains(QStringLiteral("Font"))) {
+    QByteArray inhalt;
+    if (!fonts_datei[0] || !einstellungen_lesen(fonts_name(), &inhalt) || Settings_Raw_Value(inhalt, "Font").isNull()) {
         set_application_default_color();
         return;
     }
@@ -363,13 +322,14 @@ void MainWindow::loadSettings_fonts_colors()
     // them in one message (the next save writes the defaults back).
     QStringList ersetzt;
     QFont f = standard_font();
-    if (!brauchbare_schrift(s.value(QStringLiteral("Font")), &f)) {
+    if (!Settings_Font(Settings_Raw_Value(inhalt, "Font"), &f)) {
         f = standard_font();
         ersetzt << QStringLiteral("Schrift des Fensters");
     }
     setFont(f);
     QFont ft;
-    if (s.contains(QStringLiteral("FontTable")) && !brauchbare_schrift(s.value(QStringLiteral("FontTable")), &ft)) {
+    const QByteArray tabelle = Settings_Raw_Value(inhalt, "FontTable");
+    if (!tabelle.isNull() && !Settings_Font(tabelle, &ft)) {
         ft = standard_font();
         ersetzt << QStringLiteral("Schrift der Tabellen");
     }
@@ -378,32 +338,28 @@ void MainWindow::loadSettings_fonts_colors()
     updateAllWidgets(f);
     // A colour missing from the file takes its default silently, one not readable as a colour
     // with the message.
-    const char *keys[4] = {"MainWindowBackground", "ErgWindowBackground", "ToolBarBackground", "TableHeaderBackground"};
     const char *namen[4] = {"Hintergrundfarbe des Fensters", "Hintergrundfarbe des Ergebnisfensters",
                             "Farbe der Buttonleiste", "Farbe der Tabellenköpfe"};
     QColor *members[4] = {&farbe_hintergrund, &farbe_ergebnis, &farbe_toolbar, &farbe_tabellenkopf};
     const int welche[4] = {HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF};
     for (int i = 0; i < 4; ++i) {
-        const QString key = QLatin1String(keys[i]);
-        QColor c;
-        if (!brauchbare_farbe(s.value(key), &c) || !farbe_vollstaendig(fonts_name(), key)) {
-            c = kStandard[welche[i]];
-            if (s.contains(key))
-                ersetzt << QString::fromUtf8(namen[i]);
-        }
+        const QByteArray roh = Settings_Raw_Value(inhalt, kFarbKeys[i]);
+        QColor c = kStandard[welche[i]];
+        if (!roh.isNull() && !Settings_Colour(roh, &c))
+            ersetzt << QString::fromUtf8(namen[i]);
         *members[i] = c;
         set_farbe(welche[i]);
     }
     if (!ersetzt.isEmpty())
-        einstellungen_warnung(ersetzt);
+        einstellungen_warnung(fonts_name(), ersetzt);
 }
 
-void MainWindow::einstellungen_warnung(const QStringList &ersetzt)
+void MainWindow::einstellungen_warnung(const QString &datei, const QStringList &ersetzt)
 {
     const QString titel = QStringLiteral("Einstellungen beschädigt");
     const QString text = QStringLiteral("Diese Einstellungen in \"%1\" sind unbrauchbar und wurden durch ihre "
                                         "Standardwerte ersetzt:\n\n%2")
-                             .arg(fonts_name(), ersetzt.join(QStringLiteral("\n")));
+                             .arg(datei, ersetzt.join(QStringLiteral("\n")));
     if (warnung)
         warnung(titel, text);
     else
@@ -415,13 +371,12 @@ void MainWindow::saveSettings_fonts_colors()
     protokoll("saveSettings_fonts_colors");
     if (!fonts_datei[0])
         return;
-    QSettings s(fonts_name(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("Font"), font());
-    s.setValue(QStringLiteral("FontTable"), table_einwirkungen->font());
-    s.setValue(QStringLiteral("MainWindowBackground"), farbe_hintergrund);
-    s.setValue(QStringLiteral("ErgWindowBackground"), farbe_ergebnis);
-    s.setValue(QStringLiteral("ToolBarBackground"), farbe_toolbar);
-    s.setValue(QStringLiteral("TableHeaderBackground"), farbe_tabellenkopf);
+    einstellungen_sichern(fonts_name(), {{"Font", Settings_Font_Entry(font())},
+                                         {"FontTable", Settings_Font_Entry(table_einwirkungen->font())},
+                                         {kFarbKeys[0], Settings_Colour_Entry(farbe_hintergrund)},
+                                         {kFarbKeys[1], Settings_Colour_Entry(farbe_ergebnis)},
+                                         {kFarbKeys[2], Settings_Colour_Entry(farbe_toolbar)},
+                                         {kFarbKeys[3], Settings_Colour_Entry(farbe_tabellenkopf)}});
 }
 
 void MainWindow::drawSystem()

@@ -391,6 +391,9 @@ TEST(DramAtStart, TheProgramSaysItOnceAndGoesOn)
     p.kill();
     p.waitForFinished(10000);
     EXPECT_EQ(err.count("kein Verzeichnis"), 1) << err.constData();
+    // Its German text reads right on a terminal: "Parametersätze" in UTF-8 (once it came out as
+    // UTF-8 bytes read as code page 850, "Parameters+Εtze").
+    EXPECT_TRUE(err.contains("Eigene Parameters\xC3\xA4tze")) << err.constData();
 }
 #endif
 

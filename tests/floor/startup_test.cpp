@@ -49,9 +49,8 @@ TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
         {"WAND", "x", "WAND_00.inp", "WAND_00.oli", "WAND_00.ini"},
         {"WAND", "12abc", "WAND_12.inp", "WAND_12.oli", "WAND_12.ini"},
         {"WAND", "-4", "WAND_-4.inp", "WAND_-4.oli", "WAND_-4.ini"},
-        // An identifier longer than its field is cut to 15 characters.
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1", "ABCDEFGHIJKLMNO_01.inp", "ABCDEFGHIJKLMNO_01.oli",
-         "ABCDEFGHIJKLMNO_01.ini"},
+        // The longest identifier the files allow: 15 characters.
+        {"ABCDEFGHIJKLMNO", "1", "ABCDEFGHIJKLMNO_01.inp", "ABCDEFGHIJKLMNO_01.oli", "ABCDEFGHIJKLMNO_01.ini"},
     };
     for (const NameCase &c : cases) {
         Reset_Start_Globals();
@@ -65,15 +64,35 @@ TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
     }
 }
 
-TEST_F(StartupTest, OverlongDramIsCutBeforeTheFileName)
+// An identifier is refused from 16 characters on; up to 15 it names its own files.
+TEST_F(StartupTest, IdentifiersLongerThanFifteenCharactersAreRefused)
+{
+    for (const char *id : {"W", "DeckeObergescho", "ABCDEFGHIJKLMNO"})
+        EXPECT_TRUE(Identifier_Problem(id).isEmpty()) << id;
+    for (const char *id : {"DeckeObergeschoss2", "ABCDEFGHIJKLMNOP"}) {
+        const QString problem = Identifier_Problem(id);
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(id))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("15 Zeichen"))) << problem.toStdString();
+    }
+}
+
+// A long DRAM keeps the fonts file in DRAM itself, as the national-annex sets are kept there:
+// never in a folder cut from its name. One too long for any path gives no fonts file, and the
+// DRAM line says why.
+TEST_F(StartupTest, LongDramKeepsTheFontsFileInDram)
 {
     start("WAND", "3");
-    std::string dram(400, 'd');
+    const std::string dram = "/tmp/" + std::string(300, 'd') + "/x";  // 307 characters
     Form_File_Names(dram.c_str());
-    std::string fonts(fonts_datei);
-    EXPECT_EQ(fonts.size(), sizeof fonts_datei - 1);
-    EXPECT_EQ(fonts.substr(fonts.size() - 13), "/deck61_fonts");
-    EXPECT_EQ(fonts.substr(0, 274), std::string(274, 'd'));
+    EXPECT_EQ(std::string(fonts_datei), dram + "/deck61_fonts");
+
+    const std::string too_long(5000, 'd');
+    Form_File_Names(too_long.c_str());
+    EXPECT_STREQ(fonts_datei, "");
+    EXPECT_TRUE(DRAM_Problem(too_long.c_str()).contains(QStringLiteral("zu lang")) ||
+                DRAM_Problem(too_long.c_str()).contains(QStringLiteral("länger")));
+    Form_File_Names(nullptr);
+    EXPECT_STREQ(fonts_datei, "");
 }
 
 void write_file(const QString &path, const QByteArray &bytes)
@@ -131,6 +150,40 @@ RunResult run_deck61(const QStringList &args, const QString &cwd)
     p.start(QStringLiteral(DECK61_EXE), args);
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput())};
+}
+
+// The program on an identifier of 18 characters: cut to 15 it named the project of another
+// component ("DeckeObergescho_03.inp"), whose loads the window showed and whose file "Daten
+// sichern" overwrote. It refuses to start, says why, and no file of the folder changes.
+TEST(Deck61Program, TooLongIdentifierIsRefusedWithAMessage)
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("DeckeObergescho_03.inp"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Projekt eines anderen Bauteils\n");
+    f.close();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DRAM"), dir.filePath(QStringLiteral("dram")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DECK61_EXE), {"DeckeObergeschoss2", "7", "3", "9"});
+    const bool ended = p.waitForFinished(15000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    EXPECT_TRUE(ended) << "the window opened";
+    EXPECT_EQ(p.exitCode(), 2);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("DeckeObergeschoss2"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("länger als 15 Zeichen"))) << err.toStdString();
+    QDir d(dir.path());
+    EXPECT_EQ(d.entryList(QDir::Files), QStringList{QStringLiteral("DeckeObergescho_03.inp")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Projekt eines anderen Bauteils\n"));
 }
 
 TEST(Deck61Program, TooFewArgumentsPrintUsageAndExitZero)

@@ -1,0 +1,248 @@
+// The settings files beside the project and in DRAM, whatever stands in them or in their place:
+// the window opens, the project is saved, a damaged entry takes its default and is named, and a
+// file the user protected or that cannot be read is never replaced behind the user's back.
+
+#include <QDir>
+#include <QSettings>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include "fenster_fixture.h"
+#include "ui/paintwidget.h"
+
+namespace {
+
+class Einstellungsdateien : public Fenster {
+protected:
+    QString ini() const { return QString::fromLocal8Bit(ini_datei); }
+    QString fonts() const { return QString::fromLocal8Bit(fonts_datei); }
+
+    static void schreibe(const QString &datei, const QByteArray &bytes)
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray lies(const QString &datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Sound settings as the toolkit writes them: a window font, a table font and a toolbar colour;
+    // a geometry at (123, 77).
+    void gesunde_einstellungen()
+    {
+        QSettings s(fonts(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Serif"), 11));
+        s.setValue(QStringLiteral("FontTable"), QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+        s.setValue(QStringLiteral("ToolBarBackground"), QColor(10, 20, 30));
+    }
+    // "Daten sichern" as the user triggers it; true when the project file was written.
+    bool daten_sichern(MainWindow &w)
+    {
+        QFile::remove(QString::fromLocal8Bit(inp_datei));
+        w.actionDaten_sichern->trigger();
+        return QFile::exists(QString::fromLocal8Bit(inp_datei));
+    }
+    QStringList titel() const
+    {
+        QStringList t;
+        for (const QString &w : warnungen)
+            t << w.section(QLatin1Char('|'), 0, 0);
+        return t;
+    }
+};
+
+// A list claiming 2^31-1 elements ended the program at start (std::bad_alloc), in the window file
+// and in the fonts file, under a known key or any other; a colour with colour-model byte 77 was
+// undefined behaviour and painted the window black. A known entry is named and takes its default;
+// an unknown one is ignored, and the sound entries beside it keep their values.
+TEST_F(Einstellungsdateien, DamagedEntriesTakeTheirDefaultsAndUnknownOnesAreIgnored)
+{
+    const QByteArray riesenliste = "@Variant(\\0\\0\\0\\ty\\x7f\\xff\\xff\\xff)";
+    const QByteArray liste_2 = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+    const QByteArray modell_77 = "@Variant(\\0\\0\\0\\x43M\\xff\\xff\\xe1\\xe1\\xe1\\xe1\\xe1\\xe1\\0\\0)";
+    const struct {
+        const char *was;
+        bool fonts_datei;
+        QByteArray zeile;
+        QString genannt;  // empty: no message
+    } faelle[] = {
+        {"geometry a giant list", false, "mainwindowGeometry=" + riesenliste, QStringLiteral("Fenstergröße und -position")},
+        {"unknown key of the window file a giant list", false, "Zusatz=" + riesenliste, QString()},
+        {"window font a giant list", true, "Font=" + liste_2, QStringLiteral("Schrift des Fensters")},
+        {"unknown key of the fonts file a giant list", true, "Zusatz=" + riesenliste, QString()},
+        {"result panel colour of model 77", true, "ErgWindowBackground=" + modell_77,
+         QStringLiteral("Hintergrundfarbe des Ergebnisfensters")},
+        {"table header colour of model 0 (invalid)", true,
+         "TableHeaderBackground=@Variant(\\0\\0\\0\\x43\\0\\xff\\xff\\xe1\\xe1\\xe1\\xe1\\xe1\\xe1\\0\\0)",
+         QStringLiteral("Farbe der Tabellenköpfe")},
+        {"toolbar colour of an HSV hue beyond 359.99 degrees", true,
+         "ToolBarBackground=@Variant(\\0\\0\\0\\x43\\x2\\xff\\xff\\x8c\\xa0\\xff\\xff\\xff\\xff\\0\\0)",
+         QStringLiteral("Farbe der Buttonleiste")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(ini());
+        QFile::remove(fonts());
+        {
+            MainWindow &w = oeffnen();
+            w.move(123, 77);
+            QMetaObject::invokeMethod(&w, "saveSettings");
+        }
+        if (f.fonts_datei)
+            gesunde_einstellungen();
+        const QString datei = f.fonts_datei ? fonts() : ini();
+        schreibe(datei, lies(datei) + f.zeile + "\n");
+
+        warnungen.clear();
+        MainWindow &w = oeffnen();
+        if (f.genannt.isEmpty()) {
+            EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+            EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Einstellungen beschädigt|")));
+            EXPECT_TRUE(warnungen[0].contains(datei)) << warnungen[0].toStdString();
+            EXPECT_EQ(warnungen[0].section('\n', 2), f.genannt);
+        }
+        // The entries that are sound keep their values; the damaged ones are the defaults.
+        if (!f.fonts_datei) {
+            const bool geometrie = f.genannt.startsWith(QStringLiteral("Fenster"));
+            EXPECT_EQ(w.pos() == QPoint(123, 77), !geometrie);
+        } else {
+            EXPECT_EQ(w.table_feldlaengen->font().family(), QStringLiteral("DejaVu Sans Mono"));
+            EXPECT_EQ(w.font().family(), f.genannt == QStringLiteral("Schrift des Fensters")
+                                             ? QApplication::font().family()
+                                             : QStringLiteral("DejaVu Serif"));
+            EXPECT_EQ(w.farbe_toolbar, f.genannt == QStringLiteral("Farbe der Buttonleiste") ? QColor(208, 208, 208)
+                                                                                            : QColor(10, 20, 30));
+        }
+        EXPECT_EQ(w.farbe_ergebnis, QColor(241, 244, 223));
+        EXPECT_EQ(w.paint_widget->styleSheet(), QStringLiteral("background-color:#f1f4df;"));
+        EXPECT_EQ(w.farbe_tabellenkopf, QColor(255, 255, 255));
+        // The project is saved; the unknown entry stays in its file.
+        EXPECT_TRUE(daten_sichern(w));
+        if (f.genannt.isEmpty()) {
+            EXPECT_TRUE(lies(datei).contains(f.zeile)) << lies(datei).constData();
+        }
+    }
+}
+
+// A lock folder of the toolkit's settings older than 30 s froze "Daten sichern" and "Ende" for
+// good, and the project was never saved. The settings take no lock: the project is saved and the
+// settings too.
+TEST_F(Einstellungsdateien, StaleLockFoldersNeverHoldUpTheSave)
+{
+    for (const QString &lock : {ini() + QStringLiteral(".lock"), fonts() + QStringLiteral(".lock")}) {
+        ASSERT_TRUE(QDir().mkpath(lock));
+        struct utimbuf alt = {time(nullptr) - 3600, time(nullptr) - 3600};
+        ASSERT_EQ(utime(QFile::encodeName(lock).constData(), &alt), 0);
+    }
+    MainWindow &w = oeffnen();
+    w.farbe_toolbar = QColor(1, 2, 3);
+    EXPECT_TRUE(daten_sichern(w));
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    MainWindow &g = oeffnen();
+    EXPECT_EQ(g.farbe_toolbar, QColor(1, 2, 3));
+}
+
+// A pipe in place of a settings file blocked the start (no window); one over 1 MiB (3 GB here,
+// sparse) was replaced by the defaults without a word; a folder likewise. The window opens with
+// the defaults, says once that the file cannot be read, saves the project, and leaves the file.
+TEST_F(Einstellungsdateien, AFileThatCannotBeReadIsToldAndKept)
+{
+    const struct {
+        const char *was;
+        bool fonts_datei;
+        int art;  // 0 pipe, 1 giant file, 2 folder
+    } faelle[] = {
+        {"pipe as window file", false, 0}, {"pipe as fonts file", true, 0},
+        {"giant fonts file", true, 1},     {"folder as window file", false, 2},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString datei = f.fonts_datei ? fonts() : ini();
+        QFile::remove(ini());
+        QFile::remove(fonts());
+        const QByteArray name = QFile::encodeName(datei);
+        if (f.art == 0) {
+            ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+        }
+        if (f.art == 1) {
+            schreibe(datei, "[General]\n");
+            ASSERT_EQ(truncate(name.constData(), 3LL << 30), 0);
+        }
+        if (f.art == 2) {
+            ASSERT_TRUE(QDir().mkdir(datei));
+        }
+
+        warnungen.clear();
+        MainWindow &w = oeffnen();
+        EXPECT_EQ(w.farbe_toolbar, QColor(208, 208, 208));
+        EXPECT_TRUE(daten_sichern(w));
+        ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+        EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Einstellungen nicht lesbar|")));
+        EXPECT_TRUE(warnungen[0].contains(datei)) << warnungen[0].toStdString();
+        struct stat st;
+        ASSERT_EQ(lstat(name.constData(), &st), 0);
+        EXPECT_EQ(S_ISFIFO(st.st_mode), f.art == 0);
+        EXPECT_EQ(S_ISDIR(st.st_mode), f.art == 2);
+        if (f.art == 1) {
+            EXPECT_EQ(st.st_size, 3LL << 30);
+        }
+        if (f.art == 2)
+            QDir(datei).removeRecursively();
+        QFile::remove(datei);
+    }
+}
+
+// A write-protected settings file (mode 0444) became 0644 with new content. It stays as it is,
+// the user hears of it once (although "Daten sichern" writes the fonts twice), and the project is
+// saved. A writable fonts file keeps its comment line and its unknown keys.
+TEST_F(Einstellungsdateien, WriteProtectionIsKeptAndCommentsStay)
+{
+    MainWindow &w = oeffnen();
+    w.move(123, 77);
+    QMetaObject::invokeMethod(&w, "saveSettings");
+    gesunde_einstellungen();
+    schreibe(fonts(), "; eigene Notiz\n" + lies(fonts()) + "[Sonstiges]\nx=1\n");
+    const QByteArray ini_vorher = lies(ini());
+    ASSERT_EQ(chmod(QFile::encodeName(ini()).constData(), 0444), 0);
+
+    MainWindow &g = oeffnen();
+    g.move(200, 150);
+    g.farbe_toolbar = QColor(1, 2, 3);
+    warnungen.clear();
+    EXPECT_TRUE(daten_sichern(g));
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+    EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Einstellungen nicht gespeichert|")));
+    EXPECT_TRUE(warnungen[0].contains(ini()));
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("schreibgeschützt"))) << warnungen[0].toStdString();
+    EXPECT_EQ(lies(ini()), ini_vorher);
+    struct stat geschuetzt;
+    ASSERT_EQ(stat(QFile::encodeName(ini()).constData(), &geschuetzt), 0);
+    EXPECT_EQ(geschuetzt.st_mode & 07777, 0444u);
+
+    const QByteArray neu = lies(fonts());
+    EXPECT_TRUE(neu.startsWith("; eigene Notiz\n")) << neu.constData();
+    EXPECT_TRUE(neu.endsWith("[Sonstiges]\nx=1\n")) << neu.constData();
+    // The toolkit reads what was written.
+    QSettings s(fonts(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("ToolBarBackground")).value<QColor>(), QColor(1, 2, 3));
+    EXPECT_EQ(s.value(QStringLiteral("Font")).value<QFont>().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(s.value(QStringLiteral("Sonstiges/x")).toInt(), 1);
+
+    // With the write bit given back, the geometry is saved and the mode stays the user's.
+    ASSERT_EQ(chmod(QFile::encodeName(ini()).constData(), 0640), 0);
+    QMetaObject::invokeMethod(&g, "saveSettings");
+    EXPECT_NE(lies(ini()), ini_vorher);
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(ini()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(lies(ini()).contains("mainwindowGeometry=")) << lies(ini()).constData();
+}
+
+}  // namespace
