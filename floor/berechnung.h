@@ -72,6 +72,14 @@ bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &daten);
 // Given stiffnesses are ticked but not used (a two-way plate in the plate model).
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &daten);
 
+// The floor is a cross-laminated or board-stack plate spanning both ways (its one-way flag unset).
+bool Platte_zweiachsig(const DECK61_Werte &daten);
+// The longest span [m], the one the formulas take; 0 without spans.
+double Laengstes_Feld(const DECK61_Werte &daten);
+// The approximation couples the floor with the girder or bedding of its intermediate support: two
+// valid spans over a yielding first support line (timber or steel girder, given stiffness, bedding).
+bool Naeherung_mit_Unterzug(const DECK61_Werte &daten);
+
 // The approximation couples a two-span floor with the girder or bedding of its intermediate
 // support by f = 1/sqrt(1/f^2 + (1/3)/f_uz^2), the published approximation. Where the support is
 // softer than the floor, its own frequency f_uz below the floor's frequency on rigid supports,

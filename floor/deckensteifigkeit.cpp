@@ -33,6 +33,24 @@ bool Platte_einachsig(const DECK61_Werte &d)
     return false;
 }
 
+bool Platte_zweiachsig(const DECK61_Werte &d)
+{
+    return d.typ == 1 && (d.plattenart == 0 || d.plattenart == 1) && !Platte_einachsig(d);
+}
+
+double Laengstes_Feld(const DECK61_Werte &d)
+{
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    return sp.anzahl > 0 ? std::max(0.0, sp.l_max) : 0.0;
+}
+
+bool Naeherung_mit_Unterzug(const DECK61_Werte &d)
+{
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    return sp.anzahl == 2 && sp.gueltig && !d.auflager.isEmpty() && d.auflager[0].typ >= 1 &&
+           d.auflager[0].typ <= 4;
+}
+
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &d)
 {
     // The plate model takes them for a one-way plate, which has no torsion to leave open.

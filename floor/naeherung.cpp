@@ -173,8 +173,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
-    if (sp.anzahl == 2 && sp.gueltig && !d.auflager.isEmpty() && d.auflager[0].typ >= 1 &&
-        d.auflager[0].typ <= 4) {
+    if (Naeherung_mit_Unterzug(d)) {
         unterzug_kopplung(d.auflager[0], d.felder[0], d.felder[1], B, b_auflager, m, f,
                           w_aus ? &w : nullptr);
     }

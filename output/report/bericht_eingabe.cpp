@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clt/bsp.h"
+#include "floor/berechnung.h"
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
 #include "floor/stegschub.h"
@@ -188,15 +189,6 @@ bool durchlauf_beim_steifigkeitskriterium(const DECK61_Werte &d)
 {
     return d.cal_methode == 0 && d.durchlaufwirkung != 0;
 }
-
-// The plate spans both ways (the one-way flag of its kind is not set).
-bool zweiachsig(const DECK61_Werte &d)
-{
-    if (d.typ != 1)
-        return false;
-    return d.plattenart == 0 ? !d.bsph_einachsig : d.plattenart == 1 ? !d.bsth_einachsig : false;
-}
-
 
 // Load names print whole. The table line of the page holds OliCharsPerLine of the plain text
 // style; beside the number cell (its blank and its digits, one more when numbers are text) and
@@ -534,13 +526,13 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate in
             // both methods; the plate keeps its own build-up, and with it the percentage of its own
             // torsional stiffness, also when stiffnesses are given.
-            if (zweiachsig(*this))
+            if (Platte_zweiachsig(*this))
                 OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
                         drillsteifigkeit);
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
             OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
-            if (zweiachsig(*this))
+            if (Platte_zweiachsig(*this))
                 OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
                         bsth_nue, EI_verhaeltnis);
             else

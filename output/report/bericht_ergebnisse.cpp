@@ -265,29 +265,6 @@ void relation_schreiben(FILE *file, const DECK61_DATA &d, const Urteil_Zeile &z,
 #define IDX(x) "\xCE\\" x "\xCEr"
 #define EXP(x) "\xCE/" x "\xCEr"
 
-// The plate spans both ways (the one-way flag of its kind is not set).
-bool zweiachsig(const DECK61_Werte &d)
-{
-    if (d.typ != 1)
-        return false;
-    return d.plattenart == 0 ? !d.bsph_einachsig : d.plattenart == 1 ? !d.bsth_einachsig : false;
-}
-
-// The approximation coupled the floor with the girder or bedding of its one intermediate support.
-bool mit_unterzug(const DECK61_Werte &d)
-{
-    return d.felder.size() == 2 && !d.auflager.isEmpty() && d.auflager[0].typ >= 1 && d.auflager[0].typ <= 4;
-}
-
-// The longest span: the one the formulas take.
-double laengstes_feld(const DECK61_Werte &d)
-{
-    double l = 0;
-    for (double x : d.felder)
-        l = std::max(l, x);
-    return l;
-}
-
 // a and b agree to the last of the digits carried.
 bool gleich(double a, double b)
 {
@@ -341,7 +318,7 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
         for (double x : d.felder)
             l_n = std::min(l_n, x);
     }
-    const double l = laengstes_feld(d);
+    const double l = Laengstes_Feld(d);
     if (l_n > 0)
         OliText(file,
                 "\xCB" IDX("V") " = 0.1875 l" EXP("2") " / (l" IDX("min") " (l + l" IDX("min") ")) = %s, l" IDX("min") " = %s m "
@@ -360,9 +337,9 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
 // a girder.
 void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
 {
-    const bool zwei = zweiachsig(d) && d.erg_EI_q > 1e-10;
+    const bool zwei = Platte_zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
-            zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(laengstes_feld(d), 3).c_str());
+            zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(Laengstes_Feld(d), 3).c_str());
     if (d.felder.size() > 2 && d.erg_kf_l_a > 0) {
         const std::string stueck =
             d.erg_kf_l_b > 0 ? "Zweifeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m + " + zahl(d.erg_kf_l_b, 3) + " m"
@@ -377,7 +354,7 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
                 "\xBA = b / l \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4") " = %s \x88 f(\xBA) = (1 + \xBA"
                 EXP("-4") " / k" IDX("f") EXP("2") ")" EXP("1/2") " = %s",
                 zahl(d.erg_r, 3).c_str(), zahl(d.erg_k_zweiachsig, 3).c_str());
-    const bool kopplung = mit_unterzug(d);
+    const bool kopplung = Naeherung_mit_Unterzug(d);
     const bool schub = schubfaktor_drucken(file, d);
     OliText(file, "f%s = k" IDX("f") "%s \x9E \xC9 / (2 l" EXP("2") ") \x9E (EI" IDX("l\x84ngs") " / m)" EXP("1/2") "%s",
             kopplung ? IDX("Decke") : IDX("e"),
@@ -440,12 +417,12 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         OliText(file, "b" IDX("ef") " = %s m", b_ef.c_str());
         break;
     }
-    const bool kopplung = mit_unterzug(d);
+    const bool kopplung = Naeherung_mit_Unterzug(d);
     const char *plus = kopplung ? " + 0.5 w" IDX("uz") : "";
     const double GA = Stegschub_GA_je_m(d);
     if (GA > 0 && d.erg_b_ef > 0) {
         OliText(file, "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("ef") ") = %s mm (Schubverformung des Stegs)",
-                zahl(Schub_Durchbiegung(GA * d.erg_b_ef, laengstes_feld(d)), 3).c_str());
+                zahl(Schub_Durchbiegung(GA * d.erg_b_ef, Laengstes_Feld(d)), 3).c_str());
         OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s") "%s", plus);
     } else if (d.erg_b_ef_art >= 1 && d.erg_b_ef_art <= 3)
         OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")%s", plus);
@@ -656,7 +633,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "Deckenbreite b < 0.6 l" IDX("min") ": f\x81r w tr\x84gt jeder Balken die Breite b" IDX("ef")
                         " = min(b; l / 1.1 \x9E (EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4")
                         ") = %s m mit l = %s m, ohne Quertragwirkung",
-                        zahl(b_ef, 3).c_str(), zahl(laengstes_feld(*this), 3).c_str());
+                        zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
         }
     }
     if (Unterzug_Kopplung_ueberschaetzt(*this))
