@@ -329,7 +329,7 @@ void remove_stale_temporaries(const std::string &target)
 void take_identity(int fd, const std::string &target)
 {
     struct stat st;
-    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         if (st.st_uid != geteuid() || st.st_gid != getegid())
             (void)!fchown(fd, st.st_uid, st.st_gid);
         fchmod(fd, st.st_mode & 07777);
@@ -469,12 +469,15 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     if (!r || !target || !*target)
         return nullptr;
     r->error = 0;
-    r->target = follow_links(target);
+    r->target = r->replace_links ? std::string(target) : follow_links(target);
     if (r->target.empty()) {
         errno = ELOOP;
         return nullptr;
     }
-    if (WKE_Write_Protected(r->target.c_str())) {
+    // A link that is replaced protects nothing: only a file at the name itself can be protected.
+    struct stat st;
+    const bool replaced_link = r->replace_links && lstat(r->target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!replaced_link && WKE_Write_Protected(r->target.c_str())) {
         errno = EACCES;
         return nullptr;
     }

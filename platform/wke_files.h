@@ -68,10 +68,15 @@ int WKE_Truncate_File(FILE *file, long length);
 //     The open fails with errno EACCES.
 //   - On a failure errno holds the error of the first step that failed (EFBIG, ENOSPC, ...), so
 //     that WKE_Write_Error_Text can tell the user why.
+//   - With replace_links set before the open, a symbolic link at the target's name is not
+//     followed: the new file takes the name and the link is gone (for the files of fixed names
+//     that the program writes for itself, such as the report's list, where a link at the name
+//     would send the program's output into another file).
 //   - With keep_existing set before the commit, the temporary file takes the target's name only
 //     while no file of that name exists: one that appears while the data are written is never
 //     replaced (the commit fails with errno EEXIST).
 struct WKE_Replacement {
+    bool replace_links = false;
     bool keep_existing = false;
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it

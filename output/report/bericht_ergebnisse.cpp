@@ -585,6 +585,7 @@ int bericht_schreiben(DECK61_DATA &daten, const char *path)
     if (!path || !path[0])
         return ENOENT;
     WKE_Replacement ersatz;
+    ersatz.replace_links = true;  // a link at the list's name never sends the report elsewhere
     FILE *file = WKE_Open_Replacement(&ersatz, path, 0, 1);
     if (!file)
         return errno ? errno : EIO;

@@ -359,3 +359,52 @@ TEST_F(ReplacementTest, KeptTargetThatAppearsDuringTheCopyIsNeverReplaced)
     for (const std::string &name : entries())
         EXPECT_EQ(name.find(WKE_TEMPORARY_SUFFIX), std::string::npos) << name;
 }
+
+// Files of fixed names that the program writes for itself (the report's list, the exchange
+// file) replace a link at their name instead of writing through it; a file at the name itself
+// keeps its write protection.
+TEST_F(ReplacementTest, LinkAtAFixedNameIsReplacedNotFollowed)
+{
+    const std::string projekt = dir + "/WAND_03.inp";
+    const std::string geschuetzt = dir + "/alt.oli";
+    write_all(projekt, "14\r\n");
+    write_all(geschuetzt, "alt\r\n");
+    ::chmod(geschuetzt.c_str(), 0444);
+    struct Fall {
+        const char *name;
+        std::string link_to;  // empty: a write-protected file at the name itself
+        int result;
+    };
+    const Fall faelle[] = {
+        {"a link to the project file", projekt, 0},
+        {"a link to a write-protected file", geschuetzt, 0},
+        {"a link that leads nowhere", dir + "/fehlt", 0},
+        {"a write-protected file", "", 1},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        const std::string name = dir + "/WAND_03.oli";
+        unlink(name.c_str());
+        if (c.link_to.empty()) {
+            write_all(name, "alt\r\n");
+            ::chmod(name.c_str(), 0444);
+        } else {
+            ASSERT_EQ(symlink(c.link_to.c_str(), name.c_str()), 0);
+        }
+        WKE_Replacement r;
+        r.replace_links = true;
+        FILE *fp = WKE_Open_Replacement(&r, name.c_str(), 0, 1);
+        const int open_error = errno;
+        const int result = fp ? WKE_Commit_Replacement(&r) : 1;
+        if (!fp) {
+            EXPECT_EQ(open_error, EACCES);
+        }
+        EXPECT_EQ(result, c.result);
+        struct stat st = {};
+        ASSERT_EQ(lstat(name.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(read_all(projekt), "14\r\n");
+        EXPECT_EQ(read_all(geschuetzt), "alt\r\n");
+        ::chmod(name.c_str(), 0644);
+    }
+}

@@ -64,21 +64,27 @@ TEST_F(Fenster, DruckvorschauOeffnetKeinenFremdenZwischennamen)
     struct Fall {
         const char *name;
         bool fifo;
+        bool als_liste;  // the link stands at the list's own name, not at the old temporary one
     };
-    for (const Fall c : {Fall{"a link to the project file", false}, Fall{"a FIFO", true}}) {
+    const Fall faelle[] = {
+        {"a link to the project file", false, false},
+        {"a FIFO", true, false},
+        {"a link to the project file as the list", false, true},
+    };
+    for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);
         const QByteArray projekt = beispiel();
         schreiben(projekt);
         const std::string liste = oli_datei;
-        const std::string zwischen = liste + ".tmp";
-        QFile::remove(QString::fromLocal8Bit(oli_datei));
-        ::unlink(zwischen.c_str());
+        const std::string fremd = c.als_liste ? liste : liste + ".tmp";
+        ::unlink(liste.c_str());
+        ::unlink(fremd.c_str());
         if (c.fifo)
-            ASSERT_EQ(mkfifo(zwischen.c_str(), 0644), 0);
+            ASSERT_EQ(mkfifo(fremd.c_str(), 0644), 0);
         else
-            ASSERT_EQ(symlink(inp_datei, zwischen.c_str()), 0);
+            ASSERT_EQ(symlink(inp_datei, fremd.c_str()), 0);
         MainWindow &f = oeffnen();
-        Fifo_Waechter waechter(zwischen, c.fifo ? 10 : 0);
+        Fifo_Waechter waechter(fremd, c.fifo ? 10 : 0);
         f.actionDruckvorschau->trigger();
         EXPECT_FALSE(waechter.fertig()) << "the window waited on the FIFO";
         EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
@@ -89,16 +95,19 @@ TEST_F(Fenster, DruckvorschauOeffnetKeinenFremdenZwischennamen)
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(filetest::read_all(liste).rfind("#SETFLAGS", 0), 0u);
         EXPECT_NE(filetest::read_all(liste).find("Nachweis"), std::string::npos);
-        // What stood at the old name stays as it was.
-        st = {};
-        EXPECT_EQ(lstat(zwischen.c_str(), &st), 0);
-        EXPECT_EQ(c.fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode), true);
+        // What stood at the old temporary name stays as it was.
+        if (!c.als_liste) {
+            st = {};
+            EXPECT_EQ(lstat(fremd.c_str(), &st), 0);
+            EXPECT_EQ(c.fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode), true);
+        }
         // The next start reads the project as it was.
         w.reset();
         projektdaten.Reset();
         EXPECT_EQ(projektdaten.read_data(), 0);
         EXPECT_FALSE(Letzte_Datei_Defekt());
-        ::unlink(zwischen.c_str());
+        if (!c.als_liste)
+            ::unlink(fremd.c_str());
     }
 }
 
