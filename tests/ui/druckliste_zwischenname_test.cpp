@@ -3,11 +3,7 @@
 // through ("<list>.tmp") neither receives the report nor stops the window.
 
 #include <QFile>
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include "fenster_fixture.h"
@@ -21,43 +17,6 @@ QByteArray beispiel()
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }
-
-// Opens the FIFO for reading once the window has not come back within the given time, and
-// drains it, so that a writer blocked in its open goes on; true when that was needed.
-class Fifo_Waechter {
-public:
-    Fifo_Waechter(std::string fifo, int sekunden) : fifo_(std::move(fifo))
-    {
-        if (sekunden <= 0)
-            return;  // nothing to watch
-        thread_ = std::thread([this, sekunden] {
-            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
-            while (!fertig_ && std::chrono::steady_clock::now() < ende)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (fertig_)
-                return;
-            gehangen_ = true;
-            const int fd = open(fifo_.c_str(), O_RDONLY);
-            char puffer[4096];
-            while (fd >= 0 && read(fd, puffer, sizeof puffer) > 0) {
-            }
-            if (fd >= 0)
-                close(fd);
-        });
-    }
-    bool fertig()
-    {
-        fertig_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return gehangen_;
-    }
-
-private:
-    std::string fifo_;
-    std::atomic<bool> fertig_{false}, gehangen_{false};
-    std::thread thread_;
-};
 
 TEST_F(Fenster, DruckvorschauOeffnetKeinenFremdenZwischennamen)
 {
@@ -84,7 +43,7 @@ TEST_F(Fenster, DruckvorschauOeffnetKeinenFremdenZwischennamen)
         else
             ASSERT_EQ(symlink(inp_datei, fremd.c_str()), 0);
         MainWindow &f = oeffnen();
-        Fifo_Waechter waechter(fremd, c.fifo ? 10 : 0);
+        filetest::Fifo_Waechter waechter(fremd, c.fifo ? 10 : 0);
         f.actionDruckvorschau->trigger();
         EXPECT_FALSE(waechter.fertig()) << "the window waited on the FIFO";
         EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
