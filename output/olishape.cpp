@@ -14,6 +14,7 @@
 #include "output/oliplot_intern.h"
 #include "output/olitext.h"
 #include "platform/oli_view.h"
+#include "platform/wke_files.h"
 #include "support/basefile.h"
 #include "support/sortround.h"
 
@@ -470,14 +471,19 @@ void OliPlot_FillPatternLegend(FILE *stream)
 
 void OliPlot_ShowFillPatterns()
 {
-    FILE *file = Open_Base_File(".TMP", "w");
+    char name[261];
+    if (!Make_Base_Name(name, ".TMP", sizeof name))
+        return;
+    // Written as every list is: into a temporary file of its own beside the name, then renamed
+    // over it, so that no link or pipe at the fixed name is ever opened.
+    WKE_Replacement list;
+    list.replace_links = true;
+    FILE *file = WKE_Open_Replacement(&list, name, 0, 0);
     if (!file)
         return;
     OliPlot_FillPatternLegend(file);
-    std::fclose(file);
-    S().stream = nullptr;  // the legend's header made the closed file current
-    char name[261];
-    if (!Make_Base_Name(name, ".TMP", sizeof name))
+    S().stream = nullptr;  // the legend's header made the list current
+    if (WKE_Commit_Replacement(&list) != 0)
         return;
     Quick_OLI_View(Get_Base_Path(), name);
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -114,7 +115,11 @@ bool print_layout(const OlvLayout &layout, const QString &title, const QString &
         });
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    return Olv_Print(layout, printer);
+    QString error;
+    if (Olv_Print(layout, printer, &error))
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Drucken"), error);
+    return false;
 }
 
 // At the zoom the preview opens with (100 %) the page shows across its whole width beside the

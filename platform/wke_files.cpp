@@ -182,6 +182,40 @@ FILE *WKE_Open_Regular(const char *path)
     return fp;
 }
 
+int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes)
+{
+    if (!bytes) {
+        errno = EINVAL;
+        return -1;
+    }
+    bytes->clear();
+    FILE *f = WKE_Open_Regular(path);
+    if (!f)
+        return -1;
+    struct stat st = {};
+    if (fstat(fileno(f), &st) != 0 || st.st_size < 0) {
+        std::fclose(f);
+        errno = EIO;
+        return -1;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        std::fclose(f);
+        errno = EFBIG;
+        return -1;
+    }
+    bytes->resize(static_cast<size_t>(st.st_size));
+    const size_t got = bytes->empty() ? 0 : std::fread(&(*bytes)[0], 1, bytes->size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        bytes->clear();
+        errno = EIO;
+        return -1;
+    }
+    bytes->resize(got);  // a file that shrank meanwhile: what it holds now
+    return 0;
+}
+
 const char WKE_TEMPORARY_SUFFIX[] = ".d61tmp.";
 
 namespace {
@@ -295,7 +329,7 @@ void remove_stale_temporaries(const std::string &target)
 void take_identity(int fd, const std::string &target)
 {
     struct stat st;
-    if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         if (st.st_uid != geteuid() || st.st_gid != getegid())
             (void)!fchown(fd, st.st_uid, st.st_gid);
         fchmod(fd, st.st_mode & 07777);
@@ -364,6 +398,23 @@ ssize_t text_write(void *cookie, const char *buf, size_t size)
 
 int text_close(void *) { return 0; }
 
+// Gives the finished temporary file the target's name. Kept existing targets are never replaced:
+// the rename fails when the name exists at that moment; a file system without that kind of
+// rename gets a hard link, which fails the same way.
+bool put_in_place(const WKE_Replacement *r)
+{
+    if (!r->keep_existing)
+        return std::rename(r->temporary.c_str(), r->target.c_str()) == 0;
+    if (renameat2(AT_FDCWD, r->temporary.c_str(), AT_FDCWD, r->target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    if (link(r->temporary.c_str(), r->target.c_str()) != 0)
+        return false;
+    unlink(r->temporary.c_str());
+    return true;
+}
+
 }  // namespace
 
 int WKE_Write_Protected(const char *path)
@@ -418,12 +469,15 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     if (!r || !target || !*target)
         return nullptr;
     r->error = 0;
-    r->target = follow_links(target);
+    r->target = r->replace_links ? std::string(target) : follow_links(target);
     if (r->target.empty()) {
         errno = ELOOP;
         return nullptr;
     }
-    if (WKE_Write_Protected(r->target.c_str())) {
+    // A link that is replaced protects nothing: only a file at the name itself can be protected.
+    struct stat st;
+    const bool replaced_link = r->replace_links && lstat(r->target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!replaced_link && WKE_Write_Protected(r->target.c_str())) {
         errno = EACCES;
         return nullptr;
     }
@@ -504,7 +558,7 @@ int WKE_Commit_Replacement(WKE_Replacement *r)
     ok = step(std::fclose(r->raw) == 0) && ok;
     r->raw = nullptr;
     if (ok)
-        ok = step(std::rename(r->temporary.c_str(), r->target.c_str()) == 0);
+        ok = step(put_in_place(r));
     if (ok)
         sync_folder(r->target);
     else
@@ -567,6 +621,7 @@ WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool kee
         return WKE_Copy_Result::target_exists;
     }
     WKE_Replacement r;
+    r.keep_existing = keep_existing;
     FILE *out = WKE_Open_Replacement(&r, to, 0, 0);
     if (!out) {
         const int e = errno;
@@ -593,7 +648,10 @@ WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool kee
         WKE_Abandon_Replacement(&r);
         return read_ok ? WKE_Copy_Result::failed : WKE_Copy_Result::no_source;
     }
-    return WKE_Commit_Replacement(&r) == 0 ? WKE_Copy_Result::copied : WKE_Copy_Result::failed;
+    if (WKE_Commit_Replacement(&r) == 0)
+        return WKE_Copy_Result::copied;
+    // A file of the target's name appeared while the copy was written: it stays.
+    return keep_existing && errno == EEXIST ? WKE_Copy_Result::target_exists : WKE_Copy_Result::failed;
 }
 
 int WKE_Copy_File(const char *from, const char *to)

@@ -38,6 +38,13 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name);
 // an endless stream. Every reader of a data file opens it through here.
 FILE *WKE_Open_Regular(const char *path);
 
+// The whole content of path when it is a regular file (WKE_Open_Regular) of at most limit bytes:
+// only the bytes it held at the open are read, so a file that grows while it is read cannot make
+// the read endless. 0 on success; -1 with errno ENOENT, EACCES, ... when it cannot be opened,
+// EINVAL when it is no regular file, EFBIG when it is larger than limit, EIO on a read error
+// (bytes is empty then).
+int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes);
+
 // Cuts an open file (written and flushed through this stream) to its first length bytes and puts
 // the stream there; 0 on success, -1 for a null stream, a negative length or a failure.
 int WKE_Truncate_File(FILE *file, long length);
@@ -61,7 +68,16 @@ int WKE_Truncate_File(FILE *file, long length);
 //     The open fails with errno EACCES.
 //   - On a failure errno holds the error of the first step that failed (EFBIG, ENOSPC, ...), so
 //     that WKE_Write_Error_Text can tell the user why.
+//   - With replace_links set before the open, a symbolic link at the target's name is not
+//     followed: the new file takes the name and the link is gone (for the files of fixed names
+//     that the program writes for itself, such as the report's list, where a link at the name
+//     would send the program's output into another file).
+//   - With keep_existing set before the commit, the temporary file takes the target's name only
+//     while no file of that name exists: one that appears while the data are written is never
+//     replaced (the commit fails with errno EEXIST).
 struct WKE_Replacement {
+    bool replace_links = false;
+    bool keep_existing = false;
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it
     bool failed = false;  // a write of the text-mode layer failed

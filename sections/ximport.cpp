@@ -2,6 +2,7 @@
 
 #include "sections/ximport.h"
 
+#include "platform/wke_files.h"
 #include "platform/wke_modal.h"
 #include "support/basefile.h"
 #include "support/memory.h"
@@ -16,6 +17,8 @@ namespace {
 Imported_Section *first = nullptr, *last = nullptr;
 char extension[100] = ".GRQ";
 std::string file_name;
+// Far more than any store of sections holds; a larger file is no store.
+const size_t STORE_MAX_BYTES = size_t(256) << 20;
 
 void link(Imported_Section *s)
 {
@@ -215,9 +218,10 @@ int Save_Imported_Sections(int number)
         std::remove(path.c_str());
         return 0;
     }
-    // Written beside the store and renamed over it, so that a failed write keeps the old store.
-    const std::string temp = path + ".tmp~";
-    FILE *f = std::fopen(temp.c_str(), "w");
+    // Written into a temporary file of its own beside the store and renamed over it, so that a
+    // failed write keeps the old store and no link or pipe at some fixed name is ever opened.
+    WKE_Replacement ersatz;
+    FILE *f = WKE_Open_Replacement(&ersatz, path.c_str(), 0, 0);
     bool ok = f != nullptr;
     if (f) {
         std::fputs("MORVA-SEKT-ConversionFile V.1\n", f);
@@ -229,12 +233,9 @@ int Save_Imported_Sections(int number)
                 std::fwrite(s->text, 1, static_cast<size_t>(s->text_length - 1), f);
             std::fputc('\n', f);
         }
-        ok = std::ferror(f) == 0;
-        ok = std::fclose(f) == 0 && ok;
-        ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+        ok = WKE_Commit_Replacement(&ersatz) == 0;
     }
     if (!ok) {
-        std::remove(temp.c_str());
         Init_Message();
         Fill_Message("Dateier\x94" "ffnungsfehler:");
         Fill_Message("Die aus N7-SEKT importierten");
@@ -250,13 +251,15 @@ int Load_Imported_Sections(int number)
 {
     while (first)
         Free_Imported_Section(first);
-    FILE *f = std::fopen(Imported_Sections_File_Name(number), "rb");
+    // Only a regular file, and only the bytes it held when it was opened: a pipe or a device at
+    // the store's name is no store.
+    std::string bytes;
+    if (WKE_Read_Regular_File(Imported_Sections_File_Name(number), STORE_MAX_BYTES, &bytes) != 0 || bytes.empty())
+        return 0;
+    FILE *f = fmemopen(&bytes[0], bytes.size(), "rb");
     if (!f)
         return 0;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0)
-        size = std::ftell(f);
-    std::rewind(f);
+    const long size = static_cast<long>(bytes.size());
     for (int k = 1;; ++k) {
         char tag[32];
         std::snprintf(tag, sizeof tag, "@SYNC%d@", k);

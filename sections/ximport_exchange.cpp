@@ -4,6 +4,7 @@
 #include "sections/ximport_exchange.h"
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_process.h"
 #include "platform/wke_user.h"
@@ -206,11 +207,15 @@ bool write_head(FILE *f, const char *requested_name, int object_number, int node
     return true;
 }
 
-// Closes the written file and reads it back into a new section; null when any of it fails.
-Imported_Section *close_and_read_back(FILE *f, bool written)
+// Puts the written file in place and reads it back into a new section; null when any of it
+// fails (the file then stays as it was).
+Imported_Section *close_and_read_back(WKE_Replacement *file, bool written)
 {
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed)
+    if (!written) {
+        WKE_Abandon_Replacement(file);
+        return nullptr;
+    }
+    if (WKE_Commit_Replacement(file) != 0)
         return nullptr;
     Imported_Section *s = New_Imported_Section();
     if (!s)
@@ -219,7 +224,13 @@ Imported_Section *close_and_read_back(FILE *f, bool written)
     return s->type_mask != 0 && s->text ? s : nullptr;
 }
 
-FILE *open_for_export() { return std::fopen(Exchange_File_Path(), "wb"); }
+// The exchange file is written as every file is: into a temporary file of its own beside it,
+// renamed over it when complete, so that no link or pipe at its fixed name is ever opened.
+FILE *open_for_export(WKE_Replacement *file)
+{
+    file->replace_links = true;
+    return WKE_Open_Replacement(file, Exchange_File_Path(), 0, 0);
+}
 
 // ---- the array export's callbacks ----
 
@@ -357,12 +368,14 @@ Imported_Section *Run_Section_Program(int type_mask, Imported_Section *section)
     if (exists(path))
         return section;
     if (section && (section->type_mask & type_mask) && section->text && section->text_length > 1) {
-        FILE *f = std::fopen(path.c_str(), "wb");
-        bool ok = f && put_bytes(f, section->text, static_cast<size_t>(section->text_length - 1));
-        if (f)
-            ok = std::fclose(f) == 0 && ok;
-        if (!ok)
-            std::remove(path.c_str());  // the program starts without the section rather than with a part
+        // The program starts without the section rather than with a part of it.
+        WKE_Replacement file;
+        file.replace_links = true;
+        FILE *f = WKE_Open_Replacement(&file, path.c_str(), 0, 0);
+        if (f && put_bytes(f, section->text, static_cast<size_t>(section->text_length - 1)))
+            WKE_Commit_Replacement(&file);
+        else if (f)
+            WKE_Abandon_Replacement(&file);
     }
     const char *modeller = import_enabled && Use_Section_Modeller() ? "1" : "0";
     const char *argv[] = {program.c_str(), mask, path.c_str(), calling_name, modeller, nullptr};
@@ -413,7 +426,8 @@ Imported_Section *Export_Section(const Section_Export_Request *r)
 {
     if (!r || r->node_count <= 0 || r->line_count <= 0 || !r->node || !r->line)
         return nullptr;
-    FILE *f = open_for_export();
+    WKE_Replacement file;
+    FILE *f = open_for_export(&file);
     if (!f)
         return nullptr;
     bool ok = write_head(f, r->name, r->object_number, r->node_count, [r](int i, Export_Node_Record *n) {
@@ -425,14 +439,15 @@ Imported_Section *Export_Section(const Section_Export_Request *r)
         double t = 0;
         ok = r->line(i, &id, &a, &b, &t, r->user) != 0 && all_finite(t) && put(f, "%d %d %d %.6g\n", id, a, b, t);
     }
-    return close_and_read_back(f, ok);
+    return close_and_read_back(&file, ok);
 }
 
 Imported_Section *Export_Section_Ext(const Section_Export_Request_Ext *r)
 {
     if (!r || r->node_count <= 0 || r->line_count <= 0 || !r->node || !r->line)
         return nullptr;
-    FILE *f = open_for_export();
+    WKE_Replacement file;
+    FILE *f = open_for_export(&file);
     if (!f)
         return nullptr;
     bool ok = write_head(f, r->name, r->object_number, r->node_count,
@@ -467,7 +482,7 @@ Imported_Section *Export_Section_Ext(const Section_Export_Request_Ext *r)
             ok = all_finite(v.values[i]) && put(f, " %.6g", v.values[i]);
         ok = ok && put(f, "\n");
     }
-    return close_and_read_back(f, ok);
+    return close_and_read_back(&file, ok);
 }
 
 Imported_Section *Export_Section_Arrays(const Section_Export_Arrays *arrays)

@@ -90,13 +90,18 @@ int VDat_Write_to(const char *path)
 {
     if (!backups_on || !write_fn || !path || !path[0])
         return 1;
-    FILE *f = std::fopen(path, "wb");
+    // Into a temporary file of its own beside path, renamed over it only when complete: a failed
+    // write keeps the old backup, and no link or pipe at the backup's name is ever opened.
+    WKE_Replacement file;
+    FILE *f = WKE_Open_Replacement(&file, path, 0, 0);
     if (!f)
         return 1;
-    int result = write_fn(f);
-    if (std::fclose(f) != 0 && result == 0)
-        result = 1;
-    return result;
+    const int result = write_fn(f);
+    if (result != 0) {
+        WKE_Abandon_Replacement(&file);
+        return result;
+    }
+    return WKE_Commit_Replacement(&file) == 0 ? 0 : 1;
 }
 
 int VDat_Write_Backup() { return VDat_Write_to(backup_name); }

@@ -47,7 +47,8 @@ const char *Bericht_Relation_Groesser(double a, double b);
 // put recorders here).
 using Bericht_Uebergabe = int (*)(const char *component, const char *path);
 void Bericht_Set_Uebergabe(Bericht_Uebergabe view, Bericht_Uebergabe print);
-// The warning shown when the list cannot be written (a message box by default).
+// The warning shown when the list cannot be written (a message box by default); both texts are
+// UTF-8, the text names the file and the reason.
 using Bericht_Warnung = void (*)(const char *title, const char *text);
 void Bericht_Set_Warnung(Bericht_Warnung warn);
 // Test support: verdict switch, hand-over and warning back to the defaults.

@@ -1,8 +1,10 @@
 // Results chapter of the verification report, the overall verdict and the two report slots.
 
+#include <QFile>
 #include <QMessageBox>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +20,9 @@
 #include "output/oliplot.h"
 #include "output/olitext.h"
 #include "output/report/bericht.h"
+#include "platform/codepage.h"
 #include "platform/oli_view.h"
-#include "platform/wke_textfile.h"
+#include "platform/wke_files.h"
 
 namespace {
 
@@ -29,8 +32,7 @@ Bericht_Uebergabe uebergabe_print = Quick_OLI_Print;
 
 void warnung_box(const char *title, const char *text)
 {
-    QMessageBox::warning(nullptr, QString::fromLatin1(title), QString::fromLatin1(text),
-                         QMessageBox::Ok);
+    QMessageBox::warning(nullptr, QString::fromUtf8(title), QString::fromUtf8(text), QMessageBox::Ok);
 }
 
 Bericht_Warnung warnung = warnung_box;
@@ -700,29 +702,39 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
 
 namespace {
 
-// Writes the whole report into a temporary file beside path and puts it in place of path.
-// 0 when the list is complete at path; -1 when the temporary file cannot be created, -2 when
-// it cannot be put in place (path then stays as it was).
+// Writes the whole report into a temporary file of its own beside path (the road every file of
+// the project takes: no link or pipe at some fixed name is ever opened, two writers never share
+// one file) and puts it in place of path only when every write succeeded. 0 when the list is
+// complete at path; otherwise errno of the first failed step (path then stays as it was).
 int bericht_schreiben(DECK61_DATA &daten, const char *path)
 {
     if (!path || !path[0])
-        return -1;
-    std::string temp = std::string(path) + ".tmp";
-    FILE *file = WKEOpenTextFile(temp.c_str(), "w");
+        return ENOENT;
+    WKE_Replacement ersatz;
+    ersatz.replace_links = true;  // a link at the list's name never sends the report elsewhere
+    FILE *file = WKE_Open_Replacement(&ersatz, path, 0, 1);
     if (!file)
-        return -1;
+        return errno ? errno : EIO;
     daten.print_eingabedaten(file);
     int erfuellt = daten.print_ergebnisse(file);
     OliTextLarge(file, "%s", erfuellt == 1 ? "Nachweis erf\x81llt!" : "Nachweis nicht erf\x81llt!");
     OliHeadings_CloseBookmarks(file);
     OliPlot_PushFile(nullptr);  // the drawing writer must not keep the closed list
-    bool ok = std::ferror(file) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
-        return -2;
-    }
+    if (WKE_Commit_Replacement(&ersatz) != 0)
+        return errno ? errno : EIO;
     return 0;
+}
+
+// "Die Druckliste kann nicht erzeugt werden!" with the file and the reason, worded as the
+// project save words them (UTF-8).
+std::string nicht_erzeugt(const char *path, int fehler)
+{
+    const QString grund = Codepage_Decode(WKE_Write_Error_Text(path, fehler).c_str(), -1);
+    return QStringLiteral("Die Druckliste kann nicht erzeugt werden!\nDie Datei \"%1\" konnte nicht gespeichert "
+                          "werden: %2.")
+        .arg(QFile::decodeName(path ? path : ""), grund)
+        .toUtf8()
+        .toStdString();
 }
 
 // Inputs that the calculation refuses give no report: the window has said why.
@@ -736,8 +748,8 @@ void bericht_uebergeben(DECK61_DATA &daten, Bericht_Uebergabe uebergabe)
 {
     if (abgewiesen(daten))
         return;
-    if (bericht_schreiben(daten, oli_datei) != 0) {
-        warnung("ABBRUCH", "Die Druckliste kann nicht erzeugt werden!");
+    if (const int fehler = bericht_schreiben(daten, oli_datei)) {
+        warnung("ABBRUCH", nicht_erzeugt(oli_datei, fehler).c_str());
         return;
     }
     uebergabe(bauteilkennung, oli_datei);

@@ -81,12 +81,16 @@ OlvLayout Olv_Layout(const OlvDocument &doc);
 // Paints one page; the painter's origin is the paper's top left corner, dots_per_cm its scale.
 void Olv_Paint_Page(QPainter &painter, const OlvLayout &layout, int page, double dots_per_cm);
 
-// Writes every page to a PDF file (text as text, A4, the bookmarks as the document outline).
+// Writes every page to a PDF file (text as text, A4, the bookmarks as the document outline),
+// through a temporary file beside it: on a failure the old file stays and error (German) names
+// the file and the reason.
 bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title,
                    QString *error);
 
-// Prints every page (or the printer's page range) on the printer.
-bool Olv_Print(const OlvLayout &layout, QPrinter &printer);
+// Prints every page (or the printer's page range) on the printer. A printer that prints into a
+// PDF file writes it as Olv_Write_Pdf does (without the outline): on a failure the old file
+// stays. false with the reason in German in error when the print or the file failed.
+bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error = nullptr);
 
 // Box in page cm of a text item's line of ink: from its first to its last character that is not
 // a blank, from the font's ascent above the baseline to its descent below (turned with the

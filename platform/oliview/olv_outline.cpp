@@ -1,7 +1,6 @@
 #include "platform/oliview/olv_outline.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QRegularExpression>
 #include <vector>
 
@@ -47,15 +46,10 @@ QByteArray pdf_text(const QString &s)
 
 }  // namespace
 
-bool Olv_Add_Pdf_Outline(const QString &path, const OlvLayout &layout, QString *error)
+bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error)
 {
     if (layout.bookmarks.empty())
         return true;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("PDF-Datei nicht lesbar: ") + path);
-    QByteArray pdf = f.readAll();
-    f.close();
     int sx = pdf.lastIndexOf("startxref");
     int tr = pdf.lastIndexOf("trailer");
     if (sx < 0 || tr < 0 || tr > sx)
@@ -167,9 +161,6 @@ bool Olv_Add_Pdf_Outline(const QString &path, const OlvLayout &layout, QString *
     x += "/Prev " + QByteArray::number(old_xref) + "\n>>\nstartxref\n" + QByteArray::number(xref_at) +
          "\n%%EOF\n";
     add += x;
-    if (!f.open(QIODevice::Append))
-        return fail(error, QStringLiteral("PDF-Datei nicht beschreibbar: ") + path);
-    bool ok = f.write(add) == add.size();
-    f.close();
-    return ok || fail(error, QStringLiteral("PDF-Datei nicht vollst\u00E4ndig geschrieben: ") + path);
+    pdf += add;
+    return true;
 }

@@ -5,8 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/wke_files.h"
 
 namespace {
+
+// Far more than any output list holds (the longest reports are a few megabytes with their
+// pictures); a larger file is not read.
+const size_t OLV_FILE_MAX_BYTES = size_t(256) << 20;
 
 constexpr size_t kMaxWarnings = 50;
 
@@ -609,24 +616,19 @@ OlvDocument Olv_Read(const std::string &bytes)
 bool Olv_Read_File(const char *path, OlvDocument &doc)
 {
     doc = OlvDocument();
-    FILE *f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f) {
-        doc.warnings.push_back(std::string("Datei nicht lesbar: ") + (path ? path : "") + ": " +
-                               std::strerror(errno));
+    // Only a regular file, and only the bytes it held when it was opened: a pipe would wait for
+    // ever and a device such as /dev/zero never ends.
+    std::string bytes;
+    if (WKE_Read_Regular_File(path, OLV_FILE_MAX_BYTES, &bytes) != 0) {
+        const int why = errno;
+        std::string reason = std::strerror(why);
+        if (why == EINVAL)
+            reason = "keine gew\x94hnliche Datei (ein Ordner, ein Ger\x84t oder eine Pipe)";
+        else if (why == EFBIG)
+            reason = "gr\x94\xE1" "er als " + std::to_string(OLV_FILE_MAX_BYTES >> 20) + " MB";
+        doc.warnings.push_back(std::string("Datei nicht lesbar: ") + (path ? path : "") + ": " + reason);
         return false;
     }
-    std::string bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0)
-            bytes.reserve(size_t(size));
-        std::rewind(f);
-    }
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, n);
-    std::fclose(f);
     doc = Olv_Read(bytes);
     return true;
 }

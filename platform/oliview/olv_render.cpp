@@ -1,16 +1,20 @@
 // The one renderer of laid-out pages: preview, printer and PDF file all paint through it.
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 #include <cmath>
 
+#include "platform/codepage.h"
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_outline.h"
+#include "platform/wke_files.h"
 
 namespace {
 
@@ -171,59 +175,95 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
     p.restore();
 }
 
-bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
+namespace {
+
+// Paints the pages from .. to (counted from 0) on the device the painter is active on.
+void paint_pages(QPainter &p, QPagedPaintDevice &device, const OlvLayout &layout, int from, int to, double dpc)
 {
-    QString tmp = path + QStringLiteral(".part");
-    {
-        QPdfWriter writer(tmp);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("deck61"));
-        QPainter p;
-        if (!p.begin(&writer)) {
-            if (error)
-                *error = QStringLiteral("PDF-Datei nicht beschreibbar: ") + path;
-            return false;
-        }
-        double dpc = writer.resolution() / 2.54;
-        for (size_t i = 0; i < layout.pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            Olv_Paint_Page(p, layout, int(i), dpc);
-        }
-        p.end();
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            device.newPage();
+        Olv_Paint_Page(p, layout, i, dpc);
     }
-    if (!Olv_Add_Pdf_Outline(tmp, layout, error)) {
-        QFile::remove(tmp);
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(tmp, path)) {
-        if (error)
-            *error = QStringLiteral("PDF-Datei nicht umbenannt: ") + path;
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
 }
 
-bool Olv_Print(const OlvLayout &layout, QPrinter &printer)
+// The pages from .. to as a PDF document in memory, on the page layout and at the resolution
+// given; empty (with the reason) when the painter cannot finish it.
+QByteArray pdf_document(const OlvLayout &layout, int from, int to, const QPageLayout &page, int resolution,
+                        const QString &title, QString *error)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(page);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(resolution);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("deck61"));
+    QPainter p;
+    bool ok = p.begin(&writer);
+    if (ok) {
+        paint_pages(p, writer, layout, from, to, writer.resolution() / 2.54);
+        ok = p.end();
+    }
+    if (!ok || buffer.data().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
+        return QByteArray();
+    }
+    return buffer.data();
+}
+
+// Puts the finished document at path the way every file is written: into a temporary file of
+// its own beside it, renamed over it only after every write succeeded, so that a full disk or
+// a file-size limit leaves the old file as it was.
+bool put_pdf_file(const QByteArray &pdf, const QString &path, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (WKE_Write_File(name.constData(), pdf.constData(), static_cast<size_t>(pdf.size())) == 0)
+        return true;
+    const int why = errno;
+    if (error)
+        *error = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht gespeichert werden: %2.")
+                     .arg(path, Codepage_Decode(WKE_Write_Error_Text(name.constData(), why).c_str(), -1));
+    return false;
+}
+
+}  // namespace
+
+bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
+{
+    QByteArray pdf = pdf_document(layout, 0, int(layout.pages.size()) - 1, QPageLayout(QPageSize(QPageSize::A4),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 1200, title, error);
+    if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, layout, error))
+        return false;
+    return put_pdf_file(pdf, path, error);
+}
+
+bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
 {
     printer.setFullPage(true);
-    QPainter p;
-    if (!p.begin(&printer))
-        return false;
-    double dpc = printer.resolution() / 2.54;
     int from = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
     int to = printer.toPage() > 0 ? printer.toPage() - 1 : int(layout.pages.size()) - 1;
     to = std::min(to, int(layout.pages.size()) - 1);
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            printer.newPage();
-        Olv_Paint_Page(p, layout, i, dpc);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Into a file: the document is made first and then written as every file is, never
+        // in place (a printer writing straight into the file leaves it cut on a full disk).
+        const QByteArray pdf =
+            pdf_document(layout, from, to, printer.pageLayout(), printer.resolution(), printer.docName(), error);
+        return !pdf.isEmpty() && put_pdf_file(pdf, printer.outputFileName(), error);
     }
-    p.end();
+    QPainter p;
+    if (!p.begin(&printer)) {
+        if (error)
+            *error = QStringLiteral("Der Drucker kann nicht angesprochen werden.");
+        return false;
+    }
+    paint_pages(p, printer, layout, from, to, printer.resolution() / 2.54);
+    if (!p.end()) {
+        if (error)
+            *error = QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
+        return false;
+    }
     return true;
 }

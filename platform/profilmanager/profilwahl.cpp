@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "sections/profildata.h"
 #include "sections/profile_names.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,11 +228,20 @@ bool ProfilWahl::antwort_schreiben(const QString &name) const
     const char *temp = WKEGetEnv("TEMP");
     if (!temp)
         return false;
-    QSaveFile f(QString::fromLocal8Bit(temp) + QStringLiteral("/PROFIL"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+    // Written as every file is, through a temporary file of its own beside the answer; a link at
+    // the answer's fixed name is replaced, never written through.
+    const std::string pfad = std::string(temp) + "/PROFIL";
+    WKE_Replacement antwort;
+    antwort.replace_links = true;
+    FILE *f = WKE_Open_Replacement(&antwort, pfad.c_str(), 0, 0);
+    if (!f)
         return false;
-    f.write(name.toLatin1() + "\n");
-    return f.commit();
+    const QByteArray zeile = name.toLatin1() + "\n";
+    if (std::fwrite(zeile.constData(), 1, static_cast<size_t>(zeile.size()), f) != static_cast<size_t>(zeile.size())) {
+        WKE_Abandon_Replacement(&antwort);
+        return false;
+    }
+    return WKE_Commit_Replacement(&antwort) == 0;
 }
 
 void ProfilWahl::accept()

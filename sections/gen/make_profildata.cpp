@@ -3,6 +3,7 @@
 // data/profile_dimensions.txt -> data/ProfilData.bin and data/PROFIL of the source tree). Run by
 // hand; its output is committed.
 
+#include "platform/wke_files.h"
 #include "sections/profile_table.h"
 
 #include <cstdio>
@@ -11,18 +12,10 @@
 
 namespace {
 
+// Through a temporary file of its own beside path, renamed over it when complete.
 bool write_file(const std::string &path, const std::vector<unsigned char> &bytes)
 {
-    const std::string temp = path + ".tmp";
-    FILE *fp = std::fopen(temp.c_str(), "wb");
-    const bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    if (fp && std::fclose(fp) != 0)
-        return std::remove(temp.c_str()), false;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return WKE_Write_File(path.c_str(), bytes.data(), bytes.size()) == 0;
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 // are recomputed by hand (or with Python's colorsys for the HLS conversion) from the geometry of
 // each case, never copied from the writer's output.
 
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
 #include <cmath>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "oli_fixture.h"
 #include "output/oliplot.h"
+#include "platform/file_test_util.h"
+#include "support/basefile.h"
 #include "support/message.h"
 
 namespace {
@@ -475,6 +482,45 @@ TEST(OliPlotDimension, LeaderTextsAreNeverFormatsOfData)
     EXPECT_EQ(Count(rec, " 30"), 2);
     EXPECT_EQ(Count(rec, " 31"), 2);
     EXPECT_EQ(Count(rec, " 18 3 "), 1);  // the marker triangle
+}
+
+}  // namespace
+
+namespace {
+
+// The legend of the fill patterns is shown from a list of a fixed name beside the project
+// ("<base>.TMP"), written through a temporary file of its own: a link at that name is replaced,
+// never written through, and a FIFO there does not stop the program.
+TEST(OliPlotLegend, ShownListNeverWritesThroughALinkOrIntoAPipe)
+{
+    QTemporaryDir dir;
+    const std::string base = dir.filePath(QStringLiteral("WAND_03_")).toStdString();
+    const std::string liste = base + ".TMP";
+    const std::string projekt = dir.filePath(QStringLiteral("WAND_03.inp")).toStdString();
+    filetest::write_all(projekt, "14\r\n0 1 100 0\r\n");
+    Set_Base_Path(base.c_str());
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO at the list's name" : "a link at the list's name");
+        ::unlink(liste.c_str());
+        if (fifo)
+            ASSERT_EQ(mkfifo(liste.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(symlink(projekt.c_str(), liste.c_str()), 0);
+        olitest::Reset_All();
+        OliPlot_ResetModule();
+        filetest::Fifo_Waechter waechter(liste, fifo ? 10 : 0);
+        OliPlot_ShowFillPatterns();
+        EXPECT_FALSE(waechter.fertig()) << "the program waited on the FIFO";
+        EXPECT_EQ(filetest::read_all(projekt), "14\r\n0 1 100 0\r\n");
+        struct stat st = {};
+        EXPECT_EQ(lstat(liste.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(Count(Lines(filetest::read_all(liste)), " 9 "), 65);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                delete w;
+    }
+    Set_Base_Path(nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // Helpers of the file-safety tests: a call that must come back soon (a reader that waits on a
-// FIFO or reads /dev/zero for ever would otherwise hang the test run), and a small tmpfs that can
-// be filled to the last byte.
+// FIFO or reads /dev/zero for ever would otherwise hang the test run), a watch that frees a
+// writer blocked on a FIFO, and a small tmpfs that can be filled to the last byte.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +51,48 @@ inline void comes_back(const char *what, const std::function<void()> &f, int sec
     }
     done.get();
 }
+
+// For a call that must run in the calling thread (a window's action): opens the FIFO for
+// reading once the call has not come back within the given seconds, and drains it, so that a
+// writer blocked in its open goes on. fertig() (after the call) is true when that was needed.
+// No watch for seconds <= 0.
+class Fifo_Waechter {
+public:
+    Fifo_Waechter(std::string fifo, int sekunden) : fifo_(std::move(fifo))
+    {
+        if (sekunden <= 0)
+            return;  // nothing to watch
+        thread_ = std::thread([this, sekunden] {
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+            while (!fertig_ && std::chrono::steady_clock::now() < ende)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (fertig_)
+                return;
+            gehangen_ = true;
+            const int fd = open(fifo_.c_str(), O_RDONLY);
+            char puffer[4096];
+            while (fd >= 0 && read(fd, puffer, sizeof puffer) > 0) {
+            }
+            if (fd >= 0)
+                close(fd);
+        });
+    }
+    ~Fifo_Waechter() { fertig(); }
+    Fifo_Waechter(const Fifo_Waechter &) = delete;
+    Fifo_Waechter &operator=(const Fifo_Waechter &) = delete;
+    bool fertig()
+    {
+        fertig_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return gehangen_;
+    }
+
+private:
+    std::string fifo_;
+    std::atomic<bool> fertig_{false}, gehangen_{false};
+    std::thread thread_;
+};
 
 // A tmpfs of the given size mounted on a fresh folder (root only); mounted() false when the
 // system does not allow it, and the test then says why it is skipped.

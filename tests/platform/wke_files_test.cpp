@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -267,3 +271,140 @@ TEST(TruncateFile, CutsAndPositions)
 }
 
 }  // namespace
+
+// A whole file read at once: only a regular file, never more than the bound, and without
+// waiting on a pipe or reading a device without end.
+TEST_F(ReplacementTest, WholeFileReadsOnlyRegularFilesUpToTheBound)
+{
+    const std::string fifo = dir + "/pipe.GRQ";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir + "/null.GRQ").c_str()), 0);
+    write_all(dir + "/echt.GRQ", std::string(100, 'a'));
+    ASSERT_EQ(symlink("echt.GRQ", (dir + "/link.GRQ").c_str()), 0);
+    struct Fall {
+        const char *name;
+        std::string path;
+        size_t limit;
+        int result;
+        int error;
+        size_t bytes;
+    };
+    const Fall faelle[] = {
+        {"a pipe without writer", fifo, 1000, -1, EINVAL, 0},
+        {"a device without end", dir + "/null.GRQ", 1000, -1, EINVAL, 0},
+        {"a folder", dir, 1000, -1, EINVAL, 0},
+        {"no file", dir + "/fehlt.GRQ", 1000, -1, ENOENT, 0},
+        {"larger than the bound", dir + "/echt.GRQ", 99, -1, EFBIG, 0},
+        {"exactly the bound", dir + "/echt.GRQ", 100, 0, 0, 100},
+        {"through a link", dir + "/link.GRQ", 1000, 0, 0, 100},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "vorher";
+        int result = 1, error = 0;
+        filetest::comes_back(c.name, [&] {
+            errno = 0;
+            result = WKE_Read_Regular_File(c.path.c_str(), c.limit, &bytes);
+            error = errno;
+        });
+        EXPECT_EQ(result, c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(error, c.error) << std::strerror(error);
+        }
+        EXPECT_EQ(bytes.size(), c.bytes);
+    }
+}
+
+// The copy that keeps an existing target ("keep existing"): a file of the target's name that
+// another program creates while the copy is written is never replaced. Either the copy got the
+// name first (the other's exclusive create fails) or the other's file stays and the copy says so.
+TEST_F(ReplacementTest, KeptTargetThatAppearsDuringTheCopyIsNeverReplaced)
+{
+    const std::string source = dir + "/WAND_03.inp";
+    write_all(source, std::string(256 * 1024, 'q'));
+    int replaced = 0, other_first = 0, copy_first = 0;
+    for (int round = 0; round < 150; ++round) {
+        const std::string target = dir + "/WAND_03.inp.defekt" + std::to_string(round);
+        std::atomic<bool> go{false};
+        bool created = false;
+        std::thread other([&] {
+            while (!go.load())
+                ;
+            // Somewhere inside the copy: after its check for the name, before its rename.
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * (round % 20)));
+            const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0) {
+                created = write(fd, "fremd", 5) == 5;
+                close(fd);
+            }
+        });
+        go = true;
+        const WKE_Copy_Result result = WKE_Copy_Regular_File(source.c_str(), target.c_str(), true);
+        other.join();
+        const std::string now = read_all(target);
+        if (created) {
+            ++other_first;
+            EXPECT_EQ(result, WKE_Copy_Result::target_exists) << "round " << round;
+            if (now != "fremd")
+                ++replaced;
+        } else {
+            ++copy_first;
+            EXPECT_EQ(result, WKE_Copy_Result::copied) << "round " << round;
+            EXPECT_EQ(now.size(), 256u * 1024u) << "round " << round;
+        }
+    }
+    EXPECT_EQ(replaced, 0) << other_first << " rounds the other file came first, " << copy_first
+                           << " the copy";
+    // No temporary file is left by a copy that found the name taken.
+    for (const std::string &name : entries())
+        EXPECT_EQ(name.find(WKE_TEMPORARY_SUFFIX), std::string::npos) << name;
+}
+
+// Files of fixed names that the program writes for itself (the report's list, the exchange
+// file) replace a link at their name instead of writing through it; a file at the name itself
+// keeps its write protection.
+TEST_F(ReplacementTest, LinkAtAFixedNameIsReplacedNotFollowed)
+{
+    const std::string projekt = dir + "/WAND_03.inp";
+    const std::string geschuetzt = dir + "/alt.oli";
+    write_all(projekt, "14\r\n");
+    write_all(geschuetzt, "alt\r\n");
+    ::chmod(geschuetzt.c_str(), 0444);
+    struct Fall {
+        const char *name;
+        std::string link_to;  // empty: a write-protected file at the name itself
+        int result;
+    };
+    const Fall faelle[] = {
+        {"a link to the project file", projekt, 0},
+        {"a link to a write-protected file", geschuetzt, 0},
+        {"a link that leads nowhere", dir + "/fehlt", 0},
+        {"a write-protected file", "", 1},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        const std::string name = dir + "/WAND_03.oli";
+        unlink(name.c_str());
+        if (c.link_to.empty()) {
+            write_all(name, "alt\r\n");
+            ::chmod(name.c_str(), 0444);
+        } else {
+            ASSERT_EQ(symlink(c.link_to.c_str(), name.c_str()), 0);
+        }
+        WKE_Replacement r;
+        r.replace_links = true;
+        FILE *fp = WKE_Open_Replacement(&r, name.c_str(), 0, 1);
+        const int open_error = errno;
+        const int result = fp ? WKE_Commit_Replacement(&r) : 1;
+        if (!fp) {
+            EXPECT_EQ(open_error, EACCES);
+        }
+        EXPECT_EQ(result, c.result);
+        struct stat st = {};
+        ASSERT_EQ(lstat(name.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(read_all(projekt), "14\r\n");
+        EXPECT_EQ(read_all(geschuetzt), "alt\r\n");
+        ::chmod(name.c_str(), 0644);
+    }
+}

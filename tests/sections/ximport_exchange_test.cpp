@@ -11,6 +11,8 @@
 #include "platform/wke_user.h"
 #include "support/basefile.h"
 
+#include "platform/file_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -626,4 +628,32 @@ TEST_F(Exchange, ExchangeFilePath)
     EXPECT_EQ(std::string(Exchange_File_Path()), base + std::string(99, 'q'));
     Set_Base_Path(nullptr);
     EXPECT_EQ(std::string(Exchange_File_Path()), std::string(99, 'q'));
+}
+
+// The exchange file is written through a temporary file of its own beside it: a link at its
+// fixed name is replaced, never written through (the project file it pointed to stays), and a
+// FIFO there does not stop the export.
+TEST_F(Exchange, ExportNeverWritesThroughALinkOrIntoAPipe)
+{
+    const std::string projekt = root + "/WAND_03.inp";
+    write_all(projekt, "14\r\n0 1 100 0\r\n");
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO as the exchange file" : "a link as the exchange file");
+        ::unlink(xfile.c_str());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(xfile.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(::symlink(projekt.c_str(), xfile.c_str()), 0);
+        Angle a;
+        Section_Export_Request r{"QS", 1, 3, 2, angle_node, angle_line, &a};
+        Imported_Section *s = nullptr;
+        filetest::comes_back("the export", [&] { s = Export_Section(&r); });
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->type_mask, 1);
+        EXPECT_EQ(read_all(projekt), "14\r\n0 1 100 0\r\n");
+        struct stat st = {};
+        EXPECT_EQ(::lstat(xfile.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(read_all(xfile).compare(0, 10, "\r\nOBJECT\r\n"), 0);
+    }
 }

@@ -5,6 +5,8 @@
 #include "platform/wke_msgbox.h"
 #include "support/basefile.h"
 
+#include "platform/file_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -186,4 +189,53 @@ TEST_F(Store, UnwritableStore)
     ASSERT_EQ(WKE_Last_Message_Line_Count(), 4);
     EXPECT_STREQ(WKE_Last_Message_Line(0), "Dateier\x94" "ffnungsfehler:");
     EXPECT_STREQ(WKE_Last_Message_Line(3), "gesichert werden!");
+}
+
+// The store is written through a temporary file of its own beside it: a link at the name the
+// store was once written through ("<store>.tmp~") leaves the file it points to alone, and a FIFO
+// there does not stop the save. A pipe or a device at the store's own name is no store: loading
+// comes back at once with an empty list.
+TEST_F(Store, SaveAndLoadNeverOpenAnotherFileOrAPipe)
+{
+    const std::string store = base + ".GRQ";
+    const std::string fremd = dir + "/WAND_03.inp";
+    const std::string projekt = "14\r\n0 1 100 0\r\n";
+    write_all(fremd, projekt);
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO at the old temporary name" : "a link at the old temporary name");
+        const std::string alt = store + ".tmp~";
+        unlink(alt.c_str());
+        unlink(store.c_str());
+        if (fifo)
+            ASSERT_EQ(mkfifo(alt.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(symlink(fremd.c_str(), alt.c_str()), 0);
+        make(1, "QS1", "\nOBJECT 1\n");
+        int result = -1;
+        filetest::comes_back("saving the store", [&] { result = Save_Imported_Sections(-1); });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(read_all(fremd), projekt);
+        struct stat st = {};
+        EXPECT_EQ(lstat(store.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(read_all(store).compare(0, 30, "MORVA-SEKT-ConversionFile V.1\n"), 0);
+        st = {};
+        EXPECT_EQ(lstat(alt.c_str(), &st), 0);
+        EXPECT_TRUE(fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+        while (Imported_Section_At(1))
+            Free_Imported_Section(Imported_Section_At(1));
+    }
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO as the store" : "/dev/zero as the store");
+        unlink(store.c_str());
+        if (fifo)
+            ASSERT_EQ(mkfifo(store.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(symlink("/dev/zero", store.c_str()), 0);
+        make(1, "QS1", "\nOBJECT 1\n");
+        int result = -1;
+        filetest::comes_back("loading the store", [&] { result = Load_Imported_Sections(-1); });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Count_Imported_Sections(), 0);
+    }
 }

@@ -289,3 +289,35 @@ TEST_F(VDatBackup, FailedCopyKeepsTheOldTarget)
 }
 
 }  // namespace
+
+namespace {
+
+// A writer that fails after the first line of the data, as one that meets a full disk does.
+int write_first_line_then_fail(FILE *f)
+{
+    std::fputs(data.substr(0, data.find('\n') + 1).c_str(), f);
+    return 1;
+}
+
+std::string bytes_of(const char *path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// A backup is written through a temporary file of its own beside it: a writer that fails keeps
+// the backup written before byte for byte instead of leaving the half it wrote.
+TEST_F(VDatBackup, FailedWriteKeepsTheBackupWrittenBefore)
+{
+    ASSERT_EQ(VDat_Write_Backup(), 0);
+    const std::string before = bytes_of(VDat_Backup_Name());
+    ASSERT_EQ(before, "DECK\nDecke 1\n");
+    VDat_Setup_Backup(read_data, write_first_line_then_fail, dir().c_str(), name.c_str(), nullptr, nullptr);
+    data = "DECK\nDecke 2 mit anderem Text\n";
+    EXPECT_EQ(VDat_Write_Backup(), 1);
+    EXPECT_EQ(bytes_of(VDat_Backup_Name()), before);
+}

@@ -421,6 +421,27 @@ TEST_F(ProfileChooser, PreselectsFiltersAndAnswers)
     EXPECT_EQ(f.readAll(), QByteArray("IPE 270\n"));
 }
 
+// The answer has a fixed name in the temporary folder: a link there is replaced by the answer,
+// never written through into the file it points to.
+TEST_F(ProfileChooser, AnswerReplacesALinkAtItsName)
+{
+    const QString fremd = temp.filePath(QStringLiteral("WAND_03.inp"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("14\r\n");
+    }
+    ASSERT_TRUE(QFile::link(fremd, antwort()));
+    ProfilWahl c({QStringLiteral("TRANSFER"), QStringLiteral("DEFAULT=IPE 200")});
+    c.accept();
+    EXPECT_EQ(c.result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo(antwort()).isSymLink());
+    QFile a(antwort()), b(fremd);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("IPE 200\n"));
+    EXPECT_EQ(b.readAll(), QByteArray("14\r\n"));
+}
+
 TEST_F(ProfileChooser, CancelAndBrowsingWriteNothing)
 {
     {
