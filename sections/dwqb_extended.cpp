@@ -290,10 +290,13 @@ void principal(const double s[10], double v[38], double *Hy_out, double *Hz_out)
         } else {
             i1 = imax, i2 = imin;
         }
-        if (alpha > M_PI / 4) {
+        // Axes at 45 degrees (equal-leg angles) keep the larger moment as I1 whichever way the
+        // rounding of I_y - I_z falls, as the tables name it.
+        const double edge = M_PI / 4 + 1e-6;
+        if (alpha > edge) {
             alpha -= M_PI / 2;
             std::swap(i1, i2);
-        } else if (alpha < -M_PI / 4) {
+        } else if (alpha < -edge) {
             alpha += M_PI / 2;
             std::swap(i1, i2);
         }

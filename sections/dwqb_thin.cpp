@@ -230,7 +230,9 @@ void _Section_Values()
             const double F = std::sqrt(4 * iyz * iyz + (iy - iz) * (iy - iz));
             i1 = (iy + iz + F) / 2;
             i2 = (iy + iz - F) / 2;
-            if (alpha > M_PI / 4 || alpha < -M_PI / 4) {
+            // Axes at 45 degrees (equal-leg angles) keep the larger moment as I1 whichever way the
+            // rounding of I_y - I_z falls, as the tables name it.
+            if (std::fabs(alpha) > M_PI / 4 + 1e-6) {
                 std::swap(i1, i2);
                 alpha += alpha > 0 ? -M_PI / 2 : M_PI / 2;
             }

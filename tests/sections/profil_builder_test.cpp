@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -692,4 +693,39 @@ TEST(ProfilBuilder, ThinWalledModuliAreToTheOuterFibre)
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(v[16 + i] / hand.W[i], 1, 0.05) << "slot " << 16 + i << ": " << v[16 + i] << " against " << hand.W[i];
     }
+}
+
+// An equal-leg angle's principal axes lie at exactly 45 degrees, where +45 and -45 degrees name the
+// same pair with I1 and I2 exchanged. The tables name the larger moment I1 (EN 10056-1: I_u > I_v),
+// and so does the analysis for every one of the 80 equal angles of the table, from its plates on
+// the thin-walled and on the extended road; before, the rounding of I_y - I_z chose, and on the
+// extended road 12 of the 80 sizes came out with I1 the smaller.
+TEST(ProfilBuilder, EqualAnglesNameTheLargerMomentI1)
+{
+    FILE *fp = std::fopen(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", "r");
+    ASSERT_NE(fp, nullptr);
+    std::vector<std::array<float, 2>> sizes;  // leg and thickness, cm
+    char line[256];
+    while (std::fgets(line, sizeof line, fp)) {
+        float a, b, t;
+        char name[64];
+        if (std::sscanf(line, "LEQ;%63[^;];%*[^;];%f;%f;%f", name, &a, &b, &t) == 4)
+            sizes.push_back({a / 10, t / 10});
+    }
+    std::fclose(fp);
+    ASSERT_EQ(sizes.size(), 80u);
+    for (int extended : {0, 1}) {
+        int smaller = 0;
+        for (const auto &s : sizes) {
+            start();
+            DWQB_Extended_Results = extended;
+            Request r(5, 0, "L", {s[0], s[0], s[1], s[1]});
+            ASSERT_EQ(r.build(1), 0);
+            const double *v = DWQB_Profile.values;
+            EXPECT_NEAR(std::fabs(v[13]), M_PI / 4, 1e-6) << s[0] << " x " << s[1];
+            smaller += v[14] < v[15];
+        }
+        EXPECT_EQ(smaller, 0) << (extended ? "extended road" : "thin-walled road");
+    }
+    DWQB_Extended_Results = 0;
 }
