@@ -215,6 +215,36 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
     return true;
 }
 
+// The node's term. A wall far thinner than the others (below a tenth of the thickest) fades out of
+// it: its term goes over, with the square of its thickness, into the term of the node without it,
+// so that a vanishing plate added at a junction changes nothing.
+bool node_term(const std::vector<Wall_End> &walls, double &all)
+{
+    if (walls.size() < 2)
+        return false;
+    if (walls.size() == 2)
+        return two_walls(walls[0], walls[1], all);
+    if (!more_walls(walls, all))
+        return false;
+    size_t thinnest = 0;
+    double thickest = 0;
+    for (size_t k = 0; k < walls.size(); ++k) {
+        thickest = std::fmax(thickest, walls[k].t);
+        if (walls[k].t < walls[thinnest].t)
+            thinnest = k;
+    }
+    const double s = walls[thinnest].t / thickest;
+    if (s >= 0.1)
+        return true;
+    std::vector<Wall_End> rest = walls;
+    rest.erase(rest.begin() + long(thinnest));
+    double without = 0;
+    if (!node_term(rest, without))
+        return false;
+    all = without + (all - without) * (s / 0.1) * (s / 0.1);
+    return true;
+}
+
 } // namespace
 
 bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
@@ -234,7 +264,7 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
         walls.push_back(w);
     }
     double all = 0, weight = 0;
-    if (walls.size() < 2 || !(walls.size() == 2 ? two_walls(walls[0], walls[1], all) : more_walls(walls, all)))
+    if (!node_term(walls, all))
         return false;
     // each wall takes the share of its t^4: half each for equal walls, all of it for the thicker wall
     // when the other one vanishes (a tiny plate at a free end leaves the end term with the wall)

@@ -191,6 +191,62 @@ struct Sloped_I {
     }
 };
 
+// Walls of length L and thickness t from one node at the given angles (degrees, counter-clockwise),
+// root radius r in every open angle below 180 degrees and toe radius r_toe on the faces that bound
+// one. An angle is two walls, a Y three, a cross four.
+struct Star {
+    std::vector<double> angles;
+    double L, t, r, r_toe = 0;
+    std::vector<double> thick = {};  // per wall where they differ, else t
+    double t_of(size_t k) const { return k < thick.size() ? thick[k] : t; }
+    // fillets only between walls of the section, not beside a vanishing plate
+    bool full(size_t k) const { return t_of(k) >= t / 2; }
+    double open_after(size_t k) const  // the open angle from wall k to the next one, degrees
+    {
+        double a = angles[(k + 1) % angles.size()] - angles[k];
+        return a <= 0 ? a + 360 : a;
+    }
+    double root_ccw(size_t k) const
+    {
+        const size_t j = (k + 1) % angles.size();
+        return open_after(k) < 180 && full(k) && full(j) ? r : 0;
+    }
+    double root_cw(size_t k) const { return root_ccw((k + angles.size() - 1) % angles.size()); }
+    void build() const
+    {
+        DWQB_Add_Node(1, 0, 0);
+        for (size_t k = 0; k < angles.size(); ++k) {
+            const double a = angles[k] * M_PI / 180;
+            DWQB_Add_Node(int(k) + 2, L * std::cos(a), L * std::sin(a));
+            // from the node outwards: the left face is the counter-clockwise one
+            const double toe_l = root_ccw(k) > 0 ? r_toe : 0, toe_r = root_cw(k) > 0 ? r_toe : 0;
+            add_line(int(k) + 1, 1, int(k) + 2, t_of(k), t_of(k), root_ccw(k), root_cw(k), toe_l, toe_r);
+        }
+    }
+    std::vector<Point> outline() const
+    {
+        std::vector<Corner> c;
+        const size_t n = angles.size();
+        for (size_t k = 0; k < n; ++k) {
+            const double a = angles[k] * M_PI / 180, dy = std::cos(a), dz = std::sin(a), h = t_of(k) / 2;
+            const double ny = -dz, nz = dy;  // counter-clockwise normal
+            c.push_back({L * dy - h * ny, L * dz - h * nz, root_cw(k) > 0 ? r_toe : 0});
+            c.push_back({L * dy + h * ny, L * dz + h * nz, root_ccw(k) > 0 ? r_toe : 0});
+            // where this wall's counter-clockwise face (p.n = h) meets the next wall's clockwise
+            // face (p.m = -g)
+            const size_t j = (k + 1) % n;
+            const double b = angles[j] * M_PI / 180, my = -std::sin(b), mz = std::cos(b), g = t_of(j) / 2;
+            const double det = ny * mz - nz * my;
+            if (std::fabs(det) > 1e-12)
+                c.push_back({(h * mz + nz * g) / det, (-ny * g - h * my) / det, root_ccw(k)});
+        }
+        return prandtl::round_corners(c);
+    }
+};
+
+// L 100 x 100 x 10 (r1 12, r2 6) with its legs at `angle` degrees: centre lines 95 long from the heel.
+Star bent_angle(double angle) { return Star{{0, angle}, 95, 10, 12, 6}; }
+
 // the reference: grid of a fifth and a tenth of the thinnest wall, extrapolated
 double prandtl_it(const std::vector<Point> &outline, double thinnest)
 {
@@ -261,7 +317,8 @@ TEST(DwqbTorsionConstant, RolledModelsAgreeWithThePrandtlSolution)
 // Changes below what anyone can see change I_t by less than they change the section: a flange tip
 // 1e-9 mm thinner (a slope that switched a factor 0.75 on: -7.3 %), a 0.01 mm plate at a T's free
 // stem tip, across it or in line with it (a joined tip switched the junction coefficient: +13 %,
-// +15 %), a root radius of 0.1 mm instead of none (was -2.2 %), walls 1e-6 mm thicker.
+// +15 %), a root radius of 0.1 mm instead of none (was -2.2 %), walls 1e-6 mm thicker, a 0.01 mm
+// plate added at a junction of two or three walls (the junction keeps its term).
 TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
 {
     const I_Section ipe{200, 100, 5.6, 8.5, 12};
@@ -275,6 +332,9 @@ TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
     T_Section cut_across = cut, cut_in_line = cut, t100_across = t100, t100_in_line = t100;
     cut_across.tip = t100_across.tip = 1;
     cut_in_line.tip = t100_in_line.tip = 2;
+    // a 0.01 mm wall added at a junction: two walls at 100 degrees become three, a T four
+    const Star bent{{0, 100}, 95, 10, 12}, bent_plate{{0, 100, 180}, 95, 10, 12, 0, {10, 10, 0.01}};
+    const Star tee{{0, 90, 180}, 100, 10, 10}, tee_plate{{0, 90, 180, 270}, 100, 10, 10, 0, {10, 10, 10, 0.01}};
     const struct {
         const char *change;
         std::function<void()> before, after;
@@ -287,6 +347,8 @@ TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
         {"plate in line with the cut tee's tip", [&] { cut.build(); }, [&] { cut_in_line.build(); }, 1e-4},
         {"plate across the T 100's tip", [&] { t100.build(); }, [&] { t100_across.build(); }, 1e-4},
         {"plate in line with the T 100's tip", [&] { t100.build(); }, [&] { t100_in_line.build(); }, 1e-4},
+        {"plate past the heel of a bent angle", [&] { bent.build(); }, [&] { bent_plate.build(); }, 1e-4},
+        {"plate beside the stem of a T", [&] { tee.build(); }, [&] { tee_plate.build(); }, 1e-4},
     };
     for (const auto &c : cases) {
         const Result a = analyse(c.before), b = analyse(c.after);
@@ -327,55 +389,6 @@ TEST(DwqbTorsionConstant, FlatBarIsSaintVenantsRectangle)
     EXPECT_NEAR(r.it / prandtl::rectangle_series(100, 10), 1, 1e-3);
 }
 
-namespace {
-
-// Walls of length L and thickness t from one node at the given angles (degrees, counter-clockwise),
-// root radius r in every open angle below 180 degrees and toe radius r_toe on the faces that bound
-// one. An angle is two walls, a Y three, a cross four.
-struct Star {
-    std::vector<double> angles;
-    double L, t, r, r_toe = 0;
-    double open_after(size_t k) const  // the open angle from wall k to the next one, degrees
-    {
-        double a = angles[(k + 1) % angles.size()] - angles[k];
-        return a <= 0 ? a + 360 : a;
-    }
-    double root_ccw(size_t k) const { return open_after(k) < 180 ? r : 0; }
-    double root_cw(size_t k) const { return open_after((k + angles.size() - 1) % angles.size()) < 180 ? r : 0; }
-    void build() const
-    {
-        DWQB_Add_Node(1, 0, 0);
-        for (size_t k = 0; k < angles.size(); ++k) {
-            const double a = angles[k] * M_PI / 180;
-            DWQB_Add_Node(int(k) + 2, L * std::cos(a), L * std::sin(a));
-            // from the node outwards: the left face is the counter-clockwise one
-            const double toe_l = root_ccw(k) > 0 ? r_toe : 0, toe_r = root_cw(k) > 0 ? r_toe : 0;
-            add_line(int(k) + 1, 1, int(k) + 2, t, t, root_ccw(k), root_cw(k), toe_l, toe_r);
-        }
-    }
-    std::vector<Point> outline() const
-    {
-        std::vector<Corner> c;
-        const size_t n = angles.size();
-        for (size_t k = 0; k < n; ++k) {
-            const double a = angles[k] * M_PI / 180, dy = std::cos(a), dz = std::sin(a);
-            const double ny = -dz, nz = dy;  // counter-clockwise normal
-            c.push_back({L * dy - t / 2 * ny, L * dz - t / 2 * nz, root_cw(k) > 0 ? r_toe : 0});
-            c.push_back({L * dy + t / 2 * ny, L * dz + t / 2 * nz, root_ccw(k) > 0 ? r_toe : 0});
-            // where this wall's counter-clockwise face meets the next wall's clockwise face
-            const double b = angles[(k + 1) % n] * M_PI / 180, my = -std::sin(b), mz = std::cos(b);
-            const double det = ny * mz - nz * my;
-            if (std::fabs(det) > 1e-12)
-                c.push_back({(t / 2 * mz + nz * t / 2) / det, (-ny * t / 2 - t / 2 * my) / det, root_ccw(k)});
-        }
-        return prandtl::round_corners(c);
-    }
-};
-
-// L 100 x 100 x 10 (r1 12, r2 6) with its legs at `angle` degrees: centre lines 95 long from the heel.
-Star bent_angle(double angle) { return Star{{0, angle}, 95, 10, 12, 6}; }
-
-} // namespace
 
 // Junctions at any angle against the finite-difference solution of the same outline (the solver
 // itself checked against Saint-Venant's rectangle series in PrandtlSolverMatchesTheRectangleSeries),
