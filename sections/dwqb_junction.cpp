@@ -273,3 +273,66 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
     share = all * pow4(self.t) / weight;
     return true;
 }
+
+// Rounded corners of a single closed cell. Bredt's formula I_t = 4 A^2 / (integral of ds / t) on
+// straight mid-lines misses that the mid-line of a corner with root radius r_i inside and r_o
+// outside runs on the radius r_c = (r_i + r_o) / 2: per corner turned by phi, the enclosed area is
+// r_c^2 (tan(phi/2) - phi/2) smaller and the mid-line 2 r_c tan(phi/2) - r_c phi shorter, as
+// EN 10210-2 (Annex A) takes them for rolled hollow sections (A_h = (b - t)(h - t) - R_c^2 (4 - pi),
+// h = 2 ((b - t) + (h - t)) - 2 R_c (4 - pi)). Cells with a curved wall, sharp corners or more
+// than one cell keep the straight mid-lines.
+double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells)
+{
+    if (!part || !(it_cells > 0))
+        return 0;
+    std::vector<const DWQB_Line *> cell;
+    for (const DWQB_Part *c : part->children) {
+        const DWQB_Line *l = c ? c->line : nullptr;
+        if (!l)
+            continue;
+        const bool left = l->left_flags & 0x10000, right = l->right_flags & 0x10000;
+        if (left && right)
+            return 0;
+        if (left || right) {
+            if (l->geometry.sagitta != 0 || !l->node_a || !l->node_b)
+                return 0;
+            cell.push_back(l);
+        }
+    }
+    double flex = 0;
+    for (const DWQB_Line *l : cell) {
+        const double ta = l->thick_a, tb = l->thick_b, L = l->geometry.length;
+        if (!(ta > 0 && tb > 0))
+            return 0;
+        flex += std::fabs(ta - tb) > 1e-9 * ta ? L * std::log(ta / tb) / (ta - tb) : L / ta;
+    }
+    double area = std::sqrt(it_cells * flex / 4), less_area = 0, less_flex = 0;
+    for (size_t i = 0; i < cell.size(); ++i)
+        for (bool at_a : {true, false}) {
+            const DWQB_Node *n = at_a ? cell[i]->node_a : cell[i]->node_b;
+            // each corner once: from the line that comes first in the list
+            const DWQB_Line *other = nullptr;
+            int count = 0;
+            for (size_t j = 0; j < cell.size(); ++j)
+                if (j != i && (cell[j]->node_a == n || cell[j]->node_b == n))
+                    other = j > i ? cell[j] : nullptr, ++count;
+            if (count != 1 || !other)
+                continue;
+            Wall_End u, v;
+            if (!wall_end(cell[i], n, u) || !wall_end(other, n, v))
+                return 0;
+            const double phi = M_PI - std::acos(std::fmax(-1.0, std::fmin(1.0, u.dy * v.dy + u.dz * v.dz)));
+            if (!(phi > 0 && phi < M_PI))
+                continue;
+            // the mean of the radius inside the corner and the rounding outside: of the four faces
+            // that meet there, whichever line carries which
+            const double rc = (u.fillet_ccw + u.fillet_cw + v.fillet_ccw + v.fillet_cw) / 4;
+            const double k = std::tan(phi / 2);
+            less_area += rc * rc * (k - phi / 2);
+            less_flex += rc * (2 * k - phi) / ((u.t + v.t) / 2);
+        }
+    area -= less_area, flex -= less_flex;
+    if (!(area > 0 && flex > 0))
+        return 0;
+    return 4 * area * area / flex - it_cells;
+}

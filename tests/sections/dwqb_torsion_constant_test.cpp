@@ -493,3 +493,46 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
         EXPECT_LT(largest_step(it), s.bound) << s.name;
     }
 }
+
+// A rolled hollow section's single cell with its corner radii: I_t of the table's section model
+// against EN 10210-2, Annex A (I_t = t^3 h / 3 + 2 K A_h, K = 2 A_h t / h, A_h = (b - t)(d - t) -
+// R_c^2 (4 - pi), h = 2 ((b - t) + (d - t)) - 2 R_c (4 - pi), R_c = (r_o + r_i) / 2, r_o = 1.5 t and
+// r_i = t for hot-finished sections), within 1 %. Before, Bredt on the straight mid-lines missed
+// the corners: RHS 100 x 100 x 10 743.2 against 761.0 cm4 (a finite-difference solution of the
+// whole outline gives 786.2: the formula is the standard's, on the safe side). The correction
+// vanishes with the radius: r 0 -> 0.1 mm changes I_t by less than 1e-3 (the standard's formula
+// itself by 4.6e-4, its mid-line growing shorter with R_c).
+TEST(DwqbTorsionConstant, HollowSectionCornersAsEN10210)
+{
+    const char *old = std::getenv("DATA");
+    const std::string saved = old ? old : "";
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    ProfilData_Cache_Reset();
+    const struct {
+        const char *name;
+        double d, b, t;  // mm
+    } cases[] = {{"RHS 100x100x10", 100, 100, 10}, {"RHS 200x100x5", 200, 100, 5}, {"RHS 300x200x12.5", 300, 200, 12.5}};
+    for (const auto &c : cases) {
+        const Profile_Data *p = Find_ProfilData_Record(c.name);
+        ASSERT_NE(p, nullptr) << c.name;
+        const double t = c.t, rc = (1.5 * t + t) / 2;
+        const double Ah = (c.b - t) * (c.d - t) - rc * rc * (4 - M_PI);
+        const double h = 2 * ((c.b - t) + (c.d - t)) - 2 * rc * (4 - M_PI);
+        const double want = t * t * t * h / 3 + 2 * (2 * Ah * t / h) * Ah;
+        // the table's model is in cm
+        const Result got = analyse([&] { add_model(*p); });
+        EXPECT_NEAR(got.it * 1e4 / want, 1, 0.01) << c.name << ": " << got.it << " against " << want / 1e4 << " cm4";
+    }
+    old ? (void)setenv("DATA", saved.c_str(), 1) : (void)unsetenv("DATA");
+    ProfilData_Cache_Reset();
+    // radius 0 and 0.1 mm of an RHS 100 x 100 x 10 (mm)
+    double it[2];
+    for (int k = 0; k < 2; ++k) {
+        Profile_Data p;
+        p.shape = 'R';
+        p.values[0] = 100, p.values[1] = 100, p.values[2] = 10, p.values[3] = 10;
+        p.values[26] = p.values[27] = float(0.1 * k);
+        it[k] = analyse([&] { add_model(p); }).it;
+    }
+    EXPECT_NEAR(it[1] / it[0], 1, 1e-3);
+}
