@@ -18,7 +18,7 @@
 //   g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners from 30 to 165
 //   degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector grows like that
 //   of a corner of the same walls, so a T with one sector of 45 degrees is within 3 % of its
-//   Prandtl solution and three walls at 120 degrees within 5 % of the term).
+//   Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
 // Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
 // (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
