@@ -14,11 +14,11 @@
 // - a wall meeting another that runs through the node (a T) gains t^4 T(q, rho) over its two square
 //   sectors, t the through wall, q = the other wall / t;
 // - between those, a sector's term is its square value times g(phi, rho), a smooth function of
-//   x = cot(phi / 2): g = x^a exp(b ln(x)^2) for an acute sector, x^a for an obtuse one, g(90) = 1,
-//   g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners from 30 to 165
-//   degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector grows like that
-//   of a corner of the same walls, so a T with one sector of 45 degrees is within 3 % of its
-//   Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
+//   x = cot(phi / 2): g = x^a exp(b ln(x)^2 + c ln(x)^3) for an acute sector, x^a for an obtuse
+//   one, g(90) = 1, g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners
+//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector
+//   grows like that of a corner of the same walls, so a T with one sector of 45 degrees is within
+//   3 % of its Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
 // Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
 // (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
@@ -105,15 +105,34 @@ double tee_term(double q, double rho)
 // Two walls in line over t1^4.
 double step_term(double q) { return -0.105 * (1 - q * q); }
 
+// Coefficients of an acute sector's ln g beyond a u: b u^2 + c u^3, fitted to the Prandtl
+// solutions of corners from 10 to 80 degrees at each radius (within 4 % of the term), linear
+// between the radii and held beyond the last.
+void acute_coefficients(double rho, double &b, double &c)
+{
+    static const double R[7] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2};
+    static const double B[7] = {-0.2043, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
+    static const double C[7] = {0.0125, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
+    int k = 0;
+    while (k < 5 && rho > R[k + 1])
+        ++k;
+    const double w = std::fmax(0.0, std::fmin(1.0, (rho - R[k]) / (R[k + 1] - R[k])));
+    b = B[k] + w * (B[k + 1] - B[k]);
+    c = C[k] + w * (C[k + 1] - C[k]);
+}
+
 // The sector's term relative to its square value, phi in radians.
 double opening(double phi, double rho)
 {
     if (!(phi > 0 && phi < M_PI))
         return 0;
-    const double x = 1 / std::tan(phi / 2);
-    const double a = 3.05 - 1.08 * std::exp(-1.26 * rho), b = -0.26 + 0.08 * std::exp(-2 * rho);
-    const double u = std::log(x);
-    return std::exp(a * u + (u > 0 ? b * u * u : 0));
+    const double u = std::log(1 / std::tan(phi / 2));
+    const double a = 3.05 - 1.08 * std::exp(-1.26 * rho);
+    if (u <= 0)
+        return std::exp(a * u);
+    double b, c;
+    acute_coefficients(rho, b, c);
+    return std::exp(u * (a + u * (b + u * c)));
 }
 
 // A sector whose square value is `square`: below 90 degrees it grows as a corner of the same walls

@@ -401,7 +401,7 @@ TEST(DwqbTorsionConstant, JunctionsAtAnyAngleAgreeWithThePrandtlSolution)
     const Sloped_I i203{200, 100, 5.6, 8.5, 12, 6, 20.3}, i204{200, 100, 5.6, 8.5, 12, 6, 20.4};
     const Channel u16{200, 75, 8.5, 11.5, 11.5, 6, 16};
     std::vector<std::pair<std::string, Star>> stars;
-    for (double a : {45.0, 60.0, 83.1, 83.2, 90.0, 96.9, 100.0, 120.0, 135.0, 150.0, 170.0, 179.9})
+    for (double a : {20.0, 25.0, 30.0, 45.0, 60.0, 83.1, 83.2, 90.0, 96.9, 100.0, 120.0, 135.0, 150.0, 170.0, 179.9})
         stars.push_back({"L 100x100x10 at " + std::to_string(a), bent_angle(a)});
     stars.push_back({"three walls at 120, r = t", Star{{0, 120, 240}, 100, 10, 10}});
     stars.push_back({"cross 4 x 100 x 10", Star{{0, 90, 180, 270}, 100, 10, 0}});
@@ -460,11 +460,11 @@ double largest_step(const std::vector<double> &it)
 } // namespace
 
 // I_t is continuous in the angle between the walls and in the slope of a tapered flange: scans in
-// steps of 0.1 degree and 0.1 % of slope, from 30 degrees open (below, the legs overlap over several
-// thicknesses and the wedge between them is no junction of walls any more). The bound per step
-// allows the smooth change of the section itself (the Prandtl solution of the angle grows by about
-// 0.55 % per 0.1 degree at 30 degrees, that of the I by 0.15 % from a slope of 20.3 % to 20.4 %);
-// before, the junction windows made steps of 13 to 31 %.
+// steps of 0.1 degree and 0.1 % of slope, the angle from 20 degrees open (below, the fillet between
+// the legs reaches their toes). The bound per step allows the smooth change of the section itself
+// (the Prandtl solution of the angle grows by about 0.7 % per 0.1 degree at 20 degrees and 0.55 % at
+// 30, that of the I by 0.15 % from a slope of 20.3 % to 20.4 %); before, the junction windows made
+// steps of 13 to 31 %.
 TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
 {
     const struct {
@@ -473,7 +473,7 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
         std::function<void(double)> build;
         double bound;
     } scans[] = {
-        {"L 100x100x10, legs at 30 to 180 degrees", 30, 180, 0.1, [](double a) { bent_angle(a).build(); }, 0.007},
+        {"L 100x100x10, legs at 20 to 180 degrees", 20, 180, 0.1, [](double a) { bent_angle(a).build(); }, 0.012},
         {"T 100 x 10, stem at 30 to 150 degrees", 30, 150, 0.1, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); }, 0.007},
         {"three walls, one at 150 to 210 degrees", 150, 210, 0.1,
          [](double a) { Star{{0, 120, a}, 100, 10, 10}.build(); }, 0.007},
