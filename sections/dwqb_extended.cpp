@@ -152,179 +152,16 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 } // namespace
 
 // Ends and junctions of walls. The walls' own share (the base term below) runs from node to node;
-// what the true outline adds or takes away near a node depends on the walls that meet there:
-// - a free end loses 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it
-//   (Young and Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7, case 4:
-//   K = b t^3 / 3 (1 - 0.63 t / b) for a long rectangle);
-// - two walls in line (a step from t1 to t2 <= t1) lose 0.105 t1^4 (1 - q^2), q = t2 / t1: the
-//   free end at q = 0, nothing at an even wall, between them within 0.02 t1^4 of the Prandtl
-//   solution of the step;
-// - a corner of two walls and a T (a stem meeting a wall that runs through the node) gain a
-//   junction term t^4 g(q, rho), t the thicker wall at a corner and the through wall at a T,
-//   q = the other thickness over t, rho = the root radius over t.
-// The junction terms follow the method of Shahpari and Hematiyan (Closed-form solutions for torsion
-// analysis of structural beams considering web-flange junction fillets, J. Theor. Appl. Mech. 51,
-// 2013): the junction region alone solved by Prandtl's stress function (here by finite differences
-// on the outline with straight walls of length 12 t around the node, q 0.1 to 1.2 at a T and to 1
-// at a corner, rho 0 to 2) and a surface fitted to it by least squares, within 0.015 t^4 of those
-// solutions. They are polynomials, hence continuous in the thicknesses and the radius (a sharp
-// corner is radius 0, not another formula); they rise with the radius (for q from 0.05 and any
-// radius) and at q = 0 a corner is the free end of the thicker wall and a T the plain through wall.
-// Thicknesses are taken where each wall meets the other's face, so that sloped flanges enter with
-// the thickness at the web. Junctions of other kinds (more than three walls, oblique or curved
-// walls) keep the transition-piece term further below.
+// a free end loses 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it (Young and
+// Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7, case 4: K = b t^3 / 3
+// (1 - 0.63 t / b) for a long rectangle); where straight walls meet, the junction term of
+// dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
 namespace {
-
-struct Wall_End {
-    const DWQB_Line *line;
-    bool at_a;
-    double t, dy, dz;  // thickness at the node, unit direction away from it
-    double drop;       // decrease of the thickness per unit length away from the node
-    double at(double d) const { return t - drop * d; }
-};
-
-bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
-{
-    if (!l || !l->node_a || !l->node_b || l->geometry.sagitta != 0)
-        return false;
-    w.line = l;
-    w.at_a = l->node_a == n;
-    const DWQB_Node *o = w.at_a ? l->node_b : l->node_a;
-    const double len = dist(n->y, n->z, o->y, o->z);
-    if (!(len > 0))
-        return false;
-    w.t = w.at_a ? l->thick_a : l->thick_b;
-    w.drop = (w.t - (w.at_a ? l->thick_b : l->thick_a)) / len;
-    w.dy = (o->y - n->y) / len;
-    w.dz = (o->z - n->z) / len;
-    return w.t > 0;
-}
-
-// Root radius at one end of a line: the larger of its two faces' fillets that are drawn.
-double end_fillet(const DWQB_Line *l, bool at_a)
-{
-    const DWQB_Outline_Piece *o = l->outline;
-    double r = 0;
-    if (at_a) {
-        if (piece_used(o[1]))
-            r = std::fmax(r, l->fillet_a_right);
-        if (piece_used(o[8]))
-            r = std::fmax(r, l->fillet_a_left);
-    } else {
-        if (piece_used(o[3]))
-            r = std::fmax(r, l->fillet_b_right);
-        if (piece_used(o[6]))
-            r = std::fmax(r, l->fillet_b_left);
-    }
-    return r;
-}
-
-// sum of c[i][j] q^i rho^j
-double surface(const double c[3][4], double q, double rho)
-{
-    double s = 0, qi = 1;
-    for (int i = 0; i < 3; ++i, qi *= q) {
-        double rj = 1;
-        for (int j = 0; j < 4; ++j, rj *= rho)
-            s += c[i][j] * qi * rj;
-    }
-    return s;
-}
-
-// Junction term of a corner over t^4 (t the thicker wall).
-double corner_term(double q, double rho)
-{
-    static const double c[3][4] = {{-0.105, 0, -0.01686, 0.05882},
-                                   {0.16729, 0.04173, 0.30565, -0.02787},
-                                   {0.00776, 0.10264, -0.01113, 0.02752}};
-    return surface(c, q, rho);
-}
-
-// Junction term of a T over t^4 (t the through wall, q = stem / through wall).
-double tee_term(double q, double rho)
-{
-    static const double c[3][4] = {{0, 0, 0.15700, 0.16545},
-                                   {0.04464, 0.38886, 0.34082, 0.02932},
-                                   {0.06768, -0.04327, 0.11873, -0.00023}};
-    return surface(c, q, rho);
-}
-
 double pow4(double t) { return t * t * t * t; }
-
-// The share of a two-wall term that the wall of thickness t takes beside one of thickness u: half
-// each for equal walls, all of it for the thicker wall when the other one vanishes (a tiny plate
-// at a free end must leave the end term with the wall that has the end).
-double wall_weight(double t, double u) { return pow4(t) / (pow4(t) + pow4(u)); }
-
-// A sloped face (the inner face of a tapered flange) meets the web at more than a right angle; the
-// fillet there fills less and the junction term falls, by 27 % at a slope of 8 % and 44 % at 14 %
-// in the Prandtl solution of a corner with r = 0.8 t (t 14, r 11.5); exp(-4.5 s) follows that
-// within 6 % of the term. s is the sum of the slopes of the faces that meet.
-double sloped_faces(double s) { return std::exp(-4.5 * s); }
-
-// The junction share of line l at one end; false when the junction is of no kind handled here.
-bool junction_share(const DWQB_Line *l, bool at_a, double &share)
-{
-    share = 0;
-    const DWQB_Node *n = at_a ? l->node_a : l->node_b;
-    Wall_End self;
-    if (!n || !wall_end(l, n, self))
-        return false;
-    std::vector<Wall_End> others;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
-        if (m == l || (m->node_a != n && m->node_b != n))
-            continue;
-        Wall_End w;
-        if (!wall_end(m, n, w) || m->node_a == m->node_b)
-            return false;
-        others.push_back(w);
-    }
-    const double r = end_fillet(l, at_a);
-    // straight within about 11 degrees, square within about 7 (the centre lines of sloped flanges)
-    const double straight = 0.02, square = 0.12;
-    auto dot = [](const Wall_End &a, const Wall_End &b) { return a.dy * b.dy + a.dz * b.dz; };
-    if (others.size() == 1) {
-        const Wall_End &m = others[0];
-        if (dot(self, m) < -1 + straight) {
-            // walls in line: the step between their thicknesses
-            const double t1 = std::fmax(self.t, m.t), t2 = std::fmin(self.t, m.t);
-            share = -0.105 * pow4(t1) * (1 - t2 * t2 / (t1 * t1)) * wall_weight(self.t, m.t);
-            return true;
-        }
-        if (std::fabs(dot(self, m)) > square)
-            return false;
-        // each wall's thickness where it meets the other's face (sloped flanges)
-        const double ts = self.at(m.t / 2), tm = m.at(self.t / 2);
-        if (!(ts > 0 && tm > 0))
-            return false;
-        const double t1 = std::fmax(ts, tm), t0 = std::fmin(ts, tm);
-        const double all = pow4(t1) * corner_term(t0 / t1, r / t1) * sloped_faces(std::fabs(self.drop) + std::fabs(m.drop));
-        share = all * wall_weight(ts, tm);
-        return true;
-    }
-    if (others.size() == 2) {
-        const Wall_End &p = others[0], &q = others[1];
-        if (dot(p, q) < -1 + straight) {
-            // l is the stem of a T and takes the junction
-            if (std::fabs(dot(self, p)) > square)
-                return false;
-            // the through wall's thickness at the stem's faces (sloped flanges)
-            const double ts = self.t, tf = (p.at(ts / 2) + q.at(ts / 2)) / 2;
-            if (!(tf > 0))
-                return false;
-            share = pow4(tf) * tee_term(ts / tf, r / tf) * sloped_faces((std::fabs(p.drop) + std::fabs(q.drop)) / 2);
-            return true;
-        }
-        // l runs through a T: the stem takes the junction
-        return dot(self, p) < -1 + straight || dot(self, q) < -1 + straight;
-    }
-    return false;
-}
-
 } // namespace
 
 // The line's share of I_T: its wall from node to node (exact for a linear thickness), the end term
-// at a free end and, at every connected end, the junction share above where the junction is of a
+// at a free end and, at every connected end, the junction share where the junction is of a
 // kind it knows, else a term for each transition piece (the same kind of term at either end and on
 // either face, so that the result does not depend on the direction in which the line was entered).
 // A wall shorter than its thickness at both free ends is no longer a thin rectangle; its share
@@ -358,7 +195,7 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
     double share = 0;
     if (!linked_a) {
         b -= 0.105 * pow4(l->thick_a);
-    } else if (junction_share(l, true, share)) {
+    } else if (_Junction_Torsion_Share(l, true, share)) {
         b += share;
     } else {
         if (piece_used(o[1]))
@@ -368,7 +205,7 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
     }
     if (!linked_b) {
         b -= 0.105 * pow4(l->thick_b);
-    } else if (junction_share(l, false, share)) {
+    } else if (_Junction_Torsion_Share(l, false, share)) {
         b += share;
     } else {
         if (piece_used(o[3]))
@@ -453,10 +290,13 @@ void principal(const double s[10], double v[38], double *Hy_out, double *Hz_out)
         } else {
             i1 = imax, i2 = imin;
         }
-        if (alpha > M_PI / 4) {
+        // Axes at 45 degrees (equal-leg angles) keep the larger moment as I1 whichever way the
+        // rounding of I_y - I_z falls, as the tables name it.
+        const double edge = M_PI / 4 + 1e-6;
+        if (alpha > edge) {
             alpha -= M_PI / 2;
             std::swap(i1, i2);
-        } else if (alpha < -M_PI / 4) {
+        } else if (alpha < -edge) {
             alpha += M_PI / 2;
             std::swap(i1, i2);
         }

@@ -253,6 +253,11 @@ double _Interpolate_Line_Values(const double dev[4], double a, double b, double 
 
 void _Add_Segment_Integrals(double sums[14], int *started, double y1, double z1, double y2, double z2);
 double *_Line_Torsion_Constant(const DWQB_Line *line, double *out);
+// The share of line's I_T that the junction at its end a (or b) adds; false where a wall there is
+// curved (then the transition pieces give the term).
+bool _Junction_Torsion_Share(const DWQB_Line *line, bool at_a, double &share);
+// What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
+double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);
 
 // The 38 section values of the extended analysis and the 9 shear constants (see dwqb_extended.cpp).

@@ -175,6 +175,7 @@ struct Primary_User {
     double iy_p, iz_p, iyz_p;    // the part's moments about the section's centroid (outline integrals)
     double totals[11];
     int n_cells;
+    double corners;  // I_t that rounded cell corners add
 };
 
 struct Warping_User {
@@ -788,6 +789,12 @@ int _Primary_Shear_Flow_Fcn(DWQB_Part *part, void *user)
     part->kappa[0] = A * share[8], part->kappa[1] = A * share[10], part->kappa[2] = A * share[9];
     part->it_cells = share[7];
     part->n_cells = n > 0 ? n : 0;
+    // the corner radii of a single cell (the flows per unit torque stay those of the mid-lines)
+    if (n == 1) {
+        const double corners = _Rounded_Cell_Corners(part, part->it_cells);
+        part->it_cells += corners;
+        u->corners += corners;
+    }
     return 1;
 }
 
@@ -826,6 +833,7 @@ void _Calc_Extended_Shear(DWQB_Part *root)
     scale.entry_user = &factor;
     for (DWQB_Part *p : root->children)
         _Walk_Part(p, &scale);
+    root->it_cells += u.corners;
     _Calc_Line_Warping_Integrals(root);
 }
 

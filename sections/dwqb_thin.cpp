@@ -123,6 +123,65 @@ void _Thin_Area_Values()
     v[48] = tmax;
 }
 
+// An elastic modulus is to the outer fibre: the fibre extremes (in the principal coordinates of the
+// nodes, y_c and z_c) widen from the centre lines to the walls' faces, at every line end by half the
+// wall's thickness there along the line's normal, and where two walls meet at an angle to the corner
+// of their outer faces (the heel of an angle). Over the centre-line nodes alone the modulus at the
+// heel of an L 100 x 60 x 8 would be 20 % too large.
+static void widen_to_outline(double &emin, double &emax, double &zmin, double &zmax)
+{
+    auto take = [&](double e, double z) {
+        emin = std::fmin(emin, e), emax = std::fmax(emax, e);
+        zmin = std::fmin(zmin, z), zmax = std::fmax(zmax, z);
+    };
+    struct End {
+        double e, z, ue, uz, t;  // node, unit direction away from it, thickness there
+    };
+    auto end_of = [](const DWQB_Line *l, const DWQB_Node *n, End &out) {
+        const DWQB_Node *o = l->node_a == n ? l->node_b : l->node_a;
+        const double de = o->y_c - n->y_c, dz = o->z_c - n->z_c, L = std::hypot(de, dz);
+        if (!(L > 0))
+            return false;
+        out = {n->y_c, n->z_c, de / L, dz / L, l->node_a == n ? l->thick_a : l->thick_b};
+        return true;
+    };
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        for (const DWQB_Node *n : {l->node_a, l->node_b}) {
+            End w;
+            if (!end_of(l, n, w))
+                continue;
+            take(w.e - w.uz * w.t / 2, w.z + w.ue * w.t / 2);
+            take(w.e + w.uz * w.t / 2, w.z - w.ue * w.t / 2);
+        }
+    for (const DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        End w[2];
+        int count = 0;
+        for (const DWQB_Line *l = dwqb.line_head; l && count <= 2; l = l->next)
+            if (l->node_a == n || l->node_b == n) {
+                if (count < 2 && !end_of(l, n, w[count]))
+                    count = 3;
+                ++count;
+            }
+        if (count != 2)
+            continue;
+        // the outer face of each wall is the one turned away from the other wall; below a
+        // cross product of 0.01 the walls are taken as in line, as the outlines take them
+        const double c = w[0].ue * w[1].uz - w[0].uz * w[1].ue;
+        if (std::fabs(c) <= 0.01)
+            continue;
+        const double s0 = c > 0 ? -1 : 1, s1 = -s0;  // sides of the normals (-uz, ue) away from the other wall
+        // point on face k: node + s_k t_k / 2 (-uz, ue) + lambda_k u_k; solve for lambda_0
+        const double p0e = w[0].e - s0 * w[0].t / 2 * w[0].uz, p0z = w[0].z + s0 * w[0].t / 2 * w[0].ue;
+        const double p1e = w[1].e - s1 * w[1].t / 2 * w[1].uz, p1z = w[1].z + s1 * w[1].t / 2 * w[1].ue;
+        const double lambda = ((p1e - p0e) * w[1].uz - (p1z - p0z) * w[1].ue) / c;
+        const double mu = ((p1e - p0e) * w[0].uz - (p1z - p0z) * w[0].ue) / c;
+        // the corner fills the space behind both wall ends; at lambda = 0 or mu = 0 it is the end
+        // of a face already taken, so it comes and goes without a step
+        if (lambda <= 0 && mu <= 0)
+            take(p0e + lambda * w[0].ue, p0z + lambda * w[0].uz);
+    }
+}
+
 void _Section_Values()
 {
     double *v = V();
@@ -171,7 +230,9 @@ void _Section_Values()
             const double F = std::sqrt(4 * iyz * iyz + (iy - iz) * (iy - iz));
             i1 = (iy + iz + F) / 2;
             i2 = (iy + iz - F) / 2;
-            if (alpha > M_PI / 4 || alpha < -M_PI / 4) {
+            // Axes at 45 degrees (equal-leg angles) keep the larger moment as I1 whichever way the
+            // rounding of I_y - I_z falls, as the tables name it.
+            if (std::fabs(alpha) > M_PI / 4 + 1e-6) {
                 std::swap(i1, i2);
                 alpha += alpha > 0 ? -M_PI / 2 : M_PI / 2;
             }
@@ -210,19 +271,7 @@ void _Section_Values()
         emin = std::fmin(emin, n->y_c), emax = std::fmax(emax, n->y_c);
         zmin = std::fmin(zmin, n->z_c), zmax = std::fmax(zmax, n->z_c);
     }
-    if (dwqb.thick_walls) {
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            const double de = l->node_b->y_c - l->node_a->y_c, dz = l->node_b->z_c - l->node_a->z_c;
-            const double L = std::sqrt(de * de + dz * dz);
-            if (L <= 0)
-                continue;
-            const double h = l->mean_thick / 2, wz = std::fabs(h * de / L), we = std::fabs(h * dz / L);
-            for (const DWQB_Node *n : {l->node_a, l->node_b}) {
-                emin = std::fmin(emin, n->y_c - we), emax = std::fmax(emax, n->y_c + we);
-                zmin = std::fmin(zmin, n->z_c - wz), zmax = std::fmax(zmax, n->z_c + wz);
-            }
-        }
-    }
+    widen_to_outline(emin, emax, zmin, zmax);
     const double i1 = v[14], i2 = v[15];
     if (!given_values()) {
         v[16] = std::fabs(zmax) > 0.001 ? i1 / zmax : 0;

@@ -351,6 +351,25 @@ int Get_Profile_Values(const char *name, Profile_Values *out)
     return 1;
 }
 
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A catalogue name that begins with the typed key, where the key may complete a series name ("HEA"
+// is an HE A section) but never stops inside a number: "L100X10" is no beginning of "L100X100X8",
+// "CHS48.3X3" none of "CHS48.3X3.2", "HEB10" none of "HEB100".
+bool begins_with_key(const char *name, const std::string &key)
+{
+    const size_t n = key.size();
+    if (n == 0 || std::strncmp(name, key.c_str(), n) != 0)
+        return false;
+    const char last = key[n - 1], next = name[n];
+    const bool in_number = digit(last) || (last == '.' && n > 1 && digit(key[n - 2]));
+    return !(in_number && (digit(next) || (next == '.' && digit(name[n + 1]))));
+}
+
+} // namespace
+
 Profile_Values *Get_Profile_Values_Old(const char *name)
 {
     if (!name)
@@ -380,7 +399,8 @@ Profile_Values *Get_Profile_Values_Old(const char *name)
     // The whole name first, so that "HEA100" is never answered by HE 1000 A. Otherwise, of the
     // names that begin with the key (an H section also by its series-first name, "HEA100"), the
     // smallest in the natural order of their dimensions: "HEA" is HE 100 A, not HE 1000 A, which
-    // the file's byte order puts first.
+    // the file's byte order puts first. A typed number matches only a whole number: a missing size
+    // is not found rather than answered by another.
     long found = 0, first = 0;
     std::string first_name;
     for (long k = 1; k <= held && !found; ++k) {
@@ -391,9 +411,9 @@ Profile_Values *Get_Profile_Values_Old(const char *name)
             break;
         }
         const char *form = nullptr;
-        if (std::strncmp(rec_name, start.c_str(), start.size()) == 0)
+        if (begins_with_key(rec_name, start))
             form = rec_name;
-        else if (series_first(rec_name, series) && std::strncmp(series, start.c_str(), start.size()) == 0)
+        else if (series_first(rec_name, series) && begins_with_key(series, start))
             form = series;
         if (form && (!first || Profile_Name_Natural_Compare(form, first_name.c_str()) < 0)) {
             first = k;

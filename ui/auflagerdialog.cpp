@@ -387,7 +387,7 @@ void AuflagerDialog::change_stahlguete()
     // Under a listed grade the section is no longer edited: the name shown must name the section
     // whose values are shown. A profile of the table gets its own values back; a name that is no
     // profile (free values) is cleared.
-    const QByteArray name = le_name_stahl->text().trimmed().toLatin1();
+    const QByteArray name = le_name_stahl->text().trimmed().toUtf8();
     Profile_Data *p = name.isEmpty() ? nullptr : Find_ProfilData_Record(name.constData());
     if (!p) {
         le_name_stahl->clear();

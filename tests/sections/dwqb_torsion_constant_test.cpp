@@ -191,6 +191,62 @@ struct Sloped_I {
     }
 };
 
+// Walls of length L and thickness t from one node at the given angles (degrees, counter-clockwise),
+// root radius r in every open angle below 180 degrees and toe radius r_toe on the faces that bound
+// one. An angle is two walls, a Y three, a cross four.
+struct Star {
+    std::vector<double> angles;
+    double L, t, r, r_toe = 0;
+    std::vector<double> thick = {};  // per wall where they differ, else t
+    double t_of(size_t k) const { return k < thick.size() ? thick[k] : t; }
+    // fillets only between walls of the section, not beside a vanishing plate
+    bool full(size_t k) const { return t_of(k) >= t / 2; }
+    double open_after(size_t k) const  // the open angle from wall k to the next one, degrees
+    {
+        double a = angles[(k + 1) % angles.size()] - angles[k];
+        return a <= 0 ? a + 360 : a;
+    }
+    double root_ccw(size_t k) const
+    {
+        const size_t j = (k + 1) % angles.size();
+        return open_after(k) < 180 && full(k) && full(j) ? r : 0;
+    }
+    double root_cw(size_t k) const { return root_ccw((k + angles.size() - 1) % angles.size()); }
+    void build() const
+    {
+        DWQB_Add_Node(1, 0, 0);
+        for (size_t k = 0; k < angles.size(); ++k) {
+            const double a = angles[k] * M_PI / 180;
+            DWQB_Add_Node(int(k) + 2, L * std::cos(a), L * std::sin(a));
+            // from the node outwards: the left face is the counter-clockwise one
+            const double toe_l = root_ccw(k) > 0 ? r_toe : 0, toe_r = root_cw(k) > 0 ? r_toe : 0;
+            add_line(int(k) + 1, 1, int(k) + 2, t_of(k), t_of(k), root_ccw(k), root_cw(k), toe_l, toe_r);
+        }
+    }
+    std::vector<Point> outline() const
+    {
+        std::vector<Corner> c;
+        const size_t n = angles.size();
+        for (size_t k = 0; k < n; ++k) {
+            const double a = angles[k] * M_PI / 180, dy = std::cos(a), dz = std::sin(a), h = t_of(k) / 2;
+            const double ny = -dz, nz = dy;  // counter-clockwise normal
+            c.push_back({L * dy - h * ny, L * dz - h * nz, root_cw(k) > 0 ? r_toe : 0});
+            c.push_back({L * dy + h * ny, L * dz + h * nz, root_ccw(k) > 0 ? r_toe : 0});
+            // where this wall's counter-clockwise face (p.n = h) meets the next wall's clockwise
+            // face (p.m = -g)
+            const size_t j = (k + 1) % n;
+            const double b = angles[j] * M_PI / 180, my = -std::sin(b), mz = std::cos(b), g = t_of(j) / 2;
+            const double det = ny * mz - nz * my;
+            if (std::fabs(det) > 1e-12)
+                c.push_back({(h * mz + nz * g) / det, (-ny * g - h * my) / det, root_ccw(k)});
+        }
+        return prandtl::round_corners(c);
+    }
+};
+
+// L 100 x 100 x 10 (r1 12, r2 6) with its legs at `angle` degrees: centre lines 95 long from the heel.
+Star bent_angle(double angle) { return Star{{0, angle}, 95, 10, 12, 6}; }
+
 // the reference: grid of a fifth and a tenth of the thinnest wall, extrapolated
 double prandtl_it(const std::vector<Point> &outline, double thinnest)
 {
@@ -261,7 +317,8 @@ TEST(DwqbTorsionConstant, RolledModelsAgreeWithThePrandtlSolution)
 // Changes below what anyone can see change I_t by less than they change the section: a flange tip
 // 1e-9 mm thinner (a slope that switched a factor 0.75 on: -7.3 %), a 0.01 mm plate at a T's free
 // stem tip, across it or in line with it (a joined tip switched the junction coefficient: +13 %,
-// +15 %), a root radius of 0.1 mm instead of none (was -2.2 %), walls 1e-6 mm thicker.
+// +15 %), a root radius of 0.1 mm instead of none (was -2.2 %), walls 1e-6 mm thicker, a 0.01 mm
+// plate added at a junction of two or three walls (the junction keeps its term).
 TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
 {
     const I_Section ipe{200, 100, 5.6, 8.5, 12};
@@ -275,6 +332,9 @@ TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
     T_Section cut_across = cut, cut_in_line = cut, t100_across = t100, t100_in_line = t100;
     cut_across.tip = t100_across.tip = 1;
     cut_in_line.tip = t100_in_line.tip = 2;
+    // a 0.01 mm wall added at a junction: two walls at 100 degrees become three, a T four
+    const Star bent{{0, 100}, 95, 10, 12}, bent_plate{{0, 100, 180}, 95, 10, 12, 0, {10, 10, 0.01}};
+    const Star tee{{0, 90, 180}, 100, 10, 10}, tee_plate{{0, 90, 180, 270}, 100, 10, 10, 0, {10, 10, 10, 0.01}};
     const struct {
         const char *change;
         std::function<void()> before, after;
@@ -287,6 +347,8 @@ TEST(DwqbTorsionConstant, ContinuousInChangesNobodyCanSee)
         {"plate in line with the cut tee's tip", [&] { cut.build(); }, [&] { cut_in_line.build(); }, 1e-4},
         {"plate across the T 100's tip", [&] { t100.build(); }, [&] { t100_across.build(); }, 1e-4},
         {"plate in line with the T 100's tip", [&] { t100.build(); }, [&] { t100_in_line.build(); }, 1e-4},
+        {"plate past the heel of a bent angle", [&] { bent.build(); }, [&] { bent_plate.build(); }, 1e-4},
+        {"plate beside the stem of a T", [&] { tee.build(); }, [&] { tee_plate.build(); }, 1e-4},
     };
     for (const auto &c : cases) {
         const Result a = analyse(c.before), b = analyse(c.after);
@@ -325,4 +387,152 @@ TEST(DwqbTorsionConstant, FlatBarIsSaintVenantsRectangle)
         add_line(1, 1, 2, 10, 10);
     });
     EXPECT_NEAR(r.it / prandtl::rectangle_series(100, 10), 1, 1e-3);
+}
+
+
+// Junctions at any angle against the finite-difference solution of the same outline (the solver
+// itself checked against Saint-Venant's rectangle series in PrandtlSolverMatchesTheRectangleSeries),
+// within 4 % for the whole outline. Before, the corner and T terms held only within about 7 degrees
+// of square and 11 of straight and an older term took over outside: the angle at 83.1 degrees
+// +15.4 %, at 96.9 +9.2 %, three walls at 120 degrees +5.1 % and the cross -2.5 % without a term;
+// a sloped-flange I of 30 % +18.6 %, a channel of 24.6 % +31.5 %.
+TEST(DwqbTorsionConstant, JunctionsAtAnyAngleAgreeWithThePrandtlSolution)
+{
+    const Sloped_I i203{200, 100, 5.6, 8.5, 12, 6, 20.3}, i204{200, 100, 5.6, 8.5, 12, 6, 20.4};
+    const Channel u16{200, 75, 8.5, 11.5, 11.5, 6, 16};
+    std::vector<std::pair<std::string, Star>> stars;
+    for (double a : {20.0, 25.0, 30.0, 45.0, 60.0, 83.1, 83.2, 90.0, 96.9, 100.0, 120.0, 135.0, 150.0, 170.0, 179.9})
+        stars.push_back({"L 100x100x10 at " + std::to_string(a), bent_angle(a)});
+    stars.push_back({"three walls at 120, r = t", Star{{0, 120, 240}, 100, 10, 10}});
+    stars.push_back({"cross 4 x 100 x 10", Star{{0, 90, 180, 270}, 100, 10, 0}});
+    stars.push_back({"cross with r = t", Star{{0, 90, 180, 270}, 100, 10, 10}});
+    stars.push_back({"T with its stem at 70", Star{{0, 70, 180}, 100, 10, 10}});
+    stars.push_back({"T with its stem at 45", Star{{0, 45, 180}, 100, 10, 10}});
+    stars.push_back({"T bent to 170", Star{{0, 90, 170}, 100, 10, 10}});
+    struct Case {
+        std::string name;
+        std::function<void()> build;
+        std::vector<Point> outline;
+        double thinnest;
+    };
+    std::vector<Case> cases = {
+        {"I 200 x 100, flange slope 20.3 %", [&] { i203.build(); }, i203.outline(), 5.6},
+        {"I 200 x 100, flange slope 20.4 %", [&] { i204.build(); }, i204.outline(), 5.6},
+        {"U 200 x 75, flange slope 16 %", [&] { u16.build(); }, u16.outline(), 8.5},
+    };
+    for (const auto &s : stars)
+        cases.push_back({s.first, [s] { s.second.build(); }, s.second.outline(), s.second.t});
+    for (const auto &c : cases) {
+        const Result got = analyse(c.build);
+        ASSERT_GT(got.it, 0) << c.name;
+        EXPECT_NEAR(got.area / prandtl::polygon_area(c.outline), 1, 6e-3) << c.name;
+        const double want = prandtl_it(c.outline, c.thinnest);
+        EXPECT_NEAR(got.it / want, 1, 0.04) << c.name << ": " << got.it / 1e4 << " against " << want / 1e4 << " cm4";
+    }
+}
+
+namespace {
+
+// T section from the profile builder's model (shape 'T'): h, b, tw, tf at b/4 from the tip, root
+// radius r1, inner flange slope s per cent.
+struct Sloped_T {
+    double h, b, tw, tf, r1, s;
+    void build() const
+    {
+        Profile_Data p;
+        p.shape = 'T';
+        p.series = 30;
+        p.values[0] = float(h), p.values[1] = float(b), p.values[2] = float(tw), p.values[3] = float(tf);
+        p.values[26] = float(r1), p.values[37] = float(s);
+        add_model(p);
+    }
+};
+
+// The largest change of I_t from one step of a scan to the next, relative to the smaller value.
+double largest_step(const std::vector<double> &it)
+{
+    double worst = 0;
+    for (size_t k = 1; k < it.size(); ++k)
+        worst = std::fmax(worst, std::fabs(it[k] - it[k - 1]) / std::fmin(it[k], it[k - 1]));
+    return worst;
+}
+
+} // namespace
+
+// I_t is continuous in the angle between the walls and in the slope of a tapered flange: scans in
+// steps of 0.1 degree and 0.1 % of slope, the angle from 20 degrees open (below, the fillet between
+// the legs reaches their toes). The bound per step allows the smooth change of the section itself
+// (the Prandtl solution of the angle grows by about 0.7 % per 0.1 degree at 20 degrees and 0.55 % at
+// 30, that of the I by 0.15 % from a slope of 20.3 % to 20.4 %); before, the junction windows made
+// steps of 13 to 31 %.
+TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
+{
+    const struct {
+        const char *name;
+        double from, to, step;
+        std::function<void(double)> build;
+        double bound;
+    } scans[] = {
+        {"L 100x100x10, legs at 20 to 180 degrees", 20, 180, 0.1, [](double a) { bent_angle(a).build(); }, 0.012},
+        {"T 100 x 10, stem at 30 to 150 degrees", 30, 150, 0.1, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); }, 0.007},
+        {"three walls, one at 150 to 210 degrees", 150, 210, 0.1,
+         [](double a) { Star{{0, 120, a}, 100, 10, 10}.build(); }, 0.007},
+        {"I 200 x 100, flange slope 0 to 30 %", 0, 30, 0.1,
+         [](double s) { Sloped_I{200, 100, 5.6, 8.5, 12, 6, s}.build(); }, 0.003},
+        {"U 200 x 75, flange slope 0 to 30 %", 0, 30, 0.1,
+         [](double s) { Channel{200, 75, 8.5, 11.5, 11.5, 6, s}.build(); }, 0.003},
+        {"T 100, flange slope 0 to 30 %", 0, 30, 0.1, [](double s) { Sloped_T{100, 100, 11, 11, 11, s}.build(); }, 0.003},
+    };
+    for (const auto &s : scans) {
+        std::vector<double> it;
+        for (int k = 0; s.from + k * s.step <= s.to + 1e-9; ++k) {
+            const double x = s.from + k * s.step;
+            it.push_back(analyse([&] { s.build(x); }).it);
+            ASSERT_GT(it.back(), 0) << s.name << " at " << x;
+        }
+        EXPECT_LT(largest_step(it), s.bound) << s.name;
+    }
+}
+
+// A rolled hollow section's single cell with its corner radii: I_t of the table's section model
+// against EN 10210-2, Annex A (I_t = t^3 h / 3 + 2 K A_h, K = 2 A_h t / h, A_h = (b - t)(d - t) -
+// R_c^2 (4 - pi), h = 2 ((b - t) + (d - t)) - 2 R_c (4 - pi), R_c = (r_o + r_i) / 2, r_o = 1.5 t and
+// r_i = t for hot-finished sections), within 1 %. Before, Bredt on the straight mid-lines missed
+// the corners: RHS 100 x 100 x 10 743.2 against 761.0 cm4 (a finite-difference solution of the
+// whole outline gives 786.2: the formula is the standard's, on the safe side). The correction
+// vanishes with the radius: r 0 -> 0.1 mm changes I_t by less than 1e-3 (the standard's formula
+// itself by 4.6e-4, its mid-line growing shorter with R_c).
+TEST(DwqbTorsionConstant, HollowSectionCornersAsEN10210)
+{
+    const char *old = std::getenv("DATA");
+    const std::string saved = old ? old : "";
+    setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
+    ProfilData_Cache_Reset();
+    const struct {
+        const char *name;
+        double d, b, t;  // mm
+    } cases[] = {{"RHS 100x100x10", 100, 100, 10}, {"RHS 200x100x5", 200, 100, 5}, {"RHS 300x200x12.5", 300, 200, 12.5}};
+    for (const auto &c : cases) {
+        const Profile_Data *p = Find_ProfilData_Record(c.name);
+        ASSERT_NE(p, nullptr) << c.name;
+        const double t = c.t, rc = (1.5 * t + t) / 2;
+        const double Ah = (c.b - t) * (c.d - t) - rc * rc * (4 - M_PI);
+        const double h = 2 * ((c.b - t) + (c.d - t)) - 2 * rc * (4 - M_PI);
+        const double want = t * t * t * h / 3 + 2 * (2 * Ah * t / h) * Ah;
+        // the table's model is in cm
+        const Result got = analyse([&] { add_model(*p); });
+        EXPECT_NEAR(got.it * 1e4 / want, 1, 0.01) << c.name << ": " << got.it << " against " << want / 1e4 << " cm4";
+    }
+    old ? (void)setenv("DATA", saved.c_str(), 1) : (void)unsetenv("DATA");
+    ProfilData_Cache_Reset();
+    // radius 0 and 0.1 mm of an RHS 100 x 100 x 10 (mm)
+    double it[2];
+    for (int k = 0; k < 2; ++k) {
+        Profile_Data p;
+        p.shape = 'R';
+        p.values[0] = 100, p.values[1] = 100, p.values[2] = 10, p.values[3] = 10;
+        p.values[26] = p.values[27] = float(0.1 * k);
+        it[k] = analyse([&] { add_model(p); }).it;
+    }
+    EXPECT_NEAR(it[1] / it[0], 1, 1e-3);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -649,4 +650,82 @@ TEST_F(TableRoad, GivenModuliAgreeWithTheAnalysedModel)
                 EXPECT_NEAR(v[i], given[i], c.tol * W2) << "slot " << i;
         }
     }
+}
+
+// Elastic moduli on the thin-walled road (no chooser, so no extended analysis) are to the outer
+// fibre: I over the distance of the farthest corner of the sharp-cornered outline, not of the
+// centre-line node. Reference: the outline's corners (the heel's corner of the outer faces, the
+// toes' corners) turned into the road's own principal axes by hand, so that I / W must be that
+// distance; and the moduli of the exact outline from its leg rectangles (Gere and Timoshenko, as
+// above) within the thin-walled road's error of I (centre lines without the walls' own moments:
+// the minor axis of L 100 x 60 x 8 3.7 % low). Before, the heel-side modulus of L 100 x 60 x 8
+// was 9.961 cm3 (the heel node) against 8.259, that of L 150 x 100 x 10 32.20 against 27.71.
+TEST(ProfilBuilder, ThinWalledModuliAreToTheOuterFibre)
+{
+    const struct {
+        float a, b, t;  // cm
+    } cases[] = {{10, 6, 0.8f}, {15, 10, 1}, {10, 10, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE("L " + std::to_string(c.a) + " x " + std::to_string(c.b) + " x " + std::to_string(c.t));
+        start();
+        Request r(5, 0, "L", {c.a, c.b, c.t, c.t});
+        ASSERT_EQ(r.build(1), 0);
+        ASSERT_EQ(DWQB_Extended_Results, 0);
+        const double *v = DWQB_Profile.values;
+        // the heel's centre-line node is the second node; the outer faces meet t / 2 beyond it in y and z
+        ASSERT_EQ(DWQB_Profile.n_nodes, 3);
+        const double hy = DWQB_Profile.node_y[1] + c.t / 2.0, hz = DWQB_Profile.node_z[1] + c.t / 2.0;
+        const double a = c.a, b = c.b, t = c.t;
+        const double corners[6][2] = {{0, 0}, {-t, 0}, {-t, -a}, {-b, -t}, {-b, 0}, {0, -a}};
+        const double ca = std::cos(v[13]), sa = std::sin(v[13]);
+        double eta_min = 1e9, eta_max = -1e9, zeta_min = 1e9, zeta_max = -1e9;
+        for (const auto &p : corners) {
+            const double y = hy + p[0] - v[1], z = hz + p[1] - v[2];
+            const double eta = ca * y + sa * z, zeta = -sa * y + ca * z;
+            eta_min = std::min(eta_min, eta), eta_max = std::max(eta_max, eta);
+            zeta_min = std::min(zeta_min, zeta), zeta_max = std::max(zeta_max, zeta);
+        }
+        EXPECT_NEAR(v[14] / v[16], zeta_max, 1e-6 * a);
+        EXPECT_NEAR(v[14] / v[17], zeta_min, 1e-6 * a);
+        EXPECT_NEAR(v[15] / v[18], eta_max, 1e-6 * a);
+        EXPECT_NEAR(v[15] / v[19], eta_min, 1e-6 * a);
+        const Hand_Section hand = hand_section(angle_rects(a, b, t, false), v[13]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(v[16 + i] / hand.W[i], 1, 0.05) << "slot " << 16 + i << ": " << v[16 + i] << " against " << hand.W[i];
+    }
+}
+
+// An equal-leg angle's principal axes lie at exactly 45 degrees, where +45 and -45 degrees name the
+// same pair with I1 and I2 exchanged. The tables name the larger moment I1 (EN 10056-1: I_u > I_v),
+// and so does the analysis for every one of the 80 equal angles of the table, from its plates on
+// the thin-walled and on the extended road; before, the rounding of I_y - I_z chose, and on the
+// extended road 12 of the 80 sizes came out with I1 the smaller.
+TEST(ProfilBuilder, EqualAnglesNameTheLargerMomentI1)
+{
+    FILE *fp = std::fopen(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", "r");
+    ASSERT_NE(fp, nullptr);
+    std::vector<std::array<float, 2>> sizes;  // leg and thickness, cm
+    char line[256];
+    while (std::fgets(line, sizeof line, fp)) {
+        float a, b, t;
+        char name[64];
+        if (std::sscanf(line, "LEQ;%63[^;];%*[^;];%f;%f;%f", name, &a, &b, &t) == 4)
+            sizes.push_back({a / 10, t / 10});
+    }
+    std::fclose(fp);
+    ASSERT_EQ(sizes.size(), 80u);
+    for (int extended : {0, 1}) {
+        int smaller = 0;
+        for (const auto &s : sizes) {
+            start();
+            DWQB_Extended_Results = extended;
+            Request r(5, 0, "L", {s[0], s[0], s[1], s[1]});
+            ASSERT_EQ(r.build(1), 0);
+            const double *v = DWQB_Profile.values;
+            EXPECT_NEAR(std::fabs(v[13]), M_PI / 4, 1e-6) << s[0] << " x " << s[1];
+            smaller += v[14] < v[15];
+        }
+        EXPECT_EQ(smaller, 0) << (extended ? "extended road" : "thin-walled road");
+    }
+    DWQB_Extended_Results = 0;
 }

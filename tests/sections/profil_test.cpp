@@ -178,7 +178,8 @@ TEST_F(PROFILFile, DamagedCatalogue)
 
 // The old reader takes the whole name first, then of the names that begin with the key the smallest;
 // the H sections are found by their series-first names too ("HEA100" is HE 100 A). "HEA" is the
-// smallest HE A section, HE 100 A (EN 10365), which the file's byte order puts after HE 1000 A.
+// smallest HE A section, HE 100 A (EN 10365), which the file's byte order puts after HE 1000 A. A
+// key that ends in a number is no beginning of a longer number.
 // Reference: the records of the shipped file of those names, read here byte by byte.
 TEST_F(PROFILFile, OldReaderExactNameFirstThenPrefix)
 {
@@ -202,9 +203,12 @@ TEST_F(PROFILFile, OldReaderExactNameFirstThenPrefix)
         const char *key;
         long expected;
     } cases[] = {
-        {"IPE200", record("IPE200")}, {" ipe200", record("IPE200")}, {"IPE20", record("IPE200")},
-        {"HE100A", record("HE100A")}, {"HEA100", record("HE100A")},
-        {"HEA", record("HE100A")},    {"IPE201", -1},                {"   ", -1},
+        {"IPE200", record("IPE200")}, {" ipe200", record("IPE200")}, {"HE100A", record("HE100A")},
+        {"HEA100", record("HE100A")}, {"HEA", record("HE100A")},     {"IPE201", -1},
+        {"   ", -1},
+        // a typed number matches only a whole number: a size the file lacks is not found, not
+        // answered by one whose number begins with it (IPE 200 for "IPE20")
+        {"IPE20", -1},
     };
     for (const auto &c : cases) {
         Profile_Values *p = Get_Profile_Values_Old(c.key);

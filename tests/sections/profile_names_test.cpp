@@ -287,6 +287,31 @@ TEST_F(ShippedTables, UsedProfilesAndBuilderTakeTheChoosersNames)
     }
 }
 
+// A size the older catalogue lacks is not found by the old reader rather than answered by another
+// whose number begins with the typed one: "L 100x10" was L 100 x 100 x 8 (A 15.51 cm2, where
+// L 100 x 100 x 10 has 19.15, EN 10056-1), "CHS 48.3x3" was 48.3 x 3.2, "HEB 10" HE 100 B and
+// "IPE20" IPE 200. The exact look-up of the same names says "not found" for all four; names that
+// are there are still found whole (A of L 100 x 100 x 10 19.15 cm2, of CHS 48.3 x 3.2 4.53 cm2,
+// EN 10210-2: pi (D - t) t).
+TEST_F(ShippedTables, OldReaderMatchesATypedNumberOnlyWhole)
+{
+    for (const char *missing : {"L 100x10", "CHS 48.3x3", "HEB 10", "IPE20"}) {
+        EXPECT_EQ(Get_Profile_Values_Old(missing), nullptr) << missing;
+        float v[PROFIL_Value_Count];
+        char code[5];
+        EXPECT_EQ(Get_Catalogue_Profile(missing, v, code), 0) << missing;
+    }
+    const struct {
+        const char *key;
+        double A;  // cm2
+    } whole[] = {{"L 100x100x10", 19.15}, {"CHS 48.3x3.2", M_PI * (4.83 - 0.32) * 0.32}};
+    for (const auto &c : whole) {
+        Profile_Values *p = Get_Profile_Values_Old(c.key);
+        ASSERT_NE(p, nullptr) << c.key;
+        EXPECT_NEAR(p->values[4], c.A, 0.005 * c.A) << c.key;
+    }
+}
+
 // "HEA" in the older catalogue means the first, smallest HE A section: HE 100 A (EN 10365: h 96,
 // b 100 mm, A 21.2 cm2 in ArcelorMittal's sales programme), not HE 1000 A, which the file's byte
 // order puts first ("HE1000A" < "HE100A").
@@ -298,7 +323,6 @@ TEST_F(ShippedTables, OldReaderShortNameIsTheSmallestOfItsFamily)
     } short_names[] = {
         {"HEA", 96, 100, 21.2},     // HE 100 A
         {"HEB", 100, 100, 26.0},    // HE 100 B
-        {"IPE20", 200, 100, 28.48}, // IPE 200
         {"HEA 200", 190, 200, 53.8},
         {"HE 200 A", 190, 200, 53.8},
     };

@@ -506,6 +506,29 @@ TEST_F(SupportDialogProfile, GradeKeepsNameAndSectionTogether)
     abbrechen();
 }
 
+// A name typed with the multiplication sign, as the tables' published names write it ("RHS
+// 200×100×5"), is the table's RHS 200x100x5 when a listed grade is chosen: the dialog hands the
+// name reader the text as typed (UTF-8), not in a one-byte code the reader does not know, which made
+// it "not found" and cleared the name. Reference: the table's own record of that name (EN 10210-2:
+// A = 28.7 cm2 for RHS 200 x 100 x 5).
+TEST_F(SupportDialogProfile, TypedNameWithTheMultiplicationSign)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    const Profile_Data *rhs = Find_ProfilData_Record("RHS 200x100x5");
+    ASSERT_NE(rhs, nullptr);
+    f.auflager_oeffnen(0, false);
+    d->rb_st_frei->click();
+    d->le_name_stahl->setText(QString::fromUtf8("RHS 200\u00d7100\u00d75"));
+    d->rb_st_s355->click();
+    EXPECT_EQ(d->le_name_stahl->text(), QString::fromUtf8("RHS 200\u00d7100\u00d75"));
+    EXPECT_NEAR(d->sb_A_stahl->value(), rhs->values[PROFIL_A], 0.0005);
+    EXPECT_NEAR(d->sb_I_stahl->value(), rhs->values[PROFIL_I], 0.0005);
+    EXPECT_NEAR(d->sb_A_stahl->value(), 28.7, 0.2);
+    abbrechen();
+}
+
 // A girder without area or second moment gives no frequency (f = nan): OK refuses it with a
 // message and leaves the dialog open and the record as it was.
 TEST_F(SupportDialog, GirderWithoutSectionRefusedAtOk)

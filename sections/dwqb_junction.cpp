@@ -1,0 +1,357 @@
+// Saint-Venant torsion near a node where walls meet: what the true outline adds to or takes from the
+// walls' own shares (each wall's b t^3 / 3 runs from node to node).
+//
+// The terms follow the method of Shahpari and Hematiyan (Closed-form solutions for torsion analysis
+// of structural beams considering web-flange junction fillets, J. Theor. Appl. Mech. 51, 2013): the
+// junction region alone solved by Prandtl's stress function (here by finite differences on outlines
+// with straight walls of 12 to 16 t around the node) and surfaces fitted to those solutions.
+//
+// Every node is taken as a set of sectors, the open angles between neighbouring walls. A sector of
+// phi < 180 degrees gains a term that grows as phi closes; one of 180 degrees or more gains nothing:
+// - two walls in line are a step from t1 to t2 <= t1 and lose 0.105 t1^4 (1 - q^2), q = t2 / t1 (the
+//   free end of Roark's rectangle at q = 0, nothing at an even wall);
+// - two square walls (a corner) gain the corner surface t1^4 c(q, rho), rho = root radius / t1;
+// - a wall meeting another that runs through the node (a T) gains t^4 T(q, rho) over its two square
+//   sectors, t the through wall, q = the other wall / t;
+// - between those, a sector's term is its square value times g(phi, rho), a smooth function of
+//   x = cot(phi / 2): g = x^a exp(b ln(x)^2 + c ln(x)^3) for an acute sector, x^a for an obtuse
+//   one, g(90) = 1, g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners
+//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector
+//   grows like that of a corner of the same walls, so a T with one sector of 45 degrees is within
+//   3 % of its Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
+// Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
+// (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
+// Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
+// Thicknesses are taken where each wall meets the other's face (sloped flanges enter with the
+// thickness at the web); sectors are measured between the walls' far faces, so that the centre
+// line of a tapered flange that leans by half its taper leaves a square junction square.
+#include "sections/dwqb_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double pow4(double t) { return t * t * t * t; }
+
+struct Wall_End {
+    const DWQB_Line *line;
+    bool at_a;
+    double t, dy, dz;   // thickness at the node, unit direction away from it
+    double drop;        // decrease of the thickness per unit length away from the node
+    double angle;       // of the direction, radians
+    double fillet_ccw;  // root radius on the face turned counter-clockwise from the direction
+    double fillet_cw;   // and on the other face
+    double at(double d) const { return t - drop * d; }
+};
+
+bool drawn(const DWQB_Outline_Piece &p) { return (p.flags & DWQB_PIECE_SET) && !(p.flags & DWQB_PIECE_EMPTY); }
+
+bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
+{
+    if (!l || !l->node_a || !l->node_b || l->geometry.sagitta != 0 || l->node_a == l->node_b)
+        return false;
+    w.line = l;
+    w.at_a = l->node_a == n;
+    const DWQB_Node *o = w.at_a ? l->node_b : l->node_a;
+    const double len = std::hypot(o->y - n->y, o->z - n->z);
+    if (!(len > 0))
+        return false;
+    w.t = w.at_a ? l->thick_a : l->thick_b;
+    w.drop = (w.t - (w.at_a ? l->thick_b : l->thick_a)) / len;
+    w.dy = (o->y - n->y) / len;
+    w.dz = (o->z - n->z) / len;
+    w.angle = std::atan2(w.dz, w.dy);
+    // a line's left face is counter-clockwise of its direction from a to b
+    const DWQB_Outline_Piece *p = l->outline;
+    const double a_left = drawn(p[8]) ? l->fillet_a_left : 0, a_right = drawn(p[1]) ? l->fillet_a_right : 0;
+    const double b_left = drawn(p[6]) ? l->fillet_b_left : 0, b_right = drawn(p[3]) ? l->fillet_b_right : 0;
+    w.fillet_ccw = w.at_a ? a_left : b_right;
+    w.fillet_cw = w.at_a ? a_right : b_left;
+    return w.t > 0;
+}
+
+// sum of c[i][j] q^i rho^j
+double surface(const double c[3][4], double q, double rho)
+{
+    double s = 0, qi = 1;
+    for (int i = 0; i < 3; ++i, qi *= q) {
+        double rj = 1;
+        for (int j = 0; j < 4; ++j, rj *= rho)
+            s += c[i][j] * qi * rj;
+    }
+    return s;
+}
+
+// Junction term of a square corner over t^4 (t the thicker wall).
+double corner_term(double q, double rho)
+{
+    static const double c[3][4] = {{-0.105, 0, -0.01686, 0.05882},
+                                   {0.16729, 0.04173, 0.30565, -0.02787},
+                                   {0.00776, 0.10264, -0.01113, 0.02752}};
+    return surface(c, q, rho);
+}
+
+// Junction term of a square T over t^4 (t the through wall, q = stem / through wall).
+double tee_term(double q, double rho)
+{
+    static const double c[3][4] = {{0, 0, 0.15700, 0.16545},
+                                   {0.04464, 0.38886, 0.34082, 0.02932},
+                                   {0.06768, -0.04327, 0.11873, -0.00023}};
+    return surface(c, q, rho);
+}
+
+// Two walls in line over t1^4.
+double step_term(double q) { return -0.105 * (1 - q * q); }
+
+// Coefficients of an acute sector's ln g beyond a u: b u^2 + c u^3, fitted to the Prandtl
+// solutions of corners from 10 to 80 degrees at each radius (within 4 % of the term), linear
+// between the radii and held beyond the last.
+void acute_coefficients(double rho, double &b, double &c)
+{
+    static const double R[7] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2};
+    static const double B[7] = {-0.2043, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
+    static const double C[7] = {0.0125, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
+    int k = 0;
+    while (k < 5 && rho > R[k + 1])
+        ++k;
+    const double w = std::fmax(0.0, std::fmin(1.0, (rho - R[k]) / (R[k + 1] - R[k])));
+    b = B[k] + w * (B[k + 1] - B[k]);
+    c = C[k] + w * (C[k + 1] - C[k]);
+}
+
+// The sector's term relative to its square value, phi in radians.
+double opening(double phi, double rho)
+{
+    if (!(phi > 0 && phi < M_PI))
+        return 0;
+    const double u = std::log(1 / std::tan(phi / 2));
+    const double a = 3.05 - 1.08 * std::exp(-1.26 * rho);
+    if (u <= 0)
+        return std::exp(a * u);
+    double b, c;
+    acute_coefficients(rho, b, c);
+    return std::exp(u * (a + u * (b + u * c)));
+}
+
+// A sector whose square value is `square`: below 90 degrees it grows as a corner of the same walls
+// does (`corner_growth` its square value less the step, times `unequal`), above it falls with g.
+double sector_term(double phi, double rho, double square, double corner_growth, double unequal)
+{
+    const double g = opening(phi, rho);
+    return phi >= M_PI / 2 ? square * g : square + unequal * corner_growth * (g - 1);
+}
+
+// A closing sector between a thick and a thin wall grows more slowly than between even walls when
+// the root radius is small (Prandtl: a sharp 45 degree corner of q = 0.5 gains a quarter of what the
+// corner surface would give it).
+double unequal_walls(double q, double rho) { return 1 - (1 - q * q) * std::exp(-4 * rho); }
+
+// A sloped face (the inner face of a tapered flange) meets the web at more than a right angle; the
+// fillet there fills less and the junction term falls, by 27 % at a slope of 8 % and 44 % at 14 %
+// in the Prandtl solution of a corner with r = 0.8 t (t 14, r 11.5); exp(-4.5 s) follows that
+// within 6 % of the term. s is the sum of the slopes of the faces that meet.
+double sloped_faces(double s) { return std::exp(-4.5 * s); }
+
+// The open angle from wall i counter-clockwise to wall j, between their centre lines and between
+// their far faces.
+double centre_sector(const Wall_End &i, const Wall_End &j)
+{
+    double phi = j.angle - i.angle;
+    while (phi <= 0)
+        phi += 2 * M_PI;
+    return phi;
+}
+double face_sector(const Wall_End &i, const Wall_End &j)
+{
+    return centre_sector(i, j) - std::atan(i.drop / 2) - std::atan(j.drop / 2);
+}
+
+// Each wall's thickness where it meets the other's face: at the node for walls in line.
+void thicknesses_at_faces(const Wall_End &i, const Wall_End &j, double &ti, double &tj)
+{
+    const double s = std::fabs(std::sin(centre_sector(i, j)));
+    ti = i.at(j.t / 2 * s), tj = j.at(i.t / 2 * s);
+}
+
+// Two walls: the step, plus the term of the sector below 180 degrees.
+bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
+{
+    double ti, tj;
+    thicknesses_at_faces(i, j, ti, tj);
+    if (!(ti > 0 && tj > 0))
+        return false;
+    const double t1 = std::fmax(ti, tj), q = std::fmin(ti, tj) / t1;
+    // the smaller of the two sectors, with the fillets on its faces
+    double phi = face_sector(i, j), rho = std::fmax(i.fillet_ccw, j.fillet_cw) / t1;
+    if (face_sector(j, i) < phi)
+        phi = face_sector(j, i), rho = std::fmax(j.fillet_ccw, i.fillet_cw) / t1;
+    const double excess = corner_term(q, rho) - step_term(q);
+    const double term = step_term(q) + sector_term(phi, rho, excess, excess, unequal_walls(q, rho));
+    all = pow4(t1) * term * sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
+    return true;
+}
+
+// How nearly wall w runs on through the node in one of the walls other than w and v (1 in line).
+double through(const std::vector<Wall_End> &walls, size_t w, size_t v)
+{
+    double c = 0;
+    for (size_t k = 0; k < walls.size(); ++k)
+        if (k != w && k != v)
+            c = std::fmax(c, -(walls[w].dy * walls[k].dy + walls[w].dz * walls[k].dz));
+    return c;
+}
+
+// Three or more walls: the sum of the sector terms.
+bool more_walls(std::vector<Wall_End> walls, double &all)
+{
+    std::sort(walls.begin(), walls.end(), [](const Wall_End &a, const Wall_End &b) { return a.angle < b.angle; });
+    const size_t n = walls.size();
+    all = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t m = (k + 1) % n;
+        const Wall_End &i = walls[k], &j = walls[m];
+        const double phi = face_sector(i, j);
+        if (!(phi < M_PI))
+            continue;
+        double ti, tj;
+        thicknesses_at_faces(i, j, ti, tj);
+        if (!(ti > 0 && tj > 0))
+            return false;
+        // the through wall of a T is the one in line with a third wall; between, a blend
+        const double ci = through(walls, k, m), cj = through(walls, m, k);
+        const double wi = ci * ci + cj * cj > 0 ? ci * ci / (ci * ci + cj * cj) : 0.5;
+        const double tf = wi * ti + (1 - wi) * tj, ts = wi * tj + (1 - wi) * ti;
+        const double t1 = std::fmax(ti, tj), q = std::fmin(ti, tj) / t1;
+        const double r = std::fmax(i.fillet_ccw, j.fillet_cw), rho_f = r / tf, rho_1 = r / t1;
+        const double cross = n > 3 ? 1.35 + 0.16 * std::exp(-4 * rho_f) : 1;
+        const double square = cross * pow4(tf) * tee_term(ts / tf, rho_f) / 2;
+        const double growth = pow4(t1) * (corner_term(q, rho_1) - step_term(q));
+        all += sector_term(phi, rho_f, square, growth, unequal_walls(q, rho_1)) *
+               sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
+    }
+    return true;
+}
+
+// The node's term. A wall far thinner than the others (below a tenth of the thickest) fades out of
+// it: its term goes over, with the square of its thickness, into the term of the node without it,
+// so that a vanishing plate added at a junction changes nothing.
+bool node_term(const std::vector<Wall_End> &walls, double &all)
+{
+    if (walls.size() < 2)
+        return false;
+    if (walls.size() == 2)
+        return two_walls(walls[0], walls[1], all);
+    if (!more_walls(walls, all))
+        return false;
+    size_t thinnest = 0;
+    double thickest = 0;
+    for (size_t k = 0; k < walls.size(); ++k) {
+        thickest = std::fmax(thickest, walls[k].t);
+        if (walls[k].t < walls[thinnest].t)
+            thinnest = k;
+    }
+    const double s = walls[thinnest].t / thickest;
+    if (s >= 0.1)
+        return true;
+    std::vector<Wall_End> rest = walls;
+    rest.erase(rest.begin() + long(thinnest));
+    double without = 0;
+    if (!node_term(rest, without))
+        return false;
+    all = without + (all - without) * (s / 0.1) * (s / 0.1);
+    return true;
+}
+
+} // namespace
+
+bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
+{
+    share = 0;
+    const DWQB_Node *n = at_a ? l->node_a : l->node_b;
+    Wall_End self;
+    if (!n || !wall_end(l, n, self))
+        return false;
+    std::vector<Wall_End> walls{self};
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if (m == l || (m->node_a != n && m->node_b != n))
+            continue;
+        Wall_End w;
+        if (!wall_end(m, n, w))
+            return false;
+        walls.push_back(w);
+    }
+    double all = 0, weight = 0;
+    if (!node_term(walls, all))
+        return false;
+    // each wall takes the share of its t^4: half each for equal walls, all of it for the thicker wall
+    // when the other one vanishes (a tiny plate at a free end leaves the end term with the wall)
+    for (const Wall_End &w : walls)
+        weight += pow4(w.t);
+    share = all * pow4(self.t) / weight;
+    return true;
+}
+
+// Rounded corners of a single closed cell. Bredt's formula I_t = 4 A^2 / (integral of ds / t) on
+// straight mid-lines misses that the mid-line of a corner with root radius r_i inside and r_o
+// outside runs on the radius r_c = (r_i + r_o) / 2: per corner turned by phi, the enclosed area is
+// r_c^2 (tan(phi/2) - phi/2) smaller and the mid-line 2 r_c tan(phi/2) - r_c phi shorter, as
+// EN 10210-2 (Annex A) takes them for rolled hollow sections (A_h = (b - t)(h - t) - R_c^2 (4 - pi),
+// h = 2 ((b - t) + (h - t)) - 2 R_c (4 - pi)). Cells with a curved wall, sharp corners or more
+// than one cell keep the straight mid-lines.
+double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells)
+{
+    if (!part || !(it_cells > 0))
+        return 0;
+    std::vector<const DWQB_Line *> cell;
+    for (const DWQB_Part *c : part->children) {
+        const DWQB_Line *l = c ? c->line : nullptr;
+        if (!l)
+            continue;
+        const bool left = l->left_flags & 0x10000, right = l->right_flags & 0x10000;
+        if (left && right)
+            return 0;
+        if (left || right) {
+            if (l->geometry.sagitta != 0 || !l->node_a || !l->node_b)
+                return 0;
+            cell.push_back(l);
+        }
+    }
+    double flex = 0;
+    for (const DWQB_Line *l : cell) {
+        const double ta = l->thick_a, tb = l->thick_b, L = l->geometry.length;
+        if (!(ta > 0 && tb > 0))
+            return 0;
+        flex += std::fabs(ta - tb) > 1e-9 * ta ? L * std::log(ta / tb) / (ta - tb) : L / ta;
+    }
+    double area = std::sqrt(it_cells * flex / 4), less_area = 0, less_flex = 0;
+    for (size_t i = 0; i < cell.size(); ++i)
+        for (bool at_a : {true, false}) {
+            const DWQB_Node *n = at_a ? cell[i]->node_a : cell[i]->node_b;
+            // each corner once: from the line that comes first in the list
+            const DWQB_Line *other = nullptr;
+            int count = 0;
+            for (size_t j = 0; j < cell.size(); ++j)
+                if (j != i && (cell[j]->node_a == n || cell[j]->node_b == n))
+                    other = j > i ? cell[j] : nullptr, ++count;
+            if (count != 1 || !other)
+                continue;
+            Wall_End u, v;
+            if (!wall_end(cell[i], n, u) || !wall_end(other, n, v))
+                return 0;
+            const double phi = M_PI - std::acos(std::fmax(-1.0, std::fmin(1.0, u.dy * v.dy + u.dz * v.dz)));
+            if (!(phi > 0 && phi < M_PI))
+                continue;
+            // the mean of the radius inside the corner and the rounding outside: of the four faces
+            // that meet there, whichever line carries which
+            const double rc = (u.fillet_ccw + u.fillet_cw + v.fillet_ccw + v.fillet_cw) / 4;
+            const double k = std::tan(phi / 2);
+            less_area += rc * rc * (k - phi / 2);
+            less_flex += rc * (2 * k - phi) / ((u.t + v.t) / 2);
+        }
+    area -= less_area, flex -= less_flex;
+    if (!(area > 0 && flex > 0))
+        return 0;
+    return 4 * area * area / flex - it_cells;
+}
