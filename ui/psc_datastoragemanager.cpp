@@ -524,12 +524,14 @@ void PSC_DataStorageManager::Fill_Storobs_to_Area()
                              QStringLiteral("</span></p></body></html>");
         for (QListWidget *lw : listen) {
             auto *item = new QListWidgetItem(lw);
-            item->setSizeHint(QSize(0, 34));
             auto *label = new QLabel(text);
             label->setStyleSheet(QStringLiteral("background-image: url(:/images/images/storob.ico);\n"
                                                 "background-repeat: no-repeat;\n"
                                                 "background-position: center left; padding-left:20px;"));
             lw->setItemWidget(item, label);
+            // As high as both lines need in the list's present font: the save time is never cut.
+            label->ensurePolished();
+            item->setSizeHint(QSize(0, std::max(34, label->sizeHint().height())));
         }
     }
 }

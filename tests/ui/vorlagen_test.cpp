@@ -2,6 +2,7 @@
 // a load do to the file, that other kinds' entries travel byte for byte, and that a damaged file,
 // a read-only or a full DRAM never cost a template.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -795,6 +796,37 @@ TEST_F(Vorlagen, EntryNameTheFileCannotHoldIsRefused)
     s.speicher_new_object();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_NE(lesen().find("~~~~~ Preis 5 EUR\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Both lines of a listed template (its name, and "gespeichert am ..." below it) are shown whole in
+// every font the settings offer: each row is at least as high as its two lines need.
+TEST_F(Vorlagen, BothLinesOfAnEntryAreShownInEveryFont)
+{
+    schreiben(eintrag("BRETTSPERRHOLZ", "Dach", nutzlast("Dach", 1)) +
+              eintrag("BRETTSPERRHOLZ", "Decke \x81" "ber K\x81" "che", nutzlast("Decke", 1)));
+    const QFont vorher = QApplication::font();
+    for (int punkte : {7, 10, 16}) {
+        SCOPED_TRACE(punkte);
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        PSC_DataStorageManager &s = oeffnen();
+        s.show();
+        ASSERT_EQ(s.ui.lw_laden->count(), 2);
+        for (int i = 0; i < s.ui.lw_laden->count(); ++i) {
+            QListWidgetItem *item = s.ui.lw_laden->item(i);
+            const QWidget *zeile = s.ui.lw_laden->itemWidget(item);
+            ASSERT_NE(zeile, nullptr);
+            EXPECT_GE(s.ui.lw_laden->visualItemRect(item).height(), zeile->sizeHint().height());
+            EXPECT_GE(zeile->height(), zeile->sizeHint().height());
+        }
+        s.hide();
+    }
+    QApplication::setFont(vorher);
 }
 
 }  // namespace
