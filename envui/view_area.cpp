@@ -3,7 +3,9 @@
 #include "envui/view_area.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "envui/text_width.h"
@@ -803,6 +805,40 @@ void Set_Inactive_Text(int index, const char *text)
         item->has_text2 = text != nullptr;
         item->text2 = text ? text : "";
     }
+}
+
+void Set_Number_Field_Rule(int index, const char *name, double lower, double upper, int lower_open)
+{
+    if (View_Area_Item *item = last_of(index, {VA_NUMBER_FIELD})) {
+        item->has_rule = true;
+        item->rule_name = name ? name : "";
+        item->rule_lower = lower;
+        item->rule_upper = upper;
+        item->rule_lower_open = lower_open != 0;
+    }
+}
+
+std::string Number_Field_Refusal(const View_Area_Item &item, const std::string &typed, double *value)
+{
+    std::string text = typed;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const size_t first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    char *stop = nullptr;
+    const double v = text.empty() ? 0.0 : std::strtod(text.c_str(), &stop);
+    const std::string name = item.rule_name.empty() ? std::string("Eingabe") : item.rule_name;
+    if (text.empty() || !stop || *stop != '\0' || !std::isfinite(v))
+        return name + ": \"" + typed + "\" ist keine Zahl.";
+    const bool low = item.rule_lower_open ? !(v > item.rule_lower) : !(v >= item.rule_lower);
+    if (item.has_rule && (low || v > item.rule_upper)) {
+        char range[96];
+        std::snprintf(range, sizeof range, "%g %s Wert <= %g", item.rule_lower,
+                      item.rule_lower_open ? "<" : "<=", item.rule_upper);
+        return name + ": " + typed + " liegt nicht im Bereich " + range + ".";
+    }
+    if (value)
+        *value = v;
+    return std::string();
 }
 
 void Set_View_Area_Item_Callback(int index, View_Area_Item_Callback callback)

@@ -91,6 +91,12 @@ struct View_Area_Item {
     const TreeView_Image *image_off = nullptr;
     const TreeView_Image *tree_image = nullptr;    // tree-view image item
     const View_Area_Mask *mask = nullptr;
+    // Number field: the values it takes. A typed text that is no finite number or lies outside
+    // is refused with a message naming the field; the bound value stays.
+    bool has_rule = false;
+    std::string rule_name;                         // code page 850
+    double rule_lower = 0, rule_upper = 0;
+    bool rule_lower_open = false;                  // the lower bound itself is refused
     int item_value = 0;                            // selectable text, pick area
     int *target = nullptr;                         // selectable text, pick area
     const PS_List_Entry *entries = nullptr;        // choice list
@@ -212,6 +218,12 @@ void Set_Pick_Area_Text(int index, const char *text, int font, int colour, int r
 void Set_Edit_Text_Visible_Length(int index, int characters);
 void Set_Inactive_Text(int index, const char *text);
 void Set_View_Area_Item_Callback(int index, View_Area_Item_Callback callback);
+// The last number field takes only lower <= value <= upper (lower < value when lower_open) and
+// names itself with name (code page 850) when it refuses a text.
+void Set_Number_Field_Rule(int index, const char *name, double lower, double upper, int lower_open);
+// The message of a refused text for the field, or an empty text when the field takes it; value
+// receives the number when it is taken. A decimal comma reads as a point.
+std::string Number_Field_Refusal(const View_Area_Item &item, const std::string &typed, double *value);
 void Set_Multiline_Editor_Font(int index, int font);
 void Delete_View_Area_Items_from_Key(int index, int key);
 

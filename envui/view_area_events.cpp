@@ -2,7 +2,9 @@
 // areas.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "envui/text_width.h"
@@ -111,6 +113,30 @@ void drop_keys()
     }
 }
 
+// Edits a number field with a rule: a text it refuses leaves the value and tells the user why.
+void edit_checked_number(View_Area_Item *it, int sx, int sy)
+{
+    char typed[48];
+    if (!Short_Edit_Number_Text(sx - 8, sy - 14, *it->number, typed, sizeof typed))
+        return;
+    const int key = LAST_SHEET_EDIT_KEY;
+    double v = 0;
+    const std::string refusal = Number_Field_Refusal(*it, typed, &v);
+    if (refusal.empty()) {
+        *it->number = v;
+        return;
+    }
+    char kept[64];
+    std::snprintf(kept, sizeof kept, "Der Wert wird nicht \x81" "bernommen, es bleibt %.10g.", *it->number);
+    Init_Message();
+    Set_Message_Title("Eingabe nicht \x81" "bernommen");
+    Fill_Message(refusal.c_str());
+    Fill_Message(kept);
+    Set_Message_Symbol(2, 0, 0, 0);
+    Draw_Message();
+    LAST_SHEET_EDIT_KEY = key;
+}
+
 // Edits one field; returns the editor's end state (non-zero: move on).
 int edit_field(int index, View_Area_Item *it, int sx, int sy, const Geometry &g)
 {
@@ -119,7 +145,10 @@ int edit_field(int index, View_Area_Item *it, int sx, int sy, const Geometry &g)
     int e = 0;
     switch (it->type) {
     case VA_NUMBER_FIELD:
-        if (it->number) {
+        if (it->number && it->has_rule) {
+            edit_checked_number(it, sx, sy);
+            e = LAST_SHEET_EDIT_KEY;
+        } else if (it->number) {
             Short_Edit_Float(sx - 8, sy - 14, it->text.c_str(), it->number);
             e = LAST_SHEET_EDIT_KEY;
         }

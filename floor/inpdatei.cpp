@@ -729,9 +729,6 @@ bool gleicher_inhalt(const std::string &a, const std::string &b)
     return gleich;
 }
 
-// The name a copy of the file gets beside it: "<name><endung>", or "<name><endung>2" ...
-// "<name><endung>99" when that name is taken by another file; a copy with the same bytes is used
-// again. Empty when every name is taken.
 // Whether the file named by *datei* is the one described by *st* (a hard link to it).
 bool gleiche_datei(const std::string &datei, const struct stat &st)
 {
@@ -739,6 +736,9 @@ bool gleiche_datei(const std::string &datei, const struct stat &st)
     return stat(datei.c_str(), &d) == 0 && d.st_dev == st.st_dev && d.st_ino == st.st_ino;
 }
 
+// The name a copy of the file gets beside it: "<name><endung>", or "<name><endung>2" ...
+// "<name><endung>99" when that name is taken by another file; a copy with the same bytes is used
+// again. Empty when every name is taken.
 std::string kopie_name(const std::string &datei, const char *endung)
 {
     for (int n = 1; n <= 99; ++n) {

@@ -19,9 +19,6 @@
 
 int main(int argc, char **argv)
 {
-    // Before anything can write: a save beyond a file-size limit fails with a message instead of
-    // ending the program.
-    Ignore_File_Size_Signal();
     // The project data exist, with their defaults and the filled product catalogue, from static
     // initialisation on; naming them here links them into the program.
     DECK61_DATA *volatile daten = &projektdaten;

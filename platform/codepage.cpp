@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <QFile>
+#include <QVector>
 
 namespace {
 
@@ -150,13 +151,24 @@ unsigned char Codepage_Encode_Char(char32_t c)
     return encode_stage2(c);
 }
 
-std::string Codepage_Encode_Path(const char *path)
+std::string Codepage_Encode(const QString &text)
 {
     std::string out;
-    if (!path)
-        return out;
-    const QString text = QFile::decodeName(path);
     for (const uint c : text.toUcs4())
         out += static_cast<char>(Codepage_Encode_Char(c));
     return out;
+}
+
+QString Codepage_Unkept_Characters(const QString &text)
+{
+    QVector<uint> unkept;
+    for (const uint c : text.toUcs4())
+        if (kTables.decode[Codepage_Encode_Char(c)] != c && !unkept.contains(c))
+            unkept.append(c);
+    return QString::fromUcs4(unkept.constData(), unkept.size());
+}
+
+std::string Codepage_Encode_Path(const char *path)
+{
+    return path ? Codepage_Encode(QFile::decodeName(path)) : std::string();
 }

@@ -26,6 +26,14 @@ inline char16_t Codepage_Display_Char(char16_t c) { return c == 0x0089 ? char16_
 // a character neither has becomes '?'.
 unsigned char Codepage_Encode_Char(char32_t c);
 
+// A widget text as 8-bit text: each character through Codepage_Encode_Char.
+std::string Codepage_Encode(const QString &text);
+
+// The characters of text that 8-bit text cannot hold (they would be read back as another
+// character, as the euro sign would come back as the code page 850 letter at its Windows byte),
+// each once, in the order of their first appearance. Empty when the whole text survives.
+QString Codepage_Unkept_Characters(const QString &text);
+
 // A file-system path (bytes in the locale's encoding, UTF-8 here) as code page 850 text, for a
 // message of the library that names it: each character through Codepage_Encode_Char.
 std::string Codepage_Encode_Path(const char *path);

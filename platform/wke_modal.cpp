@@ -147,6 +147,24 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     return 1;
 }
 
+int Short_Edit_Number_Text(int x, int y, double value, char *buffer, int capacity)
+{
+    LAST_SHEET_EDIT_KEY = 0;
+    if (!buffer || capacity < 2)
+        return 0;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.10g", value);
+    std::string text = shown;
+    bool cancelled = false;
+    const int end = line_edit(x, y, &text, static_cast<size_t>(std::min(capacity - 1, 40)), 12, false,
+                              &cancelled);
+    if (cancelled)
+        return 0;
+    LAST_SHEET_EDIT_KEY = end;
+    std::snprintf(buffer, static_cast<size_t>(capacity), "%s", text.c_str());
+    return 1;
+}
+
 int Short_Edit_Text(int x, int y, char *buffer, int shown, int capacity)
 {
     LAST_SHEET_EDIT_KEY = 0;

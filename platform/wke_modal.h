@@ -15,6 +15,10 @@ extern int LAST_SHEET_EDIT_KEY;
 // Backspace, Delete, Left, Right, Home and End edit. Returns 1 when a new value was taken, 0
 // when the edit was cancelled or the text is not a number (the value stays).
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// Edits the text of a number field, starting from value, taking every character, so that a
+// caller that checks the text can quote what was typed. The buffer holds capacity bytes. Returns
+// 1 when the edit was confirmed (buffer holds the text), 0 when it was cancelled.
+int Short_Edit_Number_Text(int x, int y, double value, char *buffer, int capacity);
 // Edits the text in buffer in a field of shown characters at (x, y). The buffer holds capacity
 // bytes (terminator included); capacity 0 means the scroll-mode length + 1 when one was set
 // with Set_Short_Edit_Text_Scrollmode, else shown + 1. A longer text is cut. Returns 1 when

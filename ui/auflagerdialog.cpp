@@ -111,15 +111,6 @@ void uebernehmen(const VEXASpinBox *sb, double &ziel)
         ziel = sb->value();
 }
 
-// A widget text as the environment's message box takes it.
-std::string cp850(const QString &text)
-{
-    std::string s;
-    for (const uint c : text.toUcs4())
-        s += static_cast<char>(Codepage_Encode_Char(c));
-    return s;
-}
-
 }  // namespace
 
 AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
@@ -201,7 +192,7 @@ void AuflagerDialog::accept()
     if (!fehler.isEmpty()) {
         // The dialog stays open and the record unchanged.
         ok_abgelehnt = true;
-        WKE_Message_Box(WKE_BOX_WARNING, "Auflagerung", cp850(fehler).c_str());
+        WKE_Message_Box(WKE_BOX_WARNING, "Auflagerung", Codepage_Encode(fehler).c_str());
         return;
     }
     QDialog::accept();

@@ -205,8 +205,8 @@ void MainWindow::updateAllWidgets(QFont f)
 // A dialog grows with its font. A button or label with a minimum size of its form keeps that
 // size as its layout's minimum whatever its text needs, so with a large font the exit dialog cut
 // its buttons ("nde ohne zu speich"): such a minimum becomes the form's one or what the text
-// needs in the current font, whichever is larger. The dialog then grows to what its layout needs
-// and never shrinks below the size it had.
+// needs in the current font, whichever is larger. The dialog then takes the size its layout wants
+// in the new font: larger for a large font, and back again for a small one.
 void MainWindow::dialoge_an_schrift_anpassen()
 {
     static const char kFormMinimum[] = "deck61_form_minimum";
@@ -229,7 +229,7 @@ void MainWindow::dialoge_an_schrift_anpassen()
             l->invalidate();
             l->activate();
         }
-        d->resize(d->size().expandedTo(d->minimumSizeHint()));
+        d->resize(d->sizeHint().expandedTo(d->minimumSizeHint()));
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "floor/deck61_data.h"
 #include "floor/wketext.h"
+#include "platform/codepage.h"
 #include "materials/matlisten.h"
 #include "platform/wke_env.h"
 #include "support/ttool.h"
@@ -98,6 +99,7 @@ MatfreiBsphDialog::MatfreiBsphDialog() : QDialog(nullptr)
     table_schicht->setItemDelegateForColumn(2, new ComboBoxDelegate(table_schicht, 1, table_schicht));
     table_schicht->setItemDelegateForColumn(3, new SpinBoxDelegate(table_schicht, 1, 4.0, 99.0, 1.0));
 
+    connect(name, &QLineEdit::textEdited, this, &MatfreiBsphDialog::name_pruefen);
     connect(pb_new_lage, SIGNAL(clicked(bool)), this, SLOT(new_schicht()));
     connect(table_schicht, SIGNAL(cellClicked(int, int)), this, SLOT(delSchicht(int, int)));
     connect(table_schicht, SIGNAL(cellChanged(int, int)), this, SLOT(cal_summe_d(int, int)));
@@ -194,6 +196,29 @@ void MatfreiBsphDialog::init_input()
     }
     table_schicht->resizeRowsToContents();
     sb_summe_d->setValue(summe);
+}
+
+void MatfreiBsphDialog::name_pruefen(const QString &text)
+{
+    // The name is kept as 8-bit text in the project and in the template store: a character it
+    // cannot hold would come back as another one, so it is not taken.
+    const QString fremd = Codepage_Unkept_Characters(text);
+    if (fremd.isEmpty())
+        return;
+    QString bleibt;
+    for (const uint c : text.toUcs4())
+        if (!fremd.toUcs4().contains(c))
+            bleibt += QString::fromUcs4(&c, 1);
+    const int cursor = name->cursorPosition() - (text.size() - bleibt.size());
+    name->setText(bleibt);
+    name->setCursorPosition(std::max(0, cursor));
+    const QString meldetext = QStringLiteral("Das Zeichen „%1“ kann im Namen nicht gespeichert werden "
+                                             "und wird nicht übernommen.")
+                                  .arg(fremd);
+    if (meldung)
+        meldung(meldetext);
+    else
+        QMessageBox::information(this, windowTitle(), meldetext);
 }
 
 void MatfreiBsphDialog::new_schicht()

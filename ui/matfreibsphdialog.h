@@ -40,6 +40,8 @@ public slots:
     void new_schicht();
     void delSchicht(int row, int column);
     void cal_summe_d(int row, int column);
+    // Takes out of the typed name the characters that 8-bit text cannot hold, and says so.
+    void name_pruefen(const QString &text);
     void accept() override;
     void reject() override;
 

@@ -524,12 +524,14 @@ void PSC_DataStorageManager::Fill_Storobs_to_Area()
                              QStringLiteral("</span></p></body></html>");
         for (QListWidget *lw : listen) {
             auto *item = new QListWidgetItem(lw);
-            item->setSizeHint(QSize(0, 34));
             auto *label = new QLabel(text);
             label->setStyleSheet(QStringLiteral("background-image: url(:/images/images/storob.ico);\n"
                                                 "background-repeat: no-repeat;\n"
                                                 "background-position: center left; padding-left:20px;"));
             lw->setItemWidget(item, label);
+            // As high as both lines need in the list's present font: the save time is never cut.
+            label->ensurePolished();
+            item->setSizeHint(QSize(0, std::max(34, label->sizeHint().height())));
         }
     }
 }
@@ -556,8 +558,21 @@ void PSC_DataStorageManager::set_buttons_activity(int tab)
     ui.pb_ok->setEnabled(tab == 2);
 }
 
+bool PSC_DataStorageManager::bezeichnung_haltbar() const
+{
+    const QString fremd = Codepage_Unkept_Characters(ui.le_bezeichnung->text());
+    if (fremd.isEmpty())
+        return true;
+    zeige(QStringLiteral("Die Bezeichnung enthält „%1“; die Vorlagendatei kann es nicht speichern. "
+                         "Bitte die Bezeichnung ohne dieses Zeichen eingeben.")
+              .arg(fremd));
+    return false;
+}
+
 void PSC_DataStorageManager::speicher_new_object()
 {
+    if (!bezeichnung_haltbar())
+        return;
     char *name = QString_to_WKEText(ui.le_bezeichnung->text());
     const int ok = Store_PSC_Entry(kind_key.c_str(), name);
     delete[] name;
@@ -591,6 +606,8 @@ void PSC_DataStorageManager::rename_object()
         return;
     PSC_Storob &e = list[static_cast<size_t>(current)];
     if (e.status != 1 && e.status != 2)
+        return;
+    if (!bezeichnung_haltbar())
         return;
     char *text = QString_to_WKEText(ui.le_bezeichnung->text());
     const std::string n = ohne_blanks(ohne_steuerzeichen(text).c_str());

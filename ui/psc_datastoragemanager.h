@@ -98,6 +98,8 @@ private:
     // Where the bytes of list entry i end: at the next "##### " line or the end of the file.
     size_t eintrag_ende(size_t i) const;
     void zeige(const QString &text) const;
+    // False (after saying so) when the typed name holds a character the store file cannot keep.
+    bool bezeichnung_haltbar() const;
 
     std::string kind_key;
     void *context = nullptr;

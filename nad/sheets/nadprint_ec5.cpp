@@ -73,7 +73,9 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, " Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n");
         std::fprintf(f, " %s\n", name);
         std::fprintf(f, " \n");
-        std::fprintf(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
+        // A set of the standard's recommended values does not claim the German annex.
+        std::fprintf(f, p->national_annex ? " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n"
+                                          : " EN 1995-1-1 und EN 1995-1-2 (EC5)\n");
         std::fprintf(f, "0 0 0 0 0\n");
         OLI_setYPositionCM(f, 1, -0.5f);
         if (shown[0]) OLI_storeYPosition(f, 4);
@@ -165,7 +167,10 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, "#SHOWTABLE\n0 2 0\n");
         std::fprintf(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur f\x81r "
                         "Brettschichtholz):\n");
-        std::fprintf(f, " Faktor gem\x84\xE1 NCI Zu 6.3.3(2) = %s\n", NAD_Num(p->ltb_glulam_factor, "%.2f").c_str());
+        if (p->national_annex)
+            std::fprintf(f, " Faktor gem\x84\xE1 NCI Zu 6.3.3(2) = %s\n", NAD_Num(p->ltb_glulam_factor, "%.2f").c_str());
+        else
+            std::fprintf(f, " Faktor = %s\n", NAD_Num(p->ltb_glulam_factor, "%.2f").c_str());
         std::fprintf(f, "0 0 0 0 0\n");
     }
 

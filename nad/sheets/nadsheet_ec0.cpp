@@ -4,6 +4,9 @@
 
 #include "envui/view_area.h"
 #include "nad/nadapp.h"
+#include "nad/sheets/nadsheet_frame.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -28,13 +31,60 @@ void title_bar(int area, int y, int colour, int *open, const char *title)
     Add_Text_to_View_Area(area, 35, y, title, 0x11004, BLACK_CI, 0);
 }
 
+// A railway bridge's psi1 below zero marks the rows whose psi1 is the factor a.
+constexpr NAD_Range RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};
+
+// The name and range of member n (1 to 383, as NAD_EC0_Member counts).
+NAD_Range member_rule(int n, char *name, size_t size)
+{
+    static const char *const sup_inf[2] = {"sup", "inf"};
+    static const char *const psi[4] = {"\xD2" "0", "\xD2" "1", "\xD2" "2", "\xD2" "2,E"};
+    int i = n - 1;
+    if (i < 56) {
+        std::snprintf(name, size, "Hochbau \xC0" "F (Situation %d, Zeile %d, %s)", i / 14 + 1, (i % 14) / 2 + 1,
+                      sup_inf[i % 2]);
+        return NAD_LOAD_FACTOR;
+    }
+    i -= 56;
+    if (i < 48) {
+        std::snprintf(name, size, "Hochbau %s (Kategorie %d)", psi[i % 4], i / 4 + 1);
+        return NAD_COMBINATION_FACTOR;
+    }
+    i -= 48;
+    if (i < 120) {
+        std::snprintf(name, size, "Br\x81" "cken \xC0" "F (Situation %d, Zeile %d, %s)", i / 30 + 1,
+                      (i % 30) / 2 + 1, sup_inf[i % 2]);
+        return NAD_LOAD_FACTOR;
+    }
+    i -= 120;
+    struct Bridge {
+        const char *name;
+        int rows;
+        NAD_Range range;
+    } bridges[3] = {{"Stra\xe1" "enbr\x81" "cken", 14, NAD_COMBINATION_FACTOR},
+                    {"Fu\xe1g\x84ngerbr\x81" "cken", 7, NAD_COMBINATION_FACTOR},
+                    {"Eisenbahnbr\x81" "cken", 31, RAIL_COMBINATION_FACTOR}};
+    for (const Bridge &b : bridges) {
+        if (i < 3 * b.rows) {
+            std::snprintf(name, size, "%s %s (Zeile %d)", b.name, psi[i % 3], i / 3 + 1);
+            return b.range;
+        }
+        i -= 3 * b.rows;
+    }
+    std::snprintf(name, size, "Eisenbahnbr\x81" "cken Faktor a (belastete Gleise: %d%s)", i + 1,
+                  i == 2 ? " und mehr" : "");
+    return NAD_COMBINATION_FACTOR;
+}
+
 struct Fields {
     int area;
     NAD_EC0_Parameters *p;
     int *active;
     void one(int x, int y, int member, const char *format)
     {
-        Add_Float_to_View_Area(area, x, y, NAD_EC0_Member(p, member), format, 0, BLACK_CI, active);
+        char name[96];
+        const NAD_Range range = member_rule(member, name, sizeof name);
+        NAD_Field(area, x, y, NAD_EC0_Member(p, member), format, active, name, range);
     }
     // Pairs (sup, inf) from the first member on, one row per pair.
     int pairs(int y, int count, int member)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -101,12 +102,56 @@ State &st()
 
 const int C = NAD_CHAPTER_STYLE, T = NAD_TEXT_STYLE;
 
+// 1/theta0 of EN 1992-1-1 5.2 (5): the inclination is a divisor of the height.
+constexpr NAD_Range NAD_INCLINATION_DIVISOR{1.0, 99999.0, 0};
+
+// Where the build stands: the clause and symbol drawn last, which name the next field in a
+// refusal ("acc (EN 1992 3.1.6 (1)P)").
+struct Naming {
+    std::string chapter, paragraph, symbol;
+};
+
+Naming &naming()
+{
+    static Naming n;
+    return n;
+}
+
+void note_key(const char *key)
+{
+    if (!key || !*key)
+        return;
+    if (key[0] == '(') {
+        naming().paragraph = key;
+    } else {
+        naming().chapter = key;
+        naming().paragraph.clear();
+    }
+}
+
+void ec2_symbol(int area, int x, int y, const char *base, const char *sub)
+{
+    naming().symbol = std::string(base ? base : "") + (sub ? sub : "");
+    NAD_Sheet_Symbol(area, x, y, base, sub);
+}
+
+std::string field_name()
+{
+    const Naming &n = naming();
+    std::string name = n.symbol.empty() ? std::string("Wert") : n.symbol;
+    name += " (EN 1992 " + n.chapter;
+    if (!n.paragraph.empty())
+        name += " " + n.paragraph;
+    return name + ")";
+}
+
 // A row whose key has a chapter and a paragraph: the paragraph on the line below the chapter,
 // clear of the choice buttons at x 55.
 void keyed_row(int area, int y, int height, const char *chapter, const char *paragraph)
 {
     Draw_NAD_EC2_Sheet_Row(area, y, height, chapter, nullptr, nullptr, C);
     Add_Text_to_View_Area(area, 10, y + 13, paragraph, C, BLACK_CI, 0);
+    note_key(paragraph);
 }
 
 // "Delta c" with its subscript after both letters.
@@ -114,6 +159,7 @@ void delta_c(int area, int x, int y, const char *sub)
 {
     Add_Text_to_View_Area(area, x, y, "\xA3" "c", C, BLACK_CI, 0);
     Add_Text_to_View_Area(area, x + 16, y + 2, sub, T, BLACK_CI, 0);
+    naming().symbol = std::string("\xA3" "c") + sub;
 }
 
 struct Builder {
@@ -125,9 +171,15 @@ struct Builder {
     bool editable() const { return *ed != 0; }
 
     void text(int x, int y, const char *s, int style = T) { Add_Text_to_View_Area(a, x, y, s, style, BLACK_CI, 0); }
-    void field(int x, int y, double *v, const char *fmt = "%5.2f", int *active = nullptr)
+    // A value field; without a name it is named by the clause and symbol drawn last.
+    void field(int x, int y, double *v, const char *fmt = "%5.2f", int *active = nullptr,
+               NAD_Range range = NAD_FACTOR, const char *name = nullptr)
     {
-        Add_Float_to_View_Area(a, x, y, v, fmt, 0, BLACK_CI, active ? active : ed);
+        NAD_Field(a, x, y, v, fmt, active ? active : ed, name ? name : field_name().c_str(), range);
+    }
+    void named(int x, int y, double *v, const std::string &name, NAD_Range range)
+    {
+        field(x, y, v, "%5.2f", nullptr, range, name.c_str());
     }
     // Explanation of up to two lines, the first 5 pixels above the row.
     void explain(int y, const char *l1, const char *l2 = nullptr)
@@ -150,7 +202,7 @@ struct Builder {
         int *b = buttons ? buttons : ed;
         Add_Radio_Button_to_View_Area(a, 55, y, "    ", T, BLACK_CI, 1, mode, b);
         Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 2, mode, b);
-        NAD_Sheet_Symbol(a, 67, y, base, sub);
+        ec2_symbol(a, 67, y, base, sub);
         if (*mode == 1) {
             field(x, y, v, fconst);
             if (!omit_x)
@@ -158,7 +210,7 @@ struct Builder {
             text(82, y + 18, "(Funktion wird ignoriert)");
         } else if (national_function) {
             text(95, y, "(Fkt. wird ignoriert)");
-            NAD_Sheet_Symbol(a, 67, y + 18, base, sub);
+            ec2_symbol(a, 67, y + 18, base, sub);
             text(95, y + 18, "s. NA-DE");
         } else {
             text(55, y + 18, "   mit x =");
@@ -173,8 +225,8 @@ struct Builder {
         explain(y, "Teilsicherheitsbeiwerte", head);
         y += 23;
         Draw_NAD_EC2_Sheet_Row(a, y, 24, "(1)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 76, y, NAD_GAMMA, "C");
-        NAD_Sheet_Symbol(a, 136, y, NAD_GAMMA, "S");
+        ec2_symbol(a, 76, y, NAD_GAMMA, "C");
+        ec2_symbol(a, 136, y, NAD_GAMMA, "S");
         text(206, y + 6, "Bemessungssituation:");
         Add_Line_to_View_Area(a, 67, y + 7, 186, y + 7, st().colours.grey);
         y += 24;
@@ -184,8 +236,8 @@ struct Builder {
             if (i > 0 && !NAD_EC2_Visible(1))
                 break;
             Draw_NAD_EC2_Sheet_Row(a, y, 18, nullptr, nullptr, names[i], T);
-            field(76, y, &gc[i]);
-            field(136, y, &gs[i]);
+            named(76, y, &gc[i], std::string("\xC0" "C ") + names[i], NAD_PARTIAL_FACTOR);
+            named(136, y, &gs[i], std::string("\xC0" "S ") + names[i], NAD_PARTIAL_FACTOR);
             y += 18;
         }
         return y;
@@ -210,6 +262,7 @@ void NAD_EC2_Sheet_Reset()
 int Draw_NAD_EC2_Sheet_Row(int area, int y, int height, const char *chapter, const char *parameter,
                            const char *explanation, int style)
 {
+    note_key(chapter);
     if (height > 0) {
         Add_Filled_Rect_to_View_Area(area, 4, y - 5, 56, y + height - 5, st().colours.shade);
         Add_Filled_Rect_to_View_Area(area, 200, y - 5, 382, y + height - 5, st().colours.shade);
@@ -242,8 +295,8 @@ int group_1_1(Builder &b, int y)
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T);
         Draw_NAD_EC2_Sheet_Row(a, y + 5, 30, "(2)", nullptr, nullptr, C);
         b.explain(y + 5, "Teilsicherheitsbeiwerte im", "GZ der Gebrauchstauglichkeit");
-        b.field(76, y + 5, &p->gamma_c_sls);
-        b.field(136, y + 5, &p->gamma_s_sls);
+        b.named(76, y + 5, &p->gamma_c_sls, "\xC0" "C GZ der Gebrauchstauglichkeit", NAD_PARTIAL_FACTOR);
+        b.named(136, y + 5, &p->gamma_s_sls, "\xC0" "S GZ der Gebrauchstauglichkeit", NAD_PARTIAL_FACTOR);
         y += 35;
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
     }
@@ -251,14 +304,14 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "3.1.6", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 34, "(1)P", nullptr, nullptr, C);
         b.explain(y + 23, "Dauerstandsbeiwert", "Druckfestigkeit");
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xBA", "cc");
+        ec2_symbol(a, 67, y + 23, "\xBA", "cc");
         b.field(136, y + 23, &p->alpha_cc);
         y += 57;
     }
     if (V(30) && V(3)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 50, "(2)P", nullptr, nullptr, C);
         b.explain(y, "Dauerstandsbeiwert", "Zugfestigkeit");
-        NAD_Sheet_Symbol(a, 67, y, "\xBA", "ct");
+        ec2_symbol(a, 67, y, "\xBA", "ct");
         b.field(136, y, &p->alpha_ct);
         y += 50;
     }
@@ -267,9 +320,9 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y, 23, chapter, nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 72, para, nullptr, nullptr, C);
         b.explain(y + 23, e1, e2);
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xBA", s1);
+        ec2_symbol(a, 67, y + 23, "\xBA", s1);
         b.field(136, y + 23, v1);
-        NAD_Sheet_Symbol(a, 67, y + 45, "\xBA", s2);
+        ec2_symbol(a, 67, y + 45, "\xBA", s2);
         b.field(136, y + 45, v2);
         y += 95;
     };
@@ -285,7 +338,7 @@ int group_1_1(Builder &b, int y)
         b.explain(y + 23, "Mindestbetondeckung", b.editable() ? nullptr : "f\x81r die Anforderungsklasse S4");
         if (!b.editable())
             b.text(206, y + 40, "(vgl. Tabelle 4.4N)");
-        NAD_Sheet_Symbol(a, 94, y + 23, "c", "min,dur");
+        ec2_symbol(a, 94, y + 23, "c", "min,dur");
         delta_c(a, 150, y + 23, "dur,\xC0");
         for (int i = 0; i < 12; ++i) {
             const int yy = y + 48 + 18 * i;
@@ -294,34 +347,34 @@ int group_1_1(Builder &b, int y)
             char name[6];
             std::snprintf(name, sizeof name, "%.4s", p->exposure_class_name[i]);
             b.text(59, yy, name);
-            b.field(94, yy, &p->cmin_dur[i]);
-            b.field(150, yy, &p->dc_dur_gamma[i]);
+            b.named(94, yy, &p->cmin_dur[i], std::string("cmin,dur ") + name, NAD_COVER_MM);
+            b.named(150, yy, &p->dc_dur_gamma[i], std::string("\xA3" "cdur,\xC0 ") + name, NAD_COVER_MM);
         }
         y += 48 + 18 * 12;
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(7)", nullptr, nullptr, C);
         delta_c(a, 67, y, "dur,st");
-        b.field(136, y, &p->dc_dur_st);
+        b.field(136, y, &p->dc_dur_st, "%5.2f", nullptr, NAD_COVER_MM);
         b.explain(y, "Verringerung bei", "nichtrostendem Stahl");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(8)", nullptr, nullptr, C);
         delta_c(a, 67, y, "dur,add");
-        b.field(136, y, &p->dc_dur_add);
+        b.field(136, y, &p->dc_dur_add, "%5.2f", nullptr, NAD_COVER_MM);
         b.explain(y, "Verringerung bei", "zus\x84tzlichem Schutz");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "4.4.1.3", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 25, "(1)P", nullptr, nullptr, C);
         delta_c(a, 67, y + 23, "dev");
-        b.field(136, y + 23, &p->dc_dev);
+        b.field(136, y + 23, &p->dc_dev, "%5.2f", nullptr, NAD_COVER_MM);
         b.explain(y + 23, "Vorhaltema\xe1", "f\x81r Ausf\x81hrungstoleranzen");
         y = y0 + 385;
     }
     if (V(32)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "5.2", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 31, "(5)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y + 23, "\xCA", "0");
+        ec2_symbol(a, 67, y + 23, "\xCA", "0");
         b.text(95, y + 23, "= 1/", C);
-        b.field(141, y + 23, &p->theta0_inv, "%5.0f");
+        b.field(141, y + 23, &p->theta0_inv, "%5.0f", nullptr, NAD_INCLINATION_DIVISOR);
         b.explain(y + 23, "Grundwert der Schiefstellung", nullptr);
         y += 54;
     }
@@ -330,20 +383,20 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 181, "(4)", nullptr, nullptr, C);
         b.explain(y + 23, "Umlagerung ohne Nachweis", "der Rotationsf\x84higkeit");
         int yy = y + 23;
-        NAD_Sheet_Symbol(a, 67, yy, "k", "1");
+        ec2_symbol(a, 67, yy, "k", "1");
         b.field(136, yy, &p->k1_redist);
         yy += 22;
         b.choice(yy, "k", "2", &p->k2_redist, &p->mode_k2, "%5.2f", "%5.2f");
         yy += 40;
-        NAD_Sheet_Symbol(a, 67, yy, "k", "3");
+        ec2_symbol(a, 67, yy, "k", "3");
         b.field(136, yy, &p->k3_redist);
         yy += 22;
         b.choice(yy, "k", "4", &p->k4_redist, &p->mode_k4, "%5.2f", "%5.2f");
         yy += 40;
-        NAD_Sheet_Symbol(a, 67, yy, "k", "5");
+        ec2_symbol(a, 67, yy, "k", "5");
         b.field(136, yy, &p->k5_redist);
         yy += 22;
-        NAD_Sheet_Symbol(a, 67, yy, "k", "6");
+        ec2_symbol(a, 67, yy, "k", "6");
         b.field(136, yy, &p->k6_redist);
         b.picture(F1, y + 40);
         y += 204;
@@ -353,7 +406,7 @@ int group_1_1(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 50, "(1)", nullptr, nullptr, C);
         b.explain(y + 23, "Grenzschlankheit", nullptr);
         if (b.na) {
-            NAD_Sheet_Symbol(a, 67, y + 23, "\xC5", "lim");
+            ec2_symbol(a, 67, y + 23, "\xC5", "lim");
             b.text(95, y + 23, "s. NA-DE");
         } else {
             b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f");
@@ -364,8 +417,8 @@ int group_1_1(Builder &b, int y)
     if (V(9)) {
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "5.8.6", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 40, "(3)", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 67, y + 23, NAD_GAMMA, "cE");
-        b.field(136, y + 23, &p->gamma_cE);
+        ec2_symbol(a, 67, y + 23, NAD_GAMMA, "cE");
+        b.field(136, y + 23, &p->gamma_cE, "%5.2f", nullptr, NAD_PARTIAL_FACTOR);
         b.explain(y + 23, "Teilsicherheitsbeiwert f\x81r E", "cm");
         y += 63;
     }
@@ -374,11 +427,11 @@ int group_1_1(Builder &b, int y)
             Draw_NAD_EC2_Sheet_Row(a, y, 23, "6.2.2", nullptr, nullptr, C);
             Draw_NAD_EC2_Sheet_Row(a, y + 23, 88, "(1)", nullptr, nullptr, C);
             b.explain(y + 23, "Querkraftwiderstand ohne", "Querkraftbewehrung");
-            NAD_Sheet_Symbol(a, 67, y + 23, "C", "Rd,c");
+            ec2_symbol(a, 67, y + 23, "C", "Rd,c");
             b.field(121, y + 23, &p->C_Rd_c, "%5.3f");
             b.text(163, y + 23, "/\xC0" "c", C);
             b.choice(y + 45, "v", "min", &p->v_min, &p->mode_v_min, "%5.3f", "%6.4f", nullptr, 121);
-            NAD_Sheet_Symbol(a, 67, y + 85, "k", "1");
+            ec2_symbol(a, 67, y + 85, "k", "1");
             b.field(136, y + 85, &p->k1_shear);
             b.picture(F2a, y + 40);
             y += 111;
@@ -399,10 +452,10 @@ int group_1_1(Builder &b, int y)
             Draw_NAD_EC2_Sheet_Row(a, y, 23, "11.6.1", nullptr, nullptr, C);
             Draw_NAD_EC2_Sheet_Row(a, y + 23, 161, "(1), (2)", nullptr, nullptr, C);
             b.explain(y + 23, "Leichtbeton: Querkraft", nullptr);
-            NAD_Sheet_Symbol(a, 67, y + 23, "C", "lRd,c");
+            ec2_symbol(a, 67, y + 23, "C", "lRd,c");
             b.field(121, y + 23, &p->C_lRd_c, "%5.3f");
             b.choice(y + 45, "v", "l,min", &p->v_l_min, &p->mode_v_l_min, "%5.3f", "%6.4f", nullptr, 121);
-            NAD_Sheet_Symbol(a, 67, y + 85, "k", "1");
+            ec2_symbol(a, 67, y + 85, "k", "1");
             b.field(136, y + 85, &p->k_l1);
             b.picture(F2c, y + 40);
             b.choice(y + 111, "\xC7", "l", &p->nu_l, &p->mode_nu_l, "%5.3f", "%5.3f");
@@ -418,7 +471,7 @@ int group_1_1(Builder &b, int y)
         if (V(13)) {
             keyed_row(a, y, 53, "12.6.3", "(2)");
             b.explain(y, "Unbewehrter Beton: Schub", nullptr);
-            NAD_Sheet_Symbol(a, 67, y, "k", "p");
+            ec2_symbol(a, 67, y, "k", "p");
             if (b.na)
                 b.text(87, y + 18, "s. NA-DE");
             else
@@ -433,7 +486,7 @@ int group_1_1(Builder &b, int y)
             b.field(142, y + 23, &p->cot_theta_min);
             b.text(67, y + 45, "cot \xCA \xF3", C);
             b.field(142, y + 45, &p->cot_theta_max);
-            NAD_Sheet_Symbol(a, 67, y + 67, "\xBA", "cw");
+            ec2_symbol(a, 67, y + 67, "\xBA", "cw");
             b.field(136, y + 67, &p->alpha_cw);
             b.choice(y + 89, "\xC7", "1", &p->nu_1, &p->mode_nu_1, "%5.3f", "%5.3f");
             b.picture(F7a, y + 120);
@@ -479,13 +532,13 @@ int group_1_1(Builder &b, int y)
     if (V(17)) {
         keyed_row(a, y, 55, "6.8.4", "(1)");
         b.explain(y, "Erm\x81" "dung: Teilsicherheits-", "beiwert der Einwirkung");
-        NAD_Sheet_Symbol(a, 67, y, NAD_GAMMA, "F,fat");
-        b.field(136, y, &p->gamma_F_fat);
+        ec2_symbol(a, 67, y, NAD_GAMMA, "F,fat");
+        b.field(136, y, &p->gamma_F_fat, "%5.2f", nullptr, NAD_PARTIAL_FACTOR);
         y += 55;
         if (V(30)) {
             keyed_row(a, y, 66, "6.8.7", "(1)");
             b.explain(y, "Erm\x81" "dung des Betons", nullptr);
-            NAD_Sheet_Symbol(a, 67, y, "k", "1");
+            ec2_symbol(a, 67, y, "k", "1");
             b.field(136, y, &p->k1_fatigue);
             y += 66;
         }
@@ -493,9 +546,9 @@ int group_1_1(Builder &b, int y)
     if (V(18)) {
         keyed_row(a, y, 72, "7.3.4", "(3)");
         b.explain(y, "Rissabstand", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "k", "3");
+        ec2_symbol(a, 67, y, "k", "3");
         b.field(136, y, &p->k3_crack);
-        NAD_Sheet_Symbol(a, 67, y + 22, "k", "4");
+        ec2_symbol(a, 67, y + 22, "k", "4");
         b.field(136, y + 22, &p->k4_crack, "%5.3f");
         y += 72;
     }
@@ -513,7 +566,7 @@ int group_1_1(Builder &b, int y)
     if (V(20)) {
         keyed_row(a, y, 51, "8.2", "(2)");
         b.explain(y, "Lichter Stababstand", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "k", "1");
+        ec2_symbol(a, 67, y, "k", "1");
         b.field(136, y, &p->k1_bar_spacing);
         y += 51;
     }
@@ -528,14 +581,14 @@ int group_1_1(Builder &b, int y)
     if (V(22)) {
         keyed_row(a, y, 53, "9.2.1.2", "(1)");
         b.explain(y, "Endauflager: Bemessungsmoment", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "\xBB", "1");
+        ec2_symbol(a, 67, y, "\xBB", "1");
         b.field(136, y, &p->beta_1, "%5.3f");
         y += 53;
     }
     if (V(23)) {
         keyed_row(a, y, 53, "9.2.1.4", "(1)");
         b.explain(y, "Endauflager: untere Bewehrung", nullptr);
-        NAD_Sheet_Symbol(a, 67, y, "\xBB", "2");
+        ec2_symbol(a, 67, y, "\xBB", "2");
         b.field(136, y, &p->beta_2, "%5.3f");
         y += 53;
     }
@@ -555,7 +608,7 @@ int group_1_1(Builder &b, int y)
         b.text(55, y + 58, "min A", C);
         b.text(87, y + 60, "s,min", T);
         b.field(121, y + 58, &p->As_min_column_lower, "%5.3f");
-        NAD_Sheet_Symbol(a, 180, y + 58, "A", "c");
+        ec2_symbol(a, 180, y + 58, "A", "c");
         b.picture(F3a, y + 12);
         y += 83;
     }
@@ -579,8 +632,8 @@ int group_1_2(Builder &b, int y)
     st().k_active = b.editable() && !b.na ? 1 : 0;
     keyed_row(a, y, 40, "2.3", "(2)");
     b.explain(y, "Teilsicherheitsbeiwert", "im Brandfall");
-    NAD_Sheet_Symbol(a, 67, y, NAD_GAMMA, "M,fi");
-    b.field(136, y, &p->gamma_M_fi, "%5.2f", &st().never);
+    ec2_symbol(a, 67, y, NAD_GAMMA, "M,fi");
+    b.field(136, y, &p->gamma_M_fi, "%5.2f", &st().never, NAD_PARTIAL_FACTOR);
     y += 40;
     keyed_row(a, y, 40, "3.2.3", "(5)");
     b.explain(y, "Klasse des Betonstahls", nullptr);
@@ -591,7 +644,7 @@ int group_1_2(Builder &b, int y)
     b.explain(y, "W\x84rmeleitf\x84higkeit", "des Betons");
     Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 1, &p->mode_eps_c, b.ed);
     Add_Radio_Button_to_View_Area(a, 55, y + 36, "    ", T, BLACK_CI, 2, &p->mode_eps_c, b.ed);
-    NAD_Sheet_Symbol(a, 67, y + 18, "\xC5", "c");
+    ec2_symbol(a, 67, y + 18, "\xC5", "c");
     if (p->mode_eps_c == 1) {
         b.text(87, y + 18, "=  Grenzwert", C);
     } else {
@@ -639,7 +692,7 @@ int group_2(Builder &b, int y)
             *space = '\0';
         keyed_row(a, y, 36, key, space ? space + 1 : "");
         b.explain(y, e1, nullptr);
-        NAD_Sheet_Symbol(a, 67, y, base, sub);
+        ec2_symbol(a, 67, y, base, sub);
         b.field(136, y, v, fmt);
         y += 36;
     };
@@ -650,17 +703,17 @@ int group_2(Builder &b, int y)
         b.explain(y, "Streuung der Vorspannkraft", nullptr);
         y += 23;
         Draw_NAD_EC2_Sheet_Row(a, y, 24, "(1)P", nullptr, nullptr, C);
-        NAD_Sheet_Symbol(a, 76, y, "r", "sup");
-        NAD_Sheet_Symbol(a, 136, y, "r", "inf");
+        ec2_symbol(a, 76, y, "r", "sup");
+        ec2_symbol(a, 136, y, "r", "inf");
         y += 24;
         Draw_NAD_EC2_Sheet_Row(a, y, 18, nullptr, nullptr, "sofortiger oder ohne Verbund", T);
-        b.field(76, y, &p->P_sup_pre);
-        b.field(136, y, &p->P_inf_pre);
+        b.named(76, y, &p->P_sup_pre, "rsup sofortiger oder ohne Verbund", NAD_FACTOR);
+        b.named(136, y, &p->P_inf_pre, "rinf sofortiger oder ohne Verbund", NAD_FACTOR);
         y += 18;
         if (V(1)) {
             Draw_NAD_EC2_Sheet_Row(a, y, 18, nullptr, nullptr, "Nachtr\x84glicher Verbund", T);
-            b.field(76, y, &p->P_sup_post);
-            b.field(136, y, &p->P_inf_post);
+            b.named(76, y, &p->P_sup_post, "rsup nachtr\x84glicher Verbund", NAD_FACTOR);
+            b.named(136, y, &p->P_inf_post, "rinf nachtr\x84glicher Verbund", NAD_FACTOR);
             y += 18;
         }
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
@@ -672,11 +725,11 @@ int group_2(Builder &b, int y)
     if (V(10)) {
         keyed_row(a, y, 111, "6.2.2", "(101)");
         b.explain(y, "Querkraftwiderstand ohne", "Querkraftbewehrung");
-        NAD_Sheet_Symbol(a, 67, y + 18, "C", "Rd,c");
+        ec2_symbol(a, 67, y + 18, "C", "Rd,c");
         b.field(121, y + 18, &p->br_C_Rd_c, "%5.3f");
         b.text(163, y + 18, "/\xC0" "c", C);
         b.choice(y + 40, "v", "min", &p->br_v_min, &p->br_mode_v_min, "%5.3f", "%6.4f", nullptr, 121);
-        NAD_Sheet_Symbol(a, 67, y + 80, "k", "1");
+        ec2_symbol(a, 67, y + 80, "k", "1");
         b.field(136, y + 80, &p->br_k1_shear);
         b.picture(F2a, y + 30);
         y += 111;
@@ -686,7 +739,7 @@ int group_2(Builder &b, int y)
         b.field(142, y + 18, &p->br_cot_theta_min);
         b.text(67, y + 40, "cot \xCA \xF3", C);
         b.field(142, y + 40, &p->br_cot_theta_max);
-        NAD_Sheet_Symbol(a, 67, y + 62, "\xBA", "cw");
+        ec2_symbol(a, 67, y + 62, "\xBA", "cw");
         b.field(136, y + 62, &p->br_alpha_cw);
         b.choice(y + 84, "\xC7", "1", &p->br_nu_1, &p->br_mode_nu_1, "%5.3f", "%5.3f");
         b.picture(F7a, y + 60);
@@ -703,7 +756,7 @@ int group_2(Builder &b, int y)
         Draw_NAD_EC2_Sheet_Row(a, y, 5 * 22 + 8, "(102),", nullptr, nullptr, C);
         b.text(10, y + 13, "(3), (5)", C);
         for (int i = 0; i < 5; ++i) {
-            NAD_Sheet_Symbol(a, 67, y + 22 * i, "k", subs[i]);
+            ec2_symbol(a, 67, y + 22 * i, "k", subs[i]);
             b.field(136, y + 22 * i, ks[i]);
         }
         y += 5 * 22 + 8;
@@ -715,7 +768,7 @@ int group_2(Builder &b, int y)
         b.text(55, y + 58, "min A", C);
         b.text(87, y + 60, "s,min", T);
         b.field(121, y + 58, &p->br_As_min_column_lower, "%5.3f");
-        NAD_Sheet_Symbol(a, 180, y + 58, "A", "c");
+        ec2_symbol(a, 180, y + 58, "A", "c");
         b.picture(F3a, y + 12);
         y += 83;
     }
@@ -731,6 +784,7 @@ int NAD_EC2_Sheet(int area, NAD_EC2_Parameters *p, int editable)
     s.colours.ensure();
     s.editable = editable ? 1 : 0;
     s.never = 0;
+    naming() = Naming();
     Clear_View_Area(area);
     if (!p) {
         Update_View_Area(area);

@@ -6,6 +6,7 @@
 #include "nad/sheets/nadsheet_frame.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -145,8 +146,11 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
                                      "Knicklinie d"};
             for (int i = 0; i < 5; ++i) {
                 row(area, r, 18, nullptr, nullptr, curves[i], t, true);
+                const std::string curve = curves[i];
                 Add_Float_to_View_Area(area, 76, r, &p->e0_elastic[i], "1/%-3.0f", 4096, BLACK_CI, ed);
+                NAD_Field_Rule(area, ("e0/L elastisch " + curve + " (1/...)").c_str(), NAD_SPAN_DIVISOR);
                 Add_Float_to_View_Area(area, 136, r, &p->e0_plastic[i], "1/%-3.0f", 4096, BLACK_CI, ed);
+                NAD_Field_Rule(area, ("e0/L plastisch " + curve + " (1/...)").c_str(), NAD_SPAN_DIVISOR);
                 r += 18;
             }
         }
@@ -157,19 +161,23 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
                 Add_Text_to_View_Area(area, 67, r + 5, "gehende Situation", t, BLACK_CI, 0);
             }
             r += 23;
-            auto factors = [&](double *m0, double *m1, double *m2, const char *chapter) {
+            auto factors = [&](double *m0, double *m1, double *m2, const char *chapter, const char *situation) {
+                auto named = [&](double *m, const char *sub) {
+                    const std::string name = std::string("\xC0") + sub + " " + situation;
+                    NAD_Field(area, 136, r, m, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
+                };
                 row(area, r, 18, chapter, nullptr, "Versagen des Querschnitts", c, true);
                 gamma(area, 67, r, "M0");
-                Add_Float_to_View_Area(area, 136, r, m0, "%5.2f", 0, BLACK_CI, ed);
+                named(m0, "M0");
                 r += 18;
                 row(area, r, 18, nullptr, nullptr, "Stabilit\x84tsversagen", t, true);
                 gamma(area, 67, r, "M1");
-                Add_Float_to_View_Area(area, 136, r, m1, "%5.2f", 0, BLACK_CI, ed);
+                named(m1, "M1");
                 r += 18;
                 if (vis[1]) {
                     row(area, r, 18, nullptr, nullptr, "Bruchversagen infolge Zug", t, true);
                     gamma(area, 67, r, "M2");
-                    Add_Float_to_View_Area(area, 136, r, m2, "%5.2f", 0, BLACK_CI, ed);
+                    named(m2, "M2");
                     r += 18;
                     if (vis[2]) {
                         row(area, r, 18, nullptr, nullptr, "Beanspruchbarkeit von Schraube,", t, true);
@@ -179,12 +187,12 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
                     }
                 }
             };
-            factors(&p->gamma_M0, &p->gamma_M1, &p->gamma_M2, "(1)");
+            factors(&p->gamma_M0, &p->gamma_M1, &p->gamma_M2, "(1)", "st\x84ndig und vor\x81" "bergehend");
             if (vis[4]) {
                 row(area, r, 23, nullptr, "au\xe1" "ergew\x94hnliche", nullptr, t, true);
                 Add_Text_to_View_Area(area, 67, r + 11, "Situation", t, BLACK_CI, 0);
                 r += 23;
-                factors(&p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc, nullptr);
+                factors(&p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc, nullptr, "au\xe1" "ergew\x94hnlich");
             }
         }
         if (vis[5]) {
@@ -208,11 +216,11 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
             row(area, r, 18, "(1)", nullptr, "Schlankheitsgrad Gl. (6.57)", c, true);
             Add_Text_to_View_Area(area, 67, r, "\xC5", c, BLACK_CI, 0);
             Add_Text_to_View_Area(area, 75, r + 2, "LT,0", t, BLACK_CI, 0);
-            Add_Float_to_View_Area(area, 136, r, &p->lambda_LT0, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 136, r, &p->lambda_LT0, "%5.2f", ed, "\xC5LT,0 Gl. (6.57)", NAD_FACTOR);
             r += 18;
             row(area, r, 18, nullptr, nullptr, "Korrekturfaktor Gl. (6.57)", t, true);
             Add_Text_to_View_Area(area, 67, r, "\xBB", c, BLACK_CI, 0);
-            Add_Float_to_View_Area(area, 136, r, &p->beta_LT, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 136, r, &p->beta_LT, "%5.2f", ed, "\xBB Gl. (6.57)", NAD_REDUCTION_FACTOR);
             r += 18;
             // f given: f active; else the k_c choice, and k_c itself when it is given.
             s.f_active = s.editable_1 && p->use_factor_f ? 1 : 0;
@@ -221,7 +229,7 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
             row(area, r, 18, "(2)", nullptr, nullptr, c, true);
             Add_Check_Box_to_View_Area(area, 67, r, "Faktor f vorgeben", t, BLACK_CI, &p->use_factor_f, ed);
             Add_Text_to_View_Area(area, 206, r, "f", t, BLACK_CI, 0);
-            Add_Float_to_View_Area(area, 216, r, &p->factor_f, "%5.3f", 0, BLACK_CI, &s.f_active);
+            NAD_Field(area, 216, r, &p->factor_f, "%5.3f", &s.f_active, "Faktor f", NAD_REDUCTION_FACTOR);
             r += 18;
             row(area, r, 18, nullptr, nullptr, nullptr, t, true);
             Add_Radio_Button_to_View_Area(area, 67, r, "aus Tabelle 6.6", t, BLACK_CI, 1,
@@ -234,7 +242,7 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
                                   s.kc_buttons_active ? BLACK_CI : s.light_grey, 0);
             Add_Text_to_View_Area(area, 206, r, "k", t, BLACK_CI, 0);
             Add_Text_to_View_Area(area, 212, r + 2, "c", t, BLACK_CI, 0);
-            Add_Float_to_View_Area(area, 226, r, &p->k_c, "%5.3f", 0, BLACK_CI, &s.kc_active);
+            NAD_Field(area, 226, r, &p->k_c, "%5.3f", &s.kc_active, "kc", NAD_REDUCTION_FACTOR);
             r += 18;
         }
         y = r + 30;
@@ -246,7 +254,7 @@ void NAD_EC3_1_Sheet(int area, int *yp, NAD_EC3_1_Parameters *p, int editable)
             row(area, y + 60, 23, "2.3", nullptr, "Materialsicherheit (Brandfall)", c, true);
             row(area, y + 83, 18, "(1)", nullptr, nullptr, c, true);
             gamma(area, 67, y + 83, "M,fi");
-            Add_Float_to_View_Area(area, 136, y + 83, &p->gamma_M_fi, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 136, y + 83, &p->gamma_M_fi, "%5.2f", ed, "\xC0M,fi Brandfall", NAD_PARTIAL_FACTOR);
             y += 126;
         } else {
             y += 30;
@@ -284,7 +292,8 @@ void NAD_EC3_8_Sheet(int area, int *yp, NAD_EC3_8_Parameters *p, int editable)
             for (int i = 0; i < 6; ++i) {
                 row(area, r, 18, i == 0 ? "(2)" : nullptr, nullptr, f[i].explanation, i == 0 ? c : t, false);
                 gamma(area, 67, r, f[i].sub);
-                Add_Float_to_View_Area(area, 136, r, f[i].value, "%5.2f", 0, BLACK_CI, ed);
+                const std::string name = std::string("\xC0") + f[i].sub + " " + f[i].explanation;
+                NAD_Field(area, 136, r, f[i].value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
                 r += 18;
             }
             y += 214 + 7 + 30;
@@ -301,7 +310,7 @@ void NAD_EC3_8_Sheet(int area, int *yp, NAD_EC3_8_Parameters *p, int editable)
             row(area, y + 106, 23, "5.1", nullptr, "Schubbeulen", c, false);
             row(area, y + 129, 18, "(2)", nullptr, "Beiwert", c, false);
             Add_Text_to_View_Area(area, 67, y + 129, "\xC1", c, BLACK_CI, 0);
-            Add_Float_to_View_Area(area, 136, y + 129, &p->eta, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 136, y + 129, &p->eta, "%5.2f", ed, "\xC1 Schubbeulen", NAD_POSITIVE_FACTOR);
             y += 174;
         } else {
             y += 30;
@@ -316,8 +325,10 @@ void NAD_EC3_8_Sheet(int area, int *yp, NAD_EC3_8_Parameters *p, int editable)
                 const int r = y + 101 + 18 * i;
                 row(area, r, 18, nullptr, nullptr, rows[i], t, false);
                 gamma(area, 37, r, "Mf");
-                Add_Float_to_View_Area(area, 67, r, &p->gamma_Mf[i], "%5.2f", 0, BLACK_CI, ed);
-                Add_Float_to_View_Area(area, 136, r, &p->gamma_Mf[i + 2], "%5.2f", 0, BLACK_CI, ed);
+                const std::string low = std::string("\xC0Mf ") + rows[i] + ", Schadensfolgen niedrig";
+                const std::string high = std::string("\xC0Mf ") + rows[i] + ", Schadensfolgen hoch";
+                NAD_Field(area, 67, r, &p->gamma_Mf[i], "%5.2f", ed, low.c_str(), NAD_PARTIAL_FACTOR);
+                NAD_Field(area, 136, r, &p->gamma_Mf[i + 2], "%5.2f", ed, high.c_str(), NAD_PARTIAL_FACTOR);
             }
             y += 174;
         } else {
@@ -329,7 +340,7 @@ void NAD_EC3_8_Sheet(int area, int *yp, NAD_EC3_8_Parameters *p, int editable)
             row(area, y + 60, 23, "7.5", nullptr, "Materialsicherheit (GZG)", c, false);
             row(area, y + 83, 18, "(1)", nullptr, nullptr, c, false);
             gamma(area, 67, y + 83, "M,ser");
-            Add_Float_to_View_Area(area, 136, y + 83, &p->gamma_M_ser_crane, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 136, y + 83, &p->gamma_M_ser_crane, "%5.2f", ed, "\xC0M,ser Kranbahnen", NAD_PARTIAL_FACTOR);
             y += 126;
         } else {
             y += 30;

@@ -7,10 +7,14 @@
 #include "platform/wke_screen.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr int GROUPS = 9;
+// k_shape = min(1 + c h/b, maximum): a maximum below 1 would raise no torsion resistance.
+constexpr NAD_Range NAD_SHAPE_MAX{1.0, 10.0, 0};
 
 const NAD_Picture_Region regions[9] = {
     {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310}, {368, 123, 418},
@@ -42,10 +46,14 @@ void picture(int area, int index, int x0, int y0, int y1)
                                       Draw_NAD_EC5_Picture);
 }
 
-void number(int area, int x, int y, double *value, const char *format, int *active)
+void number(int area, int x, int y, double *value, const char *format, int *active, const char *name,
+            NAD_Range range)
 {
-    Add_Float_to_View_Area(area, x, y, value, format, 0, BLACK_CI, active);
+    NAD_Field(area, x, y, value, format, active, name, range);
 }
+
+const char *const duration_names[5] = {"st\x84ndig", "lang", "mittel", "kurz", "sehr kurz"};
+const char *const deflection_names[3] = {"winst", "wfin", "wnet,fin"};
 
 void kcr_callback(intptr_t value) { NAD_EC5_Kcr_Callback(static_cast<int>(value)); }
 
@@ -152,7 +160,8 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
     auto gamma = [&](int off, const char *explanation, double *value) {
         Draw_NAD_EC5_Sheet_Row(area, r + off, 18, nullptr, nullptr, explanation, x);
         NAD_Sheet_Symbol(area, 67, r + off, NAD_GAMMA, "M");
-        Add_Float_to_View_Area(area, 136, r + off, value, "%5.2f", 0, BLACK_CI, ed);
+        const std::string name = std::string("\xC0M ") + explanation;
+        NAD_Field(area, 136, r + off, value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
     };
     auto option = [&](int off, const char *chapter, const char *parameter,
                       const char *explanation, int *value) {
@@ -170,7 +179,7 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
     Draw_NAD_EC5_Sheet_Row(area, r + 69, 18, "Tab. 2.3", nullptr, nullptr, c);
     Draw_NAD_EC5_Sheet_Row(area, r + 69, -1, nullptr, nullptr, "Vollholz", x);
     NAD_Sheet_Symbol(area, 67, r + 69, NAD_GAMMA, "M");
-    Add_Float_to_View_Area(area, 136, r + 69, &p->gamma_M_solid, "%5.2f", 0, BLACK_CI, ed);
+    NAD_Field(area, 136, r + 69, &p->gamma_M_solid, "%5.2f", ed, "\xC0M Vollholz", NAD_PARTIAL_FACTOR);
     const Gamma_Row rows[11] = {
         {"Brettschichtholz", &NAD_EC5_Parameters::gamma_M_glulam},
         {"Brettsperrholz, nicht Tab. 2.3", &NAD_EC5_Parameters::gamma_M_clt},
@@ -218,10 +227,11 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
         heading(285, "6.1.7", "GZT: Schub");
         Draw_NAD_EC5_Sheet_Row(area, r + 308, 18, "(2)", nullptr, "Voll- und Brettschichtholz", c);
         NAD_Sheet_Symbol(area, 67, r + 308, "k", "cr");
-        Add_Float_to_View_Area(area, 136, r + 308, &p->kcr_solid_glulam, "%5.2f", 0, BLACK_CI, ed);
+        NAD_Field(area, 136, r + 308, &p->kcr_solid_glulam, "%5.2f", ed, "kcr Voll- und Brettschichtholz",
+                  NAD_REDUCTION_FACTOR);
         Draw_NAD_EC5_Sheet_Row(area, r + 326, 18, nullptr, nullptr, "Andere", x);
         NAD_Sheet_Symbol(area, 67, r + 326, "k", "cr");
-        Add_Float_to_View_Area(area, 136, r + 326, &p->kcr_other, "%5.2f", 0, BLACK_CI, ed);
+        NAD_Field(area, 136, r + 326, &p->kcr_other, "%5.2f", ed, "kcr andere", NAD_REDUCTION_FACTOR);
     }
 }
 
@@ -259,11 +269,12 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     if (vis[1]) {
         if (title(1, "Materialsicherheitsbeiwerte")) {
             picture(area, 5, 16, y + 13, y + 153);
-            number(area, 201, y + 49, &p->gamma_M_solid, f42, ed);
-            number(area, 201, y + 71, &p->gamma_M_glulam, f42, ed);
-            number(area, 201, y + 125, &p->gamma_M_accidental, f42, ed);
+            number(area, 201, y + 49, &p->gamma_M_solid, f42, ed, "\xC0M Vollholz", NAD_PARTIAL_FACTOR);
+            number(area, 201, y + 71, &p->gamma_M_glulam, f42, ed, "\xC0M Brettschichtholz", NAD_PARTIAL_FACTOR);
+            number(area, 201, y + 125, &p->gamma_M_accidental, f42, ed, "\xC0M au\xe1" "ergew\x94hnlich",
+                   NAD_PARTIAL_FACTOR);
             picture(area, 8, 17, y + 148, y + 288);
-            number(area, 201, y + 183, &p->gamma_M_fire, f42, ed);
+            number(area, 201, y + 183, &p->gamma_M_fire, f42, ed, "\xC0M,fi Brandschutz", NAD_PARTIAL_FACTOR);
             y += 288;
         } else {
             y += 25;
@@ -275,8 +286,11 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             picture(area, 1, 16, y + 35, y + 175);
             static const int xs[3] = {94, 148, 202};
             for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 3; ++col)
-                    number(area, xs[col], y + 86 + 18 * row, &p->kmod[row][col], f42, ed);
+                for (int col = 0; col < 3; ++col) {
+                    char name[64];
+                    std::snprintf(name, sizeof name, "kmod %s, Nutzungsklasse %d", duration_names[row], col + 1);
+                    number(area, xs[col], y + 86 + 18 * row, &p->kmod[row][col], f42, ed, name, NAD_KMOD);
+                }
             intro(185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
             picture(area, 2, 16, y + 195, y + 285);
             Add_Check_Box_to_View_Area(area, 38, y + 208, "                                   ",
@@ -291,8 +305,11 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             intro(25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
             picture(area, 3, 16, y + 35, y + 175);
             static const int xs[3] = {92, 146, 200};
-            for (int col = 0; col < 3; ++col)
-                number(area, xs[col], y + 87, &p->kdef[col], f42, ed);
+            for (int col = 0; col < 3; ++col) {
+                char name[40];
+                std::snprintf(name, sizeof name, "kdef Nutzungsklasse %d", col + 1);
+                number(area, xs[col], y + 87, &p->kdef[col], f42, ed, name, NAD_FACTOR);
+            }
             y += 120;
         } else {
             y += 25;
@@ -303,8 +320,11 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             intro(25, "gem\x84\xe1 DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
             picture(area, 4, 16, y + 35, y + 140);
             for (int row = 0; row < 3; ++row) {
-                number(area, 106, y + 90 + 21 * row, &p->w_limit[row][0], "%3.0f", ed);
-                number(area, 170, y + 90 + 21 * row, &p->w_limit[row][1], "%3.0f", ed);
+                char name[64];
+                std::snprintf(name, sizeof name, "Verformungsgrenze %s (l/...)", deflection_names[row]);
+                number(area, 106, y + 90 + 21 * row, &p->w_limit[row][0], "%3.0f", ed, name, NAD_SPAN_DIVISOR);
+                std::snprintf(name, sizeof name, "Verformungsgrenze %s Kragarm (l/...)", deflection_names[row]);
+                number(area, 170, y + 90 + 21 * row, &p->w_limit[row][1], "%3.0f", ed, name, NAD_SPAN_DIVISOR);
             }
             y += 165;
         } else {
@@ -319,8 +339,9 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             Add_Radio_Button_to_View_Area(area, 114, y + 116, "        ", NAD_TEXT_STYLE, BLACK_CI,
                                           2, &p->kcr_rule, ed);
             s.kcr_active = s.editable && p->kcr_rule == 1 ? 1 : 0;
-            number(area, 187, y + 72, &p->kcr_solid_glulam, f42, &s.kcr_active);
-            number(area, 187, y + 90, &p->kcr_other, f42, &s.kcr_active);
+            number(area, 187, y + 72, &p->kcr_solid_glulam, f42, &s.kcr_active, "kcr Voll- und Brettschichtholz",
+                   NAD_REDUCTION_FACTOR);
+            number(area, 187, y + 90, &p->kcr_other, f42, &s.kcr_active, "kcr andere", NAD_REDUCTION_FACTOR);
             y += 185;
         } else {
             y += 25;
@@ -329,8 +350,8 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     if (vis[8]) {
         if (title(8, "Tragf\x84higkeit: Nachweis der Torsionsspannungen")) {
             picture(area, 9, 16, y + 10, y + 170);
-            number(area, 290, y + 90, &p->kshape_factor, f42, ed);
-            number(area, 290, y + 108, &p->kshape_max, f42, ed);
+            number(area, 290, y + 90, &p->kshape_factor, f42, ed, "kshape Beiwert von h/b", NAD_FACTOR);
+            number(area, 290, y + 108, &p->kshape_max, f42, ed, "kshape H\x94" "chstwert", NAD_SHAPE_MAX);
             y += 140;
         } else {
             y += 25;
@@ -353,7 +374,8 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             intro(25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gem\x84\xe1 NCI Zu 6.3.3(2)");
             Add_Text_to_View_Area(area, 16, y + 45, "Faktor                   (nur f\x81r Brettschichtholz)",
                                   NAD_CHAPTER_STYLE, BLACK_CI, 0);
-            number(area, 76, y + 45, &p->ltb_glulam_factor, f42, ed);
+            number(area, 76, y + 45, &p->ltb_glulam_factor, f42, ed, "Faktor Kippschlankheit Brettschichtholz",
+                   NAD_POSITIVE_FACTOR);
             y += 65;
         } else {
             y += 25;

@@ -6,8 +6,12 @@
 #include "nad/sheets/nadsheet_frame.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
+
+// The constant C of EN 1999-1-1 (6.15), a positive number of the order of ten.
+constexpr NAD_Range NAD_POSITIVE_CONSTANT{0.0, 100.0, 1};
 
 struct State {
     NAD_Sheet_Colours colours;
@@ -114,7 +118,8 @@ int NAD_EC6_Sheet(int area, NAD_EC6_Parameters *p, int editable)
                 if (i > 0 && !s.ec6_visible[1])
                     break;
                 row(area, y, 18, nullptr, nullptr, lines[i].text, t);
-                Add_Float_to_View_Area(area, 106, y, lines[i].value, "%5.2f", 0, BLACK_CI, ed);
+                const std::string name = std::string("\xC0M ") + lines[i].text;
+                NAD_Field(area, 106, y, lines[i].value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
                 y += 18;
             }
             y = row(area, y, 7, "", "", "", t);
@@ -123,7 +128,8 @@ int NAD_EC6_Sheet(int area, NAD_EC6_Parameters *p, int editable)
             Add_Text_to_View_Area(area, 206, y244 - 5, "Materialsicherheitsbeiwert", t, BLACK_CI, 0);
             Add_Text_to_View_Area(area, 206, y244 + 6, "im Grenzzustand der Gebrauchstaugl.", t, BLACK_CI, 0);
             NAD_Sheet_Symbol(area, 67, y244, NAD_GAMMA, "M");
-            Add_Float_to_View_Area(area, 106, y244, &p->gamma_M_sls, "%5.2f", 0, BLACK_CI, ed);
+            NAD_Field(area, 106, y244, &p->gamma_M_sls, "%5.2f", ed, "\xC0M Grenzzustand der Gebrauchstauglichkeit",
+                      NAD_PARTIAL_FACTOR);
             row(area, y244 + 23, 7, "", "", "", t);
         }
     }
@@ -156,7 +162,8 @@ int NAD_EC9_Sheet(int area, NAD_EC9_Parameters *p, int editable)
         if (index >= 0)
             std::snprintf(buffer, sizeof buffer, "M%d", index);
         Add_Text_to_View_Area(area, 75, yy + 2, index >= 0 ? buffer : sub, t, BLACK_CI, 0);
-        Add_Float_to_View_Area(area, 136, yy, value, "%5.2f", 0, BLACK_CI, ed);
+        const std::string name = std::string("\xC0") + (index >= 0 ? buffer : sub) + " " + explanation;
+        NAD_Field(area, 136, yy, value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
     };
     if (vis[0]) {
         row(area, 83, 18, "(1)", nullptr, "Teilsicherheitsbeiwerte f\x81r", c);
@@ -175,7 +182,7 @@ int NAD_EC9_Sheet(int area, NAD_EC9_Parameters *p, int editable)
     row(area, y62, 23, "6.2", nullptr, "Querschnittswiderst\x84nde", c);
     row(area, y62 + 23, 18, "(5)", nullptr, "Konstante C, Gleichnung 6.15", c);
     Add_Text_to_View_Area(area, 67, y62 + 23, "C", c, BLACK_CI, 0);
-    Add_Float_to_View_Area(area, 136, y62 + 23, &p->C2, "%5.2f", 0, BLACK_CI, ed);
+    NAD_Field(area, 136, y62 + 23, &p->C2, "%5.2f", ed, "Konstante C, Gleichung 6.15", NAD_POSITIVE_CONSTANT);
     if (vis[0] && vis[2]) {
         const int y8 = y62 + 41;
         row(area, y8, 23, "8", nullptr, "Bemessung von Anschl\x81ssen", c);

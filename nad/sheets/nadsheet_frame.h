@@ -23,6 +23,36 @@ struct NAD_Sheet_Colours {
     }
 };
 
+// The values a parameter field takes, by what the parameter is. A value outside (or a text
+// that is no number) is refused with a message naming the field; the set keeps its value. The
+// upper bounds lie far above every annex's value and keep a number inside its column.
+struct NAD_Range {
+    double lower, upper;
+    int lower_open;  // the lower bound itself is refused
+};
+constexpr NAD_Range NAD_PARTIAL_FACTOR{0.0, 10.0, 1};       // gamma > 0
+constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};          // gamma_F, 0 for a favourable load
+constexpr NAD_Range NAD_COMBINATION_FACTOR{0.0, 1.0, 0};    // psi
+constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
+constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
+constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // k_def and other factors >= 0
+constexpr NAD_Range NAD_REDUCTION_FACTOR{0.0, 1.0, 1};      // k_cr, alpha, beta: 0 < k <= 1
+constexpr NAD_Range NAD_SPAN_DIVISOR{1.0, 999.0, 0};        // l / divisor
+constexpr NAD_Range NAD_COVER_MM{0.0, 100.0, 0};            // concrete cover and its additions
+
+inline void NAD_Field_Rule(int area, const char *name, NAD_Range r)
+{
+    Set_Number_Field_Rule(area, name, r.lower, r.upper, r.lower_open);
+}
+
+// A number field of a sheet with its name and range.
+inline void NAD_Field(int area, int x, int y, double *value, const char *format, int *active,
+                      const char *name, NAD_Range r)
+{
+    Add_Float_to_View_Area(area, x, y, value, format, 0, BLACK_CI, active);
+    NAD_Field_Rule(area, name, r);
+}
+
 // Group title bar with its open/close check box at title y.
 inline void NAD_Sheet_Title(int area, int y, const char *title, int bar, int *open, int *always)
 {

@@ -27,15 +27,6 @@
 
 namespace {
 
-// A typed text as the library's 8-bit text (code page 850: the multiplication sign is 0x9E).
-std::string cp850(const QString &text)
-{
-    std::string out;
-    for (const uint c : text.toUcs4())
-        out += static_cast<char>(Codepage_Encode_Char(c));
-    return out;
-}
-
 // The name key of a listed profile (Profile_Name_Key of its primary name).
 constexpr int Schluessel = Qt::UserRole;
 
@@ -113,7 +104,7 @@ ProfilWahl::ProfilWahl(const QStringList &arguments, QWidget *parent) : QDialog(
     if (!filtertext.isEmpty())
         filter->setText(filtertext);
     if (!vorgabe.isEmpty()) {
-        const QString key = QString::fromStdString(Profile_Name_Key(cp850(vorgabe).c_str()));
+        const QString key = QString::fromStdString(Profile_Name_Key(Codepage_Encode(vorgabe).c_str()));
         for (int f = 0; f < baum->topLevelItemCount(); ++f) {
             QTreeWidgetItem *fam = baum->topLevelItem(f);
             for (int i = 0; i < fam->childCount(); ++i) {
@@ -198,7 +189,7 @@ void ProfilWahl::filtern(const QString &text)
 {
     // One reading of names for the list, the look-up and the builder: "HEA 2" shows HE 200 A,
     // "QRO 100x5" the square RHS 100x100x5, "48,3" the tubes of 48.3 mm.
-    const std::string key = cp850(text);
+    const std::string key = Codepage_Encode(text);
     const bool alle = text.trimmed().isEmpty();
     for (int f = 0; f < baum->topLevelItemCount(); ++f) {
         QTreeWidgetItem *fam = baum->topLevelItem(f);

@@ -22,6 +22,7 @@
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "platform/wke_textfile.h"
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ protected:
     std::string root, exec, temp;
     void SetUp() override
     {
-        char pattern[] = "/tmp/launcherXXXXXX";
-        root = ::mkdtemp(pattern);
+        std::string pattern = Temp_Dir_Template("launcher");
+        root = ::mkdtemp(&pattern[0]);
         exec = root + "/exec dir 'a\"";
         temp = root + "/temp dir 'b\"";
         ::mkdir(exec.c_str(), 0700);

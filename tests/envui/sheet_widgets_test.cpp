@@ -18,6 +18,7 @@
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "support/memory.h"
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -304,8 +305,8 @@ protected:
     void SetUp() override
     {
         SheetWidgets::SetUp();
-        char pattern[] = "/tmp/importbuttonXXXXXX";
-        exec = ::mkdtemp(pattern);
+        std::string pattern = Temp_Dir_Template("importbutton");
+        exec = ::mkdtemp(&pattern[0]);
         ::setenv("EXEC", exec.c_str(), 1);
     }
     void TearDown() override

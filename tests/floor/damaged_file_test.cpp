@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -330,8 +331,8 @@ TEST_F(DamagedFile, PositionTitleIsReadBounded)
 
 TEST(DramAtStart, AnUnusableDirectoryIsNamed)
 {
-    char tmpl[] = "/tmp/deck61-dram-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = Temp_Dir_Template("deck61-dram-");
+    ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
     const std::string dir = tmpl;
     nadtest::write_file(dir + "/datei", "x");
     EXPECT_TRUE(DRAM_Problem(dir.c_str()).isEmpty());

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include "tests/temp_dir_template.h"
 
 namespace nadtest {
 
@@ -70,8 +71,8 @@ class Env : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61-nad-XXXXXX";
-        root = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61-nad-");
+        root = mkdtemp(&tmpl[0]);
         dram = root + "/dram";
         data = root + "/data";
         exec = root + "/exec";

@@ -19,6 +19,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace filetest {
 
@@ -100,8 +101,8 @@ class SmallDisk {
 public:
     explicit SmallDisk(size_t bytes)
     {
-        char tmpl[] = "/tmp/deck61-disk-XXXXXX";
-        if (!mkdtemp(tmpl))
+        std::string tmpl = Temp_Dir_Template("deck61-disk-");
+        if (!mkdtemp(&tmpl[0]))
             return;
         dir_ = tmpl;
         const std::string opts = "size=" + std::to_string(bytes);

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ class ReplacementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61-files-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = Temp_Dir_Template("deck61-files-");
+        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
         dir = tmpl;
     }
     void TearDown() override { WKE_Remove_Tree(dir.c_str()); }

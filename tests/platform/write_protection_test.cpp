@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ class WriteProtection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61-protect-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = Temp_Dir_Template("deck61-protect-");
+        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
         dir = tmpl;
     }
     void TearDown() override { WKE_Remove_Tree(dir.c_str()); }

@@ -20,6 +20,7 @@
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ protected:
     bool had_data = false, had_exec = false;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61_pb_XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_pb_");
+        dir = mkdtemp(&tmpl[0]);
         const std::string program = dir + "/" + Profile_Manager_Program;
         FILE *fp = std::fopen(program.c_str(), "w");
         std::fputs("#!/bin/sh\nexit 0\n", fp);

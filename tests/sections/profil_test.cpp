@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
     bool had_data = false;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61_oldprofil_XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_oldprofil_");
+        dir = mkdtemp(&tmpl[0]);
         if (const char *d = std::getenv("DATA")) {
             saved = d;
             had_data = true;
@@ -474,8 +475,8 @@ TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
 {
     const char *old_data = std::getenv("DATA"), *old_exec = std::getenv("EXEC");
     const std::string saved_data = old_data ? old_data : "", saved_exec = old_exec ? old_exec : "";
-    char tmpl[] = "/tmp/deck61_family_XXXXXX";
-    const std::string exec = mkdtemp(tmpl);
+    std::string tmpl = Temp_Dir_Template("deck61_family_");
+    const std::string exec = mkdtemp(&tmpl[0]);
     const std::string program = exec + "/" + Profile_Manager_Program;
     setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
     setenv("EXEC", exec.c_str(), 1);

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     std::string saved;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61_profil_XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_profil_");
+        dir = mkdtemp(&tmpl[0]);
         if (const char *d = std::getenv("DATA")) {
             saved = d;
             old_data = saved.c_str();
@@ -470,8 +471,8 @@ TEST(ProfileNames, OrderIgnoresLetterCaseOnly)
 // a negative or missing number stop the reader with the line number.
 TEST(ProfileSources, TenthFieldAndBadLines)
 {
-    char tmpl[] = "/tmp/deck61_src_XXXXXX";
-    const std::string dir = mkdtemp(tmpl), path = dir + "/src.txt";
+    std::string tmpl = Temp_Dir_Template("deck61_src_");
+    const std::string dir = mkdtemp(&tmpl[0]), path = dir + "/src.txt";
     auto read = [&](const char *text, std::vector<Profile_Source> &rows, std::string &error) {
         std::ofstream(path) << text;
         rows.clear();
@@ -511,8 +512,8 @@ TEST(ProfileSources, TenthFieldAndBadLines)
 // 2.60 and 480.
 TEST(ProfileSources, PublishedValueFields)
 {
-    char tmpl[] = "/tmp/deck61_src_XXXXXX";
-    const std::string dir = mkdtemp(tmpl), path = dir + "/src.txt";
+    std::string tmpl = Temp_Dir_Template("deck61_src_");
+    const std::string dir = mkdtemp(&tmpl[0]), path = dir + "/src.txt";
     auto read = [&](const char *text, std::vector<Profile_Source> &rows, std::string &error) {
         std::ofstream(path) << text;
         rows.clear();

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ protected:
         if (const char *e = std::getenv("EXEC"))
             had_exec = true, saved_exec = e;
         setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
-        char tmpl[] = "/tmp/deck61_names_XXXXXX";
-        exec_dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_names_");
+        exec_dir = mkdtemp(&tmpl[0]);
         setenv("EXEC", exec_dir.c_str(), 1);
         reset();
     }

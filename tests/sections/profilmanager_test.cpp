@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     std::string root, exec, temp;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61_pm_XXXXXX";
-        root = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_pm_");
+        root = mkdtemp(&tmpl[0]);
         exec = root + "/exec dir";
         temp = root + "/temp";
         mkdir(exec.c_str(), 0755);
@@ -182,8 +183,9 @@ TEST_F(ProfileManagerLauncher, MissingProgramOrEnvironment)
 
 TEST(ProfileAnswer, ReadBoundedOnlyARealLineEndStripped)
 {
-    char tmpl[] = "/tmp/deck61_answer_XXXXXX";
-    const int fd = mkstemp(tmpl);
+    std::string vorlage = Temp_Dir_Template("deck61_answer_");
+    const int fd = mkstemp(&vorlage[0]);
+    const char *tmpl = vorlage.c_str();
     close(fd);
     char answer[Profile_Answer_Size];
     const struct {

@@ -26,6 +26,7 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ protected:
     int extended = 0;
     void SetUp() override
     {
-        char pattern[] = "/tmp/deck61 xchg XXXXXX";
-        root = ::mkdtemp(pattern);
+        std::string pattern = Temp_Dir_Template("deck61 xchg ");
+        root = ::mkdtemp(&pattern[0]);
         exec = root + "/exec 'dir'";
         ::mkdir(exec.c_str(), 0700);
         ::setenv("EXEC", exec.c_str(), 1);

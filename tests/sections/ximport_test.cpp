@@ -18,6 +18,7 @@
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ protected:
     std::string dir, base;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61_xi_XXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_xi_");
+        dir = mkdtemp(&tmpl[0]);
         base = dir + "/proj_pos1_";
         Set_Base_Path(base.c_str());
         Set_GRQ_Extension(".GRQ");

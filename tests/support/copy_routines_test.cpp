@@ -20,6 +20,7 @@
 #include "platform/wke_copy.h"
 #include "platform/wke_files.h"
 #include "support/vdat_backup.h"
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ class CopyRoutines : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/deck61-copy-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = Temp_Dir_Template("deck61-copy-");
+        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
         dir = tmpl;
     }
     void TearDown() override { WKE_Remove_Tree(dir.c_str()); }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST(ReplaceInFileDisk, FullDiskKeepsTheFileAndReportsNoReplacement)
 
 TEST(ReplaceInFileDisk, FailedWriteKeepsTheFileAndReportsNoReplacement)
 {
-    char tmpl[] = "/tmp/deck61-replace-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = Temp_Dir_Template("deck61-replace-");
+    ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
     const std::string dir = tmpl;
     const std::string path = dir + "/werte.txt";
     const std::string old = small_file();

@@ -3,8 +3,6 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "floor/deck61_data.h"
@@ -49,14 +47,6 @@ TEST(SketchAxes, LabelsStandOutsideTheEdgeBesideTheTips)
         EXPECT_NEAR(y.center().x(), B - a, 1e-6);
         EXPECT_GT(x.left(), B + c.b / 2);
         EXPECT_NEAR(x.center().y(), a, 1e-6);
-        // A picture to look at, beside the other pictures of the build.
-        QImage bild(900, 800, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter maler(&bild);
-        maler.setRenderHint(QPainter::Antialiasing);
-        s.render(&maler);
-        maler.end();
-        bild.save(QStringLiteral(DECK61_BINARY_DIR "/skizze_achsen_%1.png").arg(c.typ));
     }
 }
 

@@ -2,10 +2,12 @@
 // a load do to the file, that other kinds' entries travel byte for byte, and that a damaged file,
 // a read-only or a full DRAM never cost a template.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "clt/bsp.h"
+#include "floor/wketext.h"
 #include "platform/file_test_util.h"
 #include "platform/wke_env.h"
 #include "platform/wke_user.h"
@@ -564,7 +567,6 @@ std::vector<std::string> namen(const PSC_DataStorageManager &s)
     return n;
 }
 
-}  // namespace
 
 // A name with a pasted line break ("Decke\nOG") once broke its header line apart: reported
 // stored, never listed again, and a rename did the same. Control characters become blanks; the
@@ -719,3 +721,112 @@ TEST_F(Vorlagen, Utf16StoreIsToldWhenShown)
         s.hide();
     }
 }
+
+// Types the text key by key, each key with its character, as a keyboard with that sign does.
+void tippen(QWidget *w, const QString &text)
+{
+    for (const uint c : text.toUcs4()) {
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(w, &los);
+    }
+}
+
+// A build-up's name comes back as it was typed after a store and a load: every character the
+// 8-bit text of the project and the store file holds (German letters, degree, plus-minus,
+// squared) survives; a character it cannot hold (the euro sign, whose Windows byte 0x80 is the
+// code page 850 letter Ç) is not taken while typing, and the user is told so, instead of coming
+// back as another letter.
+TEST_F(Vorlagen, BuildUpNamesComeBackAsTyped)
+{
+    QStringList dialog_meldungen;
+    MatfreiBsphDialog::meldung = [&](const QString &t) { dialog_meldungen << t; };
+    MatfreiBsphDialog d;
+    struct Fall {
+        QString getippt, bleibt;
+        int meldungen;  // one per key whose character is not taken
+    } faelle[] = {
+        {QStringLiteral("Aufbau 100% ÄÖÜäöüß"), QStringLiteral("Aufbau 100% ÄÖÜäöüß"), 0},
+        {QStringLiteral("Decke ±2° x²"), QStringLiteral("Decke ±2° x²"), 0},
+        {QStringLiteral("Aufbau 100% €"), QStringLiteral("Aufbau 100% "), 1},
+        {QStringLiteral("€uro‰"), QStringLiteral("uro"), 2},
+    };
+    int n = 0;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.getippt.toStdString());
+        dialog_meldungen.clear();
+        d.name->clear();
+        tippen(d.name, f.getippt);
+        EXPECT_EQ(d.name->text(), f.bleibt);
+        EXPECT_EQ(dialog_meldungen.size(), f.meldungen);
+        if (!dialog_meldungen.isEmpty()) {
+            EXPECT_TRUE(dialog_meldungen[0].contains(QStringLiteral("nicht übernommen")))
+                << dialog_meldungen[0].toStdString();
+        }
+        d.storedata();
+        typ = *d.bsp;
+        PSC_DataStorageManager &s = oeffnen();
+        s.ui.le_bezeichnung->setText(QStringLiteral("Vorlage %1").arg(++n));
+        s.speicher_new_object();
+        ASSERT_EQ(s.result(), QDialog::Accepted);
+        // Read back into a fresh record through a fresh store.
+        typ = BSP_Typ{};
+        PSC_DataStorageManager &l = oeffnen();
+        waehlen(1, n - 1);
+        l.lade_object();
+        EXPECT_EQ(WKEText_to_QString(typ.name), f.bleibt);
+    }
+    MatfreiBsphDialog::meldung = nullptr;
+}
+
+// The template's own name with a character the store file cannot hold is refused with a
+// message; nothing is written.
+TEST_F(Vorlagen, EntryNameTheFileCannotHoldIsRefused)
+{
+    PSC_DataStorageManager &s = oeffnen();
+    s.ui.le_bezeichnung->setText(QStringLiteral("Preis 5 €"));
+    s.speicher_new_object();
+    EXPECT_NE(s.result(), QDialog::Accepted);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("€"))) << meldungen[0].toStdString();
+    EXPECT_EQ(lesen(), "<fehlt>");
+    s.ui.le_bezeichnung->setText(QStringLiteral("Preis 5 EUR"));
+    s.speicher_new_object();
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_NE(lesen().find("~~~~~ Preis 5 EUR\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Both lines of a listed template (its name, and "gespeichert am ..." below it) are shown whole in
+// every font the settings offer: each row is at least as high as its two lines need.
+TEST_F(Vorlagen, BothLinesOfAnEntryAreShownInEveryFont)
+{
+    schreiben(eintrag("BRETTSPERRHOLZ", "Dach", nutzlast("Dach", 1)) +
+              eintrag("BRETTSPERRHOLZ", "Decke \x81" "ber K\x81" "che", nutzlast("Decke", 1)));
+    const QFont vorher = QApplication::font();
+    for (int punkte : {7, 10, 16}) {
+        SCOPED_TRACE(punkte);
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        PSC_DataStorageManager &s = oeffnen();
+        s.show();
+        ASSERT_EQ(s.ui.lw_laden->count(), 2);
+        for (int i = 0; i < s.ui.lw_laden->count(); ++i) {
+            QListWidgetItem *item = s.ui.lw_laden->item(i);
+            const QWidget *zeile = s.ui.lw_laden->itemWidget(item);
+            ASSERT_NE(zeile, nullptr);
+            EXPECT_GE(s.ui.lw_laden->visualItemRect(item).height(), zeile->sizeHint().height());
+            EXPECT_GE(zeile->height(), zeile->sizeHint().height());
+        }
+        s.hide();
+    }
+    QApplication::setFont(vorher);
+}
+
+}  // namespace

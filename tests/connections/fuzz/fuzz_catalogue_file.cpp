@@ -6,6 +6,7 @@
 
 #include "connections/catalogue.h"
 #include "platform/wke_env.h"
+#include "tests/temp_dir_template.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,8 @@ const Family FAMILIES[] = {
 };
 constexpr int FAMILY_COUNT = sizeof FAMILIES / sizeof FAMILIES[0];
 
-char scratch_dir[] = "/tmp/deck61_fuzz_catalogue_XXXXXX";
+// In $TMPDIR; a plain array, so that the name outlives the removal at exit.
+char scratch_dir[4096];
 
 void Remove_Scratch() { rmdir(scratch_dir); }
 
@@ -52,6 +54,7 @@ void Remove_Scratch() { rmdir(scratch_dir); }
 std::string Scratch()
 {
     static const bool made = [] {
+        std::snprintf(scratch_dir, sizeof scratch_dir, "%s", Temp_Dir_Template("deck61_fuzz_catalogue_").c_str());
         if (!mkdtemp(scratch_dir))
             return false;
         Set_CurOb_Privat_Datapath(scratch_dir);

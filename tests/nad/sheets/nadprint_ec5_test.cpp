@@ -134,6 +134,23 @@ TEST_F(NadPrintEC5, PrintedPartialFactorsAreThoseOfTable2_3)
     }
 }
 
+// Only the German set claims the German annex: the recommended values of EN 1995-1-1 are headed
+// by the standard alone and print the buckling factor without the annex's clause.
+TEST_F(NadPrintEC5, OnlyTheGermanSetClaimsTheGermanAnnex)
+{
+    for (const char *set : {"EC-Standardparameter", "Deutschland"}) {
+        SCOPED_TRACE(set);
+        const bool german = std::string(set) == "Deutschland";
+        register_program(100);
+        nadprinttest::activate_shipped_set(data, set);
+        const std::string text = print();
+        EXPECT_EQ(text.find("DIN EN 1995-1-1 und DIN EN 1995-1-2") != std::string::npos, german);
+        EXPECT_EQ(text.find("NCI") != std::string::npos, german);
+        EXPECT_NE(text.find("EN 1995-1-1 und "), std::string::npos);
+        EXPECT_NE(text.find(" Faktor "), std::string::npos);
+    }
+}
+
 TEST_F(NadPrintEC5, OddValuesNeverPrintNanAndBlocksStayBalanced)
 {
     register_program(100);

@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const std::string &scratch_base()
 {
     static std::string base;
     if (base.empty()) {
-        char tmpl[] = "/tmp/deck61_fuzz_grq_XXXXXX";
-        const char *dir = mkdtemp(tmpl);
+        std::string tmpl = Temp_Dir_Template("deck61_fuzz_grq_");
+        const char *dir = mkdtemp(&tmpl[0]);
         base = std::string(dir ? dir : "/tmp") + "/p";
         if (dir)
             std::atexit([] { rmdir(scratch_base().substr(0, scratch_base().size() - 2).c_str()); });

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ namespace {
 const std::string &Scratch()
 {
     static const std::string dir = [] {
-        static char tmpl[] = "/tmp/deck61_fuzz_profil_XXXXXX";
-        const char *d = mkdtemp(tmpl);
+        static std::string tmpl = Temp_Dir_Template("deck61_fuzz_profil_");
+        const char *d = mkdtemp(&tmpl[0]);
         if (d)
-            std::atexit([] { rmdir(tmpl); });
+            std::atexit([] { rmdir(tmpl.c_str()); });
         return std::string(d ? d : "/tmp");
     }();
     return dir;

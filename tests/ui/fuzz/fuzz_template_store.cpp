@@ -17,16 +17,17 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include "tests/temp_dir_template.h"
 
 namespace {
 
 const std::string &Scratch()
 {
     static const std::string dir = [] {
-        static char tmpl[] = "/tmp/deck61_fuzz_psc_XXXXXX";
-        const char *d = mkdtemp(tmpl);
+        static std::string tmpl = Temp_Dir_Template("deck61_fuzz_psc_");
+        const char *d = mkdtemp(&tmpl[0]);
         if (d)
-            std::atexit([] { rmdir(tmpl); });
+            std::atexit([] { rmdir(tmpl.c_str()); });
         return std::string(d ? d : "/tmp");
     }();
     return dir;
