@@ -30,16 +30,28 @@ function(deck61_library name)
   endif()
 endfunction()
 
-# deck61_test(<name> DEPS <targets...>)
+# deck61_test(<name> DEPS <targets...> [ALONE <file names...>])
 # One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main.
+# Files named under ALONE are compiled on their own instead of in a batch (their file-local
+# names clash with another file's).
 function(deck61_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(target test_${name})
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+  if(DECK61_UNITY_TESTS)
+    # GoogleTest and Qt headers dominate the build of a test file: a batch of test files shares
+    # one parse and one object.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE 8)
+    foreach(file ${ARG_ALONE})
+      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
   target_compile_definitions(${target} PRIVATE

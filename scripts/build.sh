@@ -5,11 +5,12 @@ cd "$(dirname "$0")/.."
 kind=${1:-normal}
 jobs=$(nproc)
 case "$kind" in
-  normal) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)   flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON) ;;
+  normal) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_BENCH=ON) ;;
+  # The benchmarks are built and run in the normal build only.
+  asan)   flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 if [ ! -f "build/$kind/build.ninja" ]; then
-  cmake -S . -B "build/$kind" -G Ninja "${flags[@]}" -DDECK61_BENCH=ON
+  cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
 fi
 cmake --build "build/$kind" -j "$jobs"

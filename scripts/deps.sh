@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache qtbase5-dev minpack-dev libgtest-dev libgmock-dev
-          libbenchmark-dev liblapack-dev xvfb xauth clang libclang-rt-14-dev
+          libbenchmark-dev liblapack-dev xvfb xauth clang libclang-rt-14-dev lld
           fonts-dejavu-core poppler-utils qttranslations5-l10n)
 missing=()
 for p in "${packages[@]}"; do
