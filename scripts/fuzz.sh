@@ -9,11 +9,9 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 if [ ! -f build/fuzz/build.ninja ]; then
-  # -O1 with line tables only: what libFuzzer and the sanitizers need for speed and readable
-  # reports, at a fraction of the compile time of full optimisation and debug information.
-  flags="-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined"
-  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE= \
-    -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+    -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 fi
 # Each fuzz target (build/fuzz/tests/<dir>/<target>) with the seed files of its corpus.
 fuzzers=(
