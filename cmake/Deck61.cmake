@@ -58,8 +58,19 @@ function(deck61_test name)
     DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(DECK61_TEST_SHARDS GREATER 0)
+    # Every test of the executable, in a few processes that share its tests out: under the
+    # sanitizers the start and leak check of a process cost more than most tests themselves.
+    math(EXPR last "${DECK61_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}_shard${shard} COMMAND ${target})
+      set_tests_properties(${target}_shard${shard} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${DECK61_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # deck61_fuzz_target(<name> DEPS <targets...> CORPUS <globs...>)
