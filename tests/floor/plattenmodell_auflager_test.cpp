@@ -560,4 +560,29 @@ TEST_F(PlateModelSupports, SoftGirdersUnderAWideFloorOfThreeSpans)
     EXPECT_NEAR(d.w, w_streifen, 0.01 * w_streifen);
 }
 
+// A plate without stiffness across carries the point load on a strip of no width, as in the
+// approximation: a one-way board stack of 180 mm C24 (EI = 11 000 N/mm^2 * 0.18^3 / 12 =
+// 5346 kNm^2/m), one span of 5 m, 5 m wide, carries the point load on b_F = 5 / 1.1 *
+// (EI_q / EI)^1/4: at the ratio 1e-4 b_F = 0.4545 m, w = 5^3 / (48 * 5346 * 0.4545) = 1.072 mm/kN;
+// at the ratio 0 it took the isotropic plate's l / 1.1 (0.107 mm, ten times stiffer). Less
+// stiffness across is never better.
+TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
+{
+    const double b_F = 5 / 1.1 * std::pow(1e-4, 0.25);
+    const double w_hand = 125 / (48 * 11000e3 * 0.18 * 0.18 * 0.18 / 12 * b_F) * 1000;
+    EXPECT_NEAR(w_hand, 1.072, 5e-4);
+    double w[2] = {};
+    int i = 0;
+    for (double verhaeltnis : {1e-4, 0.0}) {
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<0>(d, 180, verhaeltnis, 5000, {5.0}, 2.0);
+        d.bsth_einachsig = 1;
+        rechnen(d);
+        plattenmodell_zuruecksetzen();
+        w[i++] = d.w;
+    }
+    EXPECT_NEAR(w[0], w_hand, 2e-3 * w_hand);
+    EXPECT_FALSE(w[1] < w[0]);  // NaN (not computable, not met) or larger
+}
+
 }  // namespace
