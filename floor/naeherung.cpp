@@ -88,6 +88,15 @@ double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
     return 0;
 }
 
+// Width [m] over which a plate's support line spreads the reaction of a point load: the width
+// l / 1.1 (EI_q / EI_l)^1/4 that carries the load, at most the floor width B; none without
+// stiffness across.
+double Platte_Auflagerbreite(double B, double l, double EI_l, double EI_q)
+{
+    const double r = (EI_l > 1e-10 && EI_q > 1e-10) ? std::pow(EI_q / EI_l, 0.25) : 0.0;
+    return std::min(B, l / 1.1 * r);
+}
+
 }  // namespace
 
 bool Unterzug_Kopplung_ueberschaetzt(const DECK61_Werte &d)
@@ -167,9 +176,11 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double f_decke = f;
 
     // Width over which a support line's reaction spreads: the beams that carry the load (one
-    // where there is no stiffness across), a one-way cross-laminated plate's 4 l_min; never more
-    // than the floor.
-    const double b_auflager = balkenlage ? std::min(B, b_ef) : std::min(B, st.B_strich);
+    // where there is no stiffness across); under a plate the width that carries a point load,
+    // l / 1.1 (EI_q / EI)^1/4 as a one-way plate's b_F, one- or two-way (the plate model takes
+    // the same): the reaction spreads no wider than the load it carries. Never more than the
+    // floor.
+    const double b_auflager = balkenlage ? std::min(B, b_ef) : Platte_Auflagerbreite(B, l, EI, EI_q);
 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();

@@ -608,10 +608,12 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     *l = streifen;
             }
 
-        // 10. Width corrections.
+        // 10. Width corrections. Without stiffness across the width that carries the load
+        // shrinks to nothing (a one-way plate has no deflection then, as in the approximation);
+        // it never grows to an isotropic plate's.
         const double r = (EI_q > 1e-10 && EI_l_modell_je_m > 1e-10)
                              ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
-                             : 1.0;
+                             : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
         if (balkenlage && quer_balkenlage) {
             const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);

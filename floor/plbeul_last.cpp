@@ -213,6 +213,46 @@ void plb_hybrd1(PlbeulFcn fcn, int n, double* x, double* fvec, double xtol, int 
   if (*info == 5) *info = 4;
 }
 
+namespace {
+
+// Position of the largest deflection on the line y across the whole plate: the best of evenly
+// spaced samples, refined between its neighbours by golden-section search.
+double groesste_auf_linie(double y) {
+  const double lx = g_modell.a * 100.0;
+  constexpr int kProben = 400;
+  int beste = 0;
+  double w_beste = -std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= kProben; ++i) {
+    const double w = plb_Durchbiegung(lx * i / kProben, y);
+    if (w > w_beste) {
+      w_beste = w;
+      beste = i;
+    }
+  }
+  double a = lx * std::max(beste - 1, 0) / kProben, b = lx * std::min(beste + 1, kProben) / kProben;
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double wc = plb_Durchbiegung(c, y), wd = plb_Durchbiegung(d, y);
+  for (int k = 0; k < 60 && b - a > 1e-9 * lx; ++k) {
+    if (wc >= wd) {
+      b = d;
+      d = c;
+      wd = wc;
+      c = b - g * (b - a);
+      wc = plb_Durchbiegung(c, y);
+    } else {
+      a = c;
+      c = d;
+      wc = wd;
+      d = a + g * (b - a);
+      wd = plb_Durchbiegung(d, y);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+}  // namespace
+
 void plb_Max_x(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
                PlbeulDurchbiegung* erg) {
   ergebnis_leeren(erg);
@@ -225,6 +265,12 @@ void plb_Max_x(double P, double x_F, double y_F, double x_s, double y_s, const P
   double x[1] = {x_s}, fvec[1] = {0.0}, wa[8];
   int nfev = 0, info = 0;
   plb_hybrd1(plb_Residuum_x, 1, x, fvec, 0.001 * st.toleranz, st.max_runden, 1e-8, &nfev, wa, 8, &info);
+  if (!auf_platte(x[0], y_s)) {
+    // A flat stretch of the slope sent the root finder off the plate; the largest deflection on
+    // the line is still there, and is found from samples along the plate.
+    x[0] = groesste_auf_linie(y_s);
+    fvec[0] = plb_Neigung_x(x[0], y_s);
+  }
   erg->auswertungen = nfev + 1;
   erg->info = info;
   erg->rest = std::fabs(fvec[0]);

@@ -9,6 +9,7 @@
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor_fixtures.h"
+#include "streifenmodell.h"
 
 #include "clt/bsp.h"
 #include "materials/holzgueten.h"
@@ -512,23 +513,92 @@ TEST(ApproximationPlate, NoStiffnessAcrossIsNeverBetter)
 
 // ---- Beddings -----------------------------------------------------------------------------------
 
-// A bedding's reaction spreads at most over the floor width: one-way CLT, 2 x 4 m, B 5 m,
-// k = 500 kN/m^2: w_uz = 1 kN / (5 m * 500) = 0.400 mm, half of it at mid-span (it spread over
-// 4 l_min = 16 m: 0.125 mm).
-TEST(ApproximationBedding, SpreadNeverWiderThanTheFloor)
+// Under a plate a bedding's reaction spreads over the width that carries the point load, the
+// one-way plate's b_F = l / 1.1 (EI_q / EI_l)^1/4 (the plate model's width too), never over more
+// than the floor: one-way CLT, 2 x 4 m, k = 500 kN/m^2: b_F = 4 / 1.1 * (1525.33 / 5808)^1/4 =
+// 2.603 m, w_uz = 1 kN / (2.603 m * 500) = 0.768 mm at B 5 m and 20 m alike (it spread over 4 l_min
+// = 16 m: 0.125 mm; over B: 0.400 and 0.100); at B 2 m the floor's 1 kN / (2 m * 500) = 1.000 mm.
+// Half of it is added at mid-span.
+TEST(ApproximationBedding, SpreadNeverWiderThanTheLoadedWidth)
 {
-    DECK61_DATA starr;
-    bsp_5x40(starr, 5000, {4.0, 4.0}, 2.0);
-    starr.bsph_einachsig = 1;
-    rechnen(starr);
-    DECK61_DATA d;
-    bsp_5x40(d, 5000, {4.0, 4.0}, 2.0);
-    d.bsph_einachsig = 1;
-    d.auflager[0].typ = 4;
-    d.auflager[0].federsteifigkeit = 500;
-    rechnen(d);
-    EXPECT_NEAR(d.auflager[0].w_unterzug, 0.4, 1e-12);
-    EXPECT_NEAR(d.w, starr.w + 0.2, 1e-9);
+    const double b_F = 4 / 1.1 * std::pow(1525.3333333333333 / 5808, 0.25);
+    EXPECT_NEAR(b_F, 2.603, 5e-4);
+    const struct {
+        double B, w_uz;
+    } faelle[] = {{5000, 1000 / (b_F * 500)}, {20000, 1000 / (b_F * 500)}, {2000, 1.0}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.B);
+        DECK61_DATA starr;
+        bsp_5x40(starr, c.B, {4.0, 4.0}, 2.0);
+        starr.bsph_einachsig = 1;
+        rechnen(starr);
+        DECK61_DATA d;
+        bsp_5x40(d, c.B, {4.0, 4.0}, 2.0);
+        d.bsph_einachsig = 1;
+        d.auflager[0].typ = 4;
+        d.auflager[0].federsteifigkeit = 500;
+        rechnen(d);
+        EXPECT_NEAR(d.auflager[0].w_unterzug, c.w_uz, 1e-9);
+        EXPECT_NEAR(d.erg_b_auflager, std::min(c.B / 1000, b_F), 1e-9);
+        EXPECT_NEAR(d.w, starr.w + 0.5 * c.w_uz, 1e-9);
+    }
+}
+
+// Under a plate the approximation's bedding share is never smaller than the real plate's. The
+// independent model: the strip model of streifenmodell.h, the plate of width B with its own Dx and
+// Dy on the line spring k per metre, the spans continuous over the line or, without continuity,
+// hinged there; half-waves summed at mid-width (odd n up to 121), the most unfavourable load
+// position. A one-way plate without torsion; a two-way plate with its own: the cross-laminated
+// plate's 2H = G t^3 / 3 (G 690 N/mm^2, EN 338 C24, t 0.2 m), the board stack's Huber term
+// 2 sqrt(Dx Dy). With the reaction spread over the whole width B the approximation fell below the
+// plate: CLT two-way 4.5 + 3 m, B 13.5 m, 0.1354 mm/kN against 0.1509; board stack one-way
+// 4 + 4 m, B 12 m, 0.1428 against 0.1726.
+TEST(ApproximationBedding, PlateNeverBelowThePlateOnItsBedding)
+{
+    const double E = 11000e3;  // C24, E0,mean [kN/m^2]
+    const double D_bsp = E * (3 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.08 * 0.08);
+    const double D_bsp_q = E * (2 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.04 * 0.04);
+    const double D_bsth = E * 0.18 * 0.18 * 0.18 / 12;
+    enum Art { BspEin, BspZwei, BsthEin, BsthZwei };
+    const struct {
+        Art art;
+        std::vector<double> felder;
+        double B;
+        bool durchlauf;
+    } faelle[] = {{BspZwei, {4.5, 3.0}, 13.5, false}, {BsthEin, {4.0, 4.0}, 12.0, true},
+                  {BsthZwei, {4.5, 3.0}, 4.5, false}, {BspEin, {4.0, 4.0}, 4.0, true},
+                  {BspZwei, {4.0, 4.0}, 4.0, true}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.art * 100 + c.B);
+        DECK61_DATA d;
+        const bool bsp = c.art == BspEin || c.art == BspZwei;
+        if (bsp) {
+            bsp_5x40(d, 1000 * c.B, {1.0, 1.0}, 2.0);
+            d.bsph_einachsig = c.art == BspEin;
+        } else {
+            brettstapel(d, 180, 0.1, 1000 * c.B, {1.0, 1.0}, 2.0);
+            d.bsth_einachsig = c.art == BsthEin;
+        }
+        d.felder = QVector<double>(c.felder.begin(), c.felder.end());
+        d.durchlaufwirkung = c.durchlauf;
+        d.auflager[0].typ = 4;
+        d.auflager[0].federsteifigkeit = 2000;
+        rechnen(d);
+
+        streifen::Streifenmodell s;
+        s.felder = c.felder;
+        s.B = c.B;
+        s.Dx = bsp ? D_bsp : D_bsth;
+        s.Dy = bsp ? D_bsp_q : 0.1 * D_bsth;
+        s.H2 = c.art == BspZwei ? 690e3 * 0.2 * 0.2 * 0.2 / 3 : c.art == BsthZwei ? 2 * std::sqrt(s.Dx * s.Dy) : 0.0;
+        s.mu = 1;
+        s.je_feld = 32;
+        streifen::Linie bettung = streifen::nachgiebig(0, 2000, 0);
+        bettung.gelenk = !c.durchlauf;
+        s.linien = {bettung};
+        const double w_platte = s.w_max(c.B / 2, 121, 0.0, c.felder[0] + c.felder[1]);
+        EXPECT_GE(d.w, w_platte);
+    }
 }
 
 // Under lone beams (no stiffness across) the loaded beam alone rests on the bedding, a spring of

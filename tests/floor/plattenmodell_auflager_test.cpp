@@ -1,16 +1,11 @@
 // The plate-model path on yielding support lines (girders, beddings) and across the width, against
-// an independent model written here: the floor as a plate of width B, simply supported on its long
-// edges, each half-wave sin(n pi y / B) across solved exactly by a beam along the span in finite
-// elements (Euler-Bernoulli, Hermite cubics, 64 per span: frequencies converged to 1e-7). For the
-// half-wave n the plate's stiffness across acts on the beam as an elastic foundation
-// D_y (n pi / B)^4 (no torsion, H = 0), and an intermediate support line as a point spring
-// EI_g (n pi / B)^4 + k with a point mass m_g and a rotational spring GI_t (n pi / B)^2: a line's
-// energies over the width carry the same B / 2 as the plate's. Its lowest frequency comes from inverse iteration, its point-load deflection from
-// w = sum_n (2 / B) sin^2(n pi y_F / B) W_n(x_F) (the plate's Fourier series across).
+// the independent strip model of streifenmodell.h: the floor as a plate of width B, each half-wave
+// across solved exactly by a beam finite-element strip with its support lines.
 
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor_fixtures.h"
+#include "streifenmodell.h"
 
 #include "floor/nachweis_urteil.h"
 #include "materials/holzgueten.h"
@@ -24,227 +19,14 @@
 
 namespace {
 
+using streifen::Linie;
+using streifen::nachgiebig;
+using streifen::Streifenmodell;
+
 constexpr double PI = 3.14159265358979323846;
 constexpr double kE_C24 = 11000e3;  // EN 338 C24 E0,mean [kN/m^2]
 // Cross-laminated plate of five 40 mm C24 layers (fixture bsp_5x40, catalogue 1/17), along the span.
 constexpr double kEI_5x40 = kE_C24 * (3 * 0.04 * 0.04 * 0.04 / 12 + 2 * 0.04 * 0.08 * 0.08);
-
-// One intermediate support line of the strip model: rigid, or a girder EI [kNm^2] with a spring
-// k [kN/m^2], a mass m [t/m] and a torsional stiffness GI_t [kNm^2], which meets the floor's slope
-// along the span with the twist (n pi / B)^2.
-struct Linie {
-    bool starr = true;
-    double EI = 0, k = 0, m = 0, GIt = 0;
-};
-
-Linie nachgiebig(double EI, double k, double m, double GIt = 0)
-{
-    return Linie{false, EI, k, m, GIt};
-}
-
-// Dense symmetric positive definite solver (Cholesky, lower triangle in place).
-struct Cholesky {
-    int n = 0;
-    std::vector<double> L;
-    bool zerlegen(std::vector<double> A, int groesse)
-    {
-        n = groesse;
-        L = std::move(A);
-        for (int j = 0; j < n; ++j) {
-            double s = L[j * n + j];
-            for (int k = 0; k < j; ++k)
-                s -= L[j * n + k] * L[j * n + k];
-            if (!(s > 0))
-                return false;
-            L[j * n + j] = std::sqrt(s);
-            for (int i = j + 1; i < n; ++i) {
-                double t = L[i * n + j];
-                for (int k = 0; k < j; ++k)
-                    t -= L[i * n + k] * L[j * n + k];
-                L[i * n + j] = t / L[j * n + j];
-            }
-        }
-        return true;
-    }
-    std::vector<double> loesen(std::vector<double> b) const
-    {
-        for (int i = 0; i < n; ++i) {
-            for (int k = 0; k < i; ++k)
-                b[i] -= L[i * n + k] * b[k];
-            b[i] /= L[i * n + i];
-        }
-        for (int i = n - 1; i >= 0; --i) {
-            for (int k = i + 1; k < n; ++k)
-                b[i] -= L[k * n + i] * b[k];
-            b[i] /= L[i * n + i];
-        }
-        return b;
-    }
-};
-
-struct Streifenmodell {
-    std::vector<double> felder;  // m
-    double B = 0;                // floor width [m]
-    double Dx = 0, Dy = 0;       // bending stiffness along and across [kNm^2/m]
-    double mu = 0;               // mass [t/m^2]
-    double GA = 0;               // shear stiffness along [kN/m]; 0: rigid in shear
-    std::vector<Linie> linien;   // one per intermediate support
-    int je_feld = 64;
-
-    // Stiffness and mass of half-wave n across, reduced to the free degrees of freedom.
-    struct System {
-        int n = 0;
-        std::vector<double> K, M;
-        std::vector<int> frei;  // free dof -> global dof
-        std::vector<double> x;  // node positions
-    };
-
-    System aufbauen(int welle) const
-    {
-        const int elemente = je_feld * static_cast<int>(felder.size());
-        const int knoten = elemente + 1, dofs = 2 * knoten;
-        std::vector<double> K(dofs * dofs, 0.0), M(dofs * dofs, 0.0), x(knoten, 0.0);
-        std::vector<bool> gesperrt(dofs, false);
-        const double kn = std::pow(welle * PI / B, 4);
-        int knoten_nr = 0;
-        gesperrt[0] = true;
-        for (size_t f = 0; f < felder.size(); ++f) {
-            const double h = felder[f] / je_feld;
-            for (int e = 0; e < je_feld; ++e, ++knoten_nr) {
-                x[knoten_nr + 1] = x[knoten_nr] + h;
-                // Shear-flexible beam element (Przemieniecki, Theory of Matrix Structural
-                // Analysis, 5.6): phi = 12 EI / (GA h^2), exact in statics.
-                const double phi = GA > 0 ? 12 * Dx / (GA * h * h) : 0.0;
-                const double k[4][4] = {{12, 6 * h, -12, 6 * h},
-                                        {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
-                                        {-12, -6 * h, 12, -6 * h},
-                                        {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
-                const double m[4][4] = {{156, 22 * h, 54, -13 * h},
-                                        {22 * h, 4 * h * h, 13 * h, -3 * h * h},
-                                        {54, 13 * h, 156, -22 * h},
-                                        {-13 * h, -3 * h * h, -22 * h, 4 * h * h}};
-                const int d0 = 2 * knoten_nr;
-                for (int i = 0; i < 4; ++i)
-                    for (int j = 0; j < 4; ++j) {
-                        K[(d0 + i) * dofs + d0 + j] +=
-                            Dx / (h * h * h * (1 + phi)) * k[i][j] + Dy * kn * h / 420 * m[i][j];
-                        M[(d0 + i) * dofs + d0 + j] += mu * h / 420 * m[i][j];
-                    }
-            }
-            const int dof_w = 2 * knoten_nr;  // end of span f
-            if (f + 1 == felder.size() || linien[f].starr) {
-                gesperrt[dof_w] = true;
-            } else {
-                K[dof_w * dofs + dof_w] += linien[f].EI * kn + linien[f].k;
-                K[(dof_w + 1) * dofs + dof_w + 1] += linien[f].GIt * std::sqrt(kn);
-                M[dof_w * dofs + dof_w] += linien[f].m;
-            }
-        }
-        System s;
-        s.x = x;
-        for (int i = 0; i < dofs; ++i)
-            if (!gesperrt[i])
-                s.frei.push_back(i);
-        s.n = static_cast<int>(s.frei.size());
-        s.K.resize(s.n * s.n);
-        s.M.resize(s.n * s.n);
-        for (int i = 0; i < s.n; ++i)
-            for (int j = 0; j < s.n; ++j) {
-                s.K[i * s.n + j] = K[s.frei[i] * dofs + s.frei[j]];
-                s.M[i * s.n + j] = M[s.frei[i] * dofs + s.frei[j]];
-            }
-        return s;
-    }
-
-    // Lowest frequency [Hz] of half-wave n by inverse iteration.
-    double frequenz(int welle) const
-    {
-        const System s = aufbauen(welle);
-        Cholesky c;
-        if (!c.zerlegen(s.K, s.n))
-            return NAN;
-        // A start without symmetry, so that no mode of a symmetric floor is missed.
-        std::vector<double> v(s.n), Mv(s.n);
-        for (int i = 0; i < s.n; ++i)
-            v[i] = 1.0 + 0.5 * std::sin(1.3 * i + 0.2) + 0.1 * i / s.n;
-        double lambda = 0;
-        for (int iter = 0; iter < 20000; ++iter) {
-            for (int i = 0; i < s.n; ++i) {
-                Mv[i] = 0;
-                for (int j = 0; j < s.n; ++j)
-                    Mv[i] += s.M[i * s.n + j] * v[j];
-            }
-            std::vector<double> z = c.loesen(Mv);
-            double zKz = 0, zMz = 0;
-            for (int i = 0; i < s.n; ++i) {
-                zKz += z[i] * Mv[i];
-                double t = 0;
-                for (int j = 0; j < s.n; ++j)
-                    t += s.M[i * s.n + j] * z[j];
-                zMz += z[i] * t;
-            }
-            const double neu = zKz / zMz;
-            for (int i = 0; i < s.n; ++i)
-                v[i] = z[i] / std::sqrt(zMz);
-            if (iter > 5 && std::fabs(neu - lambda) <= 1e-14 * neu)
-                return std::sqrt(neu) / (2 * PI);
-            lambda = neu;
-        }
-        return NAN;  // not converged
-    }
-
-    // Fundamental frequency [Hz]: the lowest over the first half-waves across.
-    double grundfrequenz() const
-    {
-        double f = INFINITY;
-        for (int welle = 1; welle <= 4; ++welle)
-            f = std::min(f, frequenz(welle));
-        return f;
-    }
-
-    // Deflection [m/kN] of half-wave n at each node under a unit load at that node (the diagonal
-    // of its flexibility; NaN at a support).
-    std::vector<double> eigennachgiebigkeit(int welle) const
-    {
-        const System s = aufbauen(welle);
-        std::vector<double> g(s.x.size(), NAN);
-        Cholesky c;
-        if (!c.zerlegen(s.K, s.n))
-            return g;
-        for (int i = 0; i < s.n; ++i)
-            if (s.frei[i] % 2 == 0) {
-                std::vector<double> F(s.n, 0.0);
-                F[i] = 1.0;
-                g[s.frei[i] / 2] = c.loesen(F)[i];
-            }
-        return g;
-    }
-
-    // Deflection [mm] at the load point under 1 kN at (x_F, y_F), x_F on a node.
-    double durchbiegung(double x_F, double y_F, int wellen) const
-    {
-        double w = 0;
-        for (int welle = 1; welle <= wellen; ++welle) {
-            const double s_y = std::sin(welle * PI * y_F / B);
-            if (std::fabs(s_y) < 1e-12)
-                continue;
-            const System s = aufbauen(welle);
-            Cholesky c;
-            if (!c.zerlegen(s.K, s.n))
-                return NAN;
-            int last = -1;
-            for (int i = 0; i < s.n; ++i)
-                if (s.frei[i] % 2 == 0 && std::fabs(s.x[s.frei[i] / 2] - x_F) < 1e-9)
-                    last = i;
-            if (last < 0)
-                return NAN;
-            std::vector<double> F(s.n, 0.0);
-            F[last] = 1.0;
-            w += 2 / B * s_y * s_y * c.loesen(F)[last];
-        }
-        return 1000 * w;
-    }
-};
 
 void rechnen(DECK61_DATA &d)
 {
@@ -739,5 +521,68 @@ TEST_F(PlateModelSupports, OneWayPlateOnBeddingUnderThePointLoad)
     EXPECT_NEAR(d.w, w_max, 2e-3 * w_max);
 }
 
-}  // namespace
+// On soft girders the deflection line of a wide floor is flat over several spans, and the slope's
+// root finder, started in a short span, stepped off the plate: the floor had no deflection at all.
+// Beam floor C24 100/240 at 625 mm with 50 mm screed (E 25 000 N/mm^2) acting across, spans
+// 5 + 4 + 3 m, B 15 m, 1.5 kN/m^2, both lines on timber girders C24 200/400 hung 210 mm below
+// (EI = 11 000 N/mm^2 (200 * 400^3 / 12 + 200 * 400 * 210^2) mm^4), with continuity: the strip
+// model of the plate of the floor's width (Dx = the beams per metre plus the screed, Dy = the
+// screed, no torsion), the girders at their own stiffness with the line's torsion, half-waves
+// summed at mid-width (odd n up to 121), the most unfavourable position over the whole floor.
+TEST_F(PlateModelSupports, SoftGirdersUnderAWideFloorOfThreeSpans)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 15000, {5.0, 4.0, 3.0}, 1.5);
+    d.estrich = 1;
+    d.plattenwirkung = 1;
+    d.estrich_art = 0;
+    d.estrich_d = 50;
+    d.estrich_E = 25000;
+    d.estrich_g_cm = 0.22;
+    d.durchlaufwirkung = 1;
+    for (Auflager &a : d.auflager)
+        a.typ = 1;
+    rechnen(d);
 
+    const double Dy = 25e6 * 0.05 * 0.05 * 0.05 / 12;
+    const double EI_traeger = kE_C24 * (0.2 * 0.4 * 0.4 * 0.4 / 12 + 0.2 * 0.4 * 0.21 * 0.21);
+    Streifenmodell s;
+    s.felder = {5.0, 4.0, 3.0};
+    s.B = 15.0;
+    s.Dx = kEI_100_240 / 0.625 + Dy;
+    s.Dy = Dy;
+    s.mu = 1;
+    s.je_feld = 32;
+    const Linie traeger = nachgiebig(EI_traeger, 0, 0, 690e3 * 100e-8);
+    s.linien = {traeger, traeger};
+    const double w_streifen = s.w_max(7.5, 121, 0.0, 12.0);
+    ASSERT_TRUE(std::isfinite(d.w));
+    EXPECT_NEAR(d.w, w_streifen, 0.01 * w_streifen);
+}
+
+// A plate without stiffness across carries the point load on a strip of no width, as in the
+// approximation: a one-way board stack of 180 mm C24 (EI = 11 000 N/mm^2 * 0.18^3 / 12 =
+// 5346 kNm^2/m), one span of 5 m, 5 m wide, carries the point load on b_F = 5 / 1.1 *
+// (EI_q / EI)^1/4: at the ratio 1e-4 b_F = 0.4545 m, w = 5^3 / (48 * 5346 * 0.4545) = 1.072 mm/kN;
+// at the ratio 0 it took the isotropic plate's l / 1.1 (0.107 mm, ten times stiffer). Less
+// stiffness across is never better.
+TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
+{
+    const double b_F = 5 / 1.1 * std::pow(1e-4, 0.25);
+    const double w_hand = 125 / (48 * 11000e3 * 0.18 * 0.18 * 0.18 / 12 * b_F) * 1000;
+    EXPECT_NEAR(w_hand, 1.072, 5e-4);
+    double w[2] = {};
+    int i = 0;
+    for (double verhaeltnis : {1e-4, 0.0}) {
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<0>(d, 180, verhaeltnis, 5000, {5.0}, 2.0);
+        d.bsth_einachsig = 1;
+        rechnen(d);
+        plattenmodell_zuruecksetzen();
+        w[i++] = d.w;
+    }
+    EXPECT_NEAR(w[0], w_hand, 2e-3 * w_hand);
+    EXPECT_FALSE(w[1] < w[0]);  // NaN (not computable, not met) or larger
+}
+
+}  // namespace

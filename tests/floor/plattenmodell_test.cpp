@@ -254,8 +254,9 @@ TEST_F(PlateModelPath, TwoSpanOneWayPlateIsContinuousBeam)
     for (const Fall &c : {Fall{4.0, 0.4687, 0.7247}, Fall{2.0, 0.4536, 0.6367}}) {
         SCOPED_TRACE(c.l2);
         DECK61_DATA d;
-        // 1 m wide: the effective width l / 1.1 exceeds it, the whole width carries.
-        brettstapel(d, 180, 0.0, 1000, {4.0, c.l2}, 2.0);
+        // 1 m wide: the effective width 4 / 1.1 * 0.1^1/4 = 2.04 m exceeds it, the whole width
+        // carries.
+        brettstapel(d, 180, 0.1, 1000, {4.0, c.l2}, 2.0);
         d.bsth_einachsig = 1;
         d.durchlaufwirkung = 1;
         rechnen(d);

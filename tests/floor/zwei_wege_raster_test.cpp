@@ -4,7 +4,8 @@
 // The plate model is checked against its own references elsewhere (beam strips, Navier, Timoshenko
 // beams); this grid needs no reference value: where the two roads part, one of them is wrong.
 //
-// The grid: beam floors of C24 100/240 at 625 mm without and with a 50 mm cement screed acting
+// The grid: beam floors of three sizes (C14 80/200 at 500 mm, C24 100/240 at 625 mm, C24 120/280
+// at 800 mm, taking turns over the spans and widths) without and with a 50 mm cement screed acting
 // across, I-joists (Steico Joist 60/400 at 625 mm), cross-laminated plates (five 40 mm layers of
 // C24) one-way and two-way, board-stack plates of 180 mm C24 one-way and two-way (EI_q/EI 0.1);
 // one to four spans, equal and unequal; floor widths 0.3, 1 and 3 times the longest span; on rigid
@@ -62,6 +63,13 @@ const char *name(Lager l)
     return "";
 }
 
+// Beam sections of the beam floors: grade index (0 C14, 5 C24), b, h, spacing [mm].
+struct Balken {
+    int guete;
+    double b, h, e;
+};
+const Balken kBalken[] = {{0, 80, 200, 500}, {5, 100, 240, 625}, {5, 120, 280, 800}};
+
 struct Boden {
     Decke art;
     std::vector<double> felder;
@@ -69,11 +77,17 @@ struct Boden {
     Lager lager;
     bool durchlauf;
     int nachweis;
+    int balken = 1;  // index into kBalken (beam floors)
 
     std::string text() const
     {
         std::ostringstream s;
-        s << name(art) << ", spans";
+        s << name(art);
+        if (art == Decke::Balken || art == Decke::BalkenEstrichQuer) {
+            const Balken &q = kBalken[balken];
+            s << " " << q.b << "/" << q.h << " at " << q.e << " (grade " << q.guete << ")";
+        }
+        s << ", spans";
         for (double l : felder)
             s << " " << l;
         s << " m, B = " << breite_zu_spann << " l_max, " << name(lager) << (durchlauf ? ", continuity" : "")
@@ -93,7 +107,12 @@ void aufbauen(DECK61_DATA &d, const Boden &b, int methode)
     case Decke::Balken:
     case Decke::BalkenEstrichQuer:
     case Decke::Stegtraeger:
-        floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, B, {5.0}, 1.5);
+        if (b.art == Decke::Stegtraeger) {
+            floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, B, {5.0}, 1.5);
+        } else {
+            const Balken &q = kBalken[b.balken];
+            floor_fixtures::balkenlage<1>(d, q.guete, q.b, q.h, q.e, B, {5.0}, 1.5);
+        }
         if (b.art == Decke::BalkenEstrichQuer) {
             d.estrich = 1;
             d.plattenwirkung = 1;
@@ -172,7 +191,8 @@ std::vector<Boden> raster()
     int zaehler = 0;
     for (Decke art : arten)
         for (size_t s = 0; s < spannweiten.size(); ++s)
-            for (double breite : {0.3, 1.0, 3.0}) {
+            for (int w = 0; w < 3; ++w) {
+                const double breite = std::vector<double>{0.3, 1.0, 3.0}[static_cast<size_t>(w)];
                 std::vector<Lager> lager = {Lager::Starr};
                 if (spannweiten[s].size() > 1) {
                     // The flexible kinds take turns, so that each meets each floor kind on two spans.
@@ -180,7 +200,9 @@ std::vector<Boden> raster()
                 }
                 for (Lager l : lager) {
                     ++zaehler;
-                    alle.push_back({art, spannweiten[s], breite, l, zaehler % 2 == 0, (zaehler / 2) % 2});
+                    // The beam sizes take turns over spans and widths.
+                    const int balken = static_cast<int>((s + static_cast<size_t>(w)) % 3);
+                    alle.push_back({art, spannweiten[s], breite, l, zaehler % 2 == 0, (zaehler / 2) % 2, balken});
                 }
             }
     return alle;

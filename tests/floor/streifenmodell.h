@@ -1,0 +1,293 @@
+#pragma once
+// An independent model of a floor for the tests: the floor as a plate of width B, simply supported
+// on its long edges, each half-wave sin(n pi y / B) across solved exactly by a beam along the span
+// in finite elements (Euler-Bernoulli, Hermite cubics, 64 per span: frequencies converged to 1e-7).
+// For the half-wave n the plate's stiffness across acts on the beam as an elastic foundation
+// D_y (n pi / B)^4, its torsional term 2H as a tension 2H (n pi / B)^2 (the Levy form of the
+// orthotropic plate's energy, Timoshenko & Woinowsky-Krieger, Theory of Plates and Shells, 11.86),
+// and an intermediate support line as a point spring EI_g (n pi / B)^4 + k with a point mass m_g
+// and a rotational spring GI_t (n pi / B)^2: a line's energies over the width carry the same B / 2
+// as the plate's. Its lowest frequency comes from inverse iteration, its point-load deflection
+// from w = sum_n (2 / B) sin^2(n pi y_F / B) W_n(x_F) (the plate's Fourier series across).
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace streifen {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// One intermediate support line of the strip model: rigid, or a girder EI [kNm^2] with a spring
+// k [kN/m^2], a mass m [t/m] and a torsional stiffness GI_t [kNm^2], which meets the floor's slope
+// along the span with the twist (n pi / B)^2. A line with a hinge carries the spans on either side
+// without continuity: each turns on its own.
+struct Linie {
+    bool starr = true;
+    double EI = 0, k = 0, m = 0, GIt = 0;
+    bool gelenk = false;
+};
+
+inline Linie nachgiebig(double EI, double k, double m, double GIt = 0)
+{
+    return Linie{false, EI, k, m, GIt, false};
+}
+
+inline Linie gelenkig(Linie l)
+{
+    l.gelenk = true;
+    return l;
+}
+
+// Dense symmetric positive definite solver (Cholesky, lower triangle in place).
+struct Cholesky {
+    int n = 0;
+    std::vector<double> L;
+    bool zerlegen(std::vector<double> A, int groesse)
+    {
+        n = groesse;
+        L = std::move(A);
+        for (int j = 0; j < n; ++j) {
+            double s = L[j * n + j];
+            for (int k = 0; k < j; ++k)
+                s -= L[j * n + k] * L[j * n + k];
+            if (!(s > 0))
+                return false;
+            L[j * n + j] = std::sqrt(s);
+            for (int i = j + 1; i < n; ++i) {
+                double t = L[i * n + j];
+                for (int k = 0; k < j; ++k)
+                    t -= L[i * n + k] * L[j * n + k];
+                L[i * n + j] = t / L[j * n + j];
+            }
+        }
+        return true;
+    }
+    std::vector<double> loesen(std::vector<double> b) const
+    {
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < i; ++k)
+                b[i] -= L[i * n + k] * b[k];
+            b[i] /= L[i * n + i];
+        }
+        for (int i = n - 1; i >= 0; --i) {
+            for (int k = i + 1; k < n; ++k)
+                b[i] -= L[k * n + i] * b[k];
+            b[i] /= L[i * n + i];
+        }
+        return b;
+    }
+};
+
+struct Streifenmodell {
+    std::vector<double> felder;  // m
+    double B = 0;                // floor width [m]
+    double Dx = 0, Dy = 0;       // bending stiffness along and across [kNm^2/m]
+    double mu = 0;               // mass [t/m^2]
+    double GA = 0;               // shear stiffness along [kN/m]; 0: rigid in shear
+    double H2 = 0;               // torsional term 2H of the plate [kNm^2/m]
+    std::vector<Linie> linien;   // one per intermediate support
+    int je_feld = 64;
+
+    // Stiffness and mass of half-wave n across, reduced to the free degrees of freedom.
+    struct System {
+        int n = 0;
+        std::vector<double> K, M;
+        std::vector<int> frei;  // free dof -> global dof
+        std::vector<double> x;  // node positions
+        // Node of a free dof that is a deflection, else -1.
+        int knoten_w(int i) const
+        {
+            const int g = frei[i];
+            return g % 2 == 0 && g < 2 * static_cast<int>(x.size()) ? g / 2 : -1;
+        }
+    };
+
+    System aufbauen(int welle) const
+    {
+        const int elemente = je_feld * static_cast<int>(felder.size());
+        const int knoten = elemente + 1;
+        // w of node k is dof 2k, its rotation 2k + 1; a hinge gives the span to its right a
+        // rotation of its own, numbered after the nodes.
+        int dofs = 2 * knoten;
+        for (size_t f = 0; f + 1 < felder.size(); ++f)
+            if (linien[f].gelenk)
+                ++dofs;
+        std::vector<double> K(dofs * dofs, 0.0), M(dofs * dofs, 0.0), x(knoten, 0.0);
+        std::vector<bool> gesperrt(dofs, false);
+        const double kn = std::pow(welle * kPi / B, 4), kn2 = std::sqrt(kn);
+        int knoten_nr = 0, extra = 2 * knoten;
+        int dreh_rechts = -1;  // the rotation the next element starts with, where not its node's
+        gesperrt[0] = true;
+        for (size_t f = 0; f < felder.size(); ++f) {
+            const double h = felder[f] / je_feld;
+            for (int e = 0; e < je_feld; ++e, ++knoten_nr) {
+                x[knoten_nr + 1] = x[knoten_nr] + h;
+                // Shear-flexible beam element (Przemieniecki, Theory of Matrix Structural
+                // Analysis, 5.6): phi = 12 EI / (GA h^2), exact in statics.
+                const double phi = GA > 0 ? 12 * Dx / (GA * h * h) : 0.0;
+                const double k[4][4] = {{12, 6 * h, -12, 6 * h},
+                                        {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
+                                        {-12, -6 * h, 12, -6 * h},
+                                        {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
+                const double m[4][4] = {{156, 22 * h, 54, -13 * h},
+                                        {22 * h, 4 * h * h, 13 * h, -3 * h * h},
+                                        {54, 13 * h, 156, -22 * h},
+                                        {-13 * h, -3 * h * h, -22 * h, 4 * h * h}};
+                // The twist of half-wave n works on the slope along the span: 2H (n pi / B)^2
+                // times the integral of w'^2 (the element's geometric stiffness matrix).
+                const double g[4][4] = {{36, 3 * h, -36, 3 * h},
+                                        {3 * h, 4 * h * h, -3 * h, -h * h},
+                                        {-36, -3 * h, 36, -3 * h},
+                                        {3 * h, -h * h, -3 * h, 4 * h * h}};
+                const int d0 = 2 * knoten_nr;
+                const int dof[4] = {d0, dreh_rechts >= 0 ? dreh_rechts : d0 + 1, d0 + 2, d0 + 3};
+                dreh_rechts = -1;
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j) {
+                        K[dof[i] * dofs + dof[j]] += Dx / (h * h * h * (1 + phi)) * k[i][j] +
+                                                     Dy * kn * h / 420 * m[i][j] +
+                                                     H2 * kn2 / (30 * h) * g[i][j];
+                        M[dof[i] * dofs + dof[j]] += mu * h / 420 * m[i][j];
+                    }
+            }
+            const int dof_w = 2 * knoten_nr;  // end of span f
+            if (f + 1 == felder.size() || linien[f].starr) {
+                gesperrt[dof_w] = true;
+            } else {
+                K[dof_w * dofs + dof_w] += linien[f].EI * kn + linien[f].k;
+                K[(dof_w + 1) * dofs + dof_w + 1] += linien[f].GIt * kn2;
+                M[dof_w * dofs + dof_w] += linien[f].m;
+            }
+            if (f + 1 < felder.size() && linien[f].gelenk)
+                dreh_rechts = extra++;
+        }
+        System s;
+        s.x = x;
+        for (int i = 0; i < dofs; ++i)
+            if (!gesperrt[i])
+                s.frei.push_back(i);
+        s.n = static_cast<int>(s.frei.size());
+        s.K.resize(s.n * s.n);
+        s.M.resize(s.n * s.n);
+        for (int i = 0; i < s.n; ++i)
+            for (int j = 0; j < s.n; ++j) {
+                s.K[i * s.n + j] = K[s.frei[i] * dofs + s.frei[j]];
+                s.M[i * s.n + j] = M[s.frei[i] * dofs + s.frei[j]];
+            }
+        return s;
+    }
+
+    // Lowest frequency [Hz] of half-wave n by inverse iteration.
+    double frequenz(int welle) const
+    {
+        const System s = aufbauen(welle);
+        Cholesky c;
+        if (!c.zerlegen(s.K, s.n))
+            return NAN;
+        // A start without symmetry, so that no mode of a symmetric floor is missed.
+        std::vector<double> v(s.n), Mv(s.n);
+        for (int i = 0; i < s.n; ++i)
+            v[i] = 1.0 + 0.5 * std::sin(1.3 * i + 0.2) + 0.1 * i / s.n;
+        double lambda = 0;
+        for (int iter = 0; iter < 20000; ++iter) {
+            for (int i = 0; i < s.n; ++i) {
+                Mv[i] = 0;
+                for (int j = 0; j < s.n; ++j)
+                    Mv[i] += s.M[i * s.n + j] * v[j];
+            }
+            std::vector<double> z = c.loesen(Mv);
+            double zKz = 0, zMz = 0;
+            for (int i = 0; i < s.n; ++i) {
+                zKz += z[i] * Mv[i];
+                double t = 0;
+                for (int j = 0; j < s.n; ++j)
+                    t += s.M[i * s.n + j] * z[j];
+                zMz += z[i] * t;
+            }
+            const double neu = zKz / zMz;
+            for (int i = 0; i < s.n; ++i)
+                v[i] = z[i] / std::sqrt(zMz);
+            if (iter > 5 && std::fabs(neu - lambda) <= 1e-14 * neu)
+                return std::sqrt(neu) / (2 * kPi);
+            lambda = neu;
+        }
+        return NAN;  // not converged
+    }
+
+    // Fundamental frequency [Hz]: the lowest over the first half-waves across.
+    double grundfrequenz() const
+    {
+        double f = INFINITY;
+        for (int welle = 1; welle <= 4; ++welle)
+            f = std::min(f, frequenz(welle));
+        return f;
+    }
+
+    // Deflection [m/kN] of half-wave n at each node under a unit load at that node (the diagonal
+    // of its flexibility; NaN at a support).
+    std::vector<double> eigennachgiebigkeit(int welle) const
+    {
+        const System s = aufbauen(welle);
+        std::vector<double> g(s.x.size(), NAN);
+        Cholesky c;
+        if (!c.zerlegen(s.K, s.n))
+            return g;
+        for (int i = 0; i < s.n; ++i)
+            if (s.knoten_w(i) >= 0) {
+                std::vector<double> F(s.n, 0.0);
+                F[i] = 1.0;
+                g[s.knoten_w(i)] = c.loesen(F)[i];
+            }
+        return g;
+    }
+
+    // Largest deflection [mm] under 1 kN at (x, y_F), the load standing where it is measured,
+    // over the nodes with x_von < x < x_bis, half-waves 1 to wellen across.
+    double w_max(double y_F, int wellen, double x_von, double x_bis) const
+    {
+        std::vector<double> w;
+        for (int welle = 1; welle <= wellen; ++welle) {
+            const double s_y = std::sin(welle * kPi * y_F / B);
+            if (std::fabs(s_y) < 1e-12)
+                continue;
+            const std::vector<double> g = eigennachgiebigkeit(welle);
+            w.resize(g.size(), 0.0);
+            for (size_t j = 0; j < g.size(); ++j)
+                w[j] += 1000 * 2 / B * s_y * s_y * g[j];
+        }
+        const System s = aufbauen(1);
+        double groesste = 0;
+        for (size_t j = 0; j < w.size(); ++j)
+            if (s.x[j] > x_von + 1e-9 && s.x[j] < x_bis - 1e-9 && std::isfinite(w[j]))
+                groesste = std::max(groesste, w[j]);
+        return groesste;
+    }
+
+    // Deflection [mm] at the load point under 1 kN at (x_F, y_F), x_F on a node.
+    double durchbiegung(double x_F, double y_F, int wellen) const
+    {
+        double w = 0;
+        for (int welle = 1; welle <= wellen; ++welle) {
+            const double s_y = std::sin(welle * kPi * y_F / B);
+            if (std::fabs(s_y) < 1e-12)
+                continue;
+            const System s = aufbauen(welle);
+            Cholesky c;
+            if (!c.zerlegen(s.K, s.n))
+                return NAN;
+            int last = -1;
+            for (int i = 0; i < s.n; ++i)
+                if (s.knoten_w(i) >= 0 && std::fabs(s.x[s.knoten_w(i)] - x_F) < 1e-9)
+                    last = i;
+            if (last < 0)
+                return NAN;
+            std::vector<double> F(s.n, 0.0);
+            F[last] = 1.0;
+            w += 2 / B * s_y * s_y * c.loesen(F)[last];
+        }
+        return 1000 * w;
+    }
+};
+
+}  // namespace streifen
