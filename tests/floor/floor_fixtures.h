@@ -65,16 +65,22 @@ void bsp_5x40(DECK61_DATA &d, double B, std::initializer_list<double> felder, do
 // Beam floor of C24 120/240 mm at 625 mm, 5 m wide, two spans of 4 m, 50 mm cement screed
 // (E 25000 N/mm^2, 1.1 kN/m^2) acting across, 0.79 kN/m^2 more (1.89 in all), the middle line on a
 // girder of given stiffness: E 210000 N/mm^2, A 50 cm^2, I [cm^4], 7.85 t/m^3.
-template <int Methode>
-void balkenlage_unterzug(DECK61_DATA &d, double I)
+// A 50 mm cement screed (E 25 000 N/mm^2, 0.22 kN/m^2 per cm) acting across the beams.
+inline void estrich_quer(DECK61_Werte &d)
 {
-    balkenlage<Methode>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.79);
     d.estrich = 1;
     d.plattenwirkung = 1;
     d.estrich_art = 0;
     d.estrich_d = 50;
     d.estrich_E = 25000;
     d.estrich_g_cm = 0.22;
+}
+
+template <int Methode>
+void balkenlage_unterzug(DECK61_DATA &d, double I)
+{
+    balkenlage<Methode>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 0.79);
+    estrich_quer(d);
     d.estrich_g = 1.1;
     Auflager &a = d.auflager[0];
     a.typ = 3;

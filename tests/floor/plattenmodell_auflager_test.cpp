@@ -201,12 +201,7 @@ TEST_F(PlateModelSupports, StiffnessAcrossAtTheFloorsOwnWidth)
         SCOPED_TRACE(B);
         DECK61_DATA d;
         floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 1000 * B, {6.0, 6.0}, 1.9);
-        d.estrich = 1;
-        d.plattenwirkung = 1;
-        d.estrich_art = 0;
-        d.estrich_d = 50;
-        d.estrich_E = 25000;
-        d.estrich_g_cm = 0.22;
+        floor_fixtures::estrich_quer(d);
         d.estrich_g = 1.1;
         d.auflager[0].typ = 2;
         rechnen(d);
@@ -533,12 +528,7 @@ TEST_F(PlateModelSupports, SoftGirdersUnderAWideFloorOfThreeSpans)
 {
     DECK61_DATA d;
     floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 15000, {5.0, 4.0, 3.0}, 1.5);
-    d.estrich = 1;
-    d.plattenwirkung = 1;
-    d.estrich_art = 0;
-    d.estrich_d = 50;
-    d.estrich_E = 25000;
-    d.estrich_g_cm = 0.22;
+    floor_fixtures::estrich_quer(d);
     d.durchlaufwirkung = 1;
     for (Auflager &a : d.auflager)
         a.typ = 1;

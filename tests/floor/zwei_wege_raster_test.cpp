@@ -114,12 +114,7 @@ void aufbauen(DECK61_DATA &d, const Boden &b, int methode)
             floor_fixtures::balkenlage<1>(d, q.guete, q.b, q.h, q.e, B, {5.0}, 1.5);
         }
         if (b.art == Decke::BalkenEstrichQuer) {
-            d.estrich = 1;
-            d.plattenwirkung = 1;
-            d.estrich_art = 0;
-            d.estrich_d = 50;
-            d.estrich_E = 25000;
-            d.estrich_g_cm = 0.22;
+            floor_fixtures::estrich_quer(d);
         }
         if (b.art == Decke::Stegtraeger) {
             d.holzart = MAT_STEICO_JOIST;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fenster_fixture.h"
+#include "floor/floor_fixtures.h"
 #include "materials/materialtyp.h"
 #include "ui/auflagerdialog.h"
 #include "ui/graphicsview.h"
@@ -703,12 +704,7 @@ DECK61_Werte drei_felder_ueber_unterzuegen()
     d.deckenbreite = 5000;
     d.felder = {4.0, 4.0, 4.0};
     d.einwirkungen = {{1.4, QStringLiteral("Last")}};
-    d.estrich = 1;
-    d.plattenwirkung = 1;
-    d.estrich_art = 0;
-    d.estrich_d = 50;
-    d.estrich_E = 25000;
-    d.estrich_g_cm = 0.22;
+    floor_fixtures::estrich_quer(d);
     d.a_Bild72 = 1.5;
     for (int i = 0; i < 2; ++i) {
         Auflager a;
