@@ -30,10 +30,11 @@ function(deck61_library name)
   endif()
 endfunction()
 
-# deck61_test(<name> DEPS <targets...>)
-# One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main.
+# deck61_test(<name> DEPS <targets...> [SCREENSHOTS])
+# One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main;
+# with SCREENSHOTS also the tool <name>_screenshots that writes the tests' pictures.
 function(deck61_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SCREENSHOTS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -48,6 +49,17 @@ function(deck61_test name)
     DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_SCREENSHOTS)
+    # The same tests as a tool that also writes their pictures (tests/screenshot_util.h); not part
+    # of the suite and not built by default.
+    add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    target_include_directories(${name}_screenshots PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_screenshots PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+    target_compile_definitions(${name}_screenshots PRIVATE DECK61_SCREENSHOTS
+      DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+      DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  endif()
 endfunction()
 
 # deck61_fuzz_target(<name> DEPS <targets...> CORPUS <globs...>)
