@@ -30,12 +30,13 @@ function(deck61_library name)
   endif()
 endfunction()
 
-# deck61_test(<name> DEPS <targets...> [ALONE <file names...>])
-# One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main.
-# Files named under ALONE are compiled on their own instead of in a batch (their file-local
-# names clash with another file's).
+# deck61_test(<name> DEPS <targets...> [SCREENSHOTS] [ALONE <file names...>])
+# One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main;
+# with SCREENSHOTS also the tool <name>_screenshots that writes the tests' pictures. Files named
+# under ALONE are compiled on their own instead of in a batch (their file-local names clash with
+# another file's).
 function(deck61_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "SCREENSHOTS" "" "DEPS;ALONE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -70,6 +71,17 @@ function(deck61_test name)
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(ARG_SCREENSHOTS)
+    # The same tests as a tool that also writes their pictures (tests/screenshot_util.h); not part
+    # of the suite and not built by default.
+    add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    target_include_directories(${name}_screenshots PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_screenshots PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+    target_compile_definitions(${name}_screenshots PRIVATE DECK61_SCREENSHOTS
+      DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+      DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endfunction()
 

@@ -4,15 +4,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSettings>
 #include <QTextCodec>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
+#include "platform/wke_ini.h"
 
 namespace {
 
@@ -35,10 +37,45 @@ QTextCodec *cp850()
     return codec;
 }
 
-QString settings_path()
+std::string settings_path()
 {
     const char *dram = WKEGetEnv("DRAM");
-    return QString::fromLocal8Bit(dram ? dram : ".") + QStringLiteral("/wke_user.ini");
+    return std::string(dram ? dram : ".") + "/wke_user.ini";
+}
+
+const QByteArray kSection = "User";
+// The program's own file holds a few short strings; anything larger is no file of ours.
+constexpr size_t kSettingsMax = 1 << 20;
+
+enum class User_File { missing, read, unreadable };
+
+// The file's content, read only from a regular file of at most kSettingsMax bytes, so that a pipe
+// or a device in its place never blocks the program.
+User_File read_user_file(const std::string &path, QByteArray *bytes)
+{
+    std::string content;
+    if (WKE_Read_Regular_File(path.c_str(), kSettingsMax, &content) != 0)
+        return errno == ENOENT ? User_File::missing : User_File::unreadable;
+    *bytes = QByteArray(content.data(), static_cast<int>(content.size()));
+    return User_File::read;
+}
+
+// The string a value text stands for: a plain text only (the toolkit's "@@" for a leading '@');
+// a list or a stored value of another type ("@Variant(...)") is no user string and never decoded.
+bool user_text(const QByteArray &raw, QString *text)
+{
+    if (!Ini_Unescape(raw, text))
+        return false;
+    if (text->startsWith(QLatin1String("@@")))
+        text->remove(0, 1);
+    else if (text->startsWith(QLatin1Char('@')))
+        return false;
+    return true;
+}
+
+QByteArray user_entry(const QString &text)
+{
+    return Ini_Escape(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text);
 }
 
 }  // namespace
@@ -48,28 +85,35 @@ int WKEGetUserString(const char *key, char *buffer, int size)
     if (!key || !buffer || size < 1)
         return 0;
     buffer[0] = '\0';
-    QSettings settings(settings_path(), QSettings::IniFormat);
-    const QString k = QStringLiteral("User/") + QString::fromLatin1(key);
-    if (!settings.contains(k))
+    QByteArray file;
+    if (read_user_file(settings_path(), &file) != User_File::read)
         return 0;
-    const QByteArray value = cp850() ? cp850()->fromUnicode(settings.value(k).toString())
-                                     : settings.value(k).toString().toLatin1();
+    const QByteArray raw = Ini_Value(file, kSection, QByteArray(key));
+    QString text;
+    if (raw.isNull() || !user_text(raw, &text))
+        return 0;
+    const QByteArray value = cp850() ? cp850()->fromUnicode(text) : text.toLatin1();
     const int n = std::min(static_cast<int>(value.size()), size - 1);
     std::memcpy(buffer, value.constData(), static_cast<size_t>(n));
     buffer[n] = '\0';
     return 1;
 }
 
+// The file is written through a replacement of its own (no lock to wait for); a file that cannot
+// be read, or that the user write-protected, is never replaced.
 int WKESetUserString(const char *key, const char *value)
 {
-    if (!key || !value)
+    if (!key || !value || !*key)
         return 1;
-    // QSettings writes through a temporary file that replaces the old one.
-    QSettings settings(settings_path(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("User/") + QString::fromLatin1(key),
-                      cp850() ? cp850()->toUnicode(value) : QString::fromLatin1(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError ? 0 : 1;
+    const std::string path = settings_path();
+    QByteArray file;
+    if (read_user_file(path, &file) == User_File::unreadable)
+        return 1;
+    const QString text = cp850() ? cp850()->toUnicode(value) : QString::fromLatin1(value);
+    const QByteArray neu = Ini_With_Entries(file, kSection, {{QByteArray(key), user_entry(text)}});
+    if (neu == file && !file.isNull())
+        return 0;
+    return WKE_Write_File(path.c_str(), neu.constData(), static_cast<size_t>(neu.size())) == 0 ? 0 : 1;
 }
 
 void Set_CurOb_Start_Values(const char *basicname, int object_id, const char *programname,

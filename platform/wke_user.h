@@ -3,11 +3,16 @@
 // per-user strings, the current object's names, the clipboard and a pause.
 
 // Reads the per-user string of key into buffer (at most size - 1 bytes, always terminated).
-// The strings live in the settings file "wke_user.ini" of DRAM, group "User". Returns 1 when
-// the key exists, 0 otherwise (the buffer is then the empty text); a null key or buffer, or a
-// size below 1, gives 0 and leaves the buffer alone.
+// The strings live in the settings file "wke_user.ini" of DRAM, section "User" (platform/wke_ini.h),
+// read only from a regular file of at most 1 MiB: a pipe or folder in its place is never waited
+// for. Returns 1 when the key holds a text, 0 otherwise (the buffer is then the empty text): also
+// for a file that cannot be read and for an entry that is no text (a list, a stored value of
+// another type, which is never decoded); a null key or buffer, or a size below 1, gives 0 and
+// leaves the buffer alone.
 int WKEGetUserString(const char *key, char *buffer, int size);
-// Writes a per-user string (atomically); 0 on success.
+// Writes a per-user string through a replacement of the file (platform/wke_files.h), keeping every
+// other line; no lock is taken. 0 on success; non-zero, with the file left as it is, when the file
+// cannot be read (a pipe, a folder, a file over 1 MiB) or is write-protected, or the write fails.
 int WKESetUserString(const char *key, const char *value);
 
 // The current object as the environment started the program: its base name (the component

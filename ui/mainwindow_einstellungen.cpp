@@ -95,6 +95,26 @@ QFont gezeigte_schrift(const QFont &f)
     return r;
 }
 
+// A table is drawn in its table font alone: the table and every part inside it (the column and
+// row headers, the corner button, the viewport with its cell widgets and editors). Given the
+// window font, the headers stood at 7 pt over rows at the table font, and the items looked larger
+// than at 10 pt although the table font was not changed.
+bool teil_einer_tabelle(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QTableView *>(p))
+            return true;
+    return false;
+}
+
+// The table font on a table and its headers.
+void tabellenschrift_setzen(QTableView *t, const QFont &f)
+{
+    t->horizontalHeader()->setFont(f);
+    t->verticalHeader()->setFont(f);
+    t->setFont(f);
+}
+
 // A cancelled colour dialog answers with an invalid colour: the old one stays.
 QColor farbe_waehlen(const QColor &alt, QWidget *parent)
 {
@@ -164,11 +184,8 @@ void MainWindow::set_tabellen_font()
                                          QFontDialog::FontDialogOptions());
     if (!ok)
         return;
-    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
-        t->horizontalHeader()->setFont(f);
-        t->verticalHeader()->setFont(f);
-        t->setFont(f);
-    }
+    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
+        tabellenschrift_setzen(t, f);
 }
 
 void MainWindow::set_application_default_font()
@@ -177,11 +194,8 @@ void MainWindow::set_application_default_font()
     const QFont f = standard_font();
     updateAllWidgets(f);
     setFont(f);
-    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager}) {
-        t->horizontalHeader()->setFont(f);
-        t->verticalHeader()->setFont(f);
-        t->setFont(f);
-    }
+    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
+        tabellenschrift_setzen(t, f);
 }
 
 void MainWindow::updateAllWidgets(QFont f)
@@ -194,7 +208,7 @@ void MainWindow::updateAllWidgets(QFont f)
     for (QWidget *w : alle) {
         // The button that restores the default takes the font too: left in its form's font it
         // was drawn tiny beside its neighbours.
-        if (qobject_cast<QTableView *>(w))
+        if (teil_einer_tabelle(w))
             continue;
         w->setFont(f);
     }
@@ -334,7 +348,7 @@ void MainWindow::loadSettings_fonts_colors()
         ersetzt << QStringLiteral("Schrift der Tabellen");
     }
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
-        t->setFont(ft);
+        tabellenschrift_setzen(t, ft);
     updateAllWidgets(f);
     // A colour missing from the file takes its default silently, one not readable as a colour
     // with the message.

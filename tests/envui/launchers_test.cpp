@@ -23,6 +23,7 @@
 #include "platform/wke_sheets.h"
 #include "platform/wke_textfile.h"
 #include "tests/temp_dir_template.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -476,7 +477,7 @@ TEST_F(Launcher, WaitingBoxWithMovingSquareAndWaitPointer)
     EXPECT_EQ(frames[1].square1, blue);
     EXPECT_EQ(frames[2].square1, white);
     EXPECT_EQ(frames[2].square2, blue);
-    waiting_picture.save("/tmp/i31b_waiting_box.png");
+    screenshots::Keep_Picture(waiting_picture, "waiting_box.png");
     // Afterwards: normal pointer and the screen under the box back.
     EXPECT_EQ(currentMouseCursor(), 0);
     EXPECT_EQ(WKE_Screen_Pixel(512, 384), desktop);

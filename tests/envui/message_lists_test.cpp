@@ -19,6 +19,7 @@
 #include "platform/wke_sheets.h"
 #include "support/memory.h"
 #include "support/message.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(MessageLists, HintSheetGeometry)
 struct Tick {
     bool clicked = false;
     bool done = false;
-    std::string png;
+    std::string png;  // the picture's name, empty for none
 } tick;
 
 void tick_check_box(int area)
@@ -239,9 +240,8 @@ void tick_check_box(int area)
     if (tick.done)
         return;
     if (tick.clicked) {
-        if (!tick.png.empty()) {
-            EXPECT_EQ(WKE_Screen_Save_PNG(tick.png.c_str()), 0);
-        }
+        if (!tick.png.empty())
+            screenshots::Keep_Screen(tick.png);
         tick.done = true;
         return;
     }
@@ -284,11 +284,10 @@ TEST_F(MessageLists, RenderedHintSheetForLookingAt)
                           "Farbe: \xCE" "C4 rot\xCE" "c und weiter"});
     Set_Message_List_Title(i, "Hinweis");
     tick = Tick();
-    tick.png = std::string(DECK61_BINARY_DIR) + "/hint_sheet.png";
+    tick.png = "hint_sheet.png";
     Set_Hint_Sheet_Pass_Hook(tick_check_box);
     EXPECT_EQ(Show_Hint_Sheet(), 0);
-    const QImage picture(QString::fromStdString(tick.png));
-    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(tick.done);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "envui/view_area.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -262,8 +263,7 @@ TEST_F(Editor, PictureOfEveryItemType)
     Handle_View_Area_Event(a);
     EXPECT_NE(std::string(note).find("Dritte Zeile getippt."), std::string::npos);
     Redraw_View_Area(a);
-    const std::string path = std::string(DECK61_BINARY_DIR) + "/view_area_items.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+    screenshots::Keep_Screen("view_area_items.png");
 
     // The choice list opened by a click on its field, pictured while it waits for input: the
     // field's point is (140, 260), so the list's box starts at (133, 265).
@@ -273,8 +273,7 @@ TEST_F(Editor, PictureOfEveryItemType)
         if (saved || WKE_Screen_Pixel(134, 266) != 0xEBFFFFu)
             return;
         saved = true;
-        const std::string p = std::string(DECK61_BINARY_DIR) + "/view_area_popup.png";
-        WKE_Screen_Save_PNG(p.c_str());
+        screenshots::Keep_Screen("view_area_popup.png");
     });
     Activate_Call_Allways_Function(1);
     WKE_Post_Press(60 + 80 + 10, 80 + 180 - 4, 1);

@@ -14,6 +14,7 @@
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "support/message.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -144,9 +145,7 @@ TEST_F(ProgressPanel, RenderedPanelForLookingAt)
     Open_Progress_Panel(&d);
     Set_Progress_Value(0, 5);
     Step_Progress_Text(1, "Eigenform 1");
-    const std::string png = std::string(DECK61_BINARY_DIR) + "/progress_panel.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(png.c_str()), 0);
-    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+    screenshots::Keep_Screen("progress_panel.png");
     Close_Progress_Panel();
 }
 

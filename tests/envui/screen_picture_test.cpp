@@ -2,12 +2,14 @@
 // (build/.../envui_screen.png), to be looked at; the test itself checks a few pixels.
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "envui/raster.h"
 #include "envui/window_library.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -115,10 +117,14 @@ TEST(ScreenPicture, SketchOfTheRasterRoutines)
         pxLine(560 + i, ry(std::sin(i / 40.0f) * 1.5f), 561 + i, ry(std::sin((i + 1) / 40.0f) * 1.5f));
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 
-    const std::string path = std::string(DECK61_BINARY_DIR) + "/envui_screen.png";
+    // The screen written as a picture file holds the whole screen.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("screen.png")).toStdString();
     EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
     const QImage saved(QString::fromStdString(path));
     EXPECT_EQ(saved.size(), QSize(1024, 768));
+    screenshots::Keep_Screen("envui_screen.png");
     EXPECT_EQ(WKE_Screen_Pixel(500, 700), 0xFFFFFFu);
     EXPECT_EQ(WKE_Picture_Warnings(), 1);  // the missing picture only
     unsetenv("DATA");

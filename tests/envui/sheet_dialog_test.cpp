@@ -14,6 +14,7 @@
 #include "envui/sheet_dialog.h"
 #include "envui/sheet_table.h"
 #include "envui/view_area.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Probe {
     double unit_value = 0;
     std::vector<double> shown;
     int confirm_refusals = 0;
-    std::string png;
+    std::string png;  // the picture's name
     size_t status_size = 0;
 };
 Probe probe;
@@ -563,7 +564,7 @@ int save_and_confirm(int code)
         M_YPOS = top + (field_rect[1] + field_rect[3]) / 2;
         Hover_Help();
         EXPECT_EQ(Hover_Box_Comment(), 0);
-        EXPECT_EQ(WKE_Screen_Save_PNG(probe.png.c_str()), 0);
+        screenshots::Keep_Screen(probe.png);
         Request_Dialog_Confirm();
         return 1;
     }
@@ -580,7 +581,7 @@ TEST_F(SheetDialog, RenderedDialogsForLookingAt)
     desc.event = save_and_confirm;
     desc.forced_event = 5;
     pages[0].builder = picture_builder;
-    probe.png = std::string(DECK61_BINARY_DIR) + "/sheet_dialog_one_page.png";
+    probe.png = "sheet_dialog_one_page.png";
     EXPECT_EQ(Run_Dialog_Sheet(&desc, &pages[0]), 1);
     // The content area lies white inside the sheet.
     int x0, y0, x1, y1;
@@ -597,7 +598,7 @@ TEST_F(SheetDialog, RenderedDialogsForLookingAt)
     pages[2].kind = 0;
     desc.forced_event = 5;
     std::strcpy(desc.title, "Register");
-    probe.png = std::string(DECK61_BINARY_DIR) + "/sheet_dialog_register.png";
+    probe.png = "sheet_dialog_register.png";
     EXPECT_EQ(Run_Register_Dialog_Sheet(&desc, 3, pages), 1);
     EXPECT_EQ(WKE_Sheet_Count(), 0);
 }

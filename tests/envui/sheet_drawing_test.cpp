@@ -11,6 +11,7 @@
 #include "envui/view_area.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(SheetDrawing, FilledPolygonKeepsOnePolygon)
     red_box(&w, &h, &n);
     EXPECT_NEAR(w, 51, 1);
     EXPECT_NEAR(h, 41, 1);
-    WKE_Screen_Save_PNG("/tmp/i31b_polygon.png");
+    screenshots::Keep_Screen("sheet_polygon.png");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/wke_sheets.h"
 #include "support/memory.h"
 #include "tests/temp_dir_template.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(SheetWidgets, UnderlinedAndBoxedLabels)
     EXPECT_EQ(std::max(box->y0, box->y1), 45);  // y + 5
     EXPECT_EQ(View_Area_Item_at(area, 1)->text, "Text");
     Update_View_Area(area);
-    WKE_Screen_Save_PNG("/tmp/i31b_labels.png");
+    screenshots::Keep_Screen("sheet_labels.png");
     // Without text width: 4 and 6 (the label width is 0).
     Clear_View_Area(area);
     EXPECT_EQ(Add_Underlined_Label_to_Sheet(20, 40, "", &on), 4);
@@ -196,7 +197,7 @@ TEST_F(SheetWidgets, ImportAndExplorerButtons)
     Add_Delete_Load_Sets_Button(10, 80, "weg", 9, &target, &on);
     EXPECT_EQ(View_Area_Item_at(area, 2)->text, ".... alle Lastkollektive l\x94schen");
     Update_View_Area(area);
-    WKE_Screen_Save_PNG("/tmp/i31b_buttons.png");
+    screenshots::Keep_Screen("sheet_buttons.png");
     Select_Sheet_Area(-1);
     EXPECT_EQ(Add_File_Import_Button(10, 40, "x", 7, &target, &on), 0);
     EXPECT_EQ(Add_Explorer_Button(10, 40, 8, &target, &on), 0);
@@ -420,8 +421,7 @@ TEST_F(ComponentImport, RenderedForLookingAt)
     int off = 0;
     Add_Component_Import_Button(20, 220, nullptr, 1, &target, &off);
     Update_View_Area(area);
-    const std::string png = std::string(DECK61_BINARY_DIR) + "/component_import_button.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(png.c_str()), 0);
+    screenshots::Keep_Screen("component_import_button.png");
     ::unsetenv("DATA");
 }
 

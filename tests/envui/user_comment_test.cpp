@@ -16,6 +16,7 @@
 #include "output/olipara.h"
 #include "platform/wke_screen.h"
 #include "tests/envui/exchange_stream.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(EditUserComment, ConfirmKeepsTheTypedText)
     EXPECT_EQ(WKE_Sheet_Count(), 0);
     EXPECT_EQ(WKE_Queue_Length(), 0);
     ASSERT_FALSE(shown.isNull());
-    shown.save("/tmp/i31b_user_comment.png");
+    screenshots::Keep_Picture(shown, "user_comment.png");
     EXPECT_EQ(rect[0], 212);  // 512 - 600 / 2
     EXPECT_EQ(rect[1], 184);  // 384 - 200
     EXPECT_EQ(rect[2], 811);

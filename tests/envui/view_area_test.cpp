@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -687,6 +688,33 @@ TEST_F(ViewArea, ShortKeySwitchesComeFromThePerUserStrings)
     Create_View_Area(10, 30, 200, 200, 0, 0);
     Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
     EXPECT_EQ(ok, 0);
+    unsetenv("DRAM");
+    WKE_Env_Reset();
+}
+
+// A per-user settings file with a list claiming 2^31-1 elements under one key ended the program
+// (std::bad_alloc) when the first area read its switches. That entry leaves its switch off; the
+// others are read.
+TEST_F(ViewArea, ADamagedPerUserEntryLeavesItsSwitchOff)
+{
+    QTemporaryDir dram;
+    ASSERT_TRUE(dram.isValid());
+    setenv("DRAM", dram.path().toLocal8Bit().constData(), 1);
+    WKE_Env_Reset();
+    {
+        QFile f(dram.path() + QStringLiteral("/wke_user.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[User]\nUseSheetBreakShortKey=1\n"
+                "UseSheetOkShortKey=@Variant(\\0\\0\\0\\ty\\x7f\\xff\\xff\\xff)\n"
+                "UseSheetJumpShortKey=1\n");
+    }
+    open_area();
+    int brk = -1, ok = -1, help = -1, jump = -1;
+    Get_View_Area_Short_Key_Switches(&brk, &ok, &help, &jump);
+    EXPECT_EQ(brk, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(help, 0);
+    EXPECT_EQ(jump, 1);
     unsetenv("DRAM");
     WKE_Env_Reset();
 }

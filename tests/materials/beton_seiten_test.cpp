@@ -15,6 +15,7 @@
 #include "materials/beton_seiten.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ TEST_F(BetonSeiten, PageInDisplayUnitsAndRenderedForLookingAt)
     EXPECT_NEAR(b.eps_c2, 2.0, 1e-12);
     EXPECT_NEAR(b.Ecm, Beton_Ecm(25000.0) * 0.001, 1e-9);
     Update_View_Area(area);
-    const std::string png = std::string(DECK61_BINARY_DIR) + "/beton_parameterseite.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(png.c_str()), 0);
-    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+    screenshots::Keep_Screen("beton_parameterseite.png");
     // The dialog level ends: the values go back to their stored units.
     Apply_Dialog_Values(0);
     Undefine_Prop_Sheet();

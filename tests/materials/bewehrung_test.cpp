@@ -125,6 +125,7 @@ TEST(Bewehrung, SpacingsAndRounding)
 #include "platform/wke_modal.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(BarAreaSheet, CountsStepByOneBetweenZeroAndNinetyNine)
     // The sheet as the user last saw it before OK, for looking at by hand.
     Define_Call_Allways_Function([] {
         if (WKE_Sheet_Count() > 0)
-            WKE_Screen_Save_PNG(DECK61_BINARY_DIR "/bar_area_sheet.png");
+            screenshots::Keep_Screen("bar_area_sheet.png");
     });
     Activate_Call_Allways_Function(1);
     EXPECT_NEAR(Bewehrungsflaeche_Dialog(), 0.003515, 1e-12);

@@ -24,6 +24,7 @@
 #include "materials/guete_auswahl.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -387,12 +388,7 @@ void Runter(int n)
     WKE_Post_Key(WKE_KEY_ENTER);
 }
 
-void Bild(const char *name)
-{
-    const std::string png = std::string(DECK61_BINARY_DIR) + "/" + name;
-    EXPECT_EQ(WKE_Screen_Save_PNG(png.c_str()), 0) << name;
-    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull()) << name;
-}
+void Bild(const char *name) { screenshots::Keep_Screen(name); }
 
 int Dialog_Fuehren(const char *titel)
 {

@@ -24,6 +24,7 @@
 #include "platform/wke_screen.h"
 #include "platform/wke_textfile.h"
 #include "support/basefile.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ struct SeenSheet {
     QString title;
     QStringList rows;
     int width = 0, height = 0;
-    QString png;
+    std::string png;  // the picture's name, empty for none
 };
 
 void Close_Sheet_When_Shown(SeenSheet *seen)
@@ -181,8 +182,8 @@ void Close_Sheet_When_Shown(SeenSheet *seen)
                 seen->rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
         seen->width = dialog->width();
         seen->height = dialog->height();
-        if (!seen->png.isEmpty())
-            dialog->grab().save(seen->png);
+        if (!seen->png.empty())
+            screenshots::Keep_Picture(dialog->grab().toImage(), seen->png);
         dialog->reject();
     });
 }
@@ -194,7 +195,7 @@ TEST_F(MessageList, ShownAsATableSheet)
     Add_Message_Line(list, 0, "Feld 1: Spannweite 0 m");
     Add_Message_Line(list, 0, "Feld 2: Wert \x84ndern (100 %)");
     SeenSheet seen;
-    seen.png = QStringLiteral(DECK61_BINARY_DIR "/message_list_sheet.png");
+    seen.png = "message_list_sheet.png";
     Close_Sheet_When_Shown(&seen);
     Show_Message_List(list);
     EXPECT_EQ(seen.title, QStringLiteral("Fehlermeldungen"));

@@ -11,6 +11,7 @@
 
 #include "platform/wke_rpc.h"
 #include "platform/wke_screen.h"
+#include "screenshot_util.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(Preview, PictureOnThePanelWithItsCaption)
     EXPECT_EQ(WKE_Screen_Pixel(511, 401), 0xFF0000u);
     EXPECT_EQ(WKE_Screen_Pixel(20, 60), 0xEBF5E1u);     // the panel
     EXPECT_NE(WKE_Screen_Pixel(3, 3), 0xEBF5E1u);       // outside it
-    EXPECT_EQ(WKE_Screen_Save_PNG(DECK61_BINARY_DIR "/preview_picture.png"), 0);
+    screenshots::Keep_Screen("preview_picture.png");
 }
 
 TEST_F(Preview, DrawingWhenThereIsNoPicture)

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "screenshot_util.h"
 
 namespace {
 
@@ -252,9 +253,7 @@ TEST_F(Drawing, ScreenPictureWithRulers)
     const int cx = 100 + (int)(scale * 15), cy = 100 + (int)(scale * 14.5);
     EXPECT_EQ(WKE_Screen_Pixel(cx, cy), 0x819DBAu);
     EXPECT_NE(WKE_Screen_Pixel(cx - 60, cy), 0x819DBAu);
-    const char *dir = std::getenv("DECK61_PICTURE_DIR");
-    const std::string path = std::string(dir ? dir : "/tmp") + "/profile_he300a.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+    screenshots::Keep_Screen("profile_he300a.png");
     (void)rulers;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "screenshot_util.h"
 
 namespace {
 
@@ -317,8 +318,6 @@ TEST(ImportedOutput, PreviewPictures)
     EXPECT_EQ(WKE_Screen_Pixel(170, 50), 0xFFFBF0u);   // above the top flange (rows 66 -+ 7.8)
     EXPECT_EQ(WKE_Screen_Pixel(490, 80), 0xC8C8AAu);   // wall of the hollow section (rows 66 .. 92)
     EXPECT_EQ(WKE_Screen_Pixel(490, 170), 0xFFFBF0u);  // its hole
-    const char *dir = std::getenv("DECK61_PICTURE_DIR");
-    const std::string path = std::string(dir ? dir : "/tmp") + "/imported_section_previews.png";
-    EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+    screenshots::Keep_Screen("imported_section_previews.png");
     WKE_Screen_Reset();
 }

@@ -69,8 +69,9 @@ TEST_F(Fenster, FontsAndColoursSurviveARestart)
     EXPECT_EQ(g.table_feldlaengen->styleSheet().left(46), QStringLiteral("QHeaderView::section {background-color:#c86432"));
     EXPECT_EQ(g.font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(g.table_feldlaengen->font().pointSize(), 13);
-    // Tables keep the table font, their headers and the other widgets take the window's.
-    EXPECT_EQ(g.table_feldlaengen->horizontalHeader()->font().family(), QStringLiteral("DejaVu Serif"));
+    // Tables and their headers keep the table font, the other widgets take the window's.
+    EXPECT_EQ(g.table_feldlaengen->horizontalHeader()->font().toString(), g.table_feldlaengen->font().toString());
+    EXPECT_EQ(g.table_feldlaengen->verticalHeader()->font().toString(), g.table_feldlaengen->font().toString());
     EXPECT_EQ(g.pb_new_feld->font().family(), QStringLiteral("DejaVu Serif"));
 }
 
@@ -224,7 +225,49 @@ TEST_F(Fenster, FontReachesEveryWidgetButTablesAndTheDefaultButton)
     EXPECT_EQ(f.pb_new_einwirkung->font().pointSize(), 15);
     EXPECT_EQ(f.exit_dialog->butExitSave->font().pointSize(), 15);
     EXPECT_EQ(f.table_einwirkungen->font(), alt);
-    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().pointSize(), 15);
+    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().toString(), alt.toString());
+}
+
+// At a window font of 7 pt the load table's items stood larger than at 10 pt, although the table
+// font was not changed: the window font went to the tables' headers (the row numbers and the
+// column titles) and the other parts inside them, the items kept the table font. A table is
+// drawn in its table font alone: whatever the window font, every table's headers have the table
+// font and the sizes they had (the same table shown at two window fonts looks the same).
+TEST_F(Fenster, ATableKeepsItsLookWhateverTheWindowFont)
+{
+    MainWindow &f = oeffnen();
+    struct Aussehen {
+        QFont tabelle, spaltenkopf, zeilenkopf;
+        int kopfhoehe, zeilenhoehe, nummernbreite;
+        bool operator==(const Aussehen &o) const
+        {
+            return tabelle == o.tabelle && spaltenkopf == o.spaltenkopf && zeilenkopf == o.zeilenkopf &&
+                   kopfhoehe == o.kopfhoehe && zeilenhoehe == o.zeilenhoehe && nummernbreite == o.nummernbreite;
+        }
+    };
+    const auto aussehen = [](QTableView *t) {
+        return Aussehen{t->font(), t->horizontalHeader()->font(), t->verticalHeader()->font(),
+                        t->horizontalHeader()->sizeHint().height(), t->verticalHeader()->defaultSectionSize(),
+                        t->verticalHeader()->sizeHint().width()};
+    };
+    QTableView *const tabellen[] = {f.table_einwirkungen, f.table_feldlaengen, f.tv_auflager};
+    QVector<Aussehen> bei_10_pt;
+    for (int punkte : {10, 7, 16}) {
+        SCOPED_TRACE(punkte);
+        const QFont schrift(QStringLiteral("DejaVu Sans"), punkte);
+        QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, schrift));
+        f.setFont(schrift);
+        EXPECT_EQ(f.pb_new_einwirkung->font().pointSize(), punkte);
+        for (int i = 0; i < 3; ++i) {
+            const Aussehen a = aussehen(tabellen[i]);
+            EXPECT_EQ(a.spaltenkopf.toString(), a.tabelle.toString()) << i;
+            EXPECT_EQ(a.zeilenkopf.toString(), a.tabelle.toString()) << i;
+            if (punkte == 10)
+                bei_10_pt << a;
+            else
+                EXPECT_TRUE(a == bei_10_pt[i]) << i;
+        }
+    }
 }
 
 TEST_F(Fenster, WindowGeometrySurvivesARestart)

@@ -1,6 +1,6 @@
-// Renders the selection sheet, the warning and the EN 1995 sheet with the committed pictures into
-// PNG files of the build tree (looked at by hand), and checks that the pictures the sheets draw
-// are the generator's and lie under the fields.
+// Renders the selection sheet, the warning and the EN 1995 sheet with the committed pictures (kept
+// as PNG files by the screenshot tool, for looking at by hand), and checks that the pictures the
+// sheets draw are the generator's and lie under the fields.
 
 #include "nadsheets_util.h"
 
@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <string>
+#include "screenshot_util.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int g_saved = 0;
 void save_when_open()
 {
     if (WKE_Sheet_Count() > 0 && !g_png.empty()) {
-        WKE_Screen_Save_PNG(g_png.c_str());
+        screenshots::Keep_Screen(g_png);
         ++g_saved;
         g_png.clear();
     }
@@ -46,16 +47,15 @@ protected:
         WKE_Set_Sheet_Observer(nullptr);
         Sheets::TearDown();
     }
-    static std::string out(const char *name) { return std::string(DECK61_BINARY_DIR) + "/" + name; }
 };
 
 TEST_F(NadRender, SelectionSheetAndWarning)
 {
     g_saved = 0;
-    g_png = out("nad_warning.png");
+    g_png = "nad_warning.png";
     Set_NAD_by_Name("Atlantis");
     EXPECT_EQ(g_saved, 1);
-    g_png = out("nad_selection.png");
+    g_png = "nad_selection.png";
     NAD_Selection_Sheet();
     EXPECT_EQ(g_saved, 2);
     EXPECT_EQ(WKE_Picture_Warnings(), 0);
@@ -75,9 +75,8 @@ TEST_F(NadRender, EC5SheetOverItsPictures)
             NAD_EC5_Sheet(a, &rec, 1);
             Scrollable_View_Areas[a].scroll_y = 700 * page;
             Update_View_Area(a);
-            const std::string path = out(("nad_ec5_" + std::to_string(n) + "_" +
-                                          std::to_string(page) + ".png").c_str());
-            EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+            const std::string path = "nad_ec5_" + std::to_string(n) + "_" + std::to_string(page) + ".png";
+            screenshots::Keep_Screen(path);
             Delete_View_Area(a);
             Undefine_Prop_Sheet();
         }
@@ -112,11 +111,11 @@ TEST_F(NadRender, EC3EC6EC9Sheets)
     NAD_EC6_Sheet(b, &ec6, 1);
     NAD_EC9_Sheet(c, &ec9, 0);
     Set_NAD_Show_All_Rules(0);
-    EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_ec6_ec9.png").c_str()), 0);
+    screenshots::Keep_Screen("nad_ec3_ec6_ec9.png");
     // The rest of the EN 1993 sheet: EN 1993-1-8 to EN 1993-6.
     Scrollable_View_Areas[a].scroll_y = 700;
     Update_View_Area(a);
-    EXPECT_EQ(WKE_Screen_Save_PNG(out("nad_ec3_page2.png").c_str()), 0);
+    screenshots::Keep_Screen("nad_ec3_page2.png");
     Undefine_Prop_Sheet();
 }
 
@@ -133,8 +132,8 @@ TEST_F(NadRender, EC0SheetOverItsTablePictures)
         NAD_EC0_Sheet(a, &ec0, 1);
         Scrollable_View_Areas[a].scroll_y = 700 * page;
         Update_View_Area(a);
-        const std::string path = out(("nad_ec0_" + std::to_string(page) + ".png").c_str());
-        EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+        const std::string path = "nad_ec0_" + std::to_string(page) + ".png";
+        screenshots::Keep_Screen(path);
         Delete_View_Area(a);
         Undefine_Prop_Sheet();
     }
@@ -163,8 +162,8 @@ TEST_F(NadRender, EC2SheetWithItsFunctionPictures)
         NAD_EC2_Sheet(a, &ec2, 1);
         Scrollable_View_Areas[a].scroll_y = 700 * page;
         Update_View_Area(a);
-        const std::string path = out(("nad_ec2_" + std::to_string(page) + ".png").c_str());
-        EXPECT_EQ(WKE_Screen_Save_PNG(path.c_str()), 0);
+        const std::string path = "nad_ec2_" + std::to_string(page) + ".png";
+        screenshots::Keep_Screen(path);
         Delete_View_Area(a);
         Undefine_Prop_Sheet();
     }
