@@ -158,6 +158,15 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 // dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
 namespace {
 double pow4(double t) { return t * t * t * t; }
+
+// whether another wall at the node adds material there (not only walls within the others)
+bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
+{
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+        if (m != l && (m->node_a == n || m->node_b == n) && !_Wall_Within_Neighbours(m))
+            return true;
+    return false;
+}
 } // namespace
 
 // The line's share of I_T: its wall from node to node (exact for a linear thickness), the end term
@@ -190,8 +199,11 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
         const double I = std::fmin(P, dist(cy, cz, I_other_y, I_other_z));
         return F((H + I) / 2, H - I) * (a + f) / 12;
     };
+    if (_Wall_Within_Neighbours(l))
+        return out;
     const DWQB_Outline_Piece *o = l->outline;
-    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    const bool linked_a = (l->a_prev || l->a_next) && joins_material(l, l->node_a);
+    const bool linked_b = (l->b_prev || l->b_next) && joins_material(l, l->node_b);
     double share = 0;
     if (!linked_a) {
         b -= 0.105 * pow4(l->thick_a);

@@ -275,7 +275,7 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
         return false;
     std::vector<Wall_End> walls{self};
     for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
-        if (m == l || (m->node_a != n && m->node_b != n))
+        if (m == l || (m->node_a != n && m->node_b != n) || _Wall_Within_Neighbours(m))
             continue;
         Wall_End w;
         if (!wall_end(m, n, w))
