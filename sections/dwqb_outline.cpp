@@ -288,11 +288,28 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f)
 
 bool inside(const Free_Wall &f, double y, double z) { return winding(f.poly, y, z) != 0; }
 
+// inside, or on the outline within tol
+bool inside_or_on(const Free_Wall &f, double y, double z, double tol)
+{
+    if (inside(f, y, z))
+        return true;
+    const size_t n = f.poly.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto &p = f.poly[k], &q = f.poly[(k + 1) % n];
+        const double ey = q.first - p.first, ez = q.second - p.second, e2 = ey * ey + ez * ez;
+        const double u = e2 > 0 ? std::fmax(0.0, std::fmin(1.0, ((y - p.first) * ey + (z - p.second) * ez) / e2)) : 0;
+        if (std::hypot(y - p.first - u * ey, z - p.second - u * ez) <= tol)
+            return true;
+    }
+    return false;
+}
+
 // Where the segment p0 -> p1 crosses the polygon: the one crossing, its point and edge.
 bool single_crossing(const Free_Wall &f, double y0, double z0, double y1, double z1, double &y, double &z, size_t &edge)
 {
     int count = 0;
     const size_t n = f.poly.size();
+    const double tol = 1e-9 * (std::hypot(y1 - y0, z1 - z0) + f.self.t_node);
     for (size_t k = 0; k < n; ++k) {
         const auto &p = f.poly[k], &q = f.poly[(k + 1) % n];
         const double ey = q.first - p.first, ez = q.second - p.second, dy = y1 - y0, dz = z1 - z0;
@@ -301,10 +318,13 @@ bool single_crossing(const Free_Wall &f, double y0, double z0, double y1, double
             continue;
         const double u = cross(p.first - y0, p.second - z0, ey, ez) / den;
         const double v = cross(p.first - y0, p.second - z0, dy, dz) / den;
-        if (u < 0 || u > 1 || v < 0 || v >= 1)
+        if (u < 0 || u > 1 || v < 0 || v > 1)
             continue;
+        const double cy = y0 + u * dy, cz = z0 + u * dz;
+        if (count > 0 && std::hypot(cy - y, cz - z) <= tol)
+            continue;  // through a corner: the same crossing on the next edge
         ++count;
-        y = y0 + u * dy, z = z0 + u * dz, edge = k;
+        y = cy, z = cz, edge = k;
     }
     return count == 1;
 }
@@ -322,11 +342,12 @@ bool lies_within(const DWQB_Line *l)
     Free_Wall f;
     if (!free_wall(l, f))
         return false;
-    // both faces of the wall, its ends included, inside the others' polygon
+    // both faces of the wall, its ends included, inside the others' polygon (or on its outline)
+    const double tol = 1e-9 * (f.self.length + f.self.t_node + f.self.t_far);
     for (int k = 0; k <= 16; ++k)
         for (double side : {-1.0, 1.0}) {
             const double x = f.self.length * k / 16;
-            if (!inside(f, f.self.face_y(x, side), f.self.face_z(x, side)))
+            if (!inside_or_on(f, f.self.face_y(x, side), f.self.face_z(x, side), tol))
                 return false;
         }
     return true;
@@ -338,6 +359,7 @@ bool lies_within(const DWQB_Line *l)
 // that of its right face, over at most one corner of it (`via`).
 struct Wall_Exit {
     double left_y, left_z, right_y, right_z, via_y, via_z;  // absolute
+    double outside;  // length of the centre line outside the others
 };
 
 bool leaves_others(const DWQB_Line *l, Wall_Exit &out)
@@ -372,8 +394,11 @@ bool leaves_others(const DWQB_Line *l, Wall_Exit &out)
         if (!inside(f, y0, z0) || inside(f, y1, z1) || !single_crossing(f, y0, z0, y1, z1, ey[k], ez[k], edge[k]))
             return false;
     }
-    if (inside(f, w.face_y(w.length, 0), w.face_z(w.length, 0)))
+    double cy, cz;
+    size_t centre_edge;
+    if (!single_crossing(f, 0, 0, w.face_y(w.length, 0), w.face_z(w.length, 0), cy, cz, centre_edge))
         return false;
+    out.outside = w.length - std::hypot(cy, cz);
     // the corners of the polygon between the two exits that lie within the wall: one way round or
     // the other
     const size_t n = f.poly.size();
@@ -488,6 +513,17 @@ bool _Wall_Within_Neighbours(const DWQB_Line *l)
 {
     const DWQB_Node *N = l ? connected_node(l) : nullptr;
     return N && left_out_at(N) == l && lies_within(l);
+}
+
+double _Wall_Outside_Share(const DWQB_Line *l)
+{
+    if (_Wall_Within_Neighbours(l))
+        return 0;
+    Wall_Exit x;
+    if (!wall_leaves_neighbours(l, x))
+        return 1;
+    const double t = std::fmax(l->thick_a, l->thick_b);
+    return t > 0 ? std::fmin(1.0, std::fmax(0.0, x.outside / t)) : 1;
 }
 
 int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a)

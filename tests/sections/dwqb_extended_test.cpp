@@ -714,3 +714,27 @@ TEST(DwqbExtended, AddingAWallNeverLowersTheSectionValues)
                 }
     }
 }
+
+// A wall growing out of another changes the section smoothly: a stub of 2 and of 5.6 mm on the far
+// side of the T's flange (fillets r = 12), 3.5 to 6 mm long in steps of 0.01 mm, passes the flange's
+// face at 4.25 mm. The bound per step allows the stub's own growth (its t^3 / 3 per mm and the
+// junction term it gains over a length of its thickness): the stub within the flange carries no
+// share, and taking its full share at once as it leaves made I_t jump by 8 %.
+TEST(DwqbExtended, SectionValuesContinuousAsAWallLeavesAnother)
+{
+    for (double t : {2.0, 5.6}) {
+        Section_Result last{};
+        for (int k = 0; k <= 250; ++k) {
+            const double len = 3.5 + 0.01 * k;
+            tee(100, 100, 5.6, 8.5, 12, {270, len, t});
+            const Section_Result r = analysed();
+            ASSERT_GT(r.area, 0) << t << " x " << len;
+            if (k > 0) {
+                EXPECT_LT(std::fabs(r.area - last.area), 0.01 * t * (1 + 1e-9)) << t << " x " << len;
+                EXPECT_LT(std::fabs(r.i_t / last.i_t - 1), 2e-3) << t << " x " << len;
+                EXPECT_GE(r.i_t, last.i_t * (1 - 1e-12)) << t << " x " << len;
+            }
+            last = r;
+        }
+    }
+}
