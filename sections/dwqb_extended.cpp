@@ -158,6 +158,15 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 // dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
 namespace {
 double pow4(double t) { return t * t * t * t; }
+
+// whether another wall at the node adds material there (not only walls within the others)
+bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
+{
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+        if (m != l && (m->node_a == n || m->node_b == n) && !_Wall_Within_Neighbours(m))
+            return true;
+    return false;
+}
 } // namespace
 
 // The line's share of I_T: its wall from node to node (exact for a linear thickness), the end term
@@ -165,7 +174,8 @@ double pow4(double t) { return t * t * t * t; }
 // kind it knows, else a term for each transition piece (the same kind of term at either end and on
 // either face, so that the result does not depend on the direction in which the line was entered).
 // A wall shorter than its thickness at both free ends is no longer a thin rectangle; its share
-// stays at least 0.
+// stays at least 0. A wall that leaves the others at its node by less than its thickness carries
+// that part of its own share and of its junction's term (none while it lies within them).
 double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
 {
     if (!out)
@@ -190,28 +200,37 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
         const double I = std::fmin(P, dist(cy, cz, I_other_y, I_other_z));
         return F((H + I) / 2, H - I) * (a + f) / 12;
     };
+    const double carried = _Wall_Outside_Share(l);
+    if (!(carried > 0))
+        return out;
     const DWQB_Outline_Piece *o = l->outline;
-    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    const bool linked_a = (l->a_prev || l->a_next) && joins_material(l, l->node_a);
+    const bool linked_b = (l->b_prev || l->b_next) && joins_material(l, l->node_b);
     double share = 0;
-    if (!linked_a) {
+    if (!linked_a)
         b -= 0.105 * pow4(l->thick_a);
-    } else if (_Junction_Torsion_Share(l, true, share)) {
-        b += share;
-    } else {
-        if (piece_used(o[1]))
-            b += term(o[1], o[1].s1, true, true, o[8].y1, o[8].z1);
-        if (piece_used(o[8]))
-            b += term(o[8], o[8].s0, true, false, o[1].y0, o[1].z0);
-    }
-    if (!linked_b) {
+    if (!linked_b)
         b -= 0.105 * pow4(l->thick_b);
-    } else if (_Junction_Torsion_Share(l, false, share)) {
-        b += share;
-    } else {
-        if (piece_used(o[3]))
-            b += term(o[3], o[3].s0, false, false, o[6].y0, o[6].z0);
-        if (piece_used(o[6]))
-            b += term(o[6], o[6].s1, false, true, o[3].y1, o[3].z1);
+    b *= carried;
+    if (linked_a) {
+        if (_Junction_Torsion_Share(l, true, share)) {
+            b += share;
+        } else {
+            if (piece_used(o[1]))
+                b += term(o[1], o[1].s1, true, true, o[8].y1, o[8].z1);
+            if (piece_used(o[8]))
+                b += term(o[8], o[8].s0, true, false, o[1].y0, o[1].z0);
+        }
+    }
+    if (linked_b) {
+        if (_Junction_Torsion_Share(l, false, share)) {
+            b += share;
+        } else {
+            if (piece_used(o[3]))
+                b += term(o[3], o[3].s0, false, false, o[6].y0, o[6].z0);
+            if (piece_used(o[6]))
+                b += term(o[6], o[6].s1, false, true, o[3].y1, o[3].z1);
+        }
     }
     *out = std::fmax(b, 0.0);
     return out;

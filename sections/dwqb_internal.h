@@ -111,6 +111,13 @@ void _Solve_Hybrj(DWQB_Hybrj_Fcn fcn, int *n, double *x, double *fvec, double *f
 void _Set_Line_Outlines();
 void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, int left2);
 int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a);
+// A straight wall with one free end that lies wholly within the other walls at its connected node
+// (a stub ending inside a flange, a plate continuing a leg into the heel): it adds no material, takes
+// no part in the outline there, and its outline and share of I_T are empty.
+bool _Wall_Within_Neighbours(const DWQB_Line *line);
+// How much of its torsion share such a wall carries: 0 within the others, growing with the length
+// by which it leaves them to 1 at a length of its thickness, 1 for every other wall.
+double _Wall_Outside_Share(const DWQB_Line *line);
 
 // ---- thin-walled analysis ------------------------------------------------------------------------
 

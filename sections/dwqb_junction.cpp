@@ -273,23 +273,44 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
     Wall_End self;
     if (!n || !wall_end(l, n, self))
         return false;
+    // a wall that only starts to leave the others carries part of the term (see
+    // _Wall_Outside_Share): the node's term goes over from the one without it to the one with it
     std::vector<Wall_End> walls{self};
+    std::vector<double> carried{_Wall_Outside_Share(l)};
+    size_t partial = 0;
     for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
         if (m == l || (m->node_a != n && m->node_b != n))
+            continue;
+        const double c = _Wall_Outside_Share(m);
+        if (!(c > 0))
             continue;
         Wall_End w;
         if (!wall_end(m, n, w))
             return false;
         walls.push_back(w);
+        carried.push_back(c);
     }
+    for (size_t k = 0; k < walls.size(); ++k)
+        if (carried[k] < 1)
+            partial = k + 1;
     double all = 0, weight = 0;
     if (!node_term(walls, all))
         return false;
+    if (partial > 0) {
+        std::vector<Wall_End> rest = walls;
+        rest.erase(rest.begin() + long(partial - 1));
+        double without = 0;
+        if (rest.size() == 1)
+            without = -0.105 * pow4(rest[0].t);  // the other wall's free end
+        else if (!node_term(rest, without))
+            return false;
+        all = without + carried[partial - 1] * (all - without);
+    }
     // each wall takes the share of its t^4: half each for equal walls, all of it for the thicker wall
     // when the other one vanishes (a tiny plate at a free end leaves the end term with the wall)
-    for (const Wall_End &w : walls)
-        weight += pow4(w.t);
-    share = all * pow4(self.t) / weight;
+    for (size_t k = 0; k < walls.size(); ++k)
+        weight += carried[k] * pow4(walls[k].t);
+    share = all * carried[0] * pow4(self.t) / weight;
     return true;
 }
 

@@ -4,7 +4,10 @@
 
 #include "sections/dwqb_internal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -165,7 +168,363 @@ void free_end(const Face &f, const DWQB_Node *N, bool arriving)
         plain_leaving(f, N, s);
 }
 
+// A straight wall leaving node N, as the outline ring at N sees it without its end shapes.
+struct Ring_Wall {
+    double angle, dy, dz, t_node, t_far, length;
+    double fillet_ccw, fillet_cw;  // root radii on the faces at N
+    double face_y(double x, double side) const { return x * dy - side * (t_node + (t_far - t_node) * x / length) / 2 * dz; }
+    double face_z(double x, double side) const { return x * dz + side * (t_node + (t_far - t_node) * x / length) / 2 * dy; }
+};
+
+bool ring_wall(const DWQB_Line *m, const DWQB_Node *N, Ring_Wall &w)
+{
+    if (m->geometry.sagitta != 0 || !m->node_a || !m->node_b || m->node_a == m->node_b)
+        return false;
+    const bool at_a = m->node_a == N;
+    const DWQB_Node *o = at_a ? m->node_b : m->node_a;
+    w.length = std::hypot(o->y - N->y, o->z - N->z);
+    if (!(w.length > 0))
+        return false;
+    w.dy = (o->y - N->y) / w.length, w.dz = (o->z - N->z) / w.length;
+    w.angle = std::atan2(w.dz, w.dy);
+    w.t_node = at_a ? m->thick_a : m->thick_b;
+    w.t_far = at_a ? m->thick_b : m->thick_a;
+    w.fillet_ccw = at_a ? m->fillet_a_left : m->fillet_b_right;
+    w.fillet_cw = at_a ? m->fillet_a_right : m->fillet_b_left;
+    return true;
+}
+
+// Where the counter-clockwise face of u meets the clockwise face of v (relative to N); false where
+// they run (nearly) parallel.
+bool face_crossing(const Ring_Wall &u, const Ring_Wall &v, double &y, double &z)
+{
+    const double c = cross(u.dy, u.dz, v.dy, v.dz);
+    if (std::fabs(c) <= 0.01)
+        return false;
+    const double py = u.face_y(0, 1), pz = u.face_z(0, 1), qy = v.face_y(0, -1), qz = v.face_z(0, -1);
+    const double ey = u.face_y(u.length, 1) - py, ez = u.face_z(u.length, 1) - pz;
+    const double fy = v.face_y(v.length, -1) - qy, fz = v.face_z(v.length, -1) - qz;
+    const double den = cross(ey, ez, fy, fz);
+    if (std::fabs(den) < 1e-300)
+        return false;
+    const double k = cross(qy - py, qz - pz, fy, fz) / den;
+    y = py + k * ey, z = pz + k * ez;
+    return true;
+}
+
+// The polygon the walls at N form together (relative to N, counter-clockwise): each wall from its
+// clockwise face's corner with the previous wall out to its far end and back to the corner with the
+// next; walls in line meet on a cut through N.
+std::vector<std::pair<double, double>> ring_polygon(std::vector<Ring_Wall> walls)
+{
+    std::sort(walls.begin(), walls.end(), [](const Ring_Wall &a, const Ring_Wall &b) { return a.angle < b.angle; });
+    std::vector<std::pair<double, double>> poly;
+    const size_t n = walls.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Ring_Wall &w = walls[k], &next = walls[(k + 1) % n];
+        poly.push_back({w.face_y(w.length, -1), w.face_z(w.length, -1)});
+        poly.push_back({w.face_y(w.length, 1), w.face_z(w.length, 1)});
+        double y, z;
+        if (n > 1 && face_crossing(w, next, y, z)) {
+            poly.push_back({y, z});
+        } else {
+            poly.push_back({w.face_y(0, 1), w.face_z(0, 1)});
+            poly.push_back({next.face_y(0, -1), next.face_z(0, -1)});
+        }
+    }
+    return poly;
+}
+
+// Winding number of the polygon about (y, z).
+int winding(const std::vector<std::pair<double, double>> &poly, double y, double z)
+{
+    int w = 0;
+    for (size_t k = 0; k < poly.size(); ++k) {
+        const auto &p = poly[k], &q = poly[(k + 1) % poly.size()];
+        const double side = cross(q.first - p.first, q.second - p.second, y - p.first, z - p.second);
+        if (p.second <= z) {
+            if (q.second > z && side > 0)
+                ++w;
+        } else if (q.second <= z && side < 0) {
+            --w;
+        }
+    }
+    return w;
+}
+
+// A straight wall with one free end, at a node N where all other walls are straight: the wall as
+// seen from N, the others, and their polygon.
+struct Free_Wall {
+    const DWQB_Node *N;
+    Ring_Wall self;
+    std::vector<Ring_Wall> others;
+    std::vector<std::pair<double, double>> poly;
+};
+
+bool free_wall(const DWQB_Line *l, Free_Wall &f)
+{
+    if (!l || l->type == 1 || !l->node_a || !l->node_b)
+        return false;
+    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    if (linked_a == linked_b)
+        return false;
+    f.N = linked_a ? l->node_a : l->node_b;
+    if (!ring_wall(l, f.N, f.self))
+        return false;
+    f.others.clear();
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if (m == l || (m->node_a != f.N && m->node_b != f.N) || m->type == 1)
+            continue;
+        Ring_Wall w;
+        if (!ring_wall(m, f.N, w))
+            return false;
+        f.others.push_back(w);
+    }
+    if (f.others.empty())
+        return false;
+    f.poly = ring_polygon(f.others);
+    return true;
+}
+
+bool inside(const Free_Wall &f, double y, double z) { return winding(f.poly, y, z) != 0; }
+
+// inside, or on the outline within tol
+bool inside_or_on(const Free_Wall &f, double y, double z, double tol)
+{
+    if (inside(f, y, z))
+        return true;
+    const size_t n = f.poly.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto &p = f.poly[k], &q = f.poly[(k + 1) % n];
+        const double ey = q.first - p.first, ez = q.second - p.second, e2 = ey * ey + ez * ez;
+        const double u = e2 > 0 ? std::fmax(0.0, std::fmin(1.0, ((y - p.first) * ey + (z - p.second) * ez) / e2)) : 0;
+        if (std::hypot(y - p.first - u * ey, z - p.second - u * ez) <= tol)
+            return true;
+    }
+    return false;
+}
+
+// Where the segment p0 -> p1 crosses the polygon: the one crossing, its point and edge.
+bool single_crossing(const Free_Wall &f, double y0, double z0, double y1, double z1, double &y, double &z, size_t &edge)
+{
+    int count = 0;
+    const size_t n = f.poly.size();
+    const double tol = 1e-9 * (std::hypot(y1 - y0, z1 - z0) + f.self.t_node);
+    for (size_t k = 0; k < n; ++k) {
+        const auto &p = f.poly[k], &q = f.poly[(k + 1) % n];
+        const double ey = q.first - p.first, ez = q.second - p.second, dy = y1 - y0, dz = z1 - z0;
+        const double den = cross(dy, dz, ey, ez);
+        if (std::fabs(den) < 1e-300)
+            continue;
+        const double u = cross(p.first - y0, p.second - z0, ey, ez) / den;
+        const double v = cross(p.first - y0, p.second - z0, dy, dz) / den;
+        if (u < 0 || u > 1 || v < 0 || v > 1)
+            continue;
+        const double cy = y0 + u * dy, cz = z0 + u * dz;
+        if (count > 0 && std::hypot(cy - y, cz - z) <= tol)
+            continue;  // through a corner: the same crossing on the next edge
+        ++count;
+        y = cy, z = cz, edge = k;
+    }
+    return count == 1;
+}
+
+// Whether the point lies within the wall's rectangle (relative to N, with a little slack).
+bool in_rectangle(const Ring_Wall &w, double y, double z)
+{
+    const double x = y * w.dy + z * w.dz, lateral = -y * w.dz + z * w.dy, slack = 1e-9 * w.length;
+    return x >= -slack && x <= w.length + slack &&
+           std::fabs(lateral) <= (w.t_node + (w.t_far - w.t_node) * x / w.length) / 2 + slack;
+}
+
+bool lies_within(const DWQB_Line *l)
+{
+    Free_Wall f;
+    if (!free_wall(l, f))
+        return false;
+    // both faces of the wall, its ends included, inside the others' polygon (or on its outline)
+    const double tol = 1e-9 * (f.self.length + f.self.t_node + f.self.t_far);
+    for (int k = 0; k <= 16; ++k)
+        for (double side : {-1.0, 1.0}) {
+            const double x = f.self.length * k / 16;
+            if (!inside_or_on(f, f.self.face_y(x, side), f.self.face_z(x, side), tol))
+                return false;
+        }
+    return true;
+}
+
+// A straight wall with one free end that starts within the other walls at its node and leaves them
+// through a sector without fillets, each face crossing their outline once: only its part outside
+// is its own. Its outline at N closes along the others' outline from the exit of its left face to
+// that of its right face, over at most one corner of it (`via`).
+struct Wall_Exit {
+    double left_y, left_z, right_y, right_z, via_y, via_z;  // absolute
+    double outside;  // length of the centre line outside the others
+};
+
+bool leaves_others(const DWQB_Line *l, Wall_Exit &out)
+{
+    Free_Wall f;
+    if (!free_wall(l, f) || lies_within(l))
+        return false;
+    const bool from_a = f.N == l->node_a;
+    if ((from_a ? l->fillet_a_left + l->fillet_a_right : l->fillet_b_left + l->fillet_b_right) > 1e-6)
+        return false;
+    const Ring_Wall &w = f.self;
+    // the sector the wall lies in must have sharp corners
+    const Ring_Wall *cw = nullptr, *ccw = nullptr;
+    double best_cw = 4 * M_PI, best_ccw = 4 * M_PI;
+    for (const Ring_Wall &o : f.others) {
+        double d = o.angle - w.angle;
+        while (d <= 0)
+            d += 2 * M_PI;
+        if (d < best_ccw)
+            best_ccw = d, ccw = &o;
+        if (2 * M_PI - d < best_cw)
+            best_cw = 2 * M_PI - d, cw = &o;
+    }
+    if (!cw || !ccw || cw->fillet_ccw > 1e-6 || ccw->fillet_cw > 1e-6)
+        return false;
+    double ey[2], ez[2];
+    size_t edge[2];
+    for (int k = 0; k < 2; ++k) {
+        const double side = k == 0 ? 1 : -1;  // 0: counter-clockwise face as seen from N
+        const double y0 = w.face_y(0, side), z0 = w.face_z(0, side), y1 = w.face_y(w.length, side),
+                     z1 = w.face_z(w.length, side);
+        if (!inside(f, y0, z0) || inside(f, y1, z1) || !single_crossing(f, y0, z0, y1, z1, ey[k], ez[k], edge[k]))
+            return false;
+    }
+    double cy, cz;
+    size_t centre_edge;
+    if (!single_crossing(f, 0, 0, w.face_y(w.length, 0), w.face_z(w.length, 0), cy, cz, centre_edge))
+        return false;
+    out.outside = w.length - std::hypot(cy, cz);
+    // the corners of the polygon between the two exits that lie within the wall: one way round or
+    // the other
+    const size_t n = f.poly.size();
+    std::vector<std::pair<double, double>> path;
+    int found = -1;
+    for (int dir = 0; dir < 2 && found < 0; ++dir) {
+        path.clear();
+        const size_t from = edge[dir], to = edge[1 - dir];
+        bool all_inside = true;
+        for (size_t k = (from + 1) % n, guard = 0; from != to && guard < n; k = (k + 1) % n, ++guard) {
+            if (!in_rectangle(w, f.poly[k].first, f.poly[k].second)) {
+                all_inside = false;
+                break;
+            }
+            path.push_back(f.poly[k]);
+            if (k == to)
+                break;
+        }
+        if (all_inside)
+            found = dir;
+    }
+    if (found < 0)
+        return false;
+    if (found == 1)  // from the first exit to the second
+        std::reverse(path.begin(), path.end());
+    // corners that do not turn the path (repeated, or in line) are left out
+    std::vector<std::pair<double, double>> turns;
+    std::pair<double, double> last{ey[0], ez[0]};
+    for (size_t k = 0; k < path.size(); ++k) {
+        const auto &p = path[k];
+        const auto next = k + 1 < path.size() ? path[k + 1] : std::make_pair(ey[1], ez[1]);
+        const double c = cross(p.first - last.first, p.second - last.second, next.first - p.first, next.second - p.second);
+        const double scale = std::hypot(p.first - last.first, p.second - last.second) *
+                             std::hypot(next.first - p.first, next.second - p.second);
+        if (std::fabs(c) > 1e-9 * scale && scale > 0) {
+            turns.push_back(p);
+            last = p;
+        }
+    }
+    if (turns.size() > 1)
+        return false;
+    const double vy = turns.empty() ? (ey[0] + ey[1]) / 2 : turns[0].first;
+    const double vz = turns.empty() ? (ez[0] + ez[1]) / 2 : turns[0].second;
+    // a line's left face is the counter-clockwise one from A
+    const int left = from_a ? 0 : 1;
+    out.left_y = f.N->y + ey[left], out.left_z = f.N->z + ez[left];
+    out.right_y = f.N->y + ey[1 - left], out.right_z = f.N->z + ez[1 - left];
+    out.via_y = f.N->y + vy, out.via_z = f.N->z + vz;
+    return true;
+}
+
+// The connected end of a wall that leaves the others: closing pieces along their outline, empty
+// transitions on its faces.
+void exit_outline(DWQB_Line *l, const Wall_Exit &x)
+{
+    const DWQB_Line_Geometry *g = &l->geometry;
+    double sl, al, sr, ar, sv, av;
+    _Line_Point_Parameters(x.left_y, x.left_z, g, &sl, &al);
+    _Line_Point_Parameters(x.right_y, x.right_z, g, &sr, &ar);
+    _Line_Point_Parameters(x.via_y, x.via_z, g, &sv, &av);
+    const uint32_t empty = DWQB_PIECE_SET | DWQB_PIECE_EMPTY;
+    DWQB_Outline_Piece *o = l->outline;
+    if (l->a_prev || l->a_next) {
+        set_piece(o[9], DWQB_PIECE_SET, x.left_y, x.left_z, sl, 1, x.via_y, x.via_z, sv, av, 0, 0);
+        set_piece(o[0], DWQB_PIECE_SET, x.via_y, x.via_z, sv, av, x.right_y, x.right_z, sr, -1, 0, 0);
+        set_piece(o[1], empty, x.right_y, x.right_z, sr, -1, x.right_y, x.right_z, sr, -1, 0, 0);
+        set_piece(o[8], empty, x.left_y, x.left_z, sl, 1, x.left_y, x.left_z, sl, 1, 0, 0);
+    } else {
+        set_piece(o[3], empty, x.right_y, x.right_z, sr, -1, x.right_y, x.right_z, sr, -1, 0, 0);
+        set_piece(o[4], DWQB_PIECE_SET, x.right_y, x.right_z, sr, -1, x.via_y, x.via_z, sv, av, 0, 0);
+        set_piece(o[5], DWQB_PIECE_SET, x.via_y, x.via_z, sv, av, x.left_y, x.left_z, sl, 1, 0, 0);
+        set_piece(o[6], empty, x.left_y, x.left_z, sl, 1, x.left_y, x.left_z, sl, 1, 0, 0);
+    }
+}
+
+// The node of a wall's one connected end (null unless exactly one end is connected).
+const DWQB_Node *connected_node(const DWQB_Line *l)
+{
+    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    return linked_a == linked_b ? nullptr : linked_a ? l->node_a : l->node_b;
+}
+
+// The one wall at N that the outline there leaves out, so that the others' outline is what it was
+// measured against: the first (in the order of entry) that lies within the others, else the first
+// that leaves them; null if none does.
+const DWQB_Line *left_out_at(const DWQB_Node *N)
+{
+    Wall_Exit x;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+            if ((m->node_a == N || m->node_b == N) && connected_node(m) == N &&
+                (pass == 0 ? lies_within(m) : leaves_others(m, x)))
+                return m;
+    return nullptr;
+}
+
+bool wall_leaves_neighbours(const DWQB_Line *l, Wall_Exit &out)
+{
+    const DWQB_Node *N = l ? connected_node(l) : nullptr;
+    return N && left_out_at(N) == l && leaves_others(l, out);
+}
+
+bool leaves_neighbours(const DWQB_Line *l)
+{
+    Wall_Exit x;
+    return wall_leaves_neighbours(l, x);
+}
+
 } // namespace
+
+bool _Wall_Within_Neighbours(const DWQB_Line *l)
+{
+    const DWQB_Node *N = l ? connected_node(l) : nullptr;
+    return N && left_out_at(N) == l && lies_within(l);
+}
+
+double _Wall_Outside_Share(const DWQB_Line *l)
+{
+    if (_Wall_Within_Neighbours(l))
+        return 0;
+    Wall_Exit x;
+    if (!wall_leaves_neighbours(l, x))
+        return 1;
+    const double t = std::fmax(l->thick_a, l->thick_b);
+    return t > 0 ? std::fmin(1.0, std::fmax(0.0, x.outside / t)) : 1;
+}
 
 int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a)
 {
@@ -302,7 +661,7 @@ DWQB_Line *face_neighbour(DWQB_Line *L, const DWQB_Node *N, bool leaving, bool *
             *error = true;
             return nullptr;
         }
-        if (c->type != 1)
+        if (c->type != 1 && !_Wall_Within_Neighbours(c) && !leaves_neighbours(c))
             return c;
         c = link_at(c, N, !leaving, &t);
     }
@@ -355,16 +714,35 @@ bool join(DWQB_Line *L, const DWQB_Node *N, bool left, bool leaving)
     return true;
 }
 
+// The outline of a wall that adds no material: every piece set and empty, at its connected node.
+void empty_outline(DWQB_Line *l)
+{
+    const DWQB_Node *N = (l->a_prev || l->a_next) ? l->node_a : l->node_b;
+    const double s = N == l->node_a ? -1 : 1;
+    for (DWQB_Outline_Piece &p : l->outline)
+        set_piece(p, DWQB_PIECE_SET | DWQB_PIECE_EMPTY, N->y, N->z, s, 0, N->y, N->z, s, 0, 0, 0);
+}
+
 } // namespace
 
 void _Set_Line_Outlines()
 {
+    std::vector<const DWQB_Line *> exits;  // walls whose connected end closes along the others
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         for (DWQB_Outline_Piece &p : l->outline)
             p = EMPTY_PIECE;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b)
             continue;
+        if (_Wall_Within_Neighbours(l)) {
+            empty_outline(l);
+            continue;
+        }
+        Wall_Exit exit;
+        if (wall_leaves_neighbours(l, exit)) {
+            exit_outline(l, exit);
+            exits.push_back(l);
+        }
         if (!piece_set(l->outline[0]) && !join(l, l->node_a, false, true))
             continue;
         if (!piece_set(l->outline[4]) && !join(l, l->node_b, false, false))
@@ -400,7 +778,7 @@ void _Set_Line_Outlines()
             continue;
         for (int end = 0; end < 2; ++end) {
             DWQB_Outline_Piece &P = l->outline[end == 0 ? 9 : 4], &Q = l->outline[end == 0 ? 0 : 5];
-            if (!piece_set(P) || !piece_set(Q))
+            if (!piece_set(P) || !piece_set(Q) || std::find(exits.begin(), exits.end(), l) != exits.end())
                 continue;
             const DWQB_Node *here = end == 0 ? l->node_a : l->node_b, *other = end == 0 ? l->node_b : l->node_a;
             double dy = here->y - other->y, dz = here->z - other->z;

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -545,5 +547,194 @@ TEST(DwqbExtended, FilletTorsionOfTableModelsAgreesWithPublishedValues)
         const double got = model_torsion_constant(e.name);
         ASSERT_GT(got, 0) << e.name;
         EXPECT_NEAR(got / want, 1.0, e.tol) << e.name << " It " << got << " against " << want;
+    }
+}
+
+namespace {
+
+struct Section_Result {
+    double area, i_y, i_z, i_t;
+};
+
+// A sharp T (flange b x tf on z = 0 .. tf, split at the stem; stem tw up to z = h) or an angle
+// (legs a x t along y and z from the heel at the origin, root radius r1, toe radius r2), with a
+// wall from the junction (the stem's root, the heel) in the direction `angle` (degrees), `length`
+// long and `thick` thick where thick > 0.
+struct Junction_Wall {
+    double angle, length, thick;
+};
+
+void added_wall(const Junction_Wall &w, double y, double z)
+{
+    if (!(w.thick > 0))
+        return;
+    const double a = w.angle * M_PI / 180;
+    DWQB_Add_Node(9, y + w.length * std::cos(a), z + w.length * std::sin(a));
+    line(9, 8, 9, w.thick);
+}
+
+void tee(double h, double b, double tw, double tf, double r, const Junction_Wall &w)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, -b / 2, tf / 2);
+    DWQB_Add_Node(8, 0, tf / 2);
+    DWQB_Add_Node(3, b / 2, tf / 2);
+    DWQB_Add_Node(4, 0, h);
+    line(1, 1, 8, tf, 0, 0, r, 0);
+    line(2, 8, 3, tf, r, 0, 0, 0);
+    line(3, 8, 4, tw, r, r, 0, 0);
+    added_wall(w, 0, tf / 2);
+}
+
+void angle_section(double a, double t, double r1, double r2, const Junction_Wall &w)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    DWQB_Add_Node(1, a, t / 2);
+    DWQB_Add_Node(8, t / 2, t / 2);
+    DWQB_Add_Node(3, t / 2, a);
+    line(1, 1, 8, t, 0, r2, 0, r1);
+    line(2, 8, 3, t, 0, r1, 0, r2);
+    added_wall(w, t / 2, t / 2);
+}
+
+Section_Result analysed()
+{
+    if (DWQB_Calculate() != 0)
+        return {-1, -1, -1, -1};
+    return {V()[0], V()[9], V()[10], V()[8]};
+}
+
+// Area and centroidal second moments of rectangles [y0, y1] x [z0, z1] (b h^3 / 12 and Steiner's
+// parallel-axis theorem).
+Section_Result rectangles(const std::vector<std::array<double, 4>> &r)
+{
+    double A = 0, Sy = 0, Sz = 0;
+    for (const auto &q : r) {
+        const double a = (q[1] - q[0]) * (q[3] - q[2]);
+        A += a, Sz += a * (q[0] + q[1]) / 2, Sy += a * (q[2] + q[3]) / 2;
+    }
+    const double yc = Sz / A, zc = Sy / A;
+    double Iy = 0, Iz = 0;
+    for (const auto &q : r) {
+        const double b = q[1] - q[0], h = q[3] - q[2], dy = (q[0] + q[1]) / 2 - yc, dz = (q[2] + q[3]) / 2 - zc;
+        Iy += b * h * h * h / 12 + b * h * dz * dz;
+        Iz += h * b * b * b / 12 + b * h * dy * dy;
+    }
+    return {A, Iy, Iz, 0};
+}
+
+} // namespace
+
+// A wall whose free end lies inside another wall's thickness adds no material, and one that leaves
+// the others adds only its part outside them: area and second moments are those of the union, by
+// hand from rectangles (b h^3 / 12 and Steiner's theorem) of the sharp-cornered T (flange 100 x 8.5
+// on z = 0 .. 8.5, stem 5.6 up to z = 100) and angle L 100 x 100 x 10 (heel at the origin); I_t of
+// a wall inside stays that of the section without it. Before, such a wall cut a notch: a 0.01 mm
+// plate ending 1 mm inside the T's flange took 0.01 mm2 of it, a stub of the stem's thickness
+// 5.6 mm2, a plate continuing a leg into the heel or past it the heel's corner (25 mm2).
+TEST(DwqbExtended, WallInsideAnotherAddsNoMaterial)
+{
+    using Rectangles = std::vector<std::array<double, 4>>;
+    const Rectangles t_rects = {{-50, 50, 0, 8.5}, {-2.8, 2.8, 8.5, 100}};
+    const Rectangles l_rects = {{0, 100, 0, 10}, {0, 10, 10, 100}};
+    const struct {
+        const char *name;
+        bool is_tee;
+        Junction_Wall wall;
+        Rectangles outside;  // the wall's part outside the section
+    } cases[] = {
+        {"T, 0.01 mm plate ending 1 mm inside the flange", true, {270, 3.25, 0.01}, {}},
+        {"T, stub of the stem's thickness ending 1 mm inside the flange", true, {270, 3.25, 5.6}, {}},
+        {"T, stub at 45 degrees into the flange", true, {225, 3, 5.6}, {}},
+        {"T, wall along the flange inside it", true, {0, 30, 4}, {}},
+        {"T, stub of the stem's thickness through the flange", true, {270, 10, 5.6}, {{-2.8, 2.8, -5.75, 0}}},
+        {"L, 0.01 mm plate continuing a leg into the heel", false, {180, 4, 0.01}, {}},
+        {"L, 4 mm plate continuing a leg into the heel", false, {270, 3, 4}, {}},
+        {"L, plate on the diagonal into the heel", false, {225, 6, 1}, {}},
+        {"L, 0.01 mm plate continuing a leg past the heel", false, {180, 20, 0.01}, {{-15, 0, 4.995, 5.005}}},
+        {"L, 4 mm plate continuing a leg past the heel", false, {270, 20, 4}, {{3, 7, -15, 0}}},
+    };
+    for (const auto &c : cases) {
+        Rectangles union_rects = c.is_tee ? t_rects : l_rects;
+        union_rects.insert(union_rects.end(), c.outside.begin(), c.outside.end());
+        const Section_Result want = rectangles(union_rects);
+        c.is_tee ? tee(100, 100, 5.6, 8.5, 0, {}) : angle_section(100, 10, 0, 0, {});
+        const Section_Result without = analysed();
+        c.is_tee ? tee(100, 100, 5.6, 8.5, 0, c.wall) : angle_section(100, 10, 0, 0, c.wall);
+        const Section_Result got = analysed();
+        ASSERT_GT(got.area, 0) << c.name;
+        EXPECT_NEAR(got.area / want.area, 1, 1e-9) << c.name << ": " << got.area << " against " << want.area;
+        EXPECT_NEAR(got.i_y / want.i_y, 1, 1e-9) << c.name;
+        EXPECT_NEAR(got.i_z / want.i_z, 1, 1e-9) << c.name;
+        if (c.outside.empty()) {
+            EXPECT_NEAR(got.i_t / without.i_t, 1, 1e-9) << c.name;
+        }
+    }
+}
+
+// Adding a wall at a junction never lowers A, I_y, I_z or I_t: walls of 0.01 to 8 mm in five
+// directions from the root of a rolled-like T (fillets r = 12, the walls on the flange's far side
+// or along it) and from the heel of an angle L 100 x 100 x 10 (r1 12, r2 6), ending inside the
+// section or leaving it (a 0.01 mm plate at every length, thicker walls short or long).
+TEST(DwqbExtended, AddingAWallNeverLowersTheSectionValues)
+{
+    struct Base {
+        const char *name;
+        std::function<void(const Junction_Wall &)> build;
+        std::vector<double> directions;
+    };
+    const Base bases[] = {
+        {"T", [](const Junction_Wall &w) { tee(100, 100, 5.6, 8.5, 12, w); }, {0, 200, 225, 270, 315}},
+        {"L", [](const Junction_Wall &w) { angle_section(100, 10, 12, 6, w); }, {180, 200, 225, 250, 270}},
+    };
+    const struct {
+        double thick;
+        std::vector<double> lengths;
+    } walls[] = {{0.01, {0.5, 2, 4, 6, 40}}, {1, {0.5, 40}}, {5.6, {0.5, 40}}, {8, {0.5, 40}}};
+    for (const Base &b : bases) {
+        b.build({});
+        const Section_Result before = analysed();
+        ASSERT_GT(before.area, 0) << b.name;
+        for (double d : b.directions)
+            for (const auto &w : walls)
+                for (double len : w.lengths) {
+                    b.build({d, len, w.thick});
+                    const Section_Result after = analysed();
+                    const std::string what = std::string(b.name) + " + wall at " + std::to_string(d) + ", " +
+                                             std::to_string(len) + " x " + std::to_string(w.thick);
+                    ASSERT_GT(after.area, 0) << what;
+                    EXPECT_GE(after.area, before.area * (1 - 1e-12)) << what;
+                    EXPECT_GE(after.i_y, before.i_y * (1 - 1e-12)) << what;
+                    EXPECT_GE(after.i_z, before.i_z * (1 - 1e-12)) << what;
+                    EXPECT_GE(after.i_t, before.i_t * (1 - 1e-12)) << what;
+                }
+    }
+}
+
+// A wall growing out of another changes the section smoothly: a stub of 2 and of 5.6 mm on the far
+// side of the T's flange (fillets r = 12), 3.5 to 6 mm long in steps of 0.01 mm, passes the flange's
+// face at 4.25 mm. The bound per step allows the stub's own growth (its t^3 / 3 per mm and the
+// junction term it gains over a length of its thickness): the stub within the flange carries no
+// share, and taking its full share at once as it leaves made I_t jump by 8 %.
+TEST(DwqbExtended, SectionValuesContinuousAsAWallLeavesAnother)
+{
+    for (double t : {2.0, 5.6}) {
+        Section_Result last{};
+        for (int k = 0; k <= 250; ++k) {
+            const double len = 3.5 + 0.01 * k;
+            tee(100, 100, 5.6, 8.5, 12, {270, len, t});
+            const Section_Result r = analysed();
+            ASSERT_GT(r.area, 0) << t << " x " << len;
+            if (k > 0) {
+                EXPECT_LT(std::fabs(r.area - last.area), 0.01 * t * (1 + 1e-9)) << t << " x " << len;
+                EXPECT_LT(std::fabs(r.i_t / last.i_t - 1), 2e-3) << t << " x " << len;
+                EXPECT_GE(r.i_t, last.i_t * (1 - 1e-12)) << t << " x " << len;
+            }
+            last = r;
+        }
     }
 }
