@@ -48,6 +48,11 @@ function(deck61_test name)
     # one parse and one object.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
       UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a batched file for a header and warns of its file-local fixtures; in a batch the
+    # file is still its own unit of meaning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(file ${ARG_ALONE})
       set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -29,50 +29,13 @@ namespace {
 
 void (*g_fonts_colors_saver)() = nullptr;
 
-// ---- Windows-1252 ------------------------------------------------------------------------------
-
-// Bytes 0x80 to 0x9F; 0 marks a byte that Windows passes through as U+0080 + n.
-constexpr char16_t kCp1252C1[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-QString from_cp1252(const QByteArray &bytes)
-{
-    QString s;
-    s.reserve(bytes.size());
-    for (char ch : bytes) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0 && kCp1252C1[b - 0x80] != 0)
-            s.append(QChar(kCp1252C1[b - 0x80]));
-        else
-            s.append(QChar(static_cast<char16_t>(b)));
-    }
-    return s;
-}
-
-unsigned char cp1252_byte(uint c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<unsigned char>(c);
-    for (int i = 0; i < 32; ++i)
-        if ((kCp1252C1[i] == 0 && c == uint(0x80 + i)) || (kCp1252C1[i] != 0 && c == kCp1252C1[i]))
-            return static_cast<unsigned char>(0x80 + i);
-    return '?';
-}
-
 // A text that fills a line of its own. A line end inside it would shift every later line of the
 // file, so line ends become blanks.
 QByteArray zeilentext(const QString &text)
 {
-    QByteArray out;
-    for (uint c : text.toUcs4()) {
-        unsigned char b = cp1252_byte(c);
-        if (b == '\n' || b == '\r')
-            b = ' ';
-        out.append(static_cast<char>(b));
-    }
+    QByteArray out = Text_In_Windows1252(text);
+    out.replace('\n', ' ');
+    out.replace('\r', ' ');
     return out;
 }
 
@@ -120,7 +83,7 @@ int groesse(const V &v) { return static_cast<int>(v.size()); }
 // A line as a message shows it: control bytes as "?", long lines shortened.
 QString zeile_gezeigt(const QByteArray &zeile)
 {
-    QString s = from_cp1252(zeile.left(40));
+    QString s = Text_Aus_Windows1252(zeile.left(40));
     for (QChar &c : s)
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
             c = QLatin1Char('?');
@@ -283,10 +246,7 @@ bool lies_anzahl(Leser &in, int *n)
 // The bytes as UTF-8 brought back into the Windows 8-bit code page.
 QByteArray utf8_als_cp1252(const QByteArray &utf8)
 {
-    QByteArray bytes;
-    for (uint c : QString::fromUtf8(utf8).toUcs4())
-        bytes.append(static_cast<char>(cp1252_byte(c)));
-    return bytes;
+    return Text_In_Windows1252(QString::fromUtf8(utf8));
 }
 
 bool nur_ascii(const QByteArray &bytes)
@@ -353,8 +313,8 @@ void lies_auflager(Leser &in, int version, Auflager *a)
     }
     if (version <= 4)
         return;
-    a->name = from_cp1252(in.zeile());
-    a->name2 = from_cp1252(in.zeile());
+    a->name = Text_Aus_Windows1252(in.zeile());
+    a->name2 = Text_Aus_Windows1252(in.zeile());
     QByteArray profil = in.zeile();
     if (!profil.isEmpty()) {
         profil.replace('\xFE', ' ');
@@ -540,7 +500,7 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
         d.plattenwirkung = in.ganz(f[6]);
         d.estrich = in.ganz(f[7]);
     }
-    d.estrich_name = from_cp1252(in.zeile());
+    d.estrich_name = Text_Aus_Windows1252(in.zeile());
 
     f = in.felder(2);
     if (f.size() != 2)
@@ -554,7 +514,7 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
     for (int i = 0; i < d.anzahl_einwirkungen; ++i) {
         Einwirkung e;
         e.g = in.reell(in.zeile());
-        e.name = from_cp1252(in.zeile());
+        e.name = Text_Aus_Windows1252(in.zeile());
         d.einwirkungen.append(e);
     }
 

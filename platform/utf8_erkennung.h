@@ -20,3 +20,10 @@ QString Text_Windows1252_Oder_UTF8(const QByteArray &bytes, bool cut = false);
 // The same line as Windows-1252 bytes, as the program holds such texts: unchanged unless it is
 // UTF-8, whose characters are brought into Windows-1252 ('?' for a character it lacks).
 QByteArray Text_Als_Windows1252(const QByteArray &bytes, bool cut = false);
+
+// Windows-1252 bytes as text. The five bytes Windows leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) pass through as U+0081 and so on, so that every byte survives a read and a write.
+QString Text_Aus_Windows1252(const QByteArray &bytes);
+
+// Text as Windows-1252 bytes, '?' for a character the code page lacks.
+QByteArray Text_In_Windows1252(const QString &text);
