@@ -56,8 +56,21 @@ run() {  # run TARGET SEEDS...
   rm -rf "$corpus" "$corpus.log"
   return "$status"
 }
+# The targets run side by side, as many at a time as there are cores, each for its own time;
+# each leaves its exit status in a file, and any finding fails the whole run.
+statusdir=$(mktemp -d)
+i=0
 for entry in "${fuzzers[@]}"; do
+  while (( $(jobs -rp | wc -l) >= $(nproc) )); do wait -n || true; done
+  i=$((i + 1))
   # The seed patterns are expanded here, on purpose.
   # shellcheck disable=SC2086
-  run $entry
+  ( status=0; run $entry || status=$?; echo "$status" >"$statusdir/$i" ) &
 done
+wait
+failed=0
+for (( k = 1; k <= i; k++ )); do
+  [ "$(cat "$statusdir/$k" 2>/dev/null)" = 0 ] || failed=1
+done
+rm -rf "$statusdir"
+exit "$failed"
