@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +138,31 @@ public:
 private:
     std::string dir_;
     bool mounted_ = false;
+};
+
+// The file-size limit of the process for the duration of a scope, with SIGXFSZ ignored so that
+// a write past it fails with EFBIG instead of ending the program.
+class Groessengrenze {
+public:
+    explicit Groessengrenze(rlim_t bytes)
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &signal_);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        struct rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~Groessengrenze()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        sigaction(SIGXFSZ, &signal_, nullptr);
+    }
+
+private:
+    struct rlimit saved_;
+    struct sigaction signal_;
 };
 
 }  // namespace filetest

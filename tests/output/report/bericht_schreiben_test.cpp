@@ -17,6 +17,7 @@
 namespace {
 
 using namespace berichttest;
+using filetest::Groessengrenze;
 
 std::vector<std::string> &Warnungen()
 {
@@ -28,31 +29,6 @@ void Warnung_Merken(const char *title, const char *text)
 {
     Warnungen().push_back(std::string(title) + "|" + text);
 }
-
-// The file-size limit of the process for the duration of a scope, with SIGXFSZ ignored so that
-// a write past it fails with EFBIG instead of ending the program.
-class Groessengrenze {
-public:
-    explicit Groessengrenze(rlim_t bytes)
-    {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &signal_);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        struct rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~Groessengrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        sigaction(SIGXFSZ, &signal_, nullptr);
-    }
-
-private:
-    struct rlimit saved_;
-    struct sigaction signal_;
-};
 
 // A list that cannot be written: the window says which file and why, as the project save does,
 // and the old list stays byte for byte. The reasons are the project save's own words.
