@@ -68,7 +68,7 @@ extern constexpr Holzguete_Werte Laubholz_ohne_NAD[6] = {
 };
 extern constexpr Holzguete_Werte Brettschicht_EC[14] = {
     {"GL20h", 8400, 300, 650, 340, 20, 16, 0.5, 20, 2.5, 3.5, 370},
-    {"GL22h", 10500, 300, 650, 370, 22, 17.6, 0.5, 22.5, 2.5, 3.5, 410},
+    {"GL22h", 10500, 300, 650, 370, 22, 17.6, 0.5, 22, 2.5, 3.5, 410},
     {"GL24h", 11500, 300, 650, 385, 24, 19.2, 0.5, 24, 2.5, 3.5, 420},
     {"GL26h", 12100, 300, 650, 405, 26, 20.8, 0.5, 26, 2.5, 3.5, 445},
     {"GL28h", 12600, 300, 650, 425, 28, 22.3, 0.5, 28, 2.5, 3.5, 460},
@@ -102,9 +102,19 @@ namespace {
 
 constexpr double K = 1000;  // N/mm^2 -> kN/m^2
 
+// EN 14080:2013 Tables 5 and 4 give the 5 % fractiles of glulam as values of their own, rounded to
+// 100 N/mm^2 (E_0,g,05) and G_g,05 = 540 N/mm^2 for every class; 5/6 of the mean lies up to 0.8 %
+// above them (GL22c: 8667 against 8600). Rows in the order of Brettschicht_EC.
+constexpr double brettschicht_ec_E0_05[14] = {7000, 8800,  9600,  10100, 10500, 11300, 11800,
+                                              8600, 8600,  9100,  10000, 10400, 10800, 11200};
+constexpr double BRETTSCHICHT_EC_G_05 = 540;
+
 // Acceleration of gravity in the unit weights: EN 1991-1-1 Table A.3 gives the unit weight of
 // every timber class as its mean density times 10 m/s^2 (C24: 420 kg/m^3, 4.2 kN/m^3).
 constexpr double ERDBESCHLEUNIGUNG = 10;
+
+// Softwood LVL (Kerto-S, Kerto-Q): mean density 510 kg/m^3 as the maker declares it [kN/m^3].
+constexpr double FURNIERSCHICHTHOLZ_NADELHOLZ_WICHTE = 510 * ERDBESCHLEUNIGUNG / 1000;
 
 bool mit_nad()
 {
@@ -442,11 +452,14 @@ double Mat_Wichte(int typ, int guete)
     case MAT_FERMACELL:
         return in(guete, 0, 4) ? 8.0 : 0;
     case MAT_KERTO_S:
-        return guete == 0 ? 5.1 : 0;
+        return guete == 0 ? FURNIERSCHICHTHOLZ_NADELHOLZ_WICHTE : 0;
     case MAT_KERTO_Q:
-        return in(guete, 0, 1) ? 5.1 : 0;
+        return in(guete, 0, 1) ? FURNIERSCHICHTHOLZ_NADELHOLZ_WICHTE : 0;
     case MAT_FURNIERSCHICHTHOLZ:
-        return 8.0;
+        // Softwood veneer read through the softwood classes (the cross layer of a CLT product):
+        // the unit weight of the program's softwood LVL, Kerto-S and Kerto-Q, whose maker declares
+        // a mean density of 510 kg/m^3. 8.0 kN/m^3 is beech LVL (types 17 and 18).
+        return in(guete, 0, Holzguete_Anzahl(typ) - 1) ? FURNIERSCHICHTHOLZ_NADELHOLZ_WICHTE : 0;
     case MAT_BAUBUCHE_GL75:
         return in(guete, 0, 1) ? 8.0 : 0;
     case MAT_STEICO_LVL:
@@ -495,8 +508,13 @@ int Mat_Steifigkeiten(int typ, int guete, int richtung, double dicke, double *E0
             f_g05 = 2.0 / 3.0;
         put(E0_mean, z->E0_mean * K);
         put(G_mean, z->G_mean * K);
-        put(E0_05, f_e05 * z->E0_mean * K);
-        put(G_05, f_g05 * z->G_mean * K);
+        if (typ == MAT_BRETTSCHICHT_EC) {
+            put(E0_05, brettschicht_ec_E0_05[guete] * K);
+            put(G_05, BRETTSCHICHT_EC_G_05 * K);
+        } else {
+            put(E0_05, f_e05 * z->E0_mean * K);
+            put(G_05, f_g05 * z->G_mean * K);
+        }
         return 1;
     }
     case MAT_OSB:

@@ -112,12 +112,6 @@ const Klasse en1194[8] = {
     {"GL36c (BS18)", 36, 22.5, 0.5, 29, 3.3, 3.8, 14700, 11900, 460, 850, 430},
 };
 
-// The grade tables of the program that deliberately differ from the standard.
-bool known_difference(const std::string &grade, const char *what)
-{
-    return grade == "GL22h" && std::string(what) == "fc0";  // 22.5 kept, EN 14080: 22
-}
-
 struct Standard {
     const char *source;
     int typ;
@@ -126,6 +120,7 @@ struct Standard {
     int count;
     double e05_tolerance;  // relative: the program derives E0,05 from E0,mean
     double e05_ratio;      // > 0: E0,05 is this share of E0,mean by the standard's rule
+    double g05;            // > 0: G_05 [N/mm^2] as the standard's table gives it
     const double *rho_mean;
 };
 
@@ -160,16 +155,16 @@ TEST_P(GradeTables, MatchTheStandard)
         else
             EXPECT_NEAR(E05, c.E005 * K, s.e05_tolerance * c.E005 * K);
         EXPECT_LE(E05, E0);
-        EXPECT_EQ(Mat_E90(s.typ, g, &E90), 1);
-        if (!known_difference(c.name, "E90")) {
-            EXPECT_EQ(E90, c.E90 * K);
+        if (s.g05 > 0) {
+            EXPECT_EQ(G05, s.g05 * K);
         }
+        EXPECT_LE(G05, G);
+        EXPECT_EQ(Mat_E90(s.typ, g, &E90), 1);
+        EXPECT_EQ(E90, c.E90 * K);
         EXPECT_EQ(z->f_m_k, c.fm);
         EXPECT_EQ(z->f_t0_k, c.ft0);
         EXPECT_EQ(z->f_t90_k, c.ft90);
-        if (!known_difference(c.name, "fc0")) {
-            EXPECT_EQ(z->f_c0_k, c.fc0);
-        }
+        EXPECT_EQ(z->f_c0_k, c.fc0);
         EXPECT_EQ(z->f_c90_k, c.fc90);
         if (s.typ != MAT_BRETTSCHICHT_DIN)
             EXPECT_EQ(z->f_v_k, c.fv);
@@ -189,14 +184,15 @@ TEST_P(GradeTables, MatchTheStandard)
 INSTANTIATE_TEST_SUITE_P(
     Standards, GradeTables,
     ::testing::Values(
-        Standard{"EN 338:2016 softwood", MAT_NADELHOLZ, true, en338_2016_nadelholz, 12, 0.015, 0, mittel_en338_2016_nadelholz},
-        Standard{"EN 338:2016 hardwood", MAT_LAUBHOLZ, true, en338_2016_laubholz, 14, 0.015, 0, mittel_en338_2016_laubholz},
-        Standard{"DIN 1052:2008 softwood", MAT_NADELHOLZ, false, din1052_nadelholz, 12, 0, 2.0 / 3.0, mittel_en338_2003_nadelholz},
-        Standard{"DIN 1052:2008 hardwood", MAT_LAUBHOLZ, false, din1052_laubholz, 6, 0, 5.0 / 6.0, mittel_en338_2003_laubholz},
-        Standard{"EN 14080 with record", MAT_BRETTSCHICHT_EC, true, en14080, 14, 0.01, 0, mittel_en14080},
-        Standard{"EN 14080 without record", MAT_BRETTSCHICHT_EC, false, en14080, 14, 0.01, 0, mittel_en14080},
-        Standard{"EN 1194 with record", MAT_BRETTSCHICHT_DIN, true, en1194, 8, 0.04, 0, mittel_en1194},
-        Standard{"EN 1194 without record", MAT_BRETTSCHICHT_DIN, false, en1194, 8, 0.04, 0, mittel_en1194}));
+        Standard{"EN 338:2016 softwood", MAT_NADELHOLZ, true, en338_2016_nadelholz, 12, 0.015, 0, 0, mittel_en338_2016_nadelholz},
+        Standard{"EN 338:2016 hardwood", MAT_LAUBHOLZ, true, en338_2016_laubholz, 14, 0.015, 0, 0, mittel_en338_2016_laubholz},
+        Standard{"DIN 1052:2008 softwood", MAT_NADELHOLZ, false, din1052_nadelholz, 12, 0, 2.0 / 3.0, 0, mittel_en338_2003_nadelholz},
+        Standard{"DIN 1052:2008 hardwood", MAT_LAUBHOLZ, false, din1052_laubholz, 6, 0, 5.0 / 6.0, 0, mittel_en338_2003_laubholz},
+        // EN 14080:2013 Tables 5 and 4 list E_0,g,05 and G_g,05 = 540 themselves: exact.
+        Standard{"EN 14080 with record", MAT_BRETTSCHICHT_EC, true, en14080, 14, 0, 0, 540, mittel_en14080},
+        Standard{"EN 14080 without record", MAT_BRETTSCHICHT_EC, false, en14080, 14, 0, 0, 540, mittel_en14080},
+        Standard{"EN 1194 with record", MAT_BRETTSCHICHT_DIN, true, en1194, 8, 0.04, 0, 0, mittel_en1194},
+        Standard{"EN 1194 without record", MAT_BRETTSCHICHT_DIN, false, en1194, 8, 0.04, 0, 0, mittel_en1194}));
 
 // The self-weight of hardwood: D50 and D70 with a record, EN 338:2016 Table 2 (740 and 960
 // kg/m^3); without a record each row its own class, EN 338:2003 Table 2 (D35 670 .. D70 1080),
@@ -239,6 +235,27 @@ TEST(GradeTablesFurnierschichtholz, ReadsTheSoftwoodRowsWithinTheirRange)
         EXPECT_EQ(Mat_E90(MAT_FURNIERSCHICHTHOLZ, 12, &x), 0);
         EXPECT_EQ(Mat_Steifigkeiten(MAT_FURNIERSCHICHTHOLZ, -1, BR_OHNE, 0, &x, &x, &x, &x), 0);
         EXPECT_EQ(x, -1);
+    }
+}
+
+// Type 13 is softwood LVL read through the softwood classes. Its unit weight is that of softwood
+// LVL: the maker of Kerto-S and Kerto-Q declares a mean density of 510 kg/m^3 (Metsae Wood, Kerto
+// LVL S-beam and Q-panel), 5.1 kN/m^3 at 10 m/s^2 as EN 1991-1-1 Table A.3 takes it; 8.0 kN/m^3
+// belongs to beech LVL (Baubuche, mean density 800 kg/m^3).
+TEST(Wichte, FurnierschichtholzWeighsAsSoftwoodLvl)
+{
+    for (bool record : {false, true}) {
+        WithRecord rec(record);
+        for (int g = 0; g < 12; ++g) {
+            EXPECT_DOUBLE_EQ(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, g), 510 * 10 / 1000.0) << g;
+            // The same veneer entered as a Kerto product weighs the same.
+            EXPECT_EQ(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, g), Mat_Wichte(MAT_KERTO_S, 0)) << g;
+            EXPECT_EQ(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, g), Mat_Wichte(MAT_KERTO_Q, 1)) << g;
+            EXPECT_LT(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, g), Mat_Wichte(MAT_BAUBUCHE_GL75, 0)) << g;
+        }
+        // Outside the softwood classes it reads, the grade is unknown, as for its other values.
+        EXPECT_EQ(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, 12), 0);
+        EXPECT_EQ(Mat_Wichte(MAT_FURNIERSCHICHTHOLZ, -1), 0);
     }
 }
 
@@ -313,7 +330,7 @@ TEST(Wichte, TableCasesAndIJoistsByTheirSection)
         {false, 0, 12, 0},   {true, 1, 6, 8.4},   {false, 1, 6, 0},    {false, 1, 5, 10.8},
         {true, 1, 4, 6.6},   {false, 18, 2, 8.0}, {false, 5, 0, 7.0},  {false, 6, 5, 7.0},
         {false, 7, 3, 8.0},  {false, 8, 1, 10.0}, {false, 9, 4, 8.0},  {false, 10, 0, 5.1},
-        {false, 10, 1, 0},   {false, 11, 1, 5.1}, {false, 13, 40, 8.0}, {false, 17, 1, 8.0},
+        {false, 10, 1, 0},   {false, 11, 1, 5.1}, {false, 13, 40, 0}  , {false, 17, 1, 8.0},
         {false, 19, 2, 5.3}, {false, -11, 0, 5.3}, {false, -11, 1, 0}, {false, 12, 0, 0},
         {false, 14, 0, 0},   {false, 16, 0, 0},   {false, -12, 8, 0},  {false, -13, 23, 0},
     };
