@@ -49,6 +49,14 @@ void Nail_Head(const EC5_Connection &c, const EC5_Connection_Result *r, bool sta
     p->F_h = p->f_2 * size;
 }
 
+// Tensile capacity of a bolt after DIN 18800-1 (804): the thread's stress area A_Sp (ISO 898-1)
+// times f_u,b,k / 1.25, whether f_u,b,k comes from a listed steel grade or is given as it is.
+double Bolt_Tension_DIN(const EC5_Connection &c)
+{
+    const double fu = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u : c.fu_k;
+    return Bolt_Stress_Area(c.d) * fu / 1.25;
+}
+
 double Spax_Ft(const EC5_Connection &c)
 {
     return c.steel_kind == 0 ? Get_Ftens_Spax(c.d) : Get_Ftens_Spax_Reduced(c.d);
@@ -227,8 +235,7 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
         if (A <= 0.0)
             A = std::min(c.dw + 60.0 - d, 4.0 * d) * c.dw;
         const double F_h = A * fc90;
-        const double fu = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u / 1.25 : c.fu_k;
-        const double F_t = PI * d * d / 4.0 * fu;
+        const double F_t = Bolt_Tension_DIN(c);
         const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
         p.F_w = p.F_h = F;
         p.l = c.t2;

@@ -255,6 +255,48 @@ TEST_F(Axial_Test, Bolts)
     EXPECT_EQ(r.tension_governs, 1);
 }
 
+// The older rules take a bolt's tensile capacity from DIN 18800-1 (804): the stress area A_Sp of
+// the thread times f_u,b,k / 1.25, never the shank's gross area. A_Sp from ISO 898-1 Table 4 (the
+// stress areas of DIN 13 that DIN 18800-1 uses): M12 84.3, M16 157, M20 245, M24 353 mm2. S235
+// in the older steel table: f_u 360 N/mm2. The same steel given by its grade or by its f_u,k
+// gives the same bolt; washer bearing never lifts it above the bolt's tension.
+TEST_F(Axial_Test, OlderRulesBoltTensionIsTheStressAreaOfDin18800)
+{
+    Use(NO_ANNEX);
+    const struct {
+        double d, A_Sp;
+    } bolts[] = {{12, 84.3}, {16, 157}, {20, 245}, {24, 353}};
+    for (const auto &b : bolts) {
+        SCOPED_TRACE(b.d);
+        EC5_Connection c = Base();
+        c.type = 30;
+        c.d = b.d;
+        c.dw = 4 * b.d;
+        c.mat1 = 12;  // a steel plate under the nut: the bolt's tension alone (axial option 0)
+        c.t1 = 10;
+        const double F_t = b.A_Sp * 360 / 1.25;
+        c.steel_grade = 5;  // S235 (St37) of the older table
+        EC5_Connection_Result r = Result();
+        const double by_grade = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+        EXPECT_NEAR(by_grade, F_t, 3e-3 * F_t);
+        c.steel_grade = -1;
+        c.fu_k = 360;
+        r = Result();
+        const double by_value = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+        EXPECT_DOUBLE_EQ(by_value, by_grade);
+        EXPECT_LT(by_value, PI / 4 * b.d * b.d * 360 / 1.25);
+        // Timber under the washer: the smaller of washer bearing and bolt tension.
+        c.mat1 = 0;
+        for (double dw = 2 * b.d; dw <= 10 * b.d; dw += 0.5 * b.d) {
+            c.dw = dw;
+            for (double fc90 : {2.5, 10.0, 40.0}) {
+                r = Result();
+                EXPECT_LE(Calc_Axial_Capacity_DIN(c, 80, fc90, &r), F_t * (1 + 3e-3)) << dw << " " << fc90;
+            }
+        }
+    }
+}
+
 TEST_F(Axial_Test, ApprovedScrews)
 {
     Use(ANNEX_FLAG0);
@@ -437,10 +479,11 @@ TEST_F(Axial_Test, OlderRules)
     r = Result();
     const double A = PI * 24 * 24 / 4 + 24 * std::min(48.0 - 24, 60.0) - PI * 14 * 14 / 4;
     EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), A * 2.5, 1e-6 * A);
-    // A steel member 1 with the axial option 0: the tensile capacity.
+    // A steel member 1 with the axial option 0: the tensile capacity, DIN 18800-1 (804) with the
+    // stress area of M12, pi/4 (12 - 0.938194 * 1.75)^2 = 84.27 mm2, and f_u,b,k / 1.25.
     c.mat1 = 12;
     r = Result();
-    EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), PI * 144 / 4 * 400, 1e-6);
+    EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), PI / 4 * std::pow(12 - 0.938194 * 1.75, 2) * 400 / 1.25, 1e-6);
     // SPAX 11 under 10 mm particleboard with F_w below 400: the head keeps 10 D^2.
     c = Base();
     c.type = 11;
