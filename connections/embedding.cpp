@@ -85,15 +85,15 @@ double Nail_Value(int mat, double d, int pd, double alpha, double t, double rho,
     }
 }
 
-// Product rules of the nail rules for one member; `grade17` is the grade that decides for beech
-// glulam (member 1's when both members are of type 17).
-double Product_Rules(double v, int mat, int grade, int grade17, double d, int pd, double t)
+// Product rules of the nail rules for one member, by that member's own grade: beech glulam
+// loaded edgewise (grade 1) is reduced whatever the other member is.
+double Product_Rules(double v, int mat, int grade, double d, int pd, double t)
 {
     if (Class_of(mat) == PRODUCT_LVL && pd)
         v *= 0.8;
     if ((mat == -12 || mat == -13) && grade != 0 && t < 3.1)
         v /= 3.0;
-    if (mat == 17 && grade17 == 1 && d > 7.9)
+    if (mat == 17 && grade == 1 && d > 7.9)
         v *= 0.8;
     return v;
 }
@@ -173,27 +173,14 @@ int Calc_Embedding_Strength(double *fh1, double *fh2, int type, double d, int pr
         v1 = Bolt_Value(mat1, d, alpha1, t1, rho1, k90_set_1);
         v2 = Bolt_Value(mat2, d, alpha2, t2, rho2, k90_set_1);
     } else {
-        const Class c1 = Class_of(mat1), c2 = Class_of(mat2);
-        if (EC5_NAD_Parameters) {
-            // EN 1995-1-1 8.3.1: each member by its own density and thickness.
-            v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho1, k90_set_1);
-            v2 = Nail_Value(mat2, d, pd, alpha2, t2, rho2, k90_set_1);
-        } else if (c1 == SOLID && c2 == SOLID) {
-            double rho = std::min(rho1, rho2);
-            v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho, k90_set_1);
-            v2 = Nail_Value(mat2, d, pd, alpha2, t2, rho, k90_set_1);
-        } else if (mat1 == mat2 && c1 != NONE && c1 != METAL) {
-            // One value for two members of one type: the density of member 1 (plywood: member 2).
-            double rho = c1 == PLYWOOD ? rho2 : rho1;
-            v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho, k90_set_1);
-            v2 = Nail_Value(mat2, d, pd, alpha1, t2, rho, k90_set_1);
-        } else {
-            v1 = Nail_Value(mat1, d, pd, alpha1, t1, rho1, k90_set_1);
-            v2 = Nail_Value(mat2, d, pd, alpha2, t2, rho2, k90_set_1);
-        }
-        // Two beech glulam members: member 1's grade (flatwise or edgewise) decides for both.
-        v1 = Product_Rules(v1, mat1, grade1, grade1, d, pd, t1);
-        v2 = Product_Rules(v2, mat2, grade2, mat1 == 17 && mat2 == 17 ? grade1 : grade2, d, pd, t2);
+        // EN 1995-1-1 8.3.1 ((8.15), (8.16), (8.20), (8.22)): each member by its own density,
+        // thickness and angle, also when both are of one material. Only two solid members under
+        // the older rules share the lower density of the two, the same in either order.
+        double r1 = rho1, r2 = rho2;
+        if (!EC5_NAD_Parameters && Class_of(mat1) == SOLID && Class_of(mat2) == SOLID)
+            r1 = r2 = std::min(rho1, rho2);
+        v1 = Product_Rules(Nail_Value(mat1, d, pd, alpha1, t1, r1, k90_set_1), mat1, grade1, d, pd, t1);
+        v2 = Product_Rules(Nail_Value(mat2, d, pd, alpha2, t2, r2, k90_set_1), mat2, grade2, d, pd, t2);
     }
     if (mat1 == -999)
         v1 = User_Value(user1, d, t1, rho1);
@@ -220,8 +207,7 @@ int Calc_Embedding_Strength_One(double *fh, double d, int type, int predrilled, 
     if (bolt) {
         v = Bolt_Value(mat, d, alpha, t, rho, k90_set_1);
     } else {
-        v = Nail_Value(mat, d, pd, alpha, t, rho, k90_set_1);
-        v = Product_Rules(v, mat, grade, grade, d, pd, t);
+        v = Product_Rules(Nail_Value(mat, d, pd, alpha, t, rho, k90_set_1), mat, grade, d, pd, t);
     }
     if (mat == -999)
         v = User_Value(user, d, t, rho);

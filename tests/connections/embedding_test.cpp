@@ -3,6 +3,7 @@
 #include "connections/embedding.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -152,18 +153,10 @@ TEST_F(Embedding, PairRulesProductRulesAndCodes)
     // -10 beside glulam was "no class" (zero) before; it is softwood.
     EXPECT_EQ(Calc_Embedding_Strength(&f1, &f2, 0, 4, 0, 0, 0, 40, 40, 350, 420, -10, 2, 0, 0, nullptr, nullptr), 0);
     EXPECT_NEAR(f1, ec5::Nail(350, 4), 1e-12);
-    // Two plywood members: one value with member 2's density.
-    Calc_Embedding_Strength(&f1, &f2, 0, 4, 0, 0, 0, 12, 18, 450, 520, 6, 6, 0, 0, nullptr, nullptr);
-    EXPECT_NEAR(f1, ec5::Plywood_Nail(520, 4), 1e-12);
-    EXPECT_EQ(f1, f2);
     // Product LVL predrilled x 0.8; I-joist flange thinner than 3.1 with a grade / 3.
     Calc_Embedding_Strength(&f1, &f2, 0, 4, 1, 0, 0, 40, 3.0, 480, 480, 19, -13, 0, 2, nullptr, nullptr);
     EXPECT_NEAR(f1, 0.8 * ec5::Nail_Predrilled(480, 4), 1e-12);
     EXPECT_NEAR(f2, 0.8 * ec5::Nail_Predrilled(480, 4) / 3.0, 1e-12);
-    // Beech glulam edgewise (grade 1) with d > 7.9: x 0.8; member 1's grade decides for both.
-    Calc_Embedding_Strength(&f1, &f2, 16, 8, 0, 0, 0, 40, 40, 680, 680, 17, 17, 1, 0, nullptr, nullptr);
-    EXPECT_NEAR(f1, 0.8 * ec5::Nail(680, 8), 1e-12);
-    EXPECT_EQ(f1, f2);
     // Gypsum plasterboard under the bolt rules has no value: 158 for member 1, 159 for member 2
     // (which wins when both fail).
     EXPECT_EQ(Calc_Embedding_Strength(&f1, &f2, 30, 12, 1, 0, 0, 12.5, 40, 0, 350, 5, 0, 0, 0, nullptr, nullptr), 158);
@@ -178,6 +171,65 @@ TEST_F(Embedding, PairRulesProductRulesAndCodes)
     EXPECT_EQ(Calc_Embedding_Strength(&f1, &f2, 30, 12, 1, 0, 0, 40, 40, 350, std::nan(""), 0, 0, 0, 0, nullptr,
                                       nullptr),
               159);
+}
+
+// Two members of one material embed each by its own density, angle and grade, under either rules
+// (EN 1995-1-1 8.3.1: f_h,1,k and f_h,2,k of the members; nails d 4 not predrilled, (8.15)):
+//   GL24h rho_k 385 beside GL32h 440: 0.082 * 385 * 4^-0.3 = 20.828 and 0.082 * 440 * 4^-0.3 = 23.804
+//     (before, without a record, member 1's density for both: 23.804 for GL24h when it was member 2);
+//   plywood 450 beside 520, (8.20): 0.11 * 450 * 4^-0.3 = 32.658 and 37.738 (before: 37.738 for both);
+//   Kerto-S without a record, nail d 10 at 0 and 90 degrees: 37 * 0.9 = 33.300 and
+//     33.3 / (1.30 + 0.015 * 10) = 22.966 (before: member 1's angle for both, 33.300);
+//   beech glulam rho_k 730, nail d 8, edgewise (grade 1) x 0.8: 0.8 * 0.082 * 730 * 8^-0.3 = 25.663,
+//     flatwise 32.078, whichever member is edgewise (before: member 1's grade for both).
+// Two solid members under the older rules keep one value, that of the lower density.
+TEST_F(Embedding, MembersOfOneMaterialEmbedEachByItsOwnValues)
+{
+    EXPECT_NEAR(ec5::Nail(385, 4), 20.828, 5e-4);
+    EXPECT_NEAR(ec5::Nail(440, 4), 23.804, 5e-4);
+    EXPECT_NEAR(ec5::Plywood_Nail(450, 4), 32.658, 5e-4);
+    EXPECT_NEAR(ec5::Plywood_Nail(520, 4), 37.738, 5e-4);
+    EXPECT_NEAR(0.8 * ec5::Nail(730, 8), 25.663, 5e-4);
+    EXPECT_NEAR(ec5::Nail(730, 8), 32.078, 5e-4);
+    const struct {
+        const char *what;
+        int type;
+        double d;
+        int mat, g1, g2;
+        double a1, a2, rho1, rho2, f1, f2;
+    } cases[] = {
+        {"glulam", 0, 4, 2, 2, 6, 0, 0, 385, 440, ec5::Nail(385, 4), ec5::Nail(440, 4)},
+        {"glulam swapped", 0, 4, 2, 6, 2, 0, 0, 440, 385, ec5::Nail(440, 4), ec5::Nail(385, 4)},
+        {"plywood", 0, 4, 6, 0, 0, 0, 0, 450, 520, ec5::Plywood_Nail(450, 4), ec5::Plywood_Nail(520, 4)},
+        {"beech edgewise first", 16, 8, 17, 1, 0, 0, 0, 730, 730, 0.8 * ec5::Nail(730, 8), ec5::Nail(730, 8)},
+        {"beech edgewise second", 16, 8, 17, 0, 1, 0, 0, 730, 730, ec5::Nail(730, 8), 0.8 * ec5::Nail(730, 8)},
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(Regime_Name(regime)) + " " + c.what);
+            double f1 = -1, f2 = -1;
+            EXPECT_EQ(Calc_Embedding_Strength(&f1, &f2, c.type, c.d, 0, c.a1, c.a2, 40, 40, c.rho1, c.rho2, c.mat,
+                                              c.mat, c.g1, c.g2, nullptr, nullptr),
+                      0);
+            EXPECT_NEAR(f1, c.f1, 1e-9);
+            EXPECT_NEAR(f2, c.f2, 1e-9);
+            // Each value is the member's own: the same member beside another material.
+            double alone = -1;
+            Calc_Embedding_Strength_One(&alone, c.d, c.type, 0, c.a2, 40, c.rho2, c.mat, c.g2, nullptr);
+            EXPECT_NEAR(f2, alone, 1e-9);
+        }
+    }
+    // Kerto-S without a record: each member at its own angle to the grain.
+    Use(NO_ANNEX);
+    double f1 = -1, f2 = -1;
+    Calc_Embedding_Strength(&f1, &f2, 0, 10, 0, 0, PI / 2, 40, 40, 480, 480, 10, 10, 0, 0, nullptr, nullptr);
+    EXPECT_NEAR(f1, 33.3, 1e-9);
+    EXPECT_NEAR(f2, 33.3 / 1.45, 1e-9);
+    // Two solid members under the older rules: the lower density for both, in either order.
+    Calc_Embedding_Strength(&f1, &f2, 0, 4, 0, 0, 0, 40, 40, 420, 350, 0, 1, 5, 0, nullptr, nullptr);
+    EXPECT_NEAR(f1, ec5::Nail(350, 4), 1e-12);
+    EXPECT_EQ(f1, f2);
 }
 
 // Nails with an EC5 record, EN 1995-1-1 8.3.1: LVL embeds as solid timber by its density
@@ -225,29 +277,30 @@ TEST_F(Embedding, NailsWithARecordEmbedEachMemberByTheStandard)
 }
 
 // The same joint entered with its members the other way round has the same embedding strengths,
-// swapped: every pair of member kinds and densities, nails and bolts, with a record.
+// swapped: every pair of member kinds, densities, angles and grades, nails and bolts, either rules.
 TEST_F(Embedding, MembersSwappedGiveTheSameStrengths)
 {
-    const int mats[] = {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 18, 19, -10, -11};
+    const int mats[] = {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 17, 18, 19, -10, -11};
     const double rhos[] = {350, 420, 550};
-    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
         Use(regime);
         for (int type : {0, 16, 2, 30})
-            for (int pd : {0, 1})
-                for (int m1 : mats)
-                    for (int m2 : mats)
-                        for (double r1 : rhos)
-                            for (double r2 : rhos) {
-                                double a1, a2, b1, b2;
-                                Calc_Embedding_Strength(&a1, &a2, type, 4.5, pd, 0.3, 1.1, 18, 40, r1, r2, m1, m2, 0, 0,
-                                                        nullptr, nullptr);
-                                Calc_Embedding_Strength(&b1, &b2, type, 4.5, pd, 1.1, 0.3, 40, 18, r2, r1, m2, m1, 0, 0,
-                                                        nullptr, nullptr);
-                                ASSERT_NEAR(a1, b2, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
-                                                           << "/" << m2 << " rho " << r1 << "/" << r2;
-                                ASSERT_NEAR(a2, b1, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
-                                                           << "/" << m2 << " rho " << r1 << "/" << r2;
-                            }
+            for (double d : {4.5, 10.0})
+                for (int pd : {0, 1})
+                    for (int m1 : mats)
+                        for (int m2 : mats)
+                            for (double r1 : rhos)
+                                for (double r2 : rhos) {
+                                    double a1, a2, b1, b2;
+                                    Calc_Embedding_Strength(&a1, &a2, type, d, pd, 0.3, 1.1, 18, 40, r1, r2, m1, m2, 1, 0,
+                                                            nullptr, nullptr);
+                                    Calc_Embedding_Strength(&b1, &b2, type, d, pd, 1.1, 0.3, 40, 18, r2, r1, m2, m1, 0, 1,
+                                                            nullptr, nullptr);
+                                    ASSERT_NEAR(a1, b2, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
+                                                               << "/" << m2 << " rho " << r1 << "/" << r2;
+                                    ASSERT_NEAR(a2, b1, 1e-12) << Regime_Name(regime) << " type " << type << " " << m1
+                                                               << "/" << m2 << " rho " << r1 << "/" << r2;
+                                }
     }
 }
 
