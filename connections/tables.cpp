@@ -15,20 +15,29 @@ bool Plate(int m) { return m == 12 || m == 16; }
 bool Special_Nail(int t) { return (t >= 16 && t <= 24) || (t >= 34 && t <= 42); }
 bool Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
+// The density of a member in the slip modulus: the older rules take rho_k; EN 1995-1-1 Table 7.1
+// takes the mean density rho_m, the class's own where its table gives one (EN 338, EN 14080), else
+// 1.2 rho_k.
+double Slip_Density(int mat, int grade, double t, const double *user_values, bool record)
+{
+    double rho = 0.0;
+    if (record && grade != -999 && Mat_Rohdichte_mittel(mat, grade, &rho))
+        return rho;
+    rho = 0.0;
+    Mat_Rohdichte(mat, grade, t, &rho, user_values);
+    return record ? 1.2 * rho : rho;
+}
+
 }  // namespace
 
 double Calc_Slip_Modulus(int type, int predrilled, double d, int mat1, int grade1, double t1, int mat2, int grade2,
                          double t2, const double *user_values)
 {
-    double rho1 = 0.0, rho2 = 0.0;
-    if (!Plate(mat1))
-        Mat_Rohdichte(mat1, grade1, t1, &rho1, user_values);
-    if (!Plate(mat2))
-        Mat_Rohdichte(mat2, grade2, t2, &rho2, user_values);
-    double rho = Plate(mat1) ? rho2 : Plate(mat2) ? rho1 : std::sqrt(rho1 * rho2);
     const bool record = EC5_NAD_Parameters != nullptr;
-    if (record)
-        rho *= 1.2;
+    const double rho1 = Plate(mat1) ? 0.0 : Slip_Density(mat1, grade1, t1, user_values, record);
+    const double rho2 = Plate(mat2) ? 0.0 : Slip_Density(mat2, grade2, t2, user_values, record);
+    // EN 1995-1-1 7.1(2): members of different densities take rho_m = sqrt(rho_m,1 rho_m,2).
+    const double rho = Plate(mat1) ? rho2 : Plate(mat2) ? rho1 : std::sqrt(rho1 * rho2);
     if (!Positive(rho) || !Positive(d))
         return 0.0;
     const double r15 = std::pow(rho, 1.5);

@@ -5,9 +5,9 @@
 // module gives them (kN/m^2), resistances in kN where a strength is multiplied by an area in m^2
 // and in N when the area is in mm^2 (strength / 1000 x A).
 
-// K_ser [N/mm] of one fastener per shear plane (EN 1995-1-1 Table 7.1; older rules without an
-// annex record). d: the fastener diameter, for connectors d_c. 0 for an unknown type or a density
-// that is not a positive number.
+// K_ser [N/mm] of one fastener per shear plane (EN 1995-1-1 Table 7.1 with the members' mean
+// densities; older rules without an annex record, with rho_k). d: the fastener diameter, for
+// connectors d_c. 0 for an unknown type or a density that is not a positive number.
 double Calc_Slip_Modulus(int type, int predrilled, double d, int mat1, int grade1, double t1, int mat2, int grade2,
                          double t2, const double *user_values);
 // k_c,90 (EN 1995-1-1 6.1.5).

@@ -140,6 +140,38 @@ TEST_F(Connector_Plate, SlipModuliAfterTable7_1)
     EXPECT_EQ(Calc_Slip_Modulus(99, 0, 4, 0, -999, 60, 0, -999, 80, u), 0.0);
 }
 
+// EN 1995-1-1 7.1(2): K_ser takes the mean density rho_m of the members, sqrt(rho_m,1 rho_m,2)
+// when they differ; the classes' own mean densities (EN 338:2016 Table 1, EN 14080:2013 Table 5)
+// where the program has them: C24 420, GL24h 420, GL28h 460 kg/m3 (1.2 rho_k would be 420, 462
+// and 510). Nail d 4 not predrilled, C24 beside GL24h: 420^1.5 4^0.8 / 30 = 869.76 N/mm (before
+// 1.2 sqrt(350 * 385) = 440.5: 934.2); GL24h beside GL28h, bolt d 12: sqrt(420 * 460)^1.5 12 / 23;
+// GL24h on a steel plate (7.1(3)): 2 * 420^1.5 4^0.8 / 30. C24 gives one value by its grade,
+// by the alias -10 and by its rho_k entered as a user density.
+TEST_F(Connector_Plate, SlipModuliTakeTheMeanDensitiesOfTheMembers)
+{
+    Use(ANNEX_FLAG1);
+    EC5_Connection c = Nail_Connection();
+    const double *u = c.user_values;  // rho 350 for a grade -999
+    const double k_nail = std::pow(420.0, 1.5) * std::pow(4.0, 0.8) / 30;
+    EXPECT_NEAR(k_nail, 869.76, 0.005);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, 5, 60, 2, 2, 80, u), k_nail, 1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 2, 2, 60, 0, 5, 80, u), k_nail, 1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(30, 0, 12, 2, 2, 60, 2, 4, 80, u), std::pow(std::sqrt(420.0 * 460), 1.5) * 12 / 23,
+                1e-9);
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 12, 5, 5, 2, 2, 80, u), 2 * k_nail, 1e-9);
+    for (int alias : {5, -999}) {
+        EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, 0, alias, 60, 0, 5, 80, u), k_nail, 1e-9) << alias;
+    }
+    EXPECT_NEAR(Calc_Slip_Modulus(0, 0, 4, -10, 0, 60, 0, 5, 80, u), k_nail, 1e-9);
+    // A denser member never makes the joint softer.
+    double before = 0;
+    for (int g = 0; g < 7; ++g) {
+        const double k = Calc_Slip_Modulus(0, 0, 4, 0, 5, 60, 2, g, 80, u);
+        EXPECT_GE(k, before) << g;
+        before = k;
+    }
+}
+
 // Depth factors never exceed 1.3 (solid timber, 3.2(3)) and 1.1 (glulam, 3.3(3)).
 TEST_F(Connector_Plate, DepthFactorsAreCapped)
 {
