@@ -49,7 +49,38 @@ double Member_fc90(int mat, int grade, int service_class, double t, const double
     return fc90;
 }
 
+// k_mod of a member that is no plate into *k; false when its material has none in this service
+// class and duration but has one in another class (refused by the table, not unknown).
+bool Member_kmod(int mat, int grade, int service_class, int duration, const double *user, double *k)
+{
+    *k = 0.0;
+    if (Mat_kmod(mat, grade, service_class, duration, k, user))
+        return true;
+    *k = 0.0;
+    double other = 0.0;
+    for (int sc = 1; sc <= 3; ++sc)
+        if (Mat_kmod(mat, grade, sc, duration, &other, user))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+int Members_kmod(const EC5_Connection &c, double *kmod1, double *kmod2)
+{
+    double k1 = 0.0, k2 = 0.0;
+    const bool ok1 = Plate(c.mat1) || Member_kmod(c.mat1, c.grade1, c.service_class_1, c.load_duration,
+                                                  c.user_values, &k1);
+    const bool ok2 = Plate(c.mat2) || Member_kmod(c.mat2, c.grade2, c.service_class_2, c.load_duration,
+                                                  c.user_values, &k2);
+    if (Plate(c.mat1))
+        k1 = k2;
+    if (Plate(c.mat2))
+        k2 = k1;
+    *kmod1 = k1;
+    *kmod2 = k2;
+    return !ok1 ? CONNECTION_ERROR_KMOD_1 : !ok2 ? CONNECTION_ERROR_KMOD_2 : 0;
+}
 
 int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r)
 {
@@ -70,17 +101,12 @@ int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r)
             r->code = 161;
             return 0;
         }
-        double k1 = 0.0, k2 = 0.0;
-        if (!Plate(c.mat1))
-            Mat_kmod(c.mat1, c.grade1, c.service_class_1, c.load_duration, &k1, c.user_values);
-        if (!Plate(c.mat2))
-            Mat_kmod(c.mat2, c.grade2, c.service_class_2, c.load_duration, &k2, c.user_values);
-        if (Plate(c.mat1))
-            k1 = k2;
-        if (Plate(c.mat2))
-            k2 = k1;
-        r->kmod1 = k1;
-        r->kmod2 = k2;
+        // A member without k_mod in its class has no design value: its reason, instead of a
+        // silent 0.
+        if (const int code = Members_kmod(c, &r->kmod1, &r->kmod2)) {
+            r->code = code;
+            return 0;
+        }
     } else {
         r->kmod1 = r->kmod2 = c.kmod;
     }

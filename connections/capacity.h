@@ -19,6 +19,13 @@
 // gives every force in kN.
 int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r);
 
+// k_mod of both members from their materials, service classes and the load duration; a plate takes
+// the other member's. Returns 0, or CONNECTION_ERROR_KMOD_1 (member 1) or CONNECTION_ERROR_KMOD_2
+// (member 2) when a member's material has k_mod values but none for its service class and load
+// duration (EN 1995-1-1 Table 3.1: P4 in service class 2, panels in class 3, ...); that member's
+// k_mod is then 0. The service classes must lie in 1..3 and the duration in 0..5.
+int Members_kmod(const EC5_Connection &c, double *kmod1, double *kmod2);
+
 // 1 when the rope effect may be counted for this fastener and pair of members, else 0.
 int Rope_Effect_Allowed(int type, int resin_coated, int predrilled, int mat1, int mat2);
 

@@ -621,13 +621,9 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     r->gamma_M_conn = 1.0;
 
     if (c.kmod_from_classes || c.kmod < 1e-7) {
-        double k1 = 0.0, k2 = 0.0;
-        if (!Plate(c.mat1))
-            Mat_kmod(c.mat1, c.grade1, c.service_class_1, c.load_duration, &k1, c.user_values);
-        if (!Plate(c.mat2))
-            Mat_kmod(c.mat2, c.grade2, c.service_class_2, c.load_duration, &k2, c.user_values);
-        r->kmod1 = Plate(c.mat1) ? k2 : k1;
-        r->kmod2 = Plate(c.mat2) ? k1 : k2;
+        const int code = Members_kmod(c, &r->kmod1, &r->kmod2);
+        if (code && c.type >= 0)
+            return code;
     } else {
         r->kmod1 = r->kmod2 = c.kmod;
     }

@@ -9,6 +9,8 @@
 constexpr int CONNECTION_ERROR_NO_CATALOGUE_ENTRY = 160;  // connector data not loaded or entry missing
 constexpr int CONNECTION_ERROR_CLASSES = 161;             // service class or load duration out of range
 constexpr int CONNECTION_ERROR_INPUT = 162;               // a length, density or angle not a finite number in range
+constexpr int CONNECTION_ERROR_KMOD_1 = 167;              // no k_mod for member 1 in its service class and duration
+constexpr int CONNECTION_ERROR_KMOD_2 = 168;              // no k_mod for member 2 in its service class and duration
 
 // The first rule that fails as its error code, 0 when every rule passes. Service classes (1..3)
 // and the load-duration class (0..5) are checked before anything else, so that no table is

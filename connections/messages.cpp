@@ -553,6 +553,13 @@ static const Message_Row error_rows[] = {
     {162, 0,
      "L\x84nge, Dicke, Rohdichte oder Winkel ung\x81ltig (keine Zahl oder au\xE1" "erhalb des zul\x84ssigen Bereichs)",
      "L\x84nge, Dicke, Rohdichte oder Winkel ung\x81ltig (keine Zahl oder au\xE1" "erhalb des zul\x84ssigen Bereichs)"},
+    // A member whose material has no k_mod in its service class and load duration.
+    {167, 0,
+     "kmod des Seitenholzes nicht ermittelbar: der Werkstoff ist in dieser Nutzungsklasse oder Klasse der Lasteinwirkungsdauer nicht zul\x84ssig ",
+     "kmod des Seitenholzes nicht ermittelbar: der Werkstoff ist gem\x84\xE1 EN 1995-1-1, Tabelle 3.1 in dieser Nutzungsklasse oder Klasse der Lasteinwirkungsdauer nicht zul\x84ssig "},
+    {168, 0,
+     "kmod des Mittenholzes nicht ermittelbar: der Werkstoff ist in dieser Nutzungsklasse oder Klasse der Lasteinwirkungsdauer nicht zul\x84ssig ",
+     "kmod des Mittenholzes nicht ermittelbar: der Werkstoff ist gem\x84\xE1 EN 1995-1-1, Tabelle 3.1 in dieser Nutzungsklasse oder Klasse der Lasteinwirkungsdauer nicht zul\x84ssig "},
 };
 
 static const Message_Row note_rows[] = {

@@ -263,6 +263,26 @@ TEST_F(Check, BadInputGivesCodesWithTexts)
         {"no embedding strength", [](EC5_Connection &c) { c.type = 29; c.d = 12; c.mat2 = 99; c.method = 1; }, 159},
         {"no embedding strength, simplified", [](EC5_Connection &c) { c.type = 29; c.d = 12; c.mat2 = 99; }, 159},
         {"nail, member without values", [](EC5_Connection &c) { c.mat2 = 99; }, ANY},
+        // EN 1995-1-1 Table 3.1 has no k_mod for OSB/2 in service class 2 nor for beech glulam
+        // in class 3: the member is named, not "invalid length, thickness or density".
+        {"OSB/2 member 1 in service class 2",
+         [](EC5_Connection &c) {
+             c.kmod_from_classes = 1;
+             c.mat1 = 4;
+             c.grade1 = 0;
+             c.t1 = 15;
+             c.l = 60;
+             c.service_class_1 = c.service_class_2 = 2;
+         },
+         CONNECTION_ERROR_KMOD_1},
+        {"beech glulam member 2 in service class 3",
+         [](EC5_Connection &c) {
+             c.kmod_from_classes = 1;
+             c.mat2 = 17;
+             c.grade2 = 0;
+             c.service_class_1 = c.service_class_2 = 3;
+         },
+         CONNECTION_ERROR_KMOD_2},
     };
     for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
         Use(regime);

@@ -59,6 +59,13 @@ const TextCase ERROR_CASES[] = {
     {ANNEX_FLAG0, 60, "Schrauben mit d\xF3" "4 d\x81rfen nur in NKL 1 verwendet werden (ETA-11/0190, 1.2)"},
     {NO_ANNEX, 128, "Der charaktistische Wert des Ausziehparameters fax,k muss >= 50E-6 \xCB\xCB sein "},
     {NO_ANNEX, 96, "Es m\x81ssen mindestens 2 Verbindungsmittel pro Sto\xE1h\x84lfte gew\x84hlt werden!"},
+    // A member without k_mod in its service class and load duration.
+    {NO_ANNEX, 167,
+     "kmod des Seitenholzes nicht ermittelbar: der Werkstoff ist in dieser Nutzungsklasse oder Klasse der "
+     "Lasteinwirkungsdauer nicht zul\x84ssig "},
+    {ANNEX_FLAG0, 168,
+     "kmod des Mittenholzes nicht ermittelbar: der Werkstoff ist gem\x84\xE1 EN 1995-1-1, Tabelle 3.1 in dieser "
+     "Nutzungsklasse oder Klasse der Lasteinwirkungsdauer nicht zul\x84ssig "},
     {ANNEX_FLAG0, 1000, " "},
     {NO_ANNEX, 1000, " "},
 };

@@ -6,6 +6,7 @@
 #include "connections/axial.h"
 #include "connections/capacity.h"
 #include "connections/factors.h"
+#include "connections/geometry.h"
 
 #include <cmath>
 #include <cstring>
@@ -294,6 +295,51 @@ TEST_F(Rope_Test, FastenerEvaluation)
     Calc_Fastener_Capacity(c, &k);
     EXPECT_EQ(k.code, 154);
     EXPECT_EQ(k.Fax_Rk, 0.0);
+}
+
+// A member whose material has no k_mod in its service class (EN 1995-1-1 Table 3.1: OSB/2 and
+// particleboard P4 only in service class 1, beech glulam not in class 3) gets no design value,
+// and the evaluation says which member and why instead of a silent k_mod of 0. The same member in
+// a class the table allows is evaluated with a k_mod (its value is checked by the material tests).
+TEST_F(Rope_Test, FastenerEvaluationNamesAMemberWithoutKmod)
+{
+    struct Case {
+        const char *what;
+        int member, mat, grade, refused_class, allowed_class;
+    };
+    const Case cases[] = {
+        {"OSB/2 member 1", 1, 4, 0, 2, 1},
+        {"P4 member 1", 1, 7, 0, 2, 1},
+        {"OSB/2 member 2", 2, 4, 0, 3, 1},
+        {"beech glulam member 2", 2, 17, 1, 3, 2},
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(Regime_Name(regime)) + " " + k.what);
+            EC5_Connection c = Nail_Connection();
+            c.gamma_M1 = c.gamma_M2 = 1.3;
+            c.kmod_from_classes = 1;
+            int &mat = k.member == 1 ? c.mat1 : c.mat2;
+            int &grade = k.member == 1 ? c.grade1 : c.grade2;
+            int &service_class = k.member == 1 ? c.service_class_1 : c.service_class_2;
+            mat = k.mat;
+            grade = k.grade;
+            if (k.member == 1)
+                c.t1 = 22;
+            service_class = k.refused_class;
+            EC5_Connection_Result r;
+            EXPECT_EQ(Calc_Fastener_Capacity(c, &r), 0);
+            EXPECT_EQ(r.code, k.member == 1 ? CONNECTION_ERROR_KMOD_1 : CONNECTION_ERROR_KMOD_2);
+            EXPECT_EQ(r.Fax_Rd, 0.0);
+            EXPECT_STRNE(Get_Connection_Error_Text(r.code), " ");
+            service_class = k.allowed_class;
+            EXPECT_EQ(Calc_Fastener_Capacity(c, &r), 0);
+            EXPECT_NE(r.code, CONNECTION_ERROR_KMOD_1);
+            EXPECT_NE(r.code, CONNECTION_ERROR_KMOD_2);
+            EXPECT_GT(k.member == 1 ? r.kmod1 : r.kmod2, 0.0);
+        }
+    }
 }
 
 // Input no rule can use gives its code before any formula sees it; nothing is NaN afterwards.
