@@ -60,8 +60,9 @@ int Mat_Rohdichte(int typ, int guete, double dicke, double *rho, const double *w
 int Mat_Rohdichte_mittel(int typ, int guete, double *rho);
 
 // Unit weight [kN/m^3]; for solid timber and glulam (types 0..3) the mean density times
-// 10 m/s^2 as EN 1991-1-1 Table A.3 takes it; for the I-joist types -12 and -13 a weight per
-// length [kN/m]; 0 for an unknown type or grade.
+// 10 m/s^2 as EN 1991-1-1 Table A.3 takes it, for softwood LVL (types 10, 11 and 13, the last
+// within the softwood classes it reads) the maker's mean density 510 kg/m^3 likewise; for the
+// I-joist types -12 and -13 a weight per length [kN/m]; 0 for an unknown type or grade.
 double Mat_Wichte(int typ, int guete);
 
 // E90,mean [kN/m^2] of the solid timber and glulam types 0, 13, 1, 2, 3 and 17. Returns 1 and
