@@ -12,16 +12,21 @@ struct Flange {
     double z_t, z_r, t_tip, t_root, a;
 };
 
-// Mid-line of a tapered flange: L its length from the tip to the web line, c the distance from the
-// tip at which the nominal thickness holds.
+// Mid-line of a tapered flange whose outer face is flat and whose inner face rises by the slope
+// s_f (per cent) towards the web, t_f thick at the distance c from the tip; L the length of the
+// mid-line from the tip to the web line. The mid-line is the bisector of the two faces (inclined by
+// phi = atan(s_f) / 2), so that the wall drawn about it with its thickness measured across the
+// mid-line has exactly those faces: at c the bisector lies at t_f (1 - tan^2 phi) / 2 above the
+// outer face, not at t_f / 2 (which thickens the flange by s_f tan(phi) t_f / 2, +0.5 % at 14 %).
 Flange tapered(double tf, double sf, double L, double c)
 {
     Flange f{tf / 2, tf / 2, tf, tf, 0};
     if (sf > 0 && L != 0) {
-        const double phi = std::atan(sf / 100) / 2;
+        const double phi = std::atan(sf / 100) / 2, tan_phi = std::tan(phi);
+        const double z_c = tf * (1 - tan_phi * tan_phi) / 2;
         f.a = phi * 57.29577951308232;
-        f.z_t = tf / 2 - c * std::tan(phi);
-        f.z_r = tf / 2 + (L - c) * std::tan(phi);
+        f.z_t = z_c - c * tan_phi;
+        f.z_r = z_c + (L - c) * tan_phi;
         f.t_tip = 2 * f.z_t / std::cos(phi);
         f.t_root = 2 * f.z_r / std::cos(phi);
     } else if (sf > 0) {
@@ -170,6 +175,13 @@ int Fit_Ellipse_Arcs(double e_z, double e_y, double *j_y, double *j_z, double *f
     return 1;
 }
 
+double Sloped_Flange_Gauge(int shape, int series, double b, double tw)
+{
+    if (shape == 'U')
+        return series == PROFIL_SERIES_UPN_DEEP ? (b - tw) / 2 : b / 2;
+    return b / 4;
+}
+
 Section_Model *Build_Profile_Section_Model(const Profile_Data *p)
 {
     if (!p)
@@ -187,7 +199,7 @@ Section_Model *Build_Profile_Section_Model(const Profile_Data *p)
     case 'D': {
         if (!(h > 0 && b > 0 && tw > 0 && tf > 0 && h > 2 * tf))
             return nullptr;
-        const Flange f = tapered(tf, sf, b / 2, b / 4);
+        const Flange f = tapered(tf, sf, b / 2, Sloped_Flange_Gauge(p->shape, p->series, b, tw));
         if (!(f.t_tip > 0) || !(m = New_Section_Model(6, 5)))
             return nullptr;
         Set_Section_Model_Node(m, 0, b, f.z_t);
@@ -206,12 +218,13 @@ Section_Model *Build_Profile_Section_Model(const Profile_Data *p)
     case 'T': {
         if (!(h > 0 && b > 0 && tw > 0 && tf > 0 && h > tf))
             return nullptr;
-        const Flange f = tapered(tf, sf, b / 2, b / 4);
+        const Flange f = tapered(tf, sf, b / 2, Sloped_Flange_Gauge(p->shape, p->series, b, tw));
+        // each face of a sloped stem leans by s_w; t_w holds at half the depth (EN 10055), so
+        // the stem is t_w + 2 s_w (h/2 - z) thick at the depth z
         double web_root = tw, web_tip = tw;
         if (sw > 0) {
-            const double d = sw * 0.01 * (h - f.z_r);
-            web_root = tw + d;
-            web_tip = tw - d;
+            web_root = tw + 2 * sw * 0.01 * (h / 2 - f.z_r);
+            web_tip = tw - sw * 0.01 * h;
         }
         if (!(f.t_tip > 0 && web_tip > 0) || !(m = New_Section_Model(4, 3)))
             return nullptr;
@@ -228,10 +241,7 @@ Section_Model *Build_Profile_Section_Model(const Profile_Data *p)
         if (!(h > 0 && b > 0 && tw > 0 && tf > 0 && h > 2 * tf && b > tw / 2))
             return nullptr;
         const double L = b - tw / 2;
-        double c = b / 2;
-        if (p->series == 16 || ((p->series == 15 || p->series == 54) && h > 300))
-            c = L / 2;
-        const Flange f = tapered(tf, sf, L, c);
+        const Flange f = tapered(tf, sf, L, Sloped_Flange_Gauge(p->shape, p->series, b, tw));
         if (!(f.t_tip > 0) || !(m = New_Section_Model(4, 3)))
             return nullptr;
         Set_Section_Model_Node(m, 0, 0, f.z_t);

@@ -36,6 +36,18 @@ int Set_Section_Model_Element(Section_Model *m, int i, int node_a, int node_b, d
                               double fillet_a_right, double fillet_b_right);
 void Free_Section_Model(Section_Model *m);
 
+// Series numbers of the channels with sloped flanges (DIN 1026-1 = EN 10365, EN 10279): the UPN
+// up to h = 300 mm with an 8 % slope and t_f at b/2 from the tip, the UPN 320 to 400 with a 5 %
+// slope and t_f at (b - t_w)/2 from the tip, the middle of the flange's inner face. The slope itself
+// is the record's (values[37]); where t_f is measured is a property of the series.
+constexpr int PROFIL_SERIES_UPN = 15, PROFIL_SERIES_UPN_DEEP = 16;
+
+// Distance from the flange tip at which a sloped flange is t_f thick, as the product standards
+// define it: b/4 for I and T sections (DIN 1025-1, EN 10055), b/2 for channels, (b - t_w)/2 for
+// the channels of series PROFIL_SERIES_UPN_DEEP (DIN 1026-1). A property of the series, never of a
+// dimension, so that the model is continuous in every dimension and in the slope.
+double Sloped_Flange_Gauge(int shape, int series, double b, double tw);
+
 // The model of a table profile by its shape letter; null for a null profile, the shapes 'O' and
 // none, a profile whose dimensions are not positive, or when memory runs out.
 Section_Model *Build_Profile_Section_Model(const Profile_Data *p);

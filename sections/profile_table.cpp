@@ -2,6 +2,7 @@
 
 #include "sections/profil.h"
 #include "sections/profil_closed.h"
+#include "sections/profil_models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -576,7 +577,7 @@ int Profile_Family_Series(const std::string &family)
     if (family == "IPN")
         return 5;
     if (family == "UPN")
-        return 15;
+        return PROFIL_SERIES_UPN;
     if (family == "UPE")
         return 17;
     if (family == "LEQ")
@@ -690,6 +691,14 @@ bool Profile_Published_Whole_Families(const std::vector<Profile_Source> &sources
     return true;
 }
 
+int Profile_Section_Series(const Profile_Source &src)
+{
+    // the channels deeper than 300 mm have their own slope and gauge (DIN 1026-1)
+    if (src.family == "UPN" && src.h > 300)
+        return PROFIL_SERIES_UPN_DEEP;
+    return Profile_Family_Series(src.family);
+}
+
 bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v)
 {
     v = Profile_Section_Values();
@@ -701,8 +710,8 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     std::vector<std::pair<double, double>> poly;
     if (slope > 0 || shape == 'U' || shape == 'L' || shape == 'F' || shape == 'T' || shape == 'Z') {
         // sloped flanges, channels, T and Z sections, angles, flats: from the exact outline
-        // t_f of a sloped-flange channel is held at b/2 from the tip, above h = 300 at (b - t_w)/2
-        const double c = shape == 'U' ? (src.family == "UPN" && src.h > 300 ? (src.b - src.tw) / 2 : src.b / 2) : src.b / 4;
+        // where t_f is held: the series' gauge, the same the section model takes
+        const double c = Sloped_Flange_Gauge(shape, Profile_Section_Series(src), src.b, src.tw);
         ok = outline_values(mm, shape, slope, c, v, o, poly);
         if (ok) {
             v.e_y = o.y_max - o.yc;
@@ -788,7 +797,7 @@ bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
     rec.name = strdup(src.name.c_str());
     rec.alt_name = src.alt_name.empty() ? nullptr : strdup(src.alt_name.c_str());
     rec.shape = Profile_Family_Shape(src.family);
-    rec.series = Profile_Family_Series(src.family);
+    rec.series = Profile_Section_Series(src);
     float *x = rec.values;
     const bool hollow = rec.shape == 'R' || rec.shape == 'K';
     const bool round = rec.shape == 'K' || rec.shape == 'O';

@@ -85,6 +85,9 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
 // The shape letter and series number of a family (0 and 0 for an unknown one).
 int Profile_Family_Shape(const std::string &family);
 int Profile_Family_Series(const std::string &family);
+// The series number of one section: its family's, but the UPN deeper than 300 mm have a series of
+// their own (slope 5 %, t_f held at (b - t_w)/2 from the tip).
+int Profile_Section_Series(const Profile_Source &src);
 
 // The record of one source line (names set to heap copies; free with release of both names).
 bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec);

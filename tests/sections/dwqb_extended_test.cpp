@@ -511,10 +511,12 @@ double model_torsion_constant(const std::string &name)
 // parallel-flange channel, T and Z sections against that finite-difference solution itself (UPE 200
 // 9.05, T 60 1.58, T 100 10.18, Z 30 0.302 cm4). An I or H model lands within 3 %, the others within
 // 5 %. The earlier fillet term put HE 200 B at 62.2 (5 % high), HE 300 M 10 % high, the channels
-// 18 to 25 % and the angles 8 to 10 % high. The published I_t of IPE 100 and of the IPN sizes lie 4
-// to 5 % above the Prandtl solution of their outlines (IPE 100 1.20 against 1.154, IPN 200 13.5
-// against 12.89 cm4 by our finite differences, dwqb_torsion_constant_test.cpp), which the analysis
-// follows within 1 %: those rows allow 6 %.
+// 18 to 25 % and the angles 8 to 10 % high. The published I_t of IPE 100 and of the IPN sizes lie
+// above the Prandtl solution of their outlines (IPE 100 1.20 against 1.154, IPN 200 13.5 against
+// 12.89 cm4 by our finite differences, dwqb_torsion_constant_test.cpp), which the analysis follows
+// within 1 %: IPE 100 4 %, the IPN 4 to 7 % (IPN 80 0.87 against 0.817, IPN 400 170 against 159.4
+// since the model's flanges have the standard's outline; before, their flanges were 0.5 % too
+// thick and the gap looked smaller): IPE 100 allows 6 %, the IPN rows 7.5 %.
 TEST(DwqbExtended, FilletTorsionOfTableModelsAgreesWithPublishedValues)
 {
     const struct {
@@ -524,8 +526,8 @@ TEST(DwqbExtended, FilletTorsionOfTableModelsAgreesWithPublishedValues)
         {"IPE 100", 1.2, 0.06},      {"IPE 200", 6.98, 0.03},     {"IPE 400", 51.08, 0.03},
         {"IPE 600", 165.4, 0.03},    {"HE 100 A", 5.24, 0.03},    {"HE 200 B", 59.28, 0.03},
         {"HE 300 A", 85.17, 0.03},   {"HE 300 M", 1408, 0.03},    {"HE 500 B", 538.4, 0.03},
-        {"HE 1000 A", 822.4, 0.03},  {"IPN 80", 0.87, 0.06},      {"IPN 200", 13.5, 0.06},
-        {"IPN 400", 170, 0.06},      {"IPN 600", 787, 0.06},      {"UPN 80", 2.2, 0.05},
+        {"HE 1000 A", 822.4, 0.03},  {"IPN 80", 0.87, 0.075},     {"IPN 200", 13.5, 0.075},
+        {"IPN 400", 170, 0.075},     {"IPN 600", 787, 0.075},      {"UPN 80", 2.2, 0.05},
         {"UPN 140", 5.68, 0.05},     {"UPN 200", 11.9, 0.05},     {"UPN 300", 37.4, 0.05},
         {"UPN 350", 61.2, 0.05},     {"UPN 400", 81.6, 0.05},     {"L 50x50x5", 0, 0.05},
         {"L 100x100x10", 0, 0.05},   {"L 150x150x15", 0, 0.05},   {"L 200x200x20", 0, 0.05},

@@ -293,13 +293,13 @@ TEST(DwqbTorsionConstant, RolledModelsAgreeWithThePrandtlSolution)
         std::function<void()> build;
         std::vector<Point> outline;
         double thinnest;
-        double area_bound;  // the outline drawn here against the model's: the tips of sloped flanges
+        double area_bound;  // the model's area against the outline drawn here
     } cases[] = {
         {"IPE 100", [&] { ipe100.build(); }, ipe100.outline(), 4.1, 1e-3},
         {"IPE 200", [&] { ipe200.build(); }, ipe200.outline(), 5.6, 1e-3},
         {"HE 200 B", [&] { heb200.build(); }, heb200.outline(), 9, 1e-3},
-        {"IPN 200", [&] { ipn200.build(); }, ipn200.outline(), 7.5, 4e-3},
-        {"UPN 200", [&] { upn200.build(); }, upn200.outline(), 8.5, 2e-3},
+        {"IPN 200", [&] { ipn200.build(); }, ipn200.outline(), 7.5, 1e-3},
+        {"UPN 200", [&] { upn200.build(); }, upn200.outline(), 8.5, 1e-3},
         {"L 100x100x10", [&] { l100.build(); }, l100.outline(), 10, 1e-3},
         {"L 150x90x10", [&] { l150x90.build(); }, l150x90.outline(), 10, 1e-3},
         {"T cut from IPE 200", [&] { cut_ipe200.build(); }, cut_ipe200.outline(), 5.6, 1e-3},

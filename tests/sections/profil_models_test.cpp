@@ -99,18 +99,26 @@ TEST(ProfilModels, TaperedFlangesAndRadii)
     EXPECT_EQ(m->elements[2]->fillet_a_left, 0);
     Free_Section_Model(m);
 
-    // UPN channel of series 15: c = b/2 up to h = 300, c = L/2 above
+    // Channels (DIN 1026-1): t_f held at b/2 from the tip in series 15, whatever the depth (300 and
+    // 301 alike: no switch on a dimension), at (b - t_w)/2 in series 16; the flange's mid-line is
+    // the bisector of its faces, t_f (1 - tan^2 phi) / 2 above the back where t_f holds.
     Profile_Data u = profile('U', 15, 300, 100, 10, 16, 16, 8);
     u.values[37] = 8;
     Section_Model *a = Build_Profile_Section_Model(&u);
     u.values[0] = 301;
     Section_Model *b = Build_Profile_Section_Model(&u);
-    ASSERT_TRUE(a && b);
-    const double L = 100 - 5, phi = std::atan(0.08) / 2;
-    EXPECT_NEAR(a->nodes[0]->z, 8 - 50 * std::tan(phi), 1e-9);
-    EXPECT_NEAR(b->nodes[0]->z, 8 - L / 2 * std::tan(phi), 1e-9);
+    u.series = 16;
+    u.values[37] = 5;
+    Section_Model *deep = Build_Profile_Section_Model(&u);
+    ASSERT_TRUE(a && b && deep);
+    const double phi8 = std::atan(0.08) / 2, phi5 = std::atan(0.05) / 2;
+    auto mid = [](double phi) { return 8 * (1 - std::tan(phi) * std::tan(phi)); };
+    EXPECT_NEAR(a->nodes[0]->z, mid(phi8) - 50 * std::tan(phi8), 1e-9);
+    EXPECT_NEAR(b->nodes[0]->z, a->nodes[0]->z, 1e-9);
+    EXPECT_NEAR(deep->nodes[0]->z, mid(phi5) - 45 * std::tan(phi5), 1e-9);
     Free_Section_Model(a);
     Free_Section_Model(b);
+    Free_Section_Model(deep);
 
     // angles: series 60 has right-side fillets, series 32 none
     Profile_Data l = profile('L', 60, 10, 10, 1, 1, 1.2, 0.6);
@@ -269,9 +277,9 @@ TEST(ProfilModels, ShearAreas)
 //   FL 100x10 (EN 10058): A 10.0, I 83.3 and 0.833 by b t^3 / 12
 //   RHSC 100x100x5 (cold formed, EN 10219-2)  A 18.4  I 271
 // Every value to the tables' three significant figures (0.5 %); the model's analysis against the
-// closed forms within 0.5 % as well, 1 % for sloped flanges (the model draws a sloped flange as a
-// wall of linearly varying thickness about an inclined mid-line: IPN 200 I_z 117.1 against the
-// exact outline's 116.4 and the table's 117).
+// closed forms within 0.5 % as well, sloped flanges included (the model draws a sloped flange about
+// the bisector of its faces, which gives the standard's outline; every size of every rolled series
+// is compared in profil_models_rolled_test.cpp).
 TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
 {
     struct Case {
@@ -312,7 +320,7 @@ TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
         EXPECT_NEAR(I1, c.Iy, 0.005 * c.Iy) << c.name;
         EXPECT_NEAR(I2, c.Iz, 0.005 * c.Iz) << c.name;
         // the model's analysis
-        const double tol = p.values[37] > 0 ? 0.01 : 0.005;
+        const double tol = 0.005;
         EXPECT_NEAR(V()[0], p.values[4], tol * p.values[4]) << c.name;
         EXPECT_NEAR(Iy, I1, tol * I1) << c.name;
         EXPECT_NEAR(Iz, I2, tol * I2) << c.name;
@@ -377,10 +385,9 @@ const Profile_Source *source_row(const std::vector<Profile_Source> &rows, const 
 //   T 100 (DIN 1024 = EN 10055, same tables): A 20.9, I_x 179, I_y 88.3 (the whole series, whose
 //     recalled second moments scatter by up to 2.5 %, is compared in the profile-table tests)
 //   CHSC 48.3x3 (EN 10219-2, Tata Steel "Celsius"/"Hybox" tables): A 4.27, I 11.0
-// Tables to their three significant figures (0.5 %). The model against the outline: the Z and the
-// tube within 0.5 % (the tube's arcs are chorded); the T within 1 %, because the model holds t_w in
-// the middle between the flange's mid-line and the stem tip, the product standard at h/2, and draws
-// the sloped flange about an inclined mid-line.
+// Tables to their three significant figures (0.5 %). The model against the outline within 0.5 %
+// (the tube's arcs are chorded; the T holds t_w at h/2 as EN 10055 does, and its sloped flange is
+// drawn about the bisector of its faces).
 TEST(ProfilModels, TeeZedAndColdFormedTubeAgreeWithTables)
 {
     struct Case {
@@ -388,7 +395,7 @@ TEST(ProfilModels, TeeZedAndColdFormedTubeAgreeWithTables)
         double A, I1, I2, tan_alpha, model_tol;
     } cases[] = {
         {"Z 30", 4.32, 18.1, 1.54, -1 / 1.655, 0.005},
-        {"T 100", 20.9, 179, 88.3, 0, 0.01},
+        {"T 100", 20.9, 179, 88.3, 0, 0.005},
         {"CHSC 48.3x3", 4.27, 11.0, 11.0, 0, 0.005},
     };
     std::vector<Profile_Source> rows;
