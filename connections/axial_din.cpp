@@ -231,18 +231,15 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
         }
         p.F = F;
     } else if (type == 30) {
-        double A = Washer_Bearing_Area(d, c.dw);
-        if (A <= 0.0)
-            A = std::min(c.dw + 60.0 - d, 4.0 * d) * c.dw;
+        // A washer no larger than its hole bears on nothing.
+        const double A = std::max(Washer_Bearing_Area(d, c.dw), 0.0);
         const double F_h = A * fc90;
         const double F_t = Bolt_Tension_DIN(c);
         const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
         p.F_w = p.F_h = F;
         p.l = c.t2;
     } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
-        double A = Washer_Bearing_Area(c.d_bolt, c.dw);
-        if (A <= 0.0)
-            A = std::min(c.dw + 60.0 - c.d_bolt, 4.0 * c.d_bolt) * c.dw;
+        const double A = std::max(Washer_Bearing_Area(c.d_bolt, c.dw), 0.0);
         p.F_w = p.F_h = fc90 * A;
         p.l = c.t2;
     }

@@ -264,21 +264,45 @@ double Plate_Washer_Area(double d, double t)
     return (D * D - (d + 1.0) * (d + 1.0)) * QUARTER_PI;
 }
 
+namespace {
+
+// Bearing area of a washer under the older rules: the washer's area stretched along the grain to a
+// bearing length of 4 d, by at most 30 mm on each side, less the hole. A washer wider than 4 d
+// bears as one of 4 d: its rim beyond carries nothing, as EN 1995-1-1 8.5.2(3) limits a plate
+// acting as a washer to 4 d. The area grows with the washer and stays constant beyond 4 d.
+double Stretched_Washer_Area(double d, double dw, double hole_area)
+{
+    const double D = std::min(dw, 4.0 * d);
+    const double length = std::min(4.0 * d, D + 60.0);
+    return PI * D * D / 4.0 + D * (length - D) - hole_area;
+}
+
+// The tabulated areas of the standard washers (DIN 440) of the bolts they belong to: the same
+// stretched area less the washer's own hole, which the table fixes (M12: 1550 mm2 gives the
+// 13.5 mm hole of the M12 washer). Other bolts take a hole of d + 2.
+double Washer_Hole_Area(double d)
+{
+    struct Standard_Washer {
+        double d, dw, area;
+    };
+    static const Standard_Washer TABLE[] = {{6, 22, 390},    {8, 28, 664},    {10, 34, 1020},  {12, 44, 1550},
+                                            {16, 56, 2670},  {20, 72, 4270},  {24, 85, 6080},  {30, 105, 9430}};
+    for (const Standard_Washer &w : TABLE)
+        if (std::fabs(d - w.d) <= 1e-3)
+            return Stretched_Washer_Area(w.d, w.dw, 0.0) - w.area;
+    return PI * (d + 2.0) * (d + 2.0) / 4.0;
+}
+
+}  // namespace
+
 double Washer_Bearing_Area(double d, double dw)
 {
-    const double A = PI * dw * dw / 4.0;
-    const double H = PI * (d + 2.0) * (d + 2.0) / 4.0;
-    if (!Older())
+    if (!Older()) {
+        const double A = PI * dw * dw / 4.0;
+        const double H = PI * (d + 2.0) * (d + 2.0) / 4.0;
         return 3.0 * (A - H);
-    struct Band {
-        double lo, hi, area;
-    };
-    static const Band BANDS[] = {{21, 23, 390},  {27, 29, 664},  {33, 35, 1020},  {43, 45, 1550},
-                                 {55, 57, 2670}, {71, 73, 4270}, {84, 86, 6080}, {104, 106, 9430}};
-    for (const Band &b : BANDS)
-        if (dw >= b.lo && dw <= b.hi)
-            return b.area;
-    return A + dw * std::min(4.0 * d - dw, 60.0) - H;
+    }
+    return Stretched_Washer_Area(d, dw, Washer_Hole_Area(d));
 }
 
 double Calc_Nail_Row_Factor(double d, double a1, int predrilled)

@@ -3,8 +3,10 @@
 #include "connection_fixture.h"
 #include "connections/axial_params.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 class Axial_Params_Test : public Connection_Test {};
@@ -82,12 +84,72 @@ TEST_F(Axial_Params_Test, WasherAreas)
     EXPECT_NEAR(Washer_Annulus_Area(12, 44), (44.0 * 44 - 13 * 13) * q, 1e-9);
     EXPECT_NEAR(Plate_Washer_Area(12, 3), (36.0 * 36 - 13 * 13) * q, 1e-9);
     EXPECT_NEAR(Plate_Washer_Area(12, 10), (48.0 * 48 - 13 * 13) * q, 1e-9);
-    Use(NO_ANNEX);
-    EXPECT_DOUBLE_EQ(Washer_Bearing_Area(12, 44), 1550.0);
-    const double A = 3.14159265359 * 24 * 24 / 4, H = 3.14159265359 * 14 * 14 / 4;
-    EXPECT_NEAR(Washer_Bearing_Area(12, 24), A + 24 * std::min(48.0 - 24, 60.0) - H, 1e-9);
     Use(ANNEX_FLAG1);
+    const double H = 3.14159265359 * 14 * 14 / 4;
     EXPECT_NEAR(Washer_Bearing_Area(12, 44), 3 * (3.14159265359 * 44 * 44 / 4 - H), 1e-9);
+}
+
+// Older rules: the washer stretched along the grain to a bearing length of 4 d (at most 30 mm a
+// side) less its hole; the standard washers (DIN 440) of their own bolts give their tabulated
+// areas (M12 with 44 mm: 1550 mm2, M20 with 72 mm: 4270 mm2), which fix the washer's hole. A
+// washer wider than 4 d bears as one of 4 d (EN 1995-1-1 8.5.2(3) limits a plate acting as a
+// washer to 4 d). Hand values:
+//   M12 hole = pi 44^2/4 + 44 (48 - 44) - 1550 = 146.53 mm2 (the 13.5 mm hole of the M12 washer);
+//   M12, dw 24: pi 24^2/4 + 24 (48 - 24) - 146.53;   dw 72 and 78: pi 48^2/4 - 146.53 = 1663.0;
+//   M14 (no standard washer in the table, hole 16), dw 44: pi 44^2/4 + 44 (56 - 44) - pi 16^2/4;
+//   M20 with 44 mm (the M12 washer on another bolt): hole from 4270, pi 44^2/4 + 44 (80 - 44) - it;
+//   M30 with 50 mm: the stretch is at most 60 mm, pi 50^2/4 + 50 x 60 - hole of 9430.
+TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaByHand)
+{
+    Use(NO_ANNEX);
+    const double pi = 3.14159265358979;
+    const double hole12 = pi * 44 * 44 / 4 + 44 * 4 - 1550;
+    const double hole20 = pi * 72 * 72 / 4 + 72 * 8 - 4270;
+    const double hole30 = pi * 105 * 105 / 4 + 105 * 15 - 9430;
+    const struct {
+        double d, dw, area;
+    } cases[] = {
+        {12, 44, 1550.0},
+        {20, 72, 4270.0},
+        {12, 24, pi * 24 * 24 / 4 + 24 * 24 - hole12},
+        {12, 72, pi * 48 * 48 / 4 - hole12},
+        {12, 78, pi * 48 * 48 / 4 - hole12},
+        {14, 44, pi * 44 * 44 / 4 + 44 * 12 - pi * 16 * 16 / 4},
+        {20, 44, pi * 44 * 44 / 4 + 44 * 36 - hole20},
+        {30, 50, pi * 50 * 50 / 4 + 50 * 60 - hole30},
+    };
+    for (const auto &k : cases)
+        EXPECT_NEAR(Washer_Bearing_Area(k.d, k.dw), k.area, 1e-6 * k.area) << "d " << k.d << " dw " << k.dw;
+    EXPECT_NEAR(hole12, 146.53, 0.01);
+}
+
+// A larger washer never bears less, and no step in the rule (the 4 d limit, the 30 mm stretch,
+// the sizes of the standard washers) makes the area jump: over every bolt diameter and washer
+// diameters from the hole to 10 d, the area rises by at most its slope across 2e-6 mm.
+TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaNeverFallsNorJumps)
+{
+    Use(NO_ANNEX);
+    for (double d : {5.0, 6.0, 8.0, 10.0, 12.0, 14.0, 16.0, 20.0, 22.0, 24.0, 27.0, 30.0, 36.0}) {
+        std::vector<double> dws{4 * d, 4 * d - 60};
+        for (double edge : {21, 23, 27, 29, 33, 35, 43, 45, 55, 57, 71, 73, 84, 86, 104, 106})
+            dws.push_back(edge);
+        for (int i = 0; i <= 2000; ++i)
+            dws.push_back(d + 2 + i * (8 * d) / 2000);
+        for (double dw : dws) {
+            if (dw < d + 2)
+                continue;
+            const double below = Washer_Bearing_Area(d, dw - 1e-6), above = Washer_Bearing_Area(d, dw + 1e-6);
+            EXPECT_GE(above, below) << "d " << d << " dw " << dw;
+            EXPECT_LE(above - below, 2e-6 * 8 * d) << "d " << d << " dw " << dw;
+        }
+        std::sort(dws.begin(), dws.end());
+        for (std::size_t i = 1; i < dws.size(); ++i) {
+            if (dws[i - 1] >= d + 2) {
+                EXPECT_GE(Washer_Bearing_Area(d, dws[i]), Washer_Bearing_Area(d, dws[i - 1]))
+                    << "d " << d << " dw " << dws[i - 1] << " to " << dws[i];
+            }
+        }
+    }
 }
 
 TEST_F(Axial_Params_Test, NailRowFactorIsContinuous)

@@ -297,6 +297,53 @@ TEST_F(Axial_Test, OlderRulesBoltTensionIsTheStressAreaOfDin18800)
     }
 }
 
+// Older rules: a bolt of a steel that never governs, or a connector's bolt, bears on its washer
+// with f_c,90 times the washer's area; a larger washer never gives less and the capacity has no
+// step (M12: 10.7 kN at 72 mm once fell to 5.7 kN at 78 mm). Beyond 4 d it stays at the bearing
+// of a 4 d washer, pi (4 d)^2 / 4 less the hole.
+TEST_F(Axial_Test, OlderRulesWasherBearingGrowsWithTheWasher)
+{
+    Use(NO_ANNEX);
+    for (int type : {30, 26}) {
+        for (double d : {10.0, 12.0, 16.0, 20.0, 24.0}) {
+            EC5_Connection c = Base();
+            c.type = type;
+            c.d = c.d_bolt = d;
+            c.steel_grade = -1;
+            c.fu_k = 1e6;
+            c.t1 = c.t2 = 200;
+            double previous = -1.0;
+            for (double dw = d + 2; dw <= 10 * d; dw += 0.25) {
+                c.dw = dw;
+                EC5_Connection_Result r = Result();
+                const double F = Calc_Axial_Capacity_DIN(c, 200, 2.5, &r);
+                ASSERT_EQ(r.code, 0) << type << " d " << d << " dw " << dw;
+                if (previous >= 0.0) {
+                    EXPECT_GE(F, previous) << type << " d " << d << " dw " << dw;
+                    EXPECT_LE(F - previous, 2.5 * 0.25 * 8 * d) << type << " d " << d << " dw " << dw;
+                }
+                previous = F;
+            }
+            c.dw = 4 * d;
+            EC5_Connection_Result r = Result();
+            const double at_4d = Calc_Axial_Capacity_DIN(c, 200, 2.5, &r);
+            EXPECT_NEAR(previous, at_4d, 1e-9 * at_4d) << type << " d " << d;
+        }
+    }
+    // M12 with 72 and 78 mm: pi 48^2/4 less the M12 washer's hole (pi 44^2/4 + 44 x 4 - 1550).
+    EC5_Connection c = Base();
+    c.type = 30;
+    c.d = 12;
+    c.steel_grade = -1;
+    c.fu_k = 1e6;
+    const double expected = 2.5 * (PI * 48 * 48 / 4 - (PI * 44 * 44 / 4 + 44 * 4 - 1550));
+    for (double dw : {72.0, 78.0}) {
+        c.dw = dw;
+        EC5_Connection_Result r = Result();
+        EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), expected, 1e-6 * expected) << dw;
+    }
+}
+
 TEST_F(Axial_Test, ApprovedScrews)
 {
     Use(ANNEX_FLAG0);
@@ -477,7 +524,8 @@ TEST_F(Axial_Test, OlderRules)
     c.fu_k = 400;
     c.steel_grade = -1;
     r = Result();
-    const double A = PI * 24 * 24 / 4 + 24 * std::min(48.0 - 24, 60.0) - PI * 14 * 14 / 4;
+    // M12: the hole of its standard washer, fixed by that washer's tabulated 1550 mm2 at 44 mm.
+    const double A = PI * 24 * 24 / 4 + 24 * std::min(48.0 - 24, 60.0) - (PI * 44 * 44 / 4 + 44 * 4 - 1550);
     EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), A * 2.5, 1e-6 * A);
     // A steel member 1 with the axial option 0: the tensile capacity, DIN 18800-1 (804) with the
     // stress area of M12, pi/4 (12 - 0.938194 * 1.75)^2 = 84.27 mm2, and f_u,b,k / 1.25.
