@@ -49,12 +49,18 @@ void Nail_Head(const EC5_Connection &c, const EC5_Connection_Result *r, bool sta
     p->F_h = p->f_2 * size;
 }
 
-// Tensile capacity of a bolt after DIN 18800-1 (804): the thread's stress area A_Sp (ISO 898-1)
-// times f_u,b,k / 1.25, whether f_u,b,k comes from a listed steel grade or is given as it is.
+// Tensile capacity of a bolt after DIN 18800-1 (804): the smaller of the thread's A_Sp f_u,b,k / 1.25
+// (A_Sp the stress area of ISO 898-1) and the shank's A_Sch f_y,b,k / 1.1 (A_Sch = pi d^2 / 4), both
+// before the partial factor, as the caller divides by it. A bolt given only by its f_u,b,k has no
+// f_y,b,k: its thread alone. The yield strength of a listed grade is that of its thickness band,
+// a round bar's thickness being its diameter.
 double Bolt_Tension_DIN(const EC5_Connection &c)
 {
-    const double fu = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u : c.fu_k;
-    return Bolt_Stress_Area(c.d) * fu / 1.25;
+    if (c.steel_grade < 0)
+        return Bolt_Stress_Area(c.d) * c.fu_k / 1.25;
+    const double thread = Bolt_Stress_Area(c.d) * St_Guete_Record(c.steel_grade)->f_u / 1.25;
+    const double shank = PI * c.d * c.d / 4.0 * St_Guete_fy(c.steel_grade, c.d) / 1.1;
+    return std::min(thread, shank);
 }
 
 double Spax_Ft(const EC5_Connection &c)

@@ -255,43 +255,54 @@ TEST_F(Axial_Test, Bolts)
     EXPECT_EQ(r.tension_governs, 1);
 }
 
-// The older rules take a bolt's tensile capacity from DIN 18800-1 (804): the stress area A_Sp of
-// the thread times f_u,b,k / 1.25, never the shank's gross area. A_Sp from ISO 898-1 Table 4 (the
-// stress areas of DIN 13 that DIN 18800-1 uses): M12 84.3, M16 157, M20 245, M24 353 mm2. S235
-// in the older steel table: f_u 360 N/mm2. The same steel given by its grade or by its f_u,k
-// gives the same bolt; washer bearing never lifts it above the bolt's tension.
-TEST_F(Axial_Test, OlderRulesBoltTensionIsTheStressAreaOfDin18800)
+// The older rules take a bolt's tensile capacity from DIN 18800-1 (804): the smaller of the
+// thread's A_Sp f_u,b,k / 1.25 and the shank's A_Sch f_y,b,k / 1.1, A_Sch = pi d^2 / 4 (both
+// before gamma_M, which the caller applies). A_Sp from ISO 898-1 Table 4 (the stress areas of DIN
+// 13 that DIN 18800-1 uses): M12 84.3, M16 157, M20 245, M24 353 mm2. Grades of the older steel
+// table: S235 (St37) f_y 240, f_u 360; FK 4.6 240/400; FK 5.6 300/500; FK 8.8 640/800 N/mm2. The
+// shank governs a 4.6 or 5.6 bolt (M16 4.6: 201.06 x 240 / 1.1 = 43.87 kN against 157 x 400 /
+// 1.25 = 50.24 kN), the thread an 8.8 bolt. A bolt given only by its f_u,k keeps the thread's
+// value; washer bearing never lifts the capacity above the bolt's tension.
+TEST_F(Axial_Test, OlderRulesBoltTensionIsTheSmallerOfThreadAndShankOfDin18800)
 {
     Use(NO_ANNEX);
     const struct {
         double d, A_Sp;
     } bolts[] = {{12, 84.3}, {16, 157}, {20, 245}, {24, 353}};
+    const struct {
+        int grade;
+        double f_y, f_u;
+    } grades[] = {{5, 240, 360}, {23, 240, 400}, {25, 300, 500}, {27, 640, 800}};
     for (const auto &b : bolts) {
-        SCOPED_TRACE(b.d);
-        EC5_Connection c = Base();
-        c.type = 30;
-        c.d = b.d;
-        c.dw = 4 * b.d;
-        c.mat1 = 12;  // a steel plate under the nut: the bolt's tension alone (axial option 0)
-        c.t1 = 10;
-        const double F_t = b.A_Sp * 360 / 1.25;
-        c.steel_grade = 5;  // S235 (St37) of the older table
-        EC5_Connection_Result r = Result();
-        const double by_grade = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
-        EXPECT_NEAR(by_grade, F_t, 3e-3 * F_t);
-        c.steel_grade = -1;
-        c.fu_k = 360;
-        r = Result();
-        const double by_value = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
-        EXPECT_DOUBLE_EQ(by_value, by_grade);
-        EXPECT_LT(by_value, PI / 4 * b.d * b.d * 360 / 1.25);
-        // Timber under the washer: the smaller of washer bearing and bolt tension.
-        c.mat1 = 0;
-        for (double dw = 2 * b.d; dw <= 10 * b.d; dw += 0.5 * b.d) {
-            c.dw = dw;
-            for (double fc90 : {2.5, 10.0, 40.0}) {
-                r = Result();
-                EXPECT_LE(Calc_Axial_Capacity_DIN(c, 80, fc90, &r), F_t * (1 + 3e-3)) << dw << " " << fc90;
+        for (const auto &g : grades) {
+            SCOPED_TRACE(::testing::Message() << "d " << b.d << " grade " << g.grade);
+            EC5_Connection c = Base();
+            c.type = 30;
+            c.d = b.d;
+            c.dw = 4 * b.d;
+            c.mat1 = 12;  // a steel plate under the nut: the bolt's tension alone (axial option 0)
+            c.t1 = 10;
+            const double thread = b.A_Sp * g.f_u / 1.25, shank = PI / 4 * b.d * b.d * g.f_y / 1.1;
+            const double F_t = std::min(thread, shank);
+            c.steel_grade = g.grade;
+            EC5_Connection_Result r = Result();
+            const double by_grade = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+            EXPECT_NEAR(by_grade, F_t, 3e-3 * F_t);
+            c.steel_grade = -1;
+            c.fu_k = g.f_u;
+            r = Result();
+            const double by_value = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+            EXPECT_NEAR(by_value, thread, 3e-3 * thread);
+            EXPECT_LE(by_grade, by_value * (1 + 1e-12));
+            // Timber under the washer: the smaller of washer bearing and bolt tension.
+            c.steel_grade = g.grade;
+            c.mat1 = 0;
+            for (double dw = 2 * b.d; dw <= 10 * b.d; dw += 0.5 * b.d) {
+                c.dw = dw;
+                for (double fc90 : {2.5, 10.0, 40.0}) {
+                    r = Result();
+                    EXPECT_LE(Calc_Axial_Capacity_DIN(c, 80, fc90, &r), F_t * (1 + 3e-3)) << dw << " " << fc90;
+                }
             }
         }
     }
