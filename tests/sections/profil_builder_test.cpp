@@ -730,3 +730,64 @@ TEST(ProfilBuilder, EqualAnglesNameTheLargerMomentI1)
     }
     DWQB_Extended_Results = 0;
 }
+
+// A channel's and a T's two sides of one axis lie at different distances from the centroid, so
+// each elastic modulus belongs to its side: the table lists the negative side first, the section
+// model the positive one, and the builder must hand each to its own side of the model it built.
+// Checked on the model itself: I over the modulus on a side is the distance of that side's
+// extreme fibre of the model from its centroid. The distances by hand, from the published values
+// (ArcelorMittal sales programme, EN 10055): UPN 200, b = 7.5 cm, I_z = 148 cm4, W_z = 27.0 cm3:
+// the toes lie I_z / W_z = 5.48 cm from the centroid, the web's back 7.5 - 5.48 = 2.02 cm (its
+// modulus 73.3 cm3); T 60, h = 6.0 cm, e = 1.66 cm: the flange's face 1.66 cm, the stem's end
+// 4.34 cm (I_y = 23.8 cm4: 14.3 and 5.48 cm3). Both the table and the older catalogue, each plain
+// and turned by a quarter.
+TEST_F(TableRoad, MonosymmetricModuliOnTheirOwnSides)
+{
+    const struct {
+        const char *name, *catalogue_name;
+        double near_side, far_side;  // cm, by hand
+    } cases[] = {
+        {"UPN 200", "UPN200", 2.02, 5.48},
+        {"T 60", "T60", 1.66, 4.34},
+    };
+    for (const auto &c : cases) {
+        for (bool chooser : {true, false}) {
+            for (bool turned : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (chooser ? " table road" : " catalogue road") + (turned ? ", turned" : ""));
+                if (!chooser)
+                    Profile_Manager_Reset();
+                else if (!Is_Profile_Manager_Available())
+                    Enable_Profile_Manager();
+                ASSERT_EQ(Is_Profile_Manager_Available(), chooser ? 1 : 0);
+                Reset_Profile_Cache_Key();
+                Request r(1, 1, chooser ? c.name : c.catalogue_name, {}, turned ? '-' : ' ');
+                ASSERT_EQ(r.build(1), 0);
+                const double *v = DWQB_Profile.values;
+                double y_min, z_min, y_max, z_max;
+                ASSERT_EQ(DWQB_Get_Extents(&y_min, &z_min, &y_max, &z_max), 0);
+                // The principal axes of these sections are y and z (angle a multiple of a quarter):
+                // the extreme fibres on each side are the corners of the extents.
+                const double ca = std::cos(v[13]), sa = std::sin(v[13]);
+                double eta_min = 0, eta_max = 0, zeta_min = 0, zeta_max = 0;
+                for (double y : {y_min, y_max})
+                    for (double z : {z_min, z_max}) {
+                        const double eta = ca * (y - v[1]) + sa * (z - v[2]), zeta = -sa * (y - v[1]) + ca * (z - v[2]);
+                        eta_min = std::min(eta_min, eta), eta_max = std::max(eta_max, eta);
+                        zeta_min = std::min(zeta_min, zeta), zeta_max = std::max(zeta_max, zeta);
+                    }
+                // slot 16 W1 at zeta_max, 17 at zeta_min (negative), 18 W2 at eta_max, 19 at eta_min
+                EXPECT_NEAR(v[14] / v[16], zeta_max, 0.02 * (zeta_max - zeta_min));
+                EXPECT_NEAR(v[14] / v[17], zeta_min, 0.02 * (zeta_max - zeta_min));
+                EXPECT_NEAR(v[15] / v[18], eta_max, 0.02 * (eta_max - eta_min));
+                EXPECT_NEAR(v[15] / v[19], eta_min, 0.02 * (eta_max - eta_min));
+                // the model's unequal sides (the axis whose two distances differ) are the hand's
+                const double zeta_lo = std::min(zeta_max, -zeta_min), zeta_hi = std::max(zeta_max, -zeta_min);
+                const double eta_lo = std::min(eta_max, -eta_min), eta_hi = std::max(eta_max, -eta_min);
+                const bool along_zeta = zeta_hi - zeta_lo > eta_hi - eta_lo;
+                const double lo = along_zeta ? zeta_lo : eta_lo, hi = along_zeta ? zeta_hi : eta_hi;
+                EXPECT_NEAR(lo, c.near_side, 0.03 * c.far_side);
+                EXPECT_NEAR(hi, c.far_side, 0.03 * c.far_side);
+            }
+        }
+    }
+}
