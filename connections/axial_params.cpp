@@ -278,8 +278,8 @@ double Stretched_Washer_Area(double d, double dw, double hole_area)
 }
 
 // The tabulated areas of the standard washers (DIN 440) of the bolts they belong to: the same
-// stretched area less the washer's own hole, which the table fixes (M12: 1550 mm2 gives the
-// 13.5 mm hole of the M12 washer). Other bolts take a hole of d + 2.
+// stretched area less the washer's own hole, which the table fixes (M12: 1550 mm2 gives a hole of
+// 13.7 mm, that of the M12 washer within the table's rounding). Other bolts take a hole of d + 2.
 double Washer_Hole_Area(double d)
 {
     struct Standard_Washer {
