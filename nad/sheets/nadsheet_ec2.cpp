@@ -102,9 +102,6 @@ State &st()
 
 const int C = NAD_CHAPTER_STYLE, T = NAD_TEXT_STYLE;
 
-// 1/theta0 of EN 1992-1-1 5.2 (5): the inclination is a divisor of the height.
-constexpr NAD_Range NAD_INCLINATION_DIVISOR{1.0, 99999.0, 0};
-
 // Where the build stands: the clause and symbol drawn last, which name the next field in a
 // refusal ("acc (EN 1992 3.1.6 (1)P)").
 struct Naming {
@@ -197,14 +194,14 @@ struct Builder {
     // the function on the second line. buttons: activity of the two radio buttons.
     void choice(int y, const char *base, const char *sub, double *v, int *mode, const char *fconst,
                 const char *ffunc, int *buttons = nullptr, int x = 136, bool national_function = false,
-                bool omit_x = false)
+                bool omit_x = false, NAD_Range range = NAD_FACTOR)
     {
         int *b = buttons ? buttons : ed;
         Add_Radio_Button_to_View_Area(a, 55, y, "    ", T, BLACK_CI, 1, mode, b);
         Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 2, mode, b);
         ec2_symbol(a, 67, y, base, sub);
         if (*mode == 1) {
-            field(x, y, v, fconst);
+            field(x, y, v, fconst, nullptr, range);
             if (!omit_x)
                 text(55, y + 18, "   x    ");
             text(82, y + 18, "(Funktion wird ignoriert)");
@@ -215,7 +212,7 @@ struct Builder {
         } else {
             text(55, y + 18, "   mit x =");
             text(103, y, "= Funkt. von x");
-            field(x, y + 18, v, ffunc);
+            field(x, y + 18, v, ffunc, nullptr, range);
         }
     }
     // The partial factors of one design-situation table; returns the y after it.
@@ -409,7 +406,8 @@ int group_1_1(Builder &b, int y)
             ec2_symbol(a, 67, y + 23, "\xC5", "lim");
             b.text(95, y + 23, "s. NA-DE");
         } else {
-            b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f");
+            b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f", nullptr, 136,
+                     false, false, NAD_SLENDERNESS_LIMIT);
         }
         b.picture(F8, y + 30);
         y += 73;

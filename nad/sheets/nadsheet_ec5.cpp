@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int GROUPS = 9;
-// k_shape = min(1 + c h/b, maximum): a maximum below 1 would raise no torsion resistance.
-constexpr NAD_Range NAD_SHAPE_MAX{1.0, 10.0, 0};
 
 const NAD_Picture_Region regions[9] = {
     {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310}, {368, 123, 418},
