@@ -361,7 +361,7 @@ void MainWindow::loadSettings_fonts_colors()
         ft = f;
         ersetzt << QStringLiteral("Schrift der Tabellen");
     }
-    tabellenschrift_gewaehlt = !(ft == f);
+    tabellenschrift_gewaehlt = ft != f;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         tabellenschrift_setzen(t, ft);
     updateAllWidgets(f);
