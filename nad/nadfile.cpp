@@ -221,9 +221,6 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
         std::fclose(fp);
         return 0;
     }
-    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *built_in);
-    if (tell && !replaced.empty())
-        report_values_out_of_range(set->name, path, replaced);
     set->user_defined = file_number > 0 ? 1 : 0;
     Load_WUSL_NAD(file_number, set->name, &set->ec1);
     Select_WUSL_National_Tables(&set->ec1, set->national_annex);
@@ -233,6 +230,9 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
     Set_NAD_EC6_National_Flag(&set->ec6, set->national_annex);
     Set_NAD_EC9_National_Flag(&set->ec9, set->national_annex);
     std::fclose(fp);
+    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *built_in);
+    if (tell && !replaced.empty())
+        report_values_out_of_range(set->name, path, replaced);
     return 1;
 }
 

@@ -24,18 +24,20 @@ void ec0_rules(NAD_EC0_Parameters *p, Rules &r)
     }
 }
 
+// A name the record holds in a fixed field: at most n characters, up to its end.
+std::string text_field(const char *field, size_t n) { return std::string(field, strnlen(field, n)); }
+
 // EN 1992: covers in mm, partial factors, and the factors of the standard's clauses (a fixed
 // value or the factor of a formula, both at least 0).
 void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
 {
-    static const char *const exposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
-                                              "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
     static const char *const situations[4] = {"st\x84ndig und vor\x81" "bergehend", "Erm\x81" "dung",
                                               "Erdbeben", "au\xe1" "ergew\x94hnlich"};
+    // The exposure classes by the names the set holds ("XC1").
     for (int i = 0; i < 12; ++i)
-        r.add(&p->cmin_dur[i], std::string("cmin,dur ") + exposure[i], NAD_COVER_MM);
+        r.add(&p->cmin_dur[i], "cmin,dur " + text_field(p->exposure_class_name[i], 4), NAD_COVER_MM);
     for (int i = 0; i < 12; ++i)
-        r.add(&p->dc_dur_gamma[i], std::string("\xA3" "cdur,\xC0 ") + exposure[i], NAD_COVER_MM);
+        r.add(&p->dc_dur_gamma[i], "\xA3" "cdur,\xC0 " + text_field(p->exposure_class_name[i], 4), NAD_COVER_MM);
     double *const gamma[4] = {p->gamma_c, p->gamma_s, p->gamma_c_2, p->gamma_s_2};
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 4; ++i)
@@ -125,7 +127,7 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
     double *const interface_values[3] = {p->interface_c, p->interface_mu, p->interface_nu};
     for (int s = 0; s < 3; ++s)
         for (int i = 0; i < 4; ++i) {
-            const std::string kind(p->interface_name[i], strnlen(p->interface_name[i], sizeof p->interface_name[i]));
+            const std::string kind = text_field(p->interface_name[i], sizeof p->interface_name[i] - 1);
             r.add(&interface_values[s][i],
                   std::string(interface_symbols[s]) + " Fuge " + std::to_string(i + 1) +
                       (kind.empty() ? std::string() : " \"" + kind + "\"") + " (EN 1992 6.2.5 (2))",
@@ -184,12 +186,12 @@ void ec5_rules(NAD_EC5_Parameters *p, Rules &r)
         {&p->gamma_M_gypsum, "\xC0M Gipskarton, etc."},
         {&p->gamma_M_solid, "\xC0M Vollholz"},
         {&p->gamma_M_glulam, "\xC0M Brettschichtholz"},
-        {&p->gamma_M_accidental, "\xC0M au\xe1" "ergew\x94hnlich"},
         {&p->gamma_M_fire, "\xC0M,fi Brandschutz"},
         {&p->gamma_M_clt, "\xC0M Brettsperrholz, nicht Tab. 2.3"},
     };
     for (const Gamma &g : gammas)
         r.add(g.v, g.name, NAD_PARTIAL_FACTOR);
+    r.add(&p->gamma_M_accidental, "\xC0M au\xe1" "ergew\x94hnlich", NAD_PARTIAL_FACTOR);
     static const char *const durations[5] = {"st\x84ndig", "lang", "mittel", "kurz", "sehr kurz"};
     for (int d = 0; d < 5; ++d)
         for (int c = 0; c < 3; ++c)
@@ -326,6 +328,14 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
     std::snprintf(name, size, "Eisenbahnbr\x81" "cken Faktor a (belastete Gleise: %d%s)", i + 1,
                   i == 2 ? " und mehr" : "");
     return NAD_COMBINATION_FACTOR;
+}
+
+std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record)
+{
+    Rules r;
+    if (record)
+        ec2_rules(record, r);
+    return r.list;
 }
 
 std::vector<NAD_Value_Rule> NAD_Value_Rules(NAD_Parameter_Set *set)

@@ -6,6 +6,7 @@
 // The upper bounds lie far above every annex's value and keep a number inside its column.
 
 #include "nad/nadec0.h"
+#include "nad/nadec2.h"
 
 #include <cstddef>
 #include <string>
@@ -54,6 +55,9 @@ struct NAD_Value_Rule {
 // Every value of the set that has a range, in a fixed order (two sets give their rules in the
 // same order, member by member).
 std::vector<NAD_Value_Rule> NAD_Value_Rules(NAD_Parameter_Set *set);
+
+// The rules of the EN 1992 part alone (the sheet of that part names its fields by them).
+std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record);
 
 // Replaces every value of set that is no finite number or lies outside its range by the same
 // value of built_in (the values the set holds before its file is read). One line per replaced

@@ -1,7 +1,7 @@
 // The ranges a set's values are checked by when the set is loaded are the ranges its sheets
 // refuse typed values by: every number field of every sheet (all groups shown, with and without
 // national values, each value as a fixed value and as a factor) has its value checked on loading
-// with the same bounds.
+// with the same bounds and named by the same name.
 
 #include "nadsheets_util.h"
 
@@ -59,9 +59,6 @@ TEST_F(SheetRangesOnLoad, EverySheetFieldIsCheckedOnLoadWithItsRange)
 {
     NAD_Parameter_Set set{};
     Reset_NAD_Parameter_Set(&set);
-    std::map<const double *, NAD_Value_Rule> on_load;
-    for (const NAD_Value_Rule &rule : NAD_Value_Rules(&set))
-        on_load.emplace(rule.value, rule);
     struct Sheet {
         const char *part;
         std::function<void(int)> build;
@@ -80,6 +77,9 @@ TEST_F(SheetRangesOnLoad, EverySheetFieldIsCheckedOnLoadWithItsRange)
             set.ec2.national_annex = set.ec3.national_annex = set.ec5.national_annex = national;
             set.ec6.national_annex = set.ec9.national_annex = national;
             Set_EC2_Modes(&set.ec2, mode);
+            std::map<const double *, NAD_Value_Rule> on_load;
+            for (const NAD_Value_Rule &rule : NAD_Value_Rules(&set))
+                on_load.emplace(rule.value, rule);
             for (const Sheet &s : sheets) {
                 SCOPED_TRACE(std::string(s.part) + (national ? " national" : "") + " mode " + std::to_string(mode));
                 s.build(area);
@@ -93,6 +93,8 @@ TEST_F(SheetRangesOnLoad, EverySheetFieldIsCheckedOnLoadWithItsRange)
                     const auto rule = on_load.find(it->number);
                     ASSERT_NE(rule, on_load.end()) << it->rule_name << " is not checked on loading";
                     EXPECT_TRUE(it->has_rule) << it->rule_name;
+                    // The warning of a loaded set names a value as the sheet's refusal does.
+                    EXPECT_EQ(it->rule_name, rule->second.name);
                     EXPECT_EQ(it->rule_lower, rule->second.range.lower) << it->rule_name;
                     EXPECT_EQ(it->rule_upper, rule->second.range.upper) << it->rule_name;
                     EXPECT_EQ(it->rule_lower_open ? 1 : 0, rule->second.range.lower_open) << it->rule_name;
