@@ -1,6 +1,7 @@
 #include "nad/nadfile.h"
 
 #include "nad/nadio.h"
+#include "nad/nadranges.h"
 #include "nad/nadtrace.h"
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,7 +184,25 @@ int read_set_file(FILE *fp, NAD_Parameter_Set *set, bool every_block)
 
 int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set) { return read_set_file(fp, set, false); }
 
-int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
+namespace {
+
+// Values of a loaded set outside what their parameter can be have taken their built-in values:
+// the user learns which, with the value the file held and the one in use.
+void report_values_out_of_range(const char *name, const std::string &path, const std::vector<std::string> &replaced)
+{
+    constexpr size_t shown = 10;
+    std::string list;
+    for (size_t i = 0; i < replaced.size() && i < shown; ++i)
+        list += (i ? "; " : "") + replaced[i];
+    if (replaced.size() > shown)
+        list += "; und " + std::to_string(replaced.size() - shown) + " weitere";
+    Put_Warning("Der Parametersatz \"%s\" (Datei \"%s\") enth\x84lt Werte au\xe1" "erhalb ihres Bereichs; sie "
+                "werden nicht verwendet, es gelten die eingebauten Werte: %s",
+                name, Codepage_Encode_Path(path.c_str()).c_str(), list.c_str());
+}
+
+// Load_NAD; tell false leaves the report of values out of range to the caller's own load.
+int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, bool tell)
 {
     if (!set || file_number < 0)
         return 0;
@@ -193,6 +213,8 @@ int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
     FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return 0;
+    // What the set holds before its file is read are the built-in values of its parameters.
+    const std::unique_ptr<NAD_Parameter_Set> built_in(new NAD_Parameter_Set(*set));
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     if (!read_set_file(fp, set, true)) {
@@ -208,7 +230,17 @@ int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
     Set_NAD_EC6_National_Flag(&set->ec6, set->national_annex);
     Set_NAD_EC9_National_Flag(&set->ec9, set->national_annex);
     std::fclose(fp);
+    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *built_in);
+    if (tell && !replaced.empty())
+        report_values_out_of_range(set->name, path, replaced);
     return 1;
+}
+
+}  // namespace
+
+int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set)
+{
+    return load_set(file_number, load_name, set, true);
 }
 
 int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
@@ -309,7 +341,8 @@ void Init_NAD_EC2_Deutschland(NAD_EC2_Parameters *p)
         d.filled = true;
         Init_NAD_EC2_for_Standard(0, &d.set.ec2);
         d.set.ec2.national_annex = 1;
-        Load_NAD(0, "Deutschland", &d.set);
+        // Only its EC2 part is used here; the active set's own load tells of values out of range.
+        load_set(0, "Deutschland", &d.set, false);
     }
     Copy_NAD_EC2(p, &d.set.ec2);
 }

@@ -44,6 +44,9 @@ int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set);
 // File number n > 0: user set DRAM/NADS/<n>.NAD; 0: built-in set DATA/NAD/<load_name>.NAD.
 // 1 loaded, 0 not loaded (missing, no header, cut short, a block that does not read whole, a
 // block missing: the program writes and ships every set with all of them).
+// A value that is no finite number or lies outside what its parameter can be (nad/nadranges.h)
+// is not used: it takes the value the set held before the load (its built-in value), and a
+// warning names the file and each such value.
 int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
 // Writes user set n (through a temporary file), or deletes it for a null set. 0 on success,
 // 1 on failure (DRAM unset, bad number, file not written or not deleted).

@@ -70,7 +70,8 @@ FILE *Create_Message_List(const char *name)
 {
     if (!name)
         return nullptr;
-    FILE *file = Open_Base_File(name, "w+");
+    const char *path = Base_Name_Static(name);
+    FILE *file = path ? WKE_Open_Replacement_Stream(path, 0, 1) : nullptr;
     if (file)
         std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
     return file;
@@ -87,10 +88,13 @@ void Show_Message_List(FILE *file)
 {
     if (!file)
         return;
-    std::fseek(file, 0, SEEK_END);
-    const long end = std::ftell(file);
-    std::fputs("#END_OF_TEXT\n", file);
-    std::rewind(file);
+    // The sheet reads a copy closed with the end mark: the list itself stays as it is, open for
+    // more messages, and is shown (or copied) with them the next time.
+    FILE *shown = std::tmpfile();
+    if (!shown)
+        return;
+    Copy_Message_List(shown, file);
+    std::rewind(shown);
     if (!g_messages.window_set) {
         OliTable_SetColours();
         g_messages.window = OLI_Sheet_Window{512,
@@ -103,14 +107,10 @@ void Show_Message_List(FILE *file)
                                              {0, 0, 0, 0}};
         g_messages.window_set = true;
     }
-    OLI_Table *table = readOLITableFromFILE(file);
+    OLI_Table *table = readOLITableFromFILE(shown);
+    std::fclose(shown);
     OLITablePropSheet("Fehlermeldungen", 0, table, &g_messages.window);
     deleteOLITable(table);
-    // The end mark closed the table for the sheet only: taken away again, messages added later
-    // extend the same table, and the next showing (or copy) shows them all. Where the file cannot
-    // be cut, the stream goes to its end, so that a following write is defined after the read.
-    if (end < 0 || WKE_Truncate_File(file, end) != 0)
-        std::fseek(file, 0, SEEK_END);
 }
 
 int Copy_Message_List(FILE *to, FILE *from)

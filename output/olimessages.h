@@ -14,15 +14,18 @@
 // (0 when the colours could not be got), and 1 on every later call.
 int OliTable_SetColours();
 
-// Opens name relative to the base path for writing and reading ("w+") and writes the head of the
-// table. The stream, or null.
+// Opens a new list for name relative to the base path, for writing and reading, and writes the
+// head of the table. The stream, or null. The list is written beside the name and takes it only
+// when std::fclose has written it whole (fclose gives EOF otherwise, and a list that stood at
+// the name before stays as it was); a symbolic link at the name is replaced, never written
+// through.
 FILE *Create_Message_List(const char *name);
 // Writes " text\n" when the list is open (a null text counts as empty); returns value, so that a
 // caller can report and return in one statement.
 int Add_Message_Line(FILE *file, int value, const char *text);
-// Closes the table with "#END_OF_TEXT", shows it modally as "Fehlermeldungen", then takes the
-// end mark away again and leaves the file open at its end: lines added later belong to the same
-// table and are shown (or copied) with the earlier ones. Nothing for a null file.
+// Shows the table, closed with "#END_OF_TEXT", modally as "Fehlermeldungen"; the file stays as it
+// was, open at its end: lines added later belong to the same table and are shown (or copied)
+// with the earlier ones. Nothing for a null file.
 void Show_Message_List(FILE *file);
 // Copies every line of from (from its start; a CR LF line end is copied as the line feed the
 // text stream writes) to to, then "#END_OF_TEXT". 1 when either is null, else 0.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/oli_layout.h"
-#include "platform/wke_textfile.h"
+#include "platform/wke_files.h"
 #include "support/basefile.h"
 
 namespace {
@@ -24,7 +24,7 @@ FILE *Open_Output_List(const char *number, const char *name, int no_new_page)
     if (!g_list_name[0])
         return nullptr;
     const char *path = Base_Name_Static(g_list_name);
-    FILE *file = path ? WKEOpenTextFile(path, "w") : nullptr;
+    FILE *file = path ? WKE_Open_Replacement_Stream(path, 1, 0) : nullptr;
     if (!file)
         return nullptr;
     if (!no_new_page)

@@ -10,5 +10,8 @@ const char *Get_Output_List_Name();
 
 // Opens the list for writing (a text file with CR LF line ends) and writes "#NEWPAGE" (unless
 // no_new_page), the flags 896, the layout 4115, "#CONTENTS" and " POS. number: name". The
-// stream, or null when the list cannot be opened.
+// stream, or null when the list cannot be opened. The list is written beside its name and takes
+// it only when std::fclose has written it whole (fclose gives EOF otherwise, and the list that
+// stood there before stays as it was); a symbolic link at the name is replaced, never written
+// through.
 FILE *Open_Output_List(const char *number, const char *name, int no_new_page);

@@ -493,7 +493,7 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     r->temporary = name.data();
     take_identity(fd, r->target);
     r->failed = false;
-    r->raw = fdopen(fd, "wb");
+    r->raw = fdopen(fd, r->readable ? "w+b" : "wb");
     if (!r->raw) {
         const int e = errno;
         close(fd);
@@ -585,6 +585,95 @@ void WKE_Abandon_Replacement(WKE_Replacement *r)
         unlink(r->temporary.c_str());
     r->temporary.clear();
     errno = e;
+}
+
+namespace {
+
+// The stream of WKE_Open_Replacement_Stream: its writes, reads and seeks go to the temporary
+// file, its close commits the replacement.
+struct Replacement_Stream {
+    WKE_Replacement r;
+    bool text = false;
+};
+
+ssize_t stream_write(void *cookie, const char *buf, size_t size)
+{
+    Replacement_Stream *s = static_cast<Replacement_Stream *>(cookie);
+    if (s->text)
+        return text_write(&s->r, buf, size);
+    if (std::fwrite(buf, 1, size, s->r.raw) != size) {
+        note_error(&s->r);
+        s->r.failed = true;
+        return 0;
+    }
+    return static_cast<ssize_t>(size);
+}
+
+ssize_t stream_read(void *cookie, char *buf, size_t size)
+{
+    FILE *raw = static_cast<Replacement_Stream *>(cookie)->r.raw;
+    const size_t n = std::fread(buf, 1, size, raw);
+    return n == 0 && std::ferror(raw) ? -1 : static_cast<ssize_t>(n);
+}
+
+int stream_seek(void *cookie, off64_t *offset, int whence)
+{
+    Replacement_Stream *s = static_cast<Replacement_Stream *>(cookie);
+    // The seek flushes what the temporary file still buffers: a failure there is a failed write.
+    if (fseeko(s->r.raw, static_cast<off_t>(*offset), whence) != 0) {
+        note_error(&s->r);
+        s->r.failed = true;
+        return -1;
+    }
+    const off_t at = ftello(s->r.raw);
+    if (at < 0)
+        return -1;
+    *offset = at;
+    return 0;
+}
+
+int stream_close(void *cookie)
+{
+    Replacement_Stream *s = static_cast<Replacement_Stream *>(cookie);
+    s->r.fp = s->r.raw;  // the stream being closed is this one: the commit works on the file below
+    const int result = WKE_Commit_Replacement(&s->r);
+    const int e = errno;
+    delete s;
+    errno = e;
+    return result == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+FILE *WKE_Open_Replacement_Stream(const char *target, int text, int readable)
+{
+    Replacement_Stream *s = new Replacement_Stream;
+    s->r.replace_links = true;
+    s->r.readable = readable && !text;
+    s->text = text != 0;
+    if (!WKE_Open_Replacement(&s->r, target, 0, 0)) {
+        const int e = errno;
+        delete s;
+        errno = e;
+        return nullptr;
+    }
+    cookie_io_functions_t io = {};
+    io.write = stream_write;
+    io.close = stream_close;
+    if (s->r.readable) {
+        io.read = stream_read;
+        io.seek = stream_seek;
+    }
+    FILE *fp = fopencookie(s, s->r.readable ? "w+" : "w", io);
+    if (!fp) {
+        note_error(&s->r);
+        WKE_Abandon_Replacement(&s->r);
+        const int e = s->r.error;
+        delete s;
+        errno = e;
+        return nullptr;
+    }
+    return fp;
 }
 
 int WKE_Write_File(const char *target, const void *data, size_t size)

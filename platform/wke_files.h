@@ -78,6 +78,7 @@ int WKE_Truncate_File(FILE *file, long length);
 struct WKE_Replacement {
     bool replace_links = false;
     bool keep_existing = false;
+    bool readable = false;  // set before the open: the temporary file is opened for reading too
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it
     bool failed = false;  // a write of the text-mode layer failed
@@ -95,6 +96,14 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
 int WKE_Commit_Replacement(WKE_Replacement *r);
 // Closes and removes the temporary file without touching the target.
 void WKE_Abandon_Replacement(WKE_Replacement *r);
+// A replacement for a writer that hands its open file to a caller: the stream writes the
+// temporary file and std::fclose commits it (every write, the flush, fsync and the rename
+// checked). fclose gives 0 when the new file took the target's name, EOF when anything failed:
+// the target then stays as it was and errno says why. With text non-zero each line end is
+// written as CR LF; with readable the stream also reads back what was written and can seek
+// (binary only). A symbolic link at the target's name is replaced, not followed (the callers
+// write files of their own). Null when the temporary file cannot be made (errno set).
+FILE *WKE_Open_Replacement_Stream(const char *target, int text, int readable);
 // Writes size bytes as the new content of target through a replacement; 0 on success.
 int WKE_Write_File(const char *target, const void *data, size_t size);
 

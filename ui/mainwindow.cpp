@@ -269,6 +269,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(pb_new_einwirkung, &QPushButton::clicked, this, &MainWindow::newEinwirkung1);
     connect(table_einwirkungen, SIGNAL(cellClicked(int, int)), this, SLOT(delEinwirkung(int, int)));
     connect(table_einwirkungen, &QTableWidget::cellChanged, this, &MainWindow::cal_summe_g);
+    // A longer name keeps its room in the name column.
+    connect(table_einwirkungen, &QTableWidget::cellChanged, this, [this](int, int spalte) {
+        if (spalte == 0)
+            lastnamen_platz(true);
+    });
     connect(wd_bsph->cb_brettsperrholzart, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MainWindow::set_deckenhoehe_bsph);
     connect(wd_bsph->cb_brettsperrholzguete, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -517,6 +522,7 @@ void MainWindow::showEvent(QShowEvent *)
         tabellenhoehe_feldlaengen(0);
         tabellenhoehe_einwirkungen(0);
         tabellenhoehe_auflager();
+        lastnamen_platz();
         // Once the form is laid out for the screen.
         QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
     }

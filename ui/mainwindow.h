@@ -174,6 +174,11 @@ private:
     void tabellenhoehe_feldlaengen(int zeile);
     void tabellenhoehe_einwirkungen(int zeile);
     void tabellenhoehe_auflager();
+    // The load table is at least as wide as its name column needs for the longest name (up to
+    // 40 characters) beside the other columns: the column stretches with the table, and a
+    // window shrunk to a small font narrowed it and cut the names. nur_wachsen (rows added,
+    // removed or renamed): the table never gets narrower, so the window keeps its size.
+    void lastnamen_platz(bool nur_wachsen = false);
     // Inserts a span at row (appends when row is negative or past the end) together with the
     // support record of its new boundary, so that every support keeps its line.
     void feld_einfuegen(int row, double l);
@@ -189,6 +194,10 @@ private:
 
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
+    // The user chose the font of the window's tables ("Tabellenfont", or a saved table font
+    // other than the window font): they keep it whatever the window font. Until then they
+    // follow the window font.
+    bool tabellenschrift_gewaehlt = false;
 };
 
 extern MainWindow *hauptfenster;

@@ -184,18 +184,21 @@ void MainWindow::set_tabellen_font()
                                          QFontDialog::FontDialogOptions());
     if (!ok)
         return;
+    tabellenschrift_gewaehlt = true;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         tabellenschrift_setzen(t, f);
+    lastnamen_platz();
+    fenster_einpassen();
 }
 
 void MainWindow::set_application_default_font()
 {
     protokoll("set_application_default_font");
     const QFont f = standard_font();
+    // The tables follow the window font again.
+    tabellenschrift_gewaehlt = false;
     updateAllWidgets(f);
     setFont(f);
-    for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
-        tabellenschrift_setzen(t, f);
 }
 
 void MainWindow::updateAllWidgets(QFont f)
@@ -205,13 +208,22 @@ void MainWindow::updateAllWidgets(QFont f)
     for (QWidget *d : {options_dialog, matfrei_dialog, auflager_dialog, static_cast<QDialog *>(exit_dialog)})
         if (d)
             alle += d->findChildren<QWidget *>();
+    const QList<QTableView *> gewaehlt = {table_einwirkungen, table_feldlaengen, tv_auflager};
     for (QWidget *w : alle) {
         // The button that restores the default takes the font too: left in its form's font it
         // was drawn tiny beside its neighbours.
-        if (teil_einer_tabelle(w))
+        if (teil_einer_tabelle(w)) {
+            // A table takes the window font with all its parts, unless the user chose the
+            // tables' font. The style sheets of the window and the tables make a widget without
+            // a font of its own take the application's font, so each table is given its font.
+            QTableView *t = qobject_cast<QTableView *>(w);
+            if (t && !(tabellenschrift_gewaehlt && gewaehlt.contains(t)))
+                tabellenschrift_setzen(t, f);
             continue;
+        }
         w->setFont(f);
     }
+    lastnamen_platz();
     fenster_einpassen();
     dialoge_an_schrift_anpassen();
 }
@@ -341,12 +353,15 @@ void MainWindow::loadSettings_fonts_colors()
         ersetzt << QStringLiteral("Schrift des Fensters");
     }
     setFont(f);
-    QFont ft;
+    // The file always holds the tables' font: one equal to the window font is the window font
+    // the tables followed, and they go on following it.
+    QFont ft = f;
     const QByteArray tabelle = Settings_Raw_Value(inhalt, "FontTable");
     if (!tabelle.isNull() && !Settings_Font(tabelle, &ft)) {
-        ft = standard_font();
+        ft = f;
         ersetzt << QStringLiteral("Schrift der Tabellen");
     }
+    tabellenschrift_gewaehlt = ft != f;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         tabellenschrift_setzen(t, ft);
     updateAllWidgets(f);

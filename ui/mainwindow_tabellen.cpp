@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -90,6 +93,23 @@ void feste_hoehe(QTableView *t, int sichtbar)
     t->setFixedHeight(kopf + rh * sichtbar + 2);
 }
 
+// The row numbers take the room of three digits whatever the number of rows: a tenth row neither
+// narrows the other columns nor widens the table.
+int zeilennummern_festlegen(QHeaderView *nummern)
+{
+    QStyleOptionHeader o;
+    o.initFrom(nummern);
+    o.orientation = Qt::Vertical;
+    o.text = QStringLiteral("999");
+    const QSize text = QFontMetrics(nummern->font()).size(0, o.text);
+    const int breite = nummern->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, text, nummern).width();
+    nummern->setMinimumWidth(breite);
+    return std::max(breite, nummern->sizeHint().width());
+}
+
+// The load table's name column holds names of up to this many characters without cutting them.
+constexpr int kNamenZeichen = 40;
+
 // Rows each table shows without scrolling.
 constexpr int kZeilenFelder = 4;
 constexpr int kZeilenLasten = 5;
@@ -107,9 +127,31 @@ void MainWindow::tabellenhoehe_einwirkungen(int zeile)
 {
     (void)zeile;
     feste_hoehe(table_einwirkungen, kZeilenLasten);
+    lastnamen_platz(true);
 }
 
-void MainWindow::tabellenhoehe_auflager()
+void MainWindow::lastnamen_platz(bool nur_wachsen)
+{
+    QTableWidget *t = table_einwirkungen;
+    QHeaderView *kopf = t->horizontalHeader();
+    const QFontMetrics fm(t->font());
+    // An item's text stands between the margins the style keeps on both sides of a cell, and the
+    // grid line takes one pixel of the column.
+    const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+    const int hoechstens = fm.horizontalAdvance(QLatin1Char('x')) * kNamenZeichen + rand;
+    int name = 0;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (const QTableWidgetItem *i = t->item(r, 0))
+            name = std::max(name, fm.horizontalAdvance(i->text()) + rand);
+    name = std::max(std::min(name, hoechstens), kopf->sectionSizeHint(0));
+    int rest = 0;
+    for (int c = 1; c < t->columnCount(); ++c)
+        rest += std::max(kopf->sectionSize(c), kopf->sectionSizeHint(c));
+    const int rahmen = 2 * t->frameWidth() + zeilennummern_festlegen(t->verticalHeader()) +
+                       t->verticalScrollBar()->sizeHint().width();
+    const int breite = name + rest + rahmen;
+    t->setMinimumWidth(nur_wachsen ? std::max(breite, t->minimumWidth()) : breite);
+}void MainWindow::tabellenhoehe_auflager()
 {
     feste_hoehe(tv_auflager, kZeilenAuflager);
     gb_auflager->setVisible(auflager_model && auflager_model->rowCount() > 0);

@@ -31,51 +31,6 @@ void title_bar(int area, int y, int colour, int *open, const char *title)
     Add_Text_to_View_Area(area, 35, y, title, 0x11004, BLACK_CI, 0);
 }
 
-// A railway bridge's psi1 below zero marks the rows whose psi1 is the factor a.
-constexpr NAD_Range RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};
-
-// The name and range of member n (1 to 383, as NAD_EC0_Member counts).
-NAD_Range member_rule(int n, char *name, size_t size)
-{
-    static const char *const sup_inf[2] = {"sup", "inf"};
-    static const char *const psi[4] = {"\xD2" "0", "\xD2" "1", "\xD2" "2", "\xD2" "2,E"};
-    int i = n - 1;
-    if (i < 56) {
-        std::snprintf(name, size, "Hochbau \xC0" "F (Situation %d, Zeile %d, %s)", i / 14 + 1, (i % 14) / 2 + 1,
-                      sup_inf[i % 2]);
-        return NAD_LOAD_FACTOR;
-    }
-    i -= 56;
-    if (i < 48) {
-        std::snprintf(name, size, "Hochbau %s (Kategorie %d)", psi[i % 4], i / 4 + 1);
-        return NAD_COMBINATION_FACTOR;
-    }
-    i -= 48;
-    if (i < 120) {
-        std::snprintf(name, size, "Br\x81" "cken \xC0" "F (Situation %d, Zeile %d, %s)", i / 30 + 1,
-                      (i % 30) / 2 + 1, sup_inf[i % 2]);
-        return NAD_LOAD_FACTOR;
-    }
-    i -= 120;
-    struct Bridge {
-        const char *name;
-        int rows;
-        NAD_Range range;
-    } bridges[3] = {{"Stra\xe1" "enbr\x81" "cken", 14, NAD_COMBINATION_FACTOR},
-                    {"Fu\xe1g\x84ngerbr\x81" "cken", 7, NAD_COMBINATION_FACTOR},
-                    {"Eisenbahnbr\x81" "cken", 31, RAIL_COMBINATION_FACTOR}};
-    for (const Bridge &b : bridges) {
-        if (i < 3 * b.rows) {
-            std::snprintf(name, size, "%s %s (Zeile %d)", b.name, psi[i % 3], i / 3 + 1);
-            return b.range;
-        }
-        i -= 3 * b.rows;
-    }
-    std::snprintf(name, size, "Eisenbahnbr\x81" "cken Faktor a (belastete Gleise: %d%s)", i + 1,
-                  i == 2 ? " und mehr" : "");
-    return NAD_COMBINATION_FACTOR;
-}
-
 struct Fields {
     int area;
     NAD_EC0_Parameters *p;
@@ -83,7 +38,7 @@ struct Fields {
     void one(int x, int y, int member, const char *format)
     {
         char name[96];
-        const NAD_Range range = member_rule(member, name, sizeof name);
+        const NAD_Range range = NAD_EC0_Member_Rule(member, name, sizeof name);
         NAD_Field(area, x, y, NAD_EC0_Member(p, member), format, active, name, range);
     }
     // Pairs (sup, inf) from the first member on, one row per pair.
@@ -105,32 +60,6 @@ struct Fields {
 };
 
 }  // namespace
-
-double *NAD_EC0_Member(NAD_EC0_Parameters *p, int n)
-{
-    if (!p || n < 1 || n > 383)
-        return nullptr;
-    int i = n - 1;
-    if (i < 56)
-        return &p->gamma_F_building[i / 14][(i % 14) / 2][i % 2];
-    i -= 56;
-    if (i < 48)
-        return &p->psi_building[i / 4][i % 4];
-    i -= 48;
-    if (i < 120)
-        return &p->gamma_F_bridge[i / 30][(i % 30) / 2][i % 2];
-    i -= 120;
-    if (i < 42)
-        return &p->psi_road_bridge[i / 3][i % 3];
-    i -= 42;
-    if (i < 21)
-        return &p->psi_footbridge[i / 3][i % 3];
-    i -= 21;
-    if (i < 93)
-        return &p->psi_rail_bridge[i / 3][i % 3];
-    i -= 93;
-    return &p->a_tracks[i];
-}
 
 void NAD_EC0_Sheet_Reset()
 {

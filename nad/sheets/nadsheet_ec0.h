@@ -4,12 +4,10 @@
 // printed tables.
 
 #include "nad/nadec0.h"
+#include "nad/nadranges.h"  // NAD_EC0_Member
 
 // Builds the sheet into the view area; fields active only when editable. Returns 0.
 int NAD_EC0_Sheet(int area, NAD_EC0_Parameters *record, int editable);
-
-// The record's doubles numbered 1 to 383 in declaration order; null outside.
-double *NAD_EC0_Member(NAD_EC0_Parameters *record, int number);
 
 // Test support: both groups open again.
 void NAD_EC0_Sheet_Reset();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,48 +103,7 @@ State &st()
 
 const int C = NAD_CHAPTER_STYLE, T = NAD_TEXT_STYLE;
 
-// 1/theta0 of EN 1992-1-1 5.2 (5): the inclination is a divisor of the height.
-constexpr NAD_Range NAD_INCLINATION_DIVISOR{1.0, 99999.0, 0};
-
-// Where the build stands: the clause and symbol drawn last, which name the next field in a
-// refusal ("acc (EN 1992 3.1.6 (1)P)").
-struct Naming {
-    std::string chapter, paragraph, symbol;
-};
-
-Naming &naming()
-{
-    static Naming n;
-    return n;
-}
-
-void note_key(const char *key)
-{
-    if (!key || !*key)
-        return;
-    if (key[0] == '(') {
-        naming().paragraph = key;
-    } else {
-        naming().chapter = key;
-        naming().paragraph.clear();
-    }
-}
-
-void ec2_symbol(int area, int x, int y, const char *base, const char *sub)
-{
-    naming().symbol = std::string(base ? base : "") + (sub ? sub : "");
-    NAD_Sheet_Symbol(area, x, y, base, sub);
-}
-
-std::string field_name()
-{
-    const Naming &n = naming();
-    std::string name = n.symbol.empty() ? std::string("Wert") : n.symbol;
-    name += " (EN 1992 " + n.chapter;
-    if (!n.paragraph.empty())
-        name += " " + n.paragraph;
-    return name + ")";
-}
+void ec2_symbol(int area, int x, int y, const char *base, const char *sub) { NAD_Sheet_Symbol(area, x, y, base, sub); }
 
 // A row whose key has a chapter and a paragraph: the paragraph on the line below the chapter,
 // clear of the choice buttons at x 55.
@@ -151,7 +111,6 @@ void keyed_row(int area, int y, int height, const char *chapter, const char *par
 {
     Draw_NAD_EC2_Sheet_Row(area, y, height, chapter, nullptr, nullptr, C);
     Add_Text_to_View_Area(area, 10, y + 13, paragraph, C, BLACK_CI, 0);
-    note_key(paragraph);
 }
 
 // "Delta c" with its subscript after both letters.
@@ -159,7 +118,6 @@ void delta_c(int area, int x, int y, const char *sub)
 {
     Add_Text_to_View_Area(area, x, y, "\xA3" "c", C, BLACK_CI, 0);
     Add_Text_to_View_Area(area, x + 16, y + 2, sub, T, BLACK_CI, 0);
-    naming().symbol = std::string("\xA3" "c") + sub;
 }
 
 struct Builder {
@@ -167,15 +125,24 @@ struct Builder {
     NAD_EC2_Parameters *p;
     int *ed;
     bool na;  // a set with national values
+    std::vector<NAD_Value_Rule> rules = NAD_EC2_Value_Rules(p);  // the names a loaded set's values are named by
 
     bool editable() const { return *ed != 0; }
 
     void text(int x, int y, const char *s, int style = T) { Add_Text_to_View_Area(a, x, y, s, style, BLACK_CI, 0); }
-    // A value field; without a name it is named by the clause and symbol drawn last.
+    // A value field; without a name it is named as the check of a loaded set names it (symbol
+    // and clause, "\xBA" "cc (EN 1992 3.1.6 (1)P)").
     void field(int x, int y, double *v, const char *fmt = "%5.2f", int *active = nullptr,
                NAD_Range range = NAD_FACTOR, const char *name = nullptr)
     {
-        NAD_Field(a, x, y, v, fmt, active ? active : ed, name ? name : field_name().c_str(), range);
+        NAD_Field(a, x, y, v, fmt, active ? active : ed, name ? name : name_of(v).c_str(), range);
+    }
+    std::string name_of(const double *v) const
+    {
+        for (const NAD_Value_Rule &r : rules)
+            if (r.value == v)
+                return r.name;
+        return "Wert (EN 1992)";
     }
     void named(int x, int y, double *v, const std::string &name, NAD_Range range)
     {
@@ -197,14 +164,14 @@ struct Builder {
     // the function on the second line. buttons: activity of the two radio buttons.
     void choice(int y, const char *base, const char *sub, double *v, int *mode, const char *fconst,
                 const char *ffunc, int *buttons = nullptr, int x = 136, bool national_function = false,
-                bool omit_x = false)
+                bool omit_x = false, NAD_Range range = NAD_FACTOR)
     {
         int *b = buttons ? buttons : ed;
         Add_Radio_Button_to_View_Area(a, 55, y, "    ", T, BLACK_CI, 1, mode, b);
         Add_Radio_Button_to_View_Area(a, 55, y + 18, "    ", T, BLACK_CI, 2, mode, b);
         ec2_symbol(a, 67, y, base, sub);
         if (*mode == 1) {
-            field(x, y, v, fconst);
+            field(x, y, v, fconst, nullptr, range);
             if (!omit_x)
                 text(55, y + 18, "   x    ");
             text(82, y + 18, "(Funktion wird ignoriert)");
@@ -215,7 +182,7 @@ struct Builder {
         } else {
             text(55, y + 18, "   mit x =");
             text(103, y, "= Funkt. von x");
-            field(x, y + 18, v, ffunc);
+            field(x, y + 18, v, ffunc, nullptr, range);
         }
     }
     // The partial factors of one design-situation table; returns the y after it.
@@ -262,7 +229,6 @@ void NAD_EC2_Sheet_Reset()
 int Draw_NAD_EC2_Sheet_Row(int area, int y, int height, const char *chapter, const char *parameter,
                            const char *explanation, int style)
 {
-    note_key(chapter);
     if (height > 0) {
         Add_Filled_Rect_to_View_Area(area, 4, y - 5, 56, y + height - 5, st().colours.shade);
         Add_Filled_Rect_to_View_Area(area, 200, y - 5, 382, y + height - 5, st().colours.shade);
@@ -409,7 +375,8 @@ int group_1_1(Builder &b, int y)
             ec2_symbol(a, 67, y + 23, "\xC5", "lim");
             b.text(95, y + 23, "s. NA-DE");
         } else {
-            b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f");
+            b.choice(y + 23, "\xC5", "lim", &p->lambda_lim, &p->mode_lambda_lim, "%5.2f", "%5.2f", nullptr, 136,
+                     false, false, NAD_SLENDERNESS_LIMIT);
         }
         b.picture(F8, y + 30);
         y += 73;
@@ -784,7 +751,6 @@ int NAD_EC2_Sheet(int area, NAD_EC2_Parameters *p, int editable)
     s.colours.ensure();
     s.editable = editable ? 1 : 0;
     s.never = 0;
-    naming() = Naming();
     Clear_View_Area(area);
     if (!p) {
         Update_View_Area(area);

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int GROUPS = 9;
-// k_shape = min(1 + c h/b, maximum): a maximum below 1 would raise no torsion resistance.
-constexpr NAD_Range NAD_SHAPE_MAX{1.0, 10.0, 0};
 
 const NAD_Picture_Region regions[9] = {
     {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310}, {368, 123, 418},
@@ -160,7 +158,9 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
     auto gamma = [&](int off, const char *explanation, double *value) {
         Draw_NAD_EC5_Sheet_Row(area, r + off, 18, nullptr, nullptr, explanation, x);
         NAD_Sheet_Symbol(area, 67, r + off, NAD_GAMMA, "M");
-        const std::string name = std::string("\xC0M ") + explanation;
+        // A value shown in two groups has one name (that of the materials group).
+        const std::string name = value == &p->gamma_M_accidental ? std::string("\xC0M au\xe1" "ergew\x94hnlich")
+                                                                  : std::string("\xC0M ") + explanation;
         NAD_Field(area, 136, r + off, value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
     };
     auto option = [&](int off, const char *chapter, const char *parameter,

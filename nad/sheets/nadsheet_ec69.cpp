@@ -10,9 +10,6 @@
 
 namespace {
 
-// The constant C of EN 1999-1-1 (6.15), a positive number of the order of ten.
-constexpr NAD_Range NAD_POSITIVE_CONSTANT{0.0, 100.0, 1};
-
 struct State {
     NAD_Sheet_Colours colours;
     int editable = 0;

@@ -2,6 +2,7 @@
 // What the parameter sheets share: colours and styles, the group title bar and the symbols.
 
 #include "envui/view_area.h"
+#include "nad/nadranges.h"
 
 constexpr int NAD_TITLE_STYLE = 0x11000;
 constexpr int NAD_CHAPTER_STYLE = 4096;
@@ -22,23 +23,6 @@ struct NAD_Sheet_Colours {
         grey = Nearest_RGB_Color(130, 130, 130);
     }
 };
-
-// The values a parameter field takes, by what the parameter is. A value outside (or a text
-// that is no number) is refused with a message naming the field; the set keeps its value. The
-// upper bounds lie far above every annex's value and keep a number inside its column.
-struct NAD_Range {
-    double lower, upper;
-    int lower_open;  // the lower bound itself is refused
-};
-constexpr NAD_Range NAD_PARTIAL_FACTOR{0.0, 10.0, 1};       // gamma > 0
-constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};          // gamma_F, 0 for a favourable load
-constexpr NAD_Range NAD_COMBINATION_FACTOR{0.0, 1.0, 0};    // psi
-constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
-constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
-constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // k_def and other factors >= 0
-constexpr NAD_Range NAD_REDUCTION_FACTOR{0.0, 1.0, 1};      // k_cr, alpha, beta: 0 < k <= 1
-constexpr NAD_Range NAD_SPAN_DIVISOR{1.0, 999.0, 0};        // l / divisor
-constexpr NAD_Range NAD_COVER_MM{0.0, 100.0, 0};            // concrete cover and its additions
 
 inline void NAD_Field_Rule(int area, const char *name, NAD_Range r)
 {

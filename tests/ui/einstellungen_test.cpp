@@ -217,25 +217,35 @@ TEST_F(Fenster, CancelledColourDialogKeepsTheColour)
     EXPECT_EQ(f.styleSheet(), stil);
 }
 
-TEST_F(Fenster, FontReachesEveryWidgetButTablesAndTheDefaultButton)
+// The window font reaches every widget, and the tables as long as no table font was chosen; a
+// chosen table font stays.
+TEST_F(Fenster, FontReachesEveryWidgetAndTheTablesWithoutAChosenFont)
 {
     MainWindow &f = oeffnen();
-    const QFont alt = f.table_einwirkungen->font();
     QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, QFont(QStringLiteral("DejaVu Serif"), 15)));
     EXPECT_EQ(f.pb_new_einwirkung->font().pointSize(), 15);
     EXPECT_EQ(f.exit_dialog->butExitSave->font().pointSize(), 15);
-    EXPECT_EQ(f.table_einwirkungen->font(), alt);
-    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().toString(), alt.toString());
+    EXPECT_EQ(f.table_einwirkungen->font().pointSize(), 15);
+    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().pointSize(), 15);
+    tabellenschrift_waehlen(f, QFont(QStringLiteral("DejaVu Sans Mono"), 11));
+    const QFont gewaehlt = f.table_einwirkungen->font();
+    EXPECT_EQ(gewaehlt.pointSize(), 11);
+    QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, QFont(QStringLiteral("DejaVu Serif"), 9)));
+    EXPECT_EQ(f.pb_new_einwirkung->font().pointSize(), 9);
+    EXPECT_EQ(f.table_einwirkungen->font(), gewaehlt);
+    EXPECT_EQ(f.table_einwirkungen->horizontalHeader()->font().toString(), gewaehlt.toString());
 }
 
 // At a window font of 7 pt the load table's items stood larger than at 10 pt, although the table
 // font was not changed: the window font went to the tables' headers (the row numbers and the
 // column titles) and the other parts inside them, the items kept the table font. A table is
-// drawn in its table font alone: whatever the window font, every table's headers have the table
-// font and the sizes they had (the same table shown at two window fonts looks the same).
+// drawn in its table font alone: whatever the window font, every table whose font the user chose
+// has its headers in that font and the sizes they had (the same table shown at two window fonts
+// looks the same).
 TEST_F(Fenster, ATableKeepsItsLookWhateverTheWindowFont)
 {
     MainWindow &f = oeffnen();
+    tabellenschrift_waehlen(f, QFont(QStringLiteral("DejaVu Sans"), 11));
     struct Aussehen {
         QFont tabelle, spaltenkopf, zeilenkopf;
         int kopfhoehe, zeilenhoehe, nummernbreite;

@@ -3,7 +3,10 @@
 // warnings are recorded instead of shown, and the project data are back at their defaults after.
 
 #include "output/report/bericht.h"
+#include <QApplication>
 #include <QFile>
+#include <QFontDialog>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +82,27 @@ protected:
         w = std::make_unique<MainWindow>();
         hauptfenster = w.get();
         return *w;
+    }
+
+    // "Tabellenfont" in the settings, the font chooser answered with schrift.
+    static void tabellenschrift_waehlen(MainWindow &f, const QFont &schrift)
+    {
+        // A quit() of an earlier test leaves later modal loops returning at once until the
+        // application's loop has run: let it run once.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        bool gewaehlt = false;
+        QTimer warten;
+        QObject::connect(&warten, &QTimer::timeout, [&] {
+            if (auto *d = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+                d->setCurrentFont(schrift);
+                d->accept();
+                gewaehlt = true;
+            }
+        });
+        warten.start(10);
+        QMetaObject::invokeMethod(&f, "set_tabellen_font");
+        EXPECT_TRUE(gewaehlt);
     }
 
     // Support types as the supports table shows them, and as the records hold them.

@@ -1,14 +1,18 @@
 // The window and its dialogs in a large (16 pt) and a small (7 pt) font: group titles shown whole,
-// the settings dialog shrinking back.
+// the settings dialog shrinking back, load names shown whole, tables in the window font until the
+// user chooses theirs.
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <algorithm>
 
 #include "fenster_fixture.h"
+#include "ui/matfreibsphdialog.h"
 #include "ui/optionsdialog.h"
 
 namespace {
@@ -101,6 +105,104 @@ TEST_F(Schriftgroessen, SettingsDialogShrinksBackAfterALargeFont)
     EXPECT_LE(klein.height(), anfang.height());
     EXPECT_LE(klein.width(), anfang.width());
     o->hide();
+}
+
+// The names of the load table that the item view cuts: a cell's text is drawn in the column's
+// width less the grid line, between margins of PM_FocusFrameHMargin + 1 on either side, and
+// elided when it is wider (QCommonStyle, viewItemDrawText).
+QStringList abgeschnittene_lastnamen(QTableWidget *t)
+{
+    QStringList r;
+    const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const int platz = t->columnWidth(0) - (t->showGrid() ? 1 : 0) - 2 * rand;
+    const QFontMetrics fm(t->font());
+    for (int z = 0; z < t->rowCount(); ++z) {
+        const QString name = t->item(z, 0) ? t->item(z, 0)->text() : QString();
+        if (fm.horizontalAdvance(name) > platz)
+            r << QStringLiteral("\"%1\" %2 px in %3 px").arg(name).arg(fm.horizontalAdvance(name)).arg(platz);
+    }
+    return r;
+}
+
+// The load table's name column stretches with the table. At 7 pt the window shrank to its
+// smallest size and the column with it, so that "Fußbodenaufbau (trocken)" of the example was
+// cut where it fitted at 10 pt. Every name stays whole, in the window font the table follows and
+// in a table font of its own, whatever the window font; a name typed later gets its room too.
+TEST_F(Schriftgroessen, LoadNamesAreShownWholeInEveryFont)
+{
+    MainWindow &f = zeigen();
+    QTableWidget *t = f.table_einwirkungen;
+    ASSERT_EQ(t->rowCount(), 3);
+    const auto pruefen = [&] {
+        QTest::qWait(20);
+        EXPECT_TRUE(abgeschnittene_lastnamen(t).isEmpty()) << abgeschnittene_lastnamen(t).join(", ").toStdString();
+    };
+    for (int punkte : {10, 7, 16, 7}) {
+        SCOPED_TRACE(punkte);
+        schrift_setzen(f, punkte);
+        pruefen();
+    }
+    tabellenschrift_waehlen(f, QFont(QStringLiteral("DejaVu Sans"), 12));
+    for (int punkte : {7, 16}) {
+        SCOPED_TRACE(std::to_string(punkte) + " pt, tables 12 pt");
+        schrift_setzen(f, punkte);
+        pruefen();
+    }
+    t->item(1, 0)->setText(QStringLiteral("Fußbodenaufbau mit Trockenestrich"));
+    pruefen();
+}
+
+// A table takes the window font until the user chooses the tables' font ("Tabellenfont"); then
+// the three tables of the window keep it through later window fonts and a restart, and
+// "Standardfonts wiederherstellen" lets them follow the window font again. The build-up dialog's
+// table, whose font is never chosen, always follows. Headers go with their table.
+TEST_F(Schriftgroessen, TablesFollowTheWindowFontUntilTheirFontIsChosen)
+{
+    MainWindow *f = &zeigen();
+    const auto tabellen = [&f] {
+        return QList<QTableView *>{f->table_einwirkungen, f->table_feldlaengen, f->tv_auflager};
+    };
+    const auto schicht = [&f] {
+        return f->matfrei_dialog->findChild<QTableView *>(QStringLiteral("table_schicht"));
+    };
+    const auto alle = [&] { return tabellen() << schicht(); };
+    ASSERT_NE(schicht(), nullptr);
+    const auto schrift_ist = [](QTableView *t, const QFont &soll) {
+        const std::string name = t->objectName().toStdString();
+        EXPECT_EQ(t->font().family(), soll.family()) << name;
+        EXPECT_EQ(t->font().pointSize(), soll.pointSize()) << name;
+        EXPECT_EQ(t->horizontalHeader()->font().toString(), t->font().toString()) << name;
+        EXPECT_EQ(t->verticalHeader()->font().toString(), t->font().toString()) << name;
+    };
+    const QFont sieben(QStringLiteral("DejaVu Sans"), 7);
+    schrift_setzen(*f, 7);
+    for (QTableView *t : alle())
+        schrift_ist(t, sieben);
+
+    const QFont gewaehlt(QStringLiteral("DejaVu Sans Mono"), 13);
+    tabellenschrift_waehlen(*f, gewaehlt);
+    schrift_setzen(*f, 16);
+    for (QTableView *t : tabellen())
+        schrift_ist(t, gewaehlt);
+    schrift_ist(schicht(), QFont(QStringLiteral("DejaVu Sans"), 16));
+
+    // Saved and read at the next start: the chosen font stays chosen.
+    f->saveSettings_fonts_colors();
+    f = &zeigen();
+    schrift_setzen(*f, 8);
+    for (QTableView *t : tabellen())
+        schrift_ist(t, gewaehlt);
+
+    // Back to the default: the tables follow the window again, also after a restart.
+    QMetaObject::invokeMethod(f, "set_application_default_font");
+    schrift_setzen(*f, 9);
+    for (QTableView *t : alle())
+        schrift_ist(t, QFont(QStringLiteral("DejaVu Sans"), 9));
+    f->saveSettings_fonts_colors();
+    f = &zeigen();
+    schrift_setzen(*f, 11);
+    for (QTableView *t : alle())
+        schrift_ist(t, QFont(QStringLiteral("DejaVu Sans"), 11));
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The values a national-annex parameter can take, by what the parameter is, and the check of a
+// loaded set against them. The parameter sheets refuse a typed value outside its range; a set
+// file that already holds one (written by hand, by another program or by an older version) has
+// each such value replaced by its built-in value when it is loaded, and the user is told which.
+// The upper bounds lie far above every annex's value and keep a number inside its column.
+
+#include "nad/nadec0.h"
+#include "nad/nadec2.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct NAD_Parameter_Set;
+
+struct NAD_Range {
+    double lower, upper;
+    int lower_open;  // the lower bound itself is refused
+};
+constexpr NAD_Range NAD_PARTIAL_FACTOR{0.0, 10.0, 1};       // gamma > 0
+constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};          // gamma_F, 0 for a favourable load
+constexpr NAD_Range NAD_COMBINATION_FACTOR{0.0, 1.0, 0};    // psi
+constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // a negative psi1 marks the rows
+                                                                // whose psi1 is the factor a
+constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
+constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
+constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // k_def and other factors >= 0
+constexpr NAD_Range NAD_REDUCTION_FACTOR{0.0, 1.0, 1};      // k_cr, alpha, beta: 0 < k <= 1
+constexpr NAD_Range NAD_SPAN_DIVISOR{1.0, 999.0, 0};        // l / divisor
+constexpr NAD_Range NAD_COVER_MM{0.0, 100.0, 0};            // concrete cover and its additions
+constexpr NAD_Range NAD_INCLINATION_DIVISOR{1.0, 99999.0, 0};  // EN 1992-1-1 5.2 (5): 1/theta0
+constexpr NAD_Range NAD_SHAPE_MAX{1.0, 10.0, 0};  // k_shape = min(1 + c h/b, maximum) >= 1
+constexpr NAD_Range NAD_POSITIVE_CONSTANT{0.0, 100.0, 1};   // EN 1999-1-1 (6.15): C > 0
+// EN 1992-1-1 5.8.3.1 (1): lambda_lim or the factor of its formula over 1/sqrt(n), 20 A B C =
+// 10.78 recommended, 16 and 25 in the German annex.
+constexpr NAD_Range NAD_SLENDERNESS_LIMIT{0.0, 100.0, 1};
+
+// 1 when v is a finite number inside r.
+int NAD_In_Range(double v, NAD_Range r);
+// The range as the messages write it: "0 < Wert <= 1.1".
+std::string NAD_Range_Text(NAD_Range r);
+
+// The EN 1990 record's doubles numbered 1 to 383 in declaration order; null outside.
+double *NAD_EC0_Member(NAD_EC0_Parameters *record, int number);
+// The name (code page 850 with the raster fonts' Greek letters) and range of member n.
+NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size);
+
+// One value of a set that has a range: where it is, its name, its range.
+struct NAD_Value_Rule {
+    double *value;
+    std::string name;
+    NAD_Range range;
+};
+// Every value of the set that has a range, in a fixed order (two sets give their rules in the
+// same order, member by member).
+std::vector<NAD_Value_Rule> NAD_Value_Rules(NAD_Parameter_Set *set);
+
+// The rules of the EN 1992 part alone (the sheet of that part names its fields by them).
+std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record);
+
+// Replaces every value of set that is no finite number or lies outside its range by the same
+// value of built_in (the values the set holds before its file is read). One line per replaced
+// value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99 liegt nicht im Bereich
+// 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value lies in its range.
+std::vector<std::string> NAD_Keep_Values_In_Range(NAD_Parameter_Set *set, const NAD_Parameter_Set &built_in);

@@ -1,0 +1,201 @@
+// A set file that holds a value outside what its parameter can be (the ranges the parameter
+// sheets refuse typed values by) never has that value used: it takes its built-in value, every
+// other value of the file stays, and a warning names the file, the parameter, the value and the
+// value in use.
+//
+// Built-in values, the recommended values of the standards:
+//   k_mod permanent, service class 2: 0.60 (EN 1995-1-1 Table 3.1, solid timber);
+//   gamma_M glulam 1.25, solid timber 1.30 (EN 1995-1-1 Table 2.3);
+//   k_def service class 3: 2.00 (EN 1995-1-1 Table 3.2, solid timber);
+//   psi_0 category A: 0.7, gamma_G,sup 1.35 (EN 1990 Tables A1.1 and A1.2(B));
+//   gamma_C persistent and transient: 1.5 (EN 1992-1-1 Table 2.1N);
+//   gamma_M0: 1.00 (EN 1993-1-1 6.1 (1), note 2B).
+
+#include "nad/nadranges.h"
+#include "nad/nadset.h"
+#include "support/message.h"
+#include "nad_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using nadtest::read_file;
+using nadtest::write_file;
+
+namespace nadvalueranges {
+
+std::string shipped_set(const char *name)
+{
+    return read_file(std::string(DECK61_SOURCE_DIR) + "/data/NAD/" + name);
+}
+
+class SetValueRanges : public nadtest::Env {
+protected:
+    void SetUp() override
+    {
+        nadtest::Env::SetUp();
+        write_file(data + "/NAD/Deutschland.NAD", shipped_set("Deutschland.NAD"));
+        write_file(data + "/NAD/Standard.NAD", shipped_set("Standard.NAD"));
+    }
+    // The German set as loaded, for a user set to start from.
+    NAD_Parameter_Set german_set()
+    {
+        Read_NAD_List();
+        Set_Active_NAD_Name("Deutschland");
+        EXPECT_EQ(Activate_NAD(), 1);
+        return *Active_NAD_Set();
+    }
+    // Saves set as user set 1 named "Probe", activates it and returns what the user was told.
+    std::string activate_as_user_set(NAD_Parameter_Set set)
+    {
+        std::snprintf(set.name, sizeof set.name, "Probe");
+        if (!WKE_Directory_Exists((dram + "/NADS").c_str()))
+            WKE_Make_Directory((dram + "/NADS").c_str());
+        EXPECT_EQ(Save_User_NAD(1, &set), 0);
+        NAD_Module_Reset();
+        Read_NAD_List();
+        Set_Active_NAD_Name("Probe");
+        const int mode = MessageMode;
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Activate_NAD(), 1);
+        const std::string said = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        EXPECT_STREQ(Active_NAD_Name_or_Null(), "Probe");
+        return said;
+    }
+};
+
+struct Out_Of_Range_Case {
+    const char *what;
+    std::function<double *(NAD_Parameter_Set *)> member;
+    double in_file;
+    double built_in;      // the standard's recommended value, see the head of the file
+    const char *message;  // what the warning says of it (code page 850)
+};
+
+const Out_Of_Range_Case kOutOfRange[] = {
+    {"kmod", [](NAD_Parameter_Set *s) { return &s->ec5.kmod[0][1]; }, 99.0, 0.60,
+     "kmod st\x84ndig, Nutzungsklasse 2: 99 liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6"},
+    // The file keeps k_mod with two decimals: 1.11 is the first value above 1.1 it can hold.
+    {"kmod just above 1.1", [](NAD_Parameter_Set *s) { return &s->ec5.kmod[0][1]; }, 1.11, 0.60,
+     "kmod st\x84ndig, Nutzungsklasse 2: 1.11 liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6"},
+    {"gamma_M glulam 0", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_glulam; }, 0.0, 1.25,
+     "\xC0M Brettschichtholz: 0 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.25"},
+    {"gamma_M solid negative", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, -1.3, 1.30,
+     "\xC0M Vollholz: -1.3 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.3"},
+    {"kdef negative", [](NAD_Parameter_Set *s) { return &s->ec5.kdef[2]; }, -0.1, 2.0,
+     "kdef Nutzungsklasse 3: -0.1 liegt nicht im Bereich 0 <= Wert <= 10, es gilt 2"},
+    {"psi0", [](NAD_Parameter_Set *s) { return &s->ec0.psi_building[0][0]; }, 1.5, 0.7,
+     "Hochbau \xD2" "0 (Kategorie 1): 1.5 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.7"},
+    {"gamma_G,sup", [](NAD_Parameter_Set *s) { return &s->ec0.gamma_F_building[0][0][0]; }, -1.35, 1.35,
+     "Hochbau \xC0" "F (Situation 1, Zeile 1, sup): -1.35 liegt nicht im Bereich 0 <= Wert <= 10, es gilt 1.35"},
+    {"gamma_C", [](NAD_Parameter_Set *s) { return &s->ec2.gamma_c[0]; }, 0.0, 1.5,
+     "\xC0" "C st\x84ndig und vor\x81" "bergehend: 0 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.5"},
+    {"gamma_M0", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M0; }, 1e6, 1.0,
+     "\xC0M0 st\x84ndig und vor\x81" "bergehend: 1000000 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1"},
+};
+
+// Each value out of range takes its built-in value and is named; the file's other values (here
+// the German annex's gamma_M of LVL, 1.30 where EN 1995-1-1 recommends 1.2, and k_mod permanent
+// in service class 1) are used as they stand.
+TEST_F(SetValueRanges, AValueOutOfRangeTakesItsBuiltInValueAndIsNamed)
+{
+    const NAD_Parameter_Set german = german_set();
+    for (const Out_Of_Range_Case &c : kOutOfRange) {
+        SCOPED_TRACE(c.what);
+        NAD_Parameter_Set set = german;
+        *c.member(&set) = c.in_file;
+        set.ec5.kmod[0][0] = 0.55;
+        const std::string said = activate_as_user_set(set);
+        NAD_Parameter_Set *active = Active_NAD_Set();
+        EXPECT_NEAR(*c.member(active), c.built_in, 1e-12);
+        EXPECT_DOUBLE_EQ(active->ec5.kmod[0][0], 0.55);
+        EXPECT_DOUBLE_EQ(active->ec5.gamma_M_lvl, 1.30);
+        EXPECT_NE(said.find("\"Probe\""), std::string::npos) << said;
+        EXPECT_NE(said.find("NADS/1.NAD"), std::string::npos) << said;
+        EXPECT_NE(said.find("nicht verwendet, es gelten die eingebauten Werte"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+}
+
+// Values on the bounds of their ranges are values the parameter can be: used, nothing said. The
+// same set entered twice (as it is, and saved and loaded) gives the same values.
+TEST_F(SetValueRanges, ValuesOnTheBoundsAreUsedSilently)
+{
+    NAD_Parameter_Set set = german_set();
+    set.ec5.kmod[4][2] = 1.1;            // (0, 1.1]
+    set.ec5.kdef[0] = 0.0;               // [0, 10]
+    set.ec0.psi_building[0][0] = 0.0;    // [0, 1]
+    set.ec0.psi_building[0][1] = 1.0;
+    set.ec0.gamma_F_building[0][0][1] = 0.0;  // a favourable load
+    set.ec5.w_limit[0][0] = 1.0;         // [1, 999]
+    set.ec5.w_limit[0][1] = 999.0;
+    set.ec5.kshape_max = 1.0;            // [1, 10]
+    const std::string said = activate_as_user_set(set);
+    EXPECT_EQ(said.find("eingebauten Werte"), std::string::npos) << said;
+    const NAD_Parameter_Set *active = Active_NAD_Set();
+    EXPECT_EQ(active->ec5.kmod[4][2], 1.1);
+    EXPECT_EQ(active->ec5.kdef[0], 0.0);
+    EXPECT_EQ(active->ec0.psi_building[0][0], 0.0);
+    EXPECT_EQ(active->ec0.psi_building[0][1], 1.0);
+    EXPECT_EQ(active->ec0.gamma_F_building[0][0][1], 0.0);
+    EXPECT_EQ(active->ec5.w_limit[0][0], 1.0);
+    EXPECT_EQ(active->ec5.w_limit[0][1], 999.0);
+    EXPECT_EQ(active->ec5.kshape_max, 1.0);
+}
+
+// The ranges refuse no value the program itself starts from or ships: the built-in values of
+// both kinds, and both shipped sets, lie inside every range.
+TEST_F(SetValueRanges, NoBuiltInOrShippedValueIsOutOfRange)
+{
+    for (const char *name : {"EC-Standardparameter", "Deutschland"}) {
+        SCOPED_TRACE(name);
+        NAD_Module_Reset();
+        Read_NAD_List();
+        Set_Active_NAD_Name(name);
+        const int mode = MessageMode;
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Activate_NAD(), 1);
+        const std::string said = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        EXPECT_EQ(said, "");
+        for (const NAD_Value_Rule &rule : NAD_Value_Rules(Active_NAD_Set()))
+            EXPECT_TRUE(NAD_In_Range(*rule.value, rule.range)) << rule.name << " = " << *rule.value;
+    }
+    NAD_Parameter_Set reset{};
+    Reset_NAD_Parameter_Set(&reset);
+    NAD_Parameter_Set national = reset;
+    Init_NAD_EC3_National(&national.ec3);
+    Init_NAD_EC6_National(&national.ec6);
+    Init_NAD_EC9_National(&national.ec9);
+    Init_NAD_EC2_for_Standard(0, &national.ec2);
+    for (NAD_Parameter_Set *s : {&reset, &national})
+        for (const NAD_Value_Rule &rule : NAD_Value_Rules(s))
+            EXPECT_TRUE(NAD_In_Range(*rule.value, rule.range)) << rule.name << " = " << *rule.value;
+}
+
+// The check itself: a value that is no number is never in range, whatever the range; the bounds
+// are where the ranges say.
+TEST(NadRangeCheck, NonFiniteValuesAndBounds)
+{
+    for (const NAD_Range r : {NAD_PARTIAL_FACTOR, NAD_FACTOR, NAD_RAIL_COMBINATION_FACTOR, NAD_KMOD}) {
+        EXPECT_FALSE(NAD_In_Range(std::nan(""), r));
+        EXPECT_FALSE(NAD_In_Range(HUGE_VAL, r));
+        EXPECT_FALSE(NAD_In_Range(-HUGE_VAL, r));
+    }
+    EXPECT_FALSE(NAD_In_Range(0.0, NAD_PARTIAL_FACTOR));
+    EXPECT_TRUE(NAD_In_Range(1e-9, NAD_PARTIAL_FACTOR));
+    EXPECT_TRUE(NAD_In_Range(0.0, NAD_FACTOR));
+    EXPECT_TRUE(NAD_In_Range(-1.0, NAD_RAIL_COMBINATION_FACTOR));
+    EXPECT_FALSE(NAD_In_Range(-1.0, NAD_COMBINATION_FACTOR));
+    EXPECT_EQ(NAD_Range_Text(NAD_KMOD), "0 < Wert <= 1.1");
+    EXPECT_EQ(NAD_Range_Text(NAD_SPAN_DIVISOR), "1 <= Wert <= 999");
+}
+
+}  // namespace nadvalueranges
