@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace embedding_test {
+
 namespace {
 
 // EN 1995-1-1 section 8, written out here as the standard states each equation, member by member
@@ -285,3 +287,4 @@ TEST_F(Embedding, InclinedFasteners)
 }
 
 }  // namespace
+}  // namespace embedding_test
