@@ -60,6 +60,14 @@ double Assy_Ft(const EC5_Connection &c)
     return Get_Ftens_Assy(c.d, full ? 1 : 0);
 }
 
+// The head-side thread length of a user-defined screw (types 43 and 44); 0 for every other type.
+double User_Screw_Head_Thread(const EC5_Connection &c)
+{
+    if (c.type == 43)
+        return c.assy.lg_head;
+    return c.type == 44 ? c.spax.lg_head : 0.0;
+}
+
 // Thread lengths of a user-defined screw: l acting in the point-side member, h on the head side.
 void User_Thread(const EC5_Connection &c, double t_pen, double sin_a, double *l, double *h)
 {
@@ -483,7 +491,7 @@ int Axial_Input_Code(const EC5_Connection &c, double t_pen, double fc90)
                      (c.screw_axial_option && c.n < 1) ||
                      !std::isfinite(c.gamma_M1) || !std::isfinite(c.gamma_M2) ||
                      std::max(c.gamma_M1, c.gamma_M2) <= 0.0;
-    if (bad)
+    if (bad || !Finite_Nonneg(User_Screw_Head_Thread(c)))
         return CONNECTION_ERROR_INPUT;
     if ((c.type >= 26 && c.type <= 28) || c.type == 32 || c.type == 33)
         if (!(std::isfinite(c.d_bolt) && c.d_bolt > 0.0))

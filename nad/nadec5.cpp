@@ -26,7 +26,7 @@ public:
     bool read(T &...out)
     {
         std::tuple<T...> values;
-        bool ok = std::apply([this](auto &...v) { return (item(v) && ...); }, values);
+        bool ok = std::apply([&](auto &...v) { return (item(v) && ...); }, values);
         if (ok)
             std::tie(out...) = values;
         return ok;

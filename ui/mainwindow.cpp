@@ -211,7 +211,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
         drawSystem();
         paint_widget->eingaben_geaendert();
     };
-    auflager_oeffnen = [this, auflager_dlg](int index, bool typ_aus_tabelle) {
+    auflager_oeffnen = [auflager_dlg](int index, bool typ_aus_tabelle) {
         if (index < 0 || index >= projektdaten.auflager.size())
             return;
         Auflager *a = &projektdaten.auflager[index];

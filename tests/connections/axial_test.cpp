@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 
+namespace axial_test {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -632,6 +634,33 @@ TEST_F(Axial_Test, BadInputIsRefused)
         }
 }
 
+// A user-defined screw with two threads takes the head-side thread length from its own record:
+// a length that is no finite, non-negative number is refused like every other length (an infinite
+// one made the capacity NaN).
+TEST_F(Axial_Test, UserScrewHeadThreadOutOfRangeIsRefused)
+{
+    Use(ANNEX_FLAG1);
+    for (int type : {43, 44}) {
+        for (double lg_head : {HUGE_VAL, std::numeric_limits<double>::quiet_NaN(), -1.0, 20.0}) {
+            EC5_Connection c = Screw(8, 60, 350);
+            c.type = type;
+            c.d1 = 5;
+            c.assy.thread = 1;
+            c.spax.thread = 1;
+            c.assy.lg_head = c.spax.lg_head = lg_head;
+            EC5_Connection_Result r = Result(350);
+            const double F = Calc_Axial_Capacity_EC5(c, 80, 2.5, &r);
+            EXPECT_FALSE(std::isnan(F) || std::isnan(r.Fax_Rk) || std::isnan(r.Fax_Rd)) << type << " " << lg_head;
+            if (std::isfinite(lg_head) && lg_head >= 0.0) {
+                EXPECT_NE(r.code, CONNECTION_ERROR_INPUT) << type;
+            } else {
+                EXPECT_EQ(F, 0.0) << type << " " << lg_head;
+                EXPECT_EQ(r.code, CONNECTION_ERROR_INPUT) << type << " " << lg_head;
+            }
+        }
+    }
+}
+
 // Whatever the input, no capacity is NaN, infinite or negative, and no minimum distance is NaN.
 TEST_F(Axial_Test, NoNaNFromAnyInput)
 {
@@ -702,3 +731,4 @@ TEST_F(Axial_Test, EveryRaisedCodeHasAText)
     for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})
         EXPECT_TRUE(has_text(code)) << code;
 }
+}  // namespace axial_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace connector_plate_test {
+
 namespace {
 
 constexpr double PI = 3.14159265359;
@@ -200,3 +202,4 @@ TEST_F(Connector_Plate, TablesOfFactorsAndWashers)
 }
 
 }  // namespace
+}  // namespace connector_plate_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+namespace embedding_test {
+
 namespace {
 
 // EN 1995-1-1 section 8, written out here as the standard states each equation, member by member
@@ -338,3 +340,4 @@ TEST_F(Embedding, InclinedFasteners)
 }
 
 }  // namespace
+}  // namespace embedding_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace exact_method_test {
+
 namespace {
 
 constexpr double PI = 3.14159265359;
@@ -457,3 +459,4 @@ TEST_F(Exact_Method, BoltHoleClearanceDoesNotChangeTheEmbedding)
             }
         }
 }
+}  // namespace exact_method_test

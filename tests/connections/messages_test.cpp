@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace messages_test {
+
 namespace {
 
 // Switches the annex record for one test: none, loaded with flag 0, loaded with flag 1.
@@ -263,3 +265,4 @@ TEST_F(Messages, NoteListDropsThe501stCode)
 }
 
 }  // namespace
+}  // namespace messages_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+namespace record_factors_test {
+
 namespace {
 
 using Record = Connection_Test;
@@ -118,3 +120,4 @@ TEST_F(Record, MethodTitlesShapeFactorAndPenetration)
 }
 
 }  // namespace
+}  // namespace record_factors_test

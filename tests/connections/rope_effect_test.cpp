@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace rope_effect_test {
+
 namespace {
 
 // One failure mode of EN 1995-1-1: its equation letter, the Johansen part and whether the
@@ -381,3 +383,4 @@ TEST_F(Rope_Test, FastenerEvaluationRefusesBadInput)
         }
     }
 }
+}  // namespace rope_effect_test

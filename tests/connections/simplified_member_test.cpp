@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace simplified_member_test {
+
 namespace {
 
 constexpr double PI = 3.14159265359;
@@ -231,3 +233,4 @@ TEST_F(Simplified, SectionStripsAndHoleAreas)
 }
 
 }  // namespace
+}  // namespace simplified_member_test

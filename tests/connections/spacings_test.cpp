@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace spacings_test {
+
 namespace {
 
 constexpr double DEG = 3.14159265358979323846 / 180.0;
@@ -380,3 +382,4 @@ TEST_F(Spacings_Test, BadInputIsRefused)
         EXPECT_STRNE(Get_Connection_Error_Text(CONNECTION_ERROR_INPUT), " ");
     }
 }
+}  // namespace spacings_test

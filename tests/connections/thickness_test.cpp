@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace thickness_test {
+
 namespace {
 
 using Thickness = Connection_Test;
@@ -212,3 +214,4 @@ TEST_F(Thickness, EtaOfThinSideMemberAndPanelMinimum)
 }
 
 }  // namespace
+}  // namespace thickness_test

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace bsp_mehrfeld_test {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -190,3 +192,4 @@ TEST_F(ShearFlexibleClt, EqualSpansGiveTheOneSpanFrequency)
 }
 
 }  // namespace
+}  // namespace bsp_mehrfeld_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace inpdatei_test {
+
 namespace {
 
 QByteArray datei(const std::string &pfad)
@@ -992,3 +994,4 @@ TEST(ExampleProject, CalculatesAsByHand)
 }
 
 }  // namespace
+}  // namespace inpdatei_test

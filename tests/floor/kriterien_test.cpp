@@ -13,6 +13,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+namespace kriterien_test {
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -370,3 +372,4 @@ TEST(StiffnessAcross, VelocitiesNeverRiseWithIt)
 }
 
 }  // namespace
+}  // namespace kriterien_test

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace naeherung_test {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -642,3 +644,4 @@ TEST(ApproximationBedding, LoneBeamsRestOnTheirOwnSpring)
 }
 
 }  // namespace
+}  // namespace naeherung_test

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <vector>
 
+namespace plattenmodell_auflager_test {
+
 namespace {
 
 using streifen::Linie;
@@ -576,3 +578,4 @@ TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
 }
 
 }  // namespace
+}  // namespace plattenmodell_auflager_test

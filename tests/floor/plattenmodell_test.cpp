@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace plattenmodell_test {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -538,3 +540,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Fehleingabe> &i) { return std::string(i.param.name); });
 
 }  // namespace
+}  // namespace plattenmodell_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace plbeul_last_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -208,3 +210,4 @@ TEST_F(PlbeulLast, SwappedSearchReportsTheMaximumAsLoadPosition) {
   EXPECT_EQ(g.x_w, e.x_F);
   plb_Platte_loeschen(p);
 }
+}  // namespace plbeul_last_test

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace schwingung_test {
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -97,3 +99,4 @@ TEST(FloorFormulas, EffectiveWidthRatioAndTwoWayFactor)
 }
 
 }  // namespace
+}  // namespace schwingung_test

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace unterzug_kopplung_test {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -155,3 +157,4 @@ TEST(SoftGirderCoupling, TimberGirderVibratesWithItsMeanDensity)
 }
 
 }  // namespace
+}  // namespace unterzug_kopplung_test

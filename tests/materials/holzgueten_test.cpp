@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace holzgueten_test {
+
 namespace {
 
 constexpr double K = 1000;
@@ -473,3 +475,4 @@ TEST(Steifigkeiten, AvailableDuringStaticInitialisation)
 }
 
 }  // namespace
+}  // namespace holzgueten_test

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace nadtrace_test {
+
 namespace {
 
 // A temporary stream holding `text`, positioned at its start.
@@ -108,3 +110,4 @@ TEST_F(SeekTest, TraceSwitchControlsSpoolingLines)
 }
 
 }  // namespace
+}  // namespace nadtrace_test

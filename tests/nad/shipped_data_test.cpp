@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace shipped_data_test {
+
 using nadtest::read_file;
 using nadtest::written;
 
@@ -234,3 +236,4 @@ TEST_F(ShippedSets, GermanSetLoadsWithItsTablesAndNationalValues)
 }
 
 }  // namespace
+}  // namespace shipped_data_test

@@ -8,6 +8,8 @@
 
 #include "plot_lines.h"
 
+namespace olidiagram_test {
+
 using namespace plottest;
 
 namespace {
@@ -281,3 +283,4 @@ TEST(OliPlotMemberDiagram, DegenerateInputDrawsNothing)
 }
 
 }  // namespace
+}  // namespace olidiagram_test

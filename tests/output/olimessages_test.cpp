@@ -26,6 +26,8 @@
 #include "support/basefile.h"
 #include "screenshot_util.h"
 
+namespace olimessages_test {
+
 namespace {
 
 std::string Bytes_of(FILE *file)
@@ -290,3 +292,4 @@ TEST_F(MessageList, OutputListRenderedToPdf)
 }
 
 }  // namespace
+}  // namespace olimessages_test

@@ -9,6 +9,8 @@
 #include "output/oliplot.h"
 #include "support/message.h"
 
+namespace olinotes_test {
+
 namespace {
 
 class OliNotesTest : public olitest::OliTest {
@@ -248,3 +250,4 @@ TEST_F(OliNotesTest, FactorTable)
 }
 
 }  // namespace
+}  // namespace olinotes_test

@@ -5,6 +5,8 @@
 
 #include "oli_fixture.h"
 
+namespace olipara_test {
+
 using namespace olitest;
 
 namespace {
@@ -210,3 +212,4 @@ TEST(OliPara, PictureInfoRoundTrip)
 }
 
 }  // namespace
+}  // namespace olipara_test

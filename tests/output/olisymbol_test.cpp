@@ -7,6 +7,8 @@
 #include "output/olisymbol.h"
 #include "plot_lines.h"
 
+namespace olisymbol_test {
+
 using namespace plottest;
 
 namespace {
@@ -193,3 +195,4 @@ TEST(OliPlotSymbols, EveryMemberWritesFiniteRecords)
 }
 
 }  // namespace
+}  // namespace olisymbol_test

@@ -5,6 +5,8 @@
 
 #include "oli_fixture.h"
 
+namespace olitable_test {
+
 using namespace olitest;
 
 namespace {
@@ -348,3 +350,4 @@ TEST(OliTabLine, CellsOnTabStops)
 }
 
 }  // namespace
+}  // namespace olitable_test

@@ -11,6 +11,8 @@
 #include "platform/oli_layout.h"
 #include "platform/wke_env.h"
 
+namespace olitext_test {
+
 using namespace olitest;
 
 namespace {
@@ -374,3 +376,4 @@ TEST(OliLayout, KeywordForms)
 }
 
 }  // namespace
+}  // namespace olitext_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 
+namespace dwqb_model_test {
+
 namespace {
 
 const double *V() { return DWQB_Profile.values; }
@@ -294,3 +296,4 @@ TEST(DwqbModel, AllocationFailure)
     EXPECT_EQ(DWQB_Calculate(), DWQB_MISSING_NODE);
     DWQB_Init();
 }
+}  // namespace dwqb_model_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace dwqb_shear_test {
+
 namespace {
 
 void model()
@@ -531,3 +533,4 @@ TEST(DwqbShear, CellsBufferGrowsThroughTheTrackedAllocation)
     EXPECT_EQ(dwqb_root->n_cells, cells);
     DWQB_Init();
 }
+}  // namespace dwqb_shear_test

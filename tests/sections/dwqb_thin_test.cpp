@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace dwqb_thin_test {
+
 namespace {
 
 struct N { int id; double y, z; };
@@ -317,3 +319,4 @@ TEST(DwqbThinWalled, CellsWithoutMemoryAreReported)
     EXPECT_EQ(DWQB_Profile.n_cells, n * n);
     EXPECT_NEAR(V()[8], bredt_grid(n, 100, 10) + 2 * n * (n + 1) * 100 * 1000 / 3.0, 1e-9 * V()[8]);
 }
+}  // namespace dwqb_thin_test

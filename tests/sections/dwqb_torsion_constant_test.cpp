@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace dwqb_torsion_constant_test {
+
 namespace {
 
 using prandtl::Corner;
@@ -536,3 +538,4 @@ TEST(DwqbTorsionConstant, HollowSectionCornersAsEN10210)
     }
     EXPECT_NEAR(it[1] / it[0], 1, 1e-3);
 }
+}  // namespace dwqb_torsion_constant_test

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace profil_models_test {
+
 namespace {
 
 Profile_Data profile(int shape, int series, double h, double b, double tw, double tf, double r1 = 0, double r2 = 0)
@@ -496,3 +498,4 @@ TEST(ProfilModels, ClosedFormsOfTeeZedTubeAndRoundBar)
     std::free(p.name);
     std::free(p.alt_name);
 }
+}  // namespace profil_models_test

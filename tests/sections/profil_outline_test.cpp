@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace profil_outline_test {
+
 namespace {
 
 Profile_Data profile(int shape, double h, double b, double tw, double tf, double r1 = 0, double r2 = 0)
@@ -470,3 +472,4 @@ TEST(PlateModels, BoxAgainstClosedForm)
     Free_Section_Model(m);
     DWQB_Init();
 }
+}  // namespace profil_outline_test

@@ -22,6 +22,8 @@
 #include <vector>
 #include "tests/temp_dir_template.h"
 
+namespace profil_test {
+
 namespace {
 
 std::vector<unsigned char> read_all(const std::string &path)
@@ -519,3 +521,4 @@ TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
     old_data ? (void)setenv("DATA", saved_data.c_str(), 1) : (void)unsetenv("DATA");
     old_exec ? (void)setenv("EXEC", saved_exec.c_str(), 1) : (void)unsetenv("EXEC");
 }
+}  // namespace profil_test

@@ -16,6 +16,8 @@
 #include <vector>
 #include "tests/temp_dir_template.h"
 
+namespace profildata_test {
+
 namespace {
 
 std::vector<unsigned char> read_all(const std::string &path)
@@ -733,3 +735,4 @@ TEST(ProfileValues, AnglesAreInvariantContinuousAndMonotone)
         EXPECT_GT(t.Wpl_y, p.Wpl_y);
     }
 }
+}  // namespace profildata_test

@@ -28,6 +28,8 @@
 #include <unistd.h>
 #include "tests/temp_dir_template.h"
 
+namespace ximport_exchange_test {
+
 namespace {
 
 std::string read_all(const std::string &path)
@@ -658,3 +660,4 @@ TEST_F(Exchange, ExportNeverWritesThroughALinkOrIntoAPipe)
         EXPECT_EQ(read_all(xfile).compare(0, 10, "\r\nOBJECT\r\n"), 0);
     }
 }
+}  // namespace ximport_exchange_test

@@ -17,6 +17,8 @@
 #include <vector>
 #include "screenshot_util.h"
 
+namespace ximport_output_test {
+
 namespace {
 
 struct Text_Section {
@@ -321,3 +323,4 @@ TEST(ImportedOutput, PreviewPictures)
     screenshots::Keep_Screen("imported_section_previews.png");
     WKE_Screen_Reset();
 }
+}  // namespace ximport_output_test

@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include "tests/temp_dir_template.h"
 
+namespace ximport_test {
+
 namespace {
 
 std::vector<std::string> boxes;
@@ -240,3 +242,4 @@ TEST_F(Store, SaveAndLoadNeverOpenAnotherFileOrAPipe)
         EXPECT_EQ(Count_Imported_Sections(), 0);
     }
 }
+}  // namespace ximport_test

@@ -22,6 +22,8 @@
 #include "support/vdat_backup.h"
 #include "tests/temp_dir_template.h"
 
+namespace copy_routines_test {
+
 namespace {
 
 using filetest::read_all;
@@ -193,3 +195,4 @@ TEST_F(CopyRoutines, AFailedOrRefusedCopyKeepsTheOldTarget)
 }
 
 }  // namespace
+}  // namespace copy_routines_test

@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace geometry_orient_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -249,3 +251,4 @@ TEST(GeometryOrient, DropDuplicatePoints)
 }
 
 }  // namespace
+}  // namespace geometry_orient_test

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace geometry_polygon_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -257,3 +259,4 @@ TEST(GeometryPolygon, SelfIntersections)
 }
 
 }  // namespace
+}  // namespace geometry_polygon_test

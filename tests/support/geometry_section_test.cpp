@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace geometry_section_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -255,3 +257,4 @@ TEST(GeometrySection, ScalingGrowingAndOffsets)
 }
 
 }  // namespace
+}  // namespace geometry_section_test

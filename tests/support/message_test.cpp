@@ -135,9 +135,13 @@ TEST_F(MessageTest, EmptyFormatRoutesNothing)
     Set_Message_Mode(1);
     StartCapture();
     Put_Message("%s", "");  // an empty text is still a message: an empty line
+    // The empty format is the case under test, not a text that should have been an argument.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
     Put_Message(empty);
     Put_Message_in_Mode(1, empty);
     Collect_Message(empty);
+#pragma GCC diagnostic pop
     StopCapture();
     EXPECT_EQ(out, "\n");
 }

@@ -9,6 +9,8 @@
 
 #include "support/memory.h"
 
+namespace ptrarr_test {
+
 namespace {
 
 void *Failing_Realloc(void *, size_t) { return nullptr; }
@@ -319,3 +321,4 @@ TEST_F(PtrArrTest, NewRecordStartsEmptyWithNullSlots)
 }
 
 }  // namespace
+}  // namespace ptrarr_test

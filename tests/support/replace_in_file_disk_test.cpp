@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include "tests/temp_dir_template.h"
 
+namespace replace_in_file_disk_test {
+
 namespace {
 
 std::string read_all(const std::string &path)
@@ -85,3 +87,4 @@ TEST(ReplaceInFileDisk, FailedWriteKeepsTheFileAndReportsNoReplacement)
 }
 
 }  // namespace
+}  // namespace replace_in_file_disk_test

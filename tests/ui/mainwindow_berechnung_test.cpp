@@ -14,6 +14,8 @@
 #include "ui/graphicsview.h"
 #include "ui/paintwidget.h"
 
+namespace mainwindow_berechnung_test {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -524,7 +526,7 @@ TEST_F(Fenster, CellStillBeingEditedIsTakenByCalculationAndSave)
     f.show();
     f.actionCalculation->trigger();
     ASSERT_NEAR(projektdaten.f, 11.30502, 1e-5);
-    auto tippen = [&f](QTableWidget *t, int zeile, int spalte, const char *keys) {
+    auto tippen = [](QTableWidget *t, int zeile, int spalte, const char *keys) {
         const QModelIndex i = t->model()->index(zeile, spalte);
         t->setCurrentIndex(i);
         t->edit(i);
@@ -822,3 +824,4 @@ TEST_F(Fenster, GirderMaterialThatCannotCarryIsRefused)
 }
 
 }  // namespace
+}  // namespace mainwindow_berechnung_test

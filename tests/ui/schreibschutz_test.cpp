@@ -20,6 +20,8 @@
 #include "ui/matfreibsphdialog.h"
 #include "ui/psc_datastoragemanager.h"
 
+namespace schreibschutz_test {
+
 namespace {
 
 QByteArray lesen(const QString &pfad)
@@ -151,3 +153,4 @@ TEST(Vorlagenschutz, AWriteProtectedStoreIsRefusedAndNamed)
 }
 
 }  // namespace
+}  // namespace schreibschutz_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+namespace nadprint_ec369_test {
+
 namespace {
 
 using nadtest::written;
@@ -320,3 +322,4 @@ TEST_F(NadPrintEC369, OddValuesNeverPrintNanAndKeepTheColumns)
 }
 
 }  // namespace
+}  // namespace nadprint_ec369_test

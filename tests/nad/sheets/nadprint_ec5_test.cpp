@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace nadprint_ec5_test {
+
 namespace {
 
 using nadtest::written;
@@ -172,3 +174,4 @@ TEST_F(NadPrintEC5, OddValuesNeverPrintNanAndBlocksStayBalanced)
 }
 
 }  // namespace
+}  // namespace nadprint_ec5_test

@@ -14,6 +14,8 @@
 #include "bericht_fixture.h"
 #include "materials/materialtyp.h"
 
+namespace bericht_stegschub_test {
+
 namespace {
 using namespace berichttest;
 
@@ -119,3 +121,4 @@ TEST(BerichtStegschub, PlattenmodellNenntGA)
 }
 
 }  // namespace
+}  // namespace bericht_stegschub_test

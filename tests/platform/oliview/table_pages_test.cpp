@@ -11,6 +11,8 @@
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_reader.h"
 
+namespace table_pages_test {
+
 namespace {
 
 // Page geometry of the viewer: content from 2.0 cm to 27.7 cm, 0.38 cm per table line, so that
@@ -178,3 +180,4 @@ TEST(TablePages, ARowTallerThanAPageIsBrokenUnderItsHeader)
 }
 
 }  // namespace
+}  // namespace table_pages_test

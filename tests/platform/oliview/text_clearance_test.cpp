@@ -25,6 +25,8 @@
 #include "platform/oliview/olv_reader.h"
 #include "platform/oliview/olv_text.h"
 
+namespace text_clearance_test {
+
 namespace {
 
 constexpr double kTableEm = 17.0 / 106 / 0.6021;
@@ -313,3 +315,4 @@ TEST(TextClearance, TextBoxesFollowTheFontAndTheTurn)
 }
 
 }  // namespace
+}  // namespace text_clearance_test

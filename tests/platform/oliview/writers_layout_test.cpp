@@ -22,6 +22,8 @@
 #include "platform/oliview/olv_text.h"
 #include "platform/wke_screen.h"
 
+namespace writers_layout_test {
+
 namespace {
 
 std::string Warnings(const OlvLayout &l)
@@ -331,3 +333,4 @@ TEST(UserCommentList, ALineFarTooWideForItsColumnIsStillBroken)
 }
 
 }  // namespace
+}  // namespace writers_layout_test
