@@ -28,8 +28,8 @@
 // Roark's end term for the chord's end or a part of it at the fork. Two coinciding walls are one
 // wall, as when one lies within the other. A root fillet counts only as large as fits between the
 // walls before their far ends. Fitted to Prandtl solutions of the union of an angle L 100 x 100 x
-// 10 (sharp and r 12 / 6), a T's stem and a third wall closing up (within 3 %), and of walls of
-// thickness ratio 0.25 to 2 at any angle (within 4 %).
+// 10 (sharp and r 12 / 6), a T's stem and a third wall closing up, and of two walls of thickness
+// ratio 0.25 to 2 at any angle (all within 3 %).
 // A curved wall enters with its tangent at the node.
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
 // Thicknesses are taken where each wall meets the other's face (sloped flanges enter with the
@@ -172,8 +172,11 @@ double sector_term(double phi, double rho, double square, double corner_growth, 
 // A closing sector between a thick and a thin wall grows more slowly than between even walls when
 // the root radius is small (Prandtl: a sharp 45 degree corner of q = 0.5 gains a quarter of what the
 // corner surface would give it), and somewhat faster when the radius is about the thicker wall's
-// (Prandtl solutions of walls 10 and 5 or 20 thick, r 0 to 10, 25 to 90 degrees, within 2 %).
-double unequal_walls(double q, double rho) { return 1 - (1 - q * q) * (1 - 1.3 * rho) * std::exp(-rho * rho); }
+// (Prandtl solutions of walls 10 and 2.5, 5 or 20 thick, r 0 to 10, 25 to 90 degrees, within 3 %).
+double unequal_walls(double q, double rho)
+{
+    return 1 - (1 - q * q) * (1 - 1.4 * rho) * std::exp(-1.1 * rho * rho);
+}
 
 // A sloped face (the inner face of a tapered flange) meets the web at more than a right angle; the
 // fillet there fills less and the junction term falls, by 27 % at a slope of 8 % and 44 % at 14 %
@@ -370,7 +373,9 @@ double overlap_term(double phi, double ta, double tb, double La, double Lb, doub
     const double kr = std::exp(-4 * rr / std::fmax(ta, tb));
     const double kappa = 0.65 * (1 - kr) + 0.5 * kr, ell = 0.3;
     const double split = Xa < Xe ? kappa + (1 - kappa) * std::exp(-(Xe - Xa) / (ell * std::fmax(ta, tb))) : 1;
-    return I - shares - (0.105 * pow4(W) - ends) * split;
+    // a thin wall leaving a thick one takes less of the fork's loss, the less the sharper the fork
+    const double q = std::fmin(ta, tb) / std::fmax(ta, tb), uneven = 1 - (1 - q) * (0.2 * (1 - kr) + 0.7 * kr);
+    return I - shares - (0.105 * pow4(W) - ends) * split * uneven;
 }
 
 double smoothstep(double x)

@@ -684,12 +684,12 @@ TEST(DwqbTorsionConstant, WallsClosingUpAgreeWithThePrandtlSolutionOfTheirUnion)
     }
 }
 
-// Walls of unequal thickness at any angle: one wall 10 thick, the other 2.5, 5 or 20, sharp and
-// with root fillets, against the finite-difference solution of the union of the walls below 90
-// degrees (closing_walls) and of the outline with its faces meeting above (Star), within 4 %.
-// Walls at least about nine of their thicknesses long (the 20 mm wall 190 long). Before, a closing
-// sector between a thick and a thin wall took the growth of a corner of even walls whatever the
-// radius (thickness ratio 0.5, r 5: +4.2 % at 30 degrees) and grew without bound below 20 degrees.
+// Walls of unequal thickness at any angle: one wall 10 thick, the other 2.5, 5 or 20 (95 and 190
+// long), sharp and with root fillets, against the finite-difference solution of the union of the
+// walls below 90 degrees (closing_walls), of the outline with its faces meeting up to 150 degrees
+// (Star) and of the union again towards the step in line, within 4 %. Before, a closing sector
+// between a thick and a thin wall took the growth of a corner of even walls whatever the radius
+// (thickness ratio 0.5, r 5: +4.2 % at 30 degrees) and grew without bound below 20 degrees.
 TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
 {
     const std::vector<double> every = {2, 5, 10, 15, 20, 25, 30, 45, 59.9, 89.9, 120, 150, 175};
@@ -697,8 +697,9 @@ TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
     const struct {
         double other, r, r_toe, L;
         const std::vector<double> &angles;
-    } walls[] = {{2.5, 0, 0, 95, fewer}, {2.5, 2, 0, 95, fewer}, {5, 0, 0, 95, every}, {5, 5, 0, 95, every},
-                 {5, 10, 6, 95, every}, {20, 0, 0, 190, every}, {20, 10, 6, 190, every}};
+    } walls[] = {{2.5, 0, 0, 95, fewer},  {2.5, 5, 0, 95, fewer},   {5, 0, 0, 95, every},
+                 {5, 5, 0, 95, every},    {5, 10, 6, 95, every},    {20, 0, 0, 95, every},
+                 {20, 10, 6, 95, every},  {20, 0, 0, 190, every},   {20, 10, 6, 190, every}};
     for (const auto &w : walls)
         for (double a : w.angles) {
             Star s{{0, a}, w.L, std::fmin(10.0, w.other), w.r, w.r_toe};
