@@ -23,7 +23,7 @@
 // (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
 // Walls that close up overlap near the node; below 30 degrees between two neighbours the node's
 // term goes over (smoothly, complete at 15 degrees) into the term of the node without the thinner
-// of them plus what their union adds to their two shares (overlap_term): the union taken in strips
+// of them (weighted by t^4, half each for equal walls) plus what their union adds to their two shares (overlap_term): the union taken in strips
 // across their bisector, one chord until the gap between them opens and two legs beyond, with
 // Roark's end term for the chord's end or a part of it at the fork. Two coinciding walls are one
 // wall, as when one lies within the other. A root fillet counts only as large as fits between the
@@ -385,8 +385,8 @@ double smoothstep(double x)
 }
 
 // The node's term. Where two neighbouring walls close to a small angle, it goes over into the term
-// of the node without the thinner of them plus what their overlap adds (see overlap_term), so that
-// two walls closing up become one.
+// of the node without the thinner of them (walls of equal thickness: without either, half each)
+// plus what their overlap adds (see overlap_term), so that two walls closing up become one.
 bool node_term(const std::vector<Wall_End> &walls, double &all)
 {
     if (walls.size() < 2)
@@ -410,15 +410,25 @@ bool node_term(const std::vector<Wall_End> &walls, double &all)
         all = open;
         return true;
     }
-    const Wall_End &i = sorted[k_min], &j = sorted[(k_min + 1) % n];
-    const size_t gone = j.t <= i.t ? (k_min + 1) % n : k_min;
-    std::vector<Wall_End> rest = sorted;
-    rest.erase(rest.begin() + long(gone));
+    const size_t ki = k_min, kj = (k_min + 1) % n;
+    const Wall_End &i = sorted[ki], &j = sorted[kj];
+    // the node without one of the two: the thinner, or both in turn weighted by the other's t^4,
+    // so that the term does not depend on the order in which the walls were entered
     double without = 0;
-    if (rest.size() == 1)
-        without = -0.105 * pow4(rest[0].t);  // the free end of the one wall
-    else if (!node_term(rest, without))
-        return false;
+    const double wi = pow4(j.t) / (pow4(i.t) + pow4(j.t));  // weight of leaving out i
+    for (size_t gone : {ki, kj}) {
+        const double weight = gone == ki ? wi : 1 - wi;
+        if (weight < 1e-6 && n > 2)
+            continue;
+        std::vector<Wall_End> rest = sorted;
+        rest.erase(rest.begin() + long(gone));
+        double term = 0;
+        if (rest.size() == 1)
+            term = -0.105 * pow4(rest[0].t);  // the free end of the one wall
+        else if (!node_term(rest, term))
+            return false;
+        without += weight * term;
+    }
     const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
     // a wall far thinner than the other fades out as in open_node_term
     const double thin = std::fmin(i.t, j.t) / std::fmax(i.t, j.t), fade = std::fmin(1.0, (thin / 0.1) * (thin / 0.1));

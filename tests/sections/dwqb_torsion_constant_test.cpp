@@ -758,6 +758,21 @@ TEST(DwqbTorsionConstant, ContinuousAsWallsCloseUp)
                 0.03);
 }
 
+// The same node closing up, mirrored or entered in another order, gives the same I_t: a third wall
+// closing up on one of two square walls and a T's stem on its flange, with and without fillets (the
+// node without one of two equal closing walls once depended on which of them came first: 0.9 %).
+TEST(DwqbTorsionConstant, ClosingWallsInAnyOrderAndMirrored)
+{
+    for (double a : {5.0, 10.0, 20.0, 25.0})
+        for (double r : {0.0, 10.0}) {
+            const double three = analyse([&] { Star{{0, 90, 90 + a}, 100, 10, r}.build(); }).it;
+            EXPECT_NEAR(analyse([&] { Star{{0, 270 - a, 270}, 100, 10, r}.build(); }).it / three, 1, 1e-9) << a << ", " << r;
+            EXPECT_NEAR(analyse([&] { Star{{90 + a, 0, 90}, 100, 10, r}.build(); }).it / three, 1, 1e-9) << a << ", " << r;
+            const double tee = analyse([&] { Star{{0, a, 180}, 100, 10, r}.build(); }).it;
+            EXPECT_NEAR(analyse([&] { Star{{180, 360 - a, 0}, 100, 10, r}.build(); }).it / tee, 1, 1e-9) << a << ", " << r;
+        }
+}
+
 namespace {
 
 // Two walls from a node: a straight one along y and one of chord 100 at `angle` degrees whose arc
