@@ -23,13 +23,13 @@
 // (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
 // Walls that close up overlap near the node; below 30 degrees between two neighbours the node's
 // term goes over (smoothly, complete at 15 degrees) into the term of the node without the thinner
-// of them (weighted by t^4, half each for equal walls) plus what their union adds to their two shares (overlap_term): the union taken in strips
-// across their bisector, one chord until the gap between them opens and two legs beyond, with
-// Roark's end term for the chord's end or a part of it at the fork. Two coinciding walls are one
-// wall, as when one lies within the other. A root fillet counts only as large as fits between the
-// walls before their far ends. Fitted to Prandtl solutions of the union of an angle L 100 x 100 x
-// 10 (sharp and r 12 / 6), a T's stem and a third wall closing up, and of two walls of thickness
-// ratio 0.25 to 2 at any angle (all within 3 %).
+// of them (weighted by t^4, half each for equal walls) plus what their union adds to their two
+// shares (overlap_term): the union taken in strips across their bisector, one chord until the gap
+// between them opens and two legs beyond, with Roark's end term for the chord's end or a part of
+// it at the fork. Two coinciding walls are one wall, as when one lies within the other. A root
+// fillet counts only as large as fits between the walls before their far ends. Fitted to Prandtl
+// solutions of the union of an angle L 100 x 100 x 10 (sharp and r 12 / 6), a T's stem and a third
+// wall closing up, and of two walls of thickness ratio 0.25 to 2 at any angle (all within 3 %).
 // A curved wall enters with its tangent at the node.
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
 // Thicknesses are taken where each wall meets the other's face (sloped flanges enter with the

@@ -765,11 +765,11 @@ TEST(DwqbTorsionConstant, ClosingWallsInAnyOrderAndMirrored)
 {
     for (double a : {5.0, 10.0, 20.0, 25.0})
         for (double r : {0.0, 10.0}) {
-            const double three = analyse([&] { Star{{0, 90, 90 + a}, 100, 10, r}.build(); }).it;
-            EXPECT_NEAR(analyse([&] { Star{{0, 270 - a, 270}, 100, 10, r}.build(); }).it / three, 1, 1e-9) << a << ", " << r;
-            EXPECT_NEAR(analyse([&] { Star{{90 + a, 0, 90}, 100, 10, r}.build(); }).it / three, 1, 1e-9) << a << ", " << r;
-            const double tee = analyse([&] { Star{{0, a, 180}, 100, 10, r}.build(); }).it;
-            EXPECT_NEAR(analyse([&] { Star{{180, 360 - a, 0}, 100, 10, r}.build(); }).it / tee, 1, 1e-9) << a << ", " << r;
+            auto it = [&](std::vector<double> angles) { return analyse([&] { Star{angles, 100, 10, r}.build(); }).it; };
+            const double three = it({0, 90, 90 + a}), tee = it({0, a, 180});
+            EXPECT_NEAR(it({0, 270 - a, 270}) / three, 1, 1e-9) << "mirrored, " << a << ", " << r;
+            EXPECT_NEAR(it({90 + a, 0, 90}) / three, 1, 1e-9) << "another order, " << a << ", " << r;
+            EXPECT_NEAR(it({180, 360 - a, 0}) / tee, 1, 1e-9) << "mirrored T, " << a << ", " << r;
         }
 }
 
