@@ -21,6 +21,16 @@
 //   3 % of its Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
 // Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
 // (the Prandtl solution of the cross of equal walls, rho 0 to 1, within 5 % of the term).
+// Walls that close up overlap near the node; below 30 degrees between two neighbours the node's
+// term goes over (smoothly, complete at 15 degrees) into the term of the node without the thinner
+// of them (weighted by t^4, half each for equal walls) plus what their union adds to their two
+// shares (overlap_term): the union taken in strips across their bisector, one chord until the gap
+// between them opens and two legs beyond, with Roark's end term for the chord's end or a part of
+// it at the fork. Two coinciding walls are one wall, as when one lies within the other. A root
+// fillet counts only as large as fits between the walls before their far ends. Fitted to Prandtl
+// solutions of the union of an angle L 100 x 100 x 10 (sharp and r 12 / 6), a T's stem and a third
+// wall closing up, and of two walls of thickness ratio 0.25 to 2 at any angle (all within 3 %).
+// A curved wall enters with its tangent at the node.
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
 // Thicknesses are taken where each wall meets the other's face (sloped flanges enter with the
 // thickness at the web); sectors are measured between the walls' far faces, so that the centre
@@ -38,11 +48,14 @@ double pow4(double t) { return t * t * t * t; }
 struct Wall_End {
     const DWQB_Line *line;
     bool at_a;
-    double t, dy, dz;   // thickness at the node, unit direction away from it
+    double t, dy, dz;   // thickness at the node, unit direction away from it (a curved wall's tangent)
     double drop;        // decrease of the thickness per unit length away from the node
     double angle;       // of the direction, radians
     double fillet_ccw;  // root radius on the face turned counter-clockwise from the direction
     double fillet_cw;   // and on the other face
+    double length;      // along the wall to its other node
+    double toe_ccw;     // radius at the other end on the counter-clockwise face
+    double toe_cw;      // and on the other face
     double at(double d) const { return t - drop * d; }
 };
 
@@ -50,18 +63,29 @@ bool drawn(const DWQB_Outline_Piece &p) { return (p.flags & DWQB_PIECE_SET) && !
 
 bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
 {
-    if (!l || !l->node_a || !l->node_b || l->geometry.sagitta != 0 || l->node_a == l->node_b)
+    if (!l || !l->node_a || !l->node_b || l->node_a == l->node_b)
         return false;
     w.line = l;
     w.at_a = l->node_a == n;
     const DWQB_Node *o = w.at_a ? l->node_b : l->node_a;
-    const double len = std::hypot(o->y - n->y, o->z - n->z);
+    const double len = l->geometry.sagitta != 0 ? l->geometry.length : std::hypot(o->y - n->y, o->z - n->z);
     if (!(len > 0))
         return false;
+    w.length = len;
     w.t = w.at_a ? l->thick_a : l->thick_b;
     w.drop = (w.t - (w.at_a ? l->thick_b : l->thick_a)) / len;
-    w.dy = (o->y - n->y) / len;
-    w.dz = (o->z - n->z) / len;
+    if (l->geometry.sagitta != 0) {
+        // a curved wall leaves the node along its tangent
+        double ty, tz;
+        _Line_Offset_Derivative(w.at_a ? -1 : 1, 0, &l->geometry, &ty, &tz);
+        const double d = std::hypot(ty, tz);
+        if (!(d > 0))
+            return false;
+        w.dy = (w.at_a ? ty : -ty) / d, w.dz = (w.at_a ? tz : -tz) / d;
+    } else {
+        w.dy = (o->y - n->y) / len;
+        w.dz = (o->z - n->z) / len;
+    }
     w.angle = std::atan2(w.dz, w.dy);
     // a line's left face is counter-clockwise of its direction from a to b
     const DWQB_Outline_Piece *p = l->outline;
@@ -69,6 +93,8 @@ bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
     const double b_left = drawn(p[6]) ? l->fillet_b_left : 0, b_right = drawn(p[3]) ? l->fillet_b_right : 0;
     w.fillet_ccw = w.at_a ? a_left : b_right;
     w.fillet_cw = w.at_a ? a_right : b_left;
+    w.toe_ccw = std::fmax(0.0, w.at_a ? l->fillet_b_left : l->fillet_a_right);
+    w.toe_cw = std::fmax(0.0, w.at_a ? l->fillet_b_right : l->fillet_a_left);
     return w.t > 0;
 }
 
@@ -145,8 +171,12 @@ double sector_term(double phi, double rho, double square, double corner_growth, 
 
 // A closing sector between a thick and a thin wall grows more slowly than between even walls when
 // the root radius is small (Prandtl: a sharp 45 degree corner of q = 0.5 gains a quarter of what the
-// corner surface would give it).
-double unequal_walls(double q, double rho) { return 1 - (1 - q * q) * std::exp(-4 * rho); }
+// corner surface would give it), and somewhat faster when the radius is about the thicker wall's
+// (Prandtl solutions of walls 10 and 2.5, 5 or 20 thick, r 0 to 10, 25 to 90 degrees, within 3 %).
+double unequal_walls(double q, double rho)
+{
+    return 1 - (1 - q * q) * (1 - 1.4 * rho) * std::exp(-1.1 * rho * rho);
+}
 
 // A sloped face (the inner face of a tapered flange) meets the web at more than a right angle; the
 // fillet there fills less and the junction term falls, by 27 % at a slope of 8 % and 44 % at 14 %
@@ -175,6 +205,9 @@ void thicknesses_at_faces(const Wall_End &i, const Wall_End &j, double &ti, doub
     ti = i.at(j.t / 2 * s), tj = j.at(i.t / 2 * s);
 }
 
+bool node_term(const std::vector<Wall_End> &walls, double &all);
+double fitting_radius(const Wall_End &i, const Wall_End &j, double phi, double r);
+
 // Two walls: the step, plus the term of the sector below 180 degrees.
 bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
 {
@@ -184,9 +217,9 @@ bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
         return false;
     const double t1 = std::fmax(ti, tj), q = std::fmin(ti, tj) / t1;
     // the smaller of the two sectors, with the fillets on its faces
-    double phi = face_sector(i, j), rho = std::fmax(i.fillet_ccw, j.fillet_cw) / t1;
+    double phi = face_sector(i, j), rho = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw)) / t1;
     if (face_sector(j, i) < phi)
-        phi = face_sector(j, i), rho = std::fmax(j.fillet_ccw, i.fillet_cw) / t1;
+        phi = face_sector(j, i), rho = fitting_radius(j, i, phi, std::fmax(j.fillet_ccw, i.fillet_cw)) / t1;
     const double excess = corner_term(q, rho) - step_term(q);
     const double term = step_term(q) + sector_term(phi, rho, excess, excess, unequal_walls(q, rho));
     all = pow4(t1) * term * sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
@@ -224,7 +257,8 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
         const double wi = ci * ci + cj * cj > 0 ? ci * ci / (ci * ci + cj * cj) : 0.5;
         const double tf = wi * ti + (1 - wi) * tj, ts = wi * tj + (1 - wi) * ti;
         const double t1 = std::fmax(ti, tj), q = std::fmin(ti, tj) / t1;
-        const double r = std::fmax(i.fillet_ccw, j.fillet_cw), rho_f = r / tf, rho_1 = r / t1;
+        const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
+        const double rho_f = r / tf, rho_1 = r / t1;
         const double cross = n > 3 ? 1.35 + 0.16 * std::exp(-4 * rho_f) : 1;
         const double square = cross * pow4(tf) * tee_term(ts / tf, rho_f) / 2;
         const double growth = pow4(t1) * (corner_term(q, rho_1) - step_term(q));
@@ -234,10 +268,10 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
     return true;
 }
 
-// The node's term. A wall far thinner than the others (below a tenth of the thickest) fades out of
-// it: its term goes over, with the square of its thickness, into the term of the node without it,
-// so that a vanishing plate added at a junction changes nothing.
-bool node_term(const std::vector<Wall_End> &walls, double &all)
+// The node's term at open angles. A wall far thinner than the others (below a tenth of the
+// thickest) fades out of it: its term goes over, with the square of its thickness, into the term of
+// the node without it, so that a vanishing plate added at a junction changes nothing.
+bool open_node_term(const std::vector<Wall_End> &walls, double &all)
 {
     if (walls.size() < 2)
         return false;
@@ -261,6 +295,145 @@ bool node_term(const std::vector<Wall_End> &walls, double &all)
     if (!node_term(rest, without))
         return false;
     all = without + (all - without) * (s / 0.1) * (s / 0.1);
+    return true;
+}
+
+// The largest root radius, at most r, that fits between walls i and j (sector phi from i counter-
+// clockwise to j) before the rounding of their far ends begins.
+double fitting_radius(const Wall_End &i, const Wall_End &j, double phi, double r)
+{
+    if (!(r > 0) || !(phi > 0))
+        return 0;
+    if (!(phi < M_PI))
+        return r;
+    const double xi = (j.t / 2 + i.t / 2 * std::cos(phi)) / std::sin(phi);
+    const double xj = (i.t / 2 + j.t / 2 * std::cos(phi)) / std::sin(phi);
+    const double room = std::fmin(i.length - xi - i.toe_ccw, j.length - xj - j.toe_cw);
+    return std::fmax(0.0, std::fmin(r, room * std::tan(phi / 2)));
+}
+
+// Two walls at a small angle phi overlap near the node. Their union taken in strips across the
+// bisector: one chord from the node until the gap between the walls opens (at the corner of their
+// inner faces, or at the fillet of radius r there), beyond it two legs; each strip gives w^3 / 3 per
+// unit length (the legs' thickness across themselves). Returned is what the union adds to the two
+// walls' own shares over the same stretch: from -(a share) when the walls coincide to nearly nothing
+// when they open. Where the chord reaches the walls' ends it has one end of its width instead of
+// two (Roark's 0.105 w^4 each); where it splits before, the fork loses a part of that.
+double overlap_term(double phi, double ta, double tb, double La, double Lb, double r)
+{
+    const double s = std::sin(phi / 2), c = std::cos(phi / 2), tau = std::tan(phi / 2);
+    const double ha = ta / (2 * c), hb = tb / (2 * c), Xe = std::fmin(La, Lb) * c;
+    const double Xc = (ha + hb) / (2 * tau), Yc = Xc * tau - ha;
+    const double rr = s > 0 ? r : 0;
+    const double Xo = Xc + (rr > 0 ? rr / s : 0), Xa = Xo - rr, Xt = Xo - rr * s;
+    const double kt = 0.45;
+    auto strips = [&](double X) {
+        // the faces that bound the union, and how fast it widens between them
+        const bool up_a = X * tau + ha >= -X * tau + hb, lo_b = -X * tau - hb <= X * tau - ha;
+        const double up = up_a ? X * tau + ha : -X * tau + hb, lo = lo_b ? -X * tau - hb : X * tau - ha;
+        const double s_up = up_a ? tau : -tau, s_lo = lo_b ? -tau : tau;
+        const double widening = s_up - s_lo, lean = 1 + (s_up + s_lo) * (s_up + s_lo) / 4;
+        double g0 = 0, g1 = 0;
+        bool gap = false;
+        if (X > Xt) {
+            g1 = X * tau - ha, g0 = -X * tau + hb, gap = g1 > g0;
+        } else if (X > Xa) {
+            const double q = std::sqrt(std::fmax(0.0, rr * rr - (X - Xo) * (X - Xo)));
+            g0 = Yc - q, g1 = Yc + q, gap = true;
+        }
+        if (!gap) {
+            // thickness across the chord's middle line, per unit of its length
+            const double W = up - lo;
+            return W * W * W / 3 / lean / (1 + kt * widening * widening);
+        }
+        const double w1 = (g0 - lo) * c, w2 = (up - g1) * c;
+        return (w1 * w1 * w1 + w2 * w2 * w2) / 3 / c;
+    };
+    // Simpson's rule between the points where the strips change their kind
+    std::vector<double> cuts{0, Xe, Xa, Xt, std::fabs(ha - hb) / (2 * tau)};
+    std::sort(cuts.begin(), cuts.end());
+    double I = 0;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double x0 = std::fmax(0.0, cuts[k]), x1 = std::fmin(Xe, cuts[k + 1]);
+        if (!(x1 > x0))
+            continue;
+        const int n = 32;
+        double part = 0;
+        for (int m = 0; m <= n; ++m) {
+            // the ends just inside the piece, so that each takes the strips of its own piece
+            const double u = std::fmin(1 - 1e-9, std::fmax(1e-9, double(m) / n));
+            part += (m == 0 || m == n ? 1 : m % 2 ? 4 : 2) * strips(x0 + (x1 - x0) * u);
+        }
+        I += part * (x1 - x0) / n / 3;
+    }
+    const double shares = (ta * ta * ta + tb * tb * tb) / 3 * Xe / c;
+    const double ends = 0.105 * (pow4(ta) + pow4(tb));
+    const double fork = std::fmin(Xa, Xe);
+    const double W = (std::fmax(fork * tau + ha, hb - fork * tau) - std::fmin(-fork * tau - hb, fork * tau - ha)) * c;
+    const double kr = std::exp(-4 * rr / std::fmax(ta, tb));
+    const double kappa = 0.65 * (1 - kr) + 0.5 * kr, ell = 0.3;
+    const double split = Xa < Xe ? kappa + (1 - kappa) * std::exp(-(Xe - Xa) / (ell * std::fmax(ta, tb))) : 1;
+    // a thin wall leaving a thick one takes less of the fork's loss, the less the sharper the fork
+    const double q = std::fmin(ta, tb) / std::fmax(ta, tb), uneven = 1 - (1 - q) * (0.2 * (1 - kr) + 0.7 * kr);
+    return I - shares - (0.105 * pow4(W) - ends) * split * uneven;
+}
+
+double smoothstep(double x)
+{
+    x = std::fmax(0.0, std::fmin(1.0, x));
+    return x * x * (3 - 2 * x);
+}
+
+// The node's term. Where two neighbouring walls close to a small angle, it goes over into the term
+// of the node without the thinner of them (walls of equal thickness: without either, half each)
+// plus what their overlap adds (see overlap_term), so that two walls closing up become one.
+bool node_term(const std::vector<Wall_End> &walls, double &all)
+{
+    if (walls.size() < 2)
+        return false;
+    const double phi1 = 15 * M_PI / 180, phi2 = 30 * M_PI / 180;
+    std::vector<Wall_End> sorted = walls;
+    std::sort(sorted.begin(), sorted.end(), [](const Wall_End &a, const Wall_End &b) { return a.angle < b.angle; });
+    const size_t n = sorted.size();
+    size_t k_min = 0;
+    double phi = 4 * M_PI;
+    for (size_t k = 0; k < n; ++k) {
+        const double f = face_sector(sorted[k], sorted[(k + 1) % n]);
+        if (f < phi)
+            phi = f, k_min = k;
+    }
+    const double w = smoothstep((phi - phi1) / (phi2 - phi1));
+    double open = 0;
+    if (w > 0 && !open_node_term(walls, open))
+        return false;
+    if (w >= 1) {
+        all = open;
+        return true;
+    }
+    const size_t ki = k_min, kj = (k_min + 1) % n;
+    const Wall_End &i = sorted[ki], &j = sorted[kj];
+    // the node without one of the two: the thinner, or both in turn weighted by the other's t^4,
+    // so that the term does not depend on the order in which the walls were entered
+    double without = 0;
+    const double wi = pow4(j.t) / (pow4(i.t) + pow4(j.t));  // weight of leaving out i
+    for (size_t gone : {ki, kj}) {
+        const double weight = gone == ki ? wi : 1 - wi;
+        if (weight < 1e-6 && n > 2)
+            continue;
+        std::vector<Wall_End> rest = sorted;
+        rest.erase(rest.begin() + long(gone));
+        double term = 0;
+        if (rest.size() == 1)
+            term = -0.105 * pow4(rest[0].t);  // the free end of the one wall
+        else if (!node_term(rest, term))
+            return false;
+        without += weight * term;
+    }
+    const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
+    // a wall far thinner than the other fades out as in open_node_term
+    const double thin = std::fmin(i.t, j.t) / std::fmax(i.t, j.t), fade = std::fmin(1.0, (thin / 0.1) * (thin / 0.1));
+    const double closing = without + fade * overlap_term(std::fmax(phi, 1e-9), i.t, j.t, i.length, j.length, r);
+    all = w * open + (1 - w) * closing;
     return true;
 }
 

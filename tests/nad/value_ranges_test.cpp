@@ -13,6 +13,7 @@
 
 #include "nad/nadranges.h"
 #include "nad/nadset.h"
+#include "platform/wke_files.h"
 #include "support/message.h"
 #include "nad_test_util.h"
 

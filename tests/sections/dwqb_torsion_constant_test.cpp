@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace dwqb_torsion_constant_test {
@@ -403,7 +405,7 @@ TEST(DwqbTorsionConstant, JunctionsAtAnyAngleAgreeWithThePrandtlSolution)
     const Sloped_I i203{200, 100, 5.6, 8.5, 12, 6, 20.3}, i204{200, 100, 5.6, 8.5, 12, 6, 20.4};
     const Channel u16{200, 75, 8.5, 11.5, 11.5, 6, 16};
     std::vector<std::pair<std::string, Star>> stars;
-    for (double a : {20.0, 25.0, 30.0, 45.0, 60.0, 83.1, 83.2, 90.0, 96.9, 100.0, 120.0, 135.0, 150.0, 170.0, 179.9})
+    for (double a : {25.0, 30.0, 45.0, 60.0, 83.1, 83.2, 90.0, 96.9, 100.0, 120.0, 135.0, 150.0, 170.0, 179.9})
         stars.push_back({"L 100x100x10 at " + std::to_string(a), bent_angle(a)});
     stars.push_back({"three walls at 120, r = t", Star{{0, 120, 240}, 100, 10, 10}});
     stars.push_back({"cross 4 x 100 x 10", Star{{0, 90, 180, 270}, 100, 10, 0}});
@@ -494,6 +496,363 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
         }
         EXPECT_LT(largest_step(it), s.bound) << s.name;
     }
+}
+
+namespace {
+
+// ---- outlines of walls that close up: the union of the walls ----------------------------------------
+
+double union_cross(double ay, double az, double by, double bz) { return ay * bz - az * by; }
+
+// Whether q lies inside the simple polygon p (winding number).
+bool union_inside(const std::vector<Point> &p, Point q)
+{
+    int w = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Point &a = p[i], &b = p[(i + 1) % p.size()];
+        const double side = union_cross(b.y - a.y, b.z - a.z, q.y - a.y, q.z - a.z);
+        if (a.z <= q.z) {
+            if (b.z > q.z && side > 0)
+                ++w;
+        } else if (b.z <= q.z && side < 0) {
+            --w;
+        }
+    }
+    return w != 0;
+}
+
+// The first crossing of the segment p -> q (beyond p) with the outline of b: its share of p -> q.
+bool union_hit(Point p, Point q, const std::vector<Point> &b, double &u, size_t &edge)
+{
+    bool found = false;
+    u = 2;
+    for (size_t k = 0; k < b.size(); ++k) {
+        const Point &e0 = b[k], &e1 = b[(k + 1) % b.size()];
+        const double dy = q.y - p.y, dz = q.z - p.z, ey = e1.y - e0.y, ez = e1.z - e0.z;
+        const double den = union_cross(dy, dz, ey, ez);
+        if (std::fabs(den) < 1e-15)
+            continue;
+        const double s = union_cross(e0.y - p.y, e0.z - p.z, ey, ez) / den;
+        const double v = union_cross(e0.y - p.y, e0.z - p.z, dy, dz) / den;
+        if (s > 1e-12 && s <= 1 && v >= 0 && v <= 1 && s < u)
+            u = s, edge = k, found = true;
+    }
+    return found;
+}
+
+// The outline of the union of two counter-clockwise simple polygons whose outlines cross: along
+// one until it enters the other, then along the other.
+std::vector<Point> polygon_union(const std::vector<Point> &a, const std::vector<Point> &b)
+{
+    const std::vector<Point> *ring[2] = {&a, &b};
+    size_t start = 0;
+    while (start < a.size() && union_inside(b, a[start]))
+        ++start;
+    if (start == a.size())
+        return b;
+    std::vector<Point> out{a[start]};
+    int on = 0;
+    size_t i = start;
+    Point p = a[start];
+    for (int guard = 0; guard < 100000; ++guard) {
+        const std::vector<Point> &here = *ring[on], &other = *ring[1 - on];
+        const Point q = here[(i + 1) % here.size()];
+        double u;
+        size_t e;
+        if (union_hit(p, q, other, u, e)) {
+            p = {p.y + u * (q.y - p.y), p.z + u * (q.z - p.z)};
+            out.push_back(p);
+            on = 1 - on, i = e;
+            continue;
+        }
+        i = (i + 1) % here.size(), p = q;
+        if (on == 0 && i == start)
+            break;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// A wall from the origin in the direction `angle` (radians), x0 to L along it, thickness t.
+std::vector<Point> wall_rectangle(double angle, double x0, double L, double t)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto at = [&](double x, double y) { return Point{x * c - y * s, x * s + y * c}; };
+    return {at(x0, -t / 2), at(L, -t / 2), at(L, t / 2), at(x0, t / 2)};
+}
+
+// Two walls closing up, as the union of the walls: wall 0 along y, wall 1 at phi (degrees), L long
+// from the node, t0 and t1 thick. Each wall is continued behind the node by the other's half
+// thickness times sin(phi) up to 90 degrees (which closes the heel of a square corner exactly and
+// vanishes as the walls close up; obtuse walls meet at the node). The root fillet between them is
+// as large as fits on both faces before the toe rounding r_toe begins (at most r); at 0 degrees two
+// coinciding walls are one.
+std::vector<Point> closing_walls(double phi, double L, double t0, double t1, double r, double r_toe)
+{
+    const double a = phi * M_PI / 180, heel = a <= M_PI / 2 ? std::sin(a) : 0;
+    const std::vector<Point> u = polygon_union(wall_rectangle(0, -t1 / 2 * heel, L, t0),
+                                               wall_rectangle(a, -t0 / 2 * heel, L, t1));
+    // the inner corner, at x0 along wall 0 and x1 along wall 1
+    const double x0 = (t1 / 2 + t0 / 2 * std::cos(a)) / std::sin(a), x1 = (t0 / 2 + t1 / 2 * std::cos(a)) / std::sin(a);
+    const double fits = std::fmax(0.0, std::fmin(r, (std::fmin(L - x0, L - x1) - r_toe) * std::tan(a / 2)));
+    const Point inner{x0, t0 / 2}, toe0{L, t0 / 2};
+    const Point toe1{L * std::cos(a) + t1 / 2 * std::sin(a), L * std::sin(a) - t1 / 2 * std::cos(a)};
+    std::vector<Corner> c;
+    auto near = [](Point p, Point q) { return std::hypot(p.y - q.y, p.z - q.z) < 1e-6; };
+    for (const Point &p : u) {
+        double radius = 0;
+        if (near(p, inner))
+            radius = fits;
+        else if (near(p, toe0))
+            radius = std::fmax(0.0, std::fmin(r_toe, L - x0));
+        else if (near(p, toe1))
+            radius = std::fmax(0.0, std::fmin(r_toe, L - x1));
+        c.push_back({p.y, p.z, radius});
+    }
+    return prandtl::round_corners(c);
+}
+
+// A T whose stem closes up on one half of the flange: flange 2 L long along y through the node,
+// stem L long at phi (degrees), both t thick; root fillets r in the obtuse sector and as large as
+// fits in the closing one.
+std::vector<Point> closing_tee(double phi, double L, double t, double r)
+{
+    const double a = phi * M_PI / 180, s = std::sin(a), c = std::cos(a);
+    const std::vector<Point> u = polygon_union(wall_rectangle(0, -L, L, t), wall_rectangle(a, 0, L, t));
+    const double x = t / 2 * (1 + c) / s, xo = t / 2 * (1 - c) / s;
+    const double fits = std::fmax(0.0, std::fmin(r, (L - x) * std::tan(a / 2)));
+    std::vector<Corner> k;
+    for (const Point &p : u) {
+        double radius = 0;
+        if (std::hypot(p.y - x, p.z - t / 2) < 1e-6)
+            radius = fits;
+        else if (std::hypot(p.y + xo, p.z - t / 2) < 1e-6)
+            radius = r;
+        k.push_back({p.y, p.z, radius});
+    }
+    return prandtl::round_corners(k);
+}
+
+// I_t of the scan of `build` over [from, to] in steps of 0.1.
+std::vector<double> angle_scan(double from, double to, const std::function<void(double)> &build)
+{
+    std::vector<double> it;
+    for (int k = 0; from + k * 0.1 <= to + 1e-9; ++k)
+        it.push_back(analyse([&] { build(from + k * 0.1); }).it);
+    return it;
+}
+
+} // namespace
+
+// Walls that close up overlap near the node: the section is the union of the walls, and two
+// coinciding walls are one. An angle L 100 x 100 x 10 (sharp, and with r 12 / 6), a T whose stem
+// closes up on its flange and a third wall closing up on one of two square walls, against the
+// finite-difference solution of that union (polygon_union and closing_walls above; the solver checked
+// against Saint-Venant's rectangle series in PrandtlSolverMatchesTheRectangleSeries), within 4 %.
+// Before, the junction term grew without bound as the walls closed (the sharp angle at 1 degree
+// 367 389 against 37 509 mm4) and a fillet larger than the gap between the walls was taken whole
+// (r 12 at 16 degrees: 64.5 against 27.8 cm4).
+TEST(DwqbTorsionConstant, WallsClosingUpAgreeWithThePrandtlSolutionOfTheirUnion)
+{
+    struct Case {
+        std::string name;
+        std::function<void()> build;
+        std::vector<Point> outline;
+    };
+    std::vector<Case> cases;
+    for (double a : {1.0, 3.0, 6.0, 8.0, 10.0, 13.0, 16.0, 20.0, 25.0})
+        for (bool fillets : {false, true}) {
+            const Star s{{0, a}, 95, 10, fillets ? 12.0 : 0.0, fillets ? 6.0 : 0.0};
+            cases.push_back({"L 100x100x10" + std::string(fillets ? " r 12/6" : "") + " at " + std::to_string(a),
+                             [s] { s.build(); }, closing_walls(a, 95, 10, 10, s.r, s.r_toe)});
+        }
+    for (double a : {2.0, 6.0, 10.0, 16.0, 22.0})
+        for (double r : {0.0, 10.0}) {
+            const Star s{{0, a, 180}, 100, 10, r};
+            cases.push_back({"T 100x10 r " + std::to_string(r) + ", stem at " + std::to_string(a), [s] { s.build(); },
+                             closing_tee(a, 100, 10, r)});
+        }
+    for (double d : {3.0, 10.0, 20.0}) {
+        const Star s{{0, 90, 90 + d}, 100, 10, 0};
+        const Star square{{0, 90}, 100, 10, 0};
+        cases.push_back({"third wall " + std::to_string(d) + " from a square one", [s] { s.build(); },
+                         polygon_union(square.outline(), wall_rectangle((90 + d) * M_PI / 180, 0, 100, 10))});
+    }
+    for (const Case &c : cases) {
+        const Result got = analyse(c.build);
+        ASSERT_GT(got.it, 0) << c.name;
+        const double want = prandtl_it(c.outline, 10);
+        EXPECT_NEAR(got.it / want, 1, 0.04) << c.name << ": " << got.it / 1e4 << " against " << want / 1e4 << " cm4";
+    }
+}
+
+// Walls of unequal thickness at any angle: one wall 10 thick, the other 2.5, 5 or 20 (95 and 190
+// long), sharp and with root fillets, against the finite-difference solution of the union of the
+// walls below 90 degrees (closing_walls), of the outline with its faces meeting up to 150 degrees
+// (Star) and of the union again towards the step in line, within 4 %. Before, a closing sector
+// between a thick and a thin wall took the growth of a corner of even walls whatever the radius
+// (thickness ratio 0.5, r 5: +4.2 % at 30 degrees) and grew without bound below 20 degrees.
+TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
+{
+    const std::vector<double> every = {2, 5, 10, 15, 20, 25, 30, 45, 59.9, 89.9, 120, 150, 175};
+    const std::vector<double> fewer = {5, 20, 45, 120};  // the thin wall's fine grid is slow
+    const struct {
+        double other, r, r_toe, L;
+        const std::vector<double> &angles;
+    } walls[] = {{2.5, 0, 0, 95, fewer},  {2.5, 5, 0, 95, fewer},   {5, 0, 0, 95, every},
+                 {5, 5, 0, 95, every},    {5, 10, 6, 95, every},    {20, 0, 0, 95, every},
+                 {20, 10, 6, 95, every},  {20, 0, 0, 190, every},   {20, 10, 6, 190, every}};
+    for (const auto &w : walls)
+        for (double a : w.angles) {
+            Star s{{0, a}, w.L, std::fmin(10.0, w.other), w.r, w.r_toe};
+            s.thick = {10, w.other};
+            const Result got = analyse([&] { s.build(); });
+            ASSERT_GT(got.it, 0);
+            const bool meet = a > 90 && a <= 150;
+            const std::vector<Point> outline = meet ? s.outline() : closing_walls(a, w.L, 10, w.other, w.r, w.r_toe);
+            const double want = prandtl_it(outline, std::fmin(10.0, w.other));
+            EXPECT_NEAR(got.it / want, 1, 0.04) << "10 and " << w.other << ", r " << w.r << " at " << a << ": "
+                                                << got.it / 1e4 << " against " << want / 1e4 << " cm4";
+        }
+}
+
+// I_t is continuous in the angle all the way down to walls that coincide, and there it is the one
+// wall's: scans in steps of 0.1 degree of the angle, the T's stem, a third wall passing over a
+// square one, and unequal walls. The bound per step allows the union's own change: where the walls
+// have just opened, the union's far end widens by L per radian and its Prandtl solution grows by
+// 2.5 % per 0.1 degree (29 631 to 33 371 mm4 from 0 to 0.5 degree); before, the sharp angle jumped
+// from 29 567 to 367 389 mm4 at 0.1 degree.
+TEST(DwqbTorsionConstant, ContinuousAsWallsCloseUp)
+{
+    const struct {
+        const char *name;
+        double from, to;
+        std::function<void(double)> build;
+    } scans[] = {
+        {"L 100x100x10, legs at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a}, 95, 10, 0, 0}.build(); }},
+        {"L 100x100x10 r 12/6, legs at 0 to 180 degrees", 0, 180, [](double a) { bent_angle(a).build(); }},
+        {"T 100 x 10 r 10, stem at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); }},
+        {"third wall from 90 to 270 degrees", 90, 270, [](double a) { Star{{0, 90, a}, 100, 10, 0}.build(); }},
+        {"walls 10 and 5 r 5, 0 to 180 degrees", 0, 180,
+         [](double a) {
+             Star s{{0, a}, 95, 5, 5};
+             s.thick = {10, 5};
+             s.build();
+         }},
+        {"walls 10 and 20 r 10, 0 to 180 degrees", 0, 180,
+         [](double a) {
+             Star s{{0, a}, 190, 10, 10, 6};
+             s.thick = {10, 20};
+             s.build();
+         }},
+    };
+    for (const auto &s : scans) {
+        const std::vector<double> it = angle_scan(s.from, s.to, s.build);
+        for (double v : it)
+            ASSERT_GT(v, 0) << s.name;
+        EXPECT_LT(largest_step(it), 0.03) << s.name;
+    }
+    // at 0 degrees the one wall 95 x 10 (Saint-Venant's series: 29 567 mm4), and the T's flange
+    const double one_wall = prandtl::rectangle_series(95, 10);
+    EXPECT_NEAR(analyse([] { Star{{0, 0}, 95, 10, 0, 0}.build(); }).it / one_wall, 1, 1e-3);
+    EXPECT_NEAR(analyse([] { Star{{0, 0.1}, 95, 10, 0, 0}.build(); }).it / one_wall, 1, 0.03);
+    EXPECT_NEAR(analyse([] { Star{{0, 0.1, 180}, 100, 10, 10}.build(); }).it / prandtl::rectangle_series(200, 10), 1,
+                0.03);
+}
+
+// The same node closing up, mirrored or entered in another order, gives the same I_t: a third wall
+// closing up on one of two square walls and a T's stem on its flange, with and without fillets (the
+// node without one of two equal closing walls once depended on which of them came first: 0.9 %).
+TEST(DwqbTorsionConstant, ClosingWallsInAnyOrderAndMirrored)
+{
+    for (double a : {5.0, 10.0, 20.0, 25.0})
+        for (double r : {0.0, 10.0}) {
+            auto it = [&](std::vector<double> angles) { return analyse([&] { Star{angles, 100, 10, r}.build(); }).it; };
+            const double three = it({0, 90, 90 + a}), tee = it({0, a, 180});
+            EXPECT_NEAR(it({0, 270 - a, 270}) / three, 1, 1e-9) << "mirrored, " << a << ", " << r;
+            EXPECT_NEAR(it({90 + a, 0, 90}) / three, 1, 1e-9) << "another order, " << a << ", " << r;
+            EXPECT_NEAR(it({180, 360 - a, 0}) / tee, 1, 1e-9) << "mirrored T, " << a << ", " << r;
+        }
+}
+
+namespace {
+
+// Two walls from a node: a straight one along y and one of chord 100 at `angle` degrees whose arc
+// rises by `sagitta` to the left of its chord (negative: to the right), both 10 thick, root radius r
+// between them.
+void curved_junction(double angle, double sagitta, double r)
+{
+    const double a = angle * M_PI / 180;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    DWQB_Add_Node(3, 100 * std::cos(a), 100 * std::sin(a));
+    const double straight[9] = {10, 10, 0, 0, 0, r, 0, 0, 0}, curved[9] = {10, 10, sagitta, 0, 0, 0, r, 0, 0};
+    DWQB_Add_Line(1, 0, 1, 2, straight);
+    DWQB_Add_Line(2, 0, 1, 3, curved);
+}
+
+// The band of a circular arc from the origin to the chord end at `angle` (chord 100, rise
+// `sagitta` to the left of the chord), t thick, continued behind the origin by `behind` along the
+// circle; counter-clockwise.
+std::vector<Point> arc_band(double angle, double sagitta, double t, double behind)
+{
+    const double a = angle * M_PI / 180, half = 50, R = (half * half + sagitta * sagitta) / (2 * std::fabs(sagitta));
+    const double side = sagitta > 0 ? -1 : 1;  // the centre lies right of the chord for a rise to the left
+    const double cy = half * std::cos(a) - side * std::sin(a) * (R - std::fabs(sagitta));
+    const double cz = half * std::sin(a) + side * std::cos(a) * (R - std::fabs(sagitta));
+    const double a0 = std::atan2(-cz, -cy);
+    double sweep = std::atan2(100 * std::sin(a) - cz, 100 * std::cos(a) - cy) - a0;
+    while (sweep > M_PI)
+        sweep -= 2 * M_PI;
+    while (sweep < -M_PI)
+        sweep += 2 * M_PI;
+    const double back = behind / R * (sweep > 0 ? -1 : 1);
+    std::vector<Point> outer, inner;
+    for (int k = 0; k <= 200; ++k) {
+        const double u = a0 + back + (sweep - back) * k / 200;
+        outer.push_back({cy + (R + t / 2) * std::cos(u), cz + (R + t / 2) * std::sin(u)});
+        inner.push_back({cy + (R - t / 2) * std::cos(u), cz + (R - t / 2) * std::sin(u)});
+    }
+    std::vector<Point> band = outer;
+    band.insert(band.end(), inner.rbegin(), inner.rend());
+    double signed_area = 0;
+    for (size_t k = 0; k < band.size(); ++k)
+        signed_area += union_cross(band[k].y, band[k].z, band[(k + 1) % band.size()].y, band[(k + 1) % band.size()].z);
+    if (signed_area < 0)
+        std::reverse(band.begin(), band.end());
+    return band;
+}
+
+} // namespace
+
+// A node with a curved wall takes the junction term by the wall's tangent at the node, as a
+// straight wall would. Before, such nodes kept the older term of each fillet piece: it grew without
+// bound as the walls closed (9.6e6 mm4 at a chord angle of 19 degrees for a wall of 10 x 100), and
+// it jumped by a factor 2.8 at 27.7 degrees where the fillet's outline first fitted (rise 5 mm to
+// the right); sharp nodes had no term at all. Scans of the chord angle in steps of 0.1 degree (the
+// bound as in ContinuousInTheAngleAndTheFlangeSlope), and sharp nodes against the finite-difference
+// solution of the straight wall and the arc band (each continued behind the node as in
+// closing_walls), within 4 %.
+TEST(DwqbTorsionConstant, CurvedWallsTakeTheJunctionTermByTheirTangent)
+{
+    for (double sagitta : {-5.0, 5.0, 15.0}) {
+        const std::vector<double> it = angle_scan(25, 179.9, [&](double a) { curved_junction(a, sagitta, 12); });
+        for (double v : it)
+            ASSERT_GT(v, 0) << sagitta;
+        EXPECT_LT(largest_step(it), 0.012) << "rise " << sagitta;
+    }
+    for (double sagitta : {-5.0, 5.0})
+        for (double a : {60.0, 90.0, 120.0, 150.0}) {
+            const Result got = analyse([&] { curved_junction(a, sagitta, 0); });
+            const double heel = 5 * std::sin(std::fmin(a, 90.0) * M_PI / 180);
+            const std::vector<Point> outline =
+                polygon_union(wall_rectangle(0, -heel, 100, 10), arc_band(a, sagitta, 10, heel));
+            // the model continues the faces behind the node until they meet: 1.5 % more at 60 degrees
+            EXPECT_NEAR(got.area / prandtl::polygon_area(outline), 1, 0.02) << sagitta << " at " << a;
+            const double want = prandtl_it(outline, 10);
+            EXPECT_NEAR(got.it / want, 1, 0.04) << "rise " << sagitta << " at " << a << ": " << got.it / 1e4
+                                                << " against " << want / 1e4 << " cm4";
+        }
 }
 
 // A rolled hollow section's single cell with its corner radii: I_t of the table's section model
