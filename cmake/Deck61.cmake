@@ -67,10 +67,13 @@ function(deck61_test name)
   if(DECK61_TEST_SHARDS GREATER 0)
     # Every test of the executable, in a few processes that share its tests out: under the
     # sanitizers the start and leak check of a process cost more than most tests themselves.
+    # The executables with the most test files start first (CTest runs higher costs first), so
+    # that a long one does not start last on a machine with few cores.
+    list(LENGTH sources cost)
     math(EXPR last "${DECK61_TEST_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${target}_shard${shard} COMMAND ${target})
-      set_tests_properties(${target}_shard${shard} PROPERTIES ENVIRONMENT
+      set_tests_properties(${target}_shard${shard} PROPERTIES COST ${cost} ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${DECK61_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()

@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
 # build.sh KIND: configures (once) and builds build/KIND, where KIND is normal or asan.
+#   normal  optimised, with the benchmarks; line tables only as debug information (enough for
+#           back traces, a quarter of the compile time less than full debug information)
+#   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1. With clang (installed by
+#           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
+#           targets of the file readers, so scripts/fuzz.sh needs no build of its own; with gcc
+#           alone it has no fuzz targets.
+# Both run each test executable as a few processes sharing its tests out (GoogleTest sharding):
+# starting a process per test cost more than most tests themselves; the sanitizer build takes more
+# of them, as its long tests would otherwise end up together in one. A developer's own build keeps
+# one CTest entry per test unless it sets DECK61_TEST_SHARDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-normal}
 jobs=$(nproc)
 case "$kind" in
-  normal) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_BENCH=ON) ;;
-  # The benchmarks are built and run in the normal build only. Under the sanitizers each test
-  # executable runs as four processes sharing its tests; the normal build runs one per test.
-  asan)   flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=4) ;;
+  normal)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4) ;;
+  asan)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8)
+    if command -v clang++ >/dev/null; then
+      export CC=clang CXX=clang++
+      flags+=("-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" "-DCMAKE_C_FLAGS_DEBUG=-O1 -gline-tables-only"
+              -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link)
+    else
+      flags+=("-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1")
+    fi ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 if [ ! -f "build/$kind/build.ninja" ]; then

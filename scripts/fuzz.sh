@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS]: builds the file-reader fuzz targets with clang (libFuzzer, ASan, UBSan) and
 # runs each for a short time on a scratch copy of its seed corpus. Fails on any finding.
+# The targets come from the sanitizer build (build/asan) where scripts/build.sh made it with clang
+# and libFuzzer's coverage; otherwise from a build of their own (build/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
@@ -8,12 +10,15 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not installed, skipped"
   exit 0
 fi
-if [ ! -f build/fuzz/build.ninja ]; then
+build=build/fuzz
+if grep -qs '^DECK61_FUZZ:BOOL=ON' build/asan/CMakeCache.txt; then
+  build=build/asan
+elif [ ! -f build/fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDECK61_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 fi
-# Each fuzz target (build/fuzz/tests/<dir>/<target>) with the seed files of its corpus.
+# Each fuzz target (<build>/tests/<dir>/<target>) with the seed files of its corpus.
 fuzzers=(
   "nad/fuzz_nad_file tests/nad/fuzz/corpus_nad/*"
   "nad/fuzz_nad_dram tests/nad/fuzz/corpus_dram/*"
@@ -37,7 +42,7 @@ for entry in "${fuzzers[@]}"; do
   path=${entry%% *}
   targets+=("${path##*/}")
 done
-cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
@@ -47,10 +52,10 @@ run() {  # run TARGET SEEDS...
   corpus=$(mktemp -d)
   cp "$@" "$corpus"/
   echo "fuzz: $target for ${seconds} s"
-  mkdir -p build/fuzz/findings
+  mkdir -p "$build/findings"
   local status=0
-  "build/fuzz/tests/$target" -max_total_time="$seconds" -print_final_stats=0 \
-    -artifact_prefix=build/fuzz/findings/ "$corpus" >"$corpus.log" 2>&1 || status=$?
+  "$build/tests/$target" -max_total_time="$seconds" -print_final_stats=0 \
+    -artifact_prefix="$build/findings/" "$corpus" >"$corpus.log" 2>&1 || status=$?
   # A finding shows its sanitizer report, not only libFuzzer's last lines.
   if [ "$status" -ne 0 ]; then tail -n 40 "$corpus.log"; else tail -n 3 "$corpus.log"; fi
   rm -rf "$corpus" "$corpus.log"

@@ -20,7 +20,8 @@ for kind in normal asan; do
 done
 echo "=== ThreadSanitizer: busy animation ==="
 if [ ! -f build/tsan/build.ninja ]; then
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_TSAN=ON >/dev/null
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_TSAN=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
 fi
 cmake --build build/tsan -j "$(nproc)" --target test_busy_tsan
 TSAN_OPTIONS=halt_on_error=1:exitcode=66 build/tsan/tests/tsan/test_busy_tsan
