@@ -642,7 +642,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
         OliText(file,
                 "\xCE" "bHinweis:\xCEr Die Eigenfrequenz des Zwischenauflagers f\xCE\\uz\xCEr = %s Hz liegt unter der "
                 "Eigenfrequenz der Decke auf starren Auflagern f\xCE\\starr\xCEr = %s Hz. Das N\x84herungsverfahren "
-                "kann f hier \x81" "bersch\x84tzen; zutreffend ist das Plattenmodell.",
+                "kann f hier \x81" "bersch\x84tzen; zutreffend ist die \"numerische L\x94sung\".",
                 zahl(auflager[0].f_unterzug, 3).c_str(), zahl(auflager[0].f_starr, 3).c_str());
 
     if (nachweis != 0 && nachweis != 1)
