@@ -244,13 +244,40 @@ double goldener_schnitt(Funktion w, double a, double b, double genauigkeit) {
 constexpr int kProbenX = 400;  // samples along the span
 constexpr int kProbenY = 60;   // samples across, for a search over the whole plate
 
+// The coefficients of the sines along x on the line y: sum over j of c_ij sin(j pi y / b).
+void zeile_auf_linie(double y, std::vector<double>& zeile) {
+  const int m = g_modell.m, n = g_modell.n;
+  std::vector<double> sy;
+  sinus_tabelle(n, y * 0.01 * g_modell.ib, sy, nullptr);
+  zeile.assign(static_cast<size_t>(m), 0.0);
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < n; ++k) zeile[i] += g_koeff[i + static_cast<long>(m) * k] * sy[k];
+}
+
+// Deflection [mm] at x on the line of zeile, the sines by their recurrence
+// sin((i + 1) t) = 2 cos t sin(i t) - sin((i - 1) t).
+double auf_linie(const std::vector<double>& zeile, double x) {
+  const double t = kPi * x * 0.01 * g_modell.ia, zwei_cos = 2.0 * std::cos(t);
+  double s_vor = 0.0, s = std::sin(t), w = 0.0;
+  for (double z : zeile) {
+    w += z * s;
+    const double s_neu = zwei_cos * s - s_vor;
+    s_vor = s;
+    s = s_neu;
+  }
+  return 1000.0 * g_P * w;
+}
+
 // Best of kProbenX + 1 evenly spaced samples on the line y: its index and deflection.
 std::pair<int, double> beste_probe_auf_linie(double y) {
-  const double lx = g_modell.a * 100.0;
   int beste = 0;
   double w_beste = -std::numeric_limits<double>::infinity();
+  if (!g_geloest) return {beste, w_beste};
+  const double lx = g_modell.a * 100.0;
+  std::vector<double> zeile;
+  zeile_auf_linie(y, zeile);
   for (int i = 0; i <= kProbenX; ++i) {
-    const double w = plb_Durchbiegung(lx * i / kProbenX, y);
+    const double w = auf_linie(zeile, lx * i / kProbenX);
     if (w > w_beste) {
       w_beste = w;
       beste = i;
@@ -269,32 +296,17 @@ double groesste_auf_linie(double y) {
 }
 
 // Best of evenly spaced samples over the whole plate (its edges included): position and
-// deflection. The sine tables of the sample lines are made once.
+// deflection.
 struct Probe {
   double x = 0, y = 0, w = -std::numeric_limits<double>::infinity();
 };
 Probe beste_probe_auf_platte() {
   Probe beste;
-  if (!g_geloest) return beste;
-  const int m = g_modell.m, n = g_modell.n;
   const double lx = g_modell.a * 100.0, ly = g_modell.b * 100.0;
-  std::vector<std::vector<double>> sx(kProbenX + 1);
-  for (int i = 0; i <= kProbenX; ++i) sinus_tabelle(m, lx * i / kProbenX * 0.01 * g_modell.ia, sx[i], nullptr);
-  std::vector<double> sy, zeile(static_cast<size_t>(m));
   for (int j = 0; j <= kProbenY; ++j) {
     const double y = ly * j / kProbenY;
-    sinus_tabelle(n, y * 0.01 * g_modell.ib, sy, nullptr);
-    for (int i = 0; i < m; ++i) {
-      double z = 0.0;
-      for (int k = 0; k < n; ++k) z += g_koeff[i + static_cast<long>(m) * k] * sy[k];
-      zeile[i] = z;
-    }
-    for (int p = 0; p <= kProbenX; ++p) {
-      double w = 0.0;
-      for (int i = 0; i < m; ++i) w += zeile[i] * sx[p][i];
-      w *= 1000.0 * g_P;
-      if (w > beste.w) beste = Probe{lx * p / kProbenX, y, w};
-    }
+    const std::pair<int, double> p = beste_probe_auf_linie(y);
+    if (p.second > beste.w) beste = Probe{lx * p.first / kProbenX, y, p.second};
   }
   return beste;
 }
