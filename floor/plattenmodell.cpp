@@ -615,6 +615,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                              ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
                              : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
+        double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
         if (balkenlage && quer_balkenlage) {
             const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
             if (b_ef > 0) {
@@ -625,6 +626,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     }
                     p->fy = 0;
                 }
+                b_ef_schmal = b_ef;
             } else if (Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0 && E_p > 0 && t_p > 0) {
                 // Under the point load the beams and the layer across act as one orthotropic
                 // plate of the floor's own width, without torsion; the girders at their own
@@ -693,6 +695,13 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 }
             }
         }
+
+        // A bedding under a narrow floor's beam reacts over the width the beam carries, b_ef, not
+        // over one spacing (as without continuity, and as in the approximation).
+        if (b_ef_schmal > 0)
+            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+                if (d.auflager[i].typ == 4)
+                    z.gesamtplatte.linien_y[i].feder *= 100.0 * b_ef_schmal / e;
 
         // Terms across: a two-way plate needs as many as its deflection at the load converges
         // with; the eigen configuration's two are far too few for a point load.
