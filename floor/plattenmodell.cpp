@@ -306,7 +306,12 @@ int plattenmodell_terme_quer()
     return zustand().terme_quer_last;
 }
 
-void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+namespace {
+
+// The path; with schmal false a beam floor narrower than 0.6 l_min with stiffness across takes
+// the orthotropic plate of its width under the point load, as a wider floor does, instead of its
+// beams spread over b_ef.
+void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal)
 {
     Zustand &z = zustand();
     z.freigeben();
@@ -617,7 +622,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
         double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
         if (balkenlage && quer_balkenlage) {
-            const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
+            const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q) : 0.0;
             if (b_ef > 0) {
                 for (PlbeulPlatte *p : platten) {
                     for (int k = 0; k < p->anz_x; ++k) {
@@ -627,7 +632,8 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     p->fy = 0;
                 }
                 b_ef_schmal = b_ef;
-            } else if (Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0 && E_p > 0 && t_p > 0) {
+            } else if ((!schmal || Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0) && E_p > 0 &&
+                       t_p > 0) {
                 // Under the point load the beams and the layer across act as one orthotropic
                 // plate of the floor's own width, without torsion; the girders at their own
                 // stiffness.
@@ -794,4 +800,39 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         d.n40 = 10;
         d.v = d.v_ferse = NaN;
     }
+}
+
+}  // namespace
+
+void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    d.erg_w_breite_platte = 0;
+    fourier_pfad(d, form, f_aus, w_aus, true);
+    if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
+        return;
+    // A narrow floor's beams spread over b_ef take the continuity of a beam, which a plate of the
+    // same width, loaded at a point, does not have in full; at 0.6 l_min the floor becomes that
+    // plate. The larger of the two deflections holds, so that w never falls as the floor narrows
+    // past 0.6 l_min (rigid line, 4 + 4 m: 0.200 mm/kN at B 2.3995 m against 0.227 at 2.4005).
+    // Everything but the deflection is the same on both roads.
+    const double w_schmal = *w_aus;
+    const double x_F = d.erg_x_F, x_w = d.erg_x_w, w_max = d.erg_w_max;
+    const int feld_w = d.erg_feld_w;
+    const double w_starr = d.erg_w_starr, w_auflager = d.erg_w_auflager;
+    const QVector<Auflager> auflager = d.auflager;
+    const int terme = zustand().terme_quer_last;
+    fourier_pfad(d, form, f_aus, w_aus, false);
+    if (std::isfinite(*w_aus) && !(*w_aus <= w_schmal)) {
+        d.erg_w_breite_platte = 1;
+        return;
+    }
+    *w_aus = w_schmal;
+    d.erg_x_F = x_F;
+    d.erg_x_w = x_w;
+    d.erg_w_max = w_max;
+    d.erg_feld_w = feld_w;
+    d.erg_w_starr = w_starr;
+    d.erg_w_auflager = w_auflager;
+    d.auflager = auflager;
+    zustand().terme_quer_last = terme;
 }

@@ -637,7 +637,9 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                               "Stegs in jedem Reihenglied)",
                         zahl(Balken_GA(*this) / 1000.0, 3).c_str());
             // Under the point load: the floor's own beams, or the plate of its own width.
-            const int balken = typ == 0 ? Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9) : 10;
+            const int balken = typ != 0 ? 10
+                               : erg_w_breite_platte ? 0
+                                                     : Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             if (balken == 0)
                 OliText(file,
                         "F\x81r w: orthotrope Platte der Deckenbreite b = %s m aus EI" IDX("l\x84ngs") " und EI" IDX("quer")
@@ -648,7 +650,13 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
-            if (b_ef > 0)
+            if (b_ef > 0 && erg_w_breite_platte)
+                OliText(file,
+                        "Deckenbreite b < 0.6 l" IDX("min") ": die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"
+                        IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4") ") = %s m mit l = %s m verteilt, biegen sich "
+                        "weniger durch als die orthotrope Platte der Deckenbreite; ma\xE1gebend ist die Platte",
+                        zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
+            else if (b_ef > 0)
                 OliText(file,
                         "Deckenbreite b < 0.6 l" IDX("min") ": f\x81r w tr\x84gt jeder Balken die Breite b" IDX("ef")
                         " = min(b; l / 1.1 \x9E (EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4")
