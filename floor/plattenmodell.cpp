@@ -446,7 +446,10 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 // Shear-flexible along the span over the longest single span, as in the
                 // approximation: the fundamental mode's half-wave lies within one span.
                 EI_l = d.schubverf_x ? BSP_EI_eff(bsp, dl, 10.0 * L_max) : BSP_EI_Richtung(bsp, dl);
-                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * B) : BSP_EI_Richtung(bsp, dq);
+                // Across over the floor width; a one-way plate, as in the approximation, over
+                // 4 l_min where that is shorter.
+                const double quer = d.bsph_einachsig ? std::min(B, 400.0 * sp.l_min) : B;
+                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * quer) : BSP_EI_Richtung(bsp, dq);
                 if (t > 0)
                     G_eigen = 6.0 * BSP_GI_Torsion(bsp) / (t * t * t) / 1000.0;
                 mit_torsion = true;
