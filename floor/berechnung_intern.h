@@ -17,7 +17,8 @@ Spannweiten Spannweiten_von(const QVector<double> &felder);
 
 // Moduli [MN/m^2], moments of inertia [m^4/m] and bending stiffness [MN*m^2/m] along (without
 // suffix) and across (_q) the span; B_strich [m] is the width that the stiffness across the span
-// and the two-way ratio use: 4 * l_min for a one-way cross-laminated plate, else the floor width.
+// and the two-way ratio use: 4 * l_min, at most the floor width, for a one-way cross-laminated
+// plate, else the floor width.
 struct Deckensteifigkeit {
     double E = 0, E_q = 0, I = 0, I_q = 0, EI = 0, EI_q = 0;
     double B_strich = 0;

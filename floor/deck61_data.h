@@ -179,6 +179,9 @@ struct DECK61_Werte {
     double erg_x_w = 0;
     double erg_x_F = 0;
     double erg_w_max = 0;
+    // 1 when the plate model's w of a beam floor narrower than 0.6 l_min came from the orthotropic
+    // plate of the floor's width, which deflected more than its beams spread over b_ef.
+    int erg_w_breite_platte = 0;
     double v_ferse = 0;
     double v_ferse_grenz = 0;
     // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a

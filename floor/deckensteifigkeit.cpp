@@ -5,6 +5,7 @@
 #include "materials/materialtyp.h"
 #include "materials/stegtraeger.h"
 
+#include <algorithm>
 #include <cmath>
 
 Spannweiten Spannweiten_von(const QVector<double> &felder)
@@ -118,8 +119,10 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &d, const Spannweiten 
         const BSP_Typ *bsp = d.matfrei
                                  ? &d.matfrei_bsp
                                  : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+        // A one-way plate bends across over 4 l_min, never over more than the floor is wide (its
+        // shear-flexible stiffness across is that of the shorter span, as the plate model's).
         if (d.bsph_einachsig)
-            st.B_strich = 4.0 * sp.l_min;
+            st.B_strich = B > 0 ? std::min(B, 4.0 * sp.l_min) : 4.0 * sp.l_min;
         if (bsp) {
             const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
             st.E = BSP_E_Mittel(bsp, dl) / 1000.0;

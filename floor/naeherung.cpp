@@ -118,8 +118,9 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp, true);
     const double EI = st.EI, EI_q = st.EI_q;
 
+    // The continuity factor of the pieces the floor is cut into, each with its web's shear.
     const Durchlauf_Teil durchlauf =
-        k_f_Durchlauf_Felder(d.felder.constData(), form.feldlaengen.size() > 1 ? d.felder.size() : 1);
+        Stegschub_Durchlauf(d, EI, d.felder.constData(), form.feldlaengen.size() > 1 ? d.felder.size() : 1);
     const double k_f = durchlauf.k_f;
     const double l = sp.l_max;
     double r = 1.0, k2 = 1.0;
@@ -171,8 +172,9 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     cal_summe_g(form);
     const double m = Masse_aus_Last(form.summe_g);
 
-    double f = f1_Balken(l, EI * 1e6, m) * k_f * k2;
-    Stegschub_Naeherung(d, EI, l, sp.anzahl > 1 ? sp.l_min : 0.0, k_f, b_ef, f, w_aus ? &w : nullptr);
+    double f = f1_Balken(l, EI * 1e6, m) * k_f * k2 * durchlauf.k_s;
+    if (w_aus)
+        w += Stegschub_Durchbiegung(d, l, b_ef);
     const double f_decke = f;
 
     // Width over which a support line's reaction spreads: the beams that carry the load (one

@@ -306,7 +306,12 @@ int plattenmodell_terme_quer()
     return zustand().terme_quer_last;
 }
 
-void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+namespace {
+
+// The path; with schmal false a beam floor narrower than 0.6 l_min with stiffness across takes
+// the orthotropic plate of its width under the point load, as a wider floor does, instead of its
+// beams spread over b_ef.
+void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal)
 {
     Zustand &z = zustand();
     z.freigeben();
@@ -441,7 +446,10 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 // Shear-flexible along the span over the longest single span, as in the
                 // approximation: the fundamental mode's half-wave lies within one span.
                 EI_l = d.schubverf_x ? BSP_EI_eff(bsp, dl, 10.0 * L_max) : BSP_EI_Richtung(bsp, dl);
-                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * B) : BSP_EI_Richtung(bsp, dq);
+                // Across over the floor width; a one-way plate, as in the approximation, over
+                // 4 l_min where that is shorter.
+                const double quer = d.bsph_einachsig ? std::min(B, 400.0 * sp.l_min) : B;
+                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * quer) : BSP_EI_Richtung(bsp, dq);
                 if (t > 0)
                     G_eigen = 6.0 * BSP_GI_Torsion(bsp) / (t * t * t) / 1000.0;
                 mit_torsion = true;
@@ -615,8 +623,9 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                              ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
                              : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
+        double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
         if (balkenlage && quer_balkenlage) {
-            const double b_ef = Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q);
+            const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q) : 0.0;
             if (b_ef > 0) {
                 for (PlbeulPlatte *p : platten) {
                     for (int k = 0; k < p->anz_x; ++k) {
@@ -625,7 +634,9 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                     }
                     p->fy = 0;
                 }
-            } else if (Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0 && E_p > 0 && t_p > 0) {
+                b_ef_schmal = b_ef;
+            } else if ((!schmal || Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0) && E_p > 0 &&
+                       t_p > 0) {
                 // Under the point load the beams and the layer across act as one orthotropic
                 // plate of the floor's own width, without torsion; the girders at their own
                 // stiffness.
@@ -693,6 +704,13 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
                 }
             }
         }
+
+        // A bedding under a narrow floor's beam reacts over the width the beam carries, b_ef, not
+        // over one spacing (as without continuity, and as in the approximation).
+        if (b_ef_schmal > 0)
+            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+                if (d.auflager[i].typ == 4)
+                    z.gesamtplatte.linien_y[i].feder *= 100.0 * b_ef_schmal / e;
 
         // Terms across: a two-way plate needs as many as its deflection at the load converges
         // with; the eigen configuration's two are far too few for a point load.
@@ -785,4 +803,39 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         d.n40 = 10;
         d.v = d.v_ferse = NaN;
     }
+}
+
+}  // namespace
+
+void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    d.erg_w_breite_platte = 0;
+    fourier_pfad(d, form, f_aus, w_aus, true);
+    if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
+        return;
+    // A narrow floor's beams spread over b_ef take the continuity of a beam, which a plate of the
+    // same width, loaded at a point, does not have in full; at 0.6 l_min the floor becomes that
+    // plate. The larger of the two deflections holds, so that w never falls as the floor narrows
+    // past 0.6 l_min (rigid line, 4 + 4 m: 0.200 mm/kN at B 2.3995 m against 0.227 at 2.4005).
+    // Everything but the deflection is the same on both roads.
+    const double w_schmal = *w_aus;
+    const double x_F = d.erg_x_F, x_w = d.erg_x_w, w_max = d.erg_w_max;
+    const int feld_w = d.erg_feld_w;
+    const double w_starr = d.erg_w_starr, w_auflager = d.erg_w_auflager;
+    const QVector<Auflager> auflager = d.auflager;
+    const int terme = zustand().terme_quer_last;
+    fourier_pfad(d, form, f_aus, w_aus, false);
+    if (std::isfinite(*w_aus) && !(*w_aus <= w_schmal)) {
+        d.erg_w_breite_platte = 1;
+        return;
+    }
+    *w_aus = w_schmal;
+    d.erg_x_F = x_F;
+    d.erg_x_w = x_w;
+    d.erg_w_max = w_max;
+    d.erg_feld_w = feld_w;
+    d.erg_w_starr = w_starr;
+    d.erg_w_auflager = w_auflager;
+    d.auflager = auflager;
+    zustand().terme_quer_last = terme;
 }

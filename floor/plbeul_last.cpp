@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -215,40 +216,130 @@ void plb_hybrd1(PlbeulFcn fcn, int n, double* x, double* fvec, double xtol, int 
 
 namespace {
 
-// Position of the largest deflection on the line y across the whole plate: the best of evenly
-// spaced samples, refined between its neighbours by golden-section search.
-double groesste_auf_linie(double y) {
-  const double lx = g_modell.a * 100.0;
-  constexpr int kProben = 400;
+constexpr double kGoldenRatio = 0.6180339887498949;  // (sqrt(5) - 1) / 2
+
+// Position of the largest value of w on [a, b] by golden-section search (w unimodal there).
+template <class Funktion>
+double goldener_schnitt(Funktion w, double a, double b, double genauigkeit) {
+  double c = b - kGoldenRatio * (b - a), d = a + kGoldenRatio * (b - a);
+  double wc = w(c), wd = w(d);
+  for (int k = 0; k < 80 && b - a > genauigkeit; ++k) {
+    if (wc >= wd) {
+      b = d;
+      d = c;
+      wd = wc;
+      c = b - kGoldenRatio * (b - a);
+      wc = w(c);
+    } else {
+      a = c;
+      c = d;
+      wc = wd;
+      d = a + kGoldenRatio * (b - a);
+      wd = w(d);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+constexpr int kProbenX = 400;  // samples along the span
+constexpr int kProbenY = 60;   // samples across, for a search over the whole plate
+
+// The coefficients of the sines along x on the line y: sum over j of c_ij sin(j pi y / b).
+void zeile_auf_linie(double y, std::vector<double>& zeile) {
+  const int m = g_modell.m, n = g_modell.n;
+  std::vector<double> sy;
+  sinus_tabelle(n, y * 0.01 * g_modell.ib, sy, nullptr);
+  zeile.assign(static_cast<size_t>(m), 0.0);
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < n; ++k) zeile[i] += g_koeff[i + static_cast<long>(m) * k] * sy[k];
+}
+
+// Deflection [mm] at x on the line of zeile, the sines by their recurrence
+// sin((i + 1) t) = 2 cos t sin(i t) - sin((i - 1) t).
+double auf_linie(const std::vector<double>& zeile, double x) {
+  const double t = kPi * x * 0.01 * g_modell.ia, zwei_cos = 2.0 * std::cos(t);
+  double s_vor = 0.0, s = std::sin(t), w = 0.0;
+  for (double z : zeile) {
+    w += z * s;
+    const double s_neu = zwei_cos * s - s_vor;
+    s_vor = s;
+    s = s_neu;
+  }
+  return 1000.0 * g_P * w;
+}
+
+// Best of kProbenX + 1 evenly spaced samples on the line y: its index and deflection.
+std::pair<int, double> beste_probe_auf_linie(double y) {
   int beste = 0;
   double w_beste = -std::numeric_limits<double>::infinity();
-  for (int i = 0; i <= kProben; ++i) {
-    const double w = plb_Durchbiegung(lx * i / kProben, y);
+  if (!g_geloest) return {beste, w_beste};
+  const double lx = g_modell.a * 100.0;
+  std::vector<double> zeile;
+  zeile_auf_linie(y, zeile);
+  for (int i = 0; i <= kProbenX; ++i) {
+    const double w = auf_linie(zeile, lx * i / kProbenX);
     if (w > w_beste) {
       w_beste = w;
       beste = i;
     }
   }
-  double a = lx * std::max(beste - 1, 0) / kProben, b = lx * std::min(beste + 1, kProben) / kProben;
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double wc = plb_Durchbiegung(c, y), wd = plb_Durchbiegung(d, y);
-  for (int k = 0; k < 60 && b - a > 1e-9 * lx; ++k) {
-    if (wc >= wd) {
-      b = d;
-      d = c;
-      wd = wc;
-      c = b - g * (b - a);
-      wc = plb_Durchbiegung(c, y);
-    } else {
-      a = c;
-      c = d;
-      wc = wd;
-      d = a + g * (b - a);
-      wd = plb_Durchbiegung(d, y);
-    }
+  return {beste, w_beste};
+}
+
+// Position of the largest deflection on the line y across the whole plate: the best of evenly
+// spaced samples, refined between its neighbours by golden-section search.
+double groesste_auf_linie(double y) {
+  const double lx = g_modell.a * 100.0;
+  const int beste = beste_probe_auf_linie(y).first;
+  const double a = lx * std::max(beste - 1, 0) / kProbenX, b = lx * std::min(beste + 1, kProbenX) / kProbenX;
+  return goldener_schnitt([y](double x) { return plb_Durchbiegung(x, y); }, a, b, 1e-9 * lx);
+}
+
+// Best of evenly spaced samples over the whole plate (its edges included): position and
+// deflection.
+struct Probe {
+  double x = 0, y = 0, w = -std::numeric_limits<double>::infinity();
+};
+Probe beste_probe_auf_platte() {
+  Probe beste;
+  const double lx = g_modell.a * 100.0, ly = g_modell.b * 100.0;
+  for (int j = 0; j <= kProbenY; ++j) {
+    const double y = ly * j / kProbenY;
+    const std::pair<int, double> p = beste_probe_auf_linie(y);
+    if (p.second > beste.w) beste = Probe{lx * p.first / kProbenX, y, p.second};
   }
-  return 0.5 * (a + b);
+  return beste;
+}
+
+// Position of the largest deflection on the whole plate: the best sample, refined by golden-section
+// searches along x and y in turn, each within a sample spacing of the point reached, until the
+// point stops moving.
+Probe groesste_auf_platte() {
+  const double lx = g_modell.a * 100.0, ly = g_modell.b * 100.0;
+  const double dx = lx / kProbenX, dy = ly / kProbenY;
+  Probe p = beste_probe_auf_platte();
+  for (int runde = 0; runde < 50; ++runde) {
+    const double x_alt = p.x, y_alt = p.y;
+    const double y = p.y;
+    p.x = goldener_schnitt([y](double x) { return plb_Durchbiegung(x, y); }, std::max(0.0, p.x - dx),
+                           std::min(lx, p.x + dx), 1e-9 * lx);
+    const double x = p.x;
+    p.y = goldener_schnitt([x](double yy) { return plb_Durchbiegung(x, yy); }, std::max(0.0, p.y - dy),
+                           std::min(ly, p.y + dy), 1e-9 * ly);
+    if (std::fabs(p.x - x_alt) <= 1e-9 * lx && std::fabs(p.y - y_alt) <= 1e-9 * ly) break;
+  }
+  p.w = plb_Durchbiegung(p.x, p.y);
+  return p;
+}
+
+// The root finder's end point is the largest deflection only when it lies on the plate and is
+// no lower than a sample: it may also end on a stationary point that is none (a corner of the
+// simply supported plate, where both slopes vanish, a trough) or leave the plate on a flat
+// stretch.
+bool ist_groesste(double x, double y, double w_probe) {
+  if (!auf_platte(x, y)) return false;
+  const double w = plb_Durchbiegung(x, y);
+  return std::isfinite(w) && w >= w_probe - 1e-12 * std::fabs(w_probe);
 }
 
 }  // namespace
@@ -265,9 +356,9 @@ void plb_Max_x(double P, double x_F, double y_F, double x_s, double y_s, const P
   double x[1] = {x_s}, fvec[1] = {0.0}, wa[8];
   int nfev = 0, info = 0;
   plb_hybrd1(plb_Residuum_x, 1, x, fvec, 0.001 * st.toleranz, st.max_runden, 1e-8, &nfev, wa, 8, &info);
-  if (!auf_platte(x[0], y_s)) {
-    // A flat stretch of the slope sent the root finder off the plate; the largest deflection on
-    // the line is still there, and is found from samples along the plate.
+  if (!ist_groesste(x[0], y_s, beste_probe_auf_linie(y_s).second)) {
+    // The root finder left the plate or ended on a stationary point that is not the largest
+    // deflection of the line; the largest is found from samples along the plate.
     x[0] = groesste_auf_linie(y_s);
     fvec[0] = plb_Neigung_x(x[0], y_s);
   }
@@ -292,6 +383,14 @@ void plb_Max_xy(double P, double x_F, double y_F, double x_s, double y_s, const 
   double x[2] = {x_s, y_s}, fvec[2] = {0.0, 0.0}, wa[19];
   int nfev = 0, info = 0;
   plb_hybrd1(plb_Residuum_xy, 2, x, fvec, 0.001 * st.toleranz, st.max_runden, 1e-8, &nfev, wa, 19, &info);
+  if (!ist_groesste(x[0], x[1], beste_probe_auf_platte().w)) {
+    // As on a line: off the plate, or a stationary point that is not the largest deflection.
+    const Probe p = groesste_auf_platte();
+    x[0] = p.x;
+    x[1] = p.y;
+    fvec[0] = plb_Neigung_x(x[0], x[1]);
+    fvec[1] = plb_Neigung_y(x[0], x[1]);
+  }
   erg->auswertungen = nfev + 1;
   erg->info = info;
   erg->rest = std::hypot(fvec[0], fvec[1]);

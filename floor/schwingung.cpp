@@ -37,6 +37,12 @@ double k_f_Durchlauf(double l_min, double l_max)
 
 Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl)
 {
+    return k_f_Durchlauf_Felder(felder, anzahl, [](double, double, double) { return 1.0; });
+}
+
+Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl,
+                                    const std::function<double(double l, double l_n, double k)> &schub)
+{
     Durchlauf_Teil ergebnis;
     if (!felder || anzahl < 2)
         return ergebnis;
@@ -46,25 +52,33 @@ Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl)
     // A span cut out alone vibrates as simply supported; it takes the factor's own value at equal
     // spans (0.999285), so that two spans give the factor itself and n equal spans give two's.
     const double k_gleich = k_f_Durchlauf(1.0, 1.0);
-    const auto einfeld = [l_max, k_gleich](double l) { return k_gleich * (l_max / l) * (l_max / l); };
-    const auto zweifeld = [l_max](double a, double b) {
-        const double gross = std::max(a, b);
-        return k_f_Durchlauf(std::min(a, b), gross) * (l_max / gross) * (l_max / gross);
+    const auto einfeld = [&](double l) {
+        Durchlauf_Teil t{k_gleich * (l_max / l) * (l_max / l), l, 0.0, schub(l, 0.0, k_gleich)};
+        return t;
     };
+    const auto zweifeld = [&](double a, double b) {
+        const double gross = std::max(a, b), klein = std::min(a, b);
+        const double k = k_f_Durchlauf(klein, gross);
+        Durchlauf_Teil t{k * (l_max / gross) * (l_max / gross), a, b, schub(gross, klein, k)};
+        return t;
+    };
+    // The frequency of a piece relative to the simply supported longest span rigid in shear.
+    const auto wert = [](const Durchlauf_Teil &t) { return t.k_f * t.k_s; };
     // best[i]: highest bound over the cuts of the first i spans, with its governing piece.
     std::vector<Durchlauf_Teil> best(static_cast<size_t>(anzahl) + 1);
     best[0].k_f = std::numeric_limits<double>::infinity();
     for (int i = 1; i <= anzahl; ++i) {
         Durchlauf_Teil einzeln = best[i - 1];
-        if (einfeld(felder[i - 1]) < einzeln.k_f)
-            einzeln = {einfeld(felder[i - 1]), felder[i - 1], 0.0};
+        const Durchlauf_Teil e = einfeld(felder[i - 1]);
+        if (wert(e) < wert(einzeln))
+            einzeln = e;
         best[i] = einzeln;
         if (i >= 2) {
             Durchlauf_Teil paar = best[i - 2];
-            const double k = zweifeld(felder[i - 2], felder[i - 1]);
-            if (k < paar.k_f)
-                paar = {k, felder[i - 2], felder[i - 1]};
-            if (paar.k_f >= best[i].k_f)
+            const Durchlauf_Teil z = zweifeld(felder[i - 2], felder[i - 1]);
+            if (wert(z) < wert(paar))
+                paar = z;
+            if (wert(paar) >= wert(best[i]))
                 best[i] = paar;
         }
     }

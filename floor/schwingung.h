@@ -4,6 +4,8 @@
 // kg/m^2, frequencies in Hz. No function guards against zero divisors: degenerate input gives
 // inf or NaN, which the result panel shows as not met.
 
+#include <functional>
+
 // Value b of EN 1995-1-1 figure 7.2 for the deflection a [mm/kN]; -1 outside 0.499 <= a < 4.001.
 double b_Bild72(double a);
 
@@ -21,8 +23,17 @@ struct Durchlauf_Teil {
     double k_f = 1.0;  // factor on the frequency of the simply supported longest span
     double l_a = 0;    // governing piece: its span, or its two spans [m]
     double l_b = 0;    // 0 for a single span
+    double k_s = 1.0;  // factor of the piece's shear deformation on its frequency (1: rigid in shear)
 };
 Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl);
+
+// The same for a floor that deforms in shear as well: each piece's frequency is its frequency rigid
+// in shear times k_s = schub(l, l_n, k), the factor of its shear with l its longer span, l_n the
+// other (0 for a single span) and k its own continuity factor (on the simply supported l); the
+// cut with the highest lowest piece is taken, and a piece of any cut still bounds the continuous
+// floor's frequency from below.
+Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl,
+                                    const std::function<double(double l, double l_n, double k)> &schub);
 
 // Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span): the
 // generalised mass of a two-span beam's first mode over that of one span, rising continuously

@@ -54,14 +54,25 @@ double Stegschub_Frequenzfaktor(double EI, double GA, double l, double l_n, doub
     return Schub_Frequenzfaktor(k_f * k_f * EI * (1.0 + Stegschub_rho(l, l_n)), GA, l);
 }
 
-void Stegschub_Naeherung(const DECK61_Werte &d, double EI, double l, double l_n, double k_f, double b_ef,
-                         double &f, double *w)
+Durchlauf_Teil Stegschub_Durchlauf(const DECK61_Werte &d, double EI, const double *felder, int anzahl)
 {
     const double GA = Stegschub_GA_je_m(d);
     if (!(GA > 0))
-        return;
-    f *= Stegschub_Frequenzfaktor(EI, GA, l, l_n, k_f);
+        return k_f_Durchlauf_Felder(felder, anzahl);
+    if (anzahl < 2) {
+        Durchlauf_Teil t;
+        if (felder && anzahl == 1)
+            t.k_s = Stegschub_Frequenzfaktor(EI, GA, felder[0], 0.0, 1.0);
+        return t;
+    }
+    return k_f_Durchlauf_Felder(felder, anzahl, [EI, GA](double l, double l_n, double k) {
+        return Stegschub_Frequenzfaktor(EI, GA, l, l_n, k);
+    });
+}
+
+double Stegschub_Durchbiegung(const DECK61_Werte &d, double l, double b_ef)
+{
+    const double GA = Stegschub_GA_je_m(d);
     // MN/m and m give mm under 1 kN: l / (4 GA b_ef) m/MN = l / (4 GA b_ef) mm/kN.
-    if (w && b_ef > 0)
-        *w += Schub_Durchbiegung(GA * b_ef, l);
+    return GA > 0 && b_ef > 0 ? Schub_Durchbiegung(GA * b_ef, l) : 0.0;
 }

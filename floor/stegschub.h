@@ -8,6 +8,7 @@
 // f_b being the frequency of the beam rigid in shear.
 
 #include "floor/deck61_data.h"
+#include "floor/schwingung.h"
 
 // Shear stiffness GA [kN] of one beam of the floor: the web's of an I-joist floor whose stiffness
 // comes from its product. 0 for every other floor (solid timber, plates) and where the stiffnesses
@@ -23,26 +24,30 @@ double Schub_Frequenzfaktor(double EI, double GA, double l);
 // mid-span, in length per unit force; 0 when GA is not positive.
 double Schub_Durchbiegung(double GA, double l);
 
-// The approximation's floor on shear-flexible joists. The frequency f of the floor rigid in shear
-// (k_f times the simply supported beam's f_b over the longest span l) becomes
-//   f / sqrt(1 + k_f^2 pi^2 EI / (l^2 GA) (1 + rho)),   rho = 0.1875 l^2 / (l_n (l + l_n)):
-// bending and shear compliance add (Dunkerley, 1/f^2 = 1/(k_f f_b)^2 + 1/f_s^2); the shear beam's
-// frequency f_s = sqrt(GA/m) / (2 l) of the longest span is not raised by continuity, and the
-// continuity moment M_B = q l^3 / (8 (l + l_n)) of the two-span beam l, l_n under load on l adds
-// the shear M_B / l and M_B / l_n in both spans, rho times the shear compliance q^2 l^3 / 12 of the
-// simply supported span. l_n is the neighbouring span the continuity factor was formed with
-// (0: one span, rho = 0). On one span this is the Timoshenko beam's first frequency; on more
-// spans it stays below the continuous Timoshenko beam's. The shear part l / (4 GA/e b_ef)
-// [mm under 1 kN] is added to the deflection w (when w is given). EI [MNm^2/m] is the floor's
-// bending stiffness per metre of width, b_ef [m] the width the deflection takes. Nothing changes
-// where Balken_GA is 0.
-void Stegschub_Naeherung(const DECK61_Werte &daten, double EI, double l, double l_n, double k_f, double b_ef,
-                         double &f, double *w);
+// The approximation's floor on shear-flexible joists. A piece of the floor (one span, or two
+// spans continuous over their common support) with frequency f rigid in shear (its continuity
+// factor k times the simply supported beam's f_b over its longer span l) has
+//   f / sqrt(1 + k^2 pi^2 EI / (l^2 GA) (1 + rho)),   rho = 0.1875 l^2 / (l_n (l + l_n)):
+// bending and shear compliance add (Dunkerley, 1/f^2 = 1/(k f_b)^2 + 1/f_s^2); the shear beam's
+// frequency f_s = sqrt(GA/m) / (2 l) is not raised by continuity, and the continuity moment
+// M_B = q l^3 / (8 (l + l_n)) of the two-span piece l, l_n under load on l adds the shear M_B / l
+// and M_B / l_n in both spans, rho times the shear compliance q^2 l^3 / 12 of the simply
+// supported span. l_n is the piece's other span (0: one span, rho = 0). On one span this is the
+// Timoshenko beam's first frequency; on two it stays below the continuous Timoshenko beam's.
+// The continuous floor is cut into such pieces as its continuity factor is
+// (k_f_Durchlauf_Felder), each piece with its own shear: the governing piece's k_f and shear
+// factor k_s, f = k_f k_s f_b(l_max). EI [MNm^2/m] is the floor's bending stiffness per metre of
+// width. Where Balken_GA is 0, the continuity factor rigid in shear (k_s = 1).
+Durchlauf_Teil Stegschub_Durchlauf(const DECK61_Werte &daten, double EI, const double *felder, int anzahl);
 
-// rho of Stegschub_Naeherung; 0 without a neighbouring span (l_n <= 0).
+// The shear part l / (4 GA/e b_ef) [mm under 1 kN] of the deflection over the longest span l,
+// b_ef [m] the width the deflection takes; 0 where Balken_GA is 0.
+double Stegschub_Durchbiegung(const DECK61_Werte &daten, double l, double b_ef);
+
+// rho of Stegschub_Durchlauf; 0 without a neighbouring span (l_n <= 0).
 double Stegschub_rho(double l, double l_n);
 
-// The factor 1 / sqrt(1 + k_f^2 pi^2 EI / (l^2 GA) (1 + rho)) of Stegschub_Naeherung.
+// The factor 1 / sqrt(1 + k_f^2 pi^2 EI / (l^2 GA) (1 + rho)) of a piece of Stegschub_Durchlauf.
 double Stegschub_Frequenzfaktor(double EI, double GA, double l, double l_n, double k_f);
 
 // Shear stiffness GA/e of the joists per metre of floor width [MN/m]; 0 as Balken_GA.

@@ -91,7 +91,7 @@ QString bedingung(const Urteil_Text &t)
 QString hinweis_kopplung(const DECK61_Werte &d)
 {
     const Auflager &a = d.auflager[0];
-    return QString::fromUtf8("f_uz = %1 < f_starr = %2 Hz: Näherung kann f überschätzen, zutreffend: Plattenmodell")
+    return QString::fromUtf8("f_uz = %1 < f_starr = %2 Hz: Näherung kann f überschätzen, zutreffend: „numerische Lösung“")
         .arg(QString::fromStdString(Urteil_Zahl(a.f_unterzug, 3)), QString::fromStdString(Urteil_Zahl(a.f_starr, 3)));
 }
 

@@ -307,30 +307,45 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
 }
 
 // The factor of the web's shear on the frequency of an I-joist floor (Timoshenko beam over the
-// longest span); false, printing nothing, for joists rigid in shear.
+// longest span, or over the governing piece of a continuous floor: its longer span l_T, its other
+// span l_n and its own continuity factor); false, printing nothing, for joists rigid in shear.
 bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
 {
     const double GA = Stegschub_GA_je_m(d);
     if (!(GA > 0))
         return false;
-    // The neighbouring span the continuity factor was formed with: the shortest.
-    double l_n = 0;
-    if (d.felder.size() > 1) {
-        l_n = d.felder[0];
-        for (double x : d.felder)
-            l_n = std::min(l_n, x);
-    }
     const double l = Laengstes_Feld(d);
+    const double l_T = d.erg_kf_l_a > 0 ? std::max(d.erg_kf_l_a, d.erg_kf_l_b) : l;
+    const double l_n = d.erg_kf_l_b > 0 ? std::min(d.erg_kf_l_a, d.erg_kf_l_b) : 0.0;
+    // Two spans continuous over their support: the piece is the floor, as l and l_min.
+    const bool ganze_decke = d.felder.size() <= 2 && (l_n > 0 || d.felder.size() < 2);
+    if (ganze_decke) {
+        if (l_n > 0)
+            OliText(file,
+                    "\xCB" IDX("V") " = 0.1875 l" EXP("2") " / (l" IDX("min") " (l + l" IDX("min") ")) = %s, l" IDX("min") " = %s m "
+                    "(Querkraft aus dem St\x81tzmoment)",
+                    zahl(Stegschub_rho(l, l_n), 4).c_str(), zahl(l_n, 3).c_str());
+        OliText(file,
+                "GA/a" IDX("r") " = %s MN/m (Steg) \x88 k" IDX("s") " = (1 + k" IDX("f") EXP("2") " \xC9" EXP("2") " EI"
+                IDX("l\x84ngs") " / (l" EXP("2") " GA/a" IDX("r") ")%s)" EXP("-1/2") " = %s (Schubverformung)",
+                zahl(GA, 4).c_str(), l_n > 0 ? " (1 + \xCB" IDX("V") ")" : "",
+                zahl(Stegschub_Frequenzfaktor(d.erg_EI, GA, l, l_n, d.erg_k_f), 4).c_str());
+        return true;
+    }
+    // The governing piece's own continuity factor on its longer span: k_f (l_T / l)^2.
+    const double k_T = d.erg_k_f * (l_T / l) * (l_T / l);
     if (l_n > 0)
         OliText(file,
-                "\xCB" IDX("V") " = 0.1875 l" EXP("2") " / (l" IDX("min") " (l + l" IDX("min") ")) = %s, l" IDX("min") " = %s m "
-                "(Querkraft aus dem St\x81tzmoment)",
-                zahl(Stegschub_rho(l, l_n), 4).c_str(), zahl(l_n, 3).c_str());
+                "\xCB" IDX("V") " = 0.1875 l" IDX("T") EXP("2") " / (l" IDX("n") " (l" IDX("T") " + l" IDX("n") ")) = %s, "
+                "l" IDX("T") " = %s m, l" IDX("n") " = %s m (Querkraft aus dem St\x81tzmoment des ma\xE1gebenden "
+                "Teilst\x81" "cks)",
+                zahl(Stegschub_rho(l_T, l_n), 4).c_str(), zahl(l_T, 3).c_str(), zahl(l_n, 3).c_str());
     OliText(file,
-            "GA/a" IDX("r") " = %s MN/m (Steg) \x88 k" IDX("s") " = (1 + k" IDX("f") EXP("2") " \xC9" EXP("2") " EI"
-            IDX("l\x84ngs") " / (l" EXP("2") " GA/a" IDX("r") ")%s)" EXP("-1/2") " = %s (Schubverformung)",
-            zahl(GA, 4).c_str(), l_n > 0 ? " (1 + \xCB" IDX("V") ")" : "",
-            zahl(Stegschub_Frequenzfaktor(d.erg_EI, GA, l, l_n, d.erg_k_f), 4).c_str());
+            "GA/a" IDX("r") " = %s MN/m (Steg), k" IDX("T") " = k" IDX("f") " (l" IDX("T") " / l)" EXP("2") " = %s, l" IDX("T")
+            " = %s m \x88 k" IDX("s") " = (1 + k" IDX("T") EXP("2") " \xC9" EXP("2") " EI" IDX("l\x84ngs") " / (l" IDX("T")
+            EXP("2") " GA/a" IDX("r") ")%s)" EXP("-1/2") " = %s (Schubverformung des ma\xE1gebenden Teilst\x81" "cks)",
+            zahl(GA, 4).c_str(), zahl(k_T, 4).c_str(), zahl(l_T, 3).c_str(), l_n > 0 ? " (1 + \xCB" IDX("V") ")" : "",
+            zahl(Stegschub_Frequenzfaktor(d.erg_EI, GA, l_T, l_n, k_T), 4).c_str());
     return true;
 }
 
@@ -342,7 +357,10 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
     const bool zwei = Platte_zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
             zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(Laengstes_Feld(d), 3).c_str());
-    if (d.felder.size() > 2 && d.erg_kf_l_a > 0) {
+    // The governing piece where the floor was cut: three or more spans, or two whose shear lets
+    // a span alone govern.
+    const bool zerlegt = d.felder.size() > 2 || (Stegschub_GA_je_m(d) > 0 && d.erg_kf_l_b == 0);
+    if (zerlegt && d.erg_kf_l_a > 0) {
         const std::string stueck =
             d.erg_kf_l_b > 0 ? "Zweifeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m + " + zahl(d.erg_kf_l_b, 3) + " m"
                              : "Einfeldtr\x84ger " + zahl(d.erg_kf_l_a, 3) + " m";
@@ -619,7 +637,9 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                               "Stegs in jedem Reihenglied)",
                         zahl(Balken_GA(*this) / 1000.0, 3).c_str());
             // Under the point load: the floor's own beams, or the plate of its own width.
-            const int balken = typ == 0 ? Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9) : 10;
+            const int balken = typ != 0 ? 10
+                               : erg_w_breite_platte ? 0
+                                                     : Balkenlage_Balken_unter_Last(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             if (balken == 0)
                 OliText(file,
                         "F\x81r w: orthotrope Platte der Deckenbreite b = %s m aus EI" IDX("l\x84ngs") " und EI" IDX("quer")
@@ -630,7 +650,13 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
-            if (b_ef > 0)
+            if (b_ef > 0 && erg_w_breite_platte)
+                OliText(file,
+                        "Deckenbreite b < 0.6 l" IDX("min") ": die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"
+                        IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4") ") = %s m mit l = %s m verteilt, biegen sich "
+                        "weniger durch als die orthotrope Platte der Deckenbreite; ma\xE1gebend ist die Platte",
+                        zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
+            else if (b_ef > 0)
                 OliText(file,
                         "Deckenbreite b < 0.6 l" IDX("min") ": f\x81r w tr\x84gt jeder Balken die Breite b" IDX("ef")
                         " = min(b; l / 1.1 \x9E (EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4")
@@ -642,7 +668,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
         OliText(file,
                 "\xCE" "bHinweis:\xCEr Die Eigenfrequenz des Zwischenauflagers f\xCE\\uz\xCEr = %s Hz liegt unter der "
                 "Eigenfrequenz der Decke auf starren Auflagern f\xCE\\starr\xCEr = %s Hz. Das N\x84herungsverfahren "
-                "kann f hier \x81" "bersch\x84tzen; zutreffend ist das Plattenmodell.",
+                "kann f hier \x81" "bersch\x84tzen; zutreffend ist die \"numerische L\x94sung\".",
                 zahl(auflager[0].f_unterzug, 3).c_str(), zahl(auflager[0].f_starr, 3).c_str());
 
     if (nachweis != 0 && nachweis != 1)

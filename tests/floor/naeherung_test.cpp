@@ -356,6 +356,32 @@ TEST(ApproximationContinuous, TwoWayFrequencyMonotoneInStiffnessAcross)
 // screed. Catalogue product 1/9 (5 layers, 120 mm; EI 1.122 / 0.462 MNm^2/m, 2 G I_t = 0.397
 // MNm^2/m), 5 x 5 m, 2.0 kN/m^2: 0.5766 mm/kN by an independent series (the approximation gave
 // 0.4072, the strips' Huber-like combination).
+// A one-way cross-laminated plate with the shear deformation across ("Schubverformung" in y): its
+// stiffness across is the shear-flexible one over the span it bends across, which is never longer
+// than the floor is wide. The approximation took 4 l_min whatever the width: five 40 mm C24 layers,
+// 4 + 4 m, B 3 m: EI_q 1.518 against the plate model's 1.338 MNm^2/m over 3 m, w 0.0991 against
+// 0.1023 mm/kN (3 % below the plate model, unsafe). Both roads take one EI_q, and the
+// approximation's w is never below the plate model's, on floors narrower and wider than 4 l_min.
+TEST(ApproximationPlate, OneWayShearAcrossOverNoMoreThanTheFloorWidth)
+{
+    for (double B : {2000.0, 3000.0, 8000.0, 20000.0}) {
+        SCOPED_TRACE(B);
+        double w[2], EI_q[2];
+        for (int methode : {0, 1}) {
+            DECK61_DATA d;
+            bsp_5x40(d, B, {4.0, 4.0}, 2.0);
+            d.bsph_einachsig = 1;
+            d.schubverf_x = d.schubverf_y = 1;
+            d.cal_methode = methode;
+            rechnen(d);
+            w[methode] = d.w;
+            EI_q[methode] = methode == 1 ? d.erg_EI_q : d.erg_EI_q / 1e9;  // MNm^2/m; kNm^2/m in the plate model
+        }
+        EXPECT_NEAR(EI_q[1], EI_q[0] / 1000, 1e-9 * EI_q[1]);
+        EXPECT_GE(w[1], 0.98 * w[0]);
+    }
+}
+
 TEST(ApproximationPlate, TwoWayCrossLaminatedTakesItsOwnTorsion)
 {
     const struct {

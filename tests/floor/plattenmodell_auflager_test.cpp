@@ -402,6 +402,68 @@ TEST_F(PlateModelSupports, BeddingUnderLoneBeamsReactsOverOneSpacing)
     EXPECT_GE(ohne.w, mit.w);
 }
 
+// A beam floor narrower than 0.6 l_min with a screed acting across: each beam carries the width
+// b_ef = min(B, l / 1.1 (EI_q / EI_l)^1/4) for the deflection, with nothing across, and a bedding
+// under it reacts over that width, as without continuity and in the approximation (it reacted over
+// one spacing: C24 100/240 at 625 mm with 50 mm cement screed, 4 + 4 m on k = 2000 kN/m^2, B 2.3995
+// m: 0.591 mm/kN, against 0.268 at B 2.4005, where the floor is the plate of its width).
+// Reference: the beam of width b_ef continuous over the spring k b_ef (strip model, one half-wave
+// at mid-width of B = 2 b_ef: 2 / B sin^2 = 1 / b_ef), EI_l = E b h^3 / (12 e) + E_s d^3 / 12 =
+// 2027.52 + 260.42 kNm^2/m, EI_q = 260.42: b_ef = min(B, 2.1120 m), 1.875 and 2.1120 m.
+TEST_F(PlateModelSupports, NarrowBeamFloorOnABeddingReactsOverItsWidth)
+{
+    const double EI_l = kE_C24 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+    const double EI_q = 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+    for (double B : {1.875, 2.3995}) {
+        SCOPED_TRACE(B);
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 1000 * B, {4.0, 4.0}, 1.5);
+        floor_fixtures::estrich_quer(d);
+        d.durchlaufwirkung = 1;
+        bettung(d.auflager[0], 2000);
+        rechnen(d);
+        const double b_ef = std::min(B, 4.0 / 1.1 * std::pow(EI_q / EI_l, 0.25));
+        Streifenmodell s;
+        s.felder = {4.0, 4.0};
+        s.B = 2 * b_ef;
+        s.Dx = EI_l;
+        s.linien = {nachgiebig(0, 2000, 0)};
+        const double w_max = s.w_max(b_ef, 1, 0.0, 8.0);
+        EXPECT_NEAR(d.w, w_max, 5e-3 * w_max);
+    }
+}
+
+// On a rigid line with continuity the beams spread over b_ef took a beam's continuity, which a
+// plate of the same width loaded at a point has not in full: at B 2.3995 m (b_ef 2.112 m) the
+// plate model gave 0.200 mm/kN, at B 2.4005 m, now the plate of its width, 0.227. A narrow floor's
+// deflection is never below that of the orthotropic plate of its own width (strip model: D_x =
+// EI_l, D_y = EI_q, no torsion, continuous over the rigid line, the load at mid-width, half-waves
+// to 41), and it is continuous where the floor's width passes 0.6 l_min.
+TEST_F(PlateModelSupports, NarrowBeamFloorNeverBelowThePlateOfItsWidth)
+{
+    const double EI_l = kE_C24 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+    const double EI_q = 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+    auto decke = [](double B) {
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 1000 * B, {4.0, 4.0}, 1.5);
+        floor_fixtures::estrich_quer(d);
+        d.durchlaufwirkung = 1;
+        rechnen(d);
+        return d.w;
+    };
+    const double w_schmal = decke(2.3995), w_breit = decke(2.4005);
+    Streifenmodell s;
+    s.felder = {4.0, 4.0};
+    s.B = 2.3995;
+    s.Dx = EI_l;
+    s.Dy = EI_q;
+    s.je_feld = 32;
+    s.linien = {Linie{}};
+    const double w_platte = s.w_max(s.B / 2, 41, 0.0, 8.0);
+    EXPECT_GE(w_schmal, 0.995 * w_platte);
+    EXPECT_NEAR(w_schmal, w_breit, 2e-3 * w_breit);
+}
+
 // A one-way plate has no torsion: its given bending stiffnesses define it in the plate model as in
 // the approximation. The catalogue plate of five 40 mm layers, one-way, 5.0 m, 4 m wide, 2.0
 // kN/m^2, given EI = 3.0 / 0.75 MNm^2/m: f = pi / (2 * 5^2) sqrt(3.0e6 / 203.87) = 7.622 Hz (the

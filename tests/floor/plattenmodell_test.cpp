@@ -324,10 +324,10 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
     rechnen(d);
     EXPECT_LE(d.erg_b_ef, 2.2);
     EXPECT_GE(d.w, 0.98 * w);
-    // Across the switch at B = 0.6 l the deflection changes little: just below it every beam is
-    // spread over b_ef, just above it the floor is the orthotropic plate of its own width without
-    // torsion (Navier, Dx = 2693.441, Dy = 260.417 kNm, H = 0, 4 x 2.401 m), within 4 % of the
-    // beam spread over b_ef (3.3 % here; with the beams' EI alone in r the jump was 5.0 %).
+    // Across the switch at B = 0.6 l the deflection does not jump: just above it the floor is the
+    // orthotropic plate of its own width without torsion (Navier, Dx = 2693.441, Dy = 260.417 kNm,
+    // H = 0, 4 x 2.401 m); just below it the larger of that plate's (4 x 2.399 m) and the beams'
+    // spread over b_ef, here the plate's (the beams alone were 3.3 % lower: a jump).
     double w_um[2] = {};
     for (int i = 0; i < 2; ++i) {
         balkenlage(d, 5, 120, 240, 625, i == 0 ? 2399.0 : 2401.0, {4.0}, 1.5);
@@ -338,10 +338,13 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
         rechnen(d);
         w_um[i] = d.w;
     }
-    EXPECT_NEAR(w_um[0], w, 1e-9 * w);
+    const Navier schmal{4.0, 2.399, 2693.441, 260.417, 0, 1};
+    EXPECT_GT(schmal.w_mitte(), w);
+    EXPECT_NEAR(w_um[0], schmal.w_mitte(), 0.005 * schmal.w_mitte());
+    EXPECT_GE(w_um[0], w);
     const Navier breit{4.0, 2.401, 2693.441, 260.417, 0, 1};
     EXPECT_NEAR(w_um[1], breit.w_mitte(), 0.005 * breit.w_mitte());
-    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 0.04);
+    EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 2e-3);
 }
 
 // Additional masses of a girder and the mass of an elastic bedding ride on the support line: a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace plbeul_last_test {
 
@@ -208,6 +209,102 @@ TEST_F(PlbeulLast, SwappedSearchReportsTheMaximumAsLoadPosition) {
   EXPECT_LE(std::fabs(plb_Neigung_x(e.x_w, 150)), 1e-6);
   EXPECT_EQ(g.x_F, e.x_w);
   EXPECT_EQ(g.x_w, e.x_F);
+  plb_Platte_loeschen(p);
+}
+
+namespace {
+
+// Deflection [mm] of the simply supported isotropic plate under a unit load at (x_F, y_F), from
+// the Navier series with m x n terms (lengths in cm): the Ritz solution of the uniform plate is
+// exactly this truncated series.
+struct NavierPunktlast {
+  double a, b;
+  int m, n;
+  std::vector<double> c;  // coefficient of sin(i pi x / a) sin(j pi y / b), i + m j
+  NavierPunktlast(double a_cm, double b_cm, int m_, int n_, double x_F, double y_F)
+      : a(a_cm), b(b_cm), m(m_), n(n_), c(static_cast<size_t>(m_ * n_)) {
+    const double am = a / 100, bm = b / 100;
+    for (int j = 1; j <= n; ++j)
+      for (int i = 1; i <= m; ++i) {
+        const double q = i * i / (am * am) + j * j / (bm * bm);
+        c[static_cast<size_t>(i - 1 + m * (j - 1))] = 1000 * 4 / (am * bm) * std::sin(i * kPi * x_F / a) *
+                                                      std::sin(j * kPi * y_F / b) / (kD * std::pow(kPi, 4) * q * q);
+      }
+  }
+  double operator()(double x, double y) const {
+    double w = 0;
+    for (int j = 1; j <= n; ++j) {
+      double zeile = 0;
+      for (int i = 1; i <= m; ++i) zeile += c[static_cast<size_t>(i - 1 + m * (j - 1))] * std::sin(i * kPi * x / a);
+      w += zeile * std::sin(j * kPi * y / b);
+    }
+    return w;
+  }
+  // Largest value over the plate by brute force: a 1 cm grid (sine tables made once), then
+  // 0.05 cm around its best point.
+  double groesste() const {
+    const int nx = static_cast<int>(a), ny = static_cast<int>(b);
+    std::vector<double> sx(static_cast<size_t>((nx + 1) * m)), zeile(static_cast<size_t>(m));
+    for (int p = 0; p <= nx; ++p)
+      for (int i = 1; i <= m; ++i) sx[static_cast<size_t>(p * m + i - 1)] = std::sin(i * kPi * p / a);
+    double x0 = 0, y0 = 0, w0 = -1;
+    for (int q = 0; q <= ny; ++q) {
+      for (int i = 1; i <= m; ++i) {
+        zeile[static_cast<size_t>(i - 1)] = 0;
+        for (int j = 1; j <= n; ++j)
+          zeile[static_cast<size_t>(i - 1)] += c[static_cast<size_t>(i - 1 + m * (j - 1))] * std::sin(j * kPi * q / b);
+      }
+      for (int p = 0; p <= nx; ++p) {
+        double w = 0;
+        for (int i = 0; i < m; ++i) w += zeile[static_cast<size_t>(i)] * sx[static_cast<size_t>(p * m + i)];
+        if (w > w0) { w0 = w; x0 = p; y0 = q; }
+      }
+    }
+    for (double x = x0 - 1; x <= x0 + 1; x += 0.05)
+      for (double y = y0 - 1; y <= y0 + 1; y += 0.05) w0 = std::max(w0, (*this)(x, y));
+    return w0;
+  }
+  // Largest value on the line y: 0.5 cm steps, then 1e-3 cm.
+  double groesste_auf_linie(double y) const {
+    double x0 = 0, w0 = -1;
+    for (double x = 0; x <= a; x += 0.5)
+      if ((*this)(x, y) > w0) { w0 = (*this)(x, y); x0 = x; }
+    for (double x = x0 - 0.5; x <= x0 + 0.5; x += 1e-3) w0 = std::max(w0, (*this)(x, y));
+    return w0;
+  }
+};
+
+}  // namespace
+
+// The search for the largest deflection from any start: the root finder of the slopes may leave the
+// plate or end on a stationary point that is no maximum (at a corner of the simply supported plate
+// both slopes vanish, w = 0 there). Whatever the start, the search returns the largest deflection
+// of the plate (or of the load line), never NaN and never 0. Reference: the Navier series searched
+// by brute force. A load near a corner and near an edge, 500 x 300 cm, 40 x 20 terms.
+TEST_F(PlbeulLast, SearchFromAnyStartFindsTheLargestDeflection) {
+  const double a = 500, b = 300;
+  PlbeulPlatte* p = isotrope_platte(a, b);
+  PlbeulKonfig k = konfig(40, 20);
+  ASSERT_EQ(plb_Last_vorbereiten(p, &k), 1);
+  const PlbeulSuche s{100, 1e-5};
+  const struct {
+    double x_F, y_F;
+  } lasten[] = {{60, 40}, {450, 40}, {250, 40}};
+  const double starts[][2] = {{1, 1}, {1, 150}, {10, 290}, {100, 150}, {250, 1}, {400, 150}, {499, 20}, {499, 290}};
+  for (const auto& l : lasten) {
+    SCOPED_TRACE(l.x_F);
+    const NavierPunktlast navier(a, b, k.m, k.n, l.x_F, l.y_F);
+    const double w_ref = navier.groesste(), w_linie = navier.groesste_auf_linie(l.y_F);
+    for (const auto& st : starts) {
+      SCOPED_TRACE(testing::Message() << "start " << st[0] << ", " << st[1]);
+      PlbeulDurchbiegung e;
+      plb_Max_xy(1.0, l.x_F, l.y_F, st[0], st[1], &s, &e);
+      EXPECT_NEAR(e.w_max, w_ref, 1e-6 * w_ref);
+      EXPECT_NEAR(navier(e.x_w, e.y_w), e.w_max, 1e-9 * w_ref);
+      plb_Max_x(1.0, l.x_F, l.y_F, st[0], l.y_F, &s, &e);
+      EXPECT_NEAR(e.w_max, w_linie, 1e-6 * w_linie);
+    }
+  }
   plb_Platte_loeschen(p);
 }
 }  // namespace plbeul_last_test

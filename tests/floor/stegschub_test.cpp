@@ -244,6 +244,53 @@ TEST(IJoistShear, ContinuousSpansAgainstAContinuousTimoshenkoBeam)
     }
 }
 
+// Three and more spans: the floor is cut into pieces of one or two spans as for its continuity
+// factor, each piece with its own shear (a span alone is the simply supported Timoshenko beam, a
+// pair takes its own other span as l_n); the cut whose lowest piece is highest governs. Every
+// piece is a lower bound of the continuous beam (Rayleigh's constraint theorem holds for the
+// Timoshenko beam too), so the approximation never lies above the continuous Timoshenko beam
+// (own model above). With the shortest span of the whole floor as l_n, a short end span far from
+// the longest spans weighted their shear as if it were their neighbour: 5 + 5 + 1 m lay at 0.87 of
+// the continuous beam, below the 5 + 5 m floor it restrains (0.999), and n equal spans below two.
+// The catalogue web and one five times softer.
+TEST(IJoistShear, ThreeAndMoreSpansAgainstTheContinuousTimoshenkoBeam)
+{
+    const std::vector<std::vector<double>> faelle = {{5.0, 5.0, 1.0}, {1.0, 5.0, 5.0}, {5.0, 1.0, 5.0}, {4.0, 4.0, 4.0},
+                                                     {5.0, 4.0, 3.0}, {3.0, 5.0, 3.0}, {6.0, 3.0, 5.4}, {5.4, 6.0, 3.0},
+                                                     {4.0, 4.0, 4.0, 1.0}, {5.5, 4.4, 3.3, 2.2}, {2.0, 5.0, 5.0, 2.0}};
+    auto rechne = [](const std::vector<double> &felder) {
+        DECK61_DATA d;
+        stegtraegerdecke<1>(d, {5.0});
+        d.felder = QVector<double>(felder.begin(), felder.end());
+        d.auflager.resize(static_cast<int>(felder.size()) - 1);
+        rechnen(d);
+        return d.f;
+    };
+    for (double weich : {1.0, 0.2}) {
+        SCOPED_TRACE(weich);
+        GA_der_Serie web(kGA / 1000 * weich);
+        for (const std::vector<double> &felder : faelle) {
+            SCOPED_TRACE(testing::PrintToString(felder));
+            const double f_ref = f_timoshenko_durchlauf(felder, kEI * 1e3, weich * kGA * 1e3, kMasse * kE);
+            const double f = rechne(felder);
+            EXPECT_LE(f, f_ref);
+            EXPECT_EQ(f, rechne(std::vector<double>(felder.rbegin(), felder.rend())));  // mirrored
+        }
+        // A short end span restrains the floor: never a lower frequency than without it.
+        EXPECT_GE(rechne({5.0, 5.0, 1.0}), rechne({5.0, 5.0}));
+        EXPECT_GE(rechne({4.0, 4.0, 4.0, 1.0}), rechne({4.0, 4.0, 4.0}));
+        EXPECT_GT(rechne({5.0, 5.0, 1.0}), 0.9 * f_timoshenko_durchlauf({5.0, 5.0, 1.0}, kEI * 1e3, weich * kGA * 1e3,
+                                                                         kMasse * kE));
+        // n equal spans vibrate as two, and two as one span (the simply supported Timoshenko beam
+        // times the continuity factor's 0.999285 at equal spans).
+        const double f_zwei = rechne({4.0, 4.0});
+        EXPECT_NEAR(rechne({4.0, 4.0, 4.0}), f_zwei, 1e-9 * f_zwei);
+        EXPECT_NEAR(rechne({4.0, 4.0, 4.0, 4.0}), f_zwei, 1e-9 * f_zwei);
+        EXPECT_NEAR(f_zwei, 0.999285 * f_biegung(4) / std::sqrt(1 + 0.999285 * 0.999285 * PI * PI * kEI / (16 * weich * kGA)),
+                    1e-5 * f_zwei);
+    }
+}
+
 // A floor narrower than 0.6 l with a 50 mm cement screed acting across (E 25000 N/mm^2): each joist
 // carries the width b_ef = min(B, l/1.1 (EI_q/EI_l)^1/4) = B = 1.5 m, in shear as in bending, so
 // w = l^3 / (48 EI_l b_ef) + l / (4 GA/e b_ef) with EI_l = 2337/0.625 + 25000e3 * 0.05^3/12 kNm^2/m.

@@ -240,4 +240,44 @@ TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
     EXPECT_GT(verglichen, static_cast<int>(boeden.size()) / 2);
 }
 
+// The research method states the stiffness criterion under 2 kN, EN 1995-1-1 under 1 kN; both take
+// the same floor, the same path and the same frequency. So on every floor and in both paths the
+// research method's w is exactly twice EN's and f is the same; also when the user switches the
+// method on the same project data and calculates again (the window's road), after the other path
+// ran on it. Floors of two spans of the grid (every floor kind, width and support kind, continuity
+// on and off): a two-way CLT floor 4.5 + 3 m, B 13.5 m on a bedding gives 0.1875 mm/kN and
+// 0.3749 mm under 2 kN in the approximation (the reaction spread over the width that carries the
+// load), 0.1870 and 0.3740 in the plate model.
+TEST(TwoRoadsGrid, ResearchMethodTakesTwiceTheDeflectionOfTheSameFloor)
+{
+    int verglichen = 0;
+    for (Boden b : raster()) {
+        if (b.felder.size() != 2)
+            continue;
+        for (int methode : {1, 0}) {
+            SCOPED_TRACE(b.text() + (methode ? ", approximation" : ", plate model"));
+            b.nachweis = 0;
+            const Ergebnis en = rechnen(b, methode);
+            b.nachweis = 1;
+            const Ergebnis forschung = rechnen(b, methode);
+            ASSERT_TRUE(en.abgewiesen.isEmpty() && forschung.abgewiesen.isEmpty());
+            EXPECT_EQ(forschung.f, en.f);
+            EXPECT_NEAR(forschung.w, 2 * en.w, 1e-12 * en.w);
+            // The same data, switched: the other path first, then the other verification method.
+            DECK61_DATA d;
+            aufbauen(d, b, 1 - methode);
+            d.nachweis = 0;
+            Formularwerte form = Formularwerte_aus_Daten(d);
+            cal_frequenz(d, form);
+            d.cal_methode = methode;
+            d.nachweis = 1;
+            cal_frequenz(d, form);
+            EXPECT_EQ(d.f, forschung.f);
+            EXPECT_NEAR(d.w, forschung.w, 1e-12 * forschung.w);
+            ++verglichen;
+        }
+    }
+    EXPECT_GT(verglichen, 100);
+}
+
 }  // namespace

@@ -139,7 +139,7 @@ TEST(PanelHinweis, SoftGirderCoupling)
             EXPECT_EQ(!t.hinweis.isEmpty(), c.hinweis) << t.hinweis.toStdString();
             if (c.hinweis) {
                 EXPECT_EQ(t.hinweis, QString::fromUtf8("f_uz = 6.430 < f_starr = 11.600 Hz: Näherung kann f "
-                                                       "überschätzen, zutreffend: Plattenmodell"));
+                                                       "überschätzen, zutreffend: „numerische Lösung“"));
             }
         }
     }

@@ -17,7 +17,7 @@ const QString kNichtVerwendet =
     QStringLiteral("Die direkt vorgegebenen Steifigkeiten werden im Plattenmodell nicht verwendet.");
 const QString kBenutzerdefiniert = QStringLiteral("Achtung! Alle Steifigkeiten wurden benutzerdefiniert vorgegeben!");
 const QString kKopplung =
-    QString::fromUtf8("Das Näherungsverfahren kann f hier überschätzen; zutreffend ist das Plattenmodell.");
+    QString::fromUtf8("Das Näherungsverfahren kann f hier überschätzen; zutreffend ist die \"numerische Lösung\".");
 
 // The report's PDF text with each run of white space one blank: the page layout breaks the
 // remark's lines.

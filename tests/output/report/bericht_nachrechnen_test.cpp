@@ -154,6 +154,35 @@ TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageMitEstrichQuer)
     EXPECT_NEAR(w.wert, w_nach, 0.005 * w_nach + Rundung(w_nach, {{l, 3}, {EI, 1}, {b_ef, 1}}) + w.halbe_stelle);
 }
 
+// The same floor 2.399 m wide, just below 0.6 l: the orthotropic plate of its width (Navier, H = 0)
+// deflects more than the beams spread over b_ef (0.2441 mm/kN), and its deflection holds; the
+// report says so and prints w above the beams' l^3 / (48 EI b_ef) from its printed numbers.
+TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageNenntDieMassgebendePlatte)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, 2399, {4.0}, 1.5);
+    d.estrich = 1;
+    d.estrich_d = 50;
+    d.estrich_E = 25000;
+    d.estrich_g_cm = 0.22;
+    d.plattenwirkung = 1;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Pdf_Text(d).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Für w: orthotrope Platte der Deckenbreite b = 2.399 m")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("maßgebend ist die Platte")));
+    const Gedruckt EI = Nach(text, QStringLiteral("EIlängs ="));
+    const Gedruckt b_ef = Nach(text, QStringLiteral("bef = min\\(b; l / 1.1 × \\(EIquer / EIlängs\\)1/4\\) ="));
+    const Gedruckt l = Nach(text, QStringLiteral("m mit l ="));
+    const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
+    ASSERT_TRUE(EI.da() && b_ef.da() && l.da() && w.da());
+    EXPECT_GT(w.wert, std::pow(l.wert, 3) / (48 * EI.wert * b_ef.wert));
+}
+
 // ---- The approximation -------------------------------------------------------------------------
 
 // The same beams with the screed acting across, after the approximation: EI = 2.693441 and

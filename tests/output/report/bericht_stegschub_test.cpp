@@ -121,4 +121,56 @@ TEST(BerichtStegschub, PlattenmodellNenntGA)
 }
 
 }  // namespace
+
+// Three spans: the printed shear factor is that of the governing piece, and f follows from the
+// printed numbers. 5 + 5 + 1 m: the 5 m span alone governs (k_T = k_f (l_T / l)^2 = 0.999285, no
+// support moment); 5.5 + 4.4 + 3.3 + 2.2 m: the pair 5.5 + 4.4 m, rho_V = 0.1875 * 5.5^2 /
+// (4.4 * 9.9) = 0.13021.
+TEST(BerichtStegschub, NaeherungMehrfeldNenntDasMassgebendeTeilstueck)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const struct {
+        QVector<double> felder;
+        double l_T, l_n;
+    } faelle[] = {{{5.0, 5.0, 1.0}, 5.0, 0.0}, {{5.5, 4.4, 3.3, 2.2}, 5.5, 4.4}};
+    for (const auto &c : faelle) {
+        DECK61_DATA d;
+        stegtraegerdecke(d, 1);
+        d.felder = c.felder;
+        d.auflager.resize(c.felder.size() - 1);
+        Rechnen(d);
+        const QString text = Bericht_Pdf_Text(d);
+        ASSERT_FALSE(text.isEmpty());
+        SCOPED_TRACE(text.toStdString());
+        double h_ks = 0, h_kT = 0, h_f = 0;
+        const double k_f = Nach(text, QStringLiteral("kf ="));
+        const double l = Nach(text, QStringLiteral("\\bl ="));
+        const double m = Nach(text, QStringLiteral("\\bm ="));
+        const double EI = Nach(text, QStringLiteral("EIlängs ="));
+        const double GA = Nach(text, QStringLiteral("GA/ar ="));
+        const double k_T = Nach(text, QStringLiteral("kT = kf \\(lT / l\\)\\S* ="), &h_kT);
+        const double l_T = Nach(text, QStringLiteral("lT ="));
+        const double k_s = Nach(text, QStringLiteral("\\)-1/2 ="), &h_ks);
+        const double f = Nach(text, QStringLiteral("fe ="), &h_f);
+        ASSERT_TRUE(std::isfinite(k_f) && std::isfinite(k_T) && std::isfinite(l_T) && std::isfinite(k_s) && std::isfinite(EI) && std::isfinite(GA) && std::isfinite(m) && std::isfinite(l) &&
+                    std::isfinite(f))
+            << k_f << " " << k_T << " " << l_T << " " << k_s << " " << EI << " " << GA << " " << m << " " << l << " " << f;
+        EXPECT_NEAR(l_T, c.l_T, 1e-9);
+        EXPECT_NEAR(k_T, k_f * (l_T / l) * (l_T / l), h_kT + 1e-3);
+        double rho = 0;
+        if (c.l_n > 0) {
+            double h_rho = 0;
+            rho = Nach(text, QStringLiteral("ρV = 0.1875 lT\\S* / \\(ln \\(lT \\+ ln\\)\\) ="), &h_rho);
+            EXPECT_NEAR(rho, 0.1875 * c.l_T * c.l_T / (c.l_n * (c.l_T + c.l_n)), h_rho);
+            EXPECT_EQ(Nach(text, QStringLiteral("ln =")), c.l_n);
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("ρV")));
+        }
+        EXPECT_NEAR(k_s, 1 / std::sqrt(1 + k_T * k_T * PI * PI * EI / (l_T * l_T * GA) * (1 + rho)), h_ks + 2e-4);
+        // k_f f_b(l) = k_T f_b(l_T); k_T carries the digits.
+        EXPECT_NEAR(f, k_T * k_s * PI / (2 * l_T * l_T) * std::sqrt(EI * 1e6 / m), h_f + 2e-3);
+        EXPECT_NEAR(f, k_f * k_s * PI / (2 * l * l) * std::sqrt(EI * 1e6 / m), h_f + 5e-3);
+    }
+}
 }  // namespace bericht_stegschub_test
