@@ -274,8 +274,8 @@ TEST(DwqbWallUnion, ReferenceIntegrationAgreesWithClosedForms)
 // A wall that lies partly within the others at its node adds exactly its part outside them: area
 // and second moments against the union of the wall rectangles and fillets, integrated in slabs
 // (union_values above). The cases are those that cut a notch or counted material twice before:
-// a stub whose end straddles the flange's face (its end 1 mm into the flange on one face, out of
-// it on the other), a thin wall on the far side of a flange that overlaps it over part of its
+// a stub whose end straddles the flange's face (one corner of its end 1.5 mm within the flange,
+// the other 0.5 mm out), a thin wall on the far side of a flange that overlaps it over part of its
 // length, walls leaving through the filleted heel of an angle, a second such wall at the node.
 TEST(DwqbWallUnion, WallPartlyWithinOthersAddsTheUnion)
 {
@@ -286,7 +286,7 @@ TEST(DwqbWallUnion, WallPartlyWithinOthersAddsTheUnion)
         std::vector<Added> walls;
     } cases[] = {
         {"T, stub at 225 deg straddling the flange's face", true, 0, {{225, 6, 5.6}}},
-        {"T, stub at 250 deg, end 1 mm into the flange on one face", true, 0, {{250, 4.0, 5.6}}},
+        {"T, stub at 250 deg, end 1.5 mm into the flange and 0.5 mm out", true, 0, {{250, 4.0, 5.6}}},
         {"T, 2 mm wall at 190 deg overlapping the flange in part", true, 0, {{190, 30, 2}}},
         {"T with fillets, stub at 225 deg straddling the flange's face", true, 12, {{225, 6, 5.6}}},
         {"T, two stubs within the flange", true, 0, {{270, 3, 5.6}, {250, 3, 2}}},
