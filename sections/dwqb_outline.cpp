@@ -323,8 +323,8 @@ Polygon rectangle_of(const Ring_Wall &w)
                               {w.face_y(0, 1), w.face_z(0, 1)}});
 }
 
-// A straight wall with one free end, at a node N where all other walls are straight: the wall as
-// seen from N, the others, and their polygon.
+// A straight wall with one free end at a node N: the wall as seen from N, the others, and their
+// polygon (near only, where one of them is curved).
 struct Free_Wall {
     const DWQB_Node *N;
     Ring_Wall self;
@@ -550,17 +550,17 @@ const DWQB_Node *connected_node(const DWQB_Line *l)
 // The outline joins the walls at a node face to face around it, and that tiles their material only
 // where every corner it makes lies where it should: within both walls' lengths and in front of
 // them (or behind both, at the outer corner of a sector wider than a half turn), not within a third
-// wall, with the same root radius on both faces, and no wall between two others taking away the
-// outer corner of theirs. Where a join fails, a wall with one free end that takes part in it is
-// left out of the outline there, one at a time (of several, the one with the least of its
-// rectangle outside the others: a wall added to a section rather than the section's own), until
-// the walls still joined make a sound outline. A wall within them adds nothing (empty outline); the
-// first wall that leaves them cleanly through a sharp sector (also where they were sound with it)
-// gets an outline closing along theirs (exit_outline); any other keeps the outline of its own
-// rectangle, and the parts of it that the joined outlines and the walls left out before it already
-// cover are taken off its area integrals as overlap regions (_Wall_Overlap_Regions): a wall whose
-// free end straddles another wall's face, one in a filleted corner, one running along another, a
-// second wall leaving the others.
+// wall, and no wall between two others takes away their fillet or their outer corner (nor, at a
+// curved wall, joins it by its tangent). Where a join fails, a wall with one free end that takes
+// part in it is left out of the outline there, one at a time (of several, the one with the least
+// of its rectangle outside the others: a wall added to a section rather than the section's own),
+// until the walls still joined make a sound outline. A wall within them adds nothing (empty
+// outline); the first wall that leaves them cleanly through a sharp sector (also where they were
+// sound with it) gets an outline closing along theirs (exit_outline); any other keeps the outline
+// of its own rectangle, and the parts of it that the joined outlines and the walls left out before
+// it already cover are taken off its area integrals as overlap regions (_Wall_Overlap_Regions): a
+// wall whose free end straddles another wall's face, one in a filleted corner, one running along
+// another, a second wall leaving the others, one at a curved wall.
 
 enum class Left_Out { Within, Exit, Overlap };
 
@@ -583,7 +583,7 @@ struct Joined_Wall {
 };
 
 // The walls at N but those in `set`, in the order of their directions (false where one of them
-// is curved).
+// has no direction there).
 bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wall> &out)
 {
     out.clear();
@@ -624,8 +624,6 @@ std::vector<bool> failed_joins(const std::vector<Joined_Wall> &J)
         double y, z;
         if (std::fabs(cross(a.dy, a.dz, b.dy, b.dz)) <= 0.01) {
             fails = a.dy * b.dy + a.dz * b.dz > 0;  // the same direction: no corner
-        } else if (std::fabs(a.fillet_ccw - b.fillet_cw) > 1e-6) {
-            fails = true;  // one root radius for two faces
         } else if (face_crossing(a, b, y, z)) {
             const double xa = y * a.dy + z * a.dz, xb = y * b.dy + z * b.dz;
             const double tol = 1e-9 * (a.length + b.length + a.t_node + b.t_node);
@@ -635,6 +633,14 @@ std::vector<bool> failed_joins(const std::vector<Joined_Wall> &J)
         }
         if (fails)
             bad[k] = bad[kb] = true;
+    }
+    // a wall without root radii between two walls whose faces towards it carry the same radius
+    // would take their fillet away
+    for (size_t k = 0; n >= 3 && k < n; ++k) {
+        const Ring_Wall &a = J[(k + n - 1) % n].wall, &c = J[k].wall, &b = J[(k + 1) % n].wall;
+        if (c.fillet_ccw <= 1e-6 && c.fillet_cw <= 1e-6 && a.fillet_ccw > 1e-6 &&
+            std::fabs(a.fillet_ccw - b.fillet_cw) <= 1e-6)
+            bad[k] = bad[(k + n - 1) % n] = bad[(k + 1) % n] = true;
     }
     // where a wall is curved, its faces are only near its tangent's: a straight wall without root
     // radii there is not joined to it
