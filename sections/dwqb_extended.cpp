@@ -437,6 +437,14 @@ void integrate_element(DWQB_Part *e)
         else
             e->perimeter_out += len;
     }
+    // where the wall keeps its full outline over other walls, the part they cover comes off
+    std::vector<std::vector<std::pair<double, double>>> overlap;
+    if (_Wall_Overlap_Regions(l, overlap))
+        for (const auto &r : overlap)
+            for (size_t k = 0; k < r.size(); ++k) {
+                const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                _Add_Segment_Integrals(sums, &started, p.first, p.second, q.first, q.second);
+            }
     std::memcpy(e->area_int, sums, sizeof e->area_int);
     e->y_range[0] = sums[10], e->y_range[1] = sums[11];
     e->z_range[0] = sums[12], e->z_range[1] = sums[13];
@@ -508,6 +516,13 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
                     py = y, pz = z;
                 });
             }
+            std::vector<std::vector<std::pair<double, double>>> overlap;
+            if (_Wall_Overlap_Regions(e->line, overlap))
+                for (const auto &r : overlap)
+                    for (size_t k = 0; k < r.size(); ++k) {
+                        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                        add_clipped_edge(axis, p.first - dy, p.second - dz, q.first - dy, q.second - dz, s);
+                    }
         }
     }
     // the outlines of a model run one way round; the sums take the sign of the whole area

@@ -3,6 +3,7 @@
 
 #include "sections/dwqb.h"
 
+#include <utility>
 #include <vector>
 
 // ---- module state ----------------------------------------------------------------------------
@@ -115,9 +116,17 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, dou
 // (a stub ending inside a flange, a plate continuing a leg into the heel): it adds no material, takes
 // no part in the outline there, and its outline and share of I_T are empty.
 bool _Wall_Within_Neighbours(const DWQB_Line *line);
-// How much of its torsion share such a wall carries: 0 within the others, growing with the length
-// by which it leaves them to 1 at a length of its thickness, 1 for every other wall.
+// How much of its torsion share a wall with one free end carries: 0 within the others at its node,
+// growing with its area outside them to 1 at t^2 (where it leaves them by its thickness t), 1 for
+// every other wall.
 double _Wall_Outside_Share(const DWQB_Line *line);
+// The regions of such a wall's outline that other walls at its node already cover, each oriented
+// so that adding its area integrals to those of the outline leaves the wall's own part: false (and
+// none) unless the wall keeps its full outline where it overlaps others.
+bool _Wall_Overlap_Regions(const DWQB_Line *line, std::vector<std::vector<std::pair<double, double>>> &regions);
+// Forgets which walls were left out where (kept from the last outlines for the analysis that reads
+// them); the outlines and a cleared model call it.
+void _Forget_Left_Out_Walls();
 
 // ---- thin-walled analysis ------------------------------------------------------------------------
 

@@ -44,6 +44,7 @@ void DWQB_Clear()
     dwqb.node_head = dwqb.node_tail = nullptr;
     dwqb.cache_id = 0;
     dwqb.cache_line = nullptr;
+    _Forget_Left_Out_Walls();
 }
 
 void DWQB_Init()

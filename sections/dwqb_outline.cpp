@@ -172,13 +172,16 @@ void free_end(const Face &f, const DWQB_Node *N, bool arriving)
 struct Ring_Wall {
     double angle, dy, dz, t_node, t_far, length;
     double fillet_ccw, fillet_cw;  // root radii on the faces at N
+    bool curved;  // taken along its tangent at N
     double face_y(double x, double side) const { return x * dy - side * (t_node + (t_far - t_node) * x / length) / 2 * dz; }
     double face_z(double x, double side) const { return x * dz + side * (t_node + (t_far - t_node) * x / length) / 2 * dy; }
 };
 
-bool ring_wall(const DWQB_Line *m, const DWQB_Node *N, Ring_Wall &w)
+// A curved wall (where `curved` allows it) is taken as straight along its tangent at N, as long
+// as its arc: near enough to judge its joins at N.
+bool ring_wall(const DWQB_Line *m, const DWQB_Node *N, Ring_Wall &w, bool curved = false)
 {
-    if (m->geometry.sagitta != 0 || !m->node_a || !m->node_b || m->node_a == m->node_b)
+    if ((m->geometry.sagitta != 0 && !curved) || !m->node_a || !m->node_b || m->node_a == m->node_b)
         return false;
     const bool at_a = m->node_a == N;
     const DWQB_Node *o = at_a ? m->node_b : m->node_a;
@@ -186,6 +189,16 @@ bool ring_wall(const DWQB_Line *m, const DWQB_Node *N, Ring_Wall &w)
     if (!(w.length > 0))
         return false;
     w.dy = (o->y - N->y) / w.length, w.dz = (o->z - N->z) / w.length;
+    w.curved = m->geometry.sagitta != 0;
+    if (w.curved) {
+        double dy, dz;
+        _Line_Offset_Derivative(at_a ? -1 : 1, 0, &m->geometry, &dy, &dz);
+        const double d = std::hypot(dy, dz);
+        if (!(d > 0))
+            return false;
+        w.dy = (at_a ? dy : -dy) / d, w.dz = (at_a ? dz : -dz) / d;
+        w.length = m->geometry.length;
+    }
     w.angle = std::atan2(w.dz, w.dy);
     w.t_node = at_a ? m->thick_a : m->thick_b;
     w.t_far = at_a ? m->thick_b : m->thick_a;
@@ -252,16 +265,81 @@ int winding(const std::vector<std::pair<double, double>> &poly, double y, double
     return w;
 }
 
-// A straight wall with one free end, at a node N where all other walls are straight: the wall as
-// seen from N, the others, and their polygon.
+using Polygon = std::vector<std::pair<double, double>>;
+
+double signed_area(const Polygon &p)
+{
+    double a = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const auto &u = p[k], &v = p[(k + 1) % p.size()];
+        a += cross(u.first, u.second, v.first, v.second);
+    }
+    return a / 2;
+}
+
+Polygon counter_clockwise(Polygon p)
+{
+    if (signed_area(p) < 0)
+        std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// The subject clipped to a convex counter-clockwise window (Sutherland and Hodgman): exact for the
+// area integrals of the intersection, whatever the subject's shape (where the intersection falls
+// apart, the pieces are joined by edges run there and back, which integrate to nothing).
+Polygon clip_convex(const Polygon &subject, const Polygon &window)
+{
+    Polygon out = subject;
+    for (size_t k = 0; k < window.size() && !out.empty(); ++k) {
+        const auto &a = window[k], &b = window[(k + 1) % window.size()];
+        const double ey = b.first - a.first, ez = b.second - a.second;
+        if (ey == 0 && ez == 0)
+            continue;
+        auto side = [&](const std::pair<double, double> &p) {
+            return cross(ey, ez, p.first - a.first, p.second - a.second);
+        };
+        const Polygon in = out;
+        out.clear();
+        for (size_t i = 0; i < in.size(); ++i) {
+            const auto &p = in[i], &q = in[(i + 1) % in.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0)
+                out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double u = sp / (sp - sq);
+                out.push_back({p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)});
+            }
+        }
+    }
+    return out;
+}
+
+// The wall's rectangle (relative to its node), counter-clockwise.
+Polygon rectangle_of(const Ring_Wall &w)
+{
+    return counter_clockwise({{w.face_y(0, -1), w.face_z(0, -1)},
+                              {w.face_y(w.length, -1), w.face_z(w.length, -1)},
+                              {w.face_y(w.length, 1), w.face_z(w.length, 1)},
+                              {w.face_y(0, 1), w.face_z(0, 1)}});
+}
+
+// A straight wall with one free end at a node N: the wall as seen from N, the others, and their
+// polygon (near only, where one of them is curved).
 struct Free_Wall {
     const DWQB_Node *N;
     Ring_Wall self;
     std::vector<Ring_Wall> others;
     std::vector<std::pair<double, double>> poly;
+    bool curved_node;  // a curved wall among the others: their polygon is only near
 };
 
-bool free_wall(const DWQB_Line *l, Free_Wall &f)
+// Walls at a node that the others' outline there leaves out.
+using Wall_Set = std::vector<const DWQB_Line *>;
+
+bool in_set(const Wall_Set &set, const DWQB_Line *l) { return std::find(set.begin(), set.end(), l) != set.end(); }
+
+// The wall l against the other walls at its connected node, those in `left_out` not counted.
+bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out)
 {
     if (!l || l->type == 1 || !l->node_a || !l->node_b)
         return false;
@@ -272,13 +350,15 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f)
     if (!ring_wall(l, f.N, f.self))
         return false;
     f.others.clear();
+    f.curved_node = false;
     for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
-        if (m == l || (m->node_a != f.N && m->node_b != f.N) || m->type == 1)
+        if (m == l || (m->node_a != f.N && m->node_b != f.N) || m->type == 1 || in_set(left_out, m))
             continue;
         Ring_Wall w;
-        if (!ring_wall(m, f.N, w))
+        if (!ring_wall(m, f.N, w, true))
             return false;
         f.others.push_back(w);
+        f.curved_node = f.curved_node || w.curved;
     }
     if (f.others.empty())
         return false;
@@ -287,22 +367,6 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f)
 }
 
 bool inside(const Free_Wall &f, double y, double z) { return winding(f.poly, y, z) != 0; }
-
-// inside, or on the outline within tol
-bool inside_or_on(const Free_Wall &f, double y, double z, double tol)
-{
-    if (inside(f, y, z))
-        return true;
-    const size_t n = f.poly.size();
-    for (size_t k = 0; k < n; ++k) {
-        const auto &p = f.poly[k], &q = f.poly[(k + 1) % n];
-        const double ey = q.first - p.first, ez = q.second - p.second, e2 = ey * ey + ez * ez;
-        const double u = e2 > 0 ? std::fmax(0.0, std::fmin(1.0, ((y - p.first) * ey + (z - p.second) * ez) / e2)) : 0;
-        if (std::hypot(y - p.first - u * ey, z - p.second - u * ez) <= tol)
-            return true;
-    }
-    return false;
-}
 
 // Where the segment p0 -> p1 crosses the polygon: the one crossing, its point and edge.
 bool single_crossing(const Free_Wall &f, double y0, double z0, double y1, double z1, double &y, double &z, size_t &edge)
@@ -337,20 +401,22 @@ bool in_rectangle(const Ring_Wall &w, double y, double z)
            std::fabs(lateral) <= (w.t_node + (w.t_far - w.t_node) * x / w.length) / 2 + slack;
 }
 
-bool lies_within(const DWQB_Line *l)
+// The area of the wall's rectangle outside the others' polygon.
+double area_outside(const Free_Wall &f)
+{
+    const Polygon own = rectangle_of(f.self);
+    return std::fabs(signed_area(own)) - std::fabs(signed_area(clip_convex(f.poly, own)));
+}
+
+// Whether the wall's rectangle lies within the others' polygon (or on its outline): nothing of it
+// is left outside.
+bool lies_within(const DWQB_Line *l, const Wall_Set &left_out)
 {
     Free_Wall f;
-    if (!free_wall(l, f))
+    if (!free_wall(l, f, left_out) || f.curved_node)
         return false;
-    // both faces of the wall, its ends included, inside the others' polygon (or on its outline)
-    const double tol = 1e-9 * (f.self.length + f.self.t_node + f.self.t_far);
-    for (int k = 0; k <= 16; ++k)
-        for (double side : {-1.0, 1.0}) {
-            const double x = f.self.length * k / 16;
-            if (!inside_or_on(f, f.self.face_y(x, side), f.self.face_z(x, side), tol))
-                return false;
-        }
-    return true;
+    const double t = std::fmax(f.self.t_node, f.self.t_far);
+    return area_outside(f) <= 1e-9 * t * (f.self.length + t);
 }
 
 // A straight wall with one free end that starts within the other walls at its node and leaves them
@@ -359,13 +425,12 @@ bool lies_within(const DWQB_Line *l)
 // that of its right face, over at most one corner of it (`via`).
 struct Wall_Exit {
     double left_y, left_z, right_y, right_z, via_y, via_z;  // absolute
-    double outside;  // length of the centre line outside the others
 };
 
-bool leaves_others(const DWQB_Line *l, Wall_Exit &out)
+bool leaves_others(const DWQB_Line *l, Wall_Exit &out, const Wall_Set &left_out)
 {
     Free_Wall f;
-    if (!free_wall(l, f) || lies_within(l))
+    if (!free_wall(l, f, left_out) || f.curved_node || lies_within(l, left_out))
         return false;
     const bool from_a = f.N == l->node_a;
     if ((from_a ? l->fillet_a_left + l->fillet_a_right : l->fillet_b_left + l->fillet_b_right) > 1e-6)
@@ -398,7 +463,6 @@ bool leaves_others(const DWQB_Line *l, Wall_Exit &out)
     size_t centre_edge;
     if (!single_crossing(f, 0, 0, w.face_y(w.length, 0), w.face_z(w.length, 0), cy, cz, centre_edge))
         return false;
-    out.outside = w.length - std::hypot(cy, cz);
     // the corners of the polygon between the two exits that lie within the wall: one way round or
     // the other
     const size_t n = f.poly.size();
@@ -481,49 +545,377 @@ const DWQB_Node *connected_node(const DWQB_Line *l)
     return linked_a == linked_b ? nullptr : linked_a ? l->node_a : l->node_b;
 }
 
-// The one wall at N that the outline there leaves out, so that the others' outline is what it was
-// measured against: the first (in the order of entry) that lies within the others, else the first
-// that leaves them; null if none does.
-const DWQB_Line *left_out_at(const DWQB_Node *N)
+// ---- walls the others' outline leaves out ---------------------------------------------------------
+//
+// The outline joins the walls at a node face to face around it, and that tiles their material only
+// where every corner it makes lies where it should: within both walls' lengths and in front of
+// them (or behind both, at the outer corner of a sector wider than a half turn), not within a third
+// wall, and no wall between two others takes away their fillet or their outer corner (nor, at a
+// curved wall, joins it by its tangent). Where a join fails, a wall with one free end that takes
+// part in it is left out of the outline there, one at a time (of several, the one with the least
+// of its rectangle outside the others: a wall added to a section rather than the section's own),
+// until the walls still joined make a sound outline. A wall within them adds nothing (empty
+// outline); the first wall that leaves them cleanly through a sharp sector (also where they were
+// sound with it) gets an outline closing along theirs (exit_outline); any other keeps the outline
+// of its own rectangle, and the parts of it that the joined outlines and the walls left out before
+// it already cover are taken off its area integrals as overlap regions (_Wall_Overlap_Regions): a
+// wall whose free end straddles another wall's face, one in a filleted corner, one running along
+// another, a second wall leaving the others, one at a curved wall.
+
+enum class Left_Out { Within, Exit, Overlap };
+
+struct Left_Out_Wall {
+    const DWQB_Line *line;
+    Left_Out kind;
+};
+
+// Whether the point lies within the wall's rectangle (relative to N), not on its outline.
+bool strictly_in_rectangle(const Ring_Wall &w, double y, double z)
 {
+    const double x = y * w.dy + z * w.dz, lateral = -y * w.dz + z * w.dy, tol = 1e-9 * (w.length + w.t_node);
+    return x > tol && x < w.length - tol &&
+           std::fabs(lateral) < (w.t_node + (w.t_far - w.t_node) * x / w.length) / 2 - tol;
+}
+
+struct Joined_Wall {
+    const DWQB_Line *line;
+    Ring_Wall wall;
+};
+
+// The walls at N but those in `set`, in the order of their directions (false where one of them
+// has no direction there).
+bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wall> &out)
+{
+    out.clear();
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if ((m->node_a != N && m->node_b != N) || m->type == 1 || in_set(set, m))
+            continue;
+        Joined_Wall j{m, {}};
+        if (!ring_wall(m, N, j.wall, true))
+            return false;
+        out.push_back(j);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Joined_Wall &a, const Joined_Wall &b) { return a.wall.angle < b.wall.angle; });
+    return true;
+}
+
+// The angle from wall a counter-clockwise to wall b, in (0, 2 pi].
+double sector_angle(const Ring_Wall &a, const Ring_Wall &b)
+{
+    double s = b.angle - a.angle;
+    while (s <= 0)
+        s += 2 * M_PI;
+    return s;
+}
+
+// The walls (by their place in J) that take part in a join the outline cannot make.
+std::vector<bool> failed_joins(const std::vector<Joined_Wall> &J)
+{
+    const size_t n = J.size();
+    std::vector<bool> bad(n, false);
+    if (n < 2)
+        return bad;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t kb = (k + 1) % n;
+        const Ring_Wall &a = J[k].wall, &b = J[kb].wall;
+        const double sector = sector_angle(a, b);
+        bool fails = false;
+        double y, z;
+        if (std::fabs(cross(a.dy, a.dz, b.dy, b.dz)) <= 0.01) {
+            fails = a.dy * b.dy + a.dz * b.dz > 0;  // the same direction: no corner
+        } else if (face_crossing(a, b, y, z)) {
+            const double xa = y * a.dy + z * a.dz, xb = y * b.dy + z * b.dz;
+            const double tol = 1e-9 * (a.length + b.length + a.t_node + b.t_node);
+            fails = xa > a.length + tol || xb > b.length + tol || (sector < M_PI && (xa < -tol || xb < -tol));
+            for (size_t c = 0; c < n && !fails; ++c)
+                fails = c != k && c != kb && strictly_in_rectangle(J[c].wall, y, z);
+        }
+        if (fails)
+            bad[k] = bad[kb] = true;
+    }
+    // a wall without root radii between two walls whose faces towards it carry the same radius
+    // would take their fillet away
+    for (size_t k = 0; n >= 3 && k < n; ++k) {
+        const Ring_Wall &a = J[(k + n - 1) % n].wall, &c = J[k].wall, &b = J[(k + 1) % n].wall;
+        if (c.fillet_ccw <= 1e-6 && c.fillet_cw <= 1e-6 && a.fillet_ccw > 1e-6 &&
+            std::fabs(a.fillet_ccw - b.fillet_cw) <= 1e-6)
+            bad[k] = bad[(k + n - 1) % n] = bad[(k + 1) % n] = true;
+    }
+    // where a wall is curved, its faces are only near its tangent's: a straight wall without root
+    // radii there is not joined to it
+    bool curved = false;
+    for (const Joined_Wall &j : J)
+        curved = curved || j.wall.curved;
+    for (size_t k = 0; curved && k < n; ++k)
+        if (!J[k].wall.curved && J[k].wall.fillet_ccw <= 1e-6 && J[k].wall.fillet_cw <= 1e-6)
+            bad[k] = true;
+    // a thinner wall between two others that meet at an outer corner (a plate at the heel of an
+    // angle) takes it away, unless it covers it
+    for (size_t k = 0; n >= 3 && k < n; ++k) {
+        const Ring_Wall &a = J[(k + n - 1) % n].wall, &c = J[k].wall, &b = J[(k + 1) % n].wall;
+        double y, z;
+        if (c.t_node < std::fmin(a.t_node, b.t_node) * (1 - 1e-9) && sector_angle(a, b) > M_PI &&
+            face_crossing(a, b, y, z) && !in_rectangle(c, y, z))
+            bad[k] = bad[(k + n - 1) % n] = bad[(k + 1) % n] = true;
+    }
+    return bad;
+}
+
+// The walls at N that the outline there leaves out, in the order they were found (see above).
+std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
+{
+    std::vector<Left_Out_Wall> done;
+    Wall_Set set;
+    std::vector<Joined_Wall> J;
+    auto leave_out = [&](const DWQB_Line *l, Left_Out kind) {
+        done.push_back({l, kind});
+        set.push_back(l);
+    };
+    auto free_at_N = [&](const DWQB_Line *m) { return connected_node(m) == N; };
+    while (joined_walls(N, set, J) && J.size() > 1) {
+        // a wall within the others, the first in the order of entry
+        const DWQB_Line *within = nullptr;
+        for (const DWQB_Line *m = dwqb.line_head; m && !within; m = m->next)
+            if ((m->node_a == N || m->node_b == N) && free_at_N(m) && !in_set(set, m) && lies_within(m, set))
+                within = m;
+        if (within) {
+            leave_out(within, Left_Out::Within);
+            continue;
+        }
+        // of the walls in a failed join, the one with the least outside the others
+        const std::vector<bool> bad = failed_joins(J);
+        const DWQB_Line *least = nullptr;
+        double least_outside = HUGE_VAL;
+        for (size_t k = 0; k < J.size(); ++k) {
+            Free_Wall f;
+            if (bad[k] && free_at_N(J[k].line) && free_wall(J[k].line, f, set)) {
+                const double a = area_outside(f);
+                if (a < least_outside)
+                    least = J[k].line, least_outside = a;
+            }
+        }
+        if (least) {
+            leave_out(least, Left_Out::Overlap);
+            continue;
+        }
+        // the first wall leaving them cleanly, while no other adds material
+        bool material = false;
+        for (const Left_Out_Wall &d : done)
+            material = material || d.kind != Left_Out::Within;
+        const DWQB_Line *exit = nullptr;
+        Wall_Exit x;
+        for (const DWQB_Line *m = dwqb.line_head; m && !material && !exit; m = m->next)
+            if ((m->node_a == N || m->node_b == N) && free_at_N(m) && !in_set(set, m) && leaves_others(m, x, set))
+                exit = m;
+        if (!exit)
+            break;
+        leave_out(exit, Left_Out::Exit);
+    }
+    // a wall found leaving them cleanly is measured again against the walls that stay
     Wall_Exit x;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
-            if ((m->node_a == N || m->node_b == N) && connected_node(m) == N &&
-                (pass == 0 ? lies_within(m) : leaves_others(m, x)))
-                return m;
-    return nullptr;
+    for (Left_Out_Wall &d : done) {
+        Wall_Set others;
+        for (const DWQB_Line *m : set)
+            if (m != d.line)
+                others.push_back(m);
+        if (d.kind == Left_Out::Exit && !leaves_others(d.line, x, others))
+            d.kind = Left_Out::Overlap;
+    }
+    return done;
+}
+
+// What left_out_at and _Wall_Overlap_Regions found for the model whose outlines were set last
+// (they depend on its geometry and outlines only): emptied whenever the outlines are set anew and
+// when the model is cleared.
+struct Left_Out_Memo {
+    std::vector<std::pair<const DWQB_Node *, std::vector<Left_Out_Wall>>> nodes;
+    std::vector<std::pair<const DWQB_Line *, std::vector<Polygon>>> regions;
+};
+Left_Out_Memo memo;
+
+const std::vector<Left_Out_Wall> &left_out_memo(const DWQB_Node *N)
+{
+    for (const auto &n : memo.nodes)
+        if (n.first == N)
+            return n.second;
+    memo.nodes.emplace_back(N, left_out_at(N));
+    return memo.nodes.back().second;
+}
+
+// How the wall is left out at its connected node (false: it is joined there).
+bool left_out(const DWQB_Line *l, Left_Out &kind, std::vector<Left_Out_Wall> *all = nullptr)
+{
+    const DWQB_Node *N = l ? connected_node(l) : nullptr;
+    if (!N)
+        return false;
+    const std::vector<Left_Out_Wall> &done = left_out_memo(N);
+    if (all)
+        *all = done;
+    for (const Left_Out_Wall &d : done)
+        if (d.line == l) {
+            kind = d.kind;
+            return true;
+        }
+    return false;
+}
+
+bool is_left_out(const DWQB_Line *l)
+{
+    Left_Out kind;
+    return left_out(l, kind);
 }
 
 bool wall_leaves_neighbours(const DWQB_Line *l, Wall_Exit &out)
 {
-    const DWQB_Node *N = l ? connected_node(l) : nullptr;
-    return N && left_out_at(N) == l && leaves_others(l, out);
+    std::vector<Left_Out_Wall> all;
+    Left_Out kind;
+    if (!left_out(l, kind, &all) || kind != Left_Out::Exit)
+        return false;
+    Wall_Set others;
+    for (const Left_Out_Wall &d : all)
+        if (d.line != l)
+            others.push_back(d.line);
+    return leaves_others(l, out, others);
 }
 
-bool leaves_neighbours(const DWQB_Line *l)
+bool overlaps_others(const DWQB_Line *l)
 {
-    Wall_Exit x;
-    return wall_leaves_neighbours(l, x);
+    Left_Out kind;
+    return left_out(l, kind) && kind == Left_Out::Overlap;
+}
+
+// The closed polygon of a line's outline, its arcs in the chords the area integrals take.
+Polygon outline_polygon(const DWQB_Line *l)
+{
+    Polygon p;
+    for (const DWQB_Outline_Piece &pc : l->outline) {
+        if (!(pc.flags & DWQB_PIECE_SET) || (pc.flags & DWQB_PIECE_EMPTY))
+            continue;
+        int n = 1;
+        if (pc.flags & DWQB_PIECE_CURVED)
+            n = std::max(1, (pc.flags & DWQB_PIECE_NEIGHBOURS) ? pc.segments : 2 * pc.segments);
+        for (int k = 0; k <= n; ++k) {
+            double y, z;
+            if (n == 1 && !(pc.flags & DWQB_PIECE_CURVED)) {
+                y = k == 0 ? pc.y0 : pc.y1;
+                z = k == 0 ? pc.z0 : pc.z1;
+            } else {
+                DWQB_Line_Point(-1.0 + 2.0 * k / n, &pc, &y, &z);
+            }
+            p.push_back({y, z});
+        }
+    }
+    return p;
+}
+
+// The area of the wall's own material: its outline less its overlap regions.
+double own_area(const DWQB_Line *l)
+{
+    const Polygon ring = outline_polygon(l);
+    const double a = signed_area(ring);
+    std::vector<Polygon> regions;
+    double removed = 0;
+    if (_Wall_Overlap_Regions(l, regions))
+        for (const Polygon &r : regions)
+            removed += signed_area(r);
+    return std::fabs(a + removed);
 }
 
 } // namespace
 
 bool _Wall_Within_Neighbours(const DWQB_Line *l)
 {
-    const DWQB_Node *N = l ? connected_node(l) : nullptr;
-    return N && left_out_at(N) == l && lies_within(l);
+    Left_Out kind;
+    return left_out(l, kind) && kind == Left_Out::Within;
+}
+
+// The part of the wall's rectangle W that the walls joined at its node (their outlines B_k) and the
+// walls left out before it (rectangles W_j) already cover, by inclusion and exclusion over the
+// earlier walls: the area integrals of W less that part are those of the sum over every subset S
+// of them, with the sign (-1)^|S|, of C_S less the B_k within it, where C_S is W cut to every W_j in
+// S. Every C_S is convex, so the outlines are clipped to it exactly.
+bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair<double, double>>> &regions)
+{
+    regions.clear();
+    std::vector<Left_Out_Wall> all;
+    Left_Out kind;
+    if (!left_out(l, kind, &all) || kind != Left_Out::Overlap)
+        return false;
+    for (const auto &r : memo.regions)
+        if (r.first == l) {
+            regions = r.second;
+            return true;
+        }
+    const DWQB_Node *N = connected_node(l);
+    const Polygon own = outline_polygon(l);
+    const double orientation = signed_area(own) < 0 ? -1 : 1;
+    std::vector<Polygon> before;
+    Wall_Set set;
+    for (const Left_Out_Wall &d : all) {
+        set.push_back(d.line);
+        if (d.line == l)
+            break;
+        Ring_Wall w;
+        if (d.kind != Left_Out::Within && ring_wall(d.line, N, w)) {
+            Polygon r = rectangle_of(w);
+            for (auto &p : r)
+                p.first += N->y, p.second += N->z;
+            before.push_back(d.kind == Left_Out::Overlap ? counter_clockwise(outline_polygon(d.line)) : r);
+        }
+    }
+    for (const Left_Out_Wall &d : all)
+        if (!in_set(set, d.line))
+            set.push_back(d.line);
+    std::vector<Polygon> joined;
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+        if (m != l && (m->node_a == N || m->node_b == N) && m->type != 1 && !in_set(set, m))
+            joined.push_back(outline_polygon(m));
+    auto add = [&](Polygon p, double sign) {
+        const double a = signed_area(p);
+        if (p.size() < 3 || a == 0)
+            return;
+        if ((a > 0) != (sign * orientation > 0))
+            std::reverse(p.begin(), p.end());
+        regions.push_back(std::move(p));
+    };
+    const size_t n = std::min<size_t>(before.size(), 6);
+    for (size_t mask = 0; mask < (size_t(1) << n); ++mask) {
+        Polygon c = counter_clockwise(own);
+        double sign = 1;
+        for (size_t j = 0; j < n; ++j)
+            if (mask & (size_t(1) << j)) {
+                c = counter_clockwise(clip_convex(c, before[j]));
+                sign = -sign;
+            }
+        if (c.size() < 3 || !(std::fabs(signed_area(c)) > 1e-12 * std::fabs(signed_area(own))))
+            continue;  // the walls have nothing in common
+        if (mask != 0)
+            add(c, sign);
+        for (const Polygon &b : joined)
+            add(clip_convex(b, c), -sign);
+    }
+    memo.regions.emplace_back(l, regions);
+    return true;
 }
 
 double _Wall_Outside_Share(const DWQB_Line *l)
 {
-    if (_Wall_Within_Neighbours(l))
-        return 0;
-    Wall_Exit x;
-    if (!wall_leaves_neighbours(l, x))
+    const double t = l ? std::fmax(l->thick_a, l->thick_b) : 0;
+    if (!(t > 0))
         return 1;
-    const double t = std::fmax(l->thick_a, l->thick_b);
-    return t > 0 ? std::fmin(1.0, std::fmax(0.0, x.outside / t)) : 1;
+    Left_Out kind;
+    if (left_out(l, kind))
+        return kind == Left_Out::Within ? 0 : std::fmin(1.0, own_area(l) / (t * t));
+    // a joined wall with one free end (a stub with root radii just through a flange's face): its
+    // rectangle's part outside the walls joined with it
+    const DWQB_Node *N = connected_node(l);
+    Free_Wall f;
+    Wall_Set set;
+    if (N)
+        for (const Left_Out_Wall &d : left_out_memo(N))
+            set.push_back(d.line);
+    return N && free_wall(l, f, set) ? std::fmin(1.0, area_outside(f) / (t * t)) : 1;
 }
 
 int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, double angle, double a)
@@ -540,6 +932,25 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, dou
     *s = u2;
     return 1;
 }
+
+namespace {
+
+// How far the face of a straight line at offset a runs from parameter s to the line's end away
+// from N where that end is free (without limit elsewhere).
+double free_run(const DWQB_Line *L, const DWQB_Node *N, double s, double a)
+{
+    const bool n_is_a = L->node_a == N;
+    const DWQB_Node *far = n_is_a ? L->node_b : L->node_a;
+    const bool far_linked = n_is_a ? (L->b_prev || L->b_next) : (L->a_prev || L->a_next);
+    const double len = far ? std::hypot(far->y - N->y, far->z - N->z) : 0;
+    if (far_linked || L->geometry.sagitta != 0 || !(len > 0))
+        return HUGE_VAL;
+    double cy, cz;
+    _Line_Offset_Point(s, a, &L->geometry, &cy, &cz);
+    return ((far->y - cy) * (far->y - N->y) + (far->z - cz) * (far->z - N->z)) / len;
+}
+
+} // namespace
 
 // One node join of a face ring: L1 arrives at N, L2 leaves N (either may be null).
 void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, int left2)
@@ -612,6 +1023,14 @@ void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, 
         _Print_DWQB_Error("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", L1->id, L2->id, r1, r2);
         r = (r1 + r2) / 2;
     }
+    // a fillet runs along each face r tan(turn / 2) from the corner: at a turn of up to a right
+    // angle no further than a free end (a stub just through a flange's face gets a small root
+    // radius, growing as it leaves), at a sharper corner no larger than the face's run
+    const double tan_half_turn =
+        std::fabs(c) / (std::hypot(T1y, T1z) * std::hypot(T2y, T2z) + T1y * T2y + T1z * T2z);
+    if (tan_half_turn > 1e-12)
+        r = std::fmin(r, std::fmin(free_run(L1, N, s1, f1.a), free_run(L2, N, s2, f2.a)) /
+                             std::fmin(tan_half_turn, 1.0));
     if (r <= 1e-6) {
         plain_arriving(f1, N, s1);
         plain_leaving(f2, N, s2);
@@ -661,7 +1080,7 @@ DWQB_Line *face_neighbour(DWQB_Line *L, const DWQB_Node *N, bool leaving, bool *
             *error = true;
             return nullptr;
         }
-        if (c->type != 1 && !_Wall_Within_Neighbours(c) && !leaves_neighbours(c))
+        if (c->type != 1 && !is_left_out(c))
             return c;
         c = link_at(c, N, !leaving, &t);
     }
@@ -723,10 +1142,37 @@ void empty_outline(DWQB_Line *l)
         set_piece(p, DWQB_PIECE_SET | DWQB_PIECE_EMPTY, N->y, N->z, s, 0, N->y, N->z, s, 0, 0, 0);
 }
 
+// The outline of a wall whose overlap with the others is taken off its integrals: its own
+// rectangle, cut square through its connected node (no end cut or root radius there), with its
+// free end as usual.
+void overlap_outline(DWQB_Line *l)
+{
+    const bool at_a = l->a_prev || l->a_next;
+    const DWQB_Node *N = at_a ? l->node_a : l->node_b;
+    DWQB_Outline_Piece *o = l->outline;
+    const double e = at_a ? -1 : 1;
+    if (at_a) {
+        plain_leaving({l, -1, e, &o[1], &o[0]}, N, e);
+        plain_arriving({l, 1, e, &o[8], &o[9]}, N, e);
+        join(l, l->node_b, false, false);
+        join(l, l->node_b, true, true);
+    } else {
+        plain_arriving({l, -1, e, &o[3], &o[4]}, N, e);
+        plain_leaving({l, 1, e, &o[6], &o[5]}, N, e);
+        join(l, l->node_a, false, true);
+        join(l, l->node_a, true, false);
+    }
+    build_middle(l, false);
+    build_middle(l, true);
+}
+
 } // namespace
+
+void _Forget_Left_Out_Walls() { memo = Left_Out_Memo(); }
 
 void _Set_Line_Outlines()
 {
+    _Forget_Left_Out_Walls();
     std::vector<const DWQB_Line *> exits;  // walls whose connected end closes along the others
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         for (DWQB_Outline_Piece &p : l->outline)
@@ -736,6 +1182,11 @@ void _Set_Line_Outlines()
             continue;
         if (_Wall_Within_Neighbours(l)) {
             empty_outline(l);
+            continue;
+        }
+        if (overlaps_others(l)) {
+            overlap_outline(l);
+            exits.push_back(l);
             continue;
         }
         Wall_Exit exit;
