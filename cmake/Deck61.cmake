@@ -114,3 +114,15 @@ function(deck61_fuzz_target name)
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   endif()
 endfunction()
+
+# deck61_without_fuzz_coverage(<files...>)
+# Numerical kernels of the calling folder that no file reader reaches: in a build that carries
+# libFuzzer's coverage for the fuzz targets (DECK61_FUZZ with clang) they are compiled without the
+# coverage counters, which made the sanitizer build's tests of them several times slower and give
+# the fuzzers nothing. The sanitizers themselves stay on.
+function(deck61_without_fuzz_coverage)
+  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+    set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
