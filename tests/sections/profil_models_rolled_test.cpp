@@ -7,6 +7,7 @@
 // plate rows, drawings and plastic values come from must give the same section.
 
 #include "sections/dwqb_internal.h"
+#include "model_analysis.h"
 #include "sections/profil_models.h"
 #include "sections/profile_table.h"
 
@@ -24,25 +25,6 @@
 
 namespace rolled_model_check {
 
-// The model fed to the line model as the profile outlines feed it, analysed on the extended road.
-bool analyse_model(const Section_Model *m)
-{
-    DWQB_Extended_Results = 0;
-    DWQB_Init();
-    DWQB_Profile.options = DWQB_OPT_EXTENDED;
-    for (int i = 0; i < m->node_count; ++i)
-        if (m->nodes[i]->use_count)
-            DWQB_Add_Node(i, m->nodes[i]->y, m->nodes[i]->z);
-    for (int i = 0; i < m->element_count; ++i) {
-        const Section_Model_Element *e = m->elements[i];
-        const double v[9] = {e->thick_a, e->thick_b, e->sagitta, e->cut_a * 0.017453292519943295,
-                             e->cut_b * 0.017453292519943295, e->fillet_a_left, e->fillet_a_right,
-                             e->fillet_b_left, e->fillet_b_right};
-        DWQB_Add_Line(i, 0, e->node_a, e->node_b, v);
-    }
-    return DWQB_Calculate() == 0;
-}
-
 // What the analysis of a record's model gives, in the record's units; the elastic moduli of each
 // axis as the smaller and the larger of its two sides.
 struct Model_Values {
@@ -54,7 +36,7 @@ bool model_values(const Profile_Data &p, Model_Values &out)
     Section_Model *m = Build_Profile_Section_Model(&p);
     if (!m)
         return false;
-    const bool ok = analyse_model(m);
+    const bool ok = Analyse_Model_Extended(m) == 0;
     Free_Section_Model(m);
     if (!ok)
         return false;

@@ -3,6 +3,7 @@
 // of EN 1993-1-1, 6.2.6(3).
 
 #include "sections/profil_models.h"
+#include "model_analysis.h"
 #include "sections/profil_closed.h"
 #include "sections/profile_table.h"
 #include "sections/dwqb_internal.h"
@@ -29,26 +30,6 @@ Profile_Data profile(int shape, int series, double h, double b, double tw, doubl
     p.values[26] = (float)r1;
     p.values[27] = (float)r2;
     return p;
-}
-
-// Feeds a model to the line model the way the profile outlines do (cuts in radians) and analyses
-// it on the extended road.
-int analyse(const Section_Model *m)
-{
-    DWQB_Extended_Results = 0;
-    DWQB_Init();
-    DWQB_Profile.options = DWQB_OPT_EXTENDED;
-    for (int i = 0; i < m->node_count; ++i)
-        if (m->nodes[i]->use_count)
-            DWQB_Add_Node(i, m->nodes[i]->y, m->nodes[i]->z);
-    for (int i = 0; i < m->element_count; ++i) {
-        const Section_Model_Element *e = m->elements[i];
-        const double v[9] = {e->thick_a, e->thick_b, e->sagitta, e->cut_a * 0.017453292519943295,
-                             e->cut_b * 0.017453292519943295, e->fillet_a_left, e->fillet_a_right,
-                             e->fillet_b_left, e->fillet_b_right};
-        DWQB_Add_Line(i, 0, e->node_a, e->node_b, v);
-    }
-    return DWQB_Calculate();
 }
 
 const double *V() { return DWQB_Profile.values; }
@@ -312,7 +293,7 @@ TEST(ProfilModels, ModelAnalysisAgreesWithClosedFormsAndTables)
         ASSERT_TRUE(Make_Profile_Record(*src, p));
         Section_Model *m = Build_Profile_Section_Model(&p);
         ASSERT_NE(m, nullptr) << c.name;
-        ASSERT_EQ(analyse(m), 0) << c.name;
+        ASSERT_EQ(Analyse_Model_Extended(m), 0) << c.name;
         Free_Section_Model(m);
         // principal values, larger first
         const double Iy = std::max(V()[14], V()[15]), Iz = std::min(V()[14], V()[15]);
@@ -410,7 +391,7 @@ TEST(ProfilModels, TeeZedAndColdFormedTubeAgreeWithTables)
         ASSERT_TRUE(Make_Profile_Record(*src, p));
         Section_Model *m = Build_Profile_Section_Model(&p);
         ASSERT_NE(m, nullptr) << c.name;
-        ASSERT_EQ(analyse(m), 0) << c.name;
+        ASSERT_EQ(Analyse_Model_Extended(m), 0) << c.name;
         Free_Section_Model(m);
         const double I1 = std::max(p.values[14], p.values[19]), I2 = std::min(p.values[14], p.values[19]);
         EXPECT_NEAR(p.values[4], c.A, 0.005 * c.A) << c.name;
@@ -451,7 +432,7 @@ TEST(ProfilModels, ClosedFormsOfTeeZedTubeAndRoundBar)
         ASSERT_EQ(Section_Values_Standard_Profile(c.type, dims, SVSP_VALUES, cf), 1) << c.name;
         Section_Model *m = Build_Profile_Section_Model(&p);
         ASSERT_NE(m, nullptr) << c.name;
-        ASSERT_EQ(analyse(m), 0) << c.name;
+        ASSERT_EQ(Analyse_Model_Extended(m), 0) << c.name;
         Free_Section_Model(m);
         EXPECT_NEAR(cf[3], V()[0], 0.003 * V()[0]) << c.name;
         EXPECT_NEAR(std::max(cf[8], cf[9]), std::max(V()[14], V()[15]), 0.004 * cf[8]) << c.name;

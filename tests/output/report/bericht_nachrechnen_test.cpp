@@ -129,11 +129,7 @@ TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageMitEstrichQuer)
         GTEST_SKIP() << "poppler-utils not installed";
     DECK61_DATA d;
     floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, 2200, {4.0}, 1.5);
-    d.estrich = 1;
-    d.estrich_d = 50;
-    d.estrich_E = 25000;
-    d.estrich_g_cm = 0.22;
-    d.plattenwirkung = 1;
+    floor_fixtures::estrich_quer(d);
     d.ausfuehrlich = 1;
     Rechnen(d);
     const QString text = Pdf_Text(d).simplified();
@@ -163,11 +159,7 @@ TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageNenntDieMassgebendePlatte
         GTEST_SKIP() << "poppler-utils not installed";
     DECK61_DATA d;
     floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, 2399, {4.0}, 1.5);
-    d.estrich = 1;
-    d.estrich_d = 50;
-    d.estrich_E = 25000;
-    d.estrich_g_cm = 0.22;
-    d.plattenwirkung = 1;
+    floor_fixtures::estrich_quer(d);
     d.ausfuehrlich = 1;
     Rechnen(d);
     const QString text = Pdf_Text(d).simplified();
@@ -200,11 +192,7 @@ TEST(BerichtNachrechnen, NaeherungBalkenlageMitEstrichQuer)
         GTEST_SKIP() << "poppler-utils not installed";
     DECK61_DATA d;
     floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 1.5);
-    d.estrich = 1;
-    d.estrich_d = 50;
-    d.estrich_E = 25000;
-    d.estrich_g_cm = 0.22;
-    d.plattenwirkung = 1;
+    floor_fixtures::estrich_quer(d);
     d.ausfuehrlich = 1;
     Rechnen(d);
     const QString text = Pdf_Text(d);
