@@ -1,0 +1,21 @@
+#pragma once
+// Group box titles drawn whole.
+
+#include <QProxyStyle>
+
+// Qt's Fusion style sizes a group box's title rectangle by the ink of the text plus two pixels
+// and clips the title to it; where the last glyph's ink starts right of its pen position (")" or
+// "2" in small fonts) or the text's advance is wider than its ink, the title's last pixels are
+// cut. This style widens the title rectangle to the advance the text needs, away from the check
+// box, and leaves everything else to the style it wraps.
+class GruppenTitelStil : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit GruppenTitelStil(QStyle *basis);
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override;
+};
+
+// Puts GruppenTitelStil over the application's style, once.
+void Gruppentitel_Ganz_Zeigen();
