@@ -1,7 +1,9 @@
 #include "ui/gruppentitel_stil.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QStyleOptionGroupBox>
+#include <QVariant>
 #include <algorithm>
 
 GruppenTitelStil::GruppenTitelStil(QStyle *basis) : QProxyStyle(basis) {}
@@ -41,4 +43,19 @@ void Gruppentitel_Ganz_Zeigen()
         return;
     // The wrapped style becomes the new one's child, so setStyle leaves it alive.
     QApplication::setStyle(new GruppenTitelStil(QApplication::style()));
+}
+
+void Gruppentitel_Platz(QWidget *wurzel)
+{
+    static const char kFormBreite[] = "deck61_form_minimum_width";
+    for (QGroupBox *g : wurzel->findChildren<QGroupBox *>()) {
+        QVariant form = g->property(kFormBreite);
+        if (!form.isValid()) {
+            if (g->minimumWidth() <= 0)
+                continue;
+            form = g->minimumWidth();
+            g->setProperty(kFormBreite, form);
+        }
+        g->setMinimumWidth(std::min(std::max(form.toInt(), g->minimumSizeHint().width()), g->maximumWidth()));
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+class QWidget;
+
 // Qt's Fusion style sizes a group box's title rectangle by the ink of the text plus two pixels
 // and clips the title to it; where the last glyph's ink starts right of its pen position (")" or
 // "2" in small fonts) or the text's advance is wider than its ink, the title's last pixels are
@@ -19,3 +21,9 @@ public:
 
 // Puts GruppenTitelStil over the application's style, once.
 void Gruppentitel_Ganz_Zeigen();
+
+// A group box with a minimum width of its form keeps that width as its layout's minimum whatever
+// its title needs, so a large font cut the title ("System" at 72 pt in 280 px): the minimum of
+// every group box under wurzel becomes the form's or what its title needs in the present font
+// (the box's own hint), whichever is larger.
+void Gruppentitel_Platz(QWidget *wurzel);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QWidgetItem>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -56,7 +57,8 @@ QStringList abgeschnittene_titel(QWidget *fenster)
     for (QGroupBox *g : fenster->findChildren<QGroupBox *>()) {
         if (!g->isVisibleTo(fenster) || g->title().isEmpty())
             continue;
-        const int schmalste = std::max(g->minimumWidth(), g->minimumSizeHint().width());
+        // A minimum width of the form replaces the box's own hint in its layout.
+        const int schmalste = QWidgetItem(g).minimumSize().width();
         const int text = g->fontMetrics().horizontalAdvance(g->title());
         for (const QRect &box : {g->rect(), QRect(0, 0, schmalste, g->height())}) {
             const QStyleOptionGroupBox o = titel_option(g, box);
