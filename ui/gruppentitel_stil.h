@@ -5,11 +5,12 @@
 
 class QWidget;
 
-// Qt's Fusion style sizes a group box's title rectangle by the ink of the text plus two pixels
-// and clips the title to it; where the last glyph's ink starts right of its pen position (")" or
-// "2" in small fonts) or the text's advance is wider than its ink, the title's last pixels are
-// cut. This style widens the title rectangle to the advance the text needs, away from the check
-// box, and leaves everything else to the style it wraps.
+// Qt's Fusion style sizes a group box's title rectangle by the bounding box of the text's ink
+// plus two pixels, and the title drawn into it is clipped there when the text advances further:
+// at 7 pt the ")" of "...(Steifigkeit in Längsrichtung)" and the "2" of "Bild 7.2" lost their
+// last pixels, however wide the box. This style widens the title rectangle to the advance the
+// text needs, on the side away from the check box, and leaves everything else to the style it
+// wraps.
 class GruppenTitelStil : public QProxyStyle {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
-// The window and its dialogs in a large (16 pt) and a small (7 pt) font: group titles shown whole,
-// the settings dialog shrinking back, load names shown whole, tables in the window font until the
+// The window and its dialogs in large and small fonts: group titles shown whole at every size the
+// font dialog offers, the settings dialog shrinking back, load names shown whole, tables in the window font until the
 // user chooses theirs.
 
 #include <QApplication>
