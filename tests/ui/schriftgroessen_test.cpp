@@ -1,6 +1,6 @@
 // The window and its dialogs in large and small fonts: group titles shown whole at every size the
-// font dialog offers, the settings dialog shrinking back, load names shown whole, tables in the window font until the
-// user chooses theirs.
+// font dialog offers, the settings dialog shrinking back, load names shown whole, tables in the
+// window font until the user chooses theirs.
 
 #include <QApplication>
 #include <QFontDatabase>
