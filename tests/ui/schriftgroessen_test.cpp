@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
 #include <QWidgetItem>
 #include <QStyle>
@@ -113,7 +114,8 @@ protected:
 // The titles of the window's groups and of its dialogs' groups are drawn whole at every size the
 // font dialog offers. At 7 pt the style's title rectangle of "gb_Estrich" ended two pixels short
 // of "…(Steifigkeit in Längsrichtung)" and cut the ")", that of "gb_bild72" cut the "2" of
-// "Bild 7.2", though the boxes were wide enough.
+// "Bild 7.2", though the boxes were wide enough; at 72 pt "System" was cut in the 280 px its form
+// gives the box as its minimum.
 TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
 {
     MainWindow &f = zeigen();
@@ -124,18 +126,23 @@ TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
     }
     const QList<int> groessen = angebotene_groessen();
     ASSERT_TRUE(groessen.contains(7) && groessen.contains(16)) << groessen.size();
-    for (int punkte : groessen) {
-        SCOPED_TRACE(std::to_string(punkte) + " pt");
-        schrift_setzen(f, punkte);
-        for (int tab = 0; tab < f.tabWidget->count(); ++tab) {
-            if (!f.tabWidget->isTabEnabled(tab))
-                continue;
-            f.tabWidget->setCurrentIndex(tab);
-            QTest::qWait(5);
-            EXPECT_TRUE(abgeschnittene_titel(&f).isEmpty()) << abgeschnittene_titel(&f).join(", ").toStdString();
+    // Beams and slab: each structure type opens its own tab.
+    for (QRadioButton *typ : {f.rb_typ_balken, f.rb_typ_platte}) {
+        typ->click();
+        SCOPED_TRACE(typ->text().toStdString());
+        for (int punkte : groessen) {
+            SCOPED_TRACE(std::to_string(punkte) + " pt");
+            schrift_setzen(f, punkte);
+            for (int tab = 0; tab < f.tabWidget->count(); ++tab) {
+                if (!f.tabWidget->isTabEnabled(tab))
+                    continue;
+                f.tabWidget->setCurrentIndex(tab);
+                QTest::qWait(5);
+                EXPECT_TRUE(abgeschnittene_titel(&f).isEmpty()) << abgeschnittene_titel(&f).join(", ").toStdString();
+            }
+            for (QWidget *d : dialoge)
+                EXPECT_TRUE(abgeschnittene_titel(d).isEmpty()) << abgeschnittene_titel(d).join(", ").toStdString();
         }
-        for (QWidget *d : dialoge)
-            EXPECT_TRUE(abgeschnittene_titel(d).isEmpty()) << abgeschnittene_titel(d).join(", ").toStdString();
     }
     for (QWidget *d : dialoge)
         d->hide();
