@@ -33,6 +33,7 @@
 #include "ui/eingaben_beobachter.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
+#include "ui/gruppentitel_stil.h"
 #include "ui/paintwidget.h"
 #include "ui/plattenpanels.h"
 #include "ui/spinboxdelegate.h"
@@ -124,6 +125,8 @@ static QString rest_hinweis()
 
 MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 {
+    // The window's and its dialogs' group titles are drawn whole in every font.
+    Gruppentitel_Ganz_Zeigen();
     farbe_hintergrund = farbe_ergebnis = farbe_tabellenkopf = farbe_toolbar = QColor();
     Steico_Wall_Check(1000);
     Steico_Joist_Check(1000);

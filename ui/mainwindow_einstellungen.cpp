@@ -22,6 +22,7 @@
 #include "ui/einstellungen_datei.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
+#include "ui/gruppentitel_stil.h"
 #include "ui/mainwindow.h"
 #include "ui/paintwidget.h"
 
@@ -223,6 +224,11 @@ void MainWindow::updateAllWidgets(QFont f)
         }
         w->setFont(f);
     }
+    for (QWidget *fenster : {static_cast<QWidget *>(this), static_cast<QWidget *>(options_dialog),
+                             static_cast<QWidget *>(matfrei_dialog), static_cast<QWidget *>(auflager_dialog),
+                             static_cast<QWidget *>(exit_dialog)})
+        if (fenster)
+            Gruppentitel_Platz(fenster);
     lastnamen_platz();
     fenster_einpassen();
     dialoge_an_schrift_anpassen();

@@ -1,11 +1,14 @@
-// The window and its dialogs in a large (16 pt) and a small (7 pt) font: group titles shown whole,
-// the settings dialog shrinking back, load names shown whole, tables in the window font until the
-// user chooses theirs.
+// The window and its dialogs in large and small fonts: group titles shown whole at every size the
+// font dialog offers, the settings dialog shrinking back, load names shown whole, tables in the
+// window font until the user chooses theirs.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
+#include <QWidgetItem>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -25,35 +28,72 @@ void schrift_setzen(MainWindow &f, int punkte)
     QTest::qWait(20);
 }
 
-// Where the style draws the title of each shown group box when the box is as narrow as its
-// layout may make it (its smallest size): the label must end inside the box, and hold the text.
+// The group box option as QGroupBox::paintEvent hands it to the style, for a box of the given
+// rectangle.
+QStyleOptionGroupBox titel_option(const QGroupBox *g, const QRect &rechteck)
+{
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.rect = rechteck;
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.midLineWidth = 0;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) {
+        o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        o.state |= g->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return o;
+}
+
+// What the user sees of each shown group title: the style draws the text into its title
+// rectangle (SC_GroupBoxLabel) and clips it there, so the rectangle must be as wide as the text
+// advances in the box's font, lie inside the box, and leave the check box's indicator room
+// before it. Checked at the box's size and at the smallest width its layout may give it.
 QStringList abgeschnittene_titel(QWidget *fenster)
 {
     QStringList r;
     for (QGroupBox *g : fenster->findChildren<QGroupBox *>()) {
         if (!g->isVisibleTo(fenster) || g->title().isEmpty())
             continue;
-        const int schmalste = std::max(g->minimumWidth(), g->minimumSizeHint().width());
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = g->alignment();
-        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (g->isCheckable())
-            o.subControls |= QStyle::SC_GroupBoxCheckBox;
-        o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-        o.rect = QRect(0, 0, schmalste, g->height());
-        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        // A minimum width of the form replaces the box's own hint in its layout.
+        const int schmalste = QWidgetItem(g).minimumSize().width();
         const int text = g->fontMetrics().horizontalAdvance(g->title());
-        if (label.right() + 1 > schmalste || label.left() + text > schmalste)
-            r << QStringLiteral("%1 \"%2\": %3 + %4 > %5")
-                     .arg(g->objectName(), g->title())
-                     .arg(label.left())
-                     .arg(std::max(label.width(), text))
-                     .arg(schmalste);
+        for (const QRect &box : {g->rect(), QRect(0, 0, schmalste, g->height())}) {
+            const QStyleOptionGroupBox o = titel_option(g, box);
+            const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+            QRect belegt = label;
+            if (g->isCheckable()) {
+                const QRect haken =
+                    g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
+                const int indikator = g->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, g);
+                if (haken.width() < indikator || haken.right() >= label.left())
+                    r << QStringLiteral("%1: indicator %2..%3 (%4 px) against title from %5")
+                             .arg(g->objectName())
+                             .arg(haken.left())
+                             .arg(haken.right())
+                             .arg(indikator)
+                             .arg(label.left());
+                belegt |= haken;
+            }
+            if (label.width() < text || belegt.left() < 0 || belegt.right() >= box.width())
+                r << QStringLiteral("%1 \"%2\": text %3 px in title %4..%5 of a box %6 px wide")
+                         .arg(g->objectName(), g->title())
+                         .arg(text)
+                         .arg(label.left())
+                         .arg(label.right())
+                         .arg(box.width());
+        }
     }
     return r;
+}
+
+// Every size the font dialog offers for the window's font, the smallest and the largest among them.
+QList<int> angebotene_groessen()
+{
+    return QFontDatabase().pointSizes(QStringLiteral("DejaVu Sans"));
 }
 
 class Schriftgroessen : public Fenster {
@@ -71,20 +111,41 @@ protected:
     }
 };
 
+// The titles of the window's groups and of its dialogs' groups are drawn whole at every size the
+// font dialog offers. At 7 pt the style's title rectangle of "gb_Estrich" ended two pixels short
+// of "…(Steifigkeit in Längsrichtung)" and cut the ")", that of "gb_bild72" cut the "2" of
+// "Bild 7.2", though the boxes were wide enough; at 72 pt "System" was cut in the 280 px its form
+// gives the box as its minimum.
 TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
 {
     MainWindow &f = zeigen();
-    for (int punkte : {16, 7, 10}) {
-        SCOPED_TRACE(punkte);
-        schrift_setzen(f, punkte);
-        for (int tab = 0; tab < f.tabWidget->count(); ++tab) {
-            if (!f.tabWidget->isTabEnabled(tab))
-                continue;
-            f.tabWidget->setCurrentIndex(tab);
-            QTest::qWait(5);
-            EXPECT_TRUE(abgeschnittene_titel(&f).isEmpty()) << abgeschnittene_titel(&f).join(", ").toStdString();
+    const QList<QWidget *> dialoge = {f.options_dialog, f.matfrei_dialog, f.auflager_dialog, f.exit_dialog};
+    for (QWidget *d : dialoge) {
+        ASSERT_NE(d, nullptr);
+        d->show();
+    }
+    const QList<int> groessen = angebotene_groessen();
+    ASSERT_TRUE(groessen.contains(7) && groessen.contains(16)) << groessen.size();
+    // Beams and slab: each structure type opens its own tab.
+    for (QRadioButton *typ : {f.rb_typ_balken, f.rb_typ_platte}) {
+        typ->click();
+        SCOPED_TRACE(typ->text().toStdString());
+        for (int punkte : groessen) {
+            SCOPED_TRACE(std::to_string(punkte) + " pt");
+            schrift_setzen(f, punkte);
+            for (int tab = 0; tab < f.tabWidget->count(); ++tab) {
+                if (!f.tabWidget->isTabEnabled(tab))
+                    continue;
+                f.tabWidget->setCurrentIndex(tab);
+                QTest::qWait(5);
+                EXPECT_TRUE(abgeschnittene_titel(&f).isEmpty()) << abgeschnittene_titel(&f).join(", ").toStdString();
+            }
+            for (QWidget *d : dialoge)
+                EXPECT_TRUE(abgeschnittene_titel(d).isEmpty()) << abgeschnittene_titel(d).join(", ").toStdString();
         }
     }
+    for (QWidget *d : dialoge)
+        d->hide();
 }
 
 // The settings dialog grows with a large font and shrinks back with a small one.
