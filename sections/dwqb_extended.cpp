@@ -200,7 +200,7 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
         const double I = std::fmin(P, dist(cy, cz, I_other_y, I_other_z));
         return F((H + I) / 2, H - I) * (a + f) / 12;
     };
-    const double carried = _Wall_Outside_Share(l);
+    const double carried = _Wall_Torsion_Carried(l);
     if (!(carried > 0))
         return out;
     const DWQB_Outline_Piece *o = l->outline;

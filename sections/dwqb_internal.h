@@ -272,6 +272,10 @@ double *_Line_Torsion_Constant(const DWQB_Line *line, double *out);
 // The share of line's I_T that the junction at its end a (or b) adds; false where a wall there is
 // curved (then the transition pieces give the term).
 bool _Junction_Torsion_Share(const DWQB_Line *line, bool at_a, double &share);
+// The part of its torsion share a wall carries: _Wall_Outside_Share, except that where the wall
+// closes up on a neighbour the junction term takes their union (and with it the overlap), so the
+// wall carries its whole share there (going over with the junction term's weight of that union).
+double _Wall_Torsion_Carried(const DWQB_Line *line);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);

@@ -31,6 +31,11 @@
 // solutions of the union of an angle L 100 x 100 x 10 (sharp and r 12 / 6), a T's stem and a third
 // wall closing up, and of two walls of thickness ratio 0.25 to 2 at any angle (all within 3 %).
 // A curved wall enters with its tangent at the node.
+// The walls' union holds every part of it alone: the node's term never takes less than the node
+// without one of its walls less that wall's own share (a short wall in a filleted corner, a thin
+// one closing up on a thick one). Root radii are taken as the walls were entered, not as the
+// outline draws them, so that the outline's choice of a wall it leaves out (which may depend on
+// the order of entry) does not change the term.
 // Everything is continuous in the angles, the thicknesses and the radius; a sharp corner is radius 0.
 // Thicknesses are taken where each wall meets the other's face (sloped flanges enter with the
 // thickness at the web); sectors are measured between the walls' far faces, so that the centre
@@ -56,10 +61,9 @@ struct Wall_End {
     double length;      // along the wall to its other node
     double toe_ccw;     // radius at the other end on the counter-clockwise face
     double toe_cw;      // and on the other face
+    double carried = 1; // the part of its share the wall carries (below 1 while it leaves the others)
     double at(double d) const { return t - drop * d; }
 };
-
-bool drawn(const DWQB_Outline_Piece &p) { return (p.flags & DWQB_PIECE_SET) && !(p.flags & DWQB_PIECE_EMPTY); }
 
 bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
 {
@@ -88,9 +92,8 @@ bool wall_end(const DWQB_Line *l, const DWQB_Node *n, Wall_End &w)
     }
     w.angle = std::atan2(w.dz, w.dy);
     // a line's left face is counter-clockwise of its direction from a to b
-    const DWQB_Outline_Piece *p = l->outline;
-    const double a_left = drawn(p[8]) ? l->fillet_a_left : 0, a_right = drawn(p[1]) ? l->fillet_a_right : 0;
-    const double b_left = drawn(p[6]) ? l->fillet_b_left : 0, b_right = drawn(p[3]) ? l->fillet_b_right : 0;
+    const double a_left = std::fmax(0.0, l->fillet_a_left), a_right = std::fmax(0.0, l->fillet_a_right);
+    const double b_left = std::fmax(0.0, l->fillet_b_left), b_right = std::fmax(0.0, l->fillet_b_right);
     w.fillet_ccw = w.at_a ? a_left : b_right;
     w.fillet_cw = w.at_a ? a_right : b_left;
     w.toe_ccw = std::fmax(0.0, w.at_a ? l->fillet_b_left : l->fillet_a_right);
@@ -308,7 +311,10 @@ double fitting_radius(const Wall_End &i, const Wall_End &j, double phi, double r
         return r;
     const double xi = (j.t / 2 + i.t / 2 * std::cos(phi)) / std::sin(phi);
     const double xj = (i.t / 2 + j.t / 2 * std::cos(phi)) / std::sin(phi);
-    const double room = std::fmin(i.length - xi - i.toe_ccw, j.length - xj - j.toe_cw);
+    // a wall that only starts to leave the others enters the term as it is once it carries its whole
+    // share (its run grows with its share: exact for a stub square to a face)
+    const double room = std::fmin((i.length - xi - i.toe_ccw) / std::fmax(i.carried, 1e-9),
+                                 (j.length - xj - j.toe_cw) / std::fmax(j.carried, 1e-9));
     return std::fmax(0.0, std::fmin(r, room * std::tan(phi / 2)));
 }
 
@@ -378,10 +384,27 @@ double overlap_term(double phi, double ta, double tb, double La, double Lb, doub
     return I - shares - (0.105 * pow4(W) - ends) * split * uneven;
 }
 
+// below closing_to between two walls the node's term goes over into that of their union, complete
+// at closing_from
+const double closing_from = 15 * M_PI / 180, closing_to = 30 * M_PI / 180;
+
 double smoothstep(double x)
 {
     x = std::fmax(0.0, std::fmin(1.0, x));
     return x * x * (3 - 2 * x);
+}
+
+// A wall's own share of I_T from node to node (as _Line_Torsion_Constant takes it, with the end
+// term where its far end is free).
+double own_share(const Wall_End &w)
+{
+    const DWQB_Line *l = w.line;
+    const double tm = 2 * l->geometry.half_thick_mean, dt = 4 * l->geometry.half_thick_slope;
+    double b = tm * (tm * tm + dt * dt / 4) * l->geometry.length / 3;
+    const bool far_linked = w.at_a ? (l->b_prev || l->b_next) : (l->a_prev || l->a_next);
+    if (!far_linked)
+        b -= 0.105 * pow4(w.at_a ? l->thick_b : l->thick_a);
+    return b;
 }
 
 // The node's term. Where two neighbouring walls close to a small angle, it goes over into the term
@@ -391,7 +414,7 @@ bool node_term(const std::vector<Wall_End> &walls, double &all)
 {
     if (walls.size() < 2)
         return false;
-    const double phi1 = 15 * M_PI / 180, phi2 = 30 * M_PI / 180;
+    const double phi1 = closing_from, phi2 = closing_to;
     std::vector<Wall_End> sorted = walls;
     std::sort(sorted.begin(), sorted.end(), [](const Wall_End &a, const Wall_End &b) { return a.angle < b.angle; });
     const size_t n = sorted.size();
@@ -402,42 +425,72 @@ bool node_term(const std::vector<Wall_End> &walls, double &all)
         if (f < phi)
             phi = f, k_min = k;
     }
+    // the node without each wall in turn, and the least the node with it may take: the walls' union
+    // holds the others alone, so all of them never give less than the others without that wall's
+    // own share (a short wall in a filleted corner, a thin one closing up on a thick one)
+    std::vector<double> without(n);
+    double least = -HUGE_VAL;
+    for (size_t gone = 0; gone < n; ++gone) {
+        std::vector<Wall_End> rest = sorted;
+        rest.erase(rest.begin() + long(gone));
+        if (rest.size() == 1)
+            without[gone] = -0.105 * pow4(rest[0].t);  // the free end of the one wall
+        else if (!node_term(rest, without[gone]))
+            return false;
+        least = std::fmax(least, without[gone] - own_share(sorted[gone]));
+    }
     const double w = smoothstep((phi - phi1) / (phi2 - phi1));
     double open = 0;
     if (w > 0 && !open_node_term(walls, open))
         return false;
     if (w >= 1) {
-        all = open;
+        all = std::fmax(open, least);
         return true;
     }
     const size_t ki = k_min, kj = (k_min + 1) % n;
     const Wall_End &i = sorted[ki], &j = sorted[kj];
     // the node without one of the two: the thinner, or both in turn weighted by the other's t^4,
     // so that the term does not depend on the order in which the walls were entered
-    double without = 0;
     const double wi = pow4(j.t) / (pow4(i.t) + pow4(j.t));  // weight of leaving out i
-    for (size_t gone : {ki, kj}) {
-        const double weight = gone == ki ? wi : 1 - wi;
-        if (weight < 1e-6 && n > 2)
-            continue;
-        std::vector<Wall_End> rest = sorted;
-        rest.erase(rest.begin() + long(gone));
-        double term = 0;
-        if (rest.size() == 1)
-            term = -0.105 * pow4(rest[0].t);  // the free end of the one wall
-        else if (!node_term(rest, term))
-            return false;
-        without += weight * term;
-    }
     const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
     // a wall far thinner than the other fades out as in open_node_term
     const double thin = std::fmin(i.t, j.t) / std::fmax(i.t, j.t), fade = std::fmin(1.0, (thin / 0.1) * (thin / 0.1));
-    const double closing = without + fade * overlap_term(std::fmax(phi, 1e-9), i.t, j.t, i.length, j.length, r);
-    all = w * open + (1 - w) * closing;
+    const double closing = wi * without[ki] + (1 - wi) * without[kj] +
+                           fade * overlap_term(std::fmax(phi, 1e-9), i.t, j.t, i.length, j.length, r);
+    all = std::fmax(w * open + (1 - w) * closing, least);
     return true;
 }
 
+// How far the node's term has gone over into that of walls closing up (0 at open angles, 1 where
+// the union of the two walls is taken whole), for wall l and its nearest neighbour at node n.
+double closing_weight(const DWQB_Line *l, const DWQB_Node *n)
+{
+    Wall_End self;
+    if (!n || !wall_end(l, n, self))
+        return 0;
+    double phi = 4 * M_PI;
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        Wall_End w;
+        if (m == l || (m->node_a != n && m->node_b != n) || _Wall_Within_Neighbours(m) || !wall_end(m, n, w))
+            continue;
+        phi = std::fmin(phi, std::fmin(face_sector(self, w), face_sector(w, self)));
+    }
+    return phi < 4 * M_PI ? 1 - smoothstep((phi - closing_from) / (closing_to - closing_from)) : 0;
+}
+
 } // namespace
+
+double _Wall_Torsion_Carried(const DWQB_Line *l)
+{
+    const double outside = _Wall_Outside_Share(l);
+    if (!(outside > 0) || !(outside < 1))
+        return outside;
+    const bool linked_a = l->a_prev || l->a_next, linked_b = l->b_prev || l->b_next;
+    if (linked_a == linked_b)
+        return outside;
+    const double closing = closing_weight(l, linked_a ? l->node_a : l->node_b);
+    return outside + closing * (1 - outside);
+}
 
 bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
 {
@@ -449,12 +502,12 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
     // a wall that only starts to leave the others carries part of the term (see
     // _Wall_Outside_Share): the node's term goes over from the one without it to the one with it
     std::vector<Wall_End> walls{self};
-    std::vector<double> carried{_Wall_Outside_Share(l)};
+    std::vector<double> carried{_Wall_Torsion_Carried(l)};
     size_t partial = 0;
     for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
         if (m == l || (m->node_a != n && m->node_b != n))
             continue;
-        const double c = _Wall_Outside_Share(m);
+        const double c = _Wall_Torsion_Carried(m);
         if (!(c > 0))
             continue;
         Wall_End w;
@@ -463,6 +516,8 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
         walls.push_back(w);
         carried.push_back(c);
     }
+    for (size_t k = 0; k < walls.size(); ++k)
+        walls[k].carried = carried[k];
     for (size_t k = 0; k < walls.size(); ++k)
         if (carried[k] < 1)
             partial = k + 1;
