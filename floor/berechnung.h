@@ -72,8 +72,14 @@ bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &daten);
 // Given stiffnesses are ticked but not used (a two-way plate in the plate model).
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &daten);
 
-// The floor is a cross-laminated or board-stack plate spanning both ways (its one-way flag unset).
+// The floor is a cross-laminated or board-stack plate spanning one way: its one-way flag is set,
+// or given stiffnesses without one across are in force. The calculation never sets the flags.
+bool Platte_einachsig(const DECK61_Werte &daten);
+// The floor is a cross-laminated or board-stack plate spanning both ways (not Platte_einachsig).
 bool Platte_zweiachsig(const DECK61_Werte &daten);
+// Stiffness across acts as a plate: the screed's plate action is ticked, or given stiffnesses
+// with one across are in force (they replace the screed's).
+bool Plattenwirkung_quer(const DECK61_Werte &daten);
 // The longest span [m], the one the formulas take; 0 without spans.
 double Laengstes_Feld(const DECK61_Werte &daten);
 // The approximation couples the floor with the girder or bedding of its intermediate support: two

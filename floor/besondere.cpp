@@ -69,7 +69,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     const double B = d.deckenbreite / 1000.0;
     const double e = d.balkenabstand / 1000.0;
     const Spannweiten sp = Spannweiten_von(d.felder);
-    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp, false);
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const double EI = st.EI, EI_q = st.EI_q;
 
     const double m = Masse_aus_Last(form.summe_g);
@@ -102,7 +102,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             d.v_formel = 3;
         } else {
             // EN 1995-1-1 (7.7) and (7.6); r = b/l (EI/EI_q)^1/4 of the heel drop.
-            const double verhaeltnis = balkenlage && !d.plattenwirkung
+            const double verhaeltnis = balkenlage && !Plattenwirkung_quer(d)
                                            ? kVerhaeltnisOhneQuer
                                            : steifigkeitsverhaeltnis(balkenlage, EI, EI_q);
             const double r = B / l * std::sqrt(std::sqrt(verhaeltnis));
