@@ -642,19 +642,19 @@ TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
 
 // A beam floor on a girder with nothing across carries the point load on its own beams: B / e of
 // them, which is a whole number only on paper. A floor one millimetre wider must not deflect by
-// a step: where B / e passes a half the deflection is continuous (within 0.2 %, what a millimetre
-// of width moves the girder's own term), with and without continuity, for every count of beams
-// the load model takes alone (one to ten).
+// a step: where B / e passes a half (it stepped by up to 4 %) or a whole number, and where it
+// reaches the model's ten, the deflection is continuous (within 0.2 %, what a millimetre of width
+// moves the girder's own term), with and without continuity.
 TEST_F(PlateModelSupports, BeamCountUnderTheLoadHasNoStep)
 {
     for (int durchlauf : {0, 1}) {
-        for (int n = 1; n <= 9; ++n) {
-            const double B_halb = (n + 0.5) * 625.0;  // mm
-            SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", B/e = " << n << ".5");
+        for (double x : {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0}) {
+            const double B_mitte = x * 625.0;  // mm
+            SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", B/e = " << x);
             double w[2] = {};
             for (int seite = 0; seite < 2; ++seite) {
                 DECK61_DATA d;
-                balken_100_240(d, B_halb + (seite == 0 ? -0.5 : 0.5));
+                balken_100_240(d, B_mitte + (seite == 0 ? -0.5 : 0.5));
                 d.durchlaufwirkung = durchlauf;
                 stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
                 rechnen(d);
@@ -663,6 +663,22 @@ TEST_F(PlateModelSupports, BeamCountUnderTheLoadHasNoStep)
             }
             EXPECT_NEAR(w[1], w[0], 2e-3 * w[0]);
         }
+    }
+    // A floor narrower than 0.6 l_min with the screed across: its own beams, each spread over b_ef.
+    for (double x : {2.5, 3.5}) {
+        SCOPED_TRACE(testing::Message() << "narrow with screed across, B/e = " << x);
+        double w[2] = {};
+        for (int seite = 0; seite < 2; ++seite) {
+            DECK61_DATA d;
+            balken_100_240(d, x * 625.0 + (seite == 0 ? -0.5 : 0.5));
+            floor_fixtures::estrich_quer(d);
+            d.durchlaufwirkung = 1;
+            stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
+            rechnen(d);
+            w[seite] = d.w;
+            plattenmodell_zuruecksetzen();
+        }
+        EXPECT_NEAR(w[1], w[0], 2e-3 * w[0]);
     }
 }
 
