@@ -43,6 +43,13 @@ double Beschleunigung_Grenze(int nachweis, int nutzung)
     return 0.7;
 }
 
+double Durchbiegung_Grenze(const DECK61_Werte &d)
+{
+    if (d.nachweis == 1)
+        return d.nutzung == 1 ? 1.0 : 0.5;
+    return d.a_Bild72;
+}
+
 namespace {
 
 // Below this stiffness across [MN*m^2/m] a beam floor's beams vibrate each alone.
@@ -122,7 +129,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
         }
     }
 
-    const double b = b_Bild72(d.a_Bild72);
+    const double b = b_Bild72(Durchbiegung_Grenze(d));
     d.v_grenz = std::pow(b, f * zeta - 1.0);
     d.v_ferse_grenz = 6.0 * std::pow(b, f * zeta - 1.0);
 

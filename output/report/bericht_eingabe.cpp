@@ -421,12 +421,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file,
                     "Decke zwischen unterschiedlichen Nutzungseinheiten \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf "
                     "Hz, w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, a_Bild72, a_grenz);
+                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
         else if (nutzung == 1)
             OliText(file,
                     "Decke innerhalb einer Nutzungseinheit \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf Hz, "
                     "w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, a_Bild72, a_grenz);
+                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
         OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", daempfung);
     }
     const int n_felder = felder.size();

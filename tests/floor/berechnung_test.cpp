@@ -451,7 +451,8 @@ TEST(Driver, LimitsAndResearchMethod)
         d.nutzung = c.nutzung;
         rechnen(d);
         EXPECT_EQ(d.f_grenz, c.f_grenz);
-        EXPECT_EQ(d.a_Bild72, c.a);
+        EXPECT_EQ(Durchbiegung_Grenze(d), c.a);
+        EXPECT_EQ(d.a_Bild72, 1.7);  // the user's value, not the method's limit, stays in the data
         EXPECT_NEAR(d.w, 2 * w1, 1e-12);  // criterion for 2 kN
         EXPECT_EQ(d.a_grenz, c.nutzung ? 0.10 : 0.05);  // the research method's own limits
         // The velocity limit follows the new a: b(1.0) = 120, b(0.5) = 150.

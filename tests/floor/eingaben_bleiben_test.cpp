@@ -92,18 +92,23 @@ void expect_gleiche_ergebnisse(const DECK61_DATA &a, const DECK61_DATA &b)
 
 }  // namespace
 
-// Calculated by either method, the file saved afterwards holds what was entered.
+// Calculated by either method, under EN 1995-1-1 or the research method (whose own deflection
+// limit takes the place of Figure 7.2's a), the file saved afterwards holds what was entered.
 TEST(EingabenBleiben, SavedFileIsTheOneSavedBeforeCalculating)
 {
     for (const Boden &b : kBoeden) {
         for (int methode : {1, 0}) {
-            SCOPED_TRACE(testing::Message() << b.name << ", method " << methode);
-            DECK61_DATA d;
-            bauen(b, d);
-            d.cal_methode = methode;
-            const QByteArray vorher = Inp_Datei_Schreiben(d);
-            eingaben_rechnen(d, methode);
-            EXPECT_EQ(Inp_Datei_Schreiben(d), vorher);
+            for (int nachweis : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << b.name << ", method " << methode << ", verification " << nachweis);
+                DECK61_DATA d;
+                bauen(b, d);
+                d.cal_methode = methode;
+                d.nachweis = nachweis;
+                d.a_Bild72 = 1.7;
+                const QByteArray vorher = Inp_Datei_Schreiben(d);
+                eingaben_rechnen(d, methode);
+                EXPECT_EQ(Inp_Datei_Schreiben(d), vorher);
+            }
         }
     }
 }
