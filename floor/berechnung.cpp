@@ -272,9 +272,9 @@ QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
         d.f_grenz = 8.0;
         d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     } else if (d.nachweis == 1) {
-        // The research-report limits: the deflection limit under 2 kN replaces a.
+        // The research-report limits; its deflection limit under 2 kN (Durchbiegung_Grenze) takes
+        // the place of Figure 7.2's a, which stays as entered.
         d.f_grenz = d.nutzung == 1 ? 6.0 : 8.0;
-        d.a_Bild72 = d.nutzung == 1 ? 1.0 : 0.5;
         d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     }
 

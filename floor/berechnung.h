@@ -59,6 +59,11 @@ void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
 // 0.05 between units of use and 0.10 within one unit; under EN 1995-1-1, which gives none, 0.7.
 double Beschleunigung_Grenze(int nachweis, int nutzung);
 
+// Limit of the deflection w [mm] and Figure 7.2's a: under the research method its own limit
+// under 2 kN, 0.5 between units of use and 1.0 within one unit; under EN 1995-1-1 the a_7.2 the
+// user entered, which the calculation leaves as entered.
+double Durchbiegung_Grenze(const DECK61_Werte &daten);
+
 // Force term of the acceleration under resonance [N]: 0.4 alpha F0 with the walker's weight
 // F0 = 700 N and the Fourier coefficient alpha = 0.1 of its first harmonic; a = this / (2 zeta M*).
 constexpr double BESCHLEUNIGUNG_KRAFT = 0.4 * 0.1 * 700.0;
@@ -72,8 +77,14 @@ bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &daten);
 // Given stiffnesses are ticked but not used (a two-way plate in the plate model).
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &daten);
 
-// The floor is a cross-laminated or board-stack plate spanning both ways (its one-way flag unset).
+// The floor is a cross-laminated or board-stack plate spanning one way: its one-way flag is set,
+// or given stiffnesses without one across are in force. The calculation never sets the flags.
+bool Platte_einachsig(const DECK61_Werte &daten);
+// The floor is a cross-laminated or board-stack plate spanning both ways (not Platte_einachsig).
 bool Platte_zweiachsig(const DECK61_Werte &daten);
+// Stiffness across acts as a plate: the screed's plate action is ticked, or given stiffnesses
+// with one across are in force (they replace the screed's).
+bool Plattenwirkung_quer(const DECK61_Werte &daten);
 // The longest span [m], the one the formulas take; 0 without spans.
 double Laengstes_Feld(const DECK61_Werte &daten);
 // The approximation couples the floor with the girder or bedding of its intermediate support: two

@@ -24,15 +24,10 @@ struct Deckensteifigkeit {
     double B_strich = 0;
 };
 
-// Stiffness from the floor kind, the screed added, the direct input applied. With flags_setzen
-// the direct input also switches on the flags that follow from it (plate action, one-way), as
-// the approximation path leaves them for the report.
-Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &daten, const Spannweiten &sp,
-                                              bool flags_setzen);
-
-// True when the floor is a plate that spans one way (cross-laminated or board-stack with its
-// one-way flag).
-bool Platte_einachsig(const DECK61_Werte &daten);
+// Stiffness from the floor kind, the screed added, the direct input applied. The inputs stay as
+// entered: what the direct input implies (plate action, one-way) is read through
+// Platte_einachsig and Plattenwirkung_quer.
+Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &daten, const Spannweiten &sp);
 
 // Total mass [kg/m^2] from a total permanent load [kN/m^2].
 inline double Masse_aus_Last(double g)

@@ -43,6 +43,13 @@ double Beschleunigung_Grenze(int nachweis, int nutzung)
     return 0.7;
 }
 
+double Durchbiegung_Grenze(const DECK61_Werte &d)
+{
+    if (d.nachweis == 1)
+        return d.nutzung == 1 ? 1.0 : 0.5;
+    return d.a_Bild72;
+}
+
 namespace {
 
 // Below this stiffness across [MN*m^2/m] a beam floor's beams vibrate each alone.
@@ -69,7 +76,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     const double B = d.deckenbreite / 1000.0;
     const double e = d.balkenabstand / 1000.0;
     const Spannweiten sp = Spannweiten_von(d.felder);
-    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp, false);
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const double EI = st.EI, EI_q = st.EI_q;
 
     const double m = Masse_aus_Last(form.summe_g);
@@ -102,7 +109,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             d.v_formel = 3;
         } else {
             // EN 1995-1-1 (7.7) and (7.6); r = b/l (EI/EI_q)^1/4 of the heel drop.
-            const double verhaeltnis = balkenlage && !d.plattenwirkung
+            const double verhaeltnis = balkenlage && !Plattenwirkung_quer(d)
                                            ? kVerhaeltnisOhneQuer
                                            : steifigkeitsverhaeltnis(balkenlage, EI, EI_q);
             const double r = B / l * std::sqrt(std::sqrt(verhaeltnis));
@@ -122,7 +129,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
         }
     }
 
-    const double b = b_Bild72(d.a_Bild72);
+    const double b = b_Bild72(Durchbiegung_Grenze(d));
     d.v_grenz = std::pow(b, f * zeta - 1.0);
     d.v_ferse_grenz = 6.0 * std::pow(b, f * zeta - 1.0);
 

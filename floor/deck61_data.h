@@ -182,6 +182,13 @@ struct DECK61_Werte {
     // 1 when the plate model's w of a beam floor narrower than 0.6 l_min came from the orthotropic
     // plate of the floor's width, which deflected more than its beams spread over b_ef.
     int erg_w_breite_platte = 0;
+    // The plate model's load model of a beam floor with nothing across between two whole numbers
+    // of its own beams (B / a_r not whole, below ten): the deflections with erg_balken_unten and
+    // one beam more, and the weight of the second in w (0 where one count alone held). Not saved.
+    int erg_balken_unten = 0;
+    double erg_w_balken_unten = 0;
+    double erg_w_balken_oben = 0;
+    double erg_balken_gewicht = 0;
     double v_ferse = 0;
     double v_ferse_grenz = 0;
     // How the last calculation found v: 0 not at all, 1 from n40 (EN 1995-1-1 (7.6)), 2 as a

@@ -23,7 +23,10 @@ Spannweiten Spannweiten_von(const QVector<double> &felder)
     return sp;
 }
 
-bool Platte_einachsig(const DECK61_Werte &d)
+namespace {
+
+// The one-way flag the user set for the plate kind.
+bool Platte_einachsig_gewaehlt(const DECK61_Werte &d)
 {
     if (d.typ != 1)
         return false;
@@ -32,6 +35,22 @@ bool Platte_einachsig(const DECK61_Werte &d)
     if (d.plattenart == 1)
         return d.bsth_einachsig != 0;
     return false;
+}
+
+}  // namespace
+
+bool Platte_einachsig(const DECK61_Werte &d)
+{
+    // Given stiffnesses in force without one across leave a plate that carries along the span
+    // only, whatever its flag says.
+    return Platte_einachsig_gewaehlt(d) ||
+           (d.typ == 1 && Steifigkeiten_direkt_verwendet(d) && !(d.EI_q_direkt > 1e-10));
+}
+
+bool Plattenwirkung_quer(const DECK61_Werte &d)
+{
+    // Given stiffnesses in force with one across act as the plate across, in place of the screed.
+    return d.plattenwirkung != 0 || (Steifigkeiten_direkt_verwendet(d) && d.EI_q_direkt > 1e-10);
 }
 
 bool Platte_zweiachsig(const DECK61_Werte &d)
@@ -55,7 +74,7 @@ bool Naeherung_mit_Unterzug(const DECK61_Werte &d)
 bool Steifigkeiten_direkt_unbenutzt(const DECK61_Werte &d)
 {
     // The plate model takes them for a one-way plate, which has no torsion to leave open.
-    return d.EI_direkt != 0 && d.typ == 1 && d.cal_methode == 0 && !Platte_einachsig(d);
+    return d.EI_direkt != 0 && d.typ == 1 && d.cal_methode == 0 && !Platte_einachsig_gewaehlt(d);
 }
 
 bool Steifigkeiten_direkt_verwendet(const DECK61_Werte &d)
@@ -94,8 +113,7 @@ void Stegtraeger_Steifigkeit(const DECK61_DATA &d, double e, Deckensteifigkeit &
 
 }  // namespace
 
-Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &d, const Spannweiten &sp,
-                                              bool flags_setzen)
+Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannweiten &sp)
 {
     Deckensteifigkeit st;
     const double B = d.deckenbreite / 1000.0;
@@ -159,15 +177,6 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(DECK61_DATA &d, const Spannweiten 
     if (Steifigkeiten_direkt_verwendet(d)) {
         st.EI = d.EI_l_direkt;
         st.EI_q = d.EI_q_direkt;
-        if (flags_setzen) {
-            if (st.EI_q <= 1e-10) {
-                d.bsph_einachsig = d.bsth_einachsig = 1;
-            } else {
-                d.plattenwirkung = 1;
-                if (d.typ == 0)
-                    d.bsph_einachsig = d.bsth_einachsig = 1;
-            }
-        }
     }
     return st;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "floor/berechnung.h"
 #include "floor/deck61_data.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool Kriterium_Erfuellt(const DECK61_Werte &d, Kriterium k)
     switch (k) {
     case Kriterium::Frequenz: return frequenz_erfuellt(d);
     case Kriterium::Mindestfrequenz: return ueber_resonanz(d);
-    case Kriterium::Steifigkeit: return hoechstens(d.w, d.a_Bild72);
+    case Kriterium::Steifigkeit: return hoechstens(d.w, Durchbiegung_Grenze(d));
     case Kriterium::Einheitsimpuls:
         // Above 40 Hz the calculation marks v with 999: the criterion does not govern.
         return d.v == V_UEBER_40_HZ || hoechstens(d.v, d.v_grenz);
@@ -220,7 +221,7 @@ Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z)
         t.folge = z.erfuellt ? Urteil_Folge::Keine : Urteil_Folge::Resonanz;
         break;
     case Kriterium::Steifigkeit:
-        unter_grenze(t, d.nachweis == 1 ? "w(2kN)" : "w(1kN)", d.w, Urteil_Einheit::mm, d.a_Bild72, 2, z.erfuellt);
+        unter_grenze(t, d.nachweis == 1 ? "w(2kN)" : "w(1kN)", d.w, Urteil_Einheit::mm, Durchbiegung_Grenze(d), 2, z.erfuellt);
         t.grenz_symbol = "w";
         break;
     case Kriterium::Einheitsimpuls:

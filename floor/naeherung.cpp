@@ -115,7 +115,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double I_s = d_s * d_s * d_s / 12.0;
 
     const Spannweiten sp = Spannweiten_von(d.felder);
-    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp, true);
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const double EI = st.EI, EI_q = st.EI_q;
 
     // The continuity factor of the pieces the floor is cut into, each with its web's shear.

@@ -62,6 +62,9 @@ struct Zustand {
     PlbeulErgebnis eigen_ergebnis{};
     // Terms across the span of the last point-load solution (0 when none ran).
     int terme_quer_last = 0;
+    // Beams of a beam floor that carried the last point load alone (0: the orthotropic plate, or
+    // no deflection computed).
+    int balken_last = 0;
 
     Zustand()
     {
@@ -273,7 +276,7 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
     const double B = d.deckenbreite / 1000.0;
     if (d.typ != 0 || !sp.gueltig || !(B < 0.6 * sp.l_min))
         return 0;
-    const bool quer = (d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001);
+    const bool quer = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
     if (!quer)
         return 0;
     // The ratio of the stiffnesses the model has: each beam carries its share of the screed, so
@@ -285,7 +288,7 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
 
 int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q)
 {
-    const bool quer = ((d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001)) && EI_q > 1e-10;
+    const bool quer = ((d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001)) && EI_q > 1e-10;
     if (quer && !(Balkenlage_schmal_b_ef(d, EI_l, EI_q) > 0))
         return 0;
     const double B = d.deckenbreite, e = d.balkenabstand;
@@ -308,14 +311,17 @@ int plattenmodell_terme_quer()
 
 namespace {
 
-// The path; with schmal false a beam floor narrower than 0.6 l_min with stiffness across takes
+// The path; balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
+// own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l_min with stiffness across takes
 // the orthotropic plate of its width under the point load, as a wider floor does, instead of its
 // beams spread over b_ef.
-void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal)
+void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal,
+                  int balken_vorgabe = 0)
 {
     Zustand &z = zustand();
     z.freigeben();
     z.terme_quer_last = 0;
+    z.balken_last = 0;
     PlbeulPlatte *const platten[2] = {&z.gesamtplatte, &z.einfeldplatte};
 
     // 1. Spans and dimensions in cm.
@@ -405,17 +411,14 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             E_p = 0;
             fx = fy = 1;
             if (EI_q > 1e-10) {
-                d.plattenwirkung = 1;
                 E_p = 25000;
                 t_p = 100.0 * std::cbrt(12.0 * EI_q / 25000.0);
                 fx = 0;
                 fy = 1;
-            } else {
-                d.bsph_einachsig = d.bsth_einachsig = 1;
             }
         }
         EI_l_modell_je_m = e > 0 ? E * (I + I_estrich) / 1e8 / (e / 100.0) : 0.0;
-        quer_balkenlage = (d.estrich && d.plattenwirkung) || (d.EI_direkt && EI_q > 0.001);
+        quer_balkenlage = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
         eingabe = eingabe && endlich_positiv(e) && endlich_positiv(E) && endlich_positiv(A) &&
                   endlich_positiv(I + I_estrich) && std::isfinite(t_p) && t_p >= 0;
         PlbeulLinie balken{};
@@ -686,7 +689,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
         // width (ten beams over a narrower floor made it too stiff under the load).
         int balken_last = kBalken;
         if (balkenlage && !orthotrop) {
-            balken_last = std::max(1, Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q));
+            balken_last = std::max(1, balken_vorgabe > 0 ? std::min(balken_vorgabe, kBalken)
+                                                         : Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q));
+            z.balken_last = balken_last;
             if (balken_last < kBalken) {
                 ly = balken_last * e;
                 y_F = ly / 2.0;
@@ -805,12 +810,93 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     }
 }
 
+// What a run of the path found for the deflection (everything else is the same on every road of
+// one floor): kept to be put back when another road's deflection does not hold.
+struct Durchbiegung_Stand {
+    double w = NaN, x_F = NaN, x_w = NaN, w_max = NaN, w_starr = 0, w_auflager = 0;
+    int feld_w = 0, terme = 0, balken = 0;
+    QVector<Auflager> auflager;
+
+    static Durchbiegung_Stand von(const DECK61_DATA &d, double w)
+    {
+        Durchbiegung_Stand s;
+        s.w = w;
+        s.x_F = d.erg_x_F;
+        s.x_w = d.erg_x_w;
+        s.w_max = d.erg_w_max;
+        s.w_starr = d.erg_w_starr;
+        s.w_auflager = d.erg_w_auflager;
+        s.feld_w = d.erg_feld_w;
+        s.auflager = d.auflager;
+        s.terme = zustand().terme_quer_last;
+        s.balken = zustand().balken_last;
+        return s;
+    }
+    void zurueck(DECK61_DATA &d, double *w_aus) const
+    {
+        *w_aus = w;
+        d.erg_x_F = x_F;
+        d.erg_x_w = x_w;
+        d.erg_w_max = w_max;
+        d.erg_w_starr = w_starr;
+        d.erg_w_auflager = w_auflager;
+        d.erg_feld_w = feld_w;
+        d.auflager = auflager;
+        zustand().terme_quer_last = terme;
+        zustand().balken_last = balken;
+    }
+};
+
+// A beam floor whose point load the floor's own beams carry has B / e of them, a whole number only
+// on paper: the load model takes the whole numbers on either side, n and n + 1 beams. Up to
+// B / e = n + 1/2 the more unfavourable of the two holds alone, from there it hands over linearly
+// to the other, which holds alone at the next whole number (with fewer beams the more unfavourable
+// is n up to the half, n + 1 beyond it, as round(B / e) took them): w is continuous in the width
+// and never below the one count the floor had before. The weight of n + 1 beams is
+// min(1, 2 t) or max(0, 2 t - 1), t = B / e - n, whichever gives the larger w.
+void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    d.erg_balken_unten = 0;
+    d.erg_w_balken_unten = d.erg_w_balken_oben = d.erg_balken_gewicht = 0;
+    fourier_pfad(d, form, f_aus, w_aus, true);
+    const double x = d.deckenbreite / d.balkenabstand;
+    if (!w_aus || zustand().balken_last == 0 || !std::isfinite(x))
+        return;
+    const int n = static_cast<int>(std::floor(x));
+    const double t = x - n;
+    if (n < 1 || n >= kBalken || t == 0)
+        return;
+    const Durchbiegung_Stand erster = Durchbiegung_Stand::von(d, *w_aus);
+    const int andere = erster.balken == n ? n + 1 : n;
+    fourier_pfad(d, form, f_aus, w_aus, true, andere);
+    const Durchbiegung_Stand zweiter = Durchbiegung_Stand::von(d, *w_aus);
+    if (zweiter.balken != andere || !std::isfinite(erster.w) || !std::isfinite(zweiter.w)) {
+        erster.zurueck(d, w_aus);
+        return;
+    }
+    const Durchbiegung_Stand &unten = erster.balken == n ? erster : zweiter;
+    const Durchbiegung_Stand &oben = erster.balken == n ? zweiter : erster;
+    const double a = unten.w >= oben.w ? std::max(0.0, 2.0 * t - 1.0) : std::min(1.0, 2.0 * t);
+    (a >= 0.5 ? oben : unten).zurueck(d, w_aus);
+    auto gemischt = [a](double u, double o) { return (1.0 - a) * u + a * o; };
+    *w_aus = gemischt(unten.w, oben.w);
+    d.erg_w_max = gemischt(unten.w_max, oben.w_max);
+    if (unten.feld_w == oben.feld_w) {
+        d.erg_w_starr = gemischt(unten.w_starr, oben.w_starr);
+        d.erg_w_auflager = gemischt(unten.w_auflager, oben.w_auflager);
+    }
+    d.erg_balken_unten = n;
+    d.erg_w_balken_unten = unten.w;
+    d.erg_w_balken_oben = oben.w;
+    d.erg_balken_gewicht = a;
+}
+
 }  // namespace
 
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
-    fourier_pfad(d, form, f_aus, w_aus, true);
+    fourier_eigene_balken(d, form, f_aus, w_aus);
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
     // A narrow floor's beams spread over b_ef take the continuity of a beam, which a plate of the
@@ -818,24 +904,13 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     // plate. The larger of the two deflections holds, so that w never falls as the floor narrows
     // past 0.6 l_min (rigid line, 4 + 4 m: 0.200 mm/kN at B 2.3995 m against 0.227 at 2.4005).
     // Everything but the deflection is the same on both roads.
-    const double w_schmal = *w_aus;
-    const double x_F = d.erg_x_F, x_w = d.erg_x_w, w_max = d.erg_w_max;
-    const int feld_w = d.erg_feld_w;
-    const double w_starr = d.erg_w_starr, w_auflager = d.erg_w_auflager;
-    const QVector<Auflager> auflager = d.auflager;
-    const int terme = zustand().terme_quer_last;
+    const Durchbiegung_Stand schmal = Durchbiegung_Stand::von(d, *w_aus);
     fourier_pfad(d, form, f_aus, w_aus, false);
-    if (std::isfinite(*w_aus) && !(*w_aus <= w_schmal)) {
+    if (std::isfinite(*w_aus) && !(*w_aus <= schmal.w)) {
         d.erg_w_breite_platte = 1;
+        d.erg_balken_unten = 0;
+        d.erg_w_balken_unten = d.erg_w_balken_oben = d.erg_balken_gewicht = 0;
         return;
     }
-    *w_aus = w_schmal;
-    d.erg_x_F = x_F;
-    d.erg_x_w = x_w;
-    d.erg_w_max = w_max;
-    d.erg_feld_w = feld_w;
-    d.erg_w_starr = w_starr;
-    d.erg_w_auflager = w_auflager;
-    d.auflager = auflager;
-    zustand().terme_quer_last = terme;
+    schmal.zurueck(d, w_aus);
 }

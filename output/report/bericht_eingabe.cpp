@@ -421,12 +421,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file,
                     "Decke zwischen unterschiedlichen Nutzungseinheiten \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf "
                     "Hz, w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, a_Bild72, a_grenz);
+                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
         else if (nutzung == 1)
             OliText(file,
                     "Decke innerhalb einer Nutzungseinheit \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf Hz, "
                     "w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, a_Bild72, a_grenz);
+                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
         OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", daempfung);
     }
     const int n_felder = felder.size();
@@ -480,7 +480,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         // N/mm^2 times mm^4/m is 1e-9 kNm^2/m.
         OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.3lf kNm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
         OliText(file, "%s Ber\x81" "cksichtigung der Steifigkeit auch in Querrichtung    ",
-                mit_ohne(plattenwirkung));
+                mit_ohne(Plattenwirkung_quer(*this)));
     } else {
         OliText(file, "%s", "Estrich wird nicht ber\x81" "cksichtigt");
     }
@@ -540,14 +540,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             // Both methods scale the two-way board stack's own torsional stiffness by this
             // percentage (set on the cross-laminated page): without it the frequency cannot be
             // checked from the printout (given stiffnesses never replace a plate's own there).
-            if (!bsth_einachsig)
+            if (!Platte_einachsig(*this))
                 OliText(file, "Drillsteifigkeit = %.1lf %% (orthotrop aus EI\xCE\\l\x84ngs\xCEr und EI\xCE\\quer\xCEr)",
                         drillsteifigkeit);
         }
-        if (plattenart == 0)
-            OliText(file, "Platte ist %s-achsig gespannt", bsph_einachsig ? "1" : "2");
-        else if (plattenart == 1)
-            OliText(file, "Platte ist %s-achsig gespannt", bsth_einachsig ? "1" : "2");
+        if (plattenart == 0 || plattenart == 1)
+            OliText(file, "Platte ist %s-achsig gespannt", Platte_einachsig(*this) ? "1" : "2");
     }
 
     if (grafik_drucken)

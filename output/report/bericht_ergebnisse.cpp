@@ -645,7 +645,17 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "F\x81r w: orthotrope Platte der Deckenbreite b = %s m aus EI" IDX("l\x84ngs") " und EI" IDX("quer")
                         ", ohne Drillsteifigkeit",
                         zahl(deckenbreite / 1000.0, 3).c_str());
-            else if (balken < 10)
+            else if (erg_balken_unten > 0 && !erg_w_breite_platte) {
+                // B / a_r between two whole numbers: both counts, and how w weighs them.
+                const double a = erg_balken_gewicht;
+                OliText(file,
+                        "F\x81r w: %d und %d Balken \x81" "ber die Deckenbreite b = %s m (b / a" IDX("r") " = %s), "
+                        "w = %s bzw. %s mm/kN, mit dem Anteil %s der %d Balken: w = %s mm/kN",
+                        erg_balken_unten, erg_balken_unten + 1, zahl(deckenbreite / 1000.0, 3).c_str(),
+                        zahl(deckenbreite / balkenabstand, 3).c_str(), zahl(erg_w_balken_unten, 4).c_str(),
+                        zahl(erg_w_balken_oben, 4).c_str(), zahl(a, 3).c_str(), erg_balken_unten + 1,
+                        zahl((1.0 - a) * erg_w_balken_unten + a * erg_w_balken_oben, 4).c_str());
+            } else if (balken < 10)
                 OliText(file, "F\x81r w: %d Balken \x81" "ber die Deckenbreite b = %s m", balken,
                         zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.

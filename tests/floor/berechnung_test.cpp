@@ -243,7 +243,9 @@ TEST(ApproximationPath, ScreedSelfWeightIsRefreshed)
     EXPECT_NEAR(d.erg_m, 188.0 / 0.981, 1e-9);
 }
 
-TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
+// Given stiffnesses without one across make a plate carry one way, with one across they act as
+// the plate across; the calculation reads both from them and leaves the user's flags as entered.
+TEST(ApproximationPath, DirectStiffnessInputImpliesFlagsWithoutSettingThem)
 {
     DECK61_DATA d;
     brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
@@ -252,8 +254,9 @@ TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
     d.EI_q_direkt = 0;
     rechnen(d);
     EXPECT_EQ(d.erg_EI, 3.0);
-    EXPECT_EQ(d.bsph_einachsig, 1);
-    EXPECT_EQ(d.bsth_einachsig, 1);
+    EXPECT_TRUE(Platte_einachsig(d));
+    EXPECT_EQ(d.bsph_einachsig, 0);
+    EXPECT_EQ(d.bsth_einachsig, 0);
     EXPECT_EQ(d.plattenwirkung, 0);
     // One way without stiffness across: the load stands on a strip of no width, the deflection
     // is unbounded and cannot pass (it was the isotropic plate's min(B, l/1.1)).
@@ -265,9 +268,10 @@ TEST(ApproximationPath, DirectStiffnessInputSetsFlags)
     d.EI_l_direkt = 2.0;
     d.EI_q_direkt = 0.2;
     rechnen(d);
-    EXPECT_EQ(d.plattenwirkung, 1);
-    EXPECT_EQ(d.bsph_einachsig, 1);
-    EXPECT_EQ(d.bsth_einachsig, 1);
+    EXPECT_TRUE(Plattenwirkung_quer(d));
+    EXPECT_EQ(d.plattenwirkung, 0);
+    EXPECT_EQ(d.bsph_einachsig, 0);
+    EXPECT_EQ(d.bsth_einachsig, 0);
     // Beams crossed by 0.2 MNm^2/m without torsion, free long edges (Hetenyi 1946 per sine
     // term): w = 0.3563629 mm, b_ef = 64 / (48 * 2 * w) = 1.870752 m > e.
     EXPECT_NEAR(d.w, 0.3563629, 1e-6);
@@ -447,7 +451,8 @@ TEST(Driver, LimitsAndResearchMethod)
         d.nutzung = c.nutzung;
         rechnen(d);
         EXPECT_EQ(d.f_grenz, c.f_grenz);
-        EXPECT_EQ(d.a_Bild72, c.a);
+        EXPECT_EQ(Durchbiegung_Grenze(d), c.a);
+        EXPECT_EQ(d.a_Bild72, 1.7);  // the user's value, not the method's limit, stays in the data
         EXPECT_NEAR(d.w, 2 * w1, 1e-12);  // criterion for 2 kN
         EXPECT_EQ(d.a_grenz, c.nutzung ? 0.10 : 0.05);  // the research method's own limits
         // The velocity limit follows the new a: b(1.0) = 120, b(0.5) = 150.

@@ -639,5 +639,104 @@ TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
     EXPECT_FALSE(w[1] < w[0]);  // NaN (not computable, not met) or larger
 }
 
+
+// A beam floor on a girder with nothing across carries the point load on its own beams: B / e of
+// them, which is a whole number only on paper. A floor one millimetre wider must not deflect by
+// a step: where B / e passes a half (it stepped by up to 4 %) or a whole number, and where it
+// reaches the model's ten, the deflection is continuous (within 0.2 %, what a millimetre of width
+// moves the girder's own term), with and without continuity.
+TEST_F(PlateModelSupports, BeamCountUnderTheLoadHasNoStep)
+{
+    for (int durchlauf : {0, 1}) {
+        for (double x : {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0}) {
+            const double B_mitte = x * 625.0;  // mm
+            SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", B/e = " << x);
+            double w[2] = {};
+            for (int seite = 0; seite < 2; ++seite) {
+                DECK61_DATA d;
+                balken_100_240(d, B_mitte + (seite == 0 ? -0.5 : 0.5));
+                d.durchlaufwirkung = durchlauf;
+                stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
+                rechnen(d);
+                w[seite] = d.w;
+                plattenmodell_zuruecksetzen();
+            }
+            EXPECT_NEAR(w[1], w[0], 2e-3 * w[0]);
+        }
+    }
+    // A floor narrower than 0.6 l_min with the screed across: its own beams, each spread over b_ef.
+    for (double x : {2.5, 3.5}) {
+        SCOPED_TRACE(testing::Message() << "narrow with screed across, B/e = " << x);
+        double w[2] = {};
+        for (int seite = 0; seite < 2; ++seite) {
+            DECK61_DATA d;
+            balken_100_240(d, x * 625.0 + (seite == 0 ? -0.5 : 0.5));
+            floor_fixtures::estrich_quer(d);
+            d.durchlaufwirkung = 1;
+            stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
+            rechnen(d);
+            w[seite] = d.w;
+            plattenmodell_zuruecksetzen();
+        }
+        EXPECT_NEAR(w[1], w[0], 2e-3 * w[0]);
+    }
+}
+
+// The deflection of N beams of 100/240 at 625 mm, two spans of 4 m with continuity, on the girder
+// HE 200 A acting at the floor's width B: the strip model of width N e with the beams as above
+// (the N-th half-wave, which the N beams alias, twice) and the girder scaled by (N e / B)^4 in
+// bending and by (N e / B)^2 in torsion, so that each of its half-waves has the stiffness it has
+// over the width B.
+double w_eigene_balken(int N, double B)
+{
+    const double e = 0.625, phi = std::pow(N * e / B, 4);
+    Streifenmodell s;
+    s.felder = {4.0, 4.0};
+    s.B = N * e;
+    s.mu = 1;
+    s.linien = {nachgiebig(2.1e8 * (3692 + 53.8 * 25) * 1e-8 * phi, 0, 0, kGIt_Linie * std::sqrt(phi))};
+    std::vector<double> w(s.je_feld * 2 + 1, 0.0);
+    for (int n = 1; n <= N; ++n) {
+        const double s_y = std::sin(n * PI / 2);
+        if (std::fabs(s_y) < 1e-12)
+            continue;
+        s.Dx = kEI_100_240 / e * (n == N ? 2 : 1);
+        const std::vector<double> g = s.eigennachgiebigkeit(n);
+        for (size_t j = 0; j < w.size(); ++j)
+            w[j] += 1000 * 2 / s.B * s_y * s_y * g[j];
+    }
+    double w_max = 0;
+    for (int j = 1; j < s.je_feld; ++j)
+        w_max = std::max(w_max, w[j]);
+    return w_max;
+}
+
+// Between two whole numbers of beams the deflection is that of the strip model above: the more
+// unfavourable count alone up to the half (with fewer beams: n), then handed over linearly to
+// n + 1 beams at the next whole number.
+TEST_F(PlateModelSupports, BeamCountBetweenWholeNumbersAgainstTheStripModel)
+{
+    struct Fall {
+        int n;
+        double t;
+    };
+    for (const Fall &c : {Fall{2, 0.25}, Fall{2, 0.5}, Fall{2, 0.75}, Fall{5, 0.6}, Fall{5, 0.9}}) {
+        const double B = (c.n + c.t) * 0.625;
+        SCOPED_TRACE(B);
+        const double w_n = w_eigene_balken(c.n, B), w_n1 = w_eigene_balken(c.n + 1, B);
+        ASSERT_GT(w_n, w_n1);
+        const double a = std::max(0.0, 2 * c.t - 1);
+        const double soll = (1 - a) * w_n + a * w_n1;
+        DECK61_DATA d;
+        balken_100_240(d, 1000 * B);
+        d.durchlaufwirkung = 1;
+        stahltraeger(d.auflager[0], "HE 200 A", 53.8, 3692);
+        rechnen(d);
+        EXPECT_NEAR(d.w, soll, 2e-3 * soll);
+        plattenmodell_zuruecksetzen();
+    }
+}
+
 }  // namespace
+
 }  // namespace plattenmodell_auflager_test

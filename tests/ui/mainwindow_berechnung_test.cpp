@@ -146,10 +146,13 @@ TEST_F(Fenster, CltPlateThroughThePlateModel)
 
 // ---- The result panel's rules ----
 
+// Results against their limits; under the research method within one unit of use, whose own
+// deflection limit under 2 kN is 1.0 mm (Figure 7.2's a of 1.5 mm is not its limit).
 DECK61_Werte ergebnisse(int nachweis)
 {
     DECK61_Werte d;
     d.nachweis = nachweis;
+    d.nutzung = 1;
     d.f = 10;
     d.f_grenz = 8;
     d.w = 1.0;
@@ -294,7 +297,7 @@ TEST(ResultPanel, TextsAndColours)
 
     d = ergebnisse(1);
     EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[0].farbe_bedingung, QColor(Qt::black));
-    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[1].bedingung, QStringLiteral("w(2kN) = 1.000 mm ≤ 1.50 mm"));
+    EXPECT_EQ(Ergebnis_Tabelle_bilden(d, false).zeilen[1].bedingung, QStringLiteral("w(2kN) = 1.000 mm ≤ 1.00 mm"));
     d.f = 4.49;
     t = Ergebnis_Tabelle_bilden(d, false);
     EXPECT_EQ(t.zeilen[1].kriterium, QStringLiteral("Mindestfrequenz"));

@@ -73,6 +73,24 @@ TEST_F(BerichtHinweise, GegebeneSteifigkeitenImPlattenmodell)
     }
 }
 
+// Given stiffnesses without one across make the approximation's two-way plate carry one way; the
+// report says so and prints no torsion, as the calculation used it, while the one-way box the
+// user left empty stays empty in the project data.
+TEST_F(BerichtHinweise, GegebeneSteifigkeitenOhneQuerrichtungSpannenEinachsig)
+{
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<1>(d, 4000, {5.0}, 2.0);
+    d.EI_direkt = 1;
+    d.EI_l_direkt = 6.0;
+    d.EI_q_direkt = 0;
+    Rechnen(d);
+    const QString text = pdf_text(d);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("Platte ist 1-achsig gespannt"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Drillsteifigkeit ="))) << text.toStdString();
+    EXPECT_EQ(d.bsph_einachsig, 0);
+}
+
 // The reference floor on a girder of I = 5000 cm^4: f_uz = pi/50 sqrt(10500 / 1.002553) = 6.430 Hz
 // below f_rigid = pi/32 sqrt(2.693441e6 / 192.6606) * 0.999285 = 11.600 Hz: the remark names both
 // and the plate model. On a girder of 150000 cm^4 (f_uz = 35.2 Hz) and in the plate model there is

@@ -665,3 +665,39 @@ TEST(BerichtNachrechnen, BeispielImPlattenmodellMitEstrich)
         }
     }
 }
+
+// Beams 120/240 at 625 mm on a steel girder (I 3692 cm^4) over two spans of 4 m, nothing across,
+// 4.8 m wide: b / a_r = 7.68 beams. The report prints the deflections with 7 and 8 beams and the
+// share of the 8 beams, 2 (7.68 - 7) - 1 = 0.36 where 7 beams deflect more (the more unfavourable
+// alone up to the half, then handed over linearly); the printed w follows from them and is the w
+// the criterion takes.
+TEST(BerichtNachrechnen, PlattenmodellBalkenZwischenZweiGanzenZahlen)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage_unterzug<0>(d, 3692);
+    d.estrich = 0;
+    d.plattenwirkung = 0;
+    d.deckenbreite = 4800;
+    d.durchlaufwirkung = 1;
+    d.nachweis = 0;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Pdf_Text(d).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(text.contains(QString::fromUtf8("Für w: 7 und 8 Balken über die Deckenbreite b = 4.800 m (b / ar = "
+                                                "7.680)")))
+        << text.toStdString();
+    const Gedruckt w7 = Nach(text, QStringLiteral("7.680\\), w ="));
+    const Gedruckt w8 = Nach(text, QStringLiteral("7.680\\), w = [0-9.]+ bzw\\."));
+    const Gedruckt a = Nach(text, QStringLiteral("mit dem Anteil"));
+    const Gedruckt w = Nach(text, QStringLiteral("der 8 Balken: w ="));
+    ASSERT_TRUE(w7.da() && w8.da() && a.da() && w.da()) << text.toStdString();
+    EXPECT_GT(w7.wert, w8.wert);
+    EXPECT_NEAR(a.wert, 0.36, 1e-9);
+    const double w_hand = (1 - a.wert) * w7.wert + a.wert * w8.wert;
+    EXPECT_NEAR(w.wert, w_hand, w7.halbe_stelle + w.halbe_stelle);
+    EXPECT_NEAR(d.w, w.wert, w.halbe_stelle);
+    plattenmodell_zuruecksetzen();
+}
