@@ -851,16 +851,25 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
             leave_out(within, Left_Out::Within);
             continue;
         }
-        // of the walls in a failed join, the one with the least outside the others
+        // of the walls in a failed join, the one with the least outside the others; of walls with
+        // as much outside (a T's stem closing up on half its flange), one that does not run on
+        // through the node in line with another, so that the choice does not depend on the order
+        // of entry or on mirroring
         const std::vector<bool> bad = failed_joins(J);
         const DWQB_Line *least = nullptr;
         double least_outside = HUGE_VAL;
+        bool least_in_line = false;
         for (size_t k = 0; k < J.size(); ++k) {
             Free_Wall f;
             if (bad[k] && free_at_N(J[k].line) && free_wall(J[k].line, f, set)) {
-                const double a = area_outside(f);
-                if (a < least_outside)
-                    least = J[k].line, least_outside = a;
+                const double a = area_outside(f), tie = 1e-9 * (a + f.self.t_node * f.self.t_node);
+                bool in_line = false;
+                for (size_t m = 0; m < J.size(); ++m)
+                    in_line = in_line || (m != k && J[m].wall.dy * J[k].wall.dy + J[m].wall.dz * J[k].wall.dz < 0 &&
+                                          std::fabs(cross(J[m].wall.dy, J[m].wall.dz, J[k].wall.dy, J[k].wall.dz)) <=
+                                              1e-9);
+                if (a < least_outside - tie || (a <= least_outside + tie && least_in_line && !in_line))
+                    least = J[k].line, least_outside = a, least_in_line = in_line;
             }
         }
         if (least) {
