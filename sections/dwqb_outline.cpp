@@ -102,10 +102,154 @@ int solve(const DWQB_Line_Geometry *c1, double a1, const DWQB_Line_Geometry *c2,
     return _Find_Outline_Intersection(u1, u2, start1, start2);
 }
 
+// The line ends joined behind their node by closing_back in the outlines set last: their node
+// point stays at the node.
+std::vector<std::pair<const DWQB_Line *, const DWQB_Node *>> closed_back_ends;
+
+bool closed_back(const DWQB_Line *L, const DWQB_Node *N)
+{
+    return std::find(closed_back_ends.begin(), closed_back_ends.end(), std::make_pair(L, N)) != closed_back_ends.end();
+}
+
+// Whether every other wall at N lies within the acute sector between the directions u1 and u2 of
+// L1 and L2 (a wall left out of the outline behind them keeps the faces' corner there, which the
+// outline of a wall leaving them is closed along).
+bool no_wall_behind(const DWQB_Node *N, const DWQB_Line *L1, const DWQB_Line *L2, double u1y, double u1z,
+                    double u2y, double u2z)
+{
+    const double side = cross(u1y, u1z, u2y, u2z);
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if (m == L1 || m == L2 || m->type == 1 || (m->node_a != N && m->node_b != N))
+            continue;
+        const DWQB_Node *o = m->node_a == N ? m->node_b : m->node_a;
+        const double dy = o->y - N->y, dz = o->z - N->z;
+        if (!(cross(u1y, u1z, dy, dz) * side > 0 && cross(dy, dz, u2y, u2z) * side > 0))
+            return false;
+    }
+    return true;
+}
+
+double thickness_at(const DWQB_Line *L, const DWQB_Node *N) { return L->node_a == N ? L->thick_a : L->thick_b; }
+
+// Two straight walls that close up to an acute angle phi, seen from one of them: its direction
+// and the other's (unit, away from N) and their thicknesses at N. Their faces would meet far behind
+// the node (a spike that is not material); the section there is the union of the two walls, each
+// continued behind the node by the other's half thickness times sin(phi): that closes the heel of a
+// square corner exactly and vanishes as the walls come together. Each wall's outer face ends at its
+// wall's end line there; the two end lines meet behind the node, the corner both outlines share.
+struct Closing_Pair {
+    double uy, uz, vy, vz, t_self, t_other;
+    double sin_phi() const { return std::fabs(cross(uy, uz, vy, vz)); }
+    double run_on() const { return t_other / 2 * sin_phi(); }  // of this wall behind the node
+};
+
+// The corner where the end lines of the two walls meet (p.u = -run_on of the one, p.v of the
+// other, relative to N).
+void closing_corner(const Closing_Pair &p, const DWQB_Node *N, double &cy, double &cz)
+{
+    const double e1 = p.run_on(), e2 = p.t_self / 2 * p.sin_phi(), det = cross(p.uy, p.uz, p.vy, p.vz);
+    cy = N->y, cz = N->z;
+    if (std::fabs(det) > 1e-300)
+        cy += (-e1 * p.vz + e2 * p.uz) / det, cz += (-p.uy * e2 + p.vy * e1) / det;
+}
+
+// The parameter on face f where it meets its wall's end line behind N.
+double closing_parameter(const Face &f, const Closing_Pair &p)
+{
+    return f.e + (f.e > 0 ? 2 : -2) * p.run_on() / f.line->geometry.length;
+}
+
+// The outer face f of a closing wall ends at its end line behind N and runs along it to the corner
+// the walls share (transition piece), and from there to `to` (node piece; the node where the other
+// wall's outline is joined to it).
+void closing_face_end(const Face &f, const Closing_Pair &p, const DWQB_Node *N, bool arriving, double to_y,
+                      double to_z, double to_s)
+{
+    double cy, cz, py, pz;
+    closing_corner(p, N, cy, cz);
+    const double s = closing_parameter(f, p);
+    _Line_Offset_Point(s, f.a, &f.line->geometry, &py, &pz);
+    if (arriving) {
+        set_piece(*f.trans, DWQB_PIECE_SET, py, pz, s, f.a, cy, cz, s, f.a / 2, 0, 0);
+        set_piece(*f.node_piece, DWQB_PIECE_SET, cy, cz, s, f.a / 2, to_y, to_z, to_s, 0, 0, 0);
+    } else {
+        set_piece(*f.node_piece, DWQB_PIECE_SET, to_y, to_z, to_s, 0, cy, cz, s, f.a / 2, 0, 0);
+        set_piece(*f.trans, DWQB_PIECE_SET, cy, cz, s, f.a / 2, py, pz, s, f.a, 0, 0);
+    }
+    closed_back_ends.emplace_back(f.line, N);
+}
+
+// Whether face f of a closing wall is its outer one (turned away from the other wall).
+bool outer_face(const Face &f, const Closing_Pair &p, const DWQB_Node *N)
+{
+    double y, z;
+    _Line_Offset_Point(f.e, f.a, &f.line->geometry, &y, &z);
+    return (y - N->y) * p.vy + (z - N->z) * p.vz < 0;
+}
+
+// The pair of walls L1 (arriving) and L2 (leaving) joined on their outer faces.
+void closing_back(const Face &f1, const Face &f2, const DWQB_Node *N, double u1y, double u1z, double u2y, double u2z)
+{
+    const Closing_Pair p1{u1y, u1z, u2y, u2z, thickness_at(f1.line, N), thickness_at(f2.line, N)};
+    const Closing_Pair p2{u2y, u2z, u1y, u1z, p1.t_other, p1.t_self};
+    closing_face_end(f1, p1, N, true, N->y, N->z, f1.e);
+    closing_face_end(f2, p2, N, false, N->y, N->z, f2.e);
+}
+
+bool is_left_out(const DWQB_Line *l);
+
+// A straight wall with one other at N only, also straight, at an acute angle, one of the two left
+// out of the outline there (their inner faces do not meet within them): the pair seen from L.
+bool closing_partner(const DWQB_Line *L, const DWQB_Node *N, Closing_Pair &p)
+{
+    const DWQB_Line *other = nullptr;
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+        if (m == L || m->type == 1 || (m->node_a != N && m->node_b != N))
+            continue;
+        if (other)
+            return false;
+        other = m;
+    }
+    if (!other || L->geometry.sagitta != 0 || other->geometry.sagitta != 0 || other->node_a == other->node_b ||
+        (!is_left_out(L) && !is_left_out(other)))
+        return false;
+    auto direction = [N](const DWQB_Line *m, double &y, double &z) {
+        const DWQB_Node *o = m->node_a == N ? m->node_b : m->node_a;
+        const double d = std::hypot(o->y - N->y, o->z - N->z);
+        y = d > 0 ? (o->y - N->y) / d : 0, z = d > 0 ? (o->z - N->z) / d : 0;
+        return d > 0;
+    };
+    if (!direction(L, p.uy, p.uz) || !direction(other, p.vy, p.vz) || !(p.uy * p.vy + p.uz * p.vz > 1e-9))
+        return false;
+    p.t_self = thickness_at(L, N), p.t_other = thickness_at(other, N);
+    return L->geometry.length > 0;
+}
+
+// Whether no other wall meets L at N (a free end of the model, not one whose neighbours at N are
+// left out of the outline there).
+bool alone_at(const DWQB_Line *L, const DWQB_Node *N)
+{
+    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+        if (m != L && m->type != 1 && (m->node_a == N || m->node_b == N))
+            return false;
+    return true;
+}
+
 // The free end of a face (no neighbour): rotated cut and fillet at the corner.
 void free_end(const Face &f, const DWQB_Node *N, bool arriving)
 {
     DWQB_Line *L = f.line;
+    Closing_Pair pair;
+    if (closing_partner(L, N, pair)) {
+        // the other wall is left out here: the outer face still closes behind the node
+        if (outer_face(f, pair, N))
+            closing_face_end(f, pair, N, arriving, N->y, N->z, f.e);
+        else if (arriving)
+            plain_arriving(f, N, f.e);
+        else
+            plain_leaving(f, N, f.e);
+        return;
+    }
     const DWQB_Line_Geometry &g = L->geometry;
     const bool at_a = L->node_a == N;
     double s = f.e;
@@ -127,6 +271,8 @@ void free_end(const Face &f, const DWQB_Node *N, bool arriving)
         r = f.a < 0 ? L->fillet_b_right : L->fillet_a_left;
     else
         r = f.a < 0 ? L->fillet_a_right : L->fillet_b_left;
+    if (r > 1e-6 && !alone_at(L, N))
+        r = 0;  // a root radius towards walls left out of the outline here, not a rounded end
     if (r > 1e-6) {
         double Fy, Fz;
         _Line_Offset_Point(s, f.a, &g, &Fy, &Fz);
@@ -281,6 +427,28 @@ Polygon counter_clockwise(Polygon p)
 {
     if (signed_area(p) < 0)
         std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// The outline of a wall as a clipping window: without the points where it runs straight on or
+// turns back on itself (a node piece that runs back along the end cut to the tangent point of a
+// toe rounding larger than half the wall), which would turn the window's half-planes round.
+Polygon without_straight_points(Polygon p)
+{
+    const double scale = std::sqrt(std::fabs(signed_area(p)));
+    for (bool removed = true; removed && p.size() > 3;) {
+        removed = false;
+        for (size_t k = 0; k < p.size() && p.size() > 3; ++k) {
+            const auto &a = p[(k + p.size() - 1) % p.size()], &b = p[k], &c = p[(k + 1) % p.size()];
+            const double turn = cross(b.first - a.first, b.second - a.second, c.first - b.first, c.second - b.second);
+            const double la = std::hypot(b.first - a.first, b.second - a.second);
+            const double lc = std::hypot(c.first - b.first, c.second - b.second);
+            if (std::fabs(turn) <= 1e-12 * scale * scale || la <= 1e-12 * scale || lc <= 1e-12 * scale) {
+                p.erase(p.begin() + long(k));
+                removed = true;
+            }
+        }
+    }
     return p;
 }
 
@@ -683,16 +851,25 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
             leave_out(within, Left_Out::Within);
             continue;
         }
-        // of the walls in a failed join, the one with the least outside the others
+        // of the walls in a failed join, the one with the least outside the others; of walls with
+        // as much outside (a T's stem closing up on half its flange), one that does not run on
+        // through the node in line with another, so that the choice does not depend on the order
+        // of entry or on mirroring
         const std::vector<bool> bad = failed_joins(J);
         const DWQB_Line *least = nullptr;
         double least_outside = HUGE_VAL;
+        bool least_in_line = false;
         for (size_t k = 0; k < J.size(); ++k) {
             Free_Wall f;
             if (bad[k] && free_at_N(J[k].line) && free_wall(J[k].line, f, set)) {
-                const double a = area_outside(f);
-                if (a < least_outside)
-                    least = J[k].line, least_outside = a;
+                const double a = area_outside(f), tie = 1e-9 * (a + f.self.t_node * f.self.t_node);
+                bool in_line = false;
+                for (size_t m = 0; m < J.size(); ++m)
+                    in_line = in_line || (m != k && J[m].wall.dy * J[k].wall.dy + J[m].wall.dz * J[k].wall.dz < 0 &&
+                                          std::fabs(cross(J[m].wall.dy, J[m].wall.dz, J[k].wall.dy, J[k].wall.dz)) <=
+                                              1e-9);
+                if (a < least_outside - tie || (a <= least_outside + tie && least_in_line && !in_line))
+                    least = J[k].line, least_outside = a, least_in_line = in_line;
             }
         }
         if (least) {
@@ -861,7 +1038,9 @@ bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair
             Polygon r = rectangle_of(w);
             for (auto &p : r)
                 p.first += N->y, p.second += N->z;
-            before.push_back(d.kind == Left_Out::Overlap ? counter_clockwise(outline_polygon(d.line)) : r);
+            before.push_back(d.kind == Left_Out::Overlap
+                                 ? without_straight_points(counter_clockwise(outline_polygon(d.line)))
+                                 : r);
         }
     }
     for (const Left_Out_Wall &d : all)
@@ -881,7 +1060,7 @@ bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair
     };
     const size_t n = std::min<size_t>(before.size(), 6);
     for (size_t mask = 0; mask < (size_t(1) << n); ++mask) {
-        Polygon c = counter_clockwise(own);
+        Polygon c = without_straight_points(counter_clockwise(own));
         double sign = 1;
         for (size_t j = 0; j < n; ++j)
             if (mask & (size_t(1) << j)) {
@@ -936,7 +1115,7 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, dou
 namespace {
 
 // How far the face of a straight line at offset a runs from parameter s to the line's end away
-// from N where that end is free (without limit elsewhere).
+// from N where that end is free, less the rounding of that face there (without limit elsewhere).
 double free_run(const DWQB_Line *L, const DWQB_Node *N, double s, double a)
 {
     const bool n_is_a = L->node_a == N;
@@ -947,7 +1126,9 @@ double free_run(const DWQB_Line *L, const DWQB_Node *N, double s, double a)
         return HUGE_VAL;
     double cy, cz;
     _Line_Offset_Point(s, a, &L->geometry, &cy, &cz);
-    return ((far->y - cy) * (far->y - N->y) + (far->z - cz) * (far->z - N->z)) / len;
+    const double toe = n_is_a ? (a < 0 ? L->fillet_b_right : L->fillet_b_left)
+                              : (a < 0 ? L->fillet_a_right : L->fillet_a_left);
+    return ((far->y - cy) * (far->y - N->y) + (far->z - cz) * (far->z - N->z)) / len - std::fmax(0.0, toe);
 }
 
 } // namespace
@@ -1006,6 +1187,16 @@ void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, 
         plain_arriving(f1, N, s1);
         plain_leaving(f2, N, s2);
     };
+    // two straight walls closing up to an acute angle, joined behind the node
+    if (c > 0 && T1y * T2y + T1z * T2z < -1e-9 && L1->geometry.sagitta == 0 && L2->geometry.sagitta == 0 &&
+        l1 > 0 && l2 > 0 && std::fmax(left1 ? L1->fillet_a_left : L1->fillet_b_right,
+                                      left2 ? L2->fillet_b_left : L2->fillet_a_right) <= 1e-6) {
+        const double n1 = std::hypot(T1y, T1z), n2 = std::hypot(T2y, T2z);
+        if (no_wall_behind(N, L1, L2, -T1y / n1, -T1z / n1, T2y / n2, T2z / n2)) {
+            closing_back(f1, f2, N, -T1y / n1, -T1z / n1, T2y / n2, T2z / n2);
+            return;
+        }
+    }
     if (std::fabs(c) <= 0.01) {
         collinear_cut();
         return;
@@ -1029,8 +1220,8 @@ void _Line_Outline(const DWQB_Node *N, DWQB_Line *L1, int left1, DWQB_Line *L2, 
     const double tan_half_turn =
         std::fabs(c) / (std::hypot(T1y, T1z) * std::hypot(T2y, T2z) + T1y * T2y + T1z * T2z);
     if (tan_half_turn > 1e-12)
-        r = std::fmin(r, std::fmin(free_run(L1, N, s1, f1.a), free_run(L2, N, s2, f2.a)) /
-                             std::fmin(tan_half_turn, 1.0));
+        r = std::fmin(r, std::fmax(0.0, std::fmin(free_run(L1, N, s1, f1.a), free_run(L2, N, s2, f2.a))) /
+                             tan_half_turn);
     if (r <= 1e-6) {
         plain_arriving(f1, N, s1);
         plain_leaving(f2, N, s2);
@@ -1151,14 +1342,38 @@ void overlap_outline(DWQB_Line *l)
     const DWQB_Node *N = at_a ? l->node_a : l->node_b;
     DWQB_Outline_Piece *o = l->outline;
     const double e = at_a ? -1 : 1;
+    // where it closes up on the one other wall there, its outer face closes behind the node
+    // and the end runs from there to the corner of its inner face (a convex end, so that the part
+    // the other wall covers can be cut off exactly)
+    const Face arriving = at_a ? Face{l, 1, e, &o[8], &o[9]} : Face{l, -1, e, &o[3], &o[4]};
+    const Face leaving = at_a ? Face{l, -1, e, &o[1], &o[0]} : Face{l, 1, e, &o[6], &o[5]};
+    Closing_Pair pair;
+    if (closing_partner(l, N, pair)) {
+        const bool outer_arrives = outer_face(arriving, pair, N);
+        const Face &inner = outer_arrives ? leaving : arriving;
+        double qy, qz, cy, cz;
+        _Line_Offset_Point(e, inner.a, &l->geometry, &qy, &qz);
+        closing_corner(pair, N, cy, cz);
+        const double my = (qy + cy) / 2, mz = (qz + cz) / 2;
+        if (outer_arrives) {
+            closing_face_end(arriving, pair, N, true, my, mz, e);
+            set_piece(*leaving.node_piece, DWQB_PIECE_SET, my, mz, e, 0, qy, qz, e, leaving.a, 0, 0);
+            set_piece(*leaving.trans, DWQB_PIECE_EMPTY | DWQB_PIECE_SET, qy, qz, e, leaving.a, qy, qz, e, leaving.a, 0,
+                      0);
+        } else {
+            set_piece(*arriving.trans, DWQB_PIECE_EMPTY | DWQB_PIECE_SET, qy, qz, e, arriving.a, qy, qz, e,
+                      arriving.a, 0, 0);
+            set_piece(*arriving.node_piece, DWQB_PIECE_SET, qy, qz, e, arriving.a, my, mz, e, 0, 0, 0);
+            closing_face_end(leaving, pair, N, false, my, mz, e);
+        }
+    } else {
+        plain_leaving(leaving, N, e);
+        plain_arriving(arriving, N, e);
+    }
     if (at_a) {
-        plain_leaving({l, -1, e, &o[1], &o[0]}, N, e);
-        plain_arriving({l, 1, e, &o[8], &o[9]}, N, e);
         join(l, l->node_b, false, false);
         join(l, l->node_b, true, true);
     } else {
-        plain_arriving({l, -1, e, &o[3], &o[4]}, N, e);
-        plain_leaving({l, 1, e, &o[6], &o[5]}, N, e);
         join(l, l->node_a, false, true);
         join(l, l->node_a, true, false);
     }
@@ -1173,6 +1388,7 @@ void _Forget_Left_Out_Walls() { memo = Left_Out_Memo(); }
 void _Set_Line_Outlines()
 {
     _Forget_Left_Out_Walls();
+    closed_back_ends.clear();
     std::vector<const DWQB_Line *> exits;  // walls whose connected end closes along the others
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         for (DWQB_Outline_Piece &p : l->outline)
@@ -1229,9 +1445,10 @@ void _Set_Line_Outlines()
             continue;
         for (int end = 0; end < 2; ++end) {
             DWQB_Outline_Piece &P = l->outline[end == 0 ? 9 : 4], &Q = l->outline[end == 0 ? 0 : 5];
-            if (!piece_set(P) || !piece_set(Q) || std::find(exits.begin(), exits.end(), l) != exits.end())
-                continue;
             const DWQB_Node *here = end == 0 ? l->node_a : l->node_b, *other = end == 0 ? l->node_b : l->node_a;
+            if (!piece_set(P) || !piece_set(Q) || std::find(exits.begin(), exits.end(), l) != exits.end() ||
+                closed_back(l, here))
+                continue;
             double dy = here->y - other->y, dz = here->z - other->z;
             const double d = std::sqrt(dy * dy + dz * dz);
             if (d > 0)

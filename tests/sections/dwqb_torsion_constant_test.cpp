@@ -418,18 +418,25 @@ TEST(DwqbTorsionConstant, JunctionsAtAnyAngleAgreeWithThePrandtlSolution)
         std::function<void()> build;
         std::vector<Point> outline;
         double thinnest;
+        bool is_material = true;  // the outline is the section's material
     };
     std::vector<Case> cases = {
         {"I 200 x 100, flange slope 20.3 %", [&] { i203.build(); }, i203.outline(), 5.6},
         {"I 200 x 100, flange slope 20.4 %", [&] { i204.build(); }, i204.outline(), 5.6},
         {"U 200 x 75, flange slope 16 %", [&] { u16.build(); }, u16.outline(), 8.5},
     };
+    // the outline of two walls at an acute angle continues their outer faces to a spike behind the
+    // heel, which the section does not have (its area is their union: DwqbWallUnion,
+    // WallsClosingUpTakeTheUnionOfTheWalls); the torsion solution hardly feels the spike
     for (const auto &s : stars)
-        cases.push_back({s.first, [s] { s.second.build(); }, s.second.outline(), s.second.t});
+        cases.push_back({s.first, [s] { s.second.build(); }, s.second.outline(), s.second.t,
+                         !(s.second.angles.size() == 2 && s.second.open_after(0) < 90)});
     for (const auto &c : cases) {
         const Result got = analyse(c.build);
         ASSERT_GT(got.it, 0) << c.name;
-        EXPECT_NEAR(got.area / prandtl::polygon_area(c.outline), 1, 6e-3) << c.name;
+        if (c.is_material) {
+            EXPECT_NEAR(got.area / prandtl::polygon_area(c.outline), 1, 6e-3) << c.name;
+        }
         const double want = prandtl_it(c.outline, c.thinnest);
         EXPECT_NEAR(got.it / want, 1, 0.04) << c.name << ": " << got.it / 1e4 << " against " << want / 1e4 << " cm4";
     }

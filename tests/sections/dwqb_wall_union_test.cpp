@@ -479,3 +479,212 @@ TEST(DwqbWallUnion, WallsAtANodeWithCurvedWalls)
 }
 
 } // namespace wall_union_test
+
+namespace wall_union_test {
+
+// Walls from the node at the origin in the given directions (degrees), L long, t thick, root radius
+// r in every sector below 180 degrees and r_toe at the far ends of the faces that carry one.
+struct Fan {
+    std::vector<double> angles;
+    double L, t, r = 0, r_toe = 0;
+    double open_after(size_t k) const
+    {
+        double a = angles[(k + 1) % angles.size()] - angles[k];
+        return a <= 0 ? a + 360 : a;
+    }
+    double root_ccw(size_t k) const { return angles.size() > 1 && open_after(k) < 180 ? r : 0; }
+    double root_cw(size_t k) const { return root_ccw((k + angles.size() - 1) % angles.size()); }
+    void build() const
+    {
+        DWQB_Extended_Results = 0;
+        DWQB_Init();
+        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+        DWQB_Add_Node(1, 0, 0);
+        for (size_t k = 0; k < angles.size(); ++k) {
+            const double a = angles[k] * M_PI / 180;
+            DWQB_Add_Node(int(k) + 2, L * std::cos(a), L * std::sin(a));
+            const double toe_l = root_ccw(k) > 0 ? r_toe : 0, toe_r = root_cw(k) > 0 ? r_toe : 0;
+            add_line(int(k) + 1, 1, int(k) + 2, t, root_ccw(k), root_cw(k), toe_l, toe_r);
+        }
+    }
+};
+
+// The fillet of radius r in the corner X between two faces that leave it in the unit directions
+// u and v (less than a half turn apart): the corner, the tangent points and the arc between them
+// in fine chords, as wedges from the corner that every line y = const meets once (split where the
+// arc turns back in y).
+std::vector<Shape> corner_fillet(Pt X, Pt u, Pt v, double r)
+{
+    const double half = std::acos(std::fmax(-1.0, std::fmin(1.0, u.first * v.first + u.second * v.second))) / 2;
+    const double d = r / std::tan(half), by = u.first + v.first, bz = u.second + v.second, nb = std::hypot(by, bz);
+    const Pt c{X.first + by / nb * r / std::sin(half), X.second + bz / nb * r / std::sin(half)};
+    const Pt t0{X.first + d * u.first, X.second + d * u.second}, t1{X.first + d * v.first, X.second + d * v.second};
+    const double a0 = std::atan2(t0.second - c.second, t0.first - c.first);
+    double a1 = std::atan2(t1.second - c.second, t1.first - c.first);
+    while (a1 - a0 > M_PI)
+        a1 -= 2 * M_PI;
+    while (a0 - a1 > M_PI)
+        a1 += 2 * M_PI;
+    const int n = 2000;
+    std::vector<Pt> arc;
+    for (int k = 0; k <= n; ++k) {
+        const double a = a0 + (a1 - a0) * k / n;
+        arc.push_back({c.first + r * std::cos(a), c.second + r * std::sin(a)});
+    }
+    std::vector<Shape> pieces;
+    Shape piece{X, arc[0]};
+    for (int k = 1; k <= n; ++k) {
+        piece.push_back(arc[k]);
+        const bool turns = k < n && (arc[k].first - arc[k - 1].first) * (arc[k + 1].first - arc[k].first) < 0;
+        if (turns || k == n) {
+            pieces.push_back(piece);
+            piece = {X, arc[k]};
+        }
+    }
+    return pieces;
+}
+
+// Two walls closing up from the node at the origin: wall 0 along y, t0 thick, wall 1 at phi
+// (degrees, up to 90), t1 thick, both L long from the node. The union of the walls, each continued
+// behind the node by the other's half thickness times sin(phi) (closing the heel of a square
+// corner exactly, vanishing as the walls come together; the same union the torsion term is fitted
+// to), and the root fillet between them as large as fits on both faces before their far ends.
+std::vector<Shape> closing_union(double phi, double L, double t0, double t1, double r)
+{
+    const double a = phi * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+    const double e0 = t1 / 2 * sa, e1 = t0 / 2 * sa;
+    std::vector<Shape> s{wall_rectangle(0, 0, 0, L, t0), wall_rectangle(0, 0, phi, L, t1)};
+    if (phi > 0) {
+        // behind the node: the outer faces continued by e0 and e1 and the end lines there, which
+        // meet at (cy, cz) (y = -e0 and y cos + z sin = -e1)
+        const double cy = -e0, cz = (-e1 + e0 * ca) / sa;
+        s.push_back({{0, 0}, {0, -t0 / 2}, {-e0, -t0 / 2}, {cy, cz}});
+        s.push_back({{0, 0}, {cy, cz}, {-e1 * ca - t1 / 2 * sa, -e1 * sa + t1 / 2 * ca}, {-t1 / 2 * sa, t1 / 2 * ca}});
+    }
+    if (r > 0 && phi > 0) {
+        const double x0 = (t1 / 2 + t0 / 2 * ca) / sa, x1 = (t0 / 2 + t1 / 2 * ca) / sa;
+        const double fits = std::fmin(r, std::fmin(L - x0, L - x1) * std::tan(a / 2));
+        if (fits > 0)
+            for (const Shape &p : corner_fillet({x0, t0 / 2}, {1, 0}, {ca, sa}, fits))
+                s.push_back(p);
+    }
+    return s;
+}
+
+// A T whose stem (L long, at phi degrees) closes up on one half of its flange (2 L long through the
+// node), all t thick: the union of flange and stem, with the root fillet r in the obtuse sector and
+// as large as fits in the closing one.
+std::vector<Shape> closing_tee_union(double phi, double L, double t, double r)
+{
+    const double a = phi * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+    std::vector<Shape> s{wall_rectangle(-L, 0, 0, 2 * L, t), wall_rectangle(0, 0, phi, L, t)};
+    if (r > 0 && phi > 0) {
+        const double x = t / 2 * (1 + ca) / sa, xo = t / 2 * (1 - ca) / sa;
+        const double fits = std::fmin(r, (L - x) * std::tan(a / 2));
+        if (fits > 0)
+            for (const Shape &p : corner_fillet({x, t / 2}, {1, 0}, {ca, sa}, fits))
+                s.push_back(p);
+        for (const Shape &p : corner_fillet({-xo, t / 2}, {-1, 0}, {ca, sa}, r))
+            s.push_back(p);
+    }
+    return s;
+}
+
+// Walls that close up are their union: two walls (95 long, 10 against 10, 5 and 20 thick, sharp
+// and with a root radius of 12) and a T 100 x 10 whose stem closes up on its flange (sharp and
+// r 10), against the union of the wall rectangles and the fillets integrated in slabs
+// (union_values). Before, the faces of two walls closer than a right angle were continued until
+// they met behind the node (a V at 10 degrees: A 1900 against 1623 mm2), a root fillet larger than
+// the gap was drawn whole (r 12 at 10 degrees: 3317 mm2) and the root radius towards a wall
+// closing up within a few degrees rounded the other wall's end (r 12 at 4 degrees: 1854 mm2; a T's
+// stem at 0.5 degrees, r 10: 2979 against 2050 mm2).
+TEST(DwqbWallUnion, WallsClosingUpTakeTheUnionOfTheWalls)
+{
+    struct Case {
+        std::string name;
+        std::function<void()> build;
+        std::vector<Shape> shapes;
+        double tol;
+    };
+    std::vector<Case> cases;
+    // (walls of unequal thickness between about 5 and 60 degrees are left out: there the thicker
+    // wall's end at the node reaches past the thinner wall's far face, and that corner is not drawn)
+    const std::vector<double> even = {0.5, 2.0, 4.0, 10.0, 20.0, 30.0, 45.0, 60.0, 80.0, 89.5},
+                              uneven = {0.5, 2.0, 4.0, 60.0, 80.0, 89.5};
+    for (double t1 : {10.0, 5.0, 20.0})
+        for (double a : t1 == 10 ? even : uneven)
+            for (double r : {0.0, 12.0}) {
+                const Fan f{{0, a}, 95, 10, r};
+                std::function<void()> build = [f, t1] {
+                    f.build();
+                    if (t1 != 10) {  // wall 1 of thickness t1
+                        DWQB_Init();
+                        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+                        const double ang = f.angles[1] * M_PI / 180;
+                        DWQB_Add_Node(1, 0, 0);
+                        DWQB_Add_Node(2, f.L, 0);
+                        DWQB_Add_Node(3, f.L * std::cos(ang), f.L * std::sin(ang));
+                        add_line(1, 1, 2, f.t, f.root_ccw(0), f.root_cw(0));
+                        add_line(2, 1, 3, t1, f.root_ccw(1), f.root_cw(1));
+                    }
+                };
+                cases.push_back({"V 95 x 10 / " + std::to_string(t1) + " r " + std::to_string(r) + " at " +
+                                     std::to_string(a),
+                                 build, closing_union(a, 95, 10, t1, r), r > 0 ? 5e-5 : 1e-9});
+            }
+    for (double a : {0.5, 2.0, 6.0, 10.0, 16.0, 22.0, 45.0})
+        for (double r : {0.0, 10.0}) {
+            const Fan f{{0, a, 180}, 100, 10, r};
+            cases.push_back({"T 100 x 10 r " + std::to_string(r) + ", stem at " + std::to_string(a),
+                             [f] { f.build(); }, closing_tee_union(a, 100, 10, r), r > 0 ? 5e-5 : 1e-9});
+        }
+    for (const Case &c : cases) {
+        c.build();
+        const Values got = analysed();
+        const Values want = union_values(c.shapes);
+        ASSERT_GT(got.area, 0) << c.name;
+        EXPECT_NEAR(got.area / want.area, 1, c.tol) << c.name << ": " << got.area << " against " << want.area;
+        EXPECT_NEAR(got.i_y / want.i_y, 1, c.tol) << c.name << ": " << got.i_y << " against " << want.i_y;
+        EXPECT_NEAR(got.i_z / want.i_z, 1, c.tol) << c.name << ": " << got.i_z << " against " << want.i_z;
+    }
+}
+
+// A, I_y and I_z of walls closing up run on without a step from 0 to 180 degrees (steps of 0.1):
+// two walls 95 x 10 (sharp, r 12 / 6), a T 100 x 10 with its stem turning over one half of the
+// flange (sharp, r 10). A step changes A by no more than the union can grow as the walls open
+// (the wedge between them, L^2 / 2 per radian, and the ends, 2 L t), and the polar moment
+// I_y + I_z by no more than 1 %.
+TEST(DwqbWallUnion, WallsClosingUpChangeSmoothlyWithTheAngle)
+{
+    const struct {
+        const char *name;
+        Fan fan;  // its second wall turned
+        double L, to;
+    } scans[] = {
+        {"V 95 x 10", {{0, 0}, 95, 10}, 95, 180},
+        // (in line the model has no root radius and no toe rounding any more)
+        {"V 95 x 10 r 12 / 6", {{0, 0}, 95, 10, 12, 6}, 95, 179.9},
+        {"T 100 x 10", {{0, 0, 180}, 100, 10}, 100, 180},
+        {"T 100 x 10 r 10", {{0, 0, 180}, 100, 10, 10}, 100, 180},
+    };
+    const double step = 0.1;
+    for (const auto &s : scans) {
+        Values last{};
+        for (int k = 0; k * step <= s.to + 1e-9; ++k) {
+            Fan f = s.fan;
+            f.angles[1] = k * step;
+            f.build();
+            const Values v = analysed();
+            const std::string what = std::string(s.name) + " at " + std::to_string(k * step);
+            ASSERT_GT(v.area, 0) << what;
+            if (k > 0) {
+                EXPECT_LE(std::fabs(v.area - last.area), (s.L * s.L / 2 + 2 * s.L * 10) * step * M_PI / 180)
+                    << what << ": " << last.area << " -> " << v.area;
+                EXPECT_LT(std::fabs((v.i_y + v.i_z) / (last.i_y + last.i_z) - 1), 0.01) << what;
+            }
+            last = v;
+        }
+    }
+}
+
+} // namespace wall_union_test
