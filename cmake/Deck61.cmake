@@ -58,6 +58,11 @@ function(deck61_test name)
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
   endif()
+  if(DECK61_TEST_OPT)
+    # The test code itself (fixtures, reference models, GoogleTest's and Qt's templates) at a lower
+    # optimisation than the libraries it checks: its batches are most of the build's compile time.
+    target_compile_options(${target} PRIVATE ${DECK61_TEST_OPT})
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
   target_compile_definitions(${target} PRIVATE

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # build.sh KIND: configures (once) and builds build/KIND, where KIND is normal or asan.
 #   normal  optimised, with the benchmarks; line tables only as debug information (enough for
-#           back traces, a quarter of the compile time less than full debug information)
+#           back traces, a quarter of the compile time less than full debug information); the
+#           test executables' own code at -O1 (their batches are most of the compile time)
 #   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1. With clang (installed by
 #           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
 #           targets of the file readers, so scripts/fuzz.sh needs no build of its own; with gcc
@@ -17,7 +18,8 @@ jobs=$(nproc)
 case "$kind" in
   normal)
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4) ;;
+           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4
+           -DDECK61_TEST_OPT=-O1) ;;
   asan)
     flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8)
     if command -v clang++ >/dev/null; then
