@@ -307,7 +307,8 @@ int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *repor
     if (!written)
         r += error.toStdString() + "\n";
     r += std::to_string(layout.pages.size()) + " Seiten, " + std::to_string(layout.bookmarks.size()) +
-         " Lesezeichen, " + std::to_string(layout.unknown) + " unbekannte Angaben\n";
+         " Lesezeichen, " + std::to_string(layout.unknown) + " unbekannte Angaben, " +
+         std::to_string(layout.warnings.size()) + (layout.warnings.size() == 1 ? " Hinweis\n" : " Hinweise\n");
     if (report)
         *report = r;
     return written ? 0 : 1;

@@ -22,5 +22,6 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
 QString OLI_Pdf_Vorschlag(const char *path);
 
 // Renders the list at in_path to the PDF file out_path. 0 when written; report receives the
-// page count and the reader's warnings (one line each).
+// reader's and the layout's warnings (one line each) and a last line with the counts of pages,
+// bookmarks, unknown entries and warnings.
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report);

@@ -6,9 +6,12 @@
 #include "platform/wke_modal.h"
 #include "support/basefile.h"
 #include "support/memory.h"
-#include "support/ttool.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -65,6 +68,90 @@ bool same_text(const Imported_Section *a, const Imported_Section *b)
     if (!a->text || !b->text)
         return a->text == b->text;
     return std::memcmp(a->text, b->text, static_cast<size_t>(a->text_length)) == 0;
+}
+
+// A tag line of the store: "@SYNC", the section's number and "@" at the start of a line.
+struct Tag {
+    long number = 0;
+};
+
+bool tag_at(const std::string &bytes, size_t pos, Tag *tag)
+{
+    if (bytes.compare(pos, 5, "@SYNC") != 0)
+        return false;
+    size_t p = pos + 5, digits = 0;
+    long n = 0;
+    while (p < bytes.size() && bytes[p] >= '0' && bytes[p] <= '9') {
+        if (digits++ < 9)
+            n = n * 10 + (bytes[p] - '0');
+        ++p;
+    }
+    if (digits == 0 || p >= bytes.size() || bytes[p] != '@')
+        return false;
+    tag->number = digits > 9 ? -1 : n;
+    return true;
+}
+
+// The next tag line from *at (which counts as the start of a line) on; *at moves behind it.
+bool next_tag(const std::string &bytes, size_t *at, Tag *tag)
+{
+    size_t pos = *at;
+    while (pos < bytes.size()) {
+        const size_t end = bytes.find('\n', pos);
+        if (tag_at(bytes, pos, tag)) {
+            *at = end == std::string::npos ? bytes.size() : end + 1;
+            return true;
+        }
+        if (end == std::string::npos)
+            break;
+        pos = end + 1;
+    }
+    *at = bytes.size();
+    return false;
+}
+
+// A decimal integer after white space, as "%d" reads it; false when there is none or it does
+// not fit an int.
+bool read_int(const std::string &bytes, size_t *at, long *value)
+{
+    const char *from = bytes.c_str() + *at;
+    char *end = nullptr;
+    errno = 0;
+    const long v = std::strtol(from, &end, 10);
+    if (end == from || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    *value = v;
+    *at += static_cast<size_t>(end - from);
+    return true;
+}
+
+// The quoted name after white space: the 24 bytes between 0xAE and 0xAF that the store writes.
+// A store written before names were cleaned may hold a 0xAF within those 24 bytes, and a store
+// from elsewhere a shorter or longer name; both are still read (cut or padded to 24), so that
+// the section and the ones after it are not lost.
+bool read_name(const std::string &bytes, size_t *at, char out[25])
+{
+    size_t p = *at;
+    while (p < bytes.size() && (bytes[p] == ' ' || bytes[p] == '\t' || bytes[p] == '\r' || bytes[p] == '\n'))
+        ++p;
+    if (p >= bytes.size() || static_cast<unsigned char>(bytes[p]) != 0xAE)
+        return false;
+    const size_t open = p + 1;
+    size_t close = open + 24;
+    if (!(close < bytes.size() && static_cast<unsigned char>(bytes[close]) == 0xAF &&
+          !std::memchr(bytes.data() + open, '\n', 24))) {
+        // The first closing byte on the line, within the 99 bytes a quoted text may hold.
+        close = open;
+        while (close < bytes.size() && close - open < 100 && bytes[close] != '\n' &&
+               static_cast<unsigned char>(bytes[close]) != 0xAF)
+            ++close;
+        if (close >= bytes.size() || static_cast<unsigned char>(bytes[close]) != 0xAF)
+            return false;
+    }
+    const std::string name = bytes.substr(open, std::min<size_t>(close - open, 24));
+    Clean_Section_Name(name.c_str(), out);
+    *at = close + 1;
+    return true;
 }
 
 }  // namespace
@@ -150,6 +237,16 @@ int Get_Section_Type(const Imported_Section *section) { return section ? section
 
 const char *Get_Section_Name(const Imported_Section *section) { return section ? section->name : nullptr; }
 
+void Clean_Section_Name(const char *name, char out[25])
+{
+    std::snprintf(out, 25, "%-24.24s", name ? name : "");
+    for (int i = 0; i < 24; ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c < 0x20 || c == 0xAE || c == 0xAF)
+            out[i] = ' ';
+    }
+}
+
 int Imported_Section_Position(const Imported_Section *section)
 {
     int k = 1;
@@ -228,7 +325,9 @@ int Save_Imported_Sections(int number)
         int k = 1;
         for (const Imported_Section *s = first; s; s = s->next, ++k) {
             std::fprintf(f, "\n@SYNC%d@\n", k);
-            std::fprintf(f, "%d %d \xAE%s\xAF", s->type_mask, s->text_length, s->name);
+            char name[25];
+            Clean_Section_Name(s->name, name);
+            std::fprintf(f, "%d %d \xAE%s\xAF", s->type_mask, s->text_length, name);
             if (s->text && s->text_length > 1)
                 std::fwrite(s->text, 1, static_cast<size_t>(s->text_length - 1), f);
             std::fputc('\n', f);
@@ -253,44 +352,59 @@ int Load_Imported_Sections(int number)
         Free_Imported_Section(first);
     // Only a regular file, and only the bytes it held when it was opened: a pipe or a device at
     // the store's name is no store.
+    const std::string path = Imported_Sections_File_Name(number);
     std::string bytes;
-    if (WKE_Read_Regular_File(Imported_Sections_File_Name(number), STORE_MAX_BYTES, &bytes) != 0 || bytes.empty())
+    if (WKE_Read_Regular_File(path.c_str(), STORE_MAX_BYTES, &bytes) != 0 || bytes.empty())
         return 0;
-    FILE *f = fmemopen(&bytes[0], bytes.size(), "rb");
-    if (!f)
-        return 0;
-    const long size = static_cast<long>(bytes.size());
-    for (int k = 1;; ++k) {
-        char tag[32];
-        std::snprintf(tag, sizeof tag, "@SYNC%d@", k);
-        if (!Find_Tagged_Line(f, tag, 0))
-            break;
-        int type = 0, length = 0;
-        if (std::fscanf(f, "%d%d", &type, &length) != 2)
-            break;
-        char name[100] = {};
-        if (Read_Quoted_Text(f, name) != 24)
-            break;
+    // Every tagged section is read in the order of the file, whatever becomes of one before it: a
+    // section whose head cannot be read stays in the list emptied (as an unreadable answer of the
+    // section program leaves it), so that the sections after it keep their places, and the store
+    // is named in a message, since the next save writes what was read.
+    const size_t size = bytes.size();
+    size_t at = 0;
+    int sections = 0, damaged = 0;
+    for (Tag tag; next_tag(bytes, &at, &tag);) {
+        ++sections;
+        if (tag.number != sections)
+            ++damaged;  // a number missing or out of order: a section may be lost before this one
         Imported_Section *s = New_Imported_Section();
         if (!s)
             break;
-        s->type_mask = type;
+        long type = 0, length = 0;
+        if (!read_int(bytes, &at, &type) || !read_int(bytes, &at, &length)) {
+            ++damaged;
+            continue;
+        }
+        char name[25];
+        if (!read_name(bytes, &at, name)) {
+            ++damaged;
+            continue;
+        }
+        s->type_mask = static_cast<int>(type);
         std::memcpy(s->name, name, 25);
-        // A stored length is never trusted beyond what the file still holds.
-        const long here = std::ftell(f);
-        const long remaining = size >= 0 && here >= 0 && size >= here ? size - here : 0;
-        if (length > remaining + 1)
-            length = static_cast<int>(remaining + 1);
         if (length <= 0)
             continue;
-        s->text = static_cast<char *>(Mem_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(length), 1));
+        // A stored length is never trusted beyond what the file still holds; a text that ends
+        // early keeps the bytes read, the rest stays zero.
+        const size_t wanted = static_cast<size_t>(length - 1);
+        const size_t got = std::min(wanted, size - at);
+        if (got < wanted)
+            ++damaged;
+        s->text = static_cast<char *>(Mem_Calloc(__FILE__, __LINE__, "null", got + 1, 1));
         if (!s->text)
             continue;
-        s->text_length = length;
-        const size_t got = std::fread(s->text, 1, static_cast<size_t>(length - 1), f);
-        (void)got;  // a text that ends early keeps the bytes read, the rest stays zero
-        s->text[length - 1] = 0;
+        s->text_length = static_cast<int>(got) + 1;
+        std::memcpy(s->text, bytes.data() + at, got);
+        at += got;
     }
-    std::fclose(f);
+    if (damaged) {
+        Init_Message();
+        Fill_Message("Die Datei der aus N7-SEKT");
+        Fill_Message("importierten Querschnitte");
+        Fill_Message(path.c_str());
+        Fill_Message("ist besch\x84" "digt: nicht jeder");
+        Fill_Message("Querschnitt ist vollst\x84ndig lesbar.");
+        Draw_Message();
+    }
     return 0;
 }

@@ -26,6 +26,10 @@ int Compare_Imported_Sections(const Imported_Section *a, const Imported_Section 
 Imported_Section *Merge_Imported_Section(Imported_Section *section);
 int Get_Section_Type(const Imported_Section *section);
 const char *Get_Section_Name(const Imported_Section *section);
+// The name as the store and the exchange file hold it: cut or padded with blanks to 24 bytes, and
+// every byte that would end the quoted name or its line early (control bytes, 0xAE, 0xAF) a blank.
+// A null name gives 24 blanks.
+void Clean_Section_Name(const char *name, char out[25]);
 int Imported_Section_Position(const Imported_Section *section);
 Imported_Section *Imported_Section_At(int position);
 int Count_Imported_Sections();
@@ -37,6 +41,8 @@ const char *Imported_Sections_File_Name(int number);
 // Writes the store (an empty list deletes it). 0 written or deleted, 1 the file could not be
 // written (after the message box).
 int Save_Imported_Sections(int number);
-// Replaces the list by the store's sections; 0.
+// Replaces the list by the store's sections; 0. Every tagged section of the store is read; one
+// whose head cannot be read stays in the list emptied (type 0, blank name, no text) so that the
+// others keep their places, and a damaged store is named in a message box.
 int Load_Imported_Sections(int number);
 void Set_GRQ_Extension(const char *extension);

@@ -145,10 +145,12 @@ void empty_section(Imported_Section *s)
 
 // ---- writing (text mode of the desktop environment: every LF written as CR LF) ----
 
+// Every LF, also one after a CR, becomes CR LF, as the reading drops exactly one CR before each
+// LF: a text passes through the exchange file unchanged, whatever line ends it holds.
 bool put_bytes(FILE *f, const char *p, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {
-        if (p[i] == '\n' && (i == 0 || p[i - 1] != '\r') && std::fputc('\r', f) == EOF)
+        if (p[i] == '\n' && std::fputc('\r', f) == EOF)
             return false;
         if (std::fputc(static_cast<unsigned char>(p[i]), f) == EOF)
             return false;
@@ -180,12 +182,7 @@ void object_name(const char *requested, char out[25])
         if (!name || !*name)
             name = "XImport";
     }
-    std::snprintf(out, 25, "%-24.24s", name);
-    for (int i = 0; i < 24; ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c < 0x20 || c == 0xAE || c == 0xAF)
-            out[i] = ' ';
-    }
+    Clean_Section_Name(name, out);
 }
 
 // The common head of both exports: the OBJECT record and the nodes record.
@@ -476,8 +473,10 @@ Imported_Section *Export_Section_Ext(const Section_Export_Request_Ext *r)
     ok = ok && put(f, " -1\n");
     if (ok && r->values) {
         Export_Values_Record v{};
-        ok = r->values(&v, r->user) != 0 && put(f, "%d", v.count);
+        // The count written is the number of values that follow it: a reader takes that many.
+        ok = r->values(&v, r->user) != 0;
         const int n = v.count < 0 ? 0 : v.count > 10 ? 10 : v.count;
+        ok = ok && put(f, "%d", n);
         for (int i = 0; ok && i < n; ++i)
             ok = all_finite(v.values[i]) && put(f, " %.6g", v.values[i]);
         ok = ok && put(f, "\n");

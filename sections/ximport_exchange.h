@@ -60,7 +60,9 @@ struct Section_Export_Request_Ext {
     int node_count, line_count;
     Export_Node_Record_Callback node;
     Export_Line_Record_Callback line;
-    Export_Values_Callback values;  // or null: nothing after the " -1" line
+    // Or null: nothing after the " -1" line. Of the values at most ten are written, led by their
+    // number (0 for a count below 0, 10 for one above).
+    Export_Values_Callback values;
     void *user;
 };
 

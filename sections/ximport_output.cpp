@@ -41,6 +41,33 @@ int pixel(double v)
     return static_cast<int>(v);
 }
 
+// A wall thickness in mm as the section holds it: one decimal where that is the value, else as
+// many as it needs, up to four (thin sheet of 0.75 or 0.63 mm must not print as 0.8 or 0.6).
+void thickness_text(double t, char out[32])
+{
+    int decimals = 1;
+    if (std::isfinite(t))
+        while (decimals < 4 && std::fabs(t - std::round(t * std::pow(10.0, decimals)) / std::pow(10.0, decimals)) >
+                                   1e-9 * std::max(1.0, std::fabs(t)))
+            ++decimals;
+    std::snprintf(out, 32, "%6.*f", decimals, t);
+}
+
+// A value of the thick-walled table, 12 characters wide: two decimals, more below 10 so that at
+// least three significant digits show (a 10 mm bar's I = 0.0491 cm4, not 0.05); "-" for a value
+// that is no number.
+void value_text(double v, char out[40])
+{
+    if (!std::isfinite(v)) {
+        std::snprintf(out, 40, "%12s", "-");
+        return;
+    }
+    int decimals = 2;
+    if (v != 0)
+        decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(std::fabs(v)))), 2, 12);
+    std::snprintf(out, 40, "%12.*f", decimals, v);
+}
+
 struct Node {
     int id;
     double y, z;
@@ -255,8 +282,11 @@ void thin_walled_output(FILE *out, const Imported_Section *s)
     std::fprintf(out, " 5.4\n");
     std::fprintf(out, "   Nr.  PktA PktE Dicke\n");
     std::fprintf(out, "    -     -    -    mm\n");
-    for (const Line &l : lines)
-        std::fprintf(out, " \xCE" "b%4d\xCEr %5d%5d %6.1f\n", l.id, l.a->id, l.b->id, 10 * l.thickness);
+    for (const Line &l : lines) {
+        char t[32];
+        thickness_text(10 * l.thickness, t);
+        std::fprintf(out, " \xCE" "b%4d\xCEr %5d%5d %s\n", l.id, l.a->id, l.b->id, t);
+    }
     std::fprintf(out, "#END_OF_TEXT\n");
 
     std::fprintf(out, "#SETMARGINS\n%d 0 0\n", 257);
@@ -271,10 +301,12 @@ int Rename_Imported_Section(Imported_Section *section, const char *name)
 {
     if (!section || !name)
         return 0;
+    // Bytes that would end the quoted name or its line early are blanks, as in the export: a name
+    // holding them would make the section store unreadable from this section on.
+    char clean[25];
+    Clean_Section_Name(name, clean);
     const size_t len = std::strlen(name);
-    std::memset(section->name, ' ', 24);
-    std::memcpy(section->name, name, std::min<size_t>(len, 24));
-    section->name[24] = 0;
+    std::memcpy(section->name, clean, 25);
 
     if (!section->text || section->text_length <= 0 || !Find_Section_Keyword(section, "OBJECT", nullptr))
         return 0;
@@ -294,7 +326,11 @@ int Rename_Imported_Section(Imported_Section *section, const char *name)
     char *f = text + (field - text);
     const size_t width = static_cast<size_t>(close - field);
     std::memset(f, ' ', width);
-    std::memcpy(f, name, std::min(len, width));
+    for (size_t i = 0; i < std::min(len, width); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x20 && c != 0xAE && c != 0xAF)
+            f[i] = name[i];
+    }
     return 1;
 }
 
@@ -388,19 +424,23 @@ int Write_Thick_Walled_Section_OLI(FILE *out, const Imported_Section *section)
         bool modulus;
     };
     static const Row rows[] = {
-        {".A__", "     Querschnittsfl\x84" "che         A   = %12.2f cm\xCE/2\xCEr\n", false},
-        {".ALF", "     Hauptachsenwinkel          \xBA   = %12.2f \xF8\n", false},
-        {".I11", "     Tr\x84gheitsmoment            I\xCE\\\xC1\xCEr  = %12.2f cm\xCE/4\xCEr\n", false},
-        {".I22", "     Tr\x84gheitsmoment            I\xCE\\\xD3\xCEr  = %12.2f cm\xCE/4\xCEr\n", false},
-        {".W1+", "     Widerstandsmoment          W\xC1+ = %12.2f cm\xCE/3\xCEr\n", true},
-        {".W1-", "     Widerstandsmoment          W\xC1- = %12.2f cm\xCE/3\xCEr\n", true},
-        {".W2+", "     Widerstandsmoment          W\xD3+ = %12.2f cm\xCE/3\xCEr\n", true},
-        {".W2-", "     Widerstandsmoment          W\xD3- = %12.2f cm\xCE/3\xCEr\n", true},
+        {".A__", "     Querschnittsfl\x84" "che         A   = %s cm\xCE/2\xCEr\n", false},
+        {".ALF", "     Hauptachsenwinkel          \xBA   = %s \xF8\n", false},
+        {".I11", "     Tr\x84gheitsmoment            I\xCE\\\xC1\xCEr  = %s cm\xCE/4\xCEr\n", false},
+        {".I22", "     Tr\x84gheitsmoment            I\xCE\\\xD3\xCEr  = %s cm\xCE/4\xCEr\n", false},
+        {".IT_", "     Torsionstr\x84gheitsmoment    I\xCE\\T\xCEr  = %s cm\xCE/4\xCEr\n", false},
+        {".W1+", "     Widerstandsmoment          W\xC1+ = %s cm\xCE/3\xCEr\n", true},
+        {".W1-", "     Widerstandsmoment          W\xC1- = %s cm\xCE/3\xCEr\n", true},
+        {".W2+", "     Widerstandsmoment          W\xD3+ = %s cm\xCE/3\xCEr\n", true},
+        {".W2-", "     Widerstandsmoment          W\xD3- = %s cm\xCE/3\xCEr\n", true},
     };
     for (const Row &r : rows) {
         double v = 0;
-        if (Get_Section_Value(section, r.key, &v))
-            std::fprintf(out, r.format, r.modulus ? std::fabs(v) : v);
+        if (Get_Section_Value(section, r.key, &v)) {
+            char text[40];
+            value_text(r.modulus ? std::fabs(v) : v, text);
+            std::fprintf(out, r.format, text);
+        }
     }
     return std::fprintf(out, "#END_OF_TEXT\n");
 }

@@ -646,7 +646,7 @@ private:
         for (const std::string &s : t.lines) {
             OlvMarkupState st;
             lines.push_back(Olv_Parse_Markup(s, st));
-            bound_table_line(lines.back());
+            bound_table_line(lines.back(), left(), t.tab_stops);
             int n = 0;
             for (const OlvRun &r : lines.back().runs)
                 n += r.tab ? 1 : r.text.size();
@@ -703,31 +703,70 @@ private:
     }
 
     // A table line is never broken: one of more than OLV_MAX_WORD_CHARS characters keeps its
-    // first OLV_CUT_KEEP_CHARS and the cut mark; of its cell lines and bars the first
-    // kMaxCellMarks are drawn.
-    void bound_table_line(OlvLine &line)
+    // first OLV_CUT_KEEP_CHARS and the cut mark, and one whose text would run past the right edge
+    // of the text area (from x0, cm on the paper, with the table's tab stops in characters) keeps
+    // what fits there with the mark; either cut is named in the warnings. Of its cell lines and
+    // bars the first kMaxCellMarks are drawn.
+    void bound_table_line(OlvLine &line, double x0, const std::vector<double> &tab_stops)
     {
+        // Where a tab at rel characters from the table's left edge moves to (as table_line sets it).
+        const auto tab_to = [&tab_stops](double rel) {
+            for (double s : tab_stops)
+                if (s * kTableChar > rel * kTableChar + 1e-6)
+                    return s;
+            return rel + 1;
+        };
         long chars = 0;
-        for (const OlvRun &r : line.runs)
-            chars += r.tab ? 1 : r.text.size();
-        if (chars > OLV_MAX_WORD_CHARS) {
-            long left = OLV_CUT_KEEP_CHARS;
+        double ext = 0, inked = 0;  // characters from the left edge: all, and to the last non-blank
+        for (const OlvRun &r : line.runs) {
+            if (r.tab) {
+                ++chars;
+                ext = tab_to(ext);
+                continue;
+            }
+            chars += r.text.size();
+            for (QChar c : r.text) {
+                ext += 1;
+                if (!c.isSpace())
+                    inked = ext;
+            }
+        }
+        const double room = std::floor((OLV_LEFT + OLV_TEXT_WIDTH - x0) / kTableChar + 1e-6);
+        const bool too_long = chars > OLV_MAX_WORD_CHARS, too_wide = inked > room + 1e-9;
+        if (too_long || too_wide) {
+            const long keep_chars = too_long ? OLV_CUT_KEEP_CHARS : chars;
+            const double keep_ext = std::max(0.0, room - Olv_Cut_Mark().size());
+            long count = 0;
+            double x = 0;
             size_t k = 0;
-            for (; k < line.runs.size() && left > 0; ++k) {
+            for (; k < line.runs.size(); ++k) {
                 OlvRun &r = line.runs[k];
-                const long n = r.tab ? 1 : r.text.size();
-                if (!r.tab && n > left)
-                    r.text.truncate(int(left));
-                left -= std::min(n, left);
+                if (r.tab) {
+                    const double to = tab_to(x);
+                    if (count + 1 > keep_chars || to > keep_ext + 1e-9)
+                        break;
+                    ++count;
+                    x = to;
+                    continue;
+                }
+                const long fit = std::max(0L, std::min<long>(keep_chars - count, long(std::floor(keep_ext - x + 1e-9))));
+                if (r.text.size() > fit) {
+                    r.text.truncate(int(fit));
+                    count += fit;
+                    ++k;
+                    break;
+                }
+                count += r.text.size();
+                x += r.text.size();
             }
             OlvRun mark = k > 0 && !line.runs[k - 1].tab ? line.runs[k - 1] : OlvRun();
             mark.text = Olv_Cut_Mark();
             mark.tab = false;
             line.runs.resize(k);
             line.runs.push_back(mark);
-            warn("Block ab Zeile " + std::to_string(block_line_) + ": Tabellenzeile von " +
-                 std::to_string(chars) + " Zeichen nach " + std::to_string(OLV_CUT_KEEP_CHARS) +
-                 " Zeichen gek\x81rzt");
+            warn("Block ab Zeile " + std::to_string(block_line_) + ": Tabellenzeile von " + std::to_string(chars) +
+                 " Zeichen nach " + std::to_string(count) + " Zeichen gek\x81rzt" +
+                 (too_long ? "" : ", breiter als die Seite"));
         }
         if (line.marks.size() > kMaxCellMarks) {
             warn("Block ab Zeile " + std::to_string(block_line_) + ": " + std::to_string(line.marks.size()) +

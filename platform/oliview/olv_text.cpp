@@ -68,8 +68,10 @@ std::vector<double> brace_numbers(const char *p, const char *end)
     return v;
 }
 
-// A raised or lowered run of digits is written with the superscript or subscript digits of the
-// font, so that "m" with a raised "2" reads as "m²" in a copied or searched text as well.
+// A raised or lowered run of digits and signs is written with the superscript or subscript
+// characters of the font, so that "m" with a raised "2" reads as "m²" and "10" with a raised "-3"
+// as "10⁻³" in a copied or searched text as well (a raised "-3" set as plain "-3" would read as
+// "10-3").
 void script_digits(OlvRun &r)
 {
     if (!r.shift || r.text.isEmpty())
@@ -78,6 +80,11 @@ void script_digits(OlvRun &r)
                                      0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
     QString out;
     for (QChar c : r.text) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
+            const bool minus = c == QLatin1Char('-');
+            out.append(QChar(r.shift > 0 ? (minus ? 0x207B : 0x207A) : (minus ? 0x208B : 0x208A)));
+            continue;
+        }
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return;
         int d = c.unicode() - '0';

@@ -245,7 +245,8 @@ int ext_values(Export_Values_Record *v, void *user)
 
 // The extended export: the lines record with the mean thickness (1.2 + 0.8)/2 = 1, the extended
 // line with its 17 fields in the order id, A, B, 0, 0, v0, v1, v2, kind, v5, v6, v7, v8, 1, v3,
-// v4, 0, the " -1" line, and the values line: the count, then at most ten values.
+// v4, 0, the " -1" line, and the values line: the number of values that follow (a reader takes
+// that many), then the values, at most ten: 12 asked gives "10" and ten values, -3 gives "0".
 TEST_F(Exchange, ExtendedExportGoldenTexts)
 {
     const std::string head = "\r\nOBJECT\r\n1 41 42\r\n\xAE" "Steg                    " "\xAF\r\n"
@@ -257,8 +258,8 @@ TEST_F(Exchange, ExtendedExportGoldenTexts)
         bool with_values;
         const char *tail;
     } cases[] = {
-        {12, true, "12 0 1.5 3 4.5 6 7.5 9 10.5 12 13.5\r\n"},
-        {-3, true, "-3\r\n"},
+        {12, true, "10 0 1.5 3 4.5 6 7.5 9 10.5 12 13.5\r\n"},
+        {-3, true, "0\r\n"},
         {2, true, "2 0 1.5\r\n"},
         {2, false, ""},
     };
@@ -540,6 +541,38 @@ TEST_F(Exchange, SiblingAnswersThroughTheExchangeFile)
     EXPECT_EQ(s->type_mask, 1);
     EXPECT_EQ(Arguments(), "1\n" + xfile + "\nN7-KOLT\n1\n");
     EXPECT_EQ(Count_Imported_Sections(), 1);
+}
+
+// A section passes through the exchange file unchanged whatever line ends its text holds: a
+// program that leaves the file as it was given hands back the very text, so that the copy still
+// merges with the original. The file holds each LF as CR LF (reference: the text with every LF
+// replaced by CR LF, as a text-mode write on Windows gives it).
+TEST_F(Exchange, LineEndsPassUnchanged)
+{
+    Sibling("true");
+    const std::string object = "\nOBJECT\n1 0 1\n\xAE" "Blech                   " "\xAF\n";
+    const char *bodies[] = {"\nNODES 1\n1 0 0\n", "\r\nNODES 1\r\n1 0 0\r\n", "\r\r\nNODES 1\r\r\n1 0 0\r\r\n",
+                            "\nNODES 1\r1 0 0\r", "\n\r\r\r\n\n"};
+    for (const char *body : bodies) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(body)));
+        const std::string text = object + body;
+        Imported_Section *s = New_Imported_Section();
+        s->type_mask = 1;
+        std::snprintf(s->name, sizeof s->name, "%s", "Blech                   ");
+        s->text_length = static_cast<int>(text.size()) + 1;
+        s->text = static_cast<char *>(std::malloc(text.size() + 1));
+        std::memcpy(s->text, text.c_str(), text.size() + 1);
+        Imported_Section *copy = Copy_Imported_Section(s);
+        ASSERT_EQ(Run_Section_Program(1, copy), copy);
+        std::string file;
+        for (char c : text)
+            file += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        EXPECT_EQ(read_all(root + "/given.txt"), file);
+        EXPECT_EQ(section_text(copy), text);
+        EXPECT_EQ(Compare_Imported_Sections(copy, s), 0);
+        EXPECT_EQ(Merge_Imported_Section(copy), s);
+        Free_Imported_Section(s);
+    }
 }
 
 // No answer: the section comes back as it was, and an answer left by an earlier run is never

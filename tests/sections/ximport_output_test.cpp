@@ -198,6 +198,80 @@ TEST(ImportedOutput, ThickWalledTable)
     EXPECT_LT(Write_Thick_Walled_Section_OLI(nullptr, &t.s), 0);
 }
 
+// The line table prints each wall thickness as the section holds it, in mm: thin sheet of 0.75
+// and 0.63 mm (0.075 and 0.063 cm in the text) keeps its second decimal, where one decimal would
+// print 0.8 and 0.6 (6.7 % and 4.8 % off). Reference: the thickness in cm times 10, by hand.
+TEST(ImportedOutput, ThinWalledTableKeepsTheThickness)
+{
+    struct Case {
+        const char *cm;
+        const char *row;  // the table row of the wall, thickness in mm
+    } cases[] = {
+        {"0.075", "    1    2   0.75"}, {"0.063", "    1    2   0.63"}, {"0.05", "    1    2    0.5"},
+        {"0.0125", "    1    2  0.125"}, {"1", "    1    2   10.0"}, {"0.15", "    1    2    1.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cm);
+        Text_Section t(std::string("\nOBJECT\n1 0 1\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 ") + c.cm + "\n");
+        const std::string bytes = capture([&](FILE *f) { Write_Thin_Walled_Section_OLI(f, &t.s); });
+        const size_t table = bytes.find("Linienelemente");
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_NE(bytes.find(std::string(" \xCE" "b   1\xCEr ") + c.row + "\n", table), std::string::npos);
+    }
+}
+
+// The values table of small solid sections shows at least three significant digits: round bars of
+// d = 10 and 6 mm (closed forms I = pi d^4/64, W = pi d^3/32, I_t = pi d^4/32; d = 1 cm: I =
+// 0.049087 cm4, W = 0.098175 cm3, I_t = 0.098175 cm4; d = 0.6 cm: I = 0.0063617 cm4, W =
+// 0.021206 cm3, A = pi d^2/4 = 0.28274 cm2), where two decimals printed 0.05, 0.10, 0.01. The
+// torsion constant, when the values record holds it (".IT_"), has its row after the principal
+// moments. A value that is no number prints as "-".
+TEST(ImportedOutput, ThickWalledTableShowsThreeDigits)
+{
+    const double pi = std::acos(-1.0);
+    struct Case {
+        double d;  // cm
+        const char *A, *I, *W, *It;
+    } cases[] = {
+        {1.0, "0.785", "0.0491", "0.0982", "0.0982"},
+        {0.6, "0.283", "0.00636", "0.0212", "0.0127"},
+        {10.0, "78.54", "490.87", "98.17", "981.75"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.d);
+        const double A = pi * c.d * c.d / 4, I = pi * std::pow(c.d, 4) / 64, W = pi * std::pow(c.d, 3) / 32;
+        char values[400];
+        std::snprintf(values, sizeof values,
+                      "\nOBJECT\n2 0 1\nVALUES\n.A__ %.6g\n.ALF 0\n.I11 %.6g\n.I22 %.6g\n.IT_ %.6g\n.W1+ %.6g\n"
+                      ".W1- %.6g\n",
+                      A, I, I, 2 * I, W, -W);
+        Text_Section t(values, 2, "Rundstahl               ");
+        const std::string bytes = capture([&](FILE *f) { Write_Thick_Walled_Section_OLI(f, &t.s); });
+        const auto row = [](const char *label, const char *value, const char *unit) {
+            char r[200];
+            std::snprintf(r, sizeof r, "     %s= %12s %s\n", label, value, unit);
+            return std::string(r);
+        };
+        EXPECT_NE(bytes.find(row("Querschnittsfl\x84" "che         A   ", c.A, "cm\xCE/2\xCEr")), std::string::npos)
+            << bytes;
+        EXPECT_NE(bytes.find(row("Tr\x84gheitsmoment            I\xCE\\\xC1\xCEr  ", c.I, "cm\xCE/4\xCEr")),
+                  std::string::npos)
+            << bytes;
+        EXPECT_NE(bytes.find(row("Widerstandsmoment          W\xC1- ", c.W, "cm\xCE/3\xCEr")), std::string::npos)
+            << bytes;
+        const size_t it = bytes.find(row("Torsionstr\x84gheitsmoment    I\xCE\\T\xCEr  ", c.It, "cm\xCE/4\xCEr"));
+        EXPECT_NE(it, std::string::npos) << bytes;
+        EXPECT_GT(it, bytes.find("I\xCE\\\xD3"));
+        EXPECT_LT(it, bytes.find("W\xC1+"));
+        EXPECT_NE(bytes.find("\xBA   =         0.00 \xF8\n"), std::string::npos);
+    }
+    Text_Section bad("\nVALUES\n.A__ nan\n.I11 inf\n", 2, "Kaputt                  ");
+    const std::string bytes = capture([&](FILE *f) { Write_Thick_Walled_Section_OLI(f, &bad.s); });
+    EXPECT_NE(bytes.find("A   =            - cm"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("nan"), std::string::npos);
+    EXPECT_EQ(bytes.find("inf"), std::string::npos);
+}
+
 // Renaming: the name field and the quoted field of the "OBJECT" record, cut to 24 characters or
 // padded with blanks; the text keeps its length.
 TEST(ImportedOutput, Rename)

@@ -1,6 +1,7 @@
 // Imported sections: the list with its reference counts and merges, and the section store.
 
 #include "sections/ximport.h"
+#include "sections/ximport_output.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_msgbox.h"
 #include "support/basefile.h"
@@ -146,41 +147,163 @@ TEST_F(Store, RoundTripAndFileName)
     EXPECT_NE(access((base + "3.GRQ").c_str(), F_OK), 0);
 }
 
-// Damaged stores: what was read before the damage stays, nothing beyond the file is trusted.
+// Whether a box naming the store was drawn since the last call.
+bool store_named(const std::string &path)
+{
+    bool named = false;
+    for (int i = 0; i < WKE_Last_Message_Line_Count(); ++i)
+        named = named || path == WKE_Last_Message_Line(i);
+    Init_Message();
+    Draw_Message();  // an empty box: the next check starts afresh
+    return named;
+}
+
+// Damaged stores: every tagged section is read in the order of the file, one whose head cannot
+// be read stays in the list emptied (type 0, no text) so that the ones after it keep their
+// places, nothing beyond the file is trusted, and a store that does not read whole is named.
 TEST_F(Store, DamagedStores)
 {
     const std::string head = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 7 \xAEQS1                     \xAF\nabcde\n";
+    const std::string third = "\n@SYNC3@\n2 6 \xAEQS3                     \xAF\nwxyz\n";
     struct Case {
         const char *what;
         std::string bytes;
         int count;
+        int type2;    // type of the second section
         int length2;  // text length of the second section, -1 when there is none
+        bool named;   // the store is named in a message box
     } cases[] = {
-        {"text cut short", head + "\n@SYNC2@\n1 50 \xAEQS2                     \xAF\nab", 2, 4},
-        {"huge length", head + "\n@SYNC2@\n1 2000000000 \xAEQS2                     \xAF\nxyz\n", 2, 6},
-        {"negative length", head + "\n@SYNC2@\n1 -5 \xAEQS2                     \xAF\n", 2, 0},
-        {"name too short", head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n", 1, -1},
-        {"name too long", head + "\n@SYNC2@\n1 5 \xAEQS2                          \xAF\nabcd\n", 1, -1},
-        {"no numbers", head + "\n@SYNC2@\nx y\n", 1, -1},
-        {"missing number 2", head + "\n@SYNC3@\n1 5 \xAEQS3                     \xAF\nabcd\n", 1, -1},
-        {"binary bytes", head + std::string("\n@SYNC2@\n\0\xFF\x01", 12), 1, -1},
-        {"empty", "", 0, -1},
+        {"text cut short", head + "\n@SYNC2@\n1 50 \xAEQS2                     \xAF\nab", 2, 1, 4, true},
+        {"huge length", head + "\n@SYNC2@\n1 2000000000 \xAEQS2                     \xAF\nxyz\n", 2, 1, 6, true},
+        {"negative length", head + "\n@SYNC2@\n1 -5 \xAEQS2                     \xAF\n" + third, 3, 1, 0, false},
+        // names of another length are cut or padded to 24; the text follows the closing byte
+        {"name too short", head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n" + third, 3, 1, 5, false},
+        {"name too long", head + "\n@SYNC2@\n1 5 \xAEQS2                          \xAF\nabcd\n" + third, 3, 1, 5,
+         false},
+        {"no numbers", head + "\n@SYNC2@\nx y\n" + third, 3, 0, 0, true},
+        {"number out of range", head + "\n@SYNC2@\n1 99999999999 \xAEQS2                     \xAF\n" + third, 3, 0,
+         0, true},
+        {"no name", head + "\n@SYNC2@\n1 5 QS2\nabcd\n" + third, 3, 0, 0, true},
+        {"missing number 2", head + third, 2, 2, 6, true},
+        {"binary bytes", head + std::string("\n@SYNC2@\n\0\xFF\x01", 12) + third, 3, 0, 0, true},
+        {"empty", "", 0, 0, -1, false},
     };
+    const std::string path = base + ".GRQ";
+    store_named(path);
     for (const Case &c : cases) {
-        write_all(base + ".GRQ", c.bytes);
+        write_all(path, c.bytes);
         ASSERT_EQ(Load_Imported_Sections(-1), 0) << c.what;
         ASSERT_EQ(Count_Imported_Sections(), c.count) << c.what;
+        EXPECT_EQ(store_named(path), c.named) << c.what;
         if (c.count >= 1) {
             EXPECT_STREQ(Imported_Section_At(1)->text, "\nabcde") << c.what;
         }
         if (c.length2 >= 0) {
             Imported_Section *s = Imported_Section_At(2);
+            EXPECT_EQ(s->type_mask, c.type2) << c.what;
             EXPECT_EQ(s->text_length, c.length2) << c.what;
+            if (s->type_mask) {
+                EXPECT_EQ(std::strlen(s->name), 24u) << c.what;
+            }
             if (s->text_length > 0) {
                 EXPECT_EQ(s->text[s->text_length - 1], 0) << c.what;
             }
         }
+        if (c.count == 3) {
+            EXPECT_STREQ(Imported_Section_At(3)->name, "QS3                     ") << c.what;
+            EXPECT_STREQ(Imported_Section_At(3)->text, "\nwxyz") << c.what;
+        }
     }
+    write_all(path, head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n");
+    ASSERT_EQ(Load_Imported_Sections(-1), 0);
+    EXPECT_STREQ(Imported_Section_At(2)->name, "QS2                     ");
+    EXPECT_STREQ(Imported_Section_At(2)->text, "\nabc");
+}
+
+// An unreadable answer of the section program leaves an emptied section in the list (type 0, a
+// name of zero bytes, no text). Saved and loaded, it and every section after it come back in
+// their places: "Erster", the emptied one, "Dritter" give three sections, the first and third
+// byte for byte as they were, and the next save writes all three again. A store that an earlier
+// version wrote for such a list ("0 0" and an empty name) loads whole as well, without a message.
+TEST_F(Store, AnEmptiedSectionLosesNoneAfterIt)
+{
+    Imported_Section *a = make(1, "Erster", "\nOBJECT\n1 0 1\n\xAE" "Erster                  \xAF\nNODES 0\n");
+    Imported_Section *b = New_Imported_Section();  // as the exchange empties an unreadable answer
+    Imported_Section *c = make(2, "Dritter", "\nOBJECT\n2 0 1\n\xAE" "Dritter                 \xAF\nPOLYS 0\n");
+    ASSERT_EQ(b->type_mask, 0);
+    ASSERT_EQ(b->name[0], 0);
+    // Copies outside the list as the independent reference of what the store must give back.
+    Imported_Section want_a = *a, want_c = *c;
+    const std::string text_a(a->text, a->text_length), text_c(c->text, c->text_length);
+    want_a.text = const_cast<char *>(text_a.data());
+    want_c.text = const_cast<char *>(text_c.data());
+
+    const std::string path = base + ".GRQ";
+    store_named(path);
+    ASSERT_EQ(Save_Imported_Sections(-1), 0);
+    const std::string stored = read_all(path);
+    EXPECT_NE(stored.find("@SYNC2@\n0 0 \xAE                        \xAF\n"), std::string::npos);
+    ASSERT_EQ(Load_Imported_Sections(-1), 0);
+    ASSERT_EQ(Count_Imported_Sections(), 3);
+    EXPECT_EQ(Compare_Imported_Sections(Imported_Section_At(1), &want_a), 0);
+    EXPECT_EQ(Imported_Section_At(2)->type_mask, 0);
+    EXPECT_EQ(Imported_Section_At(2)->text, nullptr);
+    EXPECT_EQ(Compare_Imported_Sections(Imported_Section_At(3), &want_c), 0);
+    EXPECT_FALSE(store_named(path));
+    ASSERT_EQ(Save_Imported_Sections(-1), 0);
+    EXPECT_EQ(read_all(path), stored);
+
+    // the store as the former save wrote it: the emptied section with an empty name
+    std::string former = stored;
+    const std::string blank_name = "\xAE                        \xAF";
+    former.replace(former.find(blank_name), blank_name.size(), "\xAE\xAF");
+    write_all(path, former);
+    ASSERT_EQ(Load_Imported_Sections(-1), 0);
+    ASSERT_EQ(Count_Imported_Sections(), 3);
+    EXPECT_EQ(Compare_Imported_Sections(Imported_Section_At(3), &want_c), 0);
+    EXPECT_FALSE(store_named(path));
+}
+
+// A new name that holds bytes the quoted name cannot (0xAF ends it, 0xAE opens one, a control
+// byte breaks its line) is cleaned as the export cleans names: those bytes become blanks, in the
+// name and in the text's OBJECT record. The renamed section is saved and loaded with every other
+// section; and a store written while such bytes were still taken (the name's 0xAF one of its 24
+// bytes) loads whole too.
+TEST_F(Store, RenamedSectionsStayReadable)
+{
+    const char *text = "\nOBJECT\n1 0 1\n\xAE" "Alt                     \xAF\nNODES 0\n";
+    struct Case {
+        const char *name, *cleaned;
+    } cases[] = {
+        {"Tr\x84ger \xAF" "A\xAE", "Tr\x84ger  A               "},
+        {"Zeile\nzwei\t\x01", "Zeile zwei              "},
+        {"\xAF\xAF\xAF", "                        "},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.cleaned);
+        while (Imported_Section_At(1))
+            Free_Imported_Section(Imported_Section_At(1));
+        Imported_Section *s = make(1, "Alt", text);
+        make(1, "Danach", "\nOBJECT\n1 0 1\n\xAE" "Danach                  \xAF\n");
+        ASSERT_EQ(Rename_Imported_Section(s, k.name), 1);
+        EXPECT_STREQ(s->name, k.cleaned);
+        EXPECT_NE(std::string(s->text).find(std::string("\xAE") + k.cleaned + "\xAF"), std::string::npos);
+        ASSERT_EQ(Save_Imported_Sections(-1), 0);
+        ASSERT_EQ(Load_Imported_Sections(-1), 0);
+        ASSERT_EQ(Count_Imported_Sections(), 2);
+        EXPECT_STREQ(Imported_Section_At(1)->name, k.cleaned);
+        EXPECT_STREQ(Imported_Section_At(2)->name, "Danach                  ");
+    }
+    const std::string former = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 5 \xAETr\x84ger \xAF" "A               \xAF\nabcd\n"
+                               "\n@SYNC2@\n1 4 \xAE" "Danach                  \xAF\nxy\n";
+    write_all(base + ".GRQ", former);
+    store_named(base + ".GRQ");
+    ASSERT_EQ(Load_Imported_Sections(-1), 0);
+    ASSERT_EQ(Count_Imported_Sections(), 2);
+    EXPECT_STREQ(Imported_Section_At(1)->name, "Tr\x84ger  A               ");
+    EXPECT_STREQ(Imported_Section_At(1)->text, "\nabc");
+    EXPECT_STREQ(Imported_Section_At(2)->text, "\nxy");
+    EXPECT_FALSE(store_named(base + ".GRQ"));
 }
 
 // A store that cannot be written: the message box, the old store left as it was.

@@ -265,7 +265,7 @@ TEST(BerichtNachrechnen, NaeherungZweiachsigePlatte)
     const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
     const Gedruckt b = Nach(text, QStringLiteral("Deckenbreite b ="));
     const Gedruckt alpha = Nach(text, QStringLiteral("\\)1/4 ="));
-    const Gedruckt f_alpha = Nach(text, QStringLiteral("f\\(α\\) = \\(1 \\+ α-4 / kf²\\)1/2 ="));
+    const Gedruckt f_alpha = Nach(text, QStringLiteral("f\\(α\\) = \\(1 \\+ α⁻⁴ / kf²\\)1/2 ="));
     const Gedruckt f = Nach(text, QStringLiteral("fe ="));
     const Gedruckt H2 = Nach(text, QStringLiteral("2H ="));
     const Gedruckt w_platte = Nach(text, QStringLiteral("w = 4 / \\(π\\S* l b\\).*\\(n/b\\)\\S*\\) ="));

@@ -127,10 +127,10 @@ TEST(OliLongText, TextsWithinTheBoundsAreSetWhole)
     } cases[] = {
         {"a word at the bound", Para(word + " Ende"), OLV_MAX_WORD_CHARS + 4},
         {"a line at the bound", Para(line), 2000 * 9},
-        // " 1   " and the letters: 2000 characters; the other lines hold "Nr", "Bezeichnung",
-        // "2" and "kurz".
-        {"a table line at the bound", Table("  1   " + std::string(OLV_MAX_WORD_CHARS - 5, 'A')),
-         1 + (OLV_MAX_WORD_CHARS - 5) + 2 + 11 + 1 + 4},
+        // " 1   " and the letters: the 106 characters of the text area's width; the other lines
+        // hold "Nr", "Bezeichnung", "2" and "kurz".
+        {"a table line as wide as the text area", Table("  1   " + std::string(106 - 5, 'A')),
+         1 + (106 - 5) + 2 + 11 + 1 + 4},
         {"a drawing label at the bound", Graphic_Text(word), OLV_MAX_WORD_CHARS},
     };
     for (const Case &c : cases) {
@@ -179,6 +179,83 @@ TEST(OliLongText, TheCutTextAndItsMarkStandOnThePaper)
     EXPECT_TRUE(header.endsWith(kMark));
     EXPECT_LE(Olv_Text_Width(header, false, false, 0.3), OLV_TEXT_WIDTH);
     EXPECT_EQ(Cut_Warnings(l), 1);
+}
+
+// A table line wider than the text area (106 characters of the table font across 17 cm) is cut
+// like any other text that does not fit: it keeps what fits with the mark, the mark ends at the
+// right edge of the text area, and the warning names it; oli2pdf's last line counts the warning.
+// The counts are by hand: 106 - 10 characters of the mark = 96 kept, " 1   " among them; beside a
+// left margin of 8.5 cm (#SETMARGINS) (17 - 8.5) / (17 / 106) = 53 characters fit, 43 kept.
+TEST(OliLongText, ATableLineWiderThanTheTextAreaIsCutWithTheMark)
+{
+    const std::string wide = "  1   " + std::string(125 - 5, 'X');
+    struct Case {
+        const char *name;
+        std::string list;
+        int kept;  // letters "X" on the paper
+    } cases[] = {
+        {"125 characters", Table(wide), 96 - 5},
+        {"107 characters", Table("  1   " + std::string(107 - 5, 'X')), 96 - 5},
+        {"beside a margin", "#SETMARGINS\n257 8.5 0\n" + Table(wide), 43 - 5},
+        {"blanks beyond the edge", Table("  1   " + std::string(50, 'X') + std::string(100, ' ')), 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const OlvLayout l = Lay_Out(c.list);
+        const QString text = All_Text(l);
+        const bool cut = c.kept != 50;
+        EXPECT_EQ(text.count(QLatin1Char('X')), c.kept);
+        EXPECT_EQ(text.count(kMark), cut ? 1 : 0);
+        EXPECT_EQ(Cut_Warnings(l), cut ? 1 : 0);
+        for (const OlvPage &p : l.pages)
+            for (const OlvItem &it : p.items) {
+                if (it.kind == OlvItem::Text) {
+                    EXPECT_LE(Olv_Text_Box(it).right(), kRightEdge + 1e-3) << it.text.toStdString();
+                }
+            }
+    }
+
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("breit.oli"));
+    {
+        FILE *f = std::fopen(in.toLocal8Bit().constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string list = Table(wide);
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    std::string report;
+    ASSERT_EQ(OLI_Render_Pdf(in.toLocal8Bit().constData(), dir.filePath(QStringLiteral("breit.pdf")).toLocal8Bit().constData(),
+                             &report),
+              0);
+    const QString r = QString::fromStdString(report);
+    EXPECT_NE(r.indexOf(QStringLiteral("Tabellenzeile von 125 Zeichen nach 96 Zeichen gek\u00FCrzt")), -1) << report;
+    EXPECT_NE(r.indexOf(QStringLiteral("0 unbekannte Angaben, 1 Hinweis\n")), -1) << report;
+}
+
+// The PDF's text layer reads a raised "-3" after "10" as the exponent it is, "10⁻³", in a
+// paragraph and in a table; never as "10-3", which a reader takes for a difference.
+TEST(OliLongText, ASignedExponentReadsAsSuchInThePdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("hoch.oli")), out = dir.filePath(QStringLiteral("hoch.pdf"));
+    {
+        FILE *f = std::fopen(in.toLocal8Bit().constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string list = Para("k = 2.5 * 10\xCE/-3\xCEr m") + Table("  1   w = 4 * 10\xCE/-3\xCEr m");
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    std::string report;
+    ASSERT_EQ(OLI_Render_Pdf(in.toLocal8Bit().constData(), out.toLocal8Bit().constData(), &report), 0) << report;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(QString::fromUtf8("10\xE2\x81\xBB\xC2\xB3")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("10-3")), 0) << text.toStdString();
 }
 
 // The table sheet of a message list shows a cell of a million characters as its first 2000

@@ -142,6 +142,10 @@ TEST(OliViewText, MarkupGivesRunsAndScriptDigitsBecomeTheirSigns)
         {"A = 3 m\xCE/2\xCEr", "A = 3 m²"},
         {"V in m\xCE/3\xCEr", "V in m³"},
         {"f\xCE\\1\xCEr", "f₁"},
+        {"10\xCE/-3\xCEr", "10⁻³"},               // a signed exponent, never "10-3"
+        {"E\xCE/+12\xCEr", "E⁺¹²"},
+        {"x\xCE\\-1\xCEr", "x₋₁"},
+        {"e\xCE/-x\xCEr", "e-x"},                 // with a letter the run stays raised text
         {"f\xCE\\gr\xCEr", "fgr"},               // letters stay lowered text
         {"\xCE@1.\xCEtLasten", "1. Lasten"},     // '@' not printed, the tab as a blank
         {"a\xCE{C 1 255 0 0}b\xCE{C 768}c", "abc"},
