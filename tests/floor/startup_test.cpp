@@ -1,10 +1,12 @@
 #include "floor/startup.h"
+#include "output/oliposition.h"
 #include "platform/wke_user.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -134,6 +136,44 @@ TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
         EXPECT_EQ(Read_Position_Title(path), c.title) << c.content.constData();
     }
     EXPECT_TRUE(Read_Position_Title(dir.filePath("missing.txt")).isEmpty());
+}
+
+// An identifier with a byte that is no UTF-8 (a Windows 8-bit name such as "D\xC4CH"): the
+// position header is "<id>_<nn>.txt" in the identifier's own bytes, as the project and the list
+// are. Looked up through a text, "W\xE4" read another component's "W\303\244_03.txt" and "D\xC4CH"
+// none at all; the title and the report's head showed the wrong position or none.
+TEST_F(StartupTest, PositionHeaderIsNamedByTheIdentifiersOwnBytes)
+{
+    QTemporaryDir dir;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const struct {
+        const char *id;
+        const char *utf8;  // the same name as UTF-8: another component's header
+    } cases[] = {{"D\xC4" "CH", "D\xC3\x84" "CH"}, {"W\xE4", "W\xC3\xA4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Reset_Start_Globals();
+        argv.clear();
+        start(c.id, "3");
+        Form_File_Names("/home/u/.local/share/deck61");
+        const std::string eigene = std::string(c.id) + "_03.txt", fremde = std::string(c.utf8) + "_03.txt";
+        FILE *f = std::fopen(eigene.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Titel\r\n12a\r\nDecke EG\r\n", f);
+        std::fclose(f);
+        f = std::fopen(fremde.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Titel\r\n99\r\nDach\r\n", f);
+        std::fclose(f);
+        Read_Position();
+        EXPECT_EQ(positionstitel, QStringLiteral("Position 12a: Decke EG"));
+        EXPECT_STREQ(Oli_Position_Number(), "12a");
+        EXPECT_STREQ(Oli_Position_Name(), "Decke EG");
+        std::remove(eigene.c_str());
+        std::remove(fremde.c_str());
+    }
+    QDir::setCurrent(vorher);
 }
 
 #ifdef DECK61_EXE
