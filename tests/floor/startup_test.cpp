@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -173,6 +174,30 @@ TEST_F(StartupTest, PositionHeaderIsNamedByTheIdentifiersOwnBytes)
         std::remove(eigene.c_str());
         std::remove(fremde.c_str());
     }
+    QDir::setCurrent(vorher);
+}
+
+// Another user's link at the position header's name in a shared folder, to a private file of the
+// user: its first lines went into the window title and the report's head. It is not read.
+TEST_F(StartupTest, APositionHeaderLinkOfAnotherUserIsNotRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to user nobody";
+    QTemporaryDir dir;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    start("WAND", "3");
+    Form_File_Names("/home/u/.local/share/deck61");
+    FILE *f = std::fopen("creds.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("Zugang\r\nkennwort\r\ngeheim\r\n", f);
+    std::fclose(f);
+    ASSERT_EQ(symlink("creds.txt", "WAND_03.txt"), 0);
+    ASSERT_EQ(lchown("WAND_03.txt", 65534, 65534), 0);
+    Read_Position();
+    EXPECT_TRUE(positionstitel.isEmpty()) << positionstitel.toStdString();
+    EXPECT_STREQ(Oli_Position_Number(), "");
+    EXPECT_STREQ(Oli_Position_Name(), "");
     QDir::setCurrent(vorher);
 }
 

@@ -295,25 +295,34 @@ TEST_F(Einstellungsdateien, ColoursCountWithoutAFontEntry)
 }
 
 // A settings file an editor saved as UTF-8 with a byte-order mark: the section title behind the
-// mark is read as the toolkit reads it (QSettings is the reference here), and a save keeps the mark.
+// mark is a title as the toolkit reads it (QSettings is the reference here). Taken for a line of
+// the general section, it let a colour of another section pass for the window's, and a save
+// wrote the window's colour into that other section. A save keeps the mark.
 TEST_F(Einstellungsdateien, AByteOrderMarkHidesNoSection)
 {
-    schreibe(fonts(), "\xEF\xBB\xBF[General]\r\nToolBarBackground=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\n\\n\\x14\\x14\\x1e\\x1e\\0\\0)\r\n");
-    QColor toolkit;
-    {
+    const QByteArray farbe = "ToolBarBackground=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\n\\n\\x14\\x14\\x1e\\x1e\\0\\0)\r\n";
+    for (const char *abschnitt : {"General", "Fremd"}) {
+        SCOPED_TRACE(abschnitt);
+        const QByteArray inhalt = "\xEF\xBB\xBF[" + QByteArray(abschnitt) + "]\r\n" + farbe;
+        schreibe(fonts(), inhalt);
+        QColor toolkit, fremd;
+        {
+            QSettings s(fonts(), QSettings::IniFormat);
+            toolkit = s.value(QStringLiteral("ToolBarBackground"), QColor(208, 208, 208)).value<QColor>();
+        }
+        ASSERT_EQ(toolkit, std::string(abschnitt) == "General" ? QColor(10, 20, 30) : QColor(208, 208, 208));
+        MainWindow &f = oeffnen();
+        EXPECT_EQ(f.farbe_toolbar, toolkit);
+        f.farbe_toolbar = QColor(1, 2, 3);
+        QMetaObject::invokeMethod(&f, "saveSettings_fonts_colors");
+        const QByteArray neu = lies(fonts());
+        EXPECT_TRUE(neu.startsWith("\xEF\xBB\xBF[")) << neu.constData();
         QSettings s(fonts(), QSettings::IniFormat);
-        toolkit = s.value(QStringLiteral("ToolBarBackground")).value<QColor>();
+        EXPECT_EQ(s.value(QStringLiteral("ToolBarBackground")).value<QColor>(), QColor(1, 2, 3));
+        if (std::string(abschnitt) == "Fremd") {
+            EXPECT_EQ(s.value(QStringLiteral("Fremd/ToolBarBackground")).value<QColor>(), QColor(10, 20, 30));
+        }
     }
-    ASSERT_EQ(toolkit, QColor(10, 20, 30));
-    MainWindow &f = oeffnen();
-    EXPECT_EQ(f.farbe_toolbar, toolkit);
-    f.farbe_toolbar = QColor(1, 2, 3);
-    QMetaObject::invokeMethod(&f, "saveSettings_fonts_colors");
-    const QByteArray neu = lies(fonts());
-    EXPECT_TRUE(neu.startsWith("\xEF\xBB\xBF[General]\r\n")) << neu.constData();
-    EXPECT_EQ(neu.count("[General]"), 1);
-    QSettings s(fonts(), QSettings::IniFormat);
-    EXPECT_EQ(s.value(QStringLiteral("ToolBarBackground")).value<QColor>(), QColor(1, 2, 3));
 }
 
 // A save that would make the file larger than the program reads (1 MiB: a file near the limit
