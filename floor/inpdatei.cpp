@@ -773,6 +773,12 @@ Platte auf_platte(const char *pfad, QByteArray *bytes, std::string *warum)
 {
     bytes->clear();
     warum->clear();
+    // A link another user planted in a shared folder would hand over, and later replace, any
+    // file of the user: it is not followed.
+    if (!WKE_Foreign_Link(pfad).empty()) {
+        *warum = WKE_FOREIGN_LINK_TEXT;
+        return Platte::anderes;
+    }
     struct stat st;
     if (stat(pfad, &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)

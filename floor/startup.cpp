@@ -75,11 +75,11 @@ void Form_File_Names(const char *dram)
         std::snprintf(fonts_datei, sizeof fonts_datei, "%s%s", dram, kFontsFile);
 }
 
-QString Position_File_Name()
+QByteArray Position_File_Name()
 {
     char name[64];
     std::snprintf(name, sizeof name, "%s_%02d.txt", bauteilkennung, file_id);
-    return QString::fromLatin1(name);
+    return QByteArray(name);
 }
 
 namespace {
@@ -108,11 +108,15 @@ bool zeile_begrenzt(FILE *fp, QByteArray *zeile, int cap, bool *cut)
 
 }  // namespace
 
-QString Read_Position_Title(const QString &path)
+QString Read_Position_Title(const QString &path) { return Read_Position_Title_Of(QFile::encodeName(path).constData()); }
+
+QString Read_Position_Title_Of(const char *datei)
 {
     // Only a regular file is read, and each line only up to a length no title reaches: a FIFO,
-    // a device or a giant line never holds up the start or ends up in the window title.
-    FILE *fp = WKE_Open_Regular(QFile::encodeName(path).constData());
+    // a device or a giant line never holds up the start or ends up in the window title. A link
+    // another user planted is not followed (WKE_Open_Regular), so that no other file of the user
+    // ends up in the title or the report.
+    FILE *fp = WKE_Open_Regular(datei);
     if (!fp)
         return QString();
     QByteArray zeilen[3];
@@ -131,11 +135,17 @@ QString Read_Position_Title(const QString &path)
 
 void Read_Position()
 {
-    positionstitel = Read_Position_Title(Position_File_Name());
+    // A header that is not read is said, not left to an empty title.
+    const QByteArray name = Position_File_Name();
+    if (!WKE_Foreign_Link(name.constData()).empty())
+        PrintMessage(("Die Positionsdatei \"" + name.toStdString() + "\" wird nicht gelesen: " + WKE_FOREIGN_LINK_TEXT +
+                      ".")
+                         .c_str());
+    positionstitel = Read_Position_Title_Of(Position_File_Name().constData());
     Read_Position_File_by_Id(bauteilkennung);
     // The module's own file name is the identifier's first four characters, which names no
     // component's file here; the header of this component is read in its place.
-    Read_Position_File(QFile::encodeName(Position_File_Name()).constData());
+    Read_Position_File(Position_File_Name().constData());
 }
 
 QTranslator *Install_Qt_Translation(const QString &directory)

@@ -37,9 +37,13 @@ void Form_File_Names(const char *dram);
 // "Position " + line 2 + ": " + line 3 of the position file; empty when it cannot be opened or is
 // no regular file. Each line counts with its first 4096 bytes only.
 QString Read_Position_Title(const QString &path);
+// The same for a name in the file system's own bytes.
+QString Read_Position_Title_Of(const char *name);
 
-// Name of the position file "<id>_<nn>.txt".
-QString Position_File_Name();
+// Name of the position file "<id>_<nn>.txt", in the identifier's own bytes (as every file name
+// of the component is formed: no text conversion in between, which would give a name of other
+// bytes for an identifier with a byte that is no UTF-8).
+QByteArray Position_File_Name();
 
 // Reads the component's position file once at start: positionstitel for the window title, and
 // the position number and name of the output-list module, which the report prints in its head

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Aufruf: oli2pdf LISTE.oli AUSGABE.pdf\n");
         return 2;
     }
+    // Beyond a file-size limit the system would end the program with SIGXFSZ in the middle of a
+    // write, without a word and with its temporary file left behind: ignored, the write fails
+    // with EFBIG, the old PDF stays and the message names the reason.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -11,6 +11,7 @@
 #include <climits>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -147,6 +148,38 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name)
     return exact;
 }
 
+const char WKE_FOREIGN_LINK_TEXT[] = "sie ist eine symbolische Verkn\x81pfung, die einem anderen Benutzer geh\x94rt";
+
+std::string WKE_Foreign_Link(const char *path)
+{
+    if (!path || !*path)
+        return std::string();
+    std::string at = path;
+    const uid_t user = geteuid();
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return std::string();
+        if (st.st_uid != user) {
+            const size_t slash = at.rfind('/');
+            const std::string folder = slash == std::string::npos ? std::string(".")
+                                       : slash == 0               ? std::string("/")
+                                                                  : at.substr(0, slash);
+            struct stat f;
+            if (stat(folder.c_str(), &f) != 0 || f.st_uid != st.st_uid)
+                return at;
+        }
+        std::vector<char> buf(PATH_MAX + 1);
+        const ssize_t n = readlink(at.c_str(), buf.data(), buf.size() - 1);
+        if (n <= 0 || static_cast<size_t>(n) >= buf.size() - 1)
+            return std::string();
+        const std::string link(buf.data(), static_cast<size_t>(n));
+        const size_t slash = at.rfind('/');
+        at = link[0] == '/' || slash == std::string::npos ? link : at.substr(0, slash + 1) + link;
+    }
+    return std::string();
+}
+
 int WKE_Truncate_File(FILE *file, long length)
 {
     if (!file || length < 0 || std::fflush(file) != 0)
@@ -160,6 +193,10 @@ FILE *WKE_Open_Regular(const char *path)
 {
     if (!path || !*path)
         return nullptr;
+    if (!WKE_Foreign_Link(path).empty()) {
+        errno = EPERM;
+        return nullptr;
+    }
     // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for ever; it is cleared
     // again once the file is known to be a regular one.
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -323,21 +360,82 @@ void remove_stale_temporaries(const std::string &target)
         unlink(f.c_str());
 }
 
-// The replaced file's identity goes to the new one: owner and group where the system allows it
-// (the owner first, since changing it clears set-id bits), then the permission bits. A new file
-// gets 0666 less the umask, as an ordinary create would.
-void take_identity(int fd, const std::string &target)
+// Whether an extended attribute must go with the file: the ACL and the user's own attributes.
+// The kernel's and the security modules' attributes (trusted.*, security.*) are set by the system
+// itself or only by the superuser; a failure there is no loss the user made.
+bool attribute_must_go_along(const char *name)
 {
-    struct stat st;
-    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "system.posix_acl_", 17) == 0;
+}
+
+// Carries the extended attributes of a file (given by path, or by fd when path is null) over to
+// the open file fd_to; only the ACL when acl_only. 0 on success, else the errno of the first
+// attribute that had to go along and could not.
+int carry_attributes(const char *path, int fd_from, int fd_to, bool acl_only)
+{
+    auto list = [&](char *buf, size_t size) {
+        return path ? listxattr(path, buf, size) : flistxattr(fd_from, buf, size);
+    };
+    auto get = [&](const char *name, void *buf, size_t size) {
+        return path ? getxattr(path, name, buf, size) : fgetxattr(fd_from, name, buf, size);
+    };
+    ssize_t size = list(nullptr, 0);
+    if (size <= 0)
+        return 0;  // none, or a file system without them
+    std::vector<char> names(static_cast<size_t>(size) + 1);
+    size = list(names.data(), names.size() - 1);
+    if (size <= 0)
+        return 0;
+    names[static_cast<size_t>(size)] = '\0';
+    for (const char *name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
+        const bool acl = std::strcmp(name, "system.posix_acl_access") == 0;
+        if (acl_only ? !acl : !attribute_must_go_along(name))
+            continue;
+        const ssize_t length = get(name, nullptr, 0);
+        std::vector<char> value(length > 0 ? static_cast<size_t>(length) : 1);
+        const ssize_t got = length < 0 ? -1 : get(name, value.data(), value.size());
+        if (got < 0 || fsetxattr(fd_to, name, value.data(), static_cast<size_t>(got), 0) != 0)
+            return errno ? errno : ENOTSUP;
+    }
+    return 0;
+}
+
+// The replaced file's identity goes to the new one: owner and group where the system allows it
+// (the owner first, since changing it clears set-id bits), its ACL and extended attributes, then
+// the permission bits. A group that cannot be kept gets no bits: they would open the file to
+// another group. A new file gets 0666 less the umask, as an ordinary create would. A copy
+// (source_fd) never gets a bit its source lacks, and a new copy takes the source's ACL.
+// 0 on success, else the errno of an attribute that could not be carried over.
+int take_identity(int fd, const std::string &target, int source_fd)
+{
+    struct stat st, now;
+    mode_t mode;
+    int result = 0;
+    const bool existing = lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (existing) {
         if (st.st_uid != geteuid() || st.st_gid != getegid())
             (void)!fchown(fd, st.st_uid, st.st_gid);
-        fchmod(fd, st.st_mode & 07777);
-        return;
+        result = carry_attributes(target.c_str(), -1, fd, false);
+        mode = st.st_mode & 07777;
+        if (fstat(fd, &now) != 0 || now.st_gid != st.st_gid)
+            mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
     }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    if (source_fd >= 0) {
+        struct stat source;
+        if (fstat(source_fd, &source) == 0)
+            mode &= source.st_mode & 07777;
+        else
+            mode &= S_IRUSR | S_IWUSR;
+        if (!existing && !result)
+            result = carry_attributes(nullptr, source_fd, fd, true);
+    }
+    // After the ACL, whose mask follows the group's bits: the bits decided here are the limit.
+    fchmod(fd, mode);
+    return result;
 }
 
 void sync_folder(const std::string &target)
@@ -433,9 +531,19 @@ int WKE_Write_Protected(const char *path)
 
 std::string WKE_Write_Error_Text(const char *path, int error)
 {
+    if (!WKE_Foreign_Link(path).empty())
+        return WKE_FOREIGN_LINK_TEXT;
     struct stat st;
-    if (path && *path && stat(path, &st) == 0 && S_ISDIR(st.st_mode))
-        return "an ihrer Stelle steht ein Ordner";
+    if (path && *path && stat(path, &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return "an ihrer Stelle steht ein Ordner";
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            return "an ihrer Stelle steht ein Ger\x84t, keine gew\x94hnliche Datei";
+        if (S_ISFIFO(st.st_mode))
+            return "an ihrer Stelle steht eine Pipe (FIFO), keine gew\x94hnliche Datei";
+        if (S_ISSOCK(st.st_mode))
+            return "an ihrer Stelle steht ein Socket, keine gew\x94hnliche Datei";
+    }
     if (WKE_Write_Protected(path))
         return "die Datei ist schreibgesch\x81tzt";
     switch (error) {
@@ -457,6 +565,9 @@ std::string WKE_Write_Error_Text(const char *path, int error)
         return "der Ordner existiert nicht";
     case EISDIR:
         return "an ihrer Stelle steht ein Ordner";
+    case ENOTSUP:
+        return "die Zugriffsrechte (ACL) oder erweiterten Attribute der alten Datei k\x94nnen nicht "
+               "\x81" "bernommen werden";
     case 0:
         return "unbekannter Fehler";
     default:
@@ -469,13 +580,25 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     if (!r || !target || !*target)
         return nullptr;
     r->error = 0;
+    if (!r->replace_links && !WKE_Foreign_Link(target).empty()) {
+        errno = EPERM;
+        return nullptr;
+    }
     r->target = r->replace_links ? std::string(target) : follow_links(target);
     if (r->target.empty()) {
         errno = ELOOP;
         return nullptr;
     }
-    // A link that is replaced protects nothing: only a file at the name itself can be protected.
+    // A device or a socket is never replaced by a file; a FIFO only at a name the program keeps
+    // for a file of its own (where it is replaced as a link is).
     struct stat st;
+    if (lstat(r->target.c_str(), &st) == 0 &&
+        (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode) ||
+         (S_ISFIFO(st.st_mode) && !r->replace_links))) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // A link that is replaced protects nothing: only a file at the name itself can be protected.
     const bool replaced_link = r->replace_links && lstat(r->target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     if (!replaced_link && WKE_Write_Protected(r->target.c_str())) {
         errno = EACCES;
@@ -491,7 +614,13 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
         return nullptr;
     }
     r->temporary = name.data();
-    take_identity(fd, r->target);
+    if (const int e = take_identity(fd, r->target, r->source_fd)) {
+        close(fd);
+        unlink(r->temporary.c_str());
+        r->temporary.clear();
+        errno = e;
+        return nullptr;
+    }
     r->failed = false;
     r->raw = fdopen(fd, r->readable ? "w+b" : "wb");
     if (!r->raw) {
@@ -711,6 +840,7 @@ WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool kee
     }
     WKE_Replacement r;
     r.keep_existing = keep_existing;
+    r.source_fd = fileno(in);
     FILE *out = WKE_Open_Replacement(&r, to, 0, 0);
     if (!out) {
         const int e = errno;

@@ -35,7 +35,8 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name);
 
 // Opens path for reading in binary mode, but only when it is a regular file (directly or through
 // symbolic links): a FIFO, a device or a folder gives null at once, without blocking and without
-// an endless stream. Every reader of a data file opens it through here.
+// an endless stream. Every reader of a data file opens it through here. A path that leads through
+// a link another user planted (WKE_Foreign_Link) is not followed: null with errno EPERM.
 FILE *WKE_Open_Regular(const char *path);
 
 // The whole content of path when it is a regular file (WKE_Open_Regular) of at most limit bytes:
@@ -44,6 +45,16 @@ FILE *WKE_Open_Regular(const char *path);
 // EINVAL when it is no regular file, EFBIG when it is larger than limit, EIO on a read error
 // (bytes is empty then).
 int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes);
+
+// In a folder that other users may write (a group share, the sticky temporary folder), a symbolic
+// link of another user can send a file the program reads, copies or writes to any file of the
+// running user. The rule of the kernel's protected_symlinks is applied by the program itself: a
+// link is followed only when the running user or the owner of the folder holding it owns it.
+// Returns the first link on the way from path (path itself, then each link's target) that breaks
+// the rule, empty when none does.
+std::string WKE_Foreign_Link(const char *path);
+// What a message says of such a link (code page 850), to follow a colon.
+extern const char WKE_FOREIGN_LINK_TEXT[];
 
 // Cuts an open file (written and flushed through this stream) to its first length bytes and puts
 // the stream there; 0 on success, -1 for a null stream, a negative length or a failure.
@@ -54,10 +65,19 @@ int WKE_Truncate_File(FILE *file, long length);
 // the fsync and the close are checked, and only when all of them succeeded is the temporary file
 // renamed over the target. On any failure the temporary file is removed and the target stays as
 // it was.
-//   - The new file keeps the permission bits (and, where allowed, the owner) of the file it
-//     replaces; a new file gets the usual 0666 less the umask.
+//   - The new file keeps the permission bits (and, where allowed, the owner and group), the ACL
+//     and the extended attributes of the file it replaces; a new file gets the usual 0666 less
+//     the umask. When the owning group cannot be kept, the group's bits are dropped rather than
+//     handed to another group. An ACL or extended attribute that cannot be carried over fails the
+//     open (errno ENOTSUP or the system's error) instead of silently dropping it.
+//   - With source_fd set before the open (a copy), the new file gets no permission bit that the
+//     source lacks, and a new file takes the source's ACL.
 //   - A target that is a symbolic link is written through: the link stays, the file it points to
-//     (at the end of the chain, in its own folder) is replaced.
+//     (at the end of the chain, in its own folder) is replaced. A link another user planted
+//     (WKE_Foreign_Link) is not followed: the open fails with errno EPERM.
+//   - An existing target that is a device or a socket, or a FIFO that is not at a fixed name
+//     replaced as a link is (see replace_links), is refused (errno EINVAL): the rename would put
+//     a file in the place of a device node such as /dev/null.
 //   - Hard links are not preserved: the rename gives the target's name a new file, and every
 //     other name of the old file keeps the old content.
 //   - Temporary files are named "<target>.d61tmp.XXXXXX". Such files of the same target that are
@@ -79,6 +99,7 @@ struct WKE_Replacement {
     bool replace_links = false;
     bool keep_existing = false;
     bool readable = false;  // set before the open: the temporary file is opened for reading too
+    int source_fd = -1;     // set before the open by a copy: the file copied
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it
     bool failed = false;  // a write of the text-mode layer failed
@@ -116,7 +137,8 @@ int WKE_Write_Protected(const char *path);
 
 // Why a file could not be written, in German (code page 850), without a capital at the start or
 // a full stop at the end, to follow "... konnte nicht gespeichert werden: ": from errno of the
-// failed write, and from the state of path (a write-protected file, a folder in its place).
+// failed write, and from the state of path (a link of another user, a write-protected file, a
+// folder, a device, a FIFO or a socket in its place).
 std::string WKE_Write_Error_Text(const char *path, int error);
 
 // The file copy every copy routine shares. Only a regular file (directly or through links) is
@@ -124,7 +146,9 @@ std::string WKE_Write_Error_Text(const char *path, int error);
 // cannot make the copy endless). A copy onto the source itself (the same name, another spelling,
 // a symbolic or hard link) is refused and writes nothing: it would make no copy. The copy goes
 // through a replacement, so a failed copy leaves an existing target as it was; a write-protected
-// target is refused as every replacement is.
+// target is refused as every replacement is. The copy never has a permission bit its source
+// lacks, and a new copy takes the source's ACL; a source reached through a link of another user
+// (WKE_Foreign_Link) is not copied (no_source, errno EPERM).
 enum class WKE_Copy_Result {
     copied,
     same_file,       // source and target are one file: nothing written

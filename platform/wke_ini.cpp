@@ -9,10 +9,18 @@ struct Line {
     QByteArray end;   // "\n", "\r\n" or "" (the last line of a file without a final line end)
 };
 
+// An editor that saves as UTF-8 may put a byte-order mark first: it belongs to no line, and the
+// first section title behind it is a title as any other.
+const QByteArray &byte_order_mark()
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    return bom;
+}
+
 QList<Line> lines_of(const QByteArray &file)
 {
     QList<Line> lines;
-    int from = 0;
+    int from = file.startsWith(byte_order_mark()) ? byte_order_mark().size() : 0;
     while (from < file.size()) {
         const int nl = file.indexOf('\n', from);
         const int to = nl < 0 ? file.size() : nl;
@@ -242,5 +250,7 @@ QByteArray Ini_With_Entries(const QByteArray &file, const QByteArray &section, c
     QByteArray out;
     for (const Line &l : lines)
         out += l.text + l.end;
+    if (file.startsWith(byte_order_mark()))
+        out.prepend(byte_order_mark());
     return out;
 }

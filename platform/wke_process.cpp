@@ -44,6 +44,11 @@ bool running(QProcess &p)
 
 int WKESpawnv(int mode, const char *program, const char *const *argv)
 {
+    return WKESpawnv_Env(mode, program, argv, nullptr, nullptr);
+}
+
+int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const char *name, const char *value)
+{
     if (!program || !*program)
         return -1;
     QStringList args;
@@ -53,6 +58,11 @@ int WKESpawnv(int mode, const char *program, const char *const *argv)
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->setInputChannelMode(QProcess::ForwardedInputChannel);
+    if (name && *name && value) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLocal8Bit(name), QString::fromLocal8Bit(value));
+        p->setProcessEnvironment(env);
+    }
     p->start(QString::fromLocal8Bit(program), args);
     if (!p->waitForStarted(10000))
         return -1;

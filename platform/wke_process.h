@@ -9,6 +9,10 @@
 // not be started or did not end normally). Mode 1 returns at once: 0 when it started, -1 when
 // not. Mode 2 returns at once with the process id (above 0) for CheckWKEProcess, or -1. The user interface is blocked while mode 0 waits.
 int WKESpawnv(int mode, const char *program, const char *const *argv);
+// WKESpawnv with one environment value set (as 8-bit bytes) for the started program only; the
+// running program's own environment stays as it is. A helper program learns so where to leave
+// its answer: in a folder of this run's own, never at a fixed name in a shared folder.
+int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const char *name, const char *value);
 
 // Registers the window title of a program (by its path as passed to WKESpawnv).
 void WKE_Set_Window_Title(const char *program, const char *title);

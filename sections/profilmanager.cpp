@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -77,9 +79,17 @@ const char *Read_Profile_Answer(const char *path, char *out)
 {
     if (!path || !out)
         return nullptr;
-    FILE *fp = std::fopen(path, "r");
-    if (!fp)
+    // Only a regular file of the running user is an answer: a FIFO must not freeze the window in
+    // the open, and a file or a link that another user put at the name is no choice of this user.
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    struct stat st;
+    FILE *fp = nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || !(fp = fdopen(fd, "r"))) {
+        close(fd);
+        return nullptr;
+    }
     char line[Profile_Answer_Size];
     if (!Read_Text_Line(line, sizeof line, fp))
         line[0] = '\0';

@@ -36,7 +36,8 @@ const char *Run_Profile_Manager(int choose);
 
 // Reads the answer file at path: its first line (at most 100 characters, a line end removed,
 // blanks around it removed) into answer (Profile_Answer_Size bytes); the file is deleted.
-// Null when the file does not exist.
+// Null when the file does not exist, or is no regular file of the running user (a FIFO, a
+// device, a link, another user's file: never waited on, never read).
 const char *Read_Profile_Answer(const char *path, char *answer);
 
 // Module state as the launcher sees it, for tests.

@@ -4,6 +4,7 @@
 #include "materials/stguete.h"
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
 #include "sections/profildata.h"
@@ -22,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -430,8 +432,6 @@ const char *Profilmanager_Auswahl(const char *aktuell)
     const char *temp = WKEGetEnv("TEMP");
     if (!temp)
         return nullptr;
-    const std::string antwort = std::string(temp) + "/PROFIL";
-    std::remove(antwort.c_str());
     const char *exec = WKEGetEnv("EXEC");
     if (!exec)
         return nullptr;
@@ -440,12 +440,25 @@ const char *Profilmanager_Auswahl(const char *aktuell)
         WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", "Der Profilmanager ist nicht installiert.");
         return nullptr;
     }
-    const std::string vorgabe = std::string("DEFAULT=") + (aktuell ? aktuell : "");
-    const char *argv[] = {programm.c_str(), "TRANSFER", vorgabe.c_str(), nullptr};
-    if (WKESpawnv(0, programm.c_str(), argv) < 0) {
-        // Not started or ended abnormally: whatever lies in TEMP is no answer of this run.
-        std::remove(antwort.c_str());
+    // TEMP may be shared with other users (the system's temporary folder): an answer at a fixed
+    // name there could be a FIFO that freezes the window, or a file another user put there, or
+    // one a crashed run left behind. The chooser answers into a folder of this run's own, which
+    // it is told as its TEMP.
+    std::string ordner = std::string(temp) + "/deck61-profil-XXXXXX";
+    if (!mkdtemp(&ordner[0])) {
+        const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
+                                 "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
+                                 WKE_Write_Error_Text(temp, errno) + ").";
+        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
         return nullptr;
     }
-    return Read_Profile_Answer(antwort.c_str(), auswahl);
+    const std::string antwort = ordner + "/PROFIL";
+    const std::string vorgabe = std::string("DEFAULT=") + (aktuell ? aktuell : "");
+    const char *argv[] = {programm.c_str(), "TRANSFER", vorgabe.c_str(), nullptr};
+    const char *gewaehlt = nullptr;
+    // Not started or ended abnormally: whatever lies in the folder is no answer of this run.
+    if (WKESpawnv_Env(0, programm.c_str(), argv, "TEMP", ordner.c_str()) >= 0)
+        gewaehlt = Read_Profile_Answer(antwort.c_str(), auswahl);
+    WKE_Remove_Tree(ordner.c_str());
+    return gewaehlt;
 }

@@ -171,10 +171,14 @@ QByteArray Settings_With_Entries(const QByteArray &file, const Settings_Entries 
     return Ini_With_Entries(file, "General", entries);
 }
 
-Settings_File Read_Settings_File(const QString &path)
+Settings_File Read_Settings_File(const QByteArray &name)
 {
     Settings_File r;
-    const QByteArray name = QFile::encodeName(path);
+    if (!WKE_Foreign_Link(name.constData()).empty()) {
+        r.state = Settings_File::unreadable;
+        r.reason = Codepage_Decode(WKE_FOREIGN_LINK_TEXT, -1);
+        return r;
+    }
     struct stat st;
     if (stat(name.constData(), &st) != 0) {
         if (errno == ENOENT) {
@@ -222,17 +226,23 @@ Settings_File Read_Settings_File(const QString &path)
     return r;
 }
 
-bool Write_Settings_File(const QString &path, const Settings_Entries &entries, QString *why)
+bool Write_Settings_File(const QByteArray &name, const Settings_Entries &entries, QString *why)
 {
-    const Settings_File old = Read_Settings_File(path);
+    const Settings_File old = Read_Settings_File(name);
     if (old.state == Settings_File::unreadable) {
         *why = QStringLiteral("die Datei kann nicht gelesen werden (%1) und wird nicht ersetzt").arg(old.reason);
         return false;
     }
-    const QByteArray name = QFile::encodeName(path);
     const QByteArray neu = Settings_With_Entries(old.bytes, entries);
     if (old.state == Settings_File::read && neu == old.bytes)
         return true;
+    // What the next start would refuse to read is never written: the old file stays as it was.
+    if (neu.size() > SETTINGS_FILE_MAX) {
+        *why = QStringLiteral("sie würde größer als %1 Bytes, die das Programm höchstens liest; die Datei "
+                              "bleibt, wie sie war")
+                   .arg(SETTINGS_FILE_MAX);
+        return false;
+    }
     // A write-protected file is refused by the replacement itself, and the reason says so.
     errno = 0;
     if (WKE_Write_File(name.constData(), neu.constData(), static_cast<size_t>(neu.size())) != 0) {

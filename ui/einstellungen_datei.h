@@ -73,10 +73,13 @@ struct Settings_File {
 
 // Reads a settings file without ever blocking: only a regular file (links followed), at most
 // SETTINGS_FILE_MAX bytes. A folder, pipe or device in its place, a file without read permission,
-// a read error or a larger file is unreadable, with the reason.
-Settings_File Read_Settings_File(const QString &path);
+// a read error or a larger file is unreadable, with the reason; so is a link another user planted
+// (WKE_Foreign_Link). The name is the file system's bytes (an identifier's own 8-bit bytes pass
+// unchanged).
+Settings_File Read_Settings_File(const QByteArray &name);
 
 // Writes the entries into the file at path (see above). Nothing is written when the file cannot
 // be read or is write-protected, or when it holds these values already. True when the file holds
-// the entries afterwards; otherwise *why says why (German, lower case, to follow a colon).
-bool Write_Settings_File(const QString &path, const Settings_Entries &entries, QString *why);
+// the entries afterwards; otherwise *why says why (German, lower case, to follow a colon). A file
+// the reader would refuse as too large (over SETTINGS_FILE_MAX bytes) is never written.
+bool Write_Settings_File(const QByteArray &name, const Settings_Entries &entries, QString *why);

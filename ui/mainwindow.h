@@ -160,9 +160,9 @@ private:
     // Names the settings of datei that were replaced by their defaults, in one message.
     void einstellungen_warnung(const QString &datei, const QStringList &ersetzt);
     // The content of a settings file; false when it is missing or cannot be read (told once).
-    bool einstellungen_lesen(const QString &datei, QByteArray *inhalt);
+    bool einstellungen_lesen(const QByteArray &datei, QByteArray *inhalt);
     // Writes entries into a settings file; a failure is told once per file.
-    void einstellungen_sichern(const QString &datei, const QVector<QPair<QByteArray, QByteArray>> &eintraege);
+    void einstellungen_sichern(const QByteArray &datei, const QVector<QPair<QByteArray, QByteArray>> &eintraege);
     void einstellungen_melden(const QString &datei, const QString &titel, const QString &text);
     // Settings files whose trouble the user has heard of in this window.
     QSet<QString> einstellungen_gemeldet;

@@ -33,8 +33,10 @@ enum { HINTERGRUND, ERGEBNIS, TOOLBAR, TABELLENKOPF };
 const QColor kStandard[4] = {QColor(225, 225, 225), QColor(241, 244, 223), QColor(208, 208, 208),
                              QColor(255, 255, 255)};
 
-QString ini_name() { return QString::fromLocal8Bit(ini_datei); }
-QString fonts_name() { return QString::fromLocal8Bit(fonts_datei); }
+// The names as the file system has them: the identifier's own bytes, whatever the locale makes of
+// them (a text in between would turn a byte that is no UTF-8 into another name).
+QByteArray ini_name() { return QByteArray(ini_datei); }
+QByteArray fonts_name() { return QByteArray(fonts_datei); }
 
 // The font the program starts with when no font was chosen: the application's font, which the
 // start-up sets. Restoring the default gives exactly that font, never a family this system lacks
@@ -275,9 +277,10 @@ const char *const kFarbKeys[4] = {"MainWindowBackground", "ErgWindowBackground",
 
 // A settings file that cannot be read: the defaults hold, the file is left as it is, and the user
 // hears of it once.
-bool MainWindow::einstellungen_lesen(const QString &datei, QByteArray *inhalt)
+bool MainWindow::einstellungen_lesen(const QByteArray &name, QByteArray *inhalt)
 {
-    const Settings_File f = Read_Settings_File(datei);
+    const QString datei = QFile::decodeName(name);
+    const Settings_File f = Read_Settings_File(name);
     if (f.state == Settings_File::unreadable) {
         einstellungen_melden(datei, QStringLiteral("Einstellungen nicht lesbar"),
                              QStringLiteral("Die Einstellungen in \"%1\" können nicht gelesen werden: %2. Es gelten "
@@ -291,10 +294,11 @@ bool MainWindow::einstellungen_lesen(const QString &datei, QByteArray *inhalt)
 
 // A settings save that fails (a write-protected file, a full disk, a file that cannot be read)
 // is told once per file; the project's own save goes on whatever happens here.
-void MainWindow::einstellungen_sichern(const QString &datei, const Settings_Entries &eintraege)
+void MainWindow::einstellungen_sichern(const QByteArray &name, const Settings_Entries &eintraege)
 {
+    const QString datei = QFile::decodeName(name);
     QString warum;
-    if (!Write_Settings_File(datei, eintraege, &warum))
+    if (!Write_Settings_File(name, eintraege, &warum))
         einstellungen_melden(datei, QStringLiteral("Einstellungen nicht gespeichert"),
                              QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden: %2.")
                                  .arg(datei, warum));
@@ -324,7 +328,7 @@ void MainWindow::loadSettings()
     QByteArray g;
     const bool geladen = Settings_Geometry(roh, &g) && restoreGeometry(g);
     if (!roh.isNull() && !geladen)
-        einstellungen_warnung(ini_name(), {QStringLiteral("Fenstergröße und -position")});
+        einstellungen_warnung(QFile::decodeName(ini_name()), {QStringLiteral("Fenstergröße und -position")});
     if (!geladen) {
         const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
         // The window is shrunk to its layout's smallest size right after this, and a hidden
@@ -346,15 +350,17 @@ void MainWindow::loadSettings_fonts_colors()
 {
     protokoll("loadSettings_fonts_colors");
     QByteArray inhalt;
-    if (!fonts_datei[0] || !einstellungen_lesen(fonts_name(), &inhalt) || Settings_Raw_Value(inhalt, "Font").isNull()) {
+    if (!fonts_datei[0] || !einstellungen_lesen(fonts_name(), &inhalt)) {
         set_application_default_color();
         return;
     }
     // A setting that gives no usable font or colour takes its default; the user hears of all of
-    // them in one message (the next save writes the defaults back).
+    // them in one message (the next save writes the defaults back). A missing entry takes its
+    // default silently, the font as a colour: the other entries of the file still count.
     QStringList ersetzt;
     QFont f = standard_font();
-    if (!Settings_Font(Settings_Raw_Value(inhalt, "Font"), &f)) {
+    const QByteArray schrift = Settings_Raw_Value(inhalt, "Font");
+    if (!schrift.isNull() && !Settings_Font(schrift, &f)) {
         f = standard_font();
         ersetzt << QStringLiteral("Schrift des Fensters");
     }
@@ -386,7 +392,7 @@ void MainWindow::loadSettings_fonts_colors()
         set_farbe(welche[i]);
     }
     if (!ersetzt.isEmpty())
-        einstellungen_warnung(fonts_name(), ersetzt);
+        einstellungen_warnung(QFile::decodeName(fonts_name()), ersetzt);
 }
 
 void MainWindow::einstellungen_warnung(const QString &datei, const QStringList &ersetzt)

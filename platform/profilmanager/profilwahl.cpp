@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -214,25 +215,37 @@ QString ProfilWahl::auswahl() const
     return it->text(0);
 }
 
-bool ProfilWahl::antwort_schreiben(const QString &name) const
+bool ProfilWahl::antwort_schreiben(const QString &name, QString *warum) const
 {
     const char *temp = WKEGetEnv("TEMP");
-    if (!temp)
+    if (!temp) {
+        if (warum)
+            *warum = QStringLiteral("der Ordner TEMP ist nicht gesetzt");
         return false;
+    }
     // Written as every file is, through a temporary file of its own beside the answer; a link at
     // the answer's fixed name is replaced, never written through.
     const std::string pfad = std::string(temp) + "/PROFIL";
     WKE_Replacement antwort;
     antwort.replace_links = true;
+    errno = 0;
     FILE *f = WKE_Open_Replacement(&antwort, pfad.c_str(), 0, 0);
-    if (!f)
-        return false;
-    const QByteArray zeile = name.toLatin1() + "\n";
-    if (std::fwrite(zeile.constData(), 1, static_cast<size_t>(zeile.size()), f) != static_cast<size_t>(zeile.size())) {
-        WKE_Abandon_Replacement(&antwort);
-        return false;
+    bool ok = f != nullptr;
+    if (ok) {
+        const QByteArray zeile = name.toLatin1() + "\n";
+        if (std::fwrite(zeile.constData(), 1, static_cast<size_t>(zeile.size()), f) != static_cast<size_t>(zeile.size())) {
+            const int e = errno;
+            WKE_Abandon_Replacement(&antwort);
+            errno = e;
+            ok = false;
+        } else
+            ok = WKE_Commit_Replacement(&antwort) == 0;
     }
-    return WKE_Commit_Replacement(&antwort) == 0;
+    if (!ok && warum)
+        *warum = QStringLiteral("\"%1\": %2")
+                     .arg(QFile::decodeName(pfad.c_str()),
+                          Codepage_Decode(WKE_Write_Error_Text(pfad.c_str(), errno).c_str(), -1));
+    return ok;
 }
 
 void ProfilWahl::accept()
@@ -240,7 +253,17 @@ void ProfilWahl::accept()
     const QString name = auswahl();
     if (name.isEmpty())
         return;  // nothing chosen: the window stays open
-    if (mit_transfer && !antwort_schreiben(name))
+    QString warum;
+    if (mit_transfer && !antwort_schreiben(name, &warum)) {
+        // The choice would be lost without a word: the program would take it for a cancel.
+        const QString text = QStringLiteral("Die Auswahl \"%1\" konnte nicht an das Programm übergeben werden, "
+                                            "die Antwortdatei ist nicht geschrieben: %2.")
+                                 .arg(name, warum);
+        if (meldung)
+            meldung(text);
+        else
+            QMessageBox::warning(this, windowTitle(), text);
         return;
+    }
     QDialog::accept();
 }

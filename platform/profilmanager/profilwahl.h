@@ -30,15 +30,17 @@ public:
     // Number of profiles the table gave.
     int anzahl() const { return profile; }
 
-    // Writes the answer file (atomically); false when TEMP is unset or it cannot be written.
-    bool antwort_schreiben(const QString &name) const;
+    // Writes the answer file (atomically); false when TEMP is unset or it cannot be written, and
+    // then *warum names the file and the reason.
+    bool antwort_schreiben(const QString &name, QString *warum = nullptr) const;
 
     void accept() override;
 
     // What the window says about a damaged table (the same text as the program's look-up); empty
     // while the table is whole.
     const QString &tabellenfehler() const { return fehler; }
-    // How that reaches the user; null shows a message box once the window is open. Tests record.
+    // How that and an answer that cannot be written reach the user; null shows a message box.
+    // Tests record.
     static std::function<void(const QString &text)> meldung;
 
 private:

@@ -388,6 +388,9 @@ TEST_F(RichFileOnDisk, AFileThatCannotBeReadIsNeverSavedOver)
 
 // Read failures root meets too: a read error of the device (here the process's own memory at
 // address 0, which fails with EIO), a folder or a pipe in place of the file. None is saved over.
+// Nor is a link another user planted at the project's name (in a shared folder, to a private file
+// of the user): it was read as the project, copied as a ".defekt" of mode 644 for the other user
+// to read, and replaced by the save.
 TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
 {
     const std::string datei = QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: ")
@@ -398,6 +401,7 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
         int (*anlegen)(const char *);
         const char *lesegrund;
         const char *schreibgrund;
+        bool nur_root = false;
     } faelle[] = {
         {"read error", [](const char *p) { return symlink("/proc/self/mem", p); },
          "Lesefehler des Datentr\xC3\xA4gers",
@@ -408,9 +412,21 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
         {"pipe", [](const char *p) { return mkfifo(p, 0644); },
          "an ihrer Stelle steht keine gew\xC3\xB6hnliche Datei (ein Ger\xC3\xA4t oder eine Pipe)",
          "an ihrer Stelle steht keine gew\xC3\xB6hnliche Datei (ein Ger\xC3\xA4t oder eine Pipe)."},
+        {"another user's link to a private file",
+         [](const char *p) {
+             const std::string privat = std::string(p) + ".notes2.txt";
+             nadtest::write_file(privat, "14\r\n0 1 100 0\r\n");
+             return chmod(privat.c_str(), 0600) | symlink(privat.c_str(), p) | lchown(p, 65534, 65534);
+         },
+         "sie ist eine symbolische Verkn\xC3\xBCpfung, die einem anderen Benutzer geh\xC3\xB6rt",
+         "die vorhandene Datei kann nicht gelesen werden (sie ist eine symbolische Verkn\xC3\xBCpfung, die einem "
+         "anderen Benutzer geh\xC3\xB6rt), deshalb wird sie nicht \xC3\xBC" "berschrieben.",
+         true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
+        if (f.nur_root && geteuid() != 0)
+            continue;  // only root can give a link to another user
         ASSERT_EQ(f.anlegen(inp.c_str()), 0);
         struct stat vorher;
         ASSERT_EQ(lstat(inp.c_str(), &vorher), 0);
@@ -424,6 +440,7 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
         ASSERT_EQ(lstat(inp.c_str(), &nachher), 0);
         EXPECT_EQ(nachher.st_ino, vorher.st_ino);
         EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_NE(access((inp + ".defekt").c_str(), F_OK), 0);  // nothing was read that a copy could keep
         if (S_ISDIR(vorher.st_mode))
             rmdir(inp.c_str());
         else

@@ -1,12 +1,15 @@
 #include "floor/startup.h"
+#include "output/oliposition.h"
 #include "platform/wke_user.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +137,68 @@ TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
         EXPECT_EQ(Read_Position_Title(path), c.title) << c.content.constData();
     }
     EXPECT_TRUE(Read_Position_Title(dir.filePath("missing.txt")).isEmpty());
+}
+
+// An identifier with a byte that is no UTF-8 (a Windows 8-bit name such as "D\xC4CH"): the
+// position header is "<id>_<nn>.txt" in the identifier's own bytes, as the project and the list
+// are. Looked up through a text, "W\xE4" read another component's "W\303\244_03.txt" and "D\xC4CH"
+// none at all; the title and the report's head showed the wrong position or none.
+TEST_F(StartupTest, PositionHeaderIsNamedByTheIdentifiersOwnBytes)
+{
+    QTemporaryDir dir;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const struct {
+        const char *id;
+        const char *utf8;  // the same name as UTF-8: another component's header
+    } cases[] = {{"D\xC4" "CH", "D\xC3\x84" "CH"}, {"W\xE4", "W\xC3\xA4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Reset_Start_Globals();
+        argv.clear();
+        start(c.id, "3");
+        Form_File_Names("/home/u/.local/share/deck61");
+        const std::string eigene = std::string(c.id) + "_03.txt", fremde = std::string(c.utf8) + "_03.txt";
+        FILE *f = std::fopen(eigene.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Titel\r\n12a\r\nDecke EG\r\n", f);
+        std::fclose(f);
+        f = std::fopen(fremde.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Titel\r\n99\r\nDach\r\n", f);
+        std::fclose(f);
+        Read_Position();
+        EXPECT_EQ(positionstitel, QStringLiteral("Position 12a: Decke EG"));
+        EXPECT_STREQ(Oli_Position_Number(), "12a");
+        EXPECT_STREQ(Oli_Position_Name(), "Decke EG");
+        std::remove(eigene.c_str());
+        std::remove(fremde.c_str());
+    }
+    QDir::setCurrent(vorher);
+}
+
+// Another user's link at the position header's name in a shared folder, to a private file of the
+// user: its first lines went into the window title and the report's head. It is not read.
+TEST_F(StartupTest, APositionHeaderLinkOfAnotherUserIsNotRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to user nobody";
+    QTemporaryDir dir;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    start("WAND", "3");
+    Form_File_Names("/home/u/.local/share/deck61");
+    FILE *f = std::fopen("creds.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("Zugang\r\nkennwort\r\ngeheim\r\n", f);
+    std::fclose(f);
+    ASSERT_EQ(symlink("creds.txt", "WAND_03.txt"), 0);
+    ASSERT_EQ(lchown("WAND_03.txt", 65534, 65534), 0);
+    Read_Position();
+    EXPECT_TRUE(positionstitel.isEmpty()) << positionstitel.toStdString();
+    EXPECT_STREQ(Oli_Position_Number(), "");
+    EXPECT_STREQ(Oli_Position_Name(), "");
+    QDir::setCurrent(vorher);
 }
 
 #ifdef DECK61_EXE

@@ -7,9 +7,14 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "fenster_fixture.h"
 #include "output/report/bericht_fixture.h"
@@ -270,7 +275,11 @@ TEST_F(SupportDialog, OpenedFromTheSketchAndFromTheTable)
     abbrechen();
 }
 
-// The profile manager is a scripted stand-in in EXEC that answers with STANDIN_ANSWER.
+// The profile manager is a scripted stand-in in EXEC that answers with STANDIN_ANSWER into the
+// TEMP it is given; it records its arguments and that TEMP in STANDIN_ARGS. With STANDIN_PLANT
+// it also does what another user of a shared TEMP can do while the chooser runs: put a FIFO
+// ("fifo") or a file naming IPE 100 ("datei") at the fixed answer name "PROFIL" in the TEMP the
+// program itself was given.
 class SupportDialogProfile : public SupportDialog {
 protected:
     QTemporaryDir wurzel;
@@ -283,9 +292,14 @@ protected:
         QDir().mkpath(temp);
         qputenv("EXEC", exec.toLocal8Bit());
         qputenv("TEMP", temp.toLocal8Bit());
+        qputenv("STANDIN_ARGS", wurzel.filePath(QStringLiteral("args")).toLocal8Bit());
+        qputenv("STANDIN_SHARED", temp.toLocal8Bit());
         const std::string prog = (exec + QLatin1Char('/') + QLatin1String(Profile_Manager_Program)).toStdString();
         std::ofstream(prog) << "#!/bin/sh\n"
-                               "printf '%s\\n' \"$@\" > \"$TEMP/args\"\n"
+                               "printf '%s\\n' \"$@\" > \"$STANDIN_ARGS\"\n"
+                               "printf '%s\\n' \"$TEMP\" > \"$STANDIN_ARGS.temp\"\n"
+                               "[ \"$STANDIN_PLANT\" = fifo ] && mkfifo \"$STANDIN_SHARED/PROFIL\"\n"
+                               "[ \"$STANDIN_PLANT\" = datei ] && printf 'IPE 100\\n' > \"$STANDIN_SHARED/PROFIL\"\n"
                                "[ -n \"$STANDIN_ANSWER\" ] && printf '%s\\n' \"$STANDIN_ANSWER\" > \"$TEMP/PROFIL\"\n"
                                "exit 0\n";
         chmod(prog.c_str(), 0755);
@@ -293,6 +307,9 @@ protected:
     void TearDown() override
     {
         qunsetenv("STANDIN_ANSWER");
+        qunsetenv("STANDIN_PLANT");
+        qunsetenv("STANDIN_ARGS");
+        qunsetenv("STANDIN_SHARED");
         qunsetenv("EXEC");
         qunsetenv("TEMP");
         SupportDialog::TearDown();
@@ -311,7 +328,7 @@ TEST_F(SupportDialogProfile, ChosenProfileTakenWithOkOnly)
     qputenv("STANDIN_ANSWER", "  HE 300 B ");
     f.auflager_oeffnen(0, false);
     d->pb_profilmanager->click();
-    QFile args(temp() + QStringLiteral("/args"));
+    QFile args(wurzel.filePath(QStringLiteral("args")));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(args.readAll(), QByteArray("TRANSFER\nDEFAULT=HE300A\n"));
     EXPECT_NEAR(d->sb_A_stahl->value(), 149.08, 0.01);  // HE 300 B of the table
@@ -345,6 +362,71 @@ TEST_F(SupportDialogProfile, ChosenProfileTakenWithOkOnly)
     EXPECT_EQ(d->le_name_stahl->text(), danach.name2);
     ok();
     erwarte_gleich(projektdaten.auflager[0], danach, "no usable answer");
+}
+
+// TEMP is the system's shared temporary folder: while the chooser runs, another user puts a FIFO
+// or a file at its fixed answer name there. The window must not wait on the FIFO (the other user
+// would then hand it IPE 80, A = 7.64 cm2, for an HE 300 A of 112.5 cm2), nor take the file's
+// IPE 100 for the user's choice, which was a cancel; an answer the user gave still counts. The
+// chooser answers into a folder of this run's own, which is gone afterwards.
+TEST_F(SupportDialogProfile, AnAnswerAnotherUserPutsInTempIsNoChoice)
+{
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    const QString fest = temp() + QStringLiteral("/PROFIL");
+    const struct {
+        const char *pflanze, *antwort, *name;  // name null: the name before stays
+    } faelle[] = {
+        {"fifo", nullptr, nullptr},
+        {"datei", nullptr, nullptr},
+        {"datei", "HE 300 B", "HE 300 B"},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(std::string(c.pflanze) + (c.antwort ? " with an answer" : " with a cancel"));
+        QFile::remove(fest);
+        qputenv("STANDIN_PLANT", c.pflanze);
+        if (c.antwort)
+            qputenv("STANDIN_ANSWER", c.antwort);
+        else
+            qunsetenv("STANDIN_ANSWER");
+        f.auflager_oeffnen(0, false);
+        const QString vorher = d->le_name_stahl->text();
+        const double A_vorher = d->sb_A_stahl->value();
+        // The other user: once a reader waits in its open of the FIFO, hands it IPE 80.
+        std::atomic<bool> fertig{false}, gehangen{false};
+        std::thread fremder([&] {
+            const QByteArray name = QFile::encodeName(fest);
+            while (!fertig) {
+                struct stat st;
+                if (lstat(name.constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    const int fd = open(name.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        gehangen = true;
+                        (void)!write(fd, "IPE 80\n", 7);
+                        close(fd);
+                        return;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        d->pb_profilmanager->click();
+        fertig = true;
+        fremder.join();
+        EXPECT_FALSE(gehangen) << "the window waited on the FIFO";
+        EXPECT_EQ(d->le_name_stahl->text(), c.name ? QString::fromLatin1(c.name) : vorher);
+        if (!c.name) {
+            EXPECT_EQ(d->sb_A_stahl->value(), A_vorher);
+        }
+        abbrechen();
+        QFile gegeben(wurzel.filePath(QStringLiteral("args.temp")));
+        ASSERT_TRUE(gegeben.open(QIODevice::ReadOnly));
+        const QString eigener = QString::fromLocal8Bit(gegeben.readAll()).trimmed();
+        EXPECT_TRUE(eigener.startsWith(temp() + QStringLiteral("/deck61-profil-"))) << eigener.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(eigener)) << eigener.toStdString();
+    }
+    EXPECT_TRUE(boxen.empty());
 }
 
 // Two spans over a steel girder through the approximation: the floor alone has f0, the girder
@@ -440,6 +522,26 @@ TEST_F(ProfileChooser, AnswerReplacesALinkAtItsName)
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("IPE 200\n"));
     EXPECT_EQ(b.readAll(), QByteArray("14\r\n"));
+}
+
+// OK with an answer that cannot be written (here TEMP names a folder that is not there): the
+// program would take the silence for a cancel. The window says so, names the file and the
+// reason, and stays open.
+TEST_F(ProfileChooser, AnAnswerThatCannotBeWrittenIsSaid)
+{
+    QStringList meldungen;
+    ProfilWahl::meldung = [&meldungen](const QString &t) { meldungen << t; };
+    const QString fehlt = temp.filePath(QStringLiteral("fehlt"));
+    qputenv("TEMP", fehlt.toLocal8Bit());
+    ProfilWahl c({QStringLiteral("TRANSFER"), QStringLiteral("DEFAULT=IPE 200")});
+    c.accept();
+    ProfilWahl::meldung = nullptr;
+    EXPECT_NE(c.result(), QDialog::Accepted);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Die Auswahl \"IPE 200\" konnte nicht an das Programm übergeben werden, "
+                                           "die Antwortdatei ist nicht geschrieben: \"%1/PROFIL\": der Ordner "
+                                           "existiert nicht.")
+                                .arg(fehlt));
 }
 
 TEST_F(ProfileChooser, CancelAndBrowsingWriteNothing)

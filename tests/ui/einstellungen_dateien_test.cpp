@@ -11,6 +11,8 @@
 #include <utime.h>
 
 #include "fenster_fixture.h"
+#include "platform/wke_files.h"
+#include "ui/einstellungen_datei.h"
 #include "ui/paintwidget.h"
 
 namespace {
@@ -243,6 +245,124 @@ TEST_F(Einstellungsdateien, WriteProtectionIsKeptAndCommentsStay)
     ASSERT_EQ(stat(QFile::encodeName(ini()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_TRUE(lies(ini()).contains("mainwindowGeometry=")) << lies(ini()).constData();
+}
+
+// An identifier with a byte that is no UTF-8 (a Windows 8-bit name such as "D\xC4CH"): the
+// settings file is the identifier's own bytes, as the project and the list are. Made through a
+// text, it was "D\xEF\xBF\xBDCH_03.ini", which every identifier differing in such a byte shared.
+TEST_F(Einstellungsdateien, TheSettingsFileIsNamedByTheIdentifiersOwnBytes)
+{
+    const QByteArray ordner = QFile::encodeName(dir.path());
+    for (const char *id : {"D\xC4" "CH", "W\xE4"}) {
+        SCOPED_TRACE(id);
+        const QByteArray name = ordner + "/" + id + "_03.ini";
+        std::snprintf(ini_datei, sizeof ini_datei, "%s", name.constData());
+        MainWindow &f = oeffnen();
+        f.move(123, 77);
+        QMetaObject::invokeMethod(&f, "saveSettings");
+        std::string inhalt;
+        ASSERT_EQ(WKE_Read_Regular_File(name.constData(), 1 << 20, &inhalt), 0);
+        EXPECT_NE(inhalt.find("mainwindowGeometry="), std::string::npos);
+        const QByteArray ersetzt = ordner + "/" + QByteArray(id).replace('\xC4', "\xEF\xBF\xBD").replace('\xE4', "\xEF\xBF\xBD") + "_03.ini";
+        EXPECT_NE(access(ersetzt.constData(), F_OK), 0);
+        MainWindow &g = oeffnen();
+        EXPECT_EQ(g.pos(), QPoint(123, 77));
+    }
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+}
+
+// A fonts file without a window font (the user deleted the line, or another program wrote only
+// colours): its colours count, the font is the default one, nothing is said of the missing entry,
+// and the next save keeps the colours instead of writing the defaults over them.
+TEST_F(Einstellungsdateien, ColoursCountWithoutAFontEntry)
+{
+    const QFont ohne_datei = oeffnen().font();
+    {
+        QSettings s(fonts(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("ToolBarBackground"), QColor(10, 20, 30));
+        s.setValue(QStringLiteral("MainWindowBackground"), QColor(200, 100, 50));
+    }
+    MainWindow &f = oeffnen();
+    EXPECT_EQ(f.farbe_toolbar, QColor(10, 20, 30));
+    EXPECT_EQ(f.farbe_hintergrund, QColor(200, 100, 50));
+    EXPECT_EQ(f.font().family(), ohne_datei.family());
+    EXPECT_EQ(f.font().pointSizeF(), ohne_datei.pointSizeF());
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    EXPECT_TRUE(daten_sichern(f));
+    QSettings s(fonts(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("ToolBarBackground")).value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(s.value(QStringLiteral("MainWindowBackground")).value<QColor>(), QColor(200, 100, 50));
+}
+
+// A settings file an editor saved as UTF-8 with a byte-order mark: the section title behind the
+// mark is a title as the toolkit reads it (QSettings is the reference here). Taken for a line of
+// the general section, it let a colour of another section pass for the window's, and a save
+// wrote the window's colour into that other section. A save keeps the mark.
+TEST_F(Einstellungsdateien, AByteOrderMarkHidesNoSection)
+{
+    const QByteArray farbe = "ToolBarBackground=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\n\\n\\x14\\x14\\x1e\\x1e\\0\\0)\r\n";
+    for (const char *abschnitt : {"General", "Fremd"}) {
+        SCOPED_TRACE(abschnitt);
+        const QByteArray inhalt = "\xEF\xBB\xBF[" + QByteArray(abschnitt) + "]\r\n" + farbe;
+        schreibe(fonts(), inhalt);
+        QColor toolkit, fremd;
+        {
+            QSettings s(fonts(), QSettings::IniFormat);
+            toolkit = s.value(QStringLiteral("ToolBarBackground"), QColor(208, 208, 208)).value<QColor>();
+        }
+        ASSERT_EQ(toolkit, std::string(abschnitt) == "General" ? QColor(10, 20, 30) : QColor(208, 208, 208));
+        MainWindow &f = oeffnen();
+        EXPECT_EQ(f.farbe_toolbar, toolkit);
+        f.farbe_toolbar = QColor(1, 2, 3);
+        QMetaObject::invokeMethod(&f, "saveSettings_fonts_colors");
+        const QByteArray neu = lies(fonts());
+        EXPECT_TRUE(neu.startsWith("\xEF\xBB\xBF[")) << neu.constData();
+        QSettings s(fonts(), QSettings::IniFormat);
+        EXPECT_EQ(s.value(QStringLiteral("ToolBarBackground")).value<QColor>(), QColor(1, 2, 3));
+        if (std::string(abschnitt) == "Fremd") {
+            EXPECT_EQ(s.value(QStringLiteral("Fremd/ToolBarBackground")).value<QColor>(), QColor(10, 20, 30));
+        }
+    }
+}
+
+// A save that would make the file larger than the program reads (1 MiB: a file near the limit
+// with a long unknown entry, plus the entries the save adds) is refused with a message: the file
+// stays as it was, and the next start still reads it.
+TEST_F(Einstellungsdateien, NoSaveWritesWhatTheNextStartRefuses)
+{
+    const QByteArray kopf = "[General]\nZusatz=";
+    const QByteArray alt = kopf + QByteArray(static_cast<int>(SETTINGS_FILE_MAX) - kopf.size() - 100, 'x') + "\n";
+    ASSERT_LE(alt.size(), SETTINGS_FILE_MAX);
+    schreibe(ini(), alt);
+    MainWindow &f = oeffnen();
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    QMetaObject::invokeMethod(&f, "saveSettings");
+    EXPECT_EQ(lies(ini()), alt);
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Einstellungen nicht gespeichert|"))) << warnungen[0].toStdString();
+    EXPECT_TRUE(warnungen[0].contains(ini()));
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("größer als 1048576 Bytes"))) << warnungen[0].toStdString();
+}
+
+// Another user's link at the settings file's name in a shared folder, pointing at a private file
+// of the user: a save appended the window geometry to that file. It is neither read nor written,
+// and the message names it.
+TEST_F(Einstellungsdateien, ALinkOfAnotherUserIsNeitherReadNorWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to user nobody";
+    const QString privat = dir.filePath(QStringLiteral("notes.txt"));
+    schreibe(privat, "meine Notizen\n");
+    const QByteArray name = QFile::encodeName(ini());
+    ASSERT_EQ(symlink(QFile::encodeName(privat).constData(), name.constData()), 0);
+    ASSERT_EQ(lchown(name.constData(), 65534, 65534), 0);
+    MainWindow &f = oeffnen();
+    QMetaObject::invokeMethod(&f, "saveSettings");
+    EXPECT_EQ(lies(privat), QByteArray("meine Notizen\n"));
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+    EXPECT_TRUE(warnungen[0].contains(ini()));
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Verknüpfung, die einem anderen Benutzer gehört")))
+        << warnungen[0].toStdString();
 }
 
 }  // namespace

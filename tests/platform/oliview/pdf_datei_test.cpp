@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -253,6 +256,79 @@ TEST_F(Drucken, InEinVorhandenesPdfBehaeltEsWennDasNeueNichtPasst)
     const std::string neu = read_all(pdf);
     EXPECT_TRUE(ist_ganzes_pdf(neu));
     EXPECT_GT(neu.size(), alt.size() + 1024);
+}
+
+// oli2pdf under a file-size limit as a shell sets it (ulimit -f, SIGXFSZ at its default): the
+// system ended it by the signal without a word (status 153 in the shell) and left its temporary
+// file of 20 480 bytes beside the PDF. It ends with status 1 and names the file and the reason;
+// the old PDF and the folder stay as they were.
+TEST_F(PdfDatei, Oli2pdfUnterEinerDateigroessengrenzeNenntDenGrund)
+{
+    const std::string klein = Liste("KLEIN.oli", 0);
+    const std::string gross = Liste("GROSS.oli", 6);
+    const std::string pdf = path("WAND_03.pdf");
+    std::string meldung;
+    ASSERT_EQ(OLI_Render_Pdf(klein.c_str(), pdf.c_str(), &meldung), 0) << meldung;
+    const std::string alt = read_all(pdf);
+    const QStringList vorher = Dateien();
+    QTemporaryDir aussen;
+    const std::string fehler = aussen.filePath(QStringLiteral("stderr")).toStdString();
+    const rlim_t grenze = alt.size() + 1024;
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit l = {grenze, grenze};
+        setrlimit(RLIMIT_FSIZE, &l);
+        const int fd = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0)
+            dup2(fd, 2);
+        execl(DECK61_BINARY_DIR "/oli2pdf", "oli2pdf", gross.c_str(), pdf.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(read_all(fehler).find("Die PDF-Datei \"" + pdf + "\" konnte nicht gespeichert werden: " + GROESSER + "."),
+              std::string::npos)
+        << read_all(fehler);
+    EXPECT_EQ(read_all(pdf), alt);
+    EXPECT_EQ(Dateien(), vorher);
+}
+
+// An output name that holds a device, a FIFO or a socket: as root, oli2pdf replaced a character
+// device by the PDF (the same road serves "Drucken..." into a file). It is refused, the message
+// names the file and what stands there, and the node stays.
+TEST_F(PdfDatei, Oli2pdfErsetztKeinGeraetUndKeinePipe)
+{
+    const std::string liste = Liste("WAND_03.oli", 0);
+    const struct {
+        const char *name;
+        mode_t art;
+        const char *grund;
+    } faelle[] = {
+        {"FIFO", S_IFIFO, "an ihrer Stelle steht eine Pipe (FIFO), keine gew\u00F6hnliche Datei"},
+        {"node", S_IFCHR, "an ihrer Stelle steht ein Ger\u00E4t, keine gew\u00F6hnliche Datei"},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        if (c.art == S_IFCHR && geteuid() != 0)
+            continue;  // only root makes a device node, and only root could replace one
+        const std::string ziel = path(c.name);
+        ASSERT_EQ(mknod(ziel.c_str(), c.art | 0666, c.art == S_IFCHR ? makedev(1, 7) : 0), 0);
+        std::string meldung;
+        filetest::Fifo_Waechter waechter(ziel, c.art == S_IFIFO ? 10 : 0);
+        EXPECT_EQ(OLI_Render_Pdf(liste.c_str(), ziel.c_str(), &meldung), 1);
+        EXPECT_FALSE(waechter.fertig()) << "oli2pdf waited on the FIFO";
+        EXPECT_NE(meldung.find("Die PDF-Datei \"" + ziel + "\" konnte nicht gespeichert werden: " + c.grund + "."),
+                  std::string::npos)
+            << meldung;
+        struct stat st = {};
+        ASSERT_EQ(lstat(ziel.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.art);
+    }
+    EXPECT_TRUE(Dateien().filter(QStringLiteral(".d61tmp.")).isEmpty());
 }
 
 }  // namespace
