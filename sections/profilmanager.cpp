@@ -1,6 +1,7 @@
 #include "sections/profilmanager.h"
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
 #include "platform/wke_screen.h"
@@ -9,6 +10,7 @@
 #include "sections/dwqb.h"
 #include "support/textroutines.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,11 +124,21 @@ const char *Run_Profile_Manager(int choose)
         return nullptr;
     }
 
-    // A previous run's answer must never pass for this run's choice.
+    // TEMP may be shared with other users: an answer at a fixed name there could be a FIFO that
+    // freezes the wait, a file another user put there or one a crashed run left behind. The
+    // chooser answers into a folder of this run's own, which it is told as its TEMP.
     const char *temp = WKEGetEnv("TEMP");
-    const std::string answer_path = temp ? std::string(temp) + "/PROFIL" : std::string();
-    if (!answer_path.empty())
-        std::remove(answer_path.c_str());
+    if (!temp)
+        return nullptr;
+    std::string folder = std::string(temp) + "/deck61-profil-XXXXXX";
+    if (!mkdtemp(&folder[0])) {
+        const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
+                                 "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
+                                 WKE_Write_Error_Text(temp, errno) + ").";
+        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
+        return nullptr;
+    }
+    const std::string answer_path = folder + "/PROFIL";
 
     std::vector<std::string> args = {program, "TRANSFER"};
     if (use_new) {
@@ -139,7 +151,8 @@ const char *Run_Profile_Manager(int choose)
     for (const std::string &a : args)
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
-    if (WKESpawnv(1, program.c_str(), argv.data()) != 0) {
+    if (WKESpawnv_Env(1, program.c_str(), argv.data(), "TEMP", folder.c_str()) != 0) {
+        WKE_Remove_Tree(folder.c_str());
         WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager",
                         "Der Profilmanager kann nicht gestartet werden.");
         return nullptr;
@@ -176,9 +189,9 @@ const char *Run_Profile_Manager(int choose)
     }
     Restore_Screen_Rectangle();
 
-    if (answer_path.empty())
-        return nullptr;
-    return Read_Profile_Answer(answer_path.c_str(), answer);
+    const char *chosen = Read_Profile_Answer(answer_path.c_str(), answer);
+    WKE_Remove_Tree(folder.c_str());
+    return chosen;
 }
 
 int Profile_Manager_Enabled() { return manager_enabled; }

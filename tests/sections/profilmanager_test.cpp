@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dirent.h>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -24,9 +25,10 @@ void record_box(int, const char *, const char *text) { boxes.push_back(text); }
 bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
 // EXEC (a directory with a blank in its name) holds a scripted stand-in of the chooser; TEMP is
-// a directory of its own. The stand-in writes its arguments to TEMP/args and then does what
-// STANDIN_MODE says: answer, cancel, crash or stay. An answer comes after a full second, so that
-// the waiting animation shows several frames even on a loaded machine.
+// a directory of its own, standing for the shared temporary folder. The stand-in writes its
+// arguments to STANDIN_ARGS, the TEMP it was given and that folder's mode to STANDIN_ARGS.temp,
+// and then does what STANDIN_MODE says: answer, cancel, crash or stay. An answer comes after a
+// full second, so that the waiting animation shows several frames even on a loaded machine.
 class ProfileManagerLauncher : public ::testing::Test {
 protected:
     std::string root, exec, temp;
@@ -40,6 +42,7 @@ protected:
         mkdir(temp.c_str(), 0755);
         setenv("EXEC", exec.c_str(), 1);
         setenv("TEMP", temp.c_str(), 1);
+        setenv("STANDIN_ARGS", (temp + "/args").c_str(), 1);
         install_standin();
         Profile_Manager_Reset();
         boxes.clear();
@@ -51,6 +54,7 @@ protected:
         DWQB_Extended_Results = 0;  // the program never resets it; the other tests expect it off
         WKE_Set_Message_Box_Hook(nullptr);
         unsetenv("STANDIN_MODE");
+        unsetenv("STANDIN_ARGS");
         std::system(("rm -rf '" + root + "'").c_str());
     }
     void install_standin()
@@ -58,7 +62,8 @@ protected:
         const std::string path = exec + "/" + Profile_Manager_Program;
         std::ofstream f(path);
         f << "#!/bin/sh\n"
-             "printf '%s\\n' \"$0\" \"$@\" > \"$TEMP/args\"\n"
+             "printf '%s\\n' \"$0\" \"$@\" > \"$STANDIN_ARGS\"\n"
+             "printf '%s\\n' \"$TEMP\" \"$(stat -c %a \"$TEMP\")\" > \"$STANDIN_ARGS.temp\"\n"
              "sleep 0.3\n"
              "case \"$STANDIN_MODE\" in\n"
              "  answer) sleep 0.7; printf '  HE 300 A \\n' > \"$TEMP/PROFIL\" ;;\n"
@@ -124,16 +129,53 @@ TEST_F(ProfileManagerLauncher, ArgumentVectors)
     EXPECT_EQ(Profile_Manager_Default(), nullptr);
 }
 
+// Folders the launcher left in TEMP (its answer folders are removed after every run).
+int answer_folders_left(const std::string &temp)
+{
+    int n = 0;
+    if (DIR *d = opendir(temp.c_str())) {
+        while (dirent *e = readdir(d))
+            n += std::string(e->d_name).rfind("deck61-profil-", 0) == 0;
+        closedir(d);
+    }
+    return n;
+}
+
 TEST_F(ProfileManagerLauncher, CancelCrashAndStaleAnswerGiveNoName)
 {
     Enable_Profile_Manager();
     for (const char *mode : {"cancel", "crash"}) {
-        // A stale answer of an earlier run lies in TEMP: it must not pass for this run's choice.
+        // An answer at the old fixed name in TEMP (left by an earlier run, or put there by another
+        // user of a shared folder) is no choice of this run.
         std::ofstream(temp + "/PROFIL") << "IPE 200\n";
         setenv("STANDIN_MODE", mode, 1);
         EXPECT_EQ(Run_Profile_Manager(1), nullptr) << mode;
-        EXPECT_FALSE(exists(temp + "/PROFIL")) << mode;
+        EXPECT_EQ(answer_folders_left(temp), 0) << mode;
     }
+}
+
+TEST_F(ProfileManagerLauncher, AFifoOrAPlantedAnswerInTempNeitherFreezesNorAnswers)
+{
+    Enable_Profile_Manager();
+    ASSERT_EQ(mkfifo((temp + "/PROFIL").c_str(), 0666), 0);
+    setenv("STANDIN_MODE", "answer", 1);
+    const char *name = Run_Profile_Manager(1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "HE 300 A");  // the chooser's own answer, not whatever the FIFO would hand
+    // The chooser was told a folder of this run's own inside TEMP, open to this user alone, and
+    // the folder is gone again.
+    std::ifstream given(temp + "/args.temp");
+    std::string folder, mode;
+    std::getline(given, folder);
+    std::getline(given, mode);
+    EXPECT_EQ(folder.rfind(temp + "/deck61-profil-", 0), 0u) << folder;
+    EXPECT_EQ(mode, "700");
+    EXPECT_FALSE(exists(folder));
+    std::remove((temp + "/PROFIL").c_str());
+    std::ofstream(temp + "/PROFIL") << "IPE 100\n";
+    setenv("STANDIN_MODE", "cancel", 1);
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    EXPECT_EQ(answer_folders_left(temp), 0);
 }
 
 TEST_F(ProfileManagerLauncher, AvailabilityAndTheOldManager)
