@@ -87,14 +87,7 @@ bool Platte_zweiachsig(const DECK61_Werte &daten);
 bool Plattenwirkung_quer(const DECK61_Werte &daten);
 // The longest span [m], the one the formulas take; 0 without spans.
 double Laengstes_Feld(const DECK61_Werte &daten);
-// The approximation couples the floor with the girder or bedding of its intermediate support: two
-// valid spans over a yielding first support line (timber or steel girder, given stiffness, bedding).
+// The approximation solves the floor strip on the girder or bedding of its intermediate support:
+// two valid spans over a yielding first support line (timber or steel girder, given stiffness,
+// bedding).
 bool Naeherung_mit_Unterzug(const DECK61_Werte &daten);
-
-// The approximation couples a two-span floor with the girder or bedding of its intermediate
-// support by f = 1/sqrt(1/f^2 + (1/3)/f_uz^2), the published approximation. Where the support is
-// softer than the floor, its own frequency f_uz below the floor's frequency on rigid supports,
-// the girder's mode governs and the coupled value can lie above the floor's true frequency; the
-// plate model is the sound method there. True when the last approximation run coupled such a
-// support (Auflager::f_unterzug < Auflager::f_starr of the first support line).
-bool Unterzug_Kopplung_ueberschaetzt(const DECK61_Werte &daten);

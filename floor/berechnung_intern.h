@@ -3,6 +3,7 @@
 // stiffness per metre of floor width in both directions.
 
 #include "floor/deck61_data.h"
+#include "floor/schwingung.h"
 
 // Shortest, longest and summed span of the span vector. Starts at 9e99 and -9e99, so that no
 // spans give l_min > l_max; gueltig only with at least one span and every span finite and > 0.
@@ -28,6 +29,13 @@ struct Deckensteifigkeit {
 // entered: what the direct input implies (plate action, one-way) is read through
 // Platte_einachsig and Plattenwirkung_quer.
 Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &daten, const Spannweiten &sp);
+
+// The approximation's floor strip of the first half-wave across: its spans, its stiffness along
+// (EI and the web's shear), its mass m [kg/m^2], the stiffness across as a foundation where the
+// approximation lets the floor span both ways, and each intermediate support line rigid or as a
+// spring with its own mass (girders and beddings).
+Streifen Streifen_der_Decke(const DECK61_DATA &daten, const Spannweiten &sp, const Deckensteifigkeit &st,
+                            double m);
 
 // Total mass [kg/m^2] from a total permanent load [kN/m^2].
 inline double Masse_aus_Last(double g)

@@ -3,6 +3,7 @@
 
 #include "floor/berechnung.h"
 #include "floor/berechnung_intern.h"
+#include "floor/punktlast.h"
 #include "floor/schwingung.h"
 
 #include <algorithm>
@@ -22,18 +23,22 @@ double positiv_oder_nan(double x)
 
 void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
 {
-    // The span ratio as it is: the factor is continuous up to equal spans, so that spans that
-    // differ by a little get a factor that differs by a little.
-    const std::vector<double> &zeilen = form.feldlaengen;
-    double x = 0;
-    if (zeilen.size() > 1) {
-        const auto [lo, hi] = std::minmax_element(zeilen.begin(), zeilen.end());
-        x = *lo / *hi;
-    }
     form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
     cal_summe_g(form);
     d.m_beschl = Masse_aus_Last(form.summe_g);
-    d.k_beschl = k_Spannweitenverhaeltnis(x);
+    // The span factor is the modal mass of the first mode (largest deflection 1) over that of the
+    // simply supported longest span, m l_max / 2: one span is exactly 1 (the integral of sin^2
+    // over l is l / 2); over more spans it is the floor strip's own first mode, its support
+    // lines with their springs and masses as they are.
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    if (sp.anzahl <= 1) {
+        d.k_beschl = 1.0;
+        d.erg_k_beschl_art = 1;
+        return;
+    }
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
+    d.k_beschl = Streifen_Grundschwingung(Streifen_der_Decke(d, sp, st, d.m_beschl)).k_modal;
+    d.erg_k_beschl_art = 2;
 }
 
 double Beschleunigung_Grenze(int nachweis, int nutzung)
@@ -136,14 +141,29 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     // Acceleration under resonance with walking: a = 0.4 alpha F0 / (2 zeta M*), with F0 = 700 N
     // the walker's weight, alpha = 0.1 the Fourier coefficient of its first harmonic, and 0.4 for
     // the resonance that a walk across the floor does not build up in full. M* is the generalised
-    // mass of the first mode in kg: that of one simply supported beam, m e l / 2, where the beams
-    // vibrate alone; that of the simply supported plate, m l b / 4 over the floor width b, where
-    // they do not (for a beam floor at least one beam's). k carries the spans to the continuous
-    // floor.
-    const double M_balken = k * m * e * l / 2.0;
-    const double M_platte = k * m * l * B / 4.0;
-    d.erg_M_modal_art = balken_allein ? 1 : (balkenlage && M_balken > M_platte ? 3 : 2);
-    d.erg_M_modal = balken_allein || d.erg_M_modal_art == 3 ? M_balken : M_platte;
+    // mass of the first mode in kg: that of the simply supported plate, m l b / 4 over the floor
+    // width b, and k carries the spans to the continuous floor. A beam floor's mass follows the
+    // width that carries the load, b_ef of its beams crossed by the stiffness across (one beam
+    // spacing where one beam carries alone): M* = k m l b_M / 2 with b_M = b_ef between one beam
+    // spacing and half the floor width, so that it runs from one beam's k m e l / 2 to the
+    // plate's k m l b / 4 without a step and never falls as the stiffness across grows.
+    d.erg_b_modal = 0;
+    if (balkenlage) {
+        double b_last = e;
+        if (EI_q > 0) {
+            const double w_rost = w_Rost_freie_Raender(l, B, EI, EI_q);
+            const double b_rost = l * l * l / (48.0 * EI * w_rost);
+            if (std::isfinite(b_rost))
+                b_last = std::max(e, b_rost);
+        }
+        const double b_M = std::max(e, std::min(b_last, B / 2.0));
+        d.erg_b_modal = b_M;
+        d.erg_M_modal = k * m * l * b_M / 2.0;
+        d.erg_M_modal_art = b_last <= e ? 1 : B / 2.0 <= e ? 3 : b_M >= B / 2.0 ? 2 : 4;
+    } else {
+        d.erg_M_modal = k * m * l * B / 4.0;
+        d.erg_M_modal_art = 2;
+    }
     d.a_grenz = Beschleunigung_Grenze(d.nachweis, d.nutzung);
     d.a = BESCHLEUNIGUNG_KRAFT / (2.0 * zeta * d.erg_M_modal);
 

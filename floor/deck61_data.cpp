@@ -172,5 +172,5 @@ void Auflager::setze_rechenquerschnitt()
 
 void Auflager::reset_ergebnisse()
 {
-    I_r = A_r = E_r = q_r = M_B = R_A = R_C = R_B = f_unterzug = w_unterzug = EI_r = m_r = f_starr = 0;
+    I_r = A_r = E_r = w_unterzug = EI_r = m_r = feder_r = 0;
 }

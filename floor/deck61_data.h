@@ -62,16 +62,10 @@ struct Auflager {
     double I_r = 0;         // m^4
     double A_r = 0;         // m^2
     double E_r = 0;         // kN/m^2
-    double q_r = 0;         // floor mass on a 1 m strip across the girder, t/m^2
-    double M_B = 0;         // support moment of that strip, t*m/m
-    double R_A = 0;         // end reactions of the strip, t/m
-    double R_C = 0;
-    double R_B = 0;         // middle reaction: floor mass carried by the girder, t/m
-    double f_unterzug = 0;  // Hz
     double w_unterzug = 0;  // mm under 1 kN
     double EI_r = 0;        // kN*m^2
-    double m_r = 0;         // girder mass per length: R_B plus the girder's own mass, t/m
-    double f_starr = 0;     // floor's frequency on rigid supports that the coupling began from, Hz
+    double m_r = 0;         // the line's own mass per length in the floor strip, t/m
+    double feder_r = 0;     // the line as a spring under the strip's half-wave across, kN/m^2
 
     // Steel girder second moment including the eccentricity term when cal_werte was asked for it
     // (derived, cm^4); I_stahl itself is never changed.
@@ -198,12 +192,21 @@ struct DECK61_Werte {
     int v_formel = 0;
     // Generalised mass M* [kg] of the first mode that the acceleration took, and its form: 0 none,
     // 1 one beam vibrating alone (k m e l / 2), 2 the plate over the floor width (k m l b / 4),
-    // 3 a beam floor narrower than two beam spacings, which keeps one beam's mass. Not saved.
+    // 3 a beam floor narrower than two beam spacings, which keeps one beam's mass, 4 a beam floor
+    // over the width that carries the load, k m l b_M / 2 with b_M = erg_b_modal between one beam
+    // spacing and half the floor width. Not saved.
     double erg_M_modal = 0;
     int erg_M_modal_art = 0;
+    double erg_b_modal = 0;
+    // Where the span factor k_beschl came from: 0 not computed, 1 one span (exactly 1), 2 the
+    // first mode of the floor strip over its spans and lines. Not saved.
+    int erg_k_beschl_art = 0;
     // Intermediate values of the last approximation that the report prints (not saved): the
-    // floor's own frequency before the coupling with a girder [Hz].
+    // floor's own frequency on rigid supports [Hz]; the floor strip of two spans on a yielding
+    // line: its foundation for the stiffness across [kN/m^3] and its shear stiffness [kN/m].
     double erg_f_decke = 0;
+    double erg_c_streifen = 0;
+    double erg_GA_streifen = 0;
     // How the approximation found the effective width erg_b_ef: 0 not at all, 1 the beam spacing
     // (one beam carries alone), 2 the width of the beams crossed by the stiffness across
     // l^3/(48 EI w_platte), 3 min(B, l/1.1 r) of a one-way plate (r = (EI_q/EI)^1/4), 4 the
@@ -217,6 +220,7 @@ struct DECK61_Werte {
     // Governing piece of the continuity factor: one span (kf_l_b 0) or two spans [m].
     double erg_kf_l_a = 0;
     double erg_kf_l_b = 0;
+    double erg_kf_k_T = 0;  // its own continuity factor on its longer span
     // The plate model's deflection without continuity where yielding support lines entered it
     // (not saved): the governing span (1-based, 0 otherwise), its deflection on rigid supports
     // and its end lines' share 0.5 max(w_uz) [mm under 1 kN].

@@ -1,6 +1,6 @@
 // Approximation path: fundamental frequency and deflection under a unit point load after the
-// approximation formulas of EN 1995-1-1, 7.3.3, with continuity, two-way action and, for two
-// spans over a flexible intermediate support, the coupling of floor and girder.
+// approximation formulas of EN 1995-1-1, 7.3.3, with continuity and two-way action; two spans
+// over a yielding intermediate support line take the frequency of the floor strip solved on it.
 
 #include "floor/berechnung.h"
 #include "floor/berechnung_intern.h"
@@ -21,41 +21,14 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double PI = 3.14159265358979323846;
 
-// Coupling of the floor with the girder (or elastic bedding) of the one intermediate support of
-// a two-span floor. The floor mass is carried as a 1 m strip of the two-span beam; the middle
-// reaction is the floor mass per length that rides on the girder, to which the girder's own mass
-// is added. The girder spans the floor width B; a bedding's reaction to a point load spreads over
-// b_auflager.
-void unterzug_kopplung(Auflager &a, double l1, double l2, double B, double b_auflager, double m,
-                       double &f, double *w)
+// The deflection under 1 kN of the one intermediate support line of a two-span floor: a girder
+// over the floor width B under the load at mid-length, a bedding under the reaction spread over
+// b_auflager. The line's section for the strip is set on the way.
+double w_unterzug(Auflager &a, double B, double b_auflager)
 {
     a.setze_rechenquerschnitt();
-
-    const double q = m / 1000.0;  // t/m^2 on a strip 1 m wide
-    a.q_r = q;
-    a.M_B = -q * (l1 * l1 * l1 + l2 * l2 * l2) / (8.0 * (l1 + l2));
-    a.R_A = (q * l1 * l1 / 2.0 + a.M_B) / l1;
-    a.R_C = (q * l2 * l2 / 2.0 + a.M_B) / l2;
-    a.R_B = q * (l1 + l2) - a.R_A - a.R_C;
-
-    if (a.typ == 4) {
-        // dichte_eff of a bedding is its additional mass per length [t/m].
-        a.m_r = a.R_B + a.dichte_eff;
-        a.EI_r = 0;
-        a.f_unterzug = std::sqrt(a.federsteifigkeit / a.m_r) / (2.0 * PI);
-    } else {
-        a.m_r = a.R_B + a.dichte_eff * a.A_r;
-        a.EI_r = a.E_r * a.I_r;
-        a.f_unterzug = f1_Balken(B, a.EI_r, a.m_r);
-    }
-    a.f_starr = f;
-    f = 1.0 / std::sqrt(1.0 / (f * f) + (1.0 / 3.0) / (a.f_unterzug * a.f_unterzug));
-
-    if (w) {
-        a.w_unterzug = a.typ == 4 ? 1000.0 / (b_auflager * a.federsteifigkeit)
-                                  : 1000.0 * B * B * B / (48.0 * a.EI_r);
-        *w += 0.5 * a.w_unterzug;
-    }
+    a.EI_r = a.typ == 4 ? 0.0 : a.E_r * a.I_r;
+    return a.typ == 4 ? 1000.0 / (b_auflager * a.federsteifigkeit) : 1000.0 * B * B * B / (48.0 * a.EI_r);
 }
 
 // Torsional term 2H of a two-way plate [MNm^2/m] from its own build-up, scaled by the torsion
@@ -99,12 +72,35 @@ double Platte_Auflagerbreite(double B, double l, double EI_l, double EI_q)
 
 }  // namespace
 
-bool Unterzug_Kopplung_ueberschaetzt(const DECK61_Werte &d)
+Streifen Streifen_der_Decke(const DECK61_DATA &d, const Spannweiten &sp, const Deckensteifigkeit &st, double m)
 {
-    if (d.cal_methode != 1 || d.felder.size() != 2 || d.auflager.isEmpty())
-        return false;
-    const Auflager &a = d.auflager[0];
-    return a.typ >= 1 && a.typ <= 4 && a.f_unterzug > 0 && a.f_unterzug < a.f_starr;
+    Streifen s;
+    s.felder.assign(d.felder.begin(), d.felder.end());
+    s.EI = st.EI * 1e6;
+    s.GA = Stegschub_GA_je_m(d) * 1e6;
+    s.m = m;
+    // The stiffness across acts where the approximation lets the floor span both ways.
+    if (d.typ != 0 && !Platte_einachsig(d) && st.EI_q > 1e-10 && st.B_strich > 0)
+        s.c = st.EI_q * 1e6 * std::pow(PI / st.B_strich, 4);
+    const double B = d.deckenbreite / 1000.0;
+    for (int i = 0; i + 1 < sp.anzahl; ++i) {
+        Streifen_Linie linie;
+        if (i < d.auflager.size() && d.auflager[i].typ >= 1 && d.auflager[i].typ <= 4) {
+            Auflager a = d.auflager[i];
+            a.setze_rechenquerschnitt();
+            linie.starr = false;
+            if (a.typ == 4) {
+                // A bedding's dichte_eff is its mass per length [t/m].
+                linie.feder = a.federsteifigkeit * 1e3;
+                linie.masse = a.dichte_eff * 1e3;
+            } else {
+                linie.feder = a.E_r * a.I_r * 1e3 * std::pow(PI / B, 4);
+                linie.masse = a.dichte_eff * a.A_r * 1e3;
+            }
+        }
+        s.linien.push_back(linie);
+    }
+    return s;
 }
 
 void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
@@ -186,9 +182,23 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
+    d.erg_c_streifen = d.erg_GA_streifen = 0;
     if (Naeherung_mit_Unterzug(d)) {
-        unterzug_kopplung(d.auflager[0], d.felder[0], d.felder[1], B, b_auflager, m, f,
-                          w_aus ? &w : nullptr);
+        // Two spans on a yielding line: no closed form bounds the frequency from above on
+        // unequal spans, so the floor strip is solved as it stands, the line a spring with its
+        // mass.
+        const Streifen s = Streifen_der_Decke(d, sp, st, m);
+        Auflager &a = d.auflager[0];
+        const double w_uz = w_unterzug(a, B, b_auflager);
+        a.feder_r = s.linien[0].feder / 1e3;
+        a.m_r = s.linien[0].masse / 1e3;
+        d.erg_c_streifen = s.c / 1e3;
+        d.erg_GA_streifen = s.GA / 1e3;
+        f = Streifen_Grundschwingung(s).f;
+        if (w_aus) {
+            a.w_unterzug = w_uz;
+            w += 0.5 * w_uz;
+        }
     }
 
     // What cannot be computed is NaN: it fails every criterion instead of passing with a zero,
@@ -218,6 +228,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_H2 = H2;
     d.erg_kf_l_a = durchlauf.l_a;
     d.erg_kf_l_b = durchlauf.l_b;
+    d.erg_kf_k_T = durchlauf.k_T;
     d.erg_b_auflager = b_auflager;
     if (f_aus)
         *f_aus = f;

@@ -5,6 +5,7 @@
 // inf or NaN, which the result panel shows as not met.
 
 #include <functional>
+#include <vector>
 
 // Value b of EN 1995-1-1 figure 7.2 for the deflection a [mm/kN]; -1 outside 0.499 <= a < 4.001.
 double b_Bild72(double a);
@@ -24,6 +25,7 @@ struct Durchlauf_Teil {
     double l_a = 0;    // governing piece: its span, or its two spans [m]
     double l_b = 0;    // 0 for a single span
     double k_s = 1.0;  // factor of the piece's shear deformation on its frequency (1: rigid in shear)
+    double k_T = 1.0;  // the piece's own continuity factor on its longer span, k_f (l_T / l_max)^2
 };
 Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl);
 
@@ -35,19 +37,35 @@ Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl);
 Durchlauf_Teil k_f_Durchlauf_Felder(const double *felder, int anzahl,
                                     const std::function<double(double l, double l_n, double k)> &schub);
 
-// Factor of the acceleration formula over the span ratio x = l_min/l_max (0 for one span): the
-// generalised mass of a two-span beam's first mode over that of one span, rising continuously
-// to 2.0 at equal spans.
-double k_Spannweitenverhaeltnis(double x);
-
 // Fundamental frequency of a simply supported strip, EN 1995-1-1 (7.5).
 double f1_Balken(double l, double EI, double m);
 
 // Fundamental frequency of a floor spanning both ways (first Navier mode with no torsion).
 double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double m);
 
-// Effective width ratio r = (b/l)*(EI_l/EI_b)^(1/4) of a two-way floor.
-double Breitenverhaeltnis_eff(double b, double l, double EI_l, double EI_b);
-
-// Two-way factor of the frequency, sqrt(1 + 1/r^4).
-double k_zweiachsig(double r);
+// The floor strip of the first half-wave sin(pi y / B) across, solved exactly: a continuous beam
+// over its spans (bending stiffness EI and, where the floor deforms in shear, shear stiffness GA
+// along, mass m, an elastic foundation c for the stiffness across) on its intermediate support
+// lines, each rigid or a spring with a mass per metre. The girder of a line acts under the
+// half-wave as the spring EI_g (pi / B)^4, a bedding as its own k; the energies of floor and line
+// carry the same B / 2 across, so that every term is per metre. SI units: EI [N m^2/m],
+// GA [N/m], c [N/m^3], m [kg/m^2], a line's spring [N/m^2] and mass [kg/m].
+struct Streifen_Linie {
+    bool starr = true;
+    double feder = 0;  // N/m^2
+    double masse = 0;  // kg/m
+};
+struct Streifen {
+    std::vector<double> felder;  // m
+    double EI = 0, GA = 0, c = 0, m = 0;
+    std::vector<Streifen_Linie> linien;  // one per intermediate support
+};
+struct Streifen_Eigenform {
+    double f = 0;  // first frequency [Hz]; NaN where the strip cannot be solved
+    // Modal mass of the first mode scaled to a largest deflection of 1, the lines' masses
+    // included, over that of the simply supported longest span, m l_max / 2.
+    double k_modal = 0;
+};
+// Beam elements (Hermite cubics, consistent mass) on every span; the lowest eigenvalue by Sturm
+// bisection on the banded matrix, its mode by inverse iteration just below it.
+Streifen_Eigenform Streifen_Grundschwingung(const Streifen &s);

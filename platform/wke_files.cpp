@@ -180,15 +180,6 @@ std::string WKE_Foreign_Link(const char *path)
     return std::string();
 }
 
-int WKE_Truncate_File(FILE *file, long length)
-{
-    if (!file || length < 0 || std::fflush(file) != 0)
-        return -1;
-    if (::ftruncate(::fileno(file), static_cast<off_t>(length)) != 0)
-        return -1;
-    return std::fseek(file, length, SEEK_SET) == 0 ? 0 : -1;
-}
-
 FILE *WKE_Open_Regular(const char *path)
 {
     if (!path || !*path)

@@ -56,10 +56,6 @@ std::string WKE_Foreign_Link(const char *path);
 // What a message says of such a link (code page 850), to follow a colon.
 extern const char WKE_FOREIGN_LINK_TEXT[];
 
-// Cuts an open file (written and flushed through this stream) to its first length bytes and puts
-// the stream there; 0 on success, -1 for a null stream, a negative length or a failure.
-int WKE_Truncate_File(FILE *file, long length);
-
 // Writing a file so that a failure never destroys the old one (every writer of user data goes
 // through here): the data go to a new temporary file beside the target; every write, the flush,
 // the fsync and the close are checked, and only when all of them succeeded is the temporary file

@@ -85,16 +85,6 @@ QString bedingung(const Urteil_Text &t)
     return s;
 }
 
-// The remark where the approximation's girder coupling can overestimate the frequency, with the
-// two frequencies it compares; short, so that one line below the verdict holds it (the report
-// words it in full).
-QString hinweis_kopplung(const DECK61_Werte &d)
-{
-    const Auflager &a = d.auflager[0];
-    return QString::fromUtf8("f_uz = %1 < f_starr = %2 Hz: Näherung kann f überschätzen, zutreffend: „numerische Lösung“")
-        .arg(QString::fromStdString(Urteil_Zahl(a.f_unterzug, 3)), QString::fromStdString(Urteil_Zahl(a.f_starr, 3)));
-}
-
 // Positions of the table in the panel's bold font: the row height, the top of the first row, and
 // the top of the remark below a verdict whose row starts at y_urteil.
 struct Tabellenmass {
@@ -189,8 +179,6 @@ Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlic
         z.zaehlt = uz.zaehlt;
         t.zeilen.append(z);
     }
-    if (Unterzug_Kopplung_ueberschaetzt(d))
-        t.hinweis = hinweis_kopplung(d);
     return t;
 }
 

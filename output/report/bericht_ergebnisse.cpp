@@ -333,7 +333,7 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
         return true;
     }
     // The governing piece's own continuity factor on its longer span: k_f (l_T / l)^2.
-    const double k_T = d.erg_k_f * (l_T / l) * (l_T / l);
+    const double k_T = d.erg_kf_k_T;
     if (l_n > 0)
         OliText(file,
                 "\xCB" IDX("V") " = 0.1875 l" IDX("T") EXP("2") " / (l" IDX("n") " (l" IDX("T") " + l" IDX("n") ")) = %s, "
@@ -349,11 +349,56 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
     return true;
 }
 
+// Two spans on a yielding line: the floor strip that gave the frequency, with every input a
+// continuous-beam program needs to reproduce it (spans, stiffness and mass per metre of width, the
+// line as a spring with its mass per metre).
+void streifen_drucken(FILE *file, const DECK61_Werte &d)
+{
+    const Auflager &u = d.auflager[0];
+    const double B = d.deckenbreite / 1000.0;
+    OliText(file,
+            "Deckenstreifen der ersten Halbwelle quer (sin \xC9y/b, b = %s m) als Durchlauftr\x84ger: l" IDX("1")
+            " = %s m, l" IDX("2") " = %s m, EI" IDX("l\x84ngs") " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2"),
+            zahl(B, 3).c_str(), zahl(d.felder[0], 3).c_str(), zahl(d.felder[1], 3).c_str(), zahl(d.erg_EI, 6).c_str(),
+            zahl(d.erg_m, 1).c_str());
+    if (d.erg_GA_streifen > 0)
+        OliText(file, "GA/a" IDX("r") " = %s MN/m (Schubsteifigkeit des Stegs)", zahl(d.erg_GA_streifen / 1e3, 4).c_str());
+    if (d.erg_c_streifen > 0)
+        OliText(file,
+                "Bettung aus der Steifigkeit quer: c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = %s kN/m" EXP("3"),
+                zahl(d.erg_c_streifen, 4).c_str());
+    if (u.typ == 4)
+        OliText(file,
+                "Zwischenauflager als Feder k" IDX("uz") " = %s kN/m" EXP("2") " mit der Masse m" IDX("uz") " = %s kg/m",
+                zahl(u.feder_r, 4).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
+    else
+        OliText(file,
+                "Zwischenauflager als Feder k" IDX("uz") " = EI" IDX("uz") " (\xC9 / b)" EXP("4") " = %s kN/m" EXP("2")
+                ", EI" IDX("uz") " = %s kNm" EXP("2") ", mit der Masse m" IDX("uz") " = %s kg/m",
+                zahl(u.feder_r, 4).c_str(), zahl(u.EI_r, 3).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
+    OliText(file, "f" IDX("e") " = %s Hz (erste Eigenfrequenz des Durchlauftr\x84gers auf der Feder, Balkenelemente)",
+            zahl(d.f, 3).c_str());
+}
+
+// The span factor k of the acceleration and the beam strip's velocity, with where it comes from.
+std::string k_herkunft(const DECK61_Werte &d)
+{
+    if (d.erg_k_beschl_art == 1)
+        return "k = 1 (ein Feld: Modalmasse m l / 2)";
+    return "k = " + zahl(d.k_beschl, 4) +
+           " (Modalmasse der ersten Eigenform des Deckenstreifens \x81" "ber alle Felder und Zwischenauflager, "
+           "gr\x94\xE1te Auslenkung 1, / (m l" IDX("max") " / 2))";
+}
+
 // The approximation's frequency with its inputs: the formula, the continuity factor's governing
-// piece of a continuous floor, the two-way factor where the path took one, and the coupling with
-// a girder.
+// piece of a continuous floor, the two-way factor where the path took one; on a yielding line the
+// floor strip instead.
 void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
 {
+    if (Naeherung_mit_Unterzug(d)) {
+        streifen_drucken(file, d);
+        return;
+    }
     const bool zwei = Platte_zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
             zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(Laengstes_Feld(d), 3).c_str());
@@ -374,33 +419,9 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
                 "\xBA = b / l \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4") " = %s \x88 f(\xBA) = (1 + \xBA"
                 EXP("-4") " / k" IDX("f") EXP("2") ")" EXP("1/2") " = %s",
                 zahl(d.erg_r, 3).c_str(), zahl(d.erg_k_zweiachsig, 3).c_str());
-    const bool kopplung = Naeherung_mit_Unterzug(d);
     const bool schub = schubfaktor_drucken(file, d);
-    OliText(file, "f%s = k" IDX("f") "%s \x9E \xC9 / (2 l" EXP("2") ") \x9E (EI" IDX("l\x84ngs") " / m)" EXP("1/2") "%s",
-            kopplung ? IDX("Decke") : IDX("e"),
-            (std::string(zwei ? " \x9E f(\xBA)" : "") + (schub ? " \x9E k" IDX("s") : "")).c_str(),
-            kopplung ? (" = " + zahl(d.erg_f_decke, 3) + " Hz").c_str() : "");
-    if (!kopplung)
-        return;
-    const Auflager &u = d.auflager[0];
-    if (u.typ == 4)
-        OliText(file,
-                "k" IDX("uz") " = %s kN/m" EXP("2") ", m" IDX("pl") " = %s kg/m" EXP("2") ", m" IDX("uz") " = "
-                "%s kg/m, f" IDX("uz") " = %s Hz",
-                zahl(u.federsteifigkeit, 3).c_str(), zahl(u.q_r * 1000.0, 3).c_str(),
-                zahl(u.m_r * 1000.0, 3).c_str(), zahl(u.f_unterzug, 3).c_str());
-    else
-        OliText(file,
-                "EI" IDX("uz") " = %s kNm" EXP("2") ", m" IDX("pl") " = %s kg/m" EXP("2") ", m" IDX("uz") " = "
-                "%s kg/m, f" IDX("uz") " = %s Hz",
-                zahl(u.EI_r, 3).c_str(), zahl(u.q_r * 1000.0, 3).c_str(), zahl(u.m_r * 1000.0, 3).c_str(),
-                zahl(u.f_unterzug, 3).c_str());
-    if (u.typ == 4)
-        OliText(file, "%s", "f" IDX("uz") " = (k" IDX("uz") " / m" IDX("uz") ")" EXP("1/2") " / (2 \xC9)");
-    else
-        OliText(file, "%s", "f" IDX("uz") " = \xC9 / (2 b" EXP("2") ") \x9E (EI" IDX("uz") " / m" IDX("uz") ")" EXP("1/2"));
-    OliText(file, "%s",
-            "f" IDX("e") " = (1 / f" IDX("Decke") EXP("2") " + 1 / (3 f" IDX("uz") EXP("2") "))" EXP("-1/2"));
+    OliText(file, "f" IDX("e") " = k" IDX("f") "%s \x9E \xC9 / (2 l" EXP("2") ") \x9E (EI" IDX("l\x84ngs") " / m)" EXP("1/2"),
+            (std::string(zwei ? " \x9E f(\xBA)" : "") + (schub ? " \x9E k" IDX("s") : "")).c_str());
 }
 
 // The approximation's deflection with the width it took and its formula.
@@ -520,8 +541,8 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
     if (ausfuehrlich) {
         // n40 only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
         // transverse stiffness is a single beam strip, and one with little is bounded by it.
-        const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), k = " +
-                                     zahl(k_beschl, 3) + " (aus l" IDX("min") " / l" IDX("max") ")";
+        const std::string streifen =
+            "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_herkunft(*this);
         if (v_formel == 1)
             OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
                     zahl(n40, 4).c_str());
@@ -543,21 +564,26 @@ namespace {
 // The generalised mass of the acceleration with its form and the floor it stands for.
 void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
 {
-    const std::string M = zahl(d.erg_M_modal, 1), k = zahl(d.k_beschl, 3);
+    const std::string M = zahl(d.erg_M_modal, 1), k = k_herkunft(d);
     switch (d.erg_M_modal_art) {
     case 1:
-        OliText(file, "M* = k m a" IDX("r") " l / 2 = %s kg, k = %s (ein Balken schwingt allein: keine Quersteifigkeit)",
+        OliText(file, "M* = k m a" IDX("r") " l / 2 = %s kg, %s; ein Balken tr\x84gt die Last allein: b" IDX("ef") " = a" IDX("r"),
                 M.c_str(), k.c_str());
         break;
     case 2:
-        OliText(file, "M* = k m l b / 4 = %s kg, k = %s (Platte \x81" "ber die Deckenbreite b)", M.c_str(),
-                k.c_str());
+        OliText(file, "M* = k m l b / 4 = %s kg, %s; Platte \x81" "ber die Deckenbreite b", M.c_str(), k.c_str());
         break;
     case 3:
         OliText(file,
-                "M* = k m a" IDX("r") " l / 2 = %s kg, k = %s (Decke schmaler als 2 a" IDX("r") ": die Masse eines "
-                "Balkens)",
+                "M* = k m a" IDX("r") " l / 2 = %s kg, %s; Decke schmaler als 2 a" IDX("r") ": die Masse eines "
+                "Balkens",
                 M.c_str(), k.c_str());
+        break;
+    case 4:
+        OliText(file,
+                "M* = k m l b" IDX("M") " / 2 = %s kg, %s; b" IDX("M") " = max(a" IDX("r") "; min(b" IDX("ef") "; b / 2)) = %s m, "
+                "die Breite, die die Last tr\x84gt",
+                M.c_str(), k.c_str(), zahl(d.erg_b_modal, 3).c_str());
         break;
     default:
         break;
@@ -674,12 +700,6 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
         }
     }
-    if (Unterzug_Kopplung_ueberschaetzt(*this))
-        OliText(file,
-                "\xCE" "bHinweis:\xCEr Die Eigenfrequenz des Zwischenauflagers f\xCE\\uz\xCEr = %s Hz liegt unter der "
-                "Eigenfrequenz der Decke auf starren Auflagern f\xCE\\starr\xCEr = %s Hz. Das N\x84herungsverfahren "
-                "kann f hier \x81" "bersch\x84tzen; zutreffend ist die \"numerische L\x94sung\".",
-                zahl(auflager[0].f_unterzug, 3).c_str(), zahl(auflager[0].f_starr, 3).c_str());
 
     if (nachweis != 0 && nachweis != 1)
         return 0;

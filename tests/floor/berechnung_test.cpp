@@ -7,6 +7,7 @@
 #include "nad/nadec5.h"
 #include "floor/plattenmodell.h"
 #include "floor_fixtures.h"
+#include "streifenmodell.h"
 #include "floor/schwingung.h"
 
 #include "materials/holzgueten.h"
@@ -85,11 +86,11 @@ TEST(ApproximationPath, BeamFloorWithAllCriteria)
     // C24 100/240 at 625 mm, l = 4.0 m, B = 5.0 m, g = 1.5 kN/m^2, no screed:
     // I = 0.1 * 0.24^3 / 12 / 0.625 = 1.8432e-4 m^4/m, EI = 2.02752 MNm^2/m,
     // m = 1.5 * 100 / 0.981 = 152.9052 kg/m^2, f = 11.3050 Hz, w = 4^3 / (48 EI e) = 1.05219 mm.
-    // No transverse stiffness: k = 0.912 (one span), m' = m e = 95.566,
-    // X = 0.5 m' l k + 50 = 224.3119, v = 1/X = 4.458078e-3, v_heel = 55/X = 0.2451943;
+    // No transverse stiffness: k = 1 (one span: the integral of sin^2 is l / 2), m' = m e = 95.566,
+    // X = 0.5 m' l k + 50 = 241.1315, v = 1/X = 4.147115e-3, v_heel = 55/X = 0.2280913;
     // a = 1.5 -> b = 100, v_lim = 100^(0.11305 - 1) = 1.683063e-2, heel limit 6 times that;
     // acceleration of one beam (generalised mass of a simply supported beam, M* = k m e l / 2 =
-    // 174.3119 kg): a = 28 / (2 zeta M*) = 8.031579 m/s^2.
+    // 191.1315 kg): a = 28 / (2 zeta M*) = 7.324800 m/s^2.
     DECK61_DATA d;
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
     rechnen(d);
@@ -98,12 +99,12 @@ TEST(ApproximationPath, BeamFloorWithAllCriteria)
     EXPECT_NEAR(d.erg_m, 152.90520, 1e-5);
     EXPECT_NEAR(d.f, 11.30502, 1e-5);
     EXPECT_NEAR(d.w, 1.0521886, 1e-6);
-    EXPECT_NEAR(d.k_beschl, 0.912, 1e-12);
-    EXPECT_NEAR(d.v, 4.458078e-3, 1e-9);
-    EXPECT_NEAR(d.v_ferse, 0.2451943, 1e-7);
+    EXPECT_EQ(d.k_beschl, 1.0);
+    EXPECT_NEAR(d.v, 4.147115e-3, 1e-9);
+    EXPECT_NEAR(d.v_ferse, 0.2280913, 1e-7);
     EXPECT_NEAR(d.v_grenz, 1.683063e-2, 1e-8);
     EXPECT_NEAR(d.v_ferse_grenz, 0.1009838, 1e-7);
-    EXPECT_NEAR(d.a, 8.031579, 1e-6);
+    EXPECT_NEAR(d.a, 7.324800, 1e-6);
     EXPECT_EQ(d.a_grenz, 0.7);
     EXPECT_EQ(d.n40, 0.0);  // not computed without transverse stiffness, nothing stale
 }
@@ -119,7 +120,7 @@ TEST(ApproximationPath, BoardStackPlateTwoWay)
     // 0.202659 mm (801 x 801 terms; the width is the plate's, b_ef = B);
     // eq. 7.7: q40 = (40/f)^2 = 14.74476, n40 = r * (q40 - 1)^(1/4) = 4.108805;
     // eq. 7.6: v = 4 (0.6 n40 + 0.4) / (m B l + 200) = 1.814559e-3;
-    // heel drop 950 r / (f m l B k) = 0.03488885; a = 56 / (B m l k zeta) = 1.003947.
+    // one span: k = 1; heel drop 950 r / (f m l B k) = 0.03181863; a = 56 / (B m l k zeta) = 0.915600.
     DECK61_DATA d;
     brettstapel(d, 180, 0.1, 6000, {5.0}, 2.0);
     rechnen(d);
@@ -132,8 +133,8 @@ TEST(ApproximationPath, BoardStackPlateTwoWay)
     EXPECT_NEAR(d.w, 0.202659, 1e-5 * 0.202659);
     EXPECT_NEAR(d.n40, 4.108805, 1e-6);
     EXPECT_NEAR(d.v, 1.8145590e-3, 1e-10);
-    EXPECT_NEAR(d.v_ferse, 0.03488885, 1e-8);
-    EXPECT_NEAR(d.a, 1.0039474, 1e-7);
+    EXPECT_NEAR(d.v_ferse, 0.03181863, 1e-8);
+    EXPECT_NEAR(d.a, 0.9156000, 1e-7);
 }
 
 TEST(ApproximationPath, CrossLaminatedPlate5x40)
@@ -281,40 +282,46 @@ TEST(ApproximationPath, DirectStiffnessInputImpliesFlagsWithoutSettingThem)
 TEST(ApproximationPath, ContinuityAndSpanRatio)
 {
     // Two spans 4.00 and 4.05 m over a rigid support: k_f from 4.00/4.05, governing span 4.05;
-    // the acceleration takes the span ratio as it is, just below the 2.0 of equal spans.
+    // the acceleration takes the modal-mass ratio of the two-span beam, 1.89917 by the reviewers'
+    // beam elements (1.89901 by the exact mode of kriterien_test's own model), just below the 2.0 of
+    // equal spans.
     DECK61_DATA d;
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.05}, 1.5);
     rechnen(d);
     EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 4.05), 1e-15);
-    EXPECT_NEAR(d.k_beschl, k_Spannweitenverhaeltnis(4.0 / 4.05), 1e-15);
+    EXPECT_NEAR(d.k_beschl, 1.89917, 2e-4);
     EXPECT_LT(d.k_beschl, 2.0);
     const double EI = 2.02752, m = 1.5 * 100 / 0.981;
     EXPECT_NEAR(d.f, PI / (2 * 4.05 * 4.05) * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4.0, 4.05), 1e-9);
     EXPECT_NEAR(d.w, 4.05 * 4.05 * 4.05 / (48 * EI * 0.625), 1e-9);
     EXPECT_NEAR(d.gesamtlaenge, 8.05, 1e-12);
-    // 3 m and 5 m: x = 0.6, k = 1.0; three spans 3, 4, 5 m: x = 0.6 as well.
+    // 3 m and 5 m: x = 0.6, the published point k = 1.0 within 0.6 %; three spans 3, 4, 5 m take
+    // their own first mode, the tests' strip model's modal mass (not the 1.0 of the ratio 0.6).
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 5.0}, 1.5);
     rechnen(d);
-    EXPECT_NEAR(d.k_beschl, 1.0, 1e-12);
+    EXPECT_NEAR(d.k_beschl, 1.0, 0.006);
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0, 5.0}, 1.5);
     rechnen(d);
-    EXPECT_NEAR(d.k_beschl, 1.0, 1e-12);
+    streifen::Streifenmodell drei;
+    drei.felder = {3.0, 4.0, 5.0};
+    drei.B = 5.0;
+    drei.Dx = 2027.52;
+    drei.mu = 0.15;
+    drei.linien = {streifen::Linie{}, streifen::Linie{}};
+    EXPECT_NEAR(d.k_beschl / drei.modalmassen_verhaeltnis(1), 1.0, 1e-5);
     // k_f: cut into 3 | 4 + 5, the two-span piece of the longest span governs (k_f(0.8)).
     EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 5.0), 1e-15);
 }
 
-// Girder coupling, hand-checked. Floor: C24 100/240 at 625 mm, two spans of 4 m, B = 5 m,
-// g = 1.962 kN/m^2 (m = 200 kg/m^2): EI = 2.02752 MNm^2/m, k_f(1) = 0.999285,
-// f_floor = pi/32 * sqrt(2.02752e6/200) * 0.999285 = 9.877723 Hz, w_floor = 1.0521886 mm.
-// Mass on the girder: the floor as a 1 m strip, q = 0.2 t/m^2, two equal spans l: middle
-// reaction R_B = 1.25 q l = 1.0 t/m (textbook two-span beam: 10/8 q l).
-// Girder frequency: simply supported beam of span B, f = pi/(2 B^2) sqrt(EI/mu) (Euler-
-// Bernoulli), mu = R_B + own mass per length; spring bed: single mass on springs,
-// f = sqrt(k/mu)/(2 pi). Combination 1/f^2 = 1/f_floor^2 + (1/3)/f_girder^2.
+// Two spans over a yielding line, hand-checked inputs of the floor strip. Floor: C24 100/240 at
+// 625 mm, two spans of 4 m, B = 5 m, g = 1.962 kN/m^2 (m = 200 kg/m^2): EI = 2.02752 MNm^2/m,
+// w_floor = 1.0521886 mm. The line in the strip of the first half-wave across: a girder as the
+// spring EI_g (pi / B)^4 with its own mass per metre, a bedding as its k with its mass. The
+// frequency is the tests' strip model's (streifenmodell.h) on these hand inputs.
 struct Kopplungsfall {
     const char *name;
     int typ;
-    double mu, EI_r, f_unterzug, f, w;
+    double m_linie, EI_r, feder, w;
 };
 
 class GirderCoupling : public testing::TestWithParam<Kopplungsfall> {};
@@ -328,14 +335,19 @@ TEST_P(GirderCoupling, AgainstHandCalculation)
     a.typ = c.typ;
     a.federsteifigkeit = 1000;
     a.masse_bettung = 50;
+    streifen::Streifenmodell ref;
+    ref.felder = {4.0, 4.0};
+    ref.B = 5.0;
+    ref.Dx = 2027.52;
+    ref.mu = 0.2;
+    ref.linien = {streifen::nachgiebig(c.EI_r, c.typ == 4 ? 1000.0 : 0.0, c.m_linie)};
+    const double f_ref = ref.frequenz(1);
     for (int lauf = 0; lauf < 2; ++lauf) {  // a second run gives the same: no input grows
         rechnen(d);
-        EXPECT_NEAR(a.q_r, 0.2, 1e-12);
-        EXPECT_NEAR(a.R_B, 1.0, 1e-12);
-        EXPECT_NEAR(a.m_r, c.mu, 1e-9);
+        EXPECT_NEAR(a.m_r, c.m_linie, 1e-9);
         EXPECT_NEAR(a.EI_r, c.EI_r, 1e-6);
-        EXPECT_NEAR(a.f_unterzug, c.f_unterzug, 1e-6);
-        EXPECT_NEAR(d.f, c.f, 1e-6);
+        EXPECT_NEAR(a.feder_r, c.feder, 1e-4);
+        EXPECT_NEAR(d.f / f_ref, 1.0, 1e-5);
         EXPECT_NEAR(d.w, c.w, 1e-7);
     }
     EXPECT_EQ(a.I_stahl, 18260.0);
@@ -345,25 +357,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GirderCoupling,
     testing::Values(
         // HE 300 A (A 112.5 cm^2, I 18260 cm^4 as published) with e = 50 mm: I = 18260 + 5^2 *
-        // 112.5 = 21072.5 cm^4, EI = 2.1e8 kN/m^2 * 2.10725e-4 m^4 = 44252.25 kNm^2; mu = 1.0 +
-        // 7.85 * 0.01125 = 1.0883125 t/m; f_g = pi/50 * sqrt(44252.25/1.0883125) = 12.669829 Hz;
-        // f = 9.007313 Hz; w = w_floor + 0.5 * 1000 * 5^3 / (48 * 44252.25) = 1.0816127 mm.
-        Kopplungsfall{"steel", 2, 1.0883125, 44252.25, 12.669829, 9.007313, 1.0816127},
+        // 112.5 = 21072.5 cm^4, EI = 2.1e8 kN/m^2 * 2.10725e-4 m^4 = 44252.25 kNm^2, spring
+        // 44252.25 (pi / 5)^4 = 6896.9143 kN/m^2; 7.85 * 0.01125 = 0.0883125 t/m;
+        // w = w_floor + 0.5 * 1000 * 5^3 / (48 * 44252.25) = 1.0816127 mm.
+        Kopplungsfall{"steel", 2, 0.0883125, 44252.25, 6896.9143, 1.0816127},
         // C24 200 x 400, e = 210 mm: I = 106666.7 + 21^2 * 800 = 459466.7 cm^4, EI = 1.1e7 *
-        // 4.594667e-3 = 50541.33 kNm^2; mu = 1.0 + 0.42 * 0.08 = 1.0336 t/m (self-weight from
-        // the mean density, EN 338:2016 Table 1: 420 kg/m^3); f_g = 13.893989 Hz, f = 9.137911 Hz,
-        // w = 1.0521886 + 0.5 * 0.0515255 = 1.0779513 mm.
-        Kopplungsfall{"timber", 1, 1.0336, 50541.333333, 13.893989, 9.137911, 1.0779513},
+        // 4.594667e-3 = 50541.33 kNm^2, spring 7877.0965 kN/m^2; 0.42 * 0.08 = 0.0336 t/m (the
+        // mean density, EN 338:2016 Table 1: 420 kg/m^3); w = 1.0521886 + 0.5 * 0.0515255
+        // = 1.0779513 mm.
+        Kopplungsfall{"timber", 1, 0.0336, 50541.333333, 7877.0965, 1.0779513},
         // Given stiffness with the defaults E 210000, I 150000 cm^4, A 200 cm^2, rho 1 t/m^3:
-        // EI = 2.1e8 * 1.5e-3 = 315000 kNm^2, mu = 1.02 t/m, f_g = pi/50 sqrt(315000/1.02)
-        // = 34.91685 Hz, f = 1/sqrt(1/9.877723^2 + 1/(3 * 34.91685^2)) = 9.748552 Hz,
+        // EI = 2.1e8 * 1.5e-3 = 315000 kNm^2, spring 49094.1819 kN/m^2, 0.02 t/m,
         // w = 1.0521886 + 0.5 * 1000 * 125 / (48 * 315000) = 1.0563222 mm.
-        Kopplungsfall{"free", 3, 1.02, 315000, 34.916850, 9.748552, 1.0563222},
-        // Bedding k = 1000 kN/m^2 with 50 kg/m: mu = 1.05 t/m, f_g = sqrt(1000/1.05)/(2 pi)
-        // = 4.911628 Hz, f = 6.446040 Hz. Without stiffness across the loaded beam alone rests on
-        // the bedding, over its spacing: spring k e, w = 1.0521886 + 0.5 * 1000/(0.625 * 1000)
-        // = 1.8521886 (over the floor width B it was 1.1521886).
-        Kopplungsfall{"bedding", 4, 1.05, 0, 4.911628, 6.446040, 1.8521886}),
+        Kopplungsfall{"free", 3, 0.02, 315000, 49094.1819, 1.0563222},
+        // Bedding k = 1000 kN/m^2 with 50 kg/m. Without stiffness across the loaded beam alone
+        // rests on the bedding, over its spacing: spring k e, w = 1.0521886 + 0.5 * 1000/(0.625 *
+        // 1000) = 1.8521886 (over the floor width B it was 1.1521886).
+        Kopplungsfall{"bedding", 4, 0.05, 0, 1000, 1.8521886}),
     [](const testing::TestParamInfo<Kopplungsfall> &i) { return std::string(i.param.name); });
 
 TEST(ApproximationPath, CouplingOnlyForTwoSpansOverAFlexibleFirstSupport)
@@ -374,14 +384,14 @@ TEST(ApproximationPath, CouplingOnlyForTwoSpansOverAFlexibleFirstSupport)
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
     rechnen(d);
     EXPECT_NEAR(d.f, PI / 32 * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4, 4), 1e-9);
-    EXPECT_EQ(d.auflager[0].f_unterzug, 0.0);
+    EXPECT_EQ(d.auflager[0].feder_r, 0.0);
     // Three spans with girders on both supports: no coupling exists for them, and the floor on
     // rigid lines is not what stands there, so nothing is calculated (f = 0).
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0, 4.0}, 1.962);
     d.auflager[0].typ = d.auflager[1].typ = 2;
     rechnen(d);
     EXPECT_EQ(d.f, 0.0);
-    EXPECT_EQ(d.auflager[0].f_unterzug, 0.0);
+    EXPECT_EQ(d.auflager[0].feder_r, 0.0);
     // Two spans but no support record: counts as rigid, no crash.
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
     d.auflager.clear();
@@ -411,7 +421,7 @@ TEST(FurtherCriteria, AboveFortyHertz)
     EXPECT_EQ(d.n40, 7.0);  // the count of the calling path stays
     EXPECT_NEAR(d.v_grenz, std::pow(100.0, 50 * 0.01 - 1), 1e-12);
     EXPECT_NEAR(d.v_ferse_grenz, 6 * std::pow(100.0, 50 * 0.01 - 1), 1e-12);
-    EXPECT_NEAR(d.a, 1.0039474, 1e-7);
+    EXPECT_NEAR(d.a, 0.9156000, 1e-7);
     EXPECT_EQ(d.a_grenz, 0.7);
 }
 
@@ -754,7 +764,7 @@ TEST(Driver, ApproximationRefusesFlexibleLinesOfThreeOrMoreSpans)
             EXPECT_EQ(d.f, 0.0);
             EXPECT_FALSE(d.w <= d.a_Bild72);
             for (const Auflager &a : d.auflager)
-                EXPECT_EQ(a.f_unterzug, 0.0);
+                EXPECT_EQ(a.feder_r, 0.0);
         }
     }
     // Only the flexible line is named; a bedding without stiffness on a line that the
@@ -777,8 +787,8 @@ TEST(Driver, ApproximationRefusesFlexibleLinesOfThreeOrMoreSpans)
 }
 
 // What stays calculated: the approximation of three spans on rigid lines (EN 1995-1-1 (7.5) by
-// hand), also after a refusal of the same floor with girders; two spans over a girder keep their
-// coupling; the plate model takes the girders, and girders that give way never raise its
+// hand), also after a refusal of the same floor with girders; two spans over a girder are solved
+// as the floor strip on it; the plate model takes the girders, and girders that give way never raise its
 // frequency above that of rigid lines.
 TEST(Driver, ThreeSpansOnRigidLinesAndThePlateModelStillCalculate)
 {
@@ -805,11 +815,11 @@ TEST(Driver, ThreeSpansOnRigidLinesAndThePlateModelStillCalculate)
     ASSERT_TRUE(cal_frequenz(wieder, form).isEmpty());
     EXPECT_EQ(wieder.f, f_frisch);
 
-    // Two spans over the girder: the coupling still runs and lowers the frequency.
+    // Two spans over the girder: the floor strip on the girder runs and lowers the frequency.
     vier_meter_felder(zwei, 1, 3, 2);
     form = Formularwerte_aus_Daten(zwei);
     ASSERT_TRUE(cal_frequenz(zwei, form).isEmpty());
-    EXPECT_GT(zwei.auflager[0].f_unterzug, 0.0);
+    EXPECT_GT(zwei.auflager[0].feder_r, 0.0);
     EXPECT_LT(zwei.f, f_frisch);
 
     // The plate model of the three-span floor: girders that give way lower the frequency
@@ -878,15 +888,14 @@ TEST(Driver, GirdersThatCannotCarryAreRefusedFromTheFile)
             EXPECT_EQ(fehlerausgabe.find("Rohdichte"), std::string::npos) << fehlerausgabe;
             EXPECT_EQ(d.f, 0.0);  // not calculated: neither 3.461 Hz nor NaN stands as a result
             for (const Auflager &a : d.auflager)
-                EXPECT_EQ(a.f_unterzug, 0.0);
+                EXPECT_EQ(a.feder_r, 0.0);
         }
     }
 }
 
 // The neighbours that can carry are calculated with finite values in both methods: every grade of
 // the four timber kinds the support dialog offers (and none after the last), a steel girder with G = 80000 N/mm^2. The C24
-// girder 200 x 400 over two spans of the approximation gives the hand value of the coupling case
-// "timber" above (f = 9.141482 Hz).
+// girder 200 x 400 over two spans of the approximation gives the strip of the case "timber" above.
 TEST(Driver, GirdersThatCanCarryAreCalculated)
 {
     // With and without a national-annex record (the program always has one; hardwood then has
@@ -930,7 +939,13 @@ TEST(Driver, GirdersThatCanCarryAreCalculated)
         EXPECT_GT(d.f, 0.0);
         EXPECT_GT(d.w, 0.0);
         if (c.typ == 1 && c.methode == 1) {
-            EXPECT_NEAR(d.f, 9.137911, 1e-6);
+            streifen::Streifenmodell ref;
+            ref.felder = {4.0, 4.0};
+            ref.B = 5.0;
+            ref.Dx = 2027.52;
+            ref.mu = 0.2;
+            ref.linien = {streifen::nachgiebig(50541.333333, 0, 0.0336)};
+            EXPECT_NEAR(d.f / ref.frequenz(1), 1.0, 1e-5);
         }
     }
 }

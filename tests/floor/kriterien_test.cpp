@@ -54,8 +54,8 @@ TEST(AccelerationLimit, FollowsTheVerificationMethod)
 // (E 25000 N/mm^2, 1.1 kN/m^2), loads 1.0 + 0.6 kN/m^2, zeta = 0.02. By hand:
 // EI = 5.808 + 25000 * 0.05^3 / 12 = 6.068417 MNm^2/m, m = 2.7 * 100 / 0.981 = 275.2294 kg/m^2,
 // f = pi / (2 * 36) * sqrt(6.068417e6 / 275.2294) = 6.4790 Hz (EN 1995-1-1 (7.5));
-// M* = k m l B / 4 = 0.912 * 275.2294 * 6 * 5 / 4 = 1882.569 kg, a = 28 / (2 * 0.02 * M*)
-// = 0.371832 m/s^2: within EN's 0.7, far above the research method's 0.05.
+// M* = k m l B / 4 = 1 * 275.2294 * 6 * 5 / 4 = 2064.221 kg (one span: k = 1), a = 28 / (2 * 0.02
+// * M*) = 0.339111 m/s^2: within EN's 0.7, far above the research method's 0.05.
 TEST(AccelerationLimit, ResearchMethodDoesNotSignWhatItsOwnLimitRefuses)
 {
     DECK61_DATA d;
@@ -72,7 +72,7 @@ TEST(AccelerationLimit, ResearchMethodDoesNotSignWhatItsOwnLimitRefuses)
     d.nutzung = 0;
     rechnen(d);
     EXPECT_NEAR(d.f, 6.4790, 5e-4);
-    EXPECT_NEAR(d.a, 0.371832, 1e-6);
+    EXPECT_NEAR(d.a, 0.339111, 1e-6);
     EXPECT_EQ(d.a_grenz, 0.05);
     EXPECT_EQ(Nachweis_beurteilen(d, true).urteil, 0);
     // Within one unit the limit is 0.10 m/s^2 (the frequency limit 6 Hz is met there).
@@ -123,7 +123,17 @@ double modalmassen_verhaeltnis(double x)
     return integral / (groesste * groesste) / 0.5;
 }
 
-TEST(SpanRatioFactor, IsTheModalMassRatioOfTheTwoSpanBeam)
+// The span factor the acceleration takes: C24 100/240 at 625 mm on rigid lines, B = 5 m.
+double k_der_Decke(std::initializer_list<double> felder)
+{
+    DECK61_DATA d;
+    balkenlage(d, 5, 100, 240, 625, 5000, felder, 1.5);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    cal_frequenz(d, form);
+    return d.k_beschl;
+}
+
+TEST(SpanRatioFactor, IsTheModalMassRatioOfTheStripThatIsThere)
 {
     // The model reproduces the published points (0.934 ... 1.40 at 0.3 ... 0.9) within 0.6 %.
     const double tabelle[] = {0.934, 0.951, 0.969, 1.0, 1.05, 1.15, 1.40};
@@ -131,37 +141,70 @@ TEST(SpanRatioFactor, IsTheModalMassRatioOfTheTwoSpanBeam)
         const double x = 0.3 + 0.1 * i;
         EXPECT_NEAR(modalmassen_verhaeltnis(x) / tabelle[i], 1.0, 0.006) << "x = " << x;
     }
-    // Above 0.9 the factor follows the model up to 2.0 at equal spans: 1.644 at 0.95, 1.805 at
-    // 0.975, 1.918 at 0.99.
-    EXPECT_NEAR(modalmassen_verhaeltnis(0.95), 1.644, 1e-3);
-    EXPECT_NEAR(modalmassen_verhaeltnis(0.99), 1.918, 1e-3);
-    for (int i = 0; i < 40; ++i) {
-        const double x = 0.9 + 0.0025 * i;
-        EXPECT_NEAR(k_Spannweitenverhaeltnis(x) / modalmassen_verhaeltnis(x), 1.0, 0.006) << "x = " << x;
+    // Two spans, the short one down to a vanishing 0.25 m (where the published 0.912 ... 0.918
+    // lay 2.6 % low) and up to a hair from equal (4.00 + 3.96 m: 1.917491, not the table's 1.918;
+    // 4.00 + 4.05 m: 1.89917, not 1.89994): the modal-mass ratio of this file's beam model.
+    for (double l2 : {0.25, 0.5, 1.2, 2.0, 2.8, 3.6, 3.8, 3.96, 4.05, 4.4, 6.0}) {
+        const double x = std::min(l2, 4.0) / std::max(l2, 4.0);
+        EXPECT_NEAR(k_der_Decke({4.0, l2}) / modalmassen_verhaeltnis(x), 1.0, 1e-5) << "l2 = " << l2;
     }
-    EXPECT_EQ(k_Spannweitenverhaeltnis(1.0), 2.0);
+    EXPECT_NEAR(modalmassen_verhaeltnis(3.96 / 4.0), 1.917491, 2e-6);
+    EXPECT_NEAR(modalmassen_verhaeltnis(4.0 / 4.05), 1.89917, 2e-4);  // their elements: 1.89917
+    // One span: exactly 1, the integral of sin^2 over l is l / 2 (the table's 0.912 for x = 0 was
+    // 9.6 % high in the acceleration). n equal spans on rigid lines vibrate each as one span: n.
+    EXPECT_EQ(k_der_Decke({4.0}), 1.0);
+    EXPECT_NEAR(k_der_Decke({4.0, 4.0}), 2.0, 1e-6);
+    EXPECT_NEAR(k_der_Decke({4.0, 4.0, 4.0, 4.0}), 4.0, 1e-6);
+    // Three spans with short outer spans, the reviewers' beam elements: 0.842 and 0.865 (the
+    // two-span table gave 0.920 and 0.927 for their ratio, 8.4 and 6.7 % unsafe).
+    EXPECT_NEAR(k_der_Decke({0.6, 5.0, 0.6}), 0.842, 5e-4);
+    EXPECT_NEAR(k_der_Decke({1.2, 6.0, 1.2}), 0.865, 5e-4);
+}
+
+// A cross-laminated plate (five 40 mm C24 layers), B = 5 m, 3.0 kN/m^2 (m = 305.8104 kg/m^2),
+// zeta 0.01, EN 1995-1-1: on 0.6 / 5 / 0.6 m the first mode lies in the middle span with the short
+// spans following, k = 0.842 (the reviewers' beam elements; the two-span table gave 0.920 for the
+// ratio 0.12): M* = k m l B / 4 = 1609 kg, a = 28 / (0.02 M*) = 0.870 m/s^2 (printed 0.796 before).
+// On one 5 m span k = 1: M* = 1911.3 kg, a = 0.7325 m/s^2 (printed 0.803 before). The acceleration
+// does not depend on the plate's stiffness, only on m, l, B, k.
+TEST(SpanRatioFactor, ShortOuterSpansOfAPlate)
+{
+    const struct {
+        std::initializer_list<double> felder;
+        double M, a;
+    } faelle[] = {{{0.6, 5.0, 0.6}, 1609, 0.870}, {{5.0}, 1911.3, 0.7325}};
+    for (const auto &c : faelle) {
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, 5000, c.felder, 3.0);
+        rechnen(d);
+        SCOPED_TRACE(testing::Message() << d.felder.size() << " spans");
+        EXPECT_NEAR(d.erg_m, 305.8104, 1e-4);
+        EXPECT_EQ(d.erg_M_modal_art, 2);
+        EXPECT_NEAR(d.erg_M_modal, c.M, 0.5 + 5e-4 * c.M);
+        EXPECT_NEAR(d.a, c.a, 5e-4 + 5e-4 * c.a);
+    }
 }
 
 TEST(SpanRatioFactor, IsContinuousAndRisesToEqualSpans)
 {
-    // No step anywhere on [0, 1]: the steepest segment rises by 8.2 per unit of x.
-    double vorher = k_Spannweitenverhaeltnis(0.0);
-    for (int i = 1; i <= 100000; ++i) {
-        const double x = i * 1e-5;
-        const double k = k_Spannweitenverhaeltnis(x);
-        EXPECT_LE(std::fabs(k - vorher), 1e-4) << "x = " << x;
-        EXPECT_GE(k, vorher) << "x = " << x;
+    // No step anywhere on l2 / l1 in (0, 1]: the steepest rise, near equal spans, is 8.2 per unit
+    // of x (this file's model), so steps of 0.002 in x rise by at most 0.02.
+    double vorher = k_der_Decke({4.0, 0.008});
+    for (int i = 2; i <= 500; ++i) {
+        const double x = i * 0.002;
+        const double k = k_der_Decke({4.0, 4.0 * x});
+        EXPECT_LE(std::fabs(k - vorher), 0.02) << "x = " << x;
+        EXPECT_GE(k, vorher - 1e-9) << "x = " << x;
         vorher = k;
     }
-    EXPECT_NEAR(k_Spannweitenverhaeltnis(0.9 - 1e-9), k_Spannweitenverhaeltnis(0.9 + 1e-9), 1e-6);
-    EXPECT_NEAR(k_Spannweitenverhaeltnis(1.0 - 1e-9), 2.0, 1e-6);
+    EXPECT_NEAR(vorher, 2.0, 1e-6);
 }
 
 // Two spans a hair apart give accelerations and heel-drop velocities a hair apart: at x = 0.9
 // (4.000 + 3.599 against 3.600 m) and where the spans differ by 0.1 m (3.9 against 3.9001 m).
-// C24 100/240 at 625 mm, B = 5 m, 1.5 kN/m^2, research method within one unit. By hand at
-// x = 0.9 (k = 1.40 of the published table): the beams vibrate alone, M* = k m e l / 2 =
-// 1.40 * 152.9052 * 0.625 * 4 / 2 = 267.5841 kg, a = 28 / (2 * 0.01 * M*) = 5.232000 m/s^2.
+// C24 100/240 at 625 mm, B = 5 m, 1.5 kN/m^2, research method within one unit. At x = 0.9 the
+// beams vibrate alone, M* = k m e l / 2 with k the modal-mass ratio of this file's model
+// (1.4072; the published point 1.40), a = 28 / (2 * 0.01 * M*).
 TEST(SpanRatioFactor, NeighbouringSpansGiveNeighbouringCriteria)
 {
     const double paare[][2] = {{3.599, 3.600}, {3.8999, 3.9001}, {3.95, 3.9501}};
@@ -178,7 +221,8 @@ TEST(SpanRatioFactor, NeighbouringSpansGiveNeighbouringCriteria)
         EXPECT_NEAR(a.v_ferse / b.v_ferse, 1.0, 2e-3);
         EXPECT_NEAR(a.v / b.v, 1.0, 2e-3);
         if (paar[1] == 3.600) {
-            EXPECT_NEAR(b.a, 5.232000, 1e-6);
+            const double M = modalmassen_verhaeltnis(0.9) * 152.9052 * 0.625 * 4 / 2;
+            EXPECT_NEAR(b.a / (28 / (0.02 * M)), 1.0, 1e-5);
         }
     }
 }
@@ -190,8 +234,8 @@ TEST(SpanRatioFactor, NeighbouringSpansGiveNeighbouringCriteria)
 // plate, mode sin(pi x / l) sin(pi y / b): M* = m l b / 4 (m in kg/m^2). k carries the spans.
 
 // C24 100/240 at 625 mm, l = 4 m, 1.5 kN/m^2 (m = 152.9052 kg/m^2), zeta = 0.01, no stiffness
-// across: each beam vibrates alone, M* = 0.912 * 152.9052 * 0.625 * 4 / 2 = 174.3119 kg,
-// a = 28 / (2 * 0.01 * 174.3119) = 8.031579 m/s^2, whatever the floor width.
+// across: each beam vibrates alone, M* = 1 * 152.9052 * 0.625 * 4 / 2 = 191.1315 kg (one span:
+// k = 1), a = 28 / (2 * 0.01 * 191.1315) = 7.324800 m/s^2, whatever the floor width.
 TEST(ModalMass, BeamsWithoutStiffnessAcrossVibrateAlone)
 {
     for (double B : {2500.0, 5000.0, 10000.0}) {
@@ -199,16 +243,19 @@ TEST(ModalMass, BeamsWithoutStiffnessAcrossVibrateAlone)
         DECK61_DATA d;
         balkenlage(d, 5, 100, 240, 625, B, {4.0}, 1.5);
         rechnen(d);
-        EXPECT_NEAR(d.erg_M_modal, 174.3119, 1e-4);
+        EXPECT_NEAR(d.erg_M_modal, 191.1315, 1e-4);
         EXPECT_EQ(d.erg_M_modal_art, 1);
-        EXPECT_NEAR(d.a, 8.031579, 1e-6);
+        EXPECT_NEAR(d.a, 7.324800, 1e-6);
     }
 }
 
 // The same beams under 50 mm cement screed acting across (E 25000 N/mm^2, 1.1 kN/m^2; m =
-// 2.6 * 100 / 0.981 = 265.0357 kg/m^2), B = 5 m: the plate vibrates,
-// M* = 0.912 * 265.0357 * 4 * 5 / 4 = 1208.563 kg, a = 28 / (0.02 * 1208.563) = 1.158401 m/s^2.
-TEST(ModalMass, BeamFloorWithStiffnessAcrossVibratesAsThePlate)
+// 2.6 * 100 / 0.981 = 265.0357 kg/m^2), B = 5 m: the width that carries a point load, b_ef of the
+// deflection (the beams crossed by the screed, Hetenyi's grid; checked by hand in its own tests),
+// lies between one spacing and half the floor width, and the mass takes it: M* = k m l b_ef / 2
+// with k = 1 (one span), a = 28 / (0.02 M*). The plate's k m l B / 4 = 1325.178 kg would be 1.3
+// times as much and the acceleration as much lower.
+TEST(ModalMass, BeamFloorWithStiffnessAcrossTakesTheWidthThatCarriesTheLoad)
 {
     DECK61_DATA d;
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
@@ -218,9 +265,12 @@ TEST(ModalMass, BeamFloorWithStiffnessAcrossVibratesAsThePlate)
     d.estrich_E = 25000;
     d.estrich_g_cm = 0.22;
     rechnen(d);
-    EXPECT_NEAR(d.erg_M_modal, 1208.563, 1e-3);
-    EXPECT_EQ(d.erg_M_modal_art, 2);
-    EXPECT_NEAR(d.a, 1.158401, 1e-6);
+    ASSERT_GT(d.erg_b_ef, 0.625);
+    ASSERT_LT(d.erg_b_ef, 2.5);
+    EXPECT_NEAR(d.erg_b_modal, d.erg_b_ef, 1e-12);
+    EXPECT_NEAR(d.erg_M_modal, 265.0357 * 4 * d.erg_b_ef / 2, 1e-3);
+    EXPECT_EQ(d.erg_M_modal_art, 4);
+    EXPECT_NEAR(d.a, 28 / (0.02 * d.erg_M_modal), 1e-9);
 }
 
 // A floor narrower than two beam spacings (B = 1.0 m, a_r = 0.625 m): its plate mass k m l B / 4
@@ -242,13 +292,13 @@ TEST(ModalMass, NarrowFloorKeepsOneBeamsMass)
             d.estrich_E = 25000;
             d.estrich_g_cm = 0.22;
             rechnen(d);
-            // m = 2.6 * 100 / 0.981 = 265.0357 kg/m^2: M* = 0.912 * 265.0357 * 0.625 * 4 / 2 = 302.1407 kg.
-            EXPECT_NEAR(d.erg_M_modal, 302.1407, 1e-4);
+            // m = 2.6 * 100 / 0.981 = 265.0357 kg/m^2: M* = 1 * 265.0357 * 0.625 * 4 / 2 = 331.2946 kg.
+            EXPECT_NEAR(d.erg_M_modal, 331.2946, 1e-4);
             EXPECT_EQ(d.erg_M_modal_art, quer ? 3 : 1);
             a[methode][quer] = d.a;
         }
     }
-    EXPECT_NEAR(a[1][1], 28.0 / (0.02 * 302.1407), 1e-6);
+    EXPECT_NEAR(a[1][1], 28.0 / (0.02 * 331.2946), 1e-6);
     EXPECT_EQ(a[1][1], a[1][0]);
     EXPECT_EQ(a[0][1], a[1][1]);
     EXPECT_EQ(a[0][0], a[1][0]);
@@ -256,8 +306,8 @@ TEST(ModalMass, NarrowFloorKeepsOneBeamsMass)
 
 // The floor entered by its grades and by its stiffnesses (EI_l = 2.02752 MNm^2/m, EI_q = 0): the
 // same frequency, deflection, velocities and acceleration. By hand (one beam strip, EN
-// 1995-1-1 (7.6) with n40 = 1, b = 2 k e): v = 1 / (0.5 * 152.9052 * 0.625 * 4 * 0.912 + 50)
-// = 4.458078e-3 m/(Ns^2), heel drop 55 v = 0.2451943 m/s.
+// 1995-1-1 (7.6) with n40 = 1, b = 2 k e, one span k = 1): v = 1 / (0.5 * 152.9052 * 0.625 * 4
+// + 50) = 4.147115e-3 m/(Ns^2), heel drop 55 v = 0.2280913 m/s.
 TEST(ModalMass, SameFloorEnteredTwoWaysGivesTheSameCriteria)
 {
     DECK61_DATA guete, direkt;
@@ -271,17 +321,52 @@ TEST(ModalMass, SameFloorEnteredTwoWaysGivesTheSameCriteria)
     EXPECT_NEAR(guete.f, direkt.f, 1e-9);
     EXPECT_NEAR(guete.w, direkt.w, 1e-9);
     for (const DECK61_DATA *d : {&guete, &direkt}) {
-        EXPECT_NEAR(d->v, 4.458078e-3, 1e-9);
-        EXPECT_NEAR(d->v_ferse, 0.2451943, 1e-7);
-        EXPECT_NEAR(d->a, 8.031579, 1e-6);
+        EXPECT_NEAR(d->v, 4.147115e-3, 1e-9);
+        EXPECT_NEAR(d->v_ferse, 0.2280913, 1e-7);
+        EXPECT_NEAR(d->a, 7.324800, 1e-6);
     }
+}
+
+// The generalised mass follows the width that carries the load: the beam floor of the header
+// given by its stiffnesses (EI_l = 2.02752 MNm^2/m, l = 4 m, B = 5 m, zeta 0.01), EI_q from 0 over
+// ten decades up to 10^5 MNm^2/m in steps of 10^0.1. While the beams' width b_ef stays one
+// spacing, M* is one beam's m e l / 2 = 191.1315 kg (a = 28 / (0.02 M*) = 7.324800 m/s^2, also at
+// the smallest stiffness the form takes, 10^-5 MNm^2/m, where the plate's mass used to take over
+// and gave 4 x less); at the stiff end the plate's m l B / 4 = 764.5260 kg (a = 1.831200 m/s^2).
+// In between a never rises and never jumps: the width that carries a point load grows as
+// EI_q^(1/4) (Hetenyi's beam on an elastic foundation), 6 % a step of 10^0.1, so no step of a
+// exceeds 10 %.
+TEST(ModalMass, FollowsTheWidthThatCarriesTheLoad)
+{
+    const auto a_bei = [](double EI_q) {
+        DECK61_DATA d;
+        balkenlage(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+        d.EI_direkt = 1;
+        d.EI_l_direkt = 2.02752;
+        d.EI_q_direkt = EI_q;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        cal_frequenz(d, form);
+        return d.a;
+    };
+    EXPECT_NEAR(a_bei(0), 7.324800, 1e-6);
+    EXPECT_NEAR(a_bei(1e-5), 7.324800, 1e-6);
+    double vorher = a_bei(0);
+    for (int i = -60; i <= 50; ++i) {
+        const double EI_q = std::pow(10.0, 0.1 * i);
+        const double a = a_bei(EI_q);
+        SCOPED_TRACE(testing::Message() << "EI_q = " << EI_q << " MNm^2/m, a = " << a);
+        EXPECT_LE(a, vorher * (1 + 1e-12));
+        EXPECT_GE(a, 0.9 * vorher);
+        vorher = a;
+    }
+    EXPECT_NEAR(vorher, 1.831200, 1e-6);
 }
 
 // ---------------------------------------------------------------------------------------------
 // More stiffness across never gives a worse unit impulse velocity or heel drop. EN 1995-1-1
 // (7.7) lets n40 grow without bound as EI_q vanishes, while a beam floor without stiffness
 // across is a row of beams: its velocities are bounded by those of one beam strip (hand values
-// above: 4.458078e-3 m/(Ns^2) and 0.2451943 m/s for the floor given by its stiffnesses).
+// above: 4.147115e-3 m/(Ns^2) and 0.2280913 m/s for the floor given by its stiffnesses).
 
 // The unit impulse velocity and the heel drop of one floor at one frequency f (the frequency
 // path is not part of this check), after the floor was set up by aufbau with stiffness EI_q.
@@ -366,8 +451,8 @@ TEST(StiffnessAcross, VelocitiesNeverRiseWithIt)
         DECK61_DATA d;
         balken(d, EI_q);
         rechnen(d);
-        EXPECT_NEAR(d.v, 4.458078e-3, 1e-9) << EI_q;
-        EXPECT_NEAR(d.v_ferse, 0.2451943, 1e-7) << EI_q;
+        EXPECT_NEAR(d.v, 4.147115e-3, 1e-9) << EI_q;
+        EXPECT_NEAR(d.v_ferse, 0.2280913, 1e-7) << EI_q;
     }
 }
 

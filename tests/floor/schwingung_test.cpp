@@ -55,17 +55,6 @@ TEST(FloorFormulas, ContinuityFactorFollowsTheContinuousBeam)
     EXPECT_NEAR(exact_two_span_ratio(1e-6), 1.5622, 1e-3);
 }
 
-TEST(FloorFormulas, SpanRatioFactor)
-{
-    const struct {
-        double x, k;
-    } cases[] = {{0.0, 0.912}, {0.05, 0.915}, {0.3, 0.934}, {0.6, 1.0}, {0.65, 1.025},
-                 {0.85, 1.275}, {0.8999999, 1.39999975}, {0.9, 1.40}, {0.95, 1.644}, {0.99, 1.918},
-                 {1.0, 2.0}, {1.5, 2.0}, {-0.1, 0.906}};
-    for (auto c : cases)
-        EXPECT_NEAR(k_Spannweitenverhaeltnis(c.x), c.k, 1e-9) << "x = " << c.x;
-}
-
 // EN 1995-1-1 (7.5) by hand: joists 45 x 220 mm at 400 mm, E = 9000 N/mm2, l = 3.7 m, m = 35 kg/m2:
 // I = 0.045 * 0.22^3 / 12 = 3.993e-5 m4, per metre 9.9825e-5 m4/m, EI = 898425 Nm2/m,
 // f1 = pi / (2 * 3.7^2) * sqrt(898425 / 35) = 18.383 Hz.
@@ -83,16 +72,10 @@ TEST(FloorFormulas, TwoWayPlateFrequencyIsTheFirstNavierMode)
     double l = 5.0, b = 4.0, EI_l = 5e6, EI_b = 1e6, m = 200.0;
     double navier = kPi / 2.0 * std::sqrt((EI_l / std::pow(l, 4) + EI_b / std::pow(b, 4)) / m);
     EXPECT_NEAR(f1_Platte_zweiachsig(l, b, EI_l, EI_b, m) / navier, 1.0, 1e-11);
-    EXPECT_NEAR(f1_Platte_zweiachsig(l, b, EI_l, EI_b, m),
-                f1_Balken(l, EI_l, m) * k_zweiachsig(Breitenverhaeltnis_eff(b, l, EI_l, EI_b)), 1e-9);
 }
 
-TEST(FloorFormulas, EffectiveWidthRatioAndTwoWayFactor)
+TEST(FloorFormulas, DegenerateBeamStripNeverPasses)
 {
-    EXPECT_DOUBLE_EQ(Breitenverhaeltnis_eff(5.0, 5.0, 1.0, 0.0), 5.623413251903491);
-    EXPECT_NEAR(k_zweiachsig(5.623413251903491), std::sqrt(1.001), 1e-15);
-    EXPECT_NEAR(Breitenverhaeltnis_eff(6.0, 5.0, 16.0, 1.0), 2.4, 1e-15);
-    EXPECT_NEAR(k_zweiachsig(1.0), std::sqrt(2.0), 1e-15);
     // A zero span gives inf, never a finite value that could pass a check.
     EXPECT_TRUE(std::isinf(f1_Balken(0.0, 1e6, 100.0)));
     EXPECT_TRUE(std::isnan(f1_Balken(4.0, -1e6, 100.0)));

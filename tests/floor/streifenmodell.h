@@ -215,6 +215,88 @@ struct Streifenmodell {
         return NAN;  // not converged
     }
 
+    // Modal mass of the lowest mode of half-wave n across, scaled to a largest deflection of 1
+    // along the span, over m l_max / 2 (the simply supported longest span's): the strip's mass
+    // and its lines' masses, sum of x^T M x over the square of the largest deflection, which is
+    // sought between the nodes too on each element's Hermite cubic (200 points an element).
+    // Dense inverse iteration with a Rayleigh-quotient shift, so that a close second mode does
+    // not hold it up. For strips continuous over their lines (no hinge).
+    double modalmassen_verhaeltnis(int welle) const
+    {
+        const System s = aufbauen(welle);
+        std::vector<double> v(s.n), Mv(s.n);
+        for (int i = 0; i < s.n; ++i)
+            v[i] = 1.0 + 0.5 * std::sin(1.3 * i + 0.2) + 0.1 * i / s.n;
+        const auto mal_M = [&](const std::vector<double> &x) {
+            std::vector<double> y(s.n, 0.0);
+            for (int i = 0; i < s.n; ++i)
+                for (int j = 0; j < s.n; ++j)
+                    y[i] += s.M[i * s.n + j] * x[j];
+            return y;
+        };
+        // Outer steps: factor K - shift M (a shift that passed the eigenvalue is moved back
+        // half-way to the last one that held), then six inverse iterations with it, then the
+        // new shift just below the Rayleigh quotient.
+        double shift = 0, shift_gut = 0;
+        for (int aussen = 0; aussen < 15; ++aussen) {
+            Cholesky c;
+            for (int versuch = 0;; ++versuch) {
+                std::vector<double> A(s.K);
+                for (int i = 0; i < s.n * s.n; ++i)
+                    A[i] -= shift * s.M[i];
+                if (c.zerlegen(A, s.n))
+                    break;
+                if (versuch > 60)
+                    return NAN;
+                shift = 0.5 * (shift + shift_gut);
+            }
+            shift_gut = shift;
+            double zKz = 0, zMz = 0;
+            for (int iter = 0; iter < 6; ++iter) {
+                std::vector<double> z = c.loesen(mal_M(v));
+                const std::vector<double> Mz = mal_M(z);
+                zMz = 0;
+                zKz = 0;
+                for (int i = 0; i < s.n; ++i) {
+                    zMz += z[i] * Mz[i];
+                    double t = 0;
+                    for (int j = 0; j < s.n; ++j)
+                        t += s.K[i * s.n + j] * z[j];
+                    zKz += z[i] * t;
+                }
+                for (int i = 0; i < s.n; ++i)
+                    v[i] = z[i] / std::sqrt(zMz);
+            }
+            shift = 0.999999 * zKz / zMz;
+        }
+        // Deflections and slopes of every node (0 where held).
+        const int knoten = static_cast<int>(s.x.size());
+        std::vector<double> w(knoten, 0.0), t(knoten, 0.0);
+        for (int i = 0; i < s.n; ++i) {
+            const int g = s.frei[i];
+            if (g < 2 * knoten)
+                (g % 2 == 0 ? w : t)[g / 2] = v[i];
+        }
+        double groesste = 0;
+        for (int k = 0; k + 1 < knoten; ++k) {
+            const double h = s.x[k + 1] - s.x[k];
+            for (int p = 0; p <= 200; ++p) {
+                const double xi = p / 200.0;
+                const double N1 = 1 - 3 * xi * xi + 2 * xi * xi * xi, N2 = h * (xi - 2 * xi * xi + xi * xi * xi);
+                const double N3 = 3 * xi * xi - 2 * xi * xi * xi, N4 = h * (-xi * xi + xi * xi * xi);
+                groesste = std::max(groesste, std::fabs(N1 * w[k] + N2 * t[k] + N3 * w[k + 1] + N4 * t[k + 1]));
+            }
+        }
+        const std::vector<double> Mv2 = mal_M(v);
+        double vMv = 0;
+        for (int i = 0; i < s.n; ++i)
+            vMv += v[i] * Mv2[i];
+        double l_max = 0;
+        for (double l : felder)
+            l_max = std::max(l_max, l);
+        return vMv / (groesste * groesste) / (mu * l_max / 2);
+    }
+
     // Fundamental frequency [Hz]: the lowest over the first half-waves across.
     double grundfrequenz() const
     {

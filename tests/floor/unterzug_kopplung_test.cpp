@@ -1,159 +1,215 @@
-// The approximation's coupling of a two-span floor with a soft girder: the published formula
-// 1/f^2 = 1/f_rigid^2 + (1/3)/f_uz^2 stays, and the results say where it can overestimate the
-// frequency: where the support's own frequency f_uz lies below the floor's on rigid supports.
+// Two spans on a yielding intermediate line (girder, given section, bedding): the approximation
+// solves the floor strip of the first half-wave across as a continuous beam on a spring with the
+// line's own mass. A Dunkerley-type coupling 1/f^2 = 1/f_floor^2 + (1/3)/f_girder^2 lay up to
+// 18 % above that strip on unequal spans (5.0 + 0.5 m on an HE 300 A: 9.078 against 7.676 Hz).
 //
-// Hand values, reference floor (floor_fixtures::balkenlage_unterzug): C24 120/240 at 625 mm,
-// EI = 11000 * 0.12 * 0.24^3/12 / 0.625 + 25000 * 0.05^3/12 = 2.433024 + 0.260417 MNm^2/m,
-// m = 189 / 0.981 kg/m^2; EN 1995-1-1 (7.5) with the continuity factor of equal spans 0.999285;
-// the girder carries the middle reaction of a 1 m strip of the two-span beam, 10/8 q l
-// (textbook), plus its own 7.85 t/m^3 * A, and vibrates as a simply supported beam of span B:
-// f_uz = pi/(2 B^2) sqrt(EI_r / mu). A bedding is a mass on springs: sqrt(k/mu)/(2 pi).
+// Reference: the tests' own strip model (streifenmodell.h: 64 Hermite elements a span, dense
+// inverse iteration, the line a point spring EI_g (pi / B)^4 + k with its point mass), fed with
+// stiffnesses and masses worked by hand below; and the values of the reviewers' beam-element and
+// plate models for the beam floor C24 100/240 at 625 mm, 1.5 kN/m^2, B = 5 m:
+//   EI = 11000 N/mm^2 * 0.1 * 0.24^3 / 12 / 0.625 = 2027.52 kNm^2/m, m = 150 / 0.981 kg/m^2;
+//   HE 300 A S235 with e = 50 mm: I + e^2 A = 18260 + 25 * 112.5 = 21072.5 cm^4,
+//   EI_g = 44252.25 kNm^2, 112.5 cm^2 * 7.85 t/m^3 = 88.3 kg/m.
 
 #include "floor/berechnung.h"
-#include "floor/plattenmodell.h"
+#include "floor/nachweis_urteil.h"
+#include "floor/stegschub.h"
 #include "floor_fixtures.h"
+#include "materials/materialtyp.h"
+#include "streifenmodell.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace unterzug_kopplung_test {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double kEI = 11000 * 0.12 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000 * 0.05 * 0.05 * 0.05 / 12;
-constexpr double kMasse = 189 / 0.981;  // kg/m^2
-constexpr double kB = 5.0;
-constexpr double kR_B = 10.0 / 8.0 * (kMasse / 1000) * 4.0;  // t/m
-constexpr double kMu_Traeger = kR_B + 7.85 * 50e-4;          // t/m
-
-double f_starr() { return PI / (2 * 16.0) * std::sqrt(kEI * 1e6 / kMasse) * 0.999285; }
-double f_traeger(double I_cm4) { return PI / (2 * kB * kB) * std::sqrt(210e6 * I_cm4 * 1e-8 / kMu_Traeger); }
-double f_gekoppelt(double f_uz) { return 1 / std::sqrt(1 / (f_starr() * f_starr()) + 1 / (3 * f_uz * f_uz)); }
+constexpr double kEI_Balken = 11000e3 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625;  // kNm^2/m
+constexpr double kMu_Balken = 1.5 / 9.81;                                          // t/m^2
+constexpr double kEI_HE300A = 210e6 * (18260 + 25 * 112.5) * 1e-8;                 // kNm^2
+constexpr double kM_HE300A = 112.5e-4 * 7.85;                                      // t/m
 
 void rechnen(DECK61_DATA &d)
 {
     Formularwerte form = Formularwerte_aus_Daten(d);
-    cal_frequenz(d, form);
+    ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
 }
 
-// The reference case of the checking engineer: I = 5000 cm^4 gives 8.034 Hz (an independent Ritz
-// model of the floor: 7.751 Hz, the plate model 7.554 Hz): f_uz = 6.430 Hz < f_rigid = 11.600 Hz.
-TEST(SoftGirderCoupling, ReferenceFloorAgainstHandValues)
+// The strip model's first frequency of half-wave 1 across [Hz]; EI in kNm^2/m, mu in t/m^2, the
+// line's EI_g in kNm^2, k in kN/m^2, mass in t/m, Dy in kNm^2/m, GA in kN/m.
+double streifen_f(std::vector<double> felder, double B, double EI, double mu, double EI_g, double k, double m_g,
+                  double Dy = 0, double GA = 0)
 {
-    EXPECT_NEAR(f_starr(), 11.600, 5e-4);
-    EXPECT_NEAR(f_traeger(5000), 6.430, 5e-4);
-    EXPECT_NEAR(f_gekoppelt(f_traeger(5000)), 8.034, 5e-4);
-    DECK61_DATA d;
-    floor_fixtures::balkenlage_unterzug<1>(d, 5000);
-    rechnen(d);
-    const Auflager &a = d.auflager[0];
-    EXPECT_NEAR(a.f_starr, f_starr(), 1e-9);
-    EXPECT_NEAR(a.f_unterzug, f_traeger(5000), 1e-9);
-    EXPECT_NEAR(d.f, f_gekoppelt(f_traeger(5000)), 1e-9);
-    EXPECT_TRUE(Unterzug_Kopplung_ueberschaetzt(d));
+    streifen::Streifenmodell s;
+    s.felder = felder;
+    s.B = B;
+    s.Dx = EI;
+    s.Dy = Dy;
+    s.mu = mu;
+    s.GA = GA;
+    s.linien = {streifen::nachgiebig(EI_g, k, m_g)};
+    return s.frequenz(1);
 }
 
-// The remark stands exactly where f_uz < f_rigid: soft and stiff girders, girders just either side
-// of the bound (I_b from f_uz(I_b) = f_rigid), and a soft and a stiff bedding.
-TEST(SoftGirderCoupling, RemarkExactlyBelowTheRigidSupportFrequency)
+// The beam floor of the header on two spans with the default HE 300 A under the middle line.
+void balken_auf_stahl(DECK61_DATA &d, double l1, double l2)
 {
-    const double s = f_starr() * 2 * kB * kB / PI;
-    const double I_grenze = kMu_Traeger * s * s / 210e6 * 1e8;  // cm^4, about 16 300
-    EXPECT_NEAR(f_traeger(I_grenze), f_starr(), 1e-9);
+    floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {l1, l2}, 1.5);
+    d.auflager[0].typ = 2;
+}
+
+// The table: 5.0 + l2 on the HE 300 A, the reviewers' strip (and plate model 7.699,
+// 8.358 Hz at 0.5 and 1.0 m); and the strip model of this file.
+TEST(FloorStripOnAYieldingLine, UnequalSpansOnASteelGirder)
+{
     const struct {
-        const char *name;
-        int typ;
-        double I_oder_k;
-        bool hinweis;
-    } faelle[] = {{"girder I 2000", 3, 2000, true},
-                  {"girder I 5000", 3, 5000, true},
-                  {"girder just below the bound", 3, 0.99 * I_grenze, true},
-                  {"girder just above the bound", 3, 1.01 * I_grenze, false},
-                  {"stiff girder I 150000", 3, 150000, false},
-                  // mu = R_B + 0.05 t/m: f_uz = 4.98 Hz and 49.8 Hz
-                  {"soft bedding k 1000", 4, 1000, true},
-                  {"stiff bedding k 100000", 4, 100000, false}};
+        double l2, f_strip;
+    } faelle[] = {{0.5, 7.676}, {1.0, 8.346}, {1.5, 8.555}, {2.0, 8.582}};
     for (const auto &c : faelle) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.l2);
         DECK61_DATA d;
-        floor_fixtures::balkenlage_unterzug<1>(d, c.I_oder_k);
-        Auflager &a = d.auflager[0];
-        a.typ = c.typ;
-        a.federsteifigkeit = c.I_oder_k;
-        a.masse_bettung = 50;
+        balken_auf_stahl(d, 5.0, c.l2);
         rechnen(d);
-        const double f_uz = c.typ == 4 ? std::sqrt(c.I_oder_k / (kR_B + 0.05)) / (2 * PI) : f_traeger(c.I_oder_k);
-        EXPECT_NEAR(a.f_unterzug, f_uz, 1e-9 * f_uz);
-        EXPECT_NEAR(d.f, f_gekoppelt(f_uz), 1e-9 * d.f);
-        EXPECT_EQ(Unterzug_Kopplung_ueberschaetzt(d), c.hinweis);
-        EXPECT_EQ(Unterzug_Kopplung_ueberschaetzt(d), f_uz < f_starr());
+        const double ref = streifen_f({5.0, c.l2}, 5.0, kEI_Balken, kMu_Balken, kEI_HE300A, 0, kM_HE300A);
+        EXPECT_NEAR(ref, c.f_strip, 1e-3);
+        EXPECT_NEAR(d.f / ref, 1.0, 1e-5) << "f = " << d.f << " Hz, strip " << ref << " Hz";
+        // The strip's inputs as the report prints them.
+        EXPECT_NEAR(d.auflager[0].EI_r, kEI_HE300A, 1e-6 * kEI_HE300A);
+        EXPECT_NEAR(d.auflager[0].feder_r, kEI_HE300A * std::pow(streifen::kPi / 5.0, 4), 1e-6);
+        EXPECT_NEAR(d.auflager[0].m_r, kM_HE300A, 1e-12);
     }
 }
 
-// Only the approximation's coupling: the plate model on the same soft girder, and a rigid middle
-// line, carry no remark; a refused input after a soft one clears it.
-TEST(SoftGirderCoupling, NoRemarkWithoutTheCoupling)
+// Every kind of yielding line, floors with stiffness across (a foundation EI_q (pi / B)^4 in the
+// strip where the approximation lets the plate span both ways) and with the web's shear:
+// - a given section, 4 + 4 m, E 210 000, A 60 cm^2, I 5000 cm^4, 7.85 t/m^3: EI_g 10 500 kNm^2,
+//   47.1 kg/m; the reviewers' strip 7.987 Hz, plate model 7.988 Hz (the coupling gave 8.344 Hz
+//   and signed the floor);
+// - a timber girder C24 200/400 without eccentricity, its mean density 420 kg/m^3 (EN 338:2016
+//   Table 1; EN 1991-1-1 5.2.3 takes the mean for a vibrating mass): EI_g = 11 000 * 0.2 * 0.4^3
+//   / 12 = 11 733.3 kNm^2, 33.6 kg/m;
+// - a bedding 2000 kN/m^2 with 50 kg/m;
+// - cross-laminated plate (five 40 mm C24 layers) two-way on the steel girder;
+// - I-joists (Steico Joist 60/400 at 625 mm, shear-flexible web) on the steel girder.
+TEST(FloorStripOnAYieldingLine, EveryLineKindAndFloorKind)
 {
-    DECK61_DATA d;
-    floor_fixtures::balkenlage_unterzug<0>(d, 5000);
-    rechnen(d);
-    EXPECT_TRUE(std::isfinite(d.f));
-    EXPECT_FALSE(Unterzug_Kopplung_ueberschaetzt(d));
-    plattenmodell_zuruecksetzen();
-
-    floor_fixtures::balkenlage_unterzug<1>(d, 5000);
-    d.auflager[0].typ = 0;
-    rechnen(d);
-    EXPECT_FALSE(Unterzug_Kopplung_ueberschaetzt(d));
-
-    floor_fixtures::balkenlage_unterzug<1>(d, 5000);
-    rechnen(d);
-    ASSERT_TRUE(Unterzug_Kopplung_ueberschaetzt(d));
-    d.einwirkungen.clear();
-    d.estrich = 0;
-    Formularwerte form = Formularwerte_aus_Daten(d);
-    EXPECT_FALSE(cal_frequenz(d, form).isEmpty());
-    EXPECT_FALSE(Unterzug_Kopplung_ueberschaetzt(d));
-}
-
-// A timber girder with its self-weight: the vibrating mass takes the mean density (EN 1991-1-1
-// 5.2.3), C24 420 kg/m^3 (EN 338:2016 Table 1) and GL24h 420 kg/m^3 (EN 14080:2013 Table 5), not
-// the characteristic 350 and 385. Girder 200/400 mm without eccentricity over B = 5 m:
-// mu = R_B + rho_mean A, EI = E0,mean b h^3/12, f_uz = pi/(2 B^2) sqrt(EI/mu).
-TEST(SoftGirderCoupling, TimberGirderVibratesWithItsMeanDensity)
-{
+    enum class Art { Frei, Holz, Bettung, BspZweiachsig, Stegtraeger };
     const struct {
         const char *name;
-        int holzart, guete;
-        double E0_mean, rho_mean, rho_k;  // N/mm^2, kg/m^3
-    } faelle[] = {{"C24", 0, 5, 11000, 420, 350}, {"GL24h", 2, 2, 11500, 420, 385}};
+        Art art;
+        double l1, l2;
+    } faelle[] = {{"given section 4 + 4", Art::Frei, 4.0, 4.0},
+                  {"given section 4 + 1", Art::Frei, 4.0, 1.0},
+                  {"timber girder 4.5 + 3", Art::Holz, 4.5, 3.0},
+                  {"bedding 5 + 2", Art::Bettung, 5.0, 2.0},
+                  {"bedding 5 + 5", Art::Bettung, 5.0, 5.0},
+                  {"CLT two-way 5 + 1", Art::BspZweiachsig, 5.0, 1.0},
+                  {"I-joists 5 + 0.5", Art::Stegtraeger, 5.0, 0.5}};
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.name);
-        const double A = 0.2 * 0.4, I = 0.2 * 0.4 * 0.4 * 0.4 / 12;
-        const double mu = kR_B + c.rho_mean / 1000 * A;  // t/m
-        const double f_uz = PI / (2 * kB * kB) * std::sqrt(c.E0_mean * 1000 * I / mu);
         DECK61_DATA d;
-        floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+        if (c.art == Art::BspZweiachsig) {
+            floor_fixtures::bsp_5x40<1>(d, 5000, {c.l1, c.l2}, 2.0);
+            d.bsph_einachsig = 0;
+        } else {
+            balken_auf_stahl(d, c.l1, c.l2);
+        }
+        if (c.art == Art::Stegtraeger) {
+            d.holzart = MAT_STEICO_JOIST;
+            d.holzguete = 12;  // 60/400
+            d.balkenbreite = 60;
+            d.balkenhoehe = 400;
+        }
         Auflager &a = d.auflager[0];
-        a.typ = 1;
-        a.holzart = c.holzart;
-        a.holzguete = c.guete;
-        a.b = 200;
-        a.h = 400;
-        a.e = 0;
-        a.masse_auto_holz = 1;
-        a.masse_zusatz_holz = 0;
+        double EI_g = kEI_HE300A, k = 0, m_g = kM_HE300A;
+        switch (c.art) {
+        case Art::Frei:
+            a.typ = 3;
+            a.E_frei = 210000;
+            a.A_frei = 60;
+            a.I_frei = 5000;
+            a.dichte_frei = 7.85;
+            EI_g = 10500;
+            m_g = 60e-4 * 7.85;
+            break;
+        case Art::Holz:
+            a.typ = 1;
+            a.holzart = 0;
+            a.holzguete = 5;
+            a.b = 200;
+            a.h = 400;
+            a.e = 0;
+            a.masse_auto_holz = 1;
+            a.masse_zusatz_holz = 0;
+            EI_g = 11000e3 * 0.2 * 0.4 * 0.4 * 0.4 / 12;
+            m_g = 0.42 * 0.08;
+            break;
+        case Art::Bettung:
+            a.typ = 4;
+            a.federsteifigkeit = 2000;
+            a.masse_bettung = 50;
+            EI_g = 0;
+            k = 2000;
+            m_g = 0.05;
+            break;
+        default:
+            a.typ = 2;
+            break;
+        }
         rechnen(d);
-        EXPECT_NEAR(a.m_r, mu, 1e-12);
-        EXPECT_NEAR(a.f_unterzug, f_uz, 1e-9 * f_uz);
-        EXPECT_NEAR(d.f, f_gekoppelt(f_uz), 1e-9 * d.f);
-        // A heavier girder never vibrates faster: the mean density is at least the
-        // characteristic one, so the coupled frequency is at most the one of rho_k.
-        const double f_uz_k = PI / (2 * kB * kB) * std::sqrt(c.E0_mean * 1000 * I / (kR_B + c.rho_k / 1000 * A));
-        EXPECT_LE(d.f, f_gekoppelt(f_uz_k));
+        // The floor's own stiffness and mass as the approximation took them (checked by hand in
+        // their own tests); the strip, the line and the solution are this test's.
+        const bool zwei = c.art == Art::BspZweiachsig;
+        const double GA = c.art == Art::Stegtraeger ? Stegschub_GA_je_m(d) * 1000 : 0.0;
+        if (c.art != Art::Stegtraeger && c.art != Art::BspZweiachsig) {
+            EXPECT_NEAR(d.erg_EI * 1000, kEI_Balken, 1e-9);
+        }
+        if (c.art == Art::Stegtraeger) {
+            EXPECT_GT(GA, 0);
+        }
+        const double ref = streifen_f({c.l1, c.l2}, 5.0, d.erg_EI * 1000, d.erg_m / 1000, EI_g, k, m_g,
+                                      zwei ? d.erg_EI_q * 1000 : 0.0, GA);
+        EXPECT_NEAR(d.f / ref, 1.0, 1e-5) << "f = " << d.f << " Hz, strip " << ref << " Hz";
+        EXPECT_NEAR(d.auflager[0].m_r, m_g, 1e-12);
+        if (std::string(c.name) == "given section 4 + 4") {
+            EXPECT_NEAR(d.f, 7.987, 1e-3);
+            // Below 8 Hz: the criteria after the frequency decide, and the floor is not met.
+            EXPECT_EQ(Nachweis_beurteilen(d, true).urteil, 0);
+        }
     }
+}
+
+// A yielding line is never stiffer than a rigid one: the strip's frequency rises towards the
+// rigid-line value as the girder stiffens (4.5 + 3 m, given sections of I = 10^3 ... 10^8 cm^4),
+// and stays below the continuous beam on a rigid line, the exact two-span frequency of this
+// model with a rigid line.
+TEST(FloorStripOnAYieldingLine, ApproachesTheRigidLineFromBelow)
+{
+    streifen::Streifenmodell starr;
+    starr.felder = {4.5, 3.0};
+    starr.B = 5.0;
+    starr.Dx = kEI_Balken;
+    starr.mu = kMu_Balken;
+    starr.linien = {streifen::Linie{}};
+    const double f_starr = starr.frequenz(1);
+    double vorher = 0;
+    for (double I : {1e3, 1e4, 1e5, 1e6, 1e7, 1e8}) {
+        SCOPED_TRACE(I);
+        DECK61_DATA d;
+        balken_auf_stahl(d, 4.5, 3.0);
+        Auflager &a = d.auflager[0];
+        a.typ = 3;
+        a.I_frei = I;
+        a.A_frei = 60;
+        rechnen(d);
+        EXPECT_GT(d.f, vorher);
+        EXPECT_LT(d.f, f_starr * (1 + 1e-6));
+        vorher = d.f;
+    }
+    EXPECT_NEAR(vorher / f_starr, 1.0, 1e-3);
 }
 
 }  // namespace

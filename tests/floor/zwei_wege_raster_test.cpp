@@ -12,18 +12,23 @@
 // intermediate lines and on timber, steel and given girders and on a bedding; with and without
 // continuity; both verification methods (EN 1995-1-1 and the research report's).
 //
-// Allowed exceptions, each because the program says so on paper:
-// - A floor of three or more spans on a flexible line: the approximation has no girder coupling
-//   there and refuses the floor ("nachgiebige Lagerung", pointing to the plate model). The grid
-//   checks that it refuses.
-// - The approximation's frequency of a two-span floor coupled with a support softer than the floor
-//   (f_uz < f_rigid): the report prints the note that the approximation can overestimate f there
-//   and that the plate model holds. The deflection is still compared.
+// Allowed exception, because the program says so on paper:
+// - A floor of three or more spans on a flexible line: the approximation has no strip for it
+//   and refuses the floor ("nachgiebige Lagerung", pointing to the plate model). The grid checks
+//   that it refuses.
+//
+// A second grid holds the approximation to its own floor strip, solved in the test by the tests'
+// strip model (streifenmodell.h) with the approximation's own stiffness terms along the spans, its
+// mass, the stiffness across as a foundation where it lets the plate span both ways, and each
+// line a spring with its mass: yielding lines under unequal spans, three spans with short outer
+// spans, one span against two with a vanishing second span.
 
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
+#include "floor/stegschub.h"
 #include "floor_fixtures.h"
 #include "materials/materialtyp.h"
+#include "streifenmodell.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +164,6 @@ void aufbauen(DECK61_DATA &d, const Boden &b, int methode)
 struct Ergebnis {
     QString abgewiesen;
     double f = 0, w = 0;
-    bool unterzug_hinweis = false;
 };
 
 Ergebnis rechnen(const Boden &b, int methode)
@@ -171,7 +175,6 @@ Ergebnis rechnen(const Boden &b, int methode)
     e.abgewiesen = cal_frequenz(d, form);
     e.f = d.f;
     e.w = d.w;
-    e.unterzug_hinweis = Unterzug_Kopplung_ueberschaetzt(d);
     return e;
 }
 
@@ -206,7 +209,7 @@ std::vector<Boden> raster()
 TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
 {
     const std::vector<Boden> boeden = raster();
-    int verglichen = 0, abgewiesen = 0, hinweis = 0;
+    int verglichen = 0, abgewiesen = 0;
     for (const Boden &b : boeden) {
         SCOPED_TRACE(b.text());
         const Ergebnis n = rechnen(b, 1);
@@ -225,18 +228,12 @@ TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
         }
         ASSERT_TRUE(n.abgewiesen.isEmpty()) << n.abgewiesen.toStdString();
         ++verglichen;
-        if (n.unterzug_hinweis) {
-            // Exception 2: the soft-girder note stands in the report; f is not compared.
-            ++hinweis;
-        } else {
-            EXPECT_LE(n.f, 1.02 * p.f) << "f_approx = " << n.f << " Hz, f_plate = " << p.f << " Hz, ratio "
-                                       << n.f / p.f;
-        }
+        EXPECT_LE(n.f, 1.02 * p.f) << "f_approx = " << n.f << " Hz, f_plate = " << p.f << " Hz, ratio "
+                                   << n.f / p.f;
         EXPECT_GE(n.w, 0.98 * p.w) << "w_approx = " << n.w << " mm, w_plate = " << p.w << " mm, ratio " << n.w / p.w;
     }
-    // The grid reaches both exceptions and compares most floors.
+    // The grid reaches the exception and compares most floors.
     EXPECT_GT(abgewiesen, 0);
-    EXPECT_GT(hinweis, 0);
     EXPECT_GT(verglichen, static_cast<int>(boeden.size()) / 2);
 }
 
@@ -278,6 +275,75 @@ TEST(TwoRoadsGrid, ResearchMethodTakesTwiceTheDeflectionOfTheSameFloor)
         }
     }
     EXPECT_GT(verglichen, 100);
+}
+
+// The approximation against its own floor strip, solved in the test: its frequency is never above
+// the strip's by more than 0.5 % on any spans and any line (on a yielding line it is the strip's;
+// on rigid lines the continuity factor is a lower bound), and its acceleration never below the
+// one from the strip's own modal mass (its span factor k at most the strip's modal-mass ratio).
+// The grid: every floor kind; two spans 5 + 0.5, 1, 2, 3.5, 5 m and 4.5 + 3 m on rigid lines,
+// timber, steel and given girders and a bedding of 5000 kN/m^2; three spans 0.6 / 5 / 0.6 m and
+// 1.2 / 6 / 1.2 m on rigid lines; one span of 5 m against 5 + 0.05 m; widths 1 and 3 times the
+// longest span. The strip has 24 elements a span (its frequencies to 1e-6).
+TEST(TwoRoadsGrid, ApproximationNeverAboveItsOwnStrip)
+{
+    const std::vector<std::vector<double>> spannweiten = {{5.0, 0.5}, {5.0, 1.0}, {5.0, 2.0}, {5.0, 3.5},
+                                                          {5.0, 5.0}, {4.5, 3.0}, {0.6, 5.0, 0.6},
+                                                          {1.2, 6.0, 1.2}, {5.0}, {5.0, 0.05}};
+    const Decke arten[] = {Decke::Balken,        Decke::BalkenEstrichQuer, Decke::Stegtraeger,   Decke::BspEinachsig,
+                           Decke::BspZweiachsig, Decke::BsthEinachsig,     Decke::BsthZweiachsig};
+    const Lager lager_arten[] = {Lager::Starr, Lager::Holz, Lager::Stahl, Lager::Frei, Lager::Bettung};
+    for (Decke art : arten)
+        for (const std::vector<double> &felder : spannweiten)
+            for (Lager lager : lager_arten) {
+                if (lager != Lager::Starr && felder.size() != 2)
+                    continue;
+                for (double breite : {1.0, 3.0}) {
+                    const Boden b{art, felder, breite, lager, false, 0, 1};
+                    SCOPED_TRACE(b.text());
+                    DECK61_DATA d;
+                    aufbauen(d, b, 1);
+                    if (lager == Lager::Bettung)
+                        d.auflager[0].federsteifigkeit = 5000;
+                    Formularwerte form = Formularwerte_aus_Daten(d);
+                    ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+                    // The strip of the approximation's own terms.
+                    streifen::Streifenmodell s;
+                    s.felder = felder;
+                    s.B = d.deckenbreite / 1000.0;
+                    s.Dx = d.erg_EI * 1000;
+                    s.mu = d.erg_m / 1000;
+                    s.GA = Stegschub_GA_je_m(d) * 1000;
+                    s.je_feld = 24;
+                    // The two-way factor sqrt(1 + 1 / (k_f^2 r^4)) is the foundation EI_q (pi / B)^4.
+                    if (d.erg_k_zweiachsig > 1)
+                        s.Dy = d.erg_EI_q * 1000;
+                    for (size_t i = 1; i < felder.size(); ++i) {
+                        const Auflager &a = d.auflager[static_cast<int>(i) - 1];
+                        if (lager == Lager::Starr) {
+                            s.linien.push_back(streifen::Linie{});
+                            continue;
+                        }
+                        // The line as the program's girder records give it (their section by hand
+                        // in the girder tests): EI_g, or the bedding's k, with the mass per metre.
+                        Auflager q = a;
+                        q.setze_rechenquerschnitt();
+                        s.linien.push_back(lager == Lager::Bettung
+                                               ? streifen::nachgiebig(0, q.federsteifigkeit, q.dichte_eff)
+                                               : streifen::nachgiebig(q.E_r * q.I_r, 0, q.dichte_eff * q.A_r));
+                    }
+                    const double f_streifen = s.frequenz(1);
+                    EXPECT_LE(d.f, 1.005 * f_streifen)
+                        << "f_approx = " << d.f << " Hz, strip " << f_streifen << " Hz, ratio " << d.f / f_streifen;
+                    const double k_streifen = felder.size() == 1 ? 1.0 : s.modalmassen_verhaeltnis(1);
+                    const double a_streifen = d.a * d.k_beschl / k_streifen;
+                    // 0.1 %: the shear-flexible elements with a cubic mass converge more slowly
+                    // than the bending ones (I-joists within 0.06 % at 24 elements a span).
+                    EXPECT_GE(d.a, a_streifen * (1 - 1e-3))
+                        << "a = " << d.a << " m/s^2, from the strip's modal mass " << a_streifen << " (k "
+                        << d.k_beschl << " against " << k_streifen << ")";
+                }
+            }
 }
 
 }  // namespace

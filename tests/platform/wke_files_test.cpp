@@ -250,27 +250,6 @@ TEST_F(ReplacementTest, OnlyRegularFilesAreOpenedForReading)
     }
 }
 
-// Cutting an open file: the bytes behind the cut are gone, and the stream writes on at the cut.
-TEST(TruncateFile, CutsAndPositions)
-{
-    FILE *f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    std::fputs("#SHOWTABLE\n a\n#END_OF_TEXT\n", f);
-    EXPECT_EQ(WKE_Truncate_File(f, 14), 0);
-    std::fputs(" b\n", f);
-    std::rewind(f);
-    char buffer[64] = {};
-    EXPECT_EQ(std::fread(buffer, 1, sizeof buffer - 1, f), 17u);
-    EXPECT_STREQ(buffer, "#SHOWTABLE\n a\n b\n");
-    EXPECT_EQ(WKE_Truncate_File(f, -1), -1);
-    EXPECT_EQ(WKE_Truncate_File(nullptr, 0), -1);
-    std::fclose(f);
-    FILE *r = std::fopen("/dev/null", "r");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(WKE_Truncate_File(r, 0), -1);  // not opened for writing
-    std::fclose(r);
-}
-
 }  // namespace
 
 // A whole file read at once: only a regular file, never more than the bound, and without

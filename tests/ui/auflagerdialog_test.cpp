@@ -19,6 +19,7 @@
 #include "fenster_fixture.h"
 #include "output/report/bericht_fixture.h"
 #include "floor/schwingung.h"
+#include "floor/streifenmodell.h"
 #include "materials/stguete.h"
 #include "platform/profilmanager/profilwahl.h"
 #include "platform/codepage.h"
@@ -429,11 +430,11 @@ TEST_F(SupportDialogProfile, AnAnswerAnotherUserPutsInTempIsNoChoice)
     EXPECT_TRUE(boxen.empty());
 }
 
-// Two spans over a steel girder through the approximation: the floor alone has f0, the girder
-// f_u = pi/(2 B^2) sqrt(E I_eff / m_r) with I_eff = I + e^2 A, m_r = R_B + 7.85 A, and the pair
-// 1/f^2 = 1/f0^2 + 1/(3 f_u^2) (the girder coupling of the approximation). A stiffer girder chosen
-// in the dialog changes f exactly so.
-TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheCouplingSays)
+// Two spans over a steel girder through the approximation: the floor strip of the first
+// half-wave across on the girder, a spring E I_eff (pi / B)^4 with I_eff = I + e^2 A and its own
+// mass 7.85 A per metre. A stiffer girder chosen in the dialog changes f exactly as the tests'
+// strip model (floor/streifenmodell.h) says for the profile table's section.
+TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheStripSays)
 {
     DECK61_Werte daten = zwei_felder(2);
     daten.cal_methode = 1;
@@ -441,10 +442,8 @@ TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheCouplingSays)
     MainWindow &f = oeffnen();
     ASSERT_TRUE(f.rb_cal_naeherung->isChecked());
     f.actionCalculation->trigger();
-    const double f_vorher = projektdaten.f, fu_vorher = projektdaten.auflager[0].f_unterzug;
+    const double f_vorher = projektdaten.f;
     ASSERT_GT(f_vorher, 0);
-    ASSERT_GT(fu_vorher, 0);
-    const double f0_quadrat_kehr = 1 / (f_vorher * f_vorher) - 1 / (3 * fu_vorher * fu_vorher);
 
     qputenv("STANDIN_ANSWER", "HE 400 B");
     f.auflager_oeffnen(0, false);
@@ -461,11 +460,15 @@ TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheCouplingSays)
     const double A = a.A_stahl / 1e4, I = a.I_stahl / 1e8;  // m2, m4
     const double e = a.e_stahl / 1000;
     const double EI = a.E_stahl * 1000 * (I + e * e * A);  // kN m2
-    const double m_r = a.R_B + 7.85 * A;                    // t/m
-    const double fu = 3.14159265358979 / (2 * B * B) * std::sqrt(EI / m_r);
-    EXPECT_NEAR(a.f_unterzug, fu, 1e-9 * fu);
-    const double f_soll = 1 / std::sqrt(f0_quadrat_kehr + 1 / (3 * fu * fu));
-    EXPECT_NEAR(projektdaten.f, f_soll, 1e-9 * f_soll);
+    EXPECT_NEAR(a.feder_r, EI * std::pow(3.14159265358979 / B, 4), 1e-9 * a.feder_r);
+    streifen::Streifenmodell s;
+    s.felder = {4.0, 3.0};
+    s.B = B;
+    s.Dx = projektdaten.erg_EI * 1000;
+    s.mu = projektdaten.erg_m / 1000;
+    s.linien = {streifen::nachgiebig(EI, 0, 7.85 * A)};
+    const double f_soll = s.frequenz(1);
+    EXPECT_NEAR(projektdaten.f, f_soll, 1e-5 * f_soll);
     EXPECT_GT(projektdaten.f, f_vorher);
 }
 

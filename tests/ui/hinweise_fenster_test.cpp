@@ -8,6 +8,7 @@
 #include "floor/berechnung.h"
 #include "floor/floor_fixtures.h"
 #include "floor/plattenmodell.h"
+#include "floor/streifenmodell.h"
 #include "ui/paintwidget.h"
 
 namespace {
@@ -114,41 +115,41 @@ TEST_F(Fenster, GivenStiffnessesOfAOneWayPlateUnderThePlateModel)
     plattenmodell_zuruecksetzen();
 }
 
-// The panel's remark on the approximation's girder coupling, through the widget-free calculation:
-// on the reference floor's soft girder (I = 5000 cm^4) f_uz = pi/50 sqrt(10500 / 1.002553) =
-// 6.430 Hz lies below f_rigid = pi/32 sqrt(2.693441e6 / 192.6606) * 0.999285 = 11.600 Hz; on a
-// girder of 150000 cm^4 (35.2 Hz) and in the plate model there is none. Detailed rows or not.
-TEST(PanelHinweis, SoftGirderCoupling)
+// Two spans on a soft girder (the reference floor on I = 5000 cm^4): the approximation solves the
+// floor strip on it, so its frequency needs no remark that it may be too high; the panel shows
+// none and takes no room for one, detailed rows or not, in both methods. The frequency is the
+// tests' strip model's: C24 120/240 at 625 mm with 50 mm screed, EI = 2.693441 MNm^2/m,
+// m = 189 / 0.981 kg/m^2 on 4 + 4 m, B = 5 m; the girder EI 10 500 kNm^2, 7.85 * 0.005 t/m.
+TEST(PanelHinweis, SoftGirderNeedsNoRemark)
 {
-    const struct {
-        int methode;
-        double I;
-        bool hinweis;
-    } faelle[] = {{1, 5000, true}, {1, 150000, false}, {0, 5000, false}};
-    for (const auto &c : faelle) {
-        SCOPED_TRACE(testing::Message() << "method " << c.methode << " I " << c.I);
+    for (int methode : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "method " << methode);
         DECK61_DATA d;
-        floor_fixtures::balkenlage_unterzug<1>(d, c.I);
-        d.cal_methode = c.methode;
+        floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+        d.cal_methode = methode;
         Formularwerte form = Formularwerte_aus_Daten(d);
         ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
         plattenmodell_zuruecksetzen();
         for (bool ausfuehrlich : {true, false}) {
             const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
             ASSERT_FALSE(t.leer);
-            EXPECT_EQ(!t.hinweis.isEmpty(), c.hinweis) << t.hinweis.toStdString();
-            if (c.hinweis) {
-                EXPECT_EQ(t.hinweis, QString::fromUtf8("f_uz = 6.430 < f_starr = 11.600 Hz: Näherung kann f "
-                                                       "überschätzen, zutreffend: „numerische Lösung“"));
-            }
+            EXPECT_TRUE(t.hinweis.isEmpty()) << t.hinweis.toStdString();
+        }
+        if (methode == 1) {
+            streifen::Streifenmodell s;
+            s.felder = {4.0, 4.0};
+            s.B = 5.0;
+            s.Dx = 11000e3 * 0.12 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+            s.mu = 0.189 / 0.981;
+            s.linien = {streifen::nachgiebig(10500, 0, 7.85 * 0.005)};
+            EXPECT_NEAR(d.f / s.frequenz(1), 1.0, 1e-5);
         }
     }
 }
 
-// In the window the panel grows where the remark below the verdict needs more room than it has
-// (a narrow panel wraps it, and its conditions), and gives the room back when a stiff girder has
-// none: at once in the narrow panel, and entirely once the panel is wide again.
-TEST_F(Fenster, PanelMakesRoomForTheRemark)
+// In the window the panel of the soft girder's result takes no room for a remark: once wide, it
+// is as high as before the calculation.
+TEST_F(Fenster, PanelTakesNoRoomForARemarkOnTheStrip)
 {
     DECK61_DATA weich;
     floor_fixtures::balkenlage_unterzug<1>(weich, 5000);
@@ -159,15 +160,7 @@ TEST_F(Fenster, PanelMakesRoomForTheRemark)
     f.paint_widget->setFixedWidth(300);
     MainWindowTestAccess::cal_frequenz(f);
     ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
-    EXPECT_NEAR(f.paint_widget->ergebnis()->f, 8.034, 5e-4);
-    const int mit_hinweis = f.paint_widget->minimumHeight();
-    EXPECT_GT(mit_hinweis, vorher);
-
-    // The record is edited directly (the support dialog is tested on its own): a stiff girder.
-    projektdaten.auflager[0].I_frei = 150000;
-    MainWindowTestAccess::cal_frequenz(f);
-    ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
-    EXPECT_LT(f.paint_widget->minimumHeight(), mit_hinweis);
+    EXPECT_TRUE(std::isfinite(f.paint_widget->ergebnis()->f));
     f.paint_widget->setFixedWidth(1200);
     EXPECT_EQ(f.paint_widget->minimumHeight(), vorher);
 }

@@ -9,6 +9,7 @@
 
 #include "bericht_fixture.h"
 #include "floor/plattenmodell.h"
+#include "floor/streifenmodell.h"
 
 namespace {
 using namespace berichttest;
@@ -91,34 +92,38 @@ TEST_F(BerichtHinweise, GegebeneSteifigkeitenOhneQuerrichtungSpannenEinachsig)
     EXPECT_EQ(d.bsph_einachsig, 0);
 }
 
-// The reference floor on a girder of I = 5000 cm^4: f_uz = pi/50 sqrt(10500 / 1.002553) = 6.430 Hz
-// below f_rigid = pi/32 sqrt(2.693441e6 / 192.6606) * 0.999285 = 11.600 Hz: the remark names both
-// and the plate model. On a girder of 150000 cm^4 (f_uz = 35.2 Hz) and in the plate model there is
-// none.
+// The reference floor on a soft girder of I = 5000 cm^4 and a stiff one of 150000 cm^4, both
+// methods: the approximation solves the floor strip on the girder, so no remark that its f may be
+// too high stands in the report; the detailed printout gives the strip's frequency instead, the
+// tests' strip model's (C24 120/240 at 625 mm with 50 mm screed, EI = 2.693441 MNm^2/m, m = 189 /
+// 0.981 kg/m^2, 4 + 4 m, B = 5 m, the girder 210 000 N/mm^2 * I with 7.85 * 0.005 t/m).
 TEST_F(BerichtHinweise, WeicherUnterzugInDerNaeherung)
 {
     const struct {
         int methode;
         double I;
-        bool hinweis;
-    } faelle[] = {{1, 5000, true}, {1, 150000, false}, {0, 5000, false}};
+    } faelle[] = {{1, 5000}, {1, 150000}, {0, 5000}};
     for (const auto &c : faelle) {
         SCOPED_TRACE(testing::Message() << "method " << c.methode << " I " << c.I);
         DECK61_DATA d;
         floor_fixtures::balkenlage_unterzug<1>(d, c.I);
         d.cal_methode = c.methode;
-        d.ausfuehrlich = 0;  // the remark does not depend on the detailed printout
+        d.ausfuehrlich = 1;
         Rechnen(d);
         const QString text = pdf_text(d);
         ASSERT_FALSE(text.isEmpty());
-        EXPECT_EQ(text.contains(kKopplung), c.hinweis) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("Hinweis: Die Eigenfrequenz des Zwischenauflagers fuz = 6.430 Hz liegt "
-                                               "unter der Eigenfrequenz der Decke auf starren Auflagern fstarr = "
-                                               "11.600 Hz.")),
-                  c.hinweis)
-            << text.toStdString();
-        if (c.hinweis) {
-            EXPECT_TRUE(text.contains(QStringLiteral("fe = 8.034 Hz"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(kKopplung)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("fstarr"))) << text.toStdString();
+        if (c.methode == 1) {
+            streifen::Streifenmodell s;
+            s.felder = {4.0, 4.0};
+            s.B = 5.0;
+            s.Dx = 11000e3 * 0.12 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
+            s.mu = 0.189 / 0.981;
+            s.linien = {streifen::nachgiebig(210e6 * c.I * 1e-8, 0, 7.85 * 0.005)};
+            const QString f_streifen = QString::number(s.frequenz(1), 'f', 3);
+            EXPECT_TRUE(text.contains(QStringLiteral("fe = ") + f_streifen + QStringLiteral(" Hz (erste Eigenfrequenz")))
+                << f_streifen.toStdString() << "\n" << text.toStdString();
         }
         plattenmodell_zuruecksetzen();
     }

@@ -15,6 +15,7 @@
 
 #include "bericht_fixture.h"
 #include "floor/nachweis_urteil.h"
+#include "floor/streifenmodell.h"
 #include "floor/plattenmodell.h"
 
 namespace {
@@ -296,13 +297,13 @@ TEST(BerichtNachrechnen, NaeherungZweiachsigePlatte)
 }
 
 // Two spans of 4.0 m over a steel girder HE 300 A (A = 112.5 cm^2, I = 18260 cm^4 as published,
-// eccentricity 50 mm), beams 120/240 C24 at 625 mm, 5 m wide, 1.5 kN/m^2, approximation. By hand:
-// EI = 2.433024 MNm^2/m, m = 152.905 kg/m^2, k_f(1) = 0.999285, f_Decke = 12.375 Hz;
-// the girder takes I = 18260 + 112.5 * 5^2 = 21072.5 cm^4 (the section with its eccentricity, the
-// one the approximation uses), EI_uz = 210000 N/mm^2 * 21072.5 cm^4 = 44252.25 kNm^2, carries the
-// middle reaction 5/8 * 8 m * 0.152905 t/m^2 = 0.76453 t/m plus its own 7.85 * 0.01125 =
-// 0.08831 t/m, f_uz = pi / (2 b^2) sqrt(EI_uz / m_uz) = 14.312 Hz; coupled (Dunkerley with 1/3):
-// f_e = (1 / f_Decke^2 + 1 / (3 f_uz^2))^-1/2 = 11.072 Hz. The deflection adds half the girder's:
+// eccentricity 50 mm), beams 120/240 C24 at 625 mm, 5 m wide, 1.5 kN/m^2, approximation. The
+// report prints the floor strip that gave the frequency, so that a continuous-beam program
+// reproduces it: here the tests' strip model (floor/streifenmodell.h) fed with the printed
+// spans, EI, m, the line's spring and mass. By hand: EI = 2.433024 MNm^2/m, m = 152.9 kg/m^2;
+// the girder takes I = 18260 + 112.5 * 5^2 = 21072.5 cm^4 (the section with its eccentricity),
+// EI_uz = 210000 N/mm^2 * 21072.5 cm^4 = 44252.25 kNm^2, the spring EI_uz (pi / b)^4 =
+// 6901.08 kN/m^2, its own 7.85 * 0.01125 = 88.31 kg/m. The deflection adds half the girder's:
 // w_uz = b^3 / (48 EI_uz) = 0.05885 mm, w = 0.87682 + 0.02942 = 0.9062 mm.
 TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
 {
@@ -316,33 +317,41 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     const QString text = Pdf_Text(d);
     ASSERT_FALSE(text.isEmpty());
     SCOPED_TRACE(text.toStdString());
-    const Gedruckt f_decke = Nach(text, QStringLiteral("fDecke = kf × π / \\(2 l²\\) × \\(EIlängs / m\\)1/2 ="));
+    const Gedruckt b_streifen = Nach(text, QStringLiteral("sin πy/b, b ="));
+    const Gedruckt l1 = Nach(text, QStringLiteral("l₁ ="));
+    const Gedruckt l2 = Nach(text, QStringLiteral("l₂ ="));
+    const Gedruckt EI_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m, EI\\s*längs ="));
+    const Gedruckt m_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m, EI\\s*längs = [0-9.]+ MNm²/m,\\s*m ="));
+    const Gedruckt k_uz = Nach(text, QStringLiteral("kuz = EIuz \\(π / b\\)⁴ ="));
     const Gedruckt EI_uz = Nach(text, QStringLiteral("EIuz ="));
-    const Gedruckt m_uz = Nach(text, QStringLiteral("muz ="));
-    const Gedruckt f_uz = Nach(text, QStringLiteral("fuz ="));
-    const Gedruckt b = Nach(text, QStringLiteral("Deckenbreite b ="));
-    const Gedruckt f = Nach(text, QStringLiteral("fe = [0-9.]+ Hz|fe ="));
+    const Gedruckt m_uz = Nach(text, QStringLiteral("muz\\s*="));
     const Gedruckt f_e = Nach(text, QStringLiteral("\\nfe ="));
     const Gedruckt EI = Nach(text, QStringLiteral("EIlängs ="));
-    const Gedruckt l = Nach(text, QStringLiteral("\\bl ="));
     const Gedruckt b_ef = Nach(text, QStringLiteral("bef = ar ="));
     const Gedruckt w_uz = Nach(text, QStringLiteral("wuz ="));
     const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
-    ASSERT_TRUE(f_decke.da() && EI_uz.da() && m_uz.da() && f_uz.da() && b.da() && f_e.da() && EI.da() && l.da() &&
-                b_ef.da() && w_uz.da() && w.da());
-    (void)f;
-    EXPECT_NEAR(f_decke.wert, 12.375, 0.0015);
+    ASSERT_TRUE(b_streifen.da() && l1.da() && l2.da() && EI_s.da() && m_s.da() && k_uz.da() && EI_uz.da() &&
+                m_uz.da() && f_e.da() && EI.da() && b_ef.da() && w_uz.da() && w.da());
+    EXPECT_NEAR(EI_s.wert, 2.433024, 5e-7);
+    EXPECT_NEAR(m_s.wert, 152.9, 0.05);
     EXPECT_NEAR(EI_uz.wert, 44252.25, 0.0015);
-    EXPECT_NEAR(f_uz.wert, 14.312, 0.0015);
-    EXPECT_NEAR(f_e.wert, 11.072, 0.0015);
+    EXPECT_NEAR(k_uz.wert, 44252.25 * std::pow(PI / 5, 4), 5e-4);
+    EXPECT_NEAR(m_uz.wert, 88.3125, 1e-3);
     EXPECT_NEAR(w.wert, 0.9062, 0.0005);
     EXPECT_TRUE(text.contains(QStringLiteral("I = IProfil + A er² = 21073 cm⁴")));
-    const double fuz_nach = PI / (2 * b.wert * b.wert) * std::sqrt(EI_uz.wert / m_uz.wert * 1000.0);
-    EXPECT_NEAR(f_uz.wert, fuz_nach, Rundung(fuz_nach, {{b, 2}, {EI_uz, 0.5}, {m_uz, 0.5}}) + f_uz.halbe_stelle);
-    const double fe_nach = 1 / std::sqrt(1 / (f_decke.wert * f_decke.wert) + 1 / (3 * f_uz.wert * f_uz.wert));
-    EXPECT_NEAR(f_e.wert, fe_nach, Rundung(fe_nach, {{f_decke, 1}, {f_uz, 1}}) + f_e.halbe_stelle);
-    const double w_nach = std::pow(l.wert, 3) / (48 * EI.wert * b_ef.wert) + 0.5 * w_uz.wert;
-    EXPECT_NEAR(w.wert, w_nach, Rundung(w_nach, {{l, 3}, {EI, 1}, {b_ef, 1}}) + 0.5 * w_uz.halbe_stelle + w.halbe_stelle);
+    const double k_nach = EI_uz.wert * std::pow(PI / b_streifen.wert, 4);
+    EXPECT_NEAR(k_uz.wert, k_nach, 1e-4 * k_nach + k_uz.halbe_stelle);
+    // The strip from the printed inputs alone; m printed to 0.1 kg/m^2 moves f by at most 0.02 %.
+    streifen::Streifenmodell s;
+    s.felder = {l1.wert, l2.wert};
+    s.B = b_streifen.wert;
+    s.Dx = EI_s.wert * 1000;
+    s.mu = m_s.wert / 1000;
+    s.linien = {streifen::nachgiebig(0, k_uz.wert, m_uz.wert / 1000)};
+    const double fe_nach = s.frequenz(1);
+    EXPECT_NEAR(f_e.wert, fe_nach, 2e-4 * fe_nach + f_e.halbe_stelle);
+    const double w_nach = std::pow(l1.wert, 3) / (48 * EI.wert * b_ef.wert) + 0.5 * w_uz.wert;
+    EXPECT_NEAR(w.wert, w_nach, Rundung(w_nach, {{l1, 3}, {EI, 1}, {b_ef, 1}}) + 0.5 * w_uz.halbe_stelle + w.halbe_stelle);
 }
 
 // Two spans of 4.0 m over a girder, beams 120/240 C24 at 625 mm, 5 m wide, 1.5 kN/m^2. The girder
@@ -408,12 +417,12 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
 }
 
 // A beam floor without stiffness across: the unit impulse velocity of one beam strip,
-// v = 1 / (0.5 m a_r l k + 50), with k = 0.912 for one span (the factor of the span ratio
-// l_min / l_max = 0), printed with its value. 100/240 C24 at 625 mm over 4.0 m, 1.5 kN/m^2:
-// m = 152.905 kg/m^2, v = 1 / (0.5 * 152.905 * 0.625 * 4 * 0.912 + 50) = 4.4582e-3 m/(Ns^2).
+// v = 1 / (0.5 m a_r l k + 50), with k = 1 for one span (the modal mass of sin(pi x / l) is
+// m l / 2 exactly), printed with its value. 100/240 C24 at 625 mm over 4.0 m, 1.5 kN/m^2:
+// m = 152.905 kg/m^2, v = 1 / (0.5 * 152.905 * 0.625 * 4 + 50) = 4.1471e-3 m/(Ns^2).
 // The acceleration takes the generalised mass of one simply supported beam (closed form
 // M* = m' l / 2 of the mode sin(pi x / l), m' = m a_r), printed in kg:
-// M* = 0.912 * 152.905 * 0.625 * 4 / 2 = 174.31 kg, a = 28 N / (2 zeta M*) = 8.0316 m/s^2, each
+// M* = 1 * 152.905 * 0.625 * 4 / 2 = 191.13 kg, a = 28 N / (2 zeta M*) = 7.3248 m/s^2, each
 // recomputed from the printed values.
 TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
 {
@@ -437,7 +446,8 @@ TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
     const Gedruckt zeta = Nach(text, QStringLiteral("= 28 N / \\(2 ζ M\\*\\), ζ ="));
     const Gedruckt a = Nach(text, QStringLiteral("\\na =(?= [0-9.]+ m/s²)"));
     ASSERT_TRUE(m.da() && e.da() && l.da() && k.da() && v.da() && M.da() && k_a.da() && zeta.da() && a.da());
-    EXPECT_NEAR(k.wert, 0.912, 1e-9);
+    EXPECT_NEAR(k.wert, 1.0, 1e-9);
+    EXPECT_NEAR(k_a.wert, 1.0, 1e-9);
     EXPECT_NEAR(zeta.wert, 0.01, 1e-9);
     EXPECT_EQ(e.wert, 625);  // the spacing as entered, without decimals it does not have
     Gedruckt e_in_m = e;
@@ -445,13 +455,13 @@ TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
     e_in_m.halbe_stelle = e.halbe_stelle / 1000.0;
     const double v_nach = 1000.0 / (0.5 * m.wert * e_in_m.wert * l.wert * k.wert + 50);
     EXPECT_NEAR(v.wert, v_nach, Rundung(v_nach, {{m, 1}, {e_in_m, 1}, {l, 1}, {k, 1}}) + v.halbe_stelle);
-    EXPECT_NEAR(v.wert, 4.458, 0.0015);
+    EXPECT_NEAR(v.wert, 4.147, 0.0015);
     const double M_nach = k_a.wert * m.wert * e_in_m.wert * l.wert / 2;
     EXPECT_NEAR(M.wert, M_nach, Rundung(M_nach, {{k_a, 1}, {m, 1}, {e_in_m, 1}, {l, 1}}) + M.halbe_stelle);
-    EXPECT_NEAR(M.wert, 174.31, 0.05);
+    EXPECT_NEAR(M.wert, 191.13, 0.05);
     const double a_nach = 28.0 / (2 * zeta.wert * M.wert);
     EXPECT_NEAR(a.wert, a_nach, Rundung(a_nach, {{M, 1}, {zeta, 1}}) + a.halbe_stelle);
-    EXPECT_NEAR(a.wert, 8.0316, 0.0015);
+    EXPECT_NEAR(a.wert, 7.3248, 0.0015);
 }
 
 // ---- One statement of continuity, of what the path did ------------------------------------------
@@ -537,8 +547,9 @@ TEST(BerichtNachrechnen, QuerkontraktionUndDrillsteifigkeitNurWoVerwendet)
 // Research method, 100/240 C24 at 625 mm over 5.0 m, 1.5 kN/m^2: f = 11.305 * (4/5)^2 = 7.235 Hz
 // below 8 Hz, so the acceleration decides. The damping entered, 0.012, is printed as entered (not
 // rounded to 0.01) under its name zeta, and the printed acceleration follows from the printed
-// inputs: M* = k m a_r l / 2 = 0.912 * 152.905 * 0.625 * 5 / 2 = 217.89 kg (one beam, no stiffness
-// across), a = 28 / (2 * 0.012 * 217.89) = 5.3544 m/s^2 (with 0.01 a checker would get 6.425),
+// inputs: M* = k m a_r l / 2 = 1 * 152.905 * 0.625 * 5 / 2 = 238.91 kg (one beam, no stiffness
+// across, one span k = 1), a = 28 / (2 * 0.012 * 238.91) = 4.8832 m/s^2 (with 0.01 a checker would
+// get 5.860),
 // against the research method's own limit between units of use, 0.05 m/s^2, named beside it.
 TEST(BerichtNachrechnen, DaempfungWieEingegeben)
 {
@@ -567,7 +578,7 @@ TEST(BerichtNachrechnen, DaempfungWieEingegeben)
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("für eine Decke zwischen unterschiedlichen Nutzungseinheiten")));
     const double a_nach = 28.0 / (2 * zeta.wert * M.wert);
     EXPECT_NEAR(a.wert, a_nach, Rundung(a_nach, {{M, 1}, {zeta, 1}}) + a.halbe_stelle);
-    EXPECT_NEAR(a.wert, 5.3544, 0.0015);
+    EXPECT_NEAR(a.wert, 4.8832, 0.0015);
     EXPECT_TRUE(text.contains(QStringLiteral("Nachweis nicht erfüllt!")));
 }
 
