@@ -467,6 +467,27 @@ void plb_Max_Lastort(double P, double x_F, double y_F, double x_s, double y_s, c
   lastort_suchen(false, P, x_F, y_F, x_s, y_s, s, erg);
 }
 
+void plb_Max_Lastort_abgetastet(double P, double x_von, double x_bis, double y_F, int proben,
+                                const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit) return;
+  proben = std::max(proben, 1);
+  // The deflection under the load at the load itself, from x_bis towards x_von: the first of
+  // equal values stays, and another only where it is larger beyond rounding.
+  double x_best = x_bis, w_best = -std::numeric_limits<double>::infinity();
+  for (int k = proben; k >= 0; --k) {
+    const double x = x_von + (x_bis - x_von) * k / proben;
+    plb_Last_loesen(P, x, y_F);
+    const double w = plb_Durchbiegung(x, y_F);
+    if (!std::isfinite(w)) continue;
+    if (!(w_best > -std::numeric_limits<double>::infinity()) || w > w_best + 1e-9 * std::fabs(w_best)) {
+      w_best = w;
+      x_best = x;
+    }
+  }
+  lastort_suchen(false, P, x_best, y_F, x_best, y_F, s, erg);
+}
+
 void plb_Max_Lastort_xy(double P, double x_F, double y_F, double x_s, double y_s,
                         const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
   lastort_suchen(true, P, x_F, y_F, x_s, y_s, s, erg);
