@@ -67,6 +67,10 @@ struct Zustand {
     // Beams of a beam floor that carried the last point load alone (0: the orthotropic plate, or
     // no deflection computed).
     int balken_last = 0;
+    // The eigen analysis of the floor's first road, kept for its other roads while eigen_behalten.
+    bool eigen_behalten = false;
+    bool eigen_ok = false;
+    double eigen_f[10] = {};
 
     Zustand()
     {
@@ -612,14 +616,24 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
 
     // 8. Eigen analysis of the whole floor.
     double f_i[10] = {};
-    bool analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
-    if (analyse_ok)
-        for (int i = 0; i < 10; ++i)
-            f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
-    if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
-        analyse_ok = false;
-    if (!analyse_ok)
-        std::fill(std::begin(f_i), std::end(f_i), 0.0);
+    // Another road of the same floor (the other beam count, the narrow floor's plate) has the same
+    // eigen problem: only the load model differs, which is built after it.
+    bool analyse_ok = false;
+    if (z.eigen_behalten) {
+        analyse_ok = z.eigen_ok;
+        std::copy(std::begin(z.eigen_f), std::end(z.eigen_f), std::begin(f_i));
+    } else {
+        analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
+        if (analyse_ok)
+            for (int i = 0; i < 10; ++i)
+                f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
+        if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
+            analyse_ok = false;
+        if (!analyse_ok)
+            std::fill(std::begin(f_i), std::end(f_i), 0.0);
+        z.eigen_ok = analyse_ok;
+        std::copy(std::begin(f_i), std::end(f_i), std::begin(z.eigen_f));
+    }
     const double f = f_i[0];
     int n40 = 0;
     for (double fi : f_i)
@@ -904,6 +918,7 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
         return;
     const Durchbiegung_Stand erster = Durchbiegung_Stand::von(d, *w_aus);
     const int andere = erster.balken == n ? n + 1 : n;
+    zustand().eigen_behalten = true;
     fourier_pfad(d, form, f_aus, w_aus, true, andere);
     const Durchbiegung_Stand zweiter = Durchbiegung_Stand::von(d, *w_aus);
     if (zweiter.balken != andere || !std::isfinite(erster.w) || !std::isfinite(zweiter.w)) {
@@ -936,9 +951,15 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
+    // Every road below starts from the same floor; the first one's eigen analysis serves them all.
+    struct Eigen_neu {
+        ~Eigen_neu() { zustand().eigen_behalten = false; }
+    } eigen_neu;
+    zustand().eigen_behalten = false;
     fourier_eigene_balken(d, form, f_aus, w_aus);
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
+    zustand().eigen_behalten = true;
     // A narrow floor's beams spread over b_ef take the continuity of a beam, which a plate of the
     // same width, loaded at a point, does not have in full; at 0.6 l the span becomes that
     // plate. The larger of the two deflections holds, so that w never falls as the floor narrows
