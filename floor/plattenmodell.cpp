@@ -37,6 +37,8 @@ constexpr double kE_vorgegeben = 1.1e7;
 constexpr int kTermeQuerMax = 41;
 // Truncation across the span that the point-load solution of a two-way plate may leave.
 constexpr double kAbbruchQuer = 0.005;
+// Load positions tried over half a span alone before the search for the worst one.
+constexpr int kLastproben = 12;
 
 PlbeulKonfig konfig_vorgabe()
 {
@@ -65,6 +67,10 @@ struct Zustand {
     // Beams of a beam floor that carried the last point load alone (0: the orthotropic plate, or
     // no deflection computed).
     int balken_last = 0;
+    // The eigen analysis of the floor's first road, kept for its other roads while eigen_behalten.
+    bool eigen_behalten = false;
+    bool eigen_ok = false;
+    double eigen_f[10] = {};
 
     Zustand()
     {
@@ -129,13 +135,16 @@ int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
 }
 
 // Line across the span for intermediate support i. phi scales the girder's bending stiffness to
-// the modelled width; the girder's mass stays as it is.
+// the modelled width; the girder's mass stays as it is. A line restrains no rotation of the floor:
+// the floor rests on it (a girder's torsion would clamp the beams only if they were fixed to it,
+// for which there is no input), so its torsional term stays 0, and a yielding line is never
+// stiffer than a rigid one.
 PlbeulLinie stuetzlinie(Auflager *a, double x, double phi, double balkenabstand)
 {
     PlbeulLinie l{};
     plb_LinieY_init(&l);
     l.pos = x;
-    l.It = 100;
+    l.It = 0;
     const int typ = a ? a->typ : 0;
     if (a && typ >= 1 && typ <= 4)
         a->cal_werte(false);
@@ -177,9 +186,7 @@ PlbeulLinie stuetzlinie(Auflager *a, double x, double phi, double balkenabstand)
         return l;
     }
     // The whole bending stiffness (A e^2 + I) E is scaled by phi: the area by phi and the density
-    // by 1/phi, so that the mass per length A rho stays. Its torsion, which meets the floor's
-    // twist (n pi / B)^2, by sqrt(phi).
-    l.It *= std::sqrt(phi);
+    // by 1/phi, so that the mass per length A rho stays.
     l.exz = exz;
     l.E = E;
     l.G = G;
@@ -226,7 +233,8 @@ struct Einzelfelder {
 template <class Quer>
 Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
                                    const std::vector<double> &w_uz, double L_max, double y_F,
-                                   const PlbeulSuche &suche, Quer quer)
+                                   const PlbeulSuche &suche, Quer quer,
+                                   const std::vector<bool> &gesucht)
 {
     Einzelfelder best;
     std::vector<std::pair<double, PlbeulDurchbiegung>> gerechnet;  // by span length
@@ -238,6 +246,8 @@ Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
         const double links = w_uz[static_cast<size_t>(i)], rechts = w_uz[static_cast<size_t>(i) + 1];
         if (!std::isfinite(links) || !std::isfinite(rechts) || links < 0 || rechts < 0)
             return Einzelfelder{};
+        if (!gesucht[static_cast<size_t>(i)])
+            continue;  // its deflection is another road's
         const double zusatz = 0.5 * std::max(links, rechts);
         const bool ist_laengstes = !laengstes && lx == L_max;
         if (zusatz == 0 && !ist_laengstes)
@@ -250,8 +260,11 @@ Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
             const PlbeulKonfig k = quer(lx);
             PlbeulDurchbiegung erg{};
             erg.w_max = NaN;
+            // The span alone is symmetric: the load is tried over its first half, from mid-span
+            // on, so that the search does not stop at mid-span where the worst position lies
+            // nearer a support (a narrow plate carries a load in its middle across).
             if (plb_Last_vorbereiten(&z.einfeldplatte, &k))
-                plb_Max_Lastort(1.0, lx / 2.0, y_F, lx / 2.0, y_F, &suche, &erg);
+                plb_Max_Lastort_abgetastet(1.0, 0.05 * lx, lx / 2.0, y_F, kLastproben, &suche, &erg);
             if (ist_laengstes)
                 z.terme_quer_last = k.n;
             gerechnet.emplace_back(lx, erg);
@@ -268,13 +281,25 @@ Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
     return best;
 }
 
+// Spans of a beam floor that are narrow against their own length, B < 0.6 l: their deflection
+// takes the beams spread over b_ef; a wider span's is the orthotropic plate's alone.
+std::vector<bool> schmale_felder(const DECK61_Werte &d)
+{
+    std::vector<bool> schmal(static_cast<size_t>(std::max(0, static_cast<int>(d.felder.size()))), false);
+    const double B = d.deckenbreite / 1000.0;
+    for (int i = 0; i < d.felder.size(); ++i)
+        schmal[static_cast<size_t>(i)] = B < 0.6 * d.felder[i];
+    return schmal;
+}
+
 }  // namespace
 
 double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
 {
     const Spannweiten sp = Spannweiten_von(d.felder);
     const double B = d.deckenbreite / 1000.0;
-    if (d.typ != 0 || !sp.gueltig || !(B < 0.6 * sp.l_min))
+    // Narrow against a span's own length: some span is narrow when the longest is.
+    if (d.typ != 0 || !sp.gueltig || !(B < 0.6 * sp.l_max))
         return 0;
     const bool quer = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
     if (!quer)
@@ -312,7 +337,7 @@ int plattenmodell_terme_quer()
 namespace {
 
 // The path; balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
-// own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l_min with stiffness across takes
+// own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l with stiffness across takes
 // the orthotropic plate of its width under the point load, as a wider floor does, instead of its
 // beams spread over b_ef.
 void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal,
@@ -472,6 +497,8 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             nue_p = d.bsth_nue;
         }
         EI_ref = E * t * t * t / 12.0 / 1e6;
+        // The plate's own stiffnesses, before a screed adds bending: its torsion is theirs alone.
+        const double EI_l_eigen = EI_l, EI_q_eigen = EI_q;
         if (d.estrich) {
             EI_l += E_s * I_s / 1e6;
             if (d.plattenwirkung)
@@ -499,7 +526,11 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             E_p = E;
             fx = EI_ref > 0 ? EI_l / EI_ref : 0.0;
             fy = EI_ref > 0 ? EI_q / EI_ref : 0.0;
-            const double wfx = std::sqrt(std::max(fx, 0.0)), wfy = std::sqrt(std::max(fy, 0.0));
+            // A screed adds bending stiffness along and across and no torsion: the board stack's
+            // torsional stiffness follows from its own stiffness ratios.
+            const double fx_eigen = EI_ref > 0 ? EI_l_eigen / EI_ref : 0.0;
+            const double fy_eigen = EI_ref > 0 ? EI_q_eigen / EI_ref : 0.0;
+            const double wfx = std::sqrt(std::max(fx_eigen, 0.0)), wfy = std::sqrt(std::max(fy_eigen, 0.0));
             G_p = wfx > 0 ? (E / 2.0) * wfx * wfy / (1.0 + nue_p * wfy / wfx) : 0.0;
             if (mit_torsion)
                 G_p = d.drillsteifigkeit / 100.0 * (d.plattenart == 1 ? G_p : G_eigen);
@@ -585,14 +616,24 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
 
     // 8. Eigen analysis of the whole floor.
     double f_i[10] = {};
-    bool analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
-    if (analyse_ok)
-        for (int i = 0; i < 10; ++i)
-            f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
-    if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
-        analyse_ok = false;
-    if (!analyse_ok)
-        std::fill(std::begin(f_i), std::end(f_i), 0.0);
+    // Another road of the same floor (the other beam count, the narrow floor's plate) has the same
+    // eigen problem: only the load model differs, which is built after it.
+    bool analyse_ok = false;
+    if (z.eigen_behalten) {
+        analyse_ok = z.eigen_ok;
+        std::copy(std::begin(z.eigen_f), std::end(z.eigen_f), std::begin(f_i));
+    } else {
+        analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
+        if (analyse_ok)
+            for (int i = 0; i < 10; ++i)
+                f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
+        if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
+            analyse_ok = false;
+        if (!analyse_ok)
+            std::fill(std::begin(f_i), std::end(f_i), 0.0);
+        z.eigen_ok = analyse_ok;
+        std::copy(std::begin(f_i), std::end(f_i), std::begin(z.eigen_f));
+    }
     const double f = f_i[0];
     int n40 = 0;
     for (double fi : f_i)
@@ -735,6 +776,12 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             return kl;
         };
 
+        // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
+        // only where the span is narrow against its own length, every span otherwise.
+        std::vector<bool> gesucht(static_cast<size_t>(felder), true);
+        if (b_ef_schmal > 0)
+            gesucht = schmale_felder(d);
+
         // 11. Most unfavourable load position of a unit load.
         double w_max = NaN;
         if (d.durchlaufwirkung) {
@@ -746,6 +793,8 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 for (int i = 0; i < felder; ++i) {
                     const double x_i = anfang + 50.0 * d.felder[i];
                     anfang += 100.0 * d.felder[i];
+                    if (!gesucht[static_cast<size_t>(i)])
+                        continue;
                     PlbeulDurchbiegung erg;
                     plb_Max_Lastort(1.0, x_i, y_F, x_i, y_F, &suche, &erg);
                     if (!std::isfinite(erg.w_max)) {
@@ -768,7 +817,8 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             const Einzelfelder erg = einzelfelder_absuchen(z, d.felder, w_uz, L_max, y_F, suche,
                                                            [&](double l) {
                                                                return quer(z.konfig_last, l, l);
-                                                           });
+                                                           },
+                                                           gesucht);
             w_max = erg.w;
             x_F = erg.x_F;
             x_w = erg.x_w;
@@ -868,6 +918,7 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
         return;
     const Durchbiegung_Stand erster = Durchbiegung_Stand::von(d, *w_aus);
     const int andere = erster.balken == n ? n + 1 : n;
+    zustand().eigen_behalten = true;
     fourier_pfad(d, form, f_aus, w_aus, true, andere);
     const Durchbiegung_Stand zweiter = Durchbiegung_Stand::von(d, *w_aus);
     if (zweiter.balken != andere || !std::isfinite(erster.w) || !std::isfinite(zweiter.w)) {
@@ -876,7 +927,11 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
     }
     const Durchbiegung_Stand &unten = erster.balken == n ? erster : zweiter;
     const Durchbiegung_Stand &oben = erster.balken == n ? zweiter : erster;
-    const double a = unten.w >= oben.w ? std::max(0.0, 2.0 * t - 1.0) : std::min(1.0, 2.0 * t);
+    // Deflections equal but for the numerics (beams that each carry the load alone: 2e-7 apart
+    // from the series and the search's tolerance) count as equal, so that the weight does not flip
+    // on noise: then n holds, as fewer beams do. w moves by no more than that difference.
+    const bool unten_ungunstiger = unten.w >= oben.w - 1e-5 * std::fabs(oben.w);
+    const double a = unten_ungunstiger ? std::max(0.0, 2.0 * t - 1.0) : std::min(1.0, 2.0 * t);
     (a >= 0.5 ? oben : unten).zurueck(d, w_aus);
     auto gemischt = [a](double u, double o) { return (1.0 - a) * u + a * o; };
     *w_aus = gemischt(unten.w, oben.w);
@@ -896,13 +951,20 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
+    // Every road below starts from the same floor; the first one's eigen analysis serves them all.
+    struct Eigen_neu {
+        ~Eigen_neu() { zustand().eigen_behalten = false; }
+    } eigen_neu;
+    zustand().eigen_behalten = false;
     fourier_eigene_balken(d, form, f_aus, w_aus);
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
+    zustand().eigen_behalten = true;
     // A narrow floor's beams spread over b_ef take the continuity of a beam, which a plate of the
-    // same width, loaded at a point, does not have in full; at 0.6 l_min the floor becomes that
+    // same width, loaded at a point, does not have in full; at 0.6 l the span becomes that
     // plate. The larger of the two deflections holds, so that w never falls as the floor narrows
-    // past 0.6 l_min (rigid line, 4 + 4 m: 0.200 mm/kN at B 2.3995 m against 0.227 at 2.4005).
+    // past 0.6 l (rigid line, 4 + 4 m: 0.200 mm/kN at B 2.3995 m against 0.227 at 2.4005). The
+    // narrow road searches only the spans narrow against their own length, the plate every span.
     // Everything but the deflection is the same on both roads.
     const Durchbiegung_Stand schmal = Durchbiegung_Stand::von(d, *w_aus);
     fourier_pfad(d, form, f_aus, w_aus, false);

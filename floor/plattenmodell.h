@@ -12,9 +12,10 @@ void cal_frequenz_fourier(DECK61_DATA &daten, Formularwerte &form, double *f = n
                           double *w = nullptr);
 
 // Width b_ef = min(B, l_max / 1.1 (EI_q / EI_l)^1/4) [m] over which the plate model spreads each
-// beam of a beam floor narrower than 0.6 l_min with stiffness across (screed acting across or a
-// given EI_q), for the deflection, with nothing carrying across; 0 for every other floor, whose
-// plate spreads the load itself. EI_l and EI_q per metre of width as modelled [kNm^2/m].
+// beam of a beam floor with stiffness across (screed acting across or a given EI_q) for the
+// deflection of each span narrower than 0.6 times its own length l (so at least the longest), with
+// nothing carrying across; 0 for every other floor, whose plate spreads the load itself. EI_l and
+// EI_q per metre of width as modelled [kNm^2/m].
 double Balkenlage_schmal_b_ef(const DECK61_Werte &daten, double EI_l, double EI_q);
 
 // Beams under the point load of a beam floor in the plate model: the floor's own round(B / e),

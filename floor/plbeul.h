@@ -173,6 +173,11 @@ void plb_Max_xy(double P, double x_F, double y_F, double x_s, double y_s, const 
                 PlbeulDurchbiegung* erg);
 void plb_Max_Lastort(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
                      PlbeulDurchbiegung* erg);
+// The most unfavourable load position on the line y_F between x_von and x_bis [cm]: the load is
+// put at proben + 1 evenly spaced points (x_bis first), and the alternating search starts from the
+// one under which the load point deflects most, so that it does not stop at a local maximum.
+void plb_Max_Lastort_abgetastet(double P, double x_von, double x_bis, double y_F, int proben,
+                                const PlbeulSuche* s, PlbeulDurchbiegung* erg);
 void plb_Max_Lastort_xy(double P, double x_F, double y_F, double x_s, double y_s,
                         const PlbeulSuche* s, PlbeulDurchbiegung* erg);
 void plb_Max_x_getauscht(double P, double x_F, double y_F, double x_s, double y_s,

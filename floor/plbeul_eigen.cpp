@@ -383,6 +383,74 @@ int plb_Jacobi(double* A, double* B, double* werte, double* vek, int N, int opt1
   return ergebnis;
 }
 
+namespace {
+
+// The reduction of a problem whose terms split by the parity of their sine numbers. A plate whose
+// lines lie symmetrically (the beams of a beam floor always do across, the supports along where
+// the spans are symmetric) couples no odd term with an even one in that direction: K and B then
+// fall into up to four independent blocks, and their eigenvalues are the blocks' together. A
+// block of a quarter of the terms costs a sixty-fourth of the whole. The split is taken only
+// where both matrices couple across it by no more than the rounding of the symmetric lines' sums
+// (1e-13 of the geometric mean of the two diagonal terms): dropping such a coupling moves an
+// eigenvalue by its square.
+int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<double>& B, int m, int n,
+                            std::vector<double>& mu) {
+  const int N = m * n;
+  bool teilt_x = m > 1, teilt_y = n > 1;
+  auto diagonale = [](const std::vector<double>& A, int r) {
+    return std::fabs(A[static_cast<long>(r) * (r + 1) / 2 + r]);
+  };
+  constexpr double kRundung = 1e-13;
+  for (int r = 0; r < N && (teilt_x || teilt_y); ++r) {
+    const long zeile = static_cast<long>(r) * (r + 1) / 2;
+    const int ir = r % m, jr = r / m;
+    const double k_rr = diagonale(K, r), b_rr = diagonale(B, r);
+    for (int c = 0; c < r; ++c) {
+      if (K[zeile + c] == 0.0 && B[zeile + c] == 0.0) continue;
+      const int ic = c % m, jc = c / m;
+      if ((ir + ic) % 2 == 0 && (jr + jc) % 2 == 0) continue;
+      if (std::fabs(K[zeile + c]) <= kRundung * std::sqrt(k_rr * diagonale(K, c)) &&
+          std::fabs(B[zeile + c]) <= kRundung * std::sqrt(b_rr * diagonale(B, c)))
+        continue;
+      if ((ir + ic) % 2 != 0) teilt_x = false;
+      if ((jr + jc) % 2 != 0) teilt_y = false;
+    }
+  }
+  if (!teilt_x && !teilt_y) return plb_Reduktion(K.data(), B.data(), N, mu);
+  auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
+  std::vector<double> alle, Kb, Bb, mu_b;
+  std::vector<int> glieder;
+  for (int kl = 0; kl < 4; ++kl) {
+    glieder.clear();
+    for (int r = 0; r < N; ++r)
+      if (klasse(r) == kl) glieder.push_back(r);
+    const int Nb = static_cast<int>(glieder.size());
+    if (Nb == 0) continue;
+    try {
+      Kb.assign(static_cast<size_t>(Nb) * (Nb + 1) / 2, 0.0);
+      Bb.assign(Kb.size(), 0.0);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    for (int a = 0; a < Nb; ++a) {
+      const long ra = static_cast<long>(glieder[a]) * (glieder[a] + 1) / 2;
+      const long za = static_cast<long>(a) * (a + 1) / 2;
+      for (int b = 0; b <= a; ++b) {
+        Kb[za + b] = K[ra + glieder[b]];
+        Bb[za + b] = B[ra + glieder[b]];
+      }
+    }
+    const int code = plb_Reduktion(Kb.data(), Bb.data(), Nb, mu_b);
+    if (code != 0) return code;
+    alle.insert(alle.end(), mu_b.begin(), mu_b.end());
+  }
+  std::sort(alle.begin(), alle.end(), std::greater<double>());
+  mu.swap(alle);
+  return 0;
+}
+
+}  // namespace
+
 int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulKonfig* k,
                 PlbeulErgebnis* r) {
   if (!p || !lf || !k || !r) return 0;
@@ -459,7 +527,7 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
         r->fehlercode = code == 0 ? -1 : code;
         if (code == 0) mu.swap(werte);
       } else {
-        code = plb_Reduktion(g_modell.K.data(), B.data(), N, mu);
+        code = reduktion_nach_paritaet(g_modell.K, B, g_modell.m, g_modell.n, mu);
         if (code != 0) r->fehlercode = code;
       }
       if (code != 0) {

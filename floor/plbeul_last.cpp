@@ -19,6 +19,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 PlbeulModell g_modell;         // the point-load solution's own internal model
 std::vector<double> g_faktor;  // packed Cholesky factor, N (N + 1) / 2, then N doubles of work
 std::vector<double> g_koeff;   // coefficients c of the last load
+// First non-zero column of each row of the factor: the leading zeros of a row of K stay zero in
+// its factor, so a solve skips them (a plate whose terms couple only within blocks solves at the
+// blocks' cost).
+std::vector<int> g_anfang;
 bool g_bereit = false;
 bool g_geloest = false;
 double g_P = 0.0;
@@ -35,11 +39,22 @@ void loesen(const std::vector<double>& s, std::vector<double>& c) {
   double* y = g_faktor.data() + static_cast<long>(N) * (N + 1) / 2;
   for (int r = 0; r < N; ++r) {
     const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
-    const double w = s[r] - plb_skalar(zeile, y, r);
+    const int a = g_anfang[static_cast<size_t>(r)];
+    const double w = s[r] - plb_skalar(zeile + a, y + a, r - a);
     y[r] = zeile[r] != 0.0 ? w / zeile[r] : 0.0;
   }
+  // L^T c = y from the last row upwards, each solved component taken from the rows above it
+  // within the row's envelope.
   c.resize(N);
-  plb_Rueckwaerts(u, N, y, c.data());
+  for (int r = 0; r < N; ++r) c[r] = y[r];
+  for (int r = N - 1; r >= 0; --r) {
+    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
+    const double d = zeile[r];
+    const double cr = d != 0.0 ? c[r] / d : 0.0;
+    c[r] = cr;
+    if (cr != 0.0)
+      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) c[k] -= zeile[k] * cr;
+  }
 }
 
 void sinus_tabelle(int anz, double t, std::vector<double>& s, std::vector<double>* c) {
@@ -111,6 +126,17 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
     if (static_cast<long>(g_faktor.size()) < laenge + N) g_faktor.resize(static_cast<size_t>(laenge + N));
   } catch (const std::bad_alloc&) {
     return 0;
+  }
+  try {
+    g_anfang.resize(static_cast<size_t>(N));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  for (int r = 0; r < N; ++r) {
+    const double* zeile = g_modell.K.data() + static_cast<long>(r) * (r + 1) / 2;
+    int k = 0;
+    while (k < r && zeile[k] == 0.0) ++k;
+    g_anfang[static_cast<size_t>(r)] = k;
   }
   std::copy(g_modell.K.begin(), g_modell.K.end(), g_faktor.begin());
   int nullity = 0, fehler = 0;
@@ -254,18 +280,19 @@ void zeile_auf_linie(double y, std::vector<double>& zeile) {
     for (int k = 0; k < n; ++k) zeile[i] += g_koeff[i + static_cast<long>(m) * k] * sy[k];
 }
 
-// Deflection [mm] at x on the line of zeile, the sines by their recurrence
-// sin((i + 1) t) = 2 cos t sin(i t) - sin((i - 1) t).
-double auf_linie(const std::vector<double>& zeile, double x) {
-  const double t = kPi * x * 0.01 * g_modell.ia, zwei_cos = 2.0 * std::cos(t);
-  double s_vor = 0.0, s = std::sin(t), w = 0.0;
-  for (double z : zeile) {
-    w += z * s;
-    const double s_neu = zwei_cos * s - s_vor;
-    s_vor = s;
-    s = s_neu;
+// The sines at the samples along the span, sin((i + 1) pi k / kProbenX) at k (m + i): they depend
+// on the number of terms m alone. A sample is then a dot product, with no chain of recurrences.
+const std::vector<double>& sinus_an_proben(int m) {
+  static std::vector<double> tabelle;
+  static int terme = 0;
+  if (terme != m) {
+    tabelle.assign(static_cast<size_t>(kProbenX + 1) * m, 0.0);
+    for (int k = 0; k <= kProbenX; ++k)
+      for (int i = 0; i < m; ++i)
+        tabelle[static_cast<size_t>(k) * m + i] = std::sin((i + 1) * kPi * k / kProbenX);
+    terme = m;
   }
-  return 1000.0 * g_P * w;
+  return tabelle;
 }
 
 // Best of kProbenX + 1 evenly spaced samples on the line y: its index and deflection.
@@ -273,14 +300,15 @@ std::pair<int, double> beste_probe_auf_linie(double y) {
   int beste = 0;
   double w_beste = -std::numeric_limits<double>::infinity();
   if (!g_geloest) return {beste, w_beste};
-  const double lx = g_modell.a * 100.0;
   std::vector<double> zeile;
   zeile_auf_linie(y, zeile);
-  for (int i = 0; i <= kProbenX; ++i) {
-    const double w = auf_linie(zeile, lx * i / kProbenX);
+  const int m = g_modell.m;
+  const double* sinus = sinus_an_proben(m).data();
+  for (int k = 0; k <= kProbenX; ++k) {
+    const double w = 1000.0 * g_P * plb_skalar(zeile.data(), sinus + static_cast<size_t>(k) * m, m);
     if (w > w_beste) {
       w_beste = w;
-      beste = i;
+      beste = k;
     }
   }
   return {beste, w_beste};
@@ -465,6 +493,27 @@ void lastort_suchen(bool zwei_d, double P, double x_F, double y_F, double x_s, d
 void plb_Max_Lastort(double P, double x_F, double y_F, double x_s, double y_s, const PlbeulSuche* s,
                      PlbeulDurchbiegung* erg) {
   lastort_suchen(false, P, x_F, y_F, x_s, y_s, s, erg);
+}
+
+void plb_Max_Lastort_abgetastet(double P, double x_von, double x_bis, double y_F, int proben,
+                                const PlbeulSuche* s, PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit) return;
+  proben = std::max(proben, 1);
+  // The deflection under the load at the load itself, from x_bis towards x_von: the first of
+  // equal values stays, and another only where it is larger beyond rounding.
+  double x_best = x_bis, w_best = -std::numeric_limits<double>::infinity();
+  for (int k = proben; k >= 0; --k) {
+    const double x = x_von + (x_bis - x_von) * k / proben;
+    plb_Last_loesen(P, x, y_F);
+    const double w = plb_Durchbiegung(x, y_F);
+    if (!std::isfinite(w)) continue;
+    if (!(w_best > -std::numeric_limits<double>::infinity()) || w > w_best + 1e-9 * std::fabs(w_best)) {
+      w_best = w;
+      x_best = x;
+    }
+  }
+  lastort_suchen(false, P, x_best, y_F, x_best, y_F, s, erg);
 }
 
 void plb_Max_Lastort_xy(double P, double x_F, double y_F, double x_s, double y_s,

@@ -175,19 +175,30 @@ int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor
       if (d.y2) v *= d.y2[t];
       Y[static_cast<size_t>(j) * n + l] = v;
     }
+  // The non-zero columns of each row of X, in order: a kernel that is diagonal (most are) then
+  // costs its non-zeros, not the whole row, with the same sums in the same order.
+  std::vector<int> x_spalten, x_anfang(static_cast<size_t>(m) + 1, 0);
+  x_spalten.reserve(static_cast<size_t>(m));
+  for (int i = 0; i < m; ++i) {
+    for (int k = 0; k < m; ++k)
+      if (X[static_cast<size_t>(i) * m + k] != 0.0) x_spalten.push_back(k);
+    x_anfang[static_cast<size_t>(i) + 1] = static_cast<int>(x_spalten.size());
+  }
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < m; ++i) {
       const long r = i + static_cast<long>(m) * j;
       double* zeile = matrix + r * (r + 1) / 2;
       const double* xr = X.data() + static_cast<size_t>(i) * m;
+      const int* spalte_von = x_spalten.data() + x_anfang[static_cast<size_t>(i)];
+      const int* spalte_bis = x_spalten.data() + x_anfang[static_cast<size_t>(i) + 1];
       for (int l = 0; l <= j; ++l) {
         const double y = Y[static_cast<size_t>(j) * n + l];
         if (y == 0.0) continue;
         const int k_end = (l == j) ? i : m - 1;
         double* z = zeile + static_cast<long>(m) * l;
-        for (int k = 0; k <= k_end; ++k) {
+        for (const int* pk = spalte_von; pk != spalte_bis && *pk <= k_end; ++pk) {
+          const int k = *pk;
           const double x = xr[k];
-          if (x == 0.0) continue;
           double v = x * y;
           if (d.f) v *= d.f(i, k, j, l);
           if (std::fabs(v) <= kNull) continue;

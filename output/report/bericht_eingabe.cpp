@@ -317,10 +317,16 @@ void DECK61_DATA::print_auflager(FILE *file)
         auto schnitt_mit_exzentrizitaet = [&]() {
             if (erstes && naeherung)
                 rechenquerschnitt(file, a, "Im N\x84herungsverfahren verwendet");
-            else if (erstes && plattenmodell && !durchlaufwirkung)
+            else if (plattenmodell)
+                // The plate model takes every girder with its eccentricity term: the second moment
+                // I + e_r^2 A counts the floor acting with the girder.
                 rechenquerschnitt(file, a,
-                                  "F\x81r die Durchbiegung des Unterzugs (Einfeldtr\x84ger ohne "
-                                  "Durchlaufwirkung) verwendet");
+                                  durchlaufwirkung
+                                      ? "Im Plattenmodell verwendet (I + e\xCE\\r\xCEr\xCE/2\xCEr A: die Decke wirkt "
+                                        "mit dem Unterzug mit)"
+                                      : "Im Plattenmodell und f\x81r die Durchbiegung des Unterzugs "
+                                        "(Einfeldtr\x84ger ohne Durchlaufwirkung) verwendet (I + e\xCE\\r\xCEr\xCE/2\xCEr A: "
+                                        "die Decke wirkt mit dem Unterzug mit)");
         };
         switch (a.typ) {
         case 0:

@@ -652,12 +652,14 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
             OliText(file, "EI\xCE\\l\x84ngs\xCEr = %s MNm\xFD/m%s, EI\xCE\\quer\xCEr = %s MNm\xFD/m, m = %s kg/m\xCE/2\xCEr",
                     zahl(erg_EI / 1e12, 6).c_str(), typ == 0 && estrich && !EI_direkt ? " (Balken mit Estrich)" : "",
                     zahl(erg_EI_q / 1e12, 6).c_str(), zahl(erg_m, 1).c_str());
-            // A beam floor is modelled as ten beams at their spacing, not at the floor's width.
+            // A beam floor is modelled as ten beams at their spacing, its stiffness across and its
+            // girders scaled by (10 a_r / b)^4: each half-wave across has the floor's own width, so
+            // the frequency is the floor's of width b, and that is the width printed.
             if (typ == 0)
                 OliText(file,
-                        "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") ", Modellbreite 10 a" IDX("r")
-                        " = %s m",
-                        zahl(10.0 * balkenabstand / 1000.0, 3).c_str());
+                        "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m, Quersteifigkeit "
+                        "und Unterzge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
+                        zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",
@@ -686,18 +688,32 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         zahl(deckenbreite / 1000.0, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
+            // Each span is narrow against its own length l; where only some are, they are named.
+            std::string felder_text;
+            bool alle_schmal = true;
+            if (felder.size() > 1) {
+                for (int i = 0; i < felder.size(); ++i) {
+                    if (deckenbreite / 1000.0 < 0.6 * felder[i])
+                        felder_text += (felder_text.empty() ? " im Feld " : ", ") + std::to_string(i + 1);
+                    else
+                        alle_schmal = false;
+                }
+                if (alle_schmal)
+                    felder_text.clear();
+            }
             if (b_ef > 0 && erg_w_breite_platte)
                 OliText(file,
-                        "Deckenbreite b < 0.6 l" IDX("min") ": die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"
+                        "Deckenbreite b < 0.6 l%s: die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"
                         IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4") ") = %s m mit l = %s m verteilt, biegen sich "
                         "weniger durch als die orthotrope Platte der Deckenbreite; ma\xE1gebend ist die Platte",
-                        zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
+                        felder_text.c_str(), zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
             else if (b_ef > 0)
                 OliText(file,
-                        "Deckenbreite b < 0.6 l" IDX("min") ": f\x81r w tr\x84gt jeder Balken die Breite b" IDX("ef")
+                        "Deckenbreite b < 0.6 l%s: f\x81r w tr\x84gt jeder Balken die Breite b" IDX("ef")
                         " = min(b; l / 1.1 \x9E (EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4")
-                        ") = %s m mit l = %s m, ohne Quertragwirkung",
-                        zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str());
+                        ") = %s m mit l = %s m, ohne Quertragwirkung%s",
+                        felder_text.c_str(), zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str(),
+                        alle_schmal ? "" : "; die \x81" "brigen Felder als orthotrope Platte der Deckenbreite");
         }
     }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <vector>
 
 namespace plattenmodell_auflager_test {
@@ -78,8 +79,8 @@ void balken_100_240(DECK61_DATA &d, double B)
 
 constexpr double kEI_100_240 = kE_C24 * 0.1 * 0.24 * 0.24 * 0.24 / 12;  // kNm^2 per beam
 
-// Every girder line of the model twists with I_t = 100 cm^4 at its own G (steel: 81 000 N/mm^2).
-constexpr double kGIt_Linie = 81e6 * 100e-8;
+// A girder line restrains no rotation of the floor, which rests on it: no torsional spring.
+constexpr double kGIt_Linie = 0;
 
 void bettung(Auflager &a, double k)
 {
@@ -171,7 +172,8 @@ TEST_F(PlateModelSupports, OneWayPlateOnGirderSpreadsItsMass)
     const double EI_traeger = kE_C24 * 0.2 * 0.28 * 0.28 * 0.28 / 12;
     s.linien = {nachgiebig(EI_traeger, 0, 0.35 * 0.2 * 0.28, 690e3 * 100e-8)};
     EXPECT_NEAR(s.grundfrequenz(), 7.838, 5e-4);
-    s.linien = {nachgiebig(EI_traeger, 0, 0.42 * 0.2 * 0.28, 690e3 * 100e-8)};
+    // The girder carries the plate and restrains no rotation of it: no torsional spring.
+    s.linien = {nachgiebig(EI_traeger, 0, 0.42 * 0.2 * 0.28, kGIt_Linie)};
     const double f_streifen = s.grundfrequenz();
     EXPECT_NEAR(d.f, f_streifen, 1e-4 * f_streifen);
 
@@ -181,7 +183,9 @@ TEST_F(PlateModelSupports, OneWayPlateOnGirderSpreadsItsMass)
         plattenmodell_zuruecksetzen();
         traeger(d, h);
         rechnen(d);
-        EXPECT_GE(d.f, f_vorher);
+        // Far stiffer than the plate, the girder gives the rigid line's frequency: equal to the
+        // last digits.
+        EXPECT_GE(d.f, f_vorher * (1 - 1e-12)) << std::setprecision(12) << d.f - f_vorher;
         f_vorher = d.f;
     }
     const double f_starr = PI / 32 * std::sqrt(kEI_5x40 / (2.0 / 9.81));

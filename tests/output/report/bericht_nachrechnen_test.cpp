@@ -80,7 +80,8 @@ double Rundung(double y, std::initializer_list<std::pair<Gedruckt, double>> fakt
 //      = 2.433024 + 0.260417 = 2.693441 MNm^2/m,
 // not the beams' 2.433024 alone. Without stiffness across, every beam vibrates as a simply
 // supported beam: f = pi / (2 l^2) sqrt(EI / m) (EN 1995-1-1 (7.5)) of the printed EI, m and l.
-// The model is 10 beam spacings wide: 6.250 m.
+// The model is 10 beam spacings, its stiffness across and its girders taken at the floor's width:
+// the width the numbers use, 5.000 m, is printed (not 10 a_r = 6.250 m).
 TEST(BerichtNachrechnen, PlattenmodellBalkenlageMitEstrich)
 {
     if (!pdftotext_da())
@@ -105,7 +106,9 @@ TEST(BerichtNachrechnen, PlattenmodellBalkenlageMitEstrich)
     const double l = 4.0;
     const double f_hand = PI / (2 * l * l) * std::sqrt(EI.wert * 1e6 / m.wert);
     EXPECT_NEAR(f.wert, f_hand, Rundung(f_hand, {{EI, 0.5}, {m, 0.5}}) + f.halbe_stelle) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Modellbreite 10 ar = 6.250 m"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Abstand ar = 0.625 m"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Modellbreite b = 5.000 m"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("6.250 m"))) << text.toStdString();
     // Under the point load the floor's own 5.000 / 0.625 = 8 beams carry; with the screed acting
     // across, the plate of the floor's width.
     EXPECT_TRUE(text.contains(QString::fromUtf8("Für w: 8 Balken über die Deckenbreite b = 5.000 m")))
@@ -362,8 +365,9 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
 //   20 * 40^3 / 12 + 800 * 21^2 = 106667 + 352800 = 459467 cm^4;
 // - the plate model takes the girder's own section as a line offset by e (steel I = 182600000 mm^4;
 //   timber A = b h = 80000 mm^2, I = b h^3 / 12 = 1066666667 mm^4, E = 11000, G = 690 N/mm^2 after
-//   EN 338), and only without continuity adds half the girder's deflection of the section with
-//   the term to the single span.
+//   EN 338), which is the second moment I + e^2 A with the floor acting with the girder: it prints
+//   that one for every girder, with and without continuity (without it, half the girder's
+//   deflection of that section is added to the single span).
 // Printing changes nothing of the girder's record.
 TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
 {
@@ -373,7 +377,7 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
         int methode, durchlauf;
         bool naeherung, eigener_schnitt, schnitt_mit_e;
     };
-    const Fall faelle[] = {{1, 0, true, false, true}, {0, 1, false, true, false}, {0, 0, false, true, true}};
+    const Fall faelle[] = {{1, 0, true, false, true}, {0, 1, false, true, true}, {0, 0, false, true, true}};
     for (const Fall &c : faelle) {
         for (int nachweis : {0, 1}) {
             for (int typ : {1, 2}) {
@@ -402,6 +406,10 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
                 }
                 const bool eigener = text.contains(QStringLiteral("im Plattenmodell mit der Exzentrizität er verwendet"));
                 EXPECT_EQ(eigener, c.eigener_schnitt) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("Im Plattenmodell")) &&
+                              text.contains(QStringLiteral("(I + er² A: die Decke wirkt mit dem Unterzug mit)")),
+                          c.methode == 0)
+                    << text.toStdString();
                 if (c.eigener_schnitt && typ == 1) {
                     EXPECT_EQ(Nach(text, QStringLiteral("A = b h =")).wert, 80000);
                     EXPECT_EQ(Nach(text, QStringLiteral("I = b h\\S*/12 =")).wert, 1066666667);
@@ -634,7 +642,8 @@ TEST(BerichtNachrechnen, JedeRelationGiltFuerDieGedrucktenZahlen)
 // a 50 mm cement screed of 25000 N/mm^2 at 1.1 kN/m^2) read, switched to the plate model with its
 // screed, calculated, reported and rendered: the PDF prints EI = 11000 * 100 * 240^3 / 12 / 0.625
 // + 25000 * 50^3 / 12 = 2.027520 + 0.260417 = 2.287937 MNm^2/m (beams with the screed, as the
-// frequency used it) and the ten-beam model's width 10 * 0.625 = 6.250 m; without stiffness across,
+// frequency used it) and the width the model's numbers take, the floor's 5.000 m (ten beams at
+// 0.625 m, their stiffness across and girders scaled to it); without stiffness across,
 // f = pi / (2 l^2) sqrt(EI / m) of the printed values (EN 1995-1-1 (7.5)), m = 2.6 * 100 / 0.981 =
 // 265.0 kg/m^2, f = 9.122 Hz. With the screed acting across the frequency can only rise.
 TEST(BerichtNachrechnen, BeispielImPlattenmodellMitEstrich)
@@ -664,7 +673,7 @@ TEST(BerichtNachrechnen, BeispielImPlattenmodellMitEstrich)
         ASSERT_TRUE(EI.da() && m.da() && f.da());
         EXPECT_NEAR(EI.wert, 2.287937, 1e-6);
         EXPECT_TRUE(text.contains(QStringLiteral("MNm²/m (Balken mit Estrich)")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Modellbreite 10 ar = 6.250 m")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Modellbreite b = 5.000 m")));
         EXPECT_TRUE(text.contains(QStringLiteral("Modaler Dämpfungsgrad ζ = 0.01000")));
         const double f_beam = PI / (2 * 16.0) * std::sqrt(EI.wert * 1e6 / m.wert);
         if (quer == 0) {
