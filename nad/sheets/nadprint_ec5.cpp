@@ -17,24 +17,28 @@
 
 namespace {
 
-// The crack-factor box. The 0.67 / 1.00 form of rule 1 is written with or without a blank
-// before the symbol, as the two places that print it have always done.
-void crack_factor_box(FILE *f, bool four_line_rule, bool leading_blank)
+// The crack-factor box: the rule and the values the shear check takes (the set's own k_cr, as
+// the material functions read them; any rule but the annex's grade rule is the two-value form).
+// The two-value form is written with or without a blank before the symbol, as the two places
+// that print it have always done.
+void crack_factor_box(FILE *f, const NAD_EC5_Parameters *p, bool leading_blank)
 {
     std::fprintf(f, "#SHOWTABLE\n0 1 2\n");
     std::fprintf(f, " Rissfaktor\n");
     std::fprintf(f, " Rissfaktor " KCR " zur Festlegung der effektiven Querschnittsbreite\n");
     std::fprintf(f, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
     std::fprintf(f, "0 0 -1 -1 0\n");
-    if (!four_line_rule) {
+    const std::string solid = NAD_Num(p->kcr_solid_glulam, "%.2f");
+    const std::string other = NAD_Num(p->kcr_other, "%.2f");
+    if (p->kcr_rule != 2) {
         const char *lead = leading_blank ? " " : "";
-        std::fprintf(f, "%s" KCR " = 0.67   f\x81r Voll- und Brettschichtholz\n", lead);
-        std::fprintf(f, "%s" KCR " = 1.00   sonst                         \n", lead);
+        std::fprintf(f, "%s" KCR " = %-4s   f\x81r Voll- und Brettschichtholz\n", lead, solid.c_str());
+        std::fprintf(f, "%s" KCR " = %-4s   sonst                         \n", lead, other.c_str());
     } else {
         std::fprintf(f, " " KCR " = 2.0/fv,k   f\x81r Nadelholz\n");
-        std::fprintf(f, " " KCR " = 0.67       f\x81r Laubholz\n");
+        std::fprintf(f, " " KCR " = %-4s       f\x81r Laubholz\n", solid.c_str());
         std::fprintf(f, " " KCR " = 2.5/fv,k   f\x81r Brettschichtholz\n");
-        std::fprintf(f, " " KCR " = 1.0        sonst\n");
+        std::fprintf(f, " " KCR " = %-4s       sonst\n", other.c_str());
     }
     std::fprintf(f, "#END_OF_TEXT\n");
 }
@@ -139,7 +143,7 @@ void Print_NAD_EC5(FILE *f)
         }
     }
 
-    if (shown[5]) crack_factor_box(f, p->kcr_rule != 1, false);
+    if (shown[5]) crack_factor_box(f, p, false);
 
     if (shown[8]) {
         std::fprintf(f, "#SHOWTABLE\n0 2 0\n");
@@ -199,7 +203,8 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, "\n");
         std::fprintf(f, "\n");
         std::fprintf(f, "#END_OF_TEXT\n");
-        crack_factor_box(f, false, true);
+        // The box stands once on the page: here only when its group was not printed above.
+        if (!shown[5]) crack_factor_box(f, p, true);
         // The chapter table is closed above; a second text end here would be a stray keyword.
         std::fprintf(f, "\n");
         return;
@@ -244,7 +249,7 @@ void Print_NAD_EC5(FILE *f)
     std::fprintf(f, "\n");
     std::fprintf(f, "#END_OF_TEXT\n");
     // The box documents the rule the record holds, also when the crack-factor group is hidden.
-    if (!shown[5]) crack_factor_box(f, p->kcr_rule != 1, false);
+    if (!shown[5]) crack_factor_box(f, p, false);
     std::fprintf(f, "\n");
     std::fprintf(f, "\n");
 }

@@ -9,12 +9,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace nadprint_ec5_test {
 
 namespace {
 
 using nadtest::written;
+
+#define KCR_TEXT "k\xCE\\cr\xCEr"
 
 const std::string kGolden = std::string(DECK61_SOURCE_DIR) + "/tests/nad/sheets/golden/";
 
@@ -77,6 +81,58 @@ TEST_F(NadPrintEC5, HiddenCrackFactorGroupPrintsTheRecordsRule)
     record().kcr_rule = 2;
     text = print();
     EXPECT_NE(text.find("2.0/fv,k"), std::string::npos);
+}
+
+// The crack factors the shear check takes are the set's stored ones (the material functions read
+// kcr_solid_glulam and kcr_other under either rule), so the box prints those, once per page. The
+// cases: EN 1995-1-1 6.1.7(2) recommends 0.67 / 1.00; a user set edited to 1.00 for solid timber
+// (shear resistance 1.49 times the recommended one) must say 1.00; under the German grade rule
+// (DIN EN 1995-1-1/NA, NCI to 6.1.7) the hardwood and "other" rows are the stored values too.
+TEST_F(NadPrintEC5, CrackFactorBoxPrintsTheStoredValuesOnce)
+{
+    struct Case {
+        const char *what;
+        const char *masks;  // null: every group
+        int national, rule;
+        double solid, other;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"recommended values, every group", nullptr, 0, 1, 0.67, 1.0,
+         {KCR_TEXT " = 0.67   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 1.00   sonst"}},
+        {"edited to 1.0, every group", nullptr, 0, 1, 1.0, 1.0,
+         {KCR_TEXT " = 1.00   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 1.00   sonst"}},
+        {"edited, chapter table only", "0 0 0 0 0 000000010", 0, 1, 0.8, 0.9,
+         {" " KCR_TEXT " = 0.80   f\x81r Voll- und Brettschichtholz\n", " " KCR_TEXT " = 0.90   sonst"}},
+        {"national set, rule 1", nullptr, 1, 1, 0.75, 0.95,
+         {KCR_TEXT " = 0.75   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 0.95   sonst"}},
+        {"grade rule, edited rows", nullptr, 1, 2, 0.6, 0.9,
+         {" " KCR_TEXT " = 2.0/fv,k   f\x81r Nadelholz\n", " " KCR_TEXT " = 0.60       f\x81r Laubholz\n",
+          " " KCR_TEXT " = 2.5/fv,k   f\x81r Brettschichtholz\n", " " KCR_TEXT " = 0.90       sonst\n"}},
+        {"grade rule, chapter table only", "0 0 0 0 0 000000010", 1, 2, 0.67, 1.0,
+         {" " KCR_TEXT " = 0.67       f\x81r Laubholz\n", " " KCR_TEXT " = 1.00       sonst\n"}},
+        // A rule number the shear check does not know falls back to the two values there.
+        {"unknown rule 0", nullptr, 1, 0, 0.7, 0.8,
+         {KCR_TEXT " = 0.70   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 0.80   sonst"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        register_program(100, c.masks ? c.masks : "");
+        Init_NAD_EC5(&record());
+        record().national_annex = c.national;
+        record().kcr_rule = c.rule;
+        record().kcr_solid_glulam = c.solid;
+        record().kcr_other = c.other;
+        const std::string text = print();
+        for (const std::string &line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+        size_t boxes = 0;
+        for (size_t p = 0; (p = text.find(" Rissfaktor\n", p)) != std::string::npos; ++p) ++boxes;
+        EXPECT_EQ(boxes, 1u) << text;
+        const bool grade_rule = c.rule == 2;
+        EXPECT_EQ(text.find("2.0/fv,k") != std::string::npos, grade_rule);
+        if (c.solid != 0.67) {
+            EXPECT_EQ(text.find("0.67"), std::string::npos) << text;
+        }
+    }
 }
 
 // EN 1995-1-1 Table 3.1 (k_mod, solid timber) and Table 3.2 (k_def, solid timber) as printed.
