@@ -1,12 +1,15 @@
 // EN 1995 printout of the active set: byte-exact output lists (code page 850) of fixture records,
 // and the values it prints against EN 1995-1-1.
 
+#include "materials/matfaktoren.h"
+#include "materials/materialtyp.h"
 #include "nad/nadec5.h"
 #include "nad/sheets/nadprint.h"
 #include "nad/sheets/nadsheet_ec5.h"
 #include "nadprint_golden.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -145,6 +148,45 @@ TEST_F(NadPrintEC5, DefaultsPrintTheValuesOfEurocode5Tables31And32)
                             " mittel     0.80  0.80  0.65\n", " lange      0.70  0.70  0.55\n",
                             "ndig    0.60  0.60  0.50\n", "def\xCEr =     0.60  0.80  2.00\n"})
         EXPECT_NE(text.find(row), std::string::npos) << row;
+}
+
+// The material functions take k_mod and k_def from EN 1995-1-1 Tables 3.1 and 3.2 themselves
+// (neither is a nationally determined parameter) and no check reads the set's deflection limits.
+// So a set whose stored rows were edited (k_mod rows reversed, k_def 0, limits l/123) still
+// prints the tables' values, and prints no deflection limits as if they were in force.
+TEST_F(NadPrintEC5, FactorTablesPrintWhatTheDesignTakes)
+{
+    // EN 1995-1-1 Table 3.1, solid timber / glulam / LVL / plywood, service classes 1, 2, 3.
+    const char *const kmod_rows[5] = {"ndig    0.60  0.60  0.50\n", " lange      0.70  0.70  0.55\n",
+                                      " mittel     0.80  0.80  0.65\n", " kurz       0.90  0.90  0.70\n",
+                                      " sehr kurz  1.10  1.10  0.90\n"};
+    // EN 1995-1-1 Table 3.2, solid timber: 0.60, 0.80, 2.00; the row has no load-duration header.
+    const std::string kdef_block = " Verformungsbeiwerte\n2 0 -1 -1 1\n 10\n            Nutzungsklasse\n"
+                                   "             1     2     3\n k\xCE\\def\xCEr =     0.60  0.80  2.00\n";
+    for (int national : {0, 1}) {
+        SCOPED_TRACE(national);
+        register_program(100);
+        Init_NAD_EC5(&record());
+        record().national_annex = national;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) record().kmod[r][c] = 0.3 + 0.1 * (4 - r);
+        for (double &k : record().kdef) k = 0;
+        for (auto &row : record().w_limit) row[0] = row[1] = 123;
+        const std::string text = print();
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_NE(text.find(kmod_rows[r]), std::string::npos) << kmod_rows[r] << text;
+            // The printed value is the one the design gets for C24 in service class 1.
+            double k = 0;
+            ASSERT_EQ(Mat_kmod(MAT_NADELHOLZ, 5, 1, r, &k, nullptr), 1);
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "%.2f", k);
+            EXPECT_NE(std::string(kmod_rows[r]).find(cell), std::string::npos) << r;
+        }
+        EXPECT_NE(text.find(kdef_block), std::string::npos) << text;
+        EXPECT_EQ(text.find("123"), std::string::npos);
+        EXPECT_EQ(text.find("Verformungsgrenzwerte"), std::string::npos);
+        EXPECT_EQ(text.find("0.00  0.00  0.00"), std::string::npos);
+    }
 }
 
 // The partial factors as the signed page shows them, read back from the rendered PDF: the

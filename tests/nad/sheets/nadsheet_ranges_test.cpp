@@ -128,16 +128,16 @@ TEST_F(NadSheetRanges, EC5FieldsTakeOnlyWhatTheParameterCanBe)
     check_field(a, &rec.gamma_M_glulam, "\xC0M Brettschichtholz", glulam, 6, type_into);
     const Typed fire[] = {{"-1", false, 0}, {"1.0", true, 1.0}};
     check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 2, type_into);
-    // k_mod permanent, service class 2: 0 < k_mod <= 1.1.
-    const Typed kmod[] = {{"99999999999", false, 0}, {"0", false, 0}, {"1.2", false, 0},
-                          {"1,1", true, 1.1}, {"0.5", true, 0.5}};
-    check_field(a, &rec.kmod[0][1], "kmod st\x84ndig, Nutzungsklasse 2", kmod, 5, type_into);
-    // k_def >= 0: no creep is a value, a negative one is not.
-    const Typed kdef[] = {{"-0.1", false, 0}, {"0", true, 0.0}, {"2,0", true, 2.0}};
-    check_field(a, &rec.kdef[2], "kdef Nutzungsklasse 3", kdef, 3, type_into);
-    // A deflection limit is l / divisor: no divisor of 0.
-    const Typed limit[] = {{"0", false, 0}, {"300", true, 300}};
-    check_field(a, &rec.w_limit[0][0], "Verformungsgrenze winst", limit, 2, type_into);
+    // k_mod, k_def and the deflection limits are not the set's to change (the design takes EN
+    // 1995-1-1 Tables 3.1 and 3.2, and no check takes the limits): the set's k_mod and k_def have
+    // no field, and a typed deflection limit lands nowhere, valid or not. Their ranges still
+    // guard a loaded set.
+    EXPECT_EQ(field_of(a, &rec.kmod[0][1]), nullptr);
+    EXPECT_EQ(field_of(a, &rec.kdef[2]), nullptr);
+    for (const char *keys : {"0", "250"}) {
+        EXPECT_EQ(type_into(a, &rec.w_limit[0][0], keys), "") << keys;
+        EXPECT_EQ(rec.w_limit[0][0], 300.0) << keys;
+    }
 }
 
 // What is refused never reaches the set: after refused edits the record is byte for byte the
@@ -152,7 +152,7 @@ TEST_F(NadSheetRanges, RefusedEditsLeaveTheRecordUnchanged)
     const NAD_EC5_Parameters before = rec;
     for (const char *keys : {"-1", "99999999999", "abc", "1e400"}) {
         EXPECT_NE(type_into(a, &rec.gamma_M_fire, keys), "");
-        EXPECT_NE(type_into(a, &rec.kmod[0][1], keys), "");
+        EXPECT_NE(type_into(a, &rec.gamma_M_glulam, keys), "");
     }
     EXPECT_EQ(0, std::memcmp(&before, &rec, sizeof rec));
 }
