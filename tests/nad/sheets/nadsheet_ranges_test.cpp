@@ -184,8 +184,13 @@ TEST_F(NadSheetRanges, EveryOtherSheetRefusesANonPositivePartialFactor)
     NAD_EC2_Sheet(a, &ec2, 1);
     check_field(a, &ec2.gamma_c[0], "\xC0" "C st\x84ndig und vor\x81" "bergehend", gamma, 4, type_into);
     // A field named by its clause: alpha_cc of 3.1.6 (1)P.
-    const Typed alpha[] = {{"-0.5", false, 0}, {"0,85", true, 0.85}};
-    check_field(a, &ec2.alpha_cc, "3.1.6 (1)P", alpha, 2, type_into);
+    // alpha reduces a strength (0 < alpha <= 1, EN 1992-1-1 3.1.6): 0 and 10 are refused too.
+    const Typed alpha[] = {{"-0.5", false, 0}, {"0", false, 0}, {"10", false, 0}, {"0,85", true, 0.85}};
+    check_field(a, &ec2.alpha_cc, "3.1.6 (1)P", alpha, 4, type_into);
+    // Covers are held in cm: 99 (cm) is refused, 5.5 cm (55 mm, the top of EN 1992-1-1
+    // Table 4.4N) is taken.
+    const Typed cover[] = {{"99", false, 0}, {"5,5", true, 5.5}};
+    check_field(a, &ec2.cmin_dur[1], "cmin,dur", cover, 2, type_into);
 
     NAD_EC0_Parameters ec0{};
     Init_NAD_EC0(&ec0);
