@@ -78,21 +78,26 @@ NAD_EC0_Parameters *Init_NAD_EC0(NAD_EC0_Parameters *p)
     set2(b[EC0_ACCIDENTAL][ACCIDENTAL_ACTION], 1.0, 1.0);
     set2(b[EC0_EARTHQUAKE][EARTHQUAKE_ACTION], 1.0, 1.0);
 
+    // psi2E, the factor of the seismic combination, is psi2 ((6.12b) of EN 1990).
     static const double psi[12][4] = {
         {0.7, 0.5, 0.3, 0.3}, {0.7, 0.7, 0.6, 0.6}, {1.0, 0.9, 0.8, 0.8}, {0.7, 0.7, 0.6, 0.6},
-        {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},         {0.5, 0.2, 0, 0.5},   {0.7, 0.5, 0.2, 0.5},
+        {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},         {0.5, 0.2, 0, 0},     {0.7, 0.5, 0.2, 0.2},
         {0.6, 0.2, 0, 0},     {0.6, 0.5, 0, 0},     {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}};
     std::memcpy(p->psi_building, psi, sizeof psi);
 
     double(*g)[15][2] = p->gamma_F_bridge;
     set2(g[EC0_PERSISTENT][B_PERMANENT], 1.35, 1.0);
     set2(g[EC0_PERSISTENT][B_PRESTRESS_LIN], 1.0, 1.0);
-    set2(g[EC0_PERSISTENT][B_PRESTRESS_NONLIN], 1.0, 1.0);
+    // EN 1992-1-1 2.4.2.2: gamma_P,fav 1.0 (1), gamma_P,unfav 1.3 where an increase of the
+    // prestress is unfavourable in a non-linear (stability) analysis (2), 1.2 for local effects (3).
+    set2(g[EC0_PERSISTENT][B_PRESTRESS_NONLIN], 1.3, 1.0);
     set2(g[EC0_PERSISTENT][B_PRESTRESS_LOCAL], 1.2, 1.0);
     set2(g[EC0_PERSISTENT][B_SETTLE_LIN], 1.2, 0);
     set2(g[EC0_PERSISTENT][B_SETTLE_NONLIN], 1.35, 0);
-    set2(g[EC0_PERSISTENT][B_ROAD], 1.5, 0);
-    set2(g[EC0_PERSISTENT][B_PEDESTRIAN], 1.5, 0);
+    // EN 1990 A2 Table A2.4(B): 1.35 for road and pedestrian traffic, 1.45 for rail traffic,
+    // 1.20 for the load groups 16, 17 and SW/2, 1.50 for every other variable action.
+    set2(g[EC0_PERSISTENT][B_ROAD], 1.35, 0);
+    set2(g[EC0_PERSISTENT][B_PEDESTRIAN], 1.35, 0);
     set2(g[EC0_PERSISTENT][B_RAIL_11_31], 1.45, 0);
     set2(g[EC0_PERSISTENT][B_RAIL_16_17], 1.2, 0);
     set2(g[EC0_PERSISTENT][B_VARIABLE], 1.5, 0);
@@ -104,6 +109,10 @@ NAD_EC0_Parameters *Init_NAD_EC0(NAD_EC0_Parameters *p)
         for (int k = B_SETTLE_LIN; k <= B_TEMPERATURE; ++k)
             set2(g[s][k], 1.0, 0);
     }
+    // The accidental and the seismic action enter their own situations with 1.0 (EN 1990 A2
+    // Table A2.5, as (6.11b) and (6.12b) for buildings).
+    set2(g[EC0_ACCIDENTAL][B_ACCIDENTAL], 1.0, 1.0);
+    set2(g[EC0_EARTHQUAKE][B_EARTHQUAKE], 1.0, 1.0);
 
     double(*r)[3] = p->psi_road_bridge;
     set3(r[0], 0.75, 0.75, 0);   // gr1a tandem system

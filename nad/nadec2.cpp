@@ -125,8 +125,10 @@ void Init_NAD_EC2(NAD_EC2_Parameters *p)
     set4(p->interface_mu, 0.9, 0.7, 0.6, 0.5);
     set4(p->interface_nu, p->nu_V, p->nu_V, p->nu_V, p->nu_V);
     p->rho_w_min = 0.08;
-    p->cot_theta_f_tension = 1.0;
-    p->cot_theta_f_compression = 1.2;
+    // 6.2.4(4): EN recommends 1.0 <= cot theta_f <= 1.25 (tension flanges) and <= 2.0
+    // (compression flanges); the members hold the upper ends of these ranges.
+    p->cot_theta_f_tension = 1.25;
+    p->cot_theta_f_compression = 2.0;
     p->k_p = 1.5;
     p->k3_crack = 3.4;
     p->k4_crack = 0.425;
@@ -157,7 +159,7 @@ void Init_NAD_EC2(NAD_EC2_Parameters *p)
     p->br_k2_stress = 0.45;
     p->br_k3_stress = 0.8;
     p->br_k4_stress = 1.0;
-    p->br_k5_stress = 0.65;
+    p->br_k5_stress = 0.75;  // 7.2(5): prestressing steel, sigma_p <= k5 f_pk
     p->br_As_min_column = 0.1;
     p->br_As_min_column_lower = 0.002;
     p->P_sup_pre = 1.05;

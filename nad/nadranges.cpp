@@ -27,7 +27,7 @@ void ec0_rules(NAD_EC0_Parameters *p, Rules &r)
 // A name the record holds in a fixed field: at most n characters, up to its end.
 std::string text_field(const char *field, size_t n) { return std::string(field, strnlen(field, n)); }
 
-// EN 1992: covers in mm, partial factors, and the factors of the standard's clauses (a fixed
+// EN 1992: covers in cm, partial factors, and the factors of the standard's clauses (a fixed
 // value or the factor of a formula, both at least 0).
 void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
 {
@@ -35,18 +35,18 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
                                               "Erdbeben", "au\xe1" "ergew\x94hnlich"};
     // The exposure classes by the names the set holds ("XC1").
     for (int i = 0; i < 12; ++i)
-        r.add(&p->cmin_dur[i], "cmin,dur " + text_field(p->exposure_class_name[i], 4), NAD_COVER_MM);
+        r.add(&p->cmin_dur[i], "cmin,dur " + text_field(p->exposure_class_name[i], 4), NAD_COVER_CM);
     for (int i = 0; i < 12; ++i)
-        r.add(&p->dc_dur_gamma[i], "\xA3" "cdur,\xC0 " + text_field(p->exposure_class_name[i], 4), NAD_COVER_MM);
+        r.add(&p->dc_dur_gamma[i], "\xA3" "cdur,\xC0 " + text_field(p->exposure_class_name[i], 4), NAD_COVER_CM);
     double *const gamma[4] = {p->gamma_c, p->gamma_s, p->gamma_c_2, p->gamma_s_2};
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 4; ++i)
             r.add(&gamma[t][i], std::string(t % 2 ? "\xC0" "S " : "\xC0" "C ") + situations[i], NAD_PARTIAL_FACTOR);
     r.add(&p->gamma_c_sls, "\xC0" "C GZ der Gebrauchstauglichkeit", NAD_PARTIAL_FACTOR);
     r.add(&p->gamma_s_sls, "\xC0" "S GZ der Gebrauchstauglichkeit", NAD_PARTIAL_FACTOR);
-    r.add(&p->dc_dev, "\xA3" "cdev (EN 1992 4.4.1.3 (1)P)", NAD_COVER_MM);
-    r.add(&p->dc_dur_st, "\xA3" "cdur,st (EN 1992 4.4.1.2 (7))", NAD_COVER_MM);
-    r.add(&p->dc_dur_add, "\xA3" "cdur,add (EN 1992 4.4.1.2 (8))", NAD_COVER_MM);
+    r.add(&p->dc_dev, "\xA3" "cdev (EN 1992 4.4.1.3 (1)P)", NAD_COVER_CM);
+    r.add(&p->dc_dur_st, "\xA3" "cdur,st (EN 1992 4.4.1.2 (7))", NAD_COVER_CM);
+    r.add(&p->dc_dur_add, "\xA3" "cdur,add (EN 1992 4.4.1.2 (8))", NAD_COVER_CM);
     r.add(&p->gamma_cE, "\xC0" "cE (EN 1992 5.8.6 (3))", NAD_PARTIAL_FACTOR);
     r.add(&p->gamma_F_fat, "\xC0" "F,fat (EN 1992 6.8.4 (1))", NAD_PARTIAL_FACTOR);
     r.add(&p->gamma_M_fi, "\xC0" "M,fi (EN 1992-1-2 2.3 (2)P)", NAD_PARTIAL_FACTOR);
@@ -57,12 +57,6 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
         const char *name;
     };
     const Factor factors[] = {
-        {&p->alpha_cc, "\xBA" "cc (EN 1992 3.1.6 (1)P)"},
-        {&p->alpha_ct, "\xBA" "ct (EN 1992 3.1.6 (2)P)"},
-        {&p->alpha_cc_pl, "\xBA" "cc,pl (EN 1992 12.3.1 (1))"},
-        {&p->alpha_ct_pl, "\xBA" "ct,pl (EN 1992 12.3.1 (1))"},
-        {&p->alpha_lcc, "\xBA" "lcc (EN 1992 11.3.5 (1), (2))"},
-        {&p->alpha_lct, "\xBA" "lct (EN 1992 11.3.5 (1), (2))"},
         {&p->As_min_beam, "As,min (EN 1992 9.2.1.1 (1))"},
         {&p->As_min_column, "As,min (EN 1992 9.5.2 (2))"},
         {&p->As_vmin_wall, "As,vmin (EN 1992 9.6.2 (1))"},
@@ -99,8 +93,6 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
         {&p->k1_bar_spacing, "k1 (EN 1992 8.2 (2))"},
         {&p->beta_1, "\xBB" "1 (EN 1992 9.2.1.2 (1))"},
         {&p->beta_2, "\xBB" "2 (EN 1992 9.2.1.4 (1))"},
-        {&p->br_alpha_cc, "\xBA" "cc (EN 1992 3.1.6 (101)P)"},
-        {&p->br_alpha_ct, "\xBA" "ct (EN 1992 3.1.6 (102)P)"},
         {&p->br_C_Rd_c, "CRd,c (EN 1992 6.2.2 (101))"},
         {&p->br_v_min, "vmin (EN 1992 6.2.2 (101))"},
         {&p->br_k1_shear, "k1 (EN 1992 6.2.2 (101))"},
@@ -123,6 +115,19 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
     };
     for (const Factor &f : factors)
         r.add(f.v, f.name, NAD_FACTOR);
+    // The coefficients of long-term effects reduce a strength: 0 < alpha <= 1.
+    const Factor alphas[] = {
+        {&p->alpha_cc, "\xBA" "cc (EN 1992 3.1.6 (1)P)"},
+        {&p->alpha_ct, "\xBA" "ct (EN 1992 3.1.6 (2)P)"},
+        {&p->alpha_cc_pl, "\xBA" "cc,pl (EN 1992 12.3.1 (1))"},
+        {&p->alpha_ct_pl, "\xBA" "ct,pl (EN 1992 12.3.1 (1))"},
+        {&p->alpha_lcc, "\xBA" "lcc (EN 1992 11.3.5 (1), (2))"},
+        {&p->alpha_lct, "\xBA" "lct (EN 1992 11.3.5 (1), (2))"},
+        {&p->br_alpha_cc, "\xBA" "cc (EN 1992 3.1.6 (101)P)"},
+        {&p->br_alpha_ct, "\xBA" "ct (EN 1992 3.1.6 (102)P)"},
+    };
+    for (const Factor &f : alphas)
+        r.add(f.v, f.name, NAD_REDUCTION_FACTOR);
     static const char *const interface_symbols[3] = {"c", "\xC6", "\xC7"};
     double *const interface_values[3] = {p->interface_c, p->interface_mu, p->interface_nu};
     for (int s = 0; s < 3; ++s)
@@ -321,7 +326,8 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
     for (const Bridge &b : bridges) {
         if (i < 3 * b.rows) {
             std::snprintf(name, size, "%s %s (Zeile %d)", b.name, psi[i % 3], i / 3 + 1);
-            return b.range;
+            // Only psi1 of a railway bridge may be negative (the mark of the factor a).
+            return i % 3 == 1 ? b.range : NAD_COMBINATION_FACTOR;
         }
         i -= 3 * b.rows;
     }

@@ -21,14 +21,15 @@ struct NAD_Range {
 constexpr NAD_Range NAD_PARTIAL_FACTOR{0.0, 10.0, 1};       // gamma > 0
 constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};          // gamma_F, 0 for a favourable load
 constexpr NAD_Range NAD_COMBINATION_FACTOR{0.0, 1.0, 0};    // psi
-constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // a negative psi1 marks the rows
-                                                                // whose psi1 is the factor a
+constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // psi1 of railway bridges: a negative
+                                                                // value marks the rows whose psi1 is
+                                                                // the factor a
 constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
 constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
 constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // k_def and other factors >= 0
 constexpr NAD_Range NAD_REDUCTION_FACTOR{0.0, 1.0, 1};      // k_cr, alpha, beta: 0 < k <= 1
 constexpr NAD_Range NAD_SPAN_DIVISOR{1.0, 999.0, 0};        // l / divisor
-constexpr NAD_Range NAD_COVER_MM{0.0, 100.0, 0};            // concrete cover and its additions
+constexpr NAD_Range NAD_COVER_CM{0.0, 10.0, 0};             // concrete cover and its additions, held in cm
 constexpr NAD_Range NAD_INCLINATION_DIVISOR{1.0, 99999.0, 0};  // EN 1992-1-1 5.2 (5): 1/theta0
 constexpr NAD_Range NAD_SHAPE_MAX{1.0, 10.0, 0};  // k_shape = min(1 + c h/b, maximum) >= 1
 constexpr NAD_Range NAD_POSITIVE_CONSTANT{0.0, 100.0, 1};   // EN 1999-1-1 (6.15): C > 0

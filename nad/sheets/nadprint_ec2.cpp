@@ -323,7 +323,7 @@ void Print_NAD_EC2_1_1(FILE *f)
                         "Betondruckfestigkeit\n",
                      NAD_Cell(p->alpha_cc, "%-5.2lf").c_str());
     if (shown(3) && buildings)
-        std::fprintf(f, " 3.1.6(1)P    " SUB(G_ALPHA, "ct") " = %s                   Abminderungsbeiwert f\x81r die "
+        std::fprintf(f, " 3.1.6(2)P    " SUB(G_ALPHA, "ct") " = %s                   Abminderungsbeiwert f\x81r die "
                         "Betonzugfestigkeit\n",
                      NAD_Cell(p->alpha_ct, "%-5.2lf").c_str());
 
@@ -372,12 +372,17 @@ void Print_NAD_EC2_1_1(FILE *f)
         strut_rows(f, " 6.2.3(3)     ", p->cot_theta_min, p->cot_theta_max, p->alpha_cw, p->nu_1, p->mode_nu_1);
 
     if (shown(15)) {
-        std::fprintf(f, " 6.2.4(4)     cot " SUB(G_THETA, "fz") " = %s               Anschl\x81sse: "
+        // The standard recommends ranges from 1.0 up to the stored value; a national annex
+        // fixes the value itself.
+        const bool range = p->national_annex == 0;
+        const std::string fz = (range ? "1.00..." : "") + NAD_Cell(p->cot_theta_f_tension, "%.2lf");
+        const std::string fd = (range ? "1.00..." : "") + NAD_Cell(p->cot_theta_f_compression, "%.2lf");
+        std::fprintf(f, " 6.2.4(4)     cot " SUB(G_THETA, "fz") " = %-11s         Anschl\x81sse: "
                         "Druckstrebenneigung f\x81r Zuggurte\n",
-                     NAD_Cell(p->cot_theta_f_tension, "%-5.2lf").c_str());
-        std::fprintf(f, "              cot " SUB(G_THETA, "fd") " = %s               Anschl\x81sse: "
+                     fz.c_str());
+        std::fprintf(f, "              cot " SUB(G_THETA, "fd") " = %-11s         Anschl\x81sse: "
                         "Druckstrebenneigung f\x81r Druckgurte\n",
-                     NAD_Cell(p->cot_theta_f_compression, "%-5.2lf").c_str());
+                     fd.c_str());
         std::fprintf(f, " 6.2.4(6)     k = %s                     Anschl\x81sse: Beiwert f\x81r die aufnehmbare "
                         "Zugspannung ohne\n",
                      NAD_Cell(p->k_flange, "%-5.2lf").c_str());
@@ -621,14 +626,14 @@ void Print_NAD_EC2_2(FILE *f)
                         "Betondruckspannung f\x81r\n",
                      NAD_Cell(p->br_k2_stress, "%-5.2lf").c_str());
         std::fprintf(f, "                                                        lineares Kriechen\n");
-        std::fprintf(f, " 7.2(3)       " SUB("k", "3") " = %s                    Beiwert zur Ermittlung der "
+        std::fprintf(f, " 7.2(5)       " SUB("k", "3") " = %s                    Beiwert zur Ermittlung der "
                         "Stahlspannung\n",
                      NAD_Cell(p->br_k3_stress, "%-5.2lf").c_str());
-        std::fprintf(f, " 7.2(3)       " SUB("k", "4") " = %s                    Beiwert zur Ermittlung der "
+        std::fprintf(f, " 7.2(5)       " SUB("k", "4") " = %s                    Beiwert zur Ermittlung der "
                         "Stahlspannung f\x81r\n",
                      NAD_Cell(p->br_k4_stress, "%-5.2lf").c_str());
         std::fprintf(f, "                                                        indirekte Einwirkungen\n");
-        std::fprintf(f, " 7.2(3)       " SUB("k", "5") " = %s                    Beiwert zur Ermittlung der "
+        std::fprintf(f, " 7.2(5)       " SUB("k", "5") " = %s                    Beiwert zur Ermittlung der "
                         "Spannstahlspannung\n",
                      NAD_Cell(p->br_k5_stress, "%-5.2lf").c_str());
     }

@@ -2,6 +2,8 @@
 
 #include "nad/sheets/nadprint.h"
 
+#include "materials/matfaktoren.h"
+#include "materials/materialtyp.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
 #include "nad/sheets/nadprint_util.h"
@@ -12,31 +14,49 @@
 #define KCR "k\xCE\\cr\xCEr"
 #define GAMMA_M "\xC0\xCE\\M\xCEr"
 #define W_INST "w\xCE\\inst\xCEr"
-#define W_FIN "w\xCE\\fin\xCEr"
 #define W_NETFIN "w\xCE\\net,fin\xCEr"
 
 namespace {
 
-// The crack-factor box. The 0.67 / 1.00 form of rule 1 is written with or without a blank
-// before the symbol, as the two places that print it have always done.
-void crack_factor_box(FILE *f, bool four_line_rule, bool leading_blank)
+// The crack-factor box: the rule and the values the shear check takes (the set's own k_cr, as
+// the material functions read them; any rule but the annex's grade rule is the two-value form).
+// The two-value form is written with or without a blank before the symbol, as the two places
+// that print it have always done.
+void crack_factor_box(FILE *f, const NAD_EC5_Parameters *p, bool leading_blank)
 {
     std::fprintf(f, "#SHOWTABLE\n0 1 2\n");
     std::fprintf(f, " Rissfaktor\n");
     std::fprintf(f, " Rissfaktor " KCR " zur Festlegung der effektiven Querschnittsbreite\n");
     std::fprintf(f, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
     std::fprintf(f, "0 0 -1 -1 0\n");
-    if (!four_line_rule) {
+    const std::string solid = NAD_Num(p->kcr_solid_glulam, "%.2f");
+    const std::string other = NAD_Num(p->kcr_other, "%.2f");
+    if (p->kcr_rule != 2) {
         const char *lead = leading_blank ? " " : "";
-        std::fprintf(f, "%s" KCR " = 0.67   f\x81r Voll- und Brettschichtholz\n", lead);
-        std::fprintf(f, "%s" KCR " = 1.00   sonst                         \n", lead);
+        std::fprintf(f, "%s" KCR " = %-4s   f\x81r Voll- und Brettschichtholz\n", lead, solid.c_str());
+        std::fprintf(f, "%s" KCR " = %-4s   sonst                         \n", lead, other.c_str());
     } else {
         std::fprintf(f, " " KCR " = 2.0/fv,k   f\x81r Nadelholz\n");
-        std::fprintf(f, " " KCR " = 0.67       f\x81r Laubholz\n");
+        std::fprintf(f, " " KCR " = %-4s       f\x81r Laubholz\n", solid.c_str());
         std::fprintf(f, " " KCR " = 2.5/fv,k   f\x81r Brettschichtholz\n");
-        std::fprintf(f, " " KCR " = 1.0        sonst\n");
+        std::fprintf(f, " " KCR " = %-4s       sonst\n", other.c_str());
     }
     std::fprintf(f, "#END_OF_TEXT\n");
+}
+
+// k_mod and k_def of solid timber (C24) as the design takes them; service class 1..3.
+std::string design_kmod(int duration, int service_class)
+{
+    double k = 0;
+    if (!Mat_kmod(MAT_NADELHOLZ, 5, service_class, duration, &k, nullptr)) return "-";
+    return NAD_Num(k, "%.2f");
+}
+
+std::string design_kdef(int service_class)
+{
+    double k = 0;
+    if (!Mat_kdef(MAT_NADELHOLZ, 5, service_class, &k)) return "-";
+    return NAD_Num(k, "%.2f");
 }
 
 void gamma_row(FILE *f, double value, const char *name)
@@ -105,9 +125,11 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, "2 0 -1 -1 1\n 10\n");
         std::fprintf(f, "            Nutzungsklasse\n");
         std::fprintf(f, " KLED        1     2     3\n");
+        // The values the design takes: the material functions use EN 1995-1-1 Table 3.1 itself
+        // (k_mod is no nationally determined parameter), never the rows stored in the set.
         for (int r = 0; r < 5; ++r)
-            std::fprintf(f, "%s%s  %s  %s\n", durations[r], NAD_Num(p->kmod[r][0], "%.2f").c_str(),
-                         NAD_Num(p->kmod[r][1], "%.2f").c_str(), NAD_Num(p->kmod[r][2], "%.2f").c_str());
+            std::fprintf(f, "%s%s  %s  %s\n", durations[r], design_kmod(r, 1).c_str(), design_kmod(r, 2).c_str(),
+                         design_kmod(r, 3).c_str());
         std::fprintf(f, "#END_OF_TEXT\n");
     }
 
@@ -116,30 +138,22 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, " Verformungsbeiwerte\n");
         std::fprintf(f, "2 0 -1 -1 1\n 10\n");
         std::fprintf(f, "            Nutzungsklasse\n");
-        std::fprintf(f, " KLED        1     2     3\n");
-        std::fprintf(f, " k\xCE\\" "def\xCEr =     %s  %s  %s\n", NAD_Num(p->kdef[0], "%.2f").c_str(),
-                     NAD_Num(p->kdef[1], "%.2f").c_str(), NAD_Num(p->kdef[2], "%.2f").c_str());
+        // k_def does not depend on a load duration: no class header over its row. The values are
+        // those of EN 1995-1-1 Table 3.2 that the design takes, as for k_mod.
+        std::fprintf(f, "             1     2     3\n");
+        std::fprintf(f, " k\xCE\\" "def\xCEr =     %s  %s  %s\n", design_kdef(1).c_str(), design_kdef(2).c_str(),
+                     design_kdef(3).c_str());
         std::fprintf(f, "#END_OF_TEXT\n");
     }
 
-    if (shown[4]) {
-        std::fprintf(f, "#SHOWTABLE\n0 1 1\n");
-        std::fprintf(f, " Verformungsgrenzwerte\n");
-        std::fprintf(f, " gem\x84\xE1 DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n");
-        std::fprintf(f, "1 0 -1 -1 1\n 10\n");
-        std::fprintf(f, " Nachweis     normal    Kragarm\n");
-        static const char *const rows[3] = {" " W_INST "         ", " " W_FIN "          ", " " W_NETFIN "      "};
-        for (int r = 0; r < 3; ++r)
-            std::fprintf(f, "%sl/%s    l/%s\n", rows[r], NAD_Num(p->w_limit[r][0], "%3.0f").c_str(),
-                         NAD_Num(p->w_limit[r][1], "%3.0f").c_str());
-        std::fprintf(f, "#END_OF_TEXT\n");
-        if (shown[0]) {
-            OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-            OLI_setYPositionCM(f, 1, -6.2f);
-        }
+    // No check of this library takes the deflection limits of the set: they are not printed as
+    // values in force. The column beside the material table still ends here.
+    if (shown[4] && shown[0]) {
+        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+        OLI_setYPositionCM(f, 1, -6.2f);
     }
 
-    if (shown[5]) crack_factor_box(f, p->kcr_rule != 1, false);
+    if (shown[5]) crack_factor_box(f, p, false);
 
     if (shown[8]) {
         std::fprintf(f, "#SHOWTABLE\n0 2 0\n");
@@ -199,7 +213,8 @@ void Print_NAD_EC5(FILE *f)
         std::fprintf(f, "\n");
         std::fprintf(f, "\n");
         std::fprintf(f, "#END_OF_TEXT\n");
-        crack_factor_box(f, false, true);
+        // The box stands once on the page: here only when its group was not printed above.
+        if (!shown[5]) crack_factor_box(f, p, true);
         // The chapter table is closed above; a second text end here would be a stray keyword.
         std::fprintf(f, "\n");
         return;
@@ -244,7 +259,7 @@ void Print_NAD_EC5(FILE *f)
     std::fprintf(f, "\n");
     std::fprintf(f, "#END_OF_TEXT\n");
     // The box documents the rule the record holds, also when the crack-factor group is hidden.
-    if (!shown[5]) crack_factor_box(f, p->kcr_rule != 1, false);
+    if (!shown[5]) crack_factor_box(f, p, false);
     std::fprintf(f, "\n");
     std::fprintf(f, "\n");
 }

@@ -135,6 +135,13 @@ struct Builder {
     void field(int x, int y, double *v, const char *fmt = "%5.2f", int *active = nullptr,
                NAD_Range range = NAD_FACTOR, const char *name = nullptr)
     {
+        // A value the check of a loaded set knows takes that check's range, so that the sheet
+        // never accepts what the next load would replace.
+        for (const NAD_Value_Rule &r : rules)
+            if (r.value == v) {
+                range = r.range;
+                break;
+            }
         NAD_Field(a, x, y, v, fmt, active ? active : ed, name ? name : name_of(v).c_str(), range);
     }
     std::string name_of(const double *v) const
@@ -313,25 +320,25 @@ int group_1_1(Builder &b, int y)
             char name[6];
             std::snprintf(name, sizeof name, "%.4s", p->exposure_class_name[i]);
             b.text(59, yy, name);
-            b.named(94, yy, &p->cmin_dur[i], std::string("cmin,dur ") + name, NAD_COVER_MM);
-            b.named(150, yy, &p->dc_dur_gamma[i], std::string("\xA3" "cdur,\xC0 ") + name, NAD_COVER_MM);
+            b.named(94, yy, &p->cmin_dur[i], std::string("cmin,dur ") + name, NAD_COVER_CM);
+            b.named(150, yy, &p->dc_dur_gamma[i], std::string("\xA3" "cdur,\xC0 ") + name, NAD_COVER_CM);
         }
         y += 48 + 18 * 12;
         y = Draw_NAD_EC2_Sheet_Row(a, y, 7, "", "", "", T) + 5;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(7)", nullptr, nullptr, C);
         delta_c(a, 67, y, "dur,st");
-        b.field(136, y, &p->dc_dur_st, "%5.2f", nullptr, NAD_COVER_MM);
+        b.field(136, y, &p->dc_dur_st, "%5.2f", nullptr, NAD_COVER_CM);
         b.explain(y, "Verringerung bei", "nichtrostendem Stahl");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 30, "(8)", nullptr, nullptr, C);
         delta_c(a, 67, y, "dur,add");
-        b.field(136, y, &p->dc_dur_add, "%5.2f", nullptr, NAD_COVER_MM);
+        b.field(136, y, &p->dc_dur_add, "%5.2f", nullptr, NAD_COVER_CM);
         b.explain(y, "Verringerung bei", "zus\x84tzlichem Schutz");
         y += 30;
         Draw_NAD_EC2_Sheet_Row(a, y, 23, "4.4.1.3", nullptr, nullptr, C);
         Draw_NAD_EC2_Sheet_Row(a, y + 23, 25, "(1)P", nullptr, nullptr, C);
         delta_c(a, 67, y + 23, "dev");
-        b.field(136, y + 23, &p->dc_dev, "%5.2f", nullptr, NAD_COVER_MM);
+        b.field(136, y + 23, &p->dc_dev, "%5.2f", nullptr, NAD_COVER_CM);
         b.explain(y + 23, "Vorhaltema\xe1", "f\x81r Ausf\x81hrungstoleranzen");
         y = y0 + 385;
     }

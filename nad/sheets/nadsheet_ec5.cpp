@@ -2,6 +2,8 @@
 
 #include "nad/sheets/nadsheet_ec5.h"
 
+#include "materials/matfaktoren.h"
+#include "materials/materialtyp.h"
 #include "nad/nadapp.h"
 #include "nad/sheets/nadsheet_frame.h"
 #include "platform/wke_screen.h"
@@ -30,6 +32,11 @@ struct EC5_State {
     NAD_EC5_Parameters *record = nullptr;
     int kcr_mirror = 1;
     int kcr_active = 0;
+    // Values shown but never editable: k_mod and k_def as the design takes them (EN 1995-1-1
+    // Tables 3.1 and 3.2, which no set changes), and the activity of such fields.
+    double kmod_used[5][3] = {};
+    double kdef_used[3] = {};
+    int never = 0;
 };
 
 EC5_State &st()
@@ -280,16 +287,24 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
             y += 25;
         }
     }
+    // The set's own k_mod, k_def and deflection-limit members are kept in its file, but no check
+    // reads them: the groups show the values the design takes, or say that none takes them, and
+    // offer nothing to edit.
+    const bool din = p->national_annex != 0;
     if (vis[2]) {
         if (title(2, "Modifikationsbeiwerte")) {
-            intro(25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
+            intro(25, din ? "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):"
+                          : "nach EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
             picture(area, 1, 16, y + 35, y + 175);
             static const int xs[3] = {94, 148, 202};
             for (int row = 0; row < 5; ++row)
                 for (int col = 0; col < 3; ++col) {
+                    double &k = s.kmod_used[row][col];
+                    k = 0;
+                    Mat_kmod(MAT_NADELHOLZ, 5, col + 1, row, &k, nullptr);
                     char name[64];
                     std::snprintf(name, sizeof name, "kmod %s, Nutzungsklasse %d", duration_names[row], col + 1);
-                    number(area, xs[col], y + 86 + 18 * row, &p->kmod[row][col], f42, ed, name, NAD_KMOD);
+                    number(area, xs[col], y + 86 + 18 * row, &k, f42, &s.never, name, NAD_KMOD);
                 }
             intro(185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
             picture(area, 2, 16, y + 195, y + 285);
@@ -302,13 +317,16 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     }
     if (vis[3]) {
         if (title(3, "Verformungsbeiwerte")) {
-            intro(25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
+            intro(25, din ? "nach DIN EN 1995-1-1 Abschnitt 3.1.4 Tab. 3.2 (Ausschnitt):"
+                          : "nach EN 1995-1-1 Abschnitt 3.1.4 Tab. 3.2 (Ausschnitt):");
             picture(area, 3, 16, y + 35, y + 175);
             static const int xs[3] = {92, 146, 200};
             for (int col = 0; col < 3; ++col) {
+                double &k = s.kdef_used[col];
+                Mat_kdef(MAT_NADELHOLZ, 5, col + 1, &k);
                 char name[40];
                 std::snprintf(name, sizeof name, "kdef Nutzungsklasse %d", col + 1);
-                number(area, xs[col], y + 87, &p->kdef[col], f42, ed, name, NAD_FACTOR);
+                number(area, xs[col], y + 87, &k, f42, &s.never, name, NAD_FACTOR);
             }
             y += 120;
         } else {
@@ -317,14 +335,16 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     }
     if (vis[4]) {
         if (title(4, "Verformungsgrenzwerte")) {
-            intro(25, "gem\x84\xe1 DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
+            intro(25, din ? "DIN EN 1995-1-1/NA zu 7.2(2); in keinem Nachweis verwendet:"
+                          : "EN 1995-1-1 Tab. 7.2; in keinem Nachweis verwendet:");
             picture(area, 4, 16, y + 35, y + 140);
             for (int row = 0; row < 3; ++row) {
                 char name[64];
                 std::snprintf(name, sizeof name, "Verformungsgrenze %s (l/...)", deflection_names[row]);
-                number(area, 106, y + 90 + 21 * row, &p->w_limit[row][0], "%3.0f", ed, name, NAD_SPAN_DIVISOR);
+                number(area, 106, y + 90 + 21 * row, &p->w_limit[row][0], "%3.0f", &s.never, name, NAD_SPAN_DIVISOR);
                 std::snprintf(name, sizeof name, "Verformungsgrenze %s Kragarm (l/...)", deflection_names[row]);
-                number(area, 170, y + 90 + 21 * row, &p->w_limit[row][1], "%3.0f", ed, name, NAD_SPAN_DIVISOR);
+                number(area, 170, y + 90 + 21 * row, &p->w_limit[row][1], "%3.0f", &s.never, name,
+                       NAD_SPAN_DIVISOR);
             }
             y += 165;
         } else {
@@ -371,7 +391,8 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     }
     if (vis[0]) {
         if (title(0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
-            intro(25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gem\x84\xe1 NCI Zu 6.3.3(2)");
+            intro(25, din ? "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gem\x84\xe1 NCI Zu 6.3.3(2)"
+                          : "EN 1995-1-1 Abschnitt 6.3.3:  Faktor");
             Add_Text_to_View_Area(area, 16, y + 45, "Faktor                   (nur f\x81r Brettschichtholz)",
                                   NAD_CHAPTER_STYLE, BLACK_CI, 0);
             number(area, 76, y + 45, &p->ltb_glulam_factor, f42, ed, "Faktor Kippschlankheit Brettschichtholz",

@@ -41,14 +41,19 @@ NAD_Parameter_Set standard_set()
 //   EN 1990:  DIN EN 1990/NA:2010-12, Tab. NA.A.1.1 (psi) and NA.A.1.2(B) (gamma_G 1.35/1.0,
 //             gamma_Q 1.5/0): equal to the recommended values kept in the record. The bridge
 //             tables (DIN EN 1990/NA/A1) are not reproduced: the recommended values of EN 1990
-//             Tables A2.1 to A2.3 kept (the federal road administration's ARS 22/2012 amends
+//             Tables A2.1 to A2.5 kept (the federal road administration's ARS 22/2012 amends
 //             DIN EN 1990 Table A2.1 itself, which says that table is the one in force).
+//             psi2E of snow (0.5 below and above 1000 m) is kept as shipped: no public source
+//             of a German value was found, and it is not the recommended psi2.
 //   EN 1992:  DIN EN 1992-1-1/NA:2013-04: 2.4.2.4 gamma_c 1.5 / 1.3 (accidental), gamma_s 1.15 /
 //             1.0; 3.1.6 alpha_cc 0.85, alpha_ct 0.85; 4.4.1.2 Tab. 4.4DE c_min,dur (reinforcing
 //             steel) 10/10/20/20/25/40 mm; 4.4.1.3 Delta c_dev 15 mm; 5.8.3.1 lambda_lim 16/sqrt(n);
 //             6.2.2 C_Rd,c 0.15/gamma_c, k1 0.12; 6.2.3 cot theta 1.0 .. 3.0; 6.2.5 c, mu, nu of
 //             the interface kinds; 11.3.5 alpha_lcc = alpha_lct 0.75; 12.3.1 alpha_cc,pl =
-//             alpha_ct,pl 0.70. Everything else: recommended values kept.
+//             alpha_ct,pl 0.70; 6.2.4(4) cot theta_f 1.0 (tension flange), 1.2 (compression
+//             flange), the annex's simplified values. Everything else: recommended values kept,
+//             except the bridges' k5 of 7.2(5), kept at 0.65 as shipped (no public source of a
+//             German value was found; EN recommends 0.75).
 //   EN 1992:  also 5.5(4) k1 0.64, k2 0.8, k3 0.72, k4 0.8 (fixed values) and 9.5.2(2)
 //             A_s,min = 0.15 |N_Ed|/f_yd without a bound by A_c (the built-in national table).
 //   EN 1993:  the national values of the EC3 records (DIN EN 1993-1-1/NA: gamma_M1 1.1,
@@ -80,6 +85,9 @@ NAD_Parameter_Set germany_set()
     c.C_Rd_c = 0.15;
     c.k1_shear = 0.12;
     c.cot_theta_max = 3.0;
+    c.cot_theta_f_tension = 1.0;
+    c.cot_theta_f_compression = 1.2;
+    c.br_k5_stress = 0.65;
     c.dc_dev = 1.5;
     static const double cmin[12] = {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
     std::memcpy(c.cmin_dur, cmin, sizeof cmin);
@@ -87,6 +95,9 @@ NAD_Parameter_Set germany_set()
     c.k_m_hsc = 1.0;
 
     Init_NAD_EC3_National(&s.ec3);
+
+    s.ec0.psi_building[6][3] = 0.5;  // snow, psi2E as shipped
+    s.ec0.psi_building[7][3] = 0.5;
 
     NAD_EC5_Parameters &t = s.ec5;
     t.national_annex = 1;
@@ -198,6 +209,68 @@ TEST(ShippedData, FilesAreThoseOfThePublicValues)
             nadtest::write_file(f.first, f.second);
         EXPECT_EQ(read_file(f.first), f.second) << f.first;
     }
+}
+
+// The recommended values of the standards that the sets hold, each against its public source;
+// the German set keeps the bridge partial factors of EN 1990 A2 (see germany_set()).
+TEST(ShippedData, RecommendedValuesOfTheStandards)
+{
+    const NAD_Parameter_Set standard = standard_set(), germany = germany_set();
+    enum { PRESTRESS_LIN = 1, PRESTRESS_NONLIN = 2, PRESTRESS_LOCAL = 3, SETTLE_LIN = 4, SETTLE_NONLIN = 5,
+           ROAD = 6, PEDESTRIAN = 7, RAIL = 8, RAIL_16_17 = 9, VARIABLE = 10, ACCIDENTAL = 13, EARTHQUAKE = 14 };
+    struct Value {
+        const char *source;
+        double standard_set, german_set;
+        double (*get)(const NAD_Parameter_Set &);
+    } values[] = {
+        {"EN 1990 A2 Table A2.4(B): gamma_Q road traffic", 1.35, 1.35,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][ROAD][0]; }},
+        {"EN 1990 A2 Table A2.4(B): gamma_Q pedestrian traffic", 1.35, 1.35,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][PEDESTRIAN][0]; }},
+        {"EN 1990 A2 Table A2.4(B): gamma_Q rail traffic, groups 11-31", 1.45, 1.45,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][RAIL][0]; }},
+        {"EN 1990 A2 Table A2.4(B): gamma_Q groups 16, 17, SW/2", 1.20, 1.20,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][RAIL_16_17][0]; }},
+        {"EN 1990 A2 Table A2.4(B): gamma_Q other variable actions", 1.50, 1.50,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][VARIABLE][0]; }},
+        {"EN 1990 A2 Table A2.4(B) note: gamma_Gset linear analysis", 1.20, 1.20,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][SETTLE_LIN][0]; }},
+        {"EN 1990 A2 Table A2.4(B) note: gamma_Gset non-linear analysis", 1.35, 1.35,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][SETTLE_NONLIN][0]; }},
+        {"EN 1992-1-1 2.4.2.2(1): gamma_P,fav", 1.0, 1.0,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][PRESTRESS_LIN][0]; }},
+        {"EN 1992-1-1 2.4.2.2(2): gamma_P,unfav, stability / non-linear analysis", 1.3, 1.3,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][PRESTRESS_NONLIN][0]; }},
+        {"EN 1992-1-1 2.4.2.2(3): gamma_P,unfav, local effects", 1.2, 1.2,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_PERSISTENT][PRESTRESS_LOCAL][0]; }},
+        {"EN 1990 A2 Table A2.5: A_d in the accidental situation", 1.0, 1.0,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_ACCIDENTAL][ACCIDENTAL][0]; }},
+        {"EN 1990 A2 Table A2.5: A_d in the accidental situation (inf)", 1.0, 1.0,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_ACCIDENTAL][ACCIDENTAL][1]; }},
+        {"EN 1990 A2 Table A2.5: A_Ed in the seismic situation", 1.0, 1.0,
+         [](const NAD_Parameter_Set &s) { return s.ec0.gamma_F_bridge[EC0_EARTHQUAKE][EARTHQUAKE][0]; }},
+        {"EN 1990 Table A1.1 / (6.12b): psi2E = psi2, snow H <= 1000 m", 0.0, 0.5,
+         [](const NAD_Parameter_Set &s) { return s.ec0.psi_building[6][3]; }},
+        {"EN 1990 Table A1.1 / (6.12b): psi2E = psi2, snow H > 1000 m", 0.2, 0.5,
+         [](const NAD_Parameter_Set &s) { return s.ec0.psi_building[7][3]; }},
+        {"EN 1992-1-1 6.2.4(4): cot theta_f <= 1.25, tension flange (DIN EN 1992-1-1/NA: 1.0)", 1.25, 1.0,
+         [](const NAD_Parameter_Set &s) { return s.ec2.cot_theta_f_tension; }},
+        {"EN 1992-1-1 6.2.4(4): cot theta_f <= 2.0, compression flange (DIN EN 1992-1-1/NA: 1.2)", 2.0, 1.2,
+         [](const NAD_Parameter_Set &s) { return s.ec2.cot_theta_f_compression; }},
+        {"EN 1992-1-1 7.2(5): k5 = 0.75 (German value kept as shipped)", 0.75, 0.65,
+         [](const NAD_Parameter_Set &s) { return s.ec2.br_k5_stress; }},
+    };
+    for (const Value &v : values) {
+        SCOPED_TRACE(v.source);
+        EXPECT_DOUBLE_EQ(v.get(standard), v.standard_set);
+        EXPECT_DOUBLE_EQ(v.get(germany), v.german_set);
+    }
+    // psi2E equals psi2 in every row of the recommended set ((6.12b) of EN 1990).
+    for (int row = 0; row < 12; ++row)
+        EXPECT_DOUBLE_EQ(standard.ec0.psi_building[row][3], standard.ec0.psi_building[row][2]) << row;
+    // The building and bridge tables agree on the two actions of their own situations.
+    EXPECT_DOUBLE_EQ(standard.ec0.gamma_F_building[EC0_ACCIDENTAL][5][0], 1.0);
+    EXPECT_DOUBLE_EQ(standard.ec0.gamma_F_building[EC0_EARTHQUAKE][6][0], 1.0);
 }
 
 class ShippedSets : public nadtest::Env {};

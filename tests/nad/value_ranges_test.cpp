@@ -181,6 +181,51 @@ TEST_F(SetValueRanges, NoBuiltInOrShippedValueIsOutOfRange)
             EXPECT_TRUE(NAD_In_Range(*rule.value, rule.range)) << rule.name << " = " << *rule.value;
 }
 
+// The ranges are those of what each member holds: covers in cm (EN 1992-1-1 Table 4.4N tops at
+// 55 mm; 99 cm or a 1 m allowance is a unit slip), the coefficients alpha of 3.1.6 reduce a
+// strength (0 < alpha <= 1; 0.8 to 1.0 in the note to 3.1.6(1)P), and of a railway bridge's
+// psi only psi1 may be negative (the mark of the factor a, EN 1990 A2 Table A2.3); psi0 and psi2
+// are combination factors between 0 and 1.
+TEST(NadRangeCheck, EachMemberHasTheRangeOfWhatItHolds)
+{
+    NAD_Parameter_Set set{};
+    Reset_NAD_Parameter_Set(&set);
+    const std::vector<NAD_Value_Rule> rules = NAD_Value_Rules(&set);
+    auto rule_of = [&](const double *v) -> const NAD_Value_Rule * {
+        for (const NAD_Value_Rule &r : rules)
+            if (r.value == v) return &r;
+        return nullptr;
+    };
+    struct Case {
+        const char *what;
+        const double *member;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"c_min,dur 5.5 cm", &set.ec2.cmin_dur[5], 5.5, true},
+        {"c_min,dur 99 cm", &set.ec2.cmin_dur[5], 99.0, false},
+        {"Delta c_dur,gamma 1 m", &set.ec2.dc_dur_gamma[0], 100.0, false},
+        {"Delta c_dev 1 cm", &set.ec2.dc_dev, 1.0, true},
+        {"Delta c_dev 15 cm", &set.ec2.dc_dev, 15.0, false},
+        {"alpha_cc 1.0", &set.ec2.alpha_cc, 1.0, true},
+        {"alpha_cc 0.85", &set.ec2.alpha_cc, 0.85, true},
+        {"alpha_cc 0", &set.ec2.alpha_cc, 0.0, false},
+        {"alpha_cc 10", &set.ec2.alpha_cc, 10.0, false},
+        {"alpha_ct 1.5", &set.ec2.alpha_ct, 1.5, false},
+        {"alpha_cc bridges 10", &set.ec2.br_alpha_cc, 10.0, false},
+        {"rail psi1 -0.1 (factor a)", &set.ec0.psi_rail_bridge[0][1], -0.1, true},
+        {"rail psi0 -0.1", &set.ec0.psi_rail_bridge[0][0], -0.1, false},
+        {"rail psi2 -0.5", &set.ec0.psi_rail_bridge[8][2], -0.5, false},
+        {"rail psi0 0.8", &set.ec0.psi_rail_bridge[0][0], 0.8, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const NAD_Value_Rule *r = rule_of(c.member);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(NAD_In_Range(c.value, r->range) != 0, c.accepted) << NAD_Range_Text(r->range);
+    }
+}
+
 // The check itself: a value that is no number is never in range, whatever the range; the bounds
 // are where the ranges say.
 TEST(NadRangeCheck, NonFiniteValuesAndBounds)

@@ -72,7 +72,7 @@ TEST_F(NadEntries, FloorProgramsRegistrationPrintsOnlyItsTimberPart)
     ASSERT_EQ(NAD_Selected_Part_Mask(), 1 << 5);
 
     const std::string timber = written([](FILE *f) { Print_NAD_EC5(f); });
-    ASSERT_NE(timber.find("DIN EN 1995-1-1"), std::string::npos);
+    ASSERT_NE(timber.find("EN 1995-1-1"), std::string::npos);
     const std::string entry = written([](FILE *f) { Print_NAD_Parameters(f); });
     EXPECT_EQ(entry, timber);
     for (const char *foreign : {"EN 1990", "EN 1992", "EN 1993", "EN 1999", "Kombinationsbeiwerte"})

@@ -248,10 +248,32 @@ TEST_F(NadPrintEC2, DefaultsPrintTheRecommendedValuesOfEurocode2)
         // k2 = 0.45, 7.2 (5) k3 = 0.8, k4 = 1.0.
         " 3.1.6(101)P  " SUB("\xBA", "cc") " = 0.85 ", " 7.2(102)     " SUB("k", "1") " = 0.60 ",
         SUB("k", "2") " = 0.45 ", SUB("k", "3") " = 0.80 ", SUB("k", "4") " = 1.00 ",
+        // 3.1.6 (2)P is the clause of alpha_ct.
+        " 3.1.6(2)P    " SUB("\xBA", "ct") " = 1.00 ",
+        // 6.2.4 (4): 1.0 <= cot theta_f <= 1.25 for tension flanges, <= 2.0 for compression flanges.
+        "cot " SUB("\xCA", "fz") " = 1.00...1.25 ", "cot " SUB("\xCA", "fd") " = 1.00...2.00 ",
+        // 7.2 (5): k3 = 0.8, k4 = 1.0 and k5 = 0.75 (prestressing steel).
+        " 7.2(5)       " SUB("k", "3") " = 0.80 ", " 7.2(5)       " SUB("k", "4") " = 1.00 ",
+        " 7.2(5)       " SUB("k", "5") " = 0.75 ",
         // EN 1992-1-2, 2.3 (2): gamma_M,fi = 1.0; 3.2.3 (5): class N.
         SUB("\xC0", "M,fi") " = 1.00 ", "Klasse N (Tabelle 3.2a)",
     };
     for (const char *row : rows) EXPECT_TRUE(has(text, row)) << row;
+}
+
+// A national annex fixes cot theta_f (DIN EN 1992-1-1/NA 6.2.4(4): 1.0 tension, 1.2 compression
+// flanges): such a set prints the value, not a range.
+TEST_F(NadPrintEC2, FlangeStrutInclinationIsARangeOnlyForTheRecommendedValues)
+{
+    register_program(100, ec2_masks(all_but({})));
+    Init_NAD_EC2(&record());
+    record().national_annex = 1;
+    record().cot_theta_f_tension = 1.0;
+    record().cot_theta_f_compression = 1.2;
+    const std::string text = print();
+    EXPECT_TRUE(has(text, "cot " SUB("\xCA", "fz") " = 1.00                Anschl")) << text;
+    EXPECT_TRUE(has(text, "cot " SUB("\xCA", "fd") " = 1.20                Anschl")) << text;
+    EXPECT_FALSE(has(text, "1.00...")) << text;
 }
 
 TEST_F(NadPrintEC2, ConcreteAreaLineOnlyAboveTheThreshold)

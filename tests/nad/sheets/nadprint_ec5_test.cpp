@@ -1,20 +1,27 @@
 // EN 1995 printout of the active set: byte-exact output lists (code page 850) of fixture records,
 // and the values it prints against EN 1995-1-1.
 
+#include "materials/matfaktoren.h"
+#include "materials/materialtyp.h"
 #include "nad/nadec5.h"
 #include "nad/sheets/nadprint.h"
 #include "nad/sheets/nadsheet_ec5.h"
 #include "nadprint_golden.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace nadprint_ec5_test {
 
 namespace {
 
 using nadtest::written;
+
+#define KCR_TEXT "k\xCE\\cr\xCEr"
 
 const std::string kGolden = std::string(DECK61_SOURCE_DIR) + "/tests/nad/sheets/golden/";
 
@@ -79,6 +86,58 @@ TEST_F(NadPrintEC5, HiddenCrackFactorGroupPrintsTheRecordsRule)
     EXPECT_NE(text.find("2.0/fv,k"), std::string::npos);
 }
 
+// The crack factors the shear check takes are the set's stored ones (the material functions read
+// kcr_solid_glulam and kcr_other under either rule), so the box prints those, once per page. The
+// cases: EN 1995-1-1 6.1.7(2) recommends 0.67 / 1.00; a user set edited to 1.00 for solid timber
+// (shear resistance 1.49 times the recommended one) must say 1.00; under the German grade rule
+// (DIN EN 1995-1-1/NA, NCI to 6.1.7) the hardwood and "other" rows are the stored values too.
+TEST_F(NadPrintEC5, CrackFactorBoxPrintsTheStoredValuesOnce)
+{
+    struct Case {
+        const char *what;
+        const char *masks;  // null: every group
+        int national, rule;
+        double solid, other;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"recommended values, every group", nullptr, 0, 1, 0.67, 1.0,
+         {KCR_TEXT " = 0.67   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 1.00   sonst"}},
+        {"edited to 1.0, every group", nullptr, 0, 1, 1.0, 1.0,
+         {KCR_TEXT " = 1.00   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 1.00   sonst"}},
+        {"edited, chapter table only", "0 0 0 0 0 000000010", 0, 1, 0.8, 0.9,
+         {" " KCR_TEXT " = 0.80   f\x81r Voll- und Brettschichtholz\n", " " KCR_TEXT " = 0.90   sonst"}},
+        {"national set, rule 1", nullptr, 1, 1, 0.75, 0.95,
+         {KCR_TEXT " = 0.75   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 0.95   sonst"}},
+        {"grade rule, edited rows", nullptr, 1, 2, 0.6, 0.9,
+         {" " KCR_TEXT " = 2.0/fv,k   f\x81r Nadelholz\n", " " KCR_TEXT " = 0.60       f\x81r Laubholz\n",
+          " " KCR_TEXT " = 2.5/fv,k   f\x81r Brettschichtholz\n", " " KCR_TEXT " = 0.90       sonst\n"}},
+        {"grade rule, chapter table only", "0 0 0 0 0 000000010", 1, 2, 0.67, 1.0,
+         {" " KCR_TEXT " = 0.67       f\x81r Laubholz\n", " " KCR_TEXT " = 1.00       sonst\n"}},
+        // A rule number the shear check does not know falls back to the two values there.
+        {"unknown rule 0", nullptr, 1, 0, 0.7, 0.8,
+         {KCR_TEXT " = 0.70   f\x81r Voll- und Brettschichtholz\n", KCR_TEXT " = 0.80   sonst"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        register_program(100, c.masks ? c.masks : "");
+        Init_NAD_EC5(&record());
+        record().national_annex = c.national;
+        record().kcr_rule = c.rule;
+        record().kcr_solid_glulam = c.solid;
+        record().kcr_other = c.other;
+        const std::string text = print();
+        for (const std::string &line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+        size_t boxes = 0;
+        for (size_t p = 0; (p = text.find(" Rissfaktor\n", p)) != std::string::npos; ++p) ++boxes;
+        EXPECT_EQ(boxes, 1u) << text;
+        const bool grade_rule = c.rule == 2;
+        EXPECT_EQ(text.find("2.0/fv,k") != std::string::npos, grade_rule);
+        if (c.solid != 0.67) {
+            EXPECT_EQ(text.find("0.67"), std::string::npos) << text;
+        }
+    }
+}
+
 // EN 1995-1-1 Table 3.1 (k_mod, solid timber) and Table 3.2 (k_def, solid timber) as printed.
 TEST_F(NadPrintEC5, DefaultsPrintTheValuesOfEurocode5Tables31And32)
 {
@@ -89,6 +148,45 @@ TEST_F(NadPrintEC5, DefaultsPrintTheValuesOfEurocode5Tables31And32)
                             " mittel     0.80  0.80  0.65\n", " lange      0.70  0.70  0.55\n",
                             "ndig    0.60  0.60  0.50\n", "def\xCEr =     0.60  0.80  2.00\n"})
         EXPECT_NE(text.find(row), std::string::npos) << row;
+}
+
+// The material functions take k_mod and k_def from EN 1995-1-1 Tables 3.1 and 3.2 themselves
+// (neither is a nationally determined parameter) and no check reads the set's deflection limits.
+// So a set whose stored rows were edited (k_mod rows reversed, k_def 0, limits l/123) still
+// prints the tables' values, and prints no deflection limits as if they were in force.
+TEST_F(NadPrintEC5, FactorTablesPrintWhatTheDesignTakes)
+{
+    // EN 1995-1-1 Table 3.1, solid timber / glulam / LVL / plywood, service classes 1, 2, 3.
+    const char *const kmod_rows[5] = {"ndig    0.60  0.60  0.50\n", " lange      0.70  0.70  0.55\n",
+                                      " mittel     0.80  0.80  0.65\n", " kurz       0.90  0.90  0.70\n",
+                                      " sehr kurz  1.10  1.10  0.90\n"};
+    // EN 1995-1-1 Table 3.2, solid timber: 0.60, 0.80, 2.00; the row has no load-duration header.
+    const std::string kdef_block = " Verformungsbeiwerte\n2 0 -1 -1 1\n 10\n            Nutzungsklasse\n"
+                                   "             1     2     3\n k\xCE\\def\xCEr =     0.60  0.80  2.00\n";
+    for (int national : {0, 1}) {
+        SCOPED_TRACE(national);
+        register_program(100);
+        Init_NAD_EC5(&record());
+        record().national_annex = national;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) record().kmod[r][c] = 0.3 + 0.1 * (4 - r);
+        for (double &k : record().kdef) k = 0;
+        for (auto &row : record().w_limit) row[0] = row[1] = 123;
+        const std::string text = print();
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_NE(text.find(kmod_rows[r]), std::string::npos) << kmod_rows[r] << text;
+            // The printed value is the one the design gets for C24 in service class 1.
+            double k = 0;
+            ASSERT_EQ(Mat_kmod(MAT_NADELHOLZ, 5, 1, r, &k, nullptr), 1);
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "%.2f", k);
+            EXPECT_NE(std::string(kmod_rows[r]).find(cell), std::string::npos) << r;
+        }
+        EXPECT_NE(text.find(kdef_block), std::string::npos) << text;
+        EXPECT_EQ(text.find("123"), std::string::npos);
+        EXPECT_EQ(text.find("Verformungsgrenzwerte"), std::string::npos);
+        EXPECT_EQ(text.find("0.00  0.00  0.00"), std::string::npos);
+    }
 }
 
 // The partial factors as the signed page shows them, read back from the rendered PDF: the

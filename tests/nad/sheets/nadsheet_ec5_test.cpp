@@ -58,6 +58,15 @@ protected:
         }
         return n;
     }
+    static const View_Area_Item *field_at(int a, int x, int y)
+    {
+        for (int i = 0; i < View_Area_Item_Count(a); ++i) {
+            const View_Area_Item *it = View_Area_Item_at(a, i);
+            if (it->type == VA_NUMBER_FIELD && it->x0 == x && it->y0 == y)
+                return it;
+        }
+        return nullptr;
+    }
     static const View_Area_Item *text_item(int a, const std::string &text)
     {
         for (int i = 0; i < View_Area_Item_Count(a); ++i) {
@@ -179,20 +188,24 @@ TEST_F(NadEC5Sheet, EveryGroupOpenBindsEachMemberOnce)
     const int a = open_area();
     rec.national_annex = 0;
     NAD_EC5_Sheet(a, &rec, 1);
-    // Groups: the 15 k_mod, 3 k_def and 6 deflection divisors once each.
+    // Groups: the 6 deflection divisors once each (shown, never editable); the set's own k_mod
+    // and k_def members are not offered at all (the design takes EN 1995-1-1 Tables 3.1, 3.2).
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(count_bound(a, &rec.kmod[r][c]), 1);
+            EXPECT_EQ(count_bound(a, &rec.kmod[r][c]), 0);
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(count_bound(a, &rec.kdef[c]), 1);
+        EXPECT_EQ(count_bound(a, &rec.kdef[c]), 0);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < 2; ++c) {
             EXPECT_EQ(count_bound(a, &rec.w_limit[r][c]), 1);
+            EXPECT_EQ(*bound(a, &rec.w_limit[r][c])->active, 0);
+        }
     // k_mod row 2 (medium), service class 3 sits at (202, T + 86 + 36) with T the title of the
     // second group: heading at 20, first title at 45, + 288 for the open first group.
-    const View_Area_Item *k = bound(a, &rec.kmod[2][2]);
-    EXPECT_EQ(k->x0, 202);
+    const View_Area_Item *k = field_at(a, 202, 45 + 288 + 86 + 36);
+    ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->font, 0);
+    EXPECT_DOUBLE_EQ(*k->number, 0.65);  // EN 1995-1-1 Table 3.1, solid timber, medium-term, SC 3
     // Without national values the crack factors close the chapter table; no k_cr box, no NA.4.
     EXPECT_EQ(count_bound(a, &rec.kcr_solid_glulam), 2);  // group 5 and the table
     EXPECT_EQ(box(a, "   cr nach NA-DE anwenden"), nullptr);
@@ -320,6 +333,62 @@ TEST_F(NadEC5Sheet, OddRecordAndMissingPicturesStillBuild)
     NAD_EC5_Sheet(a, &rec, 1);
     EXPECT_GT(View_Area_Item_Count(a), 50);
     Update_View_Area(a);
+}
+
+// The factor groups show what the design takes and offer nothing to edit: a set whose stored
+// k_mod rows were edited (here reversed, and k_def 0) still shows EN 1995-1-1 Table 3.1 (solid
+// timber, glulam, LVL, plywood) and Table 3.2 (solid timber) on an editable sheet, because the
+// material functions never read the stored rows; the deflection limits, which no check reads,
+// are not editable. Intro texts claim the German standard only for a national set.
+TEST_F(NadEC5Sheet, FactorGroupsShowTheStandardsTablesNotEditable)
+{
+    register_program(100);
+    const int a = open_area();
+    // EN 1995-1-1 Table 3.1 (rows permanent .. instantaneous; service classes 1, 2, 3) and
+    // Table 3.2 (solid timber, service classes 1, 2, 3).
+    const double table31[5][3] = {
+        {0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90}};
+    const double table32[3] = {0.60, 0.80, 2.00};
+    for (int national : {0, 1}) {
+        SCOPED_TRACE(national);
+        Init_NAD_EC5(&rec);
+        rec.national_annex = national;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) rec.kmod[r][c] = table31[4 - r][c];
+        rec.kdef[0] = rec.kdef[1] = rec.kdef[2] = 0;
+        NAD_EC5_Sheet(a, &rec, 1);
+        const int t2 = 45 + 288;  // second group's title: heading, first title, open first group
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const View_Area_Item *f = field_at(a, 94 + 54 * c, t2 + 86 + 18 * r);
+                ASSERT_NE(f, nullptr) << r << c;
+                EXPECT_DOUBLE_EQ(*f->number, table31[r][c]) << r << c;
+                ASSERT_NE(f->active, nullptr);
+                EXPECT_EQ(*f->active, 0);
+            }
+        const int t3 = t2 + 310;
+        for (int c = 0; c < 3; ++c) {
+            const View_Area_Item *f = field_at(a, 92 + 54 * c, t3 + 87);
+            ASSERT_NE(f, nullptr) << c;
+            EXPECT_DOUBLE_EQ(*f->number, table32[c]) << c;
+            EXPECT_EQ(*f->active, 0);
+        }
+        // The switch of Table NA.1 index (b) is read by the design and stays editable.
+        EXPECT_EQ(*bound(a, &rec.table_NA1_index_b)->active, 1);
+        const char *kmod_intro = national ? "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):"
+                                          : "nach EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):";
+        const char *kdef_intro = national ? "nach DIN EN 1995-1-1 Abschnitt 3.1.4 Tab. 3.2 (Ausschnitt):"
+                                          : "nach EN 1995-1-1 Abschnitt 3.1.4 Tab. 3.2 (Ausschnitt):";
+        EXPECT_NE(text_item(a, kmod_intro), nullptr);
+        EXPECT_NE(text_item(a, kdef_intro), nullptr);
+        for (int i = 0; i < View_Area_Item_Count(a); ++i) {
+            const View_Area_Item *it = View_Area_Item_at(a, i);
+            if (it->type == VA_TEXT && !national && it->text.find("(Deutschland)") == std::string::npos) {
+                EXPECT_EQ(it->text.find("DIN EN"), std::string::npos) << it->text;
+            }
+        }
+        EXPECT_EQ(rec.kdef[1], 0);  // the stored members stay as they were
+    }
 }
 
 }  // namespace

@@ -128,16 +128,16 @@ TEST_F(NadSheetRanges, EC5FieldsTakeOnlyWhatTheParameterCanBe)
     check_field(a, &rec.gamma_M_glulam, "\xC0M Brettschichtholz", glulam, 6, type_into);
     const Typed fire[] = {{"-1", false, 0}, {"1.0", true, 1.0}};
     check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 2, type_into);
-    // k_mod permanent, service class 2: 0 < k_mod <= 1.1.
-    const Typed kmod[] = {{"99999999999", false, 0}, {"0", false, 0}, {"1.2", false, 0},
-                          {"1,1", true, 1.1}, {"0.5", true, 0.5}};
-    check_field(a, &rec.kmod[0][1], "kmod st\x84ndig, Nutzungsklasse 2", kmod, 5, type_into);
-    // k_def >= 0: no creep is a value, a negative one is not.
-    const Typed kdef[] = {{"-0.1", false, 0}, {"0", true, 0.0}, {"2,0", true, 2.0}};
-    check_field(a, &rec.kdef[2], "kdef Nutzungsklasse 3", kdef, 3, type_into);
-    // A deflection limit is l / divisor: no divisor of 0.
-    const Typed limit[] = {{"0", false, 0}, {"300", true, 300}};
-    check_field(a, &rec.w_limit[0][0], "Verformungsgrenze winst", limit, 2, type_into);
+    // k_mod, k_def and the deflection limits are not the set's to change (the design takes EN
+    // 1995-1-1 Tables 3.1 and 3.2, and no check takes the limits): the set's k_mod and k_def have
+    // no field, and a typed deflection limit lands nowhere, valid or not. Their ranges still
+    // guard a loaded set.
+    EXPECT_EQ(field_of(a, &rec.kmod[0][1]), nullptr);
+    EXPECT_EQ(field_of(a, &rec.kdef[2]), nullptr);
+    for (const char *keys : {"0", "250"}) {
+        EXPECT_EQ(type_into(a, &rec.w_limit[0][0], keys), "") << keys;
+        EXPECT_EQ(rec.w_limit[0][0], 300.0) << keys;
+    }
 }
 
 // What is refused never reaches the set: after refused edits the record is byte for byte the
@@ -152,7 +152,7 @@ TEST_F(NadSheetRanges, RefusedEditsLeaveTheRecordUnchanged)
     const NAD_EC5_Parameters before = rec;
     for (const char *keys : {"-1", "99999999999", "abc", "1e400"}) {
         EXPECT_NE(type_into(a, &rec.gamma_M_fire, keys), "");
-        EXPECT_NE(type_into(a, &rec.kmod[0][1], keys), "");
+        EXPECT_NE(type_into(a, &rec.gamma_M_glulam, keys), "");
     }
     EXPECT_EQ(0, std::memcmp(&before, &rec, sizeof rec));
 }
@@ -184,8 +184,13 @@ TEST_F(NadSheetRanges, EveryOtherSheetRefusesANonPositivePartialFactor)
     NAD_EC2_Sheet(a, &ec2, 1);
     check_field(a, &ec2.gamma_c[0], "\xC0" "C st\x84ndig und vor\x81" "bergehend", gamma, 4, type_into);
     // A field named by its clause: alpha_cc of 3.1.6 (1)P.
-    const Typed alpha[] = {{"-0.5", false, 0}, {"0,85", true, 0.85}};
-    check_field(a, &ec2.alpha_cc, "3.1.6 (1)P", alpha, 2, type_into);
+    // alpha reduces a strength (0 < alpha <= 1, EN 1992-1-1 3.1.6): 0 and 10 are refused too.
+    const Typed alpha[] = {{"-0.5", false, 0}, {"0", false, 0}, {"10", false, 0}, {"0,85", true, 0.85}};
+    check_field(a, &ec2.alpha_cc, "3.1.6 (1)P", alpha, 4, type_into);
+    // Covers are held in cm: 99 (cm) is refused, 5.5 cm (55 mm, the top of EN 1992-1-1
+    // Table 4.4N) is taken.
+    const Typed cover[] = {{"99", false, 0}, {"5,5", true, 5.5}};
+    check_field(a, &ec2.cmin_dur[1], "cmin,dur", cover, 2, type_into);
 
     NAD_EC0_Parameters ec0{};
     Init_NAD_EC0(&ec0);
