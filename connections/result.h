@@ -84,4 +84,7 @@ struct EC5_Connection_Result {
     double fu_alu, gamma_alu, k1_alu, alpha_b_alu;
     double Fb_Rk_alu, Fb_Rd_alu;
     int code;                 // last error or note code
+    // Input of the exact routines for wood screws with an EC5 record: the effective diameter of
+    // the embedding strength and the yield moment (EN 1995-1-1 8.7.1); 0 takes the nominal d.
+    double d_ef;
 };
