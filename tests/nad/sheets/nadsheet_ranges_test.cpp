@@ -126,15 +126,17 @@ TEST_F(NadSheetRanges, EC5FieldsTakeOnlyWhatTheParameterCanBe)
     const Typed glulam[] = {{"abc", false, 0}, {"0", false, 0}, {"-1", false, 0}, {"1e400", false, 0},
                             {"nan", false, 0}, {"1.25", true, 1.25}};
     check_field(a, &rec.gamma_M_glulam, "\xC0M Brettschichtholz", glulam, 6, type_into);
-    const Typed fire[] = {{"-1", false, 0}, {"1.0", true, 1.0}};
-    check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 2, type_into);
+    // No annex sets a timber gamma_M below 1.0.
+    const Typed fire[] = {{"-1", false, 0}, {"0.99", false, 0}, {"1.0", true, 1.0}};
+    check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 3, type_into);
     // k_mod permanent, service class 2: 0 < k_mod <= 1.1.
     const Typed kmod[] = {{"99999999999", false, 0}, {"0", false, 0}, {"1.2", false, 0},
                           {"1,1", true, 1.1}, {"0.5", true, 0.5}};
     check_field(a, &rec.kmod[0][1], "kmod st\x84ndig, Nutzungsklasse 2", kmod, 5, type_into);
-    // k_def >= 0: no creep is a value, a negative one is not.
-    const Typed kdef[] = {{"-0.1", false, 0}, {"0", true, 0.0}, {"2,0", true, 2.0}};
-    check_field(a, &rec.kdef[2], "kdef Nutzungsklasse 3", kdef, 3, type_into);
+    // k_def >= 0.6, the smallest value of EN 1995-1-1 Table 3.2: no creep at all is no timber's.
+    const Typed kdef[] = {{"-0.1", false, 0}, {"0", false, 0}, {"0.59", false, 0}, {"0.6", true, 0.6},
+                          {"2,0", true, 2.0}};
+    check_field(a, &rec.kdef[2], "kdef Nutzungsklasse 3", kdef, 5, type_into);
     // A deflection limit is l / divisor: no divisor of 0.
     const Typed limit[] = {{"0", false, 0}, {"300", true, 300}};
     check_field(a, &rec.w_limit[0][0], "Verformungsgrenze winst", limit, 2, type_into);
