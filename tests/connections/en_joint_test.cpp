@@ -171,10 +171,16 @@ TEST_F(EN_Joint, WoodScrewWithLongShankKeepsItsDiameter)
         EXPECT_LE(F, previous + 1e-9) << lg;
         previous = F;
     }
-    // Effective diameter by itself, tolerant at the 4 d limit; an unknown core leaves d.
+    // Effective diameter by itself, tolerant at the 4 d limit; an unknown core where it is needed
+    // gives none, and the screw keeps its nominal d with the thread moment 0.15 f_u d^2.6 (never
+    // the smooth pin's 0.3 f_u d^2.6 for a threaded part).
     EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 5.2, 32 - 1e-9), 8);
     EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 5.2, 31.9), 1.1 * 5.2);
-    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 0, 0), 8);
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 0, 31.9), 0);
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 0, 32), 8);
+    c = Screw(8, 0, 140, 80, 40, 120, 40);
+    c.predrilled = 1;
+    EXPECT_NEAR(Check(c).My_k, 0.15 * 400 * std::pow(8, 2.6), 1e-6);
 }
 
 // Older rules (no record) keep their thread moment 0.15 f_u d^2.6 of the nominal d.
