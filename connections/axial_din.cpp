@@ -52,13 +52,13 @@ void Nail_Head(const EC5_Connection &c, const EC5_Connection_Result *r, bool sta
 // Tensile capacity of a bolt after DIN 18800-1 (804): the smaller of the thread's A_Sp f_u,b,k / 1.25
 // (A_Sp the stress area of ISO 898-1) and the shank's A_Sch f_y,b,k / 1.1 (A_Sch = pi d^2 / 4), both
 // before the partial factor, as the caller divides by it. A bolt given only by its f_u,b,k has no
-// f_y,b,k: its thread alone. The yield strength of a listed grade is that of its thickness band,
-// a round bar's thickness being its diameter.
+// f_y,b,k: its thread alone. The yield and tensile strengths of a listed grade are those of its
+// thickness band, a round bar's thickness being its diameter.
 double Bolt_Tension_DIN(const EC5_Connection &c)
 {
     if (c.steel_grade < 0)
         return Bolt_Stress_Area(c.d) * c.fu_k / 1.25;
-    const double thread = Bolt_Stress_Area(c.d) * St_Guete_Record(c.steel_grade)->f_u / 1.25;
+    const double thread = Bolt_Stress_Area(c.d) * St_Guete_fu(c.steel_grade, c.d) / 1.25;
     const double shank = PI * c.d * c.d / 4.0 * St_Guete_fy(c.steel_grade, c.d) / 1.1;
     return std::min(thread, shank);
 }
@@ -94,6 +94,7 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
     const double k = sin_a * sin_a + 1.3333333333333333 * cos_a * cos_a;
     r->tension_governs = 0;
     Din_Parts p;
+    bool bolt_steel = false;  // a bolt's own tensile capacity governs
 
     if (type == 0) {
         if (c.predrilled) {
@@ -242,6 +243,7 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
         const double F_h = A * fc90;
         const double F_t = Bolt_Tension_DIN(c);
         const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
+        bolt_steel = F == F_t;
         p.F_w = p.F_h = F;
         p.l = c.t2;
     } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
@@ -282,7 +284,12 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
     r->Fax_Rk = r->Fax_Rk_copy = F;
     r->fax_k = Calc_Fax_Nail(type, c.moisture, c.predrilled, c.predrilled_to_core, rho2);
     r->fhead_k = p.f_2;
-    if (r->tension_governs) {
+    if (bolt_steel) {
+        // Steel is designed with steel's partial factor (DIN 18800-1 (804), gamma_M 1.1), never
+        // with the timber's k_mod and gamma_M.
+        r->tension_governs = 1;
+        r->Fax_Rd = F / 1.1;
+    } else if (r->tension_governs) {
         r->Fax_Rd = F / 1.25;
     } else {
         const double prod = r->kmod1 * r->kmod2;

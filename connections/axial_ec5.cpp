@@ -38,11 +38,12 @@ struct Axial_Parts {
     bool done = false;  // rejected: code stored, return 0
 };
 
-// Characteristic tensile strength of a bolt's steel: the listed grade's f_u as it stands, else
-// the record's f_u,k.
+// Characteristic tensile strength of a bolt's steel: the listed grade's f_u of the thickness band
+// of its diameter (EN 1993-1-1 Table 3.1: a round bar's thickness is its diameter), else the
+// record's f_u,k.
 double Steel_fu(const EC5_Connection &c)
 {
-    return c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade)->f_u : c.fu_k;
+    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, c.d) : c.fu_k;
 }
 
 // Tensile capacity of approved screws [N].

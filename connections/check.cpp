@@ -294,10 +294,11 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
     return code > 0 ? code : 0;
 }
 
-double Steel_fu(const EC5_Connection &c)
+// f_u of the fastener's steel: a listed grade's of the thickness band of the diameter d (EN 1993-1-1
+// Table 3.1, a round bar's thickness being its diameter), else the record's f_u,k.
+double Steel_fu(const EC5_Connection &c, double d)
 {
-    const Stahlguete_Werte *s = c.steel_grade >= 0 ? St_Guete_Record(c.steel_grade) : nullptr;
-    return s ? s->f_u : c.fu_k;
+    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
 }
 
 // Dowels and bolts beside a point-side plate by the simplified method: the mirrored joint.
@@ -348,7 +349,7 @@ void Note_Nail_Predrilling(const EC5_Connection &c, const EC5_Connection_Result 
 // Lateral design of pins. Returns a code that ends the check, or 0.
 int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 {
-    double fu = Steel_fu(c);
+    double fu = Steel_fu(c, c.d);
     if (c.type == 1)
         fu = std::max(fu, 800.0);
     c.fu_k = fu;
@@ -383,6 +384,12 @@ int Pins(EC5_Connection &c, EC5_Connection_Result *r)
     // Working geometry: the fastener as far as it lies in the members.
     c.dk = std::max(c.dk, c.d);
     const double s = std::sin(Rad(c.angle));
+    // A wood screw is laterally a pin of its effective diameter (EN 1995-1-1 8.7.1), by how far
+    // its smooth shank (the length above the thread) reaches into the member that holds the point.
+    if (EC5_NAD_Parameters && c.type >= 2 && c.type <= 10) {
+        const double before = c.shear_planes == 2 ? c.t1 + c.t2 : c.t1;
+        r->d_ef = Wood_Screw_Effective_Diameter(c.d, c.d1, (c.l - c.lg) * s - before);
+    }
     const bool long_pin = Special_Nail(c.type) || Simpson(c.type);
     if (c.shear_planes == 1) {
         const double t2p = std::min(r->t_pen, c.t2);
@@ -459,7 +466,7 @@ int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 // Dowels, bolts and the bolts of connectors (type 30 of diameter d). Returns a code or 0.
 int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r)
 {
-    const double fu = Steel_fu(c);
+    const double fu = Steel_fu(c, d);
     if (type == c.type)
         c.d_plate = d;
     r->t_pen = c.t2;

@@ -27,9 +27,27 @@ bool Special_Nail(int t) { return (t >= 16 && t <= 24) || (t >= 34 && t <= 42); 
 bool Driven(int t) { return t == 0 || t == 1 || Wood_Screw(t) || Special_Nail(t) || t == 45 || t == 46; }
 bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-// Yield moment [Nmm] of the exact methods; wood screws take their thread moment.
-double Yield_Moment(int type, int reduced_steel, double d, int thread, double fu, bool design)
+// With an EC5 record and its effective diameter given (r->d_ef), a wood screw is a pin of that
+// diameter (EN 1995-1-1 8.7.1): the embedding strength and the yield moment 0.3 f_u d_ef^2.6 of
+// 8.3.1 (d_ef <= 6 mm) or 8.5.1. Without it (a screw whose core is not known) it keeps its
+// nominal d and thread moment.
+bool Screw_As_Pin(int type, const EC5_Connection_Result *r)
 {
+    return Wood_Screw(type) && EC5_NAD_Parameters && r->d_ef > 0.0 && std::isfinite(r->d_ef);
+}
+
+// The diameter of embedding and yield moment: a wood screw's effective one with a record.
+double Lateral_Diameter(int type, double d, const EC5_Connection_Result *r)
+{
+    return Screw_As_Pin(type, r) ? r->d_ef : d;
+}
+
+// Yield moment [Nmm] of the exact methods; wood screws take their thread moment unless they are
+// pins of d_ef (pin).
+double Yield_Moment(int type, int reduced_steel, double d, int thread, double fu, bool design, bool pin)
+{
+    if (pin)
+        return Calc_My_Pin(d, fu);
     if (Wood_Screw(type))
         return design ? 60.0 * std::pow(d, 2.6) : Calc_My_Wood_Screw(d, fu);
     if (type == 1)
@@ -190,11 +208,12 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
-    const double de = Embedding_Diameter(type, d, fitted);
+    const double dl = Lateral_Diameter(type, d, r);
+    const double de = Embedding_Diameter(type, dl, fitted);
     double fh1 = 0.0, fh2 = 0.0;
     r->code = Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2,
                                       grade1, grade2, user1, user2);
-    const double My = Yield_Moment(type, reduced_steel, d, thread, fu, false);
+    const double My = Yield_Moment(type, reduced_steel, dl, thread, fu, false, Screw_As_Pin(type, r));
     r->My_k = My;
     r->fh1 = fh1;
     r->fh2 = fh2;
@@ -217,7 +236,7 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
     }
     const bool factors = EC5_NAD_Parameters && method != 2;
     Mode modes[6];
-    const int n = Timber_Modes(set == 1, fh1, fh2, t1_used, std::max(p, 0.0), d, My, factors ? 1.05 : 1.0,
+    const int n = Timber_Modes(set == 1, fh1, fh2, t1_used, std::max(p, 0.0), dl, My, factors ? 1.05 : 1.0,
                                factors ? 1.15 : 1.0, modes);
     for (int i = 0; i < n; ++i)
         rope.Apply(modes[i]);
@@ -251,12 +270,13 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
         return CONNECTION_ERROR_INPUT;
     if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0)
         return CONNECTION_ERROR_INPUT;
-    const double de = Embedding_Diameter(type, d, fitted);
+    const double dl = Lateral_Diameter(type, d, r);
+    const double de = Embedding_Diameter(type, dl, fitted);
     double fh1 = 0.0, fh2 = 0.0;
     Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, grade1,
                             grade2, user1, user2);
     const double fh1_d = kmod1 * fh1 / gM1, fh2_d = kmod2 * fh2 / gM2;
-    const double My_d = Yield_Moment(type, reduced_steel, d, thread, fu, true) / gMs;
+    const double My_d = Yield_Moment(type, reduced_steel, dl, thread, fu, true, Screw_As_Pin(type, r)) / gMs;
     r->My_d = My_d;
     r->fh1_d = fh1_d;
     r->fh2_d = fh2_d;
@@ -272,7 +292,7 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
         return 0;
     }
     Mode modes[6];
-    const int n = Timber_Modes(set == 1, fh1_d, fh2_d, t1_used, std::max(p, 0.0), d, My_d, 1.0, 1.0, modes);
+    const int n = Timber_Modes(set == 1, fh1_d, fh2_d, t1_used, std::max(p, 0.0), dl, My_d, 1.0, 1.0, modes);
     const Mode g = Governing(std::vector<Mode>(modes, modes + n), 2, false);
     double cap = g.Total();
     if (type == 1 && mat1 == 9 && d > 1.5)
@@ -308,15 +328,20 @@ Plate_Joint Plate_Setup(const EC5_Connection &c, const EC5_Connection_Result *r,
         j.d = c.d_bolt;
     }
     j.cls = Classify_Plate_Thickness(j.type, c.mat1, c.d_plate, c.t1, &j.x);
+    // A listed grade gives f_u of the diameter's thickness band; without one, the entered f_u,k
+    // holds for every pin, dowels included.
     j.fu = c.fu_k;
-    const Stahlguete_Werte *steel = St_Guete_Record(c.steel_grade);
-    if (steel && (j.type == 29 || ((j.type == 30 || j.type == 25 || j.type == 31) && c.steel_grade >= 0)))
-        j.fu = steel->f_u;
-    if (Wood_Screw(j.type)) {
+    if (c.steel_grade >= 0 && (j.type == 29 || j.type == 30 || j.type == 25 || j.type == 31))
+        j.fu = St_Guete_fu(c.steel_grade, j.d);
+    if (Screw_As_Pin(j.type, r)) {
+        // One diameter over the whole length: EN 1995-1-1 (8.9) to (8.13) with d_ef.
+        j.d = Lateral_Diameter(j.type, j.d, r);
+        j.My = j.Ms = Calc_My_Pin(j.d, j.fu);
+    } else if (Wood_Screw(j.type)) {
         j.My = design ? 60.0 * std::pow(j.d, 2.6) : Calc_My_Wood_Screw(j.d, j.fu);
         j.Ms = design ? 120.0 * std::pow(j.d, 2.6) : Calc_My_Pin(j.d, j.fu);
     } else {
-        j.My = j.Ms = Yield_Moment(j.type, c.steel_kind, j.d, c.thread_in_shear_plane, j.fu, design);
+        j.My = j.Ms = Yield_Moment(j.type, c.steel_kind, j.d, c.thread_in_shear_plane, j.fu, design, false);
     }
     j.My /= gMs;
     j.Ms /= gMs;
@@ -501,10 +526,11 @@ int64_t Calc_Thick_Plate_Capacity(int method, double d, int type, int predrilled
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
+    d = Lateral_Diameter(type, d, r);
     double fh = 0.0;
     const double de = Embedding_Diameter(type, d, fitted);
     r->code = Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
-    const double My = Yield_Moment(type, reduced_steel, d, thread, fu, false);
+    const double My = Yield_Moment(type, reduced_steel, d, thread, fu, false, Screw_As_Pin(type, r));
     r->fh1 = fh;
     r->My_k = My;
     if (!(fh > 0.001)) {
@@ -537,11 +563,12 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
         return CONNECTION_ERROR_INPUT;
     if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0)
         return CONNECTION_ERROR_INPUT;
+    d = Lateral_Diameter(type, d, r);
     double fh = 0.0;
     const double de = Embedding_Diameter(type, d, fitted);
     Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
     const double fh_d = kmod * fh / gM1;
-    const double My_d = Yield_Moment(type, reduced_steel, d, thread, fu, true) / gMs;
+    const double My_d = Yield_Moment(type, reduced_steel, d, thread, fu, true, Screw_As_Pin(type, r)) / gMs;
     r->fh1_d = fh_d;
     r->My_d = My_d;
     if (!(fh > 0.001))

@@ -29,6 +29,15 @@ double Stepped(const Step (&steps)[N], double d, double below)
 double Calc_My_Pin(double d, double fu) { return 0.3 * fu * std::pow(d, 2.6); }
 double Calc_My_Square_Nail(double d, double fu) { return 0.45 * fu * std::pow(d, 2.6); }
 double Calc_My_Wood_Screw(double d, double fu) { return 0.15 * fu * std::pow(d, 2.6); }
+double Wood_Screw_Effective_Diameter(double d, double d1, double shank_in_point_member)
+{
+    // Lengths come from user input in mm: 39.999 mm of shank reaches 40 mm.
+    const double need = 4.0 * d;
+    if (shank_in_point_member >= need - 1e-6 * std::max(1.0, need))
+        return d;
+    return d1 > 0.0 && d1 < d ? 1.1 * d1 : 0.0;
+}
+
 double Calc_My_Staple(double d)
 {
     return EC5_NAD_Parameters ? 240.0 * std::pow(d, 2.6) : 150.0 * d * d * d;

@@ -10,6 +10,10 @@
 double Calc_My_Pin(double d, double fu);          // 0.3 fu d^2.6 (round nails, dowels, bolts)
 double Calc_My_Square_Nail(double d, double fu);  // 0.45 fu d^2.6 (square and grooved nails)
 double Calc_My_Wood_Screw(double d, double fu);   // 0.15 fu d^2.6
+// Effective diameter of a wood screw loaded laterally (EN 1995-1-1 8.7.1): the nominal d where the
+// smooth shank reaches at least 4 d into the member that holds the point, else 1.1 times the core
+// diameter d1; 0 where it needs a core that is not given (d1 not between 0 and d).
+double Wood_Screw_Effective_Diameter(double d, double d1, double shank_in_point_member);
 double Calc_My_Staple(double d);                  // EC5 record: 240 d^2.6 (EN (8.29)); older rules 150 d^3
 double Get_My_Simpson_CSA(double d, int variant);
 double Get_My_Spax(double d);

@@ -205,15 +205,19 @@ int Family_Nail(const EC5_Connection &c, double rho1, double rho2)
     if (c.predrilled)
         return 0;
     const double d = c.d;
+    // EN 1995-1-1 8.3.1.2: (8.18) for timber in general; (8.19) for species especially sensitive
+    // to splitting (Douglas fir), unless the wider edge distances of (7) allow (8.18) again. The
+    // older rules ask (218) of every species unless the edge distances are wider.
+    const bool rule_818 = c.wide_edge_distance || (EC5_NAD_Parameters && !c.douglas_fir);
     auto t_req = [&](double rho) {
-        return c.wide_edge_distance ? std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0)
-                                    : std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
+        return rule_818 ? std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0)
+                        : std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
     };
     const bool single = c.shear_planes == 1;
     if (Solid(c.mat2) && c.t2 < t_req(rho2))
-        return c.wide_edge_distance ? (single ? 19 : 20) : (single ? 15 : 16);
+        return rule_818 ? (single ? 19 : 20) : (single ? 15 : 16);
     if (Solid(c.mat1) && c.t1 < t_req(rho1))
-        return c.wide_edge_distance ? 18 : 14;
+        return rule_818 ? 18 : 14;
     return 0;
 }
 

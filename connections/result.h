@@ -84,4 +84,8 @@ struct EC5_Connection_Result {
     double fu_alu, gamma_alu, k1_alu, alpha_b_alu;
     double Fb_Rk_alu, Fb_Rd_alu;
     int code;                 // last error or note code
+    // Input of the exact routines for wood screws with an EC5 record: the effective diameter of
+    // the embedding strength and the pin's yield moment (EN 1995-1-1 8.7.1); 0 keeps the nominal d
+    // and the thread moment 0.15 f_u d^2.6.
+    double d_ef;
 };

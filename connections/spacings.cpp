@@ -333,8 +333,11 @@ int Calc_Min_Spacings(int type, int predrilled, int fitted, int douglas_fir, int
     }
 
     // Nails and everything designed by the nail rules.
+    // Wood screws of up to 6 mm go without predrilling in softwood (EN 1995-1-1 10.4.5) and then
+    // take the spacings of nails driven so (8.7.1, Table 8.2), as their embedding does; the
+    // older rules space every wood screw as predrilled.
     bool pre = predrilled != 0;
-    if (Wood_Screw(type) || (type >= 11 && type <= 15) || type == 43)
+    if ((Wood_Screw(type) && !record) || (type >= 11 && type <= 15) || type == 43)
         pre = true;
     double dn = d;
     if (type == 46 && d > 4.1 && d < 5.1)

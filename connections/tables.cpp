@@ -23,6 +23,13 @@ double Slip_Density(int mat, int grade, double t, const double *user_values, boo
     double rho = 0.0;
     if (record && grade != -999 && Mat_Rohdichte_mittel(mat, grade, &rho))
         return rho;
+    // Softwood LVL: the maker declares its mean density, which the unit weight holds (kN/m^3 at
+    // 10 m/s^2); 1.2 rho_k would stand in for a value that is known.
+    if (record && grade != -999 && (mat == 10 || mat == 11)) {
+        const double w = Mat_Wichte(mat, grade);
+        if (Positive(w))
+            return w * 100.0;
+    }
     rho = 0.0;
     Mat_Rohdichte(mat, grade, t, &rho, user_values);
     return record ? 1.2 * rho : rho;

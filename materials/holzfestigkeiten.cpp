@@ -525,9 +525,18 @@ double Mat_fc90k(int typ, int guete, int nkl, int flag, double dicke)
     case MAT_FERMACELL:
         return 0;  // flatwise f_c of Fermacell
     case MAT_KERTO_S:
-        return guete == 0 ? 6 * K : 0;
     case MAT_KERTO_Q:
-        return in(guete, 0, 1) ? 9 * K : 0;
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GLVL: {
+        // A washer or head (flag 1) presses on the wide face of the board: its flatwise value;
+        // otherwise the edgewise one. Both come from the strength rows of the grade.
+        double f = 0;
+        const int richtung = flag == 1 ? BR_FLACHKANT : BR_HOCHKANT;
+        if (!Mat_Festigkeiten(typ, guete, nkl, richtung, dicke, 0, nullptr, nullptr, nullptr, nullptr, &f,
+                              nullptr))
+            return 0;
+        return f;
+    }
     case MAT_BAUBUCHE_GL75:
         return in(guete, 0, 1) ? (nkl == 1 ? 14.8 : 12.3) * K : 0;
     case MAT_BAUBUCHE_PLATTE:
@@ -536,14 +545,6 @@ double Mat_fc90k(int typ, int guete, int nkl, int flag, double dicke)
         if (guete == 2)
             return (nkl == 1 ? 48 : 40) * K;
         return 0;
-    case MAT_STEICO_LVL:
-    case MAT_STEICO_GLVL: {
-        static constexpr double mit_flag[3] = {40, 26, 30};
-        static constexpr double ohne_flag[3] = {7.5, 9, 9};
-        if (!in(guete, 0, 2))
-            return 0;
-        return (flag == 1 ? mit_flag[guete] : ohne_flag[guete]) * K;
-    }
     default:
         return 0;
     }

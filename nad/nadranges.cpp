@@ -195,15 +195,15 @@ void ec5_rules(NAD_EC5_Parameters *p, Rules &r)
         {&p->gamma_M_clt, "\xC0M Brettsperrholz, nicht Tab. 2.3"},
     };
     for (const Gamma &g : gammas)
-        r.add(g.v, g.name, NAD_PARTIAL_FACTOR);
-    r.add(&p->gamma_M_accidental, "\xC0M au\xe1" "ergew\x94hnlich", NAD_PARTIAL_FACTOR);
+        r.add(g.v, g.name, NAD_TIMBER_PARTIAL_FACTOR);
+    r.add(&p->gamma_M_accidental, "\xC0M au\xe1" "ergew\x94hnlich", NAD_TIMBER_PARTIAL_FACTOR);
     static const char *const durations[5] = {"st\x84ndig", "lang", "mittel", "kurz", "sehr kurz"};
     for (int d = 0; d < 5; ++d)
         for (int c = 0; c < 3; ++c)
             r.add(&p->kmod[d][c], std::string("kmod ") + durations[d] + ", Nutzungsklasse " + std::to_string(c + 1),
                   NAD_KMOD);
     for (int c = 0; c < 3; ++c)
-        r.add(&p->kdef[c], "kdef Nutzungsklasse " + std::to_string(c + 1), NAD_FACTOR);
+        r.add(&p->kdef[c], "kdef Nutzungsklasse " + std::to_string(c + 1), NAD_KDEF);
     static const char *const deflections[3] = {"winst", "wfin", "wnet,fin"};
     for (int d = 0; d < 3; ++d)
         for (int k = 0; k < 2; ++k)
@@ -374,6 +374,24 @@ std::vector<std::string> NAD_Keep_Values_In_Range(NAD_Parameter_Set *set, const 
         replaced.push_back(rule.name + ": " + value_text(*rule.value) + why + ", es gilt " +
                            value_text(*defaults[i].value));
         *rule.value = *defaults[i].value;
+    }
+    // k_mod of each service class rises from permanent to instantaneous; a class that falls
+    // anywhere takes its built-in row, named as a whole (one line keeps the warning short).
+    for (int c = 0; c < 3; ++c) {
+        double(*kmod)[3] = set->ec5.kmod;
+        bool ordered = true;
+        for (int d = 0; d + 1 < 5; ++d)
+            ordered = ordered && kmod[d][c] <= kmod[d + 1][c];
+        if (ordered)
+            continue;
+        std::string was, now;
+        for (int d = 0; d < 5; ++d) {
+            was += (d ? " " : "") + value_text(kmod[d][c]);
+            now += (d ? " " : "") + value_text(reference.ec5.kmod[d][c]);
+            kmod[d][c] = reference.ec5.kmod[d][c];
+        }
+        replaced.push_back("kmod Nutzungsklasse " + std::to_string(c + 1) + ": " + was +
+                           " f\x84llt mit k\x81rzerer Lasteinwirkung (EN 1995-1-1 Tab. 3.1), es gilt " + now);
     }
     return replaced;
 }

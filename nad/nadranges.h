@@ -26,7 +26,11 @@ constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // psi1 of railw
                                                                 // the factor a
 constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
 constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
-constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // k_def and other factors >= 0
+constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // factors >= 0
+// No annex sets a timber material's gamma_M below 1.0, and EN 1995-1-1 Table 3.2's smallest k_def
+// is 0.6: a value below is a set that contradicts the standard, however it was written.
+constexpr NAD_Range NAD_TIMBER_PARTIAL_FACTOR{1.0, 10.0, 0};
+constexpr NAD_Range NAD_KDEF{0.6, 10.0, 0};
 constexpr NAD_Range NAD_REDUCTION_FACTOR{0.0, 1.0, 1};      // k_cr, alpha, beta: 0 < k <= 1
 constexpr NAD_Range NAD_SPAN_DIVISOR{1.0, 999.0, 0};        // l / divisor
 constexpr NAD_Range NAD_COVER_CM{0.0, 10.0, 0};             // concrete cover and its additions, held in cm
@@ -64,4 +68,8 @@ std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record);
 // value of built_in (the values the set holds before its file is read). One line per replaced
 // value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99 liegt nicht im Bereich
 // 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value lies in its range.
+// A service class whose k_mod falls where the load duration gets shorter (EN 1995-1-1 Table 3.1
+// rises from permanent to instantaneous) takes the built-in values of that class, named in one
+// line: "kmod Nutzungsklasse 2: 1.1 0.9 0.8 0.7 0.6 fällt mit kürzerer Lasteinwirkung
+// (EN 1995-1-1 Tab. 3.1), es gilt 0.6 0.7 0.8 0.9 1.1".
 std::vector<std::string> NAD_Keep_Values_In_Range(NAD_Parameter_Set *set, const NAD_Parameter_Set &built_in);

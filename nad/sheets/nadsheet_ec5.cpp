@@ -168,7 +168,7 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
         // A value shown in two groups has one name (that of the materials group).
         const std::string name = value == &p->gamma_M_accidental ? std::string("\xC0M au\xe1" "ergew\x94hnlich")
                                                                   : std::string("\xC0M ") + explanation;
-        NAD_Field(area, 136, r + off, value, "%5.2f", ed, name.c_str(), NAD_PARTIAL_FACTOR);
+        NAD_Field(area, 136, r + off, value, "%5.2f", ed, name.c_str(), NAD_TIMBER_PARTIAL_FACTOR);
     };
     auto option = [&](int off, const char *chapter, const char *parameter,
                       const char *explanation, int *value) {
@@ -186,7 +186,7 @@ void build_ec5_table(int area, int t, NAD_EC5_Parameters *p)
     Draw_NAD_EC5_Sheet_Row(area, r + 69, 18, "Tab. 2.3", nullptr, nullptr, c);
     Draw_NAD_EC5_Sheet_Row(area, r + 69, -1, nullptr, nullptr, "Vollholz", x);
     NAD_Sheet_Symbol(area, 67, r + 69, NAD_GAMMA, "M");
-    NAD_Field(area, 136, r + 69, &p->gamma_M_solid, "%5.2f", ed, "\xC0M Vollholz", NAD_PARTIAL_FACTOR);
+    NAD_Field(area, 136, r + 69, &p->gamma_M_solid, "%5.2f", ed, "\xC0M Vollholz", NAD_TIMBER_PARTIAL_FACTOR);
     const Gamma_Row rows[11] = {
         {"Brettschichtholz", &NAD_EC5_Parameters::gamma_M_glulam},
         {"Brettsperrholz, nicht Tab. 2.3", &NAD_EC5_Parameters::gamma_M_clt},
@@ -276,12 +276,12 @@ int NAD_EC5_Sheet(int area, NAD_EC5_Parameters *p, int editable)
     if (vis[1]) {
         if (title(1, "Materialsicherheitsbeiwerte")) {
             picture(area, 5, 16, y + 13, y + 153);
-            number(area, 201, y + 49, &p->gamma_M_solid, f42, ed, "\xC0M Vollholz", NAD_PARTIAL_FACTOR);
-            number(area, 201, y + 71, &p->gamma_M_glulam, f42, ed, "\xC0M Brettschichtholz", NAD_PARTIAL_FACTOR);
+            number(area, 201, y + 49, &p->gamma_M_solid, f42, ed, "\xC0M Vollholz", NAD_TIMBER_PARTIAL_FACTOR);
+            number(area, 201, y + 71, &p->gamma_M_glulam, f42, ed, "\xC0M Brettschichtholz", NAD_TIMBER_PARTIAL_FACTOR);
             number(area, 201, y + 125, &p->gamma_M_accidental, f42, ed, "\xC0M au\xe1" "ergew\x94hnlich",
-                   NAD_PARTIAL_FACTOR);
+                   NAD_TIMBER_PARTIAL_FACTOR);
             picture(area, 8, 17, y + 148, y + 288);
-            number(area, 201, y + 183, &p->gamma_M_fire, f42, ed, "\xC0M,fi Brandschutz", NAD_PARTIAL_FACTOR);
+            number(area, 201, y + 183, &p->gamma_M_fire, f42, ed, "\xC0M,fi Brandschutz", NAD_TIMBER_PARTIAL_FACTOR);
             y += 288;
         } else {
             y += 25;

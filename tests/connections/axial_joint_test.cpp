@@ -318,13 +318,21 @@ TEST_F(Axial_Screw, WoodScrewThreadOfSixDiametersAlongItsAxis)
     EXPECT_NEAR(r.Fax_Rk, EN_Screw_Withdrawal(8, lef / std::sin(PI / 4), 350, 45), 1e-6);
 }
 
-// A longer thread never makes the screw weaker: l_g 10 .. 200 mm in 1 mm steps, d 8 through
-// C24 40 into C24 200, l 240, washer 40.
+// A longer thread never makes the screw weaker in withdrawal: l_g 10 .. 200 mm in 1 mm steps, d 8
+// through C24 40 into C24 200, l 240, washer 40. Laterally it never does either as long as the
+// smooth shank reaches 4 d = 32 mm into the point-side member (l_g <= 240 - 40 - 32 = 168 mm);
+// beyond, the screw is a pin of d_ef = 1.1 d1 = 5.72 mm (EN 1995-1-1 8.7.1), with its own yield
+// moment 0.3 f_u d_ef^2.6, and again never weaker from there on.
 TEST_F(Axial_Screw, LongerThreadNeverWeaker)
 {
-    double Fax = 0, Fv = 0;
+    double Fax = 0, Fv = 0, My = 0;
     for (int lg = 10; lg <= 200; ++lg) {
         const EC5_Connection_Result r = Check(Screw_In_Timber(240, lg));
+        const double d_ef = lg <= 168 ? 8.0 : 1.1 * 5.2;
+        EXPECT_NEAR(r.My_k, 0.3 * 800 * std::pow(d_ef, 2.6), 1e-6) << lg;
+        if (r.My_k != My)
+            Fv = 0;
+        My = r.My_k;
         EXPECT_GE(r.Fax_Rk, Fax - 1e-9) << lg;
         EXPECT_GE(r.Fv_Rk, Fv - 1e-9) << lg;
         Fax = r.Fax_Rk;

@@ -955,6 +955,7 @@ TEST_F(Joint, SimplifiedGypsumFibreboardInTheMiddleIsRefused)
 TEST_F(Joint, SplittingMessagesCiteTheRuleThatRefused)
 {
     Use(ANNEX_FLAG1);
+    // Douglas fir, a species sensitive to splitting: (8.19), with wider edge distances (8.18).
     struct Case {
         const char *what;
         bool wide_edge;
@@ -974,6 +975,7 @@ TEST_F(Joint, SplittingMessagesCiteTheRuleThatRefused)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         EC5_Connection c = Base(0, 4, 200, 600);
+        c.douglas_fir = 1;
         c.wide_edge_distance = k.wide_edge;
         c.shear_planes = k.planes;
         c.t1 = k.t1;
@@ -1004,7 +1006,8 @@ TEST_F(Joint, NoteListsAreEmptiedAlsoWhenTheGeometryFails)
     ASSERT_EQ(code, 0);
     ASSERT_GT(Connection_Note_Lists[0].count, 0);
     c.wide_edge_distance = 0;
-    c.t2 = 50;  // below 14 d = 56 mm (8.19)
+    c.douglas_fir = 1;
+    c.t2 = 50;  // below 14 d = 56 mm (8.19) in Douglas fir
     Fv(c, &code);
     ASSERT_EQ(code, 15);
     EXPECT_EQ(Connection_Note_Lists[0].count, 0);

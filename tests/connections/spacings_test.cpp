@@ -322,11 +322,17 @@ TEST_F(Spacings_Test, DispatchEdges)
 {
     Use(ANNEX_FLAG1);
     int code = 0;
-    // A wood screw of 6.02 mm is a bolt, one of 6.0 mm a predrilled nail.
+    // A wood screw of 6.02 mm is a bolt, one of 6.0 mm a nail: driven without predrilling
+    // (10.4.5 allows it up to 6 mm in softwood), Table 8.2's (5 + 7 |cos a|) d and 5 d; predrilled,
+    // (4 + |cos a|) d and (3 + |sin a|) d.
     Six s = Spacings(2, 0, 0, 350, 6.02, 0, &code);
     EXPECT_EQ(code, 4);
     EXPECT_NEAR(s.a1, 5 * 6.02, 1e-9);
     s = Spacings(2, 0, 0, 350, 6.0, 0, &code);
+    EXPECT_EQ(code, 2);
+    EXPECT_NEAR(s.a1, 12 * 6.0, 1e-9);
+    EXPECT_NEAR(s.a2, 5 * 6.0, 1e-9);
+    s = Spacings(2, 1, 0, 350, 6.0, 0, &code);
     EXPECT_EQ(code, 2);
     EXPECT_NEAR(s.a1, 5 * 6.0, 1e-9);
     EXPECT_NEAR(s.a2, 3 * 6.0, 1e-9);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST(Strengths, Fc90AndFt90)
     EXPECT_EQ(Mat_fc90k(8, 1, 2, 0, 0.0), 8 * K);
     EXPECT_EQ(Mat_fc90k(17, 0, 1, 0, 0.0), 14.8 * K);
     EXPECT_EQ(Mat_fc90k(18, 2, 1, 0, 0.0), 48 * K);
-    EXPECT_EQ(Mat_fc90k(19, 1, 2, 1, 0.0), 26 * K);
+    EXPECT_EQ(Mat_fc90k(19, 1, 2, 1, 0.0), 4 * K);
     EXPECT_EQ(Mat_fc90k(-11, 0, 2, 0, 0.0), 7.5 * K);
     EXPECT_EQ(Mat_ft90k(1, 0), 0.6);
     EXPECT_EQ(Mat_ft90k(19, 1), 4.0);
@@ -346,3 +347,27 @@ TEST(Strengths, ParticleboardCompressionPerpendicularByThickness)
 }
 
 }  // namespace
+
+// A washer or head (flag 1) presses on the wide face of an LVL board: f_c,90 is the grade's
+// flatwise value, not its f_c,0 (40, 26, 30 N/mm2 before) nor the edgewise one. Reference: the
+// f_c,90 of the grades' declared flatwise and edgewise rows (Kerto-S 2.2 / 6.0, Kerto-Q 2.2 / 9.0,
+// STEICO LVL R 3.6 / 7.5, LVL X 4.0 / 9.0 N/mm2). Flatwise is never more than edgewise here.
+TEST(Strengths, Fc90UnderAWasherOnLVLIsFlatwise)
+{
+    struct Case {
+        int typ, guete;
+        double flat, edge;
+    } cases[] = {{10, 0, 2.2, 6.0}, {11, 0, 2.2, 9.0}, {11, 1, 2.2, 9.0}, {19, 0, 3.6, 7.5},
+                 {19, 1, 4.0, 9.0}, {19, 2, 4.0, 9.0}, {-11, 0, 3.6, 7.5}};
+    for (bool record : {false, true}) {
+        WithRecord rec(record);
+        for (const Case &c : cases) {
+            for (int nkl : {1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.guete) + " class " + std::to_string(nkl));
+                EXPECT_DOUBLE_EQ(Mat_fc90k(c.typ, c.guete, nkl, 1, 45.0), c.flat * K);
+                EXPECT_DOUBLE_EQ(Mat_fc90k(c.typ, c.guete, nkl, 0, 45.0), c.edge * K);
+                EXPECT_LE(Mat_fc90k(c.typ, c.guete, nkl, 1, 45.0), Mat_fc90k(c.typ, c.guete, nkl, 0, 45.0));
+            }
+        }
+    }
+}

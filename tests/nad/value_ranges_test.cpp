@@ -86,11 +86,17 @@ const Out_Of_Range_Case kOutOfRange[] = {
     {"kmod just above 1.1", [](NAD_Parameter_Set *s) { return &s->ec5.kmod[0][1]; }, 1.11, 0.60,
      "kmod st\x84ndig, Nutzungsklasse 2: 1.11 liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6"},
     {"gamma_M glulam 0", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_glulam; }, 0.0, 1.25,
-     "\xC0M Brettschichtholz: 0 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.25"},
+     "\xC0M Brettschichtholz: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.25"},
     {"gamma_M solid negative", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, -1.3, 1.30,
-     "\xC0M Vollholz: -1.3 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.3"},
+     "\xC0M Vollholz: -1.3 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
+    // No annex sets a timber gamma_M below 1.0 (EN 1995-1-1 Table 2.3 recommends 1.0 to 1.3).
+    {"gamma_M solid 0.99", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, 0.99, 1.30,
+     "\xC0M Vollholz: 0.99 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
+    // EN 1995-1-1 Table 3.2's smallest k_def is 0.6 (solid timber, service class 1).
+    {"kdef 0", [](NAD_Parameter_Set *s) { return &s->ec5.kdef[0]; }, 0.0, 0.6,
+     "kdef Nutzungsklasse 1: 0 liegt nicht im Bereich 0.6 <= Wert <= 10, es gilt 0.6"},
     {"kdef negative", [](NAD_Parameter_Set *s) { return &s->ec5.kdef[2]; }, -0.1, 2.0,
-     "kdef Nutzungsklasse 3: -0.1 liegt nicht im Bereich 0 <= Wert <= 10, es gilt 2"},
+     "kdef Nutzungsklasse 3: -0.1 liegt nicht im Bereich 0.6 <= Wert <= 10, es gilt 2"},
     {"psi0", [](NAD_Parameter_Set *s) { return &s->ec0.psi_building[0][0]; }, 1.5, 0.7,
      "Hochbau \xD2" "0 (Kategorie 1): 1.5 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.7"},
     {"gamma_G,sup", [](NAD_Parameter_Set *s) { return &s->ec0.gamma_F_building[0][0][0]; }, -1.35, 1.35,
@@ -130,7 +136,8 @@ TEST_F(SetValueRanges, ValuesOnTheBoundsAreUsedSilently)
 {
     NAD_Parameter_Set set = german_set();
     set.ec5.kmod[4][2] = 1.1;            // (0, 1.1]
-    set.ec5.kdef[0] = 0.0;               // [0, 10]
+    set.ec5.kdef[0] = 0.6;               // [0.6, 10]
+    set.ec5.gamma_M_accidental = 1.0;    // [1, 10]
     set.ec0.psi_building[0][0] = 0.0;    // [0, 1]
     set.ec0.psi_building[0][1] = 1.0;
     set.ec0.gamma_F_building[0][0][1] = 0.0;  // a favourable load
@@ -141,7 +148,8 @@ TEST_F(SetValueRanges, ValuesOnTheBoundsAreUsedSilently)
     EXPECT_EQ(said.find("eingebauten Werte"), std::string::npos) << said;
     const NAD_Parameter_Set *active = Active_NAD_Set();
     EXPECT_EQ(active->ec5.kmod[4][2], 1.1);
-    EXPECT_EQ(active->ec5.kdef[0], 0.0);
+    EXPECT_EQ(active->ec5.kdef[0], 0.6);
+    EXPECT_EQ(active->ec5.gamma_M_accidental, 1.0);
     EXPECT_EQ(active->ec0.psi_building[0][0], 0.0);
     EXPECT_EQ(active->ec0.psi_building[0][1], 1.0);
     EXPECT_EQ(active->ec0.gamma_F_building[0][0][1], 0.0);
@@ -224,6 +232,52 @@ TEST(NadRangeCheck, EachMemberHasTheRangeOfWhatItHolds)
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(NAD_In_Range(c.value, r->range) != 0, c.accepted) << NAD_Range_Text(r->range);
     }
+}
+
+// A set whose values each lie in a range but contradict the standard's order: the k_mod row of
+// service class 2 reversed, "1.10 0.90 0.80 0.70 0.60" (permanent above instantaneous, where
+// EN 1995-1-1 Table 3.1 rises as the load gets shorter), k_def 0 in every class (Table 3.2's
+// smallest value is 0.6) and gamma_M of solid timber below 1.0 (0.0001 is written as 0.00; no
+// annex goes below 1.0). Each such value takes the built-in value (the German set's: k_mod of
+// service class 2 0.6, 0.7, 0.8, 0.9, 1.1; k_def 0.6, 0.8, 2.0; gamma_M 1.3, Table 2.3 and the
+// annex alike) and is named. A class in order, also one with equal neighbours, is used as it
+// stands, silently.
+TEST_F(SetValueRanges, ValuesAgainstTheStandardsOrderTakeTheirBuiltInValues)
+{
+    const NAD_Parameter_Set german = german_set();
+    NAD_Parameter_Set set = german;
+    const double reversed[5] = {1.10, 0.90, 0.80, 0.70, 0.60};
+    for (int d = 0; d < 5; ++d)
+        set.ec5.kmod[d][1] = reversed[d];
+    set.ec5.kmod[1][0] = set.ec5.kmod[2][0] = 0.8;  // class 1: 0.6 0.8 0.8 0.9 1.1, in order
+    std::string said = activate_as_user_set(set);
+    const NAD_Parameter_Set *active = Active_NAD_Set();
+    const double built_in_class_2[5] = {0.6, 0.7, 0.8, 0.9, 1.1};
+    for (int d = 0; d < 5; ++d) {
+        EXPECT_DOUBLE_EQ(active->ec5.kmod[d][1], built_in_class_2[d]) << d;
+        EXPECT_DOUBLE_EQ(active->ec5.kmod[d][1], german.ec5.kmod[d][1]) << d;
+    }
+    EXPECT_DOUBLE_EQ(active->ec5.kmod[1][0], 0.8);
+    EXPECT_DOUBLE_EQ(active->ec5.kmod[2][0], 0.8);
+    EXPECT_NE(said.find("kmod Nutzungsklasse 2: 1.1 0.9 0.8 0.7 0.6 f\x84llt mit k\x81rzerer Lasteinwirkung "
+                        "(EN 1995-1-1 Tab. 3.1), es gilt 0.6 0.7 0.8 0.9 1.1"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Nutzungsklasse 1"), std::string::npos) << said;
+
+    set = german;
+    for (double &k : set.ec5.kdef)
+        k = 0.0;
+    set.ec5.gamma_M_solid = 0.0001;
+    said = activate_as_user_set(set);
+    active = Active_NAD_Set();
+    const double built_in_kdef[3] = {0.6, 0.8, 2.0};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_DOUBLE_EQ(active->ec5.kdef[c], built_in_kdef[c]) << c;
+    EXPECT_DOUBLE_EQ(active->ec5.gamma_M_solid, 1.3);
+    for (const char *line : {"\xC0M Vollholz: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3",
+                             "kdef Nutzungsklasse 1: 0 liegt nicht im Bereich 0.6 <= Wert <= 10, es gilt 0.6"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
 }
 
 // The check itself: a value that is no number is never in range, whatever the range; the bounds

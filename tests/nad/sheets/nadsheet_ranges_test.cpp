@@ -126,8 +126,9 @@ TEST_F(NadSheetRanges, EC5FieldsTakeOnlyWhatTheParameterCanBe)
     const Typed glulam[] = {{"abc", false, 0}, {"0", false, 0}, {"-1", false, 0}, {"1e400", false, 0},
                             {"nan", false, 0}, {"1.25", true, 1.25}};
     check_field(a, &rec.gamma_M_glulam, "\xC0M Brettschichtholz", glulam, 6, type_into);
-    const Typed fire[] = {{"-1", false, 0}, {"1.0", true, 1.0}};
-    check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 2, type_into);
+    // No annex sets a timber gamma_M below 1.0.
+    const Typed fire[] = {{"-1", false, 0}, {"0.99", false, 0}, {"1.0", true, 1.0}};
+    check_field(a, &rec.gamma_M_fire, "\xC0M,fi", fire, 3, type_into);
     // k_mod, k_def and the deflection limits are not the set's to change (the design takes EN
     // 1995-1-1 Tables 3.1 and 3.2, and no check takes the limits): the set's k_mod and k_def have
     // no field, and a typed deflection limit lands nowhere, valid or not. Their ranges still

@@ -1,0 +1,419 @@
+// Whole joints under the EN rules (EC5 record with the national-annex flag 0), checked through the
+// connection check against EN 1995-1-1 and EN 1993-1-1 by hand and against an own model of the
+// Johansen equations written here: wood screws laterally with their effective diameter (8.7.1),
+// washers on LVL pressing on the wide face (8.5.2(2)), the spacings of screws driven without
+// predrilling (8.3.1.2, Table 8.2), and steel parts with their own strengths.
+//
+// Common ground unless a case says otherwise: exact method, service class 1, k_mod 0.8,
+// gamma_M 1.3, C24 (rho_k 350, f_c,90,k 2.5 N/mm2).
+
+#include "connection_fixture.h"
+#include "connections/check.h"
+#include "connections/fastener_values.h"
+#include "connections/geometry.h"
+#include "connections/spacings.h"
+#include "connections/tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace en_joint {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr int SOFTWOOD = 0, STEEL_PLATE = 12;
+constexpr int C24 = 5;  // EN 338 C24: rho_k 350
+
+class EN_Joint : public Connection_Test {
+protected:
+    void SetUp() override
+    {
+        Connection_Test::SetUp();
+        Use(ANNEX_FLAG0);
+    }
+    // A wood screw d / d1, length l with the thread l_g from the point, through C24 t1 into C24 t2
+    // in single shear, f_u,k 400, rope effect on; washer dw (0: none).
+    static EC5_Connection Screw(double d, double d1, double l, double lg, double t1, double t2, double dw)
+    {
+        EC5_Connection c = Nail_Connection();
+        c.type = 2;
+        c.d = d;
+        c.d1 = d1;
+        c.dk = 2 * d;
+        c.l = l;
+        c.lg = lg;
+        c.t1 = t1;
+        c.t2 = t2;
+        c.dw = dw > 0 ? dw : -1;
+        c.fu_k = 400;
+        c.steel_grade = -1;
+        c.kmod = 0.8;
+        c.gamma_M1 = c.gamma_M2 = 1.3;
+        c.gamma_Ms = 1.1;
+        c.mat1 = c.mat2 = SOFTWOOD;
+        c.grade1 = c.grade2 = C24;
+        c.method = 1;
+        c.rope_effect = 1;
+        c.wide_edge_distance = 0;
+        return c;
+    }
+    static EC5_Connection Swapped(EC5_Connection c)
+    {
+        std::swap(c.mat1, c.mat2);
+        std::swap(c.grade1, c.grade2);
+        std::swap(c.t1, c.t2);
+        std::swap(c.alpha1, c.alpha2);
+        std::swap(c.service_class_1, c.service_class_2);
+        std::swap(c.gamma_M1, c.gamma_M2);
+        return c;
+    }
+    EC5_Connection_Result Check(const EC5_Connection &c, int expected_code = 0)
+    {
+        EC5_Connection_Result r;
+        std::memset(&r, 0, sizeof r);
+        const int code = Check_Connection(c, &r);
+        if (expected_code >= 0) {
+            EXPECT_EQ(code, expected_code);
+        }
+        return r;
+    }
+};
+
+// Own model: EN 1995-1-1 (8.6) a..f for two timber members of one embedding strength f_h
+// (beta = 1), with the rope share min(F_ax/4, 100 % of the Johansen part) of 8.2.2(2) for
+// screws in the modes that carry one.
+double Johansen_Single(double fh, double t1, double t2, double d, double My, double Fax)
+{
+    const double b = 1.0;
+    auto rope = [&](double J) { return J + std::min(Fax / 4, J); };
+    const double a = fh * t1 * d, bb = fh * t2 * d;
+    const double r = t2 / t1;
+    const double c =
+        fh * t1 * d / (1 + b) * (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r));
+    const double dd = 1.05 * fh * t1 * d / (2 + b) *
+                      (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * My / (fh * d * t1 * t1)) - b);
+    const double e = 1.05 * fh * t2 * d / (1 + 2 * b) *
+                     (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * My / (fh * d * t2 * t2)) - b);
+    const double f = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * My * fh * d);
+    return std::min({a, bb, rope(c), rope(dd), rope(e), rope(f)});
+}
+
+// (8.15) not predrilled, (8.16) predrilled, for d <= 6 mm.
+double Fh_Nail(double d, double rho) { return 0.082 * rho * std::pow(d, -0.3); }
+double Fh_Nail_Predrilled(double d, double rho) { return 0.082 * (1 - 0.01 * d) * rho; }
+// (8.31), (8.32) at 0 degrees, for d > 6 mm.
+double Fh_Bolt_0(double d, double rho) { return 0.082 * (1 - 0.01 * d) * rho; }
+// (8.14), (8.30): M_y,Rk = 0.3 f_u,k d^2.6.
+double My_Pin(double fu, double d) { return 0.3 * fu * std::pow(d, 2.6); }
+
+
+// A wood screw whose smooth shank does not reach 4 d into the point-side member is a pin of
+// d_ef = 1.1 d1 (8.7.1(4)): f_h and M_y = 0.3 f_u d_ef^2.6 of d_ef, by 8.3.1 (d_ef <= 6 mm) or
+// 8.5.1. The F_v,Rk column was recomputed from the standard's equations by a review (rope share by
+// 8.2.2, screws 100 %); the nominal d gave up to 40 % more (960.6 N for the first row). The own
+// model above reproduces each row from f_h, M_y and the joint's F_ax,Rk. Screws of more than 6 mm
+// are driven into predrilled holes (10.4.5), so the 8 mm rows (d_ef 5.28, 5.72) take (8.16).
+// Row 2 by hand: d_ef = 3.96, f_h = 0.082 * 350 * 3.96^-0.3 = 18.99, M_y = 0.3 * 400 * 3.96^2.6 = 4297.
+TEST_F(EN_Joint, WoodScrewLaterallyWithItsEffectiveDiameter)
+{
+    struct Row {
+        double d, d1, l, lg, t1, t2, dw, Fv;
+    };
+    const Row rows[] = {{5, 3.0, 80, 50, 30, 60, 0, 684.4},      {6, 3.6, 100, 60, 40, 80, 30, 1849.1},
+                        {8, 4.8, 140, 80, 40, 120, 40, 3666.1},  {8, 5.2, 140, 80, 40, 120, 40, 4197.6},
+                        {10, 6.0, 160, 100, 60, 120, 50, 5509.7}, {12, 8.4, 200, 120, 60, 160, 58, 8607.5}};
+    EXPECT_NEAR(Fh_Nail(3.96, 350), 18.99, 0.005);
+    EXPECT_NEAR(My_Pin(400, 3.96), 4297, 0.5);
+    for (const Row &k : rows) {
+        SCOPED_TRACE("d " + std::to_string(k.d) + " d1 " + std::to_string(k.d1));
+        const double def = 1.1 * k.d1;
+        const bool predrilled = k.d > 6;
+        const double fh = def > 6.0      ? Fh_Bolt_0(def, 350)
+                          : predrilled ? Fh_Nail_Predrilled(def, 350)
+                                       : Fh_Nail(def, 350);
+        EC5_Connection c = Screw(k.d, k.d1, k.l, k.lg, k.t1, k.t2, k.dw);
+        c.predrilled = predrilled;
+        const EC5_Connection_Result r = Check(c, -1);
+        EXPECT_NEAR(r.fh1, fh, 1e-9);
+        EXPECT_NEAR(r.fh2, fh, 1e-9);
+        EXPECT_NEAR(r.My_k, My_Pin(400, def), 1e-6);
+        EXPECT_NEAR(r.Fv_Rk, Johansen_Single(fh, k.t1, k.t2, def, My_Pin(400, def), r.Fax_Rk), 1e-6);
+        EXPECT_NEAR(r.Fv_Rk, k.Fv, 0.06);
+    }
+}
+
+// Where the smooth shank reaches 4 d into the point-side member, d_ef = d (8.7.1(3)) and the
+// yield moment is a pin's, 0.3 f_u d^2.6 (it was 0.15 before): d 12 / 8.4, l 200, l_g 80, t1 60:
+// the shank ends 200 - 80 - 60 = 60 mm >= 48 mm deep. f_h = (8.32) 0.082 * 0.88 * 350 = 25.256.
+// Beside it the check without a reference value: the capacity never rises as the thread grows
+// into the shank's 4 d (l_g 40 .. 120 mm), and the same joint entered the other way round
+// (members swapped, the thread then in the other member) is symmetric where the geometry is.
+TEST_F(EN_Joint, WoodScrewWithLongShankKeepsItsDiameter)
+{
+    EC5_Connection c = Screw(12, 8.4, 200, 80, 60, 160, 58);
+    EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.My_k, My_Pin(400, 12), 1e-6);
+    EXPECT_NEAR(r.fh1, Fh_Bolt_0(12, 350), 1e-9);
+    EXPECT_NEAR(r.Fv_Rk, Johansen_Single(Fh_Bolt_0(12, 350), 60, 140, 12, My_Pin(400, 12), r.Fax_Rk), 1e-6);
+    // 4 d less 0.001 mm of shank: d_ef = 1.1 d1; exactly 4 d (48 mm, l_g 92): d.
+    c.lg = 92;
+    EXPECT_NEAR(Check(c).My_k, My_Pin(400, 12), 1e-6);
+    c.lg = 92.001;
+    EXPECT_NEAR(Check(c).My_k, My_Pin(400, 1.1 * 8.4), 1e-6);
+
+    double previous = HUGE_VAL;
+    for (double lg = 40; lg <= 120; lg += 2) {
+        c.lg = lg;
+        c.rope_effect = 0;
+        const double F = Check(c).Fv_Rk;
+        EXPECT_LE(F, previous + 1e-9) << lg;
+        previous = F;
+    }
+    // Effective diameter by itself, tolerant at the 4 d limit; an unknown core where it is needed
+    // gives none, and the screw keeps its nominal d with the thread moment 0.15 f_u d^2.6 (never
+    // the smooth pin's 0.3 f_u d^2.6 for a threaded part).
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 5.2, 32 - 1e-9), 8);
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 5.2, 31.9), 1.1 * 5.2);
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 0, 31.9), 0);
+    EXPECT_DOUBLE_EQ(Wood_Screw_Effective_Diameter(8, 0, 32), 8);
+    c = Screw(8, 0, 140, 80, 40, 120, 40);
+    c.predrilled = 1;
+    EXPECT_NEAR(Check(c).My_k, 0.15 * 400 * std::pow(8, 2.6), 1e-6);
+}
+
+// Older rules (no record) keep their thread moment 0.15 f_u d^2.6 of the nominal d.
+TEST_F(EN_Joint, OlderRulesKeepTheirScrewYieldMoment)
+{
+    Use(NO_ANNEX);
+    const EC5_Connection_Result r = Check(Screw(6, 3.6, 100, 60, 40, 80, 30), -1);
+    EXPECT_NEAR(r.My_k, 0.15 * 400 * std::pow(6, 2.6), 1e-6);
+}
+
+// A washer on LVL presses on the wide face (8.5.2(2)): 3 f_c,90 of the flatwise value. M12 through
+// 45 + 45 mm, washer 44, f_u,k 400, single shear; ring pi/4 (44^2 - 13^2) = 1387.80 mm2:
+//   STEICO LVL R (19): 3 * 3.6 * 1387.80 = 14 988.2 N (30 336 before, with f_c,0 40 the tension
+//   governed); Kerto-S (10): 3 * 2.2 * 1387.80 = 9159.5 N (24 980 before, edgewise 6.0);
+//   C24: 3 * 2.5 * 1387.80 = 10 408.5 N. Two members of different kinds: the weaker face, in either order.
+TEST_F(EN_Joint, WasherOnLVLBearsFlatwise)
+{
+    const double ring = PI / 4 * (44 * 44 - 13 * 13);
+    EXPECT_NEAR(ring, 1387.80, 0.005);
+    struct Case {
+        int mat1, mat2;
+        double fc90, Fax;
+    } cases[] = {{19, 19, 3.6, 14988.2}, {10, 10, 2.2, 9159.5}, {SOFTWOOD, SOFTWOOD, 2.5, 10408.5},
+                 {19, 10, 2.2, 9159.5},  {SOFTWOOD, 19, 2.5, 10408.5}};
+    for (const Case &k : cases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::to_string(k.mat1) + "/" + std::to_string(k.mat2) + (swapped ? " swapped" : ""));
+            EC5_Connection c = Screw(12, 0, 90, 90, 45, 45, 44);
+            c.type = 30;
+            c.fitted = 1;
+            c.dk = 0;
+            c.steel_kind = 0;
+            c.mat1 = k.mat1;
+            c.mat2 = k.mat2;
+            c.grade1 = k.mat1 == SOFTWOOD ? C24 : 0;
+            c.grade2 = k.mat2 == SOFTWOOD ? C24 : 0;
+            const EC5_Connection_Result r = Check(swapped ? Swapped(c) : c);
+            EXPECT_NEAR(r.Fax_Rk, 3 * k.fc90 * ring, 1e-6);
+            EXPECT_NEAR(r.Fax_Rk, k.Fax, 0.06);
+            EXPECT_EQ(r.tension_governs, 0);
+        }
+    }
+}
+
+// Thin screws driven without predrilling (10.4.5 allows it in softwood up to 6 mm) take the
+// spacings of nails driven so (8.7.1, Table 8.2, rho_k <= 420), like their embedding. Own model:
+// Table 8.2 with the acute angle's |cos|, |sin|; d >= 5: a1 (5 + 7 |cos a|) d, a2 5 d,
+// a3,t (10 + 5 |cos a|) d, a3,c 10 d, a4,t (5 + 5 |sin a|) d, a4,c 5 d; d < 5: a1 (5 + 5 |cos a|) d,
+// a4,t (5 + 2 |sin a|) d. d 5 at 0 degrees: 60 / 25 / 75 / 50 / 25 / 25 mm (predrilled nails'
+// 25 / 15 / 60 / 35 / 15 / 15 before). Every value of the 0 .. 360 degree sweep is at least the
+// predrilled one, and a screw is spaced as a nail of its diameter.
+TEST_F(EN_Joint, ThinScrewWithoutPredrillingTakesTheNailSpacings)
+{
+    auto spacings = [](int type, int predrilled, double d, double alpha_deg, double a[6]) {
+        return Calc_Min_Spacings(type, predrilled, 0, 0, 0, SOFTWOOD, 350, d, 0, alpha_deg * PI / 180, 0, &a[0],
+                                 &a[1], &a[2], &a[3], &a[4], &a[5]);
+    };
+    for (double d : {4.0, 5.0, 6.0}) {
+        for (int deg = 0; deg <= 360; deg += 15) {
+            SCOPED_TRACE("d " + std::to_string(d) + " at " + std::to_string(deg));
+            const double ac = std::fabs(std::cos(deg * PI / 180)), as = std::fabs(std::sin(deg * PI / 180));
+            const double model[6] = {(d >= 5 ? 5 + 7 * ac : 5 + 5 * ac) * d, 5 * d, (10 + 5 * ac) * d, 10 * d,
+                                     (d >= 5 ? 5 + 5 * as : 5 + 2 * as) * d, 5 * d};
+            double screw[6], nail[6], pre[6];
+            spacings(2, 0, d, deg, screw);
+            spacings(0, 0, d, deg, nail);
+            spacings(2, 1, d, deg, pre);
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_NEAR(screw[i], model[i], 1e-9) << i;
+                EXPECT_DOUBLE_EQ(screw[i], nail[i]) << i;
+                EXPECT_GE(screw[i], pre[i] - 1e-9) << i;
+            }
+        }
+    }
+    // The whole check reports them for both members.
+    const EC5_Connection_Result r = Check(Screw(5, 3.2, 80, 50, 30, 60, 0), -1);
+    const double expected[6] = {60, 25, 75, 50, 25, 25};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(r.a_min_1[i], expected[i], 1e-9) << i;
+        EXPECT_NEAR(r.a_min_2[i], expected[i], 1e-9) << i;
+    }
+    // The older rules keep spacing wood screws as predrilled.
+    Use(NO_ANNEX);
+    double older[6], older_pre[6];
+    spacings(2, 0, 5, 0, older);
+    spacings(2, 1, 5, 0, older_pre);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(older[i], older_pre[i]) << i;
+}
+
+// A dowel beside outer steel plates takes the entered f_u,k when no grade is listed, as between
+// timber members: d 12, plates 4 mm outside, C24 60 mm, f_u,k 300: (8.30) M_y = 0.3 * 300 * 12^2.6 =
+// 57 559 Nmm (69 071 with 360 before), f_h = (8.32) 0.082 * 0.88 * 350 = 25.256, thin plates
+// (t <= 0.5 d) in double shear, (8.13) min(0.5 f_h t2 d = 9092.2, 1.15 sqrt(2 M_y f_h d) = 6792.7) =
+// 6792.7 N (7441 before). A stronger steel never gives less (f_u,k 300 .. 800).
+TEST_F(EN_Joint, DowelBesideSteelPlatesUsesItsOwnStrength)
+{
+    EC5_Connection c = Screw(12, 0, 68, 0, 4, 60, 0);
+    c.type = 29;
+    c.fitted = 1;
+    c.steel_kind = 0;
+    c.rope_effect = 0;
+    c.shear_planes = 2;
+    c.mat1 = STEEL_PLATE;
+    c.grade1 = -1;
+    c.fu_k = 300;
+    const double My = My_Pin(300, 12), fh = Fh_Bolt_0(12, 350);
+    EXPECT_NEAR(My, 57559, 0.5);
+    EXPECT_NEAR(1.15 * std::sqrt(2 * My * fh * 12), 6792.7, 0.05);
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.My_k, My, 1e-6);
+    EXPECT_NEAR(r.Fv_Rk, std::min(0.5 * fh * 60 * 12, 1.15 * std::sqrt(2 * My * fh * 12)), 1e-6);
+    double previous = 0;
+    for (double fu = 300; fu <= 800; fu += 50) {
+        c.fu_k = fu;
+        const double F = Check(c).Fv_Rk;
+        EXPECT_GE(F, previous - 1e-9) << fu;
+        previous = F;
+    }
+}
+
+// A listed grade gives a bolt the f_u of its diameter's thickness band (EN 1993-1-1 Table 3.1, a
+// round bar's thickness being its diameter). S355 (470 for 40 < t <= 80, 510 up to 40): M42 in
+// tension, F_t,Rk = 0.9 f_u A_s (EN 1993-1-8 Table 3.4), A_s = pi/4 (d - 0.9382 P)^2 (ISO 898-1,
+// P 4.5) = 1120.9 mm2: 0.9 * 470 * 1120.9 = 474 145 N (514 498 with 510 before); M36 (P 4.0)
+// 0.9 * 510 * 816.7 = 374 869 N. The washer of 400 mm bears far more, so the steel governs.
+TEST_F(EN_Joint, BoltTakesTheTensileStrengthOfItsBand)
+{
+    const int S355 = (1 << 16) | 7;
+    auto As = [](double d, double P) { return PI / 4 * (d - 0.9382 * P) * (d - 0.9382 * P); };
+    EXPECT_NEAR(0.9 * 470 * As(42, 4.5), 474145, 5);
+    struct Case {
+        double d, P, fu;
+    } cases[] = {{42, 4.5, 470}, {36, 4.0, 510}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE("M" + std::to_string(k.d));
+        EC5_Connection c = Screw(k.d, 0, 400, 400, 200, 200, 400);
+        c.type = 30;
+        c.fitted = 1;
+        c.dk = 0;
+        c.steel_kind = 0;
+        c.steel_grade = S355;
+        const EC5_Connection_Result r = Check(c);
+        EXPECT_EQ(r.tension_governs, 1);
+        EXPECT_NEAR(r.Fax_Rk, 0.9 * k.fu * As(k.d, k.P), 0.001 * r.Fax_Rk);
+        // The steel's design value carries steel's gamma_M2 = 1.25, no timber factor.
+        EXPECT_NEAR(r.Fax_Rd, r.Fax_Rk / 1.25, 1e-6);
+    }
+}
+
+// Older rules: a bolt whose tension governs is steel, designed after DIN 18800-1 (804) with the
+// steel's gamma_M 1.1, never with the timber's k_mod and gamma_M. M12 of S235 (older table:
+// f_y 240, f_u 360), k_mod 0.9, gamma_M 1.3, through a 10 mm steel plate into C24 100 mm (the plate
+// holds the bolt, so its steel is the axial capacity): min(A_Sp f_u / 1.25 = 24 270.5,
+// A_Sch f_y / 1.1 = 24 675.6) / 1.1 = 22 063.2 N (sqrt(0.9 * 0.9) * 24 270.5 / 1.3 = 16 802 before).
+TEST_F(EN_Joint, OlderRulesDesignABoltsTensionAsSteel)
+{
+    Use(NO_ANNEX);
+    EC5_Connection c = Screw(12, 0, 110, 110, 10, 100, 0);
+    c.type = 30;
+    c.fitted = 1;
+    c.dk = 0;
+    c.steel_kind = 0;
+    c.steel_grade = 5;
+    c.mat1 = STEEL_PLATE;
+    c.grade1 = -1;
+    c.kmod = 0.9;
+    const double thread = 84.27 * 360 / 1.25, shank = PI / 4 * 144 * 240 / 1.1;
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_EQ(r.tension_governs, 1);
+    EXPECT_NEAR(r.Fax_Rk, std::min(thread, shank), 0.001 * r.Fax_Rk);
+    EXPECT_NEAR(r.Fax_Rd, r.Fax_Rk / 1.1, 1e-6);
+    EXPECT_NEAR(r.Fax_Rd, 22063.2, 25);
+    // k_mod does not change a steel resistance.
+    c.kmod = 0.6;
+    EXPECT_NEAR(Check(c).Fax_Rd, r.Fax_Rd, 1e-9);
+}
+
+// Nails driven without predrilling: (8.18) max(7 d, (13 d - 30) rho_k / 400) holds for timber in
+// general, (8.19) max(14 d, (13 d - 30) rho_k / 200) for species especially sensitive to splitting
+// (Douglas fir) unless the edge distances are wider. 4 x 100 through C24 40 mm: (8.18) 28 mm,
+// accepted (refused with code 14 before); Douglas fir (8.19) 56 mm: refused (14); Douglas fir with
+// wider edge distances: (8.18) again. A staple leg 1.53 mm through 20 mm: (8.18) 10.7 mm, accepted.
+// Beside it: once a thickness is accepted, every thicker one is (t1 20 .. 80 mm).
+TEST_F(EN_Joint, NailsInSpruceTakeTheGeneralSplittingThickness)
+{
+    struct Case {
+        int type;
+        double d, l, t1;
+        int douglas, wide, code;
+    } cases[] = {{0, 4, 100, 40, 0, 0, 0},   {0, 4, 100, 27.9, 0, 0, 18}, {0, 4, 100, 28, 0, 0, 0},
+                 {0, 4, 100, 40, 1, 0, 14},  {0, 4, 100, 56, 1, 0, 0},    {0, 4, 100, 40, 1, 1, 0},
+                 {1, 1.53, 60, 20, 0, 0, 0}, {1, 1.53, 60, 20, 1, 0, 14}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE("type " + std::to_string(k.type) + " t1 " + std::to_string(k.t1) + " douglas " +
+                     std::to_string(k.douglas) + " wide " + std::to_string(k.wide));
+        EC5_Connection c = Nail_Connection();
+        c.type = k.type;
+        c.d = k.d;
+        c.l = k.l;
+        c.t1 = k.t1;
+        c.t2 = 80;
+        c.grade1 = c.grade2 = C24;
+        c.douglas_fir = k.douglas;
+        c.wide_edge_distance = k.wide;
+        EXPECT_EQ(Check_Connection_Geometry(c), k.code);
+    }
+    bool accepted = false;
+    for (double t1 = 20; t1 <= 80; t1 += 0.5) {
+        EC5_Connection c = Nail_Connection();
+        c.t1 = t1;
+        c.grade1 = c.grade2 = C24;
+        const bool ok = Check_Connection_Geometry(c) == 0;
+        EXPECT_TRUE(ok || !accepted) << t1;
+        accepted = accepted || ok;
+    }
+    EXPECT_TRUE(accepted);
+}
+
+// The slip modulus of LVL takes the maker's mean density 510 kg/m3 (Table 7.1 asks rho_m), not
+// 1.2 rho_k: bolt or dowel d 12 in Kerto-S, rho_m^1.5 d / 23 = 510^1.5 * 12 / 23 = 6009.1 N/mm
+// (7212.5 before); Kerto-S with C24 (rho_m 420, EN 338) takes sqrt(510 * 420) (7.1(2)), in
+// either order.
+TEST_F(EN_Joint, SlipModulusOfLVLTakesItsMeanDensity)
+{
+    EXPECT_NEAR(std::pow(510, 1.5) * 12 / 23, 6009.1, 0.05);
+    for (int type : {29, 30}) {
+        EXPECT_NEAR(Calc_Slip_Modulus(type, 0, 12, 10, 0, 45, 10, 0, 45, nullptr), std::pow(510, 1.5) * 12 / 23,
+                    1e-6);
+        const double mixed = std::pow(std::sqrt(510.0 * 420.0), 1.5) * 12 / 23;
+        EXPECT_NEAR(Calc_Slip_Modulus(type, 0, 12, 10, 0, 45, SOFTWOOD, C24, 45, nullptr), mixed, 1e-6);
+        EXPECT_NEAR(Calc_Slip_Modulus(type, 0, 12, SOFTWOOD, C24, 45, 10, 0, 45, nullptr), mixed, 1e-6);
+    }
+}
+
+}  // namespace en_joint
