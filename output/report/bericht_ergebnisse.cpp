@@ -921,6 +921,8 @@ void bericht_uebergeben(DECK61_DATA &daten, Bericht_Uebergabe uebergabe)
         warnung("ABBRUCH", nicht_erzeugt(oli_datei, fehler).c_str());
         return;
     }
+    // A printout carries the position as its title, not the preview window's name.
+    OLI_Set_Document_Title(positionstitel.isEmpty() ? QString::fromLocal8Bit(bauteilkennung) : positionstitel);
     uebergabe(bauteilkennung, oli_datei);
 }
 
