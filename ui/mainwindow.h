@@ -174,6 +174,8 @@ private:
     void tabellenhoehe_feldlaengen(int zeile);
     void tabellenhoehe_einwirkungen(int zeile);
     void tabellenhoehe_auflager();
+    // After a change of the window or table font: row heights, table heights and the sketch.
+    void schrift_nachziehen();
     // The load table is at least as wide as its name column needs for the longest name (up to
     // 40 characters) beside the other columns: the column stretches with the table, and a
     // window shrunk to a small font narrowed it and cut the names. nur_wachsen (rows added,
