@@ -202,4 +202,11 @@ private:
     bool tabellenschrift_gewaehlt = false;
 };
 
+class QComboBox;
+// The beams' grade list carries each grade's number in its material table as the item's data: an
+// I-joist series is listed by its dimensions, not in its catalogue's order. The grade number of
+// the chosen item (-1 without one), and the row that shows a grade number (-1 where none does).
+int Holzguete_Aus_Liste(const QComboBox *liste);
+int Holzguete_Zeile(const QComboBox *liste, int guete);
+
 extern MainWindow *hauptfenster;
