@@ -759,6 +759,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
             OliText(file, "EI\xCE\\l\x84ngs\xCEr = %s MNm\xFD/m%s, EI\xCE\\quer\xCEr = %s MNm\xFD/m, m = %s kg/m\xCE/2\xCEr",
                     zahl(erg_EI / 1e12, 6).c_str(), typ == 0 && estrich && !EI_direkt ? " (Balken mit Estrich)" : "",
                     zahl(erg_EI_q / 1e12, 6).c_str(), zahl(erg_m, 1).c_str());
+            masse_schreiben(file, *this);
             // A beam floor is modelled as ten beams at their spacing, not at the floor's width.
             if (typ == 0)
                 OliText(file,

@@ -12,6 +12,7 @@
 
 #include "bericht_fixture.h"
 #include "floor/nachweis_urteil.h"
+#include "floor/plattenmodell.h"
 #include "floor/schwingung.h"
 
 namespace nachvollziehen {
@@ -227,17 +228,19 @@ TEST(BerichtNachvollziehen, DrillsteifigkeitMitGNuUndAnteil)
     }
 }
 
-// The mass is made up where it is formed: the load table's sum and the screed's weight, m = (sum g
-// + g_screed) * 100 / 0.981; by hand (2.1 + 1.1) * 100 / 0.981 = 326.2 kg/m^2 with the screed,
+// The mass is made up where it is formed, in both methods: the load table's sum and the screed's
+// weight, m = (sum g + g_screed) * 100 / 0.981; by hand (2.1 + 1.1) * 100 / 0.981 = 326.2 kg/m^2 with the screed,
 // 2.1 * 100 / 0.981 = 214.1 kg/m^2 without it.
 TEST(BerichtNachvollziehen, MasseAusLastenUndEstrich)
 {
     if (!pdf_lesbar())
         GTEST_SKIP() << "poppler-utils not installed";
-    for (int estrich : {1, 0}) {
-        SCOPED_TRACE(estrich);
+    for (const auto &[estrich, methode] : {std::pair{1, 1}, {0, 1}, {1, 0}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "screed " << estrich << " method " << methode);
+        plattenmodell_zuruecksetzen();
         DECK61_DATA d;
         floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {4.5}, 0.6);
+        d.cal_methode = methode;
         d.einwirkungen.append({1.1, "Ausbau"});
         d.einwirkungen.append({0.4, "Trennwand"});
         floor_fixtures::estrich_quer(d);
@@ -246,7 +249,7 @@ TEST(BerichtNachvollziehen, MasseAusLastenUndEstrich)
         Rechnen(d);
         const QString text = Text(d);
         SCOPED_TRACE(text.toStdString());
-        const auto m = Zeile(text, QStringLiteral("m = # kg/m², kf ="));
+        const auto m = Zeile(text, methode == 1 ? QStringLiteral("m = # kg/m², kf =") : QStringLiteral("MNm²/m, m = # kg/m²"));
         ASSERT_EQ(m.size(), 1u);
         double summe = 0;
         if (estrich) {
