@@ -86,6 +86,8 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
 
     const double m = Masse_aus_Last(form.summe_g);
     d.erg_m = m;
+    d.erg_g_estrich = form.estrich ? form.estrich_g : 0.0;
+    d.erg_g_lasten = form.summe_g - d.erg_g_estrich;
     const double l = sp.l_max;
 
     cal_beschl_naeherung(d, form);
@@ -101,8 +103,11 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     // v = 1 / (0.5 m e l k + 50), the heel drop 55 times that.
     const double X_streifen = 0.5 * m * e * l * k + 50.0;
     d.v_formel = 0;
+    d.erg_ferse_art = 0;
+    d.erg_r_ferse = d.erg_ferse_verhaeltnis = 0;
     if (balken_allein) {
         d.v_formel = 2;
+        d.erg_ferse_art = 2;
         d.v = 1.0 / X_streifen;
         d.v_ferse = 55.0 / X_streifen;
     } else {
@@ -122,6 +127,9 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
             d.v = 4.0 * (0.6 * d.n40 + 0.4) / (M * B * l + 200.0);
             d.v_formel = 1;
             d.v_ferse = 950.0 * r / (f * M * l * B * k);
+            d.erg_r_ferse = r;
+            d.erg_ferse_verhaeltnis = verhaeltnis;
+            d.erg_ferse_art = 1;
             // A beam floor with little stiffness across has, by (7.7), ever more modes below
             // 40 Hz as its stiffness across vanishes; it has at most one per beam, and its
             // velocities never exceed those of one beam alone.
@@ -129,8 +137,10 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
                 d.v = 1.0 / X_streifen;
                 d.v_formel = 4;
             }
-            if (balkenlage)
-                d.v_ferse = std::min(d.v_ferse, 55.0 / X_streifen);
+            if (balkenlage && 55.0 / X_streifen < d.v_ferse) {
+                d.v_ferse = 55.0 / X_streifen;
+                d.erg_ferse_art = 3;
+            }
         }
     }
 
@@ -172,6 +182,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     if (!eingabe) {
         d.n40 = d.v = d.v_ferse = d.a = d.erg_M_modal = NaN;
         d.v_formel = 0;
+        d.erg_ferse_art = 0;
     } else {
         d.v = positiv_oder_nan(d.v);
         d.a = positiv_oder_nan(d.a);

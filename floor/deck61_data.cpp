@@ -1,5 +1,7 @@
 #include "floor/deck61_data.h"
 
+#include <QRegularExpression>
+
 #include "materials/holzgueten.h"
 #include "materials/stguete.h"
 #include "support/message.h"
@@ -85,8 +87,13 @@ QString Auflager::stahl_profilname() const
     const Auflager neu;
     const bool platzhalter = n.isEmpty() || n == neu.name2 || n == QLatin1String("Freies Material");
     if (stahlguete != -99 && platzhalter && std::strcmp(profil, neu.profil) == 0 && A_stahl == neu.A_stahl &&
-        I_stahl == neu.I_stahl)
-        return QString::fromLatin1(profil);
+        I_stahl == neu.I_stahl) {
+        // The record keeps the table's key ("HE300A"); the name is spelt as the profile chooser
+        // writes it ("HE 300 A").
+        QString name = QString::fromLatin1(profil);
+        name.replace(QRegularExpression(QStringLiteral("^HE(\\d+)([ABM])$")), QStringLiteral("HE \\1 \\2"));
+        return name;
+    }
     return n == QLatin1String("Freies Material") && stahlguete != -99 ? QString() : n;
 }
 

@@ -201,6 +201,13 @@ struct DECK61_Werte {
     // Where the span factor k_beschl came from: 0 not computed, 1 one span (exactly 1), 2 the
     // first mode of the floor strip over its spans and lines. Not saved.
     int erg_k_beschl_art = 0;
+    // How the last calculation found the heel-drop velocity (not saved): 0 not at all, 1 by the
+    // plate formula 950 r / (f m l b k) with r = erg_r_ferse, 2 as one beam strip 55 / (0.5 m e l
+    // k + 50), 3 by the plate formula bounded by the strip of one beam.
+    int erg_ferse_art = 0;
+    double erg_r_ferse = 0;
+    // The stiffness ratio EI_l / EI_q that r of the heel drop took (1000 where nothing acts across).
+    double erg_ferse_verhaeltnis = 0;
     // Intermediate values of the last approximation that the report prints (not saved): the
     // floor's own frequency on rigid supports [Hz]; the floor strip of two spans on a yielding
     // line: its foundation for the stiffness across [kN/m^3] and its shear stiffness [kN/m].
@@ -215,6 +222,23 @@ struct DECK61_Werte {
     // The plate's deflection under 1 kN [mm] in 2 and 4; the torsional term 2H [MNm^2/m] in 4.
     double erg_w_platte = 0;
     double erg_H2 = 0;
+    // What 2H was made of (not saved): 2H = 2 nu EI_q,plate + 4 p G t^3/12 with the plate's own
+    // stiffness across without screed [MNm^2/m], nu, the torsion share p = drillsteifigkeit / 100,
+    // the shear modulus G [N/mm^2] and the plate depth t [m]. G of a cross-laminated plate is its
+    // layers' 6 GI_T / t^3 (their common G when all are alike), of a board stack (E/2) sqrt(f_y) /
+    // (1 + nu sqrt(f_y)) with E [N/mm^2] and f_y = EI_q / EI_l of the stack. erg_H2_art: 0 none,
+    // 1 cross-laminated, 2 board stack.
+    int erg_H2_art = 0;
+    double erg_H2_EI_q = 0;
+    double erg_H2_nue = 0;
+    double erg_H2_G = 0;
+    double erg_H2_t = 0;
+    double erg_H2_E = 0;
+    double erg_H2_fy = 0;
+    // The loads the mass was made of (not saved) [kN/m^2]: the load table's sum and the screed's
+    // own weight where the screed is on.
+    double erg_g_lasten = 0;
+    double erg_g_estrich = 0;
     // Width over which the reaction of an intermediate support line spreads [m].
     double erg_b_auflager = 0;
     // Governing piece of the continuity factor: one span (kf_l_b 0) or two spans [m].

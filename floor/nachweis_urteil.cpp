@@ -113,8 +113,10 @@ Nachweis_Urteil Nachweis_beurteilen(const DECK61_Werte &d, bool ausfuehrlich)
         return u;
     }
 
-    // Research method.
+    // Research method. Every criterion it has is shown with its verdict, also the stiffness where
+    // the acceleration has already failed.
     if (!f_ok && !zeile(Kriterium::Beschleunigung, true)) {
+        zeile(Kriterium::Steifigkeit, true);
         u.urteil = 0;
         return u;
     }
@@ -239,8 +241,12 @@ Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z)
         t.grenz_symbol = "v";
         break;
     case Kriterium::Fersenauftritt:
+        // Its own symbol: the heel-drop velocity in mm/s is another quantity than the unit impulse
+        // velocity in mm/(Ns^2).
         unter_grenze(t, "v", 1000.0 * d.v_ferse, Urteil_Einheit::mm_s, 1000.0 * d.v_ferse_grenz, 3, z.erfuellt);
+        t.symbol_index = "Ferse";
         t.grenz_symbol = "v";
+        t.grenz_index = "Ferse,grenz";
         if (!z.erfuellt && !z.zaehlt && d.nachweis == 0 && !frequenz_erfuellt(d) && ueber_resonanz(d))
             t.folge = Urteil_Folge::Beschleunigung_Entscheidet;
         break;

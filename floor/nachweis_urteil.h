@@ -6,7 +6,8 @@
 // Rules:
 //   EN 1995-1-1, 7.3: f >= f_grenz: stiffness, then the unit impulse velocity (not needed above
 //     40 Hz); f < f_grenz: heel drop, or else the acceleration.
-//   Research method: f >= f_grenz: stiffness; otherwise the acceleration, then the stiffness.
+//   Research method: f >= f_grenz: stiffness; otherwise the acceleration, then the stiffness
+//     (shown with its verdict also when the acceleration fails).
 //   In both methods a floor below 4.5 Hz is never verified: it resonates with the first harmonics
 //   of walking, whatever its acceleration.
 // Equality counts as met; a value that is no finite number fails its criterion.
@@ -59,12 +60,12 @@ enum class Urteil_Folge {
 };
 struct Urteil_Text {
     std::string symbol;        // "f", "w(1kN)", "w(2kN)", "v", "a"
-    std::string symbol_index;  // "e" for f_e, else empty
+    std::string symbol_index;  // "e" for f_e, "Ferse" for the heel drop, else empty
     std::string wert;          // formatted value, "-" when it is no finite number
     Urteil_Einheit einheit = Urteil_Einheit::Hz;
     Urteil_Relation relation = Urteil_Relation::LE;
     std::string grenz_symbol;  // "f", "w", "v", "a"
-    std::string grenz_index;   // "grenz" or "min"
+    std::string grenz_index;   // "grenz", "Ferse,grenz" or "min"
     std::string grenze;        // formatted limit
     Urteil_Folge folge = Urteil_Folge::Keine;
 };

@@ -34,10 +34,14 @@ double w_unterzug(Auflager &a, double B, double b_auflager)
 // Torsional term 2H of a two-way plate [MNm^2/m] from its own build-up, scaled by the torsion
 // percentage: a cross-laminated product's own 2 G I_t, a board stack's orthotropic rule from its
 // own E and stiffness ratios, plus the Poisson term 2 nu D_y. A screed adds stiffness across but
-// no torsion (a floating screed cracks and slips on its layer).
-double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
+// no torsion (a floating screed cracks and slips on its layer). The parts go to d's erg_H2_...
+// values, so that the report prints what the term was made of.
+double Drillterm(DECK61_DATA &d, double EI_q_eigen)
 {
     const double anteil = d.drillsteifigkeit / 100.0;
+    d.erg_H2_art = 0;
+    d.erg_H2_EI_q = EI_q_eigen;
+    d.erg_H2_nue = d.erg_H2_G = d.erg_H2_t = d.erg_H2_E = d.erg_H2_fy = 0;
     if (d.typ != 1)
         return 0;
     if (d.plattenart == 0) {
@@ -45,7 +49,14 @@ double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
                                        : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
         if (!bsp)
             return 0;
-        return anteil * 2.0 * BSP_GI_Torsion(bsp) * 1e-12 + 2.0 * d.bsph_nue * EI_q_eigen;
+        // GI_T [kN/m^2 mm^3/mm] = 2 G t^3/12 for layers of one G: G [N/mm^2] = 6 GI_T / t^3.
+        const double GI = BSP_GI_Torsion(bsp) * 1e-12;  // MNm^2/m
+        const double t = bsp->dicke / 1000.0;
+        d.erg_H2_art = 1;
+        d.erg_H2_nue = d.bsph_nue;
+        d.erg_H2_t = t;
+        d.erg_H2_G = t > 0 ? 6.0 * GI / (t * t * t) : 0.0;
+        return anteil * 2.0 * GI + 2.0 * d.bsph_nue * EI_q_eigen;
     }
     if (d.plattenart == 1) {
         // G t^3/3 with G = (E/2) sqrt(f_x f_y) / (1 + nu sqrt(f_y/f_x)), f_x = 1, f_y the ratio.
@@ -55,6 +66,12 @@ double Drillterm(const DECK61_DATA &d, double EI_q_eigen)
                           nullptr);
         const double D = E0 / 1000.0 * h * h * h / 12.0;
         const double f_y = std::max(d.EI_verhaeltnis, 0.0);
+        d.erg_H2_art = 2;
+        d.erg_H2_nue = d.bsth_nue;
+        d.erg_H2_t = h;
+        d.erg_H2_E = E0 / 1000.0;
+        d.erg_H2_fy = f_y;
+        d.erg_H2_G = E0 / 1000.0 / 2.0 * std::sqrt(f_y) / (1.0 + d.bsth_nue * std::sqrt(f_y));
         return anteil * 2.0 * D * std::sqrt(f_y) / (1.0 + d.bsth_nue * std::sqrt(f_y)) +
                2.0 * d.bsth_nue * EI_q_eigen;
     }
@@ -135,6 +152,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     double w = 0;
     double w_platte = 0, H2 = 0;
+    d.erg_H2_art = 0;
     int b_ef_art = 0;
     if (w_aus) {
         if (balkenlage) {

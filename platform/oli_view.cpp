@@ -241,7 +241,9 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
         scroll->verticalScrollBar()->setValue(int(b.y * pw->dots_per_cm()) - 20);
     });
     QObject::connect(print, &QPushButton::clicked, dlg,
-                     [layout, title, pdf = OLI_Pdf_Vorschlag(path), dlg] { print_layout(*layout, title, pdf, dlg); });
+                     [layout, dokument = OLI_Document_Title(component), pdf = OLI_Pdf_Vorschlag(path), dlg] {
+                         print_layout(*layout, dokument, pdf, dlg);
+                     });
     QObject::connect(close, &QPushButton::clicked, dlg, &QDialog::accept);
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_PageDown), dlg), &QShortcut::activated, dlg,
                      [spin] { spin->setValue(spin->value() + 1); });
@@ -249,6 +251,21 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
                      [spin] { spin->setValue(spin->value() - 1); });
     QObject::connect(new QShortcut(QKeySequence::Print, dlg), &QShortcut::activated, print, &QPushButton::click);
     return dlg;
+}
+
+namespace {
+QString &dokument_titel()
+{
+    static QString titel;
+    return titel;
+}
+}  // namespace
+
+void OLI_Set_Document_Title(const QString &title) { dokument_titel() = title; }
+
+QString OLI_Document_Title(const char *component)
+{
+    return dokument_titel().isEmpty() ? QString::fromLocal8Bit(component ? component : "") : dokument_titel();
 }
 
 QString OLI_Pdf_Vorschlag(const char *path)
@@ -280,7 +297,7 @@ int Quick_OLI_Print(const char *component, const char *path)
     std::shared_ptr<OlvLayout> layout = load(path, &ok);
     if (!ok)
         return 1;
-    return print_layout(*layout, QString::fromLocal8Bit(component ? component : ""), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
+    return print_layout(*layout, OLI_Document_Title(component), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
 }
 
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)

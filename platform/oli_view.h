@@ -17,6 +17,11 @@ int Quick_OLI_Print(const char *component, const char *path);
 // Pages on A4, page navigation, zoom, the bookmarks as a navigation pane and a print button.
 QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *parent = nullptr);
 
+// The title a printout carries (the PDF's document title): the one the program set for the lists
+// it hands over (its position), else the component identifier. An empty title clears it.
+void OLI_Set_Document_Title(const QString &title);
+QString OLI_Document_Title(const char *component);
+
 // The PDF file that printing proposes for the list at path: beside it, in the working folder of
 // the project, named after the list's file (which is named after the project file).
 QString OLI_Pdf_Vorschlag(const char *path);

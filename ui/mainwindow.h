@@ -174,6 +174,8 @@ private:
     void tabellenhoehe_feldlaengen(int zeile);
     void tabellenhoehe_einwirkungen(int zeile);
     void tabellenhoehe_auflager();
+    // After a change of the window or table font: row heights, table heights and the sketch.
+    void schrift_nachziehen();
     // The load table is at least as wide as its name column needs for the longest name (up to
     // 40 characters) beside the other columns: the column stretches with the table, and a
     // window shrunk to a small font narrowed it and cut the names. nur_wachsen (rows added,
@@ -199,5 +201,12 @@ private:
     // follow the window font.
     bool tabellenschrift_gewaehlt = false;
 };
+
+class QComboBox;
+// The beams' grade list carries each grade's number in its material table as the item's data: an
+// I-joist series is listed by its dimensions, not in its catalogue's order. The grade number of
+// the chosen item (-1 without one), and the row that shows a grade number (-1 where none does).
+int Holzguete_Aus_Liste(const QComboBox *liste);
+int Holzguete_Zeile(const QComboBox *liste, int guete);
 
 extern MainWindow *hauptfenster;

@@ -190,8 +190,29 @@ void MainWindow::set_tabellen_font()
     tabellenschrift_gewaehlt = true;
     for (QTableView *t : {static_cast<QTableView *>(table_einwirkungen), static_cast<QTableView *>(table_feldlaengen), tv_auflager})
         tabellenschrift_setzen(t, f);
+    schrift_nachziehen();
     lastnamen_platz();
     fenster_einpassen();
+}
+
+void MainWindow::schrift_nachziehen()
+{
+    // The rows take the height of the new font (left at the old one, a larger text touched the
+    // grid lines), and the tables keep showing every row; once more when the form is laid out in
+    // the new font, and the sketch is fitted to its view then (fitted to the view's old size, its
+    // right end was cut off).
+    const auto zeilen = [this] {
+        table_feldlaengen->resizeRowsToContents();
+        table_einwirkungen->resizeRowsToContents();
+        tabellenhoehe_feldlaengen(0);
+        tabellenhoehe_einwirkungen(0);
+        tabellenhoehe_auflager();
+    };
+    zeilen();
+    QTimer::singleShot(0, this, [this, zeilen] {
+        zeilen();
+        drawSystem();
+    });
 }
 
 void MainWindow::set_application_default_font()
@@ -231,6 +252,7 @@ void MainWindow::updateAllWidgets(QFont f)
                              static_cast<QWidget *>(exit_dialog)})
         if (fenster)
             Gruppentitel_Platz(fenster);
+    schrift_nachziehen();
     lastnamen_platz();
     fenster_einpassen();
     dialoge_an_schrift_anpassen();

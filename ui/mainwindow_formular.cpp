@@ -146,7 +146,7 @@ void MainWindow::maske2data()
     d.bsth_nue = feldwert(wd_bsth->sb_bsth_nue, brettstapel);
     d.drillsteifigkeit = feldwert(wd_bsph->sb_drillsteifigkeit, rb_typ_platte->isChecked());
 
-    if (cb_holzguete->currentIndex() >= 0) d.holzguete = cb_holzguete->currentIndex();
+    if (cb_holzguete->currentIndex() >= 0) d.holzguete = Holzguete_Aus_Liste(cb_holzguete);
     if (wd_bsph->cb_brettsperrholzart->currentIndex() >= 0) d.bsp_hersteller = wd_bsph->cb_brettsperrholzart->currentIndex();
     if (wd_bsph->cb_brettsperrholzguete->currentIndex() >= 0) d.bsp_typ = wd_bsph->cb_brettsperrholzguete->currentIndex();
     if (wd_bsth->cb_holzguete_bsth->currentIndex() >= 0) d.holzguete_bsth = wd_bsth->cb_holzguete_bsth->currentIndex();
@@ -326,9 +326,9 @@ void MainWindow::data2maske()
     adjust_slider_Bild_72(sb_a_Bild72->value());
 
     fill_cb_Holzguete_balken();
-    if (d.typ == 0 && (d.holzguete < 0 || d.holzguete >= cb_holzguete->count()))
+    if (d.typ == 0 && Holzguete_Zeile(cb_holzguete, d.holzguete) < 0)
         g->append(QStringLiteral("Holzgüte der Balken"));
-    cb_holzguete->setCurrentIndex(d.holzguete >= 0 && d.holzguete < cb_holzguete->count() ? d.holzguete : 0);
+    cb_holzguete->setCurrentIndex(std::max(0, Holzguete_Zeile(cb_holzguete, d.holzguete)));
 
     const int hersteller = d.bsp_hersteller >= 0 && d.bsp_hersteller < wd_bsph->cb_brettsperrholzart->count() ? d.bsp_hersteller : 0;
     const bool katalog = brettsperrholz && d.matfrei == 0;

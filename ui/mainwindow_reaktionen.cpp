@@ -1,6 +1,8 @@
 // Reactions of the form to the user's edits, and its choice lists.
 
+#include <QComboBox>
 #include <QStandardItemModel>
+#include <algorithm>
 
 #include "clt/bsp.h"
 #include "floor/deck61_data.h"
@@ -25,11 +27,19 @@ const QStringList &laubholz()
     return l;
 }
 
-QStringList serie(const Stegtraeger_Serie &s)
+// The products of a series by width, then depth, each with its number in the catalogue.
+QVector<QPair<QString, int>> serie(const Stegtraeger_Serie &s)
 {
-    QStringList l;
+    QVector<int> nummern;
     for (int i = 0; s.produkte && i < s.anzahl; ++i)
-        l << WKEText_to_QString(s.produkte[i].name);
+        nummern << i;
+    std::stable_sort(nummern.begin(), nummern.end(), [&s](int a, int b) {
+        const Stegtraeger_Produkt &x = s.produkte[a], &y = s.produkte[b];
+        return x.b != y.b ? x.b < y.b : x.h < y.h;
+    });
+    QVector<QPair<QString, int>> l;
+    for (int i : nummern)
+        l << qMakePair(WKEText_to_QString(s.produkte[i].name), i);
     return l;
 }
 
@@ -199,6 +209,7 @@ void MainWindow::set_balken_masse_steico(int index)
                                  : rb_holzart_SteicoJoist->isChecked() ? &Steico_Joist_Serie
                                                                        : nullptr;
     // While the list is refilled the index is -1: no product, nothing changes.
+    index = index >= 0 ? cb_holzguete->itemData(index).toInt() : -1;
     if (!s || !s->produkte || index < 0 || index >= s->anzahl)
         return;
     sb_balkenbreite->setValue(s->produkte[index].b);
@@ -259,12 +270,24 @@ int MainWindow_holzart_code(const MainWindow *w)
     return 0;
 }
 
+int Holzguete_Aus_Liste(const QComboBox *liste)
+{
+    const QVariant guete = liste->currentData();
+    return guete.isValid() ? guete.toInt() : liste->currentIndex();
+}
+
+int Holzguete_Zeile(const QComboBox *liste, int guete)
+{
+    return guete >= 0 ? liste->findData(guete) : -1;
+}
+
 void MainWindow::fill_cb_Holzguete_balken()
 {
     protokoll("fill_cb_Holzguete_balken");
     if (!rb_typ_balken->isChecked())
         return;
     QStringList l;
+    QVector<QPair<QString, int>> produkte;
     if (rb_holzart_NH->isChecked()) l = nadelholz();
     else if (rb_holzart_LH->isChecked()) l = laubholz();
     else if (rb_holzart_BSH_DIN->isChecked())
@@ -276,17 +299,18 @@ void MainWindow::fill_cb_Holzguete_balken()
     else if (rb_holzart_Baubuche_GL75->isChecked()) l = QStringList{"GL75 flachkant", "GL75 hochkant"};
     else if (rb_holzart_Baubuche_Platte->isChecked()) l = QStringList{"S 40 mm", "S 60 mm", "Q 40 mm"};
     else if (rb_holzart_Steico_LVL->isChecked()) l = QStringList{"R", "X t <= 24", "X t >= 27"};
-    else if (rb_holzart_SteicoWall->isChecked()) l = serie(Steico_Wall_Serie);
-    else if (rb_holzart_SteicoJoist->isChecked()) l = serie(Steico_Joist_Serie);
+    else if (rb_holzart_SteicoWall->isChecked()) produkte = serie(Steico_Wall_Serie);
+    else if (rb_holzart_SteicoJoist->isChecked()) produkte = serie(Steico_Joist_Serie);
     else l = QStringList{"---"};
+    for (int i = 0; i < l.size(); ++i)
+        produkte << qMakePair(l[i], i);
     cb_holzguete->clear();
-    cb_holzguete->addItems(l);
+    for (const auto &p : produkte)
+        cb_holzguete->addItem(p.first, p.second);
     if (erste_fuellung_balken && rb_holzart_NH->isChecked())
-        cb_holzguete->setCurrentIndex(5);
+        cb_holzguete->setCurrentIndex(Holzguete_Zeile(cb_holzguete, 5));
     else
-        cb_holzguete->setCurrentIndex(projektdaten.holzguete >= 0 && projektdaten.holzguete < cb_holzguete->count()
-                                          ? projektdaten.holzguete
-                                          : 0);
+        cb_holzguete->setCurrentIndex(std::max(0, Holzguete_Zeile(cb_holzguete, projektdaten.holzguete)));
     erste_fuellung_balken = false;
     const bool steico = rb_holzart_SteicoWall->isChecked() || rb_holzart_SteicoJoist->isChecked();
     sb_balkenbreite->setEnabled(!steico);

@@ -445,8 +445,14 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         OliText(file, "%s", "Berechnung mittels N\x84herungsformeln nach DIN EN 1995-1-1, 7.3.3");
 
     OliHeading(file, 2, "Abmessungen");
-    OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), alle \x84u\xE1" "eren R\x84nder sind gelenkig gelagert",
-            deckenbreite / 1000.0, n_felder);
+    // The edges each model assumes: the plate model and the approximation's two-way plate hold
+    // every outer edge simply supported; the approximation's beams and one-way strips rest on the
+    // supports at the span ends and leave the long edges free.
+    const bool alle_raender = cal_methode == 0 || (Platte_zweiachsig(*this) && erg_EI_q > 1e-10);
+    OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), %s", deckenbreite / 1000.0, n_felder,
+            alle_raender ? "alle \x84u\xE1" "eren R\x84nder sind gelenkig gelagert"
+                         : "gelenkig gelagert an den Feldenden, freie L\x84ngsr\x84nder (N\x84herungsverfahren: "
+                           "Balken- bzw. Plattenstreifen)");
     OliTabelleColumn *spalten = nullptr;
     if (n_felder > 0) {
         OliTabelle_AllocColumns(4, &spalten);
@@ -494,7 +500,17 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
     if (typ == 0) {
         OliHeading(file, 2, "Balkendecke");
         const double rho = rohdichte(holzart, holzguete);
-        if (Mat_hat_Belastungsrichtung(holzart))
+        // A product whose name carries its dimensions (an I-joist "SJ LVL,HB 60/300") is not
+        // given them a second time.
+        char masse[64];
+        std::snprintf(masse, sizeof masse, "%.0f/%.0f", balkenbreite, balkenhoehe);
+        const std::string produkt = mat_name(holzart, holzguete);
+        const bool masse_im_namen =
+            produkt.size() > std::strlen(masse) && produkt.compare(produkt.size() - std::strlen(masse), std::string::npos, masse) == 0;
+        if (masse_im_namen)
+            OliText(file, "Balken %s, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
+                    produkt.c_str(), mm_text(balkenabstand).c_str(), rho);
+        else if (Mat_hat_Belastungsrichtung(holzart))
             OliText(file,
                     "Balken %s %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",

@@ -14,6 +14,7 @@
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/plattenmodell.h"
+#include "floor/schwingung.h"
 #include "floor/stegschub.h"
 #include "floor/startup.h"
 #include "floor/wketext.h"
@@ -352,6 +353,8 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
 // Two spans on a yielding line: the floor strip that gave the frequency, with every input a
 // continuous-beam program needs to reproduce it (spans, stiffness and mass per metre of width, the
 // line as a spring with its mass per metre).
+void masse_schreiben(FILE *file, const DECK61_Werte &d);
+
 void streifen_drucken(FILE *file, const DECK61_Werte &d)
 {
     const Auflager &u = d.auflager[0];
@@ -361,6 +364,7 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
             " = %s m, l" IDX("2") " = %s m, EI" IDX("l\x84ngs") " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2"),
             zahl(B, 3).c_str(), zahl(d.felder[0], 3).c_str(), zahl(d.felder[1], 3).c_str(), zahl(d.erg_EI, 6).c_str(),
             zahl(d.erg_m, 1).c_str());
+    masse_schreiben(file, d);
     if (d.erg_GA_streifen > 0)
         OliText(file, "GA/a" IDX("r") " = %s MN/m (Schubsteifigkeit des Stegs)", zahl(d.erg_GA_streifen / 1e3, 4).c_str());
     if (d.erg_c_streifen > 0)
@@ -374,8 +378,10 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
     else
         OliText(file,
                 "Zwischenauflager als Feder k" IDX("uz") " = EI" IDX("uz") " (\xC9 / b)" EXP("4") " = %s kN/m" EXP("2")
-                ", EI" IDX("uz") " = %s kNm" EXP("2") ", mit der Masse m" IDX("uz") " = %s kg/m",
-                zahl(u.feder_r, 4).c_str(), zahl(u.EI_r, 3).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
+                ", EI" IDX("uz") " = %s kNm" EXP("2") ", mit der Masse m" IDX("uz") " = \xCB" IDX("uz") " A" IDX("uz")
+                " = %s kg/m" EXP("3") " \x9E %s m" EXP("2") " = %s kg/m",
+                zahl(u.feder_r, 4).c_str(), zahl(u.EI_r, 3).c_str(), zahl(u.dichte_eff * 1000.0, 1).c_str(),
+                zahl(u.A_r, 6).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
     OliText(file, "f" IDX("e") " = %s Hz (erste Eigenfrequenz des Durchlauftr\x84gers auf der Feder, Balkenelemente)",
             zahl(d.f, 3).c_str());
 }
@@ -390,6 +396,21 @@ std::string k_herkunft(const DECK61_Werte &d)
            "gr\x94\xE1te Auslenkung 1, / (m l" IDX("max") " / 2))";
 }
 
+// How the mass was made up: the load table's sum and the screed's own weight, as the window's
+// total shows it.
+void masse_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const std::string m = zahl(d.erg_m, 1), g = zahl(d.erg_g_lasten, 3);
+    if (d.erg_g_estrich > 0)
+        OliText(file,
+                "m = (\xB2g + g" IDX("Estrich") ") \x9E 100 / 0.981 = (%s + %s) \x9E 100 / 0.981 = %s kg/m" EXP("2")
+                " (\xB2g der Lasttabelle, g" IDX("Estrich") " Eigengewicht des Estrichs)",
+                g.c_str(), zahl(d.erg_g_estrich, 3).c_str(), m.c_str());
+    else
+        OliText(file, "m = \xB2g \x9E 100 / 0.981 = %s \x9E 100 / 0.981 = %s kg/m" EXP("2") " (\xB2g der Lasttabelle)",
+                g.c_str(), m.c_str());
+}
+
 // The approximation's frequency with its inputs: the formula, the continuity factor's governing
 // piece of a continuous floor, the two-way factor where the path took one; on a yielding line the
 // floor strip instead.
@@ -402,6 +423,7 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
     const bool zwei = Platte_zweiachsig(d) && d.erg_EI_q > 1e-10;
     OliText(file, "m = %s kg/m" EXP("2") ", k" IDX("f") " = %s, l = %s m (l\x84ngstes Feld)",
             zahl(d.erg_m, 1).c_str(), zahl(d.erg_k_f, 3).c_str(), zahl(Laengstes_Feld(d), 3).c_str());
+    masse_schreiben(file, d);
     // The governing piece where the floor was cut: three or more spans, or two whose shear lets
     // a span alone govern.
     const bool zerlegt = d.felder.size() > 2 || (Stegschub_GA_je_m(d) > 0 && d.erg_kf_l_b == 0);
@@ -424,20 +446,49 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
             (std::string(zwei ? " \x9E f(\xBA)" : "") + (schub ? " \x9E k" IDX("s") : "")).c_str());
 }
 
+// What the two-way plate's 2H was made of: the Poisson term of the plate's own stiffness across
+// (without screed), the torsion share p of the input and the shear modulus G with its source.
+void drillsteifigkeit_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    if (d.erg_H2_art == 0)
+        return;
+    const double p = d.drillsteifigkeit / 100.0;
+    OliText(file,
+            "2H = 2 \xC7 EI" IDX("quer,Platte") " + 4 p G t" EXP("3") " / 12 = 2 \x9E %s \x9E %s + 4 \x9E %s \x9E %s \x9E %s"
+            EXP("3") " / 12 = %s MNm" EXP("2") "/m (\xC7 Querdehnzahl, p = %s %% Drillsteifigkeit, t Plattendicke in m, "
+            "G in N/mm\xFD, EI" IDX("quer,Platte") " ohne Estrich)",
+            zahl(d.erg_H2_nue, 3).c_str(), zahl(d.erg_H2_EI_q, 6).c_str(), zahl(p, 3).c_str(), zahl(d.erg_H2_G, 2).c_str(),
+            zahl(d.erg_H2_t, 4).c_str(), zahl(d.erg_H2, 6).c_str(), zahl(d.drillsteifigkeit, 1).c_str());
+    if (d.erg_H2_art == 1)
+        OliText(file,
+                "G = 6 GI" IDX("T") " / t" EXP("3") " = %s N/mm\xFD, GI" IDX("T") " = \xB2 G" IDX("i") " (t" IDX("i") EXP("3")
+                " / 6 + 2 t" IDX("i") " z" IDX("i") EXP("2") ") der Lagen (Schubmodul der Lagen, wo alle gleich sind)",
+                zahl(d.erg_H2_G, 2).c_str());
+    else
+        OliText(file,
+                "G = (E / 2) \x9E f" IDX("y") EXP("1/2") " / (1 + \xC7 f" IDX("y") EXP("1/2") ") = (%s / 2) \x9E %s" EXP("1/2")
+                " / (1 + %s \x9E %s" EXP("1/2") ") = %s N/mm\xFD (Brettstapel, f" IDX("y") " = EI" IDX("quer")
+                " / EI" IDX("l\x84ngs") " des Stapels)",
+                zahl(d.erg_H2_E, 0).c_str(), zahl(d.erg_H2_fy, 6).c_str(), zahl(d.erg_H2_nue, 3).c_str(),
+                zahl(d.erg_H2_fy, 6).c_str(), zahl(d.erg_H2_G, 2).c_str());
+}
+
 // The approximation's deflection with the width it took and its formula.
 void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
 {
     const std::string b_ef = zahl(d.erg_b_ef, 3), r = zahl(d.erg_r, 3);
     const char *wurzel = "(EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4");
-    const char *reihe = EXP("4") " l b) \xB2 \xB2 1 / (EI" IDX("l\x84ngs") " (m/l)" EXP("4") " + 2H (m/l)" EXP("2")
-                        " (n/b)" EXP("2") " + EI" IDX("quer") " (n/b)" EXP("4") ")";
+    // The series indices are i and j: m is the mass and n the mode count elsewhere in the report.
+    const char *reihe = EXP("4") " l b) \xB2 \xB2 1 / (EI" IDX("l\x84ngs") " (i/l)" EXP("4") " + 2H (i/l)" EXP("2")
+                        " (j/b)" EXP("2") " + EI" IDX("quer") " (j/b)" EXP("4") ")";
     switch (d.erg_b_ef_art) {
     case 1:
     case 2:
         if (d.erg_EI_q > 0) {
-            OliText(file, "w" IDX("Rost") " = 2 / l \x9E \xB2 " IDX("m") " \xC5 / (2 k) \x9E (cosh \xC5 b + cos \xC5 b + 2) / "
-                    "(sinh \xC5 b + sin \xC5 b) = %s mm, k = EI" IDX("l\x84ngs") " (m \xC9 / l)" EXP("4") ", \xC5 = (k / "
-                    "(4 EI" IDX("quer") "))" EXP("1/4"), zahl(d.erg_w_platte, 3).c_str());
+            // c and i, not k and m: k is the span factor and m the mass of the report.
+            OliText(file, "w" IDX("Rost") " = 2 / l \x9E \xB2 " IDX("i") " \xC5 / (2 c) \x9E (cosh \xC5 b + cos \xC5 b + 2) / "
+                    "(sinh \xC5 b + sin \xC5 b) = %s mm, c = EI" IDX("l\x84ngs") " (i \xC9 / l)" EXP("4") ", \xC5 = (c / "
+                    "(4 EI" IDX("quer") "))" EXP("1/4") ", i = 1, 3, 5, ...", zahl(d.erg_w_platte, 3).c_str());
             OliText(file, "%s", "(Balken mit Steifigkeit quer ohne Drillsteifigkeit, freie L\x84ngsr\x84nder, Breite b)");
             OliText(file, "b" IDX("ef") " = max(a" IDX("r") "; l" EXP("3") " / (48 EI" IDX("l\x84ngs") " w" IDX("Rost")
                     ")) = %s m", b_ef.c_str());
@@ -451,8 +502,9 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         break;
     case 4:
         OliText(file, "2H = %s MNm" EXP("2") "/m (Drillsteifigkeit der Platte ohne Estrich)", zahl(d.erg_H2, 6).c_str());
+        drillsteifigkeit_schreiben(file, d);
         OliText(file, "w = 4 / (\xC9%s = %s mm", reihe, zahl(d.erg_w_platte, 3).c_str());
-        OliText(file, "%s", "(orthotrope Platte, allseitig gelenkig gelagert, Last in Plattenmitte, m, n ungerade)");
+        OliText(file, "%s", "(orthotrope Platte, allseitig gelenkig gelagert, Last in Plattenmitte, i, j ungerade)");
         break;
     default:
         OliText(file, "b" IDX("ef") " = %s m", b_ef.c_str());
@@ -461,14 +513,22 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
     const bool kopplung = Naeherung_mit_Unterzug(d);
     const char *plus = kopplung ? " + 0.5 w" IDX("uz") : "";
     const double GA = Stegschub_GA_je_m(d);
+    // The lines above are per 1 kN; the research method's criterion takes 2 kN, and its formula
+    // line says so.
+    const auto w_zeile = [&](const std::string &formel) {
+        if (d.nachweis == 1)
+            OliText(file, "w(2kN) = 2 kN \x9E (%s)", formel.c_str());
+        else
+            OliText(file, "w = %s", formel.c_str());
+    };
     if (GA > 0 && d.erg_b_ef > 0) {
         OliText(file, "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("ef") ") = %s mm (Schubverformung des Stegs)",
                 zahl(Schub_Durchbiegung(GA * d.erg_b_ef, Laengstes_Feld(d)), 3).c_str());
-        OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s") "%s", plus);
+        w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s")) + plus);
     } else if (d.erg_b_ef_art >= 1 && d.erg_b_ef_art <= 3)
-        OliText(file, "w = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")%s", plus);
-    else if (d.erg_b_ef_art == 4 && kopplung)
-        OliText(file, "w = w" IDX("Platte") "%s", plus);
+        w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")") + plus);
+    else if (d.erg_b_ef_art == 4 && (kopplung || d.nachweis == 1))
+        w_zeile(std::string(kopplung ? "w" IDX("Platte") : "w") + plus);
     if (kopplung && d.auflager[0].typ == 4)
         OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("uz") ") = %s mm, b" IDX("A") " = %s m (Breite, "
                 "\x81" "ber die sich die Auflagerkraft verteilt)",
@@ -625,9 +685,62 @@ int DECK61_DATA::print_beschleunigung(FILE *file, int relevant)
     return z.erfuellt ? 1 : 0;
 }
 
+namespace {
+
+// The heel drop's velocity with its formula and numbers, and its limit with its rule, so that the
+// printed numbers give the printed values. The plate's velocity and the strip of one beam are
+// those of the research report; the limit is six times the unit impulse velocity's limit of
+// EN 1995-1-1 (7.4), b from its Figure 7.2.
+void fersenauftritt_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const std::string l = zahl(Laengstes_Feld(d), 3), m = zahl(d.m_beschl, 1), k = zahl(d.k_beschl, 3);
+    const char *quelle = " (Tarvel/Hummik/Rostan, TU M\x81nchen 2010)";
+    if (d.erg_ferse_art == 1 || d.erg_ferse_art == 3) {
+        const double r = d.erg_r_ferse;
+        const double v = d.erg_ferse_art == 1 ? d.v_ferse
+                         : 950.0 * r / (d.f * d.m_beschl * Laengstes_Feld(d) * (d.deckenbreite / 1000.0) * d.k_beschl);
+        OliText(file,
+                "r = b / l \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4") " = %s / %s \x9E (%s)" EXP("1/4")
+                " = %s%s",
+                zahl(d.deckenbreite / 1000.0, 3).c_str(), l.c_str(), zahl(d.erg_ferse_verhaeltnis, 4).c_str(),
+                zahl(r, 5).c_str(),
+                d.erg_ferse_verhaeltnis >= 1000.0 ? " (ohne nennenswerte Quersteifigkeit gilt EI" IDX("l\x84ngs") " / EI" IDX("quer") " = 1000)"
+                                                  : "");
+        OliText(file,
+                "v" IDX("Ferse") " = 950 r / (f" IDX("e") " m l b k) = 950 \x9E %s / (%s \x9E %s \x9E %s \x9E %s \x9E %s) m/s = "
+                "%s mm/s%s",
+                zahl(r, 5).c_str(), zahl(d.f, 4).c_str(), m.c_str(), l.c_str(), zahl(d.deckenbreite / 1000.0, 3).c_str(),
+                k.c_str(), zahl(1000.0 * v, 3).c_str(), quelle);
+    }
+    if (d.erg_ferse_art == 2 || d.erg_ferse_art == 3) {
+        OliText(file,
+                "v" IDX("Ferse") " = 55 / (0.5 m a" IDX("r") " l k + 50) = 55 / (0.5 \x9E %s \x9E %s \x9E %s \x9E %s + 50) m/s = "
+                "%s mm/s (ein Balkenstreifen: 55-fache Einheitsimpulsgeschwindigkeit des Balkens)%s",
+                m.c_str(), zahl(d.balkenabstand / 1000.0, 3).c_str(), l.c_str(), k.c_str(),
+                zahl(1000.0 * d.v_ferse, 3).c_str(), quelle);
+    }
+    if (d.erg_ferse_art == 3)
+        OliText(file, "%s",
+                "Die Balken schwingen h\x94" "chstens einzeln: ma\xE1gebend ist der kleinere Wert, der des "
+                "Balkenstreifens");
+    if (d.erg_ferse_art != 0)
+        OliText(file, "k = %s (aus l" IDX("min") " / l" IDX("max") "), m = %s kg/m\xFD", k.c_str(), m.c_str());
+    const double b = b_Bild72(Durchbiegung_Grenze(d));
+    OliText(file,
+            "v" IDX("Ferse,grenz") " = 6 b" IDX("7.2") EXP("(f \xD3 - 1)") " m/s = 6 \x9E %s" EXP("(%s \x9E %s - 1)")
+            " m/s = %s mm/s (6-fache Grenze der Einheitsimpulsgeschwindigkeit nach DIN EN 1995-1-1, (7.4), b" IDX("7.2")
+            " aus Bild 7.2; Tarvel/Hummik/Rostan, TU M\x81nchen 2010)",
+            zahl(b, 2).c_str(), zahl(d.f, 4).c_str(), zahl(d.daempfung, 5).c_str(),
+            zahl(1000.0 * d.v_ferse_grenz, 3).c_str());
+}
+
+}  // namespace
+
 int DECK61_DATA::print_fersenauftritt(FILE *file, int relevant)
 {
     OliHeading(file, 2, "Fersenauftritt");
+    if (ausfuehrlich && std::isfinite(v_ferse))
+        fersenauftritt_schreiben(file, *this);
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Fersenauftritt, relevant);
     relation_schreiben(file, *this, z, nullptr);
     return z.erfuellt ? 1 : 0;
@@ -638,7 +751,13 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
     OliPlot_SetExtended(1);
     OliHeading(file, 1, "Ergebnisse");
     OliHeading(file, 2, "Eigenfrequenz");
-    if (Steifigkeiten_direkt_verwendet(*this))
+    // Where the approximation's two-way plate took its torsion from the build-up, the given
+    // stiffnesses are not all of them: say which one is not the user's.
+    if (Steifigkeiten_direkt_verwendet(*this) && cal_methode == 1 && erg_b_ef_art == 4 && erg_H2_art != 0)
+        OliText(file, "\xCE" "bAchtung!\xCEr EI" IDX("l\x84ngs") " und EI" IDX("quer") " wurden benutzerdefiniert "
+                      "vorgegeben; die Drillsteifigkeit 2H ist nicht vorgegeben, sie stammt aus dem Aufbau der Platte "
+                      "(G, t und \xC7).");
+    else if (Steifigkeiten_direkt_verwendet(*this))
         OliText(file, "%s", "\xCE" "bAchtung! Alle Steifigkeiten wurden benutzerdefiniert vorgegeben!\xCEr");
     else if (Steifigkeiten_direkt_unbenutzt(*this))
         OliText(file, "%s", "Die direkt vorgegebenen Steifigkeiten werden im Plattenmodell nicht verwendet.");
@@ -652,13 +771,14 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
             OliText(file, "EI\xCE\\l\x84ngs\xCEr = %s MNm\xFD/m%s, EI\xCE\\quer\xCEr = %s MNm\xFD/m, m = %s kg/m\xCE/2\xCEr",
                     zahl(erg_EI / 1e12, 6).c_str(), typ == 0 && estrich && !EI_direkt ? " (Balken mit Estrich)" : "",
                     zahl(erg_EI_q / 1e12, 6).c_str(), zahl(erg_m, 1).c_str());
+            masse_schreiben(file, *this);
             // A beam floor is modelled as ten beams at their spacing, its stiffness across and its
             // girders scaled by (10 a_r / b)^4: each half-wave across has the floor's own width, so
             // the frequency is the floor's of width b, and that is the width printed.
             if (typ == 0)
                 OliText(file,
                         "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m, Quersteifigkeit "
-                        "und Unterzge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
+                        "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
@@ -824,6 +944,8 @@ void bericht_uebergeben(DECK61_DATA &daten, Bericht_Uebergabe uebergabe)
         warnung("ABBRUCH", nicht_erzeugt(oli_datei, fehler).c_str());
         return;
     }
+    // A printout carries the position as its title, not the preview window's name.
+    OLI_Set_Document_Title(positionstitel.isEmpty() ? QString::fromLocal8Bit(bauteilkennung) : positionstitel);
     uebergabe(bauteilkennung, oli_datei);
 }
 

@@ -83,7 +83,7 @@ TEST_F(SupportCell, ALineSetToSteelShowsTheGirderItTakes)
     EXPECT_TRUE(zelle->text().isEmpty());
     f.auflager_model->item(0, 0)->setText(QStringLiteral("Unterzug/Stahl"));
     EXPECT_TRUE(zelle->isEnabled());
-    EXPECT_EQ(zelle->text(), QStringLiteral("HE300A, S235 (St37), e = 50 mm"));
+    EXPECT_EQ(zelle->text(), QStringLiteral("HE 300 A, S235 (St37), e = 50 mm"));
     f.auflager_model->item(0, 0)->setText(QStringLiteral("Bettung"));
     EXPECT_EQ(zelle->text(), QStringLiteral("k = 0 kN/m²"));
     f.auflager_model->item(0, 0)->setText(QStringLiteral("starr"));

@@ -796,6 +796,8 @@ namespace {
 // G = E / (2 (1 + nu)) = 210000 / 2.6 = 80769, "approximately 81000 N/mm^2". A record that
 // still carries 80000 from an older file under a listed grade is calculated and printed with
 // the grade's 81000 as well (the same floor either way).
+// The default profile is named as the profile chooser writes it, "HE 300 A" (EN 10365), though the
+// record keeps the table's key "HE300A".
 TEST_F(SupportDialog, DefaultSteelGirderNamedWithOneShearModulus)
 {
     schreiben(zwei_felder(2, 1));
@@ -804,13 +806,13 @@ TEST_F(SupportDialog, DefaultSteelGirderNamedWithOneShearModulus)
     ASSERT_EQ(projektdaten.auflager[0].name2, QStringLiteral("Freies Material"));
     f.auflager_oeffnen(0, false);
     EXPECT_TRUE(d->rb_st_s235->isChecked());
-    EXPECT_EQ(d->le_name_stahl->text(), QStringLiteral("HE300A"));
+    EXPECT_EQ(d->le_name_stahl->text(), QStringLiteral("HE 300 A"));
     EXPECT_EQ(d->sb_gmod_stahl->text(), QStringLiteral("81000"));
     EXPECT_EQ(d->sb_emod_stahl->text(), QStringLiteral("210000"));
     EXPECT_EQ(d->sb_A_stahl->text(), QStringLiteral("112.500"));
     EXPECT_EQ(d->sb_I_stahl->text(), QStringLiteral("18260.000"));
     ok();
-    EXPECT_EQ(projektdaten.auflager[0].name2, QStringLiteral("HE300A"));
+    EXPECT_EQ(projektdaten.auflager[0].name2, QStringLiteral("HE 300 A"));
     EXPECT_EQ(projektdaten.auflager[0].G_stahl, 81000);
 
     f.actionCalculation->trigger();
@@ -818,7 +820,7 @@ TEST_F(SupportDialog, DefaultSteelGirderNamedWithOneShearModulus)
     ASSERT_GT(f_dialog, 0);
     QString text = berichttest::Bericht_Pdf_Text(projektdaten).simplified();
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(text.contains(QStringLiteral("Unterzug als Stahlträger HE300A, S235 (St37)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Unterzug als Stahlträger HE 300 A, S235 (St37)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("G = 81000 N/mm"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("80000"))) << text.toStdString();
 
@@ -828,7 +830,7 @@ TEST_F(SupportDialog, DefaultSteelGirderNamedWithOneShearModulus)
     MainWindowTestAccess::cal_frequenz(f);
     EXPECT_EQ(projektdaten.f, f_dialog);
     text = berichttest::Bericht_Pdf_Text(projektdaten).simplified();
-    EXPECT_TRUE(text.contains(QStringLiteral("Unterzug als Stahlträger HE300A, S235 (St37)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Unterzug als Stahlträger HE 300 A, S235 (St37)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("G = 81000 N/mm"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("80000"))) << text.toStdString();
 

@@ -4,8 +4,14 @@
 // when the research method adds its group.
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QGraphicsScene>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <algorithm>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -199,6 +205,49 @@ TEST_F(FensterBeispiel, LargeFontCutsNothingAndKeepsTheVerdictInView)
         const QRect im_fenster(f.paint_widget->mapTo(&f, QPoint(0, 0)), f.paint_widget->size());
         EXPECT_TRUE(f.rect().contains(im_fenster)) << im_fenster.bottom() << " " << f.height();
         EXPECT_LE(f.frameGeometry().height(), f.screen()->availableGeometry().height());
+    }
+}
+
+// Window and table font at 16 pt and back: every row of the load table is at least as high as its
+// text needs (Qt's own size hint of the row), so no text touches the grid lines, and the system
+// sketch lies wholly inside its view, its right supports included.
+TEST_F(FensterBeispiel, LargeFontGrowsTheLoadRowsAndFitsTheSketch)
+{
+    MainWindow &f = beispiel_zeigen();
+    for (int punkt : {16, 8, 16}) {
+        SCOPED_TRACE(punkt);
+        QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, QFont(QStringLiteral("DejaVu Sans"), punkt)));
+        f.setFont(QFont(QStringLiteral("DejaVu Sans"), punkt));
+        QTest::qWait(30);
+        QTableWidget *t = f.table_einwirkungen;
+        ASSERT_GT(t->rowCount(), 0);
+        // What a row's text needs, as QTableView::sizeHintForRow takes it: the largest of its
+        // cells' delegate hints in the table's font, and the grid line.
+        QStyleOptionViewItem option;
+        option.initFrom(t->viewport());
+        option.font = t->font();
+        option.fontMetrics = QFontMetrics(t->font());
+        for (int r = 0; r < t->rowCount(); ++r) {
+            int noetig = 0;
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QModelIndex i = t->model()->index(r, c);
+                noetig = std::max(noetig, t->itemDelegate(i)->sizeHint(option, i).height());
+            }
+            EXPECT_GE(t->rowHeight(r), noetig + (t->showGrid() ? 1 : 0)) << "row " << r;
+        }
+        // Every row in view without scrolling.
+        int zeilen = 0;
+        for (int r = 0; r < t->rowCount(); ++r)
+            zeilen += t->rowHeight(r);
+        EXPECT_LE(zeilen, t->viewport()->height());
+        const QRect skizze = f.graphics_view->mapFromScene(f.graphics_view->scene()->itemsBoundingRect()).boundingRect();
+        EXPECT_TRUE(f.graphics_view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(skizze))
+            << skizze.right() << " > " << f.graphics_view->viewport()->width();
+        const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+        if (!ziel.isEmpty() && punkt == 16) {
+            f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_16pt.png")));
+            QTest::qWait(2000);  // time for a picture of the whole screen from outside
+        }
     }
 }
 

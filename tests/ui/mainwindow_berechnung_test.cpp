@@ -233,7 +233,7 @@ TEST(ResultPanel, VerdictTruthTable)
              d.f = 4.5;
              d.a = 0.71;
          },
-         "Eig- Bes-", 0},
+         "Eig- Bes- Ste+", 0},
         {"ResearchBelow4.5Hz", 1, true, [](DECK61_Werte &d) { d.f = 4.49; }, "Eig- Min-", 0},
         {"ResearchFrequencyNaN", 1, true, [](DECK61_Werte &d) { d.f = std::nan(""); }, "Eig- Min-", 0},
         // Below 4.5 Hz a floor resonates with walking: not verified under EN 1995-1-1 either,

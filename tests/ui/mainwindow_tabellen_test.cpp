@@ -6,6 +6,7 @@
 
 #include "clt/bsp.h"
 #include "fenster_fixture.h"
+#include "floor/wketext.h"
 #include "materials/materialtyp.h"
 #include "materials/stegtraeger.h"
 
@@ -251,7 +252,7 @@ TEST_F(Fenster, GradeListsAndMethodRules)
     Steico_Joist_Check(1000);
     f.rb_holzart_SteicoJoist->setChecked(true);
     EXPECT_FALSE(f.sb_balkenbreite->isEnabled());
-    f.cb_holzguete->setCurrentIndex(4);
+    f.cb_holzguete->setCurrentIndex(Holzguete_Zeile(f.cb_holzguete, 4));
     EXPECT_DOUBLE_EQ(f.sb_balkenbreite->value(), Steico_Joist_Serie.produkte[4].b);
     EXPECT_DOUBLE_EQ(f.sb_balkenhoehe->value(), Steico_Joist_Serie.produkte[4].h);
 
@@ -264,6 +265,35 @@ TEST_F(Fenster, GradeListsAndMethodRules)
     f.rb_nachweis_hummik->click();
     EXPECT_TRUE(f.gb_bild72->isHidden());
     EXPECT_FALSE(f.gb_nutzung->isHidden());
+}
+
+// The I-joist list is ordered by width, then depth, as a reader looks for a product, whatever the
+// catalogue's order (45/160, 60/450 and 60/500 stand last in it); each row still stands for its
+// catalogue product, which the project stores: the row of "SJ LVL,HB 60/450" gives grade 21 and
+// the joist's 60 x 450 mm, and grade 21 read back shows that row.
+TEST_F(Fenster, JoistListSortedByDimensions)
+{
+    MainWindow &f = oeffnen();
+    Steico_Joist_Check(1000);
+    f.rb_holzart_SteicoJoist->setChecked(true);
+    ASSERT_EQ(f.cb_holzguete->count(), Steico_Joist_Serie.anzahl);
+    for (int r = 1; r < f.cb_holzguete->count(); ++r) {
+        const Stegtraeger_Produkt &a = Steico_Joist_Serie.produkte[f.cb_holzguete->itemData(r - 1).toInt()];
+        const Stegtraeger_Produkt &b = Steico_Joist_Serie.produkte[f.cb_holzguete->itemData(r).toInt()];
+        EXPECT_TRUE(a.b < b.b || (a.b == b.b && a.h < b.h)) << r;
+        EXPECT_EQ(f.cb_holzguete->itemText(r), WKEText_to_QString(b.name));
+    }
+    EXPECT_EQ(f.cb_holzguete->itemText(0), QStringLiteral("SJ LVL,HB 45/160"));
+    const int zeile = f.cb_holzguete->findText(QStringLiteral("SJ LVL,HB 60/450"));
+    ASSERT_GE(zeile, 0);
+    f.cb_holzguete->setCurrentIndex(zeile);
+    EXPECT_DOUBLE_EQ(f.sb_balkenbreite->value(), 60);
+    EXPECT_DOUBLE_EQ(f.sb_balkenhoehe->value(), 450);
+    MainWindowTestAccess::maske2data(f);
+    EXPECT_EQ(projektdaten.holzguete, 21);
+    f.cb_holzguete->setCurrentIndex(0);
+    QMetaObject::invokeMethod(&f, "fill_cb_Holzguete_balken");
+    EXPECT_EQ(f.cb_holzguete->currentText(), QStringLiteral("SJ LVL,HB 60/450"));
 }
 
 // The layer build-up of a cross-laminated plate, layers of the cover direction in bold.

@@ -188,7 +188,7 @@ TEST(VerdiktPanelUndBericht, FersenauftrittUebergibtAnDieBeschleunigung)
             const std::vector<std::string> bericht = bericht_zeilen(d);
             bool im_bericht = false;
             for (const std::string &z : bericht)
-                im_bericht = im_bericht || z.find("v = 200.000 mm/s > v\xCE\\grenz\xCEr = 100.000 mm/s \x88 Kriterium "
+                im_bericht = im_bericht || z.find("v\xCE\\Ferse\xCEr = 200.000 mm/s > v\xCE\\Ferse,grenz\xCEr = 100.000 mm/s \x88 Kriterium "
                                                   "nicht erf\x81llt, die Beschleunigung entscheidet") != std::string::npos;
             EXPECT_TRUE(im_bericht);
         }

@@ -43,12 +43,14 @@ TEST_F(BerichtHinweise, GegebeneSteifigkeitenImPlattenmodell)
 {
     const struct {
         int methode, direkt, einachsig;
-        bool nicht_verwendet, benutzerdefiniert;
+        bool nicht_verwendet, benutzerdefiniert, drill_aus_aufbau;
         const char *EI;
-    } faelle[] = {{0, 1, 0, true, false, "EIlängs = 5.808000 MNm²/m"},
-                  {0, 0, 0, false, false, "EIlängs = 5.808000 MNm²/m"},
-                  {1, 1, 0, false, true, "EIlängs = 6.000000 MNm²/m"},
-                  {0, 1, 1, false, true, "EIlängs = 6.000000 MNm²/m"}};
+    } faelle[] = {{0, 1, 0, true, false, false, "EIlängs = 5.808000 MNm²/m"},
+                  {0, 0, 0, false, false, false, "EIlängs = 5.808000 MNm²/m"},
+                  // The approximation's two-way plate takes its torsion 2H from the build-up: not
+                  // all stiffnesses are the user's, and the warning names the one that is not.
+                  {1, 1, 0, false, false, true, "EIlängs = 6.000000 MNm²/m"},
+                  {0, 1, 1, false, true, false, "EIlängs = 6.000000 MNm²/m"}};
     for (const auto &c : faelle) {
         SCOPED_TRACE(testing::Message() << "method " << c.methode << " ticked " << c.direkt << " one-way "
                                         << c.einachsig);
@@ -69,6 +71,11 @@ TEST_F(BerichtHinweise, GegebeneSteifigkeitenImPlattenmodell)
         ASSERT_FALSE(text.isEmpty());
         EXPECT_EQ(text.contains(kNichtVerwendet), c.nicht_verwendet) << text.toStdString();
         EXPECT_EQ(text.contains(kBenutzerdefiniert), c.benutzerdefiniert);
+        EXPECT_EQ(text.simplified().contains(QString::fromUtf8(
+                      "Achtung! EIlängs und EIquer wurden benutzerdefiniert vorgegeben; die Drillsteifigkeit 2H ist "
+                      "nicht vorgegeben, sie stammt aus dem Aufbau der Platte (G, t und ν).")),
+                  c.drill_aus_aufbau)
+            << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.EI))) << text.toStdString();
         plattenmodell_zuruecksetzen();
     }

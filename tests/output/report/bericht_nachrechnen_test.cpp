@@ -272,7 +272,7 @@ TEST(BerichtNachrechnen, NaeherungZweiachsigePlatte)
     const Gedruckt f_alpha = Nach(text, QStringLiteral("f\\(α\\) = \\(1 \\+ α⁻⁴ / kf²\\)1/2 ="));
     const Gedruckt f = Nach(text, QStringLiteral("fe ="));
     const Gedruckt H2 = Nach(text, QStringLiteral("2H ="));
-    const Gedruckt w_platte = Nach(text, QStringLiteral("w = 4 / \\(π\\S* l b\\).*\\(n/b\\)\\S*\\) ="));
+    const Gedruckt w_platte = Nach(text, QStringLiteral("w = 4 / \\(π\\S* l b\\).*\\(j/b\\)\\S*\\) ="));
     const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
     ASSERT_TRUE(EI.da() && EI_q.da() && m.da() && k_f.da() && l.da() && b.da() && alpha.da() && f_alpha.da() &&
                 f.da() && H2.da() && w_platte.da() && w.da());

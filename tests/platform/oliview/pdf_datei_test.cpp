@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -329,6 +330,38 @@ TEST_F(PdfDatei, Oli2pdfErsetztKeinGeraetUndKeinePipe)
         EXPECT_EQ(st.st_mode & S_IFMT, c.art);
     }
     EXPECT_TRUE(Dateien().filter(QStringLiteral(".d61tmp.")).isEmpty());
+}
+
+// "Drucken…" gives the PDF the title the program set for its lists (the position), not the
+// preview's window name; without one the component's identifier. The title is read back as
+// pdfinfo shows it.
+TEST_F(Drucken, PdfTraegtDiePosition)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const std::string liste = Liste("WAND_03.oli", 0);
+    const auto titel = [](const std::string &pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+        p.waitForFinished(30000);
+        for (const QString &zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (zeile.startsWith(QStringLiteral("Title:")))
+                return zeile.mid(6).trimmed();
+        return QString();
+    };
+    const struct {
+        QString gesetzt, erwartet;
+    } faelle[] = {{QString::fromUtf8("Position 12: Decke über EG"), QString::fromUtf8("Position 12: Decke über EG")},
+                  {QString(), QStringLiteral("WAND")}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.erwartet.toStdString());
+        OLI_Set_Document_Title(c.gesetzt);
+        const std::string pdf = path(c.gesetzt.isEmpty() ? "OHNE.pdf" : "MIT.pdf");
+        ASSERT_EQ(Drucken_In(liste, pdf), 0);
+        EXPECT_EQ(titel(pdf), c.erwartet);
+        EXPECT_FALSE(titel(pdf).contains(QStringLiteral("Druckvorschau")));
+    }
+    OLI_Set_Document_Title(QString());
 }
 
 }  // namespace
