@@ -371,17 +371,20 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
         OliText(file,
                 "Bettung aus der Steifigkeit quer: c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = %s kN/m" EXP("3"),
                 zahl(d.erg_c_streifen, 4).c_str());
-    if (u.typ == 4)
+    if (u.typ == 4) {
         OliText(file,
                 "Zwischenauflager als Feder k" IDX("uz") " = %s kN/m" EXP("2") " mit der Masse m" IDX("uz") " = %s kg/m",
                 zahl(u.feder_r, 4).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
-    else
+    } else {
         OliText(file,
                 "Zwischenauflager als Feder k" IDX("uz") " = EI" IDX("uz") " (\xC9 / b)" EXP("4") " = %s kN/m" EXP("2")
-                ", EI" IDX("uz") " = %s kNm" EXP("2") ", mit der Masse m" IDX("uz") " = \xCB" IDX("uz") " A" IDX("uz")
-                " = %s kg/m" EXP("3") " \x9E %s m" EXP("2") " = %s kg/m",
-                zahl(u.feder_r, 4).c_str(), zahl(u.EI_r, 3).c_str(), zahl(u.dichte_eff * 1000.0, 1).c_str(),
-                zahl(u.A_r, 6).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
+                ", EI" IDX("uz") " = %s kNm" EXP("2"),
+                zahl(u.feder_r, 4).c_str(), zahl(u.EI_r, 3).c_str());
+        OliText(file,
+                "mit der Masse m" IDX("uz") " = \xCB" IDX("uz") " A" IDX("uz") " = %s kg/m" EXP("3") " \x9E %s m" EXP("2")
+                " = %s kg/m (Eigenmasse des Unterzugs; die Deckenmasse tr\x84gt der Streifen selbst)",
+                zahl(u.dichte_eff * 1000.0, 1).c_str(), zahl(u.A_r, 6).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
+    }
     OliText(file, "f" IDX("e") " = %s Hz (erste Eigenfrequenz des Durchlauftr\x84gers auf der Feder, Balkenelemente)",
             zahl(d.f, 3).c_str());
 }
@@ -724,7 +727,7 @@ void fersenauftritt_schreiben(FILE *file, const DECK61_Werte &d)
                 "Die Balken schwingen h\x94" "chstens einzeln: ma\xE1gebend ist der kleinere Wert, der des "
                 "Balkenstreifens");
     if (d.erg_ferse_art != 0)
-        OliText(file, "k = %s (aus l" IDX("min") " / l" IDX("max") "), m = %s kg/m\xFD", k.c_str(), m.c_str());
+        OliText(file, "%s, m = %s kg/m\xFD", k_herkunft(d).c_str(), m.c_str());
     const double b = b_Bild72(Durchbiegung_Grenze(d));
     OliText(file,
             "v" IDX("Ferse,grenz") " = 6 b" IDX("7.2") EXP("(f \xD3 - 1)") " m/s = 6 \x9E %s" EXP("(%s \x9E %s - 1)")

@@ -327,7 +327,7 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     const Gedruckt m_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m, EI\\s*längs = [0-9.]+ MNm²/m,\\s*m ="));
     const Gedruckt k_uz = Nach(text, QStringLiteral("kuz = EIuz \\(π / b\\)⁴ ="));
     const Gedruckt EI_uz = Nach(text, QStringLiteral("EIuz ="));
-    const Gedruckt m_uz = Nach(text, QStringLiteral("muz\\s*="));
+    const Gedruckt m_uz = Nach(text, QStringLiteral("muz = ρuz Auz = [0-9.]+ kg/m³ × [0-9.]+ m² ="));
     const Gedruckt f_e = Nach(text, QStringLiteral("\\nfe ="));
     const Gedruckt EI = Nach(text, QStringLiteral("EIlängs ="));
     const Gedruckt b_ef = Nach(text, QStringLiteral("bef = ar ="));

@@ -273,10 +273,9 @@ TEST(BerichtNachvollziehen, MasseAusLastenUndEstrich)
     }
 }
 
-// The girder's vibrating mass with its parts: the floor's reaction on the middle line of the
-// two-span strip (equal spans: 10/8 m l, the continuous beam's middle reaction) and the girder's
-// own rho A. C24 beams 120/240 at 625 mm, two spans of 4 m, 1.89 kN/m^2 in all (m = 192.66 kg/m^2),
-// girder of 50 cm^2 at 7.85 t/m^3: R_B = 1.25 * 192.66 * 4 = 963.30 kg/m, rho A = 39.25 kg/m.
+// The girder's vibrating mass with its parts. The floor strip on the girder carries the floor's
+// own mass along its spans, so the line's mass is the girder's own rho A alone: C24 beams 120/240
+// at 625 mm, two spans of 4 m, girder of 50 cm^2 at 7.85 t/m^3: rho A = 7850 * 0.005 = 39.25 kg/m.
 TEST(BerichtNachvollziehen, UnterzugsmasseMitIhrenTeilen)
 {
     if (!pdf_lesbar())
@@ -287,20 +286,13 @@ TEST(BerichtNachvollziehen, UnterzugsmasseMitIhrenTeilen)
     Rechnen(d);
     const QString text = Text(d);
     SCOPED_TRACE(text.toStdString());
-    const auto rb = Zeile(text, QStringLiteral("RB = mpl ((l₁ + l₂) / 2 + (l₁³ + l₂³) / (8 l₁ l₂)) = # × ((# + #) / 2 + (#³ + #³) / (8 × # × #)) = # kg/m"));
-    ASSERT_EQ(rb.size(), 8u);
-    const double l1 = rb[1].wert, l2 = rb[2].wert;
-    const double R = rb[0].wert * ((l1 + l2) / 2 + (l1 * l1 * l1 + l2 * l2 * l2) / (8 * l1 * l2));
-    EXPECT_NEAR(rb[7].wert, R, R * rb[0].rel() + rb[7].halb);
-    EXPECT_NEAR(rb[7].wert, 1.25 * 1.89 * 100 / 0.981 * 4, 0.01);
-    const auto muz = Zeile(text, QStringLiteral("muz = RB + ρuz Auz = # kg/m + # kg/m³ × # m² = # kg/m"));
-    ASSERT_EQ(muz.size(), 4u);
-    EXPECT_EQ(muz[0].wert, rb[7].wert);
-    EXPECT_NEAR(muz[1].wert * muz[2].wert, 39.25, 1e-9);
-    EXPECT_NEAR(muz[3].wert, muz[0].wert + muz[1].wert * muz[2].wert, muz[0].halb + muz[3].halb + 1e-9);
-    // The same m_uz stands in the line of the girder's frequency.
-    EXPECT_TRUE(text.contains(QStringLiteral("muz = ") + QString::fromStdString(Urteil_Zahl(d.auflager[0].m_r * 1000, 3)) +
-                              QStringLiteral(" kg/m, fuz")));
+    const auto muz = Zeile(text, QStringLiteral("mit der Masse muz = ρuz Auz = # kg/m³ × # m² = # kg/m"));
+    ASSERT_EQ(muz.size(), 3u);
+    EXPECT_NEAR(muz[0].wert * muz[1].wert, 39.25, 1e-9);
+    EXPECT_NEAR(muz[2].wert, muz[0].wert * muz[1].wert, muz[2].halb + 1e-9);
+    EXPECT_NEAR(muz[2].wert, d.auflager[0].m_r * 1000, muz[2].halb);
+    // No lumped share of the floor's mass stands beside it: the strip holds that mass itself.
+    EXPECT_FALSE(text.contains(QStringLiteral("RB =")));
 }
 
 // Research method, f below its limit and the acceleration failing: every criterion of the method
@@ -362,8 +354,8 @@ TEST(BerichtNachvollziehen, EinSymbolJeGroesse)
         };
         const auto k = alle(QStringLiteral("(?<=[\\s(,])k = ([^ ,]+)"));
         ASSERT_FALSE(k.empty());
-        for (const QString &x : k)
-            EXPECT_EQ(x, QString::fromStdString(Urteil_Zahl(d.k_beschl, 3)));
+        for (const QString &x : k)  // printed to 3 or 4 decimals, or exactly 1 for one span
+            EXPECT_NEAR(x.toDouble(), d.k_beschl, 5e-4) << x.toStdString();
         const auto m = alle(QStringLiteral("(?<=[\\s(,])m = ([0-9.]+ [^ ,]+)"));
         ASSERT_FALSE(m.empty());
         for (const QString &x : m)
