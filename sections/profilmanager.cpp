@@ -101,6 +101,18 @@ const char *Read_Profile_Answer(const char *path, char *out)
     return out;
 }
 
+std::string Make_Profile_Answer_Folder(const char *temp)
+{
+    std::string folder = std::string(temp) + "/deck61-profil-XXXXXX";
+    if (mkdtemp(&folder[0]))
+        return folder;
+    const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
+                             "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
+                             WKE_Write_Error_Text(temp, errno) + ").";
+    WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
+    return std::string();
+}
+
 const char *Run_Profile_Manager(int choose)
 {
     const char *exec = WKEGetEnv("EXEC");
@@ -124,20 +136,14 @@ const char *Run_Profile_Manager(int choose)
         return nullptr;
     }
 
-    // TEMP may be shared with other users: an answer at a fixed name there could be a FIFO that
-    // freezes the wait, a file another user put there or one a crashed run left behind. The
-    // chooser answers into a folder of this run's own, which it is told as its TEMP.
+    // An answer at a fixed name in a shared TEMP could be a FIFO that freezes the wait, a file
+    // another user put there or one a crashed run left behind.
     const char *temp = WKEGetEnv("TEMP");
     if (!temp)
         return nullptr;
-    std::string folder = std::string(temp) + "/deck61-profil-XXXXXX";
-    if (!mkdtemp(&folder[0])) {
-        const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
-                                 "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
-                                 WKE_Write_Error_Text(temp, errno) + ").";
-        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
+    const std::string folder = Make_Profile_Answer_Folder(temp);
+    if (folder.empty())
         return nullptr;
-    }
     const std::string answer_path = folder + "/PROFIL";
 
     std::vector<std::string> args = {program, "TRANSFER"};

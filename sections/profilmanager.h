@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The launcher of the environment's profile manager, the companion program in which the user
 // picks a steel profile. The manager is started with "TRANSFER" (and the name to preselect and a
 // filter), a waiting box with an animation is shown while it runs, and the chosen name is read
@@ -39,6 +41,10 @@ const char *Run_Profile_Manager(int choose);
 // Null when the file does not exist, or is no regular file of the running user (a FIFO, a
 // device, a link, another user's file: never waited on, never read).
 const char *Read_Profile_Answer(const char *path, char *answer);
+// TEMP may be shared with other users (the system's temporary folder): the chooser answers into a
+// folder of this run's own made there (mode 0700), which it is told as its TEMP. Returns the
+// folder's path, or an empty string after a message naming TEMP and the reason.
+std::string Make_Profile_Answer_Folder(const char *temp);
 
 // Module state as the launcher sees it, for tests.
 int Profile_Manager_Enabled();

@@ -444,14 +444,9 @@ const char *Profilmanager_Auswahl(const char *aktuell)
     // name there could be a FIFO that freezes the window, or a file another user put there, or
     // one a crashed run left behind. The chooser answers into a folder of this run's own, which
     // it is told as its TEMP.
-    std::string ordner = std::string(temp) + "/deck61-profil-XXXXXX";
-    if (!mkdtemp(&ordner[0])) {
-        const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
-                                 "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
-                                 WKE_Write_Error_Text(temp, errno) + ").";
-        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
+    const std::string ordner = Make_Profile_Answer_Folder(temp);
+    if (ordner.empty())
         return nullptr;
-    }
     const std::string antwort = ordner + "/PROFIL";
     const std::string vorgabe = std::string("DEFAULT=") + (aktuell ? aktuell : "");
     const char *argv[] = {programm.c_str(), "TRANSFER", vorgabe.c_str(), nullptr};
