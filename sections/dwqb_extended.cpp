@@ -1,7 +1,8 @@
-// The extended analysis: exact area integrals over the wall outlines, centre-line integrals with
-// the wall thickness, section values and principal axes, section moduli from the outline
-// extremes, torsion with fillets, and the shear and warping values of the walls; the section
-// summary and the value slots; point stresses.
+// The extended analysis: exact area integrals over the outline (the union of the walls and their
+// root fillets, see dwqb_wall_polygons.cpp), centre-line integrals with the wall thickness, section
+// values and principal axes, section moduli from the outline's extremes, torsion with fillets, and
+// the shear and warping values of the walls; the section summary and the value slots; point
+// stresses.
 //
 // Values given by the caller (option 0x2: A, centroid, principal angle and moments, elastic moduli)
 // go into a work copy of the section values. The value slots, the module's own summary and the
@@ -357,36 +358,25 @@ void _Calc_Section_Values(const DWQB_Part *part, const double s[10], const doubl
     while (!stack.empty()) {
         const DWQB_Part *p = stack.back();
         stack.pop_back();
-        for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
-            const DWQB_Part *c = *it;
-            if (!c)
-                continue;
-            if (c->kind == 3) {
+        for (const DWQB_Part *c : p->children)
+            if (c && c->kind == 3)
                 stack.push_back(c);
-                continue;
-            }
-            if (c->kind != 1 || !c->line)
-                continue;
-            for (const DWQB_Outline_Piece &pc : c->line->outline) {
-                if (!piece_used(pc))
-                    continue;
-                piece_points(pc, [&](double y, double z) {
-                    const double yb = y - yc, zb = z - zc;
-                    const double eta = rot ? yb * ca - zb * sa : yb, zeta = rot ? zb * ca + yb * sa : zb;
-                    const double c1 = k1 * yb + k2 * zb, c2 = k3 * yb + k4 * zb;
-                    const double val[4] = {c1, c2, eta, zeta};
-                    for (int m = 0; m < 4; ++m) {
-                        if (first) {
-                            v[26 + 2 * m] = v[27 + 2 * m] = val[m];
-                        } else {
-                            v[26 + 2 * m] = std::fmin(v[26 + 2 * m], val[m]);
-                            v[27 + 2 * m] = std::fmax(v[27 + 2 * m], val[m]);
-                        }
+        for (const DWQB_Ring &ring : p->outline_rings)
+            for (const auto &pt : ring) {
+                const double yb = pt.first - yc, zb = pt.second - zc;
+                const double eta = rot ? yb * ca - zb * sa : yb, zeta = rot ? zb * ca + yb * sa : zb;
+                const double c1 = k1 * yb + k2 * zb, c2 = k3 * yb + k4 * zb;
+                const double val[4] = {c1, c2, eta, zeta};
+                for (int m = 0; m < 4; ++m) {
+                    if (first) {
+                        v[26 + 2 * m] = v[27 + 2 * m] = val[m];
+                    } else {
+                        v[26 + 2 * m] = std::fmin(v[26 + 2 * m], val[m]);
+                        v[27 + 2 * m] = std::fmax(v[27 + 2 * m], val[m]);
                     }
-                    first = false;
-                });
+                }
+                first = false;
             }
-        }
     }
     for (int i = 26; i <= 29; ++i)
         if (v[i] != 0)
@@ -457,10 +447,9 @@ void integrate_element(DWQB_Part *e)
 }
 
 // ---- plastic values -----------------------------------------------------------------------------
-// The plastic neutral axes and moduli come from the same wall outlines whose area integrals give
-// A: every wall's region is cut by the axis, so the two sides add up to A, the overlap of walls
-// where they meet is counted once and the fillets are part of it. The integrals over the part of a
-// region on one side of a line through the origin are the triangle integrals of its outline edges
+// The plastic neutral axes and moduli come from the same outline whose area integrals give A (the
+// union of the walls and fillets, holes included): its rings are cut by the axis, so the two sides
+// add up to A. The integrals over the part of a region on one side of a line through the origin are the triangle integrals of its outline edges
 // clipped to that side: each ray from an origin on the line stays on one side of it, so the
 // triangle (origin, edge) is cut exactly where its edge is.
 
@@ -498,32 +487,14 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
     while (!stack.empty()) {
         const DWQB_Part *p = stack.back();
         stack.pop_back();
-        for (const DWQB_Part *e : p->children) {
+        for (const DWQB_Part *e : p->children)
             if (e && e->kind == 3)
                 stack.push_back(e);
-            if (!e || e->kind != 1 || !e->line)
-                continue;
-            for (const DWQB_Outline_Piece &pc : e->line->outline) {
-                if (!piece_used(pc))
-                    continue;
-                double py = 0, pz = 0;
-                bool first = true;
-                piece_points(pc, [&](double y, double z) {
-                    y -= dy, z -= dz;
-                    if (!first)
-                        add_clipped_edge(axis, py, pz, y, z, s);
-                    first = false;
-                    py = y, pz = z;
-                });
+        for (const DWQB_Ring &r : p->outline_rings)
+            for (size_t k = 0; k < r.size(); ++k) {
+                const auto &a = r[k], &b = r[(k + 1) % r.size()];
+                add_clipped_edge(axis, a.first - dy, a.second - dz, b.first - dy, b.second - dz, s);
             }
-            std::vector<std::vector<std::pair<double, double>>> overlap;
-            if (_Wall_Overlap_Regions(e->line, overlap))
-                for (const auto &r : overlap)
-                    for (size_t k = 0; k < r.size(); ++k) {
-                        const auto &p = r[k], &q = r[(k + 1) % r.size()];
-                        add_clipped_edge(axis, p.first - dy, p.second - dz, q.first - dy, q.second - dz, s);
-                    }
-        }
     }
     // the outlines of a model run one way round; the sums take the sign of the whole area
     if (s.area[0] + s.area[1] < 0)
@@ -565,6 +536,42 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
         plastic[axis] = c;
         plastic[axis == 0 ? 3 : 2] = s.moment[0] - s.moment[1];
     }
+}
+
+// The outline of a part: the union of its walls and root fillets, with its area integrals and
+// extents. Where the polygon library fails, the walls' own outlines (their overlaps taken off)
+// stand in, and the analysis says so.
+void part_outline(DWQB_Part *part)
+{
+    std::vector<DWQB_Ring> walls, cuts;
+    _Part_Wall_Polygons(part, walls, cuts);
+    if (!_Union_Of_Polygons(walls, cuts, part->outline_rings)) {
+        _Print_DWQB_Error("_Extended_Analysis: Vereinigung der Wandflaechen nicht gefunden\n");
+        part->outline_rings.clear();
+        for (const DWQB_Part *e : part->children) {
+            if (!e || e->kind != 1 || !e->line)
+                continue;
+            DWQB_Ring ring;
+            for (const DWQB_Outline_Piece &pc : e->line->outline)
+                if (piece_used(pc))
+                    piece_points(pc, [&](double y, double z) { ring.emplace_back(y, z); });
+            part->outline_rings.push_back(std::move(ring));
+            std::vector<std::vector<std::pair<double, double>>> overlap;
+            if (_Wall_Overlap_Regions(e->line, overlap))
+                for (auto &r : overlap)
+                    part->outline_rings.push_back(std::move(r));
+        }
+    }
+    double sums[14] = {};
+    int started = 0;
+    for (const DWQB_Ring &r : part->outline_rings)
+        for (size_t k = 0; k < r.size(); ++k) {
+            const auto &a = r[k], &b = r[(k + 1) % r.size()];
+            _Add_Segment_Integrals(sums, &started, a.first, a.second, b.first, b.second);
+        }
+    std::memcpy(part->area_int, sums, sizeof part->area_int);
+    part->y_range[0] = sums[10], part->y_range[1] = sums[11];
+    part->z_range[0] = sums[12], part->z_range[1] = sums[13];
 }
 
 } // namespace
@@ -700,6 +707,26 @@ int _Extended_Analysis()
             integrate_element(e);
     dwqb_root = root;
     _Sum_Part_Values(root);
+    // the area values come from the outline of each part, the union of its walls
+    std::memset(root->area_int, 0, sizeof root->area_int);
+    bool first_part = true;
+    for (DWQB_Part *part : root->children) {
+        part_outline(part);
+        if (part->outline_rings.empty())
+            continue;
+        for (int i = 0; i < 10; ++i)
+            root->area_int[i] += part->area_int[i];
+        if (first_part) {
+            std::memcpy(root->y_range, part->y_range, sizeof root->y_range);
+            std::memcpy(root->z_range, part->z_range, sizeof root->z_range);
+            first_part = false;
+        } else {
+            root->y_range[0] = std::fmin(root->y_range[0], part->y_range[0]);
+            root->y_range[1] = std::fmax(root->y_range[1], part->y_range[1]);
+            root->z_range[0] = std::fmin(root->z_range[0], part->z_range[0]);
+            root->z_range[1] = std::fmax(root->z_range[1], part->z_range[1]);
+        }
+    }
     const double ranges[6] = {root->y_range[0], root->y_range[1], root->z_range[0],
                               root->z_range[1], root->t_range[0], root->t_range[1]};
     _Calc_Section_Values(root, root->area_int, ranges, dwqb_section_values);

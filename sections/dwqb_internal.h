@@ -2,6 +2,7 @@
 // Module state and internal routines of the cross-section analysis, shared by its sources.
 
 #include "sections/dwqb.h"
+#include "sections/dwqb_union.h"
 
 #include <utility>
 #include <vector>
@@ -179,6 +180,9 @@ struct DWQB_Part {
     double flow_vy[6] = {}, flow_vz[6] = {}, flow_omega[6] = {};
     double el_torsion_flow = 0, cell_psi = 0, el_flex = 0;
     double el_open_vy = 0, el_open_vz = 0, el_open_omega = 0;
+    // a group of one connected part: its outline (the union of its walls), whose area integrals
+    // are area_int
+    std::vector<DWQB_Ring> outline_rings;
 };
 
 // ---- visitors of the result tree --------------------------------------------------------------
@@ -279,6 +283,11 @@ double _Wall_Torsion_Carried(const DWQB_Line *line);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);
+// The walls of a connected part and their root fillets as polygons, whose union less the cuts is
+// its outline: each wall from end to end (a free end closed as its outline closes it, a joined end
+// continued behind its node), each root fillet between walls the region between its arc and the
+// faces; the cuts are the rounded outer corners between walls (a hollow section's).
+void _Part_Wall_Polygons(const DWQB_Part *part, std::vector<DWQB_Ring> &rings, std::vector<DWQB_Ring> &cuts);
 
 // The 38 section values of the extended analysis and the 9 shear constants (see dwqb_extended.cpp).
 extern double dwqb_section_values[38];

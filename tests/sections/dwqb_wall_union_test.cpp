@@ -440,13 +440,15 @@ TEST(DwqbWallUnion, WallsAtANodeWithCurvedWalls)
     build_arch({});
     const Values before = analysed();
     ASSERT_GT(before.area, 0);
+    // The arcs are drawn as chords of the arc's area, which lie up to some 0.03 mm either side of
+    // it at radius 100: a wall within the arch may reach past a chord by that (within 5e-5 of A).
     for (const Added &w : std::vector<Added>{{270, 3, 4}, {90, 4, 6}, {225, 3, 2}, {0, 10, 4}, {180, 10, 0.01}}) {
         build_arch({w});
         const Values v = analysed();
         const std::string what = describe({w});
-        EXPECT_NEAR(v.area / before.area, 1, 1e-9) << what;
-        EXPECT_NEAR(v.i_y / before.i_y, 1, 1e-9) << what;
-        EXPECT_NEAR(v.i_z / before.i_z, 1, 1e-9) << what;
+        EXPECT_NEAR(v.area / before.area, 1, 5e-5) << what;
+        EXPECT_NEAR(v.i_y / before.i_y, 1, 5e-5) << what;
+        EXPECT_NEAR(v.i_z / before.i_z, 1, 5e-5) << what;
         EXPECT_NEAR(v.i_t / before.i_t, 1, 1e-9) << what;
     }
     for (double t : {0.01, 2.0, 8.0})
@@ -630,14 +632,16 @@ TEST(DwqbWallUnion, WallsClosingUpTakeTheUnionOfTheWalls)
                 };
                 cases.push_back({"V 95 x 10 / " + std::to_string(t1) + " r " + std::to_string(r) + " at " +
                                      std::to_string(a),
-                                 build, closing_union(a, 95, 10, t1, r), r > 0 ? 5e-5 : 1e-9});
+                                 build, closing_union(a, 95, 10, t1, r), r > 0 ? 5e-5 : 1e-6});
             }
     for (double a : {0.5, 2.0, 6.0, 10.0, 16.0, 22.0, 45.0})
         for (double r : {0.0, 10.0}) {
             const Fan f{{0, a, 180}, 100, 10, r};
             cases.push_back({"T 100 x 10 r " + std::to_string(r) + ", stem at " + std::to_string(a),
-                             [f] { f.build(); }, closing_tee_union(a, 100, 10, r), r > 0 ? 5e-5 : 1e-9});
+                             [f] { f.build(); }, closing_tee_union(a, 100, 10, r), r > 0 ? 5e-5 : 1e-6});
         }
+    // Sharp walls within 1e-6: where faces cross at half a degree the outline's corners are found
+    // to some 1e-7 of its size over the angle's sine.
     for (const Case &c : cases) {
         c.build();
         const Values got = analysed();

@@ -1,0 +1,291 @@
+// The union of plane polygons through Boost.Geometry (header-only). This is the one source that
+// includes it: its headers are heavy, and every other source sees only the plain interface.
+
+#include "sections/dwqb_union.h"
+
+// GCC 12 sees the envelope of an empty box in the library's templates as maybe uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+namespace bg = boost::geometry;
+using Point = bg::model::d2::point_xy<double>;
+using Polygon = bg::model::polygon<Point, false /* counter-clockwise */, true /* closed */>;
+using Multi = bg::model::multi_polygon<Polygon>;
+
+double ring_area(const DWQB_Ring &r)
+{
+    double a = 0;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        a += p.first * q.second - q.first * p.second;
+    }
+    return a / 2;
+}
+
+// A point well inside a polygon: the middle of the widest stretch of it along the line half way up
+// between two of its corners' heights (the pair farthest apart that no corner lies between).
+Point inner_point(const DWQB_Ring &r)
+{
+    std::vector<double> zs;
+    for (const auto &p : r)
+        zs.push_back(p.second);
+    std::sort(zs.begin(), zs.end());
+    double z = zs.front(), gap = -1;
+    for (size_t k = 0; k + 1 < zs.size(); ++k)
+        if (zs[k + 1] - zs[k] > gap)
+            gap = zs[k + 1] - zs[k], z = (zs[k] + zs[k + 1]) / 2;
+    std::vector<double> ys;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        if ((p.second < z) != (q.second < z))
+            ys.push_back(p.first + (z - p.second) / (q.second - p.second) * (q.first - p.first));
+    }
+    std::sort(ys.begin(), ys.end());
+    double y = ys.empty() ? r.front().first : ys.front(), width = -1;
+    for (size_t k = 0; k + 1 < ys.size(); k += 2)
+        if (ys[k + 1] - ys[k] > width)
+            width = ys[k + 1] - ys[k], y = (ys[k] + ys[k + 1]) / 2;
+    return Point(y, z);
+}
+
+// Pairs are merged level by level, so that every merge joins outlines of similar size: a chain of
+// many walls costs n log n, not n^2.
+Multi merge_all(std::vector<Multi> items)
+{
+    while (items.size() > 1) {
+        std::vector<Multi> next;
+        next.reserve((items.size() + 1) / 2);
+        for (size_t k = 0; k + 1 < items.size(); k += 2) {
+            Multi u;
+            bg::union_(items[k], items[k + 1], u);
+            next.push_back(std::move(u));
+        }
+        if (items.size() % 2)
+            next.push_back(std::move(items.back()));
+        items.swap(next);
+    }
+    return items.empty() ? Multi() : items.front();
+}
+
+void append_ring(const Polygon::ring_type &r, bool hole, std::vector<DWQB_Ring> &out)
+{
+    DWQB_Ring ring;
+    ring.reserve(r.size());
+    for (const Point &p : r)
+        ring.emplace_back(p.x(), p.y());
+    if (ring.size() > 1 && ring.front() == ring.back())
+        ring.pop_back();
+    if (ring.size() < 3)
+        return;
+    if ((ring_area(ring) < 0) != hole)
+        std::reverse(ring.begin(), ring.end());
+    out.push_back(std::move(ring));
+}
+
+// The overlay finds the union's corners on an integer grid over the outline: robust, but a corner
+// lies up to some 1e-7 of the outline's size off the input edges it belongs to, and where two
+// edges cross at a small angle it slides along them by that over the angle's sine (A and I moved
+// by up to 1e-6). Each corner is put back where it belongs: onto the input corner, or the crossing
+// of two input edges, that is nearest to it among the edges passing within 4e-6 of the outline's
+// size, computed in double precision from the input itself.
+class Corner_Polisher {
+public:
+    explicit Corner_Polisher(const std::vector<DWQB_Ring> &in)
+    {
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+        for (const DWQB_Ring &r : in)
+            for (size_t k = 0; k < r.size(); ++k) {
+                const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                if (p != q)
+                    edges_.push_back({p.first, p.second, q.first, q.second});
+                y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first);
+                z0 = std::fmin(z0, p.second), z1 = std::fmax(z1, p.second);
+            }
+        if (edges_.empty())
+            return;
+        const double size = std::fmax(y1 - y0, z1 - z0);
+        eps_ = 4e-6 * size, reach_ = 1e-3 * size;
+        y0_ = y0 - 2 * eps_, z0_ = z0 - 2 * eps_;
+        const int n = std::max(1, std::min(512, static_cast<int>(std::sqrt(static_cast<double>(edges_.size())))));
+        cell_ = (size + 4 * eps_) / n;
+        if (!(cell_ > 0))
+            return;
+        ny_ = static_cast<int>((y1 - y0_) / cell_) + 2, nz_ = static_cast<int>((z1 - z0_) / cell_) + 2;
+        cells_.assign(static_cast<size_t>(ny_) * nz_, {});
+        for (size_t e = 0; e < edges_.size(); ++e) {
+            const Edge &g = edges_[e];
+            const int i0 = col(std::fmin(g.y0, g.y1) - eps_), i1 = col(std::fmax(g.y0, g.y1) + eps_);
+            const int j0 = row(std::fmin(g.z0, g.z1) - eps_), j1 = row(std::fmax(g.z0, g.z1) + eps_);
+            for (int i = i0; i <= i1; ++i)
+                for (int j = j0; j <= j1; ++j)
+                    cells_[static_cast<size_t>(i) * nz_ + j].push_back(e);
+        }
+    }
+
+    void polish(double &y, double &z) const
+    {
+        if (cells_.empty())
+            return;
+        const std::vector<size_t> &cell = cells_[static_cast<size_t>(col(y)) * nz_ + row(z)];
+        std::vector<size_t> near;
+        for (size_t e : cell)
+            if (distance(edges_[e], y, z) <= eps_)
+                near.push_back(e);
+        double best = reach_, by = y, bz = z;
+        auto consider = [&](double py, double pz) {
+            const double d = std::hypot(py - y, pz - z);
+            if (d < best)
+                best = d, by = py, bz = pz;
+        };
+        for (size_t a = 0; a < near.size(); ++a) {
+            const Edge &g = edges_[near[a]];
+            consider(g.y0, g.z0);
+            consider(g.y1, g.z1);
+            for (size_t b = a + 1; b < near.size(); ++b) {
+                const Edge &h = edges_[near[b]];
+                const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, ey = h.y1 - h.y0, ez = h.z1 - h.z0;
+                const double den = dy * ez - dz * ey;
+                if (den == 0)
+                    continue;
+                const double u = ((h.y0 - g.y0) * ez - (h.z0 - g.z0) * ey) / den;
+                consider(g.y0 + u * dy, g.z0 + u * dz);
+            }
+        }
+        y = by, z = bz;
+    }
+
+private:
+    struct Edge {
+        double y0, z0, y1, z1;
+    };
+    static double distance(const Edge &g, double y, double z)
+    {
+        const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, l2 = dy * dy + dz * dz;
+        double u = l2 > 0 ? ((y - g.y0) * dy + (z - g.z0) * dz) / l2 : 0;
+        u = std::fmax(0.0, std::fmin(1.0, u));
+        return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
+    }
+    int col(double y) const { return std::max(0, std::min(ny_ - 1, static_cast<int>((y - y0_) / cell_))); }
+    int row(double z) const { return std::max(0, std::min(nz_ - 1, static_cast<int>((z - z0_) / cell_))); }
+
+    std::vector<Edge> edges_;
+    std::vector<std::vector<size_t>> cells_;
+    double eps_ = 0, reach_ = 0, y0_ = 0, z0_ = 0, cell_ = 0;
+    int ny_ = 0, nz_ = 0;
+};
+
+} // namespace
+
+namespace {
+
+double to_multis(const std::vector<DWQB_Ring> &in, std::vector<Multi> &items, double &largest)
+{
+    double total = 0;
+    for (const DWQB_Ring &r : in) {
+        const double a = std::fabs(ring_area(r));
+        if (r.size() < 3 || !(a > 0) || !std::isfinite(a))
+            continue;
+        Polygon p;
+        for (const auto &q : r)
+            bg::append(p.outer(), Point(q.first, q.second));
+        bg::correct(p);
+        Multi m;
+        m.push_back(std::move(p));
+        items.push_back(std::move(m));
+        largest = std::fmax(largest, a), total += a;
+    }
+    return total;
+}
+
+} // namespace
+
+bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                        std::vector<DWQB_Ring> &out)
+{
+    out.clear();
+    std::vector<Multi> items, cut_items;
+    double largest = 0, largest_cut = 0;
+    const double total = to_multis(in, items, largest);
+    const double total_cut = to_multis(cut, cut_items, largest_cut);
+    if (items.empty())
+        return true;
+    try {
+        // Where polygons touch along shared edges the overlay can drop one of them; a point inside
+        // every polygon must lie in the union, else the polygons are merged again one by one.
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+        for (const DWQB_Ring &r : in)
+            for (const auto &p : r)
+                y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first), z0 = std::fmin(z0, p.second),
+                z1 = std::fmax(z1, p.second);
+        const double reach = 1e-6 * std::fmax(y1 - y0, z1 - z0);
+        std::vector<Point> inside;
+        for (const DWQB_Ring &r : in)
+            if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
+                inside.push_back(inner_point(r));
+        // (a point found on a polygon's edge counts within the rounding of the overlay)
+        auto covers = [&](const Multi &u) {
+            for (const Point &p : inside) {
+                bool in = false;
+                for (const Polygon &q : u)
+                    if (q.outer().size() >= 4 && (bg::covered_by(p, q) || bg::distance(p, q) <= reach)) {
+                        in = true;
+                        break;
+                    }
+                if (!in)
+                    return false;
+            }
+            return true;
+        };
+        Multi u = merge_all(items);
+        if (!covers(u)) {
+            u.clear();
+            for (const Multi &m : items) {
+                Multi next;
+                bg::union_(u, m, next);
+                u.swap(next);
+            }
+            if (!covers(u))
+                return false;
+        }
+        if (!cut_items.empty()) {
+            Multi rest;
+            bg::difference(u, merge_all(cut_items), rest);
+            u.swap(rest);
+        }
+        for (const Polygon &p : u) {
+            append_ring(p.outer(), false, out);
+            for (const auto &h : p.inners())
+                append_ring(h, true, out);
+        }
+    } catch (const std::exception &) {
+        out.clear();
+        return false;
+    }
+    std::vector<DWQB_Ring> all = in;
+    all.insert(all.end(), cut.begin(), cut.end());
+    const Corner_Polisher polisher(all);
+    double a = 0;
+    for (DWQB_Ring &r : out) {
+        for (auto &p : r)
+            polisher.polish(p.first, p.second);
+        a += ring_area(r);
+    }
+    const double slack = 1e-9 * total;
+    if (!(a >= largest - total_cut - slack && a <= total + slack)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The union of plane polygons, for the outline of the extended section analysis. Plain types in
+// and out, so that only dwqb_union.cpp compiles the polygon library.
+
+#include <utility>
+#include <vector>
+
+using DWQB_Ring = std::vector<std::pair<double, double>>;  // (y, z) corners, not repeated at the end
+
+// The union of the simple polygons `in` less the polygons `cut` (each a ring in either
+// orientation; rings with fewer than three corners or without area are skipped) as rings whose
+// signed areas add up to its area: every outer boundary counter-clockwise, every hole clockwise.
+// False, with `out` empty, where the polygon library failed or gave a result that cannot be the
+// union (a point within one of the polygons outside it, less area than the largest polygon less
+// the cuts, or more than all of them together).
+bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                        std::vector<DWQB_Ring> &out);
