@@ -305,7 +305,7 @@ TEST_F(Einstellungsdateien, AByteOrderMarkHidesNoSection)
         SCOPED_TRACE(abschnitt);
         const QByteArray inhalt = "\xEF\xBB\xBF[" + QByteArray(abschnitt) + "]\r\n" + farbe;
         schreibe(fonts(), inhalt);
-        QColor toolkit, fremd;
+        QColor toolkit;
         {
             QSettings s(fonts(), QSettings::IniFormat);
             toolkit = s.value(QStringLiteral("ToolBarBackground"), QColor(208, 208, 208)).value<QColor>();
