@@ -444,3 +444,51 @@ TEST(BerichtNachvollziehen, RaenderJeModell)
         EXPECT_EQ(text.contains(frei), !c.alle_gelagert) << text.toStdString();
     }
 }
+
+// The span factor of a strip over two spans on a girder comes with a long origin; a line that
+// carried it beside the generalised mass or the beam strip's velocity ran past what one text line
+// holds and lost its end ("... / (m lmax / 2)); bM = max(...) = 1.858 m, die Breite, die die La").
+// Each line is recomputed from its printed numbers: M* = k m l bM / 2 and v = 1 / (0.5 m a_r l k +
+// 50) (EN 1995-1-1 (7.6) for one beam strip), with the hand inputs of the floor: C24 120/240 at
+// 625 mm over 4 + 4 m, 1.89 kN/m^2 in all (m = 189 / 0.981 = 192.66 kg/m^2), on a given girder.
+// Every printed origin of k is whole.
+TEST(BerichtNachvollziehen, SpannweitenfaktorAufEigenerZeile)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString herkunft = QString::fromUtf8(
+        "(Modalmasse der ersten Eigenform des Deckenstreifens über alle Felder und Zwischenauflager, "
+        "größte Auslenkung 1, / (m lmax / 2))");
+    const double m_hand = 1.89 / 9.81 * 1000, e = 0.625, l = 4.0;
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(methode == 0 ? "Plattenmodell" : "Naeherung");
+        DECK61_DATA d;
+        if (methode == 0)
+            floor_fixtures::balkenlage_unterzug<0>(d, 5000);
+        else
+            floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+        d.ausfuehrlich = 1;
+        Rechnen(d);
+        ASSERT_EQ(d.erg_M_modal_art, 4);
+        const QString text = Text(d);
+        SCOPED_TRACE(text.toStdString());
+
+        const auto M = Zeile(text, QString::fromUtf8("M* = k m l bM / 2 = # kg, k = #, bM = max(ar; min(bef; b / 2)) = # m, "
+                                                     "die Breite, die die Last trägt"));
+        ASSERT_EQ(M.size(), 3u);
+        const double M_nach = M[1].wert * m_hand * l * M[2].wert / 2;
+        EXPECT_NEAR(M[0].wert, M_nach, M_nach * (M[1].rel() + M[2].rel()) + M[0].halb);
+
+        const auto v = Zeile(text, QString::fromUtf8("(ein Balkenstreifen), k = #"));
+        const auto v_erg = Zeile(text, QString::fromUtf8("v = # mm/(Ns²) ≤"));
+        ASSERT_EQ(v.size(), 1u);
+        ASSERT_EQ(v_erg.size(), 1u);
+        const double v_nach = 1000 / (0.5 * m_hand * e * l * v[0].wert + 50);
+        EXPECT_NEAR(v_erg[0].wert, v_nach, v_nach * v[0].rel() + v_erg[0].halb);
+
+        // Every origin of k is printed to its end, and nothing stands cut after a "k =".
+        const int begonnen = text.count(QString::fromUtf8("(Modalmasse der ersten"));
+        EXPECT_GE(begonnen, 3);
+        EXPECT_EQ(text.count(herkunft), begonnen);
+    }
+}
