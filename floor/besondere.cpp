@@ -158,13 +158,16 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     // spacing and half the floor width, so that it runs from one beam's k m e l / 2 to the
     // plate's k m l b / 4 without a step and never falls as the stiffness across grows.
     d.erg_b_modal = 0;
+    d.erg_w_rost_modal = 0;
     if (balkenlage) {
         double b_last = e;
         if (EI_q > 0) {
             const double w_rost = w_Rost_freie_Raender(l, B, EI, EI_q);
             const double b_rost = l * l * l / (48.0 * EI * w_rost);
-            if (std::isfinite(b_rost))
+            if (std::isfinite(b_rost)) {
                 b_last = std::max(e, b_rost);
+                d.erg_w_rost_modal = w_rost;
+            }
         }
         const double b_M = std::max(e, std::min(b_last, B / 2.0));
         d.erg_b_modal = b_M;

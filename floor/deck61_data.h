@@ -198,6 +198,9 @@ struct DECK61_Werte {
     double erg_M_modal = 0;
     int erg_M_modal_art = 0;
     double erg_b_modal = 0;
+    // The free-edged grid's deflection w_Rost [mm/kN] whose l^3 / (48 EI w_Rost) gave the width
+    // b_ef that b_M takes (0 where none did). Not saved.
+    double erg_w_rost_modal = 0;
     // Where the span factor k_beschl came from: 0 not computed, 1 one span (exactly 1), 2 the
     // first mode of the floor strip over its spans and lines. Not saved.
     int erg_k_beschl_art = 0;

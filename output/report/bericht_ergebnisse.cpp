@@ -656,6 +656,17 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
                 "M* = k m l b" IDX("M") " / 2 = %s kg, %s, b" IDX("M") " = max(a" IDX("r") "; min(b" IDX("ef") "; b / 2)) = %s m, "
                 "die Breite, die die Last tr\x84gt",
                 M.c_str(), k.c_str(), zahl(d.erg_b_modal, 3).c_str());
+        // The plate model prints no b_ef of its own: the width comes from the beams' free-edged
+        // grid, as in the approximation's deflection, with the numbers it took.
+        if (d.cal_methode == 0 && d.erg_w_rost_modal > 0) {
+            const double EI = d.erg_EI / 1e12, l = Laengstes_Feld(d);  // as 2.1 prints them
+            OliText(file,
+                    "b" IDX("ef") " = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " w" IDX("Rost") ") = %s" EXP("3")
+                    " / (48 \x9E %s \x9E %s) = %s m, w" IDX("Rost") " der Balken mit Steifigkeit quer ohne "
+                    "Drillsteifigkeit, freie L\x84ngsr\x84nder, Breite b (wie im N\x84herungsverfahren)",
+                    zahl(l, 3).c_str(), zahl(EI, 6).c_str(), zahl(d.erg_w_rost_modal, 4).c_str(),
+                    zahl(l * l * l / (48.0 * EI * d.erg_w_rost_modal), 3).c_str());
+        }
         break;
     default:
         return;

@@ -492,3 +492,45 @@ TEST(BerichtNachvollziehen, SpannweitenfaktorAufEigenerZeile)
         EXPECT_EQ(text.count(herkunft), begonnen);
     }
 }
+
+// The plate model's generalised mass takes the width b_ef that carries the load from the beams'
+// free-edged grid, and its report printed no b_ef: b_M = 2.124 m stood without a source. The
+// heel-drop floor (C24 100/240 at 625 mm, B 5 m, one span of 4.5 m, screed across) in the plate
+// model: b_ef = l^3 / (48 EI w_Rost) is recomputed from the printed l, EI and w_Rost, b_M from it
+// by its printed rule, M* = k m l b_M / 2 from k = 1 (one span) and m = 3.2 / 9.81 t/m^2 by hand;
+// the approximation's report of the same floor prints the same w_Rost in its deflection.
+TEST(BerichtNachvollziehen, MitwirkendeBreiteDerModalenMasseImPlattenmodell)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    Balkendecke_Ferse(d, 1);
+    d.cal_methode = 0;
+    Rechnen(d);
+    ASSERT_EQ(d.erg_M_modal_art, 4);
+    const QString text = Text(d);
+    SCOPED_TRACE(text.toStdString());
+    const auto EI = Zeile(text, QString::fromUtf8("EIlängs = # MNm²/m"));
+    const auto b = Zeile(text, QString::fromUtf8("bef = l³ / (48 EIlängs wRost) = #³ / (48 × # × #) = # m"));
+    ASSERT_EQ(EI.size(), 1u);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[1].wert, EI[0].wert);
+    EXPECT_EQ(b[0].wert, 4.5);
+    const double b_ef = std::pow(b[0].wert, 3) / (48 * b[1].wert * b[2].wert);
+    EXPECT_NEAR(b[3].wert, b_ef, b_ef * (b[1].rel() + b[2].rel()) + b[3].halb);
+
+    const auto M = Zeile(text, QString::fromUtf8("M* = k m l bM / 2 = # kg, k = 1, bM = max(ar; min(bef; b / 2)) = # m"));
+    ASSERT_EQ(M.size(), 2u);
+    const double b_M = std::max(0.625, std::min(b[3].wert, 5.0 / 2));
+    EXPECT_NEAR(M[1].wert, b_M, b[3].halb + M[1].halb);
+    const double M_hand = 3.2 / 9.81 * 1000 * 4.5 * M[1].wert / 2;
+    EXPECT_NEAR(M[0].wert, M_hand, M_hand * M[1].rel() + M[0].halb);
+
+    // The approximation's deflection of the same floor shows the same grid.
+    DECK61_DATA n;
+    Balkendecke_Ferse(n, 1);
+    Rechnen(n);
+    const auto w_n = Zeile(Text(n), QString::fromUtf8("(sinh λ b + sin λ b) = # mm"));
+    ASSERT_EQ(w_n.size(), 1u);
+    EXPECT_NEAR(w_n[0].wert, b[2].wert, w_n[0].halb + b[2].halb);
+}
