@@ -217,6 +217,9 @@ struct DECK61_Werte {
     double erg_f_decke = 0;
     double erg_c_streifen = 0;
     double erg_GA_streifen = 0;
+    // The plate model's span factor k from the floor strip over yielding lines: the strip's
+    // stiffness along [MNm^2/m] (its c, GA above and each line's feder_r, m_r as it took them).
+    double erg_EI_streifen = 0;
     // How the approximation found the effective width erg_b_ef: 0 not at all, 1 the beam spacing
     // (one beam carries alone), 2 the width of the beams crossed by the stiffness across
     // l^3/(48 EI w_platte), 3 min(B, l/1.1 r) of a one-way plate (r = (EI_q/EI)^1/4), 4 the

@@ -672,6 +672,32 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
         return;
     }
     OliText(file, "%s", k_herkunft(d).c_str());
+    // The plate model's k over yielding lines comes from a strip whose inputs 2.1 does not show:
+    // they are printed here, so that a continuous-beam program gives k again.
+    bool nachgiebig = false;
+    for (const Auflager &a : d.auflager)
+        nachgiebig = nachgiebig || a.feder_r > 0;
+    if (d.cal_methode != 0 || d.erg_k_beschl_art != 2 || !nachgiebig)
+        return;
+    std::string felder;
+    for (int i = 0; i < d.felder.size(); ++i)
+        felder += (i ? " + " : "") + zahl(d.felder[i], 3);
+    std::string zusatz;
+    if (d.erg_GA_streifen > 0)
+        zusatz += ", GA/a" IDX("r") " = " + zahl(d.erg_GA_streifen / 1e3, 4) + " MN/m";
+    if (d.erg_c_streifen > 0)
+        zusatz += ", c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3");
+    OliText(file,
+            "Deckenstreifen f\x81r k (erste Halbwelle quer, sin \xC9y/b, b = %s m): l = %s m, EI" IDX("l\x84ngs")
+            " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2") "%s",
+            zahl(d.deckenbreite / 1000.0, 3).c_str(), felder.c_str(), zahl(d.erg_EI_streifen, 6).c_str(),
+            zahl(d.m_beschl, 1).c_str(), zusatz.c_str());
+    for (int i = 0; i < d.auflager.size(); ++i)
+        if (d.auflager[i].feder_r > 0)
+            OliText(file,
+                    "Zwischenauflager %d als Feder %s kN/m" EXP("2") " (EI" IDX("uz") " (\xC9 / b)" EXP("4")
+                    " oder Bettung) mit der Masse %s kg/m",
+                    i + 1, zahl(d.auflager[i].feder_r, 4).c_str(), zahl(d.auflager[i].m_r * 1000.0, 3).c_str());
 }
 
 // The acceleration limit with the rule it comes from.
