@@ -31,14 +31,28 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     // over l is l / 2); over more spans it is the floor strip's own first mode, its support
     // lines with their springs and masses as they are.
     const Spannweiten sp = Spannweiten_von(d.felder);
+    d.erg_EI_streifen = 0;
     if (sp.anzahl <= 1) {
         d.k_beschl = 1.0;
         d.erg_k_beschl_art = 1;
         return;
     }
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
-    d.k_beschl = Streifen_Grundschwingung(Streifen_der_Decke(d, sp, st, d.m_beschl)).k_modal;
+    const Streifen s = Streifen_der_Decke(d, sp, st, d.m_beschl);
+    d.k_beschl = Streifen_Grundschwingung(s).k_modal;
     d.erg_k_beschl_art = 2;
+    // The plate model's report prints the strip that gave k (the approximation's prints it with
+    // its frequency where the lines yield).
+    if (d.cal_methode == 0) {
+        d.erg_EI_streifen = s.EI / 1e6;
+        d.erg_c_streifen = s.c / 1e3;
+        d.erg_GA_streifen = s.GA / 1e3;
+        for (int i = 0; i < d.auflager.size(); ++i) {
+            const bool da = i < static_cast<int>(s.linien.size()) && !s.linien[i].starr;
+            d.auflager[i].feder_r = da ? s.linien[i].feder / 1e3 : 0.0;
+            d.auflager[i].m_r = da ? s.linien[i].masse / 1e3 : 0.0;
+        }
+    }
 }
 
 double Beschleunigung_Grenze(int nachweis, int nutzung)
@@ -158,13 +172,16 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     // spacing and half the floor width, so that it runs from one beam's k m e l / 2 to the
     // plate's k m l b / 4 without a step and never falls as the stiffness across grows.
     d.erg_b_modal = 0;
+    d.erg_w_rost_modal = 0;
     if (balkenlage) {
         double b_last = e;
         if (EI_q > 0) {
             const double w_rost = w_Rost_freie_Raender(l, B, EI, EI_q);
             const double b_rost = l * l * l / (48.0 * EI * w_rost);
-            if (std::isfinite(b_rost))
+            if (std::isfinite(b_rost)) {
                 b_last = std::max(e, b_rost);
+                d.erg_w_rost_modal = w_rost;
+            }
         }
         const double b_M = std::max(e, std::min(b_last, B / 2.0));
         d.erg_b_modal = b_M;

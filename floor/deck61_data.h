@@ -198,6 +198,9 @@ struct DECK61_Werte {
     double erg_M_modal = 0;
     int erg_M_modal_art = 0;
     double erg_b_modal = 0;
+    // The free-edged grid's deflection w_Rost [mm/kN] whose l^3 / (48 EI w_Rost) gave the width
+    // b_ef that b_M takes (0 where none did). Not saved.
+    double erg_w_rost_modal = 0;
     // Where the span factor k_beschl came from: 0 not computed, 1 one span (exactly 1), 2 the
     // first mode of the floor strip over its spans and lines. Not saved.
     int erg_k_beschl_art = 0;
@@ -214,6 +217,9 @@ struct DECK61_Werte {
     double erg_f_decke = 0;
     double erg_c_streifen = 0;
     double erg_GA_streifen = 0;
+    // The plate model's span factor k from the floor strip over yielding lines: the strip's
+    // stiffness along [MNm^2/m] (its c, GA above and each line's feder_r, m_r as it took them).
+    double erg_EI_streifen = 0;
     // How the approximation found the effective width erg_b_ef: 0 not at all, 1 the beam spacing
     // (one beam carries alone), 2 the width of the beams crossed by the stiffness across
     // l^3/(48 EI w_platte), 3 min(B, l/1.1 r) of a one-way plate (r = (EI_q/EI)^1/4), 4 the

@@ -390,11 +390,16 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
 }
 
 // The span factor k of the acceleration and the beam strip's velocity, with where it comes from.
+std::string k_wert(const DECK61_Werte &d)
+{
+    return d.erg_k_beschl_art == 1 ? std::string("k = 1") : "k = " + zahl(d.k_beschl, 4);
+}
+
 std::string k_herkunft(const DECK61_Werte &d)
 {
     if (d.erg_k_beschl_art == 1)
-        return "k = 1 (ein Feld: Modalmasse m l / 2)";
-    return "k = " + zahl(d.k_beschl, 4) +
+        return k_wert(d) + " (ein Feld: Modalmasse m l / 2)";
+    return k_wert(d) +
            " (Modalmasse der ersten Eigenform des Deckenstreifens \x81" "ber alle Felder und Zwischenauflager, "
            "gr\x94\xE1te Auslenkung 1, / (m l" IDX("max") " / 2))";
 }
@@ -604,8 +609,9 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
     if (ausfuehrlich) {
         // n40 only where the velocity came from it (EN 1995-1-1 (7.6)); a beam floor without
         // transverse stiffness is a single beam strip, and one with little is bounded by it.
-        const std::string streifen =
-            "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_herkunft(*this);
+        // k's origin stands on a line of its own: a formatted text line holds 255 characters, and
+        // the origin of a strip's k would cut the line's end off.
+        const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_wert(*this);
         if (v_formel == 1)
             OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
                     zahl(n40, 4).c_str());
@@ -616,6 +622,8 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
                     "n\xCE\\40\xCEr = %s: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) l\x84ge \x81" "ber dem "
                     "Balkenstreifen, die Balken schwingen h\x94" "chstens einzeln \x88 %s",
                     zahl(n40, 4).c_str(), streifen.c_str());
+        if (v_formel == 2 || v_formel == 4)
+            OliText(file, "%s", k_herkunft(*this).c_str());
     }
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Einheitsimpuls, relevant);
     relation_schreiben(file, *this, z, nullptr);
@@ -627,30 +635,69 @@ namespace {
 // The generalised mass of the acceleration with its form and the floor it stands for.
 void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
 {
-    const std::string M = zahl(d.erg_M_modal, 1), k = k_herkunft(d);
+    // k with its number here, its origin on the next line (a text line holds 255 characters).
+    const std::string M = zahl(d.erg_M_modal, 1), k = k_wert(d);
     switch (d.erg_M_modal_art) {
     case 1:
-        OliText(file, "M* = k m a" IDX("r") " l / 2 = %s kg, %s; ein Balken tr\x84gt die Last allein: b" IDX("ef") " = a" IDX("r"),
+        OliText(file, "M* = k m a" IDX("r") " l / 2 = %s kg, %s, ein Balken tr\x84gt die Last allein: b" IDX("ef") " = a" IDX("r"),
                 M.c_str(), k.c_str());
         break;
     case 2:
-        OliText(file, "M* = k m l b / 4 = %s kg, %s; Platte \x81" "ber die Deckenbreite b", M.c_str(), k.c_str());
+        OliText(file, "M* = k m l b / 4 = %s kg, %s, Platte \x81" "ber die Deckenbreite b", M.c_str(), k.c_str());
         break;
     case 3:
         OliText(file,
-                "M* = k m a" IDX("r") " l / 2 = %s kg, %s; Decke schmaler als 2 a" IDX("r") ": die Masse eines "
+                "M* = k m a" IDX("r") " l / 2 = %s kg, %s, Decke schmaler als 2 a" IDX("r") ": die Masse eines "
                 "Balkens",
                 M.c_str(), k.c_str());
         break;
     case 4:
         OliText(file,
-                "M* = k m l b" IDX("M") " / 2 = %s kg, %s; b" IDX("M") " = max(a" IDX("r") "; min(b" IDX("ef") "; b / 2)) = %s m, "
+                "M* = k m l b" IDX("M") " / 2 = %s kg, %s, b" IDX("M") " = max(a" IDX("r") "; min(b" IDX("ef") "; b / 2)) = %s m, "
                 "die Breite, die die Last tr\x84gt",
                 M.c_str(), k.c_str(), zahl(d.erg_b_modal, 3).c_str());
+        // The plate model prints no b_ef of its own: the width comes from the beams' free-edged
+        // grid, as in the approximation's deflection, with the numbers it took.
+        if (d.cal_methode == 0 && d.erg_w_rost_modal > 0) {
+            const double EI = d.erg_EI / 1e12, l = Laengstes_Feld(d);  // as 2.1 prints them
+            OliText(file,
+                    "b" IDX("ef") " = l" EXP("3") " / (48 EI" IDX("l\x84ngs") " w" IDX("Rost") ") = %s" EXP("3")
+                    " / (48 \x9E %s \x9E %s) = %s m, w" IDX("Rost") " der Balken mit Steifigkeit quer ohne "
+                    "Drillsteifigkeit, freie L\x84ngsr\x84nder, Breite b (wie im N\x84herungsverfahren)",
+                    zahl(l, 3).c_str(), zahl(EI, 6).c_str(), zahl(d.erg_w_rost_modal, 4).c_str(),
+                    zahl(l * l * l / (48.0 * EI * d.erg_w_rost_modal), 3).c_str());
+        }
         break;
     default:
-        break;
+        return;
     }
+    OliText(file, "%s", k_herkunft(d).c_str());
+    // The plate model's k over yielding lines comes from a strip whose inputs 2.1 does not show:
+    // they are printed here, so that a continuous-beam program gives k again.
+    bool nachgiebig = false;
+    for (const Auflager &a : d.auflager)
+        nachgiebig = nachgiebig || a.feder_r > 0;
+    if (d.cal_methode != 0 || d.erg_k_beschl_art != 2 || !nachgiebig)
+        return;
+    std::string felder;
+    for (int i = 0; i < d.felder.size(); ++i)
+        felder += (i ? " + " : "") + zahl(d.felder[i], 3);
+    std::string zusatz;
+    if (d.erg_GA_streifen > 0)
+        zusatz += ", GA/a" IDX("r") " = " + zahl(d.erg_GA_streifen / 1e3, 4) + " MN/m";
+    if (d.erg_c_streifen > 0)
+        zusatz += ", c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3");
+    OliText(file,
+            "Deckenstreifen f\x81r k (erste Halbwelle quer, sin \xC9y/b, b = %s m): l = %s m, EI" IDX("l\x84ngs")
+            " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2") "%s",
+            zahl(d.deckenbreite / 1000.0, 3).c_str(), felder.c_str(), zahl(d.erg_EI_streifen, 6).c_str(),
+            zahl(d.m_beschl, 1).c_str(), zusatz.c_str());
+    for (int i = 0; i < d.auflager.size(); ++i)
+        if (d.auflager[i].feder_r > 0)
+            OliText(file,
+                    "Zwischenauflager %d als Feder %s kN/m" EXP("2") " (EI" IDX("uz") " (\xC9 / b)" EXP("4")
+                    " oder Bettung) mit der Masse %s kg/m",
+                    i + 1, zahl(d.auflager[i].feder_r, 4).c_str(), zahl(d.auflager[i].m_r * 1000.0, 3).c_str());
 }
 
 // The acceleration limit with the rule it comes from.

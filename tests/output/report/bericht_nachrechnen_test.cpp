@@ -721,3 +721,75 @@ TEST(BerichtNachrechnen, PlattenmodellBalkenZwischenZweiGanzenZahlen)
     EXPECT_NEAR(d.w, w.wert, w.halbe_stelle);
     plattenmodell_zuruecksetzen();
 }
+
+// The plate model's span factor k over yielding lines is the modal-mass ratio of the floor strip
+// on its springs; its report named the strip but printed none of its springs or masses, so k
+// could not be followed. Here k is recomputed with the tests' strip model (floor/streifenmodell.h,
+// dense Hermite elements, the largest deflection sought on each element's cubic) fed with the
+// printed spans, EI, m, c and each line's spring and mass alone; by hand the given girder is
+// EI_uz (pi / b)^4 = 210000 N/mm^2 * 5000 cm^4 * (pi / 5)^4 = 1636.47 kN/m^2 with
+// 7.85 t/m^3 * 50 cm^2 = 39.25 kg/m, the bedding 3000 kN/m^2 with its 50 kg/m.
+TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStreifen)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const struct {
+        const char *name;
+        bool bsp;
+        double feder, masse;  // the hand values of the yielding line [kN/m^2], [kg/m]
+    } faelle[] = {{"beams with screed across on a given girder, 4 + 4 m", false, 1636.4727, 39.25},
+                  {"CLT two-way on a bedding, 4 + 4.5 + 4 m", true, 3000, 50}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        if (c.bsp) {
+            floor_fixtures::bsp_5x40<0>(d, 5000, {4.0, 4.5, 4.0}, 2.0);
+            d.bsph_einachsig = 0;
+            for (Auflager &a : d.auflager) {
+                a.typ = 4;
+                a.federsteifigkeit = 3000;
+                a.masse_bettung = 50;
+            }
+        } else {
+            floor_fixtures::balkenlage_unterzug<0>(d, 5000);
+        }
+        d.ausfuehrlich = 1;
+        Rechnen(d);
+        const QString text = Pdf_Text(d);
+        ASSERT_FALSE(text.isEmpty());
+        SCOPED_TRACE(text.toStdString());
+        const QRegularExpressionMatch k_zeile =
+            QRegularExpression(QStringLiteral("k = ([0-9.]+) \\(Modalmasse der ersten Eigenform")).match(text);
+        const Gedruckt k = Zahl_Aus(k_zeile.captured(1));
+        const Gedruckt B = Nach(text, QStringLiteral("Deckenstreifen für k \\(erste Halbwelle quer, sin πy/b, b ="));
+        const Gedruckt EI = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*EI\\s*längs ="));
+        const Gedruckt m = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*MNm²/m,\\s*m ="));
+        const Gedruckt cc = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*c = EIquer \\(π / b'\\)⁴ ="));
+        ASSERT_TRUE(k.da() && B.da() && EI.da() && m.da());
+        const QRegularExpression linie(QStringLiteral("Zwischenauflager (\\d) als Feder ([0-9.]+) kN/m² \\(EIuz \\(π / "
+                                                      "b\\)⁴ oder Bettung\\) mit der Masse ([0-9.]+) kg/m"));
+        streifen::Streifenmodell s;
+        s.felder.assign(d.felder.begin(), d.felder.end());
+        s.B = B.wert;
+        s.Dx = EI.wert * 1000;
+        s.mu = m.wert / 1000;
+        if (cc.da())
+            s.Dy = cc.wert / std::pow(PI / B.wert, 4);
+        s.linien.assign(d.auflager.size(), streifen::Linie{});
+        int gelesen = 0;
+        for (auto it = linie.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch z = it.next();
+            const int i = z.captured(1).toInt() - 1;
+            ASSERT_TRUE(i >= 0 && i < d.auflager.size());
+            const double feder = z.captured(2).toDouble(), masse = z.captured(3).toDouble();
+            EXPECT_NEAR(feder, c.feder, 1e-3);
+            EXPECT_NEAR(masse, c.masse, 1e-3);
+            s.linien[static_cast<size_t>(i)] = streifen::nachgiebig(0, feder, masse / 1000);
+            ++gelesen;
+        }
+        ASSERT_EQ(gelesen, d.auflager.size());
+        EXPECT_EQ(cc.da(), c.bsp);
+        const double k_nach = s.modalmassen_verhaeltnis(1);
+        EXPECT_NEAR(k.wert, k_nach, 2e-3 * k_nach);
+    }
+}

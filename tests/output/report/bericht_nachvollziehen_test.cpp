@@ -444,3 +444,93 @@ TEST(BerichtNachvollziehen, RaenderJeModell)
         EXPECT_EQ(text.contains(frei), !c.alle_gelagert) << text.toStdString();
     }
 }
+
+// The span factor of a strip over two spans on a girder comes with a long origin; a line that
+// carried it beside the generalised mass or the beam strip's velocity ran past what one text line
+// holds and lost its end ("... / (m lmax / 2)); bM = max(...) = 1.858 m, die Breite, die die La").
+// Each line is recomputed from its printed numbers: M* = k m l bM / 2 and v = 1 / (0.5 m a_r l k +
+// 50) (EN 1995-1-1 (7.6) for one beam strip), with the hand inputs of the floor: C24 120/240 at
+// 625 mm over 4 + 4 m, 1.89 kN/m^2 in all (m = 189 / 0.981 = 192.66 kg/m^2), on a given girder.
+// Every printed origin of k is whole.
+TEST(BerichtNachvollziehen, SpannweitenfaktorAufEigenerZeile)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString herkunft = QString::fromUtf8(
+        "(Modalmasse der ersten Eigenform des Deckenstreifens über alle Felder und Zwischenauflager, "
+        "größte Auslenkung 1, / (m lmax / 2))");
+    const double m_hand = 1.89 / 9.81 * 1000, e = 0.625, l = 4.0;
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(methode == 0 ? "Plattenmodell" : "Naeherung");
+        DECK61_DATA d;
+        if (methode == 0)
+            floor_fixtures::balkenlage_unterzug<0>(d, 5000);
+        else
+            floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+        d.ausfuehrlich = 1;
+        Rechnen(d);
+        ASSERT_EQ(d.erg_M_modal_art, 4);
+        const QString text = Text(d);
+        SCOPED_TRACE(text.toStdString());
+
+        const auto M = Zeile(text, QString::fromUtf8("M* = k m l bM / 2 = # kg, k = #, bM = max(ar; min(bef; b / 2)) = # m, "
+                                                     "die Breite, die die Last trägt"));
+        ASSERT_EQ(M.size(), 3u);
+        const double M_nach = M[1].wert * m_hand * l * M[2].wert / 2;
+        EXPECT_NEAR(M[0].wert, M_nach, M_nach * (M[1].rel() + M[2].rel()) + M[0].halb);
+
+        const auto v = Zeile(text, QString::fromUtf8("(ein Balkenstreifen), k = #"));
+        const auto v_erg = Zeile(text, QString::fromUtf8("v = # mm/(Ns²) ≤"));
+        ASSERT_EQ(v.size(), 1u);
+        ASSERT_EQ(v_erg.size(), 1u);
+        const double v_nach = 1000 / (0.5 * m_hand * e * l * v[0].wert + 50);
+        EXPECT_NEAR(v_erg[0].wert, v_nach, v_nach * v[0].rel() + v_erg[0].halb);
+
+        // Every origin of k is printed to its end, and nothing stands cut after a "k =".
+        const int begonnen = text.count(QString::fromUtf8("(Modalmasse der ersten"));
+        EXPECT_GE(begonnen, 3);
+        EXPECT_EQ(text.count(herkunft), begonnen);
+    }
+}
+
+// The plate model's generalised mass takes the width b_ef that carries the load from the beams'
+// free-edged grid, and its report printed no b_ef: b_M = 2.124 m stood without a source. The
+// heel-drop floor (C24 100/240 at 625 mm, B 5 m, one span of 4.5 m, screed across) in the plate
+// model: b_ef = l^3 / (48 EI w_Rost) is recomputed from the printed l, EI and w_Rost, b_M from it
+// by its printed rule, M* = k m l b_M / 2 from k = 1 (one span) and m = 3.2 / 9.81 t/m^2 by hand;
+// the approximation's report of the same floor prints the same w_Rost in its deflection.
+TEST(BerichtNachvollziehen, MitwirkendeBreiteDerModalenMasseImPlattenmodell)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    Balkendecke_Ferse(d, 1);
+    d.cal_methode = 0;
+    Rechnen(d);
+    ASSERT_EQ(d.erg_M_modal_art, 4);
+    const QString text = Text(d);
+    SCOPED_TRACE(text.toStdString());
+    const auto EI = Zeile(text, QString::fromUtf8("EIlängs = # MNm²/m"));
+    const auto b = Zeile(text, QString::fromUtf8("bef = l³ / (48 EIlängs wRost) = #³ / (48 × # × #) = # m"));
+    ASSERT_EQ(EI.size(), 1u);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[1].wert, EI[0].wert);
+    EXPECT_EQ(b[0].wert, 4.5);
+    const double b_ef = std::pow(b[0].wert, 3) / (48 * b[1].wert * b[2].wert);
+    EXPECT_NEAR(b[3].wert, b_ef, b_ef * (b[1].rel() + b[2].rel()) + b[3].halb);
+
+    const auto M = Zeile(text, QString::fromUtf8("M* = k m l bM / 2 = # kg, k = 1, bM = max(ar; min(bef; b / 2)) = # m"));
+    ASSERT_EQ(M.size(), 2u);
+    const double b_M = std::max(0.625, std::min(b[3].wert, 5.0 / 2));
+    EXPECT_NEAR(M[1].wert, b_M, b[3].halb + M[1].halb);
+    const double M_hand = 3.2 / 9.81 * 1000 * 4.5 * M[1].wert / 2;
+    EXPECT_NEAR(M[0].wert, M_hand, M_hand * M[1].rel() + M[0].halb);
+
+    // The approximation's deflection of the same floor shows the same grid.
+    DECK61_DATA n;
+    Balkendecke_Ferse(n, 1);
+    Rechnen(n);
+    const auto w_n = Zeile(Text(n), QString::fromUtf8("(sinh λ b + sin λ b) = # mm"));
+    ASSERT_EQ(w_n.size(), 1u);
+    EXPECT_NEAR(w_n[0].wert, b[2].wert, w_n[0].halb + b[2].halb);
+}
