@@ -178,8 +178,17 @@ void rechenquerschnitt(FILE *file, const Auflager &a, const char *verwendet)
         *--ende = '\0';
     if (ende > flaeche && ende[-1] == '.')
         ende[-1] = '\0';
-    OliText(file, "%s: E = %.0lf N/mm\xCE/2\xCEr, A = %s cm\xCE/2\xCEr, I = %s = %.0lf cm\xCE/4\xCEr",
-            verwendet, q.E_r / 1000.0, flaeche, herkunft, std::round(q.I_r * 1e8));
+    char werte[160];
+    std::snprintf(werte, sizeof werte, "E = %.0lf N/mm\xCE/2\xCEr, A = %s cm\xCE/2\xCEr, I = %s = %.0lf cm\xCE/4\xCEr",
+                  q.E_r / 1000.0, flaeche, herkunft, std::round(q.I_r * 1e8));
+    // A report line holds OLI_TEXT_SIZE - 1 bytes: where the long wording and large values would
+    // not fit together, the values stand on a line of their own rather than lose their end.
+    if (std::strlen(verwendet) + 2 + std::strlen(werte) < OLI_TEXT_SIZE) {
+        OliText(file, "%s: %s", verwendet, werte);
+    } else {
+        OliText(file, "%s:", verwendet);
+        OliText(file, "%s", werte);
+    }
 }
 
 // The continuity statement: what the path did with the stiffness criterion. The plate model

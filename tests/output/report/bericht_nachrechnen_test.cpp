@@ -424,6 +424,34 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
     }
 }
 
+// A report line holds 255 bytes: the plate model's girder line without continuity carries a long
+// wording, and a deep timber girder's section values (b = h = 9999 mm, e = h/2: A = 999 800 cm^2,
+// I = b h^3/12 + A e^2 = 8.330e11 + 2.499e11 cm^4 by hand) no longer fitted beside it, so the line
+// lost its end, the second moment's last digits and unit included. Every value stands whole.
+TEST(BerichtNachrechnen, LangeUnterzugszeileVerliertKeineZiffer)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 1.5);
+    d.cal_methode = 0;
+    d.durchlaufwirkung = 0;
+    Auflager &a = d.auflager[0];
+    a.typ = 1;
+    a.b = a.h = 9999;
+    a.e = 4999.5;
+    Rechnen(d);
+    const QString text = Pdf_Text(d).simplified();
+    SCOPED_TRACE(text.toStdString());
+    const double A = 9999.0 * 9999.0 / 100.0;  // cm^2
+    const double I = 9999.0 * std::pow(9999.0, 3) / 120000.0 + 4999.5 * 4999.5 * A / 100.0;  // cm^4
+    const QRegularExpression zeile(QStringLiteral("A = ([0-9.]+) cm², I = b h\\S*/12 \\+ A er\\S* = ([0-9]+) cm⁴"));
+    const QRegularExpressionMatch m = zeile.match(text);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), A, 0.01);
+    EXPECT_NEAR(m.captured(2).toDouble(), I, 0.5 + 1e-12 * I);
+}
+
 // A beam floor without stiffness across: the unit impulse velocity of one beam strip,
 // v = 1 / (0.5 m a_r l k + 50), with k = 1 for one span (the modal mass of sin(pi x / l) is
 // m l / 2 exactly), printed with its value. 100/240 C24 at 625 mm over 4.0 m, 1.5 kN/m^2:
