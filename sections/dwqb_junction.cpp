@@ -16,7 +16,8 @@
 // - between those, a sector's term is its square value times g(phi, rho), a smooth function of
 //   x = cot(phi / 2): g = x^a exp(b ln(x)^2 + c ln(x)^3) for an acute sector, x^a for an obtuse
 //   one, g(90) = 1, g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners
-//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector
+//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; sharp acute corners to the
+//   union of the walls, see acute_coefficients; the term of a closing sector
 //   grows like that of a corner of the same walls, so a T with one sector of 45 degrees is within
 //   3 % of its Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
 // Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
@@ -136,12 +137,17 @@ double step_term(double q) { return -0.105 * (1 - q * q); }
 
 // Coefficients of an acute sector's ln g beyond a u: b u^2 + c u^3, fitted to the Prandtl
 // solutions of corners from 10 to 80 degrees at each radius (within 4 % of the term), linear
-// between the radii and held beyond the last.
+// between the radii and held beyond the last. The sharp corner (rho = 0) is fitted to the union of
+// the two walls, each continued behind the node by the other's half thickness times sin(phi), from
+// 25 to 60 degrees and thickness ratios 0.5 to 1 (walls 10 t long: within 0.4 % of the whole
+// section from 30 degrees, 0.8 % at 25, on a grid of a twentieth of the wall); a fit to outer faces
+// running on to a spike behind the heel, which the section does not have, gave a third more term at
+// 30 degrees.
 void acute_coefficients(double rho, double &b, double &c)
 {
     static const double R[7] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2};
-    static const double B[7] = {-0.2043, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
-    static const double C[7] = {0.0125, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
+    static const double B[7] = {-0.6889, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
+    static const double C[7] = {0.2539, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
     int k = 0;
     while (k < 5 && rho > R[k + 1])
         ++k;

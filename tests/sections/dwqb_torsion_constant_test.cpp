@@ -723,6 +723,33 @@ TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
         }
 }
 
+// Two sharp walls at acute angles (100 long from the node, free far ends, one 10 thick, the other 10,
+// 7.5 or 5) against the finite-difference solution of their union (closing_walls) within 1 %. The
+// reference grid is a tenth of the thinner wall, extrapolated: the sharp inner corner spoils the
+// second order of the scheme, and on a fifth of the wall the solutions scatter by about 1 % from one
+// angle to the next (30 degrees: 69 509 there, 69 784 here, 69 656 on a twentieth unextrapolated).
+// Before, the sharp sector grew as a fit to outlines whose outer faces ran on to a spike behind the
+// heel, which the section does not have: two walls of 10 at 30 degrees 71 338 mm4 (+2.2 %), 10 and
+// 7.5 at 30 degrees +1.8 %.
+TEST(DwqbTorsionConstant, SharpWallsAtAcuteAnglesAgreeWithTheFinePrandtlSolutionOfTheirUnion)
+{
+    const struct {
+        double other;
+        std::vector<double> angles;
+    } walls[] = {{10, {25, 30, 35, 45, 60}}, {7.5, {30, 40}}, {5, {30}}};
+    for (const auto &w : walls)
+        for (double a : w.angles) {
+            Star s{{0, a}, 100, w.other, 0};
+            s.thick = {10, w.other};
+            const Result got = analyse([&] { s.build(); });
+            ASSERT_GT(got.it, 0);
+            const std::vector<Point> outline = closing_walls(a, 100, 10, w.other, 0, 0);
+            const double want = prandtl::torsion_constant_extrapolated(outline, w.other / 10);
+            EXPECT_NEAR(got.it / want, 1, 0.01) << "10 and " << w.other << " at " << a << ": " << got.it << " against "
+                                                << want << " mm4";
+        }
+}
+
 // I_t is continuous in the angle all the way down to walls that coincide, and there it is the one
 // wall's: scans in steps of 0.1 degree of the angle, the T's stem, a third wall passing over a
 // square one, and unequal walls. The bound per step allows the union's own change: where the walls
