@@ -132,6 +132,19 @@ double tee_term(double q, double rho)
     return surface(c, q, rho);
 }
 
+// A T whose stem is thicker than the through wall (q > 1), over t^4 of the through wall: the stem's
+// end is ever less covered by the through wall, and its term goes over into the free end of the
+// stem, -0.105 t_s^4 (Roark's end term), as the through wall vanishes beside it:
+// (-0.105 + (T(1) + 0.105) q^-1.3) q^4 follows the Prandtl solutions of sharp T's of stem 1.25 to 3
+// times the through wall within 0.4 % of the section (walls 100 long, through wall 10) and is T(1)
+// at q = 1.
+double tee_or_thick_stem(double q, double rho)
+{
+    if (q <= 1)
+        return tee_term(q, rho);
+    return -0.105 * pow4(q) + (tee_term(1, rho) + 0.105) * std::pow(q, 2.7);
+}
+
 // Two walls in line over t1^4.
 double step_term(double q) { return -0.105 * (1 - q * q); }
 
@@ -235,13 +248,17 @@ bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
     return true;
 }
 
-// How nearly wall w runs on through the node in one of the walls other than w and v (1 in line).
+// How nearly wall w runs on through the node in one of the walls other than w and v (1 in line and
+// at least as thick). A wall that runs on into a thinner one is less a through wall than a stem
+// whose end that thinner wall covers only in part (a cross of walls 10, 2, 10 and 20 thick: the 20
+// wall is a stem on the 10 walls, the Prandtl solution 3.6 % below taking both lines as through).
 double through(const std::vector<Wall_End> &walls, size_t w, size_t v)
 {
     double c = 0;
     for (size_t k = 0; k < walls.size(); ++k)
         if (k != w && k != v)
-            c = std::fmax(c, -(walls[w].dy * walls[k].dy + walls[w].dz * walls[k].dz));
+            c = std::fmax(c, -(walls[w].dy * walls[k].dy + walls[w].dz * walls[k].dz) *
+                                 std::fmin(1.0, walls[k].t / walls[w].t));
     return c;
 }
 
@@ -269,7 +286,7 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
         const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
         const double rho_f = r / tf, rho_1 = r / t1;
         const double cross = n > 3 ? 1.35 + 0.16 * std::exp(-4 * rho_f) : 1;
-        const double square = cross * pow4(tf) * tee_term(ts / tf, rho_f) / 2;
+        const double square = cross * pow4(tf) * tee_or_thick_stem(ts / tf, rho_f) / 2;
         const double growth = pow4(t1) * (corner_term(q, rho_1) - step_term(q));
         all += sector_term(phi, rho_f, square, growth, unequal_walls(q, rho_1)) *
                sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
