@@ -16,7 +16,8 @@
 // - between those, a sector's term is its square value times g(phi, rho), a smooth function of
 //   x = cot(phi / 2): g = x^a exp(b ln(x)^2 + c ln(x)^3) for an acute sector, x^a for an obtuse
 //   one, g(90) = 1, g -> 0 as the walls come in line, fitted to the Prandtl solutions of corners
-//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; the term of a closing sector
+//   from 10 to 165 degrees with rho 0 to 2 (within 6 % of the term; sharp acute corners to the
+//   union of the walls, see acute_coefficients; the term of a closing sector
 //   grows like that of a corner of the same walls, so a T with one sector of 45 degrees is within
 //   3 % of its Prandtl solution, and three walls at 120 degrees within 0.03 t^4 of it).
 // Four or more walls (a cross) gain 1.35 + 0.16 exp(-4 rho) times the T's term per square sector
@@ -131,17 +132,35 @@ double tee_term(double q, double rho)
     return surface(c, q, rho);
 }
 
+// A T whose stem is thicker than the through wall (q > 1), over t^4 of the through wall: the stem's
+// end is ever less covered by the through wall, and its term goes over into the free end of the
+// stem, -0.105 t_s^4 (Roark's end term), as the through wall vanishes beside it:
+// (-0.105 + (T(1) + 0.105) q^-1.3) q^4 follows the Prandtl solutions of sharp T's of stem 1.25 to 3
+// times the through wall within 0.4 % of the section (walls 100 long, through wall 10) and is T(1)
+// at q = 1.
+double tee_or_thick_stem(double q, double rho)
+{
+    if (q <= 1)
+        return tee_term(q, rho);
+    return -0.105 * pow4(q) + (tee_term(1, rho) + 0.105) * std::pow(q, 2.7);
+}
+
 // Two walls in line over t1^4.
 double step_term(double q) { return -0.105 * (1 - q * q); }
 
 // Coefficients of an acute sector's ln g beyond a u: b u^2 + c u^3, fitted to the Prandtl
 // solutions of corners from 10 to 80 degrees at each radius (within 4 % of the term), linear
-// between the radii and held beyond the last.
+// between the radii and held beyond the last. The sharp corner (rho = 0) is fitted to the union of
+// the two walls, each continued behind the node by the other's half thickness times sin(phi), from
+// 25 to 60 degrees and thickness ratios 0.5 to 1 (walls 10 t long: within 0.4 % of the whole
+// section from 30 degrees, 0.8 % at 25, on a grid of a twentieth of the wall); a fit to outer faces
+// running on to a spike behind the heel, which the section does not have, gave a third more term at
+// 30 degrees.
 void acute_coefficients(double rho, double &b, double &c)
 {
     static const double R[7] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2};
-    static const double B[7] = {-0.2043, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
-    static const double C[7] = {0.0125, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
+    static const double B[7] = {-0.6889, -0.1245, -0.1742, -0.2290, -0.2638, -0.2732, -0.2328};
+    static const double C[7] = {0.2539, -0.0299, -0.0272, -0.0188, -0.0142, -0.0199, -0.0380};
     int k = 0;
     while (k < 5 && rho > R[k + 1])
         ++k;
@@ -229,13 +248,17 @@ bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
     return true;
 }
 
-// How nearly wall w runs on through the node in one of the walls other than w and v (1 in line).
+// How nearly wall w runs on through the node in one of the walls other than w and v (1 in line and
+// at least as thick). A wall that runs on into a thinner one is less a through wall than a stem
+// whose end that thinner wall covers only in part (a cross of walls 10, 2, 10 and 20 thick: the 20
+// wall is a stem on the 10 walls, the Prandtl solution 3.6 % below taking both lines as through).
 double through(const std::vector<Wall_End> &walls, size_t w, size_t v)
 {
     double c = 0;
     for (size_t k = 0; k < walls.size(); ++k)
         if (k != w && k != v)
-            c = std::fmax(c, -(walls[w].dy * walls[k].dy + walls[w].dz * walls[k].dz));
+            c = std::fmax(c, -(walls[w].dy * walls[k].dy + walls[w].dz * walls[k].dz) *
+                                 std::fmin(1.0, walls[k].t / walls[w].t));
     return c;
 }
 
@@ -263,7 +286,7 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
         const double r = fitting_radius(i, j, phi, std::fmax(i.fillet_ccw, j.fillet_cw));
         const double rho_f = r / tf, rho_1 = r / t1;
         const double cross = n > 3 ? 1.35 + 0.16 * std::exp(-4 * rho_f) : 1;
-        const double square = cross * pow4(tf) * tee_term(ts / tf, rho_f) / 2;
+        const double square = cross * pow4(tf) * tee_or_thick_stem(ts / tf, rho_f) / 2;
         const double growth = pow4(t1) * (corner_term(q, rho_1) - step_term(q));
         all += sector_term(phi, rho_f, square, growth, unequal_walls(q, rho_1)) *
                sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));

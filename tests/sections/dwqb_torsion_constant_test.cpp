@@ -723,6 +723,65 @@ TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
         }
 }
 
+// Two sharp walls at acute angles (100 long from the node, free far ends, one 10 thick, the other 10,
+// 7.5 or 5) against the finite-difference solution of their union (closing_walls) within 1 %. The
+// reference grid is a tenth of the thinner wall, extrapolated: the sharp inner corner spoils the
+// second order of the scheme, and on a fifth of the wall the solutions scatter by about 1 % from one
+// angle to the next (30 degrees: 69 509 there, 69 784 here, 69 656 on a twentieth unextrapolated).
+// Before, the sharp sector grew as a fit to outlines whose outer faces ran on to a spike behind the
+// heel, which the section does not have: two walls of 10 at 30 degrees 71 338 mm4 (+2.2 %), 10 and
+// 7.5 at 30 degrees +1.8 %.
+TEST(DwqbTorsionConstant, SharpWallsAtAcuteAnglesAgreeWithTheFinePrandtlSolutionOfTheirUnion)
+{
+    const struct {
+        double other;
+        std::vector<double> angles;
+    } walls[] = {{10, {25, 30, 35, 45, 60}}, {7.5, {30, 40}}, {5, {30}}};
+    for (const auto &w : walls)
+        for (double a : w.angles) {
+            Star s{{0, a}, 100, w.other, 0};
+            s.thick = {10, w.other};
+            const Result got = analyse([&] { s.build(); });
+            ASSERT_GT(got.it, 0);
+            const std::vector<Point> outline = closing_walls(a, 100, 10, w.other, 0, 0);
+            const double want = prandtl::torsion_constant_extrapolated(outline, w.other / 10);
+            EXPECT_NEAR(got.it / want, 1, 0.01) << "10 and " << w.other << " at " << a << ": " << got.it << " against "
+                                                << want << " mm4";
+        }
+}
+
+// Sharp T's and crosses whose walls differ in thickness (100 long from the node, free far ends)
+// against the finite-difference solution of their outline (Star), within 1 % (a cross with both
+// lines stepping, 10 | 20 across 10 | 20, within 1.5 %). A stem thicker than the through wall has
+// an end that wall covers only in part: the T of a 10 wall and a 20 stem gains nothing at the
+// junction but loses 2 514 mm4 (Prandtl), and a cross line that runs on into a thinner wall is such
+// a stem. Before, the T's term grew with the stem as if it were thinner (10 with 20: +2.0 %, with
+// 30: +5.6 %) and every cross line counted as through (10, 2, 10, 20 at right angles: +3.6 %).
+TEST(DwqbTorsionConstant, TeesAndCrossesOfUnequalWallsAgreeWithThePrandtlSolution)
+{
+    const struct {
+        std::vector<double> angles, thick;
+        double bound;
+    } cases[] = {
+        {{0, 90, 180}, {10, 5, 10}, 0.01},          {{0, 90, 180}, {10, 20, 10}, 0.01},
+        {{0, 90, 180}, {10, 30, 10}, 0.01},         {{0, 90, 180, 270}, {10, 2, 10, 20}, 0.01},
+        {{0, 90, 180, 270}, {10, 5, 10, 20}, 0.01}, {{0, 90, 180, 270}, {10, 10, 10, 20}, 0.01},
+        {{0, 90, 180, 270}, {10, 10, 20, 20}, 0.015},
+    };
+    for (const auto &c : cases) {
+        const double thinnest = *std::min_element(c.thick.begin(), c.thick.end());
+        Star s{c.angles, 100, thinnest, 0};
+        s.thick = c.thick;
+        const Result got = analyse([&] { s.build(); });
+        ASSERT_GT(got.it, 0);
+        const double want = prandtl_it(s.outline(), thinnest);
+        std::string name;
+        for (size_t k = 0; k < c.angles.size(); ++k)
+            name += " " + std::to_string(c.thick[k]) + " at " + std::to_string(c.angles[k]);
+        EXPECT_NEAR(got.it / want, 1, c.bound) << name << ": " << got.it << " against " << want << " mm4";
+    }
+}
+
 // I_t is continuous in the angle all the way down to walls that coincide, and there it is the one
 // wall's: scans in steps of 0.1 degree of the angle, the T's stem, a third wall passing over a
 // square one, and unequal walls. The bound per step allows the union's own change: where the walls
