@@ -36,6 +36,9 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &daten, const Sp
 // spring with its own mass (girders and beddings).
 Streifen Streifen_der_Decke(const DECK61_DATA &daten, const Spannweiten &sp, const Deckensteifigkeit &st,
                             double m);
+// Keeps the strip's inputs in d for the report: its EI [MNm^2/m], c [kN/m^3] and GA [kN/m], and
+// each support line's spring [kN/m^2] and mass [t/m] where it yields (0 where it is rigid).
+void Streifen_merken(DECK61_DATA &d, const Streifen &s);
 
 // Total mass [kg/m^2] from a total permanent load [kN/m^2].
 inline double Masse_aus_Last(double g)

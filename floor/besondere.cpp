@@ -43,16 +43,8 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     d.erg_k_beschl_art = 2;
     // The plate model's report prints the strip that gave k (the approximation's prints it with
     // its frequency where the lines yield).
-    if (d.cal_methode == 0) {
-        d.erg_EI_streifen = s.EI / 1e6;
-        d.erg_c_streifen = s.c / 1e3;
-        d.erg_GA_streifen = s.GA / 1e3;
-        for (int i = 0; i < d.auflager.size(); ++i) {
-            const bool da = i < static_cast<int>(s.linien.size()) && !s.linien[i].starr;
-            d.auflager[i].feder_r = da ? s.linien[i].feder / 1e3 : 0.0;
-            d.auflager[i].m_r = da ? s.linien[i].masse / 1e3 : 0.0;
-        }
-    }
+    if (d.cal_methode == 0)
+        Streifen_merken(d, s);
 }
 
 double Beschleunigung_Grenze(int nachweis, int nutzung)

@@ -120,6 +120,18 @@ Streifen Streifen_der_Decke(const DECK61_DATA &d, const Spannweiten &sp, const D
     return s;
 }
 
+void Streifen_merken(DECK61_DATA &d, const Streifen &s)
+{
+    d.erg_EI_streifen = s.EI / 1e6;
+    d.erg_c_streifen = s.c / 1e3;
+    d.erg_GA_streifen = s.GA / 1e3;
+    for (int i = 0; i < d.auflager.size(); ++i) {
+        const bool nachgiebig = i < static_cast<int>(s.linien.size()) && !s.linien[i].starr;
+        d.auflager[i].feder_r = nachgiebig ? s.linien[i].feder / 1e3 : 0.0;
+        d.auflager[i].m_r = nachgiebig ? s.linien[i].masse / 1e3 : 0.0;
+    }
+}
+
 void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     const double B = d.deckenbreite / 1000.0;
@@ -208,10 +220,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
         const Streifen s = Streifen_der_Decke(d, sp, st, m);
         Auflager &a = d.auflager[0];
         const double w_uz = w_unterzug(a, B, b_auflager);
-        a.feder_r = s.linien[0].feder / 1e3;
-        a.m_r = s.linien[0].masse / 1e3;
-        d.erg_c_streifen = s.c / 1e3;
-        d.erg_GA_streifen = s.GA / 1e3;
+        Streifen_merken(d, s);
         f = Streifen_Grundschwingung(s).f;
         if (w_aus) {
             a.w_unterzug = w_uz;

@@ -7,9 +7,23 @@
 #include "nad/nadec5.h"
 
 #include <cstring>
+#include <utility>
 #include <gtest/gtest.h>
 
 enum Regime { NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1 };
+
+// The same joint entered the other way round: every member's values exchanged.
+inline EC5_Connection Swapped(EC5_Connection c)
+{
+    std::swap(c.mat1, c.mat2);
+    std::swap(c.grade1, c.grade2);
+    std::swap(c.t1, c.t2);
+    std::swap(c.alpha1, c.alpha2);
+    std::swap(c.eps1, c.eps2);
+    std::swap(c.service_class_1, c.service_class_2);
+    std::swap(c.gamma_M1, c.gamma_M2);
+    return c;
+}
 
 inline const char *Regime_Name(Regime r)
 {

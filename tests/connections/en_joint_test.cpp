@@ -59,16 +59,6 @@ protected:
         c.wide_edge_distance = 0;
         return c;
     }
-    static EC5_Connection Swapped(EC5_Connection c)
-    {
-        std::swap(c.mat1, c.mat2);
-        std::swap(c.grade1, c.grade2);
-        std::swap(c.t1, c.t2);
-        std::swap(c.alpha1, c.alpha2);
-        std::swap(c.service_class_1, c.service_class_2);
-        std::swap(c.gamma_M1, c.gamma_M2);
-        return c;
-    }
     EC5_Connection_Result Check(const EC5_Connection &c, int expected_code = 0)
     {
         EC5_Connection_Result r;

@@ -79,18 +79,6 @@ protected:
             c.mat2 = plate, c.grade2 = plate == ALU_PLATE ? 0 : -1, c.t2 = t_plate;
         }
     }
-    // The same joint entered the other way round.
-    static EC5_Connection Swapped(EC5_Connection c)
-    {
-        std::swap(c.mat1, c.mat2);
-        std::swap(c.grade1, c.grade2);
-        std::swap(c.t1, c.t2);
-        std::swap(c.alpha1, c.alpha2);
-        std::swap(c.eps1, c.eps2);
-        std::swap(c.service_class_1, c.service_class_2);
-        std::swap(c.gamma_M1, c.gamma_M2);
-        return c;
-    }
     // Fv_Rk of a verified joint; -1 when the check refuses it.
     double Fv(const EC5_Connection &c, int *code = nullptr)
     {
