@@ -34,9 +34,12 @@ bool Kriterium_Erfuellt(const DECK61_Werte &d, Kriterium k)
     case Kriterium::Mindestfrequenz: return ueber_resonanz(d);
     case Kriterium::Steifigkeit: return hoechstens(d.w, Durchbiegung_Grenze(d));
     case Kriterium::Einheitsimpuls:
-        // Above 40 Hz the calculation marks v with 999: the criterion does not govern.
-        return d.v == V_UEBER_40_HZ || hoechstens(d.v, d.v_grenz);
-    case Kriterium::Fersenauftritt: return hoechstens(d.v_ferse, d.v_ferse_grenz);
+        // Above 40 Hz the calculation marks v with 999: the criterion does not govern. The
+        // velocities are judged in the unit they are printed in (mm): scaled, two values one
+        // step of double precision apart can become one, and the verdict must follow the
+        // printed relation.
+        return d.v == V_UEBER_40_HZ || hoechstens(1000.0 * d.v, 1000.0 * d.v_grenz);
+    case Kriterium::Fersenauftritt: return hoechstens(1000.0 * d.v_ferse, 1000.0 * d.v_ferse_grenz);
     case Kriterium::Beschleunigung: return hoechstens(d.a, d.a_grenz);
     }
     return false;

@@ -706,16 +706,28 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
             int w = width[cc];
             std::string text;
             if (k.sum && numeric[cc]) {
+                // The markers of special cells are recognised before the column factor scales
+                // the values: scaled, "n.e." would be summed as a number of 102 digits.
                 double sum = 0.0;
                 bool not_given = false;
+                bool plus_infinite = false, minus_infinite = false;
                 for (int r = 0; r < nrows; ++r) {
-                    double p = value[cc][static_cast<size_t>(r)] * k.factor;
-                    if (Is_Special(p, 2e100))
+                    const double raw = value[cc][static_cast<size_t>(r)];
+                    if (Is_Special(raw, 2e100))
                         not_given = true;
-                    else if (!Is_Special(p, -2e100) && !Is_Special(p, -3e100))
-                        sum += p;
+                    else if (Is_Special(raw, 1e100))
+                        plus_infinite = true;
+                    else if (Is_Special(raw, -1e100))
+                        minus_infinite = true;
+                    else if (!Is_Special(raw, -2e100) && !Is_Special(raw, -3e100) && !Is_Special(raw, 3e100))
+                        sum += raw * k.factor;
                 }
-                text = not_given ? Right_Align("n.e. ", w) : Number_Text(k.unit, sum, 1.0, w, k.decimals);
+                if (not_given || (plus_infinite && minus_infinite))
+                    text = Right_Align("n.e. ", w);
+                else if (plus_infinite || minus_infinite)
+                    text = Number_Text(k.unit, plus_infinite ? 1e100 : -1e100, 1.0, w, k.decimals);
+                else
+                    text = Number_Text(k.unit, sum, 1.0, w, k.decimals);
             } else {
                 text.assign(static_cast<size_t>(w), ' ');
                 if (!sigma_done && w > 0) {

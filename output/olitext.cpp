@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -321,9 +323,12 @@ int Text_Small(OliFile file, std::string text)
     return length;
 }
 
-bool Rule_Holds(const char *rule, double difference, int decimals, bool unknown)
+// The rule is decided on the values themselves, not on their difference rounded to the printed
+// decimals: 7.96 < 8 holds also where one decimal prints both as 8.0 (the printed numbers then
+// carry the digits that show it).
+bool Rule_Holds(const char *rule, double difference, bool unknown)
 {
-    double d = Round_Decimals(difference, decimals);
+    const double d = difference;
     if (!rule)
         return unknown;
     if (!std::strcmp(rule, "<=") || !std::strcmp(rule, "=<"))
@@ -335,6 +340,32 @@ bool Rule_Holds(const char *rule, double difference, int decimals, bool unknown)
     if (!std::strcmp(rule, ">"))
         return d > 0.0;
     return unknown;
+}
+
+// The relation of the values themselves: '=' only where they are equal.
+char exact_relation(double a, double b)
+{
+    if (a == b)
+        return '=';
+    return a > b ? '>' : '<';
+}
+
+// The decimals (at least n) at which the printed numbers of a and b stand in the relation of the
+// values: where n prints two different values alike ("8.000 < 8.000") decimals are added until
+// they differ; seventeen more separate any two doubles of a limit's size.
+int decimals_showing(double a, double b, int n)
+{
+    const char wanted = exact_relation(a, b);
+    if (wanted == '=' || !std::isfinite(a) || !std::isfinite(b))
+        return n;
+    for (int k = n; k <= n + 17; ++k) {
+        char ta[400], tb[400];
+        std::snprintf(ta, sizeof ta, "%.*f", k, a);
+        std::snprintf(tb, sizeof tb, "%.*f", k, b);
+        if (exact_relation(std::strtod(ta, nullptr), std::strtod(tb, nullptr)) == wanted)
+            return k;
+    }
+    return n;
 }
 
 int Clamp_Level(int level)
@@ -563,14 +594,18 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
 {
     static char buffer[2 * OLI_TEXT_SIZE];
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
-    char relation = OliRelation_Tol(a, b, n, tolerance);
+    char relation = exact_relation(a, b);
+    if (relation == '<' && Round_Decimals(std::fabs(a - b) - tolerance, n) <= 0.0)
+        relation = static_cast<char>(OLI_APPROX);
+    else
+        n = decimals_showing(a, b, n);
     if (unit)
         std::snprintf(buffer, sizeof buffer, "%.*f %s %c %.*f %s", n, a, unit, relation, n, b, unit);
     else
         std::snprintf(buffer, sizeof buffer, "%.*f %c %.*f", n, a, relation, n, b);
     if (!name)
         return buffer;
-    double d = Round_Decimals(a - b, n);
+    const double d = a - b;
     bool show = false;
     double shown = a;
     switch (rule) {
@@ -591,10 +626,11 @@ int OliProofLine_Text(const char *name, double value, const char *rule, double l
                       int decimals, char *out)
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
-    bool holds = Rule_Holds(rule, value - limit, n, true);
+    bool holds = Rule_Holds(rule, value - limit, true);
     if (!out)
         return holds;
-    std::snprintf(out, OLI_TEXT_SIZE, "%.*f %c %.*f", n, value, OliRelation(value, limit, n), n,
+    n = decimals_showing(value, limit, n);
+    std::snprintf(out, OLI_TEXT_SIZE, "%.*f %c %.*f", n, value, exact_relation(value, limit), n,
                   limit);
     if (!holds) {
         size_t used = std::strlen(out);
@@ -608,10 +644,11 @@ int OliProofLine(OliFile file, const char *name, double value, const char *rule,
                  int decimals, const char *unit, const char *ok_text, const char *fail_text)
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
-    bool holds = Rule_Holds(rule, value - limit, n, false);
+    bool holds = Rule_Holds(rule, value - limit, false);
     char comparison[OLI_TEXT_SIZE];
+    n = decimals_showing(value, limit, n);
     std::snprintf(comparison, sizeof comparison, "%.*f %c %.*f", n, value,
-                  OliRelation(value, limit, n), n, limit);
+                  exact_relation(value, limit), n, limit);
     const char *bold = holds ? "" : OLI_BOLD;
     char line[4 * OLI_TEXT_SIZE];
     std::snprintf(line, sizeof line, "%s %s%s" OLI_RESET " %s %s%s", name ? name : "", bold,

@@ -125,9 +125,17 @@ char *formatNumber(double value, int flags, int width, int reserved, int decimal
         decimals = 15;
     // Halves are rounded away from zero, as the library's number texts do, not to the even
     // neighbour of the binary value.
+    // The product's rounding error (fma) decides a half that the product itself only appears to
+    // reach: 0.49999999999999994 stays below a half, where adding 0.5 in doubles would give 1.
     double scale = std::pow(10.0, decimals);
-    if (std::fabs(value) * scale < 1e15)
-        value = std::copysign(std::floor(std::fabs(value) * scale + 0.5) / scale, value);
+    const double scaled = std::fabs(value) * scale;
+    if (scaled < 1e15) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        const double error = std::fma(std::fabs(value), scale, -scaled);
+        const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0);
+        value = std::copysign((whole + (up ? 1 : 0)) / scale, value);
+    }
     // A value that shows as zero is printed without a minus sign.
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0.0;

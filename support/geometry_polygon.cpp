@@ -270,62 +270,43 @@ int Clip_Polygon_Half_Plane(int n, const double *x, const double *y, const doubl
     return crossed;
 }
 
+namespace {
+
+// Distance of P from the segment A-E (from A where the segment has no length).
+double distance_to_segment(double ax, double ay, double ex, double ey, double px, double py)
+{
+    const double dx = ex - ax, dy = ey - ay;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0;
+    t = std::min(1.0, std::max(0.0, t));
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+}  // namespace
+
+// The boundary (every edge and vertex within the tolerance) is decided first; inside and
+// outside then follow from the crossings of a horizontal ray with the edges, each edge taken
+// half-open in y, so that a ray through a vertex counts it once or not at all by the edges'
+// sides alone: no ray needs turning and no edge of nearly the ray's slope is passed over.
 int Point_in_Polygon(int n, const double *x, const double *y, double px, double py)
 {
     if (n <= 0 || !x || !y)
         return 0;
-    double max_x = -kHuge, max_y = -kHuge;
-    for (int i = 0; i < n; ++i) {
-        max_x = std::max(max_x, x[i]);
-        max_y = std::max(max_y, y[i]);
+    for (int a = 0; a < n; ++a) {
+        const int e = next_of(a, n);
+        if (distance_to_segment(x[a], y[a], x[e], y[e], px, py) < kTol)
+            return 2;
     }
-    const double fx = max_x > 0.5 ? 2 * max_x : 1;
-    double fy = max_y > 0.5 ? 2 * max_y : 1;
-    if (near_zero(px - fx))
-        return 0;
-    // A ray through a vertex is turned (fy doubled) and the count started again; the number of
-    // turns is bounded, so that no input can keep the loop going.
-    for (int turn = 0;; ++turn) {
-        const bool may_turn = turn < 256;
-        const double m = (fy - py) / (fx - px);
-        const double b = py - px * m;
-        int count = 0;
-        bool restart = false;
-        for (int i = 1; i <= n && !restart; ++i) {
-            const int a = i - 1;
-            const int e = i == n ? 0 : i;
-            double X, Y;
-            if (std::fabs(x[a] - x[e]) >= kTol) {
-                const double s = (y[e] - y[a]) / (x[e] - x[a]);
-                if (near_zero(s - m))
-                    continue;
-                X = (b - y[a] + s * x[a]) / (s - m);
-                Y = y[a] - s * x[a] + s * X;
-            } else {
-                X = x[a];
-                Y = m * x[a] + b;
-            }
-            if ((X == x[a] && Y == y[a]) || (X == x[e] && Y == y[e])) {
-                if (px == X && py == Y)
-                    return 2;
-                if (may_turn) {
-                    fy *= 2;
-                    restart = true;
-                    continue;
-                }
-            }
-            if (X >= std::min(x[a], x[e]) && X <= std::max(x[a], x[e]) &&
-                Y >= std::min(y[a], y[e]) && Y <= std::max(y[a], y[e])) {
-                const Frame f = frame_of(x[a], y[a], x[e], y[e]);
-                if (std::fabs(f.v(px, py) - f.v(x[a], y[a])) < kTol)
-                    return 2;
-                if (px <= X && py <= Y)
-                    ++count;
-            }
-        }
-        if (!restart)
-            return (count % 2) ? 1 : 0;
+    bool inside = false;
+    for (int a = 0; a < n; ++a) {
+        const int e = next_of(a, n);
+        if ((y[a] > py) == (y[e] > py))
+            continue;
+        const double crossing_x = x[a] + (py - y[a]) * (x[e] - x[a]) / (y[e] - y[a]);
+        if (px < crossing_x)
+            inside = !inside;
     }
+    return inside ? 1 : 0;
 }
 
 double Length_Inside_Polygon(int n, const double *x, const double *y, int m, const double *X,

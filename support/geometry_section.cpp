@@ -71,18 +71,33 @@ void shift(int n, double *x, double *y, double dx, double dy)
     }
 }
 
-template <class Term>
-double edge_sum(int n, const double *x, const double *y, Term term)
+// The area integrals about the polygon's first vertex (x0, y0), signed by the orientation:
+// summing the edge terms about a point of the polygon keeps their digits where the coordinates
+// are large against the polygon (a 1 x 2 rectangle at 1e9 would otherwise have no area).
+struct LocalIntegrals {
+    double x0 = 0, y0 = 0;
+    double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+};
+
+LocalIntegrals local_integrals(int n, const double *x, const double *y)
 {
+    LocalIntegrals L;
     if (n <= 0 || !x || !y)
-        return 0;
-    double s = 0;
+        return L;
+    L.x0 = x[0];
+    L.y0 = y[0];
     for (int i = 0; i < n; ++i) {
         const int j = nx(i, n);
-        const double c = x[i] * y[j] - x[j] * y[i];
-        s += c * term(x[i], y[i], x[j], y[j]);
+        const double xi = x[i] - L.x0, yi = y[i] - L.y0, xj = x[j] - L.x0, yj = y[j] - L.y0;
+        const double c = xi * yj - xj * yi;
+        L.A += c / 2;
+        L.Sx += c * (yi + yj) / 6;
+        L.Sy += c * (xi + xj) / 6;
+        L.Ixx += c * (yi * yi + yi * yj + yj * yj) / 12;
+        L.Iyy += c * (xi * xi + xi * xj + xj * xj) / 12;
+        L.Ixy += c * (2 * xi * yi + 2 * xj * yj + xi * yj + xj * yi) / 24;
     }
-    return s;
+    return L;
 }
 
 }  // namespace
@@ -125,7 +140,7 @@ Geo_Point Polygon_Centroid_Point(int n, const double *x, const double *y)
 
 double Polygon_Area(int n, const double *x, const double *y)
 {
-    return std::fabs(edge_sum(n, x, y, [](double, double, double, double) { return 0.5; }));
+    return std::fabs(local_integrals(n, x, y).A);
 }
 
 double Polygon_Perimeter(int n, const double *x, const double *y)
@@ -140,35 +155,36 @@ double Polygon_Perimeter(int n, const double *x, const double *y)
     return s;
 }
 
+// The moments about the origin follow from those about the first vertex by the parallel-axis
+// terms of the shift back.
 double Polygon_Moment_Sx(int n, const double *x, const double *y)
 {
-    return edge_sum(n, x, y, [](double, double yi, double, double yj) { return (yi + yj) / 6; });
+    const LocalIntegrals L = local_integrals(n, x, y);
+    return L.Sx + L.y0 * L.A;
 }
 
 double Polygon_Moment_Sy(int n, const double *x, const double *y)
 {
-    return edge_sum(n, x, y, [](double xi, double, double xj, double) { return (xi + xj) / 6; });
+    const LocalIntegrals L = local_integrals(n, x, y);
+    return L.Sy + L.x0 * L.A;
 }
 
 double Polygon_Inertia_Ix(int n, const double *x, const double *y)
 {
-    return edge_sum(n, x, y, [](double, double yi, double, double yj) {
-        return (yi * yi + yi * yj + yj * yj) / 12;
-    });
+    const LocalIntegrals L = local_integrals(n, x, y);
+    return L.Ixx + 2 * L.y0 * L.Sx + L.y0 * L.y0 * L.A;
 }
 
 double Polygon_Inertia_Iy(int n, const double *x, const double *y)
 {
-    return edge_sum(n, x, y, [](double xi, double, double xj, double) {
-        return (xi * xi + xi * xj + xj * xj) / 12;
-    });
+    const LocalIntegrals L = local_integrals(n, x, y);
+    return L.Iyy + 2 * L.x0 * L.Sy + L.x0 * L.x0 * L.A;
 }
 
 double Polygon_Inertia_Ixy(int n, const double *x, const double *y)
 {
-    return edge_sum(n, x, y, [](double xi, double yi, double xj, double yj) {
-        return (2 * xi * yi + 2 * xj * yj + xi * yj + xj * yi) / 24;
-    });
+    const LocalIntegrals L = local_integrals(n, x, y);
+    return L.Ixy + L.x0 * L.Sx + L.y0 * L.Sy + L.x0 * L.y0 * L.A;
 }
 
 int Equivalent_Rectangle(int n, double *x, double *y, double *width, double *height,

@@ -76,10 +76,13 @@ void Collect_Into_Current_List(char *text)
     if (std::strlen(text) > static_cast<size_t>(Message_Line_Size - 2))
         text[Message_Line_Size - 2] = '\0';
     const size_t length = std::strlen(text);
-    // A text that an earlier line already begins with is a repetition; short texts always stay.
+    // A text that an earlier line already holds as a whole is a repetition; short texts always
+    // stay. A text that only begins a longer line ("Lage 1" before "Lage 12 zu d\x81nn") is
+    // another message.
     if (length > 2) {
         for (int i = 0; i < list.count; ++i)
-            if (std::strncmp(list.lines[i], text, length) == 0)
+            if (std::strncmp(list.lines[i], text, length) == 0 &&
+                (list.lines[i][length] == '\n' || list.lines[i][length] == '\0'))
                 return;
     }
     if (list.count >= list.capacity) {

@@ -79,19 +79,62 @@ double floor_half_up(double p, double err)
     return f;
 }
 
+// The decimals after the point hold exactly a half at the n-th decimal: the digit after it is
+// 5 and every later one 0.
+bool is_exact_half(const char *decimals, int n)
+{
+    const size_t length = std::strlen(decimals);
+    if (length <= static_cast<size_t>(n) || decimals[n] != '5')
+        return false;
+    for (size_t i = static_cast<size_t>(n) + 1; i < length; ++i)
+        if (decimals[i] != '0')
+            return false;
+    return true;
+}
+
+// Adds one unit of the last digit to a decimal text ("0.129" -> "0.130", "9.99" -> "10.00").
+void add_one_in_last_digit(std::string &text)
+{
+    for (size_t i = text.size(); i-- > 0;) {
+        char &c = text[i];
+        if (c == '.' || c == '-')
+            continue;
+        if (c != '9') {
+            ++c;
+            return;
+        }
+        c = '0';
+    }
+    const size_t first = text[0] == '-' ? 1 : 0;
+    text.insert(first, 1, '1');
+}
+
 double round_text_path(double x, int n)
 {
     // Where 10^-n lies below the spacing of the doubles around x, the rounded value reads back
     // as x itself (from 324 decimals on for every double, subnormals included).
     if (n >= 324 || !(std::fabs(x) < 9007199254740992.0 * std::pow(10.0, -n)))
         return x;
-    std::snprintf(round_format, sizeof round_format, "%%.%dlf", n);
-    const double bias = std::exp((-n - 6) * std::log(10.0));
-    const int len = std::snprintf(round_number, sizeof round_number, round_format, x + bias);
-    if (len >= 0 && static_cast<size_t>(len) < sizeof round_number)
-        return std::atof(round_number);
-    std::string text(static_cast<size_t>(len) + 1, '\0');
-    std::snprintf(&text[0], text.size(), round_format, x + bias);
+    // Every double has a finite decimal expansion (at most 1074 decimals); printed in full it
+    // tells an exact half at the n-th decimal, which printf would round to the even neighbour.
+    char exact[1400];
+    std::snprintf(exact, sizeof exact, "%.1100f", x);
+    const char *point = std::strchr(exact, '.');
+    std::string text;
+    if (point && is_exact_half(point + 1, n)) {
+        // Halves go up (towards plus infinity): the digits up to the n-th decimal, raised by one
+        // unit of it for a positive x, kept (towards zero) for a negative one.
+        text.assign(exact, static_cast<size_t>(point + 1 + n - exact));
+        if (x > 0)
+            add_one_in_last_digit(text);
+    } else {
+        std::snprintf(round_format, sizeof round_format, "%%.%dlf", n);
+        const int len = std::snprintf(round_number, sizeof round_number, round_format, x);
+        if (len >= 0 && static_cast<size_t>(len) < sizeof round_number)
+            return std::atof(round_number);
+        text.assign(static_cast<size_t>(len) + 1, '\0');
+        std::snprintf(&text[0], text.size(), round_format, x);
+    }
     return std::atof(text.c_str());
 }
 
@@ -316,9 +359,14 @@ double Round_Decimals(double x, int decimals)
     if (decimals >= 0) {
         const double s = kPow10[decimals];
         const double p = x * s;
-        if (!(std::fabs(p) < kTwoPow52))  // also NaN and infinities
+        if (!(std::fabs(p) < 2 * kTwoPow52))  // also NaN and infinities
             return x;
-        return floor_half_up(p, std::fma(x, s, -p)) / s;
+        const double err = std::fma(x, s, -p);
+        // From 2^52 on the product is a whole number and f + 0.5 is no double: the half is told
+        // by the product's rounding error alone.
+        if (std::fabs(p) >= kTwoPow52)
+            return (err >= 0.5 ? p + 1.0 : p) / s;
+        return floor_half_up(p, err) / s;
     }
     // Negative decimals: to tens, hundreds, ... The quotient's rounding error is the exact
     // remainder x - q*s divided by s, so its sign is the sign of that remainder.

@@ -80,6 +80,20 @@ char *Read_Text_Line(char *buffer, int size, FILE *file)
         buffer[--n] = '\0';
         if (n > 0 && buffer[n - 1] == '\r')
             buffer[--n] = '\0';
+    } else if (n > 0 && buffer[n - 1] == '\r') {
+        // The buffer filled up between the carriage return and its line feed: both end this
+        // line, so that neither a carriage return nor an empty line is handed back for them.
+        const int c = std::fgetc(file);
+        if (c != '\n' && c != EOF)
+            std::ungetc(c, file);
+        buffer[--n] = '\0';
+    } else if (n + 1 == static_cast<size_t>(size)) {
+        // The buffer filled up just before the line end: the line end belongs to this line.
+        int c = std::fgetc(file);
+        if (c == '\r')
+            c = std::fgetc(file);
+        if (c != '\n' && c != EOF)
+            std::ungetc(c, file);
     }
     return buffer;
 }

@@ -126,7 +126,7 @@ int Read_Quoted_Text(FILE *file, char *buffer)
         return 0;
     if (Skip_White_Chars(file) != kQuoteOpen)
         return 0;
-    for (int i = 0; i < kQuotedSize; ++i) {
+    for (int i = 0; i < kQuotedSize - 1; ++i) {
         const int c = std::fgetc(file);
         if (c == EOF || c == kQuoteClose) {
             buffer[i] = '\0';
@@ -134,12 +134,24 @@ int Read_Quoted_Text(FILE *file, char *buffer)
         }
         buffer[i] = static_cast<char>(c);
     }
-    buffer[kQuotedSize - 1] = '\0';
-    return kQuotedSize - 1;
+    // Longer than the buffer: the text is read on to its closing byte, so that the next field
+    // starts where it should, and refused rather than handed back cut.
+    int c = std::fgetc(file);
+    if (c == EOF || c == kQuoteClose) {
+        buffer[kQuotedSize - 1] = '\0';
+        return kQuotedSize - 1;
+    }
+    while (c != EOF && c != kQuoteClose)
+        c = std::fgetc(file);
+    buffer[0] = '\0';
+    return -1;
 }
 
 int Write_Quoted_Text(FILE *file, const char *text)
 {
+    // The closing byte inside the text would end it early on reading and empty the next field.
+    if (text && std::strchr(text, static_cast<char>(kQuoteClose)))
+        return 1;
     return Write_Delimited_Text(file, text, static_cast<char>(kQuoteOpen),
                                 static_cast<char>(kQuoteClose));
 }

@@ -20,10 +20,12 @@
 // Reads past blanks, tabs and line ends; returns the first other character (consumed) or EOF.
 int Skip_White_Chars(FILE *file);
 // Reads a guillemet-quoted text into buffer (100 bytes) after skipping blanks, tabs and line
-// ends. Returns its length; 0 (empty buffer) when the next byte is not the opening 0xAE; 99 when
-// the text is longer (the rest stays in the stream); at the end of the file what was read.
+// ends. Returns its length; 0 (empty buffer) when the next byte is not the opening 0xAE; -1
+// (empty buffer) when the text is longer than 99 bytes (read on to its closing byte, so that the
+// next field stays whole); at the end of the file what was read.
 int Read_Quoted_Text(FILE *file, char *buffer);
-// Writes 0xAE, text (null = empty), 0xAF. 0 on success, 1 for a null file or a failed write.
+// Writes 0xAE, text (null = empty), 0xAF. 0 on success, 1 for a null file, a failed write or a
+// text holding the closing byte 0xAF (nothing is written: it could not be read back).
 int Write_Quoted_Text(FILE *file, const char *text);
 // Reads a text between the opening and closing characters into buffer (size bytes). Returns
 // the number of characters stored, 0 when the next non-white character is not the opening one,

@@ -389,7 +389,11 @@ int VDat_Write_Field(const void *value, char type)
     }
     case 't': {
         const char *text = static_cast<const char *>(value);
-        std::string coded(text, strnlen(text, VDat_Text_Max));
+        // A text longer than a field holds is refused, as for 's': cut, it would read back as
+        // another text with success.
+        if (strnlen(text, VDat_Text_Max + 1) > static_cast<size_t>(VDat_Text_Max))
+            return 1;
+        std::string coded(text);
         if (coded.empty())
             return check_write(std::fprintf(output, " %s ", kEmptyMarker));
         if (coded[0] == '#')

@@ -458,3 +458,55 @@ TEST(StiffnessAcross, VelocitiesNeverRiseWithIt)
 
 }  // namespace
 }  // namespace kriterien_test
+
+// ---------------------------------------------------------------------------------------------
+// The velocities are printed in mm: a velocity one step of double precision above its limit can
+// print, scaled, as the very same number. Verdict and printed relation follow the printed
+// numbers, so that no line reads "v = 5.810 > v_grenz = 5.810".
+namespace {
+
+bool relation_holds(double a, Urteil_Relation r, double b)
+{
+    switch (r) {
+    case Urteil_Relation::GE: return a >= b;
+    case Urteil_Relation::LT: return a < b;
+    case Urteil_Relation::LE: return a <= b;
+    case Urteil_Relation::GT: return a > b;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(VerdictLine, VelocitiesOneStepAboveTheirLimitReadTrue)
+{
+    int collisions = 0;
+    for (Kriterium k : {Kriterium::Einheitsimpuls, Kriterium::Fersenauftritt}) {
+        for (int i = 0; i < 20000; ++i) {
+            const double grenze = 0.005 + i * 1.37e-9;
+            for (int steps = -2; steps <= 2; ++steps) {
+                double wert = grenze;
+                for (int s = 0; s < std::abs(steps); ++s)
+                    wert = std::nextafter(wert, steps > 0 ? 1.0 : 0.0);
+                DECK61_Werte d;
+                d.f = 9.0;
+                d.f_grenz = 8.0;
+                d.nachweis = 0;
+                (k == Kriterium::Einheitsimpuls ? d.v : d.v_ferse) = wert;
+                (k == Kriterium::Einheitsimpuls ? d.v_grenz : d.v_ferse_grenz) = grenze;
+                Urteil_Zeile z;
+                z.art = k;
+                z.erfuellt = Kriterium_Erfuellt(d, k);
+                const Urteil_Text t = Urteil_Wortlaut(d, z);
+                const double gedruckt = std::strtod(t.wert.c_str(), nullptr);
+                const double grenze_gedruckt = std::strtod(t.grenze.c_str(), nullptr);
+                ASSERT_TRUE(relation_holds(gedruckt, t.relation, grenze_gedruckt))
+                    << t.wert << " against " << t.grenze << " (" << steps << " steps)";
+                if (steps > 0 && 1000.0 * wert == 1000.0 * grenze)
+                    ++collisions;
+            }
+        }
+    }
+    // The sweep holds the case the line went wrong in: scaled to mm, value and limit coincide.
+    EXPECT_GT(collisions, 0);
+}

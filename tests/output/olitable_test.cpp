@@ -125,6 +125,24 @@ TEST(OliTabelle, SpecialValuesAndSums)
     EXPECT_EQ(body[0], "   1.25  ab  ");
     // the text column is 5 wide ("Text" + 1): the sigma stands second in its blanks
     EXPECT_EQ(body[4], "   3.75  \xB2    \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }");
+
+    // A column factor scales the numbers, never the markers: "n.e." stays "n.e." in the sum,
+    // and the sum of the numbers is 10 x (1.25 + 2.5) = 37.50.
+    for (const bool with_not_given : {true, false}) {
+        Reset_All();
+        Columns scaled(2);
+        const double u[] = {1.25, 2.5, with_not_given ? 2e100 : -2e100};
+        Set(scaled.c[0], "Nr", "ZZ", 4, 0, nullptr);
+        Set(scaled.c[1], "Wert", "kN", 8, 2, u);
+        scaled.c[1].factor = 10.0;
+        scaled.c[1].sum = 1;
+        got = Written([&](FILE *f) {
+            OliTabelle(f, 2, 3, scaled.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES, nullptr, nullptr, 0, nullptr);
+        });
+        body = Body(got, 6);
+        ASSERT_EQ(body.size(), 4u) << Visible(got);
+        EXPECT_EQ(body[3].substr(0, 14), with_not_given ? "    \xB2    n.e. " : "    \xB2    37.50") << Visible(got);
+    }
 }
 
 TEST(OliTabelle, ThinningKeepsFirstExtremesAndLast)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -273,6 +274,33 @@ TEST(OliText, RelationsAndComparisons)
     EXPECT_STREQ(out, "9.0 < 10.0");
 }
 
+// A printed relation is true of the printed numbers, and a verdict follows the values: where
+// the decimals asked for print two different values alike, the digits that tell them apart are
+// added (7.96 < 8 holds, and one decimal would print "8.0 = 8.0").
+TEST(OliText, PrintedRelationsAreTrueOfThePrintedNumbers)
+{
+    char out[OLI_TEXT_SIZE];
+    EXPECT_EQ(OliProofLine_Text("a", 7.96, "<", 8.0, 1, out), 1);
+    EXPECT_STREQ(out, "7.96 < 8.00");
+    EXPECT_EQ(OliProofLine_Text("a", 8.04, "<=", 8.0, 1, out), 0);
+    EXPECT_STREQ(out, "8.04 > 8.00  \x88  a = 8.00");
+    EXPECT_EQ(OliProofLine_Text("a", 8.0, "<=", 8.0, 3, out), 1);
+    EXPECT_STREQ(out, "8.000 = 8.000");
+    // 7.99951 and 8.0004 both print as 8.000 at three decimals.
+    EXPECT_STREQ(OliCompare_Text(7.99951, 8.0004, 3, 0.0, 0, nullptr, nullptr), "7.9995 < 8.0004");
+    EXPECT_STREQ(OliCompare_Text(8.0004, 7.99951, 3, 0.0, 0, nullptr, nullptr), "8.0004 > 7.9995");
+    // Every relation read back from the text agrees with the values, over near-limit values.
+    for (int i = -50; i <= 50; ++i) {
+        const double value = 8.0 + i * 1.7e-5, limit = 8.0;
+        EXPECT_EQ(OliProofLine_Text("a", value, "<=", limit, 3, out), value <= limit ? 1 : 0);
+        double shown_value = 0, shown_limit = 0;
+        char relation = 0;
+        ASSERT_EQ(std::sscanf(out, "%lf %c %lf", &shown_value, &relation, &shown_limit), 3) << out;
+        const char printed = shown_value == shown_limit ? '=' : shown_value > shown_limit ? '>' : '<';
+        EXPECT_EQ(relation, printed) << out;
+    }
+}
+
 TEST(OliText, CharactersPerLineAndYSlots)
 {
     Reset_All();
@@ -372,6 +400,10 @@ TEST(OliLayout, KeywordForms)
     EXPECT_STREQ(formatNumber(12.5, 16, 4, 0, 0, out), "  13");
     EXPECT_STREQ(formatNumber(0.125, 0, 1, 0, 2, out), "0.13");
     EXPECT_STREQ(formatNumber(-2.5, 0, 1, 0, 0, out), "-3");
+    // The largest double below a half stays below it (adding 0.5 in doubles would give 1).
+    EXPECT_STREQ(formatNumber(0.49999999999999994, 0, 1, 0, 0, out), "0");
+    EXPECT_STREQ(formatNumber(-0.49999999999999994, 0, 1, 0, 0, out), "0");
+    EXPECT_STREQ(formatNumber(0.5, 0, 1, 0, 0, out), "1");
     EXPECT_EQ(std::strlen(formatNumber(1.0, 0, 100000, 0, 2, out)), static_cast<size_t>(FORMAT_NUMBER_SIZE - 1));
 }
 

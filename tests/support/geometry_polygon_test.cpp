@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace geometry_polygon_test {
@@ -62,6 +64,69 @@ TEST(GeometryPolygon, PointLocationOnTheSquare)
     for (const UCase &c : u_cases) {
         EXPECT_EQ(Point_in_Polygon(8, ux, uy, c.px, c.py), c.where) << c.px << "," << c.py;
         EXPECT_EQ(Point_in_Polygon(8, cw_x, cw_y, c.px, c.py), c.where) << c.px << "," << c.py;
+    }
+}
+
+// Even-odd location of a lattice point in a polygon of lattice points, in exact integer
+// arithmetic: the reference for polygons whose coordinates have one decimal (times ten).
+int lattice_location(const std::vector<long long> &x, const std::vector<long long> &y, long long px,
+                     long long py)
+{
+    const size_t n = x.size();
+    for (size_t a = 0; a < n; ++a) {
+        const size_t e = (a + 1) % n;
+        const long long cross = (x[e] - x[a]) * (py - y[a]) - (y[e] - y[a]) * (px - x[a]);
+        if (cross == 0 && std::min(x[a], x[e]) <= px && px <= std::max(x[a], x[e]) &&
+            std::min(y[a], y[e]) <= py && py <= std::max(y[a], y[e]))
+            return 2;
+    }
+    bool inside = false;
+    for (size_t a = 0; a < n; ++a) {
+        const size_t e = (a + 1) % n;
+        if ((y[a] > py) == (y[e] > py))
+            continue;
+        // The edge's crossing with the horizontal line through P lies right of P.
+        const long long dy = y[e] - y[a];
+        const long long side = (x[a] - px) * dy + (py - y[a]) * (x[e] - x[a]);
+        if ((dy > 0 && side > 0) || (dy < 0 && side < 0))
+            inside = !inside;
+    }
+    return inside ? 1 : 0;
+}
+
+TEST(GeometryPolygon, PointLocationAgainstExactLatticeArithmetic)
+{
+    // A point left of the polygon whose ray passes close to an edge of nearly its slope, a
+    // vertex of its own polygon, and a long flat rectangle.
+    const double ax[4] = {-0.3, -0.3, -0.2, 0.7}, ay[4] = {0.1, -0.2, -0.6, -0.2};
+    EXPECT_EQ(Point_in_Polygon(4, ax, ay, -0.6, -1.0), 0);
+    const double bx[4] = {100.4, 101.2, 99.7, 98.1}, by[4] = {-100.3, -99.0, -98.2, -101.5};
+    EXPECT_EQ(Point_in_Polygon(4, bx, by, 100.4, -100.3), 2);
+    const double rx[4] = {0, 1e5, 1e5, 0}, ry[4] = {0, 0, 0.4, 0.4};
+    for (double px : {1.0, 12345.6, 5e4, 99999.0})
+        EXPECT_EQ(Point_in_Polygon(4, rx, ry, px, 0.2), 1) << px;
+    EXPECT_EQ(Point_in_Polygon(4, rx, ry, 5e4, 0.5), 0);
+
+    std::mt19937 rng(79);
+    std::uniform_int_distribution<int> coordinate(-30, 30), corners(3, 9);
+    for (int polygon = 0; polygon < 1000; ++polygon) {
+        const int n = corners(rng);
+        std::vector<long long> X(static_cast<size_t>(n)), Y(static_cast<size_t>(n));
+        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+        for (size_t i = 0; i < X.size(); ++i) {
+            X[i] = coordinate(rng);
+            Y[i] = coordinate(rng);
+            x[i] = X[i] / 10.0;
+            y[i] = Y[i] / 10.0;
+        }
+        for (size_t v = 0; v < X.size(); ++v)
+            ASSERT_EQ(Point_in_Polygon(n, x.data(), y.data(), x[v], y[v]), 2) << polygon;
+        for (int q = 0; q < 10; ++q) {
+            const long long px = coordinate(rng), py = coordinate(rng);
+            ASSERT_EQ(Point_in_Polygon(n, x.data(), y.data(), px / 10.0, py / 10.0),
+                      lattice_location(X, Y, px, py))
+                << "polygon " << polygon << " point " << px << "," << py;
+        }
     }
 }
 

@@ -70,6 +70,24 @@ TEST(GeometrySection, IntegralsAgainstHandCalculation)
     EXPECT_EQ(Polygon_Inertia_Ixy(-1, nullptr, nullptr), 0);
 }
 
+// Far from the origin the integrals keep their digits: a 1 x 2 rectangle with its corner at
+// (X, Y) has A = 2, S_x = A (Y + 1), I_x = b h^3/12 + A (Y + 1)^2 (Steiner), and so on.
+TEST(GeometrySection, IntegralsFarFromTheOrigin)
+{
+    for (double offset : {0.0, 1e3, 1e6, 1e9}) {
+        const double X = offset, Y = -0.5 * offset;
+        const double x[4] = {X, X + 1, X + 1, X}, y[4] = {Y, Y, Y + 2, Y + 2};
+        const double A = 2, cx = X + 0.5, cy = Y + 1;
+        EXPECT_EQ(Polygon_Area(4, x, y), A) << offset;
+        EXPECT_NEAR(Polygon_Moment_Sx(4, x, y), A * cy, 1e-12 * std::fabs(A * cy) + 1e-12) << offset;
+        EXPECT_NEAR(Polygon_Moment_Sy(4, x, y), A * cx, 1e-12 * std::fabs(A * cx) + 1e-12) << offset;
+        const double Ix = 1 * 8.0 / 12 + A * cy * cy, Iy = 2 * 1.0 / 12 + A * cx * cx, Ixy = A * cx * cy;
+        EXPECT_NEAR(Polygon_Inertia_Ix(4, x, y), Ix, 1e-12 * Ix) << offset;
+        EXPECT_NEAR(Polygon_Inertia_Iy(4, x, y), Iy, 1e-12 * Iy) << offset;
+        EXPECT_NEAR(Polygon_Inertia_Ixy(4, x, y), Ixy, 1e-12 * std::fabs(Ixy) + 1e-12) << offset;
+    }
+}
+
 TEST(GeometrySection, CircleAsPolygonAgainstTheCircle)
 {
     // The equal-area n-gon has exactly pi r^2. Its second moment is that of the regular polygon

@@ -241,18 +241,26 @@ TEST_F(MessageTest, WrappersWithAModeRouteThereAndRestoreTheMode)
     EXPECT_EQ(ListLines(), (std::vector<std::string>{"gesammelt 5\n"}));
 }
 
-TEST_F(MessageTest, CollectingDropsTextsThatAStoredLineBeginsWith)
+TEST_F(MessageTest, CollectingDropsOnlyTextsAStoredLineHoldsWhole)
 {
     OpenList();
     Set_Message_Mode(2);
     Put_Message("Wert zu gross");
     Put_Message("Wert zu gross");   // repetition
-    Put_Message("Wert");            // an earlier line begins with it
+    Put_Message("Wert");            // only the beginning of a stored line: another message
     Put_Message("Wert zu gross!");  // longer than the stored text: kept
     Put_Message("ok");              // two characters are never checked
     Put_Message("ok");
     EXPECT_EQ(ListLines(), (std::vector<std::string>{
-                               "Wert zu gross\n", "Wert zu gross!\n", "ok\n", "ok\n"}));
+                               "Wert zu gross\n", "Wert\n", "Wert zu gross!\n", "ok\n", "ok\n"}));
+
+    // Messages about layers 12 and 1 after one about layer 12's thickness are three messages.
+    OpenList();
+    Put_Message("Lage 12 zu d\x81nn");
+    Put_Message("Lage 12");
+    Put_Message("Lage 1");
+    Put_Message("Lage 12 zu d\x81nn");
+    EXPECT_EQ(ListLines(), (std::vector<std::string>{"Lage 12 zu d\x81nn\n", "Lage 12\n", "Lage 1\n"}));
 }
 
 TEST_F(MessageTest, ClosedOrInvalidCurrentListCollectsNothing)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +151,34 @@ TEST_F(SortRoundTest, RoundDecimalsFrom14DecimalsAndOutOfRange)
     EXPECT_EQ(Round_Decimals(123456.0, -3), 123000.0);
     EXPECT_EQ(Round_Decimals(-149.0, -2), -100.0);
     EXPECT_EQ(Round_Decimals(5.5e18, -40), 6e18);  // at most to 10^18
+}
+
+// Halves go up also where the scaled value lies between 2^52 and 2^53 (every double there is a
+// whole number, so the half is in the product's rounding error) and at 14 decimals and more
+// (where printf would round an exact half to its even neighbour). The expected values are the
+// decimal texts rounded by hand.
+TEST_F(SortRoundTest, RoundDecimalsHalvesGoUpAtTheEndsOfThePrecision)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        // x * 10 = 4503599627370497.5 and 4503599627370492.5, both between 2^52 and 2^53.
+        {450359962737049.75, 1, 450359962737049.8},
+        {450359962737049.25, 1, 450359962737049.3},
+        {-450359962737049.25, 1, -450359962737049.2},
+        // 89 + 2^-15 = 89.000030517578125 exactly: a half at the 14th decimal.
+        {89.000030517578125, 14, 89.00003051757813},
+        {-89.000030517578125, 14, -89.00003051757812},
+        // 2^-16 = 0.0000152587890625 exactly: a half at the 15th decimal.
+        {0.0000152587890625, 15, 0.000015258789063},
+        {1.0 / 32768, 14, 0.00003051757813},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Round_Decimals(c.x, c.decimals), c.expected)
+            << std::setprecision(17) << c.x << " at " << c.decimals;
 }
 
 TEST_F(SortRoundTest, ComparatorsUseStrictTolerance)

@@ -84,6 +84,31 @@ TEST_F(TextRoutines, ReadTextLineStripsOnlyARealLineEnd)
     EXPECT_EQ(Read_Text_Line(buf, 10, nullptr), nullptr);
 }
 
+// A buffer that fills up at the line end: the line end that did not fit still belongs to the
+// line, so that neither a carriage return nor an empty line is handed back for it.
+TEST_F(TextRoutines, ReadTextLineWhereTheBufferEndsAtTheLineEnd)
+{
+    struct Case {
+        const char *file;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ab\r\nxy\n", {"ab", "xy"}},     // filled up between CR and LF
+        {"abc\r\nxy\n", {"abc", "xy"}},   // filled up before CR LF
+        {"abc\nxy\n", {"abc", "xy"}},      // filled up before LF
+        {"abcdef\nxy", {"abc", "def", "xy"}},  // a longer line goes on in the next call
+        {"abc", {"abc"}},
+    };
+    for (const Case &c : cases) {
+        MemFile f(c.file);
+        char buf[4];
+        std::vector<std::string> got;
+        while (Read_Text_Line(buf, sizeof buf, f.fp))
+            got.push_back(buf);
+        EXPECT_EQ(got, c.lines) << c.file;
+    }
+}
+
 TEST_F(TextRoutines, GuillemetReader)
 {
     char buf[Guillemet_Buffer_Size];

@@ -54,7 +54,9 @@ TEST_F(TToolTest, ReadQuotedText)
         {" \xAEHolz C24\xAF 12", "Holz C24", 8, " 12"},
         {"\r\n\t\xAE\xAF", "", 0, ""},
         {"12", "", 0, "2"},
-        {"\xAE" + long_text.substr(0, 99) + "yz" + "\xAF", long_text.substr(0, 99), 99, "z\xAF"},
+        // Longer than 99 bytes: refused, and read on to its end so that the next field is whole.
+        {"\xAE" + long_text + "\xAF 12", "", -1, " 12"},
+        {"\xAE" + long_text.substr(0, 99) + "\xAF", long_text.substr(0, 99), 99, ""},
         // Truncated files: what was read, no end-of-file byte in the text.
         {"\xAE" "abc", "abc", 3, ""},
         {"  \xAE", "", 0, ""},
@@ -86,6 +88,12 @@ TEST_F(TToolTest, WriteAndReadQuotedAndDelimitedText)
     EXPECT_STREQ(buffer, "a b");
     std::fclose(f);
     EXPECT_EQ(Write_Quoted_Text(nullptr, "x"), 1);
+    // A text holding the closing byte would end early on reading and empty the next field: it
+    // is refused and nothing is written.
+    FILE *g = std::tmpfile();
+    EXPECT_EQ(Write_Quoted_Text(g, "a\xAF" "b"), 1);
+    EXPECT_EQ(std::ftell(g), 0L);
+    std::fclose(g);
     EXPECT_EQ(Write_Delimited_Text(nullptr, "x", '(', ')'), 1);
 }
 

@@ -358,8 +358,13 @@ TEST_F(VDatTest, TextsThatWouldNotReadBackAreRefusedOrMadeSafe)
     const std::string comment = written([] { VDat_Write_Comment(("a\nb" + std::string(400, 'c')).c_str()); });
     EXPECT_EQ(comment.size(), 2u + 296u + 1u);
     EXPECT_EQ(comment.find('\n'), comment.size() - 1);
-    // A t text is cut at 254 characters.
-    const std::string t = written([] { VDat_Write_Field(std::string(300, 'y').c_str(), 't'); });
+    // A t text longer than a field holds is refused as an s text is: cut, it would read back as
+    // another text with success. 254 characters are the most a field holds and come back whole.
+    for (size_t length : {255u, 300u}) {
+        const std::string t = written([&] { EXPECT_EQ(VDat_Write_Field(std::string(length, 'y').c_str(), 't'), 1); });
+        EXPECT_EQ(t, "") << length;
+    }
+    const std::string t = written([] { EXPECT_EQ(VDat_Write_Field(std::string(254, 'y').c_str(), 't'), 0); });
     EXPECT_EQ(t, " " + std::string(254, 'y') + " ");
     EXPECT_EQ(VDat_Write_Data_Version(nullptr, 1.0), 1);
     EXPECT_EQ(VDat_Write_Struct_Version(1.0), 1);
