@@ -88,4 +88,7 @@ struct EC5_Connection_Result {
     // the embedding strength and the pin's yield moment (EN 1995-1-1 8.7.1); 0 keeps the nominal d
     // and the thread moment 0.15 f_u d^2.6.
     double d_ef;
+    // Rope share contained in Fv_Rd by the design-value method (method 2): the share of the
+    // governing design mode, from the axial design value; 0 in the other methods.
+    double rope_share_d;
 };

@@ -725,7 +725,7 @@ TEST_F(Axial_Test, EveryRaisedCodeHasAText)
         return error || note;
     };
     Use(ANNEX_FLAG1);
-    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 165, 166, 1009, 1013, 1014, 1015, 161, 162})
+    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 165, 166, 169, 1009, 1013, 1014, 1015, 161, 162})
         EXPECT_TRUE(has_text(code)) << code;
     Use(NO_ANNEX);
     for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})
