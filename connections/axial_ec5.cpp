@@ -10,7 +10,6 @@
 #include "connections/messages.h"
 #include "connections/penetration.h"
 #include "materials/holzgueten.h"
-#include "materials/stguete.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -42,13 +41,6 @@ struct Axial_Parts {
     bool done = false;  // rejected: code stored, return 0
 };
 
-// Characteristic tensile strength of a bolt's steel: the listed grade's f_u of the thickness band
-// of its diameter (EN 1993-1-1 Table 3.1: a round bar's thickness is its diameter), else the
-// record's f_u,k.
-double Steel_fu(const EC5_Connection &c)
-{
-    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, c.d) : c.fu_k;
-}
 
 // Tensile capacity of approved screws [N].
 double Spax_Ft(const EC5_Connection &c)
@@ -294,7 +286,7 @@ Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, doubl
     p.F_w = p.f_ax * d * p.l / denom * std::min(d / 8.0, 1.0);
     // (8.40c): never more than the screw's tensile capacity, without a declared f_tens,k the
     // core's, pi/4 d1^2 f_u,k.
-    const double F_t = QUARTER_PI * c.d1 * c.d1 * Steel_fu(c);
+    const double F_t = QUARTER_PI * c.d1 * c.d1 * Fastener_Steel_fu(c, c.d);
     const double governing = plate1 ? p.F_w : std::min(p.F_w, p.F_h);
     p.F_t = F_t;
     p.F_timber = governing;
@@ -352,7 +344,7 @@ Axial_Parts Bolt(const EC5_Connection &c, double fc90)
 {
     Axial_Parts p;
     const double F_h = 3.0 * fc90 * Bolt_Bearing_Area(c);
-    const double F_t = Calc_Ft_Bolt(c.d, Steel_fu(c));
+    const double F_t = Calc_Ft_Bolt(c.d, Fastener_Steel_fu(c, c.d));
     p.F_t = F_t;
     p.F_timber = F_h;
     p.F_w = p.F_h = std::min(F_h, F_t);

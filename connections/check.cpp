@@ -21,7 +21,6 @@
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
 #include "materials/matfaktoren.h"
-#include "materials/stguete.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -310,12 +309,6 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
     return code > 0 ? code : 0;
 }
 
-// f_u of the fastener's steel: a listed grade's of the thickness band of the diameter d (EN 1993-1-1
-// Table 3.1, a round bar's thickness being its diameter), else the record's f_u,k.
-double Steel_fu(const EC5_Connection &c, double d)
-{
-    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
-}
 
 // Dowels and bolts beside a point-side plate by the simplified method: the mirrored joint.
 double Plate_Second_Pin_Capacity(const EC5_Connection &c, int type, double d, double fu, EC5_Connection_Result *r)
@@ -365,7 +358,7 @@ void Note_Nail_Predrilling(const EC5_Connection &c, const EC5_Connection_Result 
 // Lateral design of pins. Returns a code that ends the check, or 0.
 int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 {
-    double fu = Steel_fu(c, c.d);
+    double fu = Fastener_Steel_fu(c, c.d);
     if (c.type == 1)
         fu = std::max(fu, 800.0);
     c.fu_k = fu;
@@ -483,7 +476,7 @@ int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 // Dowels, bolts and the bolts of connectors (type 30 of diameter d). Returns a code or 0.
 int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r)
 {
-    const double fu = Steel_fu(c, d);
+    const double fu = Fastener_Steel_fu(c, d);
     // A steel plate is thin or thick by the diameter of the pin through it: the bolt's own, also
     // where it holds a connector (EN 1995-1-1 8.2.3).
     c.d_plate = d;

@@ -35,6 +35,7 @@ protected:
         ASSERT_EQ(Read_ec5_Schduebel_B1(), 1);
         ASSERT_EQ(Read_ec5_Schduebel_C1(), 1);
         ASSERT_EQ(Read_ec5_Schduebel_C2(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_C11(), 1);
     }
     void TearDown() override
     {
@@ -149,7 +150,9 @@ TEST_F(Connector_Joint, SingleShearMembersAreBothSideMembers)
 // 4 mm <= 0.5 * 16 is thin for an M16 (8.2.3). C2 d_c 62 with M16 (f_u 400) through a 4 mm steel
 // plate into C24 80: f_h = 0.082 (1 - 0.16) 350 = 24.108 (8.32); (8.9a) 0.4 f_h t2 d = 12 343.3 N
 // governs over (8.9b) 1.15 sqrt(2 M_y f_h d) = 12 861.7 N (M_y = 0.3 * 400 * 16^2.6); before, the
-// plate was classed by the record's d_plate and taken as thick, (8.10c) 15 559.8 N.
+// plate was classed by the record's d_plate and taken as thick, (8.10c) 15 559.8 N. C11 with M16
+// between two such plates outside C24 80 (double shear): (8.12) min(0.5 f_h t2 d = 15 429.1,
+// 1.15 sqrt(2 M_y f_h d) = 12 861.7) = 12 861.7 N (15 429.1 by (8.13l) before).
 TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
 {
     const double fh = 0.082 * 0.84 * 350, My = 0.3 * 400 * std::pow(16.0, 2.6);
@@ -169,6 +172,14 @@ TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
         EXPECT_EQ(r.plate_class, 0);
         EXPECT_NEAR(r.Fv_Rk, std::min(a, b), 1e-6);
     }
+    c.type = 33;
+    c.entry = 0;
+    c.shear_planes = 2;
+    c.l = 88;
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_EQ(r.plate_class, 0);
+    EXPECT_NEAR(r.Fv_Rk, std::min(0.5 * fh * 80 * 16, b), 1e-6);
+    EXPECT_NEAR(r.Fv_Rk, 12861.7, 0.05);
 }
 
 // A connector's bolt in single shear between two timbers presses a washer on each member: the
