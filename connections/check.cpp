@@ -552,9 +552,13 @@ int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
     } else if (c.type == 31) {
         r->Fc_Rk = Calc_Connector_Capacity_One_Sided(c.d, he, alpha_timber, 0, 0, t_timber, rho_timber, r);
     } else {
-        r->Fc_Rk = beside_plate
-                       ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, t_timber, rho_timber, r)
-                       : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r, c.shear_planes);
+        // An end of a timber member may be loaded where the force lies within 30 degrees of its grain.
+        auto near_grain = [](double a) { return std::fabs(std::sin(Rad(a))) <= 0.5 + 1e-9; };
+        const int loaded_end = beside_plate ? near_grain(alpha_timber) : near_grain(c.alpha1) || near_grain(c.alpha2);
+        r->Fc_Rk = beside_plate ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, t_timber, rho_timber,
+                                                                        r, loaded_end)
+                                : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r,
+                                                              c.shear_planes, loaded_end);
     }
     r->gamma_M_conn = Connector_GammaM(c);
     r->planes_reached = c.shear_planes == 2 ? 2 : 1;

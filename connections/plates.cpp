@@ -145,7 +145,7 @@ double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int
 
 namespace {
 
-double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connection_Result *r)
+double Toothed(int type, double dc, double d, double k1, double rho, int loaded_end, EC5_Connection_Result *r)
 {
     double k3 = rho / 350.0;
     double a3t = 0.0, k2 = 1.0;
@@ -153,13 +153,14 @@ double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connect
     if (EC5_NAD_Parameters) {
         k3 = std::min(k3, 1.5);
         a3t = std::max({(big ? 1.5 : 1.1) * dc, 7.0 * d, 80.0});
-        k2 = std::min(1.0, a3t / ((big ? 2.0 : 1.5) * dc));
+        if (loaded_end)
+            k2 = std::min(1.0, a3t / ((big ? 2.0 : 1.5) * dc));
     }
     double F = 0.0;
     if (type == 26 || type == 27 || type == 32)
-        F = 18.0 * std::pow(dc, 1.5);
+        F = 18.0 * k2 * std::pow(dc, 1.5);
     else if (big)
-        F = 25.0 * std::pow(dc, 1.5);
+        F = 25.0 * k2 * std::pow(dc, 1.5);
     if (r) {
         r->k3 = k3;
         r->k1 = k1;
@@ -173,7 +174,7 @@ double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connect
 }  // namespace
 
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
-                                   EC5_Connection_Result *r, int shear_planes)
+                                   EC5_Connection_Result *r, int shear_planes, int loaded_end)
 {
     const double t1_req = std::max(24.0, 3.0 * hc);
     const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * hc);
@@ -182,17 +183,17 @@ double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, dou
         Raise(r->t1_req, t1_req);
         Raise(r->t2_req, t2_req);
     }
-    return Toothed(type, dc, d, k1, rho, r);
+    return Toothed(type, dc, d, k1, rho, loaded_end, r);
 }
 
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r)
+                                             EC5_Connection_Result *r, int loaded_end)
 {
     const double t_req = std::max(24.0, 5.0 * hc);
     const double k1 = std::min(1.0, t / t_req);
     if (r && r->t2_req > t_req)
         r->t2_req = t_req;
-    return Toothed(type, dc, d, k1, rho, r);
+    return Toothed(type, dc, d, k1, rho, loaded_end, r);
 }
 
 double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,

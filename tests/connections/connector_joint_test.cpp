@@ -221,4 +221,28 @@ TEST_F(Connector_Joint, ConnectorDesignValueTakesTheFactorOfConnections)
     }
 }
 
+// A toothed plate takes k2 where an end of a member may be loaded, the force within 30 degrees of
+// its grain (8.10(4)): C2 d_c 62 (h_e 8.7) with M12 through a 4 mm steel plate into C24 80:
+// a3,t = max(1.1 * 62, 7 * 12, 80) = 84 mm, k2 = 84 / (1.5 * 62) = 0.903 at 0 and 30 degrees,
+// 18 * 0.903 * 62^1.5 = 7937.0 N (8787.4 with k2 1 applied while 0.903 was reported before);
+// k2 = 1 at 60 and 90 degrees.
+TEST_F(Connector_Joint, ToothedPlateTakesTheEndFactorNearTheGrain)
+{
+    const double F = 18 * std::pow(62.0, 1.5);
+    EXPECT_NEAR(F * 84 / 93, 7937.0, 0.05);
+    for (double alpha : {0.0, 30.0, 60.0, 90.0}) {
+        SCOPED_TRACE("alpha " + std::to_string(alpha));
+        EC5_Connection c = Connector(32, 4, 80);
+        c.entry = 1;
+        c.d = 62;
+        c.mat1 = STEEL_PLATE, c.grade1 = -1;
+        c.alpha2 = alpha;
+        const double k2 = alpha <= 30 ? 84.0 / 93 : 1.0;
+        const EC5_Connection_Result r = Check(c);
+        EXPECT_NEAR(r.k2, k2, 1e-12);
+        EXPECT_NEAR(r.Fc_Rk, F * k2, 1e-6);
+        EXPECT_NEAR(Check(Swapped(c)).Fc_Rk, F * k2, 1e-6);
+    }
+}
+
 }  // namespace connector_joint
