@@ -172,6 +172,16 @@ TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
         EXPECT_EQ(r.plate_class, 0);
         EXPECT_NEAR(r.Fv_Rk, std::min(a, b), 1e-6);
     }
+    // The simplified method classes the plate alike: thin, eta sqrt(2 M_y f_h d) with eta =
+    // min(1, t / t_req), t_req = 3.9263 sqrt(M_y / (f_h d)) = 80.50 mm: 0.99378 * 11 184.2 =
+    // 11 114.7 N (13 416.6 N as a thick plate before).
+    EC5_Connection simplified = c;
+    simplified.method = 0;
+    const EC5_Connection_Result s = Check(simplified);
+    const double t_req = 3.926345596729059 * std::sqrt(My / (fh * 16));
+    EXPECT_EQ(s.plate_class, 0);
+    EXPECT_NEAR(s.Fv_Rk, std::min(1.0, 80 / t_req) * std::sqrt(2 * My * fh * 16), 1e-6);
+    EXPECT_NEAR(s.Fv_Rk, 11114.7, 0.05);
     c.type = 33;
     c.entry = 0;
     c.shear_planes = 2;

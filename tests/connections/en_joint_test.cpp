@@ -225,6 +225,26 @@ TEST_F(EN_Joint, SimplifiedDowelBesidePlateEmbedsAcrossTheGrain)
     EXPECT_NEAR(r.Fv_Rk, 2 * r.eta * std::sqrt(My_Pin(400, 8) * fh * 8), 1e-6);
     c.method = 1;
     EXPECT_LE(r.Fv_Rk, Check(c).Fv_Rk + 1e-9);
+    // Over dowels and bolts of 6 .. 12 mm, plates of 3 .. 12 mm and angles of 0 .. 90 degrees the
+    // simplified value stays at or below the exact one.
+    for (int type : {29, 30})
+        for (double d : {6.0, 8.0, 10.0, 12.0})
+            for (double t : {3.0, 5.0, 8.0, 12.0})
+                for (double alpha : {0.0, 45.0, 90.0}) {
+                    SCOPED_TRACE("type " + std::to_string(type) + " d " + std::to_string(d) + " plate " +
+                                 std::to_string(t) + " alpha " + std::to_string(alpha));
+                    EC5_Connection g = c;
+                    g.type = type;
+                    g.d = d;
+                    g.t1 = t;
+                    g.l = t + 60;
+                    g.dk = 0;
+                    g.alpha1 = g.alpha2 = alpha;
+                    g.method = 0;
+                    const double simplified = Check(g).Fv_Rk;
+                    g.method = 1;
+                    EXPECT_LE(simplified, Check(g).Fv_Rk + 1e-9);
+                }
 }
 
 // Where the smooth shank reaches 4 d into the point-side member, d_ef = d (8.7.1(3)) and the
