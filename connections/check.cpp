@@ -309,7 +309,6 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
     return code > 0 ? code : 0;
 }
 
-
 // Dowels and bolts beside a point-side plate by the simplified method: the mirrored joint.
 double Plate_Second_Pin_Capacity(const EC5_Connection &c, int type, double d, double fu, EC5_Connection_Result *r)
 {
@@ -598,9 +597,9 @@ void Aluminium_Bearing(const EC5_Connection &c, double d, EC5_Connection_Result 
 void Forces_to_kN(EC5_Connection_Result *r)
 {
     for (double *x : {&r->Fv_Rk, &r->Fc_Rk, &r->Fc_Rd, &r->Fv_Rd, &r->F_Rk, &r->F_Rd, &r->Fax_head_thread,
-                      &r->Fax_withdrawal, &r->Fax_head, &r->Fax_Rk_copy, &r->Fax_Rk, &r->Fax_Rd, &r->rope_share, &r->rope_share_d,
-                      &r->N_ki_k, &r->N_pl_k, &r->N_pl_d, &r->N_b_k, &r->R_ax_k, &r->N_b_d, &r->R_ax_d, &r->N_min_k,
-                      &r->N_min_d, &r->Fb_Rk_alu, &r->Fb_Rd_alu})
+                      &r->Fax_withdrawal, &r->Fax_head, &r->Fax_Rk_copy, &r->Fax_Rk, &r->Fax_Rd, &r->rope_share,
+                      &r->rope_share_d, &r->N_ki_k, &r->N_pl_k, &r->N_pl_d, &r->N_b_k, &r->R_ax_k, &r->N_b_d,
+                      &r->R_ax_d, &r->N_min_k, &r->N_min_d, &r->Fb_Rk_alu, &r->Fb_Rd_alu})
         *x /= 1000.0;
 }
 
