@@ -54,7 +54,7 @@ struct EC5_Connection_Result {
     int mode_k;
     int spacing_code_1, spacing_code_2;
     int planes_reached;
-    int tension_governs;      // the steel tensile capacity governs the axial capacity
+    int tension_governs;      // the steel's design value in tension governs the axial design value
     double a_min_1[6];        // a1, a2, a3t, a3c, a4t, a4c of member 1
     double a_min_2[6];
     double K_ser;
