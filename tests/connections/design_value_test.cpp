@@ -244,6 +244,38 @@ TEST_F(Design_Value, RopeShareOfTheDesignValueMethodOnlyInTheModesThatCarryIt)
     }
 }
 
+// The same over a grid of bolts (d 8 .. 16), side members (t1 16 .. 80) and angles (0 .. 90
+// degrees) between C50 members: the own model above with f_h,d of (8.31)-(8.33) by hand and the
+// joint's axial design value F_ax,Rd (checked by hand above) gives F_v,Rd in every case; no case
+// lies above its design embedding modes a, b.
+TEST_F(Design_Value, RopeShareOfTheDesignValueMethodOverAGrid)
+{
+    for (double d : {8.0, 12.0, 16.0})
+        for (double t1 : {16.0, 24.0, 40.0, 60.0, 80.0})
+            for (double alpha : {0.0, 45.0, 90.0}) {
+                SCOPED_TRACE("d " + std::to_string(d) + " t1 " + std::to_string(t1) + " alpha " +
+                             std::to_string(alpha));
+                EC5_Connection c = Base(30, d, t1 + 80, 400);
+                c.fitted = 1;
+                c.dk = 0;
+                c.dw = 3 * d;
+                c.steel_kind = 0;
+                c.grade1 = c.grade2 = C50;
+                c.t1 = t1;
+                c.alpha1 = c.alpha2 = alpha;
+                c.rope_effect = 1;
+                c.method = 2;
+                const EC5_Connection_Result r = Check(c);
+                const double a = alpha * PI / 180, k90 = 1.35 + 0.015 * d;
+                const double fh_k = 0.082 * (1 - 0.01 * d) * 430 /
+                                    (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+                const double fh_d = 0.8 * fh_k / 1.3, My_d = 0.3 * 400 * std::pow(d, 2.6) / 1.1;
+                ASSERT_GT(r.Fax_Rd, 0.0);
+                EXPECT_NEAR(r.Fv_Rd, Design_Modes_Single(fh_d, t1, 80, d, My_d, r.Fax_Rd), 1e-6);
+                EXPECT_LE(r.Fv_Rd, fh_d * std::min(t1, 80.0) * d + 1e-9);
+            }
+}
+
 // A stronger bolt never gives a smaller design value: d 8 between outer steel plates of 8 mm
 // (thick, (8.13)) in double shear, C24 60 at 45 degrees, rope effect on, design-value method,
 // f_u 300 .. 800 N/mm2 (f_u 360 gave 3659.5 N, f_u 380 3118.3 N before: the rope share of a
