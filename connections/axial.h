@@ -7,7 +7,9 @@
 // loaded (older national rules); callers choose by the pointer EC5_NAD_Parameters. t_pen is the
 // point-side penetration [mm], fc90 the compression strength perpendicular to the grain under a
 // washer [N/mm^2]. Both write the axial fields of the result record; the older-rules routine
-// takes the member densities from the record (rho1, rho2), the other computes them.
+// takes the member densities from the record (rho1, rho2), the other computes them. In double
+// shear a point that passes the middle member lies in the third member, which has member 1's
+// values: its withdrawal takes member 1's density.
 //
 // A rejected input stores its code in r->code and returns 0: the design rules' codes (163 and
 // 164 below among them), 4 for a diameter that is not positive, 162 for a penetration,
@@ -27,6 +29,9 @@ constexpr int AXIAL_NOTE_NO_HEAD_VALUE = 164;
 // A staple under the EN rules: its legs withdrawn as smooth nails, the crown's pull-through, for
 // which the standard has no parameter, not counted.
 constexpr int AXIAL_NOTE_STAPLE_CROWN = 166;
+// A wood screw whose axis lies at less than 30 degrees to the grain: (8.38) holds from 30
+// degrees (EN 1995-1-1 8.7.2(4)), so the screw gets no axial part.
+constexpr int AXIAL_NOTE_SCREW_BELOW_30_DEGREES = 169;
 
 double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);
 double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_Connection_Result *r);

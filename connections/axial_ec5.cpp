@@ -4,12 +4,12 @@
 #include "connections/axial.h"
 
 #include "connections/axial_params.h"
+#include "connections/factors.h"
 #include "connections/fastener_values.h"
 #include "connections/geometry.h"
 #include "connections/messages.h"
 #include "connections/penetration.h"
 #include "materials/holzgueten.h"
-#include "materials/stguete.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -35,16 +35,12 @@ bool Assy(int t) { return t == 14 || t == 15 || t == 43; }
 struct Axial_Parts {
     double F_w = 0.0, F_h = 0.0, f_ax = 0.0, f_head = 0.0, k_group = 1.0, l = 0.0;
     double F_ht = 0.0, h_out = 0.0;
+    // The fastener's own tensile capacity where it can govern (0: none), and the timber's
+    // capacity without it: each reaches its design value with its own partial factor.
+    double F_t = 0.0, F_timber = 0.0;
     bool done = false;  // rejected: code stored, return 0
 };
 
-// Characteristic tensile strength of a bolt's steel: the listed grade's f_u of the thickness band
-// of its diameter (EN 1993-1-1 Table 3.1: a round bar's thickness is its diameter), else the
-// record's f_u,k.
-double Steel_fu(const EC5_Connection &c)
-{
-    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, c.d) : c.fu_k;
-}
 
 // Tensile capacity of approved screws [N].
 double Spax_Ft(const EC5_Connection &c)
@@ -257,6 +253,12 @@ Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, doubl
     // The point-side thread, measured along the screw, is at least 6 d (8.7.2(3)).
     if (!Length_Reaches(p.l, 6.0 * d))
         return Reject(r, 152, &p), p;
+    // (8.38) holds for an axis at 30 degrees or more to the grain (8.7.2(4)).
+    if (sin_a < 0.5 - 1e-9) {
+        Note(r, AXIAL_NOTE_SCREW_BELOW_30_DEGREES);
+        p.done = true;
+        return p;
+    }
     // Outside its range the formula gives no value, and the record holds no declared f_ax,k.
     if (!Screw_Withdrawal_Formula_Holds(d, c.d1)) {
         Note(r, AXIAL_NOTE_SCREW_OUTSIDE_FORMULA);
@@ -284,10 +286,11 @@ Axial_Parts Wood_Screw(const EC5_Connection &c, double t_pen, double fc90, doubl
     p.F_w = p.f_ax * d * p.l / denom * std::min(d / 8.0, 1.0);
     // (8.40c): never more than the screw's tensile capacity, without a declared f_tens,k the
     // core's, pi/4 d1^2 f_u,k.
-    const double F_t = QUARTER_PI * c.d1 * c.d1 * Steel_fu(c);
+    const double F_t = QUARTER_PI * c.d1 * c.d1 * Fastener_Steel_fu(c, c.d);
     const double governing = plate1 ? p.F_w : std::min(p.F_w, p.F_h);
+    p.F_t = F_t;
+    p.F_timber = governing;
     if (F_t < governing) {
-        r->tension_governs = 1;
         p.F_w = std::min(p.F_w, F_t);
         p.F_h = std::min(p.F_h, F_t);
     }
@@ -337,13 +340,13 @@ double Bolt_Bearing_Area(const EC5_Connection &c)
     return c.shear_planes == 1 ? std::min(ring, washer) : ring;
 }
 
-Axial_Parts Bolt(const EC5_Connection &c, double fc90, EC5_Connection_Result *r)
+Axial_Parts Bolt(const EC5_Connection &c, double fc90)
 {
     Axial_Parts p;
     const double F_h = 3.0 * fc90 * Bolt_Bearing_Area(c);
-    const double F_t = Calc_Ft_Bolt(c.d, Steel_fu(c));
-    if (F_t < F_h)
-        r->tension_governs = 1;
+    const double F_t = Calc_Ft_Bolt(c.d, Fastener_Steel_fu(c, c.d));
+    p.F_t = F_t;
+    p.F_timber = F_h;
     p.F_w = p.F_h = std::min(F_h, F_t);
     p.l = c.t2;
     return p;
@@ -408,10 +411,6 @@ Axial_Parts Approved(const EC5_Connection &c, double t_pen, double fc90, double 
         F_t = Spax_Ft(c);
         p.f_ax = c.type == 44 ? Get_Fax_Spax(d) : Calc_Fax_Screw(c.type, rho2, d);
         p.F_w = p.f_ax * d * p.l * std::pow(rho2 / 350.0, 0.8) / k_alpha;
-        if (p.F_w > F_t) {
-            p.F_w = F_t;
-            r->tension_governs = 1;
-        }
         double rho_h = rho1;
         if (Axial_Is_Panel(m1) && rho1 >= 380.0)
             rho_h = 380.0;
@@ -437,10 +436,6 @@ Axial_Parts Approved(const EC5_Connection &c, double t_pen, double fc90, double 
         if (c.angle < 45.0)
             p.f_ax *= 0.3 + 0.7 * c.angle / 45.0;
         p.F_w = p.f_ax * d * p.l * std::pow(rho2 / 350.0, 0.8);
-        if (p.F_w > F_t) {
-            p.F_w = F_t;
-            r->tension_governs = 1;
-        }
         double rho_h = rho1;
         if (m1 == 17 || m1 == 18)
             rho_h = std::min(rho1, 730.0);
@@ -468,6 +463,10 @@ Axial_Parts Approved(const EC5_Connection &c, double t_pen, double fc90, double 
     F_head = std::max(p.F_ht, p.F_h);
     p.F_h = F_head;
     p.h_out = h;
+    // The screw's tensile capacity limits the withdrawal.
+    p.F_t = F_t;
+    p.F_timber = plate1 ? p.F_w : std::min(p.F_w, F_head);
+    p.F_w = std::min(p.F_w, F_t);
     return p;
 }
 
@@ -476,6 +475,39 @@ double Sqrt_kmod(const EC5_Connection_Result *r, bool *ok)
     const double prod = r->kmod1 * r->kmod2;
     *ok = std::isfinite(prod) && prod >= 0.0;
     return *ok ? std::sqrt(prod) : 0.0;
+}
+
+// In double shear a fastener whose point passes the middle member ends in the third member.
+bool Point_In_Third_Member(const EC5_Connection &c, double sin_a)
+{
+    return c.shear_planes == 2 && c.l * sin_a > c.t1 + c.t2 + 1e-6;
+}
+
+// Partial factor of the steel's tensile capacity (EN 1993-1-8 Table 2.1, gamma_M2).
+constexpr double GAMMA_M2_STEEL = 1.25;
+
+// F_ax,Rd: the smaller of the design values of the timber (k_mod, gamma_M of connections) and of
+// the fastener's steel in tension (gamma_M2), each reached with its own partial factor; which
+// of them has the smaller characteristic value decides nothing. tension_governs says that the
+// steel's design value governs. False where k_mod or the partial factor is no usable number.
+bool Axial_Design_Value(const Axial_Parts &p, double F, EC5_Connection_Result *r)
+{
+    bool ok;
+    const double k = Sqrt_kmod(r, &ok);
+    const double gamma = Get_GammaM_Connection();
+    ok = ok && std::isfinite(gamma) && gamma > 0.0;
+    const double timber_d = ok ? k * F / gamma : 0.0;
+    r->tension_governs = 0;
+    r->Fax_Rd = timber_d;
+    if (p.F_t > 0.0 && F > 0.0) {
+        // F is k_group min(F_timber, F_t); the timber's part is taken without the steel's limit.
+        const double timber_k = p.k_group * std::max(p.F_timber, 0.0);
+        const double steel_d = p.k_group * p.F_t / GAMMA_M2_STEEL;
+        const double timber_only_d = ok ? k * timber_k / gamma : 0.0;
+        r->Fax_Rd = std::min(timber_only_d, steel_d);
+        r->tension_governs = steel_d < timber_only_d;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -515,9 +547,11 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
         r->code = CONNECTION_ERROR_INPUT;
         return 0.0;
     }
-    const double rho2_star = r->rho2;
     const double a = c.angle * PI / 180.0;
     const double sin_a = std::sin(a), cos_a = std::cos(a);
+    const bool in_third = Point_In_Third_Member(c, sin_a);
+    const double rho_point = in_third ? rho1 : rho2;
+    const double rho2_star = in_third ? rho1 : r->rho2;
     const int type = c.type;
     r->tension_governs = 0;
 
@@ -529,13 +563,13 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
     else if (Axial_Is_Special_Nail(type))
         p = Special_Nail(c, t_pen, sin_a, rho1, rho2_star, r);
     else if (type >= 2 && type <= 10)
-        p = Wood_Screw(c, t_pen, fc90, sin_a, cos_a, rho1, rho2, r);
+        p = Wood_Screw(c, t_pen, fc90, sin_a, cos_a, rho1, rho_point, r);
     else if (Spax(type) || Assy(type))
-        p = Approved(c, t_pen, fc90, sin_a, cos_a, rho1, rho2, r);
+        p = Approved(c, t_pen, fc90, sin_a, cos_a, rho1, rho_point, r);
     else if (type == 45 || type == 46)
         p = Simpson(c, t_pen, fc90, rho2_star);
     else if (type == 30)
-        p = Bolt(c, fc90, r);
+        p = Bolt(c, fc90);
     else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
         p.F_w = p.F_h = 3.0 * fc90 * std::max(Washer_Annulus_Area(c.d_bolt, c.dw), 0.0);
         p.l = c.t2;
@@ -573,15 +607,8 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
         }
     }
     r->fhead_k = p.f_head;
-    if (r->tension_governs) {
-        r->Fax_Rd = F / 1.25;
-    } else {
-        bool ok;
-        const double k = Sqrt_kmod(r, &ok);
-        if (!ok)
-            r->code = CONNECTION_ERROR_INPUT;
-        r->Fax_Rd = k * F / std::max(c.gamma_M1, c.gamma_M2);
-    }
+    if (!Axial_Design_Value(p, F, r))
+        r->code = CONNECTION_ERROR_INPUT;
     if (Spax(type) || Assy(type))
         Calc_Screw_Buckling(c, t_pen, r);
     return F;
@@ -604,7 +631,7 @@ void Calc_Screw_Buckling(EC5_Connection c, double t_pen, EC5_Connection_Result *
     const double f_ax = spax ? Get_Fax_Spax(d) : Get_Fax_Assy(d);
     bool ok;
     const double k = Sqrt_kmod(r, &ok);
-    const double f_ax_d = k * f_ax / std::max(c.gamma_M1, c.gamma_M2);
+    const double f_ax_d = k * f_ax / Get_GammaM_Connection();
     const double density = std::pow(std::max(rho2, 0.0) / 350.0, 0.8);
     const double k_alpha = spax ? sin_a * sin_a + 1.2 * cos_a * cos_a : 1.0;
     const double R_k = d * f_ax * l * density / k_alpha;

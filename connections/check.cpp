@@ -21,7 +21,6 @@
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
 #include "materials/matfaktoren.h"
-#include "materials/stguete.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -136,7 +135,9 @@ double Fc90(const EC5_Connection &c)
                                                 : Mat_fc90k(c.mat1, c.grade1, c.service_class_1, 1, c.t1);
     const double f2 = Mat_fc90k(c.mat2, c.grade2, c.service_class_2, 1, c.t2);
     double f = Plate(c.mat1) ? f2 : f1;
-    if (c.type == 30 && c.shear_planes == 1 && !Plate(c.mat1) && !Plate(c.mat2))
+    // A bolt in single shear between two timbers presses a washer on each of them; so does the
+    // bolt of a connector.
+    if ((c.type == 30 || Bolted_Connector(c.type)) && c.shear_planes == 1 && !Plate(c.mat1) && !Plate(c.mat2))
         f = std::min(f1, f2);
     return f / 1000.0;
 }
@@ -233,15 +234,25 @@ double Side_Member_Length(const EC5_Connection &c)
 
 bool Point_Side_Plate(const EC5_Connection &c) { return Plate(c.mat2) && !Plate(c.mat1) && c.shear_planes == 1; }
 
+// The design routines of the design-value method count the rope share inside their modes when
+// it is wanted; the characteristic routine before them has replaced the wish (a positive
+// rope_share) by the share of its governing mode, so the wish is taken before it runs.
+void Pass_Rope_Wish_To_Design(const EC5_Connection &c, bool wanted, EC5_Connection_Result *r)
+{
+    r->rope_share_d = wanted && c.method == 2 ? 1.0 : 0.0;
+}
+
 // The exact pair of the mirrored joint. Returns a code that ends the check, or 0.
 int Exact_Pair_Plate_Second(const EC5_Connection &c, double fu, EC5_Connection_Result *r)
 {
     EC5_Connection m = Plate_First(c);
     m.fu_k = fu;
+    const bool rope = r->rope_share > 0.0;
     int code = 0;
     {
         Mirrored_Result mirror(r, c.t1);
         Calc_Johansen_Steel(m, r);
+        Pass_Rope_Wish_To_Design(c, rope, r);
         if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT || r->code == 4)
             code = -1;
         else
@@ -258,11 +269,13 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
 {
     const double *u = c.user_values_2;
     const double a1 = Rad(c.alpha1), a2 = Rad(c.alpha2);
+    const bool rope = r->rope_share > 0.0;
     int code;
     if (Plate(c.mat1)) {
         EC5_Connection w = c;
         w.fu_k = fu;
         Calc_Johansen_Steel(w, r);
+        Pass_Rope_Wish_To_Design(c, rope, r);
         if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT || r->code == 4)
             return r->code;
         code = Calc_Johansen_Steel_Design(w, r);
@@ -275,6 +288,7 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
         const double t = Side_Member_Length(c);
         Calc_Thick_Plate_Capacity(c.method, d, type, c.predrilled, c.steel_kind, c.thread_in_shear_plane, c.fitted, a1,
                                   t, r->rho1, c.mat1, c.grade1, fu, r);
+        Pass_Rope_Wish_To_Design(c, rope, r);
         if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT)
             return r->code;
         code = Calc_Thick_Plate_Capacity_Design(c.gamma_M1, c.gamma_M2, c.gamma_Ms, r->kmod1, d, type, c.predrilled,
@@ -284,6 +298,7 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
         Calc_Johansen_Timber(c.method, c.shear_planes, d, c.l, c.angle, c.predrilled, c.steel_kind, c.fitted,
                              c.thread_in_shear_plane, type, a1, a2, c.t1, c.t2, r->rho1, r->rho2, c.mat1, c.mat2,
                              c.grade1, c.grade2, fu, u, u, r);
+        Pass_Rope_Wish_To_Design(c, rope, r);
         if (Embedding_Failed(r->code) || r->code == CONNECTION_ERROR_INPUT)
             return r->code;
         code = Calc_Johansen_Timber_Design(c.gamma_M1, c.gamma_M2, c.gamma_Ms, r->kmod1, r->kmod2, c.shear_planes, d,
@@ -292,13 +307,6 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
                                            c.grade2, fu, u, u, r);
     }
     return code > 0 ? code : 0;
-}
-
-// f_u of the fastener's steel: a listed grade's of the thickness band of the diameter d (EN 1993-1-1
-// Table 3.1, a round bar's thickness being its diameter), else the record's f_u,k.
-double Steel_fu(const EC5_Connection &c, double d)
-{
-    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
 }
 
 // Dowels and bolts beside a point-side plate by the simplified method: the mirrored joint.
@@ -349,7 +357,7 @@ void Note_Nail_Predrilling(const EC5_Connection &c, const EC5_Connection_Result 
 // Lateral design of pins. Returns a code that ends the check, or 0.
 int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 {
-    double fu = Steel_fu(c, c.d);
+    double fu = Fastener_Steel_fu(c, c.d);
     if (c.type == 1)
         fu = std::max(fu, 800.0);
     c.fu_k = fu;
@@ -411,6 +419,7 @@ int Pins(EC5_Connection &c, EC5_Connection_Result *r)
             r->Fv_Rk *= 2.0;
             r->Fv_Rd *= 2.0;
             r->rope_share *= 2.0;
+            r->rope_share_d *= 2.0;
         }
         return 0;
     }
@@ -466,9 +475,10 @@ int Pins(EC5_Connection &c, EC5_Connection_Result *r)
 // Dowels, bolts and the bolts of connectors (type 30 of diameter d). Returns a code or 0.
 int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r)
 {
-    const double fu = Steel_fu(c, d);
-    if (type == c.type)
-        c.d_plate = d;
+    const double fu = Fastener_Steel_fu(c, d);
+    // A steel plate is thin or thick by the diameter of the pin through it: the bolt's own, also
+    // where it holds a connector (EN 1995-1-1 8.2.3).
+    c.d_plate = d;
     r->t_pen = c.t2;
     const double a1 = Rad(c.alpha1), a2 = Rad(c.alpha2);
     const double *u = c.user_values_2;
@@ -498,6 +508,27 @@ int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r
     return 0;
 }
 
+// The partial factor of a connector's capacity: with an EC5 record the record's gamma_M of
+// connections (EN 1995-1-1 Table 2.3), as for every other fastener.
+double Connector_GammaM(const EC5_Connection &c)
+{
+    if (EC5_NAD_Parameters)
+        return Get_GammaM_Connection();
+    return c.type == 25 || c.type == 31 ? c.gamma_M1 : std::max(c.gamma_M1, c.gamma_M2);
+}
+
+// The angle of the two timber members at which a ring or shear plate is weaker (EN 1995-1-1
+// (8.65)).
+double Weaker_Angle(const EC5_Connection &c)
+{
+    const double k90 = 1.3 + 0.001 * c.d;
+    auto factor = [&](double a) {
+        const double s = std::sin(Rad(a)), co = std::cos(Rad(a));
+        return 1.0 / (k90 * s * s + co * co);
+    };
+    return factor(c.alpha1) < factor(c.alpha2) ? c.alpha1 : c.alpha2;
+}
+
 int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
 {
     if (Bolted_Connector(c.type)) {
@@ -510,23 +541,25 @@ int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
     if (!Positive(he) || !Positive(dc))
         return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
     const double rho_min = std::min(r->rho1, r->rho2);
-    if (c.type == 25) {
-        const double k90 = 1.3 + 0.001 * c.d;
-        auto factor = [&](double a) {
-            const double s = std::sin(Rad(a)), co = std::cos(Rad(a));
-            return 1.0 / (k90 * s * s + co * co);
-        };
-        const double alpha = factor(c.alpha1) < factor(c.alpha2) ? c.alpha1 : c.alpha2;
-        r->Fc_Rk = Calc_Connector_Capacity(c.d, he, alpha, c.t1, c.t2, rho_min, r);
-        r->gamma_M_conn = c.gamma_M1;
+    // Beside a steel plate a connector works in its timber member alone, whichever member the
+    // plate is; between two timbers it works in both (EN 1995-1-1 8.9, 8.10).
+    const bool plate1 = Plate(c.mat1), beside_plate = plate1 || Plate(c.mat2);
+    const double t_timber = plate1 ? c.t2 : c.t1, rho_timber = plate1 ? r->rho2 : r->rho1;
+    const double alpha_timber = plate1 ? c.alpha2 : c.alpha1;
+    if (c.type == 25 || (c.type == 31 && !beside_plate)) {
+        r->Fc_Rk = Calc_Connector_Capacity(c.d, he, Weaker_Angle(c), c.t1, c.t2, rho_min, r, c.shear_planes);
     } else if (c.type == 31) {
-        r->Fc_Rk = Calc_Connector_Capacity_One_Sided(c.d, he, c.alpha2, 0, 0, c.t2, r->rho2, r);
-        r->gamma_M_conn = c.gamma_M1;
+        r->Fc_Rk = Calc_Connector_Capacity_One_Sided(c.d, he, alpha_timber, 0, 0, t_timber, rho_timber, r);
     } else {
-        r->Fc_Rk = Plate(c.mat1) ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, c.t2, r->rho2, r)
-                                 : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r);
-        r->gamma_M_conn = std::max(c.gamma_M1, c.gamma_M2);
+        // An end of a timber member may be loaded where the force lies within 30 degrees of its grain.
+        auto near_grain = [](double a) { return std::fabs(std::sin(Rad(a))) <= 0.5 + 1e-9; };
+        const int loaded_end = beside_plate ? near_grain(alpha_timber) : near_grain(c.alpha1) || near_grain(c.alpha2);
+        r->Fc_Rk = beside_plate ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, t_timber, rho_timber,
+                                                                        r, loaded_end)
+                                : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r,
+                                                              c.shear_planes, loaded_end);
     }
+    r->gamma_M_conn = Connector_GammaM(c);
     r->planes_reached = c.shear_planes == 2 ? 2 : 1;
     return 0;
 }
@@ -565,8 +598,8 @@ void Forces_to_kN(EC5_Connection_Result *r)
 {
     for (double *x : {&r->Fv_Rk, &r->Fc_Rk, &r->Fc_Rd, &r->Fv_Rd, &r->F_Rk, &r->F_Rd, &r->Fax_head_thread,
                       &r->Fax_withdrawal, &r->Fax_head, &r->Fax_Rk_copy, &r->Fax_Rk, &r->Fax_Rd, &r->rope_share,
-                      &r->N_ki_k, &r->N_pl_k, &r->N_pl_d, &r->N_b_k, &r->R_ax_k, &r->N_b_d, &r->R_ax_d, &r->N_min_k,
-                      &r->N_min_d, &r->Fb_Rk_alu, &r->Fb_Rd_alu})
+                      &r->rope_share_d, &r->N_ki_k, &r->N_pl_k, &r->N_pl_d, &r->N_b_k, &r->R_ax_k, &r->N_b_d,
+                      &r->R_ax_d, &r->N_min_k, &r->N_min_d, &r->Fb_Rk_alu, &r->Fb_Rd_alu})
         *x /= 1000.0;
 }
 
@@ -666,8 +699,10 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     if (code)
         return code;
     const bool exact_share = exact && (Pin(c.type) || c.type == 29 || c.type == 30 || Bolted_Connector(c.type));
-    if (!exact_share)
+    if (!exact_share) {
         r->rope_share = 0.0;
+        r->rope_share_d = 0.0;
+    }
 
     // Second pass: increases, working geometry, rope effect.
     const bool increasable = c.type == 0 || c.type == 1 || Screw(c.type) || Special_Nail(c.type) || Simpson(c.type);
@@ -675,6 +710,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
         r->Fv_Rk *= 1.2;
         r->Fv_Rd *= 1.2;
         r->rope_share *= 1.2;
+        r->rope_share_d *= 1.2;
     }
     fc90 = Fc90(c);
     if (c.type >= 0) {
@@ -687,6 +723,11 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
                 r->Fv_Rk -= r->rope_share - cap;
                 r->rope_share = cap;
             }
+            const double cap_d = Positive(r->Fax_Rd) ? r->Fax_Rd / 4.0 : 0.0;
+            if (r->rope_share_d > cap_d) {
+                r->Fv_Rd -= r->rope_share_d - cap_d;
+                r->rope_share_d = cap_d;
+            }
         } else if (rope) {
             Calc_Rope_Effect(c, r->Fv_Rk, t_pen, fc90, r);
         } else {
@@ -698,6 +739,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
         r->Fv_Rk *= 0.7;
         r->Fv_Rd *= 0.7;
         r->rope_share *= 0.7;
+        r->rope_share_d *= 0.7;
     }
     if (!exact_share)
         r->Fv_Rk += r->rope_share;
@@ -705,20 +747,16 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     // Design values.
     const double k = r->kmod1 * r->kmod2;
     const double sk = std::sqrt(k > 0.0 ? k : 0.0);
-    if (c.method == 0 || c.method == 1) {
+    if (c.method == 0 || c.method == 1)
         r->Fv_Rd = r->gamma_M > 0.0 ? sk * r->Fv_Rk / r->gamma_M : sk * r->Fv_Rd;
-    } else if (c.method == 2) {
-        const double g = Get_GammaM_Connection();
-        if (Positive(g))
-            r->Fv_Rd += sk * r->rope_share / g;
-    }
     r->Fc_Rd = r->gamma_M_conn > 0.0 ? sk * r->Fc_Rk / r->gamma_M_conn : 0.0;
     if (Pin(c.type) || c.type == 29 || c.type == 30 || Bolted_Connector(c.type))
         Aluminium_Bearing(c, bearing_d, r);
     r->F_Rk = r->Fv_Rk + r->Fc_Rk;
     r->F_Rd = r->Fv_Rd + r->Fc_Rd;
 
-    for (double x : {r->Fv_Rk, r->Fv_Rd, r->Fc_Rk, r->Fc_Rd, r->F_Rk, r->F_Rd, r->Fax_Rk, r->Fax_Rd, r->rope_share})
+    for (double x : {r->Fv_Rk, r->Fv_Rd, r->Fc_Rk, r->Fc_Rd, r->F_Rk, r->F_Rd, r->Fax_Rk, r->Fax_Rd, r->rope_share,
+                     r->rope_share_d})
         if (!Finite(x))
             return CONNECTION_ERROR_INPUT;
     if (c.in_kN)

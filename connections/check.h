@@ -18,9 +18,12 @@
 // staples 0.7) and the rope share come before the bearing cap of an aluminium plate, which is
 // applied last on characteristic and design level.
 //
-// With the design-value method (method 2) Fv_Rd is the design routine's value plus the rope
-// share on design level (sqrt(k_mod1 k_mod2) rope_share / gamma_M of connections); the exact
-// methods need positive partial factors gamma_M1, gamma_M2, gamma_Ms in the record.
+// With the design-value method (method 2) Fv_Rd is the design routine's value, which counts the
+// rope share on design level inside the design modes that allow it (from the axial design value
+// F_ax,Rd; the share of the governing design mode stands in rope_share_d); the exact methods need
+// positive partial factors gamma_M1, gamma_M2, gamma_Ms in the record. F_ax,Rd is the smaller of
+// the design values of the timber (k_mod, gamma_M of connections) and of the fastener's steel in
+// tension (gamma_M2 1.25).
 
 #include "connections/connection.h"
 #include "connections/result.h"

@@ -42,6 +42,14 @@ double Lateral_Diameter(int type, double d, const EC5_Connection_Result *r)
     return Screw_As_Pin(type, r) ? r->d_ef : d;
 }
 
+// The type whose embedding rules a fastener follows: a wood screw that is a pin of d_ef takes the
+// rules for nails (8.3.1) or bolts (8.5.1) by its smooth-shank diameter d, d_ef inside the
+// formulas (EN 1995-1-1 8.7.1(4), (5)); the bolt's type selects the rules for bolts.
+int Embedding_Type(int type, double d, const EC5_Connection_Result *r)
+{
+    return Screw_As_Pin(type, r) && d > 6.01 ? 30 : type;
+}
+
 // Yield moment [Nmm] of the exact methods; wood screws take their thread moment unless they are
 // pins of d_ef (pin).
 double Yield_Moment(int type, int reduced_steel, double d, int thread, double fu, bool design, bool pin)
@@ -74,6 +82,15 @@ struct Rope {
         Rope rope;
         rope.on = r->rope_share > 0.0 && Finite_Positive(r->Fax_Rk);
         rope.Fax = r->Fax_Rk;
+        rope.p = Rope_Effect_Factor(type);
+        return rope;
+    }
+    // The design twins: the same shares on design level, from the axial design value.
+    static Rope Design(const EC5_Connection_Result *r, int type)
+    {
+        Rope rope;
+        rope.on = r->rope_share_d > 0.0 && Finite_Positive(r->Fax_Rd);
+        rope.Fax = r->Fax_Rd;
         rope.p = Rope_Effect_Factor(type);
         return rope;
     }
@@ -211,8 +228,8 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
     const double dl = Lateral_Diameter(type, d, r);
     const double de = Embedding_Diameter(type, dl, fitted);
     double fh1 = 0.0, fh2 = 0.0;
-    r->code = Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2,
-                                      grade1, grade2, user1, user2);
+    r->code = Calc_Embedding_Strength(&fh1, &fh2, Embedding_Type(type, d, r), de, predrilled, alpha1, alpha2, t1, t2,
+                                      rho1, rho2, mat1, mat2, grade1, grade2, user1, user2);
     const double My = Yield_Moment(type, reduced_steel, dl, thread, fu, false, Screw_As_Pin(type, r));
     r->My_k = My;
     r->fh1 = fh1;
@@ -261,6 +278,8 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
 {
     if (!r)
         return 0;
+    const Rope rope = Rope::Design(r, type);
+    r->rope_share_d = 0.0;
     r->Fv_Rd = 0.0;
     r->mode_d = 0;
     r->eta = 1.0;
@@ -273,8 +292,8 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
     const double dl = Lateral_Diameter(type, d, r);
     const double de = Embedding_Diameter(type, dl, fitted);
     double fh1 = 0.0, fh2 = 0.0;
-    Calc_Embedding_Strength(&fh1, &fh2, type, de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, grade1,
-                            grade2, user1, user2);
+    Calc_Embedding_Strength(&fh1, &fh2, Embedding_Type(type, d, r), de, predrilled, alpha1, alpha2, t1, t2, rho1, rho2,
+                            mat1, mat2, grade1, grade2, user1, user2);
     const double fh1_d = kmod1 * fh1 / gM1, fh2_d = kmod2 * fh2 / gM2;
     const double My_d = Yield_Moment(type, reduced_steel, dl, thread, fu, true, Screw_As_Pin(type, r)) / gMs;
     r->My_d = My_d;
@@ -293,11 +312,16 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
     }
     Mode modes[6];
     const int n = Timber_Modes(set == 1, fh1_d, fh2_d, t1_used, std::max(p, 0.0), dl, My_d, 1.0, 1.0, modes);
+    for (int i = 0; i < n; ++i)
+        rope.Apply(modes[i]);
     const Mode g = Governing(std::vector<Mode>(modes, modes + n), 2, false);
-    double cap = g.Total();
-    if (type == 1 && mat1 == 9 && d > 1.5)
+    double cap = g.Total(), share = g.share;
+    if (type == 1 && mat1 == 9 && d > 1.5) {
         cap *= 1.5 / d;
+        share *= 1.5 / d;
+    }
     r->Fv_Rd = cap;
+    r->rope_share_d = share;
     r->mode_d = g.number;
     return 0;
 }
@@ -327,12 +351,15 @@ Plate_Joint Plate_Setup(const EC5_Connection &c, const EC5_Connection_Result *r,
         j.type = 30;
         j.d = c.d_bolt;
     }
-    j.cls = Classify_Plate_Thickness(j.type, c.mat1, c.d_plate, c.t1, &j.x);
+    // A bolt with hole clearance has a hole of d + 1 whatever `fitted` says.
+    const int fitted = c.fitted && !(j.type == 30 && c.bolt_hole_clearance);
+    j.cls = Classify_Plate_Hole(j.type, c.mat1, c.d_plate, c.t1, fitted, &j.x);
     // A listed grade gives f_u of the diameter's thickness band; without one, the entered f_u,k
     // holds for every pin, dowels included.
     j.fu = c.fu_k;
     if (c.steel_grade >= 0 && (j.type == 29 || j.type == 30 || j.type == 25 || j.type == 31))
         j.fu = St_Guete_fu(c.steel_grade, j.d);
+    const int embedding_type = Embedding_Type(j.type, j.d, r);
     if (Screw_As_Pin(j.type, r)) {
         // One diameter over the whole length: EN 1995-1-1 (8.9) to (8.13) with d_ef.
         j.d = Lateral_Diameter(j.type, j.d, r);
@@ -346,7 +373,7 @@ Plate_Joint Plate_Setup(const EC5_Connection &c, const EC5_Connection_Result *r,
     j.My /= gMs;
     j.Ms /= gMs;
     const double de = Embedding_Diameter(j.type, j.d, c.fitted);
-    const int code = Calc_Embedding_Strength_One(&j.fh, de, j.type, c.predrilled, c.alpha2 * PI / 180.0, c.t2,
+    const int code = Calc_Embedding_Strength_One(&j.fh, de, embedding_type, c.predrilled, c.alpha2 * PI / 180.0, c.t2,
                                                  r->rho2, c.mat2, c.grade2, nullptr);
     j.code = code == 158 ? 159 : code;
     const bool pin = !(j.type >= 25 && j.type <= 33);
@@ -462,6 +489,8 @@ int Calc_Johansen_Steel_Design(EC5_Connection c, EC5_Connection_Result *r)
 {
     if (!r)
         return 0;
+    const Rope rope = Rope::Design(r, c.type);
+    r->rope_share_d = 0.0;
     r->Fv_Rd = 0.0;
     r->mode_d = 0;
     if (!Finite_Positive(c.gamma_M2) || !Finite_Positive(c.gamma_Ms) || !Finite_Positive(r->kmod2))
@@ -485,16 +514,23 @@ int Calc_Johansen_Steel_Design(EC5_Connection c, EC5_Connection_Result *r)
     Mode thin[2], thick[3];
     int n_thick = 0;
     Plate_Modes(c, j, fh_d, 1.0, thin, thick, &n_thick);
+    for (Mode &m : thin)
+        rope.Apply(m);
+    for (int i = 0; i < n_thick; ++i)
+        rope.Apply(thick[i]);
     const Mode g_thin = Governing(std::vector<Mode>(thin, thin + 2), 2, false);
     const Mode g_thick = Governing(std::vector<Mode>(thick, thick + n_thick), 2, false);
     if (j.cls == 0) {
         r->Fv_Rd = g_thin.Total();
+        r->rope_share_d = g_thin.share;
         r->mode_d = g_thin.number;
     } else if (j.cls == 2) {
         r->Fv_Rd = g_thick.Total();
+        r->rope_share_d = g_thick.share;
         r->mode_d = g_thick.number;
     } else {
         r->Fv_Rd = (1 - j.x) * g_thin.Total() + j.x * g_thick.Total();
+        r->rope_share_d = (1 - j.x) * g_thin.share + j.x * g_thick.share;
         r->mode_d = Intermediate_Mode(g_thick.number);
     }
     return 0;
@@ -526,10 +562,11 @@ int64_t Calc_Thick_Plate_Capacity(int method, double d, int type, int predrilled
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
+    const int embedding_type = Embedding_Type(type, d, r);
     d = Lateral_Diameter(type, d, r);
     double fh = 0.0;
     const double de = Embedding_Diameter(type, d, fitted);
-    r->code = Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
+    r->code = Calc_Embedding_Strength_One(&fh, de, embedding_type, predrilled, alpha, t, rho, mat, grade, nullptr);
     const double My = Yield_Moment(type, reduced_steel, d, thread, fu, false, Screw_As_Pin(type, r));
     r->fh1 = fh;
     r->My_k = My;
@@ -556,6 +593,8 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
 {
     if (!r)
         return 0;
+    const Rope rope = Rope::Design(r, type);
+    r->rope_share_d = 0.0;
     r->Fv_Rd = 0.0;
     r->mode_d = 0;
     r->fu_k_used = fu;
@@ -563,10 +602,11 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
         return CONNECTION_ERROR_INPUT;
     if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0)
         return CONNECTION_ERROR_INPUT;
+    const int embedding_type = Embedding_Type(type, d, r);
     d = Lateral_Diameter(type, d, r);
     double fh = 0.0;
     const double de = Embedding_Diameter(type, d, fitted);
-    Calc_Embedding_Strength_One(&fh, de, type, predrilled, alpha, t, rho, mat, grade, nullptr);
+    Calc_Embedding_Strength_One(&fh, de, embedding_type, predrilled, alpha, t, rho, mat, grade, nullptr);
     const double fh_d = kmod * fh / gM1;
     const double My_d = Yield_Moment(type, reduced_steel, d, thread, fu, true, Screw_As_Pin(type, r)) / gMs;
     r->fh1_d = fh_d;
@@ -575,8 +615,11 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
         return 158;
     Mode m[3];
     Thick_Plate_Modes(fh_d, t, d, My_d, 1.0, m);
+    for (Mode &x : m)
+        rope.Apply(x);
     const Mode g = Governing(std::vector<Mode>(m, m + 3), 2, false);
     r->Fv_Rd = g.Total();
+    r->rope_share_d = g.share;
     r->mode_d = g.number;
     return 0;
 }

@@ -14,7 +14,10 @@
 // entry (the caller's way of saying that the rope effect is wanted and allowed) and r->Fax_Rk
 // holds the axial capacity. Every mode then gets Rope_Share_of_Mode(mode, its Johansen part,
 // Fax_Rk, Rope_Effect_Factor(type)) -- embedding modes none -- and on return r->rope_share is
-// the share contained in Fv_Rk (never to be added again). The design twins count no rope effect.
+// the share contained in Fv_Rk (never to be added again). The design twins count it alike on
+// design level when r->rope_share_d holds a positive value on entry: every mode that carries a
+// share gets Rope_Share_of_Mode(mode, its design Johansen part, r->Fax_Rd, ...), and on return
+// r->rope_share_d is the share contained in Fv_Rd.
 //
 // Embedding strengths that are not positive (<= 0.001 N/mm^2, codes 158 member 1, 159 member 2)
 // stop the evaluation: the characteristic routines store the code in r->code and give capacity 0

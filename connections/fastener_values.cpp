@@ -2,6 +2,8 @@
 
 #include "connections/fastener_values.h"
 
+#include "materials/stguete.h"
+
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -248,4 +250,9 @@ int Calc_Assy_Drill_Tip_Spacings_B(EC5_User_Screw screw, int predrilled, int mat
                                    double *a2, double *a3t, double *a3c, double *a4t, double *a4c)
 {
     return Drill_Tip_Spacings(screw, predrilled, mat, alpha, false, a1, a2, a3t, a3c, a4t, a4c);
+}
+
+double Fastener_Steel_fu(const EC5_Connection &c, double d)
+{
+    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
 }

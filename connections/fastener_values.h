@@ -6,6 +6,10 @@
 
 #include "connections/connection.h"
 
+// f_u,k of a fastener's steel [N/mm^2]: a listed grade's f_u of the thickness band of the diameter
+// d (EN 1993-1-1 Table 3.1, a round bar's thickness being its diameter), else the record's f_u,k.
+double Fastener_Steel_fu(const EC5_Connection &c, double d);
+
 // Yield moments [Nmm].
 double Calc_My_Pin(double d, double fu);          // 0.3 fu d^2.6 (round nails, dowels, bolts)
 double Calc_My_Square_Nail(double d, double fu);  // 0.45 fu d^2.6 (square and grooved nails)

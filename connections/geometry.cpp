@@ -189,7 +189,10 @@ int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
         return 0;
     }
     if (single) {
-        if (c.t1 < 2.25 * he || c.t2 < 2.25 * he || c.t1 < 3.0 * he)
+        // EN 1995-1-1 8.10(2): both members of a single-shear joint are outer members, at least
+        // 2.25 h_e thick whichever comes first (k1 takes the rest).
+        const bool en = annex && EC5_NAD_Parameters->national_annex == 0;
+        if (c.t1 < 2.25 * he || c.t2 < 2.25 * he || (!en && c.t1 < 3.0 * he))
             return 25;
         return 0;
     }

@@ -847,6 +847,9 @@ static const Message_Row note_rows[] = {
     {166, 0,
      nullptr,
      "gem\x84\xE1 EN 1995-1-1, 8.4(1) und (8.24) werden die Klammerschenkel wie glattsch\x84" "ftige N\x84gel ausgezogen; der Kopfdurchziehwiderstand des Klammerr\x81" "ckens ist ohne erkl\x84rten Wert fhead,k nicht angesetzt "},
+    {169, 0,
+     nullptr,
+     "gem\x84\xE1 EN 1995-1-1, 8.7.2(4) gilt (8.38) erst ab 30 Grad zwischen Schraubenachse und Faserrichtung; bei kleinerem Winkel wird Fax,Rk = 0 gesetzt "},
 };
 
 static const Message_Row note_rows_1252[] = {
@@ -1134,6 +1137,9 @@ static const Message_Row note_rows_1252[] = {
     {166, 0,
      nullptr,
      "gem\xE4\xDF EN 1995-1-1, 8.4(1) und (8.24) werden die Klammerschenkel wie glattsch\xE4" "ftige N\xE4gel ausgezogen; der Kopfdurchziehwiderstand des Klammerr\xFC" "ckens ist ohne erkl\xE4rten Wert fhead,k nicht angesetzt "},
+    {169, 0,
+     nullptr,
+     "gem\xE4\xDF EN 1995-1-1, 8.7.2(4) gilt (8.38) erst ab 30 Grad zwischen Schraubenachse und Faserrichtung; bei kleinerem Winkel wird Fax,Rk = 0 gesetzt "},
 };
 
 char error_buffer[1024] = " ";

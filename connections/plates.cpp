@@ -83,6 +83,17 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
     return cls;
 }
 
+int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted, double *ratio)
+{
+    const int cls = Classify_Plate_Thickness(type, plate_mat, d, t, ratio);
+    const bool wide_hole = type == 30 && !fitted && EC5_NAD_Parameters && d <= 10.0 + 1e-6;
+    if (cls == 0 || !wide_hole)
+        return cls;
+    if (ratio)
+        *ratio = 0.0;
+    return 0;
+}
+
 double Calc_Connector_k_alpha(double dc, double alpha)
 {
     const double a = alpha * 3.14159265359 / 180.0;
@@ -91,9 +102,10 @@ double Calc_Connector_k_alpha(double dc, double alpha)
 }
 
 double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
-                               EC5_Connection_Result *r)
+                               EC5_Connection_Result *r, int shear_planes)
 {
-    const double t1_req = std::max(24.0, 3.0 * he), t2_req = std::max(24.0, 5.0 * he);
+    const double t1_req = std::max(24.0, 3.0 * he);
+    const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * he);
     const double F0 = std::min(35.0 * std::pow(dc, 1.5), 31.5 * dc * he);
     const double k_alpha = Calc_Connector_k_alpha(dc, alpha);
     const double k3 = rho > 350.0 ? std::min(rho / 350.0, 1.75) : rho / 350.0;
@@ -133,7 +145,7 @@ double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int
 
 namespace {
 
-double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connection_Result *r)
+double Toothed(int type, double dc, double d, double k1, double rho, int loaded_end, EC5_Connection_Result *r)
 {
     double k3 = rho / 350.0;
     double a3t = 0.0, k2 = 1.0;
@@ -141,13 +153,14 @@ double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connect
     if (EC5_NAD_Parameters) {
         k3 = std::min(k3, 1.5);
         a3t = std::max({(big ? 1.5 : 1.1) * dc, 7.0 * d, 80.0});
-        k2 = std::min(1.0, a3t / ((big ? 2.0 : 1.5) * dc));
+        if (loaded_end)
+            k2 = std::min(1.0, a3t / ((big ? 2.0 : 1.5) * dc));
     }
     double F = 0.0;
     if (type == 26 || type == 27 || type == 32)
-        F = 18.0 * std::pow(dc, 1.5);
+        F = 18.0 * k2 * std::pow(dc, 1.5);
     else if (big)
-        F = 25.0 * std::pow(dc, 1.5);
+        F = 25.0 * k2 * std::pow(dc, 1.5);
     if (r) {
         r->k3 = k3;
         r->k1 = k1;
@@ -161,25 +174,26 @@ double Toothed(int type, double dc, double d, double k1, double rho, EC5_Connect
 }  // namespace
 
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
-                                   EC5_Connection_Result *r)
+                                   EC5_Connection_Result *r, int shear_planes, int loaded_end)
 {
-    const double t1_req = std::max(24.0, 3.0 * hc), t2_req = std::max(24.0, 5.0 * hc);
+    const double t1_req = std::max(24.0, 3.0 * hc);
+    const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * hc);
     const double k1 = t1 < t1_req || t2 < t2_req ? std::min({1.0, t1 / t1_req, t2 / t2_req}) : 1.0;
     if (r) {
         Raise(r->t1_req, t1_req);
         Raise(r->t2_req, t2_req);
     }
-    return Toothed(type, dc, d, k1, rho, r);
+    return Toothed(type, dc, d, k1, rho, loaded_end, r);
 }
 
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r)
+                                             EC5_Connection_Result *r, int loaded_end)
 {
     const double t_req = std::max(24.0, 5.0 * hc);
     const double k1 = std::min(1.0, t / t_req);
     if (r && r->t2_req > t_req)
         r->t2_req = t_req;
-    return Toothed(type, dc, d, k1, rho, r);
+    return Toothed(type, dc, d, k1, rho, loaded_end, r);
 }
 
 double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,
@@ -198,7 +212,7 @@ double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrille
                                               mat, grade, grade, user, user);
     const double My = Plate_My(type, d, steel_kind, thread, fu);
     double k90 = k90_of(mat, d);
-    if (d <= 8.0 && (!EC5_NAD_Parameters || type == 29))
+    if (Small_Dowel_Without_k90(type, d))
         k90 = 1.0;
     const double fh0 = 0.082 * (1.0 - 0.01 * d) * rho;
     const double s = std::sin(alpha_rad), c = std::cos(alpha_rad);
@@ -228,7 +242,7 @@ double Calc_Plate_Pin_Capacity(int type, int shear_planes, double d, double d_pl
                                int plate_mat, int mat2, int, int grade2, double rho2, EC5_Connection_Result *r)
 {
     double ratio = 0.0;
-    const int cls = Classify_Plate_Thickness(type, plate_mat, d_plate, t_plate, &ratio);
+    const int cls = Classify_Plate_Hole(type, plate_mat, d_plate, t_plate, fitted, &ratio);
     double F;
     if (cls == 2) {
         F = Calc_Thick_Plate_Pin_Capacity(type, d, t2, predrilled, steel_kind, fitted, thread, alpha_rad, fu, mat2,

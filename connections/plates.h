@@ -11,18 +11,28 @@
 // (Materialtyp 16) compare with the cube root of 3 times d. *ratio (may be null) the
 // interpolation ratio 2t/(f d) - 1 in between, 0 thin, 1 thick, -1 Simpson fasteners.
 int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double *ratio);
+// The class of a plate that a bolt (type 30) passes: with an EC5 record a plate is thick or in
+// between only where its hole is less than 0.1 d wider than the bolt (EN 1995-1-1 8.2.3(1)); a
+// hole of d + 1 (not fitted) for a bolt of d <= 10 mm leaves the plate thin.
+int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted, double *ratio);
 
-// Ring (A1) and shear-plate (B1) connectors, two-sided (8.61)-(8.65): k1 k3 F0 k_alpha.
+// Ring (A1) and shear-plate (B1) connectors between two timbers (8.61)-(8.66): k1 k3 F0 k_alpha
+// (k4 = 1). In double shear t1 is a side member (3 he) and t2 the middle member (5 he); in single
+// shear (shear_planes 1) both members are side members.
 double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
-                               EC5_Connection_Result *r);
+                               EC5_Connection_Result *r, int shear_planes = 2);
 // One-sided (a connector beside a steel plate or a shear plate in one member): k1 = min(1, t / max(24, 5 he)).
 double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int unused_1, int unused_2, double t,
                                          double rho, EC5_Connection_Result *r);
-// Toothed plates C1, C2, C5 (18 dc^1.5) and C10, C11 (25 dc^1.5), (8.72)-(8.75); k2 recorded only.
+// Toothed plates C1, C2, C5 (18 dc^1.5) and C10, C11 (25 dc^1.5), (8.72)-(8.75). Between two
+// timbers k1 as for rings: t2 the middle member in double shear, a side member in single shear.
+// With an EC5 record k2 = min(1, a3,t / (1.5 dc)) (C10, C11: 2 dc) at the least end distance a3,t
+// applies where an end may be loaded (loaded_end: the force within 30 degrees of the grain in a
+// member, 8.10(4)); elsewhere k2 = 1. The k2 recorded is the one applied.
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
-                                   EC5_Connection_Result *r);
+                                   EC5_Connection_Result *r, int shear_planes = 2, int loaded_end = 1);
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r);
+                                             EC5_Connection_Result *r, int loaded_end = 1);
 
 // A fastener in a timber member beside a thick steel plate: 2 eta sqrt(M_y f_h d).
 double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,

@@ -54,7 +54,7 @@ struct EC5_Connection_Result {
     int mode_k;
     int spacing_code_1, spacing_code_2;
     int planes_reached;
-    int tension_governs;      // the steel tensile capacity governs the axial capacity
+    int tension_governs;      // the steel's design value in tension governs the axial design value
     double a_min_1[6];        // a1, a2, a3t, a3c, a4t, a4c of member 1
     double a_min_2[6];
     double K_ser;
@@ -88,4 +88,7 @@ struct EC5_Connection_Result {
     // the embedding strength and the pin's yield moment (EN 1995-1-1 8.7.1); 0 keeps the nominal d
     // and the thread moment 0.15 f_u d^2.6.
     double d_ef;
+    // Rope share contained in Fv_Rd by the design-value method (method 2): the share of the
+    // governing design mode, from the axial design value; 0 in the other methods.
+    double rope_share_d;
 };

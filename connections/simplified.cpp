@@ -294,7 +294,7 @@ double Calc_Thin_Plate_Capacity(int type, int planes, int predrilled, double d, 
     case -13: case -12: case -11: case 10: case 11: case 13: case 18: case 19: k90 = 1.30 + 0.015 * d; break;
     default: k90 = 0.0; break;
     }
-    if (d <= 8.0 && (type == 29 || !EC5_NAD_Parameters))
+    if (Small_Dowel_Without_k90(type, d))
         k90 = 1.0;
     const double fh0 = 0.082 * (1.0 - 0.01 * d) * rho;
     const double s = std::sin(alpha), c = std::cos(alpha);
@@ -338,4 +338,13 @@ double Gypsum_Board_Value(double x, int type)
     if (x > 1.25 && x <= 1.6)
         return 680.0;
     return 0.0;
+}
+
+bool Small_Dowel_Without_k90(int type, double d)
+{
+    if (d > 8.0)
+        return false;
+    if (!EC5_NAD_Parameters)
+        return true;
+    return type == 29 && EC5_NAD_Parameters->national_annex != 0;
 }

@@ -51,3 +51,8 @@ double Calc_Thin_Plate_Capacity(int type, int planes, int predrilled, double d, 
 double Get_GammaM_of_Mode(int mode, int method);
 // 800 for every type but gypsum plasterboard (5): 950 for 1 <= x <= 1.25, 680 up to 1.6, else 0.
 double Gypsum_Board_Value(double x, int type);
+
+// The simplified method beside steel plates takes k90 = 1 for pins of d <= 8 mm under the older
+// rules and the national annex's (dowels); under EN 1995-1-1 a dowel embeds by 8.5.1 with k90 at
+// every diameter.
+bool Small_Dowel_Without_k90(int type, double d);

@@ -11,6 +11,7 @@
 #include "connection_fixture.h"
 #include "connections/check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -374,6 +375,34 @@ TEST_F(Axial_Screw, WoodScrewHeadWithoutDeclaredValueIsNamed)
     EXPECT_FALSE(Noted(164));
 }
 
+// (8.38) holds for an axis at 30 degrees or more to the grain (8.7.2(4)); below, EN gives no
+// withdrawal value for a wood screw, as the approvals of the other screws give none: F_ax,Rk = 0
+// with note 169 (6895.9 N at 10 degrees before). d 8 (d1 5.2, f_u 800) through a 5 mm plate into
+// C24 300, l 245, thread 100 from the point: from 30 degrees F_ax,Rk = (8.38) with
+// l_ef 100 and 1.2 cos^2 + sin^2, e.g. 45 degrees: 10 064.7 / 1.1 = 9149.8 N. The angle counts from
+// the grain on either side (150 degrees as 30).
+TEST_F(Axial_Screw, WoodScrewBelowThirtyDegreesHasNoWithdrawalValue)
+{
+    EXPECT_NEAR(EN_Screw_Withdrawal(8, 100, 350, 45), 9149.8, 0.05);
+    for (double angle : {10.0, 20.0, 29.5, 30.0, 45.0, 90.0, 150.0, 170.0}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        EC5_Connection c = Screw_Through_Plate(8, 5.2, 100);
+        c.t2 = 300;
+        c.l = 245;
+        c.angle = angle;
+        const EC5_Connection_Result r = Check(c);
+        const bool formula = std::sin(angle * PI / 180) >= 0.5 - 1e-9;
+        if (formula) {
+            EXPECT_NEAR(r.Fax_Rk, EN_Screw_Withdrawal(8, 100, 350, angle), 1e-6);
+            EXPECT_FALSE(Noted(169));
+        } else {
+            EXPECT_DOUBLE_EQ(r.Fax_Rk, 0.0);
+            EXPECT_EQ(r.code, 169);
+            EXPECT_TRUE(Noted(169));
+        }
+    }
+}
+
 namespace {
 
 class Axial_Nail : public Axial_Joint {
@@ -483,4 +512,34 @@ TEST_F(Axial_Nail, StapleLegsAreWithdrawnAsSmoothNails)
         EXPECT_GE(r.Fax_Rk, previous - 1e-9) << l;
         previous = r.Fax_Rk;
     }
+}
+
+// In double shear the point of a nail that passes the middle member lies in the third member,
+// which has member 1's values: its withdrawal takes that member's density ((8.23), (8.25)). Nail
+// 4 x 180, head 8, side members C14 60 (rho_k 290), middle C50 60 (430): t_pen 60 >= 12 d,
+// f_ax = 20e-6 * 290^2 = 1.682, F_ax,Rk = min(1.682 * 4 * 60 = 403.7, 403.7 + 70e-6 * 290^2 * 64)
+// = 403.7 N (887.5 with the middle member's density before). Own model of (8.7) g, h, j, k with
+// f_h (8.15) of each member and the rope share min(F_ax/4, 15 %): (8.7k) 1145.4 + 100.9 =
+// 1246.3 N per shear plane (1317.1 before).
+TEST_F(Axial_Nail, DoubleShearWithdrawalInTheThirdMember)
+{
+    EC5_Connection c = Nail(4, 180, 8, 60, 60);
+    c.shear_planes = 2;
+    c.grade1 = 0;   // C14
+    c.grade2 = 11;  // C50
+    const double fax = 20e-6 * 290 * 290;
+    const double Fax = std::min(fax * 4 * 60, fax * 4 * 60 + 70e-6 * 290 * 290 * 64);
+    EXPECT_NEAR(Fax, 403.7, 0.05);
+    const double d = 4, My = 0.3 * 600 * std::pow(d, 2.6), t = 60;
+    const double fh1 = 0.082 * 290 * std::pow(d, -0.3), fh2 = 0.082 * 430 * std::pow(d, -0.3), b = fh2 / fh1;
+    auto rope = [&](double J) { return J + std::min(Fax / 4, 0.15 * J); };
+    const double g = fh1 * t * d, h = 0.5 * fh2 * t * d;
+    const double j = 1.05 * fh1 * t * d / (2 + b) *
+                     (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * My / (fh1 * d * t * t)) - b);
+    const double k = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * My * fh1 * d);
+    const double Fv = std::min({g, h, rope(j), rope(k)});
+    EXPECT_NEAR(Fv, 1246.3, 0.05);
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.Fax_Rk, Fax, 1e-9);
+    EXPECT_NEAR(r.Fv_Rk, Fv, 1e-6);
 }

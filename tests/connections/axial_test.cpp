@@ -500,6 +500,16 @@ TEST_F(Axial_Test, ScrewBuckling)
     Calc_Screw_Buckling(c, 80, &b);
     EXPECT_GT(b.R_ax_k, a.R_ax_k);
     EXPECT_NEAR(a.R_ax_k, 11.0 * 8 * 80, 1e-9);
+    // Its design withdrawal takes the record's gamma_M of connections (EN 1995-1-1 Table 2.3), not
+    // the members' own factors: gamma_M 1.5, members at 1.25: R_ax,d = 0.8 * 7040 / 1.5 = 3754.7 N
+    // (4505.6 N with 1.25 before).
+    record_.gamma_M_connections = 1.5;
+    c.gamma_M1 = c.gamma_M2 = 1.25;
+    c.user_values[21] = 350;
+    EC5_Connection_Result g = Result();
+    Calc_Screw_Buckling(c, 80, &g);
+    EXPECT_NEAR(g.R_ax_d, 0.8 * 11.0 * 8 * 80 / 1.5, 1e-9);
+    EXPECT_NEAR(g.R_ax_d, 3754.7, 0.05);
 }
 
 // The older rules: their own cases, worked by hand from the older rules' formulas.
@@ -725,7 +735,7 @@ TEST_F(Axial_Test, EveryRaisedCodeHasAText)
         return error || note;
     };
     Use(ANNEX_FLAG1);
-    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 165, 166, 1009, 1013, 1014, 1015, 161, 162})
+    for (int code : {4, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 163, 164, 165, 166, 169, 1009, 1013, 1014, 1015, 161, 162})
         EXPECT_TRUE(has_text(code)) << code;
     Use(NO_ANNEX);
     for (int code : {4, 153, 154, 155, 156, 1007, 1009, 1010, 1013, 1015, 161, 162})

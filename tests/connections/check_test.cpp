@@ -12,6 +12,7 @@
 #include "connections/geometry.h"
 #include "platform/wke_env.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -133,13 +134,16 @@ TEST_F(Check, DesignValueMethodGivesTheDesignRoutinesValue)
     EXPECT_NEAR(r_.Fv_Rd, std::sqrt(2 * Myd * fhd * 4), 1e-6);
     EXPECT_LT(r_.Fv_Rd, r_.Fv_Rk);
     EXPECT_DOUBLE_EQ(r_.gamma_M, 1.0);
-    // With the rope effect only its design share sqrt(k) F_rope / gamma_M is added, never the
-    // characteristic capacity.
+    // With the rope effect the design mode (f) carries its design share min(F_ax,Rd / 4, 15 % of
+    // its Johansen part) (8.2.2(2)), never the characteristic capacity.
     c.rope_effect = 1;
     EC5_Connection_Result w;
     ASSERT_EQ(Check_Connection(c, &w), 0);
     ASSERT_GT(w.rope_share, 0.0);
-    EXPECT_NEAR(w.Fv_Rd, std::sqrt(2 * Myd * fhd * 4) + 0.8 * w.rope_share / record_.gamma_M_connections, 1e-6);
+    const double Jd = std::sqrt(2 * Myd * fhd * 4), share_d = std::min(w.Fax_Rd / 4, 0.15 * Jd);
+    EXPECT_NEAR(w.Fax_Rd, 0.8 * w.Fax_Rk / record_.gamma_M_connections, 1e-9);
+    EXPECT_NEAR(w.rope_share_d, share_d, 1e-9);
+    EXPECT_NEAR(w.Fv_Rd, Jd + share_d, 1e-6);
     EXPECT_LT(w.Fv_Rd, w.Fv_Rk);
 }
 
@@ -620,7 +624,7 @@ TEST_F(Check, ForcesInKilonewton)
     using R = EC5_Connection_Result;
     const std::vector<double R::*> forces = {
         &R::Fv_Rk,   &R::Fc_Rk,    &R::Fc_Rd,  &R::Fv_Rd,     &R::F_Rk,      &R::F_Rd,      &R::Fax_head_thread,
-        &R::Fax_withdrawal, &R::Fax_head, &R::Fax_Rk_copy, &R::Fax_Rk, &R::Fax_Rd, &R::rope_share,
+        &R::Fax_withdrawal, &R::Fax_head, &R::Fax_Rk_copy, &R::Fax_Rk, &R::Fax_Rd, &R::rope_share, &R::rope_share_d,
         &R::N_ki_k,  &R::N_pl_k,   &R::N_pl_d, &R::N_b_k,     &R::R_ax_k,    &R::N_b_d,     &R::R_ax_d,
         &R::N_min_k, &R::N_min_d,  &R::Fb_Rk_alu, &R::Fb_Rd_alu};
     const std::vector<double R::*> kept = {&R::K_ser, &R::rho1, &R::rho2, &R::fh1, &R::fh2, &R::kmod1,

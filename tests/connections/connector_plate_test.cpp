@@ -68,24 +68,32 @@ TEST_F(Connector_Plate, OneSidedConnectorComparesThicknessesInMillimetres)
     EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 80, 350, &r), 35 * std::pow(65.0, 1.5), 1e-9);
 }
 
-// (8.72)-(8.74): F = 18 (C1..C9) or 25 (C10, C11) k1 k3 dc^1.5, k1 from t1 >= 3 hc, t2 >= 5 hc,
-// k3 = min(1.5, rho/350); k2 (loaded end distance) is recorded, not applied.
+// (8.72)-(8.75): F = 18 (C1..C9) or 25 (C10, C11) k1 k2 k3 dc^1.5, k1 from t1 >= 3 hc, t2 >= 5 hc,
+// k3 = min(1.5, rho/350); at a loaded end k2 = min(1, a3,t / (1.5 dc)) with a3,t = max(1.1 dc, 7 d,
+// 80) (C10, C11: 2 dc and 1.5 dc), else 1; the recorded k2 is the applied one. d_c 62, bolt 12:
+// C1 a3,t = 84, k2 = 84 / 93 = 0.903; C10 a3,t = 93, k2 = 93 / 124 = 0.75 (both recorded, and
+// 1 applied, before).
 TEST_F(Connector_Plate, ToothedPlatesFollowEquations8_72To8_74)
 {
     Use(ANNEX_FLAG0);
     struct Case {
         int type;
-        double c;
+        double c, k2;
     };
-    for (Case k : {Case{26, 18}, Case{27, 18}, Case{32, 18}, Case{28, 25}, Case{33, 25}})
-        for (double rho : {350.0, 420.0, 600.0})
-            for (double t1 : {30.0, 60.0}) {
-                const double dc = 62, hc = 12, t2 = 50;
-                const double k1 = std::min({1.0, t1 / (3 * hc), t2 / (5 * hc)});
-                const double expect = k.c * k1 * std::min(1.5, rho / 350) * std::pow(dc, 1.5);
-                EC5_Connection_Result r = Fresh();
-                EXPECT_NEAR(Calc_Toothed_Plate_Capacity(k.type, dc, 12, hc, t1, t2, rho, &r), expect, 1e-9 * expect);
-            }
+    for (Case k : {Case{26, 18, 84.0 / 93}, Case{27, 18, 84.0 / 93}, Case{32, 18, 84.0 / 93}, Case{28, 25, 0.75},
+                   Case{33, 25, 0.75}})
+        for (int loaded_end : {1, 0})
+            for (double rho : {350.0, 420.0, 600.0})
+                for (double t1 : {30.0, 60.0}) {
+                    const double dc = 62, hc = 12, t2 = 50;
+                    const double k1 = std::min({1.0, t1 / (3 * hc), t2 / (5 * hc)});
+                    const double k2 = loaded_end ? k.k2 : 1.0;
+                    const double expect = k.c * k1 * k2 * std::min(1.5, rho / 350) * std::pow(dc, 1.5);
+                    EC5_Connection_Result r = Fresh();
+                    EXPECT_NEAR(Calc_Toothed_Plate_Capacity(k.type, dc, 12, hc, t1, t2, rho, &r, 2, loaded_end),
+                                expect, 1e-9 * expect);
+                    EXPECT_NEAR(r.k2, k2, 1e-12);
+                }
     EXPECT_EQ(Calc_Toothed_Plate_Capacity(30, 62, 12, 12, 40, 80, 350, nullptr), 0.0);
 }
 

@@ -134,6 +134,119 @@ TEST_F(EN_Joint, WoodScrewLaterallyWithItsEffectiveDiameter)
     }
 }
 
+// Laterally a wood screw follows the rules for nails (8.3.1) where its smooth-shank diameter d is
+// at most 6 mm and those for bolts (8.5.1) above, d_ef inside the formulas (8.7.1(4), (5)). d 8,
+// d1 4.8 (d_ef 5.28), l 140, thread 80, C24 40 / 120, washer 40, not predrilled: bolt rules,
+// f_h,0 = 0.082 (1 - 0.01 * 5.28) 350 = 27.185 (8.32) as with predrilling, F_v,Rk = 3666.1 N
+// (2972.5 N before with (8.15) of d_ef, f_h = 17.87); across the grain f_h,90 = 27.185 /
+// (1.35 + 0.015 * 5.28) = 19.021 (8.31), (8.33), in either case of predrilling.
+TEST_F(EN_Joint, WoodScrewFollowsNailOrBoltRulesByItsShankDiameter)
+{
+    const double def = 1.1 * 4.8, fh0 = Fh_Bolt_0(def, 350), k90 = 1.35 + 0.015 * def;
+    EXPECT_NEAR(fh0, 27.185, 0.0005);
+    EXPECT_NEAR(fh0 / k90, 19.021, 0.0005);
+    for (double alpha : {0.0, 90.0}) {
+        for (int predrilled : {0, 1}) {
+            SCOPED_TRACE("alpha " + std::to_string(alpha) + (predrilled ? " predrilled" : ""));
+            EC5_Connection c = Screw(8, 4.8, 140, 80, 40, 120, 40);
+            c.predrilled = predrilled;
+            c.alpha1 = c.alpha2 = alpha;
+            const EC5_Connection_Result r = Check(c, -1);
+            const double fh = alpha > 0 ? fh0 / k90 : fh0;
+            EXPECT_NEAR(r.fh1, fh, 1e-9);
+            EXPECT_NEAR(r.fh2, fh, 1e-9);
+            EXPECT_NEAR(r.Fv_Rk, Johansen_Single(fh, 40, 100, def, My_Pin(400, def), r.Fax_Rk), 1e-6);
+            if (alpha == 0) {
+                EXPECT_NEAR(r.Fv_Rk, 3666.1, 0.06);
+            }
+        }
+    }
+}
+
+// A steel plate is thick only where its hole is less than 0.1 d wider than the bolt (8.2.3(1)):
+// a bolt of d <= 10 mm in a clearance hole of d + 1 leaves the plate thin, whatever its thickness.
+// M8 (f_u 400) through a 10 mm plate into C24 60, single shear, not fitted: f_h = 0.082 * 0.92 *
+// 350 = 26.404, M_y = 0.3 * 400 * 8^2.6 = 26 743 Nmm; (8.9) min(0.4 f_h t2 d = 5069.6,
+// 1.15 sqrt(2 M_y f_h d) = 3865.5) = 3865.5 N (5466.6 N as a thick plate before). Fitted, or an M12
+// whose hole of d + 1 is within 0.1 d, keeps the thick plate, (8.10) min(f_h t2 d (sqrt(2 +
+// 4 M_y / (f_h d t2^2)) - 1), 2.3 sqrt(M_y f_h d), f_h t2 d). The plate on either side.
+TEST_F(EN_Joint, ClearanceHoleOfASmallBoltLeavesThePlateThin)
+{
+    auto thin = [](double d) {
+        const double fh = Fh_Bolt_0(d, 350), My = My_Pin(400, d);
+        return std::min(0.4 * fh * 60 * d, 1.15 * std::sqrt(2 * My * fh * d));
+    };
+    auto thick = [](double d) {
+        const double fh = Fh_Bolt_0(d, 350), My = My_Pin(400, d);
+        return std::min({fh * 60 * d * (std::sqrt(2 + 4 * My / (fh * d * 60 * 60)) - 1),
+                         2.3 * std::sqrt(My * fh * d), fh * 60 * d});
+    };
+    EXPECT_NEAR(thin(8), 3865.5, 0.05);
+    struct Case {
+        double d, t_plate;
+        int fitted;
+        double expected;
+    };
+    for (const Case &k : {Case{8, 10, 0, thin(8)}, Case{8, 10, 1, thick(8)}, Case{12, 12, 0, thick(12)}}) {
+        SCOPED_TRACE("d " + std::to_string(k.d) + (k.fitted ? " fitted" : ""));
+        EC5_Connection c = Screw(k.d, 0, k.t_plate + 60, 0, k.t_plate, 60, 0);
+        c.type = 30;
+        c.fitted = k.fitted;
+        c.dk = 0;
+        c.steel_kind = 0;
+        c.rope_effect = 0;
+        c.mat1 = STEEL_PLATE;
+        c.grade1 = -1;
+        EXPECT_NEAR(Check(c).Fv_Rk, k.expected, 1e-6);
+        EXPECT_NEAR(Check(Swapped(c)).Fv_Rk, k.expected, 1e-6);
+    }
+}
+
+// The simplified method embeds a dowel beside a steel plate by 8.5.1 with k90 at every diameter:
+// d 8 (f_u 400) through an 8 mm plate (thick) into C24 60 across the grain: k90 = 1.35 + 0.015 * 8
+// = 1.47, f_h = 0.082 * 0.92 * 350 / 1.47 = 17.962 (26.404 with k90 = 1 before), and the
+// simplified value, 2 eta sqrt(M_y f_h d), never lies above the exact one.
+TEST_F(EN_Joint, SimplifiedDowelBesidePlateEmbedsAcrossTheGrain)
+{
+    EC5_Connection c = Screw(8, 0, 68, 0, 8, 60, 0);
+    c.type = 29;
+    c.fitted = 1;
+    c.steel_kind = 0;
+    c.rope_effect = 0;
+    c.mat1 = STEEL_PLATE;
+    c.grade1 = -1;
+    c.alpha1 = c.alpha2 = 90;
+    c.method = 0;
+    const double fh = Fh_Bolt_0(8, 350) / 1.47;
+    EXPECT_NEAR(fh, 17.962, 0.0005);
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_NEAR(r.k90, 1.47, 1e-12);
+    EXPECT_NEAR(r.fh2, fh, 1e-9);
+    EXPECT_NEAR(r.Fv_Rk, 2 * r.eta * std::sqrt(My_Pin(400, 8) * fh * 8), 1e-6);
+    c.method = 1;
+    EXPECT_LE(r.Fv_Rk, Check(c).Fv_Rk + 1e-9);
+    // Over dowels and bolts of 6 .. 12 mm, plates of 3 .. 12 mm and angles of 0 .. 90 degrees the
+    // simplified value stays at or below the exact one.
+    for (int type : {29, 30})
+        for (double d : {6.0, 8.0, 10.0, 12.0})
+            for (double t : {3.0, 5.0, 8.0, 12.0})
+                for (double alpha : {0.0, 45.0, 90.0}) {
+                    SCOPED_TRACE("type " + std::to_string(type) + " d " + std::to_string(d) + " plate " +
+                                 std::to_string(t) + " alpha " + std::to_string(alpha));
+                    EC5_Connection g = c;
+                    g.type = type;
+                    g.d = d;
+                    g.t1 = t;
+                    g.l = t + 60;
+                    g.dk = 0;
+                    g.alpha1 = g.alpha2 = alpha;
+                    g.method = 0;
+                    const double simplified = Check(g).Fv_Rk;
+                    g.method = 1;
+                    EXPECT_LE(simplified, Check(g).Fv_Rk + 1e-9);
+                }
+}
+
 // Where the smooth shank reaches 4 d into the point-side member, d_ef = d (8.7.1(3)) and the
 // yield moment is a pin's, 0.3 f_u d^2.6 (it was 0.15 before): d 12 / 8.4, l 200, l_g 80, t1 60:
 // the shank ends 200 - 80 - 60 = 60 mm >= 48 mm deep. f_h = (8.32) 0.082 * 0.88 * 350 = 25.256.

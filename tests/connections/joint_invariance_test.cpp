@@ -678,7 +678,8 @@ TEST_F(Joint, SimplifiedNailNeverAboveTheExactMethod)
 }
 
 // Every fastener kind with its members swapped gives the same capacity, characteristic and
-// design, in both regimes and by both methods: the exact method (the modes (8.6) map onto each
+// design, in every regime (no record, the EN set, the national annex) and by both methods: the
+// exact method (the modes (8.6) map onto each
 // other, a <-> b, d <-> e, c and f stay); the simplified method for nails, dowels, bolts and wood
 // screws (the factor sqrt(2 beta / (1 + beta)) makes sqrt(2 M_y f_h,1 d) symmetric), for a nail
 // through a panel on timber (the panel's f_h and factor, whichever side it lies), for staples
@@ -720,7 +721,7 @@ TEST_F(Joint, EveryFastenerKindWithItsMembersSwapped)
         {"bolt, steel plate 6 / C24", 30, 12.0, 400, STEEL_PLATE, -1, SOFTWOOD, C24, 6, 100, 0, 30},
         {"dowel, aluminium 10 / C24", 29, 8.0, 360, ALU_PLATE, 0, SOFTWOOD, C24, 10, 80, 0, 0},
     };
-    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1}) {
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1, ANNEX_FLAG0}) {
         Use(regime);
         for (int method : {0, 1, 2}) {
             for (const Case &k : cases) {

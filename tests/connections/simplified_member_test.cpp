@@ -96,14 +96,15 @@ TEST_F(Simplified, StaplePanelAndThinPlateRules)
     r = Fresh();
     EXPECT_EQ(Calc_Panel_Fastener_Capacity(1, 3, 60, 600, 0, 0, 0, 15, 45, 450, 480, 0, 0, 6, 10, 4, 0, u, u, &r), 0.0);
     EXPECT_DOUBLE_EQ(r.k_panel, 0.0);
-    // Beside a thin plate a dowel of 8 mm has k90 = 1 in every regime, a bolt of 8 mm the class
-    // value with a record.
-    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0}) {
+    // Beside a thin plate a dowel of 8 mm has k90 = 1 under the older rules and the national
+    // annex; under EN 1995-1-1 it embeds by 8.5.1, k90 = 1.35 + 0.015 d (8.33) as a bolt of 8 mm.
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1, ANNEX_FLAG0}) {
         Use(regime);
         r = Fresh();
         Calc_Thin_Plate_Capacity(29, 1, 0, 8, 80, 0, 0, 0, PI / 2, 360, 0, 5, 350, &r);
-        EXPECT_DOUBLE_EQ(r.k90, 1.0) << Regime_Name(regime);
+        EXPECT_NEAR(r.k90, regime == ANNEX_FLAG0 ? 1.35 + 0.015 * 8 : 1.0, 1e-12) << Regime_Name(regime);
     }
+    Use(ANNEX_FLAG0);
     r = Fresh();
     Calc_Thin_Plate_Capacity(30, 1, 0, 8, 80, 0, 0, 0, PI / 2, 360, 0, 5, 350, &r);
     EXPECT_NEAR(r.k90, 1.35 + 0.015 * 8, 1e-12);

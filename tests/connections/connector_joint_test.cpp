@@ -1,0 +1,258 @@
+// Connectors in whole joints under the EN rules (EC5 record, national-annex flag 0), checked
+// through the connection check against EN 1995-1-1 8.9 and 8.10 by hand: a shear plate between two
+// timbers ((8.61)-(8.66), k4 = 1), the members of a single-shear joint both side members for k1,
+// the bolt of a toothed plate beside a steel plate classed by its own diameter (8.2.3), the washer
+// of a connector's bolt on the weaker member (8.5.2(2)), and the partial factor of connections
+// (Table 2.3); each also with the members entered the other way round.
+//
+// Common ground unless a case says otherwise: exact method, k_mod 0.8, gamma_M 1.3, rope effect
+// off, force along the grain.
+
+#include "connection_fixture.h"
+#include "connections/catalogue.h"
+#include "connections/check.h"
+#include "platform/wke_env.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace connector_joint {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr int SOFTWOOD = 0, STEEL_PLATE = 12;
+constexpr int C14 = 0, C24 = 5;  // EN 338: rho_k 290 / 350, f_c,90,k 2.5 (C24)
+
+class Connector_Joint : public Connection_Test {
+protected:
+    void SetUp() override
+    {
+        Connection_Test::SetUp();
+        Use(ANNEX_FLAG0);
+        Set_CurOb_Privat_Datapath(DECK61_SOURCE_DIR "/data");
+        ASSERT_EQ(Read_ec5_Ringduebel_A1(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_B1(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_C1(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_C2(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_C11(), 1);
+    }
+    void TearDown() override
+    {
+        Fastener_Catalogue_Reset();
+        Connection_Test::TearDown();
+    }
+    // Connector `type` of catalogue entry 0 (d_c 65 for rings and shear plates) between C24 t1
+    // and C24 t2 in single shear, its bolt M12 (f_u 400) without washer.
+    static EC5_Connection Connector(int type, double t1, double t2)
+    {
+        EC5_Connection c = Nail_Connection();
+        c.type = type;
+        c.entry = 0;
+        c.d = 65;
+        c.d_bolt = 12;
+        c.l = t1 + t2;
+        c.dk = 0;
+        c.dw = -1;
+        c.fu_k = 400;
+        c.steel_grade = -1;
+        c.steel_kind = 0;
+        c.fitted = 1;
+        c.kmod = 0.8;
+        c.gamma_M1 = c.gamma_M2 = 1.3;
+        c.gamma_Ms = 1.1;
+        c.mat1 = c.mat2 = SOFTWOOD;
+        c.grade1 = c.grade2 = C24;
+        c.t1 = t1;
+        c.t2 = t2;
+        c.method = 1;
+        return c;
+    }
+    EC5_Connection_Result Check(const EC5_Connection &c, int expected_code = 0)
+    {
+        EC5_Connection_Result r;
+        std::memset(&r, 0, sizeof r);
+        EXPECT_EQ(Check_Connection(c, &r), expected_code);
+        return r;
+    }
+};
+
+// (8.61)-(8.66) between two timbers, written out: F = k1 k2 k3 k4 min(35 dc^1.5, 31.5 dc he) k_alpha,
+// k1 = min(1, t_side / 3 he, t_middle / 5 he), k3 = min(1.75, rho_k / 350) of the lighter member,
+// k4 = 1 (timber to timber), k2 = 1, k_alpha = 1 / ((1.3 + 0.001 dc) sin^2 + cos^2) of the member
+// at the less favourable angle.
+double Timber_To_Timber(double dc, double he, double k1, double rho, double alpha_deg)
+{
+    const double a = alpha_deg * PI / 180;
+    const double k_alpha = 1 / ((1.3 + 0.001 * dc) * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+    return k1 * std::min(1.75, rho / 350) * std::min(35 * std::pow(dc, 1.5), 31.5 * dc * he) * k_alpha;
+}
+
+// A shear plate (B1, d_c 65, h_e 15) between C14 t1 20 (alpha 90) and C24 t2 100 (alpha 0):
+// k1 = min(1, 20/45, 100/45) = 0.444, k3 = 290/350 = 0.829, k4 = 1.0, k_alpha = 1/1.365 = 0.733:
+// F_c,Rk = 4948.3 N (20 175.8 before: member 1 ignored, k4 1.1 of a steel plate). Two C24 members
+// 60 / 100 at 0 degrees: 35 * 65^1.5 = 18 341.6 N (20 175.8, +10 % before). Beside a steel plate
+// (either member) the one-sided value with k4 = 1.1 stays: 1.1 * 18 341.6 * min(1, 100/75).
+TEST_F(Connector_Joint, ShearPlateBetweenTwoTimbers)
+{
+    EXPECT_NEAR(Timber_To_Timber(65, 15, 20.0 / 45, 290, 90), 4948.3, 0.05);
+    struct Case {
+        const char *name;
+        int mat1, grade1;
+        double t1, alpha1;
+        double expected;
+    };
+    const Case cases[] = {
+        {"C14 20 at 90 / C24 100", SOFTWOOD, C14, 20, 90, Timber_To_Timber(65, 15, 20.0 / 45, 290, 90)},
+        {"C24 60 / C24 100", SOFTWOOD, C24, 60, 0, 35 * std::pow(65.0, 1.5)},
+        {"steel plate 10 / C24 100", STEEL_PLATE, -1, 10, 0, 1.1 * 35 * std::pow(65.0, 1.5)},
+    };
+    EXPECT_NEAR(35 * std::pow(65.0, 1.5), 18341.6, 0.05);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EC5_Connection c = Connector(31, k.t1, 100);
+        c.mat1 = k.mat1, c.grade1 = k.grade1, c.alpha1 = k.alpha1;
+        const EC5_Connection_Result r = Check(c);
+        EXPECT_NEAR(r.Fc_Rk, k.expected, 1e-6);
+        EXPECT_NEAR(Check(Swapped(c)).Fc_Rk, k.expected, 1e-6);
+        EXPECT_NEAR(r.Fc_Rd, 0.8 * k.expected / 1.3, 1e-6);
+    }
+}
+
+// In a single-shear joint both members are side members: k1 = min(1, t1 / 3 he, t2 / 3 he)
+// ((8.62)); 5 he belongs to the middle member of a double-shear joint. Ring A1 d_c 65, h_e 15,
+// C24 60 / 40 at 0 degrees: k1 = min(1, 60/45, 40/45) = 0.889, F = 16 303.7 N in either order
+// (9782.2 and 14 673.3 before, by the order); double shear 40 / 60 (middle): min(40/45, 60/75) =
+// 0.8, 14 673.3 N. The toothed plate C1 (d_c 50, h_e 6.35) the same way: 18 dc^1.5 k1 k3 ((8.72)),
+// C24 15 / 22: k1 = min(1, 15/24, 22/24) = 0.625 in either order (24 mm the least thickness);
+// before, 15 mm < 3 h_e as member 1 was refused (8.10(2) asks 2.25 h_e = 14.3 mm of both outer
+// members) and as member 2 gave k1 = 15 / 31.75 = 0.472.
+TEST_F(Connector_Joint, SingleShearMembersAreBothSideMembers)
+{
+    const double F0 = 35 * std::pow(65.0, 1.5);
+    EXPECT_NEAR(F0 * 40 / 45, 16303.7, 0.05);
+    EC5_Connection c = Connector(25, 60, 40);
+    EXPECT_NEAR(Check(c).Fc_Rk, F0 * 40 / 45, 1e-6);
+    EXPECT_NEAR(Check(Swapped(c)).Fc_Rk, F0 * 40 / 45, 1e-6);
+    EXPECT_NEAR(Check(c).k1, 40.0 / 45, 1e-12);
+    c = Connector(25, 40, 60);
+    c.shear_planes = 2;
+    c.l = 140;
+    EXPECT_NEAR(Check(c).Fc_Rk, F0 * 0.8, 1e-6);
+
+    EC5_Connection t = Connector(26, 15, 22);
+    const double toothed = 18 * std::pow(50.0, 1.5) * 15 / 24;
+    EXPECT_NEAR(Check(t).Fc_Rk, toothed, 1e-6);
+    EXPECT_NEAR(Check(Swapped(t)).Fc_Rk, toothed, 1e-6);
+}
+
+// The bolt of a toothed plate beside a steel plate is a bolt of its own diameter: a plate of
+// 4 mm <= 0.5 * 16 is thin for an M16 (8.2.3). C2 d_c 62 with M16 (f_u 400) through a 4 mm steel
+// plate into C24 80: f_h = 0.082 (1 - 0.16) 350 = 24.108 (8.32); (8.9a) 0.4 f_h t2 d = 12 343.3 N
+// governs over (8.9b) 1.15 sqrt(2 M_y f_h d) = 12 861.7 N (M_y = 0.3 * 400 * 16^2.6); before, the
+// plate was classed by the record's d_plate and taken as thick, (8.10c) 15 559.8 N. C11 with M16
+// between two such plates outside C24 80 (double shear): (8.12) min(0.5 f_h t2 d = 15 429.1,
+// 1.15 sqrt(2 M_y f_h d) = 12 861.7) = 12 861.7 N (15 429.1 by (8.13l) before).
+TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
+{
+    const double fh = 0.082 * 0.84 * 350, My = 0.3 * 400 * std::pow(16.0, 2.6);
+    const double a = 0.4 * fh * 80 * 16, b = 1.15 * std::sqrt(2 * My * fh * 16);
+    EXPECT_NEAR(a, 12343.3, 0.05);
+    EXPECT_NEAR(b, 12861.7, 0.05);
+    EC5_Connection c = Connector(32, 4, 80);
+    c.entry = 1;  // d_c 62
+    c.d = 62;
+    c.d_bolt = 16;
+    c.d_plate = 0;
+    c.l = 84;
+    c.mat1 = STEEL_PLATE, c.grade1 = -1;
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "plate member 2" : "plate member 1");
+        const EC5_Connection_Result r = Check(swapped ? Swapped(c) : c);
+        EXPECT_EQ(r.plate_class, 0);
+        EXPECT_NEAR(r.Fv_Rk, std::min(a, b), 1e-6);
+    }
+    // The simplified method classes the plate alike: thin, eta sqrt(2 M_y f_h d) with eta =
+    // min(1, t / t_req), t_req = 3.9263 sqrt(M_y / (f_h d)) = 80.50 mm: 0.99378 * 11 184.2 =
+    // 11 114.7 N (13 416.6 N as a thick plate before).
+    EC5_Connection simplified = c;
+    simplified.method = 0;
+    const EC5_Connection_Result s = Check(simplified);
+    const double t_req = 3.926345596729059 * std::sqrt(My / (fh * 16));
+    EXPECT_EQ(s.plate_class, 0);
+    EXPECT_NEAR(s.Fv_Rk, std::min(1.0, 80 / t_req) * std::sqrt(2 * My * fh * 16), 1e-6);
+    EXPECT_NEAR(s.Fv_Rk, 11114.7, 0.05);
+    c.type = 33;
+    c.entry = 0;
+    c.shear_planes = 2;
+    c.l = 88;
+    const EC5_Connection_Result r = Check(c);
+    EXPECT_EQ(r.plate_class, 0);
+    EXPECT_NEAR(r.Fv_Rk, std::min(0.5 * fh * 80 * 16, b), 1e-6);
+    EXPECT_NEAR(r.Fv_Rk, 12861.7, 0.05);
+}
+
+// A connector's bolt in single shear between two timbers presses a washer on each member: the
+// weaker one's f_c,90 governs (8.5.2(2)), whichever member it is. C1 with M12, washers 58 mm,
+// C24 (f_c,90,k 2.5) and C14 (2.0): F_ax,Rk = 3 * 2.0 * pi/4 (58^2 - 13^2) = 15 056.1 N (18 820.1
+// with C24's value before, when C24 was member 1).
+TEST_F(Connector_Joint, ConnectorBoltWasherBearsOnTheWeakerMember)
+{
+    const double Fax = 3 * 2.0 * PI / 4 * (58 * 58 - 13 * 13);
+    EXPECT_NEAR(Fax, 15056.1, 0.05);
+    EC5_Connection c = Connector(26, 60, 80);
+    c.dw = 58;
+    c.grade2 = C14;
+    c.l = 140;
+    EXPECT_NEAR(Check(c).Fax_Rk, Fax, 1e-6);
+    EXPECT_NEAR(Check(Swapped(c)).Fax_Rk, Fax, 1e-6);
+}
+
+// A connector's design value takes the record's gamma_M of connections (EN 1995-1-1 Table 2.3),
+// not the members' own factors: gamma_M 1.5 in the record, members at 1.25 (glulam) or 1.3:
+// F_c,Rd = 0.8 * 18 341.6 / 1.5 = 9782.2 N (11 738.7 or 11 287.2 before).
+TEST_F(Connector_Joint, ConnectorDesignValueTakesTheFactorOfConnections)
+{
+    record_.gamma_M_connections = 1.5;
+    const double F0 = 35 * std::pow(65.0, 1.5);
+    EXPECT_NEAR(0.8 * F0 / 1.5, 9782.2, 0.05);
+    for (int type : {25, 26}) {
+        for (double members : {1.25, 1.3}) {
+            SCOPED_TRACE("type " + std::to_string(type) + " members " + std::to_string(members));
+            EC5_Connection c = Connector(type, 60, 100);
+            c.gamma_M1 = c.gamma_M2 = members;
+            const EC5_Connection_Result r = Check(c);
+            EXPECT_DOUBLE_EQ(r.gamma_M_conn, 1.5);
+            EXPECT_NEAR(r.Fc_Rd, 0.8 * r.Fc_Rk / 1.5, 1e-9);
+            if (type == 25) {
+                EXPECT_NEAR(r.Fc_Rd, 9782.2, 0.05);
+            }
+        }
+    }
+}
+
+// A toothed plate takes k2 where an end of a member may be loaded, the force within 30 degrees of
+// its grain (8.10(4)): C2 d_c 62 (h_e 8.7) with M12 through a 4 mm steel plate into C24 80:
+// a3,t = max(1.1 * 62, 7 * 12, 80) = 84 mm, k2 = 84 / (1.5 * 62) = 0.903 at 0 and 30 degrees,
+// 18 * 0.903 * 62^1.5 = 7937.0 N (8787.4 with k2 1 applied while 0.903 was reported before);
+// k2 = 1 at 60 and 90 degrees.
+TEST_F(Connector_Joint, ToothedPlateTakesTheEndFactorNearTheGrain)
+{
+    const double F = 18 * std::pow(62.0, 1.5);
+    EXPECT_NEAR(F * 84 / 93, 7937.0, 0.05);
+    for (double alpha : {0.0, 30.0, 60.0, 90.0}) {
+        SCOPED_TRACE("alpha " + std::to_string(alpha));
+        EC5_Connection c = Connector(32, 4, 80);
+        c.entry = 1;
+        c.d = 62;
+        c.mat1 = STEEL_PLATE, c.grade1 = -1;
+        c.alpha2 = alpha;
+        const double k2 = alpha <= 30 ? 84.0 / 93 : 1.0;
+        const EC5_Connection_Result r = Check(c);
+        EXPECT_NEAR(r.k2, k2, 1e-12);
+        EXPECT_NEAR(r.Fc_Rk, F * k2, 1e-6);
+        EXPECT_NEAR(Check(Swapped(c)).Fc_Rk, F * k2, 1e-6);
+    }
+}
+
+}  // namespace connector_joint
