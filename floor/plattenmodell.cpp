@@ -501,7 +501,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 serie->faktor > 0) {
                 const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
                 E = p.E / serie->faktor * 1000.0;
-                I = p.I;
+                // The catalogue's EI, as the approximation takes it: its E and I are rounded.
+                const double EI_katalog = Stegtraeger_EI_Katalog(d);
+                I = EI_katalog > 0 && E > 0 ? EI_katalog / E * 1e8 : p.I;
                 A = Stegtraeger_Gurtflaeche(serie, d.holzguete) / 100.0;  // mm^2 -> cm^2
             }
         } else {

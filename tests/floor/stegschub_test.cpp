@@ -124,8 +124,8 @@ TEST(IJoistShear, StifferWebNeverWorseAndRigidWebIsTheBendingBeam)
             f_vorher = d.f;
             w_vorher = d.w;
         }
-        // The plate model takes the catalogue's rounded modulus E = 13332 N/mm^2 with I = 17533 cm^4
-        // (EI 0.02 % above 2337 kNm^2).
+        // Both paths take the catalogue's EI = 2337 kNm^2 (its rounded E = 13332 N/mm^2 times
+        // I = 17533 cm^4 lies 0.02 % above it).
         EXPECT_NEAR(f_vorher / f_biegung(5), 1.0, 2e-4);
         EXPECT_NEAR(w_vorher / (1000 * 125 / (48 * kEI)), 1.0, 1e-3);
     }
@@ -351,25 +351,24 @@ void stegtraeger_mit_estrich(DECK61_DATA &d, int index, double B, double l, doub
     d.estrich_g_cm = 0;
 }
 
-// The plate model's stiffnesses of a joist: the catalogue's modulus E times I (cm^4) per spacing,
-// with the screed's E_s d^3 / 12, and the web's GA per spacing [kN/m].
+// The stiffnesses of a joist floor per metre: the catalogue's EI per spacing with the screed's
+// E_s d^3 / 12, and the web's GA per spacing [kN/m].
 struct Stegtraeger_je_m {
     double Dx, S, Dy;
 };
 Stegtraeger_je_m je_meter(int index)
 {
-    Steico_Joist_Check(1000);
-    const Stegtraeger_Produkt &p = Steico_Joist_Serie.produkte[index];
+    const Stegtraeger_Produkt *p = Stegtraeger_Katalog_Produkt(MAT_STEICO_JOIST, index);
     const double E_s = 25000e3 * 0.05 * 0.05 * 0.05 / 12;  // kNm^2/m
-    return {p.E * p.I * 1e-8 / kE + E_s, 1000 * p.GA / kE, E_s};
+    return {p->EI / kE + E_s, 1000 * p->GA / kE, E_s};
 }
 
 // The floors read off the program's output before the web's shear reached the wide floor's
 // plate: it took the joists rigid in shear there, 16-24 % below the plate with their webs.
-//   "SJ LVL,HB 45/360": EI 13200 N/mm^2 x 10581 cm^4 = 1396.69 kNm^2, GA 5.24 MN; B 4.0 m,
-//     l 4.9 m: Dx = 2234.707 + 260.417 = 2495.124 kNm^2/m, S = 8384 kN/m: w about 0.523 mm/kN
-//     (1.046 mm under 2 kN against the 1.00 mm limit of the research method within one unit,
-//     where 0.878 was printed and passed); rigid in shear 0.439.
+//   "SJ LVL,HB 45/360": EI 1397 kNm^2 (the catalogue's; its rounded E 13200 N/mm^2 x I 10581 cm^4
+//     give 1396.69), GA 5.24 MN; B 4.0 m, l 4.9 m: Dx = 2235.2 + 260.417 = 2495.617 kNm^2/m,
+//     S = 8384 kN/m: w about 0.526 mm/kN (1.052 mm under 2 kN against the 1.00 mm limit of the
+//     research method within one unit, where 0.878 was printed and passed); rigid in shear 0.441.
 //   "SJ LVL,HB 60/300" (no. 10): l 4 m, B 2.41 m and 4.00 m: about 0.357 and 0.413 mm/kN.
 TEST(IJoistShear, PlateModelWideFloorIsTheNavierPlateOfTimoshenkoBeams)
 {
@@ -394,7 +393,7 @@ TEST(IJoistShear, PlateModelWideFloorIsTheNavierPlateOfTimoshenkoBeams)
     // The first floor by hand: the converged series gives 1.052 mm under 2 kN (a double series
     // cut at 2001 x 2001 terms without its tails gives 1.046).
     const Stegtraeger_je_m st = je_meter(4);
-    EXPECT_NEAR(st.Dx, 2495.124, 1e-3);
+    EXPECT_NEAR(st.Dx, 2495.617, 1e-3);
     EXPECT_NEAR(st.S, 8384, 1e-6);
     EXPECT_NEAR(2 * w_navier_timoshenko(4.9, 4.0, st.Dx, st.S, st.Dy), 1.052, 1e-3);
 }
