@@ -318,11 +318,12 @@ TEST(IJoistShear, PlateModelNarrowFloorSpreadsShearOverTheWidth)
 //   K_ij = 1 / (1 / (Dx k^4) + 1 / (S k^2)) + Dy q^4,  k = i pi / a, q = j pi / b,
 //   w = 4 / (a b) sum_i sum_j sin^2(i pi / 2) sin^2(j pi / 2) / K_ij   (i, j odd, load at the centre),
 // Dx = E I / e + E_s d^3 / 12, S = GA / e, Dy = E_s d^3 / 12. The shear part converges slowly (as
-// 1 / i^2 along for each j, as 1 / j^2 across): each sum runs to 20001 along and 1001 across, and
-// its tail beyond the last term t_N is added as sum over odd n > N of t_N N^2 / n^2 = t_N N / 2.
+// 1 / i^2 along for each j once S k^2 exceeds Dy q^4, as 1 / j^2 across): each sum runs to 20001
+// along and 401 across, and its tail beyond the last term t_N is added as the sum over odd n > N of
+// t_N N^2 / n^2 = t_N N / 2.
 double w_navier_timoshenko(double a, double b, double Dx, double S, double Dy)
 {
-    constexpr int kLaengs = 20001, kQuer = 1001;
+    constexpr int kLaengs = 20001, kQuer = 401;
     double w = 0, spalte = 0;
     for (int j = 1; j <= kQuer; j += 2) {
         const double q = j * PI / b, q2 = q * q;
@@ -444,3 +445,4 @@ TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
 }
 
 }  // namespace
+
