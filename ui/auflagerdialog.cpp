@@ -157,10 +157,13 @@ AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
     } const felder[] = {{&AuflagerDialog::lbl_mitwirkung_holz, sb_exzentrizitaet_holz, gb_holz},
                         {&AuflagerDialog::lbl_mitwirkung_stahl, sb_exzentrizitaet_stahl, gb_stahl}};
     for (const auto &f : felder) {
-        QLabel *l = new QLabel(Exzentrizitaet_Hinweis(), f.gruppe);
+        // Broken by hand: a word-wrapped label does not give the shrinking dialog its height.
+        QLabel *l = new QLabel(QStringLiteral("e > 0: Die Decke wirkt als Gurt mit dem\nUnterzug mit (I + e² A). "
+                                              "Das setzt eine\nschubfeste Verbindung zwischen Decke und\n"
+                                              "Unterzug voraus; aufliegende Balken haben\nsie nicht (dann e = 0)."),
+                               f.gruppe);
         l->setObjectName(f.feld == sb_exzentrizitaet_holz ? QStringLiteral("lbl_mitwirkung_holz")
                                                           : QStringLiteral("lbl_mitwirkung_stahl"));
-        l->setWordWrap(true);
         l->setVisible(false);
         if (QLayout *layout = f.gruppe->layout())
             layout->addWidget(l);
@@ -183,9 +186,16 @@ void AuflagerDialog::mitwirkung_zeigen()
 {
     const std::pair<QLabel *, const VEXASpinBox *> paare[] = {{lbl_mitwirkung_holz, sb_exzentrizitaet_holz},
                                                               {lbl_mitwirkung_stahl, sb_exzentrizitaet_stahl}};
-    for (const auto &p : paare)
-        if (p.first)
-            p.first->setVisible(!p.second->istLeer() && p.second->value() > 0);
+    bool geaendert = false;
+    for (const auto &p : paare) {
+        if (!p.first)
+            continue;
+        const bool zeigen = !p.second->istLeer() && p.second->value() > 0;
+        geaendert = geaendert || zeigen != p.first->isVisibleTo(p.first->parentWidget());
+        p.first->setVisible(zeigen);
+    }
+    if (geaendert)
+        QTimer::singleShot(0, this, SLOT(shrink()));
 }
 
 QString AuflagerDialog::querschnitt_fehler() const
