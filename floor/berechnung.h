@@ -87,6 +87,19 @@ bool Platte_zweiachsig(const DECK61_Werte &daten);
 bool Plattenwirkung_quer(const DECK61_Werte &daten);
 // The longest span [m], the one the formulas take; 0 without spans.
 double Laengstes_Feld(const DECK61_Werte &daten);
+// The modulus [kN/m^2] that a CLT plate's bending stiffness in one direction (0 x, 1 y) takes: its
+// layers' own E, which a manufacturer's rules may set apart from the material table; where the
+// direction's layers differ, their E I-weighted mean, so that E times the direction's I is the
+// layers' own sum. 0 without layers of the direction.
+double Lagen_E_Modul(const BSP_Typ *produkt, int richtung);
+// Whether the direction's layers all have one E.
+bool Lagen_gleiches_E(const BSP_Typ *produkt, int richtung);
+// Whether a layer's E differs from its material's table value (a manufacturer's rule set it).
+bool Lagen_E_nach_Hersteller(const BSP_Typ *produkt);
+// The I-joist floor's bending stiffness per joist [kNm^2] that both calculation paths take: the
+// catalogue's EI (the product's E and I are rounded catalogue values whose product differs from
+// it in the last digits); 0 for another floor or a product outside the series.
+double Stegtraeger_EI_Katalog(const DECK61_Werte &daten);
 // The approximation solves the floor strip on the girder or bedding of its intermediate support:
 // two valid spans over a yielding first support line (timber or steel girder, given stiffness,
 // bedding).

@@ -37,7 +37,10 @@ struct Auflager {
     double holzguete = 5;  // grade index held as a double
     double b = 200;        // mm
     double h = 400;        // mm
-    double e = 210;        // eccentricity, mm
+    // Eccentricity [mm] between the floor's mid-plane and the girder's centroid. e > 0 adds e^2 A to
+    // the girder's second moment: the floor as a flange acting with the girder, which needs a shear
+    // connection that beams resting on it do not have. A new record starts without it.
+    double e = 0;
     double masse_zusatz_holz = 0;  // kg/m
     double masse_zusatz_frei = 0;  // kg/m
     double masse_bettung = 0;      // kg/m
@@ -45,7 +48,7 @@ struct Auflager {
     double E_stahl = 210000;       // N/mm^2
     double G_stahl = 81000;        // N/mm^2, E / (2 (1 + 0.3)) rounded as EN 1993-1-1, 3.2.6 gives it
     double dichte_stahl = 7.85;    // t/m^3
-    double e_stahl = 50;           // mm
+    double e_stahl = 0;            // mm, as e
     double masse_zusatz_stahl = 0; // kg/m
     double dichte_eff = 380;       // derived, t/m^3 (bedding: t/m)
     double A_holz = 80000;         // derived, cm^2

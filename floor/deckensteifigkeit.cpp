@@ -92,7 +92,8 @@ double E0_mean(int art, int guete, int richtung)
     return E0;
 }
 
-// Beam floor of one of the two built-in I-joist series: product values per metre of width.
+// Beam floor of one of the two built-in I-joist series: product values per metre of width. The
+// stiffness is the catalogue's EI, and the printed E and I are the E and I that give it.
 void Stegtraeger_Steifigkeit(const DECK61_DATA &d, double e, Deckensteifigkeit &st)
 {
     Stegtraeger_Serie *serie;
@@ -112,6 +113,62 @@ void Stegtraeger_Steifigkeit(const DECK61_DATA &d, double e, Deckensteifigkeit &
 }
 
 }  // namespace
+
+double Stegtraeger_EI_Katalog(const DECK61_Werte &d)
+{
+    if (d.typ != 0 || (d.holzart != MAT_STEICO_JOIST && d.holzart != MAT_STEICO_WALL))
+        return 0;
+    if (d.holzart == MAT_STEICO_JOIST)
+        Steico_Joist_Check(1000);
+    else
+        Steico_Wall_Check(1000);
+    const Stegtraeger_Serie &serie = d.holzart == MAT_STEICO_JOIST ? Steico_Joist_Serie : Steico_Wall_Serie;
+    if (!serie.produkte || d.holzguete < 0 || d.holzguete >= serie.anzahl)
+        return 0;
+    const double EI = serie.produkte[d.holzguete].EI;
+    return EI > 0 && std::isfinite(EI) ? EI : 0.0;
+}
+
+double Lagen_E_Modul(const BSP_Typ *produkt, int richtung)
+{
+    if (!produkt)
+        return 0;
+    const double I = BSP_I_Richtung(produkt, richtung) * 1e-9;  // mm^4/mm -> m^4/m
+    const double EI = BSP_EI_Richtung(produkt, richtung);         // kNm^2/m
+    return I > 0 && std::isfinite(EI / I) ? EI / I : 0.0;
+}
+
+bool Lagen_gleiches_E(const BSP_Typ *produkt, int richtung)
+{
+    if (!produkt)
+        return true;
+    const int n = std::clamp(produkt->anzahl, 0, static_cast<int>(BSP_MAX_SCHICHTEN));
+    double E = -1;
+    for (int i = 0; i < n; ++i) {
+        const BSP_Schicht &s = produkt->schicht[i];
+        if (s.richtung != richtung)
+            continue;
+        if (E >= 0 && s.E != E)
+            return false;
+        E = s.E;
+    }
+    return true;
+}
+
+bool Lagen_E_nach_Hersteller(const BSP_Typ *produkt)
+{
+    if (!produkt)
+        return false;
+    const int n = std::clamp(produkt->anzahl, 0, static_cast<int>(BSP_MAX_SCHICHTEN));
+    for (int i = 0; i < n; ++i) {
+        const BSP_Schicht &s = produkt->schicht[i];
+        double E = 0;
+        Mat_Steifigkeiten(s.material, s.guete, 6, s.dicke, &E, nullptr, nullptr, nullptr);
+        if (s.E != E)
+            return true;
+    }
+    return false;
+}
 
 Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannweiten &sp)
 {
@@ -143,8 +200,10 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannw
             st.B_strich = B > 0 ? std::min(B, 4.0 * sp.l_min) : 4.0 * sp.l_min;
         if (bsp) {
             const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
-            st.E = BSP_E_Mittel(bsp, dl) / 1000.0;
-            st.E_q = BSP_E_Mittel(bsp, dq) / 1000.0;
+            // The moduli that the stiffnesses below take: the layers' own, after the
+            // manufacturer's rules where the product has them (not the material table's mean).
+            st.E = Lagen_E_Modul(bsp, dl) / 1000.0;
+            st.E_q = Lagen_E_Modul(bsp, dq) / 1000.0;
             st.I = BSP_I_Richtung(bsp, dl) / 1e9;
             st.I_q = BSP_I_Richtung(bsp, dq) / 1e9;
             // The shear-flexible stiffness along the span is that of the longest single span:

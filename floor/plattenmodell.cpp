@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <vector>
 
@@ -104,17 +105,22 @@ bool endlich_positiv(double x)
 // orthotropic plate (span a, width b, stiffnesses Dx, Dy and 2H in one unit) needs under a load
 // at mid-width, m_x terms along the span: the smallest n (at least 2) whose Navier series at the
 // load lies within kAbbruchQuer of the series converged across. Only odd terms contribute there.
-int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
+// GA_x [kN/m] is the shear stiffness of the bending along the span, 0 where it is rigid in shear.
+int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x, double GA_x = 0)
 {
     if (!(a > 0) || !(b > 0) || !(Dx > 0) || !(Dy >= 0) || !(H2 >= 0) || m_x < 1)
         return 2;
+    // The bending along the span of a term with the shear of beams smeared into the plate:
+    // Dx k^4 / (1 + Dx k^2 / GA_x), k = i pi / a (pi^4 divided out as in the other terms).
+    const double PI2 = 9.8696044010893586;
+    auto laengs = [&](double qx2) { return Dx * qx2 * qx2 / (GA_x > 0 ? 1.0 + PI2 * Dx * qx2 / GA_x : 1.0); };
     constexpr int kReferenz = 801;  // terms across of the converged series (its tail is < 1e-5)
     auto spalte = [&](int j) {
         double s = 0;
         const double qy = j / b, qy2 = qy * qy;
         for (int i = 1; i <= m_x; i += 2) {
             const double qx = i / a, qx2 = qx * qx;
-            s += 1.0 / (Dx * qx2 * qx2 + H2 * qx2 * qy2 + Dy * qy2 * qy2);
+            s += 1.0 / (laengs(qx2) + H2 * qx2 * qy2 + Dy * qy2 * qy2);
         }
         return s;
     };
@@ -132,6 +138,92 @@ int terme_quer(double a, double b, double Dx, double Dy, double H2, int m_x)
             return std::min(std::max(n, 2), kTermeQuerMax);
     }
     return kTermeQuerMax;
+}
+
+// What the double sine series of m terms along and n across leaves out of the deflection [mm under
+// 1 kN] at the centre of a simply supported orthotropic plate a x b [m] without torsion, loaded
+// there, whose bending along (Dx [kNm^2/m]) has the shear stiffness S [kN/m] of beams smeared into
+// it and whose bending across is Dy. Each odd term across j, of foundation c = Dy q^4, carries along
+// the span 1 / (Dx k^4 / (1 + Dx k^2 / S) + c) = (1 + beta x) / (Dx (x - r1) (x - r2)), x = k^2,
+// beta = Dx / S; split into partial fractions, its sum over every odd i is Levy's closed form
+// sum 1 / (k^2 + alpha) = a tanh(a sqrt(alpha) / 2) / (4 sqrt(alpha)), alpha = -r. The terms the
+// series holds are taken off; the terms across fall as 1 / j^2, their tail beyond the last one
+// summed is added as such. The shear part of a point load converges slowly (as the square root of
+// the terms): 70 x 41 terms leave 2-3 % of w out, which this puts back. 0 where S is not positive.
+double schub_reihenrest(double a, double b, double Dx, double S, double Dy, int m, int n)
+{
+    if (!(a > 0) || !(b > 0) || !(Dx > 0) || !(S > 0) || !(Dy > 0) || m < 1 || n < 0)
+        return 0;
+    const double PI = 3.14159265358979323846;
+    const double beta = Dx / S;
+    auto laengs_gesamt = [&](double c) {
+        // Roots of Dx x^2 + c beta x + c = 0.
+        const std::complex<double> wurzel = std::sqrt(std::complex<double>(c * beta * c * beta - 4.0 * Dx * c));
+        const std::complex<double> r1 = (-c * beta + wurzel) / (2.0 * Dx), r2 = (-c * beta - wurzel) / (2.0 * Dx);
+        auto reihe = [&](std::complex<double> r) {  // sum over odd i of 1 / (k^2 - r)
+            const std::complex<double> w = std::sqrt(-r);
+            return a * std::tanh(a * w / 2.0) / (4.0 * w);
+        };
+        if (c == 0)  // sum of 1 / (Dx k^4) + 1 / (S k^2) over odd i: pi^4 / 96 and pi^2 / 8
+            return a * a * a * a / (96.0 * Dx) + a * a / (8.0 * S);
+        const std::complex<double> A1 = (1.0 + beta * r1) / (Dx * (r1 - r2));
+        const std::complex<double> A2 = (1.0 + beta * r2) / (Dx * (r2 - r1));
+        return (A1 * reihe(r1) + A2 * reihe(r2)).real();
+    };
+    auto laengs_gehalten = [&](double c) {
+        double s = 0;
+        for (int i = 1; i <= m; i += 2) {
+            const double k2 = (i * PI / a) * (i * PI / a);
+            s += 1.0 / (Dx * k2 * k2 / (1.0 + beta * k2) + c);
+        }
+        return s;
+    };
+    constexpr int kQuerMax = 20001;
+    double rest = 0, letzter = 0;
+    int j_letzt = 1;
+    for (int j = 1; j <= kQuerMax; j += 2) {
+        const double q2 = (j * PI / b) * (j * PI / b);
+        const double c = Dy * q2 * q2;
+        letzter = laengs_gesamt(c) - (j <= n ? laengs_gehalten(c) : 0.0);
+        rest += letzter;
+        j_letzt = j;
+    }
+    rest += letzter * j_letzt / 2.0;  // sum over odd j > J of C / j^2 = C / (2 J)
+    return 1000.0 * 4.0 / (a * b) * rest;
+}
+
+// One beam of a beam floor as the plate model takes it: its section with its share of the screed,
+// its web's shear stiffness and the floor's mass over its spacing. Every line along the span that
+// stands for beams, and the plate that stands for them smeared, is made from this one record, so
+// that no road of the model can drop one of its terms.
+struct Balken {
+    double E = 0, G = 0;   // kN/m^2
+    double A = 0;          // cm^2
+    double I = 0;          // cm^4, the screed's share included
+    double GA = 0;         // kN, the web's in shear (I-joists); 0: rigid in shear
+    double rho = 0;        // t/m^3 of A: the floor's mass over one spacing
+    double abstand = 0;    // cm
+
+    double EI_je_m() const { return abstand > 0 ? E * I / 1e8 / (abstand / 100.0) : 0.0; }  // kNm^2/m
+    double GA_je_m() const { return abstand > 0 ? GA / (abstand / 100.0) : 0.0; }            // kN/m
+};
+
+// The line along the span at pos [cm] that carries breite [cm] of floor: one beam where breite is
+// its spacing, the beams of that width spread over it otherwise (stiffnesses and mass in
+// proportion).
+PlbeulLinie balkenlinie(const Balken &b, double pos, double breite)
+{
+    PlbeulLinie l{};
+    plb_LinieX_init(&l);
+    const double anteil = b.abstand > 0 ? breite / b.abstand : 0.0;
+    l.pos = pos;
+    l.E = b.E;
+    l.G = b.G;
+    l.A = anteil * b.A;
+    l.I = anteil * b.I;
+    l.GA = anteil * b.GA;
+    l.rho = b.rho;
+    return l;
 }
 
 // Line across the span for intermediate support i. phi scales the girder's bending stiffness to
@@ -230,10 +322,10 @@ struct Einzelfelder {
     int feld = -1;
 };
 
-template <class Quer>
+template <class Quer, class Rest>
 Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
                                    const std::vector<double> &w_uz, double L_max, double y_F,
-                                   const PlbeulSuche &suche, Quer quer,
+                                   const PlbeulSuche &suche, Quer quer, Rest reihenrest,
                                    const std::vector<bool> &gesucht)
 {
     Einzelfelder best;
@@ -263,8 +355,10 @@ Einzelfelder einzelfelder_absuchen(Zustand &z, const QVector<double> &felder,
             // The span alone is symmetric: the load is tried over its first half, from mid-span
             // on, so that the search does not stop at mid-span where the worst position lies
             // nearer a support (a narrow plate carries a load in its middle across).
-            if (plb_Last_vorbereiten(&z.einfeldplatte, &k))
+            if (plb_Last_vorbereiten(&z.einfeldplatte, &k)) {
                 plb_Max_Lastort_abgetastet(1.0, 0.05 * lx, lx / 2.0, y_F, kLastproben, &suche, &erg);
+                erg.w_max += reihenrest(lx, k);  // what the series leaves out of a slow shear part
+            }
             if (ist_laengstes)
                 z.terme_quer_last = k.n;
             gerechnet.emplace_back(lx, erg);
@@ -384,6 +478,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     // Plate layer and lines along the span, the same in both plates.
     double t_p = 0, E_p = 0, G_p = 0, nue_p = 0, fx = 1, fy = 1, rho_p = 0;
     std::vector<PlbeulLinie> linien_x;
+    Balken balken;  // a beam floor's beam
     bool einachsig = false;
     bool quer_balkenlage = false;  // a beam floor with stiffness across the beams
     PlbeulLinie streifen{};        // the one-way plate's strip under the point load
@@ -406,7 +501,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 serie->faktor > 0) {
                 const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
                 E = p.E / serie->faktor * 1000.0;
-                I = p.I;
+                // The catalogue's EI, as the approximation takes it: its E and I are rounded.
+                const double EI_katalog = Stegtraeger_EI_Katalog(d);
+                I = EI_katalog > 0 && E > 0 ? EI_katalog / E * 1e8 : p.I;
                 A = Stegtraeger_Gurtflaeche(serie, d.holzguete) / 100.0;  // mm^2 -> cm^2
             }
         } else {
@@ -442,22 +539,19 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 fy = 1;
             }
         }
-        EI_l_modell_je_m = e > 0 ? E * (I + I_estrich) / 1e8 / (e / 100.0) : 0.0;
-        quer_balkenlage = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
-        eingabe = eingabe && endlich_positiv(e) && endlich_positiv(E) && endlich_positiv(A) &&
-                  endlich_positiv(I + I_estrich) && std::isfinite(t_p) && t_p >= 0;
-        PlbeulLinie balken{};
-        plb_LinieX_init(&balken);
         balken.E = E;
         balken.G = G;
         balken.A = A;
         balken.I = I + I_estrich;
         balken.rho = A > 0 ? mue * e / 100.0 / (A / 1e4) : 0.0;
         balken.GA = Balken_GA(d);  // an I-joist's web deflects in shear too
-        for (int k = 0; k < kBalken; ++k) {
-            balken.pos = e / 2.0 + k * e;
-            linien_x.push_back(balken);
-        }
+        balken.abstand = e;
+        EI_l_modell_je_m = balken.EI_je_m();
+        quer_balkenlage = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
+        eingabe = eingabe && endlich_positiv(e) && endlich_positiv(E) && endlich_positiv(A) &&
+                  endlich_positiv(I + I_estrich) && std::isfinite(t_p) && t_p >= 0;
+        for (int k = 0; k < kBalken; ++k)
+            linien_x.push_back(balkenlinie(balken, e / 2.0 + k * e, e));
     } else {
         // 4. Plate.
         double t = h, E = 0, EI_ref = 0, G_eigen = 0;
@@ -580,6 +674,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
         p->fx = fx;
         p->fy = fy;
         p->rho = rho_p;
+        p->GA_x = 0;  // the beams' shear rides on their lines
     }
     z.gesamtplatte.lx = L_ges;
     z.einfeldplatte.lx = L_max;
@@ -668,14 +763,13 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                              : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
         double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
+        double GA_x = 0;         // the plate's shear stiffness along the span [kN/m]
         if (balkenlage && quer_balkenlage) {
             const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q) : 0.0;
             if (b_ef > 0) {
                 for (PlbeulPlatte *p : platten) {
-                    for (int k = 0; k < p->anz_x; ++k) {
-                        p->linien_x[k].I *= 100.0 * b_ef / e;
-                        p->linien_x[k].GA *= 100.0 * b_ef / e;  // the web's shear spreads alike
-                    }
+                    for (int k = 0; k < p->anz_x; ++k)
+                        p->linien_x[k] = balkenlinie(balken, p->linien_x[k].pos, 100.0 * b_ef);
                     p->fy = 0;
                 }
                 b_ef_schmal = b_ef;
@@ -683,21 +777,23 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                        t_p > 0) {
                 // Under the point load the beams and the layer across act as one orthotropic
                 // plate of the floor's own width, without torsion; the girders at their own
-                // stiffness.
+                // stiffness. The beams smeared over their spacing give the plate its bending
+                // along the span and, an I-joist's, the web's shear with it.
                 const double D_ref = E_p * std::pow(t_p / 100.0, 3) / 12.0;
                 ly = B;
                 y_F = B / 2.0;
-                fx = D_ref > 0 ? EI_l_modell_je_m / D_ref : 0.0;
+                fx = D_ref > 0 ? balken.EI_je_m() / D_ref : 0.0;
                 fy = D_ref > 0 ? EI_q / D_ref : 0.0;
+                GA_x = balken.GA_je_m();
                 G_p = nue_p = 0;
                 for (PlbeulPlatte *p : platten) {
                     p->ly = ly;
                     p->fx = fx;
                     p->fy = fy;
+                    p->GA_x = GA_x;
                     p->G = G_p;
                     p->nue = nue_p;
-                    for (int k = 0; k < p->anz_x; ++k)
-                        plb_LinieX_init(&p->linien_x[k]);
+                    plb_Platte_Linien_setzen(p, p->anz_y, 0);
                 }
                 double x_s = 0;
                 for (int i = 0; i < anz_stuetzen; ++i) {
@@ -771,9 +867,18 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
                 const int m_x = std::max(1, static_cast<int>(std::lround(k.m * l_feld / lx)));
                 kl.n = terme_quer(l_feld / 100.0, ly / 100.0, Ex * D0, Ey * D0,
-                                  2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0, m_x);
+                                  2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0, m_x, GA_x);
             }
             return kl;
+        };
+
+        // The part of the deflection that a plate of beams with their webs' shear leaves out of
+        // its series of k.m x k.n terms over the length lx [cm]: the local response to the point
+        // load, taken at the centre of the plate of that length and the floor's width.
+        auto reihenrest = [&](double lx, const PlbeulKonfig &k) {
+            if (!(GA_x > 0))
+                return 0.0;
+            return schub_reihenrest(lx / 100.0, ly / 100.0, balken.EI_je_m(), GA_x, EI_q, k.m, k.n);
         };
 
         // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
@@ -797,6 +902,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                         continue;
                     PlbeulDurchbiegung erg;
                     plb_Max_Lastort(1.0, x_i, y_F, x_i, y_F, &suche, &erg);
+                    // The series runs over the whole floor: its terms along are as dense as
+                    // those of a plate of that length.
+                    erg.w_max += reihenrest(L_ges, k);
                     if (!std::isfinite(erg.w_max)) {
                         alle = false;
                         break;
@@ -818,7 +926,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                                                            [&](double l) {
                                                                return quer(z.konfig_last, l, l);
                                                            },
-                                                           gesucht);
+                                                           reihenrest, gesucht);
             w_max = erg.w;
             x_F = erg.x_F;
             x_w = erg.x_w;

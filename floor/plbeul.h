@@ -37,6 +37,11 @@ struct PlbeulPlatte {
   double fy;        // stiffness factor along y (reset 1.0)
   double bettung;   // kN/m3
   double rho;       // t/m3
+  // kN/m, shear stiffness per width of the bending along x (beams smeared into the plate: their
+  // webs deflect in shear); 0: rigid in shear. Each sine term along x then carries
+  // Dx k^4 / (1 + Dx k^2 / GA_x), as a line with GA does; exact where the plate has no torsion
+  // and no Poisson coupling, the only plates that are given it.
+  double GA_x;
   int anz_y, kap_y;
   PlbeulLinie* linien_y;  // lines along y (at x = const)
   int anz_x, kap_x;

@@ -40,6 +40,7 @@ struct PlbeulModellLinie {
 struct PlbeulModell {
   double a = 0, b = 0, ia = 0, ib = 0, h = 0, a_b = 0, b_a = 0;
   double D0 = 0, Kxx = 0, Kxy = 0, Kyy = 0, Kt = 0, kb = 0, mu = 0;
+  double schub_x = 0;  // Dx / (GA_x a^2): shear flexibility of the bending along x, 0 when rigid
   int option = 0, m = 0, n = 0;
   std::vector<double> K;  // packed stiffness, N (N + 1) / 2
   std::vector<PlbeulModellLinie> linien_y, linien_x;

@@ -241,6 +241,7 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
   mod.Kxy = nu * Ey * mod.D0 * ia2 * ib2;
   mod.Kyy = Ey * mod.D0 * ib2 * ib2;
   mod.Kt = 4.0 * p->G * mod.h * mod.h * mod.h / 12.0 * ia2 * ib2;
+  mod.schub_x = p->GA_x > 0.0 && mod.a > 0.0 ? Ex * mod.D0 / (p->GA_x * mod.a * mod.a) : 0.0;
   mod.kb = p->bettung;
   mod.mu = mod.h * p->rho;
   try {
@@ -269,14 +270,14 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
     d.x1 = x1; d.x2 = x2; d.y1 = y1; d.y2 = y2; d.f = f; d.scale = koeff;
     if (!plb_Kronecker_addieren(d, m, n, faktor, K)) ok = 0;
   };
-  addiere(mod.Kxx, kd, k4, kd, nullptr, nullptr, ab);
+  std::vector<double> quer;
+  const long kern_groesse = static_cast<long>(g_kern_groesse) * (g_kern_groesse + 1) / 2;
+  std::vector<double> kern;  // bending kernel of a line (or the plate along x) that deflects in shear
+  addiere(mod.Kxx, kd, biegekern_mit_schub(k4, k2, kern_groesse, mod.schub_x, kern), kd, nullptr, nullptr, ab);
   addiere(mod.Kyy, kd, nullptr, kd, k4, nullptr, ab);
   addiere(mod.Kxy, kd, nullptr, kd, nullptr, plb_k_koppel, ab);
   addiere(mod.Kt, kd, k2, kd, k2, nullptr, ab);
   addiere(mod.kb, kd, nullptr, kd, nullptr, nullptr, ab);
-  std::vector<double> quer;
-  const long kern_groesse = static_cast<long>(g_kern_groesse) * (g_kern_groesse + 1) / 2;
-  std::vector<double> kern;  // bending kernel of a line that deflects in shear
   for (const PlbeulModellLinie& l : mod.linien_y) {  // along y: length b, cross terms along x
     addiere(l.biegung, l.ss.data(), nullptr, kd, biegekern_mit_schub(k4, k2, kern_groesse, l.schub, kern),
             nullptr, mod.b);

@@ -27,6 +27,7 @@ void platte_werte_reset(PlbeulPlatte* p) {
   p->E = p->G = p->nue = 0.0;
   p->fx = p->fy = 1.0;
   p->bettung = p->rho = 0.0;
+  p->GA_x = 0.0;
 }
 
 }  // namespace

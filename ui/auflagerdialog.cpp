@@ -14,7 +14,9 @@
 #include "ui/vexaspinbox.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTextDocumentFragment>
 #include <QIcon>
 #include <QKeySequence>
@@ -146,6 +148,54 @@ AuflagerDialog::AuflagerDialog() : QDialog(nullptr)
     // OK first checks the section (a girder without area or stiffness gives no frequency) in
     // accept(), which the form wired first, then hides the dialog and stores the form.
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
+    // An eccentricity e > 0 adds e^2 A to the girder's second moment: the floor as its flange.
+    // Beams that rest on a girder do not act with it; the note says what e > 0 assumes.
+    struct {
+        QLabel *AuflagerDialog::*hinweis;
+        VEXASpinBox *feld;
+        QGroupBox *gruppe;
+    } const felder[] = {{&AuflagerDialog::lbl_mitwirkung_holz, sb_exzentrizitaet_holz, gb_holz},
+                        {&AuflagerDialog::lbl_mitwirkung_stahl, sb_exzentrizitaet_stahl, gb_stahl}};
+    for (const auto &f : felder) {
+        // Broken by hand: a word-wrapped label does not give the shrinking dialog its height.
+        QLabel *l = new QLabel(QStringLiteral("e > 0: Die Decke wirkt als Gurt mit dem\nUnterzug mit (I + e² A). "
+                                              "Das setzt eine\nschubfeste Verbindung zwischen Decke und\n"
+                                              "Unterzug voraus; aufliegende Balken haben\nsie nicht (dann e = 0)."),
+                               f.gruppe);
+        l->setObjectName(f.feld == sb_exzentrizitaet_holz ? QStringLiteral("lbl_mitwirkung_holz")
+                                                          : QStringLiteral("lbl_mitwirkung_stahl"));
+        l->setVisible(false);
+        if (QLayout *layout = f.gruppe->layout())
+            layout->addWidget(l);
+        this->*f.hinweis = l;
+        f.feld->setToolTip(QStringLiteral("Exzentrizität e zwischen Deckenmitte und Schwerpunkt des "
+                                          "Unterzugs. ") + Exzentrizitaet_Hinweis());
+        connect(f.feld, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &AuflagerDialog::mitwirkung_zeigen);
+    }
+}
+
+QString Exzentrizitaet_Hinweis()
+{
+    return QStringLiteral("e > 0: Die Decke wirkt als Gurt mit dem Unterzug mit (I + e² A). Das setzt eine "
+                          "schubfeste Verbindung zwischen Decke und Unterzug voraus; aufliegende Balken "
+                          "haben sie nicht (dann e = 0).");
+}
+
+void AuflagerDialog::mitwirkung_zeigen()
+{
+    const std::pair<QLabel *, const VEXASpinBox *> paare[] = {{lbl_mitwirkung_holz, sb_exzentrizitaet_holz},
+                                                              {lbl_mitwirkung_stahl, sb_exzentrizitaet_stahl}};
+    bool geaendert = false;
+    for (const auto &p : paare) {
+        if (!p.first)
+            continue;
+        const bool zeigen = !p.second->istLeer() && p.second->value() > 0;
+        geaendert = geaendert || zeigen != p.first->isVisibleTo(p.first->parentWidget());
+        p.first->setVisible(zeigen);
+    }
+    if (geaendert)
+        QTimer::singleShot(0, this, SLOT(shrink()));
 }
 
 QString AuflagerDialog::querschnitt_fehler() const
@@ -281,6 +331,7 @@ void AuflagerDialog::init_input()
     zeigen(sb_exzentrizitaet_stahl, a.e_stahl);
     zeigen(sb_masse_zusatz_stahl, a.masse_zusatz_stahl);
     cb_masse_stahl_auto->setChecked(a.masse_auto_stahl != 0);
+    mitwirkung_zeigen();
 }
 
 int AuflagerDialog::typ_der_form() const { return angekreuzt(this, typ_knoepfe, -1); }

@@ -44,6 +44,8 @@ public slots:
     void init_Werte();
     void change_stahlguete();
     void shrink();
+    // Shows, beside each eccentricity field holding e > 0, what it assumes.
+    void mitwirkung_zeigen();
 
 private:
     void oeffnen(Auflager *a, int z, bool typ_zeigen);
@@ -58,6 +60,9 @@ private:
 
     Auflager *auflager = nullptr;
     int zeile = -1;
+    // What an eccentricity e > 0 assumes, under the timber and under the steel girder's fields.
+    QLabel *lbl_mitwirkung_holz = nullptr;
+    QLabel *lbl_mitwirkung_stahl = nullptr;
     // A profile chosen in this opening, stored into the record with OK.
     bool profil_gewaehlt = false;
     // Set while OK is refused, so that the store that follows on the same click is left out.
@@ -65,6 +70,9 @@ private:
     char profil_neu[60] = "";
     Profile_Data *profil_daten_neu = nullptr;
 };
+
+// What a girder's eccentricity e > 0 assumes, as the dialog says it beside the field.
+QString Exzentrizitaet_Hinweis();
 
 // Starts the profile manager with the current name preselected and waits for it. The chosen
 // name (a static buffer, overwritten by the next call) or null.

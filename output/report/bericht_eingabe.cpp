@@ -4,6 +4,7 @@
 
 #include <QTextCodec>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "materials/holzgueten.h"
 #include "materials/materialtyp.h"
 #include "materials/matlisten.h"
+#include "materials/stegtraeger.h"
 #include "materials/stguete.h"
 #include "output/oliplot.h"
 #include "output/oliposition.h"
@@ -81,6 +83,88 @@ void stegschub_drucken(FILE *file, const DECK61_Werte &d)
                 "Schubsteifigkeit des Stegs GA = %.3lf MN je Tr\x84ger, GA/a\xCE\\r\xCEr = %.3lf MN/m "
                 "(Schubverformung ber\x81" "cksichtigt)",
                 GA / 1000.0, Stegschub_GA_je_m(d));
+}
+
+// The bending stiffness of an I-joist that both paths take: the catalogue's EI per joist. The
+// catalogue's E and I are rounded, their product differs from EI in the last digits: both are said.
+void stegtraeger_ei_drucken(FILE *file, const DECK61_Werte &d)
+{
+    const double EI = Stegtraeger_EI_Katalog(d);
+    const Stegtraeger_Produkt *p = Stegtraeger_Katalog_Produkt(d.holzart, d.holzguete);
+    if (!(EI > 0) || !p)
+        return;
+    OliText(file,
+            "Biegesteifigkeit je Tr\x84ger EI = %.0lf kNm\xCE/2\xCEr (Katalogwert, in beiden Verfahren verwendet; "
+            "E = %.0lf N/mm\xCE/2\xCEr und I = %.0lf cm\xCE/4\xCEr sind gerundete Katalogwerte: E I = %.2lf kNm\xCE/2\xCEr)",
+            EI, p->E, p->I, p->E * p->I * 1e-5);
+}
+
+// The product as the report names it: the manufacturer's block and the product's own name, without
+// the words both carry. A product's name that begins with a word of the block's name repeats the
+// block from there ("KLH DL" and "KLH 5s 160 DL", "Binderholz BBS 125" and "BBS 125 60/3s"): the
+// block's name is cut before that word.
+std::string produkt_bezeichnung(const char *hersteller, const char *name)
+{
+    const std::string h = hersteller ? hersteller : "", n = name ? name : "";
+    auto woerter = [](const std::string &t) {
+        std::vector<std::string> w;
+        size_t i = 0;
+        while (i < t.size()) {
+            while (i < t.size() && t[i] == ' ')
+                ++i;
+            const size_t anfang = i;
+            while (i < t.size() && t[i] != ' ')
+                ++i;
+            if (i > anfang)
+                w.push_back(t.substr(anfang, i - anfang));
+        }
+        return w;
+    };
+    auto gleich = [](const std::string &a, const std::string &b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    const std::vector<std::string> block = woerter(h), produkt = woerter(n);
+    if (produkt.empty())
+        return h;
+    std::string vorne;
+    for (const std::string &w : block) {
+        if (gleich(w, produkt.front()))
+            return vorne.empty() ? n : vorne + " " + n;
+        vorne += vorne.empty() ? w : " " + w;
+    }
+    return h.empty() ? n : h + " " + n;
+}
+
+// The modulus of a CLT plate's layers in one direction as its bending stiffness takes it, with what
+// it is where the layers differ.
+std::string lagen_e_text(const BSP_Typ *p, int richtung)
+{
+    const double E = Lagen_E_Modul(p, richtung) / 1000.0;
+    if (!(E > 0))
+        return "-";
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0lf N/mm\xCE/2\xCEr%s", E,
+                  Lagen_gleiches_E(p, richtung) ? "" : " (\xB2 E\xCE\\i\xCEr I\xCE\\i\xCEr / \xB2 I\xCE\\i\xCEr der Lagen)");
+    return text;
+}
+
+// Which rule set the layers' moduli, which the stiffnesses take: a manufacturer's rules (KLH: 12000
+// N/mm^2 for C24) or the material table.
+void lagen_e_drucken(FILE *file, const BSP_Typ *p, const std::string &hersteller)
+{
+    if (!p)
+        return;
+    std::string regel = "nach der Materialtabelle (E\xCE\\0,mean\xCEr)";
+    if (Lagen_E_nach_Hersteller(p))
+        regel = hersteller.empty() ? std::string("abweichend von der Materialtabelle")
+                                   : "nach den Rechenwerten des Herstellers " + hersteller + ", nicht nach der Materialtabelle";
+    OliText(file, "E der Lagen %s: x-Richtung %s, y-Richtung %s", regel.c_str(), lagen_e_text(p, 0).c_str(),
+            lagen_e_text(p, 1).c_str());
 }
 
 void zusatzmasse(FILE *file, double masse)
@@ -158,6 +242,22 @@ double spannkette_abstand(const QVector<double> &felder, double t)
     return 0.6;
 }
 
+// The eccentricity [mm] of a timber or steel girder; 0 for every other line.
+double exzentrizitaet(const Auflager &a)
+{
+    return a.typ == 1 ? a.e : a.typ == 2 ? a.e_stahl : 0.0;
+}
+
+// What an eccentricity e_r > 0 assumes: the floor as the girder's flange, acting with it through a
+// shear connection that beams resting on a girder do not have. Nothing for e_r = 0.
+void mitwirkung(FILE *file, const Auflager &a)
+{
+    if (exzentrizitaet(a) > 0)
+        OliText(file,
+                "e\xCE\\r\xCEr > 0: die Decke wirkt als Gurt mit dem Unterzug mit (I + e\xCE\\r\xCEr\xCE/2\xCEr A); "
+                "das setzt eine schubfeste Verbindung zwischen Decke und Unterzug voraus");
+}
+
 // The section of the girder with the eccentricity term (modulus, area and I + A e^2), as the
 // approximation takes it for the girder's own vibration and deflection and the plate model for
 // the deflection the girder adds to a single span, worked out from the girder's own inputs: the
@@ -167,8 +267,9 @@ void rechenquerschnitt(FILE *file, const Auflager &a, const char *verwendet)
 {
     Auflager q = a;
     q.setze_rechenquerschnitt();
-    const char *herkunft = a.typ == 1 ? "b h\xCE/3\xCEr/12 + A e\xCE\\r\xCEr\xCE/2\xCEr"
-                                      : "I\xCE\\Profil\xCEr + A e\xCE\\r\xCEr\xCE/2\xCEr";
+    const bool mit_e = exzentrizitaet(a) > 0;
+    const char *herkunft = a.typ == 1 ? (mit_e ? "b h\xCE/3\xCEr/12 + A e\xCE\\r\xCEr\xCE/2\xCEr" : "b h\xCE/3\xCEr/12")
+                                      : (mit_e ? "I\xCE\\Profil\xCEr + A e\xCE\\r\xCEr\xCE/2\xCEr" : "I\xCE\\Profil\xCEr");
     // A section's area often ends in .5 cm^2 (HE 300 A: 112.5): it is printed with the decimals it
     // has, up to two; I is rounded half away from zero, as one rounds by hand.
     char flaeche[32];
@@ -327,15 +428,15 @@ void DECK61_DATA::print_auflager(FILE *file)
             if (erstes && naeherung)
                 rechenquerschnitt(file, a, "Im N\x84herungsverfahren verwendet");
             else if (plattenmodell)
-                // The plate model takes every girder with its eccentricity term: the second moment
-                // I + e_r^2 A counts the floor acting with the girder.
+                // The plate model takes every girder with its eccentricity term (none at e_r = 0).
                 rechenquerschnitt(file, a,
                                   durchlaufwirkung
-                                      ? "Im Plattenmodell verwendet (I + e\xCE\\r\xCEr\xCE/2\xCEr A: die Decke wirkt "
-                                        "mit dem Unterzug mit)"
+                                      ? "Im Plattenmodell verwendet"
                                       : "Im Plattenmodell und f\x81r die Durchbiegung des Unterzugs "
-                                        "(Einfeldtr\x84ger ohne Durchlaufwirkung) verwendet (I + e\xCE\\r\xCEr\xCE/2\xCEr A: "
-                                        "die Decke wirkt mit dem Unterzug mit)");
+                                        "(Einfeldtr\x84ger ohne Durchlaufwirkung) verwendet");
+            else
+                return;
+            mitwirkung(file, a);
         };
         switch (a.typ) {
         case 0:
@@ -530,6 +631,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
                     mat_name(holzart, holzguete), balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
+        stegtraeger_ei_drucken(file, *this);
         stegschub_drucken(file, *this);
     } else if (typ == 1) {
         if (plattenart == 0) {
@@ -540,13 +642,15 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                 std::string name = Bericht_Text_8bit(matfrei_bsp.name, NAME_CHARS);
                 const char *aufbau = BSP_Aufbau_Text(produkt, decklagen, 1);
                 OliText(file, "%s (benutzerdefiniert), Aufbau %s", name.c_str(), aufbau ? aufbau : "");
+                lagen_e_drucken(file, produkt, std::string());
             } else {
                 produkt = BSP_get_Typ(static_cast<unsigned>(bsp_hersteller), bsp_typ);
-                const char *hersteller = BSP_Hersteller_Name(static_cast<unsigned>(bsp_hersteller));
-                const char *name = BSP_Typ_Name(static_cast<unsigned>(bsp_hersteller), bsp_typ);
+                const std::string hersteller = BSP_Hersteller_Name(static_cast<unsigned>(bsp_hersteller));
+                const std::string name = BSP_Typ_Name(static_cast<unsigned>(bsp_hersteller), bsp_typ);
                 const char *aufbau = produkt ? BSP_Aufbau_Text(produkt, decklagen, 1) : nullptr;
-                OliText(file, "%s %s, Aufbau %s", hersteller ? hersteller : "", name ? name : "",
+                OliText(file, "%s, Aufbau %s", produkt_bezeichnung(hersteller.c_str(), name.c_str()).c_str(),
                         aufbau ? aufbau : "");
+                lagen_e_drucken(file, produkt, hersteller);
             }
             OliText(file, "Decklagen in %s, d = %.1lf mm", decklagen ? "y-Richtung" : "x-Richtung",
                     produkt ? produkt->dicke : 0.0);

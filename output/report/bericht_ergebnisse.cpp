@@ -285,7 +285,15 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
     const bool quer_nur_estrich = d.typ == 0 && estrich && d.plattenwirkung;
     const double E_q = quer_nur_estrich ? d.estrich_E : d.erg_E_q;       // N/mm^2
     const double I_q = quer_nur_estrich ? d.erg_I_estrich : d.erg_I_q * 1000.0;  // mm^4/m
-    if (!direkt)
+    // An I-joist's stiffness is the catalogue's EI per joist, not its rounded E times I.
+    const double EI_traeger = direkt ? 0.0 : Stegtraeger_EI_Katalog(d);  // kNm^2
+    const double a_r = d.balkenabstand / 1000.0;                          // m
+    if (EI_traeger > 0)
+        OliText(file,
+                "EI" IDX("Tr\x84ger") " = %s kNm\xFD (Katalogwert), a" IDX("r") " = %s m, E" IDX("quer")
+                " = %s N/mm\xFD, I" IDX("quer") " = %s mm" EXP("4") "/m",
+                zahl(EI_traeger, 0).c_str(), zahl(a_r, 3).c_str(), zahl(E_q, 0).c_str(), zahl(I_q, 0).c_str());
+    else if (!direkt)
         OliText(file,
                 "E" IDX("l\x84ngs") " = %s N/mm\xFD, I" IDX("l\x84ngs") " = %s mm" EXP("4") "/m, E" IDX("quer")
                 " = %s N/mm\xFD, I" IDX("quer") " = %s mm" EXP("4") "/m",
@@ -293,12 +301,18 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
                 zahl(I_q, 0).c_str());
     if (!(d.erg_EI_q > 0.00001 || d.erg_EI > 0.00001))
         return;
-    // MNm^2/m from N/mm^2 and mm^4/m.
-    const double EI_l = d.erg_E * d.erg_I * 1000.0 / 1e12, EI_q = E_q * I_q / 1e12;
+    // MNm^2/m from N/mm^2 and mm^4/m (an I-joist's from its EI and spacing).
+    const double EI_l = EI_traeger > 0 && a_r > 0 ? EI_traeger / a_r / 1000.0 : d.erg_E * d.erg_I * 1000.0 / 1e12;
+    const double EI_q = E_q * I_q / 1e12;
     const double EI_s = estrich ? d.estrich_E * d.erg_I_estrich / 1e12 : 0.0;
-    const char *aufbau_l = estrich && gleich(d.erg_EI, EI_l + EI_s)
-                               ? " = E" IDX("l\x84ngs") " I" IDX("l\x84ngs") " + EI" IDX("Estrich")
-                               : "";
+    const char *aufbau_l = "";
+    if (EI_traeger > 0) {
+        if (gleich(d.erg_EI, EI_l + EI_s))
+            aufbau_l = estrich ? " = EI" IDX("Tr\x84ger") " / a" IDX("r") " + EI" IDX("Estrich")
+                               : " = EI" IDX("Tr\x84ger") " / a" IDX("r");
+    } else if (estrich && gleich(d.erg_EI, EI_l + EI_s)) {
+        aufbau_l = " = E" IDX("l\x84ngs") " I" IDX("l\x84ngs") " + EI" IDX("Estrich");
+    }
     const char *aufbau_q = quer_nur_estrich && gleich(d.erg_EI_q, EI_q) ? " = E" IDX("quer") " I" IDX("quer")
                            : !quer_nur_estrich && estrich && d.plattenwirkung && gleich(d.erg_EI_q, EI_q + EI_s)
                                ? " = E" IDX("quer") " I" IDX("quer") " + EI" IDX("Estrich")

@@ -333,6 +333,8 @@ TEST_P(GirderCoupling, AgainstHandCalculation)
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
     Auflager &a = d.auflager[0];
     a.typ = c.typ;
+    a.e = 210;  // the girders of the hand values act with the floor (a new record: e = 0)
+    a.e_stahl = 50;
     a.federsteifigkeit = 1000;
     a.masse_bettung = 50;
     streifen::Streifenmodell ref;
@@ -930,6 +932,8 @@ TEST(Driver, GirdersThatCanCarryAreCalculated)
         balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.962);
         d.cal_methode = c.methode;
         d.auflager[0].typ = c.typ;
+        d.auflager[0].e = 210;  // the strip's girder of the hand value acts with the floor
+        d.auflager[0].e_stahl = 50;
         Formularwerte form = Formularwerte_aus_Daten(d);
         testing::internal::CaptureStderr();
         ASSERT_TRUE(cal_frequenz(d, form).isEmpty());

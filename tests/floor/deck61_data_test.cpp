@@ -75,7 +75,8 @@ TEST(ProjectData, DirectionTexts)
 TEST(SupportValues, TimberGirder)
 {
     Auflager a;
-    a.typ = 1;  // default C24 (softwood, grade 5), 200 x 400 mm, e = 210 mm
+    a.typ = 1;  // default C24 (softwood, grade 5), 200 x 400 mm
+    a.e = 210;  // the term e^2 A is what this checks (a new record holds e = 0)
     a.cal_werte(false);
     EXPECT_DOUBLE_EQ(a.A_holz, 800.0);                     // 20 cm * 40 cm
     EXPECT_DOUBLE_EQ(a.I_holz, 20.0 * 40 * 40 * 40 / 12);  // cm^4, 1.0667e5
@@ -100,6 +101,23 @@ TEST(SupportValues, TimberGirder)
     a.masse_auto_holz = 0;
     a.cal_werte(false);
     EXPECT_DOUBLE_EQ(a.dichte_eff, 1.0);
+}
+
+// A new girder acts without the floor: no eccentricity for any girder kind, so the section both
+// paths take is the girder's own (timber 200/400: b h^3 / 12 = 20 * 40^3 / 12 = 106 666.7 cm^4, not
+// the 459 466.7 of e = 210 mm; HE 300 A: its 18 260 cm^4, not 21 072.5 of e = 50 mm).
+TEST(SupportValues, NewGirderActsWithoutTheFloor)
+{
+    Auflager holz;
+    holz.typ = 1;
+    holz.setze_rechenquerschnitt();
+    EXPECT_EQ(holz.e, 0.0);
+    EXPECT_NEAR(holz.I_r * 1e8, 20.0 * 40 * 40 * 40 / 12, 1e-6);
+    Auflager stahl;
+    stahl.typ = 2;
+    stahl.setze_rechenquerschnitt();
+    EXPECT_EQ(stahl.e_stahl, 0.0);
+    EXPECT_NEAR(stahl.I_r * 1e8, 18260.0, 1e-6);
 }
 
 TEST(SupportValues, TimberGirderWithoutDensityGetsNoSelfWeight)
@@ -137,6 +155,7 @@ TEST(SupportValues, SteelGirderKeepsItsInput)
 {
     Auflager a;
     a.typ = 2;
+    a.e_stahl = 50;  // the term e^2 A is what this checks (a new record holds e = 0)
     a.cal_werte(false);
     EXPECT_DOUBLE_EQ(a.dichte_eff, 7.85);
     EXPECT_DOUBLE_EQ(a.I_stahl_eff, 18260.0);

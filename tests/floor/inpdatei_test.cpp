@@ -300,6 +300,8 @@ TEST(InputFile, LinesInTheOrderOfTheCurrentFormat)
     d.felder = {4.0};
     d.einwirkungen = {{1.5, QStringLiteral("Last")}};
     d.auflager.resize(1);
+    d.auflager[0].e = 210;  // values that show where they stand in the line
+    d.auflager[0].e_stahl = 50;
     const std::vector<QByteArray> z = zeilen(Inp_Datei_Schreiben(d));
     // 1 version, 2, 3, span count, 1 span, 6 lines to the screed name, load count, 2 load
     // lines, support count, 8 support lines, build-up name and line, graphic, options, stiffness.
@@ -420,7 +422,7 @@ TEST_P(OlderVersion, ReadsWhatItCarriesAndKeepsTheRest)
     // A new record's steel shear modulus: EN 1993-1-1, 3.2.6(1), G = E / (2 (1 + 0.3)) = 81000.
     EXPECT_EQ(a.G_stahl, 81000);
     EXPECT_EQ(a.stahlguete, v.sieben ? 7 : 5);
-    EXPECT_EQ(a.e_stahl, v.sieben ? 40 : 50);
+    EXPECT_EQ(a.e_stahl, v.sieben ? 40 : 0);  // a new record acts without the floor
     EXPECT_EQ(a.masse_zusatz_stahl, v.sieben ? 12 : 0);
     EXPECT_EQ(a.A_stahl, v.sieben ? 78.1 : 112.5);
     EXPECT_EQ(a.I_stahl, v.sieben ? 5696 : 18260);

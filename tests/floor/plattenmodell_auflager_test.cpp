@@ -210,6 +210,7 @@ TEST_F(PlateModelSupports, StiffnessAcrossAtTheFloorsOwnWidth)
         floor_fixtures::estrich_quer(d);
         d.estrich_g = 1.1;
         d.auflager[0].typ = 2;
+        d.auflager[0].e_stahl = 50;  // the girder of the hand values acts with the floor
         rechnen(d);
         Streifenmodell s;
         s.felder = {6.0, 6.0};
@@ -598,8 +599,10 @@ TEST_F(PlateModelSupports, SoftGirdersUnderAWideFloorOfThreeSpans)
     floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 15000, {5.0, 4.0, 3.0}, 1.5);
     floor_fixtures::estrich_quer(d);
     d.durchlaufwirkung = 1;
-    for (Auflager &a : d.auflager)
+    for (Auflager &a : d.auflager) {
         a.typ = 1;
+        a.e = 210;  // hung 210 mm below, acting with the floor (a new record: e = 0)
+    }
     rechnen(d);
 
     const double Dy = 25e6 * 0.05 * 0.05 * 0.05 / 12;

@@ -435,6 +435,7 @@ TEST_F(PlateModelPath, TwoSpansOverGirderAddHalfItsDeflection)
     const double w1 = d.w;
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0}, 1.5);
     d.auflager[0].typ = 2;
+    d.auflager[0].e_stahl = 50;  // the term e^2 A of the hand value (a new record: e = 0)
     rechnen(d);
     const double w_u = 1000 * 125 / (48 * 2.1e8 * 21072.5e-8);
     EXPECT_NEAR(d.auflager[0].w_unterzug, w_u, 1e-9);

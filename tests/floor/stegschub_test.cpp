@@ -124,8 +124,8 @@ TEST(IJoistShear, StifferWebNeverWorseAndRigidWebIsTheBendingBeam)
             f_vorher = d.f;
             w_vorher = d.w;
         }
-        // The plate model takes the catalogue's rounded modulus E = 13332 N/mm^2 with I = 17533 cm^4
-        // (EI 0.02 % above 2337 kNm^2).
+        // Both paths take the catalogue's EI = 2337 kNm^2 (its rounded E = 13332 N/mm^2 times
+        // I = 17533 cm^4 lies 0.02 % above it).
         EXPECT_NEAR(f_vorher / f_biegung(5), 1.0, 2e-4);
         EXPECT_NEAR(w_vorher / (1000 * 125 / (48 * kEI)), 1.0, 1e-3);
     }
@@ -310,6 +310,127 @@ TEST(IJoistShear, PlateModelNarrowFloorSpreadsShearOverTheWidth)
     EXPECT_NEAR(d.w / w, 1.0, 2e-3);
 }
 
+// A floor with stiffness across, wide against its span (B >= 0.6 l): under the point load the joists
+// and the screed act as one orthotropic plate of the floor's width, simply supported on its four
+// edges, without torsion. Own model: Navier's double series for that plate with the joists smeared
+// into it as Timoshenko beams, each sine term carrying the joists' bending and their webs' shear in
+// series and the screed across beside them,
+//   K_ij = 1 / (1 / (Dx k^4) + 1 / (S k^2)) + Dy q^4,  k = i pi / a, q = j pi / b,
+//   w = 4 / (a b) sum_i sum_j sin^2(i pi / 2) sin^2(j pi / 2) / K_ij   (i, j odd, load at the centre),
+// Dx = E I / e + E_s d^3 / 12, S = GA / e, Dy = E_s d^3 / 12. The shear part converges slowly (as
+// 1 / i^2 along for each j once S k^2 exceeds Dy q^4, as 1 / j^2 across): each sum runs to 20001
+// along and 401 across, and its tail beyond the last term t_N is added as the sum over odd n > N of
+// t_N N^2 / n^2 = t_N N / 2.
+double w_navier_timoshenko(double a, double b, double Dx, double S, double Dy)
+{
+    constexpr int kLaengs = 20001, kQuer = 401;
+    double w = 0, spalte = 0;
+    for (int j = 1; j <= kQuer; j += 2) {
+        const double q = j * PI / b, q2 = q * q;
+        spalte = 0;
+        double term = 0;
+        for (int i = 1; i <= kLaengs; i += 2) {
+            const double k = i * PI / a, k2 = k * k;
+            term = 1 / (1 / (1 / (Dx * k2 * k2) + 1 / (S * k2)) + Dy * q2 * q2);
+            spalte += term;
+        }
+        spalte += term * kLaengs / 2;
+        w += spalte;
+    }
+    w += spalte * kQuer / 2;
+    return 1000 * 4 / (a * b) * w;  // mm under 1 kN
+}
+
+// Joist floor at 625 mm with a 50 mm cement screed acting across (E 25 000 N/mm^2, no self-weight
+// of its own, so that the load stays g).
+void stegtraeger_mit_estrich(DECK61_DATA &d, int index, double B, double l, double g)
+{
+    floor_fixtures::balkenlage<0>(d, index, 60, 400, 625, B, {l}, g);
+    d.holzart = MAT_STEICO_JOIST;
+    d.holzguete = index;
+    floor_fixtures::estrich_quer(d);
+    d.estrich_g_cm = 0;
+}
+
+// The stiffnesses of a joist floor per metre: the catalogue's EI per spacing with the screed's
+// E_s d^3 / 12, and the web's GA per spacing [kN/m].
+struct Stegtraeger_je_m {
+    double Dx, S, Dy;
+};
+Stegtraeger_je_m je_meter(int index)
+{
+    const Stegtraeger_Produkt *p = Stegtraeger_Katalog_Produkt(MAT_STEICO_JOIST, index);
+    const double E_s = 25000e3 * 0.05 * 0.05 * 0.05 / 12;  // kNm^2/m
+    return {p->EI / kE + E_s, 1000 * p->GA / kE, E_s};
+}
+
+// The floors read off the program's output before the web's shear reached the wide floor's
+// plate: it took the joists rigid in shear there, 16-24 % below the plate with their webs.
+//   "SJ LVL,HB 45/360": EI 1397 kNm^2 (the catalogue's; its rounded E 13200 N/mm^2 x I 10581 cm^4
+//     give 1396.69), GA 5.24 MN; B 4.0 m, l 4.9 m: Dx = 2235.2 + 260.417 = 2495.617 kNm^2/m,
+//     S = 8384 kN/m: w about 0.526 mm/kN (1.052 mm under 2 kN against the 1.00 mm limit of the
+//     research method within one unit, where 0.878 was printed and passed); rigid in shear 0.441.
+//   "SJ LVL,HB 60/300" (no. 10): l 4 m, B 2.41 m and 4.00 m: about 0.357 and 0.413 mm/kN.
+TEST(IJoistShear, PlateModelWideFloorIsTheNavierPlateOfTimoshenkoBeams)
+{
+    const struct {
+        int index;
+        double B, l;
+    } faelle[] = {{4, 4000, 4.9}, {10, 2410, 4.0}, {10, 4000, 4.0}, {10, 6000, 4.0}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.index << " B " << f.B << " l " << f.l);
+        DECK61_DATA d;
+        stegtraeger_mit_estrich(d, f.index, f.B, f.l, 1.0);
+        rechnen(d);
+        const Stegtraeger_je_m st = je_meter(f.index);
+        EXPECT_NEAR(d.erg_EI / 1e9, st.Dx, 1e-3);
+        const double soll = w_navier_timoshenko(f.l, f.B / 1000, st.Dx, st.S, st.Dy);
+        const double biegung = w_navier_timoshenko(f.l, f.B / 1000, st.Dx, 1e12, st.Dy);
+        EXPECT_GT(soll / biegung, 1.1);  // the web's share is no rounding
+        // The program's series of 70 terms along leaves 2-3 % of the shear part out; it adds
+        // what the series leaves out, so that w is the converged plate's.
+        EXPECT_NEAR(d.w / soll, 1.0, 2e-3);
+    }
+    // The first floor by hand: the converged series gives 1.052 mm under 2 kN (a double series
+    // cut at 2001 x 2001 terms without its tails gives 1.046).
+    const Stegtraeger_je_m st = je_meter(4);
+    EXPECT_NEAR(st.Dx, 2495.617, 1e-3);
+    EXPECT_NEAR(st.S, 8384, 1e-6);
+    EXPECT_NEAR(2 * w_navier_timoshenko(4.9, 4.0, st.Dx, st.S, st.Dy), 1.052, 1e-3);
+}
+
+// Across the switch at B = 0.6 l the deflection follows the width as the own model does, without a
+// step. Own model: below 0.6 l the larger of the plate above and the joists spread over
+// b_ef = min(B, l / 1.1 (Dy / Dx)^1/4) as one Timoshenko beam, l^3 / (48 Dx b_ef) + l / (4 S b_ef);
+// the plate alone from 0.6 l on. Product no. 10, l = 4 m: the plate without the webs' shear made
+// 0.3540 -> 0.2836 mm/kN between B = 2.39 and 2.41 m (-20 %).
+TEST(IJoistShear, PlateModelNoStepAtTheNarrowFloorSwitch)
+{
+    const Stegtraeger_je_m st = je_meter(10);
+    const double l = 4.0;
+    auto eigenes_modell = [&](double B) {
+        const double platte = w_navier_timoshenko(l, B, st.Dx, st.S, st.Dy);
+        if (!(B < 0.6 * l))
+            return platte;
+        const double b_ef = std::min(B, l / 1.1 * std::pow(st.Dy / st.Dx, 0.25));
+        return std::max(platte, 1000 * (l * l * l / (48 * st.Dx * b_ef) + l / (4 * st.S * b_ef)));
+    };
+    double w_vorher = 0, soll_vorher = 0;
+    for (double B : {2300.0, 2390.0, 2399.0, 2401.0, 2410.0, 2500.0}) {
+        SCOPED_TRACE(B);
+        DECK61_DATA d;
+        stegtraeger_mit_estrich(d, 10, B, l, 1.5);
+        rechnen(d);
+        const double soll = eigenes_modell(B / 1000);
+        EXPECT_NEAR(d.w / soll, 1.0, 3e-3);
+        if (w_vorher > 0) {
+            EXPECT_NEAR(d.w / w_vorher, soll / soll_vorher, 2e-3);
+        }
+        w_vorher = d.w;
+        soll_vorher = soll;
+    }
+}
+
 // Given stiffnesses stand for the whole floor: no shear term is added to them.
 TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
 {
@@ -324,3 +445,4 @@ TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
 }
 
 }  // namespace
+

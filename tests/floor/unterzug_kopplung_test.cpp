@@ -59,6 +59,7 @@ void balken_auf_stahl(DECK61_DATA &d, double l1, double l2)
 {
     floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {l1, l2}, 1.5);
     d.auflager[0].typ = 2;
+    d.auflager[0].e_stahl = 50;  // the reviewers' girder acts with the floor (a new record: e = 0)
 }
 
 // The table: 5.0 + l2 on the HE 300 A, the reviewers' strip (and plate model 7.699,
@@ -157,6 +158,7 @@ TEST(FloorStripOnAYieldingLine, EveryLineKindAndFloorKind)
             break;
         default:
             a.typ = 2;
+            a.e_stahl = 50;  // the girder of the hand values acts with the floor (a new record: e = 0)
             break;
         }
         rechnen(d);

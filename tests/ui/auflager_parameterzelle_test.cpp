@@ -72,7 +72,7 @@ TEST_F(SupportCell, ShowsTheRecordsSectionAndTakesNoTypedText)
 }
 
 // A line switched to "Unterzug/Stahl" in the table takes the new record's girder (HE 300 A of
-// S235 with e_r 50 mm, named as the report names it): the cell says so at once.
+// S235, acting without the floor: e_r 0 mm, named as the report names it): the cell says so at once.
 TEST_F(SupportCell, ALineSetToSteelShowsTheGirderItTakes)
 {
     Auflager starr;
@@ -83,7 +83,7 @@ TEST_F(SupportCell, ALineSetToSteelShowsTheGirderItTakes)
     EXPECT_TRUE(zelle->text().isEmpty());
     f.auflager_model->item(0, 0)->setText(QStringLiteral("Unterzug/Stahl"));
     EXPECT_TRUE(zelle->isEnabled());
-    EXPECT_EQ(zelle->text(), QStringLiteral("HE 300 A, S235 (St37), e = 50 mm"));
+    EXPECT_EQ(zelle->text(), QStringLiteral("HE 300 A, S235 (St37), e = 0 mm"));
     f.auflager_model->item(0, 0)->setText(QStringLiteral("Bettung"));
     EXPECT_EQ(zelle->text(), QStringLiteral("k = 0 kN/m²"));
     f.auflager_model->item(0, 0)->setText(QStringLiteral("starr"));

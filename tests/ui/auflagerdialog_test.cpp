@@ -162,6 +162,48 @@ TEST_F(SupportDialog, EachTypeRoundTripsAndCancelChangesNothing)
     }
 }
 
+// A girder acts with the floor only where the user says so: a new record holds e = 0 for timber and
+// steel, a stored project keeps its value, and beside each eccentricity field the dialog says what
+// e > 0 assumes (the floor as the girder's flange, which needs a shear connection).
+TEST_F(SupportDialog, EccentricityZeroForANewGirderAndSaidWhereSet)
+{
+    const Auflager neu;
+    EXPECT_EQ(neu.e, 0.0);
+    EXPECT_EQ(neu.e_stahl, 0.0);
+    DECK61_Werte gespeichert = zwei_felder(1);
+    gespeichert.auflager[0].e = 210;  // a project stored with the old default keeps it
+    schreiben(gespeichert);
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    EXPECT_EQ(projektdaten.auflager[0].e, 210.0);
+    f.auflager_oeffnen(0, false);
+    QLabel *holz = d->findChild<QLabel *>(QStringLiteral("lbl_mitwirkung_holz"));
+    QLabel *stahl = d->findChild<QLabel *>(QStringLiteral("lbl_mitwirkung_stahl"));
+    ASSERT_NE(holz, nullptr);
+    ASSERT_NE(stahl, nullptr);
+    EXPECT_DOUBLE_EQ(d->sb_exzentrizitaet_holz->value(), 210);
+    EXPECT_TRUE(sichtbar(holz));
+    EXPECT_TRUE(holz->text().contains(QStringLiteral("schubfeste Verbindung")));
+    abbrechen();
+    for (int typ : {1, 2}) {
+        SCOPED_TRACE(typ);
+        Auflager a;
+        a.typ = typ;
+        projektdaten.auflager[0] = a;
+        f.auflager_oeffnen(0, false);
+        VEXASpinBox *feld = typ == 1 ? d->sb_exzentrizitaet_holz : d->sb_exzentrizitaet_stahl;
+        QLabel *hinweis = typ == 1 ? holz : stahl;
+        EXPECT_EQ(feld->value(), 0.0);
+        EXPECT_FALSE(sichtbar(hinweis));
+        EXPECT_TRUE(feld->toolTip().contains(QStringLiteral("schubfeste Verbindung")));
+        feld->setValue(120);
+        EXPECT_TRUE(sichtbar(hinweis));
+        feld->setValue(0);
+        EXPECT_FALSE(sichtbar(hinweis));
+        abbrechen();
+    }
+}
+
 TEST_F(SupportDialog, ListedSteelGradeBringsItsModuliWithOk)
 {
     schreiben(zwei_felder(2));

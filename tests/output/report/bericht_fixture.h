@@ -143,6 +143,8 @@ inline void BSP_Stahltraeger(DECK61_DATA &d)
     std::snprintf(d.matfrei_bsp.name, sizeof d.matfrei_bsp.name, "BSP 200/5s");
     d.auflager[0].typ = 2;
     d.auflager[0].name2 = QStringLiteral("HE 300 A");
+    // The girder acting with the floor (e > 0): the report shows what that assumes.
+    d.auflager[0].e_stahl = 50;
     d.drillsteifigkeit = 100;
 }
 

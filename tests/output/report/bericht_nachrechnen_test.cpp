@@ -315,6 +315,7 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     DECK61_DATA d;
     floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0, 4.0}, 1.5);
     d.auflager[0].typ = 2;
+    d.auflager[0].e_stahl = 50;  // the girder of the hand values acts with the floor (a new record: e = 0)
     d.ausfuehrlich = 1;
     Rechnen(d);
     const QString text = Pdf_Text(d);
@@ -389,6 +390,8 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
                 d.durchlaufwirkung = c.durchlauf;
                 d.nachweis = nachweis;
                 d.auflager[0].typ = typ;
+                d.auflager[0].e = 210;  // girders acting with the floor (a new record: e = 0)
+                d.auflager[0].e_stahl = 50;
                 Rechnen(d);
                 const Auflager vorher = d.auflager[0];
                 // Lines broken where the page ends them read as one.
@@ -406,9 +409,11 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
                 }
                 const bool eigener = text.contains(QStringLiteral("im Plattenmodell mit der Exzentrizität er verwendet"));
                 EXPECT_EQ(eigener, c.eigener_schnitt) << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Im Plattenmodell")) &&
-                              text.contains(QStringLiteral("(I + er² A: die Decke wirkt mit dem Unterzug mit)")),
-                          c.methode == 0)
+                EXPECT_EQ(text.contains(QStringLiteral("Im Plattenmodell")), c.methode == 0) << text.toStdString();
+                // Wherever the section with e_r > 0 is used, the report says what it assumes.
+                EXPECT_EQ(text.contains(QStringLiteral("er > 0: die Decke wirkt als Gurt mit dem Unterzug mit (I + er² A); "
+                                                       "das setzt eine schubfeste Verbindung zwischen Decke und Unterzug voraus")),
+                          c.schnitt_mit_e)
                     << text.toStdString();
                 if (c.eigener_schnitt && typ == 1) {
                     EXPECT_EQ(Nach(text, QStringLiteral("A = b h =")).wert, 80000);

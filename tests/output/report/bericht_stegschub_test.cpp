@@ -59,7 +59,7 @@ TEST(BerichtStegschub, NaeherungRechnetMitGedrucktemGA)
     double h_GA = 0, h_ks = 0, h_f = 0, h_ws = 0, h_w = 0;
     const double GA = Nach(text, QStringLiteral("GA/ar ="), &h_GA);
     const double k_s = Nach(text, QStringLiteral("\\)\\)-1/2 ="), &h_ks);
-    const double EI = Nach(text, QStringLiteral("EIlängs ="));
+    const double EI = Nach(text, QStringLiteral("EIlängs = EITräger / ar ="));
     const double l = Nach(text, QStringLiteral("\\bl ="));
     const double m = Nach(text, QStringLiteral("\\bm ="));
     const double k_f = Nach(text, QStringLiteral("kf ="));
@@ -97,7 +97,7 @@ TEST(BerichtStegschub, NaeherungZweifeldNenntDieQuerkraftAusDemStuetzmoment)
     const double rho = Nach(text, QStringLiteral("ρV = 0.1875 l. / \\(lmin \\(l \\+ lmin\\)\\) ="), &h_rho);
     const double k_s = Nach(text, QStringLiteral("\\(1 \\+ ρV\\)\\)-1/2 ="), &h_ks);
     const double k_f = Nach(text, QStringLiteral("kf ="));
-    const double EI = Nach(text, QStringLiteral("EIlängs ="));
+    const double EI = Nach(text, QStringLiteral("EIlängs = EITräger / ar ="));
     const double GA = Nach(text, QStringLiteral("GA/ar ="));
     ASSERT_TRUE(std::isfinite(rho) && std::isfinite(k_s) && std::isfinite(k_f) && std::isfinite(EI) && std::isfinite(GA));
     EXPECT_NEAR(rho, 0.16875, h_rho);
@@ -147,7 +147,7 @@ TEST(BerichtStegschub, NaeherungMehrfeldNenntDasMassgebendeTeilstueck)
         const double k_f = Nach(text, QStringLiteral("kf ="));
         const double l = Nach(text, QStringLiteral("\\bl ="));
         const double m = Nach(text, QStringLiteral("\\bm ="));
-        const double EI = Nach(text, QStringLiteral("EIlängs ="));
+        const double EI = Nach(text, QStringLiteral("EIlängs = EITräger / ar ="));
         const double GA = Nach(text, QStringLiteral("GA/ar ="));
         const double k_T = Nach(text, QStringLiteral("kT = kf \\(lT / l\\)\\S* ="), &h_kT);
         const double l_T = Nach(text, QStringLiteral("lT ="));

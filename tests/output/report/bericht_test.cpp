@@ -615,6 +615,8 @@ TEST(BerichtTexte, UnterzugQuerschnittAuchOhneErgebnisse)
         DECK61_DATA d;
         floor_fixtures::bsp_5x40<1>(d, 6000, {4.0, 4.0}, 1.5);
         d.auflager[0].typ = c.typ;
+        d.auflager[0].e = 210;  // girders acting with the floor (a new record: e = 0)
+        d.auflager[0].e_stahl = 50;
         Rechnen(d);
         if (!c.ergebnisse)
             d.auflager[0].reset_ergebnisse();

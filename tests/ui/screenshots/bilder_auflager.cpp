@@ -21,13 +21,18 @@ TEST(Screenshots, SupportDialogAndProfileChooser)
     const QString dir = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "DECK61_SCREENSHOT_DIR not set";
+    // The last: a timber girder set to act with the floor (e > 0), with the note what that assumes.
     const struct {
         int typ;
+        double e;
         const char *datei;
-    } typen[] = {{2, "deck61_auflager_stahl.png"}, {1, "deck61_auflager_holz.png"}};
+    } typen[] = {{2, 0, "deck61_auflager_stahl.png"},
+                 {1, 0, "deck61_auflager_holz.png"},
+                 {1, 210, "deck61_auflager_holz_mitwirkung.png"}};
     for (const auto &t : typen) {
         Auflager a;
         a.typ = t.typ;
+        a.e = t.e;
         AuflagerDialog d;
         d.show_auflager(&a, -1);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
