@@ -4,6 +4,7 @@
 #include "clt/bsp_intern.h"
 #include "clt/bsp_material.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +22,7 @@ double BSP_I_Richtung(const BSP_Typ *typ, int richtung)
     double I = 0.0;
     for (int i = 0; i < n; ++i) {
         const double t = typ->schicht[i].dicke;
-        if (typ->schicht[i].richtung == richtung)
+        if (typ->schicht[i].richtung == richtung && t > 0.0)
             I += t * t * t / 12.0 + t * lage[i] * lage[i];
     }
     return I;
@@ -37,7 +38,9 @@ double BSP_EI_Richtung(const BSP_Typ *typ, int richtung)
     double EI = 0.0;
     for (int i = 0; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
-        if (s.richtung != richtung)
+        // A layer of no thickness carries nothing (and has no position where its direction
+        // has no other layer).
+        if (s.richtung != richtung || !(s.dicke > 0.0))
             continue;
         const double t = s.dicke / 1000.0, z = lage[i] / 1000.0;
         EI += s.E * (t * t * t / 12.0 + t * z * z);
@@ -45,52 +48,146 @@ double BSP_EI_Richtung(const BSP_Typ *typ, int richtung)
     return EI;
 }
 
-// Effective bending stiffness of a single span with the shear compliance of the layers (gamma
-// method in the form of the shear-analogy solution for a sinusoidal load):
-//   EI_eff = B + gamma * A,  gamma = 1 / (1 + pi^2 * A * S / (e^2 * l^2))
-// with B the layers' own bending stiffness, A their Steiner part, S the shear compliance
-// sum(w * t / G') between the centres of the outermost layers of the direction and e the distance
-// of those centres; all lengths in m (the span arrives in mm). Layers across the direction that
-// lie outside its outermost layers are no part of its section (EN 1995-1-1 Annex B).
+namespace {
+
+// Layers of one direction glued on each other act as one board: a group is a run of adjacent
+// layers of the direction (layers of no thickness are no layer and part no run). Positions in m
+// from the neutral axis of the direction, moduli in kN/m2.
+struct Gruppe {
+    int erste = 0, letzte = 0;  // layer indices of the run
+    double EA = 0.0;            // sum of E t
+    double z = 0.0;             // centre of E t (the group's own axis)
+    double B = 0.0;             // own bending stiffness about that axis
+};
+
+int gruppen_bilden(const BSP_Typ *typ, int richtung, const double *lage, Gruppe *g)
+{
+    const int n = BSP_n(typ);
+    int m = 0;
+    bool offen = false;
+    for (int i = 0; i < n; ++i) {
+        const BSP_Schicht &s = typ->schicht[i];
+        if (!(s.dicke > 0.0))
+            continue;
+        if (s.richtung != richtung) {
+            offen = false;
+            continue;
+        }
+        if (!offen) {
+            g[m] = Gruppe{};
+            g[m].erste = i;
+            ++m;
+            offen = true;
+        }
+        Gruppe &k = g[m - 1];
+        const double t = s.dicke / 1000.0, z = lage[i] / 1000.0;
+        k.letzte = i;
+        k.EA += s.E * t;
+        k.z += s.E * t * z;
+        k.B += s.E * (t * t * t / 12.0 + t * z * z);
+    }
+    for (int k = 0; k < m; ++k) {
+        g[k].z = g[k].EA > 0.0 ? g[k].z / g[k].EA : 0.0;
+        g[k].B -= g[k].EA * g[k].z * g[k].z;  // parallel axes: own part about the group's centre
+        if (g[k].B < 0.0)
+            g[k].B = 0.0;
+    }
+    return m;
+}
+
+// Shear compliance sum(t / G') [m/(kN/m2)] of the material between the levels z_oben and
+// z_unten (m from the axis of the direction, z_oben >= z_unten).
+double nachgiebigkeit(const BSP_Typ *typ, int richtung, const double *lage, double z_oben,
+                      double z_unten)
+{
+    double S = 0.0;
+    for (int i = 0; i < BSP_n(typ); ++i) {
+        const double t = typ->schicht[i].dicke / 1000.0;
+        if (!(t > 0.0))
+            continue;
+        const double oben = lage[i] / 1000.0 + t / 2.0, unten = lage[i] / 1000.0 - t / 2.0;
+        const double anteil = std::min(oben, z_oben) - std::max(unten, z_unten);
+        if (anteil > 0.0)
+            S += anteil / BSP_G_Strich(typ, i, richtung);
+    }
+    return S;
+}
+
+// Shear stiffness of the groups' Steiner part, A^2 / sum(s_k^2 C_k): s_k the E-weighted static
+// moment of the groups above the joint k (each group's EA at its centre), C_k the compliance
+// between the centres of groups k and k+1. For two groups, and for any build-up symmetric about
+// its axis, this is the lever squared over the compliance between the outer groups' centres,
+// e^2/S, of the shear analogy and of EN 1995-1-1 Annex B; it vanishes smoothly with an outer
+// group that thins to nothing (its moment does). Returns 0 when there is no Steiner part.
+double steiner_schubsteifigkeit(const BSP_Typ *typ, int richtung, const double *lage,
+                                const Gruppe *g, int m, double *A_aus)
+{
+    double A = 0.0;
+    for (int k = 0; k < m; ++k)
+        A += g[k].EA * g[k].z * g[k].z;
+    *A_aus = A;
+    double J = 0.0, s = 0.0;
+    for (int k = 0; k + 1 < m; ++k) {
+        s += g[k].EA * g[k].z;
+        J += s * s * nachgiebigkeit(typ, richtung, lage, g[k].z, g[k + 1].z);
+    }
+    if (!(A > 0.0) || !(J > 0.0))
+        return 0.0;
+    return A * A / J;
+}
+
+// kappa G A of the direction [kN/m], from the shear correction factor of the section and the
+// sum of G' t over all layers.
+double kappa_GA(const BSP_Typ *typ, int richtung)
+{
+    const double kappa = BSP_kappa_Richtung(typ, richtung);
+    return kappa * BSP_GA_Summe(typ, richtung) / 1000.0;
+}
+
+}  // namespace
+
+// Effective bending stiffness of a single span under its first half-wave with the shear
+// compliance of the layers.
+// Several groups (runs of glued layers of the direction): gamma method in the form of the shear
+// analogy, EI_eff = B + gamma * A, gamma = 1 / (1 + pi^2 * A / (GA_s * l^2)), B the groups' own
+// stiffness, A their Steiner part, GA_s its shear stiffness (above); all lengths in m (the span
+// arrives in mm). Layers across the direction outside its outer groups are no part of its
+// section (EN 1995-1-1 Annex B).
+// One group (one layer, two layers, or layers of one direction only): a Timoshenko beam,
+// EI_eff = EI / (1 + pi^2 * EI / (kappa G A * l^2)).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
 {
     const int n = BSP_n(typ);
-    if (n <= 2)
+    if (n == 0)
         return 0.0;
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
-    double B = 0.0, A = 0.0;
-    int erste = -1, letzte = -1;
-    for (int i = 0; i < n; ++i) {
-        const BSP_Schicht &s = typ->schicht[i];
-        if (s.richtung != richtung)
-            continue;
-        if (erste < 0)
-            erste = i;
-        letzte = i;
-        const double t = s.dicke / 1000.0, z = lage[i] / 1000.0;
-        B += s.E * t * t * t / 12.0;
-        A += s.E * t * z * z;
-    }
-    if (erste < 0 || erste == letzte)
-        return B;
-    auto t_m = [typ](int i) { return typ->schicht[i].dicke / 1000.0; };
-    double S = 0.0, e = 0.0;
-    for (int i = erste; i <= letzte; ++i) {
-        const double w = (i == erste || i == letzte) ? 0.5 : 1.0;
-        S += w * t_m(i) / BSP_G_Strich(typ, i, richtung);
-        e += w * t_m(i);
-    }
-    if (e < 0.00001)
-        return B;
+    Gruppe g[BSP_MAX_SCHICHTEN];
+    const int m = gruppen_bilden(typ, richtung, lage, g);
+    if (m == 0)
+        return 0.0;
     const double l = l_mm / 1000.0;
+    if (m == 1) {
+        const double EI = g[0].B + g[0].EA * g[0].z * g[0].z;
+        const double kGA = kappa_GA(typ, richtung);
+        if (!(l > 0.0) || !(kGA > 0.0))
+            return l > 0.0 ? EI : 0.0;
+        return EI / (1.0 + PI * PI * EI / (kGA * l * l));
+    }
+    double B = 0.0;
+    for (int k = 0; k < m; ++k)
+        B += g[k].B;
+    double A = 0.0;
+    const double GA_s = steiner_schubsteifigkeit(typ, richtung, lage, g, m, &A);
     // No Steiner part, or no span: nothing to reduce (the limit of gamma * A is 0).
-    if (A == 0.0 || l == 0.0)
+    if (!(A > 0.0) || !(GA_s > 0.0) || l == 0.0)
         return B;
-    const double gamma = 1.0 / (1.0 + PI * PI * A * S / (e * e * l * l));
+    const double gamma = 1.0 / (1.0 + PI * PI * A / (GA_s * l * l));
     return B + gamma * A;
 }
 
+// Shear stiffness of the direction [kN/m per m]: that of the Steiner part between the groups of
+// the direction (e^2/S of the shear analogy), or kappa G A of a section with one group.
 double BSP_GA_eff(const BSP_Typ *typ, int richtung)
 {
     if (!typ)
@@ -98,25 +195,32 @@ double BSP_GA_eff(const BSP_Typ *typ, int richtung)
     const int n = BSP_n(typ);
     if (n == 0)
         return std::numeric_limits<double>::infinity();
-    double a = 0.0, S = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double t = typ->schicht[i].dicke / 1000.0;
-        const bool aussen = (i == 0 || i == n - 1);
-        a += aussen ? t / 2.0 : t;
-        S += (aussen ? 0.5 : 1.0) * t / BSP_G_Strich(typ, i, richtung);
-    }
-    if (n == 1)
-        a = typ->schicht[0].dicke / 1000.0;
-    return a * a / S;
+    double lage[BSP_MAX_SCHICHTEN];
+    BSP_Lagen(typ, richtung, lage);
+    Gruppe g[BSP_MAX_SCHICHTEN];
+    const int m = gruppen_bilden(typ, richtung, lage, g);
+    if (m == 0)
+        return 0.0;
+    if (m == 1)
+        return kappa_GA(typ, richtung);
+    double A = 0.0;
+    return steiner_schubsteifigkeit(typ, richtung, lage, g, m, &A);
 }
 
+// Twisting stiffness: every layer about the mid-plane of the plate (twisting has no neutral axis
+// of a direction), G (t^3/6 + 2 t z^2) with t and z in mm.
 double BSP_GI_Torsion(const BSP_Typ *typ)
 {
     const int n = BSP_n(typ);
-    double GI = 0.0;
+    double D = 0.0;
+    for (int i = 0; i < n; ++i)
+        D += typ->schicht[i].dicke;
+    double GI = 0.0, c = 0.0;
     for (int i = 0; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
-        GI += s.G * (s.dicke * s.dicke * s.dicke / 6.0 + 2.0 * s.dicke * s.z * s.z);
+        const double z = D / 2.0 - (c + s.dicke / 2.0);
+        GI += s.G * (s.dicke * s.dicke * s.dicke / 6.0 + 2.0 * s.dicke * z * z);
+        c += s.dicke;
     }
     return GI;
 }

@@ -359,3 +359,31 @@ TEST(BspKatalog, AccessorFillsAfterReset)
     BSP_Katalog_Init();
     EXPECT_EQ(0, std::memcmp(&vorher, BSP_get_Typ(20, 5), sizeof vorher));
 }
+
+// The rolling-shear rule of block 0 goes by the product's total thickness (0.85 N/mm2 up to
+// 115 mm, 0.7 beyond), as the product's own f_R and as block 9 with the same rule: "140" (its
+// 40 mm cross layers once gave 0.85) gets 0.7 in its cross layers.
+TEST(BspKatalog, RollingShearOfBlockZeroByTotalThickness)
+{
+    for (int block : {0, 9}) {
+        for (int i = 0; i < BSP_Anzahl_Typen(block); ++i) {
+            const BSP_Typ *t = BSP_get_Typ(block, i);
+            SCOPED_TRACE(t->name);
+            BSP_Schicht_Nachweis w[BSP_MAX_SCHICHTEN];
+            BSP_Schicht_Bemessungswerte(t, w, 0, 1, 8, 1.0, 1.0, 1.0);
+            const double fR = t->dicke <= 115.01 ? 0.85 : 0.7;
+            EXPECT_DOUBLE_EQ(t->f_R, fR);
+            for (int s = 0; s < t->anzahl; ++s) {
+                if (t->schicht[s].richtung != 0) {
+                    EXPECT_DOUBLE_EQ(w[s].wert[10], fR) << s;
+                }
+            }
+        }
+    }
+    const BSP_Typ *t140 = BSP_get_Typ(0, 10);
+    ASSERT_NE(t140, nullptr);
+    EXPECT_STREQ(t140->name, "140");
+    BSP_Schicht_Nachweis w[BSP_MAX_SCHICHTEN];
+    BSP_Schicht_Bemessungswerte(t140, w, 0, 1, 8, 1.0, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(w[1].wert[10], 0.7);
+}
