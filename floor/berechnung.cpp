@@ -3,6 +3,8 @@
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 
+#include "clt/bsp.h"
+
 #include "materials/holzgueten.h"
 
 #include <QStringList>
@@ -208,6 +210,25 @@ QString auflager_pruefen(const DECK61_DATA &d)
     return QString();
 }
 
+// A cross-laminated plate whose build-up has a layer of no thickness (from a file or a template)
+// has no section there: its stiffness cannot be computed. Names the layer.
+QString bsp_aufbau_pruefen(const DECK61_DATA &d)
+{
+    if (d.typ != 1 || d.plattenart != 0)
+        return QString();
+    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
+                                   : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const int i = BSP_Schicht_ohne_Dicke(bsp);
+    if (i < 0)
+        return QString();
+    return QStringLiteral("Brettsperrholz: Lage %1 hat die Dicke t = %2 mm. Eine Lage ohne Dicke trägt nicht; "
+                          "die Steifigkeit der Platte ist so nicht bestimmt, die Decke wird nicht berechnet und "
+                          "keine Druckliste erzeugt.\nBitte den Aufbau korrigieren (die Lage löschen oder ihre "
+                          "Dicke eingeben).")
+        .arg(i + 1)
+        .arg(zahl(bsp->schicht[i].dicke));
+}
+
 }  // namespace
 
 QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
@@ -217,6 +238,7 @@ QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
     QStringList gruende;
     const QString felder = feldlaengen_fehler(d);
     gruende << (felder.isEmpty() ? auflager_pruefen(d) : felder);
+    gruende << bsp_aufbau_pruefen(d);
     if (!(form.summe_g > 0) || !std::isfinite(form.summe_g))
         gruende << QStringLiteral("Keine ständige Last: Σ g = %1 kN/m². Ohne Last hat die Decke keine Masse, "
                                   "es wurde nichts nachgewiesen. Bitte die Einwirkungen eingeben.")

@@ -191,6 +191,46 @@ TEST(ApproximationPath, ShearFlexibleStiffnessTakesTheLongestSpan)
     EXPECT_GT(d.erg_EI, 4.0);
 }
 
+// A catalogue plate whose outer boards lie glued in pairs: "BBS 2 125 280/5s" (x20 x60 y40 x40 y40
+// x60 x20, E 12000, G 690, G_R 50 N/mm2), one way, one span of 5 m, g = 2 kN/m2, with shear
+// deformation along the span. Each glued pair bends as one 80 mm board (gamma method by hand, see
+// bsp_steifigkeit_test.cpp): EI = 1088 + 0.748419 * 19200 = 15457.6 kNm2/m;
+// f = pi/(2 * 25) * sqrt(15.4576e6 / 203.874) = 17.301 Hz (single boards gave 18.031).
+TEST(ApproximationPath, GluedBoardPairsBendAsOne)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {5.0}, 2.0);
+    d.matfrei = 0;
+    d.bsp_hersteller = 22;
+    d.bsp_typ = 15;
+    d.bsph_einachsig = 1;
+    d.schubverf_x = 1;
+    ASSERT_STREQ(BSP_Typ_Name(22, 15), "BBS 2 125 280/5s");
+    rechnen(d);
+    EXPECT_NEAR(d.erg_EI, 15.4576, 1e-4);
+    EXPECT_NEAR(d.f, 17.301, 1e-3);
+}
+
+// A build-up with a layer of no thickness (40/0/40 from a file or a template) has no section
+// there: the calculation refuses it and names the layer, it never shows NaN.
+TEST(Driver, LayerOfNoThicknessIsRefused)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {5.0}, 2.0);
+    d.matfrei_bsp.anzahl = 3;
+    d.matfrei_bsp.schicht[1].dicke = 0;
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    const QString grund = cal_frequenz(d, form);
+    EXPECT_TRUE(grund.contains(QStringLiteral("Brettsperrholz: Lage 2 hat die Dicke t = 0 mm"))) << grund.toStdString();
+    EXPECT_EQ(d.f, 0.0);
+    d.matfrei_bsp.schicht[1].dicke = 40;
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    form = Formularwerte_aus_Daten(d);
+    EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+    EXPECT_GT(d.f, 0.0);
+}
+
 TEST(ApproximationPath, BeamStiffnessDirectionSameForFrequencyAndVelocity)
 {
     // LVL joists (edgewise, E0,mean 14000 N/mm^2; the table has no value for direction 0)
