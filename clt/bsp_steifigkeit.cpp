@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -144,17 +145,41 @@ double kappa_GA(const BSP_Typ *typ, int richtung)
     return kappa * BSP_GA_Summe(typ, richtung) / 1000.0;
 }
 
+// kappa G A [kN/m] of one group on its own (its boards with their own moduli, about its own axis).
+double gruppe_kappa_GA(const BSP_Typ *typ, int richtung, const Gruppe &g)
+{
+    BSP_Typ teil;
+    std::memset(&teil, 0, sizeof teil);
+    teil.G_R = typ->G_R;
+    for (int i = g.erste; i <= g.letzte; ++i)
+        if (typ->schicht[i].dicke > 0.0)
+            teil.schicht[teil.anzahl++] = typ->schicht[i];
+    BSP_Schwerachsen(&teil);
+    return kappa_GA(&teil, richtung);
+}
+
+// A group's own bending stiffness as a Timoshenko beam under the half-wave of span l [m].
+double eigenanteil(const BSP_Typ *typ, int richtung, const Gruppe &g, double l)
+{
+    const double kGA = gruppe_kappa_GA(typ, richtung, g);
+    if (!(g.B > 0.0) || !(kGA > 0.0))
+        return g.B;
+    return g.B / (1.0 + PI * PI * g.B / (kGA * l * l));
+}
+
 }  // namespace
 
 // Effective bending stiffness of a single span under its first half-wave with the shear
-// compliance of the layers.
-// Several groups (runs of glued layers of the direction): gamma method in the form of the shear
-// analogy, EI_eff = B + gamma * A, gamma = 1 / (1 + pi^2 * A / (GA_s * l^2)), B the groups' own
-// stiffness, A their Steiner part, GA_s its shear stiffness (above); all lengths in m (the span
-// arrives in mm). Layers across the direction outside its outer groups are no part of its
-// section (EN 1995-1-1 Annex B).
-// One group (one layer, two layers, or layers of one direction only): a Timoshenko beam,
-// EI_eff = EI / (1 + pi^2 * EI / (kappa G A * l^2)).
+// compliance of the layers, as two beams side by side (the shear analogy):
+//   EI_eff = sum B_g,eff + gamma * A,  gamma = 1 / (1 + pi^2 * A / (GA_s * l^2)),
+// A the Steiner part of the groups (runs of glued layers of the direction) with its shear
+// stiffness GA_s (above), B_g each group's own stiffness, which bends as a Timoshenko beam with
+// the group's own kappa G A: B_g / (1 + pi^2 B_g / (kappa G A l^2)). One group (one layer, two
+// layers, layers of one direction only) is thus a Timoshenko beam; the boards' own shear takes
+// from the gamma method's B a part below 0.1 % of EI for common build-ups, and keeps the result
+// continuous where a group thins to nothing. All lengths in m (the span arrives in mm); layers
+// across the direction outside its outer groups are no part of its section (EN 1995-1-1
+// Annex B). Without a span (l = 0) nothing is reduced and no Steiner part acts: sum B_g.
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
 {
     const int n = BSP_n(typ);
@@ -164,22 +189,13 @@ double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
     BSP_Lagen(typ, richtung, lage);
     Gruppe g[BSP_MAX_SCHICHTEN];
     const int m = gruppen_bilden(typ, richtung, lage, g);
-    if (m == 0)
-        return 0.0;
     const double l = l_mm / 1000.0;
-    if (m == 1) {
-        const double EI = g[0].B + g[0].EA * g[0].z * g[0].z;
-        const double kGA = kappa_GA(typ, richtung);
-        if (!(l > 0.0) || !(kGA > 0.0))
-            return l > 0.0 ? EI : 0.0;
-        return EI / (1.0 + PI * PI * EI / (kGA * l * l));
-    }
     double B = 0.0;
     for (int k = 0; k < m; ++k)
-        B += g[k].B;
+        B += l == 0.0 ? g[k].B : eigenanteil(typ, richtung, g[k], l);
     double A = 0.0;
     const double GA_s = steiner_schubsteifigkeit(typ, richtung, lage, g, m, &A);
-    // No Steiner part, or no span: nothing to reduce (the limit of gamma * A is 0).
+    // No Steiner part, or no span: nothing to add (the limit of gamma * A is 0).
     if (!(A > 0.0) || !(GA_s > 0.0) || l == 0.0)
         return B;
     const double gamma = 1.0 / (1.0 + PI * PI * A / (GA_s * l * l));

@@ -270,10 +270,13 @@ TEST(BspKatalog, UserBuildUpTakesItsLayerValuesFromTheTables)
     EXPECT_DOUBLE_EQ(t.summe_Gt, 20700.0);
     EXPECT_NEAR(BSP_EI_Richtung(&t, 0), 1525.333333, 1e-6);
     // G_R not given: cross layers take G/10 = 69 N/mm2 in the effective stiffness:
-    // S = 0.04/690000 + 0.04/69000, e = 0.08, gamma = 1/(1 + pi^2 * 1408 * S / (0.0064 * 25)).
+    // S = 0.04/690000 + 0.04/69000, e = 0.08, gamma = 1/(1 + pi^2 * 1408 * S / (0.0064 * 25));
+    // each board's own part a Timoshenko beam with kappa G A = 5/6 * 690000 * 0.04 = 23000.
     const double pi = std::acos(-1.0), S = 0.04 / 690000 + 0.04 / 69000;
     const double gamma = 1 / (1 + pi * pi * 1408 * S / (0.0064 * 25));
-    EXPECT_NEAR(BSP_EI_eff(&t, 0, 5000), 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12 + gamma * 1408, 1e-9);
+    const double B = 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12;
+    const double B_eff = B / (1 + pi * pi * (B / 2) / (23000 * 25));
+    EXPECT_NEAR(BSP_EI_eff(&t, 0, 5000), B_eff + gamma * 1408, 1e-9);
 }
 
 TEST(BspKatalog, ChoiceLists)

@@ -41,38 +41,47 @@ TEST(BspSteifigkeit, SecondMomentsAndRigidStiffness)
 //   8.57971e-7; gamma_1 = 1/(1 + pi^2 * E A_1 * s/K / l^2) with E A_1 = 440000 kN/m:
 //   5 m: 1/(1 + 0.149033) = 0.870297, EI = 176 + 0.870297 * 5632 = 5077.5 -- the same value, since
 //   A/e^2 = E A_1/2 and S = 2 s/K for this symmetric build-up.
-// 3 x 40 mm at 5 m: A = 1408, B = 117.33, S = 8.57971e-7, e = 0.08:
-//   gamma = 1/(1 + pi^2 * 1408 * 8.57971e-7 / (0.0064 * 25)) = 0.930653; EI = 1427.7.
+// Annex B takes the boards' own part B as rigid in shear; here each board bends as a Timoshenko
+// beam, 58.667/(1 + pi^2 * 58.667/(kappa G A l^2)) with kappa G A = 5/6 * 690000 * 0.04 = 23000,
+// which takes 0.1-0.5 kNm2/m off B (so that one board left alone is continuous with its
+// Timoshenko value): B_eff = 175.509 (3 m), 175.823 (5 m), 175.931 (8 m); EI = 4158.6, 5077.3,
+// 5498.1 (Annex B alone: 4159.1, 5077.5, 5498.2).
+// 3 x 40 mm at 5 m: A = 1408, B = 117.33 (Timoshenko 117.215), S = 8.57971e-7, e = 0.08:
+//   gamma = 1/(1 + pi^2 * 1408 * 8.57971e-7 / (0.0064 * 25)) = 0.930653; EI = 1427.6 (1427.7).
 TEST(BspSteifigkeit, EffectiveStiffnessAgainstShearAnalogyAndAnnexB)
 {
     const BSP_Typ fuenf = aufbau({{40, 0}, {40, 1}, {40, 0}, {40, 1}, {40, 0}});
     EXPECT_NEAR(BSP_EI_Richtung(&fuenf, 0), 5808.0, 1e-9);
     struct Fall { double l_mm, ei; };
-    for (const Fall &f : {Fall{3000, 4159.1}, Fall{5000, 5077.5}, Fall{8000, 5498.2}})
+    for (const Fall &f : {Fall{3000, 4158.6}, Fall{5000, 5077.3}, Fall{8000, 5498.1}})
         EXPECT_NEAR(BSP_EI_eff(&fuenf, 0, f.l_mm), f.ei, 0.05) << f.l_mm;
     const BSP_Typ drei = aufbau({{40, 0}, {40, 1}, {40, 0}});
-    EXPECT_NEAR(BSP_EI_eff(&drei, 0, 5000), 1427.7, 0.05);
+    EXPECT_NEAR(BSP_EI_eff(&drei, 0, 5000), 1427.6, 0.05);
 
-    // Annex B gamma evaluated independently for the 5-layer plate at 4 m.
+    // Annex B gamma evaluated independently for the 5-layer plate at 4 m, with the boards' own
+    // part as Timoshenko beams.
     const double pi = std::acos(-1.0), l = 4.0;
     const double sK = 2 * 0.02 / 690000 + 0.04 / 50000;
     const double g1 = 1 / (1 + pi * pi * 440000 * sK / (l * l));
-    EXPECT_NEAR(BSP_EI_eff(&fuenf, 0, 4000), 176.0 + g1 * 5632.0, 1e-9);
+    const double B = 176.0 / (1 + pi * pi * (176.0 / 3) / (23000 * l * l));
+    EXPECT_NEAR(BSP_EI_eff(&fuenf, 0, 4000), B + g1 * 5632.0, 1e-9);
 }
 
 // A layer across the direction outside the outermost layers of the direction is no part of the
 // direction's section: the gamma method (EN 1995-1-1 Annex B, (B.2), (B.3)) joins the layers of
 // the direction through what lies between their centres. x y x y, y x y x and y x y x y with
 // 40 mm layers bend about x as the x y x build-up above: lever e = 0.08 m, S = 8.57971e-7,
-// A = 1408, B = 117.33; at 5 m EI = 1427.7 kNm2/m (not 1458.7 with e = 0.12 m and S over the
-// outer cross layer, nor 1342.7 with e = 0.04 m).
+// A = 1408, B = 117.33 (each board a Timoshenko beam, kappa G A 23000); at 5 m EI = 1427.57
+// kNm2/m (not 1458.7 with e = 0.12 m and S over the outer cross layer, nor 1342.7 with e = 0.04 m).
 TEST(BspSteifigkeit, OuterCrossLayersAddNothingToTheDirection)
 {
     const double pi = std::acos(-1.0);
     const double B = 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12, A = 2 * 11e6 * 0.04 * 0.04 * 0.04;
     const double S = 2 * 0.5 * 0.04 / 690000 + 0.04 / 50000;
-    auto hand = [&](double l) { return B + A / (1 + pi * pi * A * S / (0.08 * 0.08 * l * l)); };
-    EXPECT_NEAR(hand(5.0), 1427.69, 0.005);
+    auto hand = [&](double l) {
+        return B / (1 + pi * pi * (B / 2) / (23000 * l * l)) + A / (1 + pi * pi * A * S / (0.08 * 0.08 * l * l));
+    };
+    EXPECT_NEAR(hand(5.0), 1427.57, 0.005);
     const BSP_Typ drei = aufbau({{40, 0}, {40, 1}, {40, 0}});
     const BSP_Typ formen[] = {
         aufbau({{40, 0}, {40, 1}, {40, 0}, {40, 1}}),
@@ -292,8 +301,10 @@ BSP_Typ aus(const std::vector<std::pair<double, int>> &lagen, double E, double G
 //   B = 12e6 * (2 * 0.08^3/12 + 0.04^3/12) = 1088.0, A = 2 * 12e6 * 0.08 * 0.10^2 = 19200.0,
 //   S = 2 * 0.5 * 0.08/690000 + 0.04/690000 + 2 * 0.04/50000 = 1.773913e-6, e = 0.20 m;
 //   gamma = 1/(1 + pi^2 A S/(e^2 l^2)): 3 m 0.517130, 4 m 0.655637, 5 m 0.748419;
-//   EI = B + gamma A = 11016.9, 13676.2, 15457.6 kNm2/m.
-// The layerwise beam above gives 11038.7, 13717.0, 15499.5 (the gamma method lies 0.2-0.3 %
+//   B as Timoshenko beams (512 with kappa G A 46000 twice, 64 with 23000): 1075.457, 1080.908,
+//   1083.450; EI = B + gamma A = 11004.3, 13669.1, 15453.1 kNm2/m (with B rigid, the gamma
+//   method of EN 1995-1-1 Annex B: 11016.9, 13676.2, 15457.6).
+// The layerwise beam above gives 11038.7, 13717.0, 15499.5 (the gamma method lies 0.3-0.4 %
 // below it); single boards with e = 0.26 m gave 16789.7 at 5 m.
 TEST(BspSteifigkeit, GluedBoardsOfOneDirectionActAsOne)
 {
@@ -301,7 +312,7 @@ TEST(BspSteifigkeit, GluedBoardsOfOneDirectionActAsOne)
                                                        {40, 1}, {60, 0}, {20, 0}};
     const BSP_Typ t = aus(lagen, 12000.0);
     struct Fall { double l, hand; };
-    for (const Fall &f : {Fall{3.0, 11016.9}, Fall{4.0, 13676.2}, Fall{5.0, 15457.6}}) {
+    for (const Fall &f : {Fall{3.0, 11004.3}, Fall{4.0, 13669.1}, Fall{5.0, 15453.1}}) {
         SCOPED_TRACE(f.l);
         const double ei = BSP_EI_eff(&t, 0, 1000.0 * f.l);
         EXPECT_NEAR(ei, f.hand, 0.05);
@@ -312,12 +323,12 @@ TEST(BspSteifigkeit, GluedBoardsOfOneDirectionActAsOne)
     const BSP_Typ *bbs = BSP_get_Typ(22, 15);
     ASSERT_NE(bbs, nullptr);
     EXPECT_STREQ(bbs->name, "BBS 2 125 280/5s");
-    EXPECT_NEAR(BSP_EI_eff(bbs, 0, 5000.0), 15457.6, 0.05);
+    EXPECT_NEAR(BSP_EI_eff(bbs, 0, 5000.0), 15453.1, 0.05);
     // Alternating build-ups keep the Annex B value, and agree with the layerwise beam.
     const std::vector<std::pair<double, int>> fuenf = {{40, 0}, {40, 1}, {40, 0}, {40, 1}, {40, 0}};
     const BSP_Typ t5 = aus(fuenf, 11000.0);
     const double ei5 = BSP_EI_eff(&t5, 0, 5000.0);
-    EXPECT_NEAR(ei5, 5077.5, 0.05);
+    EXPECT_NEAR(ei5, 5077.3, 0.05);
     EXPECT_NEAR(ei5 / schichtbalken(fuenf, 11000.0, 690.0, 50.0, 0, 5.0), 1.0, 0.005);
 }
 
@@ -334,6 +345,7 @@ TEST(BspSteifigkeit, ContinuousAsABoardThinsToNothing)
         {"outer board on a cross layer", {{1e-6, 0}, {40, 1}, {40, 0}, {40, 1}, {40, 0}},
          {{40, 0}, {40, 1}, {40, 0}}},
         {"inner board of a pair", {{40, 0}, {1e-6, 0}, {40, 1}, {40, 0}}, {{40, 0}, {40, 1}, {40, 0}}},
+        {"one board left", {{60, 0}, {40, 1}, {1e-6, 0}}, {{60, 0}, {40, 1}}},
     };
     for (const Fall &f : faelle)
         for (double l : {3.0, 5.0, 8.0}) {
