@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -180,4 +181,30 @@ TEST(BspBrand, ResidualAboutTheYAxisKeepsTheXValues)
             EXPECT_DOUBLE_EQ(BSP_Schicht_Lage(&y, i, r), BSP_Schicht_Lage(&x, i, r)) << r << " " << i;
     }
     EXPECT_NEAR(BSP_Schicht_Lage(&y, 0, 0), 40.0, 1e-12);
+}
+
+// Continuity over the catalogue: charring a product from below to 1e-6 mm short of each layer
+// boundary leaves a remnant of a board; its shear-flexible stiffness (both directions, 4 m) lies
+// within 1e-4 of the section with that board gone (a remnant of 0.01 mm of a glued board once
+// made "KLH 7s 200 DL" jump from 431.68 to 438.95 kNm2/m).
+TEST(BspBrand, RemnantOfABoardLeavesTheStiffnessContinuous)
+{
+    int faelle = 0;
+    for (unsigned block = 0; block < BSP_ANZAHL_HERSTELLER; ++block)
+        for (int p = 0; p < BSP_Anzahl_Typen(block); ++p) {
+            const BSP_Typ *typ = BSP_get_Typ(block, p);
+            double b = 0.0;
+            for (int i = typ->anzahl - 1; i > 0; --i) {
+                b += typ->schicht[i].dicke;
+                const BSP_Typ rest = BSP_Typ_nach_Abbrand(typ, 0, b - 1e-6, 0);
+                const BSP_Typ ohne = BSP_Typ_nach_Abbrand(typ, 0, b, 0);
+                for (int r = 0; r < 2; ++r) {
+                    const double a = BSP_EI_eff(&rest, r, 4000), o = BSP_EI_eff(&ohne, r, 4000);
+                    EXPECT_NEAR(a, o, 1e-4 * std::max(o, 1.0))
+                        << typ->name << ", " << b << " mm, direction " << r;
+                    ++faelle;
+                }
+            }
+        }
+    EXPECT_GT(faelle, 0);
 }
