@@ -180,26 +180,32 @@ double eigenanteil(const BSP_Typ *typ, int richtung, const Gruppe &g, double l)
 // continuous where a group thins to nothing. All lengths in m (the span arrives in mm); layers
 // across the direction outside its outer groups are no part of its section (EN 1995-1-1
 // Annex B). Without a span (l = 0) nothing is reduced and no Steiner part acts: sum B_g.
-double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
+BSP_EI_eff_Anteile BSP_EI_eff_Teile(const BSP_Typ *typ, int richtung, double l_mm)
 {
-    const int n = BSP_n(typ);
-    if (n == 0)
-        return 0.0;
+    BSP_EI_eff_Anteile t{};
+    if (BSP_n(typ) == 0)
+        return t;
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
     Gruppe g[BSP_MAX_SCHICHTEN];
     const int m = gruppen_bilden(typ, richtung, lage, g);
     const double l = l_mm / 1000.0;
-    double B = 0.0;
-    for (int k = 0; k < m; ++k)
-        B += l == 0.0 ? g[k].B : eigenanteil(typ, richtung, g[k], l);
-    double A = 0.0;
-    const double GA_s = steiner_schubsteifigkeit(typ, richtung, lage, g, m, &A);
+    t.gruppen = m;
+    for (int k = 0; k < m; ++k) {
+        t.B += g[k].B;
+        t.B_eff += l == 0.0 ? g[k].B : eigenanteil(typ, richtung, g[k], l);
+    }
+    t.GA_s = steiner_schubsteifigkeit(typ, richtung, lage, g, m, &t.A);
     // No Steiner part, or no span: nothing to add (the limit of gamma * A is 0).
-    if (!(A > 0.0) || !(GA_s > 0.0) || l == 0.0)
-        return B;
-    const double gamma = 1.0 / (1.0 + PI * PI * A / (GA_s * l * l));
-    return B + gamma * A;
+    if (t.A > 0.0 && t.GA_s > 0.0 && l != 0.0)
+        t.gamma = 1.0 / (1.0 + PI * PI * t.A / (t.GA_s * l * l));
+    t.EI_eff = t.B_eff + t.gamma * t.A;
+    return t;
+}
+
+double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
+{
+    return BSP_EI_eff_Teile(typ, richtung, l_mm).EI_eff;
 }
 
 // Shear stiffness of the direction [kN/m per m]: that of the Steiner part between the groups of

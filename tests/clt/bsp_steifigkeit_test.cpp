@@ -319,6 +319,15 @@ TEST(BspSteifigkeit, GluedBoardsOfOneDirectionActAsOne)
         const double balken = schichtbalken(lagen, 12000.0, 690.0, 50.0, 0, f.l);
         EXPECT_NEAR(ei / balken, 1.0, 0.005) << balken;
     }
+    // The parts a report prints reproduce the value: B_eff + gamma A.
+    const BSP_EI_eff_Anteile teile = BSP_EI_eff_Teile(&t, 0, 5000.0);
+    EXPECT_EQ(teile.gruppen, 3);
+    EXPECT_NEAR(teile.B, 1088.0, 1e-9);
+    EXPECT_NEAR(teile.B_eff, 1083.450, 5e-4);
+    EXPECT_NEAR(teile.A, 19200.0, 1e-9);
+    EXPECT_NEAR(teile.GA_s, 0.04 / 1.773913e-6, 0.01);
+    EXPECT_NEAR(teile.gamma, 0.748419, 1e-6);
+    EXPECT_DOUBLE_EQ(teile.EI_eff, BSP_EI_eff(&t, 0, 5000.0));
     // The catalogue's product of this build-up.
     const BSP_Typ *bbs = BSP_get_Typ(22, 15);
     ASSERT_NE(bbs, nullptr);
