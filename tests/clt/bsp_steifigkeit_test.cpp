@@ -430,3 +430,39 @@ TEST(BspSteifigkeit, LayerOfNoThicknessCarriesNothing)
     EXPECT_EQ(BSP_Schicht_ohne_Dicke(&gut), -1);
     EXPECT_EQ(BSP_Schicht_ohne_Dicke(nullptr), -1);
 }
+
+// Agreement of two roads over build-ups symmetric and not, glued pairs, one and two layers, both
+// directions, spans 2 to 8 m: the stiffness lies within 1 % of the layerwise beam above (which,
+// with a shear coefficient of 1 in every board, is itself a little stiff in a thick board's own
+// shear). An unsymmetric build-up of three groups with e^2/S between the outer groups would lie
+// 0.7 % above it at 3 m (x40 y30 x20 y30 x40 y20 x40, direction x), on the unsafe side.
+TEST(BspSteifigkeit, AgreesWithTheLayerwiseBeam)
+{
+    using L = std::vector<std::pair<double, int>>;
+    const L aufbauten[] = {
+        {{30, 0}, {20, 1}, {40, 0}, {30, 1}, {20, 0}},
+        {{20, 0}, {40, 1}, {60, 0}, {20, 1}, {20, 0}, {40, 1}, {30, 0}},
+        {{40, 0}, {30, 1}, {20, 0}, {30, 1}, {40, 0}, {20, 1}, {40, 0}},
+        {{60, 0}, {40, 1}, {20, 0}, {40, 1}, {20, 0}},
+        {{20, 0}, {60, 0}, {40, 1}, {40, 0}, {40, 1}, {60, 0}, {20, 0}},
+        {{100, 0}},
+        {{40, 0}, {40, 1}},
+    };
+    for (const L &lagen : aufbauten) {
+        const BSP_Typ t = aus(lagen, 11000.0);
+        for (int r = 0; r < 2; ++r) {
+            if (BSP_EI_Richtung(&t, r) == 0.0)
+                continue;
+            for (double l : {2.0, 3.0, 5.0, 8.0}) {
+                const double balken = schichtbalken(lagen, 11000.0, 690.0, 50.0, r, l);
+                EXPECT_NEAR(BSP_EI_eff(&t, r, 1000 * l) / balken, 1.0, 0.01)
+                    << t.anzahl << " layers, direction " << r << ", " << l << " m";
+            }
+        }
+    }
+    // The unsymmetric three-group build-up at 3 m: layerwise 5434.9, here 5412.5 kNm2/m.
+    const L drei_gruppen = aufbauten[2];
+    EXPECT_NEAR(schichtbalken(drei_gruppen, 11000.0, 690.0, 50.0, 0, 3.0), 5434.9, 0.05);
+    const BSP_Typ t = aus(drei_gruppen, 11000.0);
+    EXPECT_NEAR(BSP_EI_eff(&t, 0, 3000.0), 5412.5, 0.05);
+}
