@@ -1,6 +1,7 @@
 // The calculation driver and the form values the calculation reads.
 
 #include "floor/berechnung.h"
+#include "floor/berechnung_intern.h"
 #include "floor/plattenmodell.h"
 
 #include "clt/bsp.h"
@@ -210,6 +211,31 @@ QString auflager_pruefen(const DECK61_DATA &d)
     return QString();
 }
 
+// A cross-laminated plate whose build-up has no stiffness along or across its span (layers of one
+// direction only, or a residual of one board, without a screed acting across): its frequency or
+// the spread of a point load is not determined. Names the direction. Given stiffnesses in force
+// are the user's and not the build-up's.
+QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
+{
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    if (!sp.gueltig || Steifigkeiten_direkt_verwendet(d))
+        return QString();
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
+    const bool laengs = positiv(st.EI), quer = positiv(st.EI_q);
+    if (laengs && quer)
+        return QString();
+    return QStringLiteral("Brettsperrholz: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m: "
+                          "keine Lage in dieser Richtung). %3 die Decke wird nicht berechnet und keine Druckliste "
+                          "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4 oder die Steifigkeiten "
+                          "direkt vorgeben.")
+        .arg(laengs ? QStringLiteral("quer") : QStringLiteral("längs"))
+        .arg(zahl(1000.0 * (laengs ? st.EI_q : st.EI)))
+        .arg(laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre Durchbiegung "
+                                     "ist nicht bestimmt;")
+                    : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;"))
+        .arg(laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString());
+}
+
 // A cross-laminated plate whose build-up has a layer of no thickness (from a file or a template)
 // has no section there: its stiffness cannot be computed. Names the layer.
 QString bsp_aufbau_pruefen(const DECK61_DATA &d)
@@ -220,7 +246,7 @@ QString bsp_aufbau_pruefen(const DECK61_DATA &d)
                                    : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
     const int i = BSP_Schicht_ohne_Dicke(bsp);
     if (i < 0)
-        return QString();
+        return bsp_steifigkeit_pruefen(d);
     return QStringLiteral("Brettsperrholz: Lage %1 hat die Dicke t = %2 mm. Eine Lage ohne Dicke trägt nicht; "
                           "die Steifigkeit der Platte ist so nicht bestimmt, die Decke wird nicht berechnet und "
                           "keine Druckliste erzeugt.\nBitte den Aufbau korrigieren (die Lage löschen oder ihre "
