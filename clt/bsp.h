@@ -125,8 +125,9 @@ double BSP_Schicht_Lage(const BSP_Typ *typ, int i, int richtung);
 double BSP_I_Richtung(const BSP_Typ *typ, int richtung);          // mm^4/mm
 double BSP_EI_Richtung(const BSP_Typ *typ, int richtung);         // kNm2/m
 // Shear-flexible stiffness of a single span l (mm) under its first half-wave: layers of the
-// direction glued on each other act as one; several such groups by the gamma method (shear
-// analogy), one group as a Timoshenko beam with the section's shear correction factor.
+// direction glued on each other act as one group; the groups' Steiner part by the gamma method
+// (shear analogy), each group's own part as a Timoshenko beam with its shear correction factor
+// (one group alone is thus a Timoshenko beam).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm); // kNm2/m, span in mm
 // The parts of BSP_EI_eff, so that a report can print the numbers that reproduce it:
 // EI_eff = B_eff + gamma * A [kNm2/m]; B the groups' own stiffness (rigid), B_eff the same as
@@ -137,6 +138,8 @@ struct BSP_EI_eff_Anteile {
     int gruppen;
 };
 BSP_EI_eff_Anteile BSP_EI_eff_Teile(const BSP_Typ *typ, int richtung, double l_mm);
+// Shear stiffness of the direction's own section: GA_s of the groups' Steiner part, kappa G A of
+// a section with one group (0 without layers of the direction).
 double BSP_GA_eff(const BSP_Typ *typ, int richtung);              // kN/m per m
 double BSP_GI_Torsion(const BSP_Typ *typ);                        // levers from the mid-plane
 double BSP_E_Mittel(const BSP_Typ *typ, int richtung);            // kN/m2
