@@ -110,17 +110,38 @@ int BSP_Schicht_Bemessungswerte(const BSP_Typ *typ, BSP_Schicht_Nachweis *out, i
                                 int nutzungsklasse, int kled, double faktor, double kmod_vorgabe,
                                 double gamma_M);
 
-// Position of layer i's centre above the neutral axis of the given direction [mm]: the stored z
-// for direction 0 (and any code but 1), measured from the y neutral axis for direction 1.
+// Index of the first layer whose thickness is no positive number (a layer of nothing, from a file
+// or a template, that the stiffness of a plate cannot use); -1 when every layer has one or there
+// is no product.
+int BSP_Schicht_ohne_Dicke(const BSP_Typ *typ);
+
+// Position of layer i's centre above the neutral axis of the given direction [mm]: measured from
+// z_y for direction 1, from z_x for direction 0 (and any code but 1), whatever axis the stored z
+// are measured from.
 double BSP_Schicht_Lage(const BSP_Typ *typ, int i, int richtung);
 
 // ---- Plate stiffness per direction ---------------------------------------------------------------
 
 double BSP_I_Richtung(const BSP_Typ *typ, int richtung);          // mm^4/mm
 double BSP_EI_Richtung(const BSP_Typ *typ, int richtung);         // kNm2/m
+// Shear-flexible stiffness of a single span l (mm) under its first half-wave: layers of the
+// direction glued on each other act as one group; the groups' Steiner part by the gamma method
+// (shear analogy), each group's own part as a Timoshenko beam with its shear correction factor
+// (one group alone is thus a Timoshenko beam).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm); // kNm2/m, span in mm
+// The parts of BSP_EI_eff, so that a report can print the numbers that reproduce it:
+// EI_eff = B_eff + gamma * A [kNm2/m]; B the groups' own stiffness (rigid), B_eff the same as
+// Timoshenko beams, A the Steiner part, GA_s its shear stiffness [kN/m] (0 without one), gamma 0
+// without a Steiner part or a span; gruppen the number of groups of glued layers.
+struct BSP_EI_eff_Anteile {
+    double B, B_eff, A, GA_s, gamma, EI_eff;
+    int gruppen;
+};
+BSP_EI_eff_Anteile BSP_EI_eff_Teile(const BSP_Typ *typ, int richtung, double l_mm);
+// Shear stiffness of the direction's own section: GA_s of the groups' Steiner part, kappa G A of
+// a section with one group (0 without layers of the direction).
 double BSP_GA_eff(const BSP_Typ *typ, int richtung);              // kN/m per m
-double BSP_GI_Torsion(const BSP_Typ *typ);
+double BSP_GI_Torsion(const BSP_Typ *typ);                        // levers from the mid-plane
 double BSP_E_Mittel(const BSP_Typ *typ, int richtung);            // kN/m2
 
 // ---- Section means and stiffness values -----------------------------------------------------------

@@ -12,6 +12,8 @@
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
+// Thinnest layer whose stresses the checks compute [mm].
+const double MIN_DICKE = 0.001;
 
 // Slots of a layer record.
 enum {
@@ -42,7 +44,13 @@ Grundwerte grundwerte(const BSP_Typ *typ, double f_EI, int richtung)
     if (g.n < 1) return g;
     g.EI = f_EI * BSP_EI_Richtung(typ, richtung) / 1000.0;
     g.E_mittel = BSP_E_Mittel(typ, richtung);
-    g.brauchbar = g.E_mittel >= 0.0 && g.EI > 0.0 && zahl(g.EI);
+    // The checks read the layers of the direction thicker than 0.001 mm; a residual with none
+    // of them has nothing that carries and is never checked as passing.
+    bool traegt = false;
+    for (int i = 0; i < g.n; ++i)
+        if (typ->schicht[i].richtung == richtung && typ->schicht[i].dicke > MIN_DICKE)
+            traegt = true;
+    g.brauchbar = traegt && g.E_mittel >= 0.0 && g.EI > 0.0 && zahl(g.EI);
     return g;
 }
 
@@ -73,7 +81,7 @@ double normalspannungen(const BSP_Typ *typ, BSP_Schicht_Nachweis *sch, int richt
     for (int j = 0; j < BSP_n(typ); ++j) {
         const BSP_Schicht &s = typ->schicht[j];
         double *w = sch[j].wert;
-        if (s.richtung == richtung && s.dicke > 0.001) {
+        if (s.richtung == richtung && s.dicke > MIN_DICKE) {
             const double k = (s.E / 1000.0) * (M / 1000.0) / EI;
             double groesste = 0.0;
             for (int p = 0; p < 3; ++p) {
@@ -108,7 +116,7 @@ double schubspannungen(const BSP_Typ *typ, BSP_Schicht_Nachweis *sch, int richtu
     for (int j = 0; j < BSP_n(typ); ++j) {
         const BSP_Schicht &s = typ->schicht[j];
         double *w = sch[j].wert;
-        if (!(s.dicke > 0.001)) {
+        if (!(s.dicke > MIN_DICKE)) {
             for (int p = TAU; p <= ETA + 2; ++p) w[p] = 0.0;
             continue;
         }

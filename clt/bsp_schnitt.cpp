@@ -13,10 +13,6 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Modulus [N/mm2] that the pass from the face of layer 0 gives every layer of the direction when
-// it integrates the static moment. The pass from the other face uses each layer's own modulus.
-const double E_OBERER_DURCHGANG = 11550.0;
-
 // Depth of the centre of layer i below the face of layer 0 [mm].
 double mitte_unter_oberkante(const BSP_Typ *typ, int i)
 {
@@ -79,8 +75,9 @@ void BSP_Lagen(const BSP_Typ *typ, int richtung, double lage[BSP_MAX_SCHICHTEN])
     double c = 0.0;
     for (int i = 0; i < n; ++i) {
         const double t = typ->schicht[i].dicke;
-        // Each direction bends about its own neutral axis; the stored z serve direction x.
-        lage[i] = richtung == 1 ? typ->z_y - (c + t / 2.0) : typ->schicht[i].z;
+        // Each direction bends about its own neutral axis. Direction x takes its axis too, not
+        // the stored z, which a residual section may measure from the y axis.
+        lage[i] = (richtung == 1 ? typ->z_y : typ->z_x) - (c + t / 2.0);
         c += t;
     }
 }
@@ -89,9 +86,15 @@ double BSP_Schicht_Lage(const BSP_Typ *typ, int i, int richtung)
 {
     if (!typ || i < 0 || i >= BSP_n(typ))
         return NaN;
-    if (richtung == 1)
-        return typ->z_y - mitte_unter_oberkante(typ, i);
-    return typ->schicht[i].z;
+    return (richtung == 1 ? typ->z_y : typ->z_x) - mitte_unter_oberkante(typ, i);
+}
+
+int BSP_Schicht_ohne_Dicke(const BSP_Typ *typ)
+{
+    for (int i = 0; i < BSP_n(typ); ++i)
+        if (!(typ->schicht[i].dicke > 0.0) || !std::isfinite(typ->schicht[i].dicke))
+            return i;
+    return -1;
 }
 
 double BSP_G_Strich(const BSP_Typ *typ, int i, int richtung)
@@ -181,6 +184,10 @@ double BSP_Integral_S2(double E, double S0, double d, double e)
            + S0 * S0 * (d - e);
 }
 
+// Energy method: kappa = EI^2 / (GA * integral of S(z)^2 / G' over the depth), S the static moment
+// of the E-weighted section above z, each layer with its own modulus, so that S closes to 0 at
+// both faces; GA the sum of G' t over all layers. Over a layer S is a quadratic in z, S^2 a
+// quartic: three Gauss points integrate it exactly. Lengths in mm, moduli in kN/m2.
 double BSP_kappa_Richtung(const BSP_Typ *typ, int richtung)
 {
     const int n = BSP_n(typ);
@@ -189,49 +196,27 @@ double BSP_kappa_Richtung(const BSP_Typ *typ, int richtung)
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
 
-    double EI = 0.0, GA = 0.0;
+    static const double PUNKT[3] = {-0.774596669241483377, 0.0, 0.774596669241483377};
+    static const double GEWICHT[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    double EI = 0.0, GA = 0.0, J = 0.0, S = 0.0;
     for (int i = 0; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
         const double t = s.dicke;
-        if (s.richtung == richtung)
-            EI += s.E * (t * t * t / 12.0 + t * lage[i] * lage[i]);
-        GA += BSP_G_Strich(typ, i, richtung) * t;
-    }
-
-    // Integral of S^2/G over the depth in two passes that meet at the neutral axis (z = 0).
-    double J = 0.0;
-    auto F = [](double E, double S, double d, double e) {
-        return S == 0.0 ? BSP_Integral_S2_Rand(E, d, e) : BSP_Integral_S2(E, S, d, e);
-    };
-    double S = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const BSP_Schicht &s = typ->schicht[i];
-        const double E = s.richtung == richtung ? E_OBERER_DURCHGANG : 0.0;
+        if (!(t > 0.0))
+            continue;
+        const double E = s.richtung == richtung ? s.E : 0.0;
         const double G = BSP_G_Strich(typ, i, richtung);
-        const double zt = lage[i] + s.dicke / 2.0, zb = lage[i] - s.dicke / 2.0;
-        if (zb > 0.0) {
-            J += std::fabs(F(E, S, zb, zt)) / G;
-            S -= 1000.0 * E * std::fabs(zt * zt - zb * zb) / 2.0;
-        } else {
-            J += std::fabs(F(E, S, 0.0, zt)) / G;
-            break;
+        const double zt = lage[i] + t / 2.0;
+        EI += E * (t * t * t / 12.0 + t * lage[i] * lage[i]);
+        GA += G * t;
+        for (int p = 0; p < 3; ++p) {
+            const double z = lage[i] + PUNKT[p] * t / 2.0;
+            const double Sz = S + E * (zt * zt - z * z) / 2.0;
+            J += GEWICHT[p] * t / 2.0 * Sz * Sz / G;
         }
+        S += E * t * lage[i];
     }
-    S = 0.0;
-    for (int i = n - 1; i >= 0; --i) {
-        const BSP_Schicht &s = typ->schicht[i];
-        const double E = s.richtung == richtung ? s.E / 1000.0 : 0.0;
-        const double G = BSP_G_Strich(typ, i, richtung);
-        const double zt = lage[i] + s.dicke / 2.0, zb = lage[i] - s.dicke / 2.0;
-        if (zt < 0.0) {
-            J += std::fabs(F(E, S, zt, zb)) / G;
-            S -= 1000.0 * E * std::fabs(zt * zt - zb * zb) / 2.0;
-        } else {
-            J += std::fabs(F(E, S, 0.0, zb)) / G;
-            break;
-        }
-    }
-    return 1.0 / ((GA / EI / EI) * J);
+    return EI * EI / (GA * J);
 }
 
 double BSP_kappa_x(const BSP_Typ *typ)
@@ -334,11 +319,12 @@ int BSP_Schicht_Bemessungswerte(const BSP_Typ *typ, BSP_Schicht_Nachweis *out, i
         } else {
             double fR;
             switch (typ->hersteller) {
+            case 0:
+                // The manufacturer's rule goes by the product's total thickness.
+                fR = typ->dicke <= 115.01 ? 0.85 : 0.7;
+                break;
             case 2:
                 fR = fR_schichtdicke(s.dicke);
-                break;
-            case 0:
-                fR = s.dicke <= 115.01 ? 0.85 : 0.7;
                 break;
             case 10:
             case 11:

@@ -1,7 +1,10 @@
 // The calculation driver and the form values the calculation reads.
 
 #include "floor/berechnung.h"
+#include "floor/berechnung_intern.h"
 #include "floor/plattenmodell.h"
+
+#include "clt/bsp.h"
 
 #include "materials/holzgueten.h"
 
@@ -208,6 +211,50 @@ QString auflager_pruefen(const DECK61_DATA &d)
     return QString();
 }
 
+// A cross-laminated plate whose build-up has no stiffness along or across its span (layers of one
+// direction only, or a residual of one board, without a screed acting across): its frequency or
+// the spread of a point load is not determined. Names the direction. Given stiffnesses in force
+// are the user's and not the build-up's.
+QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
+{
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    if (!sp.gueltig || Steifigkeiten_direkt_verwendet(d))
+        return QString();
+    const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
+    const bool laengs = positiv(st.EI), quer = positiv(st.EI_q);
+    if (laengs && quer)
+        return QString();
+    return QStringLiteral("Brettsperrholz: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m: "
+                          "keine Lage in dieser Richtung). %3 die Decke wird nicht berechnet und keine Druckliste "
+                          "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4 oder die Steifigkeiten "
+                          "direkt vorgeben.")
+        .arg(laengs ? QStringLiteral("quer") : QStringLiteral("längs"))
+        .arg(zahl(1000.0 * (laengs ? st.EI_q : st.EI)))
+        .arg(laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre Durchbiegung "
+                                     "ist nicht bestimmt;")
+                    : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;"))
+        .arg(laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString());
+}
+
+// A cross-laminated plate whose build-up has a layer of no thickness (from a file or a template)
+// has no section there: its stiffness cannot be computed. Names the layer.
+QString bsp_aufbau_pruefen(const DECK61_DATA &d)
+{
+    if (d.typ != 1 || d.plattenart != 0)
+        return QString();
+    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
+                                   : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const int i = BSP_Schicht_ohne_Dicke(bsp);
+    if (i < 0)
+        return bsp_steifigkeit_pruefen(d);
+    return QStringLiteral("Brettsperrholz: Lage %1 hat die Dicke t = %2 mm. Eine Lage ohne Dicke trägt nicht; "
+                          "die Steifigkeit der Platte ist so nicht bestimmt, die Decke wird nicht berechnet und "
+                          "keine Druckliste erzeugt.\nBitte den Aufbau korrigieren (die Lage löschen oder ihre "
+                          "Dicke eingeben).")
+        .arg(i + 1)
+        .arg(zahl(bsp->schicht[i].dicke));
+}
+
 }  // namespace
 
 QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
@@ -217,6 +264,7 @@ QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
     QStringList gruende;
     const QString felder = feldlaengen_fehler(d);
     gruende << (felder.isEmpty() ? auflager_pruefen(d) : felder);
+    gruende << bsp_aufbau_pruefen(d);
     if (!(form.summe_g > 0) || !std::isfinite(form.summe_g))
         gruende << QStringLiteral("Keine ständige Last: Σ g = %1 kN/m². Ohne Last hat die Decke keine Masse, "
                                   "es wurde nichts nachgewiesen. Bitte die Einwirkungen eingeben.")

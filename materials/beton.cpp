@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 
@@ -121,6 +122,11 @@ void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
     if (leicht) {
         b->eps_c1 = b->eps_c1u = dehnung_leicht(b->fck, b->rho);
         b->Ecm = modul(b->fck, 1, b->rho);
+        // EN 1992-1-1 Table 11.3.1: eps_lcu2 = eps_cu2 eta_1 >= eps_lc2, eps_lcu3 = eps_cu3 eta_1
+        // >= eps_lc3 (strains negative: never short of the peak strain).
+        const double eta1 = Beton_eta1(b->rho);
+        b->eps_c2u = std::fmin(g.eps_c2u * eta1, g.eps_c2);
+        b->eps_c3u = std::fmin(g.eps_c3u * eta1, g.eps_c3);
     }
 }
 
@@ -269,7 +275,8 @@ double Beton_fctm(double fck, double rohdichte)
 {
     const double f = Round_Decimals(fck, 0);
     double t;
-    if (f < 55000.0)
+    // EN 1992-1-1 Table 3.1: 0.30 f_ck^(2/3) up to C50/60, 2.12 ln(1 + f_cm/10) above.
+    if (f <= 50000.0)
         t = 0.3 * std::pow(fck / 1000.0, 2.0 / 3.0);
     else
         t = 2.12 * std::log(1.0 + (fck / 1000.0 + 8.0) / 10.0);
@@ -283,14 +290,18 @@ double Beton_fctk005(double fck, double rohdichte)
 
 double Beton_beta_cc(double t, int zementklasse)
 {
+    // EN 1992-1-1 (3.2) at every age, s by the cement class (3.1.2(6)): 1 class S, 2 class N,
+    // 3 class R. Another code is no class and gives no factor; at age 0 there is no strength yet
+    // (the limit of (3.2)).
     double s;
     switch (zementklasse) {
     case 1: s = 0.38; break;
     case 2: s = 0.25; break;
     case 3: s = 0.20; break;
-    default: s = 0.21; break;
+    default: return std::numeric_limits<double>::quiet_NaN();
     }
-    if (t <= 1.0) return 1.0;
+    if (std::isnan(t)) return t;
+    if (t <= 0.0) return 0.0;
     return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
 }
 

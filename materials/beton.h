@@ -74,6 +74,8 @@ int Beton_Schreiben(const Beton_Daten *b);
 double Beton_eta1(double rohdichte);                  // 0.40 + 0.60 rho/2200
 double Beton_fctm(double fck, double rohdichte);      // mean tensile strength
 double Beton_fctk005(double fck, double rohdichte);   // 5 % fractile of the tensile strength
+// EN 1992-1-1 (3.2) at every age t > 0 (0 at t <= 0); cement class 1 S, 2 N, 3 R; NaN for
+// another code.
 double Beton_beta_cc(double alter_tage, int zementklasse);
 double Beton_Ec0m(double fck);                        // 9500000 cbrt(fck/1000 + 8)
 double Beton_Ecm(double fck);                         // 22000000 (f_cm/10)^0.3, f_cm = fck/1000 + 8

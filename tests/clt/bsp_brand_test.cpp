@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -156,4 +157,54 @@ TEST(BspBrand, ResidualSection)
     }
     // A negative depth chars nothing.
     EXPECT_DOUBLE_EQ(BSP_Typ_nach_Abbrand(&typ, 0, -5, 0).dicke, 120);
+}
+
+// The residual section with its positions stored from the y axis still bends in x about the x
+// axis. 5 x 40 mm charred 50 mm from the face of layer 4 keeps x40 y40 x40 y30: the x boards'
+// centres at depths 20 and 100 mm, their axis at 60 mm, EI_x = 2 * 11e6 * (0.04^3/12 + 0.04 *
+// 0.04^2) = 1525.33 kNm2/m (with the y-axis positions it came out 2434.5); the source stays as
+// it was.
+TEST(BspBrand, ResidualAboutTheYAxisKeepsTheXValues)
+{
+    const BSP_Typ typ = aufbau({{40, 0}, {40, 1}, {40, 0}, {40, 1}, {40, 0}});
+    BSP_Typ vorher;
+    std::memcpy(&vorher, &typ, sizeof typ);
+    const BSP_Typ y = BSP_Typ_nach_Abbrand(&typ, 1, 50, 0);
+    const BSP_Typ x = BSP_Typ_nach_Abbrand(&typ, 0, 50, 0);
+    EXPECT_EQ(std::memcmp(&vorher, &typ, sizeof typ), 0);
+    ASSERT_EQ(y.anzahl, 4);
+    EXPECT_NEAR(BSP_EI_Richtung(&y, 0), 2 * 11e6 * (0.04 * 0.04 * 0.04 / 12 + 0.04 * 0.04 * 0.04), 1e-9);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_DOUBLE_EQ(BSP_EI_Richtung(&y, r), BSP_EI_Richtung(&x, r)) << r;
+        EXPECT_DOUBLE_EQ(BSP_EI_eff(&y, r, 4000), BSP_EI_eff(&x, r, 4000)) << r;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_DOUBLE_EQ(BSP_Schicht_Lage(&y, i, r), BSP_Schicht_Lage(&x, i, r)) << r << " " << i;
+    }
+    EXPECT_NEAR(BSP_Schicht_Lage(&y, 0, 0), 40.0, 1e-12);
+}
+
+// Continuity over the catalogue: charring a product from below to 1e-6 mm short of each layer
+// boundary leaves a remnant of a board; its shear-flexible stiffness (both directions, 4 m) lies
+// within 1e-4 of the section with that board gone (a remnant of 0.01 mm of a glued board once
+// made "KLH 7s 200 DL" jump from 431.68 to 438.95 kNm2/m).
+TEST(BspBrand, RemnantOfABoardLeavesTheStiffnessContinuous)
+{
+    int faelle = 0;
+    for (unsigned block = 0; block < BSP_ANZAHL_HERSTELLER; ++block)
+        for (int p = 0; p < BSP_Anzahl_Typen(block); ++p) {
+            const BSP_Typ *typ = BSP_get_Typ(block, p);
+            double b = 0.0;
+            for (int i = typ->anzahl - 1; i > 0; --i) {
+                b += typ->schicht[i].dicke;
+                const BSP_Typ rest = BSP_Typ_nach_Abbrand(typ, 0, b - 1e-6, 0);
+                const BSP_Typ ohne = BSP_Typ_nach_Abbrand(typ, 0, b, 0);
+                for (int r = 0; r < 2; ++r) {
+                    const double a = BSP_EI_eff(&rest, r, 4000), o = BSP_EI_eff(&ohne, r, 4000);
+                    EXPECT_NEAR(a, o, 1e-4 * std::max(o, 1.0))
+                        << typ->name << ", " << b << " mm, direction " << r;
+                    ++faelle;
+                }
+            }
+        }
+    EXPECT_GT(faelle, 0);
 }

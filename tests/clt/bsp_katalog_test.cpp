@@ -270,10 +270,13 @@ TEST(BspKatalog, UserBuildUpTakesItsLayerValuesFromTheTables)
     EXPECT_DOUBLE_EQ(t.summe_Gt, 20700.0);
     EXPECT_NEAR(BSP_EI_Richtung(&t, 0), 1525.333333, 1e-6);
     // G_R not given: cross layers take G/10 = 69 N/mm2 in the effective stiffness:
-    // S = 0.04/690000 + 0.04/69000, e = 0.08, gamma = 1/(1 + pi^2 * 1408 * S / (0.0064 * 25)).
+    // S = 0.04/690000 + 0.04/69000, e = 0.08, gamma = 1/(1 + pi^2 * 1408 * S / (0.0064 * 25));
+    // each board's own part a Timoshenko beam with kappa G A = 5/6 * 690000 * 0.04 = 23000.
     const double pi = std::acos(-1.0), S = 0.04 / 690000 + 0.04 / 69000;
     const double gamma = 1 / (1 + pi * pi * 1408 * S / (0.0064 * 25));
-    EXPECT_NEAR(BSP_EI_eff(&t, 0, 5000), 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12 + gamma * 1408, 1e-9);
+    const double B = 2 * 11e6 * 0.04 * 0.04 * 0.04 / 12;
+    const double B_eff = B / (1 + pi * pi * (B / 2) / (23000 * 25));
+    EXPECT_NEAR(BSP_EI_eff(&t, 0, 5000), B_eff + gamma * 1408, 1e-9);
 }
 
 TEST(BspKatalog, ChoiceLists)
@@ -358,4 +361,32 @@ TEST(BspKatalog, AccessorFillsAfterReset)
     const BSP_Typ vorher = *BSP_get_Typ(20, 5);
     BSP_Katalog_Init();
     EXPECT_EQ(0, std::memcmp(&vorher, BSP_get_Typ(20, 5), sizeof vorher));
+}
+
+// The rolling-shear rule of block 0 goes by the product's total thickness (0.85 N/mm2 up to
+// 115 mm, 0.7 beyond), as the product's own f_R and as block 9 with the same rule: "140" (its
+// 40 mm cross layers once gave 0.85) gets 0.7 in its cross layers.
+TEST(BspKatalog, RollingShearOfBlockZeroByTotalThickness)
+{
+    for (int block : {0, 9}) {
+        for (int i = 0; i < BSP_Anzahl_Typen(block); ++i) {
+            const BSP_Typ *t = BSP_get_Typ(block, i);
+            SCOPED_TRACE(t->name);
+            BSP_Schicht_Nachweis w[BSP_MAX_SCHICHTEN];
+            BSP_Schicht_Bemessungswerte(t, w, 0, 1, 8, 1.0, 1.0, 1.0);
+            const double fR = t->dicke <= 115.01 ? 0.85 : 0.7;
+            EXPECT_DOUBLE_EQ(t->f_R, fR);
+            for (int s = 0; s < t->anzahl; ++s) {
+                if (t->schicht[s].richtung != 0) {
+                    EXPECT_DOUBLE_EQ(w[s].wert[10], fR) << s;
+                }
+            }
+        }
+    }
+    const BSP_Typ *t140 = BSP_get_Typ(0, 10);
+    ASSERT_NE(t140, nullptr);
+    EXPECT_STREQ(t140->name, "140");
+    BSP_Schicht_Nachweis w[BSP_MAX_SCHICHTEN];
+    BSP_Schicht_Bemessungswerte(t140, w, 0, 1, 8, 1.0, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(w[1].wert[10], 0.7);
 }

@@ -3,6 +3,7 @@
 // EI = 11 000 * 2 * (40^3/12 + 40 * 40^2) mm^4/mm = 1525.33 kNm2/m.
 
 #include "bsp_test_util.h"
+#include "clt/bsp_brand.h"
 #include "clt/bsp_nachweis.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ BSP_Typ platte()
         typ.schicht[i].f_c0 = 21000;
         typ.schicht[i].f_v = 4000;
     }
-    typ.hersteller = 0;  // rolling shear 0.85 N/mm2 up to 115 mm layers
+    typ.hersteller = 0;  // rolling shear 0.85 N/mm2 up to 115 mm total thickness, 0.7 beyond
     return typ;
 }
 
@@ -84,10 +85,12 @@ TEST(BspNachweis, ShearStressesByHand)
     // Outer layer: 0 at the face, S = 20 * 1000 * 50 at its centre.
     EXPECT_NEAR(erg.schicht[0].wert[16], 0.0, 1e-12);
     EXPECT_NEAR(erg.schicht[0].wert[15], tau(10, 20.0 * 1000 * 50), 1e-9);
-    // Rolling shear governs in the cross layer: f_R,d = 0.8 * 0.85 / 1.3.
-    EXPECT_NEAR(erg.schicht[1].wert[10], KMOD * 0.85 / GAMMA, 1e-12);
+    // Rolling shear governs in the cross layer: the block's rule by the product's total
+    // thickness, 120 mm > 115 mm: f_R,d = 0.8 * 0.7 / 1.3 (corrected: 0.85 came from the layer's
+    // 40 mm).
+    EXPECT_NEAR(erg.schicht[1].wert[10], KMOD * 0.7 / GAMMA, 1e-12);
     EXPECT_EQ(erg.index, 1);
-    EXPECT_NEAR(erg.eta_max, tau(10, 40.0 * 1000 * 40) / (KMOD * 0.85 / GAMMA), 1e-9);
+    EXPECT_NEAR(erg.eta_max, tau(10, 40.0 * 1000 * 40) / (KMOD * 0.7 / GAMMA), 1e-9);
     EXPECT_NEAR(erg.tau_max, tau(10, 40.0 * 1000 * 40), 1e-9);
 }
 
@@ -184,6 +187,35 @@ TEST(BspNachweis, NotComputed)
     EXPECT_EQ(mv.eta_sigma, BSP_NICHT_BERECHNET);
     EXPECT_EQ(mv.eta_tau, BSP_NICHT_BERECHNET);
     EXPECT_EQ(BSP_Pruefe_MV(&typ, 1, 0, 1, 8, 1, KMOD, GAMMA, 1, 0, 1, nullptr), 0);
+}
+
+// A residual section burnt through to a remnant of a board carries nothing: its checks are not
+// computed, never passed with eta 0. 20x/40y/20x charred 79.999999999999986 mm from below keeps
+// 1.4e-14 mm of the top board; a remnant of 0.0005 mm is below what the checks read (0.001 mm).
+// A remnant they read fails by far: M 5 kNm/m on 0.002 mm of board.
+TEST(BspNachweis, ResidualTooThinToCarryNeverPasses)
+{
+    BSP_Typ typ = aufbau({{20, 0}, {40, 1}, {20, 0}});
+    for (int i = 0; i < typ.anzahl; ++i)
+        typ.schicht[i].f_m = 24000, typ.schicht[i].f_v = 4000;
+    for (double rest : {80.0 - 79.999999999999986, 0.0005}) {
+        SCOPED_TRACE(rest);
+        const BSP_Typ r = BSP_Typ_nach_Abbrand(&typ, 0, 80.0 - rest, 0.0);
+        ASSERT_EQ(r.anzahl, 1);
+        BSP_Nachweis_M m;
+        BSP_Pruefe_M(&r, 1, 0, 1, 8, 1, KMOD, GAMMA, 5, 0, &m);
+        EXPECT_EQ(m.eta_max, BSP_NICHT_BERECHNET);
+        BSP_Nachweis_MV mv;
+        BSP_Pruefe_MV(&r, 1, 0, 1, 8, 1, KMOD, GAMMA, 5, 0, 10, &mv);
+        EXPECT_EQ(mv.eta_max, BSP_NICHT_BERECHNET);
+        BSP_Nachweis_VT vt;
+        BSP_Pruefe_VT(&r, 150, 1, 0, 1, 8, 1, KMOD, GAMMA, 10, 0, &vt);
+        EXPECT_EQ(vt.eta_max, BSP_NICHT_BERECHNET);
+    }
+    const BSP_Typ r = BSP_Typ_nach_Abbrand(&typ, 0, 80.0 - 0.002, 0.0);
+    BSP_Nachweis_M m;
+    ASSERT_EQ(BSP_Pruefe_M(&r, 1, 0, 1, 8, 1, KMOD, GAMMA, 5, 0, &m), 1);
+    EXPECT_GT(m.eta_max, 1e6);
 }
 
 TEST(BspNachweis, BlocksAndShearReduction)

@@ -14,9 +14,8 @@ using bsp_test::aufbau;
 namespace {
 
 // Independent shear correction factor by numerical integration of S(z)^2/G over the depth, in
-// N/mm2 and mm throughout. S is integrated cell by cell from each face to the neutral axis; from
-// the face of layer 0 a layer of the direction counts with 11550 N/mm2, from the other face with
-// its own modulus (the rule of the derivation). kappa = EI^2 / (GA * J).
+// N/mm2 and mm throughout. S is integrated cell by cell from each face to the neutral axis, every
+// layer of the direction with its own modulus. kappa = EI^2 / (GA * J).
 double kappa_numerisch(const BSP_Typ &typ, int richtung, double achse)
 {
     struct Zelle { double oben, unten, E_oben, E_unten, G; bool laengs; };
@@ -26,7 +25,7 @@ double kappa_numerisch(const BSP_Typ &typ, int richtung, double achse)
         const BSP_Schicht &s = typ.schicht[i];
         const bool laengs = s.richtung == richtung;
         const double G = laengs ? s.G / 1000.0 : (typ.G_R > 10.0 ? typ.G_R / 1000.0 : s.G / 1e4);
-        z.push_back({c, c + s.dicke, laengs ? 11550.0 : 0.0, laengs ? s.E / 1000.0 : 0.0, G,
+        z.push_back({c, c + s.dicke, laengs ? s.E / 1000.0 : 0.0, laengs ? s.E / 1000.0 : 0.0, G,
                      laengs});
         const double lever = achse - (c + s.dicke / 2.0);
         if (laengs)
@@ -96,19 +95,31 @@ TEST(BspSchnitt, ThreeLayerPositionsMomentsAndSums)
     EXPECT_DOUBLE_EQ(g.summe_Gt, 82800.0);
 }
 
-// The four worked values of the derivation (to four decimals), each also checked against an
-// independent numerical integration of S^2/G.
+// Shear correction factors by the energy method, each layer with its own modulus, by hand
+// (E 11000, G 690, G_R 50 N/mm2; S(z) = E (z_t^2 - z^2)/2 in an outer layer, constant across a
+// cross layer). These replace the former expected values 0.1471, 0.6924, 0.1512 and 0.7391, which
+// let the pass from the face of layer 0 run with 11550 N/mm2.
+//   x/y/x 3x20, x: EI = 2E (20^3/12 + 20 * 20^2) = 17333.3 E; the integral of S^2 over an outer
+//   layer E^2/4 * int_10^30 (900 - z^2)^2 dz = 1.36e6 E^2, over the cross layer (400 E)^2 * 20 =
+//   3.2e6 E^2; GA = 40 * 690 + 20 * 50 = 28600; kappa = 17333.3^2 / (28600 * (2.72e6/690 +
+//   3.2e6/50)) = 0.154618.
+//   x/y/x 3x20, y: the middle board alone (the outer cross layers carry no S): kappa = 5/6 *
+//   G t / GA = 5/6 * 690 * 20 / (20 * 690 + 40 * 50) = 0.727848.
+//   x/y/y/x 4x20, x: EI = 37333.3 E; outer layer E^2/4 * int_20^40 (1600 - z^2)^2 dz =
+//   2.826667e6 E^2, cross layers (600 E)^2 * 40 = 1.44e7 E^2; GA = 29600; kappa = 37333.3^2 /
+//   (29600 * (5.653333e6/690 + 1.44e7/50)) = 0.158975.
+//   x/y/y/x 4x20, y: one 40 mm group: 5/6 * 690 * 40 / 29600 = 0.777027.
 TEST(BspSchnitt, ShearCorrectionWorkedValues)
 {
     struct Fall { const char *was; BSP_Typ typ; double kx, ky; };
     const Fall faelle[] = {
-        {"x/y/x 3x20", aufbau({{20, 0}, {20, 1}, {20, 0}}), 0.1471, 0.6924},
-        {"x/y/y/x 4x20", aufbau({{20, 0}, {20, 1}, {20, 1}, {20, 0}}), 0.1512, 0.7391},
+        {"x/y/x 3x20", aufbau({{20, 0}, {20, 1}, {20, 0}}), 0.154618, 0.727848},
+        {"x/y/y/x 4x20", aufbau({{20, 0}, {20, 1}, {20, 1}, {20, 0}}), 0.158975, 0.777027},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_NEAR(f.typ.kappa_x, f.kx, 5e-5);
-        EXPECT_NEAR(f.typ.kappa_y, f.ky, 5e-5);
+        EXPECT_NEAR(f.typ.kappa_x, f.kx, 2e-6);
+        EXPECT_NEAR(f.typ.kappa_y, f.ky, 2e-6);
         EXPECT_NEAR(f.typ.kappa_x, kappa_numerisch(f.typ, 0, f.typ.z_x), 1e-5);
         EXPECT_NEAR(f.typ.kappa_y, kappa_numerisch(f.typ, 1, f.typ.z_y), 1e-5);
         EXPECT_DOUBLE_EQ(BSP_kappa_Richtung(&f.typ, 0), f.typ.kappa_x);
@@ -119,14 +130,22 @@ TEST(BspSchnitt, ShearCorrectionWorkedValues)
 
 TEST(BspSchnitt, SingleLayerShearCorrection)
 {
-    // A solid section: 5/6 when the layer's modulus equals the one the first pass uses.
-    const BSP_Typ eins = aufbau({{100, 0}}, 11550.0);
-    EXPECT_NEAR(eins.kappa_x, 5.0 / 6.0, 1e-12);
-    // Otherwise the two halves integrate with different moduli: (5/6) * 2E^2 / (11550^2 + E^2).
-    const double E = 11000.0;
-    const BSP_Typ c24 = aufbau({{100, 0}}, E);
-    EXPECT_NEAR(c24.kappa_x, 5.0 / 6.0 * 2 * E * E / (11550.0 * 11550.0 + E * E), 1e-12);
-    EXPECT_NEAR(c24.kappa_x, kappa_numerisch(c24, 0, c24.z_x), 1e-6);
+    // A solid section: 5/6 by the energy method, whatever its modulus (corrected: the expected
+    // value was (5/6) 2E^2/(11550^2 + E^2), 0.79271 for E 11000 and 0.86517 for E 12000).
+    for (double E : {11000.0, 11550.0, 12000.0, 14700.0}) {
+        const BSP_Typ eins = aufbau({{100, 0}}, E);
+        EXPECT_NEAR(eins.kappa_x, 5.0 / 6.0, 1e-12) << E;
+        EXPECT_NEAR(eins.kappa_x, kappa_numerisch(eins, 0, eins.z_x), 1e-6) << E;
+    }
+    // "100 3s" of E 14700 (x40 y20 x40): EI = 2 * 14700 * (40^3/12 + 40 * 30^2) = 1.21520e9;
+    // outer layer 14700^2/4 * int_10^50 (2500 - z^2)^2 dz = 14700^2/4 * 1.058133e8, cross layer
+    // (14700 * 1200)^2 * 20; GA = 80 * 690 + 20 * 50 = 56200; kappa = 0.186306 (was 0.23038).
+    const BSP_Typ drei = aufbau({{40, 0}, {20, 1}, {40, 0}}, 14700.0);
+    const double EI = 2 * 14700.0 * (40.0 * 40 * 40 / 12 + 40 * 30 * 30);
+    const double J = 2 * 14700.0 * 14700.0 / 4 * 1.0581333333e8 / 690
+                     + std::pow(14700.0 * 1200.0, 2) * 20 / 50;
+    EXPECT_NEAR(EI * EI / (56200 * J), 0.186306, 1e-6);
+    EXPECT_NEAR(drei.kappa_x, 0.186306, 1e-6);
 }
 
 TEST(BspSchnitt, RollingShearModulusNotGivenUsesTenthOfG)
@@ -146,9 +165,8 @@ TEST(BspSchnitt, MissingDirectionGivesNaN)
     EXPECT_TRUE(std::isnan(nur_y.schicht[0].z));
     EXPECT_TRUE(std::isnan(nur_y.kappa_x));
     EXPECT_DOUBLE_EQ(nur_y.z_y, 20.0);
-    // Two equal layers act as one solid 40 mm layer about their own axis.
-    const double E = 11000.0;
-    EXPECT_NEAR(nur_y.kappa_y, 5.0 / 6.0 * 2 * E * E / (11550.0 * 11550.0 + E * E), 1e-12);
+    // Two equal layers act as one solid 40 mm layer about their own axis: 5/6.
+    EXPECT_NEAR(nur_y.kappa_y, 5.0 / 6.0, 1e-12);
 
     const BSP_Typ nur_x = aufbau({{20, 0}});
     EXPECT_DOUBLE_EQ(nur_x.dicke_y, 0.0);
@@ -250,7 +268,7 @@ TEST(BspSchnitt, DesignValuesPositionsAndRollingShearRules)
     const Fall faelle[] = {
         {10, 1.45 - 0.35, 1.45 - 0.35},     // thickest cross layer 35 mm
         {2, 1.1, 1.1 - 0.1 * 15 / 20},      // by each layer's thickness
-        {0, 0.85, 0.85},                    // own thickness <= 115.01
+        {0, 0.7, 0.7},                      // the product's 175 mm > 115.01 (was 0.85 by layer)
         {5, 1.3, 1.3},                      // the product's own value
     };
     for (const Fall &f : faelle) {

@@ -191,6 +191,80 @@ TEST(ApproximationPath, ShearFlexibleStiffnessTakesTheLongestSpan)
     EXPECT_GT(d.erg_EI, 4.0);
 }
 
+// A catalogue plate whose outer boards lie glued in pairs: "BBS 2 125 280/5s" (x20 x60 y40 x40 y40
+// x60 x20, E 12000, G 690, G_R 50 N/mm2), one way, one span of 5 m, g = 2 kN/m2, with shear
+// deformation along the span. Each glued pair bends as one 80 mm board (gamma method by hand, see
+// bsp_steifigkeit_test.cpp): EI = 1083.450 + 0.748419 * 19200 = 15453.1 kNm2/m;
+// f = pi/(2 * 25) * sqrt(15.4531e6 / 203.874) = 17.298 Hz (single boards gave 18.031).
+TEST(ApproximationPath, GluedBoardPairsBendAsOne)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {5.0}, 2.0);
+    d.matfrei = 0;
+    d.bsp_hersteller = 22;
+    d.bsp_typ = 15;
+    d.bsph_einachsig = 1;
+    d.schubverf_x = 1;
+    ASSERT_STREQ(BSP_Typ_Name(22, 15), "BBS 2 125 280/5s");
+    rechnen(d);
+    EXPECT_NEAR(d.erg_EI, 15.4531, 1e-4);
+    EXPECT_NEAR(d.f, 17.298, 1e-3);
+}
+
+// One C24 board of 100 mm (a free build-up, or what a fire leaves of a product) over 4 m with
+// shear deformation: a Timoshenko beam, EI = 11000 * 0.1^3/12 = 916.667 kNm2/m, kappa G A =
+// 5/6 * 690 * 100 = 57500 kN/m, EI_eff = 916.667/(1 + pi^2 * 916.667/(57500 * 16)) = 907.740;
+// g = 2 kN/m2, m = 2 * 100/0.981 = 203.874 kg/m2: f = pi/(2 * 16) * sqrt(907740/203.874) =
+// 6.5509 Hz (before: the stiffness 0 and f NaN). The board has nothing across to spread a point
+// load (EI_q = 0): without a screed acting across the floor is refused with a message (before: w
+// NaN); with 50 mm of screed (E 25000) across it is calculated, EI_q = 25e6 * 0.05^3/12 = 260.4,
+// EI = 907.740 + 260.4 = 1168.157 kNm2/m, f = pi/32 * sqrt(1168157/203.874) = 7.4314 Hz (the
+// screed's weight left out, one way: no two-way factor).
+TEST(ApproximationPath, OneBoardIsATimoshenkoBeam)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {4.0}, 2.0);
+    d.matfrei_bsp.anzahl = 1;
+    d.matfrei_bsp.schicht[0].dicke = 100;
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    d.bsph_einachsig = 1;
+    d.schubverf_x = 1;
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    const QString grund = cal_frequenz(d, form);
+    EXPECT_TRUE(grund.contains(QStringLiteral("die Platte hat quer zur Spannrichtung keine Steifigkeit")))
+        << grund.toStdString();
+    EXPECT_EQ(d.f, 0.0);
+    EXPECT_TRUE(std::isnan(d.w));
+    floor_fixtures::estrich_quer(d);
+    d.estrich_g_cm = 0.0;  // the screed's weight left out: the mass stays that of g = 2 kN/m2
+    form = Formularwerte_aus_Daten(d);
+    EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+    EXPECT_NEAR(d.erg_EI, 0.907740 + 25000 * 0.05 * 0.05 * 0.05 / 12, 1e-6);
+    EXPECT_NEAR(d.erg_EI_q, 25000 * 0.05 * 0.05 * 0.05 / 12, 1e-9);
+    EXPECT_NEAR(d.f, 7.4314, 1e-4);
+    EXPECT_TRUE(std::isfinite(d.w) && d.w > 0) << d.w;
+}
+
+// A build-up with a layer of no thickness (40/0/40 from a file or a template) has no section
+// there: the calculation refuses it and names the layer, it never shows NaN.
+TEST(Driver, LayerOfNoThicknessIsRefused)
+{
+    DECK61_DATA d;
+    bsp_5x40(d, 4000, {5.0}, 2.0);
+    d.matfrei_bsp.anzahl = 3;
+    d.matfrei_bsp.schicht[1].dicke = 0;
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    const QString grund = cal_frequenz(d, form);
+    EXPECT_TRUE(grund.contains(QStringLiteral("Brettsperrholz: Lage 2 hat die Dicke t = 0 mm"))) << grund.toStdString();
+    EXPECT_EQ(d.f, 0.0);
+    d.matfrei_bsp.schicht[1].dicke = 40;
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    form = Formularwerte_aus_Daten(d);
+    EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+    EXPECT_GT(d.f, 0.0);
+}
+
 TEST(ApproximationPath, BeamStiffnessDirectionSameForFrequencyAndVelocity)
 {
     // LVL joists (edgewise, E0,mean 14000 N/mm^2; the table has no value for direction 0)

@@ -37,14 +37,19 @@ constexpr int kTyp = 17;
 constexpr double kE = 11000e3, kG = 690e3, kG_R = 50e3;  // kN/m^2 (EN 338 C24; rolling shear)
 constexpr double kT = 0.04;                                // m
 
-// EI_ef [MNm^2/m] of the product along its cover layers over the span l [m], by Annex B.
+// EI_ef [MNm^2/m] of the product along its cover layers over the span l [m], by Annex B, with
+// each board's own E I as a Timoshenko beam of kappa G A = 5/6 G t (Annex B takes it rigid; the
+// boards' own shear takes 0.004 % off EI here, and keeps a board left alone continuous with its
+// Timoshenko stiffness).
 double EI_annex_b(double l)
 {
     const double EA1 = kE * kT;
     const double s_K = kT / kG_R + (kT + kT) / (2 * kG);
     const double gamma1 = 1 / (1 + PI * PI * EA1 * s_K / (l * l));
     const double a1 = 0.08;
-    return (kE * 3 * kT * kT * kT / 12 + 2 * gamma1 * EA1 * a1 * a1) / 1000;
+    const double EI_brett = kE * kT * kT * kT / 12;
+    const double EI_brett_eff = EI_brett / (1 + PI * PI * EI_brett / (5.0 / 6.0 * kG * kT * l * l));
+    return (3 * EI_brett_eff + 2 * gamma1 * EA1 * a1 * a1) / 1000;
 }
 
 // The product's rigid stiffness across (the two cross layers at +-40 mm) [MNm^2/m].

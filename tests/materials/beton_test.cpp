@@ -194,7 +194,6 @@ TEST(Beton, GradesOutOfRangeChangeNothing)
 TEST(Beton, TimeAndPartialFactorFormulas)
 {
     EXPECT_DOUBLE_EQ(Beton_beta_cc(28, 2), 1.0);
-    EXPECT_DOUBLE_EQ(Beton_beta_cc(0.5, 2), 1.0);
     // EN 1992-1-1 (3.2): exp(s (1 - sqrt(28/t))), s = 0.38 for slow cement, t = 7: e^-0.38.
     EXPECT_NEAR(Beton_beta_cc(7, 1), std::exp(-0.38), 1e-12);
     EXPECT_NEAR(Beton_gamma_c(60000, 0), 1.5 / 0.98, 1e-12);
@@ -288,7 +287,9 @@ TEST(Beton, RecordsSurviveDataFiles)
     EXPECT_STREQ(r.name, b.name);
     EXPECT_DOUBLE_EQ(r.fck, b.fck);
     EXPECT_DOUBLE_EQ(r.alpha_c, b.alpha_c);
-    EXPECT_DOUBLE_EQ(r.eps_c2u, b.eps_c2u);
+    // The lightweight ultimate strain 3.5 eta_1 per mille has more digits than the six the
+    // file keeps.
+    EXPECT_NEAR(r.eps_c2u, b.eps_c2u, 5e-7 * -b.eps_c2u);
     EXPECT_EQ(r.leicht, 1);
     EXPECT_DOUBLE_EQ(r.rho, 1800);
     EXPECT_EQ(r.E_auto, 0);
@@ -380,4 +381,52 @@ TEST_F(Teilsicherheit, CopiedFromTheActiveSet)
     EXPECT_DOUBLE_EQ(Teilsicherheitsbeiwert_Stahl(9), 0.0);
     EXPECT_DOUBLE_EQ(Beton_fcd(30000, 5), 0.0);
     EXPECT_DOUBLE_EQ(Beton_fcd(30000, -1), 0.0);
+}
+
+// EN 1992-1-1 (3.2) holds at every age: no jump to 1.0 at one day. By hand: class R (s 0.20) at
+// t = 1 d: exp(0.20 (1 - sqrt(28))) = exp(-0.858301) = 0.42389; class N at 0.5 d (corrected: the
+// expected value was 1.0): exp(0.25 (1 - sqrt(56))) = exp(-1.620829) = 0.19774. A code outside
+// the classes S, N, R (1..3) is no class: NaN, never the s 0.21 of no class.
+TEST(Beton, StrengthDevelopmentAtEveryAge)
+{
+    EXPECT_NEAR(Beton_beta_cc(1.0, 3), 0.42389, 1e-5);
+    EXPECT_NEAR(Beton_beta_cc(0.5, 2), 0.19774, 1e-5);
+    for (int klasse : {1, 2, 3}) {
+        // Continuous and rising through the first day.
+        EXPECT_NEAR(Beton_beta_cc(1.0 + 1e-9, klasse), Beton_beta_cc(1.0, klasse), 1e-9) << klasse;
+        for (double t = 0.1; t < 28.0; t += 0.1)
+            EXPECT_LT(Beton_beta_cc(t, klasse), Beton_beta_cc(t + 0.1, klasse)) << klasse << " " << t;
+        EXPECT_DOUBLE_EQ(Beton_beta_cc(0.0, klasse), 0.0);
+    }
+    for (int klasse : {0, 4, -1})
+        EXPECT_TRUE(std::isnan(Beton_beta_cc(7.0, klasse))) << klasse;
+}
+
+// f_ctm above C50/60 is 2.12 ln(1 + f_cm/10) (EN 1992-1-1 Table 3.1), also for a strength between
+// the classes: f_ck 52, f_cm 60: 2.12 ln(7.0) = 4.125 -> 4.1 N/mm2 (0.30 * 52^(2/3) = 4.16 would
+// print 4.2).
+TEST(Beton, TensileStrengthAboveC50)
+{
+    EXPECT_NEAR(Beton_fctm(52000, 2200), 4100, 1e-9);
+    EXPECT_NEAR(Beton_fctm(50000, 2200), 4100, 1e-9);
+}
+
+// Lightweight concrete: eps_lcu2 = eps_cu2 eta_1 >= eps_lc2 and eps_lcu3 = eps_cu3 eta_1 >= eps_lc3
+// (EN 1992-1-1 Table 11.3.1), eta_1 = 0.40 + 0.60 rho/2200. LC20/22 at 1800 kg/m3: eta_1 =
+// 0.890909, 3.5 * 0.890909 = 3.118 per mille (not 3.5). LC55/60 at 1000 kg/m3: eta_1 = 0.672727,
+// eps_cu2 3.1 * 0.672727 = 2.085 stays at eps_lc2 = 2.2; eps_cu3 3.1 * 0.672727 = 2.085 > 1.8.
+TEST(Beton, LightweightUltimateStrainsWithEta1)
+{
+    Beton_Daten b = leer_beton();
+    Beton_Init(&b, 2, 1, 1800);
+    EXPECT_NEAR(b.eps_c2u, -3.5e-3 * (0.4 + 0.6 * 1800 / 2200), 1e-15);
+    EXPECT_NEAR(b.eps_c2u, -3.118e-3, 1e-6);
+    EXPECT_NEAR(b.eps_c3u, -3.5e-3 * (0.4 + 0.6 * 1800 / 2200), 1e-15);
+    EXPECT_DOUBLE_EQ(b.eps_c2, -2.0e-3);
+    Beton_Init(&b, 9, 1, 1000);
+    EXPECT_NEAR(b.eps_c2u, -2.2e-3, 1e-15);
+    EXPECT_NEAR(b.eps_c3u, -3.1e-3 * (0.4 + 0.6 * 1000.0 / 2200), 1e-15);
+    // Normal-weight concrete keeps Table 3.1.
+    Beton_Init(&b, 2, 0, 2200);
+    EXPECT_DOUBLE_EQ(b.eps_c2u, -3.5e-3);
 }
