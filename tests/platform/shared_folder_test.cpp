@@ -187,11 +187,11 @@ TEST_F(SharedFolder, AGroupThatCannotBeKeptGetsNoBits)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
-// In a sticky shared folder another user's link at a project's name points at a private file of
-// the running user. Followed, it would be read into the window, copied as ".defekt" for the other
-// user to read, and replaced by the save. The kernel's protected_symlinks rule decides, applied by
-// the program itself: a link owned by the running user or by the folder's owner is followed, any
-// other is not.
+// In a shared folder another user's link at a project's name points at a private file of the
+// running user. Followed, it would be read into the window, copied as ".defekt" for the other
+// user to read, and replaced by the save. A link owned by the running user (or root) is followed,
+// any other is not, whoever owns the folder: in a group share (mode 2775) the folder's owner is
+// just another user, who could send the save into any file of the running user.
 TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThrough)
 {
     if (geteuid() != 0)
@@ -209,13 +209,15 @@ TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThro
         {"another user's link in a sticky folder", 0, NOBODY, false, false},
         {"the user's own link to another user's link", 0, NOBODY, true, false},
         {"the user's own link", 0, 0, false, true},
-        {"a link of the folder's owner", NOBODY, NOBODY, false, true},
+        {"a link of the sticky folder's owner", NOBODY, NOBODY, false, false},
+        {"a link of the group folder's owner", NOBODY, NOBODY, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         write_all(privat, "geheim\n");
         ASSERT_EQ(chmod(privat.c_str(), 0600), 0);
         ASSERT_EQ(chown(share.c_str(), c.folder_owner, 0), 0);
+        ASSERT_EQ(chmod(share.c_str(), std::strstr(c.name, "group") ? 02775 : 01777), 0);
         const std::string link = share + "/WAND_04.inp", eigener = share + "/WAND_05.inp";
         ::unlink(link.c_str());
         ::unlink(eigener.c_str());
@@ -249,7 +251,11 @@ TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThro
         EXPECT_EQ(read_all(privat), c.followed ? "14\r\n" : "geheim\n");
         if (!c.followed) {
             EXPECT_EQ(errno, EPERM);
-            EXPECT_EQ(WKE_Write_Error_Text(name.c_str(), errno), WKE_FOREIGN_LINK_TEXT);
+            // The message names the link refused and says why.
+            EXPECT_EQ(WKE_Write_Error_Text(name.c_str(), errno),
+                      "die symbolische Verkn\x81pfung \"" + link +
+                          "\" geh\x94rt einem anderen Benutzer (nobody, Nr. 65534); das Programm folgt nur "
+                          "eigenen Verkn\x81pfungen und denen des Systemverwalters");
             struct stat st = {};
             EXPECT_EQ(lstat(link.c_str(), &st), 0);
             EXPECT_TRUE(S_ISLNK(st.st_mode));
