@@ -773,31 +773,27 @@ Platte auf_platte(const char *pfad, QByteArray *bytes, std::string *warum)
 {
     bytes->clear();
     warum->clear();
-    // A link another user planted in a shared folder would hand over, and later replace, any
-    // file of the user: it is not followed.
-    if (!WKE_Foreign_Link(pfad).empty()) {
-        *warum = WKE_FOREIGN_LINK_TEXT;
-        return Platte::anderes;
-    }
-    struct stat st;
-    if (stat(pfad, &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return Platte::fehlt;
-        *warum = lesegrund(errno);
-        return Platte::anderes;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        *warum = "an ihrer Stelle steht ein Ordner";
-        return Platte::anderes;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *warum = "an ihrer Stelle steht keine gew\x94hnliche Datei (ein Ger\x84t oder eine Pipe)";
-        return Platte::anderes;
-    }
+    // One step judges and opens: a link another user planted in a shared folder (which would hand
+    // over, and later replace, any file of the user) is not followed, and what is read is the
+    // file judged, even where the name is swapped meanwhile.
+    WKE_Refusal abgelehnt;
     errno = 0;
-    FILE *fp = WKE_Open_Regular(pfad);
+    FILE *fp = WKE_Open_Regular_Checked(pfad, &abgelehnt);
     if (!fp) {
-        *warum = lesegrund(errno);
+        if (!abgelehnt.link.empty()) {
+            *warum = WKE_Refused_Link_Text(abgelehnt.link, abgelehnt.link_owner);
+            return Platte::anderes;
+        }
+        if (abgelehnt.error == ENOENT || abgelehnt.error == ENOTDIR)
+            return Platte::fehlt;
+        if (S_ISDIR(abgelehnt.kind))
+            *warum = "an ihrer Stelle steht ein Ordner";
+        else if (S_ISSOCK(abgelehnt.kind))
+            *warum = "an ihrer Stelle steht keine gew\x94hnliche Datei (ein Socket)";
+        else if (abgelehnt.kind)
+            *warum = "an ihrer Stelle steht keine gew\x94hnliche Datei (ein Ger\x84t oder eine Pipe)";
+        else
+            *warum = lesegrund(abgelehnt.error);
         return Platte::anderes;
     }
     char puffer[65536];

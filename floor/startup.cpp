@@ -24,6 +24,7 @@ char oli_datei[256];
 char ini_datei[256];
 char fonts_datei[4096];
 QString positionstitel;
+QString positionshinweis;
 MainWindow *hauptfenster;
 
 namespace {
@@ -135,12 +136,19 @@ QString Read_Position_Title_Of(const char *datei)
 
 void Read_Position()
 {
-    // A header that is not read is said, not left to an empty title.
+    // A header that is not read for a link it would follow is said, in the window as well as on
+    // the message output, not left to an empty title.
     const QByteArray name = Position_File_Name();
-    if (!WKE_Foreign_Link(name.constData()).empty())
-        PrintMessage(("Die Positionsdatei \"" + name.toStdString() + "\" wird nicht gelesen: " + WKE_FOREIGN_LINK_TEXT +
-                      ".")
-                         .c_str());
+    positionshinweis.clear();
+    WKE_Refusal abgelehnt;
+    if (FILE *fp = WKE_Open_Regular_Checked(name.constData(), &abgelehnt))
+        std::fclose(fp);
+    else if (!abgelehnt.link.empty()) {
+        const std::string text = "Die Positionsdatei \"" + name.toStdString() + "\" wird nicht gelesen: " +
+                                 WKE_Refused_Link_Text(abgelehnt.link, abgelehnt.link_owner) + ".";
+        PrintMessage(text.c_str());
+        positionshinweis = Codepage_Decode(text.c_str(), -1);
+    }
     positionstitel = Read_Position_Title_Of(Position_File_Name().constData());
     Read_Position_File_by_Id(bauteilkennung);
     // The module's own file name is the identifier's first four characters, which names no
@@ -210,6 +218,7 @@ void Reset_Start_Globals()
     std::memset(ini_datei, 0, sizeof ini_datei);
     std::memset(fonts_datei, 0, sizeof fonts_datei);
     positionstitel.clear();
+    positionshinweis.clear();
     Oli_Position_Reset();
     hauptfenster = nullptr;
     Inp_Datei_Reset();

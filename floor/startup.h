@@ -14,6 +14,8 @@ extern char ini_datei[256];      // "<id>_<nn>.ini": the window-geometry setting
 extern char fonts_datei[4096];   // "<DRAM>/deck61_fonts": fonts and colours settings; empty when
                                  // DRAM is unset or too long for a path
 extern QString positionstitel;   // "Position <number>: <name>", empty without position file
+// Why the position file was not read (a link that is not followed), for the window; else empty.
+extern QString positionshinweis;
 extern MainWindow *hauptfenster;
 
 // The most characters (bytes) of a component identifier that the component's file names allow.

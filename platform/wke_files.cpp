@@ -9,10 +9,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <climits>
+#include <pwd.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include "platform/wke_walk.h"
 
 namespace {
 
@@ -148,67 +151,94 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name)
     return exact;
 }
 
-const char WKE_FOREIGN_LINK_TEXT[] = "sie ist eine symbolische Verkn\x81pfung, die einem anderen Benutzer geh\x94rt";
+std::string WKE_Refused_Link_Text(const std::string &link, uid_t owner)
+{
+    std::string who = "Nr. " + std::to_string(owner);
+    struct passwd pw, *found = nullptr;
+    std::vector<char> buf(4096);
+    if (getpwuid_r(owner, &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_name)
+        who = std::string(found->pw_name) + ", " + who;
+    return "die symbolische Verkn\x81pfung \"" + link + "\" geh\x94rt einem anderen Benutzer (" + who +
+           "); das Programm folgt nur eigenen Verkn\x81pfungen und denen des Systemverwalters";
+}
 
 std::string WKE_Foreign_Link(const char *path)
 {
-    if (!path || !*path)
-        return std::string();
-    std::string at = path;
-    const uid_t user = geteuid();
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat st;
-        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return std::string();
-        if (st.st_uid != user) {
-            const size_t slash = at.rfind('/');
-            const std::string folder = slash == std::string::npos ? std::string(".")
-                                       : slash == 0               ? std::string("/")
-                                                                  : at.substr(0, slash);
-            struct stat f;
-            if (stat(folder.c_str(), &f) != 0 || f.st_uid != st.st_uid)
-                return at;
-        }
-        std::vector<char> buf(PATH_MAX + 1);
-        const ssize_t n = readlink(at.c_str(), buf.data(), buf.size() - 1);
-        if (n <= 0 || static_cast<size_t>(n) >= buf.size() - 1)
-            return std::string();
-        const std::string link(buf.data(), static_cast<size_t>(n));
-        const size_t slash = at.rfind('/');
-        at = link[0] == '/' || slash == std::string::npos ? link : at.substr(0, slash + 1) + link;
-    }
-    return std::string();
+    wke_walk::Resolved r;
+    return wke_walk::Walk(path, true, &r) == EPERM ? r.refused : std::string();
 }
 
-FILE *WKE_Open_Regular(const char *path)
+std::string WKE_Foreign_Link_Text(const char *path)
 {
-    if (!path || !*path)
-        return nullptr;
-    if (!WKE_Foreign_Link(path).empty()) {
-        errno = EPERM;
-        return nullptr;
-    }
-    // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for ever; it is cleared
-    // again once the file is known to be a regular one.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        errno = EINVAL;
-        return nullptr;
-    }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    FILE *fp = fdopen(fd, "rb");
-    if (!fp)
-        close(fd);
-    return fp;
+    wke_walk::Resolved r;
+    return wke_walk::Walk(path, true, &r) == EPERM ? WKE_Refused_Link_Text(r.refused, r.refused_owner)
+                                                   : std::string();
 }
+
+namespace {
+
+// A name that another user keeps swapping is judged again; this many times at most, then the
+// open gives up (EAGAIN) rather than wait for ever.
+constexpr int kJudgeAttempts = 64;
+
+void refuse(WKE_Refusal *why, int error, const wke_walk::Resolved *r = nullptr, mode_t kind = 0)
+{
+    if (why) {
+        why->error = error;
+        why->kind = kind;
+        if (r && error == EPERM && !r->refused.empty()) {
+            why->link = r->refused;
+            why->link_owner = r->refused_owner;
+        }
+    }
+    errno = error;
+}
+
+}  // namespace
+
+FILE *WKE_Open_Regular_Checked(const char *path, WKE_Refusal *why)
+{
+    if (why)
+        *why = WKE_Refusal();
+    if (!path || !*path) {
+        refuse(why, ENOENT);
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < kJudgeAttempts; ++attempt) {
+        wke_walk::Resolved r;
+        if (const int e = wke_walk::Walk(path, true, &r)) {
+            refuse(why, e, &r);
+            return nullptr;
+        }
+        if (r.object.get() < 0) {
+            refuse(why, ENOENT);
+            return nullptr;
+        }
+        // A FIFO, a device or a folder is never opened: no wait for a writer, no endless stream.
+        if (!S_ISREG(r.judged.st_mode)) {
+            refuse(why, EINVAL, &r, r.judged.st_mode & S_IFMT);
+            return nullptr;
+        }
+        const int fd = wke_walk::Open_Judged(r, 0);
+        if (fd < 0) {
+            if (errno == EAGAIN)
+                continue;  // the name was swapped after it was judged: judged again
+            refuse(why, errno);
+            return nullptr;
+        }
+        FILE *fp = fdopen(fd, "rb");
+        if (!fp) {
+            const int e = errno;
+            close(fd);
+            refuse(why, e);
+        }
+        return fp;
+    }
+    refuse(why, EAGAIN);
+    return nullptr;
+}
+
+FILE *WKE_Open_Regular(const char *path) { return WKE_Open_Regular_Checked(path, nullptr); }
 
 int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes)
 {
@@ -245,6 +275,12 @@ int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes)
 }
 
 const char WKE_TEMPORARY_SUFFIX[] = ".d61tmp.";
+
+WKE_Replacement::~WKE_Replacement()
+{
+    if (folder >= 0)
+        close(folder);
+}
 
 namespace {
 
@@ -291,64 +327,74 @@ time_t program_start()
     return start;
 }
 
-// The file a path finally names: symbolic links are followed (relative ones from the folder of
-// the link) to the first name that is no link. Empty for a chain that does not end.
-std::string follow_links(std::string path)
+// The start of the temporary files' names of a target: the target's name and the suffix, the
+// name cut where the six random characters would take the whole beyond the longest name a
+// folder holds (a PDF name of 242 bytes and more).
+std::string temporary_prefix(const std::string &name)
 {
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        std::vector<char> buf(PATH_MAX + 1);
-        ssize_t n = readlink(path.c_str(), buf.data(), buf.size() - 1);
-        if (n <= 0 || static_cast<size_t>(n) >= buf.size() - 1)
-            return std::string();
-        std::string link(buf.data(), static_cast<size_t>(n));
-        size_t slash = path.rfind('/');
-        if (link[0] == '/' || slash == std::string::npos)
-            path = link;
-        else
-            path = path.substr(0, slash + 1) + link;
-    }
-    return std::string();
+    const size_t room = NAME_MAX - (sizeof WKE_TEMPORARY_SUFFIX - 1) - 6;
+    return (name.size() > room ? name.substr(0, room) : name) + WKE_TEMPORARY_SUFFIX;
 }
 
-void split_path(const std::string &path, std::string *dir, std::string *base)
+// A readable descriptor of the folder that the walk holds as O_PATH (for a listing or fsync).
+int readable_folder(int folder)
 {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        *dir = ".";
-        *base = path;
-    } else {
-        *dir = slash == 0 ? std::string("/") : path.substr(0, slash);
-        *base = path.substr(slash + 1);
-    }
+    return openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Removes the temporary files of target that a save killed before the running program started
+// Removes the temporary files of the name that a save killed before the running program started
 // has left behind. Files of a save still in progress (in this or another program) are newer.
-void remove_stale_temporaries(const std::string &target)
+void remove_stale_temporaries(int folder, const std::string &name)
 {
-    std::string dir, base;
-    split_path(target, &dir, &base);
-    const std::string prefix = base + WKE_TEMPORARY_SUFFIX;
-    DIR *d = opendir(dir.c_str());
-    if (!d)
+    const std::string prefix = temporary_prefix(name);
+    const int fd = readable_folder(folder);
+    if (fd < 0)
         return;
+    DIR *d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return;
+    }
     const time_t start = program_start();
     std::vector<std::string> stale;
     while (dirent *e = readdir(d)) {
         const size_t len = std::strlen(e->d_name);
         if (len != prefix.size() + 6 || std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0)
             continue;
-        std::string full = dir + "/" + e->d_name;
         struct stat st;
-        if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < start)
-            stale.push_back(full);
+        if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_mtime < start)
+            stale.push_back(e->d_name);
     }
-    closedir(d);
     for (const std::string &f : stale)
-        unlink(f.c_str());
+        unlinkat(fd, f.c_str(), 0);
+    closedir(d);
+}
+
+// Creates a new temporary file "<prefix>XXXXXX" in the folder (never through a link, never an
+// existing name); its name goes to *name. The descriptor, or -1 with errno.
+int create_temporary(int folder, const std::string &prefix, std::string *name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned long long seed = static_cast<unsigned long long>(getpid()) * 2654435761ull ^
+                              static_cast<unsigned long long>(std::time(nullptr));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        seed = seed * 6364136223846793005ull + static_cast<unsigned long long>(now.tv_nsec) + 1442695040888963407ull;
+        std::string candidate = prefix;
+        unsigned long long bits = seed;
+        for (int i = 0; i < 6; ++i, bits >>= 6)
+            candidate += letters[bits % (sizeof letters - 1)];
+        const int fd = openat(folder, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Whether an extended attribute must go with the file: the ACL and the user's own attributes.
@@ -359,16 +405,25 @@ bool attribute_must_go_along(const char *name)
     return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "system.posix_acl_", 17) == 0;
 }
 
-// Carries the extended attributes of a file (given by path, or by fd when path is null) over to
-// the open file fd_to; only the ACL when acl_only. 0 on success, else the errno of the first
-// attribute that had to go along and could not.
-int carry_attributes(const char *path, int fd_from, int fd_to, bool acl_only)
+const char kAccessAcl[] = "system.posix_acl_access";
+
+// Where the extended attributes of a file are read: its open descriptor, or where it could not
+// be opened for reading, the path of its O_PATH descriptor in /proc (which names that very file).
+struct Attribute_Source {
+    int fd = -1;
+    std::string path;
+};
+
+// Carries the extended attributes of a file over to the open file fd_to: every one that must go
+// along except the ACL when with_acl is false; only the ACL when acl_only. 0 on success, else the
+// errno of the first attribute that had to go along and could not.
+int carry_attributes(const Attribute_Source &from, int fd_to, bool with_acl, bool acl_only)
 {
     auto list = [&](char *buf, size_t size) {
-        return path ? listxattr(path, buf, size) : flistxattr(fd_from, buf, size);
+        return from.fd >= 0 ? flistxattr(from.fd, buf, size) : listxattr(from.path.c_str(), buf, size);
     };
     auto get = [&](const char *name, void *buf, size_t size) {
-        return path ? getxattr(path, name, buf, size) : fgetxattr(fd_from, name, buf, size);
+        return from.fd >= 0 ? fgetxattr(from.fd, name, buf, size) : getxattr(from.path.c_str(), name, buf, size);
     };
     ssize_t size = list(nullptr, 0);
     if (size <= 0)
@@ -379,8 +434,8 @@ int carry_attributes(const char *path, int fd_from, int fd_to, bool acl_only)
         return 0;
     names[static_cast<size_t>(size)] = '\0';
     for (const char *name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
-        const bool acl = std::strcmp(name, "system.posix_acl_access") == 0;
-        if (acl_only ? !acl : !attribute_must_go_along(name))
+        const bool acl = std::strcmp(name, kAccessAcl) == 0;
+        if (acl ? !with_acl : (acl_only || !attribute_must_go_along(name)))
             continue;
         const ssize_t length = get(name, nullptr, 0);
         std::vector<char> value(length > 0 ? static_cast<size_t>(length) : 1);
@@ -391,53 +446,84 @@ int carry_attributes(const char *path, int fd_from, int fd_to, bool acl_only)
     return 0;
 }
 
-// The replaced file's identity goes to the new one: owner and group where the system allows it
-// (the owner first, since changing it clears set-id bits), its ACL and extended attributes, then
-// the permission bits. A group that cannot be kept gets no bits: they would open the file to
-// another group. A new file gets 0666 less the umask, as an ordinary create would. A copy
-// (source_fd) never gets a bit its source lacks, and a new copy takes the source's ACL.
-// 0 on success, else the errno of an attribute that could not be carried over.
-int take_identity(int fd, const std::string &target, int source_fd)
+// The file a replacement takes the place of, as the open judged it.
+struct Replaced_File {
+    bool exists = false;       // a regular file stands at the name
+    struct stat st = {};
+    Attribute_Source attributes;
+};
+
+// Gives the open file fd the group gid where the user may; true when it has that group then.
+bool take_group(int fd, gid_t gid)
 {
-    struct stat st, now;
+    struct stat now;
+    if (fstat(fd, &now) == 0 && now.st_gid == gid)
+        return true;
+    return fchown(fd, static_cast<uid_t>(-1), gid) == 0;
+}
+
+// The replaced file's identity goes to the new one: owner and group where the system allows it
+// (the owner first, since changing it clears set-id bits; an owner may always set a group of its
+// own), its ACL and extended attributes, then the permission bits. A group that cannot be kept
+// gets no bits: they would open the file to another group. A new file gets 0666 less the umask,
+// as an ordinary create would. A folder's default ACL, which the new file took at its create,
+// never stays on a file that replaces or copies another: the file keeps the ACL of the file it
+// replaces (or copies), and where that had none, none.
+// A copy (source_fd) never gets a bit its source lacks, never the replaced file's ACL (a copy's
+// readers are its source's), and no group or owner bits for a group or owner other than the
+// source's: nobody reads the copy who could not read the source.
+// 0 on success, else the errno of an attribute that could not be carried over.
+int take_identity(int fd, const Replaced_File &old, int source_fd)
+{
     mode_t mode;
     int result = 0;
-    const bool existing = lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (existing) {
-        if (st.st_uid != geteuid() || st.st_gid != getegid())
-            (void)!fchown(fd, st.st_uid, st.st_gid);
-        result = carry_attributes(target.c_str(), -1, fd, false);
-        mode = st.st_mode & 07777;
-        if (fstat(fd, &now) != 0 || now.st_gid != st.st_gid)
+    struct stat now;
+    const bool copy = source_fd >= 0;
+    struct stat source = {};
+    const bool have_source = copy && fstat(source_fd, &source) == 0;
+    if (old.exists || copy) {
+        // Whatever the folder's default ACL gave the new file goes: the ACL comes from the file it
+        // stands for, or there is none.
+        if (fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+            result = errno;
+    }
+    if (old.exists) {
+        if (fstat(fd, &now) == 0 && (now.st_uid != old.st.st_uid || now.st_gid != old.st.st_gid) &&
+            fchown(fd, old.st.st_uid, old.st.st_gid) != 0)
+            take_group(fd, old.st.st_gid);
+        if (!result)
+            result = carry_attributes(old.attributes, fd, !copy, false);
+        mode = old.st.st_mode & 07777;
+        if (fstat(fd, &now) != 0 || now.st_gid != old.st.st_gid)
             mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
     } else {
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
     }
-    if (source_fd >= 0) {
-        struct stat source;
-        if (fstat(source_fd, &source) == 0)
-            mode &= source.st_mode & 07777;
-        else
+    if (copy) {
+        if (!have_source) {
             mode &= S_IRUSR | S_IWUSR;
-        if (!existing && !result)
-            result = carry_attributes(nullptr, source_fd, fd, true);
+        } else {
+            mode &= source.st_mode & 07777;
+            // A new copy in a setgid folder takes the folder's group: it takes the source's where
+            // the user may, and otherwise the group reads nothing.
+            if (!old.exists)
+                take_group(fd, source.st_gid);
+            if (fstat(fd, &now) != 0 || now.st_gid != source.st_gid)
+                mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+            if (fstat(fd, &now) != 0 || (now.st_uid != source.st_uid && now.st_uid != geteuid()))
+                mode &= ~static_cast<mode_t>(S_IRWXU | S_ISUID);
+        }
+        if (!result) {
+            Attribute_Source from;
+            from.fd = source_fd;
+            result = carry_attributes(from, fd, true, true);
+        }
     }
     // After the ACL, whose mask follows the group's bits: the bits decided here are the limit.
     fchmod(fd, mode);
     return result;
-}
-
-void sync_folder(const std::string &target)
-{
-    std::string dir, base;
-    split_path(target, &dir, &base);
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
 }
 
 // Keeps errno of the first step of a replacement that failed.
@@ -457,6 +543,21 @@ bool in_group(gid_t gid)
     std::vector<gid_t> groups(static_cast<size_t>(n));
     const int got = getgroups(n, groups.data());
     return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Whether the permission bits of a file give the running user no write permission (see
+// WKE_Write_Protected).
+bool write_protected(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return false;
+    const uid_t user = geteuid();
+    mode_t bit = S_IWOTH;
+    if (user == 0 || user == st.st_uid)
+        bit = S_IWUSR;
+    else if (in_group(st.st_gid))
+        bit = S_IWGRP;
+    return (st.st_mode & bit) == 0;
 }
 
 // Text-mode layer: LF becomes CR LF on its way to the temporary file.
@@ -487,21 +588,94 @@ ssize_t text_write(void *cookie, const char *buf, size_t size)
 
 int text_close(void *) { return 0; }
 
-// Gives the finished temporary file the target's name. Kept existing targets are never replaced:
-// the rename fails when the name exists at that moment; a file system without that kind of
-// rename gets a hard link, which fails the same way.
+// Gives the finished temporary file the target's name, in the folder the open judged. Kept
+// existing targets are never replaced: the rename fails when the name exists at that moment; a
+// file system without that kind of rename gets a hard link, which fails the same way.
 bool put_in_place(const WKE_Replacement *r)
 {
+    const char *from = r->temporary_name.c_str(), *to = r->name.c_str();
     if (!r->keep_existing)
-        return std::rename(r->temporary.c_str(), r->target.c_str()) == 0;
-    if (renameat2(AT_FDCWD, r->temporary.c_str(), AT_FDCWD, r->target.c_str(), RENAME_NOREPLACE) == 0)
+        return renameat(r->folder, from, r->folder, to) == 0;
+    if (renameat2(r->folder, from, r->folder, to, RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
-    if (link(r->temporary.c_str(), r->target.c_str()) != 0)
+    if (linkat(r->folder, from, r->folder, to, 0) != 0)
         return false;
-    unlink(r->temporary.c_str());
+    unlinkat(r->folder, from, 0);
     return true;
+}
+
+void sync_folder(int folder)
+{
+    const int fd = readable_folder(folder);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// Forgets the temporary file: removed from the judged folder, the folder's descriptor closed.
+void drop_temporary(WKE_Replacement *r)
+{
+    if (!r->temporary_name.empty() && r->folder >= 0)
+        unlinkat(r->folder, r->temporary_name.c_str(), 0);
+    r->temporary.clear();
+    r->temporary_name.clear();
+    if (r->folder >= 0)
+        close(r->folder);
+    r->folder = -1;
+}
+
+// The place of a replacement, judged: the folder and the name in it, and the file that stands
+// there now. 0, or the errno that refuses the target.
+int judge_target(WKE_Replacement *r, const char *target, wke_walk::Resolved *place, Replaced_File *old,
+                 wke_walk::Fd *readable)
+{
+    if (const int e = wke_walk::Walk(target, !r->replace_links, place))
+        return e;
+    struct stat st;
+    bool there = false;
+    if (r->replace_links) {
+        // The name itself, whatever stands there: a link is replaced, not followed.
+        there = fstatat(place->folder.get(), place->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    } else if (place->object.get() >= 0) {
+        there = true;
+        st = place->judged;
+    }
+    r->target = place->path();
+    if (!there)
+        return 0;
+    // A device or a socket is never replaced by a file; a FIFO only at a name the program keeps
+    // for a file of its own (where it is replaced as a link is).
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode) ||
+        (S_ISFIFO(st.st_mode) && !r->replace_links))
+        return EINVAL;
+    // A link that is replaced protects nothing: only a file at the name itself can be protected.
+    if (!S_ISLNK(st.st_mode) && write_protected(st))
+        return EACCES;
+    if (!S_ISREG(st.st_mode))
+        return 0;
+    old->exists = true;
+    old->st = st;
+    // The file replaced is opened for its attributes (and an appended content) by its name in the
+    // judged folder, and only when it is the file judged.
+    if (place->object.get() < 0)
+        place->object.reset(openat(place->folder.get(), place->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat again;
+    if (place->object.get() < 0 || fstat(place->object.get(), &again) != 0 || again.st_dev != st.st_dev ||
+        again.st_ino != st.st_ino)
+        return EAGAIN;
+    place->judged = st;
+    readable->reset(wke_walk::Open_Judged(*place, O_NONBLOCK));
+    if (readable->get() >= 0) {
+        old->attributes.fd = readable->get();
+    } else if (errno == EAGAIN) {
+        return EAGAIN;
+    } else {
+        old->attributes.path = "/proc/self/fd/" + std::to_string(place->object.get());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -509,21 +683,16 @@ bool put_in_place(const WKE_Replacement *r)
 int WKE_Write_Protected(const char *path)
 {
     struct stat st;
-    if (!path || !*path || stat(path, &st) != 0 || S_ISDIR(st.st_mode))
+    if (!path || !*path || stat(path, &st) != 0)
         return 0;
-    const uid_t user = geteuid();
-    mode_t bit = S_IWOTH;
-    if (user == 0 || user == st.st_uid)
-        bit = S_IWUSR;
-    else if (in_group(st.st_gid))
-        bit = S_IWGRP;
-    return (st.st_mode & bit) == 0 ? 1 : 0;
+    return write_protected(st) ? 1 : 0;
 }
 
 std::string WKE_Write_Error_Text(const char *path, int error)
 {
-    if (!WKE_Foreign_Link(path).empty())
-        return WKE_FOREIGN_LINK_TEXT;
+    const std::string link = WKE_Foreign_Link_Text(path);
+    if (!link.empty())
+        return link;
     struct stat st;
     if (path && *path && stat(path, &st) == 0) {
         if (S_ISDIR(st.st_mode))
@@ -571,44 +740,33 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     if (!r || !target || !*target)
         return nullptr;
     r->error = 0;
-    if (!r->replace_links && !WKE_Foreign_Link(target).empty()) {
-        errno = EPERM;
+    drop_temporary(r);
+    wke_walk::Resolved place;
+    Replaced_File old;
+    wke_walk::Fd readable;
+    int judged = EAGAIN;
+    for (int attempt = 0; attempt < kJudgeAttempts && judged == EAGAIN; ++attempt) {
+        place = wke_walk::Resolved();
+        old = Replaced_File();
+        readable.reset();
+        judged = judge_target(r, target, &place, &old, &readable);
+    }
+    if (judged) {
+        errno = judged;
         return nullptr;
     }
-    r->target = r->replace_links ? std::string(target) : follow_links(target);
-    if (r->target.empty()) {
-        errno = ELOOP;
+    remove_stale_temporaries(place.folder.get(), place.name);
+    const int fd = create_temporary(place.folder.get(), temporary_prefix(place.name), &r->temporary_name);
+    if (fd < 0)
         return nullptr;
-    }
-    // A device or a socket is never replaced by a file; a FIFO only at a name the program keeps
-    // for a file of its own (where it is replaced as a link is).
-    struct stat st;
-    if (lstat(r->target.c_str(), &st) == 0 &&
-        (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode) ||
-         (S_ISFIFO(st.st_mode) && !r->replace_links))) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    // A link that is replaced protects nothing: only a file at the name itself can be protected.
-    const bool replaced_link = r->replace_links && lstat(r->target.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    if (!replaced_link && WKE_Write_Protected(r->target.c_str())) {
-        errno = EACCES;
-        return nullptr;
-    }
-    remove_stale_temporaries(r->target);
-    r->temporary = r->target + WKE_TEMPORARY_SUFFIX + "XXXXXX";
-    std::vector<char> name(r->temporary.begin(), r->temporary.end());
-    name.push_back('\0');
-    int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        r->temporary.clear();
-        return nullptr;
-    }
-    r->temporary = name.data();
-    if (const int e = take_identity(fd, r->target, r->source_fd)) {
+    r->name = place.name;
+    r->folder = place.folder.release();
+    r->temporary = place.folder_path.empty()  ? r->temporary_name
+                   : place.folder_path == "/" ? "/" + r->temporary_name
+                                              : place.folder_path + "/" + r->temporary_name;
+    if (const int e = take_identity(fd, old, r->source_fd)) {
         close(fd);
-        unlink(r->temporary.c_str());
-        r->temporary.clear();
+        drop_temporary(r);
         errno = e;
         return nullptr;
     }
@@ -617,27 +775,29 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     if (!r->raw) {
         const int e = errno;
         close(fd);
-        unlink(r->temporary.c_str());
-        r->temporary.clear();
+        drop_temporary(r);
         errno = e;
         return nullptr;
     }
-    if (append) {
-        if (FILE *old = WKE_Open_Regular(r->target.c_str())) {
-            char buf[8192];
-            size_t n;
-            bool ok = true;
-            while (ok && (n = std::fread(buf, 1, sizeof buf, old)) > 0)
-                ok = std::fwrite(buf, 1, n, r->raw) == n;
-            ok = ok && !std::ferror(old);
-            if (!ok)
-                note_error(r);
-            std::fclose(old);
-            if (!ok) {
-                WKE_Abandon_Replacement(r);
-                errno = r->error;
-                return nullptr;
-            }
+    if (append && old.exists) {
+        // The content of the very file judged (an unreadable one cannot be appended to).
+        FILE *in = readable.get() >= 0 ? fdopen(readable.release(), "rb") : nullptr;
+        bool ok = in != nullptr;
+        if (!in)
+            errno = EACCES;
+        char buf[8192];
+        size_t n;
+        while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+            ok = std::fwrite(buf, 1, n, r->raw) == n;
+        ok = ok && !std::ferror(in);
+        if (!ok)
+            note_error(r);
+        if (in)
+            std::fclose(in);
+        if (!ok) {
+            WKE_Abandon_Replacement(r);
+            errno = r->error;
+            return nullptr;
         }
     }
     if (text) {
@@ -679,11 +839,11 @@ int WKE_Commit_Replacement(WKE_Replacement *r)
     r->raw = nullptr;
     if (ok)
         ok = step(put_in_place(r));
-    if (ok)
-        sync_folder(r->target);
-    else
-        unlink(r->temporary.c_str());
-    r->temporary.clear();
+    if (ok) {
+        sync_folder(r->folder);
+        r->temporary_name.clear();
+    }
+    drop_temporary(r);
     if (!ok)
         errno = r->error ? r->error : EIO;
     return ok ? 0 : 1;
@@ -701,9 +861,7 @@ void WKE_Abandon_Replacement(WKE_Replacement *r)
     if (r->raw)
         std::fclose(r->raw);
     r->raw = nullptr;
-    if (!r->temporary.empty())
-        unlink(r->temporary.c_str());
-    r->temporary.clear();
+    drop_temporary(r);
     errno = e;
 }
 

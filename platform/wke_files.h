@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Names of the subdirectories of dir (without "." and ".."), sorted; empty when dir cannot be read.
@@ -35,9 +36,22 @@ std::string WKE_Path_CI(const std::string &dir, const std::string &name);
 
 // Opens path for reading in binary mode, but only when it is a regular file (directly or through
 // symbolic links): a FIFO, a device or a folder gives null at once, without blocking and without
-// an endless stream. Every reader of a data file opens it through here. A path that leads through
-// a link another user planted (WKE_Foreign_Link) is not followed: null with errno EPERM.
+// an endless stream. Every reader of a data file opens it through here. The path is walked one
+// component at a time, each opened without following a link; a link is followed only when it
+// belongs to the running user or to root (see WKE_Foreign_Link), judged by the very step that
+// opens it, and the file opened is the one judged even where another user swaps the name
+// meanwhile. A link that is not followed gives null with errno EPERM.
 FILE *WKE_Open_Regular(const char *path);
+
+// Why WKE_Open_Regular_Checked opened nothing.
+struct WKE_Refusal {
+    int error = 0;       // errno: ENOENT, EACCES, EPERM (a link not followed), EINVAL (no regular file), ...
+    mode_t kind = 0;     // what stands at the name when it is no regular file (S_IFDIR, S_IFIFO, S_IFSOCK, ...)
+    std::string link;    // the link that was not followed, as the path reaches it (EPERM)
+    uid_t link_owner = 0;
+};
+// WKE_Open_Regular, telling why it opened nothing (why may be null).
+FILE *WKE_Open_Regular_Checked(const char *path, WKE_Refusal *why);
 
 // The whole content of path when it is a regular file (WKE_Open_Regular) of at most limit bytes:
 // only the bytes it held at the open are read, so a file that grows while it is read cannot make
@@ -48,13 +62,17 @@ int WKE_Read_Regular_File(const char *path, size_t limit, std::string *bytes);
 
 // In a folder that other users may write (a group share, the sticky temporary folder), a symbolic
 // link of another user can send a file the program reads, copies or writes to any file of the
-// running user. The rule of the kernel's protected_symlinks is applied by the program itself: a
-// link is followed only when the running user or the owner of the folder holding it owns it.
-// Returns the first link on the way from path (path itself, then each link's target) that breaks
-// the rule, empty when none does.
+// running user. A link is followed only when it belongs to the running user or to root, whoever
+// owns the folder holding it (the folder's owner is no exception: in a group share that owner is
+// just another user). Returns the first link on the way along path (each component, then each
+// link's target) that breaks the rule, empty when none does. The file services judge and open in
+// one step; this is for telling the user.
 std::string WKE_Foreign_Link(const char *path);
-// What a message says of such a link (code page 850), to follow a colon.
-extern const char WKE_FOREIGN_LINK_TEXT[];
+// What a message says of such a link, to follow a colon (code page 850): which link, whose, and why
+// it is not followed.
+std::string WKE_Refused_Link_Text(const std::string &link, uid_t owner);
+// WKE_Refused_Link_Text of the link WKE_Foreign_Link finds on the way along path; empty when none.
+std::string WKE_Foreign_Link_Text(const char *path);
 
 // Writing a file so that a failure never destroys the old one (every writer of user data goes
 // through here): the data go to a new temporary file beside the target; every write, the flush,
@@ -67,16 +85,25 @@ extern const char WKE_FOREIGN_LINK_TEXT[];
 //     handed to another group. An ACL or extended attribute that cannot be carried over fails the
 //     open (errno ENOTSUP or the system's error) instead of silently dropping it.
 //   - With source_fd set before the open (a copy), the new file gets no permission bit that the
-//     source lacks, and a new file takes the source's ACL.
+//     source lacks and the source's ACL (none where it had none); its group's bits only where its
+//     group is the source's (a new copy takes the source's group where the user may, not that of a
+//     setgid folder), its owner's only where the owner is the source's or the running user: the
+//     copy is never readable by anyone who could not read the source.
 //   - A target that is a symbolic link is written through: the link stays, the file it points to
 //     (at the end of the chain, in its own folder) is replaced. A link another user planted
-//     (WKE_Foreign_Link) is not followed: the open fails with errno EPERM.
+//     (WKE_Foreign_Link) is not followed: the open fails with errno EPERM. The target is judged
+//     and its folder opened in one walk (WKE_Open_Regular); the temporary file is created and
+//     renamed in the folder whose descriptor that walk holds, so that a name swapped meanwhile
+//     never sends the new file elsewhere.
+//   - A folder's default ACL, which a new file takes at its create, never stays on a file that
+//     replaces or copies another: it keeps that file's ACL, and where that had none, none.
 //   - An existing target that is a device or a socket, or a FIFO that is not at a fixed name
 //     replaced as a link is (see replace_links), is refused (errno EINVAL): the rename would put
 //     a file in the place of a device node such as /dev/null.
 //   - Hard links are not preserved: the rename gives the target's name a new file, and every
 //     other name of the old file keeps the old content.
-//   - Temporary files are named "<target>.d61tmp.XXXXXX". Such files of the same target that are
+//   - Temporary files are named "<target>.d61tmp.XXXXXX", the target's name cut where the whole
+//     would be longer than a name can be. Such files of the same target that are
 //     older than the running program (left by a save that was killed) are removed when the
 //     target is next saved.
 //   - A write-protected target (WKE_Write_Protected) is not replaced: the rename would need only
@@ -92,6 +119,10 @@ extern const char WKE_FOREIGN_LINK_TEXT[];
 //     while no file of that name exists: one that appears while the data are written is never
 //     replaced (the commit fails with errno EEXIST).
 struct WKE_Replacement {
+    WKE_Replacement() = default;
+    ~WKE_Replacement();
+    WKE_Replacement(const WKE_Replacement &) = delete;
+    WKE_Replacement &operator=(const WKE_Replacement &) = delete;
     bool replace_links = false;
     bool keep_existing = false;
     bool readable = false;  // set before the open: the temporary file is opened for reading too
@@ -102,6 +133,8 @@ struct WKE_Replacement {
     int error = 0;        // errno of the first failed step
     std::string target;     // the file that is replaced (symbolic links followed)
     std::string temporary;
+    int folder = -1;              // the folder the open judged, where the temporary file is renamed
+    std::string name, temporary_name;  // the target's and the temporary file's names in it
 };
 // Opens the temporary file; append copies the target's present content first. With text non-zero
 // the stream writes each line end as CR LF (the text mode of the environment's files), otherwise

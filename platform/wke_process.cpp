@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,48 @@ std::vector<Started> &started()
     return s;
 }
 
+// A process started with its program name, arguments and environment as the bytes given: the
+// conversion to QString and back that QProcess makes would turn a byte that is no UTF-8 (a TEMP
+// folder named with 0xE4, a name in code page 850) into another name. The child execs the byte
+// vectors prepared here, before the fork; should that exec fail, QProcess's own exec fails the
+// same way and reports it.
+class Byte_Process : public QProcess {
+public:
+    Byte_Process(const char *program, const char *const *argv, const char *name, const char *value)
+        : program_(program)
+    {
+        strings_.push_back(program);
+        if (argv && argv[0])
+            for (const char *const *a = argv + 1; *a; ++a)
+                strings_.push_back(*a);
+        for (const std::string &s : strings_)
+            argv_.push_back(const_cast<char *>(s.c_str()));
+        argv_.push_back(nullptr);
+        if (name && *name && value) {
+            const std::string prefix = std::string(name) + "=";
+            for (char **e = environ; e && *e; ++e)
+                if (std::strncmp(*e, prefix.c_str(), prefix.size()) != 0)
+                    env_strings_.push_back(*e);
+            env_strings_.push_back(prefix + value);
+        } else {
+            for (char **e = environ; e && *e; ++e)
+                env_strings_.push_back(*e);
+        }
+        for (const std::string &s : env_strings_)
+            envp_.push_back(const_cast<char *>(s.c_str()));
+        envp_.push_back(nullptr);
+    }
+
+protected:
+    // In the child, between fork and exec: only the exec itself, of what was prepared above.
+    void setupChildProcess() override { execve(program_.c_str(), argv_.data(), envp_.data()); }
+
+private:
+    std::string program_;
+    std::vector<std::string> strings_, env_strings_;
+    std::vector<char *> argv_, envp_;
+};
+
 bool running(QProcess &p)
 {
     if (p.state() == QProcess::NotRunning)
@@ -55,14 +98,9 @@ int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const 
     if (argv && argv[0])
         for (const char *const *a = argv + 1; *a; ++a)
             args << QString::fromLocal8Bit(*a);
-    auto p = std::make_unique<QProcess>();
+    std::unique_ptr<QProcess> p = std::make_unique<Byte_Process>(program, argv, name, value);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->setInputChannelMode(QProcess::ForwardedInputChannel);
-    if (name && *name && value) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLocal8Bit(name), QString::fromLocal8Bit(value));
-        p->setProcessEnvironment(env);
-    }
     p->start(QString::fromLocal8Bit(program), args);
     if (!p->waitForStarted(10000))
         return -1;

@@ -194,6 +194,11 @@ enum {
     // The cell tables or the cell equations of the thin-walled analysis could not be grown: its
     // torsion constant and shear flows would be wrong. Returned, not kept: the next call tries again.
     DWQB_NO_MEMORY = 7,
+    // The extended analysis could not unite a part's walls into one outline (the polygon library
+    // failed): its area values (A, the moments, W_el, W_pl) come from the walls' own outlines less
+    // their overlaps, an approximation. The results stay readable; the user is told in a message
+    // box. Returned, not kept.
+    DWQB_NO_OUTLINE_UNION = 8,
 };
 
 // ---- public calls --------------------------------------------------------------------------

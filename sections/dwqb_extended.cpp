@@ -13,6 +13,7 @@
 // carry option 0x2 from an earlier profile.
 
 #include "sections/dwqb_internal.h"
+#include "platform/wke_msgbox.h"
 
 #include <cmath>
 #include <cstring>
@@ -538,14 +539,17 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
     }
 }
 
+DWQB_Union_Function union_function = nullptr;
+
 // The outline of a part: the union of its walls and root fillets, with its area integrals and
 // extents. Where the polygon library fails, the walls' own outlines (their overlaps taken off)
-// stand in, and the analysis says so.
-void part_outline(DWQB_Part *part)
+// stand in, and the analysis says so (false).
+bool part_outline(DWQB_Part *part)
 {
     std::vector<DWQB_Ring> walls, cuts;
     _Part_Wall_Polygons(part, walls, cuts);
-    if (!_Union_Of_Polygons(walls, cuts, part->outline_rings)) {
+    const bool united = (union_function ? union_function : _Union_Of_Polygons)(walls, cuts, part->outline_rings);
+    if (!united) {
         _Print_DWQB_Error("_Extended_Analysis: Vereinigung der Wandflaechen nicht gefunden\n");
         part->outline_rings.clear();
         for (const DWQB_Part *e : part->children) {
@@ -572,9 +576,21 @@ void part_outline(DWQB_Part *part)
     std::memcpy(part->area_int, sums, sizeof part->area_int);
     part->y_range[0] = sums[10], part->y_range[1] = sums[11];
     part->z_range[0] = sums[12], part->z_range[1] = sums[13];
+    return united;
+}
+
+// Tells the user that the area values are an approximation (the caller hears it from the result).
+void tell_no_union()
+{
+    WKE_Message_Box(WKE_BOX_WARNING, "Querschnittswerte",
+                    "Die Wandfl\x84" "chen des Querschnitts konnten nicht zu einem Umriss vereinigt werden.\n"
+                    "Die Fl\x84" "chenwerte (A, Fl\x84" "chenmomente, W_el, W_pl) sind aus den Umrissen der "
+                    "einzelnen W\x84nde ohne ihre \x9A" "berlappungen gen\x84hert.");
 }
 
 } // namespace
+
+void _Set_DWQB_Union_Function(DWQB_Union_Function f) { union_function = f; }
 
 namespace {
 
@@ -709,9 +725,9 @@ int _Extended_Analysis()
     _Sum_Part_Values(root);
     // the area values come from the outline of each part, the union of its walls
     std::memset(root->area_int, 0, sizeof root->area_int);
-    bool first_part = true;
+    bool first_part = true, united = true;
     for (DWQB_Part *part : root->children) {
-        part_outline(part);
+        united = part_outline(part) && united;
         if (part->outline_rings.empty())
             continue;
         for (int i = 0; i < 10; ++i)
@@ -829,6 +845,10 @@ int _Extended_Analysis()
         v[34] = G[34], v[35] = G[35];
     if (_Find_Plates(1, 0) == 2 && root->children.size() == 1)
         _Find_Plates(1, 1);
+    if (!united) {
+        tell_no_union();
+        return DWQB_NO_OUTLINE_UNION;
+    }
     return 0;
 }
 

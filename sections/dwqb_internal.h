@@ -57,6 +57,12 @@ struct DWQB_State {
 
 extern DWQB_State dwqb;
 
+// The union of the walls' polygons that the extended analysis uses (_Union_Of_Polygons; a test
+// puts a failing one in its place and null back).
+using DWQB_Union_Function = bool (*)(const std::vector<DWQB_Ring> &, const std::vector<DWQB_Ring> &,
+                                     std::vector<DWQB_Ring> &);
+void _Set_DWQB_Union_Function(DWQB_Union_Function union_function);
+
 // ---- messages ----------------------------------------------------------------------------------
 
 void _Print_DWQB_Error(const char *format, ...)

@@ -110,6 +110,29 @@ bool next_tag(const std::string &bytes, size_t *at, Tag *tag)
     return false;
 }
 
+// Where the first tag line after pos begins; the size of the store when no tag follows. A
+// section's text never reaches into a tag line: a tag inside a text is damage.
+size_t next_tag_start(const std::string &bytes, size_t pos)
+{
+    Tag tag;
+    for (size_t nl = bytes.find('\n', pos); nl != std::string::npos; nl = bytes.find('\n', nl + 1))
+        if (tag_at(bytes, nl + 1, &tag))
+            return nl + 1;
+    return bytes.size();
+}
+
+// The bytes a text that starts at `at` may take: up to the next tag line, less the line end
+// after the text and the blank line that the save writes before a tag.
+size_t room_for_text(const std::string &bytes, size_t at)
+{
+    const size_t limit = next_tag_start(bytes, at);
+    size_t room = limit - at;
+    if (limit < bytes.size())
+        for (int k = 0; k < 2 && room > 0 && bytes[at + room - 1] == '\n'; ++k)
+            --room;
+    return room;
+}
+
 // A decimal integer after white space, as "%d" reads it; false when there is none or it does
 // not fit an int.
 bool read_int(const std::string &bytes, size_t *at, long *value)
@@ -360,7 +383,6 @@ int Load_Imported_Sections(int number)
     // section whose head cannot be read stays in the list emptied (as an unreadable answer of the
     // section program leaves it), so that the sections after it keep their places, and the store
     // is named in a message, since the next save writes what was read.
-    const size_t size = bytes.size();
     size_t at = 0;
     int sections = 0, damaged = 0;
     for (Tag tag; next_tag(bytes, &at, &tag);) {
@@ -384,10 +406,11 @@ int Load_Imported_Sections(int number)
         std::memcpy(s->name, name, 25);
         if (length <= 0)
             continue;
-        // A stored length is never trusted beyond what the file still holds; a text that ends
-        // early keeps the bytes read, the rest stays zero.
+        // A stored length is never trusted beyond what the file still holds, nor into the next
+        // section's tag (it would swallow that section and every one after it); a text that
+        // ends early keeps the bytes read, the rest stays zero.
         const size_t wanted = static_cast<size_t>(length - 1);
-        const size_t got = std::min(wanted, size - at);
+        const size_t got = std::min(wanted, room_for_text(bytes, at));
         if (got < wanted)
             ++damaged;
         s->text = static_cast<char *>(Mem_Calloc(__FILE__, __LINE__, "null", got + 1, 1));

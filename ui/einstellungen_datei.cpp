@@ -174,38 +174,34 @@ QByteArray Settings_With_Entries(const QByteArray &file, const Settings_Entries 
 Settings_File Read_Settings_File(const QByteArray &name)
 {
     Settings_File r;
-    if (!WKE_Foreign_Link(name.constData()).empty()) {
-        r.state = Settings_File::unreadable;
-        r.reason = Codepage_Decode(WKE_FOREIGN_LINK_TEXT, -1);
-        return r;
-    }
-    struct stat st;
-    if (stat(name.constData(), &st) != 0) {
-        if (errno == ENOENT) {
+    // One step judges and opens (a link another user planted is not followed, a swap of the
+    // name meanwhile changes nothing), and the size is the opened file's own.
+    WKE_Refusal abgelehnt;
+    errno = 0;
+    FILE *f = WKE_Open_Regular_Checked(name.constData(), &abgelehnt);
+    if (!f) {
+        if (abgelehnt.error == ENOENT) {
             r.state = Settings_File::missing;
             return r;
         }
         r.state = Settings_File::unreadable;
-        r.reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (!abgelehnt.link.empty())
+            r.reason = Codepage_Decode(WKE_Refused_Link_Text(abgelehnt.link, abgelehnt.link_owner).c_str(), -1);
+        else if (S_ISDIR(abgelehnt.kind))
+            r.reason = QStringLiteral("an ihrer Stelle steht ein Ordner");
+        else if (abgelehnt.kind)
+            r.reason = QStringLiteral("an ihrer Stelle steht keine gewöhnliche Datei");
+        else if (abgelehnt.error == EACCES)
+            r.reason = QStringLiteral("keine Leseberechtigung");
+        else
+            r.reason = QString::fromLocal8Bit(std::strerror(abgelehnt.error));
         return r;
     }
     r.state = Settings_File::unreadable;
-    if (S_ISDIR(st.st_mode)) {
-        r.reason = QStringLiteral("an ihrer Stelle steht ein Ordner");
-        return r;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.reason = QStringLiteral("an ihrer Stelle steht keine gewöhnliche Datei");
-        return r;
-    }
-    if (st.st_size > SETTINGS_FILE_MAX) {
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || st.st_size > SETTINGS_FILE_MAX) {
+        std::fclose(f);
         r.reason = QStringLiteral("sie ist größer als %1 Bytes").arg(SETTINGS_FILE_MAX);
-        return r;
-    }
-    errno = 0;
-    FILE *f = WKE_Open_Regular(name.constData());
-    if (!f) {
-        r.reason = errno == EACCES ? QStringLiteral("keine Leseberechtigung") : QString::fromLocal8Bit(std::strerror(errno));
         return r;
     }
     QByteArray bytes(static_cast<int>(SETTINGS_FILE_MAX) + 1, '\0');

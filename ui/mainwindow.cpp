@@ -342,6 +342,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     }
     if (gelesen && Letzte_Datei_Mit_Rest())
         zeige_warnung(QStringLiteral("Projektdatei mit fremden Zeilen"), rest_hinweis());
+    if (!positionshinweis.isEmpty())
+        zeige_warnung(QStringLiteral("Positionsdatei nicht gelesen"), positionshinweis);
 }
 
 MainWindow::~MainWindow()

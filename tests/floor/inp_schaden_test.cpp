@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -390,7 +393,7 @@ TEST_F(RichFileOnDisk, AFileThatCannotBeReadIsNeverSavedOver)
 // address 0, which fails with EIO), a folder or a pipe in place of the file. None is saved over.
 // Nor is a link another user planted at the project's name (in a shared folder, to a private file
 // of the user): it was read as the project, copied as a ".defekt" of mode 644 for the other user
-// to read, and replaced by the save.
+// to read, and replaced by the save; the reason names the link. A socket is said to be one.
 TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
 {
     const std::string datei = QStringLiteral("Die Projektdatei \"%1\" konnte nicht gespeichert werden: ")
@@ -418,10 +421,32 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
              nadtest::write_file(privat, "14\r\n0 1 100 0\r\n");
              return chmod(privat.c_str(), 0600) | symlink(privat.c_str(), p) | lchown(p, 65534, 65534);
          },
-         "sie ist eine symbolische Verkn\xC3\xBCpfung, die einem anderen Benutzer geh\xC3\xB6rt",
-         "die vorhandene Datei kann nicht gelesen werden (sie ist eine symbolische Verkn\xC3\xBCpfung, die einem "
-         "anderen Benutzer geh\xC3\xB6rt), deshalb wird sie nicht \xC3\xBC" "berschrieben.",
+         "die symbolische Verkn\xC3\xBCpfung \"@\" geh\xC3\xB6rt einem anderen Benutzer (nobody, Nr. 65534); das "
+         "Programm folgt nur eigenen Verkn\xC3\xBCpfungen und denen des Systemverwalters",
+         "die vorhandene Datei kann nicht gelesen werden (die symbolische Verkn\xC3\xBCpfung \"@\" geh\xC3\xB6rt "
+         "einem anderen Benutzer (nobody, Nr. 65534); das Programm folgt nur eigenen Verkn\xC3\xBCpfungen und denen "
+         "des Systemverwalters), deshalb wird sie nicht \xC3\xBC" "berschrieben.",
          true},
+        // A socket is named as such, not as a device or a pipe.
+        {"socket",
+         [](const char *p) {
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             struct sockaddr_un a = {};
+             a.sun_family = AF_UNIX;
+             std::strncpy(a.sun_path, p, sizeof a.sun_path - 1);
+             const int r = s < 0 || std::strlen(p) >= sizeof a.sun_path ? -1 : bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+             if (s >= 0)
+                 close(s);
+             return r;
+         },
+         "an ihrer Stelle steht keine gew\xC3\xB6hnliche Datei (ein Socket)",
+         "an ihrer Stelle steht keine gew\xC3\xB6hnliche Datei (ein Socket)."},
+    };
+    // "@" in a reason stands for the project's own name (the link refused is the name itself).
+    auto mit_name = [this](const char *text) {
+        std::string t = text;
+        const size_t at = t.find('@');
+        return at == std::string::npos ? t : t.replace(at, 1, inp);
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
@@ -433,9 +458,9 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
         DECK61_DATA d;
         EXPECT_EQ(d.read_data(), 1);
         EXPECT_TRUE(Letzte_Datei_Unlesbar());
-        EXPECT_EQ(Letzter_Lesefehler(), QString::fromUtf8(f.lesegrund));
+        EXPECT_EQ(Letzter_Lesefehler().toStdString(), mit_name(f.lesegrund));
         EXPECT_EQ(d.write_data(), 1);
-        EXPECT_EQ(Letzter_Schreibfehler().toStdString(), datei + f.schreibgrund);
+        EXPECT_EQ(Letzter_Schreibfehler().toStdString(), datei + mit_name(f.schreibgrund));
         struct stat nachher;
         ASSERT_EQ(lstat(inp.c_str(), &nachher), 0);
         EXPECT_EQ(nachher.st_ino, vorher.st_ino);

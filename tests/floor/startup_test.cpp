@@ -198,6 +198,17 @@ TEST_F(StartupTest, APositionHeaderLinkOfAnotherUserIsNotRead)
     EXPECT_TRUE(positionstitel.isEmpty()) << positionstitel.toStdString();
     EXPECT_STREQ(Oli_Position_Number(), "");
     EXPECT_STREQ(Oli_Position_Name(), "");
+    // The window is told which link was refused and why, not left with an empty title.
+    EXPECT_EQ(positionshinweis,
+              QString::fromUtf8("Die Positionsdatei \"WAND_03.txt\" wird nicht gelesen: die symbolische "
+                                "Verkn\xC3\xBCpfung \"WAND_03.txt\" geh\xC3\xB6rt einem anderen Benutzer (nobody, "
+                                "Nr. 65534); das Programm folgt nur eigenen Verkn\xC3\xBCpfungen und denen des "
+                                "Systemverwalters."));
+    // The user's own link is followed, and nothing is said.
+    ASSERT_EQ(lchown("WAND_03.txt", 0, 0), 0);
+    Read_Position();
+    EXPECT_TRUE(positionshinweis.isEmpty()) << positionshinweis.toStdString();
+    EXPECT_EQ(positionstitel, QStringLiteral("Position kennwo: geheim"));  // the number cut at six characters
     QDir::setCurrent(vorher);
 }
 

@@ -94,6 +94,44 @@ std::string acl_for_nobody()
     return blob;
 }
 
+// A default ACL for a folder in the same form: the owner, the owning group and others as in mode
+// 0755, and user nobody rwx (as "setfacl -d -m u:nobody:rwx" leaves it, with the mask rwx).
+std::string default_acl_for_nobody()
+{
+    std::string blob;
+    auto put = [&blob](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            blob += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    const uint32_t none = 0xFFFFFFFFu;
+    const struct {
+        uint16_t tag, perm;
+        uint32_t id;
+    } entries[] = {{0x01, 7, none}, {0x02, 7, NOBODY}, {0x04, 5, none}, {0x10, 7, none}, {0x20, 5, none}};
+    for (const auto &e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return blob;
+}
+
+// The running process as the given user and group while the guard lives; root only.
+class AsUser {
+public:
+    AsUser(uid_t uid, gid_t gid) { ok_ = setegid(gid) == 0 && seteuid(uid) == 0; }
+    ~AsUser()
+    {
+        if (seteuid(0) != 0 || setegid(0) != 0)
+            std::abort();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
 std::string attribute(const std::string &path, const char *name)
 {
     std::vector<char> buf(4096);
@@ -187,11 +225,112 @@ TEST_F(SharedFolder, AGroupThatCannotBeKeptGetsNoBits)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
-// In a sticky shared folder another user's link at a project's name points at a private file of
-// the running user. Followed, it would be read into the window, copied as ".defekt" for the other
-// user to read, and replaced by the save. The kernel's protected_symlinks rule decides, applied by
-// the program itself: a link owned by the running user or by the folder's owner is followed, any
-// other is not.
+// In a setgid folder of another group, a save and a copy by a user of a file of the user's own:
+// the new file takes the folder's group at its create. A save keeps the file's group and mode
+// (an owner may always set a group of its own); the group's bits went, and a member of the group
+// who read the project before could not. A copy (".defekt", ".andere") takes its source's group
+// where the user may, and otherwise the folder's group reads nothing of it: it was readable by
+// that group, which could not read the source.
+TEST_F(SharedFolder, ASetgidFolderNeitherTakesAGroupFromAFileNorGivesACopyToItsGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user and to give the folder another group";
+    constexpr uid_t USER = 4242;
+    constexpr gid_t OWN = 4242, FOLDER = 12345, FOREIGN = 777;  // the user is a member of OWN only
+    const std::string share = path("share");
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(share.c_str(), 0777), 0);
+    ASSERT_EQ(chown(share.c_str(), 0, FOLDER), 0);
+    ASSERT_EQ(chmod(share.c_str(), 02777), 0);
+    const struct {
+        const char *name;
+        bool copy;
+        gid_t source_group;
+        mode_t source_mode;
+        gid_t group;  // expected, by hand
+        mode_t mode;
+    } cases[] = {
+        {"a save keeps group and mode", false, OWN, 0664, OWN, 0664},
+        {"a save of a private file", false, OWN, 0640, OWN, 0640},
+        {"a copy takes the source's group", true, OWN, 0640, OWN, 0640},
+        {"a copy whose group the user cannot set: the folder's group reads nothing", true, FOREIGN, 0640, FOLDER,
+         0600},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = share + "/WAND_03.inp", copy = project + ".defekt";
+        ::unlink(project.c_str());
+        ::unlink(copy.c_str());
+        write_all(project, "14\r\n");
+        ASSERT_EQ(chown(project.c_str(), USER, c.source_group), 0);
+        ASSERT_EQ(chmod(project.c_str(), c.source_mode), 0);
+        {
+            AsUser user(USER, OWN);
+            ASSERT_TRUE(user.ok());
+            if (c.copy) {
+                ASSERT_EQ(WKE_Copy_Regular_File(project.c_str(), copy.c_str(), true), WKE_Copy_Result::copied);
+            } else {
+                ASSERT_EQ(WKE_Write_File(project.c_str(), "15\r\n", 4), 0);
+            }
+        }
+        const std::string result = c.copy ? copy : project;
+        struct stat st = {};
+        ASSERT_EQ(stat(result.c_str(), &st), 0);
+        EXPECT_EQ(read_all(result), c.copy ? "14\r\n" : "15\r\n");
+        EXPECT_EQ(st.st_uid, USER);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+}
+
+// A folder's default ACL (user nobody rwx) is what a new file there takes at its create. A save of
+// a private project (0640, no ACL) and its ".defekt" copy kept it: nobody read both. The saved
+// file and the copy keep the source's ACL, and where the source had none, none. Skipped where
+// the file system holds no ACLs.
+TEST_F(SharedFolder, AFoldersDefaultAclNeverWidensASavedFileOrACopy)
+{
+    const std::string share = path("acl");
+    ASSERT_EQ(mkdir(share.c_str(), 0755), 0);
+    const std::string def = default_acl_for_nobody();
+    if (setxattr(share.c_str(), "system.posix_acl_default", def.data(), def.size(), 0) != 0)
+        GTEST_SKIP() << "the file system here holds no ACLs";
+    const struct {
+        const char *name;
+        bool source_acl;  // the project has an access ACL of its own (nobody r--)
+    } cases[] = {{"a project without an ACL", false}, {"a project with an ACL of its own", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = share + "/WAND_03.inp", copy = project + ".defekt";
+        ::unlink(project.c_str());
+        ::unlink(copy.c_str());
+        // Written through a name outside the folder, so that the project starts without the
+        // folder's ACL, as a file made before the ACL was set.
+        const std::string outside = path("WAND_03.inp");
+        write_all(outside, "14\r\n");
+        ASSERT_EQ(chmod(outside.c_str(), 0640), 0);
+        ASSERT_EQ(rename(outside.c_str(), project.c_str()), 0);
+        const std::string own = acl_for_nobody();
+        if (c.source_acl) {
+            ASSERT_EQ(setxattr(project.c_str(), "system.posix_acl_access", own.data(), own.size(), 0), 0);
+        }
+        const std::string expected = c.source_acl ? own : std::string("<none>");
+        ASSERT_EQ(attribute(project, "system.posix_acl_access"), expected);
+
+        ASSERT_EQ(WKE_Copy_Regular_File(project.c_str(), copy.c_str(), true), WKE_Copy_Result::copied);
+        ASSERT_EQ(WKE_Write_File(project.c_str(), "15\r\n", 4), 0);
+        for (const std::string &f : {project, copy}) {
+            SCOPED_TRACE(f);
+            EXPECT_EQ(attribute(f, "system.posix_acl_access"), expected);
+            EXPECT_EQ(mode_of(f), 0640u);
+        }
+    }
+}
+
+// In a shared folder another user's link at a project's name points at a private file of the
+// running user. Followed, it would be read into the window, copied as ".defekt" for the other
+// user to read, and replaced by the save. A link owned by the running user (or root) is followed,
+// any other is not, whoever owns the folder: in a group share (mode 2775) the folder's owner is
+// just another user, who could send the save into any file of the running user.
 TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThrough)
 {
     if (geteuid() != 0)
@@ -209,13 +348,15 @@ TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThro
         {"another user's link in a sticky folder", 0, NOBODY, false, false},
         {"the user's own link to another user's link", 0, NOBODY, true, false},
         {"the user's own link", 0, 0, false, true},
-        {"a link of the folder's owner", NOBODY, NOBODY, false, true},
+        {"a link of the sticky folder's owner", NOBODY, NOBODY, false, false},
+        {"a link of the group folder's owner", NOBODY, NOBODY, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         write_all(privat, "geheim\n");
         ASSERT_EQ(chmod(privat.c_str(), 0600), 0);
         ASSERT_EQ(chown(share.c_str(), c.folder_owner, 0), 0);
+        ASSERT_EQ(chmod(share.c_str(), std::strstr(c.name, "group") ? 02775 : 01777), 0);
         const std::string link = share + "/WAND_04.inp", eigener = share + "/WAND_05.inp";
         ::unlink(link.c_str());
         ::unlink(eigener.c_str());
@@ -249,7 +390,11 @@ TEST_F(SharedFolder, ALinkAnotherUserPlantedIsNeitherReadNorCopiedNorWrittenThro
         EXPECT_EQ(read_all(privat), c.followed ? "14\r\n" : "geheim\n");
         if (!c.followed) {
             EXPECT_EQ(errno, EPERM);
-            EXPECT_EQ(WKE_Write_Error_Text(name.c_str(), errno), WKE_FOREIGN_LINK_TEXT);
+            // The message names the link refused and says why.
+            EXPECT_EQ(WKE_Write_Error_Text(name.c_str(), errno),
+                      "die symbolische Verkn\x81pfung \"" + link +
+                          "\" geh\x94rt einem anderen Benutzer (nobody, Nr. 65534); das Programm folgt nur "
+                          "eigenen Verkn\x81pfungen und denen des Systemverwalters");
             struct stat st = {};
             EXPECT_EQ(lstat(link.c_str(), &st), 0);
             EXPECT_TRUE(S_ISLNK(st.st_mode));

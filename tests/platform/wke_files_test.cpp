@@ -205,6 +205,34 @@ TEST_F(ReplacementTest, TemporaryFilesOfKilledSavesGoAtTheNextSave)
     EXPECT_EQ(read_all(path), "neu");
 }
 
+// A name of up to 255 bytes (the longest a folder holds; a PDF named after a long identifier and
+// title) is written: the temporary file beside it takes the first 241 bytes of the name, so that
+// its 14 bytes of suffix still fit (a 242-byte name failed with "File name too long"). A stale
+// temporary file of such a name goes at the next save as every other does.
+TEST_F(ReplacementTest, NamesUpToTheLongestAFolderHoldsAreWritten)
+{
+    const std::vector<size_t> lengths = {241, 242, 250, 255};
+    for (const size_t length : lengths) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'P') + ".pdf";
+        const std::string path = dir + "/" + name;
+        ASSERT_EQ(name.size(), length);
+        // 241 bytes of the name + ".d61tmp." + six characters = 255 bytes, by hand.
+        const std::string stale = dir + "/" + name.substr(0, std::min<size_t>(length, 241)) + WKE_TEMPORARY_SUFFIX + "a1b2c3";
+        write_all(stale, "halb");
+        const struct timeval hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        ASSERT_EQ(utimes(stale.c_str(), hour_ago), 0);
+        errno = 0;
+        ASSERT_EQ(WKE_Write_File(path.c_str(), "%PDF-1.4\n", 9), 0) << std::strerror(errno);
+        EXPECT_EQ(read_all(path), "%PDF-1.4\n");
+        EXPECT_EQ(read_all(stale), "<missing>");
+        ASSERT_EQ(WKE_Write_File(path.c_str(), "%PDF-1.5\n", 9), 0);
+        EXPECT_EQ(read_all(path), "%PDF-1.5\n");
+        EXPECT_EQ(WKE_List_Files(dir.c_str(), "*.d61tmp.*"), std::vector<std::string>());
+        ::unlink(path.c_str());
+    }
+}
+
 TEST_F(ReplacementTest, CopyIsCompleteOrNothing)
 {
     std::string big;

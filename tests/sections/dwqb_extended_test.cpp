@@ -5,6 +5,7 @@
 #include "sections/profil_stress.h"
 #include "sections/profil_models.h"
 #include "sections/profile_table.h"
+#include "platform/wke_msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -739,4 +740,53 @@ TEST(DwqbExtended, SectionValuesContinuousAsAWallLeavesAnother)
             last = r;
         }
     }
+}
+
+namespace {
+
+std::vector<std::string> union_boxes;
+void record_union_box(int, const char *title, const char *text) { union_boxes.push_back(std::string(title) + "|" + text); }
+bool failing_union(const std::vector<DWQB_Ring> &, const std::vector<DWQB_Ring> &, std::vector<DWQB_Ring> &out)
+{
+    out.clear();
+    return false;
+}
+
+} // namespace
+
+// Where the polygon library cannot unite the walls, the area values come from the walls' own
+// outlines: an approximation that was told only on the standard output. The caller gets its own
+// status and the user a message box; the values stay readable. A flat bar 100 x 10 mm (one wall,
+// nothing to unite) gives the same area either way, A = 100 * 10 = 1000 mm2 by hand.
+TEST(DwqbExtended, AFailedOutlineUnionReachesTheCallerAndTheUser)
+{
+    union_boxes.clear();
+    WKE_Set_Message_Box_Hook(record_union_box);
+    const struct {
+        const char *name;
+        DWQB_Union_Function union_function;
+        int status;
+        size_t boxes;
+    } cases[] = {{"the polygon library fails", failing_union, DWQB_NO_OUTLINE_UNION, 1},
+                 {"the polygon library unites", nullptr, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        union_boxes.clear();
+        DWQB_Extended_Results = 0;
+        DWQB_Init();
+        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+        DWQB_Add_Node(1, -50, 0);
+        DWQB_Add_Node(2, 50, 0);
+        line(1, 1, 2, 10);
+        _Set_DWQB_Union_Function(c.union_function);
+        EXPECT_EQ(DWQB_Calculate(), c.status);
+        _Set_DWQB_Union_Function(nullptr);
+        EXPECT_NEAR(V()[0], 1000.0, 1e-9 * 1000);
+        ASSERT_EQ(union_boxes.size(), c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(union_boxes[0].rfind("Querschnittswerte|Die Wandfl\x84" "chen des Querschnitts konnten nicht", 0), 0u)
+                << union_boxes[0];
+        }
+    }
+    WKE_Set_Message_Box_Hook(nullptr);
 }

@@ -47,7 +47,11 @@ Result analyse(const std::function<void()> &build)
 {
     fresh_model();
     build();
-    if (DWQB_Calculate() != 0)
+    // Where the polygon library cannot unite the walls (walls 10 and 20 mm r 10 closing up at 1.2
+    // to 1.4 degrees) the analysis says so by its status, and its area values are the walls' own
+    // outlines less their overlaps; I_t, which this file checks, is read all the same.
+    const int status = DWQB_Calculate();
+    if (status != 0 && status != DWQB_NO_OUTLINE_UNION)
         return {-1, -1};
     return {V()[8], V()[0]};
 }

@@ -113,6 +113,26 @@ TEST_F(ProfileManagerLauncher, ChosenNameIsReadTrimmedAndTheFileRemoved)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A TEMP whose name holds a byte that is no UTF-8 (0xE4, the Latin-1 "a umlaut" a Windows share
+// may carry): the chooser is handed its answer folder there byte for byte, and its answer is read.
+// Turned into text and back, the name became another one (0xE4 as U+FFFD) and no answer came.
+TEST_F(ProfileManagerLauncher, ATempNamedWithAByteThatIsNoUtf8ReachesTheChooserAsItsBytes)
+{
+    const std::string latin = root + "/temp\xE4";
+    ASSERT_EQ(mkdir(latin.c_str(), 0755), 0);
+    setenv("TEMP", latin.c_str(), 1);
+    Enable_Profile_Manager();
+    setenv("STANDIN_MODE", "answer", 1);
+    const char *name = Run_Profile_Manager(1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "HE 300 A");
+    std::ifstream in(temp + "/args.temp");
+    std::string told;
+    std::getline(in, told);
+    EXPECT_EQ(told.rfind(latin + "/", 0), 0u) << told;
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ProfileManagerLauncher, ArgumentVectors)
 {
     Enable_Profile_Manager();

@@ -175,6 +175,10 @@ TEST_F(Store, DamagedStores)
     } cases[] = {
         {"text cut short", head + "\n@SYNC2@\n1 50 \xAEQS2                     \xAF\nab", 2, 1, 4, true},
         {"huge length", head + "\n@SYNC2@\n1 2000000000 \xAEQS2                     \xAF\nxyz\n", 2, 1, 6, true},
+        // a length past the next tag (6 + the 45 bytes of the third section): the text ends
+        // before the tag, the third section stays, and the damage is named
+        {"length past the next tag", head + "\n@SYNC2@\n1 51 \xAEQS2                     \xAF\nabcde\n" + third, 3, 1, 7,
+         true},
         {"negative length", head + "\n@SYNC2@\n1 -5 \xAEQS2                     \xAF\n" + third, 3, 1, 0, false},
         // names of another length are cut or padded to 24; the text follows the closing byte
         {"name too short", head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n" + third, 3, 1, 5, false},

@@ -11,6 +11,7 @@
 #include <utime.h>
 
 #include "fenster_fixture.h"
+#include "floor/startup.h"
 #include "platform/wke_files.h"
 #include "ui/einstellungen_datei.h"
 #include "ui/paintwidget.h"
@@ -361,8 +362,29 @@ TEST_F(Einstellungsdateien, ALinkOfAnotherUserIsNeitherReadNorWritten)
     EXPECT_EQ(lies(privat), QByteArray("meine Notizen\n"));
     ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
     EXPECT_TRUE(warnungen[0].contains(ini()));
-    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Verknüpfung, die einem anderen Benutzer gehört")))
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("die symbolische Verknüpfung \"%1\" gehört einem anderen "
+                                                     "Benutzer (nobody, Nr. 65534)")
+                                          .arg(ini())))
         << warnungen[0].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A position header that was not read for a link that is not followed is told in the window (the
+// title alone stayed empty without a word); a header read or missing says nothing.
+TEST_F(Einstellungsdateien, ARefusedPositionHeaderIsToldInTheWindow)
+{
+    const QString hinweis = QStringLiteral("Die Positionsdatei \"WAND_03.txt\" wird nicht gelesen: die symbolische "
+                                           "Verknüpfung \"WAND_03.txt\" gehört einem anderen Benutzer (nobody, Nr. "
+                                           "65534); das Programm folgt nur eigenen Verknüpfungen und denen des "
+                                           "Systemverwalters.");
+    positionshinweis = hinweis;
+    oeffnen();
+    positionshinweis.clear();
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+    EXPECT_EQ(warnungen[0], QStringLiteral("Positionsdatei nicht gelesen|") + hinweis);
 }
 
 }  // namespace
