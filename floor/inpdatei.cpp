@@ -50,13 +50,12 @@ QByteArray zeilentext(const char *bytes, size_t size)
 
 // Whether the reader takes bytes without a byte-order mark for UTF-8: they are well-formed UTF-8
 // beyond plain ASCII and hold no character that only Windows-1252 text forms. In Windows-1252,
-// one of the capitals from "\u00d6" to "\u00df" (0xD6 to 0xDF: \u00d6 \u00d7 \u00d8 \u00d9 \u00da
-// \u00db \u00dc \u00dd \u00de \u00df) before a sign of 0x80 to 0xBF ("\u2013", "\u201c", "\u00b0", "\u00b2")
-// is a well-formed UTF-8 sequence of a letter of the scripts from Armenian to NKo (U+0530 to
-// U+07FF: "Ma\u00df\u2013Kette" would give U+07D6), and "\u00c2" before such a sign one of the
+// one of the capitals "Ö × Ø Ù Ú Û Ü Ý Þ ß" (0xD6 to 0xDF) before a sign of 0x80 to 0xBF ("–",
+// "“", "°", "²") is a well-formed UTF-8 sequence of a letter of the scripts from Armenian to NKo
+// (U+0530 to U+07FF: "Maß–Kette" would give U+07D6), and "Â" before such a sign one of the
 // control characters U+0080 to U+009F; an editor's UTF-8 of a project (German, Greek letters,
 // signs) holds neither. Windows-1252 text of this program that still reads as UTF-8 (a text such
-// as "\u00c3\u00a4") is written with the mark (Inp_Datei_Schreiben).
+// as "Ã¤") is written with the mark (Inp_Datei_Schreiben).
 bool als_utf8_lesen(const QByteArray &bytes)
 {
     if (!Text_Ist_UTF8(bytes))
@@ -468,7 +467,7 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d, QString *nicht_endlich)
     if (nicht_endlich)
         *nicht_endlich = out.nicht_endlich();
     // Text that a reader would take for UTF-8 (Windows-1252 bytes that happen to form UTF-8
-    // sequences of Windows-1252 characters, as "\u00c3\u00a4" does) is written as UTF-8 behind
+    // sequences of Windows-1252 characters, as "Ã¤" does) is written as UTF-8 behind
     // the byte-order mark, which the reader brings back to these very bytes.
     if (als_utf8_lesen(out.bytes()))
         return QByteArray("\xEF\xBB\xBF") + Text_Aus_Windows1252(out.bytes()).toUtf8();

@@ -3,8 +3,9 @@
 // in the current format (version 14); files of the versions 0 to 13 are read with the values
 // that their version does not carry left as they were.
 //
-// The file is text in the Windows 8-bit code page (Windows-1252), one value list or one whole
-// text per line, fields separated by one blank, lines ending in CR LF. Reals are written as the
+// The file is text in the Windows 8-bit code page (Windows-1252; UTF-8 behind the byte-order
+// mark where its Windows-1252 bytes would read as UTF-8), one value list or one whole text per
+// line, fields separated by one blank, lines ending in CR LF. Reals are written as the
 // toolkit's text stream writes them by default (6 significant digits) where that text reads back
 // as the same value, and otherwise with the digits the value needs to read back exactly, so that
 // a project saved and read again holds the very values it held.
@@ -23,7 +24,7 @@ enum {
 };
 
 // The bytes of the input file for the data d, in the current format. A file whose Windows-1252
-// texts the reader would take for UTF-8 (a text such as "\u00c3\u00a4") is written as UTF-8 behind the
+// texts the reader would take for UTF-8 (a text such as "Ã¤") is written as UTF-8 behind the
 // byte-order mark. nicht_endlich, when given, receives the part of the project (as a user names
 // it: "Auflager 2") holding a real that is no finite number, which no file can keep; empty when
 // there is none.
@@ -48,7 +49,7 @@ QString Inp_Ungespeicherte_Zeichen(const DECK61_Werte &d);
 // in one file. A file saved as UTF-8 by an editor is read as UTF-8 (its texts converted): with
 // the byte-order mark (and refused when it is not valid UTF-8), or without it when it is valid
 // UTF-8 beyond plain ASCII and holds no character that only Windows-1252 text forms as UTF-8
-// (Windows-1252 "Ma\u00df\u2013Kette" would be the NKo letter U+07D6: the scripts U+0530 to
+// (Windows-1252 "Maß–Kette" would be the NKo letter U+07D6: the scripts U+0530 to
 // U+07FF and the control characters U+0080 to U+009F); the writer gives the mark to a file of its
 // own that would otherwise read as UTF-8.
 // rest, when given, receives the bytes after the last line read (empty for a damaged file);
