@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/utf8_erkennung.h"
 #include "platform/wke_files.h"
+#include "support/realtext.h"
 #include "support/ttool.h"
 
 #include <QFile>
@@ -47,21 +48,38 @@ QByteArray zeilentext(const char *bytes, size_t size)
     return out;
 }
 
+// Whether the reader takes bytes without a byte-order mark for UTF-8: they are well-formed UTF-8
+// beyond plain ASCII and hold no character that only Windows-1252 text forms. In Windows-1252,
+// one of the capitals "Ö × Ø Ù Ú Û Ü Ý Þ ß" (0xD6 to 0xDF) before a sign of 0x80 to 0xBF ("–",
+// "“", "°", "²") is a well-formed UTF-8 sequence of a letter of the scripts from Armenian to NKo
+// (U+0530 to U+07FF: "Maß–Kette" would give U+07D6), and "Â" before such a sign one of the
+// control characters U+0080 to U+009F; an editor's UTF-8 of a project (German, Greek letters,
+// signs) holds neither. Windows-1252 text of this program that still reads as UTF-8 (a text such
+// as "Ã¤") is written with the mark (Inp_Datei_Schreiben).
+bool als_utf8_lesen(const QByteArray &bytes)
+{
+    if (!Text_Ist_UTF8(bytes))
+        return false;
+    for (const uint c : QString::fromUtf8(bytes).toUcs4())
+        if ((c >= 0x80 && c <= 0x9F) || (c >= 0x530 && c <= 0x7FF))
+            return false;
+    return true;
+}
+
 // ---- Writing -------------------------------------------------------------------------------------
 
 class Schreiber {
 public:
-    // One line of fields separated by one blank, formatted by the text stream's defaults.
+    // One line of fields separated by one blank. Whole numbers as the text stream writes them;
+    // reals as it writes them by default (six significant digits) where that text reads back as
+    // the same value, else with the digits the value needs to read back exactly.
     template <typename... T>
     void felder(const T &...werte)
     {
-        QString zeile;
-        {
-            QTextStream ts(&zeile);
-            bool erstes = true;
-            ((ts << (erstes ? "" : " ") << werte, erstes = false), ...);
-        }
-        bytes_ += zeile.toLatin1();
+        QByteArray zeile;
+        bool erstes = true;
+        ((zeile += (erstes ? "" : " ") + feld(werte), erstes = false), ...);
+        bytes_ += zeile;
         bytes_ += "\r\n";
     }
     void text(const QByteArray &zeile)
@@ -69,10 +87,27 @@ public:
         bytes_ += zeile;
         bytes_ += "\r\n";
     }
+    // What the lines written from now on belong to, for a message about them.
+    void bereich(const QString &was) { bereich_ = was; }
+    // The first part whose line holds a value that is no finite number (a file holding "nan"
+    // or "inf" cannot be read back); empty when every value is a number.
+    const QString &nicht_endlich() const { return nicht_endlich_; }
     const QByteArray &bytes() const { return bytes_; }
 
 private:
+    static QByteArray feld(int wert) { return QByteArray::number(wert); }
+    QByteArray feld(double wert)
+    {
+        if (!std::isfinite(wert) && nicht_endlich_.isEmpty())
+            nicht_endlich_ = bereich_;
+        QString alt;
+        QTextStream(&alt) << wert;
+        return QByteArray::fromStdString(Real_Text_Exact(wert, alt.toStdString()));
+    }
+
     QByteArray bytes_;
+    QString bereich_;
+    QString nicht_endlich_;
 };
 
 template <typename V>
@@ -110,8 +145,8 @@ public:
         schaden(QStringLiteral("Zeile %1 (\"%2\"): %3").arg(nummer_).arg(zeile_gezeigt(zeile_), was));
     }
 
-    // The next line without its line end (LF or CR LF). Beyond the end of the file an empty
-    // text, and the file is damaged: it ends before a line its version carries.
+    // The next line without its line end. Beyond the end of the file an empty text, and the
+    // file is damaged: it ends before a line its version carries.
     QByteArray zeile()
     {
         ++nummer_;
@@ -121,16 +156,12 @@ public:
             mit_ende_ = true;
             return zeile_;
         }
-        int ende = bytes_.indexOf('\n', pos_);
-        mit_ende_ = ende >= 0;
-        if (ende < 0)
-            ende = bytes_.size();
+        int ende = pos_;
+        while (ende < bytes_.size() && bytes_[ende] != '\n' && bytes_[ende] != '\r')
+            ++ende;
+        mit_ende_ = ende < bytes_.size();
         zeile_ = bytes_.mid(pos_, ende - pos_);
-        pos_ = ende + 1;
-        if (zeile_.endsWith('\r')) {
-            zeile_.chop(1);
-            mit_ende_ = true;  // cut between CR and LF: the line itself is whole
-        }
+        pos_ = ende + zeilenende(ende);
         return zeile_;
     }
     // The next line split at every blank; empty fields count, an empty line is one empty field.
@@ -221,6 +252,21 @@ public:
     }
 
 private:
+    // The length of the line end at i (0 at the end of the bytes). A line end is CR LF, LF or CR
+    // alone, and the pairs that writers of other systems leave, CR CR LF (CR LF written through a
+    // text-mode stream) and LF CR, each count as one wherever they stand: a file whose lines end
+    // in different ways (edited in two editors) reads line by line.
+    int zeilenende(int i) const
+    {
+        const int n = bytes_.size();
+        const auto ist = [&](int k, char c) { return k < n && bytes_[k] == c; };
+        if (ist(i, '\r'))
+            return ist(i + 1, '\r') && ist(i + 2, '\n') ? 3 : ist(i + 1, '\n') ? 2 : 1;
+        if (ist(i, '\n'))
+            return ist(i + 1, '\r') && !ist(i + 2, '\n') ? 2 : 1;
+        return 0;
+    }
+
     const QByteArray &bytes_;
     int pos_ = 0;
     int nummer_ = 0;
@@ -255,11 +301,10 @@ bool nur_ascii(const QByteArray &bytes)
 }
 
 // The bytes as the reader takes them, or why the file is damaged before any line is read. A zero
-// byte is damage wherever it stands (our writer never writes one). A file saved as UTF-8 by an
-// editor, with the byte-order mark or without it, has its texts brought back into the Windows
-// 8-bit code page (with the mark, invalid UTF-8 refuses the file; without it, only a file that
-// is valid UTF-8 and not plain ASCII is UTF-8). A file whose lines end in CR alone gets LF line
-// ends.
+// byte is damage wherever it stands (our writer never writes one). A file saved as UTF-8, with
+// the byte-order mark or without it, has its texts brought back into the Windows 8-bit code page
+// (with the mark, invalid UTF-8 refuses the file; without it, only a file that als_utf8_lesen
+// takes for UTF-8 is UTF-8).
 QString vorbereiten(const QByteArray &roh, QByteArray *bytes)
 {
     const int null = roh.indexOf('\0');
@@ -274,11 +319,9 @@ QString vorbereiten(const QByteArray &roh, QByteArray *bytes)
         if (!nur_ascii(utf8) && !Text_Ist_UTF8(utf8))
             return QStringLiteral("die Datei beginnt mit der Kennung f\u00fcr UTF-8, ist aber kein g\u00fcltiges UTF-8");
         *bytes = utf8_als_cp1252(utf8);
-    } else if (Text_Ist_UTF8(*bytes)) {
+    } else if (als_utf8_lesen(*bytes)) {
         *bytes = utf8_als_cp1252(*bytes);
     }
-    if (!bytes->contains('\n') && bytes->contains('\r'))
-        bytes->replace('\r', '\n');
     return QString();
 }
 
@@ -311,15 +354,22 @@ void lies_auflager(Leser &in, int version, Auflager *a)
         a->masse_zusatz_holz = in.reell(f[4]);
         a->dichte_frei = in.reell(f[5]);
     }
-    if (version <= 4)
+    if (version <= 4) {
+        // These files held one section for every girder: a steel girder's second moment and
+        // area stood on line b as well. It carries no profile, so none is named.
+        if (a->typ == 2) {
+            a->I_stahl = a->I_frei;
+            a->A_stahl = a->A_frei;
+            a->profil[0] = '\0';
+        }
         return;
+    }
     a->name = Text_Aus_Windows1252(in.zeile());
     a->name2 = Text_Aus_Windows1252(in.zeile());
+    // An empty line is a girder without a profile name (given section values).
     QByteArray profil = in.zeile();
-    if (!profil.isEmpty()) {
-        profil.replace('\xFE', ' ');
-        kopiere(profil, a->profil, sizeof a->profil);
-    }
+    profil.replace('\xFE', ' ');
+    kopiere(profil, a->profil, sizeof a->profil);
     f = in.felder(5);
     if (f.size() == 5) {
         a->masse_auto_stahl = in.ganz(f[0]);
@@ -355,29 +405,37 @@ void lies_auflager(Leser &in, int version, Auflager *a)
 
 void Set_Fonts_Colors_Saver(void (*saver)()) { g_fonts_colors_saver = saver; }
 
-QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
+QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d, QString *nicht_endlich)
 {
     Schreiber out;
+    out.bereich(QStringLiteral("Decke"));
     out.felder(int(INP_VERSION));
     out.felder(d.typ, d.cal_methode, d.drillsteifigkeit, d.balkenbreite);
     out.felder(d.nachweis, d.daempfung, d.nutzung);
+    out.bereich(QStringLiteral("Feldl\u00e4ngen"));
     out.felder(groesse(d.felder));
     for (double l : d.felder)
         out.felder(l);
+    out.bereich(QStringLiteral("Decke"));
     out.felder(d.balkenhoehe, d.balkenabstand, d.deckenbreite, d.reserve);
     out.felder(d.holzart, d.holzguete, d.schubverf_x, d.schubverf_y, d.bsph_nue, d.bsth_nue);
     out.felder(d.plattenart, d.bsp_hersteller, d.bsp_typ, d.matfrei, d.decklagen);
     out.felder(d.holzart_bsth, d.holzguete_bsth, d.EI_verhaeltnis);
+    out.bereich(QStringLiteral("Estrich"));
     out.felder(d.estrich_art, d.estrich_d, d.estrich_E, d.estrich_g_cm, d.estrich_g, d.a_Bild72,
                d.plattenwirkung, d.estrich);
     out.text(zeilentext(d.estrich_name));
     out.felder(groesse(d.einwirkungen), d.durchlaufwirkung);
-    for (const Einwirkung &e : d.einwirkungen) {
+    for (int i = 0; i < d.einwirkungen.size(); ++i) {
+        const Einwirkung &e = d.einwirkungen[i];
+        out.bereich(QStringLiteral("Einwirkung %1").arg(i + 1));
         out.felder(e.g);
         out.text(zeilentext(e.name));
     }
     out.felder(groesse(d.auflager));
-    for (const Auflager &a : d.auflager) {
+    for (int i = 0; i < d.auflager.size(); ++i) {
+        const Auflager &a = d.auflager[i];
+        out.bereich(QStringLiteral("Auflager %1").arg(i + 1));
         out.felder(a.typ, a.E, a.G, a.b, a.h, a.e, a.masse_auto_holz);
         out.felder(a.I_frei, a.A_frei, a.holzart, a.holzguete, a.masse_zusatz_holz, a.dichte_frei);
         out.text(zeilentext(a.name));
@@ -393,6 +451,7 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
         out.felder(a.federsteifigkeit, a.masse_zusatz_frei, a.masse_bettung);
     }
     const BSP_Typ &b = d.matfrei_bsp;
+    out.bereich(QStringLiteral("Eigener Aufbau"));
     out.text(zeilentext(b.name, sizeof b.name));
     const int schichten = std::clamp(b.anzahl, 0, int(BSP_MAX_SCHICHTEN));
     out.felder(b.schmalseiten_verleimt, b.f_v, b.f_T, schichten);
@@ -400,10 +459,46 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d)
         const BSP_Schicht &s = b.schicht[i];
         out.felder(s.richtung, s.material, s.guete, s.dicke);
     }
+    out.bereich(QStringLiteral("Grafik"));
     out.felder(d.graf_breite, d.graf_hoehe, d.masstab_optimal);
     out.felder(d.ausfuehrlich, d.ergebnisse_ausfuehrlich, d.grafik_drucken, d.bsph_einachsig);
+    out.bereich(QStringLiteral("Steifigkeiten direkt vorgeben"));
     out.felder(d.EI_direkt, d.EI_l_direkt, d.EI_q_direkt, d.bsth_einachsig, d.balkenrichtung);
+    if (nicht_endlich)
+        *nicht_endlich = out.nicht_endlich();
+    // Text that a reader would take for UTF-8 (Windows-1252 bytes that happen to form UTF-8
+    // sequences of Windows-1252 characters, as "Ã¤" does) is written as UTF-8 behind
+    // the byte-order mark, which the reader brings back to these very bytes.
+    if (als_utf8_lesen(out.bytes()))
+        return QByteArray("\xEF\xBB\xBF") + Text_Aus_Windows1252(out.bytes()).toUtf8();
     return out.bytes();
+}
+
+QString Inp_Ungespeicherte_Zeichen(const DECK61_Werte &d)
+{
+    QStringList wo;
+    QString fremd;
+    const auto pruefen = [&](const QString &was, const QString &text) {
+        const QString z = Windows1252_Unkept_Characters(text);
+        if (z.isEmpty())
+            return;
+        wo << QStringLiteral("%1 \u201e%2\u201c").arg(was, text);
+        for (const uint c : z.toUcs4())
+            if (!fremd.toUcs4().contains(c))
+                fremd += QString::fromUcs4(&c, 1);
+    };
+    pruefen(QStringLiteral("Estrich"), d.estrich_name);
+    for (int i = 0; i < d.einwirkungen.size(); ++i)
+        pruefen(QStringLiteral("Einwirkung %1").arg(i + 1), d.einwirkungen[i].name);
+    for (int i = 0; i < d.auflager.size(); ++i) {
+        pruefen(QStringLiteral("Auflager %1").arg(i + 1), d.auflager[i].name);
+        pruefen(QStringLiteral("Auflager %1").arg(i + 1), d.auflager[i].name2);
+    }
+    if (fremd.isEmpty())
+        return QString();
+    return QStringLiteral("Die Zeichen \u201e%1\u201c kann die Projektdatei nicht speichern; sie stehen dort als "
+                          "\u201e?\u201c: %2.")
+        .arg(fremd, wo.join(QStringLiteral(", ")));
 }
 
 bool Inp_Rest_Ist_Inhalt(const QByteArray &rest)
@@ -426,8 +521,15 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
     // A file that does not begin with a version this reader knows is no project file (an empty
     // file, zero bytes, binary data).
     int version = -1;
-    if (!Leser::ganzzahl_text(in.zeile(), &version) || version < 0 || version > INP_VERSION) {
+    if (!Leser::ganzzahl_text(in.zeile(), &version) || version < 0) {
         in.zeilenschaden(QStringLiteral("keine Versionsnummer von 0 bis %1").arg(int(INP_VERSION)));
+        return;
+    }
+    if (version > INP_VERSION) {
+        in.schaden(QStringLiteral("die Datei hat die Version %1 und wurde von einer neueren Programmversion "
+                                  "geschrieben; dieses Programm liest die Versionen 0 bis %2")
+                       .arg(version)
+                       .arg(int(INP_VERSION)));
         return;
     }
     f = in.felder(4);
@@ -870,6 +972,16 @@ int DECK61_DATA::write_data()
     g_andere_kopie.clear();
     Stand &stand = letzter_stand();
 
+    // A value that is no number would make the file one that no reader takes back: nothing is
+    // written, and the user learns where it stands.
+    QString nicht_endlich;
+    const QByteArray bytes = Inp_Datei_Schreiben(*this, &nicht_endlich);
+    if (!nicht_endlich.isEmpty()) {
+        g_schreibfehler = "ein Wert unter \"" + Codepage_Encode(nicht_endlich) +
+                          "\" ist keine endliche Zahl, keine Datei k\x94nnte ihn halten";
+        return 1;
+    }
+
     // A file that is there but cannot be read (no read permission, a read error, a folder or a
     // device in its place) is never saved over: what it holds cannot be kept, nor compared.
     QByteArray jetzt;
@@ -915,7 +1027,6 @@ int DECK61_DATA::write_data()
             return 1;
         }
     }
-    const QByteArray bytes = Inp_Datei_Schreiben(*this);
     errno = 0;
     if (WKE_Write_File(inp_datei, bytes.constData(), static_cast<size_t>(bytes.size())) != 0) {
         g_schreibfehler = grund(errno, inp_datei);

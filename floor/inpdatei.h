@@ -3,9 +3,12 @@
 // in the current format (version 14); files of the versions 0 to 13 are read with the values
 // that their version does not carry left as they were.
 //
-// The file is text in the Windows 8-bit code page (Windows-1252), one value list or one whole
-// text per line, fields separated by one blank, lines ending in CR LF (LF alone is accepted).
-// Reals are written as the toolkit's text stream writes them by default: 6 significant digits.
+// The file is text in the Windows 8-bit code page (Windows-1252; UTF-8 behind the byte-order
+// mark where its Windows-1252 bytes would read as UTF-8), one value list or one whole text per
+// line, fields separated by one blank, lines ending in CR LF. Reals are written as the
+// toolkit's text stream writes them by default (6 significant digits) where that text reads back
+// as the same value, and otherwise with the digits the value needs to read back exactly, so that
+// a project saved and read again holds the very values it held.
 
 #include "floor/deck61_data.h"
 
@@ -20,8 +23,17 @@ enum {
     INP_MAX_BYTES = 16 * 1024 * 1024,
 };
 
-// The bytes of the input file for the data d, in the current format.
-QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d);
+// The bytes of the input file for the data d, in the current format. A file whose Windows-1252
+// texts the reader would take for UTF-8 (a text such as "Ã¤") is written as UTF-8 behind the
+// byte-order mark. nicht_endlich, when given, receives the part of the project (as a user names
+// it: "Auflager 2") holding a real that is no finite number, which no file can keep; empty when
+// there is none.
+QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d, QString *nicht_endlich = nullptr);
+
+// What the texts of d (the screed's, the loads' and the supports' names) hold that the file's
+// code page cannot: a message that names the characters, which the file holds as "?", and where
+// they stand; empty when every text is kept.
+QString Inp_Ungespeicherte_Zeichen(const DECK61_Werte &d);
 
 // Reads the bytes of an input file into d: 0. A file is damaged (1, and d is left exactly as it
 // was) when anything in it is not what a writer of its version wrote: its first line is not a
@@ -32,9 +44,14 @@ QByteArray Inp_Datei_Schreiben(const DECK61_Werte &d);
 // plain number or an impossible one (negative, above INP_MAX_ANZAHL, beyond the int range); the
 // file ends before a line its version carries, or its last line lacks its line end and holds
 // fewer fields than its version writes (cut inside it); it holds a zero byte anywhere; or it is
-// larger than INP_MAX_BYTES. Lines ending in CR alone are read as lines. A file saved as UTF-8
-// by an editor is read as UTF-8 (its texts converted): with the byte-order mark (and refused when
-// it is not valid UTF-8), or without it when it is valid UTF-8 and not plain ASCII.
+// larger than INP_MAX_BYTES. A file of a version above INP_VERSION is refused as written by a
+// newer version of the program. Line ends may be CR LF, LF, CR alone, CR CR LF or LF CR, mixed
+// in one file. A file saved as UTF-8 by an editor is read as UTF-8 (its texts converted): with
+// the byte-order mark (and refused when it is not valid UTF-8), or without it when it is valid
+// UTF-8 beyond plain ASCII and holds no character that only Windows-1252 text forms as UTF-8
+// (Windows-1252 "Maß–Kette" would be the NKo letter U+07D6: the scripts U+0530 to
+// U+07FF and the control characters U+0080 to U+009F); the writer gives the mark to a file of its
+// own that would otherwise read as UTF-8.
 // rest, when given, receives the bytes after the last line read (empty for a damaged file);
 // grund, when given, what makes the file damaged ("Zeile 7 ("220 0 5000  0"): 5 Werte statt
 // 4"), empty for a sound file.
@@ -69,7 +86,7 @@ bool Letzte_Datei_Mit_Rest();
 QString Letzte_Defekte_Kopie();
 
 // write_data returns 0 after writing, 1 when nothing was written (Letzter_Schreibfehler says
-// why), and 2 when the user chose not to overwrite a file another program changed. It never
+// why; a real of the project that is no finite number is such a reason, named by its part), and 2 when the user chose not to overwrite a file another program changed. It never
 // writes over a file that is there but cannot be read now (nor over a folder, a device or a
 // pipe in its place).
 //

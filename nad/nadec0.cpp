@@ -2,9 +2,11 @@
 
 #include "nad/nadio.h"
 #include "nad/nadtrace.h"
+#include "support/realtext.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 static_assert(sizeof(NAD_EC0_Parameters) == sizeof(double) * 384,
               "the factors must follow the version without gaps (383 doubles)");
@@ -167,30 +169,33 @@ void Write_NAD_EC0(FILE *fp, const NAD_EC0_Parameters *p)
 {
     if (!fp || !p)
         return;
+    // Two decimals where they read back as the value the sheet accepted, else the digits that
+    // do (a psi of 0.125 stays 0.125).
+    const auto put = [fp](const double *values, int n, const char *end) {
+        std::string line;
+        for (int i = 0; i < n; ++i)
+            line += " " + Real_Text_Exact_Format(values[i], "%.2f");
+        return std::fprintf(fp, "%s%s", line.c_str(), end) >= 0;
+    };
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 7; ++k)
-            if (std::fprintf(fp, " %.2f %.2f\n", p->gamma_F_building[s][k][0],
-                             p->gamma_F_building[s][k][1]) < 0)
+            if (!put(p->gamma_F_building[s][k], 2, "\n"))
                 return;
     for (int c = 0; c < 12; ++c)
-        if (std::fprintf(fp, " %.2f %.2f %.2f\n", p->psi_building[c][0], p->psi_building[c][1],
-                         p->psi_building[c][2]) < 0)
+        if (!put(p->psi_building[c], 3, "\n"))
             return;
     if (std::fprintf(fp, " %d\n", NAD_EC0_VERSION) < 0)
         return;
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 15; ++k)
-            if (std::fprintf(fp, " %.2f %.2f\n", p->gamma_F_bridge[s][k][0],
-                             p->gamma_F_bridge[s][k][1]) < 0)
+            if (!put(p->gamma_F_bridge[s][k], 2, "\n"))
                 return;
     // Road, foot and railway bridges and the factor a stand one after another: 53 triples.
-    for (int i = 0; i < 53; ++i) {
-        const double *row = triple(p, i);
-        if (std::fprintf(fp, " %.2f %.2f %.2f\n", row[0], row[1], row[2]) < 0)
+    for (int i = 0; i < 53; ++i)
+        if (!put(triple(p, i), 3, "\n"))
             return;
-    }
     for (int c = 0; c < 12; ++c)
-        if (std::fprintf(fp, " %.2f", p->psi_building[c][3]) < 0)
+        if (!put(&p->psi_building[c][3], 1, ""))
             return;
 }
 

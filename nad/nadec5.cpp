@@ -1,6 +1,7 @@
 #include "nad/nadec5.h"
 
 #include "nad/nadtrace.h"
+#include "support/realtext.h"
 
 #include <cctype>
 #include <charconv>
@@ -335,39 +336,52 @@ void Write_NAD_EC5(FILE *fp, const NAD_EC5_Parameters *p)
         if (ok && std::fprintf(fp, args...) < 0)
             ok = false;
     };
+    // Every real as its old format wrote it where that reads back as the value the sheet
+    // accepted, else with the digits that do (a partial factor of 1.255 stays 1.255). The three
+    // factors that stand twice are written alike in both places.
+    const auto real = [](double v, const char *format) { return Real_Text_Exact_Format(v, format); };
     put(" %d\n", NAD_EC5_VERSION);
     put(" %d\n", p->national_annex);
     put(" %d\n", p->table_NA1);
     // Kept for readers of older versions, which expect four values here.
-    put(" %d %lf %lf %lf\n", p->kcr_rule == 0 ? 1 : 0, p->kcr_solid_glulam, p->kcr_solid_glulam,
-        p->kcr_other);
+    put(" %d %s %s %s\n", p->kcr_rule == 0 ? 1 : 0, real(p->kcr_solid_glulam, "%lf").c_str(),
+        real(p->kcr_solid_glulam, "%lf").c_str(), real(p->kcr_other, "%lf").c_str());
     put(" %d\n", p->NA11_penetration);
-    put(" %lf %lf %lf %lf %lf %lf\n", p->gamma_M_solid, p->gamma_M_glulam, p->gamma_M_lvl,
-        p->gamma_M_particleboard, p->gamma_M_hardboard, p->gamma_M_mediumboard);
-    put(" %lf %lf %lf %lf %lf\n", p->gamma_M_mdf, p->gamma_M_softboard, p->gamma_M_connections,
-        p->gamma_M_punched_plates, p->gamma_M_accidental);
-    put(" %lf %lf\n", p->gamma_M_steel_in_connections, p->gamma_M_gypsum);
+    put(" %s %s %s %s %s %s\n", real(p->gamma_M_solid, "%lf").c_str(), real(p->gamma_M_glulam, "%lf").c_str(),
+        real(p->gamma_M_lvl, "%lf").c_str(), real(p->gamma_M_particleboard, "%lf").c_str(),
+        real(p->gamma_M_hardboard, "%lf").c_str(), real(p->gamma_M_mediumboard, "%lf").c_str());
+    put(" %s %s %s %s %s\n", real(p->gamma_M_mdf, "%lf").c_str(), real(p->gamma_M_softboard, "%lf").c_str(),
+        real(p->gamma_M_connections, "%lf").c_str(), real(p->gamma_M_punched_plates, "%lf").c_str(),
+        real(p->gamma_M_accidental, "%lf").c_str());
+    put(" %s %s\n", real(p->gamma_M_steel_in_connections, "%lf").c_str(), real(p->gamma_M_gypsum,
+        "%lf").c_str());
     put(" %d\n", p->table_NA4);
     put(" %d\n", p->table_NA15);
     put(" %d\n", p->threaded_rods);
     put(" %d %d\n", p->ltb_national, p->fastener_simplified);
-    put(" %d %.2f %.2f %.2f\n", p->table_NA1_index_b, p->gamma_M_solid, p->gamma_M_glulam,
-        p->gamma_M_accidental);
+    put(" %d %s %s %s\n", p->table_NA1_index_b, real(p->gamma_M_solid, "%.2f").c_str(),
+        real(p->gamma_M_glulam, "%.2f").c_str(), real(p->gamma_M_accidental, "%.2f").c_str());
     for (int sc = 0; sc < 3; ++sc)
-        put(" %.2f %.2f %.2f %.2f %.2f\n", p->kmod[0][sc], p->kmod[1][sc], p->kmod[2][sc],
-            p->kmod[3][sc], p->kmod[4][sc]);
-    put(" %.2f %.2f %.2f\n", p->kdef[0], p->kdef[1], p->kdef[2]);
-    put(" %.0f %.0f %.0f", p->w_limit[0][0], p->w_limit[1][0], p->w_limit[2][0]);
-    put(" %.0f %.0f %.0f", p->w_limit[0][1], p->w_limit[1][1], p->w_limit[2][1]);
-    put(" %d %.2f %.2f", p->kcr_rule, p->kcr_solid_glulam, p->kcr_other);
+        put(" %s %s %s %s %s\n", real(p->kmod[0][sc], "%.2f").c_str(), real(p->kmod[1][sc], "%.2f").c_str(),
+            real(p->kmod[2][sc], "%.2f").c_str(), real(p->kmod[3][sc], "%.2f").c_str(), real(p->kmod[4][sc],
+            "%.2f").c_str());
+    put(" %s %s %s\n", real(p->kdef[0], "%.2f").c_str(), real(p->kdef[1], "%.2f").c_str(), real(p->kdef[2],
+        "%.2f").c_str());
+    put(" %s %s %s", real(p->w_limit[0][0], "%.0f").c_str(), real(p->w_limit[1][0], "%.0f").c_str(),
+        real(p->w_limit[2][0], "%.0f").c_str());
+    put(" %s %s %s", real(p->w_limit[0][1], "%.0f").c_str(), real(p->w_limit[1][1], "%.0f").c_str(),
+        real(p->w_limit[2][1], "%.0f").c_str());
+    put(" %d %s %s", p->kcr_rule, real(p->kcr_solid_glulam, "%.2f").c_str(), real(p->kcr_other,
+        "%.2f").c_str());
     put(" %d", p->wnet_combination);
-    put(" %d %.2f\n", p->aux_switch, p->gamma_M_fire);
+    put(" %d %s\n", p->aux_switch, real(p->gamma_M_fire, "%.2f").c_str());
     put(" %d  \n", p->wall_increase_NA21);
     put(" %d  \n", p->wall_reduction_NA20);
     put(" %d  \n", p->tension_reduction_NA816);
     put(" %d  \n", p->bolt_hole_NA7);
-    put(" %f %f %f\n", p->kshape_factor, p->kshape_max, p->ltb_glulam_factor);
-    put(" %lf \n", p->gamma_M_clt);
+    put(" %s %s %s\n", real(p->kshape_factor, "%f").c_str(), real(p->kshape_max, "%f").c_str(),
+        real(p->ltb_glulam_factor, "%f").c_str());
+    put(" %s \n", real(p->gamma_M_clt, "%lf").c_str());
 }
 
 int Read_NAD_EC5(FILE *fp, NAD_EC5_Parameters *p, int mode)

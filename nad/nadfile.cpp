@@ -10,6 +10,7 @@
 #include "support/message.h"
 #include "support/ttool.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -62,6 +63,76 @@ bool write_set_file(const std::string &path, const NAD_Parameter_Set *set)
         return false;
     Write_NAD_File(fp, set);
     return WKE_Commit_Replacement(&r) == 0;
+}
+
+// Whether the set being read from the old combined file holds a block under header before the
+// next set begins; the stream stays where it stood.
+bool old_block_present(FILE *fp, const char *header)
+{
+    fpos_t start;
+    if (std::fgetpos(fp, &start) != 0)
+        return false;
+    const int found = Seek_NAD_Block_Header(fp, header, "#NAD", nullptr);
+    std::clearerr(fp);
+    std::fsetpos(fp, &start);
+    return found == NAD_SEEK_FOUND;
+}
+
+// Whether EC2 data follow the set's name in the old combined file (the next set or the end of
+// the file may follow instead); the stream stays where it stood.
+bool old_ec2_present(FILE *fp)
+{
+    fpos_t start;
+    if (std::fgetpos(fp, &start) != 0)
+        return false;
+    int c;
+    while ((c = std::fgetc(fp)) != EOF && std::isspace(c)) {
+    }
+    std::clearerr(fp);
+    std::fsetpos(fp, &start);
+    return c != EOF && c != '#';
+}
+
+// What reading one set of the old combined file gave.
+struct Old_Set_Read {
+    const char *damaged = nullptr;  // the first part that is there but did not read whole
+    bool ec2 = false;               // the concrete part was read
+    bool ec5 = false;               // the timber part was read
+};
+
+// Reads the parts of one set of the old combined file into set, in the file's order. A part
+// that is missing keeps its defaults; a part that is there but does not read whole (a value that
+// is no number) makes the set damaged.
+Old_Set_Read read_old_set(FILE *old, NAD_Parameter_Set *set)
+{
+    Old_Set_Read r;
+    const auto part = [&r](bool present, bool read_whole, const char *name) {
+        if (present && !read_whole && !r.damaged)
+            r.damaged = name;
+        return present && read_whole;
+    };
+    bool present = old_ec2_present(old);
+    r.ec2 = part(present, present && Read_NAD_EC2(old, &set->ec2) == 1, "EC2");
+    present = old_block_present(old, " EC3 Parameter") || old_block_present(old, " EC3-8 Parameter");
+    part(present, Read_NAD_EC3(old, &set->ec3, 0) == 0, "EC3");
+    present = old_block_present(old, " EC5 Parameter");
+    r.ec5 = part(present, Read_NAD_EC5(old, &set->ec5, 0) == 1, "EC5");
+    present = old_block_present(old, " Lastfaktoren");
+    part(present, Read_NAD_EC0(old, &set->ec0, 0) == 1, "EC0");
+    return r;
+}
+
+// The national-annex flag of a set of the old combined file: its header had none, but its
+// timber and concrete blocks carry the set's flag (1 for a national set). The timber block's
+// counts first (the one this program designs by), else the concrete block's; a set with
+// neither keeps 0, the recommended values.
+int old_national_annex(const NAD_Parameter_Set &set, const Old_Set_Read &read)
+{
+    if (read.ec5)
+        return set.ec5.national_annex != 0 ? 1 : 0;
+    if (read.ec2)
+        return set.ec2.national_annex != 0 ? 1 : 0;
+    return 0;
 }
 
 }  // namespace
@@ -314,14 +385,19 @@ void Safeguard_Proper_Version()
         Init_NAD_EC5(&set->ec5);
         Init_NAD_EC6(&set->ec6);
         Init_NAD_EC9(&set->ec9);
-        Read_NAD_EC2(old, &set->ec2);
-        Read_NAD_EC3(old, &set->ec3, 0);
-        Read_NAD_EC5(old, &set->ec5, 0);
-        Read_NAD_EC0(old, &set->ec0, 0);
+        const Old_Set_Read read = read_old_set(old, set);
+        const char *damaged = read.damaged;
         set->flag_index = flag;
-        set->national_annex = 0;
+        set->national_annex = old_national_annex(*set, read);
         nadio::copy_field(set->name, sizeof set->name, name);
-        written = write_set_file(staging + "/" + std::to_string(next) + ".NAD", set);
+        // A damaged set would become a sound-looking file with defaults in place of its values:
+        // it is not taken over, and the user learns which set and part (the old file stays).
+        if (damaged)
+            Put_Warning("Der Parametersatz \"%s\" der alten Datei \"%s\" ist besch\x84" "digt (Teil %s) und "
+                        "wurde nicht \x81" "bernommen; die alte Datei bleibt unver\x84" "ndert",
+                        name, Codepage_Encode_Path(old_path.c_str()).c_str(), damaged);
+        else
+            written = write_set_file(staging + "/" + std::to_string(next) + ".NAD", set);
         ++next;
     }
     std::fclose(old);

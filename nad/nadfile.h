@@ -53,7 +53,9 @@ int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
 int Save_User_NAD(int file_number, const NAD_Parameter_Set *set);
 // One-time migration of DRAM/NADs-EC2.DEF into DRAM/NADS/<n>.NAD. The directory appears only
 // when every set was written, so a failed run is repeated at the next start and never leaves
-// part of the user's sets behind.
+// part of the user's sets behind. A set takes the national-annex flag of its EN 1995 block (else
+// of its EN 1992 block); a set whose block is there but does not read whole is not taken over,
+// and a warning names it and the block (its number stays unused).
 void Safeguard_Proper_Version();
 // The EC2 part of the built-in set "Deutschland" (built-in national values, then the shipped
 // file over them).

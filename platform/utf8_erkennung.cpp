@@ -124,3 +124,12 @@ QByteArray Text_In_Windows1252(const QString &text)
         bytes.append(cp1252_byte(c));
     return bytes;
 }
+
+QString Windows1252_Unkept_Characters(const QString &text)
+{
+    QVector<uint> unkept;
+    for (const uint c : text.toUcs4())
+        if (cp1252_byte(c) == '?' && c != '?' && !unkept.contains(c))
+            unkept.append(c);
+    return QString::fromUcs4(unkept.constData(), unkept.size());
+}

@@ -27,3 +27,7 @@ QString Text_Aus_Windows1252(const QByteArray &bytes);
 
 // Text as Windows-1252 bytes, '?' for a character the code page lacks.
 QByteArray Text_In_Windows1252(const QString &text);
+
+// The characters of text that Windows-1252 cannot hold (Text_In_Windows1252 writes '?' for
+// them), each once, in the order of their first appearance. Empty when the whole text survives.
+QString Windows1252_Unkept_Characters(const QString &text);

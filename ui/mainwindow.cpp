@@ -64,6 +64,15 @@ void zeige_warnung(const QString &titel, const QString &text)
         QMessageBox::warning(nullptr, titel, text);
 }
 
+// A save writes a name's characters that the project file's code page lacks as "?": the user
+// learns which, and where, when saving.
+void ungespeicherte_zeichen_nennen()
+{
+    const QString text = Inp_Ungespeicherte_Zeichen(projektdaten);
+    if (!text.isEmpty())
+        zeige_warnung(QStringLiteral("Zeichen nicht gespeichert"), text);
+}
+
 // write_data saves the fonts and colours of the window after the project file.
 void fonts_colors_sichern()
 {
@@ -203,7 +212,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     exit_dialog = new ExitDialog();
     exit_dialog->setWindowFlags(Qt::Window);
-    exit_dialog->set_write_data([] { return projektdaten.write_data(); });
+    exit_dialog->set_write_data([] {
+        const int ergebnis = projektdaten.write_data();
+        if (ergebnis == 0)
+            ungespeicherte_zeichen_nennen();
+        return ergebnis;
+    });
     exit_dialog->set_fehlertext(&Letzter_Schreibfehler);
 
     auto *auflager_dlg = new AuflagerDialog();
@@ -417,9 +431,12 @@ void MainWindow::daten_sichern()
 {
     protokoll("daten_sichern");
     // 2: the user chose not to overwrite another program's version; nothing more to say.
-    if (projektdaten.write_data() == 1)
+    const int ergebnis = projektdaten.write_data();
+    if (ergebnis == 1)
         zeige_warnung(QStringLiteral("Daten nicht gesichert"),
                       Letzter_Schreibfehler() + QStringLiteral("\nIhre Eingaben sind nicht gesichert."));
+    else if (ergebnis == 0)
+        ungespeicherte_zeichen_nennen();
 }
 
 void MainWindow::show_matfrei()

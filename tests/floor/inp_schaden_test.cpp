@@ -10,11 +10,14 @@
 #include "nad/nad_test_util.h"
 #include "nad/nadec5.h"
 #include "platform/fremde_datei_test_util.h"
+#include "platform/utf8_erkennung.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <cstring>
 #include <sys/socket.h>
@@ -291,6 +294,169 @@ TEST(RichProjectFile, UTF8WithoutAByteOrderMarkIsUTF8)
     EXPECT_EQ(d.einwirkungen[0].name, QString::fromUtf8("Fu\xC3\x9F" "bodenaufbau (trocken)"));
 }
 
+// Line ends of other systems, alone or mixed in one file (the file edited in two editors), read
+// as the CR LF file; they were refused ("keine Versionsnummer", "ist keine Zahl") unless the file
+// held no LF at all.
+TEST(RichProjectFile, LineEndsOfEveryKindAndMixedReadAlike)
+{
+    const struct {
+        const char *was;
+        std::vector<const char *> enden;  // used line by line, in turn
+    } faelle[] = {
+        {"LF", {"\n"}},
+        {"CR alone", {"\r"}},
+        {"CR CR LF (CR LF through a text-mode stream)", {"\r\r\n"}},
+        {"LF CR", {"\n\r"}},
+        {"CR LF, LF and CR in turn", {"\r\n", "\n", "\r"}},
+        {"CR, CR LF and LF CR in turn", {"\r", "\r\n", "\n\r"}},
+        {"LF, CR CR LF and CR in turn", {"\n", "\r\r\n", "\r"}},
+    };
+    DECK61_Werte erwartet;
+    ASSERT_EQ(Inp_Datei_Lesen(reich(), &erwartet), 0);
+    for (const auto &f : faelle) {
+        QByteArray b;
+        for (int i = 0; i < kAnzahl; ++i)
+            b += QByteArray(kZeilen[i]) + f.enden[i % f.enden.size()];
+        DECK61_Werte d;
+        QString grund;
+        QByteArray rest;
+        ASSERT_EQ(Inp_Datei_Lesen(b, &d, &rest, &grund), 0) << f.was << ": " << grund.toStdString();
+        EXPECT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(erwartet)) << f.was;
+        EXPECT_TRUE(rest.isEmpty()) << f.was;
+    }
+}
+
+// The rich file with ASCII names but one: a file whose only non-ASCII text is that name.
+QByteArray mit_einzigem_namen(const QByteArray &name)
+{
+    std::vector<QByteArray> z = zeilen();
+    z[12 - 1] = "Zementestrich";
+    z[15 - 1] = name;
+    z[17 - 1] = "Trennwaende";
+    z[21 - 1] = "Freier Traeger";
+    z[23 - 1] = "HEB240";
+    return datei(z);
+}
+
+// Windows-1252 names of this program that happen to be well-formed UTF-8 were read as UTF-8:
+// "Maß–Kette" (0xDF 0x96, the NKo letter U+07D6 as UTF-8) came back "Ma?Kette", "Ã¤" came back
+// "ä". Files written before keep their bytes and read right where the UTF-8 reading gives a
+// character no editor's UTF-8 of a project holds; the writer gives the mark to the rest.
+TEST(RichProjectFile, Windows1252TextThatFormsUTF8IsReadAsWritten)
+{
+    const struct {
+        const char *was;
+        QByteArray bytes;     // the name in the file, Windows-1252
+        const char *utf8;     // what it is
+    } alte[] = {
+        {"sharp s before an en dash", "Ma\xDF\x96Kette", "Ma\xC3\x9F\xE2\x80\x93Kette"},
+        {"U umlaut before a degree sign", "\xDC\xB0" "C", "\xC3\x9C\xC2\xB0" "C"},
+        {"O umlaut before a closing quote", "GR\xD6\x93", "GR\xC3\x96\xE2\x80\x9C"},
+        {"multiplication sign before a superscript two", "2\xD7\xB2", "2\xC3\x97\xC2\xB2"},
+        {"A circumflex before an en dash", "\xC2\x96", "\xC3\x82\xE2\x80\x93"},
+    };
+    for (const auto &f : alte) {
+        const QByteArray b = mit_einzigem_namen(f.bytes);
+        ASSERT_TRUE(Text_Ist_UTF8(b)) << f.was;  // the case in question
+        DECK61_Werte d;
+        ASSERT_EQ(Inp_Datei_Lesen(b, &d), 0) << f.was;
+        EXPECT_EQ(d.einwirkungen[0].name, QString::fromUtf8(f.utf8)) << f.was;
+        EXPECT_EQ(Inp_Datei_Schreiben(d), b) << f.was;  // written back as it was
+    }
+    // Names whose Windows-1252 bytes read as UTF-8 of ordinary letters: written behind the
+    // byte-order mark, read back as typed; an editor's UTF-8 of the same letters stays UTF-8.
+    for (const char *name : {"\xC3\x83\xC2\xA4", "Gr\xC3\x83\xC2\xB6\xC3\x83\xC5\xB8" "e", "\xC3\x8E\xC2\xB3"}) {
+        DECK61_Werte d;  // every other text plain ASCII
+        ASSERT_EQ(Inp_Datei_Lesen(mit_einzigem_namen("x"), &d), 0);
+        d.einwirkungen[0].name = QString::fromUtf8(name);
+        const QByteArray b = Inp_Datei_Schreiben(d);
+        EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF")) << name;
+        DECK61_Werte r;
+        ASSERT_EQ(Inp_Datei_Lesen(b, &r), 0) << name;
+        EXPECT_EQ(r.einwirkungen[0].name, QString::fromUtf8(name));
+        EXPECT_EQ(r.estrich_name, d.estrich_name);
+        EXPECT_EQ(Inp_Datei_Schreiben(r), b);
+    }
+    const QByteArray editor = mit_einzigem_namen("Gr\xC3\xB6\xC3\x9F" "e");
+    DECK61_Werte d;
+    ASSERT_EQ(Inp_Datei_Lesen(editor, &d), 0);
+    EXPECT_EQ(d.einwirkungen[0].name, QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e"));
+    EXPECT_FALSE(Inp_Datei_Schreiben(d).startsWith("\xEF\xBB\xBF"));  // "Größe" in Windows-1252 is no UTF-8
+}
+
+// A file of a later version than this program reads is said to be one, not called damaged.
+TEST(RichProjectFile, AFileOfANewerVersionIsSaidToBeOne)
+{
+    const struct {
+        QByteArray version;
+        const char *grund;
+    } faelle[] = {
+        {"15", "die Datei hat die Version 15 und wurde von einer neueren Programmversion geschrieben; "
+               "dieses Programm liest die Versionen 0 bis 14"},
+        {"2147483647", "die Datei hat die Version 2147483647 und wurde von einer neueren Programmversion"},
+        {"-1", "Zeile 1 (\"-1\"): keine Versionsnummer von 0 bis 14"},
+        {"100?", "Zeile 1 (\"100?\"): keine Versionsnummer von 0 bis 14"},
+    };
+    for (const auto &f : faelle) {
+        DECK61_Werte d;
+        QString grund;
+        EXPECT_EQ(Inp_Datei_Lesen(mit_zeile(1, f.version), &d, nullptr, &grund), 1);
+        EXPECT_TRUE(grund.startsWith(QString::fromUtf8(f.grund))) << grund.toStdString();
+    }
+}
+
+// A girder without a profile name (given section values) keeps none; it came back "HE300A".
+TEST(RichProjectFile, AnEmptyProfileNameStaysEmpty)
+{
+    DECK61_Werte d;
+    ASSERT_EQ(Inp_Datei_Lesen(mit_zeile(23, ""), &d), 0);
+    EXPECT_STREQ(d.auflager[0].profil, "");
+    DECK61_Werte r;
+    ASSERT_EQ(Inp_Datei_Lesen(Inp_Datei_Schreiben(d), &r), 0);
+    EXPECT_STREQ(r.auflager[0].profil, "");
+    EXPECT_EQ(r.auflager[0].I_stahl, 11260);
+}
+
+// A value that is no finite number would make a file no reader takes back ("nan", "inf"): the
+// writer names the part that holds it; a name's character the code page lacks is named too.
+TEST(RichProjectFile, WhatAFileCannotHoldIsNamed)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        const char *teil;
+        std::function<void(DECK61_Werte &)> setzen;
+    } faelle[] = {
+        {"Feldl\xC3\xA4ngen", [&](DECK61_Werte &d) { d.felder[1] = nan; }},
+        {"Decke", [&](DECK61_Werte &d) { d.daempfung = inf; }},
+        {"Estrich", [&](DECK61_Werte &d) { d.estrich_E = -inf; }},
+        {"Einwirkung 2", [&](DECK61_Werte &d) { d.einwirkungen[1].g = nan; }},
+        {"Auflager 1", [&](DECK61_Werte &d) { d.auflager[0].I_stahl = inf; }},
+        {"Eigener Aufbau", [&](DECK61_Werte &d) { d.matfrei_bsp.schicht[2].dicke = nan; }},
+        {"Steifigkeiten direkt vorgeben", [&](DECK61_Werte &d) { d.EI_l_direkt = nan; }},
+    };
+    DECK61_Werte gut;
+    ASSERT_EQ(Inp_Datei_Lesen(reich(), &gut), 0);
+    QString wo = QStringLiteral("alt");
+    Inp_Datei_Schreiben(gut, &wo);
+    EXPECT_TRUE(wo.isEmpty());
+    for (const auto &f : faelle) {
+        DECK61_Werte d = gut;
+        f.setzen(d);
+        Inp_Datei_Schreiben(d, &wo);
+        EXPECT_EQ(wo, QString::fromUtf8(f.teil));
+    }
+
+    EXPECT_TRUE(Inp_Ungespeicherte_Zeichen(gut).isEmpty());
+    DECK61_Werte d = gut;
+    d.einwirkungen[1].name = QString::fromUtf8("\xCE\xB3 = 12 kN/m\xC2\xB3 \xE2\x82\xAC");  // γ = 12 kN/m³ €
+    d.auflager[0].name2 = QString::fromUtf8("Tr\xC3\xA4ger \xE2\x89\xA4 \xCE\xB3");      // Träger ≤ γ
+    const QString text = Inp_Ungespeicherte_Zeichen(d);
+    EXPECT_EQ(text, QString::fromUtf8("Die Zeichen \xE2\x80\x9E\xCE\xB3\xE2\x89\xA4\xE2\x80\x9C kann die Projektdatei "
+                                      "nicht speichern; sie stehen dort als \xE2\x80\x9E?\xE2\x80\x9C: Einwirkung 2 "
+                                      "\xE2\x80\x9E\xCE\xB3 = 12 kN/m\xC2\xB3 \xE2\x82\xAC\xE2\x80\x9C, Auflager 1 "
+                                      "\xE2\x80\x9ETr\xC3\xA4ger \xE2\x89\xA4 \xCE\xB3\xE2\x80\x9C."));
+}
+
 // ---- On disk: read_data and write_data -----------------------------------------------------------
 
 class RichFileOnDisk : public nadtest::Env {
@@ -471,6 +637,24 @@ TEST_F(RichFileOnDisk, AReadErrorAFolderOrAPipeIsNeverSavedOver)
         else
             unlink(inp.c_str());
     }
+}
+
+
+// A project holding a value that is no number is not saved: the file on disk stays, and the
+// user learns where the value stands.
+TEST_F(RichFileOnDisk, AValueThatIsNoNumberIsNeverSaved)
+{
+    nadtest::write_file(inp, reich().toStdString());
+    DECK61_DATA d;
+    ASSERT_EQ(d.read_data(), 0);
+    d.auflager[0].A_stahl = std::nan("");
+    EXPECT_EQ(d.write_data(), 1);
+    EXPECT_TRUE(Letzter_Schreibfehler().contains(QStringLiteral("\"Auflager 1\" ist keine endliche Zahl")))
+        << Letzter_Schreibfehler().toStdString();
+    EXPECT_EQ(nadtest::read_file(inp), reich().toStdString());
+    d.auflager[0].A_stahl = 106;
+    EXPECT_EQ(d.write_data(), 0);
+    EXPECT_EQ(nadtest::read_file(inp), reich().toStdString());
 }
 
 }  // namespace

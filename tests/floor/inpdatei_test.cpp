@@ -314,23 +314,28 @@ TEST(InputFile, LinesInTheOrderOfTheCurrentFormat)
     EXPECT_EQ(z, erwartet);
 }
 
-TEST(InputFile, RealsAsTheTextStreamWritesThem)
+TEST(InputFile, RealsReadBackAsTheyWere)
 {
-    // Six significant digits, the shorter of fixed and exponent notation, no trailing zeros.
+    // Six significant digits, the shorter of fixed and exponent notation, no trailing zeros, as
+    // the text stream writes them, wherever those digits read back as the value itself (files
+    // keep their bytes); otherwise the shortest digits that do. (The six digits alone once
+    // turned 1/3 into 0.333333 and 1234567 into 1234570.)
     struct Fall {
         double x;
         const char *text;
     } faelle[] = {{0.01, "0.01"},       {14, "14"},         {210000, "210000"},
-                  {1066666666.67, "1.06667e+09"}, {1.0 / 3, "0.333333"}, {1e-5, "1e-05"},
-                  {-2.5, "-2.5"},       {1234567, "1.23457e+06"}, {0.1 + 0.2, "0.3"}};
+                  {1e-5, "1e-05"},      {-2.5, "-2.5"},     {1e8, "1e+08"},
+                  {18.30834, "18.30834"}, {36.68431, "36.68431"}, {1066666666.67, "1066666666.67"},
+                  {1.0 / 3, "0.3333333333333333"}, {1234567, "1234567"},
+                  {0.1 + 0.2, "0.30000000000000004"}, {99999950, "99999950"}, {2.5e-7, "2.5e-07"},
+                  {1.234567e-7, "1.234567e-07"}};
     for (const Fall &f : faelle) {
         DECK61_Werte d;
         d.felder = {f.x};
         EXPECT_EQ(zeilen(Inp_Datei_Schreiben(d))[4], QByteArray(f.text)) << f.text;
-        // Read back to six digits.
         DECK61_Werte r;
         ASSERT_EQ(Inp_Datei_Lesen(Inp_Datei_Schreiben(d), &r), 0);
-        EXPECT_EQ(r.felder.value(0), QByteArray(f.text).toDouble());
+        EXPECT_EQ(r.felder.value(0), f.x) << f.text;
     }
 }
 
@@ -417,15 +422,17 @@ TEST_P(OlderVersion, ReadsWhatItCarriesAndKeepsTheRest)
     // Supports: a new record each, with the defaults where the version has no line.
     EXPECT_EQ(a.name, v.sieben ? "Freies Material A" : "Freies Material");
     EXPECT_EQ(a.name2, v.sieben ? "HEB 200" : "Freies Material");
-    EXPECT_STREQ(a.profil, v.sieben ? "HE 200 B" : "HE300A");
+    // Files before supports took seven lines held one section for every girder: their steel
+    // girder has the second moment and area of line b (150000 cm4, 200 cm2), and no profile.
+    EXPECT_STREQ(a.profil, v.sieben ? "HE 200 B" : "");
     EXPECT_EQ(a.masse_auto_stahl, v.sieben ? 0 : 1);
     // A new record's steel shear modulus: EN 1993-1-1, 3.2.6(1), G = E / (2 (1 + 0.3)) = 81000.
     EXPECT_EQ(a.G_stahl, 81000);
     EXPECT_EQ(a.stahlguete, v.sieben ? 7 : 5);
     EXPECT_EQ(a.e_stahl, v.sieben ? 40 : 0);  // a new record acts without the floor
     EXPECT_EQ(a.masse_zusatz_stahl, v.sieben ? 12 : 0);
-    EXPECT_EQ(a.A_stahl, v.sieben ? 78.1 : 112.5);
-    EXPECT_EQ(a.I_stahl, v.sieben ? 5696 : 18260);
+    EXPECT_EQ(a.A_stahl, v.sieben ? 78.1 : 200);
+    EXPECT_EQ(a.I_stahl, v.sieben ? 5696 : 150000);
     EXPECT_EQ(a.federsteifigkeit, v.bettung ? 1200 : 0);
     EXPECT_EQ(a.masse_zusatz_frei, v.bettung == 3 ? 30 : 0);
     EXPECT_EQ(a.masse_bettung, v.bettung == 3 ? 45 : 0);

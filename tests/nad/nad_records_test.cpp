@@ -46,6 +46,31 @@ TEST(EC0Block, WriteReadWriteGivesTheSameBytes)
     EXPECT_NE(a.back(), '\n');
 }
 
+TEST(EC0Block, EveryFactorTheSheetAcceptedReadsBackExactly)
+{
+    // Three decimals, as the sheets accept them: two decimals once made 1.49 of 1.485 and 0.12
+    // of 0.125. Two-decimal values keep their old bytes.
+    NAD_EC0_Parameters p = ec0_sample(), q;
+    p.gamma_F_building[0][0][0] = 1.485;
+    p.gamma_F_building[3][6][1] = 0.905;
+    p.psi_building[2][0] = 0.125;
+    p.psi_building[11][3] = 0.333;
+    p.gamma_F_bridge[1][14][0] = 1.355;
+    p.psi_footbridge[3][1] = 0.405;
+    p.a_tracks[1] = 0.7125;
+    const std::string a = written([&](FILE *f) { Write_NAD_EC0(f, &p); });
+    Init_NAD_EC0(&q);
+    In in(a);
+    ASSERT_EQ(Read_NAD_EC0(in.get(), &q, 1), 1);
+    const double *pv = &p.gamma_F_building[0][0][0], *qv = &q.gamma_F_building[0][0][0];
+    for (int i = 0; i < 383; ++i)
+        EXPECT_EQ(qv[i], pv[i]) << i;
+    EXPECT_EQ(a.substr(0, 12), " 1.485 1.00\n") << a.substr(0, 40);
+    EXPECT_NE(a.find(" 0.125 "), std::string::npos);
+    EXPECT_NE(a.find(" 1.45 0.00\n"), std::string::npos);  // an old value, old bytes
+    EXPECT_EQ(written([&](FILE *f) { Write_NAD_EC0(f, &q); }), a);
+}
+
 // A version-3 block: 14 bridge kinds without pedestrian traffic, no psi2E.
 TEST(EC0Block, Version3BlockGivesPedestrianTheRoadFactors)
 {

@@ -4,6 +4,7 @@
 #include "nad/nadapp.h"
 #include "nad/nadset.h"
 #include "platform/wke_files.h"
+#include "support/message.h"
 #include "nad_test_util.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,6 @@ std::string old_combined_file()
             text += " 1.40 0.90\n";
         for (int k = 0; k < 12; ++k)
             text += " 0.10 0.20 0.30\n";
-        text += " x\n";
     }
     return text;
 }
@@ -221,7 +221,11 @@ TEST_F(NadSet, MigrationRunsOnceAndOnlyOnce)
     Reset_NAD_Parameter_Set(&s);
     ASSERT_EQ(Load_NAD(2, "", &s), 1);
     EXPECT_DOUBLE_EQ(s.ec2.C_Rd_c, 0.12);
-    EXPECT_EQ(s.national_annex, 0);
+    // The old set's timber block holds the national flag 1: the set is national, and so are
+    // all its parts after the load (the set header of the old file had no flag).
+    EXPECT_EQ(s.national_annex, 1);
+    EXPECT_EQ(s.ec5.national_annex, 1);
+    EXPECT_EQ(s.ec2.national_annex, 1);
     EXPECT_EQ(s.ec5.NA11_penetration, 1);
     EXPECT_DOUBLE_EQ(s.ec0.gamma_F_building[0][0][0], 1.4);
     EXPECT_DOUBLE_EQ(s.ec6.gamma_M_persistent, 1.5);
@@ -235,6 +239,90 @@ TEST_F(NadSet, MigrationRunsOnceAndOnlyOnce)
     Read_NAD_List();
     EXPECT_EQ(NAD_List_Count(), 5);
     EXPECT_EQ(read_file(dram + "/NADS/1.NAD"), before);
+}
+
+// One set of the old combined file: EC2 data after the name (with its own national flag), then
+// an EC5 block (its second value the flag) unless ec5 is null.
+std::string old_set(int flag, const char *name, int ec2_national, const char *ec5)
+{
+    NAD_EC2_Parameters ec2;
+    Init_NAD_EC2(&ec2);
+    ec2.national_annex = ec2_national;
+    std::string text = "#NAD\n " + std::to_string(flag) + " \xAE" + name + "\xAF";
+    text += written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+    if (ec5)
+        text += std::string(" EC5 Parameter\n") + ec5;
+    return text;
+}
+
+TEST_F(NadSet, MigrationCarriesTheOldBlocksNationalFlag)
+{
+    // The old file's set header had no flag; its timber block, else its concrete block, had.
+    const struct {
+        const char *name;
+        int ec2_national;
+        const char *ec5;
+        int national;
+    } cases[] = {
+        {"EC5 national", 0, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n", 1},
+        {"EC5 recommended", 1, " 2\n 0\n 1\n 0 0.67 0.67 1.0\n 1\n", 0},
+        {"EC2 national only", 1, nullptr, 1},
+        {"EC2 recommended only", 0, nullptr, 0},
+    };
+    std::string old;
+    for (const auto &c : cases)
+        old += old_set(3, c.name, c.ec2_national, c.ec5);
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 2 + 4);
+    for (int i = 0; i < 4; ++i) {
+        NAD_Parameter_Set s{};
+        Reset_NAD_Parameter_Set(&s);
+        ASSERT_EQ(Load_NAD(i + 1, "", &s), 1) << cases[i].name;
+        EXPECT_STREQ(s.name, cases[i].name);
+        EXPECT_EQ(s.national_annex, cases[i].national) << cases[i].name;
+        EXPECT_EQ(s.ec5.national_annex, cases[i].national) << cases[i].name;
+        Free_WUSL_Tables(&s.ec1);
+    }
+}
+
+TEST_F(NadSet, MigrationNamesADamagedOldSetAndDoesNotTakeItOver)
+{
+    // The second set's timber block holds "x" for the penetration switch: it once became a
+    // sound-looking set with the default in its place.
+    std::string old = old_set(3, "vorher", 1, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n");
+    old += old_set(4, "kaputt", 1, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n x\n");
+    old += old_set(5, "nachher", 1, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n 0\n");
+    write_file(dram + "/NADs-EC2.DEF", old);
+    const int mode = MessageMode;
+    Set_Message_Mode(1);
+    testing::internal::CaptureStdout();
+    Read_NAD_List();
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("\"kaputt\""), std::string::npos) << said;
+    EXPECT_NE(said.find("besch\x84" "digt (Teil EC5)"), std::string::npos) << said;
+    EXPECT_NE(said.find("NADs-EC2.DEF"), std::string::npos) << said;
+    // The sets around it are taken over; the damaged one leaves its number empty.
+    ASSERT_EQ(NAD_List_Count(), 2 + 2);
+    EXPECT_STREQ(NAD_List_Get(2)->name, "vorher");
+    EXPECT_STREQ(NAD_List_Get(3)->name, "nachher");
+    EXPECT_FALSE(exists(dram + "/NADS/2.NAD"));
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(3, "", &s), 1);
+    EXPECT_EQ(s.ec5.NA11_penetration, 0);
+    Free_WUSL_Tables(&s.ec1);
+    // A damaged concrete part is named alike.
+    NAD_Module_Reset();
+    WKE_Remove_Tree((dram + "/NADS").c_str());
+    write_file(dram + "/NADs-EC2.DEF", "#NAD\n 3 \xAE" "beton\xAF\n 17 0 x\n");
+    testing::internal::CaptureStdout();
+    Read_NAD_List();
+    const std::string beton = testing::internal::GetCapturedStdout();
+    Set_Message_Mode(mode);
+    EXPECT_NE(beton.find("\"beton\" der alten Datei"), std::string::npos) << beton;
+    EXPECT_NE(beton.find("(Teil EC2)"), std::string::npos) << beton;
+    EXPECT_EQ(NAD_List_Count(), 2);
 }
 
 TEST_F(NadSet, FailedMigrationLeavesNothingHalfDoneAndIsRepeated)

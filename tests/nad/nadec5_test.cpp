@@ -230,32 +230,34 @@ TEST_F(EC5Test, DefaultsFollowEn1995Tables)
     EXPECT_EQ(p.aux_switch, 1);
 }
 
-TEST_F(EC5Test, WrittenBlockReadsBackAtTheWrittenPrecision)
+TEST_F(EC5Test, WrittenBlockReadsBackExactly)
 {
+    // Values the sheets accept with more digits than the block's old formats held: each comes
+    // back as typed (the old formats made 1.255 of 1.25, 0.667 of 0.67, 333.3 of 333). The
+    // factors that stand twice in the block (gamma_M of solid timber, glulam and accidental
+    // situations, k_cr) are written alike in both places.
     P p = file_values(1);
     p.version = 3;  // the written version is always 17
-    p.kmod[2][1] = 0.8049;     // "%.2f"
-    p.kdef[2] = 2.126;         // "%.2f"
-    p.w_limit[1][1] = 250.4;   // "%.0f"
-    p.gamma_M_lvl = 1.2345678;  // "%lf"
-    p.kshape_factor = 0.1234567;  // "%f"
-    FILE *fp = stream_with(written(p) + "#EC6\n");
+    p.kmod[2][1] = 0.8049;        // "%.2f" once
+    p.kmod[0][0] = 0.625;
+    p.kdef[2] = 2.126;
+    p.w_limit[1][1] = 333.3;      // "%.0f" once
+    p.gamma_M_lvl = 1.2345678;    // "%lf" once
+    p.gamma_M_solid = 1.255;
+    p.gamma_M_glulam = 1.249;
+    p.gamma_M_accidental = 1.005;
+    p.gamma_M_fire = 1.0049;
+    p.kcr_solid_glulam = 0.667;
+    p.kcr_other = 0.8333333333333334;
+    p.kshape_factor = 0.1234567;  // "%f" once
+    const std::string text = written(p);
+    FILE *fp = stream_with(text + "#EC6\n");
     P q;
     Init_NAD_EC5(&q);
     q.national_annex = 9;
     EXPECT_EQ(Read_NAD_EC5(fp, &q, 1), 1);
     EXPECT_EQ(q.version, 17);
-    EXPECT_DOUBLE_EQ(q.kmod[2][1], 0.80);
-    EXPECT_DOUBLE_EQ(q.kdef[2], 2.13);
-    EXPECT_DOUBLE_EQ(q.w_limit[1][1], 250);
-    EXPECT_DOUBLE_EQ(q.gamma_M_lvl, 1.234568);
-    EXPECT_DOUBLE_EQ(q.kshape_factor, 0.123457);
-    // Every other member comes back exactly; the stream stands at the next block.
-    p.kmod[2][1] = 0.80;
-    p.kdef[2] = 2.13;
-    p.w_limit[1][1] = 250;
-    p.gamma_M_lvl = 1.234568;
-    p.kshape_factor = 0.123457;
+    p.version = 17;
     for (const Field &f : fields())
         EXPECT_EQ(f.get(q), f.get(p)) << f.name;
     EXPECT_EQ(q.national_annex, 1);
@@ -263,6 +265,26 @@ TEST_F(EC5Test, WrittenBlockReadsBackAtTheWrittenPrecision)
     ASSERT_TRUE(std::fgets(rest, sizeof rest, fp));
     EXPECT_STREQ(rest, "#EC6\n");
     std::fclose(fp);
+    // Both copies of the doubled factors hold the same values, each in its own old format where
+    // that holds the value (six decimals in the first, two in the second).
+    EXPECT_NE(text.find(" 1.255000 1.249000 1.2345678 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1.255 1.249 1.005\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 0.667000 0.667000 0.8333333333333334\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 0.667 0.8333333333333334 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1.0049\n"), std::string::npos) << text;
+}
+
+TEST_F(EC5Test, ValuesTheOldFormatsHeldKeepTheirBytes)
+{
+    // A block of the recommended values reads as it always did: two decimals, whole divisors,
+    // six decimals where the old format had them.
+    P p;
+    Init_NAD_EC5(&p);
+    const std::string text = written(p);
+    for (const char *line : {" 0 0.670000 0.670000 1.000000\n", " 1.300000 1.250000 1.200000 1.300000 1.300000 1.300000\n", " 0 1.30 1.25 1.00\n",
+                             " 0.60 0.70 0.80 0.90 1.10\n", " 0.60 0.80 2.00\n", " 300 200 300 150 100 150 1 0.67 1.00",
+                             " 0.150000 2.000000 1.000000\n", " 1.300000 \n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 TEST_F(EC5Test, OlderVersionsFillWhatTheyLack)

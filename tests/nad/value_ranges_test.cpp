@@ -275,7 +275,7 @@ TEST_F(SetValueRanges, ValuesAgainstTheStandardsOrderTakeTheirBuiltInValues)
     for (int c = 0; c < 3; ++c)
         EXPECT_DOUBLE_EQ(active->ec5.kdef[c], built_in_kdef[c]) << c;
     EXPECT_DOUBLE_EQ(active->ec5.gamma_M_solid, 1.3);
-    for (const char *line : {"\xC0M Vollholz: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3",
+    for (const char *line : {"\xC0M Vollholz: 0.0001 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3",
                              "kdef Nutzungsklasse 1: 0 liegt nicht im Bereich 0.6 <= Wert <= 10, es gilt 0.6"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
 }

@@ -182,4 +182,37 @@ TEST_F(Fenster, ASaveNeverWritesOverAnotherWindowsSaveUnasked)
     MainWindow::konflikt_frage = nullptr;
 }
 
+// A name's character that the project file's code page lacks was saved as "?" without a word;
+// both save paths now say which character and where.
+TEST_F(Fenster, ACharacterTheFileCannotHoldIsSaidAtSaving)
+{
+    schreiben(projekt(4.0));
+    MainWindow &w = oeffnen();
+    const QString gamma = QString::fromUtf8("\xCE\xB3 = 12 kN/m\xC2\xB3");  // γ = 12 kN/m³
+    // The exit dialog saves what the form held when the user asked to end.
+    const auto speichern = [&w](bool ueber_ende) {
+        if (!ueber_ende) {
+            w.actionDaten_sichern->trigger();
+            return;
+        }
+        MainWindowTestAccess::maske2data(w);
+        exit_mit_speichern(w);
+    };
+    for (const bool ueber_ende : {false, true}) {
+        SCOPED_TRACE(ueber_ende ? "Ende mit Speichern" : "Daten sichern");
+        warnungen.clear();
+        ASSERT_NE(w.table_einwirkungen->item(0, 0), nullptr);
+        w.table_einwirkungen->item(0, 0)->setText(QStringLiteral("Eigengewicht"));
+        speichern(ueber_ende);
+        EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join(QLatin1Char('\n')).toStdString();
+        w.table_einwirkungen->item(0, 0)->setText(gamma);
+        speichern(ueber_ende);
+        ASSERT_EQ(warnungen.size(), 1);
+        EXPECT_TRUE(warnungen[0].startsWith(QString::fromUtf8("Zeichen nicht gespeichert|Die Zeichen \xE2\x80\x9E\xCE\xB3\xE2\x80\x9C")))
+            << warnungen[0].toStdString();
+        EXPECT_TRUE(warnungen[0].contains(QString::fromUtf8("Einwirkung 1 \xE2\x80\x9E") + gamma)) << warnungen[0].toStdString();
+        EXPECT_TRUE(lesen(QString::fromLocal8Bit(inp_datei)).contains("\r\n? = 12 kN/m\xB3\r\n"));
+    }
+}
+
 }  // namespace

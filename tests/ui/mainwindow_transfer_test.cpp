@@ -27,7 +27,10 @@ DECK61_Werte erwartet(DECK61_Werte d)
         d.estrich_E = E[d.estrich_art];
         d.estrich_g_cm = G[d.estrich_art];
     }
-    d.estrich_g = d.estrich_d * d.estrich_g_cm / 10;
+    // The form derives the screed's weight into a field of three decimals, which holds it rounded
+    // to them (45 mm x 0.12 kN/m2 per cm: 0.540, where the product in doubles is 0.5399999999999999;
+    // files of six digits hid the difference).
+    d.estrich_g = QString::number(d.estrich_d * d.estrich_g_cm / 10, 'f', 3).toDouble();
     if (d.cal_methode == 1)
         d.durchlaufwirkung = 0;
     d.anzahl_felder = d.felder.size();
