@@ -179,7 +179,7 @@ struct Band_LDL {
 // Elements per span: frequencies and modal masses converged far below the printed digits (the
 // elements converge with h^4 in bending). Where the web's shear governs, an element's deflection is
 // nearly linear and converges with h^2 only: twice as many keep a strip of I-joists within 1e-5 of
-// the exact Timoshenko strip's frequency and 4e-5 of its modal mass.
+// the exact Timoshenko strip's frequency and 5e-5 of its modal mass.
 constexpr int kElementeJeFeld = 48;
 constexpr int kElementeJeFeldSchub = 96;
 constexpr double PI = 3.14159265358979323846;

@@ -44,10 +44,11 @@ double f1_Balken(double l, double EI, double m);
 // Fundamental frequency of a floor spanning both ways (first Navier mode with no torsion).
 double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double m);
 
-// The floor strip of the first half-wave sin(pi y / B) across, solved exactly: a continuous beam
-// over its spans (bending stiffness EI and, where the floor deforms in shear, shear stiffness GA
-// along, mass m, an elastic foundation c for the stiffness across) on its intermediate support
-// lines, each rigid or a spring with a mass per metre. The girder of a line acts under the
+// The floor strip of the first half-wave sin(pi y / B) across, solved by beam elements (to 1e-7
+// in bending, within 0.1 % where the web shear governs): a continuous beam over its spans
+// (bending stiffness EI and, where the floor deforms in shear, shear stiffness GA along, mass m,
+// an elastic foundation c for the stiffness across) on its intermediate support lines, each rigid
+// or a spring with a mass per metre. The girder of a line acts under the
 // half-wave as the spring EI_g (pi / B)^4, a bedding as its own k; the energies of floor and line
 // carry the same B / 2 across, so that every term is per metre. SI units: EI [N m^2/m],
 // GA [N/m], c [N/m^3], m [kg/m^2], a line's spring [N/m^2] and mass [kg/m].

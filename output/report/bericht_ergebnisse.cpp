@@ -443,7 +443,7 @@ void k_moden_schreiben(FILE *file, const DECK61_Werte &d)
         moden += " und " + std::to_string(d.erg_k_moden.size() - kGezeigt) + " weitere";
     OliText(file,
             "Eigenformen einzeln: f = %s Hz (bis zur 3-fachen oberen Bandgrenze), h\x94here mit ihrem statischen "
-            "Anteil; die erste Eigenform allein g\x84be k = %s",
+            "Anteil; die erste Eigenform allein g\x84" "be k = %s",
             moden.c_str(), zahl(d.erg_k_erste, 4).c_str());
 }
 
