@@ -408,8 +408,9 @@ void nah_aufbauen(DECK61_DATA &d, const Nah_Boden &b, int methode)
     }
 }
 
-// The strip model of a floor as the approximation's strip terms give it (as the grid above).
-streifen::Streifenmodell nah_streifen(const DECK61_DATA &d)
+// The strip model of a floor as the approximation's strip terms give it (as the grid above), with
+// the given elements a span (16: frequencies to 1e-5, enough for k to 1e-4 beside a crossing).
+streifen::Streifenmodell nah_streifen(const DECK61_DATA &d, int je_feld = 24)
 {
     streifen::Streifenmodell s;
     s.felder.assign(d.felder.begin(), d.felder.end());
@@ -417,7 +418,7 @@ streifen::Streifenmodell nah_streifen(const DECK61_DATA &d)
     s.Dx = d.erg_EI * 1000;
     s.mu = d.erg_m / 1000;
     s.GA = Stegschub_GA_je_m(d) * 1000;
-    s.je_feld = 24;
+    s.je_feld = je_feld;
     if (d.erg_k_zweiachsig > 1)
         s.Dy = d.erg_EI_q * 1000;
     Auflager q = d.auflager[0];
@@ -504,7 +505,7 @@ TEST(TwoRoadsGrid, ForcedResponseIsContinuousThroughACrossing)
         nah_aufbauen(d, b, 1);
         Formularwerte form = Formularwerte_aus_Daten(d);
         ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
-        const double modell = nah_streifen(d).zwangsschwingung(d.daempfung).k;
+        const double modell = nah_streifen(d, 16).zwangsschwingung(d.daempfung).k;
         EXPECT_LE(d.k_beschl, modell * (1 + 5e-4));
         EXPECT_NEAR(d.k_beschl / modell, 1.0, 5e-4);
         if (i != 0 && i != balken) {
