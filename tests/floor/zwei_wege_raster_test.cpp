@@ -429,6 +429,7 @@ streifen::Streifenmodell nah_streifen(const DECK61_DATA &d, int je_feld = 24)
 
 struct Nah_Ergebnis {
     double k[2] = {0, 0}, a[2] = {0, 0};  // approximation, plate model
+    double v_ferse = 0;                   // approximation
     double k_modell = 0, k_erste = 0;
 };
 
@@ -443,6 +444,7 @@ Nah_Ergebnis nah_rechnen(const Nah_Boden &b)
         r.k[methode == 0] = d.k_beschl;
         r.a[methode == 0] = d.a;
         if (methode == 1) {
+            r.v_ferse = d.v_ferse;
             r.k_modell = nah_streifen(d).zwangsschwingung(d.daempfung).k;
             r.k_erste = d.erg_k_erste;
         }
@@ -470,12 +472,14 @@ TEST(TwoRoadsGrid, CloseModesTakeTheForcedResponseOfEveryMode)
         EXPECT_LE(r.k[0], r.k_erste * (1 + 1e-9));
         EXPECT_NEAR(r.a[1], r.a[0], 1e-12 * r.a[0]);
     }
-    // The values of an all-mode forced response (a transfer-matrix strip, zeta 1 %): the
-    // board stack k 1.380, a 0.758 m/s^2; the beam floor at I 4822.3 cm^4 k about 1.16, a 4.59, where
-    // 1 / k lies near 1 / 2.649 + 1 / 2.000 (both modes resonate at once: 1.1474).
+    // The reviewers' values of an all-mode forced response (a transfer-matrix strip, zeta 1 %): the
+    // board stack k 1.380, a 0.758 m/s^2, heel drop 0.0328 m/s (0.0172 with the first mode's k); the
+    // beam floor at I 4822.3 cm^4 k about 1.16, a 4.59, where 1 / k lies near 1 / 2.649 + 1 / 2.000
+    // (both modes resonate at once: 1.1474).
     const Nah_Ergebnis brett = nah_rechnen(boeden[0]);
     EXPECT_NEAR(brett.k[0], 1.380, 5e-4);
     EXPECT_NEAR(brett.a[0], 0.758, 5e-4);
+    EXPECT_NEAR(brett.v_ferse, 0.0328, 5e-5);
     const Nah_Ergebnis balken = nah_rechnen(boeden[1]);
     EXPECT_NEAR(balken.k[0], 1.16, 5e-3);
     EXPECT_NEAR(balken.a[0], 4.59, 5e-3);
