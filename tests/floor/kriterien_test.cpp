@@ -138,7 +138,7 @@ double k_zwang(std::vector<double> felder)
     s.Dx = 11000e3 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625;
     s.mu = 0.15 / 0.981;
     s.linien.assign(felder.size() - 1, streifen::Linie{});
-    s.je_feld = 24;
+    s.je_feld = 16;
     return s.zwangsschwingung(0.01).k;
 }
 

@@ -414,8 +414,11 @@ struct Streifenmodell {
                     (g % 2 == 0 ? w : t)[j][g / 2] = am.phi[j][i];
             }
         double omega1 = INFINITY;
-        for (double l : am.lambda)
-            omega1 = std::min(omega1, std::sqrt(l));
+        std::vector<double> omega_j;
+        for (double l : am.lambda) {
+            omega_j.push_back(std::sqrt(l));
+            omega1 = std::min(omega1, omega_j.back());
+        }
         const auto anteile = [&](double x) {
             int k = 0;
             while (k + 2 < knoten && s.x[k + 1] <= x)
@@ -433,7 +436,7 @@ struct Streifenmodell {
         const auto H = [&](const std::vector<double> &a, double om) {
             double re = 0, im = 0;
             for (size_t j = 0; j < a.size(); ++j) {
-                const double d = am.lambda[j] - om * om, e = 2 * zeta * std::sqrt(am.lambda[j]) * om;
+                const double d = am.lambda[j] - om * om, e = 2 * zeta * omega_j[j] * om;
                 re += a[j] * d / (d * d + e * e);
                 im += a[j] * e / (d * d + e * e);
             }
@@ -441,12 +444,21 @@ struct Streifenmodell {
         };
         const auto golden = [](auto fn, double lo, double hi, double &arg) {
             const double g = 0.5 * (std::sqrt(5.0) - 1);
+            double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo), f1 = fn(x1), f2 = fn(x2);
             for (int i = 0; i < 70; ++i) {
-                const double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-                if (fn(x1) > fn(x2))
+                if (f1 > f2) {
                     hi = x2;
-                else
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = hi - g * (hi - lo);
+                    f1 = fn(x1);
+                } else {
                     lo = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = lo + g * (hi - lo);
+                    f2 = fn(x2);
+                }
             }
             arg = 0.5 * (lo + hi);
             return fn(arg);
