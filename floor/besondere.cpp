@@ -26,12 +26,16 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
     cal_summe_g(form);
     d.m_beschl = Masse_aus_Last(form.summe_g);
-    // The span factor is the modal mass of the first mode (largest deflection 1) over that of the
-    // simply supported longest span, m l_max / 2: one span is exactly 1 (the integral of sin^2
-    // over l is l / 2); over more spans it is the floor strip's own first mode, its support
-    // lines with their springs and masses as they are.
+    // The span factor is the modal mass M* that resists the walker over that of the simply
+    // supported longest span, m l_max / 2: one span is exactly 1 (the integral of sin^2 over l is
+    // l / 2, and its next mode lies nine times higher). Over more spans it comes from the floor
+    // strip's forced response, its support lines with their springs and masses as they are: where
+    // a second mode lies near the first (a yielding line, near-equal spans) the walker excites
+    // both, and the first mode's mass alone would overstate what resists him.
     const Spannweiten sp = Spannweiten_von(d.felder);
     d.erg_EI_streifen = 0;
+    d.erg_k_erste = d.erg_k_x = d.erg_k_f_anregung = 0;
+    d.erg_k_moden.clear();
     if (sp.anzahl <= 1) {
         d.k_beschl = 1.0;
         d.erg_k_beschl_art = 1;
@@ -39,8 +43,19 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     }
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const Streifen s = Streifen_der_Decke(d, sp, st, d.m_beschl);
-    d.k_beschl = Streifen_Grundschwingung(s).k_modal;
+    const Streifen_Zwang zwang = Streifen_Zwangsschwingung(s, d.daempfung);
+    d.k_beschl = zwang.k;
     d.erg_k_beschl_art = 2;
+    if (std::isfinite(zwang.k)) {
+        d.erg_k_erste = zwang.k_erste;
+        d.erg_k_x = zwang.x;
+        d.erg_k_f_anregung = zwang.f_anregung;
+        d.erg_k_moden = zwang.f_moden;
+    } else {
+        // Without a damping there is no forced response (nor an acceleration to judge): the
+        // first mode's own ratio.
+        d.k_beschl = Streifen_Grundschwingung(s).k_modal;
+    }
     // The plate model's report prints the strip that gave k (the approximation's prints it with
     // its frequency where the lines yield).
     if (d.cal_methode == 0)

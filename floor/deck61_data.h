@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdio>
+#include <vector>
 
 struct Profile_Data;
 
@@ -205,8 +206,15 @@ struct DECK61_Werte {
     // b_ef that b_M takes (0 where none did). Not saved.
     double erg_w_rost_modal = 0;
     // Where the span factor k_beschl came from: 0 not computed, 1 one span (exactly 1), 2 the
-    // first mode of the floor strip over its spans and lines. Not saved.
+    // forced response of the floor strip over its spans and lines. Not saved.
     int erg_k_beschl_art = 0;
+    // How the strip gave k (art 2; not saved): the first mode's own modal-mass ratio, the load
+    // point [m from the first support] and excitation frequency [Hz] of the largest response, and
+    // the frequencies [Hz] of the modes taken one by one (every higher one by its static share).
+    double erg_k_erste = 0;
+    double erg_k_x = 0;
+    double erg_k_f_anregung = 0;
+    std::vector<double> erg_k_moden;
     // How the last calculation found the heel-drop velocity (not saved): 0 not at all, 1 by the
     // plate formula 950 r / (f m l b k) with r = erg_r_ferse, 2 as one beam strip 55 / (0.5 m e l
     // k + 50), 3 by the plate formula bounded by the strip of one beam.
@@ -218,6 +226,10 @@ struct DECK61_Werte {
     // floor's own frequency on rigid supports [Hz]; the floor strip of two spans on a yielding
     // line: its foundation for the stiffness across [kN/m^3] and its shear stiffness [kN/m].
     double erg_f_decke = 0;
+    // Two spans on a yielding line: the strip's own first frequency [Hz] and the same strip's on a
+    // rigid line, from which the frequency was taken below the rigid line's (0 where unused).
+    double erg_f_streifen = 0;
+    double erg_f_streifen_starr = 0;
     double erg_c_streifen = 0;
     double erg_GA_streifen = 0;
     // The plate model's span factor k from the floor strip over yielding lines: the strip's

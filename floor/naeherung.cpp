@@ -213,15 +213,21 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
     d.erg_c_streifen = d.erg_GA_streifen = 0;
+    d.erg_f_streifen = d.erg_f_streifen_starr = 0;
     if (Naeherung_mit_Unterzug(d)) {
         // Two spans on a yielding line: no closed form bounds the frequency from above on
         // unequal spans, so the floor strip is solved as it stands, the line a spring with its
-        // mass.
+        // mass. A yielding line is never stiffer than a rigid one: the rigid line keeps the
+        // published continuity factor (f_decke), and the strip is held below it.
         const Streifen s = Streifen_der_Decke(d, sp, st, m);
+        Streifen s_starr = s;
+        s_starr.linien[0] = Streifen_Linie{};
         Auflager &a = d.auflager[0];
         const double w_uz = w_unterzug(a, B, b_auflager);
         Streifen_merken(d, s);
-        f = Streifen_Grundschwingung(s).f;
+        d.erg_f_streifen = Streifen_Grundschwingung(s).f;
+        d.erg_f_streifen_starr = Streifen_Grundschwingung(s_starr).f;
+        f = Frequenz_nachgiebig(d.erg_f_streifen, d.erg_f_streifen_starr, f_decke);
         if (w_aus) {
             a.w_unterzug = w_uz;
             w += 0.5 * w_uz;

@@ -97,7 +97,7 @@ double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double
 
 namespace {
 
-// A symmetric band matrix of half-bandwidth 3 (a beam's deflection and slope at each node), its
+// A symmetric band matrix of half-bandwidth 3 (a beam's deflection and rotation at each node), its
 // lower band stored row by row.
 constexpr int kBand = 3;
 
@@ -125,6 +125,14 @@ struct Bandmatrix {
         return y;
     }
 };
+
+double skalar(const std::vector<double> &a, const std::vector<double> &b)
+{
+    double s = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        s += a[i] * b[i];
+    return s;
+}
 
 // L D L^T of K - lambda M in band form; the number of negative pivots is the number of
 // eigenvalues below lambda (Sylvester's law of inertia).
@@ -168,9 +176,336 @@ struct Band_LDL {
     }
 };
 
-// Elements per span: frequencies and modal masses converged far below the printed digits
-// (Hermite cubics converge with h^4).
+// Elements per span: frequencies and modal masses converged far below the printed digits (the
+// elements converge with h^4 in bending). Where the web's shear governs, an element's deflection is
+// nearly linear and converges with h^2 only: twice as many keep a strip of I-joists within 1e-5 of
+// the exact Timoshenko strip's frequency and 5e-5 of its modal mass.
 constexpr int kElementeJeFeld = 48;
+constexpr int kElementeJeFeldSchub = 96;
+constexpr double PI = 3.14159265358979323846;
+
+// The deflection inside an element of length h, w(xi) = sum_p b_p xi^p with xi = x / h, from its
+// four unknowns: deflection and section rotation at each end. The rotation is an unknown of its
+// own, not the slope of w: with phi = 12 EI / (GA h^2) the deflection is the element's exact
+// static one (constant shear force, w' = rotation + shear strain), so that the consistent mass
+// and the deflection between the nodes belong to the same field as the stiffness. phi = 0 gives
+// the Hermite cubics of a beam rigid in shear.
+struct Elementform {
+    double c[4][4] = {};  // c[p][k]: b_p for a unit value of unknown k (w1, rotation 1, w2, rotation 2)
+
+    Elementform(double h, double phi)
+    {
+        for (int k = 0; k < 4; ++k) {
+            const double w1 = k == 0, t1 = k == 1 ? h : 0, w2 = k == 2, t2 = k == 3 ? h : 0;
+            const double b3 = (t1 + t2 - 2 * (w2 - w1)) / (1 + phi);
+            const double b1 = t1 - 0.5 * phi * b3;
+            c[0][k] = w1;
+            c[1][k] = b1;
+            c[2][k] = w2 - w1 - b1 - b3;
+            c[3][k] = b3;
+        }
+    }
+    // Integral over the element of N_i N_j, over h.
+    double masse(int i, int j) const
+    {
+        double s = 0;
+        for (int p = 0; p < 4; ++p)
+            for (int q = 0; q < 4; ++q)
+                s += c[p][i] * c[q][j] / (p + q + 1);
+        return s;
+    }
+    // The four shape functions at xi.
+    void werte(double xi, double N[4]) const
+    {
+        for (int k = 0; k < 4; ++k)
+            N[k] = c[0][k] + xi * (c[1][k] + xi * (c[2][k] + xi * c[3][k]));
+    }
+};
+
+// The assembled strip: stiffness and mass in band form, held deflections as unit rows of K (no
+// eigenvalue below any positive lambda), and each element's place and shape.
+struct Streifen_System {
+    bool gueltig = false;
+    int n = 0;
+    Bandmatrix K{0}, M{0};
+    std::vector<bool> gesperrt;
+    std::vector<double> x0;              // element starts [m]
+    std::vector<double> h;               // element lengths [m]
+    std::vector<Elementform> form;       // element shapes
+    double l_max = 0, laenge = 0;
+
+    int elemente() const { return static_cast<int>(h.size()); }
+    // The element's share of a vector of unknowns, 0 where held.
+    void knoten(const std::vector<double> &x, int e, double d[4]) const
+    {
+        for (int k = 0; k < 4; ++k) {
+            const int i = 2 * e + k;
+            d[k] = gesperrt[static_cast<size_t>(i)] ? 0.0 : x[static_cast<size_t>(i)];
+        }
+    }
+    // Shape values at xi of element e, 0 for held unknowns.
+    void formwerte(int e, double xi, double N[4]) const
+    {
+        form[static_cast<size_t>(e)].werte(xi, N);
+        for (int k = 0; k < 4; ++k)
+            if (gesperrt[static_cast<size_t>(2 * e + k)])
+                N[k] = 0;
+    }
+    double w(const std::vector<double> &x, int e, double xi) const
+    {
+        double d[4], N[4];
+        knoten(x, e, d);
+        form[static_cast<size_t>(e)].werte(xi, N);
+        return N[0] * d[0] + N[1] * d[1] + N[2] * d[2] + N[3] * d[3];
+    }
+    // Element and local coordinate of a point x along the strip.
+    void finde(double x, int &e, double &xi) const
+    {
+        e = static_cast<int>(std::upper_bound(x0.begin(), x0.end(), x) - x0.begin()) - 1;
+        e = std::max(0, std::min(e, elemente() - 1));
+        xi = std::max(0.0, std::min(1.0, (x - x0[static_cast<size_t>(e)]) / h[static_cast<size_t>(e)]));
+    }
+};
+
+Streifen_System aufbauen(const Streifen &s)
+{
+    Streifen_System sys;
+    const int felder = static_cast<int>(s.felder.size());
+    if (felder < 1 || !(s.EI > 0) || !(s.m > 0) || !(s.c >= 0) || !(s.GA >= 0) || !std::isfinite(s.EI) ||
+        !std::isfinite(s.m) || !std::isfinite(s.c) || !std::isfinite(s.GA) ||
+        static_cast<int>(s.linien.size()) < felder - 1)
+        return sys;
+    for (double l : s.felder) {
+        if (!(l > 0) || !std::isfinite(l))
+            return sys;
+        sys.l_max = std::max(sys.l_max, l);
+    }
+    for (int i = 0; i + 1 < felder; ++i) {
+        const Streifen_Linie &li = s.linien[static_cast<size_t>(i)];
+        if (!li.starr && (!(li.feder >= 0) || !(li.masse >= 0) || !std::isfinite(li.feder) || !std::isfinite(li.masse)))
+            return sys;
+    }
+
+    const int je_feld = s.GA > 0 ? kElementeJeFeldSchub : kElementeJeFeld;
+    const int knoten = felder * je_feld + 1;
+    const int n = 2 * knoten;
+    sys.n = n;
+    sys.K = Bandmatrix(n);
+    sys.M = Bandmatrix(n);
+    sys.gesperrt.assign(static_cast<size_t>(n), false);
+    sys.gesperrt[0] = true;
+    int k0 = 0;
+    double x = 0;
+    for (int f = 0; f < felder; ++f) {
+        const double h = s.felder[static_cast<size_t>(f)] / je_feld;
+        // Shear-flexible element exact in statics: phi = 12 EI / (GA h^2).
+        const double phi = s.GA > 0 ? 12.0 * s.EI / (s.GA * h * h) : 0.0;
+        const double kb[4][4] = {{12, 6 * h, -12, 6 * h},
+                                 {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
+                                 {-12, -6 * h, 12, -6 * h},
+                                 {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
+        const Elementform form(h, phi);
+        for (int e = 0; e < je_feld; ++e, ++k0) {
+            sys.x0.push_back(x);
+            sys.h.push_back(h);
+            sys.form.push_back(form);
+            x += h;
+            const int d0 = 2 * k0;
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j <= i; ++j) {
+                    const double mij = h * form.masse(i, j);
+                    sys.K.at(d0 + i, d0 + j) += s.EI / (h * h * h * (1 + phi)) * kb[i][j] + s.c * mij;
+                    sys.M.at(d0 + i, d0 + j) += s.m * mij;
+                }
+        }
+        const int w = 2 * k0;  // deflection at the end of span f
+        if (f + 1 == felder || s.linien[static_cast<size_t>(f)].starr) {
+            sys.gesperrt[static_cast<size_t>(w)] = true;
+        } else {
+            sys.K.at(w, w) += s.linien[static_cast<size_t>(f)].feder;
+            sys.M.at(w, w) += s.linien[static_cast<size_t>(f)].masse;
+        }
+    }
+    sys.laenge = x;
+    for (int i = 0; i < n; ++i) {
+        if (!sys.gesperrt[static_cast<size_t>(i)])
+            continue;
+        for (int j = std::max(0, i - kBand); j <= std::min(n - 1, i + kBand); ++j) {
+            const int a = std::max(i, j), b = std::min(i, j);
+            sys.K.at(a, b) = 0;
+            sys.M.at(a, b) = 0;
+        }
+        sys.K.at(i, i) = 1;
+    }
+    sys.gueltig = true;
+    return sys;
+}
+
+int unter(const Streifen_System &sys, double lambda)
+{
+    return Band_LDL(sys.K, sys.M, lambda).negativ;
+}
+
+// The index-th eigenvalue (1 the lowest) within (unten, oben] by bisection on the count of
+// eigenvalues below the shift, to the relative width genau.
+double eigenwert(const Streifen_System &sys, int index, double unten, double oben, double genau)
+{
+    for (int i = 0; i < 200 && oben - unten > genau * oben; ++i) {
+        const double mitte = 0.5 * (unten + oben);
+        (unter(sys, mitte) >= index ? oben : unten) = mitte;
+    }
+    return 0.5 * (unten + oben);
+}
+
+// The lowest eigenvalue, NaN where none is found.
+double erster_eigenwert(const Streifen_System &sys, double schaetzung)
+{
+    double oben = schaetzung;
+    for (int i = 0; i < 200 && unter(sys, oben) < 1; ++i)
+        oben *= 4;
+    if (unter(sys, oben) < 1)
+        return std::numeric_limits<double>::quiet_NaN();
+    return eigenwert(sys, 1, 0, oben, 1e-14);
+}
+
+// The mode of an eigenvalue by inverse iteration just below it, kept M-orthogonal to the modes
+// already found (so that a close pair splits cleanly); normalised to a modal mass of 1.
+std::vector<double> eigenform(const Streifen_System &sys, double verschiebung,
+                              const std::vector<std::vector<double>> &vorige)
+{
+    const Band_LDL zerlegt(sys.K, sys.M, verschiebung);
+    std::vector<double> x(static_cast<size_t>(sys.n));
+    for (int i = 0; i < sys.n; ++i)
+        x[static_cast<size_t>(i)] = sys.gesperrt[static_cast<size_t>(i)] ? 0.0 : 1.0 + 0.3 * std::sin(0.7 * i + 0.1);
+    for (int iter = 0; iter < 8; ++iter) {
+        x = zerlegt.loesen(sys.M.mal(x));
+        for (int i = 0; i < sys.n; ++i)
+            if (sys.gesperrt[static_cast<size_t>(i)])
+                x[static_cast<size_t>(i)] = 0;
+        for (const std::vector<double> &phi : vorige) {
+            const double a = skalar(phi, sys.M.mal(x));
+            for (size_t i = 0; i < x.size(); ++i)
+                x[i] -= a * phi[i];
+        }
+        const double norm = std::sqrt(skalar(x, sys.M.mal(x)));
+        for (double &v : x)
+            v /= norm;
+    }
+    return x;
+}
+
+// Largest deflection of a vector of unknowns along the strip, between the nodes too: each
+// element's cubic at its turning points.
+double groesste_auslenkung(const Streifen_System &sys, const std::vector<double> &x)
+{
+    double w_max = 0;
+    for (int e = 0; e < sys.elemente(); ++e) {
+        const Elementform &fo = sys.form[static_cast<size_t>(e)];
+        double d[4];
+        sys.knoten(x, e, d);
+        double b[4] = {0, 0, 0, 0};
+        for (int p = 0; p < 4; ++p)
+            for (int k = 0; k < 4; ++k)
+                b[p] += fo.c[p][k] * d[k];
+        const auto wert = [&](double xi) { return std::fabs(b[0] + xi * (b[1] + xi * (b[2] + xi * b[3]))); };
+        w_max = std::max({w_max, wert(0), wert(1)});
+        // b1 + 2 b2 xi + 3 b3 xi^2 = 0
+        if (std::fabs(b[3]) > 1e-300) {
+            const double disk = 4 * b[2] * b[2] - 12 * b[3] * b[1];
+            if (disk >= 0)
+                for (double sg : {-1.0, 1.0}) {
+                    const double xi = (-2 * b[2] + sg * std::sqrt(disk)) / (6 * b[3]);
+                    if (xi > 0 && xi < 1)
+                        w_max = std::max(w_max, wert(xi));
+                }
+        } else if (std::fabs(b[2]) > 1e-300) {
+            const double xi = -b[1] / (2 * b[2]);
+            if (xi > 0 && xi < 1)
+                w_max = std::max(w_max, wert(xi));
+        }
+    }
+    return w_max;
+}
+
+// Modal-mass ratio of a mass-normalised mode: 1 / w_max^2 over m l_max / 2.
+double modalmassen_verhaeltnis(const Streifen_System &sys, const std::vector<double> &phi, double m)
+{
+    const double w_max = groesste_auslenkung(sys, phi);
+    return 1.0 / (w_max * w_max) / (m * sys.l_max / 2);
+}
+
+// The driving-point response of the strip at one point: each mode taken one by one with its
+// share phi(x)^2 (mass-normalised), and the static share of every higher mode.
+struct Punkt_Antwort {
+    std::vector<double> anteil;
+    double rest = 0;
+};
+
+// Acceleration per unit force [1/kg] at the load point under the excitation omega, every mode
+// with the modal damping zeta.
+double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda, double zeta, double omega)
+{
+    double re = p.rest, im = 0;
+    const double w2 = omega * omega;
+    for (size_t j = 0; j < lambda.size(); ++j) {
+        const double a = lambda[j] - w2, b = 2 * zeta * std::sqrt(lambda[j]) * omega;
+        const double nenner = a * a + b * b;
+        re += p.anteil[j] * a / nenner;
+        im -= p.anteil[j] * b / nenner;
+    }
+    return w2 * std::hypot(re, im);
+}
+
+// Largest of a function over [a, b]: a grid of the given points, then golden sections about the
+// best point. Returns the value; arg gets its place.
+template <class F>
+double groesstes(const F &fn, double a, double b, int punkte, double &arg)
+{
+    double bester = -1, x_best = a;
+    for (int i = 0; i <= punkte; ++i) {
+        const double x = a + (b - a) * i / punkte;
+        const double v = fn(x);
+        if (v > bester) {
+            bester = v;
+            x_best = x;
+        }
+    }
+    double lo = std::max(a, x_best - (b - a) / punkte), hi = std::min(b, x_best + (b - a) / punkte);
+    const double g = 0.5 * (std::sqrt(5.0) - 1);
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    double f1 = fn(x1), f2 = fn(x2);
+    for (int i = 0; i < 60 && hi - lo > 1e-13 * (std::fabs(lo) + std::fabs(hi)); ++i) {
+        if (f1 > f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = fn(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = fn(x2);
+        }
+    }
+    for (double x : {x1, x2})
+        if (fn(x) > bester) {
+            bester = fn(x);
+            x_best = x;
+        }
+    arg = x_best;
+    return bester;
+}
+
+// Modes taken one by one: those up to this multiple of the excitation band's upper edge (their
+// response there differs from their static share by more than a tenth); the higher ones enter
+// with their static share.
+constexpr double kModenBis = 3.0;
+// Excitation band about the first frequency: f1 (1 +- kBandBreite zeta).
+constexpr double kBandBreite = 5.0;
+// At most this many modes one by one (a strip of many short spans).
+constexpr int kModenHoechstens = 60;
 
 }  // namespace
 
@@ -178,127 +513,134 @@ Streifen_Eigenform Streifen_Grundschwingung(const Streifen &s)
 {
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     Streifen_Eigenform ergebnis{NaN, NaN};
-    const int felder = static_cast<int>(s.felder.size());
-    if (felder < 1 || !(s.EI > 0) || !(s.m > 0) || !(s.c >= 0) || !(s.GA >= 0) ||
-        static_cast<int>(s.linien.size()) < felder - 1)
+    const Streifen_System sys = aufbauen(s);
+    if (!sys.gueltig)
         return ergebnis;
-    double l_max = 0;
-    for (double l : s.felder) {
-        if (!(l > 0) || !std::isfinite(l))
-            return ergebnis;
-        l_max = std::max(l_max, l);
-    }
-    for (int i = 0; i + 1 < felder; ++i) {
-        const Streifen_Linie &li = s.linien[static_cast<size_t>(i)];
-        if (!li.starr && (!(li.feder >= 0) || !(li.masse >= 0) || !std::isfinite(li.feder) || !std::isfinite(li.masse)))
-            return ergebnis;
-    }
-
-    const int knoten = felder * kElementeJeFeld + 1;
-    const int n = 2 * knoten;
-    Bandmatrix K(n), M(n);
-    std::vector<bool> gesperrt(static_cast<size_t>(n), false);
-    std::vector<double> h_element;
-    gesperrt[0] = true;
-    int k0 = 0;
-    for (int f = 0; f < felder; ++f) {
-        const double h = s.felder[static_cast<size_t>(f)] / kElementeJeFeld;
-        // Shear-flexible element exact in statics: phi = 12 EI / (GA h^2).
-        const double phi = s.GA > 0 ? 12.0 * s.EI / (s.GA * h * h) : 0.0;
-        const double kb[4][4] = {{12, 6 * h, -12, 6 * h},
-                                 {6 * h, (4 + phi) * h * h, -6 * h, (2 - phi) * h * h},
-                                 {-12, -6 * h, 12, -6 * h},
-                                 {6 * h, (2 - phi) * h * h, -6 * h, (4 + phi) * h * h}};
-        const double mk[4][4] = {{156, 22 * h, 54, -13 * h},
-                                 {22 * h, 4 * h * h, 13 * h, -3 * h * h},
-                                 {54, 13 * h, 156, -22 * h},
-                                 {-13 * h, -3 * h * h, -22 * h, 4 * h * h}};
-        for (int e = 0; e < kElementeJeFeld; ++e, ++k0) {
-            h_element.push_back(h);
-            const int d0 = 2 * k0;
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j <= i; ++j) {
-                    K.at(d0 + i, d0 + j) += s.EI / (h * h * h * (1 + phi)) * kb[i][j] + s.c * h / 420.0 * mk[i][j];
-                    M.at(d0 + i, d0 + j) += s.m * h / 420.0 * mk[i][j];
-                }
-        }
-        const int w = 2 * k0;  // deflection at the end of span f
-        if (f + 1 == felder || s.linien[static_cast<size_t>(f)].starr) {
-            gesperrt[static_cast<size_t>(w)] = true;
-        } else {
-            K.at(w, w) += s.linien[static_cast<size_t>(f)].feder;
-            M.at(w, w) += s.linien[static_cast<size_t>(f)].masse;
-        }
-    }
-    // A held deflection: its row and column out of both matrices, 1 on K's diagonal, so that it
-    // adds no eigenvalue below any positive lambda.
-    for (int i = 0; i < n; ++i) {
-        if (!gesperrt[static_cast<size_t>(i)])
-            continue;
-        for (int j = std::max(0, i - kBand); j <= std::min(n - 1, i + kBand); ++j) {
-            const int a = std::max(i, j), b = std::min(i, j);
-            K.at(a, b) = 0;
-            M.at(a, b) = 0;
-        }
-        K.at(i, i) = 1;
-    }
-
-    // Bracket the lowest eigenvalue and bisect on the count of eigenvalues below the shift.
-    const double PI = 3.14159265358979323846;
-    double oben = std::pow(PI / l_max, 4) * s.EI / s.m + s.c / s.m;
-    for (int i = 0; i < 200 && Band_LDL(K, M, oben).negativ < 1; ++i)
-        oben *= 4;
-    double unten = 0;
-    if (Band_LDL(K, M, oben).negativ < 1)
+    const double lambda = erster_eigenwert(sys, std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
+    if (!std::isfinite(lambda))
         return ergebnis;
-    for (int i = 0; i < 200 && oben - unten > 1e-14 * oben; ++i) {
-        const double mitte = 0.5 * (unten + oben);
-        (Band_LDL(K, M, mitte).negativ >= 1 ? oben : unten) = mitte;
-    }
-    const double lambda = 0.5 * (unten + oben);
-
-    // The mode: inverse iteration just below the eigenvalue converges in a few steps.
-    const Band_LDL zerlegt(K, M, lambda * (1 - 1e-9));
-    std::vector<double> x(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        x[static_cast<size_t>(i)] = gesperrt[static_cast<size_t>(i)] ? 0.0 : 1.0 + 0.3 * std::sin(0.7 * i + 0.1);
-    for (int iter = 0; iter < 4; ++iter) {
-        x = zerlegt.loesen(M.mal(x));
-        double groesste = 0;
-        for (double v : x)
-            groesste = std::max(groesste, std::fabs(v));
-        for (double &v : x)
-            v /= groesste;
-    }
-    // Largest deflection, between the nodes too: the element's cubic at its turning points.
-    double w_max = 0;
-    for (int e = 0; e + 1 < knoten; ++e) {
-        const double h = h_element[static_cast<size_t>(e)];
-        const double w1 = x[static_cast<size_t>(2 * e)], t1 = h * x[static_cast<size_t>(2 * e + 1)];
-        const double w2 = x[static_cast<size_t>(2 * e + 2)], t2 = h * x[static_cast<size_t>(2 * e + 3)];
-        const double a1 = t1, a2 = -3 * w1 - 2 * t1 + 3 * w2 - t2, a3 = 2 * w1 + t1 - 2 * w2 + t2;
-        const auto wert = [&](double xi) { return std::fabs(w1 + xi * (a1 + xi * (a2 + xi * a3))); };
-        w_max = std::max({w_max, wert(0), wert(1)});
-        // a1 + 2 a2 xi + 3 a3 xi^2 = 0
-        if (std::fabs(a3) > 1e-300) {
-            const double disk = 4 * a2 * a2 - 12 * a3 * a1;
-            if (disk >= 0)
-                for (double sg : {-1.0, 1.0}) {
-                    const double xi = (-2 * a2 + sg * std::sqrt(disk)) / (6 * a3);
-                    if (xi > 0 && xi < 1)
-                        w_max = std::max(w_max, wert(xi));
-                }
-        } else if (std::fabs(a2) > 1e-300) {
-            const double xi = -a1 / (2 * a2);
-            if (xi > 0 && xi < 1)
-                w_max = std::max(w_max, wert(xi));
-        }
-    }
-    const std::vector<double> Mx = M.mal(x);
-    double xMx = 0;
-    for (int i = 0; i < n; ++i)
-        xMx += x[static_cast<size_t>(i)] * Mx[static_cast<size_t>(i)];
+    const std::vector<double> phi = eigenform(sys, lambda * (1 - 1e-9), {});
     ergebnis.f = std::sqrt(lambda) / (2 * PI);
-    ergebnis.k_modal = xMx / (w_max * w_max) / (s.m * l_max / 2);
+    ergebnis.k_modal = modalmassen_verhaeltnis(sys, phi, s.m);
+    return ergebnis;
+}
+
+double Frequenz_nachgiebig(double f_streifen, double f_streifen_starr, double f_starr)
+{
+    const double verhaeltnis = f_starr / f_streifen_starr;
+    return verhaeltnis <= 1 ? std::min(f_streifen, f_starr) : f_streifen * verhaeltnis;
+}
+
+Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
+{
+    Streifen_Zwang ergebnis;
+    const Streifen_System sys = aufbauen(s);
+    if (!sys.gueltig || !(zeta > 0) || !std::isfinite(zeta))
+        return ergebnis;
+    const double lambda1 = erster_eigenwert(sys, std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
+    if (!std::isfinite(lambda1))
+        return ergebnis;
+    const double omega1 = std::sqrt(lambda1);
+    const double omega_unten = omega1 * std::max(0.1, 1 - kBandBreite * zeta);
+    const double omega_oben = omega1 * (1 + kBandBreite * zeta);
+    const double lambda_grenze = std::pow(kModenBis * omega_oben, 2);
+
+    // The modes up to the limit, each by bisection and inverse iteration (Rayleigh quotient).
+    const int anzahl = std::max(1, std::min(kModenHoechstens, unter(sys, lambda_grenze)));
+    std::vector<double> lambda;
+    std::vector<std::vector<double>> moden;
+    double unten = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        const double li = i == 1 ? lambda1 : eigenwert(sys, i, unten, lambda_grenze, 1e-10);
+        std::vector<double> phi = eigenform(sys, li * (1 - 1e-8), moden);
+        const double rayleigh = skalar(phi, sys.K.mal(phi));
+        lambda.push_back(i == 1 ? li : rayleigh);
+        moden.push_back(std::move(phi));
+        unten = li;
+    }
+
+    // The static flexibility's blocks of each element (K^-1 over its four unknowns): the column of
+    // every unknown, kept within the band.
+    const Band_LDL statisch(sys.K, sys.M, 0.0);
+    std::vector<double> G(static_cast<size_t>(sys.n) * (2 * kBand + 1), 0.0);
+    for (int j = 0; j < sys.n; ++j) {
+        if (sys.gesperrt[static_cast<size_t>(j)])
+            continue;
+        std::vector<double> e(static_cast<size_t>(sys.n), 0.0);
+        e[static_cast<size_t>(j)] = 1;
+        const std::vector<double> spalte = statisch.loesen(e);
+        for (int i = std::max(0, j - kBand); i <= std::min(sys.n - 1, j + kBand); ++i)
+            G[static_cast<size_t>(j) * (2 * kBand + 1) + static_cast<size_t>(i - j + kBand)] =
+                sys.gesperrt[static_cast<size_t>(i)] ? 0.0 : spalte[static_cast<size_t>(i)];
+    }
+    const auto punkt = [&](double x) {
+        int e;
+        double xi;
+        sys.finde(x, e, xi);
+        double N[4];
+        sys.formwerte(e, xi, N);
+        Punkt_Antwort p;
+        double statik = 0;
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b)
+                statik += N[a] * N[b] *
+                          G[static_cast<size_t>(2 * e + b) * (2 * kBand + 1) + static_cast<size_t>(a - b + kBand)];
+        p.rest = statik;
+        for (size_t j = 0; j < moden.size(); ++j) {
+            const double w = sys.w(moden[j], e, xi);
+            p.anteil.push_back(w * w);
+            p.rest -= w * w / lambda[j];
+        }
+        return p;
+    };
+    // Largest acceleration over the band at one point.
+    const auto band_groesstes = [&](double x, double &omega) {
+        const Punkt_Antwort p = punkt(x);
+        return groesstes([&](double om) { return beschleunigung(p, lambda, zeta, om); }, omega_unten, omega_oben,
+                         100, omega);
+    };
+    // Over the points: a first look at every node with a coarse grid of frequencies; every local
+    // largest within a few per cent of the best (the coarse grid misses a peak by less) is then
+    // refined between its neighbouring nodes with the full search over the band.
+    std::vector<double> grob;
+    for (int e = 0; e <= sys.elemente(); ++e) {
+        const double x = e < sys.elemente() ? sys.x0[static_cast<size_t>(e)] : sys.laenge;
+        const Punkt_Antwort p = punkt(x);
+        double groesster = 0;
+        for (int i = 0; i <= 40; ++i)
+            groesster = std::max(groesster,
+                                 beschleunigung(p, lambda, zeta, omega_unten + (omega_oben - omega_unten) * i / 40));
+        grob.push_back(groesster);
+    }
+    const double grob_bester = *std::max_element(grob.begin(), grob.end());
+    double a_max = -1, x_best = 0, omega_best = omega1;
+    for (size_t e = 0; e < grob.size(); ++e) {
+        const bool lokal = (e == 0 || grob[e] >= grob[e - 1]) && (e + 1 == grob.size() || grob[e] >= grob[e + 1]);
+        if (!lokal || grob[e] < 0.95 * grob_bester)
+            continue;
+        const double von = e == 0 ? 0.0 : sys.x0[e - 1];
+        const double bis = e + 1 >= grob.size() ? sys.laenge : e + 1 == sys.x0.size() ? sys.laenge : sys.x0[e + 1];
+        double x;
+        const double a = groesstes(
+            [&](double xx) {
+                double om;
+                return band_groesstes(xx, om);
+            },
+            von, bis, 8, x);
+        if (a > a_max) {
+            a_max = a;
+            x_best = x;
+        }
+    }
+    band_groesstes(x_best, omega_best);
+
+    const double M_stern = 1.0 / (2 * zeta * a_max);  // kg per metre of width
+    ergebnis.f = omega1 / (2 * PI);
+    ergebnis.k = M_stern / (s.m * sys.l_max / 2);
+    ergebnis.k_erste = modalmassen_verhaeltnis(sys, moden.front(), s.m);
+    ergebnis.x = x_best;
+    ergebnis.f_anregung = omega_best / (2 * PI);
+    for (double l : lambda)
+        ergebnis.f_moden.push_back(std::sqrt(l) / (2 * PI));
     return ergebnis;
 }

@@ -5,6 +5,7 @@
 // inf or NaN, which the result panel shows as not met.
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 // Value b of EN 1995-1-1 figure 7.2 for the deflection a [mm/kN]; -1 outside 0.499 <= a < 4.001.
@@ -43,10 +44,11 @@ double f1_Balken(double l, double EI, double m);
 // Fundamental frequency of a floor spanning both ways (first Navier mode with no torsion).
 double f1_Platte_zweiachsig(double l, double b, double EI_l, double EI_b, double m);
 
-// The floor strip of the first half-wave sin(pi y / B) across, solved exactly: a continuous beam
-// over its spans (bending stiffness EI and, where the floor deforms in shear, shear stiffness GA
-// along, mass m, an elastic foundation c for the stiffness across) on its intermediate support
-// lines, each rigid or a spring with a mass per metre. The girder of a line acts under the
+// The floor strip of the first half-wave sin(pi y / B) across, solved by beam elements (to 1e-7
+// in bending, within 0.1 % where the web shear governs): a continuous beam over its spans
+// (bending stiffness EI and, where the floor deforms in shear, shear stiffness GA along, mass m,
+// an elastic foundation c for the stiffness across) on its intermediate support lines, each rigid
+// or a spring with a mass per metre. The girder of a line acts under the
 // half-wave as the spring EI_g (pi / B)^4, a bedding as its own k; the energies of floor and line
 // carry the same B / 2 across, so that every term is per metre. SI units: EI [N m^2/m],
 // GA [N/m], c [N/m^3], m [kg/m^2], a line's spring [N/m^2] and mass [kg/m].
@@ -66,6 +68,35 @@ struct Streifen_Eigenform {
     // included, over that of the simply supported longest span, m l_max / 2.
     double k_modal = 0;
 };
-// Beam elements (Hermite cubics, consistent mass) on every span; the lowest eigenvalue by Sturm
+// Beam elements on every span (deflection and section rotation at each node, the deflection
+// between them the element's exact static one, consistent mass); the lowest eigenvalue by Sturm
 // bisection on the banded matrix, its mode by inverse iteration just below it.
 Streifen_Eigenform Streifen_Grundschwingung(const Streifen &s);
+
+// The frequency of two spans on a yielding line, never above the rigid line's f_starr (which keeps
+// the published continuity factor): f_streifen is the strip's own frequency on the yielding line,
+// f_streifen_starr the same strip's on a rigid line. Where the published factor lies below the
+// rigid strip, the strip's frequency up to f_starr; where it lies above it (near-equal spans, by up
+// to 0.33 %), the strip's frequency scaled by f_starr / f_streifen_starr. Both tend to f_starr as
+// the line stiffens and meet where the two rigid frequencies agree, so the result is continuous
+// in every input; a stiffer line never lowers it.
+double Frequenz_nachgiebig(double f_streifen, double f_streifen_starr, double f_starr);
+
+// The strip's forced response to a walker: a harmonic unit force at a point x, every mode of the
+// strip with the modal damping zeta, the acceleration at the same point; the largest over x and
+// over the excitation frequencies f1 (1 - 5 zeta) .. f1 (1 + 5 zeta), a fixed band about the first
+// frequency, so that the largest stays continuous as a second mode moves in or out. M* is the
+// mass that gives this acceleration in a = F / (2 zeta M*); where the first mode stands alone it
+// is that mode's modal mass (to the damped peak's 1 / sqrt(1 - zeta^2) and the other modes' share,
+// which adds in quadrature), where two modes lie within the band both resonate and M* falls.
+// The modes up to three times the band's upper edge are taken one by one, every higher one with
+// its static share (the strip's static flexibility less that of the modes taken).
+struct Streifen_Zwang {
+    double f = std::numeric_limits<double>::quiet_NaN();           // first frequency [Hz]
+    double k = std::numeric_limits<double>::quiet_NaN();           // M* over m l_max / 2
+    double k_erste = std::numeric_limits<double>::quiet_NaN();     // the first mode's own ratio
+    double x = std::numeric_limits<double>::quiet_NaN();           // load point of the largest response [m]
+    double f_anregung = std::numeric_limits<double>::quiet_NaN();  // its excitation frequency [Hz]
+    std::vector<double> f_moden;                                   // modes taken one by one [Hz]
+};
+Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta);

@@ -399,8 +399,25 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
                 " = %s kg/m (Eigenmasse des Unterzugs; die Deckenmasse tr\x84gt der Streifen selbst)",
                 zahl(u.dichte_eff * 1000.0, 1).c_str(), zahl(u.A_r, 6).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
     }
-    OliText(file, "f" IDX("e") " = %s Hz (erste Eigenfrequenz des Durchlauftr\x84gers auf der Feder, Balkenelemente)",
-            zahl(d.f, 3).c_str());
+    // A yielding line is never stiffer than a rigid one: the strip's frequency against the rigid
+    // line's, which keeps the published continuity factor.
+    const std::string f_s = zahl(d.erg_f_streifen, 4), f_ss = zahl(d.erg_f_streifen_starr, 4),
+                      f_st = zahl(d.erg_f_decke, 4);
+    OliText(file,
+            "f" IDX("Streifen") " = %s Hz (erste Eigenfrequenz des Durchlauftr\x84gers auf der Feder, Balkenelemente), "
+            "auf starrem Zwischenauflager f" IDX("Streifen,starr") " = %s Hz; die Decke auf starrem Zwischenauflager "
+            "f" IDX("starr") " = %s Hz (mit k" IDX("f") ")",
+            f_s.c_str(), f_ss.c_str(), f_st.c_str());
+    if (d.erg_f_decke <= d.erg_f_streifen_starr)
+        OliText(file,
+                "f" IDX("e") " = min(f" IDX("Streifen") ", f" IDX("starr") ") = min(%s, %s) = %s Hz (ein nachgiebiges "
+                "Auflager nie steifer als ein starres)",
+                f_s.c_str(), f_st.c_str(), zahl(d.f, 3).c_str());
+    else
+        OliText(file,
+                "f" IDX("e") " = f" IDX("Streifen") " \x9E f" IDX("starr") " / f" IDX("Streifen,starr") " = %s \x9E %s / %s = %s Hz "
+                "(k" IDX("f") " liegt hier \x81" "ber dem starr gelagerten Streifen; stetig zum starren Auflager)",
+                f_s.c_str(), f_st.c_str(), f_ss.c_str(), zahl(d.f, 3).c_str());
 }
 
 // The span factor k of the acceleration and the beam strip's velocity, with where it comes from.
@@ -413,9 +430,35 @@ std::string k_herkunft(const DECK61_Werte &d)
 {
     if (d.erg_k_beschl_art == 1)
         return k_wert(d) + " (ein Feld: Modalmasse m l / 2)";
-    return k_wert(d) +
-           " (Modalmasse der ersten Eigenform des Deckenstreifens \x81" "ber alle Felder und Zwischenauflager, "
-           "gr\x94\xE1te Auslenkung 1, / (m l" IDX("max") " / 2))";
+    if (d.erg_k_moden.empty())
+        return k_wert(d) +
+               " (Modalmasse der ersten Eigenform des Deckenstreifens \x81" "ber alle Felder und Zwischenauflager, "
+               "gr\x94\xE1te Auslenkung 1, / (m l" IDX("max") " / 2))";
+    return k_wert(d) + " = M* / (m l" IDX("max") " / 2), M* = F / (2 \xD3 a) aus der erzwungenen Schwingung des "
+           "Deckenstreifens \x81" "ber alle Felder und Zwischenauflager";
+}
+
+// How the forced response gave k, so that a checker can follow it: where the walker's force acts
+// and at which frequency the response was largest, and the modes taken one by one (a formatted
+// line holds 255 characters: at most eight are listed).
+void k_moden_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    if (d.erg_k_beschl_art != 2 || d.erg_k_moden.empty())
+        return;
+    OliText(file,
+            "harmonische Kraft F und Beschleunigung a am selben Ort x, alle Eigenformen mit \xD3; gr\x94\xE1te Antwort "
+            "\x81" "ber x und \x81" "ber f in f" IDX("1") " (1 \xF1 5 \xD3) bei x = %s m, f = %s Hz",
+            zahl(d.erg_k_x, 3).c_str(), zahl(d.erg_k_f_anregung, 4).c_str());
+    constexpr size_t kGezeigt = 8;
+    std::string moden;
+    for (size_t i = 0; i < d.erg_k_moden.size() && i < kGezeigt; ++i)
+        moden += (i ? ", " : "") + zahl(d.erg_k_moden[i], 4);
+    if (d.erg_k_moden.size() > kGezeigt)
+        moden += " und " + std::to_string(d.erg_k_moden.size() - kGezeigt) + " weitere";
+    OliText(file,
+            "Eigenformen einzeln: f = %s Hz (bis zur 3-fachen oberen Bandgrenze), h\x94here mit ihrem statischen "
+            "Anteil; die erste Eigenform allein g\x84" "be k = %s",
+            moden.c_str(), zahl(d.erg_k_erste, 4).c_str());
 }
 
 // How the mass was made up: the load table's sum and the screed's own weight, as the window's
@@ -686,6 +729,7 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
         return;
     }
     OliText(file, "%s", k_herkunft(d).c_str());
+    k_moden_schreiben(file, d);
     // The plate model's k over yielding lines comes from a strip whose inputs 2.1 does not show:
     // they are printed here, so that a continuous-beam program gives k again.
     bool nachgiebig = false;

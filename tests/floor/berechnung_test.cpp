@@ -363,17 +363,29 @@ TEST(ApproximationPath, ContinuityAndSpanRatio)
     balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.05}, 1.5);
     rechnen(d);
     EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 4.05), 1e-15);
-    EXPECT_NEAR(d.k_beschl, 1.89917, 2e-4);
-    EXPECT_LT(d.k_beschl, 2.0);
+    // The walker's forced response with every mode (zeta 0.01) lies a hair below: the tests'
+    // strip model with all its modes.
+    streifen::Streifenmodell zwei;
+    zwei.felder = {4.0, 4.05};
+    zwei.B = 5.0;
+    zwei.Dx = 2027.52;
+    zwei.mu = 0.15 / 0.981;
+    zwei.linien = {streifen::Linie{}};
+    zwei.je_feld = 24;
+    EXPECT_NEAR(d.k_beschl / zwei.zwangsschwingung(0.01).k, 1.0, 3e-5);
+    EXPECT_NEAR(d.k_beschl, 1.89917, 1e-3);
+    EXPECT_LT(d.k_beschl, 1.89917);
     const double EI = 2.02752, m = 1.5 * 100 / 0.981;
     EXPECT_NEAR(d.f, PI / (2 * 4.05 * 4.05) * std::sqrt(EI * 1e6 / m) * k_f_Durchlauf(4.0, 4.05), 1e-9);
     EXPECT_NEAR(d.w, 4.05 * 4.05 * 4.05 / (48 * EI * 0.625), 1e-9);
     EXPECT_NEAR(d.gesamtlaenge, 8.05, 1e-12);
-    // 3 m and 5 m: x = 0.6, the published point k = 1.0 within 0.6 %; three spans 3, 4, 5 m take
-    // their own first mode, the tests' strip model's modal mass (not the 1.0 of the ratio 0.6).
+    // 3 m and 5 m: x = 0.6, the published point k = 1.0 within 0.65 % (the first mode 0.6 % below
+    // it, the forced response 5e-5 below that); three spans 3, 4, 5 m take their own strip's forced
+    // response, the tests' strip model with all its modes (not the 1.0 of the ratio 0.6), never
+    // above its first mode's modal-mass ratio.
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 5.0}, 1.5);
     rechnen(d);
-    EXPECT_NEAR(d.k_beschl, 1.0, 0.006);
+    EXPECT_NEAR(d.k_beschl, 1.0, 0.0065);
     balkenlage(d, 5, 100, 240, 625, 5000, {3.0, 4.0, 5.0}, 1.5);
     rechnen(d);
     streifen::Streifenmodell drei;
@@ -382,7 +394,9 @@ TEST(ApproximationPath, ContinuityAndSpanRatio)
     drei.Dx = 2027.52;
     drei.mu = 0.15;
     drei.linien = {streifen::Linie{}, streifen::Linie{}};
-    EXPECT_NEAR(d.k_beschl / drei.modalmassen_verhaeltnis(1), 1.0, 1e-5);
+    drei.je_feld = 24;
+    EXPECT_NEAR(d.k_beschl / drei.zwangsschwingung(0.01).k, 1.0, 3e-5);
+    EXPECT_LE(d.k_beschl, drei.modalmassen_verhaeltnis(1));
     // k_f: cut into 3 | 4 + 5, the two-span piece of the longest span governs (k_f(0.8)).
     EXPECT_NEAR(d.erg_k_f, k_f_Durchlauf(4.0, 5.0), 1e-15);
 }
@@ -417,7 +431,11 @@ TEST_P(GirderCoupling, AgainstHandCalculation)
     ref.Dx = 2027.52;
     ref.mu = 0.2;
     ref.linien = {streifen::nachgiebig(c.EI_r, c.typ == 4 ? 1000.0 : 0.0, c.m_linie)};
-    const double f_ref = ref.frequenz(1);
+    // A yielding line is never stiffer than a rigid one: on equal spans the rigid line's published
+    // factor k_f(1) = 0.999285 lies 0.07 % below the strip's antisymmetric mode, which a stiff
+    // girder reaches (f = pi / (2 * 4^2) * sqrt(2027520 / 200) * 0.999285 = 9.8837 Hz).
+    const double f_starr = PI / (2 * 16) * std::sqrt(2027520.0 / 200.0) * 0.999285;
+    const double f_ref = std::min(ref.frequenz(1), f_starr);
     for (int lauf = 0; lauf < 2; ++lauf) {  // a second run gives the same: no input grows
         rechnen(d);
         EXPECT_NEAR(a.m_r, c.m_linie, 1e-9);
@@ -1023,7 +1041,9 @@ TEST(Driver, GirdersThatCanCarryAreCalculated)
             ref.Dx = 2027.52;
             ref.mu = 0.2;
             ref.linien = {streifen::nachgiebig(50541.333333, 0, 0.0336)};
-            EXPECT_NEAR(d.f / ref.frequenz(1), 1.0, 1e-5);
+            // Never above the rigid line's published factor (as in GirderCoupling).
+            const double f_starr = PI / (2 * 16) * std::sqrt(2027520.0 / 200.0) * 0.999285;
+            EXPECT_NEAR(d.f / std::min(ref.frequenz(1), f_starr), 1.0, 1e-5);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "floor/nachweis_urteil.h"
 #include "floor/schwingung.h"
 #include "floor_fixtures.h"
+#include "streifenmodell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,24 @@ double modalmassen_verhaeltnis(double x)
     return integral / (groesste * groesste) / 0.5;
 }
 
+// The span factor from the forced response of a walker on the floor's strip (C24 100/240 at 625
+// mm, EI 2027.52 kNm^2/m, 1.5 kN/m^2, rigid lines), every mode with zeta 0.01: the tests' strip
+// model with all its modes (streifenmodell.h). Where the second mode lies far from the first it
+// stays a hair below the first mode's ratio: the damped peak lies 1 / sqrt(1 - zeta^2) above
+// 1 / (2 zeta) (5e-5), the other modes add their share in quadrature (4e-4 at equal spans, whose
+// second mode lies 1.56 times higher; 1.7 % on four equal spans, whose next modes lie closer).
+double k_zwang(std::vector<double> felder)
+{
+    streifen::Streifenmodell s;
+    s.felder = felder;
+    s.B = 5.0;
+    s.Dx = 11000e3 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625;
+    s.mu = 0.15 / 0.981;
+    s.linien.assign(felder.size() - 1, streifen::Linie{});
+    s.je_feld = 16;
+    return s.zwangsschwingung(0.01).k;
+}
+
 // The span factor the acceleration takes: C24 100/240 at 625 mm on rigid lines, B = 5 m.
 double k_der_Decke(std::initializer_list<double> felder)
 {
@@ -144,17 +163,25 @@ TEST(SpanRatioFactor, IsTheModalMassRatioOfTheStripThatIsThere)
     // Two spans, the short one down to a vanishing 0.25 m (where the published 0.912 ... 0.918
     // lay 2.6 % low) and up to a hair from equal (4.00 + 3.96 m: 1.917491, not the table's 1.918;
     // 4.00 + 4.05 m: 1.89917, not 1.89994): the modal-mass ratio of this file's beam model.
+    // The program takes the forced response of every mode (k_zwang), never more than the first
+    // mode's own ratio and within 5e-4 of it, the second mode being far from the first.
     for (double l2 : {0.25, 0.5, 1.2, 2.0, 2.8, 3.6, 3.8, 3.96, 4.05, 4.4, 6.0}) {
         const double x = std::min(l2, 4.0) / std::max(l2, 4.0);
-        EXPECT_NEAR(k_der_Decke({4.0, l2}) / modalmassen_verhaeltnis(x), 1.0, 1e-5) << "l2 = " << l2;
+        const double k = k_der_Decke({4.0, l2});
+        EXPECT_NEAR(k / k_zwang({4.0, l2}), 1.0, 3e-5) << "l2 = " << l2;
+        EXPECT_LE(k, modalmassen_verhaeltnis(x)) << "l2 = " << l2;
+        EXPECT_GE(k, modalmassen_verhaeltnis(x) * (1 - 5e-4)) << "l2 = " << l2;
     }
     EXPECT_NEAR(modalmassen_verhaeltnis(3.96 / 4.0), 1.917491, 2e-6);
     EXPECT_NEAR(modalmassen_verhaeltnis(4.0 / 4.05), 1.89917, 2e-4);  // their elements: 1.89917
     // One span: exactly 1, the integral of sin^2 over l is l / 2 (the table's 0.912 for x = 0 was
-    // 9.6 % high in the acceleration). n equal spans on rigid lines vibrate each as one span: n.
+    // 9.6 % high in the acceleration). n equal spans on rigid lines vibrate each as one span, the
+    // first mode's ratio n; the forced response takes the next modes too: 1.99912 and 3.93069.
     EXPECT_EQ(k_der_Decke({4.0}), 1.0);
-    EXPECT_NEAR(k_der_Decke({4.0, 4.0}), 2.0, 1e-6);
-    EXPECT_NEAR(k_der_Decke({4.0, 4.0, 4.0, 4.0}), 4.0, 1e-6);
+    EXPECT_NEAR(k_der_Decke({4.0, 4.0}) / k_zwang({4.0, 4.0}), 1.0, 3e-5);
+    EXPECT_NEAR(k_der_Decke({4.0, 4.0}), 1.99912, 2e-5);
+    EXPECT_NEAR(k_der_Decke({4.0, 4.0, 4.0, 4.0}) / k_zwang({4.0, 4.0, 4.0, 4.0}), 1.0, 3e-5);
+    EXPECT_LT(k_der_Decke({4.0, 4.0, 4.0, 4.0}), 4.0);
     // Three spans with short outer spans, the reviewers' beam elements: 0.842 and 0.865 (the
     // two-span table gave 0.920 and 0.927 for their ratio, 8.4 and 6.7 % unsafe).
     EXPECT_NEAR(k_der_Decke({0.6, 5.0, 0.6}), 0.842, 5e-4);
@@ -197,7 +224,7 @@ TEST(SpanRatioFactor, IsContinuousAndRisesToEqualSpans)
         EXPECT_GE(k, vorher - 1e-9) << "x = " << x;
         vorher = k;
     }
-    EXPECT_NEAR(vorher, 2.0, 1e-6);
+    EXPECT_NEAR(vorher / k_zwang({4.0, 4.0}), 1.0, 3e-5);
 }
 
 // Two spans a hair apart give accelerations and heel-drop velocities a hair apart: at x = 0.9
@@ -221,8 +248,8 @@ TEST(SpanRatioFactor, NeighbouringSpansGiveNeighbouringCriteria)
         EXPECT_NEAR(a.v_ferse / b.v_ferse, 1.0, 2e-3);
         EXPECT_NEAR(a.v / b.v, 1.0, 2e-3);
         if (paar[1] == 3.600) {
-            const double M = modalmassen_verhaeltnis(0.9) * 152.9052 * 0.625 * 4 / 2;
-            EXPECT_NEAR(b.a / (28 / (0.02 * M)), 1.0, 1e-5);
+            const double M = k_zwang({4.0, 3.6}) * 152.9052 * 0.625 * 4 / 2;
+            EXPECT_NEAR(b.a / (28 / (0.02 * M)), 1.0, 3e-5);
         }
     }
 }

@@ -297,6 +297,225 @@ struct Streifenmodell {
         return vMv / (groesste * groesste) / (mu * l_max / 2);
     }
 
+    // Every mode of half-wave n across at once: the dense pencil (K, M) reduced with the
+    // Cholesky factor of M to a symmetric matrix L^-1 K L^-T, whose eigenvalues the cyclic
+    // Jacobi rotations find (Golub & Van Loan, Matrix Computations, 8.5). The modes come back
+    // mass-normalised over the free unknowns.
+    struct Alle_Moden {
+        System s;
+        std::vector<double> lambda;              // omega^2
+        std::vector<std::vector<double>> phi;   // phi[j][free dof]
+    };
+    Alle_Moden alle_moden(int welle) const
+    {
+        Alle_Moden am;
+        am.s = aufbauen(welle);
+        const int n = am.s.n;
+        Cholesky cm;
+        if (!cm.zerlegen(am.s.M, n))
+            return am;
+        // A = L^-1 K L^-T, column by column: L^-1 (K L^-T); K L^-T = (L^-1 K)^T.
+        const auto vorwaerts = [&](std::vector<double> b) {
+            for (int i = 0; i < n; ++i) {
+                for (int k = 0; k < i; ++k)
+                    b[i] -= cm.L[i * n + k] * b[k];
+                b[i] /= cm.L[i * n + i];
+            }
+            return b;
+        };
+        std::vector<double> B(n * n), A(n * n);
+        for (int j = 0; j < n; ++j) {  // B = L^-1 K, column j
+            std::vector<double> k(n);
+            for (int i = 0; i < n; ++i)
+                k[i] = am.s.K[i * n + j];
+            k = vorwaerts(k);
+            for (int i = 0; i < n; ++i)
+                B[i * n + j] = k[i];
+        }
+        for (int j = 0; j < n; ++j) {  // A = L^-1 B^T, column j
+            std::vector<double> b(n);
+            for (int i = 0; i < n; ++i)
+                b[i] = B[j * n + i];
+            b = vorwaerts(b);
+            for (int i = 0; i < n; ++i)
+                A[i * n + j] = b[i];
+        }
+        std::vector<double> V(n * n, 0.0);
+        for (int i = 0; i < n; ++i)
+            V[i * n + i] = 1;
+        for (int sweep = 0; sweep < 60; ++sweep) {
+            double aus = 0, diag = 0;
+            for (int p = 0; p < n; ++p)
+                for (int q = 0; q < n; ++q)
+                    (p == q ? diag : aus) += A[p * n + q] * A[p * n + q];
+            if (aus <= 1e-30 * diag)
+                break;
+            for (int p = 0; p < n - 1; ++p)
+                for (int q = p + 1; q < n; ++q) {
+                    const double apq = A[p * n + q];
+                    if (std::fabs(apq) <= 1e-300)
+                        continue;
+                    const double theta = (A[q * n + q] - A[p * n + p]) / (2 * apq);
+                    const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                    const double c = 1 / std::sqrt(t * t + 1), sn = t * c;
+                    for (int k = 0; k < n; ++k) {  // columns p, q
+                        const double akp = A[k * n + p], akq = A[k * n + q];
+                        A[k * n + p] = c * akp - sn * akq;
+                        A[k * n + q] = sn * akp + c * akq;
+                    }
+                    for (int k = 0; k < n; ++k) {  // rows p, q
+                        const double apk = A[p * n + k], aqk = A[q * n + k];
+                        A[p * n + k] = c * apk - sn * aqk;
+                        A[q * n + k] = sn * apk + c * aqk;
+                    }
+                    for (int k = 0; k < n; ++k) {
+                        const double vkp = V[k * n + p], vkq = V[k * n + q];
+                        V[k * n + p] = c * vkp - sn * vkq;
+                        V[k * n + q] = sn * vkp + c * vkq;
+                    }
+                }
+        }
+        // phi = L^-T v
+        for (int j = 0; j < n; ++j) {
+            std::vector<double> v(n);
+            for (int i = 0; i < n; ++i)
+                v[i] = V[i * n + j];
+            for (int i = n - 1; i >= 0; --i) {
+                for (int k = i + 1; k < n; ++k)
+                    v[i] -= cm.L[k * n + i] * v[k];
+                v[i] /= cm.L[i * n + i];
+            }
+            am.lambda.push_back(A[j * n + j]);
+            am.phi.push_back(v);
+        }
+        return am;
+    }
+
+    // The forced response to a walker, every mode of half-wave n with the modal damping zeta: a
+    // harmonic unit force at x, the acceleration at x, H(x, omega) = sum_j omega^2 phi_j(x)^2 /
+    // (omega_j^2 - omega^2 + 2 i zeta omega_j omega); its largest over x (four points an element,
+    // then golden sections about the best) and over omega in omega_1 (1 -+ band zeta) (a grid of
+    // 200, then golden sections). The modal mass that gives it, M* = 1 / (2 zeta max |H|), over
+    // m l_max / 2. Also the largest's place and excitation frequency [Hz].
+    struct Zwang {
+        double k = NAN, x = NAN, f = NAN;
+    };
+    Zwang zwangsschwingung(double zeta, double band = 5, int welle = 1) const
+    {
+        const Alle_Moden am = alle_moden(welle);
+        const System &s = am.s;
+        const int knoten = static_cast<int>(s.x.size());
+        // Each mode's deflection and slope at every node.
+        std::vector<std::vector<double>> w(am.lambda.size(), std::vector<double>(knoten, 0.0)), t = w;
+        for (size_t j = 0; j < am.lambda.size(); ++j)
+            for (int i = 0; i < s.n; ++i) {
+                const int g = s.frei[i];
+                if (g < 2 * knoten)
+                    (g % 2 == 0 ? w : t)[j][g / 2] = am.phi[j][i];
+            }
+        double omega1 = INFINITY;
+        std::vector<double> omega_j;
+        for (double l : am.lambda) {
+            omega_j.push_back(std::sqrt(l));
+            omega1 = std::min(omega1, omega_j.back());
+        }
+        const auto anteile = [&](double x) {
+            int k = 0;
+            while (k + 2 < knoten && s.x[k + 1] <= x)
+                ++k;
+            const double h = s.x[k + 1] - s.x[k], xi = std::min(1.0, std::max(0.0, (x - s.x[k]) / h));
+            const double N1 = 1 - 3 * xi * xi + 2 * xi * xi * xi, N2 = h * (xi - 2 * xi * xi + xi * xi * xi);
+            const double N3 = 3 * xi * xi - 2 * xi * xi * xi, N4 = h * (-xi * xi + xi * xi * xi);
+            std::vector<double> a(am.lambda.size());
+            for (size_t j = 0; j < a.size(); ++j) {
+                const double v = N1 * w[j][k] + N2 * t[j][k] + N3 * w[j][k + 1] + N4 * t[j][k + 1];
+                a[j] = v * v;
+            }
+            return a;
+        };
+        const auto H = [&](const std::vector<double> &a, double om) {
+            double re = 0, im = 0;
+            for (size_t j = 0; j < a.size(); ++j) {
+                const double d = am.lambda[j] - om * om, e = 2 * zeta * omega_j[j] * om;
+                re += a[j] * d / (d * d + e * e);
+                im += a[j] * e / (d * d + e * e);
+            }
+            return om * om * std::sqrt(re * re + im * im);
+        };
+        const auto golden = [](auto fn, double lo, double hi, double &arg) {
+            const double g = 0.5 * (std::sqrt(5.0) - 1);
+            double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo), f1 = fn(x1), f2 = fn(x2);
+            for (int i = 0; i < 70; ++i) {
+                if (f1 > f2) {
+                    hi = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = hi - g * (hi - lo);
+                    f1 = fn(x1);
+                } else {
+                    lo = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = lo + g * (hi - lo);
+                    f2 = fn(x2);
+                }
+            }
+            arg = 0.5 * (lo + hi);
+            return fn(arg);
+        };
+        const double om_lo = omega1 * (1 - band * zeta), om_hi = omega1 * (1 + band * zeta);
+        const auto ueber_omega = [&](double x, double &om_best) {
+            const std::vector<double> a = anteile(x);
+            double best = -1;
+            const int n = 200;
+            for (int i = 0; i <= n; ++i) {
+                const double om = om_lo + (om_hi - om_lo) * i / n;
+                const double v = H(a, om);
+                if (v > best) {
+                    best = v;
+                    om_best = om;
+                }
+            }
+            const double d = (om_hi - om_lo) / n;
+            double arg;
+            const double v = golden([&](double om) { return H(a, om); }, std::max(om_lo, om_best - d),
+                                    std::min(om_hi, om_best + d), arg);
+            if (v > best) {
+                best = v;
+                om_best = arg;
+            }
+            return best;
+        };
+        double best = -1, x_best = 0, om = 0;
+        const double laenge = s.x.back();
+        const int punkte = 4 * (knoten - 1);
+        for (int i = 0; i <= punkte; ++i) {
+            const double x = laenge * i / punkte;
+            const double v = ueber_omega(x, om);
+            if (v > best) {
+                best = v;
+                x_best = x;
+            }
+        }
+        const double d = laenge / punkte;
+        double arg;
+        const double v = golden([&](double x) { return ueber_omega(x, om); }, std::max(0.0, x_best - d),
+                                std::min(laenge, x_best + d), arg);
+        if (v > best) {
+            best = v;
+            x_best = arg;
+        }
+        ueber_omega(x_best, om);
+        double l_max = 0;
+        for (double l : felder)
+            l_max = std::max(l_max, l);
+        Zwang z;
+        z.k = 1 / (2 * zeta * best) / (mu * l_max / 2);
+        z.x = x_best;
+        z.f = om / (2 * kPi);
+        return z;
+    }
+
     // Fundamental frequency [Hz]: the lowest over the first half-waves across.
     double grundfrequenz() const
     {

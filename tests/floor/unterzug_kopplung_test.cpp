@@ -184,10 +184,11 @@ TEST(FloorStripOnAYieldingLine, EveryLineKindAndFloorKind)
     }
 }
 
-// A yielding line is never stiffer than a rigid one: the strip's frequency rises towards the
-// rigid-line value as the girder stiffens (4.5 + 3 m, given sections of I = 10^3 ... 10^8 cm^4),
-// and stays below the continuous beam on a rigid line, the exact two-span frequency of this
-// model with a rigid line.
+// A yielding line is never stiffer than a rigid one, and the rigid line keeps the published
+// continuity factor: as the girder stiffens (4.5 + 3 m, given sections of I = 10^3 ... 10^8 cm^4)
+// the frequency rises towards the rigid line's, f1 k_f(3 / 4.5) by hand (EN 1995-1-1 (7.5) with
+// the published polynomial), and reaches it without a step; it stays below the exact two-span
+// strip on a rigid line (this file's strip model), which lies 0.7 % above the polynomial there.
 TEST(FloorStripOnAYieldingLine, ApproachesTheRigidLineFromBelow)
 {
     streifen::Streifenmodell starr;
@@ -196,7 +197,10 @@ TEST(FloorStripOnAYieldingLine, ApproachesTheRigidLineFromBelow)
     starr.Dx = kEI_Balken;
     starr.mu = kMu_Balken;
     starr.linien = {streifen::Linie{}};
-    const double f_starr = starr.frequenz(1);
+    const double f_streifen_starr = starr.frequenz(1);
+    const double f_starr = 3.14159265358979 / (2 * 4.5 * 4.5) * std::sqrt(kEI_Balken / kMu_Balken) *
+                           k_f_Durchlauf(3.0, 4.5);
+    EXPECT_LT(f_starr, f_streifen_starr * 0.995);
     double vorher = 0;
     for (double I : {1e3, 1e4, 1e5, 1e6, 1e7, 1e8}) {
         SCOPED_TRACE(I);
@@ -207,11 +211,48 @@ TEST(FloorStripOnAYieldingLine, ApproachesTheRigidLineFromBelow)
         a.I_frei = I;
         a.A_frei = 60;
         rechnen(d);
-        EXPECT_GT(d.f, vorher);
-        EXPECT_LT(d.f, f_starr * (1 + 1e-6));
+        EXPECT_GE(d.f, vorher);
+        EXPECT_LE(d.f, f_starr * (1 + 1e-12));
         vorher = d.f;
     }
-    EXPECT_NEAR(vorher / f_starr, 1.0, 1e-3);
+    EXPECT_NEAR(vorher / f_starr, 1.0, 1e-9);
+}
+
+// Very stiff given girders (E 210000 N/mm^2, A 500 cm^2, I 10^7 cm^4, 1 kg/m^3) under the beam floor
+// C24 100/240 at 625 mm, B 5 m, 1.5 kN/m^2: the strip lay above the rigid line's frequency (5.0 +
+// 0.75 m: 10.407 against 10.082 Hz; 5.0 + 2.0 m: 9.536 against 9.432), so the verdict at 8 Hz could
+// flip between a wall and a stiff girder. Now the rigid line's f1 k_f (by hand, the published
+// polynomial), continuously: the floor on the same line with I 10 % below lies below it, and near
+// equal spans, where the polynomial lies above the rigid strip (5 + 4.75 m), the frequency rises
+// to it as well.
+TEST(FloorStripOnAYieldingLine, NeverAboveTheRigidLine)
+{
+    for (double l2 : {0.75, 2.0, 4.75}) {
+        SCOPED_TRACE(l2);
+        const double f_starr = 3.14159265358979 / (2 * 5.0 * 5.0) * std::sqrt(kEI_Balken / kMu_Balken) *
+                               k_f_Durchlauf(std::min(l2, 5.0), 5.0);
+        DECK61_DATA wand;
+        balken_auf_stahl(wand, 5.0, l2);
+        wand.auflager[0].typ = 0;
+        rechnen(wand);
+        EXPECT_NEAR(wand.f / f_starr, 1.0, 1e-10);
+        double f[2];
+        for (int i = 0; i < 2; ++i) {
+            DECK61_DATA d;
+            balken_auf_stahl(d, 5.0, l2);
+            Auflager &a = d.auflager[0];
+            a.typ = 3;
+            a.E_frei = 210000;
+            a.A_frei = 500;
+            a.I_frei = i == 0 ? 1e7 : 0.9e7;
+            a.dichte_frei = 0.001;
+            rechnen(d);
+            f[i] = d.f;
+            EXPECT_LE(d.f, f_starr * (1 + 1e-12));
+        }
+        EXPECT_NEAR(f[0] / f_starr, 1.0, 1e-4);
+        EXPECT_LE(f[1], f[0]);
+    }
 }
 
 }  // namespace

@@ -346,4 +346,186 @@ TEST(TwoRoadsGrid, ApproximationNeverAboveItsOwnStrip)
             }
 }
 
+
+// Where two modes of the strip lie close (a yielding line whose girder mode meets the spans' mode),
+// a walker excites both: the span factor k is the modal mass that gives the strip's forced response,
+// every mode with the floor's damping, the largest over the load point and over the excitation
+// frequencies f1 (1 -+ 5 zeta). Reference: the tests' strip model (streifenmodell.h) with every one
+// of its modes (dense, Jacobi rotations), fed with the approximation's own strip terms; both roads
+// take the same k. The floors: a board stack 120 mm C24 (across 0.02 of along) two-way with a 50 mm
+// screed across, 5 + 5 m, B 5 m, on a timber girder C24 200/400 without eccentricity (modes 6.22 and
+// 6.28 Hz; the first mode's k 2.625 gave half the acceleration); the beam floor C24 100/240 at 625
+// mm, 5.5 + 5.5 m, B 5 m, 1.5 kN/m^2, on a given girder (E 210000, A 60 cm^2, 7.85 t/m^3) of
+// I = 4822.3 cm^4 (5.973 / 5.980 Hz) and 5111.7 cm^4 (where the first mode's k jumped from 2.65 to
+// 2.00); CLT 5 x 40 mm one-way, 5 + 5.0127 and 5 + 5.0628 m, on an HE 300 A without eccentricity.
+// At a coincidence 1/k is about the sum of the two modes' 1/k (both resonate at once).
+struct Nah_Boden {
+    const char *name;
+    Decke art;
+    std::vector<double> felder;
+    Lager lager;
+    double I_frei = 0;  // cm^4 (given girder)
+};
+
+void nah_aufbauen(DECK61_DATA &d, const Nah_Boden &b, int methode)
+{
+    d.Reset();
+    const double B = 5000;
+    switch (b.art) {
+    case Decke::BsthZweiachsig:
+        floor_fixtures::brettstapel<1>(d, 120, 0.02, B, {5.0}, 1.0);
+        floor_fixtures::estrich_quer(d);
+        d.bsth_einachsig = 0;
+        break;
+    case Decke::BspEinachsig:
+        floor_fixtures::bsp_5x40<1>(d, B, {5.0}, 1.5);
+        d.bsph_einachsig = 1;
+        break;
+    default:
+        floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, B, {5.0}, 1.5);
+        break;
+    }
+    d.cal_methode = methode;
+    d.felder = QVector<double>(b.felder.begin(), b.felder.end());
+    d.auflager.resize(1);
+    Auflager &a = d.auflager[0];
+    switch (b.lager) {
+    case Lager::Holz:
+        a.typ = 1;
+        a.e = 0;
+        break;
+    case Lager::Stahl:
+        a.typ = 2;
+        a.e_stahl = 0;
+        break;
+    default:
+        a.typ = 3;
+        a.E_frei = 210000;
+        a.A_frei = 60;
+        a.I_frei = b.I_frei;
+        a.dichte_frei = 7.85;
+        break;
+    }
+}
+
+// The strip model of a floor as the approximation's strip terms give it (as the grid above), with
+// the given elements a span (16: frequencies to 1e-5, enough for k to 1e-4 beside a crossing).
+streifen::Streifenmodell nah_streifen(const DECK61_DATA &d, int je_feld = 24)
+{
+    streifen::Streifenmodell s;
+    s.felder.assign(d.felder.begin(), d.felder.end());
+    s.B = d.deckenbreite / 1000.0;
+    s.Dx = d.erg_EI * 1000;
+    s.mu = d.erg_m / 1000;
+    s.GA = Stegschub_GA_je_m(d) * 1000;
+    s.je_feld = je_feld;
+    if (d.erg_k_zweiachsig > 1)
+        s.Dy = d.erg_EI_q * 1000;
+    Auflager q = d.auflager[0];
+    q.setze_rechenquerschnitt();
+    s.linien = {streifen::nachgiebig(q.E_r * q.I_r, 0, q.dichte_eff * q.A_r)};
+    return s;
+}
+
+struct Nah_Ergebnis {
+    double k[2] = {0, 0}, a[2] = {0, 0};  // approximation, plate model
+    double v_ferse = 0;                   // approximation
+    double k_modell = 0, k_erste = 0;
+};
+
+Nah_Ergebnis nah_rechnen(const Nah_Boden &b)
+{
+    Nah_Ergebnis r;
+    for (int methode : {1, 0}) {
+        DECK61_DATA d;
+        nah_aufbauen(d, b, methode);
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+        r.k[methode == 0] = d.k_beschl;
+        r.a[methode == 0] = d.a;
+        if (methode == 1) {
+            r.v_ferse = d.v_ferse;
+            r.k_modell = nah_streifen(d).zwangsschwingung(d.daempfung).k;
+            r.k_erste = d.erg_k_erste;
+        }
+    }
+    return r;
+}
+
+TEST(TwoRoadsGrid, CloseModesTakeTheForcedResponseOfEveryMode)
+{
+    const Nah_Boden boeden[] = {
+        {"board stack two-way, timber girder", Decke::BsthZweiachsig, {5.0, 5.0}, Lager::Holz},
+        {"beam floor, given girder I 4822.3", Decke::Balken, {5.5, 5.5}, Lager::Frei, 4822.3},
+        {"beam floor, given girder I 5111.7", Decke::Balken, {5.5, 5.5}, Lager::Frei, 5111.7},
+        {"CLT one-way 5 + 5.0127, HE 300 A", Decke::BspEinachsig, {5.0, 5.0127}, Lager::Stahl},
+        {"CLT one-way 5 + 5.0628, HE 300 A", Decke::BspEinachsig, {5.0, 5.0628}, Lager::Stahl},
+        {"beam floor 5 + 5 m, HE 300 A", Decke::Balken, {5.0, 5.0}, Lager::Stahl},
+    };
+    for (const Nah_Boden &b : boeden) {
+        SCOPED_TRACE(b.name);
+        const Nah_Ergebnis r = nah_rechnen(b);
+        // The program's k is the forced response's (the model's 24 elements a span to 2e-4), the
+        // same on both roads, never above the first mode's own.
+        EXPECT_NEAR(r.k[0] / r.k_modell, 1.0, 5e-4);
+        EXPECT_EQ(r.k[1], r.k[0]);
+        EXPECT_LE(r.k[0], r.k_erste * (1 + 1e-9));
+        EXPECT_NEAR(r.a[1], r.a[0], 1e-12 * r.a[0]);
+    }
+    // The reviewers' values of an all-mode forced response (a transfer-matrix strip, zeta 1 %): the
+    // board stack k 1.380, a 0.758 m/s^2, heel drop 0.0328 m/s (0.0172 with the first mode's k); the
+    // beam floor at I 4822.3 cm^4 k about 1.16, a 4.59, where 1 / k lies near 1 / 2.649 + 1 / 2.000
+    // (both modes resonate at once: 1.1474).
+    const Nah_Ergebnis brett = nah_rechnen(boeden[0]);
+    EXPECT_NEAR(brett.k[0], 1.380, 5e-4);
+    EXPECT_NEAR(brett.a[0], 0.758, 5e-4);
+    EXPECT_NEAR(brett.v_ferse, 0.0328, 5e-5);
+    const Nah_Ergebnis balken = nah_rechnen(boeden[1]);
+    EXPECT_NEAR(balken.k[0], 1.16, 5e-3);
+    EXPECT_NEAR(balken.a[0], 4.59, 5e-3);
+    EXPECT_NEAR(1 / balken.k[0], 1 / 2.649 + 1 / 2.000, 0.02);
+}
+
+// Sweeps through a crossing, in steps of 1 % of the girder's I (beam floor 5.5 + 5.5 m on the given
+// girder, 4400 ... 5600 cm^4) and of 0.2 % of the second span (CLT 5 + 4.95 ... 5.11 m on the
+// HE 300 A): the program's k follows the forced response of every mode (the strip model, as
+// above), never lies above it, and steps no more than that response itself steps (near a crossing
+// it moves up to about 10 % per 1 % of the girder's I, smoothly); the first mode's k jumped there.
+TEST(TwoRoadsGrid, ForcedResponseIsContinuousThroughACrossing)
+{
+    std::vector<Nah_Boden> reihe;
+    for (double I = 4400; I <= 5600; I *= 1.01)
+        reihe.push_back({"beam floor, given girder", Decke::Balken, {5.5, 5.5}, Lager::Frei, I});
+    const size_t balken = reihe.size();
+    for (double l2 = 4.95; l2 <= 5.11; l2 *= 1.002)
+        reihe.push_back({"CLT one-way, HE 300 A", Decke::BspEinachsig, {5.0, l2}, Lager::Stahl});
+    double k_vorher = 0, modell_vorher = 0, erste_vorher = 0;
+    double erste_sprung = 0;
+    for (size_t i = 0; i < reihe.size(); ++i) {
+        const Nah_Boden &b = reihe[i];
+        SCOPED_TRACE(testing::Message() << b.name << ", I " << b.I_frei << " cm^4, spans " << b.felder[0] << " + "
+                                        << b.felder[1] << " m");
+        DECK61_DATA d;
+        nah_aufbauen(d, b, 1);
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+        const double modell = nah_streifen(d, 16).zwangsschwingung(d.daempfung).k;
+        EXPECT_LE(d.k_beschl, modell * (1 + 5e-4));
+        EXPECT_NEAR(d.k_beschl / modell, 1.0, 5e-4);
+        if (i != 0 && i != balken) {
+            const double schritt = std::fabs(d.k_beschl / k_vorher - 1);
+            const double schritt_modell = std::fabs(modell / modell_vorher - 1);
+            EXPECT_LE(schritt, schritt_modell + 1e-3) << "k " << k_vorher << " -> " << d.k_beschl;
+            EXPECT_LE(schritt, 0.12);
+        }
+        if (i != 0 && i != balken)
+            erste_sprung = std::max(erste_sprung, std::fabs(d.erg_k_erste / erste_vorher - 1));
+        k_vorher = d.k_beschl;
+        modell_vorher = modell;
+        erste_vorher = d.erg_k_erste;
+    }
+    // The sweeps pass a crossing: the first mode's own k jumps there (2.65 to 2.00 and 2.23 to 1.36).
+    EXPECT_GT(erste_sprung, 0.2);
+}
+
 }  // namespace

@@ -509,7 +509,12 @@ TEST_F(SupportDialogProfile, ChangedGirderChangesTheFrequencyAsTheStripSays)
     s.Dx = projektdaten.erg_EI * 1000;
     s.mu = projektdaten.erg_m / 1000;
     s.linien = {streifen::nachgiebig(EI, 0, 7.85 * A)};
-    const double f_soll = s.frequenz(1);
+    // A yielding line never lies above the rigid line's frequency, f1 k_f(3 / 4) with the published
+    // continuity factor (EN 1995-1-1 (7.5)): the HE 400 B is stiff enough to reach it (strip 10.113
+    // Hz, rigid line 10.079 Hz).
+    const double f_starr = 3.14159265358979 / (2 * 16) *
+                           std::sqrt(projektdaten.erg_EI * 1e6 / projektdaten.erg_m) * k_f_Durchlauf(3.0, 4.0);
+    const double f_soll = std::min(s.frequenz(1), f_starr);
     EXPECT_NEAR(projektdaten.f, f_soll, 1e-5 * f_soll);
     EXPECT_GT(projektdaten.f, f_vorher);
 }

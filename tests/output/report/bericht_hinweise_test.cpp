@@ -120,7 +120,6 @@ TEST_F(BerichtHinweise, WeicherUnterzugInDerNaeherung)
         const QString text = pdf_text(d);
         ASSERT_FALSE(text.isEmpty());
         EXPECT_FALSE(text.contains(kKopplung)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("fstarr"))) << text.toStdString();
         if (c.methode == 1) {
             streifen::Streifenmodell s;
             s.felder = {4.0, 4.0};
@@ -128,9 +127,18 @@ TEST_F(BerichtHinweise, WeicherUnterzugInDerNaeherung)
             s.Dx = 11000e3 * 0.12 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
             s.mu = 0.189 / 0.981;
             s.linien = {streifen::nachgiebig(210e6 * c.I * 1e-8, 0, 7.85 * 0.005)};
-            const QString f_streifen = QString::number(s.frequenz(1), 'f', 3);
-            EXPECT_TRUE(text.contains(QStringLiteral("fe = ") + f_streifen + QStringLiteral(" Hz (erste Eigenfrequenz")))
+            const double f_s = s.frequenz(1);
+            const QString f_streifen = QString::number(f_s, 'f', 4);
+            EXPECT_TRUE(text.contains(QStringLiteral("fStreifen = ") + f_streifen +
+                                      QStringLiteral(" Hz (erste Eigenfrequenz")))
                 << f_streifen.toStdString() << "\n" << text.toStdString();
+            // Never above the rigid line's frequency, f1 k_f(1) = pi / (2 * 4^2) * sqrt(EI / m) *
+            // 0.999285 = 11.5997 Hz by hand: the soft girder keeps the strip's 7.414 Hz, the stiff one
+            // (strip 11.6080 Hz) takes the rigid line's.
+            const double f_starr = 3.14159265358979 / 32 * std::sqrt(s.Dx / s.mu) * 0.999285;
+            const QString f_e = QString::number(std::min(f_s, f_starr), 'f', 3);
+            EXPECT_TRUE(text.contains(QStringLiteral(") = ") + f_e + QStringLiteral(" Hz (ein nachgiebiges Auflager")))
+                << f_e.toStdString() << "\n" << text.toStdString();
         }
         plattenmodell_zuruecksetzen();
     }

@@ -329,13 +329,15 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     const Gedruckt k_uz = Nach(text, QStringLiteral("kuz = EIuz \\(π / b\\)⁴ ="));
     const Gedruckt EI_uz = Nach(text, QStringLiteral("EIuz ="));
     const Gedruckt m_uz = Nach(text, QStringLiteral("muz = ρuz Auz = [0-9.]+ kg/m³ × [0-9.]+ m² ="));
-    const Gedruckt f_e = Nach(text, QStringLiteral("\\nfe ="));
+    const Gedruckt f_s = Nach(text, QStringLiteral("fStreifen ="));
+    const Gedruckt f_starr = Nach(text, QStringLiteral("die Decke auf starrem Zwischenauflager fstarr ="));
+    const Gedruckt f_e = Nach(text, QStringLiteral("fe = min\\(fStreifen, fstarr\\) = min\\([0-9.]+, [0-9.]+\\) ="));
     const Gedruckt EI = Nach(text, QStringLiteral("EIlängs ="));
     const Gedruckt b_ef = Nach(text, QStringLiteral("bef = ar ="));
     const Gedruckt w_uz = Nach(text, QStringLiteral("wuz ="));
     const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
     ASSERT_TRUE(b_streifen.da() && l1.da() && l2.da() && EI_s.da() && m_s.da() && k_uz.da() && EI_uz.da() &&
-                m_uz.da() && f_e.da() && EI.da() && b_ef.da() && w_uz.da() && w.da());
+                m_uz.da() && f_e.da() && f_s.da() && f_starr.da() && EI.da() && b_ef.da() && w_uz.da() && w.da());
     EXPECT_NEAR(EI_s.wert, 2.433024, 5e-7);
     EXPECT_NEAR(m_s.wert, 152.9, 0.05);
     EXPECT_NEAR(EI_uz.wert, 44252.25, 0.0015);
@@ -352,7 +354,15 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     s.Dx = EI_s.wert * 1000;
     s.mu = m_s.wert / 1000;
     s.linien = {streifen::nachgiebig(0, k_uz.wert, m_uz.wert / 1000)};
-    const double fe_nach = s.frequenz(1);
+    const double fs_nach = s.frequenz(1);
+    EXPECT_NEAR(f_s.wert, fs_nach, 2e-4 * fs_nach + f_s.halbe_stelle);
+    // A yielding line is never stiffer than a rigid one: the rigid line's f1 k_f(1) by hand,
+    // pi / (2 * 4^2) * sqrt(2433024 / 152.905) * 0.999285 = 12.3752 Hz, lies below the strip's
+    // 12.3841 Hz (the girder is stiff), and fe takes it.
+    const double fstarr_nach = PI / 32 * std::sqrt(EI.wert * 1e6 / m_s.wert) * 0.999285;
+    EXPECT_NEAR(f_starr.wert, fstarr_nach, 2e-4 * fstarr_nach + f_starr.halbe_stelle);
+    const double fe_nach = std::min(fs_nach, fstarr_nach);
+    EXPECT_NEAR(fe_nach, 12.3752, 2e-3);
     EXPECT_NEAR(f_e.wert, fe_nach, 2e-4 * fe_nach + f_e.halbe_stelle);
     const double w_nach = std::pow(l1.wert, 3) / (48 * EI.wert * b_ef.wert) + 0.5 * w_uz.wert;
     EXPECT_NEAR(w.wert, w_nach, Rundung(w_nach, {{l1, 3}, {EI, 1}, {b_ef, 1}}) + 0.5 * w_uz.halbe_stelle + w.halbe_stelle);
@@ -792,7 +802,7 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         ASSERT_FALSE(text.isEmpty());
         SCOPED_TRACE(text.toStdString());
         const QRegularExpressionMatch k_zeile =
-            QRegularExpression(QStringLiteral("k = ([0-9.]+) \\(Modalmasse der ersten Eigenform")).match(text);
+            QRegularExpression(QStringLiteral("k = ([0-9.]+) = M\\* / \\(m lmax / 2\\)")).match(text);
         const Gedruckt k = Zahl_Aus(k_zeile.captured(1));
         const Gedruckt B = Nach(text, QStringLiteral("Deckenstreifen für k \\(erste Halbwelle quer, sin πy/b, b ="));
         const Gedruckt EI = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*EI\\s*längs ="));
@@ -822,7 +832,8 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         }
         ASSERT_EQ(gelesen, d.auflager.size());
         EXPECT_EQ(cc.da(), c.bsp);
-        const double k_nach = s.modalmassen_verhaeltnis(1);
+        // The walker's forced response of the printed strip, every mode with the printed damping.
+        const double k_nach = s.zwangsschwingung(d.daempfung).k;
         EXPECT_NEAR(k.wert, k_nach, 2e-3 * k_nach);
     }
 }

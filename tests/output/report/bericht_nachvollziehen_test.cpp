@@ -457,8 +457,8 @@ TEST(BerichtNachvollziehen, SpannweitenfaktorAufEigenerZeile)
     if (!pdf_lesbar())
         GTEST_SKIP() << "poppler-utils not installed";
     const QString herkunft = QString::fromUtf8(
-        "(Modalmasse der ersten Eigenform des Deckenstreifens über alle Felder und Zwischenauflager, "
-        "größte Auslenkung 1, / (m lmax / 2))");
+        "= M* / (m lmax / 2), M* = F / (2 ζ a) aus der erzwungenen Schwingung des Deckenstreifens über alle "
+        "Felder und Zwischenauflager");
     const double m_hand = 1.89 / 9.81 * 1000, e = 0.625, l = 4.0;
     for (int methode : {0, 1}) {
         SCOPED_TRACE(methode == 0 ? "Plattenmodell" : "Naeherung");
@@ -487,7 +487,7 @@ TEST(BerichtNachvollziehen, SpannweitenfaktorAufEigenerZeile)
         EXPECT_NEAR(v_erg[0].wert, v_nach, v_nach * v[0].rel() + v_erg[0].halb);
 
         // Every origin of k is printed to its end, and nothing stands cut after a "k =".
-        const int begonnen = text.count(QString::fromUtf8("(Modalmasse der ersten"));
+        const int begonnen = text.count(QString::fromUtf8("= M* / (m lmax / 2), M* ="));
         EXPECT_GE(begonnen, 3);
         EXPECT_EQ(text.count(herkunft), begonnen);
     }
