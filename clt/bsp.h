@@ -159,6 +159,9 @@ int BSP_Anzahl_Typen(unsigned int hersteller);
 const BSP_Hersteller *BSP_get_Hersteller(unsigned int hersteller);
 const BSP_Typ *BSP_get_Typ(unsigned int hersteller, int index);
 
+// The build-up as text: every layer's thickness (the layers along direction richtung in bold)
+// and, with mit_material 1, the material names, never cut whatever the number of layers. The
+// text stays valid until the next call of the same function.
 const char *BSP_Aufbau_Text(const BSP_Typ *typ, int richtung, int mit_material);
 const char *BSP_Aufbau_Text_normal(const BSP_Typ *typ, int unbenutzt, int mit_material);
 const char *BSP_Schicht_Text(const BSP_Typ *typ, int richtung, int schicht);

@@ -667,6 +667,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                              ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
                              : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
+        d.erg_b_auflager_art = 1;
+        d.erg_b_auflager_l = l_max;
+        d.erg_b_auflager_verhaeltnis = r * r * r * r;
         double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
         if (balkenlage && quer_balkenlage) {
             const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q) : 0.0;
@@ -709,8 +712,10 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 orthotrop = true;
             }
             b_auflager = std::min(B_m, std::max(e / 100.0, b_auflager));
+            d.erg_b_auflager_art = 2;
         } else if (balkenlage) {
             b_auflager = std::min(B_m, e / 100.0);
+            d.erg_b_auflager_art = 3;
         } else if (einachsig) {
             const double b_F = l_max / 1.1 * r;
             if (b_F < B_m)
@@ -814,6 +819,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             // 12. Every span alone on rigid supports; a yielding end line (girder or bedding)
             // adds its own deflection, for any number of spans.
             const std::vector<double> w_uz = auflager_nachgiebigkeiten(d, felder, B_m, b_auflager);
+            d.erg_b_auflager = b_auflager;
             const Einzelfelder erg = einzelfelder_absuchen(z, d.felder, w_uz, L_max, y_F, suche,
                                                            [&](double l) {
                                                                return quer(z.konfig_last, l, l);
