@@ -565,6 +565,11 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
         }
     }
 
+    d.erg_pm_G = G_p;
+    d.erg_pm_nue = nue_p;
+    d.erg_pm_t = t_p / 100.0;
+    d.erg_pm_E_balken = balkenlage && !linien_x.empty() ? linien_x.front().E : 0.0;
+
     // The model of a beam floor is 10 e wide, but its stiffness across acts at the floor's own
     // width: scaled by phi like the girders, each half-wave across has the floor's curvature.
     if (balkenlage)

@@ -276,6 +276,37 @@ bool gleich(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
+// What the plate model's frequency took beyond EI_laengs and EI_quer: on a beam floor the beams'
+// E and the stiffness across as a foundation of the beams, c = EI_quer (pi / b)^4 for the first
+// half-wave across the floor width b, without torsion (the screed across carries no twisting
+// moment into the beams); on a plate spanning both ways its torsional term 2H with the shear
+// modulus G, Poisson's ratio and thickness it was made of (D_y = EI_quer / (1 - nu^2 EI_quer /
+// EI_laengs) is the plate's stiffness across with its Poisson coupling).
+void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0, EI_l = d.erg_EI / 1e12, EI_q = d.erg_EI_q / 1e12;  // MNm^2/m
+    if (d.typ == 0) {
+        const double c = EI_q * 1e3 * std::pow(PI_BERICHT / B, 4);  // kN/m^3
+        OliText(file,
+                "Balken: E = %s N/mm\xFD; Quersteifigkeit als Bettung der Balken je Halbwelle quer: c = EI" IDX("quer")
+                " (\xC9 / b)" EXP("4") " = %s kNm" EXP("2") "/m \x9E (\xC9 / %s)" EXP("4") " = %s kN/m" EXP("3")
+                "; 2H = 0 (G = 0: der Estrich quer leitet keine Drillmomente ein)",
+                zahl(d.erg_pm_E_balken / 1000.0, 0).c_str(), zahl(EI_q * 1e3, 3).c_str(), zahl(B, 3).c_str(), zahl(c, 4).c_str());
+        return;
+    }
+    if (Platte_einachsig(d) || !(EI_l > 0))
+        return;
+    const double nue = d.erg_pm_nue, G = d.erg_pm_G / 1000.0, t = d.erg_pm_t;  // G in N/mm^2
+    const double D_y = EI_q / (1.0 - nue * nue * EI_q / EI_l);
+    const double H2 = 2.0 * nue * D_y + G * t * t * t / 3.0;
+    OliText(file,
+            "2H = 2 \xC7 D" IDX("y") " + G t" EXP("3") " / 3 = 2 \x9E %s \x9E %s + %s \x9E %s" EXP("3") " / 3 = %s MNm"
+            EXP("2") "/m, D" IDX("y") " = EI" IDX("quer") " / (1 - \xC7" EXP("2") " EI" IDX("quer") " / EI" IDX("l\x84ngs")
+            ") (\xC7 Querdehnzahl, G in N/mm\xFD mit %s %% Drillsteifigkeit, t Plattendicke in m)",
+            zahl(nue, 3).c_str(), zahl(D_y, 6).c_str(), zahl(G, 2).c_str(), zahl(t, 4).c_str(), zahl(H2, 6).c_str(),
+            zahl(d.drillsteifigkeit, 1).c_str());
+}
+
 // The approximation's stiffnesses per metre of width with what they were made of, so that the
 // printed E and I give the printed EI. The beams of a beam floor carry nothing across: a screed
 // acting across is then the whole stiffness across, printed with its own E and I. The screed's
@@ -916,6 +947,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m, Quersteifigkeit "
                         "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
+            plattenmodell_platte_schreiben(file, *this);
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",

@@ -472,3 +472,71 @@ TEST(BerichtGrundriss, AchsengrundLoeschtKeineAuflagerlinie)
 }
 
 }  // namespace herleitung
+
+namespace herleitung {
+
+// The plate model of a beam floor prints what its frequency took beyond EI and m: the beams' E
+// (C24: E0,mean 11000 N/mm^2, EN 338), the screed across as a foundation of the beams for the
+// first half-wave across, c = EI_quer (pi / b)^4, and no torsion. By hand, 50 mm screed of
+// 25000 N/mm^2: EI_quer = 25000 x 50^3 / 12 x 1000 = 260.417 kNm^2/m, b = 5 m:
+// c = 260.417 (pi / 5)^4 = 40.587 kN/m^3. With them a beam on that foundation (Navier's first
+// mode of the orthotropic plate without torsion) gives the printed frequency:
+// f = 1 / (2 pi) sqrt((EI_laengs (pi / l)^4 + c) / m) within the plate model's series of discrete
+// beams (1 %).
+TEST(BerichtHerleitung, PlattenmodellDerBalkenlageMitBettungUndE)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, 5000, {4.5}, 1.0);
+    floor_fixtures::estrich_quer(d);
+    d.estrich_g = 1.1;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Text(d);
+    SCOPED_TRACE(text.toStdString());
+    const auto z = Zeile(text, QStringLiteral("Balken: E = # N/mm²; Quersteifigkeit als Bettung der Balken je Halbwelle "
+                                              "quer: c = EIquer (π / b)⁴ = # kNm²/m × (π / #)⁴ = # kN/m³; 2H = 0"));
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0].wert, 11000.0);
+    EXPECT_NEAR(z[1].wert, 260.417, z[1].halb);
+    EXPECT_EQ(z[2].wert, 5.0);
+    EXPECT_NEAR(z[3].wert, 40.587, 0.001);
+    const auto st = Zeile(text, QStringLiteral("EIlängs = # MNm²/m (Balken mit Estrich), EIquer = # MNm²/m, m = # kg/m²"));
+    const auto f = Zeile(text, QStringLiteral("fe = # Hz"));
+    ASSERT_EQ(st.size(), 3u);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NEAR(st[1].wert * 1e3, z[1].wert, 1e-3);
+    const double l = 4.5;
+    const double f_hand = std::sqrt((st[0].wert * 1e6 * std::pow(kPi / l, 4) + z[3].wert * 1e3) / st[2].wert) / (2 * kPi);
+    EXPECT_NEAR(f[0].wert / f_hand, 1.0, 0.01);
+}
+
+// The plate model's two-way plate prints its torsional term with what it is made of, and the
+// printed numbers give it: 2H = 2 nu D_y + G t^3 / 3, D_y = EI_quer / (1 - nu^2 EI_quer /
+// EI_laengs). By hand for five 40 mm layers of C24 (G 690 N/mm^2, all layers one G: the product's
+// own G), 100 % torsion, t = 0.2 m: G t^3 / 3 = 690 x 0.008 / 3 = 1.840 MNm^2/m.
+TEST(BerichtHerleitung, PlattenmodellDrillsteifigkeitMitG)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<0>(d, 4000, {4.5}, 1.5);
+    d.bsph_einachsig = 0;
+    d.drillsteifigkeit = 100;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Text(d);
+    SCOPED_TRACE(text.toStdString());
+    const auto h = Zeile(text, QStringLiteral("2H = 2 ν Dy + G t³ / 3 = 2 × # × # + # × #³ / 3 = # MNm²/m"));
+    const auto st = Zeile(text, QStringLiteral("EIlängs = # MNm²/m, EIquer = # MNm²/m"));
+    ASSERT_EQ(h.size(), 5u);
+    ASSERT_EQ(st.size(), 2u);
+    const double nue = h[0].wert, D_y = st[1].wert / (1 - nue * nue * st[1].wert / st[0].wert);
+    EXPECT_NEAR(h[1].wert, D_y, h[1].halb + 1e-5);
+    EXPECT_EQ(h[3].wert, 0.2);
+    EXPECT_NEAR(h[2].wert * std::pow(h[3].wert, 3) / 3, 1.840, 0.001);
+    EXPECT_NEAR(h[4].wert, 2 * nue * h[1].wert + h[2].wert * std::pow(h[3].wert, 3) / 3, h[4].halb + 1e-5);
+}
+
+}  // namespace herleitung
