@@ -158,6 +158,20 @@ double spannkette_abstand(const QVector<double> &felder, double t)
     return 0.6;
 }
 
+// Distance in cm of paper from the floor's right edge to the width chain. A width whose value
+// text is longer than the width on paper has its text set off the chain by 5.6 h = 0.56 cm
+// towards the floor (h = 0.1 cm), where it would lie across the floor's edge: the chain then runs
+// 1.2 cm from the floor, so that the text keeps the 0.6 cm of a text on the chain, else 0.6 cm.
+double breitenkette_abstand(double b, double t)
+{
+    constexpr double h = 0.1;
+    char text[64], hoch[8];
+    if (OliPlot_MetreText(b, text, sizeof text, hoch, sizeof hoch) &&
+        std::strlen(text) * 1.68 * h / t > std::floor(b * 100 + 0.5) / 100)
+        return 1.2;
+    return 0.6;
+}
+
 // The section of the girder with the eccentricity term (modulus, area and I + A e^2), as the
 // approximation takes it for the girder's own vibration and deflection and the plate model for
 // the deflection the girder adds to a single span, worked out from the girder's own inputs: the
@@ -731,7 +745,10 @@ void DECK61_DATA::print_grundriss(FILE *file)
     // is no number still gives no scale.
     const double skizze_breite = graf_breite > GRUNDRISS_BREITE_MAX_CM ? GRUNDRISS_BREITE_MAX_CM : graf_breite;
     const double skizze_hoehe = graf_hoehe > GRUNDRISS_HOEHE_MAX_CM ? GRUNDRISS_HOEHE_MAX_CM : graf_hoehe;
-    const double t = grundriss_massstab(L, b, skizze_breite, skizze_hoehe, masstab_optimal != 0);
+    double t = grundriss_massstab(L, b, skizze_breite, skizze_hoehe, masstab_optimal != 0);
+    // A width chain set further out for its text takes its room from the sketch's width.
+    if (t > 0 && breitenkette_abstand(b, t) > 0.6)
+        t = grundriss_massstab(L, b, skizze_breite - 0.6, skizze_hoehe, masstab_optimal != 0);
     if (!(t > 0))
         return;
 
@@ -757,12 +774,16 @@ void DECK61_DATA::print_grundriss(FILE *file)
     const double oben = reihen * NUMMER_REIHE;  // cm the length chain moves up for the numbers
 
     const double unten = spannkette_abstand(felder, t);  // cm
-    OLI_reserveSpaceCM(file, static_cast<float>(t * (b + (0.9 + oben) / t + unten / t) + GRUNDRISS_UEBERSCHRIFT_CM));
+    const double rechts = breitenkette_abstand(b, t);    // cm (1.2 again at the smaller scale)
+    // The key of the support kinds below the plan stays on the plan's page.
+    const double legende = n_linien > 0 ? 0.6 : 0.0;  // cm
+    OLI_reserveSpaceCM(file, static_cast<float>(t * (b + (0.9 + oben) / t + unten / t) + GRUNDRISS_UEBERSCHRIFT_CM +
+                                                legende));
     if (masstab_optimal)
         OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr", 100.0 / t);
     else
         OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr", 100.0 / t);
-    OliPlot_Header1(file, -0.6 / t, -unten / t, L + 1.2 / t, b + (0.9 + oben) / t, t, 0, nullptr);
+    OliPlot_Header1(file, -0.6 / t, -unten / t, L + (0.6 + rechts) / t, b + (0.9 + oben) / t, t, 0, nullptr);
     OliPlot_SetDimStyle(8);
     OliPlot_Raw(" 6 %lf\n", 0.02);
 
@@ -845,7 +866,7 @@ void DECK61_DATA::print_grundriss(FILE *file)
     OliPlot_Raw(" 6 %lf\n", 0.02);
     OliPlot_LineColor(0, 0, 0);
     OliDimChain_Draw(laenge, "m", 2, b + (0.3 + oben) / t, 0.1, -1, 0);
-    OliDimChain_Draw(breite, "m", 3, L + 0.6 / t, 0.1, -1, 0);
+    OliDimChain_Draw(breite, "m", 3, L + rechts / t, 0.1, -1, 0);
     OliPlot_Raw(" 6 %lf\n", 0.04);
     OliDimChain_Draw(spannweiten, "m", 2, -unten / t, 0.1, -1, 0);
     for (PtrArr *kette : {breite, zweite, laenge, spannweiten}) {

@@ -540,3 +540,36 @@ TEST(BerichtHerleitung, PlattenmodellDrillsteifigkeitMitG)
 }
 
 }  // namespace herleitung
+
+namespace herleitung {
+
+// The width's text stays clear of the floor's edge where it is longer than the width on paper
+// (8 + 8 m, 5 m wide, at 1:1000: "5.00" is 4 x 0.168 = 0.67 cm long against 0.5 cm): it is set off
+// its chain by 0.56 cm towards the floor, so the chain runs far enough out that the turned text
+// (0.21 cm high) keeps off the edge. At 1:100 the text stands on its chain as before.
+TEST(BerichtGrundriss, BreitentextNichtUeberDemRand)
+{
+    for (double breite : {4.2, 14.0}) {
+        SCOPED_TRACE(breite);
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<0>(d, 5000, {8.0, 8.0}, 1.5);
+        d.graf_breite = breite;
+        Rechnen(d);
+        double t = 0;
+        const std::vector<Satz> saetze = Grundriss(Bericht(d), &t);
+        ASSERT_GT(t, 0);
+        bool gefunden = false;
+        for (const Satz &s : saetze) {
+            if (s.art == 10 && s.text == "5.00") {
+                gefunden = true;
+                EXPECT_GT(s.w[0] - 0.105, 16.0 * t + 0.05) << s.zeile;
+            }
+        }
+        EXPECT_TRUE(gefunden);
+        if (breite < 5) {
+            EXPECT_NEAR(t, 0.1, 1e-12);  // 1:1000
+        }
+    }
+}
+
+}  // namespace herleitung
