@@ -119,6 +119,15 @@ double BSP_Schicht_Lage(const BSP_Typ *typ, int i, int richtung);
 double BSP_I_Richtung(const BSP_Typ *typ, int richtung);          // mm^4/mm
 double BSP_EI_Richtung(const BSP_Typ *typ, int richtung);         // kNm2/m
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm); // kNm2/m, span in mm
+// The parts of BSP_EI_eff, so that a report can print the numbers that reproduce it:
+// EI_eff = B_eff + gamma * A [kNm2/m]; B the groups' own stiffness (rigid), B_eff the same as
+// Timoshenko beams, A the Steiner part, GA_s its shear stiffness [kN/m] (0 without one), gamma 0
+// without a Steiner part or a span; gruppen the number of groups of glued layers.
+struct BSP_EI_eff_Anteile {
+    double B, B_eff, A, GA_s, gamma, EI_eff;
+    int gruppen;
+};
+BSP_EI_eff_Anteile BSP_EI_eff_Teile(const BSP_Typ *typ, int richtung, double l_mm);
 double BSP_GA_eff(const BSP_Typ *typ, int richtung);              // kN/m per m
 double BSP_GI_Torsion(const BSP_Typ *typ);
 double BSP_E_Mittel(const BSP_Typ *typ, int richtung);            // kN/m2

@@ -54,9 +54,17 @@ double BSP_EI_Richtung(const BSP_Typ *typ, int richtung)
 // lie outside its outermost layers are no part of its section (EN 1995-1-1 Annex B).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
 {
+    return BSP_EI_eff_Teile(typ, richtung, l_mm).EI_eff;
+}
+
+// The parts of the same: gamma = 1 / (1 + pi^2 * A / (GA_s * l^2)) with GA_s = e^2 / S; each layer
+// of the direction a group of its own, rigid in its own shear (B_eff = B).
+BSP_EI_eff_Anteile BSP_EI_eff_Teile(const BSP_Typ *typ, int richtung, double l_mm)
+{
+    BSP_EI_eff_Anteile teile{};
     const int n = BSP_n(typ);
     if (n <= 2)
-        return 0.0;
+        return teile;
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
     double B = 0.0, A = 0.0;
@@ -68,12 +76,15 @@ double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
         if (erste < 0)
             erste = i;
         letzte = i;
+        ++teile.gruppen;
         const double t = s.dicke / 1000.0, z = lage[i] / 1000.0;
         B += s.E * t * t * t / 12.0;
         A += s.E * t * z * z;
     }
+    teile.B = teile.B_eff = teile.EI_eff = B;
+    teile.A = A;
     if (erste < 0 || erste == letzte)
-        return B;
+        return teile;
     auto t_m = [typ](int i) { return typ->schicht[i].dicke / 1000.0; };
     double S = 0.0, e = 0.0;
     for (int i = erste; i <= letzte; ++i) {
@@ -82,13 +93,15 @@ double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm)
         e += w * t_m(i);
     }
     if (e < 0.00001)
-        return B;
+        return teile;
+    teile.GA_s = S > 0.0 ? e * e / S : 0.0;
     const double l = l_mm / 1000.0;
     // No Steiner part, or no span: nothing to reduce (the limit of gamma * A is 0).
     if (A == 0.0 || l == 0.0)
-        return B;
-    const double gamma = 1.0 / (1.0 + PI * PI * A * S / (e * e * l * l));
-    return B + gamma * A;
+        return teile;
+    teile.gamma = 1.0 / (1.0 + PI * PI * A * S / (e * e * l * l));
+    teile.EI_eff = B + teile.gamma * A;
+    return teile;
 }
 
 double BSP_GA_eff(const BSP_Typ *typ, int richtung)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clt/bsp.h"
+#include "clt/bsp_intern.h"
 #include "floor/berechnung.h"
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
@@ -388,6 +389,46 @@ void aufbau_schreiben(FILE *file, const std::string &kopf, const char *aufbau)
         ausgeben();
 }
 
+// The span across over which both methods take a cross-laminated plate's shear-flexible stiffness
+// across: the floor width, for a one-way plate 4 l_min where that is shorter [m].
+double bsp_spannweite_quer(const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0;
+    double l_min = 0;
+    for (int i = 0; i < d.felder.size(); ++i)
+        l_min = i == 0 ? d.felder[i] : std::min(l_min, d.felder[i]);
+    return d.bsph_einachsig ? std::min(B, 4.0 * l_min) : B;
+}
+
+// The shear-flexible stiffness of one direction of a cross-laminated plate with the numbers that
+// give it (gamma method, EN 1995-1-1 Annex B, in the form of the shear analogy for the first
+// half-wave over l): EI_eff = B_eff + gamma A, gamma = 1 / (1 + pi^2 A / (GA_s l^2)), GA_s the
+// shear stiffness between the layers (rolling shear of the cross layers), in MNm^2/m and MN/m.
+void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung, double l, const char *achse)
+{
+    const BSP_EI_eff_Anteile t = BSP_EI_eff_Teile(produkt, richtung, l * 1000.0);
+    if (!(t.GA_s > 0) || !(t.A > 0))
+        return;
+    double G_R = 0;
+    for (int i = 0; i < BSP_n(produkt); ++i)
+        if (produkt->schicht[i].richtung != richtung) {
+            G_R = BSP_G_Strich(produkt, i, richtung) / 1000.0;  // N/mm^2
+            break;
+        }
+    OliText(file,
+            "Schubnachgiebig in %s-Richtung \x81" "ber l = %.3lf m: EI\xCE\\eff\xCEr = B\xCE\\eff\xCEr + \xC0 A = %.6lf + "
+            "%.4lf \x9E %.6lf = %.6lf MNm\xCE/2\xCEr/m (starr: B + A = %.6lf MNm\xCE/2\xCEr/m)",
+            achse, l, t.B_eff / 1000.0, t.gamma, t.A / 1000.0, t.EI_eff / 1000.0, (t.B + t.A) / 1000.0);
+    OliText(file,
+            "\xC0 = 1 / (1 + \xC9\xCE/2\xCEr A / (GA\xCE\\s\xCEr l\xCE/2\xCEr)) = 1 / (1 + \xC9\xCE/2\xCEr \x9E %.6lf / "
+            "(%.4lf \x9E %.3lf\xCE/2\xCEr)) = %.4lf",
+            t.A / 1000.0, t.GA_s / 1000.0, l, t.gamma);
+    OliText(file,
+            "(GA\xCE\\s\xCEr = %.4lf MN/m Schubsteifigkeit zwischen den Lagen mit dem Rollschubmodul der Querlagen "
+            "G\xCE\\R\xCEr = %.1lf N/mm\xCE/2\xCEr; Gamma-Verfahren nach DIN EN 1995-1-1, Anhang B)",
+            t.GA_s / 1000.0, G_R);
+}
+
 // The table's sum holds the loads alone; the window's total adds the screed's own weight. Where
 // a screed is on, both sums are named, so that neither is taken for the other.
 void lasten_summe(FILE *file, const DECK61_Werte &d)
@@ -704,8 +745,12 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                     produkt ? produkt->dicke : 0.0);
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in x-Richtung ",
                     mit_ohne(schubverf_x));
+            if (schubverf_x && produkt)
+                schubnachgiebig_schreiben(file, produkt, decklagen ? 1 : 0, Laengstes_Feld(*this), "x");
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
                     mit_ohne(schubverf_y));
+            if (schubverf_y && produkt)
+                schubnachgiebig_schreiben(file, produkt, decklagen ? 0 : 1, bsp_spannweite_quer(*this), "y");
             // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate in
             // both methods; the plate keeps its own build-up, and with it the percentage of its own
             // torsional stiffness, also when stiffnesses are given.

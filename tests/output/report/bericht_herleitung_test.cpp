@@ -573,3 +573,52 @@ TEST(BerichtGrundriss, BreitentextNichtUeberDemRand)
 }
 
 }  // namespace herleitung
+
+namespace herleitung {
+
+// The shear-flexible stiffness of a cross-laminated plate stands with its formula and inputs, and
+// the printed numbers give it. By hand after EN 1995-1-1 Annex B for five 40 mm layers (E 11000,
+// G 690, rolling shear G_R 50 N/mm^2) over l = 5 m along: B = 3 x 11000 x 0.04^3 / 12 = 0.176,
+// A = 2 x 11000 x 0.04 x 0.08^2 = 5.632 MNm^2/m, S = 0.08 / 690 + 0.08 / 50 = 1.71594e-3 m/(MN/m^2),
+// GA_s = 0.16^2 / S = 14.919 MN/m, gamma = 1 / (1 + pi^2 5.632 / (14.919 x 25)) = 0.8703,
+// EI_eff = 0.176 + 0.8703 x 5.632 = 5.0774 MNm^2/m (against 5.808 rigid).
+TEST(BerichtHerleitung, SchubnachgiebigeBSPSteifigkeitMitGammaUndRollschub)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<1>(d, 4000, {5.0}, 1.5);
+    d.matfrei_bsp.G_R = 50000;  // kN/m^2
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    d.schubverf_x = 1;
+    d.schubverf_y = 0;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Text(d);
+    SCOPED_TRACE(text.toStdString());
+    const auto e = Zeile(text, QStringLiteral("Schubnachgiebig in x-Richtung über l = # m: EIeff = Beff + γ A = # + # × # "
+                                              "= # MNm²/m (starr: B + A = # MNm²/m)"));
+    const auto g = Zeile(text, QStringLiteral("γ = 1 / (1 + π² A / (GAs l²)) = 1 / (1 + π² × # / (# × #²)) = #"));
+    const auto r = Zeile(text, QStringLiteral("(GAs = # MN/m Schubsteifigkeit zwischen den Lagen mit dem Rollschubmodul "
+                                              "der Querlagen GR = # N/mm²"));
+    ASSERT_EQ(e.size(), 6u);
+    ASSERT_EQ(g.size(), 4u);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(e[0].wert, 5.0);
+    EXPECT_NEAR(e[1].wert, 0.176, e[1].halb);
+    EXPECT_NEAR(e[3].wert, 5.632, e[3].halb);
+    EXPECT_NEAR(e[5].wert, 5.808, e[5].halb);
+    EXPECT_NEAR(r[0].wert, 14.919, 0.001);
+    EXPECT_EQ(r[1].wert, 50.0);
+    EXPECT_NEAR(g[3].wert, 0.8703, g[3].halb);
+    EXPECT_NEAR(e[4].wert, 5.0774, 0.0002);
+    // From the printed numbers.
+    EXPECT_NEAR(g[3].wert, 1 / (1 + kPi * kPi * g[0].wert / (g[1].wert * g[2].wert * g[2].wert)), 1e-4);
+    EXPECT_NEAR(e[4].wert, e[1].wert + e[2].wert * e[3].wert, 1e-4);
+    // It is the stiffness the frequency took: the input chapter's EI_eff is the results' EI_laengs.
+    const auto st = Zeile(text, QStringLiteral("EIlängs = # MNm²/m"));
+    ASSERT_EQ(st.size(), 1u);
+    EXPECT_NEAR(st[0].wert, e[4].wert, st[0].halb + e[4].halb);
+}
+
+}  // namespace herleitung
