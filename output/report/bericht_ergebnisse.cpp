@@ -289,9 +289,9 @@ void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
         const double c = EI_q * 1e3 * std::pow(PI_BERICHT / B, 4);  // kN/m^3
         OliText(file,
                 "Balken: E = %s N/mm\xFD; Quersteifigkeit als Bettung der Balken je Halbwelle quer: c = EI" IDX("quer")
-                " (\xC9 / b)" EXP("4") " = %s kNm" EXP("2") "/m \x9E (\xC9 / %s)" EXP("4") " = %s kN/m" EXP("3")
-                "; 2H = 0 (G = 0: der Estrich quer leitet keine Drillmomente ein)",
+                " (\xC9 / b)" EXP("4") " = %s kNm" EXP("2") "/m \x9E (\xC9 / %s)" EXP("4") " = %s kN/m" EXP("3"),
                 zahl(d.erg_pm_E_balken / 1000.0, 0).c_str(), zahl(EI_q * 1e3, 3).c_str(), zahl(B, 3).c_str(), zahl(c, 4).c_str());
+        OliText(file, "%s", "2H = 0 (G = 0: der Estrich quer leitet keine Drillmomente in die Balken ein)");
         return;
     }
     if (Platte_einachsig(d) || !(EI_l > 0))
@@ -301,9 +301,9 @@ void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
     const double H2 = 2.0 * nue * D_y + G * t * t * t / 3.0;
     OliText(file,
             "2H = 2 \xC7 D" IDX("y") " + G t" EXP("3") " / 3 = 2 \x9E %s \x9E %s + %s \x9E %s" EXP("3") " / 3 = %s MNm"
-            EXP("2") "/m, D" IDX("y") " = EI" IDX("quer") " / (1 - \xC7" EXP("2") " EI" IDX("quer") " / EI" IDX("l\x84ngs")
-            ") (\xC7 Querdehnzahl, G in N/mm\xFD mit %s %% Drillsteifigkeit, t Plattendicke in m)",
-            zahl(nue, 3).c_str(), zahl(D_y, 6).c_str(), zahl(G, 2).c_str(), zahl(t, 4).c_str(), zahl(H2, 6).c_str(),
+            EXP("2") "/m, D" IDX("y") " = EI" IDX("quer") " / (1 - \xC7" EXP("2") " EI" IDX("quer") " / EI" IDX("l\x84ngs") ")",
+            zahl(nue, 3).c_str(), zahl(D_y, 6).c_str(), zahl(G, 2).c_str(), zahl(t, 4).c_str(), zahl(H2, 6).c_str());
+    OliText(file, "(\xC7 Querdehnzahl, G in N/mm\xFD mit %s %% Drillsteifigkeit, t Plattendicke in m)",
             zahl(d.drillsteifigkeit, 1).c_str());
 }
 
@@ -613,11 +613,11 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")") + plus);
     else if (d.erg_b_ef_art == 4 && (kopplung || d.nachweis == 1))
         w_zeile(std::string(kopplung ? "w" IDX("Platte") : "w") + plus);
-    if (kopplung && d.auflager[0].typ == 4)
-        OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("B") ") = %s mm, %s (Breite, "
-                "\x81" "ber die sich die Auflagerkraft verteilt)",
-                zahl(d.auflager[0].w_unterzug, 3).c_str(), auflagerbreite_text(d).c_str());
-    else if (kopplung)
+    if (kopplung && d.auflager[0].typ == 4) {
+        OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("B") ") = %s mm (k" IDX("B") " Bettungssteifigkeit)",
+                zahl(d.auflager[0].w_unterzug, 3).c_str());
+        OliText(file, "%s (Breite, \x81" "ber die sich die Auflagerkraft verteilt)", auflagerbreite_text(d).c_str());
+    } else if (kopplung)
         OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
                 zahl(d.auflager[0].w_unterzug, 3).c_str());
 }

@@ -220,6 +220,17 @@ TEST(BerichtHerleitung, BettungAusDerQuersteifigkeitMitDerBreite)
     EXPECT_EQ(c[1].wert, 4.0);
     EXPECT_NEAR(c[2].wert, 580.40, 0.01);
     EXPECT_TRUE(text.contains(QStringLiteral("Zwischenauflager als Feder kuz = kB = 5000")));
+    // The deflection's bedding settles over b_A = min(b; l / 1.1 (EI_quer / EI_laengs)^1/4):
+    // 4.5 / 1.1 x (1525.333 / 5808)^1/4 = 2.929 m, w_uz = 1000 / (2.929 x 5000) = 0.068 mm.
+    const auto w = Zeile(text, QStringLiteral("wuz = 1 kN / (bA kB) = # mm"));
+    const auto b = Zeile(text, QStringLiteral("bA = min(b; l / 1.1 × (EIquer / EIlängs)1/4) = min(#; # / 1.1 × #1/4) = # m"));
+    ASSERT_EQ(w.size(), 1u);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].wert, 4.0);
+    EXPECT_EQ(b[1].wert, 4.5);
+    EXPECT_NEAR(b[2].wert, 1525.3333 / 5808.0, b[2].halb + 1e-6);
+    EXPECT_NEAR(b[3].wert, 2.929, b[3].halb);
+    EXPECT_NEAR(w[0].wert, 1000.0 / (b[3].wert * 5000.0), w[0].halb + 1e-4);
 }
 
 // The load table's sum holds the loads alone; the window's total adds the screed. Both are named
@@ -496,7 +507,7 @@ TEST(BerichtHerleitung, PlattenmodellDerBalkenlageMitBettungUndE)
     const QString text = Text(d);
     SCOPED_TRACE(text.toStdString());
     const auto z = Zeile(text, QStringLiteral("Balken: E = # N/mm²; Quersteifigkeit als Bettung der Balken je Halbwelle "
-                                              "quer: c = EIquer (π / b)⁴ = # kNm²/m × (π / #)⁴ = # kN/m³; 2H = 0"));
+                                              "quer: c = EIquer (π / b)⁴ = # kNm²/m × (π / #)⁴ = # kN/m³ 2H = 0 (G = 0"));
     ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[0].wert, 11000.0);
     EXPECT_NEAR(z[1].wert, 260.417, z[1].halb);
