@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -30,8 +31,6 @@ int listen_gefuellt = 0;
 // Text buffers, each overwritten by the next call of its operation.
 char puffer_hersteller_name[256];
 char puffer_typ_name[256];
-char puffer_aufbau[256];
-char puffer_aufbau_normal[512];
 char puffer_schicht[256];
 
 const char *const TEXT_KEIN_HERSTELLER = "nicht definierter Hersteller";
@@ -43,15 +42,6 @@ const char FETT_AUS[] = "\xCE" "r";
 void kopieren(char *ziel, size_t groesse, const char *quelle)
 {
     std::snprintf(ziel, groesse, "%s", quelle ? quelle : "");
-}
-
-// Appends as much of text as fits, always terminated.
-void anhaengen(char *ziel, size_t groesse, const char *text)
-{
-    const size_t len = std::strlen(ziel);
-    if (len + 1 >= groesse)
-        return;
-    std::snprintf(ziel + len, groesse - len, "%s", text);
 }
 
 // ---- Block rules ---------------------------------------------------------------------------------
@@ -335,41 +325,41 @@ bool id_gueltig(unsigned int id)
     return id < BSP_ANZAHL_HERSTELLER;
 }
 
-void aufbau_text(char *puffer, size_t groesse, const BSP_Typ *typ, int richtung, bool fett,
-                 int mit_material)
+// The build-up grows with the layers (up to BSP_MAX_SCHICHTEN thicknesses and as many material
+// names), so it is built whole, never cut at a fixed buffer's end.
+void aufbau_text(std::string &text, const BSP_Typ *typ, int richtung, bool fett, int mit_material)
 {
-    puffer[0] = '\0';
+    text.clear();
     const int n = BSP_n(typ);
     char stueck[32];
     for (int i = 0; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
         if (i > 0)
-            anhaengen(puffer, groesse, "-");
+            text += "-";
         const bool hervor = fett && s.richtung == richtung;
         if (hervor)
-            anhaengen(puffer, groesse, FETT_AN);
+            text += FETT_AN;
         std::snprintf(stueck, sizeof stueck, "%.1lf", s.dicke);
-        anhaengen(puffer, groesse, stueck);
+        text += stueck;
         if (hervor)
-            anhaengen(puffer, groesse, FETT_AUS);
+            text += FETT_AUS;
     }
     if (mit_material != 1)
         return;
     if (n < 2 || BSP_Gleiches_Material(typ)) {
         const int mat = n > 0 ? typ->schicht[0].material : 0;
         const int guete = n > 0 ? typ->schicht[0].guete : 0;
-        anhaengen(puffer, groesse, " ");
-        anhaengen(puffer, groesse, BSP_Mat_Name(mat, guete));
+        text += " ";
+        text += BSP_Mat_Name(mat, guete);
         return;
     }
     const bool gleicher_typ = BSP_Gleicher_Materialtyp(typ);
-    anhaengen(puffer, groesse, "\n");
-    anhaengen(puffer, groesse, BSP_Mat_Name(typ->schicht[0].material, typ->schicht[0].guete));
+    text += "\n";
+    text += BSP_Mat_Name(typ->schicht[0].material, typ->schicht[0].guete);
     for (int i = 1; i < n; ++i) {
         const BSP_Schicht &s = typ->schicht[i];
-        anhaengen(puffer, groesse, "-");
-        anhaengen(puffer, groesse, gleicher_typ ? BSP_Mat_Guete_Name(s.material, s.guete)
-                                                : BSP_Mat_Name(s.material, s.guete));
+        text += "-";
+        text += gleicher_typ ? BSP_Mat_Guete_Name(s.material, s.guete) : BSP_Mat_Name(s.material, s.guete);
     }
 }
 
@@ -586,16 +576,18 @@ const char *BSP_Aufbau_Text(const BSP_Typ *typ, int richtung, int mit_material)
 {
     if (!typ)
         return TEXT_KEIN_TYP;
-    aufbau_text(puffer_aufbau, sizeof puffer_aufbau, typ, richtung, true, mit_material);
-    return puffer_aufbau;
+    static std::string aufbau;
+    aufbau_text(aufbau, typ, richtung, true, mit_material);
+    return aufbau.c_str();
 }
 
 const char *BSP_Aufbau_Text_normal(const BSP_Typ *typ, int, int mit_material)
 {
     if (!typ)
         return TEXT_KEIN_TYP;
-    aufbau_text(puffer_aufbau_normal, sizeof puffer_aufbau_normal, typ, 0, false, mit_material);
-    return puffer_aufbau_normal;
+    static std::string aufbau;
+    aufbau_text(aufbau, typ, 0, false, mit_material);
+    return aufbau.c_str();
 }
 
 const char *BSP_Schicht_Text(const BSP_Typ *typ, int richtung, int schicht)

@@ -260,8 +260,21 @@ struct DECK61_Werte {
     // own weight where the screed is on.
     double erg_g_lasten = 0;
     double erg_g_estrich = 0;
-    // Width over which the reaction of an intermediate support line spreads [m].
+    // Width over which the reaction of an intermediate support line spreads [m], with its rule
+    // (not saved): 1 a plate's min(B; l / 1.1 (EI_q / EI_l)^1/4), 2 a beam floor with stiffness
+    // across, that width but at least one spacing, 3 one beam's spacing (nothing across), 4 the
+    // approximation's beam floor, min(B; b_ef); the length l [m] and the ratio EI_q / EI_l taken.
     double erg_b_auflager = 0;
+    // The plate model's plate as it entered the series (not saved): a beam floor's beams' E
+    // [kN/m^2] (0 for a plate), the plate layer's shear modulus G [kN/m^2] (the screed across a
+    // beam floor: 0), its Poisson's ratio and thickness t [m].
+    double erg_pm_E_balken = 0;
+    double erg_pm_G = 0;
+    double erg_pm_nue = 0;
+    double erg_pm_t = 0;
+    int erg_b_auflager_art = 0;
+    double erg_b_auflager_l = 0;
+    double erg_b_auflager_verhaeltnis = 0;
     // Governing piece of the continuity factor: one span (kf_l_b 0) or two spans [m].
     double erg_kf_l_a = 0;
     double erg_kf_l_b = 0;

@@ -263,6 +263,9 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_kf_l_b = durchlauf.l_b;
     d.erg_kf_k_T = durchlauf.k_T;
     d.erg_b_auflager = b_auflager;
+    d.erg_b_auflager_art = balkenlage ? 4 : 1;
+    d.erg_b_auflager_l = l;
+    d.erg_b_auflager_verhaeltnis = EI > 1e-10 && EI_q > 1e-10 ? EI_q / EI : 0.0;
     if (f_aus)
         *f_aus = f;
     if (w_aus)

@@ -659,6 +659,11 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
         }
     }
 
+    d.erg_pm_G = G_p;
+    d.erg_pm_nue = nue_p;
+    d.erg_pm_t = t_p / 100.0;
+    d.erg_pm_E_balken = balkenlage && !linien_x.empty() ? linien_x.front().E : 0.0;
+
     // The model of a beam floor is 10 e wide, but its stiffness across acts at the floor's own
     // width: scaled by phi like the girders, each half-wave across has the floor's curvature.
     if (balkenlage)
@@ -762,6 +767,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                              ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
                              : 0.0;
         double b_auflager = std::min(B_m, l_max / 1.1 * r);
+        d.erg_b_auflager_art = 1;
+        d.erg_b_auflager_l = l_max;
+        d.erg_b_auflager_verhaeltnis = r * r * r * r;
         double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
         double GA_x = 0;         // the plate's shear stiffness along the span [kN/m]
         if (balkenlage && quer_balkenlage) {
@@ -805,8 +813,10 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 orthotrop = true;
             }
             b_auflager = std::min(B_m, std::max(e / 100.0, b_auflager));
+            d.erg_b_auflager_art = 2;
         } else if (balkenlage) {
             b_auflager = std::min(B_m, e / 100.0);
+            d.erg_b_auflager_art = 3;
         } else if (einachsig) {
             const double b_F = l_max / 1.1 * r;
             if (b_F < B_m)
@@ -922,6 +932,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             // 12. Every span alone on rigid supports; a yielding end line (girder or bedding)
             // adds its own deflection, for any number of spans.
             const std::vector<double> w_uz = auflager_nachgiebigkeiten(d, felder, B_m, b_auflager);
+            d.erg_b_auflager = b_auflager;
             const Einzelfelder erg = einzelfelder_absuchen(z, d.felder, w_uz, L_max, y_F, suche,
                                                            [&](double l) {
                                                                return quer(z.konfig_last, l, l);

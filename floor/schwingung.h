@@ -11,7 +11,11 @@
 // Value b of EN 1995-1-1 figure 7.2 for the deflection a [mm/kN]; -1 outside 0.499 <= a < 4.001.
 double b_Bild72(double a);
 
-// Continuity factor k_f of a continuous floor from its shortest and longest span.
+// Continuity factor k_f of a continuous floor from its shortest and longest span: a polynomial fit
+// in r = l_min / l_max to the fundamental frequency of the beam continuous over two spans on rigid
+// supports, relative to the simply supported l_max. Against the exact two-span beam it lies up to
+// 3.2 % below (r about 0.15; 3.0 % at 0.1 and 0.2, 2.0 % at 0.3, 1.1 % at 0.4) and at most 0.4 %
+// above (r between 0.88 and 0.99).
 double k_f_Durchlauf(double l_min, double l_max);
 
 // Continuity factor of a floor continuous over any number of spans on rigid supports, relative
@@ -20,7 +24,8 @@ double k_f_Durchlauf(double l_min, double l_max);
 // frequency (Rayleigh's constraint theorem), so the lowest frequency of the pieces is a lower
 // bound of the whole beam's. A single span l gives k_f_Durchlauf(1, 1) (l_max/l)^2, a two-span
 // piece its k_f_Durchlauf scaled to l_max; of all cuts the one with the highest bound is taken.
-// Two spans so keep k_f_Durchlauf of the two (within 0.4 % of the exact two-span beam).
+// Two spans so keep k_f_Durchlauf of the two (between 3.2 % below and 0.4 % above the exact
+// two-span beam, see above).
 struct Durchlauf_Teil {
     double k_f = 1.0;  // factor on the frequency of the simply supported longest span
     double l_a = 0;    // governing piece: its span, or its two spans [m]

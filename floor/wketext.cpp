@@ -1,6 +1,9 @@
 #include "floor/wketext.h"
 
 #include <QVector>
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "platform/codepage.h"
 
@@ -12,15 +15,10 @@ QString WKEText_to_QString(const char *text) { return Codepage_Decode(text, -1);
 
 char *QString_to_WKEText(const QString &text)
 {
-    QVector<uint> code_points = text.toUcs4();
-    char *buffer = new char[code_points.size() + 1];
-    int n = 0;
-    for (uint c : code_points) {
-        unsigned char byte = WKEText_Encode_Char(c);
-        if (byte == 0)  // an embedded zero ends the 8-bit text
-            break;
-        buffer[n++] = static_cast<char>(byte);
-    }
+    const std::string bytes = Codepage_Encode(text);
+    const size_t n = std::min(bytes.size(), std::strlen(bytes.c_str()));  // an embedded zero ends it
+    char *buffer = new char[n + 1];
+    std::memcpy(buffer, bytes.data(), n);
     buffer[n] = '\0';
     return buffer;
 }

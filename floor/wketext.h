@@ -7,8 +7,8 @@
 // Decodes every byte of the zero-terminated text; a null pointer gives an empty string.
 QString WKEText_to_QString(const char *text);
 
-// Encodes to a newly allocated zero-terminated 8-bit text of one byte per character; the caller
-// releases it with delete[].
+// Encodes to a newly allocated zero-terminated 8-bit text, one byte per character (the euro sign,
+// which the code page lacks, as "EUR"); the caller releases it with delete[].
 char *QString_to_WKEText(const QString &text);
 
 // WKEText_to_QString(QString_to_WKEText(text)).

@@ -65,6 +65,8 @@ constexpr ByteChar kEncodeSpecials[] = {
     {0xD6, 0x03C4}, {0xD4, 0x03C5}, {0xBF, 0x03C6}, {0xBC, 0x03C7}, {0xD2, 0x03C8}, {0xD0, 0x03C9},
 };
 
+constexpr char32_t kEuro = 0x20AC;
+
 // Windows-1252, bytes 0x80 to 0x9F; 0 marks a byte that Windows passes through as U+0080+n.
 constexpr char16_t kCp1252C1[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -154,8 +156,12 @@ unsigned char Codepage_Encode_Char(char32_t c)
 std::string Codepage_Encode(const QString &text)
 {
     std::string out;
-    for (const uint c : text.toUcs4())
-        out += static_cast<char>(Codepage_Encode_Char(c));
+    for (const uint c : text.toUcs4()) {
+        if (c == kEuro)
+            out += "EUR";  // its Windows byte 0x80 is the letter C cedilla in code page 850
+        else
+            out += static_cast<char>(Codepage_Encode_Char(c));
+    }
     return out;
 }
 

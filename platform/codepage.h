@@ -26,7 +26,8 @@ inline char16_t Codepage_Display_Char(char16_t c) { return c == 0x0089 ? char16_
 // a character neither has becomes '?'.
 unsigned char Codepage_Encode_Char(char32_t c);
 
-// A widget text as 8-bit text: each character through Codepage_Encode_Char.
+// A widget text as 8-bit text: each character through Codepage_Encode_Char, except the euro sign,
+// which code page 850 has not: it is written "EUR".
 std::string Codepage_Encode(const QString &text);
 
 // The characters of text that 8-bit text cannot hold (they would be read back as another

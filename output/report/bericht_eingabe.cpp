@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clt/bsp.h"
+#include "clt/bsp_intern.h"
 #include "floor/berechnung.h"
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
@@ -258,6 +259,20 @@ void mitwirkung(FILE *file, const Auflager &a)
                 "das setzt eine schubfeste Verbindung zwischen Decke und Unterzug voraus");
 }
 
+// Distance in cm of paper from the floor's right edge to the width chain. A width whose value
+// text is longer than the width on paper has its text set off the chain by 5.6 h = 0.56 cm
+// towards the floor (h = 0.1 cm), where it would lie across the floor's edge: the chain then runs
+// 1.2 cm from the floor, so that the text keeps the 0.6 cm of a text on the chain, else 0.6 cm.
+double breitenkette_abstand(double b, double t)
+{
+    constexpr double h = 0.1;
+    char text[64], hoch[8];
+    if (OliPlot_MetreText(b, text, sizeof text, hoch, sizeof hoch) &&
+        std::strlen(text) * 1.68 * h / t > std::floor(b * 100 + 0.5) / 100)
+        return 1.2;
+    return 0.6;
+}
+
 // The section of the girder with the eccentricity term (modulus, area and I + A e^2), as the
 // approximation takes it for the girder's own vibration and deflection and the plate model for
 // the deflection the girder adds to a single span, worked out from the girder's own inputs: the
@@ -392,6 +407,180 @@ void lasten_tabelle(FILE *file, const QVector<Einwirkung> &lasten)
     OliTabelle_AllocColumns(0, &spalten);
 }
 
+// The kinds of intermediate support as the plan draws and names them, in the window's colours:
+// rigid lines red (as the plan always drew them), timber girders brown, steel girders blue, girders
+// of a free section grey, beddings olive and dashed, so that a bedding differs from a girder also on
+// a black-and-white print. The key under the plan names each number's kind.
+struct Auflager_Art {
+    int r, g, b;
+    int strich;  // dash pattern of OliPlot_DashPattern, 0 solid
+    const char *name;
+};
+
+Auflager_Art auflager_art(int typ)
+{
+    switch (typ) {
+    case 1: return {153, 51, 0, 0, "Holzunterzug"};
+    case 2: return {0, 51, 255, 0, "Stahltr\x84ger"};
+    case 3: return {128, 128, 128, 0, "Unterzug (frei definiert)"};
+    case 4: return {128, 128, 0, 1, "Bettung"};
+    default: return {200, 0, 0, 0, "starr"};
+    }
+}
+
+// Rows of the support numbers above the floor's upper edge, where no line of the plan runs: each
+// number centred over its line (kept clear of the outline's corners), in the lowest row where it
+// keeps a gap to every number already set there, so that numbers of lines close on paper stand
+// staggered instead of running into each other. x and the half widths in cm of paper; the row of
+// each number.
+std::vector<int> nummern_reihen(std::vector<double> &x, const std::vector<double> &halb, double laenge)
+{
+    constexpr double LUECKE = 0.06;  // cm between two numbers of one row
+    std::vector<int> reihe(x.size(), 0);
+    std::vector<std::vector<size_t>> belegt;
+    for (size_t i = 0; i < x.size(); ++i) {
+        x[i] = std::max(halb[i] + LUECKE, std::min(laenge - halb[i] - LUECKE, x[i]));
+        size_t r = 0;
+        for (;; ++r) {
+            if (r == belegt.size())
+                belegt.emplace_back();
+            bool frei = true;
+            for (size_t j : belegt[r])
+                frei = frei && std::fabs(x[i] - x[j]) >= halb[i] + halb[j] + LUECKE;
+            if (frei)
+                break;
+        }
+        belegt[r].push_back(i);
+        reihe[i] = static_cast<int>(r);
+    }
+    return reihe;
+}
+
+// A build-up text (thicknesses, then after a line end the materials where they differ) written
+// whole over as many report lines as it needs: a line breaks only after a "-" between two layers,
+// which ends the line, so that no thickness or material is cut and a reader sees it goes on.
+void aufbau_schreiben(FILE *file, const std::string &kopf, const char *aufbau)
+{
+    constexpr size_t ZEILE = 200;  // bytes of one report line, well inside what a text line holds
+    std::string zeile = kopf;
+    const auto ausgeben = [&]() {
+        OliText(file, "%s", zeile.c_str());
+        zeile.clear();
+    };
+    const std::string text = aufbau;
+    size_t a = 0;
+    while (a <= text.size()) {
+        const size_t umbruch = text.find('\n', a);
+        const std::string teil = text.substr(a, umbruch == std::string::npos ? std::string::npos : umbruch - a);
+        size_t p = 0;
+        while (p < teil.size()) {
+            const size_t strich = teil.find('-', p);
+            const std::string stueck = teil.substr(p, strich == std::string::npos ? std::string::npos : strich - p + 1);
+            if (!zeile.empty() && zeile.size() + stueck.size() > ZEILE)
+                ausgeben();
+            zeile += stueck;
+            p += stueck.size();
+        }
+        if (umbruch == std::string::npos)
+            break;
+        ausgeben();
+        a = umbruch + 1;
+    }
+    if (!zeile.empty())
+        ausgeben();
+}
+
+// The span across over which both methods take a cross-laminated plate's shear-flexible stiffness
+// across: the floor width, for a one-way plate 4 l_min where that is shorter [m].
+double bsp_spannweite_quer(const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0;
+    double l_min = 0;
+    for (int i = 0; i < d.felder.size(); ++i)
+        l_min = i == 0 ? d.felder[i] : std::min(l_min, d.felder[i]);
+    return d.bsph_einachsig ? std::min(B, 4.0 * l_min) : B;
+}
+
+// The shear-flexible stiffness of one direction of a cross-laminated plate with the numbers that
+// give it (gamma method, EN 1995-1-1 Annex B, in the form of the shear analogy for the first
+// half-wave over l): EI_eff = B_eff + gamma A, gamma = 1 / (1 + pi^2 A / (GA_s l^2)), GA_s the
+// shear stiffness between the layers (rolling shear of the cross layers), in MNm^2/m and MN/m.
+void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung, double l, const char *achse)
+{
+    const BSP_EI_eff_Anteile t = BSP_EI_eff_Teile(produkt, richtung, l * 1000.0);
+    if (!(t.GA_s > 0) || !(t.A > 0))
+        return;
+    double G_R = 0;
+    for (int i = 0; i < BSP_n(produkt); ++i)
+        if (produkt->schicht[i].richtung != richtung) {
+            G_R = BSP_G_Strich(produkt, i, richtung) / 1000.0;  // N/mm^2
+            break;
+        }
+    OliText(file,
+            "Schubnachgiebig in %s-Richtung \x81" "ber l = %.3lf m: EI\xCE\\eff\xCEr = B\xCE\\eff\xCEr + \xC0 A = %.6lf + "
+            "%.4lf \x9E %.6lf = %.6lf MNm\xCE/2\xCEr/m (starr: B + A = %.6lf MNm\xCE/2\xCEr/m)",
+            achse, l, t.B_eff / 1000.0, t.gamma, t.A / 1000.0, t.EI_eff / 1000.0, (t.B + t.A) / 1000.0);
+    OliText(file,
+            "\xC0 = 1 / (1 + \xC9\xCE/2\xCEr A / (GA\xCE\\s\xCEr l\xCE/2\xCEr)) = 1 / (1 + \xC9\xCE/2\xCEr \x9E %.6lf / "
+            "(%.4lf \x9E %.3lf\xCE/2\xCEr)) = %.4lf",
+            t.A / 1000.0, t.GA_s / 1000.0, l, t.gamma);
+    OliText(file,
+            "(GA\xCE\\s\xCEr = %.4lf MN/m Schubsteifigkeit zwischen den Lagen mit dem Rollschubmodul der Querlagen "
+            "G\xCE\\R\xCEr = %.1lf N/mm\xCE/2\xCEr; Gamma-Verfahren nach DIN EN 1995-1-1, Anhang B)",
+            t.GA_s / 1000.0, G_R);
+}
+
+// The table's sum holds the loads alone; the window's total adds the screed's own weight. Where
+// a screed is on, both sums are named, so that neither is taken for the other.
+void lasten_summe(FILE *file, const DECK61_Werte &d)
+{
+    double summe = 0;
+    for (const Einwirkung &e : d.einwirkungen)
+        summe += e.g;
+    if (!d.estrich)
+        return;
+    OliText(file,
+            "\xB2g = %.3lf kN/m\xCE/2\xCEr (Summe der Tabelle, ohne Estrich); mit dem Eigengewicht des Estrichs "
+            "g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr: \xB2g + g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr "
+            "(Summe im Eingabefenster)",
+            summe, d.estrich_g, summe + d.estrich_g);
+}
+
+// The key of the plan's support lines: each kind drawn, in its colour, with the numbers of its
+// lines, so that a rigid line, a girder and a bedding are told apart on paper too.
+void grundriss_legende(FILE *file, const DECK61_Werte &d)
+{
+    const int n_linien = static_cast<int>(d.felder.size()) - 1;
+    if (n_linien < 1)
+        return;
+    static const char *const FARBE[] = {"rot", "braun", "blau", "grau", "oliv, gestrichelt"};
+    std::vector<std::string> teile;
+    for (int typ = 0; typ <= 4; ++typ) {
+        std::string nummern;
+        for (int i = 0; i < n_linien; ++i) {
+            const int t = i < d.auflager.size() ? d.auflager[i].typ : 0;
+            if ((t >= 1 && t <= 4 ? t : 0) == typ)
+                nummern += (nummern.empty() ? "" : ", ") + std::to_string(i + 1);
+        }
+        if (nummern.empty())
+            continue;
+        const Auflager_Art art = auflager_art(typ);
+        char farbe[40];
+        std::snprintf(farbe, sizeof farbe, "\xCE{C 1 %d %d %d}", art.r, art.g, art.b);
+        teile.push_back(std::string(farbe) + art.name + " (" + FARBE[typ] + ")\xCE{C 768}: " + nummern);
+    }
+    std::string zeile = "Zwischenauflager im Grundriss: ";
+    for (size_t i = 0; i < teile.size(); ++i) {
+        const std::string stueck = teile[i] + (i + 1 < teile.size() ? ";" : "");
+        if (zeile.size() + stueck.size() + 1 > 200) {
+            OliText(file, "%s", zeile.c_str());
+            zeile.clear();
+        }
+        zeile += (zeile.empty() || zeile.back() == ' ' ? "" : " ") + stueck;
+    }
+    OliText(file, "%s", zeile.c_str());
+}
+
 }  // namespace
 
 void DECK61_DATA::print_auflager(FILE *file)
@@ -499,7 +688,7 @@ void DECK61_DATA::print_auflager(FILE *file)
             break;
         }
         case 4:
-            OliText(file, "Bettung mit Federsteifigkeit mit k = %.3lf kN/m\xCE/2\xCEr", a.federsteifigkeit);
+            OliText(file, "Bettung mit Federsteifigkeit mit k\xCE\\B\xCEr = %.3lf kN/m\xCE/2\xCEr", a.federsteifigkeit);
             zusatzmasse(file, a.masse_bettung);
             break;
         default:
@@ -547,8 +736,10 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
     }
     const int n_felder = felder.size();
     if (n_felder > 1)
-        OliText(file, "Durchlaufwirkung wird bei Steifigkeitskriterium %s ber\x81" "cksichtigt",
-                durchlauf_beim_steifigkeitskriterium(*this) ? "" : "nicht");
+        OliText(file, "%s",
+                durchlauf_beim_steifigkeitskriterium(*this)
+                    ? "Durchlaufwirkung wird bei Steifigkeitskriterium ber\x81" "cksichtigt"
+                    : "Durchlaufwirkung wird bei Steifigkeitskriterium nicht ber\x81" "cksichtigt");
     if (cal_methode == 0)
         OliText(file, "%s", "Numerische L\x94sung mittels Fourierreihenentwicklung");
     else if (cal_methode == 1)
@@ -583,6 +774,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
     OliHeading(file, 2, "St\x84ndige Einwirkungen");
     if (!einwirkungen.isEmpty())
         lasten_tabelle(file, einwirkungen);
+    lasten_summe(file, *this);
     OliTabelle_AllocColumns(0, &spalten);
 
     OliHeading(file, 2, "Estrich");
@@ -641,23 +833,27 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                 produkt = &matfrei_bsp;
                 std::string name = Bericht_Text_8bit(matfrei_bsp.name, NAME_CHARS);
                 const char *aufbau = BSP_Aufbau_Text(produkt, decklagen, 1);
-                OliText(file, "%s (benutzerdefiniert), Aufbau %s", name.c_str(), aufbau ? aufbau : "");
+                aufbau_schreiben(file, name + " (benutzerdefiniert), Aufbau ", aufbau ? aufbau : "");
                 lagen_e_drucken(file, produkt, std::string());
             } else {
                 produkt = BSP_get_Typ(static_cast<unsigned>(bsp_hersteller), bsp_typ);
                 const std::string hersteller = BSP_Hersteller_Name(static_cast<unsigned>(bsp_hersteller));
                 const std::string name = BSP_Typ_Name(static_cast<unsigned>(bsp_hersteller), bsp_typ);
                 const char *aufbau = produkt ? BSP_Aufbau_Text(produkt, decklagen, 1) : nullptr;
-                OliText(file, "%s, Aufbau %s", produkt_bezeichnung(hersteller.c_str(), name.c_str()).c_str(),
-                        aufbau ? aufbau : "");
+                aufbau_schreiben(file, produkt_bezeichnung(hersteller.c_str(), name.c_str()) + ", Aufbau ",
+                                 aufbau ? aufbau : "");
                 lagen_e_drucken(file, produkt, hersteller);
             }
             OliText(file, "Decklagen in %s, d = %.1lf mm", decklagen ? "y-Richtung" : "x-Richtung",
                     produkt ? produkt->dicke : 0.0);
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in x-Richtung ",
                     mit_ohne(schubverf_x));
+            if (schubverf_x && produkt)
+                schubnachgiebig_schreiben(file, produkt, decklagen ? 1 : 0, Laengstes_Feld(*this), "x");
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in y-Richtung ",
                     mit_ohne(schubverf_y));
+            if (schubverf_y && produkt)
+                schubnachgiebig_schreiben(file, produkt, decklagen ? 0 : 1, bsp_spannweite_quer(*this), "y");
             // Poisson's ratio and the torsion percentage enter the deflection of a two-way plate in
             // both methods; the plate keeps its own build-up, and with it the percentage of its own
             // torsional stiffness, also when stiffnesses are given.
@@ -697,17 +893,45 @@ void DECK61_DATA::print_grundriss(FILE *file)
     // is no number still gives no scale.
     const double skizze_breite = graf_breite > GRUNDRISS_BREITE_MAX_CM ? GRUNDRISS_BREITE_MAX_CM : graf_breite;
     const double skizze_hoehe = graf_hoehe > GRUNDRISS_HOEHE_MAX_CM ? GRUNDRISS_HOEHE_MAX_CM : graf_hoehe;
-    const double t = grundriss_massstab(L, b, skizze_breite, skizze_hoehe, masstab_optimal != 0);
+    double t = grundriss_massstab(L, b, skizze_breite, skizze_hoehe, masstab_optimal != 0);
+    // A width chain set further out for its text takes its room from the sketch's width.
+    if (t > 0 && breitenkette_abstand(b, t) > 0.6)
+        t = grundriss_massstab(L, b, skizze_breite - 0.6, skizze_hoehe, masstab_optimal != 0);
     if (!(t > 0))
         return;
 
+    // The support numbers stand above the upper edge in rows (text 0.3 cm high, a digit about
+    // 0.2 cm wide); the length chain runs above them.
+    constexpr double NUMMER_ZIFFER = 0.2, NUMMER_ERSTE = 0.25, NUMMER_REIHE = 0.35;  // cm
+    const int n_linien = std::max(0, static_cast<int>(felder.size()) - 1);
+    std::vector<double> nummer_x(static_cast<size_t>(n_linien)), nummer_halb(static_cast<size_t>(n_linien));
+    std::vector<double> linie_x(static_cast<size_t>(n_linien));
+    {
+        double x = 0;
+        for (int i = 0; i < n_linien; ++i) {
+            x += felder[i];
+            linie_x[i] = x;
+            nummer_x[i] = x * t;
+            nummer_halb[i] = 0.5 * NUMMER_ZIFFER * static_cast<double>(std::to_string(i + 1).size());
+        }
+    }
+    const std::vector<int> reihe = nummern_reihen(nummer_x, nummer_halb, L * t);
+    int reihen = 0;
+    for (int r : reihe)
+        reihen = std::max(reihen, r + 1);
+    const double oben = reihen * NUMMER_REIHE;  // cm the length chain moves up for the numbers
+
     const double unten = spannkette_abstand(felder, t);  // cm
-    OLI_reserveSpaceCM(file, static_cast<float>(t * (b + 0.9 / t + unten / t) + GRUNDRISS_UEBERSCHRIFT_CM));
+    const double rechts = breitenkette_abstand(b, t);    // cm (1.2 again at the smaller scale)
+    // The key of the support kinds below the plan stays on the plan's page.
+    const double legende = n_linien > 0 ? 0.6 : 0.0;  // cm
+    OLI_reserveSpaceCM(file, static_cast<float>(t * (b + (0.9 + oben) / t + unten / t) + GRUNDRISS_UEBERSCHRIFT_CM +
+                                                legende));
     if (masstab_optimal)
         OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr", 100.0 / t);
     else
         OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr", 100.0 / t);
-    OliPlot_Header1(file, -0.6 / t, -unten / t, L + 1.2 / t, b + 0.9 / t, t, 0, nullptr);
+    OliPlot_Header1(file, -0.6 / t, -unten / t, L + (0.6 + rechts) / t, b + (0.9 + oben) / t, t, 0, nullptr);
     OliPlot_SetDimStyle(8);
     OliPlot_Raw(" 6 %lf\n", 0.02);
 
@@ -740,6 +964,25 @@ void DECK61_DATA::print_grundriss(FILE *file)
         OliPlot_Line(L - w, 0, L - w, b);
     }
 
+    // The axes are green as in the window, set in from the corner so that they neither cover the
+    // outline nor touch a dimension line: x along the spans, y across from the edge at the top. On
+    // a floor that is narrow on paper they are set in less and drawn shorter, so that they stay
+    // inside it. They stay within the first span, clear of the first support line.
+    const double erstes = felder.isEmpty() ? L : felder[0];
+    const double rand_x = std::fmin(0.6, 0.25 * erstes * t), rand_y = std::fmin(0.6, 0.25 * b * t);  // cm
+    const double achse = std::fmin(1.1, std::fmin(erstes * t - 2 * rand_x, b * t - 2 * rand_y));   // cm
+    // The labels stand on a blank ground, so that no beam edge or hatching runs through them. The
+    // grounds are laid before the outline and the support lines are drawn: where the first span is
+    // short on paper a ground may reach over support line 1, which stays drawn over it.
+    const double x0 = rand_x / t, y0 = b - rand_y / t, e = achse / t, f = 0.2 * e;
+    const double schrift = achse > 0.75 ? achse / 4 : 0.1875;  // label height, cm
+    const double gw = 0.45 * schrift / t, gh = 0.6 * schrift / t;  // half the ground, m
+    auto grund = [&](double mx, double my) { rechteck(mx - gw, my - gh, mx + gw, my + gh); };
+    OliPlot_FillPattern(0);
+    grund(x0 - 1.5 * f, y0 - e);  // "y" beside the tip of the arrow across the spans
+    grund(x0 + e, y0 + 1.5 * f);  // "x" above the tip of the arrow along them
+    OliPlot_FillPattern(44);
+
     PtrArr *breite = PtrArr_new(10), *zweite = PtrArr_new(10);
     PtrArr *laenge = PtrArr_new(10), *spannweiten = PtrArr_new(10);
     OliDimChain_AddPoint(breite, 0, 0);
@@ -752,25 +995,26 @@ void DECK61_DATA::print_grundriss(FILE *file)
     OliDimChain_AddPoint(spannweiten, L, b);
     const double ux[4] = {0, 0, L, L}, uy[4] = {0, b, b, 0};
     OliPlot_Polyline(4, ux, uy);
-    if (felder.size() > 1) {
-        // Intermediate support lines as the window draws them: red, numbered beside the line
-        // inside the outline (the dimension chains run outside it).
-        OliPlot_LineColor(200, 0, 0);
+    // Intermediate support lines by their kind (colour, a bedding dashed), each numbered above
+    // the upper edge over its line in the kind's colour; the key below the plan names the kinds.
+    for (int i = 0; i < n_linien; ++i) {
+        const Auflager_Art art = auflager_art(i < auflager.size() ? auflager[i].typ : 0);
+        OliDimChain_AddPoint(spannweiten, linie_x[i], 0);
+        OliPlot_LineColor(art.r, art.g, art.b);
         OliPlot_Raw(" 6 %lf\n", 0.05);
-        double x = 0;
-        for (int i = 0; i + 1 < felder.size(); ++i) {
-            x += felder[i];
-            OliDimChain_AddPoint(spannweiten, x, 0);
-            OliPlot_Line(x, 0, x, b);
-            char nummer[16];
-            std::snprintf(nummer, sizeof nummer, "%d", i + 1);
-            OliPlot_TextCentred(x + 0.25 / t, b - 0.3 / t, nummer);
-        }
-        OliPlot_Raw(" 6 %lf\n", 0.02);
+        if (art.strich)
+            OliPlot_DashPattern(art.strich);
+        OliPlot_Line(linie_x[i], 0, linie_x[i], b);
+        if (art.strich)
+            OliPlot_DashPattern(0);
+        char nummer[16];
+        std::snprintf(nummer, sizeof nummer, "%d", i + 1);
+        OliPlot_TextCentred(nummer_x[i] / t, b + (NUMMER_ERSTE + NUMMER_REIHE * reihe[i]) / t, nummer);
     }
+    OliPlot_Raw(" 6 %lf\n", 0.02);
     OliPlot_LineColor(0, 0, 0);
-    OliDimChain_Draw(laenge, "m", 2, b + 0.3 / t, 0.1, -1, 0);
-    OliDimChain_Draw(breite, "m", 3, L + 0.6 / t, 0.1, -1, 0);
+    OliDimChain_Draw(laenge, "m", 2, b + (0.3 + oben) / t, 0.1, -1, 0);
+    OliDimChain_Draw(breite, "m", 3, L + rechts / t, 0.1, -1, 0);
     OliPlot_Raw(" 6 %lf\n", 0.04);
     OliDimChain_Draw(spannweiten, "m", 2, -unten / t, 0.1, -1, 0);
     for (PtrArr *kette : {breite, zweite, laenge, spannweiten}) {
@@ -782,26 +1026,12 @@ void DECK61_DATA::print_grundriss(FILE *file)
         }
     }
 
-    // The sketch opens no group of its own, so it closes none either. The axes are green as in
-    // the window, set in from the corner so that they neither cover the outline nor touch a
-    // dimension line: x along the spans, y across from the edge at the top. On a floor that is
-    // narrow on paper they are set in less and drawn shorter, so that they stay inside it. They
-    // stay within the first span, clear of the first support line and its number.
-    const double erstes = felder.isEmpty() ? L : felder[0];
-    const double rand_x = std::fmin(0.6, 0.25 * erstes * t), rand_y = std::fmin(0.6, 0.25 * b * t);  // cm
-    const double achse = std::fmin(1.1, std::fmin(erstes * t - 2 * rand_x, b * t - 2 * rand_y));   // cm
-    // The labels stand on a blank ground, so that no beam edge or hatching runs through them.
-    const double x0 = rand_x / t, y0 = b - rand_y / t, e = achse / t, f = 0.2 * e;
-    const double schrift = achse > 0.75 ? achse / 4 : 0.1875;  // label height, cm
-    const double gw = 0.45 * schrift / t, gh = 0.6 * schrift / t;  // half the ground, m
-    auto grund = [&](double mx, double my) { rechteck(mx - gw, my - gh, mx + gw, my + gh); };
-    OliPlot_FillPattern(0);
-    grund(x0 - 1.5 * f, y0 - e);  // "y" beside the tip of the arrow across the spans
-    grund(x0 + e, y0 + 1.5 * f);  // "x" above the tip of the arrow along them
+    // The sketch opens no group of its own, so it closes none either.
     OliPlot_FillColor(200, 0, 0);
     OliPlot_LineColor(0, 128, 0);
     OliPlot_FillColor(0, 100, 20);
     OliPlot_AxisCross(x0, y0, "y", "x", achse, -PI / 2);
     OliPlot_FillColor(0, 0, 0);
     OliPlot_Raw("%s", " -1\n");
+    grundriss_legende(file, *this);
 }

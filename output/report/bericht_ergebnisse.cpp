@@ -264,6 +264,8 @@ void relation_schreiben(FILE *file, const DECK61_DATA &d, const Urteil_Zeile &z,
     OliText(file, "%s", zeile.c_str());
 }
 
+constexpr double PI_BERICHT = 3.14159265358979323846;
+
 // Markup of the formulas: index, exponent and back to plain text.
 #define IDX(x) "\xCE\\" x "\xCEr"
 #define EXP(x) "\xCE/" x "\xCEr"
@@ -272,6 +274,37 @@ void relation_schreiben(FILE *file, const DECK61_DATA &d, const Urteil_Zeile &z,
 bool gleich(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// What the plate model's frequency took beyond EI_laengs and EI_quer: on a beam floor the beams'
+// E and the stiffness across as a foundation of the beams, c = EI_quer (pi / b)^4 for the first
+// half-wave across the floor width b, without torsion (the screed across carries no twisting
+// moment into the beams); on a plate spanning both ways its torsional term 2H with the shear
+// modulus G, Poisson's ratio and thickness it was made of (D_y = EI_quer / (1 - nu^2 EI_quer /
+// EI_laengs) is the plate's stiffness across with its Poisson coupling).
+void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0, EI_l = d.erg_EI / 1e12, EI_q = d.erg_EI_q / 1e12;  // MNm^2/m
+    if (d.typ == 0) {
+        const double c = EI_q * 1e3 * std::pow(PI_BERICHT / B, 4);  // kN/m^3
+        OliText(file,
+                "Balken: E = %s N/mm\xFD; Quersteifigkeit als Bettung der Balken je Halbwelle quer: c = EI" IDX("quer")
+                " (\xC9 / b)" EXP("4") " = %s kNm" EXP("2") "/m \x9E (\xC9 / %s)" EXP("4") " = %s kN/m" EXP("3"),
+                zahl(d.erg_pm_E_balken / 1000.0, 0).c_str(), zahl(EI_q * 1e3, 3).c_str(), zahl(B, 3).c_str(), zahl(c, 4).c_str());
+        OliText(file, "%s", "2H = 0 (G = 0: der Estrich quer leitet keine Drillmomente in die Balken ein)");
+        return;
+    }
+    if (Platte_einachsig(d) || !(EI_l > 0))
+        return;
+    const double nue = d.erg_pm_nue, G = d.erg_pm_G / 1000.0, t = d.erg_pm_t;  // G in N/mm^2
+    const double D_y = EI_q / (1.0 - nue * nue * EI_q / EI_l);
+    const double H2 = 2.0 * nue * D_y + G * t * t * t / 3.0;
+    OliText(file,
+            "2H = 2 \xC7 D" IDX("y") " + G t" EXP("3") " / 3 = 2 \x9E %s \x9E %s + %s \x9E %s" EXP("3") " / 3 = %s MNm"
+            EXP("2") "/m, D" IDX("y") " = EI" IDX("quer") " / (1 - \xC7" EXP("2") " EI" IDX("quer") " / EI" IDX("l\x84ngs") ")",
+            zahl(nue, 3).c_str(), zahl(D_y, 6).c_str(), zahl(G, 2).c_str(), zahl(t, 4).c_str(), zahl(H2, 6).c_str());
+    OliText(file, "(\xC7 Querdehnzahl, G in N/mm\xFD mit %s %% Drillsteifigkeit, t Plattendicke in m)",
+            zahl(d.drillsteifigkeit, 1).c_str());
 }
 
 // The approximation's stiffnesses per metre of width with what they were made of, so that the
@@ -369,6 +402,18 @@ bool schubfaktor_drucken(FILE *file, const DECK61_Werte &d)
 // line as a spring with its mass per metre).
 void masse_schreiben(FILE *file, const DECK61_Werte &d);
 
+// The strip's foundation from the stiffness across: the first half-wave sin(pi y / b) across the
+// floor width b turns EI_quer into a spring per metre of span and metre of width.
+std::string bettung_quer_text(const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0;
+    const double EI_q = d.erg_EI_q, c = EI_q * 1e3 * std::pow(PI_BERICHT / B, 4);  // kN/m^3
+    std::string text = "Bettung aus der Steifigkeit quer: c = EI" IDX("quer") " (\xC9 / b)" EXP("4");
+    if (gleich(c, d.erg_c_streifen))
+        text += " = " + zahl(EI_q * 1e3, 3) + " kNm" EXP("2") "/m \x9E (\xC9 / " + zahl(B, 3) + ")" EXP("4");
+    return text + " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3") " (b Deckenbreite)";
+}
+
 void streifen_drucken(FILE *file, const DECK61_Werte &d)
 {
     const Auflager &u = d.auflager[0];
@@ -382,12 +427,11 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
     if (d.erg_GA_streifen > 0)
         OliText(file, "GA/a" IDX("r") " = %s MN/m (Schubsteifigkeit des Stegs)", zahl(d.erg_GA_streifen / 1e3, 4).c_str());
     if (d.erg_c_streifen > 0)
-        OliText(file,
-                "Bettung aus der Steifigkeit quer: c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = %s kN/m" EXP("3"),
-                zahl(d.erg_c_streifen, 4).c_str());
+        OliText(file, "%s", bettung_quer_text(d).c_str());
     if (u.typ == 4) {
         OliText(file,
-                "Zwischenauflager als Feder k" IDX("uz") " = %s kN/m" EXP("2") " mit der Masse m" IDX("uz") " = %s kg/m",
+                "Zwischenauflager als Feder k" IDX("uz") " = k" IDX("B") " = %s kN/m" EXP("2") " (Bettungssteifigkeit) mit "
+                "der Masse m" IDX("uz") " = %s kg/m",
                 zahl(u.feder_r, 4).c_str(), zahl(u.m_r * 1000.0, 3).c_str());
     } else {
         OliText(file,
@@ -476,6 +520,35 @@ void masse_schreiben(FILE *file, const DECK61_Werte &d)
                 g.c_str(), m.c_str());
 }
 
+// The continuity factor with its formula and where it comes from: the polynomial is a fit to the
+// fundamental frequency of a beam continuous over two spans on rigid supports, relative to the
+// simply supported longer span. Against the exact two-span beam it lies up to 3.2 % below
+// (r about 0.15) and at most 0.4 % above (r between 0.88 and 0.99). A floor of three or more
+// spans takes it for its governing two-span piece, scaled to the longest span; a governing
+// single span takes its value at r = 1.
+void kf_formel_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    if (d.felder.size() < 2 || !(d.erg_kf_l_a > 0))
+        return;
+    const double l = Laengstes_Feld(d);
+    const double l_gross = std::max(d.erg_kf_l_a, d.erg_kf_l_b), l_klein = std::min(d.erg_kf_l_a, d.erg_kf_l_b);
+    const bool paar = d.erg_kf_l_b > 0;
+    const double r = paar ? l_klein / l_gross : 1.0;
+    OliText(file,
+            "k(r) = 1.55743 - 1.763639 r + 5.954181 r" EXP("2") " - 11.35562 r" EXP("3") " + 10.29283 r" EXP("4")
+            " - 3.685897 r" EXP("5") " = %s, r = l" IDX("min") " / l" IDX("max") " = %s",
+            zahl(k_f_Durchlauf(r, 1.0), 4).c_str(),
+            paar ? (zahl(l_klein, 3) + " / " + zahl(l_gross, 3) + " = " + zahl(r, 4)).c_str() : "1 (Einfeldtr\x84ger)");
+    if (std::fabs(l_gross - l) > 1e-9)
+        OliText(file, "k" IDX("f") " = k(r) (l / l" IDX("T") ")" EXP("2") " = %s \x9E (%s / %s)" EXP("2") " = %s",
+                zahl(k_f_Durchlauf(r, 1.0), 4).c_str(), zahl(l, 3).c_str(), zahl(l_gross, 3).c_str(),
+                zahl(d.erg_k_f, 3).c_str());
+    OliText(file, "%s",
+            "(k(r): N\x84herungspolynom der Grundfrequenz des Zweifeldtr\x84gers auf starren Auflagern, bezogen auf "
+            "den Einfeldtr\x84ger der l\x84ngeren Spannweite; bis 3.2 % unter, h\x94" "chstens 0.4 % \x81" "ber der "
+            "exakten L\x94sung)");
+}
+
 // The approximation's frequency with its inputs: the formula, the continuity factor's governing
 // piece of a continuous floor, the two-way factor where the path took one; on a yielding line the
 // floor strip instead.
@@ -501,6 +574,7 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
                 "(untere Schranke), ma\xE1gebend %s",
                 stueck.c_str());
     }
+    kf_formel_schreiben(file, d);
     if (zwei)
         OliText(file,
                 "\xBA = b / l \x9E (EI" IDX("l\x84ngs") " / EI" IDX("quer") ")" EXP("1/4") " = %s \x88 f(\xBA) = (1 + \xBA"
@@ -537,6 +611,8 @@ void drillsteifigkeit_schreiben(FILE *file, const DECK61_Werte &d)
                 zahl(d.erg_H2_E, 0).c_str(), zahl(d.erg_H2_fy, 6).c_str(), zahl(d.erg_H2_nue, 3).c_str(),
                 zahl(d.erg_H2_fy, 6).c_str(), zahl(d.erg_H2_G, 2).c_str());
 }
+
+std::string auflagerbreite_text(const DECK61_Werte &d);
 
 // The approximation's deflection with the width it took and its formula.
 void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
@@ -594,13 +670,38 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ")") + plus);
     else if (d.erg_b_ef_art == 4 && (kopplung || d.nachweis == 1))
         w_zeile(std::string(kopplung ? "w" IDX("Platte") : "w") + plus);
-    if (kopplung && d.auflager[0].typ == 4)
-        OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("uz") ") = %s mm, b" IDX("A") " = %s m (Breite, "
-                "\x81" "ber die sich die Auflagerkraft verteilt)",
-                zahl(d.auflager[0].w_unterzug, 3).c_str(), zahl(d.erg_b_auflager, 3).c_str());
-    else if (kopplung)
+    if (kopplung && d.auflager[0].typ == 4) {
+        OliText(file, "w" IDX("uz") " = 1 kN / (b" IDX("A") " k" IDX("B") ") = %s mm (k" IDX("B") " Bettungssteifigkeit)",
+                zahl(d.auflager[0].w_unterzug, 3).c_str());
+        OliText(file, "%s (Breite, \x81" "ber die sich die Auflagerkraft verteilt)", auflagerbreite_text(d).c_str());
+    } else if (kopplung)
         OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
                 zahl(d.auflager[0].w_unterzug, 3).c_str());
+}
+
+// The width b_A over which a bedding spreads the reaction of the point load, with its rule and
+// numbers: under a plate the width l / 1.1 (EI_quer / EI_laengs)^1/4 that carries the load, under
+// beams that width but at least one beam's spacing, never more than the floor width b.
+std::string auflagerbreite_text(const DECK61_Werte &d)
+{
+    const std::string b = zahl(d.deckenbreite / 1000.0, 3), b_A = zahl(d.erg_b_auflager, 3);
+    const std::string breite_last = "l / 1.1 \x9E (EI" IDX("quer") " / EI" IDX("l\x84ngs") ")" EXP("1/4");
+    const std::string zahlen_last = zahl(d.erg_b_auflager_l, 3) + " / 1.1 \x9E " +
+                                    zahl(d.erg_b_auflager_verhaeltnis, 6) + EXP("1/4");
+    const std::string a_r = zahl(d.balkenabstand / 1000.0, 3);
+    switch (d.erg_b_auflager_art) {
+    case 1:
+        return "b" IDX("A") " = min(b; " + breite_last + ") = min(" + b + "; " + zahlen_last + ") = " + b_A + " m";
+    case 2:
+        return "b" IDX("A") " = min(b; max(a" IDX("r") "; " + breite_last + ")) = min(" + b + "; max(" + a_r + "; " +
+               zahlen_last + ")) = " + b_A + " m";
+    case 3:
+        return "b" IDX("A") " = min(b; a" IDX("r") ") = min(" + b + "; " + a_r + ") = " + b_A + " m";
+    case 4:
+        return "b" IDX("A") " = min(b; b" IDX("ef") ") = " + b_A + " m";
+    default:
+        return "b" IDX("A") " = " + b_A + " m";
+    }
 }
 
 // The plate model's deflection without continuity where yielding support lines entered it: the
@@ -621,11 +722,14 @@ void durchbiegung_einzelfelder(FILE *file, const DECK61_Werte &d)
             zahl(d.erg_w_starr, 3).c_str());
     if (!massgebend)
         return;
-    if (massgebend->typ == 4)
-        OliText(file, "w" IDX("uz") " = 1000 / (b k) = %s mm (Einsenkung der Bettung unter 1 kN, b = %s m)",
-                zahl(massgebend->w_unterzug, 3).c_str(),
-                zahl(1000.0 / (massgebend->w_unterzug * massgebend->federsteifigkeit), 3).c_str());
-    else
+    if (massgebend->typ == 4) {
+        OliText(file,
+                "w" IDX("uz") " = 1000 / (b" IDX("A") " k" IDX("B") ") = 1000 / (%s \x9E %s) = %s mm (Einsenkung der "
+                "Bettung unter 1 kN, k" IDX("B") " ihre Bettungssteifigkeit in kN/m\xFD)",
+                zahl(d.erg_b_auflager, 3).c_str(), zahl(massgebend->federsteifigkeit, 3).c_str(),
+                zahl(massgebend->w_unterzug, 3).c_str());
+        OliText(file, "%s (Breite, \x81" "ber die sich die Auflagerkraft verteilt)", auflagerbreite_text(d).c_str());
+    } else
         OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
                 zahl(massgebend->w_unterzug, 3).c_str());
     OliText(file, "w" IDX("max") " = w" IDX("starr") " + 0.5 w" IDX("uz") " = %s + %s = %s mm",
@@ -674,11 +778,19 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
                     zahl(n40, 4).c_str());
         else if (v_formel == 2)
             OliText(file, "Balkenlage ohne Quersteifigkeit \x88 %s", streifen.c_str());
-        else if (v_formel == 4)
+        else if (v_formel == 4) {
+            // The value of (7.6) that the strip replaced, with the numbers it is made of.
+            const double B = deckenbreite / 1000.0, l = Laengstes_Feld(*this);
+            const double v_76 = 4.0 * (0.4 + 0.6 * n40) / (m_beschl * B * l + 200.0);
             OliText(file,
-                    "n\xCE\\40\xCEr = %s: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) l\x84ge \x81" "ber dem "
-                    "Balkenstreifen, die Balken schwingen h\x94" "chstens einzeln \x88 %s",
-                    zahl(n40, 4).c_str(), streifen.c_str());
+                    "n\xCE\\40\xCEr = %s: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = 4 (0.4 + 0.6 \x9E %s) / "
+                    "(%s \x9E %s \x9E %s + 200) = %s mm/(Ns\xFD) (DIN EN 1995-1-1, (7.6))",
+                    zahl(n40, 4).c_str(), zahl(n40, 4).c_str(), zahl(m_beschl, 1).c_str(), zahl(B, 3).c_str(),
+                    zahl(l, 3).c_str(), zahl(1000.0 * v_76, 3).c_str());
+            OliText(file,
+                    "l\x84ge \x81" "ber dem Balkenstreifen, die Balken schwingen h\x94" "chstens einzeln \x88 %s",
+                    streifen.c_str());
+        }
         if (v_formel == 2 || v_formel == 4)
             OliText(file, "%s", k_herkunft(*this).c_str());
     }
@@ -744,7 +856,7 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
     if (d.erg_GA_streifen > 0)
         zusatz += ", GA/a" IDX("r") " = " + zahl(d.erg_GA_streifen / 1e3, 4) + " MN/m";
     if (d.erg_c_streifen > 0)
-        zusatz += ", c = EI" IDX("quer") " (\xC9 / b')" EXP("4") " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3");
+        zusatz += ", c = EI" IDX("quer") " (\xC9 / b)" EXP("4") " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3");
     OliText(file,
             "Deckenstreifen f\x81r k (erste Halbwelle quer, sin \xC9y/b, b = %s m): l = %s m, EI" IDX("l\x84ngs")
             " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2") "%s",
@@ -769,8 +881,9 @@ void beschleunigungsgrenze_schreiben(FILE *file, const DECK61_Werte &d)
                                : "Decke zwischen unterschiedlichen Nutzungseinheiten");
     else
         OliText(file,
-                "a" IDX("grenz") " = %s m/s\xFD (DIN EN 1995-1-1, 7.3 nennt keinen Grenzwert); bis 0.3 m/s\xFD "
-                "Wohlbefinden, dar\x81" "ber sp\x81rbar, nicht st\x94rend",
+                "a" IDX("grenz") " = %s m/s\xFD: Grenzwert dieses Programms f\x81r den Nachweis nach DIN EN 1995-1-1 "
+                "(die Norm nennt in 7.3 keinen Grenzwert der Beschleunigung); bis 0.3 m/s\xFD Wohlbefinden, "
+                "dar\x81" "ber sp\x81rbar, nicht st\x94rend",
                 grenze.c_str());
 }
 
@@ -783,9 +896,13 @@ int DECK61_DATA::print_beschleunigung(FILE *file, int relevant)
     if (ausfuehrlich && (cal_methode == 0 || cal_methode == 1)) {
         modale_masse_schreiben(file, *this);
         OliText(file,
-                "a = 0.4 \x9E 0.1 \x9E F" IDX("0") " / (2 \xD3 M*) = %s N / (2 \xD3 M*), \xD3 = %s (F" IDX("0")
-                " = 700 N Gewicht des Gehenden, 0.1 Fourierkoeffizient seiner ersten Harmonischen)",
+                "a = 0.4 \x9E 0.1 \x9E F" IDX("0") " / (2 \xD3 M*) = %s N / (2 \xD3 M*), \xD3 = %s, F" IDX("0")
+                " = 700 N Gewicht des Gehenden",
                 zahl(BESCHLEUNIGUNG_KRAFT, 0).c_str(), zahl(daempfung, 5).c_str());
+        OliText(file, "%s",
+                "(0.1: Fourierkoeffizient der Harmonischen der Gehkraft, die eine Decke von 4.5 bis 8 Hz trifft; "
+                "0.4: die Resonanz baut sich nur teilweise auf, weil der Gehende nur wenige Schritte und nicht "
+                "stets in Feldmitte auf der Decke geht)");
     }
     beschleunigungsgrenze_schreiben(file, *this);
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Beschleunigung, relevant);
@@ -888,6 +1005,7 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m, Quersteifigkeit "
                         "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
+            plattenmodell_platte_schreiben(file, *this);
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",

@@ -529,6 +529,40 @@ private:
         return end;
     }
 
+    // A line breaks between words only: a run of another style inside a word (a symbol's index,
+    // a unit's exponent, a bold number) is no place for a break, so "EI" stays with its "laengs" and
+    // "m" with its "2". For each piece that starts a word (the first, one after a blank or a tab)
+    // the width of the word up to its next blank; -1 for a piece inside a word. A word wider than
+    // the column may break between its pieces, as a single piece too wide for it does.
+    static std::vector<double> word_widths(const std::vector<Piece> &pieces, double column)
+    {
+        std::vector<double> w(pieces.size(), -1.0);
+        auto is_tab = [](const Piece &p) { return p.run->tab && p.text.isEmpty(); };
+        auto ends_word = [&](const Piece &p) { return is_tab(p) || p.text.endsWith(QLatin1Char(' ')); };
+        size_t i = 0;
+        while (i < pieces.size()) {
+            if (is_tab(pieces[i])) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            double sum = 0;
+            while (j < pieces.size() && !is_tab(pieces[j])) {
+                sum += pieces[j].w;
+                if (ends_word(pieces[j++]))
+                    break;
+            }
+            if (sum > column + 1e-6) {
+                for (size_t k = i; k < j; ++k)
+                    w[k] = pieces[k].w;
+            } else {
+                w[i] = sum;
+            }
+            i = j;
+        }
+        return w;
+    }
+
     // One text line of runs, wrapped between x0 and x1 unless wrap is off.
     void text_runs(const OlvLine &line, const StyleFont &sf, double x0, double x1,
                    const std::vector<double> &tabs, bool mono, bool wrap = true)
@@ -536,6 +570,7 @@ private:
         const LinePieces lp = pieces_of(line, sf, mono, x1 - x0);
         warn_cuts(lp);
         const std::vector<Piece> &pieces = lp.pieces;
+        const std::vector<double> word_w = word_widths(pieces, x1 - x0);
         double x = x0;
         bool line_used = false;
         auto newline = [&] {
@@ -545,9 +580,10 @@ private:
             line_used = false;
         };
         need(sf.line);
-        for (const Piece &p : pieces) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Piece &p = pieces[i];
             const bool tab = p.run->tab && p.text.isEmpty();
-            if (wrap && !tab && x + p.w > x1 + 1e-6 && line_used) {
+            if (wrap && !tab && word_w[i] >= 0 && x + word_w[i] > x1 + 1e-6 && line_used) {
                 newline();
                 if (p.text.trimmed().isEmpty())
                     continue;

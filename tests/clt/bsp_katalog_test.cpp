@@ -2,10 +2,13 @@
 // of every product.
 
 #include "clt/bsp.h"
+#include "materials/materialtyp.h"
+#include "materials/matlisten.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -325,6 +328,29 @@ TEST(BspKatalog, LayerDesignValuesTakeKmodOfTheGrade)
         for (int i = 0; i < 3; ++i)
             EXPECT_DOUBLE_EQ(out[i].wert[0], f.kmod) << f.nkl << "/" << f.kled << " layer " << i;
     }
+}
+
+// The build-up text grows with the layers: twenty layers of two material kinds give every
+// thickness and every material name, built here layer by layer as the text lays them out (it was
+// cut at 255 bytes, from about 13 layers on).
+TEST(BspKatalog, BuildUpTextOfEveryLayer)
+{
+    BSP_Typ t{};
+    t.anzahl = BSP_MAX_SCHICHTEN;
+    std::string dicken, materialien;
+    for (int i = 0; i < t.anzahl; ++i) {
+        t.schicht[i].material = i % 2 ? MAT_BRETTSCHICHT_EC : MAT_NADELHOLZ;
+        t.schicht[i].guete = i % 2 ? 0 : 1;
+        t.schicht[i].richtung = i % 2;
+        t.schicht[i].dicke = 10.5 + i;
+        char dicke[16];
+        std::snprintf(dicke, sizeof dicke, "%.1f", 10.5 + i);
+        dicken += (i ? "-" : "") + std::string(i % 2 ? "" : "\xCE" "b") + dicke + (i % 2 ? "" : "\xCE" "r");
+        materialien += (i ? "-" : "") + std::string(Mat_Name(t.schicht[i].material, t.schicht[i].guete));
+    }
+    const std::string erwartet = dicken + "\n" + materialien;
+    ASSERT_GT(erwartet.size(), 255u);  // more than a 256-byte buffer holds
+    EXPECT_EQ(std::string(BSP_Aufbau_Text(&t, 0, 1)), erwartet);
 }
 
 TEST(BspKatalog, BuildUpTexts)

@@ -57,6 +57,30 @@ TEST(FloorFormulas, ContinuityFactorFollowsTheContinuousBeam)
     EXPECT_NEAR(exact_two_span_ratio(1e-6), 1.5622, 1e-3);
 }
 
+// The accuracy the report and the header state: over r = l_min / l_max in steps of 0.005 the
+// polynomial lies between 3.2 % below and 0.4 % above the exact two-span beam; the largest gap
+// below is about 3.2 % near r = 0.15 (3.0 % at 0.1 and 0.2), the largest above about 0.33 % near
+// r = 0.95. So it is no bound of the exact value: a report must not call it one.
+TEST(FloorFormulas, ContinuityFactorAccuracyAsStated)
+{
+    double unten = 0, oben = 0, r_unten = 0;
+    for (int i = 1; i <= 200; ++i) {
+        const double r = 0.005 * i;
+        const double abw = k_f_Durchlauf(r, 1.0) / exact_two_span_ratio(r) - 1.0;
+        if (abw < unten) {
+            unten = abw;
+            r_unten = r;
+        }
+        oben = std::max(oben, abw);
+    }
+    EXPECT_NEAR(unten, -0.032, 0.0005);
+    EXPECT_NEAR(r_unten, 0.15, 0.01);
+    EXPECT_GT(oben, 0.003);
+    EXPECT_LT(oben, 0.004);
+    EXPECT_NEAR(k_f_Durchlauf(0.1, 1.0) / exact_two_span_ratio(0.1) - 1.0, -0.0297, 0.0005);
+    EXPECT_NEAR(k_f_Durchlauf(0.4, 1.0) / exact_two_span_ratio(0.4) - 1.0, -0.0111, 0.0005);
+}
+
 // EN 1995-1-1 (7.5) by hand: joists 45 x 220 mm at 400 mm, E = 9000 N/mm2, l = 3.7 m, m = 35 kg/m2:
 // I = 0.045 * 0.22^3 / 12 = 3.993e-5 m4, per metre 9.9825e-5 m4/m, EI = 898425 Nm2/m,
 // f1 = pi / (2 * 3.7^2) * sqrt(898425 / 35) = 18.383 Hz.

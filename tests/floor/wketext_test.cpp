@@ -107,7 +107,10 @@ TEST(WKEText, TypographicSignsBecomePlain)
 {
     EXPECT_EQ(encode(QString::fromUtf8("\u201Ca\u201D \u2018b\u2019 \u2013 \u2014 \u00A0 \u2026")),
               "\"a\" `b' - _   _");
-    EXPECT_EQ(encode(QString::fromUtf8("€")), "\x80");
+    // The euro sign has no byte in code page 850: its Windows byte 0x80 showed as the letter C
+    // cedilla ("5 \x80 Farbe" read "5 Ç Farbe"); it is written as the three letters it stands for.
+    EXPECT_EQ(encode(QString::fromUtf8("5 € Farbe")), "5 EUR Farbe");
+    EXPECT_EQ(WKEText_roundtrip(QString::fromUtf8("€")), QStringLiteral("EUR"));
     EXPECT_EQ(encode(QString::fromUtf8("·")), "\xDF");
     EXPECT_EQ(encode(QString::fromUtf8("中")), "?");
     EXPECT_EQ(encode(QString::fromUtf8("a\U0001F600b")), "a?b");  // one sign per character

@@ -324,8 +324,8 @@ TEST(BerichtNachrechnen, NaeherungZweifeldMitUnterzug)
     const Gedruckt b_streifen = Nach(text, QStringLiteral("sin πy/b, b ="));
     const Gedruckt l1 = Nach(text, QStringLiteral("l₁ ="));
     const Gedruckt l2 = Nach(text, QStringLiteral("l₂ ="));
-    const Gedruckt EI_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m, EI\\s*längs ="));
-    const Gedruckt m_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m, EI\\s*längs = [0-9.]+ MNm²/m,\\s*m ="));
+    const Gedruckt EI_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m,\\s*EIlängs ="));
+    const Gedruckt m_s = Nach(text, QStringLiteral("l₂ = [0-9.]+ m,\\s*EIlängs = [0-9.]+ MNm²/m,\\s*m ="));
     const Gedruckt k_uz = Nach(text, QStringLiteral("kuz = EIuz \\(π / b\\)⁴ ="));
     const Gedruckt EI_uz = Nach(text, QStringLiteral("EIuz ="));
     const Gedruckt m_uz = Nach(text, QStringLiteral("muz = ρuz Auz = [0-9.]+ kg/m³ × [0-9.]+ m² ="));
@@ -495,7 +495,8 @@ TEST(BerichtNachrechnen, EinheitsimpulsUndBeschleunigungEinesBalkenstreifens)
     const Gedruckt M = Nach(text, QStringLiteral("M\\* = k m ar l / 2 ="));
     const Gedruckt k_a = Nach(text, QStringLiteral("M\\* = k m ar l / 2 = [0-9.]+ kg, k ="));
     const Gedruckt zeta = Nach(text, QStringLiteral("= 28 N / \\(2 ζ M\\*\\), ζ ="));
-    const Gedruckt a = Nach(text, QStringLiteral("\\na =(?= [0-9.]+ m/s²)"));
+    // A line start, also the first of a page (pdftotext sets a form feed there).
+    const Gedruckt a = Nach(text, QStringLiteral("[\\n\\f]a =(?= [0-9.]+ m/s²)"));
     ASSERT_TRUE(m.da() && e.da() && l.da() && k.da() && v.da() && M.da() && k_a.da() && zeta.da() && a.da());
     EXPECT_NEAR(k.wert, 1.0, 1e-9);
     EXPECT_NEAR(k_a.wert, 1.0, 1e-9);
@@ -546,7 +547,7 @@ TEST(BerichtNachrechnen, DurchlaufwirkungEineAussageWasDerWegTat)
             ++n;
         EXPECT_EQ(n, 1u);
         const std::string satz = std::string("Durchlaufwirkung wird bei Steifigkeitskriterium ") +
-                                 (c.beruecksichtigt ? " " : "nicht ") + "ber\x81" "cksichtigt";
+                                 (c.beruecksichtigt ? "" : "nicht ") + "ber\x81" "cksichtigt";
         EXPECT_NE(bytes.find(satz), std::string::npos);
     }
     EXPECT_NEAR(w[0][1] / w[0][0], 0.7247, 0.03);
@@ -619,7 +620,7 @@ TEST(BerichtNachrechnen, DaempfungWieEingegeben)
     const Gedruckt zeta = Nach(text, QStringLiteral("Modaler Dämpfungsgrad ζ ="));
     const Gedruckt zeta_a = Nach(text, QStringLiteral("= 28 N / \\(2 ζ M\\*\\), ζ ="));
     const Gedruckt M = Nach(text, QStringLiteral("M\\* = k m ar l / 2 ="));
-    const Gedruckt a = Nach(text, QStringLiteral("\\na =(?= [0-9.]+ m/s²)"));
+    const Gedruckt a = Nach(text, QStringLiteral("[\\n\\f]a =(?= [0-9.]+ m/s²)"));
     const Gedruckt a_grenz = Nach(text, QStringLiteral("agrenz =(?= [0-9.]+ m/s² nach Tarvel/Hummik/Rostan)"));
     ASSERT_TRUE(zeta.da() && zeta_a.da() && M.da() && a.da() && a_grenz.da());
     EXPECT_FALSE(text.contains(QStringLiteral("ξ")));
@@ -807,7 +808,7 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         const Gedruckt B = Nach(text, QStringLiteral("Deckenstreifen für k \\(erste Halbwelle quer, sin πy/b, b ="));
         const Gedruckt EI = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*EI\\s*längs ="));
         const Gedruckt m = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*MNm²/m,\\s*m ="));
-        const Gedruckt cc = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*c = EIquer \\(π / b'\\)⁴ ="));
+        const Gedruckt cc = Nach(text, QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*c = EIquer \\(π / b\\)⁴ ="));
         ASSERT_TRUE(k.da() && B.da() && EI.da() && m.da());
         const QRegularExpression linie(QStringLiteral("Zwischenauflager (\\d) als Feder ([0-9.]+) kN/m² \\(EIuz \\(π / "
                                                       "b\\)⁴ oder Bettung\\) mit der Masse ([0-9.]+) kg/m"));

@@ -140,7 +140,8 @@ TEST(BerichtStegschub, NaeherungMehrfeldNenntDasMassgebendeTeilstueck)
         d.felder = c.felder;
         d.auflager.resize(c.felder.size() - 1);
         Rechnen(d);
-        const QString text = Bericht_Pdf_Text(d);
+        // A formula line may run over a page end: the page's foot is no part of it.
+        const QString text = Bericht_Pdf_Text(d).remove(QRegularExpression(QStringLiteral("\\s*Seite \\d+ von \\d+\\s*")));
         ASSERT_FALSE(text.isEmpty());
         SCOPED_TRACE(text.toStdString());
         double h_ks = 0, h_kT = 0, h_f = 0;

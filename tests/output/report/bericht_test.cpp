@@ -408,11 +408,10 @@ TEST(BerichtTexte, N40NurWoVerwendet)
     ASSERT_EQ(wenig.v_formel, 4);
     const std::string w = Bericht(wenig);
     char n40_streifen[160];
-    std::snprintf(n40_streifen, sizeof n40_streifen,
-                  "n\xCE\\40\xCEr = %.4f: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) l\x84ge \x81" "ber dem "
-                  "Balkenstreifen",
+    std::snprintf(n40_streifen, sizeof n40_streifen, "n\xCE\\40\xCEr = %.4f: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = ",
                   wenig.n40);
     EXPECT_TRUE(Enthaelt(w, n40_streifen));
+    EXPECT_TRUE(Enthaelt(w, "l\x84ge \x81" "ber dem Balkenstreifen"));
     EXPECT_TRUE(Enthaelt(w, "\x88 v = 1 / (0.5 m a\xCE\\r\xCEr l k + 50)"));
     DECK61_DATA platte;
     floor_fixtures::bsp_5x40<1>(platte, 6000, {5.0}, 2.5);
@@ -547,9 +546,9 @@ TEST(BerichtTexte, UnterVierKommaFuenfHertzNieErfuellt)
     EXPECT_TRUE(Enthaelt(bytes, " Nachweis nicht erf\x81llt!"));
 }
 
-// The plan sketch: axes in green (never white, which erased the outline), girders red and
-// numbered as in the window.
-TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeRotNummeriert)
+// The plan sketch: axes in green (never white, which erased the outline), girders numbered and
+// in the window's colours of their kind (timber brown, steel blue; only a rigid line is red).
+TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeNachArtNummeriert)
 {
     DECK61_DATA d;
     // The plate model: the approximation takes no girders under three spans.
@@ -560,12 +559,15 @@ TEST(BerichtTexte, GrundrissAchsenGruenUnterzuegeRotNummeriert)
     std::string bytes = Bericht(d);
     EXPECT_FALSE(Enthaelt(bytes, "\n51 255 255 255"));
     EXPECT_TRUE(Enthaelt(bytes, "\n51 0 128 0"));
-    const size_t rot = bytes.find("\n51 200 0 0");
-    ASSERT_NE(rot, std::string::npos);
-    const size_t eins = bytes.find("\xAE" "1\xAF", rot), zwei = bytes.find("\xAE" "2\xAF", rot);
-    EXPECT_NE(eins, std::string::npos);
+    EXPECT_FALSE(Enthaelt(bytes, "\n51 200 0 0"));
+    const size_t braun = bytes.find("\n51 153 51 0"), blau = bytes.find("\n51 0 51 255");
+    ASSERT_NE(braun, std::string::npos);
+    ASSERT_NE(blau, std::string::npos);
+    // Each number in its line's colour: 1 after brown, 2 after blue, no third.
+    const size_t eins = bytes.find("\xAE" "1\xAF", braun), zwei = bytes.find("\xAE" "2\xAF", blau);
+    EXPECT_LT(eins, blau);
     EXPECT_NE(zwei, std::string::npos);
-    EXPECT_EQ(bytes.find("\xAE" "3\xAF", rot), std::string::npos);
+    EXPECT_EQ(bytes.find("\xAE" "3\xAF", braun), std::string::npos);
     // The axis symbol comes after the green line colour.
     const size_t gruen = bytes.find("\n51 0 128 0");
     EXPECT_LT(gruen, bytes.find("\xAE" "x\xAF"));
