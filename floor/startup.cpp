@@ -37,6 +37,15 @@ const int kTitleLineMax = 4096;
 const int kPositionNummerMax = 6;
 const int kPositionNameMax = 50;
 
+// A part of the header as its field holds it; a longer one ends in "…", so that a cut name is
+// never taken for the whole name.
+QString gekuerzt(const QString &text, int max, bool abgeschnitten)
+{
+    if (text.size() <= max && !abgeschnitten)
+        return text;
+    return text.left(max) + QChar(0x2026);
+}
+
 void copy_bounded(char *dst, size_t size, const char *src)
 {
     std::snprintf(dst, size, "%s", src ? src : "");
@@ -130,8 +139,8 @@ QString Read_Position_Title_Of(const char *datei)
     // editor saved as UTF-8 is read as UTF-8.
     const QString nummer = Text_Windows1252_Oder_UTF8(zeilen[1], cut[1]);
     const QString name = Text_Windows1252_Oder_UTF8(zeilen[2], cut[2]);
-    return QStringLiteral("Position ") + nummer.left(kPositionNummerMax) + QStringLiteral(": ") +
-           WKEText_roundtrip(name).left(kPositionNameMax);
+    return QStringLiteral("Position ") + gekuerzt(nummer, kPositionNummerMax, cut[1]) + QStringLiteral(": ") +
+           gekuerzt(WKEText_roundtrip(name), kPositionNameMax, cut[2]);
 }
 
 void Read_Position()

@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QFontMetricsF>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -53,64 +55,155 @@ void symbol(QGraphicsScene *scene, double x, double y, double s, const QPen &pen
 
 QBrush typ_pinsel(int typ)
 {
-    switch (typ) {
-    case 0: return QBrush(Qt::black);
-    case 1: return QBrush(QColor(153, 51, 0));
-    case 2: return QBrush(QColor(0, 51, 255));
-    case 3: return QBrush(Qt::darkGray);
-    case 4: return QBrush(Qt::darkYellow);
-    default: return QBrush();
-    }
+    const QColor farbe = Auflager_Farbe(typ);
+    return farbe.isValid() ? QBrush(farbe) : QBrush();
 }
 
-// Line widths and texts are set in millimetres of a floor of usual size (5 m). A smaller floor
-// (a new position is 0.1 m wide and has no span yet) scales them down with it, so that they never
-// cover the floor they describe.
+// Line widths are set in millimetres of a floor of usual size (5 m). A smaller floor (a new
+// position is 0.1 m wide and has no span yet) scales them down with it, so that they never cover
+// the floor they describe.
 double strich_faktor(double B, double L)
 {
     const double groesse = std::max(B, L);
     return groesse > 0 ? std::min(1.0, groesse / 5000) : 1.0;
 }
 
-// A text scaled 30 k times with its centre at (x, y).
-void nummer(QGraphicsScene *scene, const QString &text, double x, double y, double k)
+// A text of the sketch in screen pixels, whatever the scale of the floor: anchored at its
+// position, it stands where ausrichtung says (its left, right or centre at the anchor,
+// vertically centred).
+class Pixeltext : public QGraphicsSimpleTextItem {
+public:
+    Pixeltext(const QString &text, const QFont &font, Qt::Alignment ausrichtung, double abstand)
+        : QGraphicsSimpleTextItem(text)
+    {
+        setFont(font);
+        setFlag(ItemIgnoresTransformations);
+        const QRectF r = QGraphicsSimpleTextItem::boundingRect();
+        const double x = ausrichtung & Qt::AlignRight  ? -r.width() - abstand
+                         : ausrichtung & Qt::AlignLeft ? abstand
+                                                       : -r.width() / 2;
+        versatz = QPointF(x, -r.height() / 2);
+    }
+    QRectF boundingRect() const override { return QGraphicsSimpleTextItem::boundingRect().translated(versatz); }
+    QPainterPath shape() const override { return QGraphicsSimpleTextItem::shape().translated(versatz); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        painter->translate(versatz);
+        QGraphicsSimpleTextItem::paint(painter, option, widget);
+    }
+
+private:
+    QPointF versatz;
+};
+
+Pixeltext *pixeltext(QGraphicsScene *scene, const QString &text, const QFont &font, const QColor &farbe,
+                     Qt::Alignment ausrichtung, QPointF anker, double abstand)
 {
-    QGraphicsSimpleTextItem *t = scene->addSimpleText(text, QFont(QStringLiteral("Arial"), 10));
-    t->setBrush(Qt::red);
-    t->setScale(30 * k);
-    const QRectF r = t->boundingRect();
-    t->setPos(x - 30 * k * r.width() / 2, y - 30 * k * r.height() / 2);
+    auto *t = new Pixeltext(text, font, ausrichtung, abstand);
+    t->setBrush(farbe);
+    t->setPos(anker);
+    scene->addItem(t);
+    return t;
 }
 
-// An axis arrow from (x0, y0) to its tip (x1, y1), labelled beside the tip: the label stands
-// clear of the floor's edge, at the distance rand from the tip in the direction (ax, ay) that
-// leads away from the floor (its scaled size counted), so that no beam edge runs through it.
-void pfeil(QGraphicsScene *scene, double x0, double y0, double x1, double y1, const QString &name, double k,
-           double ax, double ay, double rand)
-{
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double a = std::sqrt(dx * dx + dy * dy);
-    if (a <= 0.001)
-        return;
-    const QPen pen(Qt::darkGreen, 40 * k);
-    scene->addLine(x0, y0, x1, y1, pen);
-    const double winkel = std::atan2(-dy, -dx);
-    for (double dw : {M_PI / 6, -M_PI / 6})
-        scene->addLine(x1, y1, x1 + 0.3 * a * std::cos(winkel + dw), y1 + 0.3 * a * std::sin(winkel + dw), pen);
-    QFont font(QStringLiteral("Arial"), 10);
-    font.setBold(true);
-    QGraphicsSimpleTextItem *t = scene->addSimpleText(name, font);
-    t->setBrush(Qt::darkGreen);
-    t->setScale(30 * k);
-    const QRectF r = t->boundingRect();
-    const double w = 30 * k * r.width(), h = 30 * k * r.height();
-    const double mx = x1 + ax * (rand + w / 2), my = y1 + ay * (rand + h / 2);
-    t->setPos(mx - w / 2, my - h / 2);
-}
+// The axis cross in screen pixels, above the floor's corner (B, 0) at its anchor: "x" points
+// along the spans (down), "y" across them (left). It lies wholly above the floor's first line,
+// so that it never covers a support line or its number, however short the first span is drawn.
+class Achsenkreuz : public QGraphicsItem {
+public:
+    explicit Achsenkreuz(const QFont &font) : schrift(font)
+    {
+        schrift.setBold(true);
+        setFlag(ItemIgnoresTransformations);
+        const QFontMetricsF fm(schrift);
+        laenge = std::round(2.5 * fm.height());
+        abstand = std::round(0.4 * fm.height());
+    }
+    // The arrows' length and their distance from the floor's top line, in pixels.
+    double laenge = 0, abstand = 0;
+    QPointF ursprung() const { return QPointF(0, -abstand - laenge); }
+    QPointF spitze_x() const { return QPointF(0, -abstand); }
+    QPointF spitze_y() const { return QPointF(-laenge, -abstand - laenge); }
+    QRectF text_x() const { return text_bei(QStringLiteral("x"), spitze_x() + QPointF(-4, -0.25 * laenge), Qt::AlignRight); }
+    QRectF text_y() const { return text_bei(QStringLiteral("y"), spitze_y() + QPointF(0.25 * laenge, -4), Qt::AlignBottom); }
+
+    QRectF boundingRect() const override
+    {
+        const QRectF pfeile(spitze_y().x() - 1, ursprung().y() - 1, laenge + 2, laenge + 2);
+        return pfeile.united(text_x()).united(text_y()).adjusted(-2, -2, 2, 2);
+    }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::darkGreen, 2));
+        pfeil(p, ursprung(), spitze_x());
+        pfeil(p, ursprung(), spitze_y());
+        p->setFont(schrift);
+        p->drawText(text_x(), Qt::AlignCenter, QStringLiteral("x"));
+        p->drawText(text_y(), Qt::AlignCenter, QStringLiteral("y"));
+    }
+
+private:
+    QRectF text_bei(const QString &text, QPointF punkt, Qt::Alignment seite) const
+    {
+        const QFontMetricsF fm(schrift);
+        const QSizeF g(fm.horizontalAdvance(text) + 2, fm.height());
+        if (seite & Qt::AlignRight)  // left of the point, centred on it vertically
+            return QRectF(QPointF(punkt.x() - g.width(), punkt.y() - g.height() / 2), g);
+        return QRectF(QPointF(punkt.x() - g.width() / 2, punkt.y() - g.height()), g);  // above it
+    }
+    void pfeil(QPainter *p, QPointF von, QPointF bis) const
+    {
+        p->drawLine(von, bis);
+        const double winkel = std::atan2(von.y() - bis.y(), von.x() - bis.x());
+        const double spitze = 0.3 * laenge;
+        for (double dw : {M_PI / 6, -M_PI / 6})
+            p->drawLine(bis, bis + QPointF(spitze * std::cos(winkel + dw), spitze * std::sin(winkel + dw)));
+    }
+    QFont schrift;
+};
 
 }  // namespace
 
-void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
+QColor Auflager_Farbe(int typ)
+{
+    switch (typ) {
+    case 0: return QColor(Qt::black);
+    case 1: return QColor(153, 51, 0);
+    case 2: return QColor(0, 51, 255);
+    case 3: return QColor(Qt::darkGray);
+    case 4: return QColor(Qt::darkYellow);
+    default: return QColor();
+    }
+}
+
+QString Auflager_Legende(const DECK61_Werte &d, const QStringList &typnamen)
+{
+    QVector<int> typen;
+    for (int i = 0; i + 1 < d.felder.size() && i < d.auflager.size(); ++i)
+        if (Auflager_Farbe(d.auflager[i].typ).isValid() && !typen.contains(d.auflager[i].typ))
+            typen.append(d.auflager[i].typ);
+    std::sort(typen.begin(), typen.end());
+    QStringList teile;
+    for (int typ : typen)
+        teile << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                     .arg(Auflager_Farbe(typ).name(), typnamen.value(typ).toHtmlEscaped());
+    return teile.join(QStringLiteral(" &nbsp; "));
+}
+
+QRectF Skizze_Szenenrechteck(const QRectF &zeichnung, const QMarginsF &raender, const QSizeF &ansicht)
+{
+    // fitInView keeps 2 pixels free on every side.
+    const double frei_b = ansicht.width() - 4 - raender.left() - raender.right();
+    const double frei_h = ansicht.height() - 4 - raender.top() - raender.bottom();
+    if (zeichnung.width() <= 0 || zeichnung.height() <= 0 || frei_b <= 1 || frei_h <= 1)
+        return zeichnung;
+    const double massstab = std::min(frei_b / zeichnung.width(), frei_h / zeichnung.height());
+    return zeichnung.adjusted(-raender.left() / massstab, -raender.top() / massstab, raender.right() / massstab,
+                              raender.bottom() / massstab);
+}
+
+Skizze_Lage Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d, const QFont &schrift)
 {
     double L = 0;
     for (double l : d.felder)
@@ -124,21 +217,23 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
     const QPen holz_stift(Qt::black, 0);
     const QBrush holz(farbe_skizze_fuellung);
     if (d.typ == 0) {
-        scene->addRect(b / 2, b / 2, B - b / 2, L - b / 2, QPen(QColor(194, 220, 178), 1), QBrush(Qt::white));
-        scene->addRect(-b / 2, -b / 2, B + b, b, holz_stift, holz);
-        scene->addRect(-b / 2, L - b / 2, B + b, b, holz_stift, holz);
-        scene->addRect(-b / 2, b / 2, b, L - b, holz_stift, holz);
-        scene->addRect(B - b / 2, b / 2, b, L - b, holz_stift, holz);
+        // The floor is B wide: the edge beams lie inside it, the inner beams on their spacing
+        // from the first beam's axis (b/2 + k e).
+        scene->addRect(b, b / 2, B - 2 * b, L - b, QPen(QColor(194, 220, 178), 1), QBrush(Qt::white));
+        scene->addRect(0, -b / 2, B, b, holz_stift, holz);
+        scene->addRect(0, L - b / 2, B, b, holz_stift, holz);
+        scene->addRect(0, b / 2, b, L - b, holz_stift, holz);
+        scene->addRect(B - b, b / 2, b, L - b, holz_stift, holz);
         // A spacing below the form's minimum would never end the loop.
         if (e >= 1)
-            for (int k = 1; k * e < B - b; ++k)
-                scene->addRect(k * e - b, b / 2, b, L - b, holz_stift, holz);
+            for (int k = 1; k * e <= B - 2 * b; ++k)
+                scene->addRect(k * e, b / 2, b, L - b, holz_stift, holz);
     } else if (d.typ == 1) {
         scene->addRect(0, 0, B, L, holz_stift, holz);
     }
     const double k = strich_faktor(B, L);
     const double s = 0.1 * B;
-    const double o = d.typ == 1 ? 0.1 * B : b / 2 + 0.1 * B;
+    const double o = 0.1 * B;
     const double x1 = -o, x2 = B + o;
     const QPen schwarz(Qt::black, 30 * k);
     scene->addLine(x1, 0, x2, 0, schwarz);
@@ -146,6 +241,7 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
     symbol(scene, x2, 0, s, schwarz);
     double y = 0;
     const QPen rot(Qt::darkRed, 30 * k);
+    QVector<QPair<QString, double>> nummern;
     for (int i = 0; i < d.felder.size(); ++i) {
         y += d.felder[i] * 1000;
         if (i + 1 == d.felder.size())
@@ -157,25 +253,56 @@ void Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d)
         item->setCursor(Qt::OpenHandCursor);
         item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
         scene->addItem(item);
-        nummer(scene, QString::number(i + 1), x1 - 0.1 * B, y, k);
-        nummer(scene, QString::number(i + 1), x2 + 0.1 * B, y, k);
         symbol(scene, x1, y, s, rot);
         symbol(scene, x2, y, s, rot);
+        nummern.append({QString::number(i + 1), y});
     }
     scene->addLine(x1, L, x2, L, schwarz);
     symbol(scene, x1, L, s, schwarz);
     symbol(scene, x2, L, s, schwarz);
-    const double a = L / 6;
-    // Both arrows run along an edge of the floor (its edge member on a beam floor): "x" is set
-    // to the right of it, "y" above it.
-    const double rand = (d.typ == 0 ? b / 2 : 0) + 40 * k;
-    pfeil(scene, B, 0, B, a, QStringLiteral("x"), k, 1, 0, rand);
-    pfeil(scene, B, 0, B - a, 0, QStringLiteral("y"), k, 0, -1, rand);
+
+    Skizze_Lage lage;
+    lage.zeichnung = scene->itemsBoundingRect();
+    // The numbers beside the symbols' outer corners, a few pixels off, in the window's font.
+    const double luft = 4;
+    double breiteste = 0;
+    for (const auto &n : nummern)
+        for (bool links : {true, false}) {
+            const QPointF anker(links ? x1 - s / 2 : x2 + s / 2, n.second);
+            const Pixeltext *t =
+                pixeltext(scene, n.first, schrift, Qt::red, links ? Qt::AlignRight : Qt::AlignLeft, anker, luft);
+            breiteste = std::max(breiteste, t->boundingRect().width());
+        }
+    auto *kreuz = new Achsenkreuz(schrift);
+    kreuz->setPos(B, 0);
+    scene->addItem(kreuz);
+    const double rand_seite = nummern.isEmpty() ? 2 : breiteste + luft + 2;
+    lage.raender = QMarginsF(rand_seite, -kreuz->boundingRect().top() + 2, rand_seite, 2);
+    return lage;
+}
+
+void GraphicsView::zeichnung_zeigen(const QRectF &z, const QMarginsF &r)
+{
+    zeichnung = z;
+    raender = r;
+    einpassen();
+}
+
+void GraphicsView::einpassen()
+{
+    if (!scene())
+        return;
+    const QRectF rechteck =
+        zeichnung.isEmpty() ? scene()->itemsBoundingRect()
+                            : Skizze_Szenenrechteck(zeichnung, raender, QSizeF(viewport()->size()));
+    if (rechteck.isEmpty())
+        return;
+    scene()->setSceneRect(rechteck);
+    fitInView(rechteck, Qt::KeepAspectRatio);
 }
 
 void GraphicsView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    if (scene() && !scene()->sceneRect().isEmpty())
-        fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+    einpassen();
 }

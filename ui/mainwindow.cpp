@@ -1,7 +1,9 @@
 #include "ui/mainwindow.h"
 #include "ui/dialoge.h"
+#include "ui/fensterplatz.h"
 #include "ui/auflagerdialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QLabel>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -149,7 +152,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
         Neue_Position_Vorgaben(projektdaten);
 
     setupUi(this);
-    setWindowTitle(QStringLiteral("N7-KRVN, ") + positionstitel);
+    // Without a position file the title is the program's name alone.
+    setWindowTitle(positionstitel.isEmpty() ? QStringLiteral("N7-KRVN") : QStringLiteral("N7-KRVN, ") + positionstitel);
     rollbar_machen();
 
     graphics_view = new GraphicsView(gb_system);
@@ -171,6 +175,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
         paint_widget->setMinimumHeight(std::max(172, H + 8 + rh / 3 + 6 * rh + H + 2 * 5 + 4));
     }
     vl_system->addWidget(graphics_view);
+    auflager_legende = new QLabel(gb_system);
+    auflager_legende->setObjectName(QStringLiteral("lbl_auflager_legende"));
+    auflager_legende->setTextFormat(Qt::RichText);
+    auflager_legende->setWordWrap(true);
+    auflager_legende->setToolTip(QStringLiteral("Farben der Zwischenauflager in der Skizze"));
+    auflager_legende->hide();
+    vl_system->addWidget(auflager_legende);
     vl_ergebnisse->addWidget(paint_widget);
 
     wd_bsph = new WD_BSPH(this);
@@ -281,6 +292,22 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     connect(wd_bsph->sb_drillsteifigkeit, QOverload<int>::of(&QSpinBox::valueChanged), wd_bsph->hsl_drillsteifigkeit,
             &QSlider::setValue);
     connect(wd_bsph->hsl_drillsteifigkeit, SIGNAL(sliderMoved(int)), wd_bsph->sb_drillsteifigkeit, SLOT(setValue(int)));
+    // The torsion share is one value of the plate: the board stack's page shows it too (the CLT
+    // page is hidden while a board stack is chosen), and either field sets the other.
+    connect(wd_bsth->sb_drillsteifigkeit_bsth, QOverload<int>::of(&QSpinBox::valueChanged),
+            wd_bsth->hsl_drillsteifigkeit_bsth, &QSlider::setValue);
+    connect(wd_bsth->hsl_drillsteifigkeit_bsth, &QSlider::sliderMoved, wd_bsth->sb_drillsteifigkeit_bsth,
+            &QSpinBox::setValue);
+    // Only a differing value is passed on: setting a field to its own value rewrites its text,
+    // which would take the separator out of "0," while the user is still typing in it.
+    for (auto [von, nach] : {std::make_pair<QSpinBox *, QSpinBox *>(wd_bsth->sb_drillsteifigkeit_bsth, wd_bsph->sb_drillsteifigkeit),
+                             std::make_pair<QSpinBox *, QSpinBox *>(wd_bsph->sb_drillsteifigkeit, wd_bsth->sb_drillsteifigkeit_bsth)}) {
+        QSpinBox *ziel = nach;
+        connect(von, QOverload<int>::of(&QSpinBox::valueChanged), ziel, [ziel](int v) {
+            if (ziel->value() != v)
+                ziel->setValue(v);
+        });
+    }
     connect(pb_new_feld, &QPushButton::clicked, this, &MainWindow::newFeld1);
     connect(table_feldlaengen, SIGNAL(cellClicked(int, int)), this, SLOT(delFeld(int, int)));
     connect(pb_new_einwirkung, &QPushButton::clicked, this, &MainWindow::newEinwirkung1);
@@ -322,6 +349,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
 
     connect(actionEinstellungen, SIGNAL(triggered()), this, SLOT(show_options()));
     Dialoge_Anlegen(this);
+    // Every window and dialog opens wholly on its screen, also after a stored geometry whose
+    // title bar lay above the screen.
+    Fenster_Auf_Schirm_Halten(this);
 
     loadSettings();
     loadSettings_fonts_colors();
@@ -504,15 +534,16 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     const QSize noetig = rollbar->widget()->minimumSizeHint().expandedTo(rollbar->widget()->minimumSize());
     QSize ziel = size() + (noetig - rollbar->size());
     ziel = ziel.expandedTo(minimumSizeHint());
-    QScreen *bs = screen();
+    QScreen *bs = Fensterschirm(this);
     if (!bs) {
         resize(nur_wachsen ? ziel.expandedTo(size()) : ziel);
         return;
     }
     const QRect frei = bs->availableGeometry();
-    // The frame of the window manager comes on top of the window's own size.
-    const QSize rahmen = frameGeometry().size() - geometry().size();
-    const QSize platz = frei.size() - rahmen;
+    // The frame of the window manager comes on top of the window's own size (estimated while
+    // the window manager has not framed the window yet).
+    const QMargins rand = Fensterrahmen(this);
+    const QSize platz = frei.size() - QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
     // Where the screen cuts one direction, that direction scrolls and its scroll bar takes room
     // across it: give the window that room too, so that it does not scroll both ways.
     if (ziel.height() > platz.height())
@@ -523,12 +554,8 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     if (nur_wachsen)
         ziel = ziel.expandedTo(size());
     resize(ziel);
-    // Wholly on the screen.
-    const QRect r = frameGeometry();
-    const int x = std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width()));
-    const int y = std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height()));
-    if (x != r.left() || y != r.top())
-        move(x, y);
+    // Wholly on the screen, title bar included.
+    Fenster_Auf_Schirm(this);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *) { drawSystem(); }
@@ -593,15 +620,40 @@ void MainWindow::cal_summe_g()
     sb_summe_g->setValue(form.summe_g);
 }
 
+namespace {
+
+// The busy cursor while a calculation runs (the first one takes up to a second and more while the
+// tables are read): set at construction, taken back at the end or before a message is shown.
+class Rechnet {
+public:
+    Rechnet() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Rechnet() { fertig(); }
+    void fertig()
+    {
+        if (aktiv)
+            QApplication::restoreOverrideCursor();
+        aktiv = false;
+    }
+    Rechnet(const Rechnet &) = delete;
+    Rechnet &operator=(const Rechnet &) = delete;
+
+private:
+    bool aktiv = true;
+};
+
+}  // namespace
+
 void MainWindow::cal_frequenz()
 {
     protokoll("cal_frequenz");
+    Rechnet rechnet;
     maske2data();
     Formularwerte form = formularwerte();
     const QString grund = ::cal_frequenz(projektdaten, form);
     formularwerte_zurueck(form);
     if (!grund.isEmpty()) {
         paint_widget->keine_ergebnisse(grund);
+        rechnet.fertig();
         zeige_warnung(QStringLiteral("Berechnung nicht möglich"), grund);
         return;
     }

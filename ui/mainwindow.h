@@ -18,6 +18,7 @@ class GraphicsView;
 class PaintWidget;
 class QDialog;
 class QGraphicsScene;
+class QLabel;
 class QScrollArea;
 class QStandardItem;
 class QStandardItemModel;
@@ -46,6 +47,8 @@ public:
     QGraphicsScene *scene = nullptr;
     QColor farbe_hintergrund, farbe_ergebnis, farbe_tabellenkopf, farbe_toolbar;
     GraphicsView *graphics_view = nullptr;
+    // The key to the sketch's support colours below it (hidden while no inner support shows).
+    QLabel *auflager_legende = nullptr;
     PaintWidget *paint_widget = nullptr;
     WD_BSPH *wd_bsph = nullptr;
     WD_BSTH *wd_bsth = nullptr;

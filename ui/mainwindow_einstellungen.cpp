@@ -19,6 +19,7 @@
 
 #include "floor/deck61_data.h"
 #include "floor/startup.h"
+#include "ui/fensterplatz.h"
 #include "ui/einstellungen_datei.h"
 #include "ui/exitdialog.h"
 #include "ui/graphicsview.h"
@@ -352,11 +353,15 @@ void MainWindow::loadSettings()
     if (!roh.isNull() && !geladen)
         einstellungen_warnung(QFile::decodeName(ini_name()), {QStringLiteral("Fenstergröße und -position")});
     if (!geladen) {
-        const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+        const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
         // The window is shrunk to its layout's smallest size right after this, and a hidden
-        // window may not have its size yet: centre the size it will be shown with.
-        const QSize g = size().expandedTo(minimumSizeHint());
-        move((r.width() - 1) / 2 - (g.width() - 1) / 2, (r.height() - 1) / 2 - (g.height() - 1) / 2);
+        // window may not have its size yet: centre the size it will be shown with, its frame
+        // counted, and never with its title bar or bottom off the screen.
+        const QMargins rand = Fensterrahmen(this);
+        const QRect rahmen = QRect(QPoint(0, 0), size().expandedTo(minimumSizeHint())).marginsAdded(rand);
+        const QRect mitte = Rahmen_Einpassen(rahmen.translated(r.center() - rahmen.center()), r);
+        move(mitte.topLeft());
     }
 }
 
@@ -449,11 +454,14 @@ void MainWindow::drawSystem()
     if (!scene)
         return;
     maske2data();
-    Skizze_Zeichnen(scene, projektdaten);
-    // The scene's own rectangle only ever grows with its items: after spans are deleted it kept
-    // the longest floor's size, and the sketch sat small in a corner with scroll bars.
-    const QRectF bild = scene->itemsBoundingRect();
-    scene->setSceneRect(bild);
+    const Skizze_Lage lage = Skizze_Zeichnen(scene, projektdaten, graphics_view->font());
+    // The scene's own rectangle is set anew for each drawing: after spans are deleted it kept the
+    // longest floor's size, and the sketch sat small in a corner with scroll bars.
+    graphics_view->zeichnung_zeigen(lage.zeichnung, lage.raender);
     graphics_view->viewport()->update();
-    graphics_view->fitInView(bild, Qt::KeepAspectRatio);
+    if (auflager_legende) {
+        const QString legende = Auflager_Legende(projektdaten, auflager_typen);
+        auflager_legende->setText(legende);
+        auflager_legende->setVisible(!legende.isEmpty());
+    }
 }

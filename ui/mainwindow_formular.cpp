@@ -256,6 +256,8 @@ void MainWindow::data2maske()
     setze(wd_bsth->sb_bsth_nue, d.bsth_nue, QStringLiteral("Querkontraktionszahl (Brettstapel)"), g, brettstapel, &verborgene_werte);
     setze(wd_bsph->sb_drillsteifigkeit, d.drillsteifigkeit, QStringLiteral("Drillsteifigkeit"), g, d.typ == 1, &verborgene_werte);
     wd_bsph->hsl_drillsteifigkeit->setValue(wd_bsph->sb_drillsteifigkeit->value());
+    wd_bsth->sb_drillsteifigkeit_bsth->setValue(wd_bsph->sb_drillsteifigkeit->value());
+    wd_bsth->hsl_drillsteifigkeit_bsth->setValue(wd_bsph->sb_drillsteifigkeit->value());
 
     setze(sb_deckenbreite, d.deckenbreite / 1000, QStringLiteral("Deckenbreite"), g);
     setze(sb_balkenbreite, d.balkenbreite, QStringLiteral("Balkenbreite"), g, d.typ == 0, &verborgene_werte);

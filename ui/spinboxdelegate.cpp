@@ -40,6 +40,7 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     editor->setDecimals(decimals);
     editor->setSingleStep(step);
     editor->setFrame(false);
+    editor->setLeerErlaubt(false);
     return editor;
 }
 

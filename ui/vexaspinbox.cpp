@@ -80,14 +80,16 @@ QString pruefen(const QString &text, const QString &prefix, const QString &suffi
 
 namespace {
 
-// Optional minus, digits, at most one separator (point or comma) and at most nine digits after
-// it. The pattern uses the classic QRegExp syntax, where {,9} means zero to nine repetitions.
+// Optional minus, digits, at most one separator (point or comma), at most nine digits after it,
+// and a power of ten ("1e9", "2,5E-3"): a typed "e" is read as the exponent it is, never dropped
+// so that "1e9" became 19. The pattern uses the classic QRegExp syntax, where {,9} means zero to
+// nine repetitions.
 QValidator *muster(QObject *parent, const QString &alternative, const QString &suffix)
 {
     QString pattern = QStringLiteral("-?[0-9]*[.");
     if (alternative != QLatin1String("."))
         pattern += alternative;
-    pattern += QStringLiteral("]?[0-9]{,9}");
+    pattern += QStringLiteral("]?[0-9]{,9}([eE][-+]?[0-9]{,3})?");
     pattern += suffix;
     return new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), parent);
 }
@@ -202,8 +204,16 @@ void VEXASpinBox::eingabe_pruefen()
     if (!neu_getippt)
         return;
     neu_getippt = false;
-    if (leer)
+    if (leer && leer_erlaubt)
         return;  // emptied again: still no value, and nothing was limited
+    if (leer) {
+        // A field that must hold a number (a table cell) takes its smallest value: said so.
+        leer = false;
+        setValue(value());
+        melden(this, QStringLiteral("Das Feld wurde geleert.\nEs hat den Wert %1 übernommen.")
+                         .arg(zeigen(value(), decimals())));
+        return;
+    }
     // The typed number is taken with the decimals the field shows, as setValue takes a number:
     // the value is always the one on screen.
     const double gezeigt = QString::number(value(), 'f', decimals()).toDouble();

@@ -65,6 +65,9 @@ public:
     // this, setLeer(false) does.
     void setLeer(bool leer);
     bool istLeer() const { return leer; }
+    // Whether the field may stay empty after an edit (a form's field). A table cell may not: an
+    // emptied one takes the value the empty text gives (its minimum) and says so.
+    void setLeerErlaubt(bool erlaubt) { leer_erlaubt = erlaubt; }
 
     // A step leaves the empty state: the field shows the value it stepped to.
     void stepBy(int steps) override;
@@ -76,6 +79,7 @@ private:
     QString getippt;
     bool neu_getippt = false;
     bool leer = false;
+    bool leer_erlaubt = true;
 };
 
 // Whole-number field with the same rule: "0,75" or "0.75" is read as 0.75 and rounded to 1, with

@@ -326,7 +326,7 @@ TEST_F(DamagedFile, PositionTitleIsReadBounded)
     text += "\r\nnoch eine Zeile\r\n";
     nadtest::write_file(pos, text);
     const QString title = Read_Position_Title(QString::fromStdString(pos));
-    EXPECT_EQ(title, QStringLiteral("Position 12a: ") + QString(50, QLatin1Char('X')));
+    EXPECT_EQ(title, QStringLiteral("Position 12a: ") + QString(50, QLatin1Char('X')) + QChar(0x2026));
 }
 
 TEST(DramAtStart, AnUnusableDirectoryIsNamed)

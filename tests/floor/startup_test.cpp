@@ -119,9 +119,13 @@ TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
         {"", QStringLiteral("Position : ")},
         // Windows-1252 bytes of the position name: "Gäste" and a curly quote made plain
         {"T\n1\nG\xE4ste \x93X\x94\n", QString::fromUtf8("Position 1: Gäste \"X\"")},
-        // The position header holds a number of 6 and a name of 50 characters: so does the title.
+        // The position header holds a number of 6 and a name of 50 characters: so does the title,
+        // and a longer one ends in an ellipsis, so that the cut is seen.
         {"T\n1234567\n" + QByteArray(49, 'n') + "\xE4Z\n",
-         QStringLiteral("Position 123456: ") + QString(49, QLatin1Char('n')) + QChar(0xE4)},
+         QStringLiteral("Position 123456") + QChar(0x2026) + QStringLiteral(": ") + QString(49, QLatin1Char('n')) +
+             QChar(0xE4) + QChar(0x2026)},
+        {"T\n123456\n" + QByteArray(50, 'n') + "\n",
+         QStringLiteral("Position 123456: ") + QString(50, QLatin1Char('n'))},
         // Saved by an editor as UTF-8 without a byte-order mark: once "FuÃŸbodenaufbau". A header
         // that is valid UTF-8 and not plain ASCII is UTF-8; Windows-1252 "ß" before a letter is not.
         {"T\n1\nFu\xC3\x9F" "bodenaufbau\n", QString::fromUtf8("Position 1: Fu\xC3\x9F" "bodenaufbau")},
@@ -129,7 +133,7 @@ TEST_F(StartupTest, PositionTitleFromLinesTwoAndThree)
         {"T\n1\nFu\xDF" "bodenaufbau\n", QString::fromUtf8("Position 1: Fu\xC3\x9F" "bodenaufbau")},
         // A line cut at 4096 bytes inside a character: the broken character is dropped.
         {"T\n1\nK\xC3\xBC" "che" + QByteArray(4089, 'a') + "\xC3\xA4\n",
-         QString::fromUtf8("Position 1: K\xC3\xBC" "che") + QString(45, QLatin1Char('a'))},
+         QString::fromUtf8("Position 1: K\xC3\xBC" "che") + QString(45, QLatin1Char('a')) + QChar(0x2026)},
     };
     for (auto &c : cases) {
         QString path = dir.filePath("POS_01.txt");

@@ -109,6 +109,50 @@ TEST_F(Delegates, EditorAndModelRoundTrip)
     }
 }
 
+// A span cell reads what it is given or says what it took instead: a power of ten is a number
+// (limited to the range like any other), and an emptied cell, which cannot stay empty, takes its
+// minimum with a note.
+TEST_F(Delegates, ASpanCellSaysWhatItTookInstead)
+{
+    QStringList notizen;
+    Zahleneingabe::meldung = [&notizen](QWidget *, const QString &t) { notizen << t; };
+    const struct {
+        const char *typed;  // after selecting the cell's text; empty: the text deleted
+        double saved;
+        const char *note;   // a part of the note, or empty when none is due
+    } cases[] = {
+        {"1e9", 9999, "Der eingegebene Wert 1e9 liegt außerhalb des Eingabebereichs 0.100 bis 9999.000"},
+        {"7.5e0", 7.5, ""},
+        {"", 0.1, "Das Feld wurde geleert.\nEs hat den Wert 0.100 übernommen."},
+        {"0", 0.1, "auf 0.100 begrenzt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        notizen.clear();
+        SpinBoxDelegate d(nullptr, 3, 0.1, 9999, 1);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), 4.5, Qt::EditRole);
+        QWidget parent;
+        auto *sb = static_cast<VEXASpinBox *>(d.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+        d.setEditorData(sb, model.index(0, 0));
+        QLineEdit *ed = sb->findChild<QLineEdit *>();
+        ed->selectAll();
+        if (*c.typed)
+            QTest::keyClicks(ed, QString::fromLatin1(c.typed));
+        else
+            QTest::keyClick(ed, Qt::Key_Delete);
+        d.setModelData(sb, &model, model.index(0, 0));
+        EXPECT_DOUBLE_EQ(model.data(model.index(0, 0), Qt::EditRole).toDouble(), c.saved);
+        if (*c.note) {
+            ASSERT_EQ(notizen.size(), 1);
+            EXPECT_TRUE(notizen[0].contains(QString::fromUtf8(c.note))) << notizen[0].toStdString();
+        } else {
+            EXPECT_TRUE(notizen.isEmpty()) << notizen.join('|').toStdString();
+        }
+    }
+    Zahleneingabe::meldung = nullptr;
+}
+
 TEST_F(Delegates, LeavingTheCellStoresTheTypedNumber)
 {
     QTableWidget table(2, 1);

@@ -12,7 +12,8 @@ TEST(MainWindowTitle, CarriesThePositionTitle)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("N7-KRVN, Position 12a: Decke EG"));
     positionstitel.clear();
     MainWindow empty;
-    EXPECT_EQ(empty.windowTitle(), QStringLiteral("N7-KRVN, "));
+    // Without a position file: the program's name, no dangling comma.
+    EXPECT_EQ(empty.windowTitle(), QStringLiteral("N7-KRVN"));
 }
 
 }  // namespace

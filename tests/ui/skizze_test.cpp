@@ -33,8 +33,7 @@ bool hat_linie(QGraphicsScene &s, QLineF soll)
 }
 
 // A plate 3000 mm wide over 4.0 m and 3.5 m: support lines reach 0.1 B beyond the plate, the
-// symbols are 0.1 B wide and 0.08 B high, the bar 140 mm deep at the boundary y = 4000, the axis
-// arrows L/6 = 1250 long.
+// symbols are 0.1 B wide and 0.08 B high, the bar 140 mm deep at the boundary y = 4000.
 TEST(Sketch, PlateOverTwoSpans)
 {
     QGraphicsScene s;
@@ -48,8 +47,7 @@ TEST(Sketch, PlateOverTwoSpans)
     EXPECT_EQ(rechtecke(s, false), std::vector<QRectF>({QRectF(0, 0, 3000, 7500)}));
     ASSERT_EQ(rechtecke(s, true), std::vector<QRectF>({QRectF(-300, 3930, 3600, 140)}));
     for (QLineF l : {QLineF(-300, 0, 3300, 0), QLineF(-300, 7500, 3300, 7500), QLineF(-300, 0, -450, 240),
-                     QLineF(-300, 0, -150, 240), QLineF(-450, 240, -150, 240), QLineF(3300, 4000, 3150, 4240),
-                     QLineF(3000, 0, 3000, 1250), QLineF(3000, 0, 1750, 0)})
+                     QLineF(-300, 0, -150, 240), QLineF(-450, 240, -150, 240), QLineF(3300, 4000, 3150, 4240)})
         EXPECT_TRUE(hat_linie(s, l)) << l.x1() << " " << l.y1() << " " << l.x2() << " " << l.y2();
     for (QGraphicsItem *i : s.items())
         if (auto *lager = dynamic_cast<GraphicsItemAuflager *>(i)) {
@@ -64,14 +62,17 @@ TEST(Sketch, PlateOverTwoSpans)
     EXPECT_EQ(nummern, 2);
 }
 
-// Beams of 100 at 625 mm on a floor 3000 wide: inner beams end at whole spacings; 200 at 700:
-// three, since 4 x 700 = 2800 is not less than B - b.
+// Beams of 100 at 625 mm on a floor 3000 wide: the floor is drawn 3000 wide, its edge beams inside
+// it (axes at b/2 and B - b/2), the inner beams on their spacing from the first axis: axes at
+// 50 + 625 k, left edges 625 k for k = 1..4 (the fifth, 3125, lies past the edge beam). 200 at
+// 700: left edges 700, 1400, 2100; a fourth at 2800 would overlap the edge beam at 2800..3000.
+// (The sketch once drew the inner beams at k e - b, b/2 off their axes, and the floor B + b wide.)
 TEST(Sketch, BeamFloors)
 {
     const struct {
         double b, e;
         std::vector<double> innen;  // left edges of the inner beams
-    } faelle[] = {{100, 625, {525, 1150, 1775, 2400}}, {200, 700, {500, 1200, 1900}}};
+    } faelle[] = {{100, 625, {625, 1250, 1875, 2500}}, {200, 700, {700, 1400, 2100}}};
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.b);
         QGraphicsScene s;
@@ -84,13 +85,19 @@ TEST(Sketch, BeamFloors)
         Skizze_Zeichnen(&s, d);
         const std::vector<QRectF> r = rechtecke(s, false);
         ASSERT_EQ(r.size(), 5 + c.innen.size());
-        EXPECT_EQ(r[0], QRectF(c.b / 2, c.b / 2, 3000 - c.b / 2, 4000 - c.b / 2));  // boards
-        EXPECT_EQ(r[1], QRectF(-c.b / 2, -c.b / 2, 3000 + c.b, c.b));              // edge members
-        EXPECT_EQ(r[4], QRectF(3000 - c.b / 2, c.b / 2, c.b, 4000 - c.b));
+        EXPECT_EQ(r[0], QRectF(c.b, c.b / 2, 3000 - 2 * c.b, 4000 - c.b));  // boards between the edge beams
+        EXPECT_EQ(r[1], QRectF(0, -c.b / 2, 3000, c.b));                   // edge members, B wide
+        EXPECT_EQ(r[3], QRectF(0, c.b / 2, c.b, 4000 - c.b));
+        EXPECT_EQ(r[4], QRectF(3000 - c.b, c.b / 2, c.b, 4000 - c.b));
         for (size_t k = 0; k < c.innen.size(); ++k)
             EXPECT_EQ(r[5 + k], QRectF(c.innen[k], c.b / 2, c.b, 4000 - c.b));
-        const double o = c.b / 2 + 300;
-        EXPECT_TRUE(hat_linie(s, QLineF(-o, 0, 3000 + o, 0)));
+        // Nothing of the floor lies outside 0..B across.
+        QRectF boden;
+        for (const QRectF &q : r)
+            boden = boden.united(q);
+        EXPECT_DOUBLE_EQ(boden.left(), 0);
+        EXPECT_DOUBLE_EQ(boden.right(), 3000);
+        EXPECT_TRUE(hat_linie(s, QLineF(-300, 0, 3300, 0)));
         EXPECT_TRUE(rechtecke(s, true).empty());  // one span: nothing to click
     }
 }
@@ -139,9 +146,10 @@ TEST(Sketch, SmallFloorKeepsItsProportions)
     d.deckenbreite = 100;
     d.balkenbreite = 0;
     d.balkenabstand = 0;
-    Skizze_Zeichnen(&s, d);
-    // outline 100 wide, supports 0.1 B beyond it, symbols 0.1 B wide: x from -15 to 115
-    const QRectF alles = s.itemsBoundingRect();
+    // The drawing in millimetres (the texts and the axis cross are in screen pixels and do not
+    // scale with the floor): outline 100 wide, supports 0.1 B beyond it, symbols 0.1 B wide:
+    // x from -15 to 115.
+    const QRectF alles = Skizze_Zeichnen(&s, d).zeichnung;
     EXPECT_LT(alles.width(), 1.5 * 100) << alles.width();
     EXPECT_LT(alles.height(), 1.5 * 100) << alles.height();
     for (QGraphicsItem *i : s.items()) {

@@ -51,6 +51,11 @@ TEST_F(VEXASpinBoxTyping, AcceptsPointOrCommaAndShowsAPoint)
         {"-", 2, 0, 99.99, "-", 0, "0.00"},
         {",", 2, 0, 99.99, ",", 0, "0.00"},
         {"1234,5", 1, 0, 99999, "1234,5", 1234.5, "1234.5"},        // no group separator
+        // A power of ten is read, never dropped to "19" or "2,51": 1e9 > 9999 is limited,
+        // 2.5e-1 = 0.25, 1E3 = 1000.
+        {"1e9", 3, 0.1, 9999, "1e9", 9999, "9999.000"},
+        {"2,5e-1", 3, 0, 99.99, "2,5e-1", 0.25, "0.250"},
+        {"1E3", 1, 0, 99999, "1E3", 1000, "1000.0"},
     };
     for (const TypingCase &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -77,3 +77,36 @@ TEST_F(Fenster, ScreenshotsAfterCalculation)
 }
 
 }  // namespace
+
+namespace {
+
+// The window with a floor of four spans on a rigid line, a bedding and a steel girder: the
+// sketch's support colours and their key below it.
+TEST_F(Fenster, ScreenshotSketchKey)
+{
+    const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "DECK61_SCREENSHOT_DIR not set";
+    DECK61_Werte d;
+    d.felder = {4.5, 0.3, 5.0, 4.0};
+    d.auflager.resize(3);
+    d.auflager[0].typ = 0;
+    d.auflager[1].typ = 4;
+    d.auflager[1].federsteifigkeit = 5000;
+    d.auflager[2].typ = 2;
+    d.einwirkungen = {{1.5, QStringLiteral("g")}};
+    d.deckenbreite = 5000;
+    d.balkenbreite = 100;
+    d.balkenhoehe = 240;
+    d.balkenabstand = 625;
+    d.a_Bild72 = 1.5;
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.resize(1150, 950);
+    f.show();
+    QTest::qWaitForWindowExposed(&f);
+    QTest::qWait(50);
+    EXPECT_TRUE(f.gb_system->grab().save(QDir(ziel).filePath(QStringLiteral("deck61_skizze_legende.png"))));
+}
+
+}  // namespace
