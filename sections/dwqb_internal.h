@@ -53,6 +53,10 @@ struct DWQB_State {
     int iter_second = -1;
 
     DWQB_Cache_Reset_Hook cache_reset = nullptr;
+
+    // The pole of the extended analysis' warping ordinates (_Line_Warping_Ordinate), in model
+    // coordinates: the point of the section about which the analysis integrated.
+    double omega_pole_y = 0, omega_pole_z = 0;
 };
 
 extern DWQB_State dwqb;
@@ -253,6 +257,9 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
 
 // shear and warping of the extended analysis (dwqb_shear.cpp)
 double _Line_Warping_Ordinate(const DWQB_Line *line, double s);
+// The ordinate of line at s about the pole (py, pz) (model coordinates), up to the constant of the
+// line's part.
+double _Line_Ordinate_About(const DWQB_Line *line, double s, double py, double pz);
 void _Calc_Shear_Constants(const DWQB_Part *part, double out[9]);
 void _Calc_Extended_Shear(DWQB_Part *root);
 void _Calc_Line_Warping_Integrals(DWQB_Part *root);

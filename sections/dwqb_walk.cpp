@@ -382,17 +382,14 @@ void warping_values(const DWQB_Line *l, bool normalised, int reference, double s
         return;
     out[3] = _Six_Point_Value(e->flow_omega, s);
     const double ym = dwqb_shear_constants[0], zm = dwqb_shear_constants[1], iw = dwqb_shear_constants[4];
-    double y, z;
-    _Line_Center_Point(&l->geometry, &y, &z, s);
-    const double w = _Line_Warping_Ordinate(l, s);
     if (!normalised) {
         double Py, Pz;
         DWQB_Convert_Point(reference, py, pz, &Py, &Pz);
         out[1] = Py, out[2] = Pz;
-        out[0] = w + Pz * (y - e->pole_y) - Py * (z - e->pole_z);
+        out[0] = _Line_Ordinate_About(l, s, Py, Pz);
     } else if (iw > 0) {
         out[1] = ym, out[2] = zm;
-        out[0] = (w + zm * (y - e->pole_y) - ym * (z - e->pole_z)) / iw;
+        out[0] = _Line_Ordinate_About(l, s, ym, zm) / iw;
         out[3] *= out[4];
     }
 }
