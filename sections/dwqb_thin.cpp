@@ -5,6 +5,7 @@
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -294,18 +295,36 @@ void _Section_Values()
 
 // ---- cell solvers and the moment tensor -----------------------------------------------------------
 
+// Gaussian elimination of the cell system (no pivoting; a cell whose diagonal is 0 takes no part).
+// Only the envelope of the matrix is worked: each row from its diagonal to its last non-zero
+// column and each column down to its last non-zero row, both grown by the fill of the
+// elimination. What lies outside is zero and stays zero, so the result is that of the full
+// elimination, at a cost that grows with the band of the cells (a row of cells: linear) instead of
+// the cube of their number.
 static void solve_cells(double *m, double **b, int n_rhs, int n)
 {
+    std::vector<int> last_col(n), last_row(n);
+    for (int i = 0; i < n; ++i) {
+        last_col[i] = last_row[i] = i;
+        for (int k = 0; k < n; ++k)
+            if (m[i * n + k] != 0) {
+                last_col[i] = std::max(last_col[i], k);
+                last_row[k] = std::max(last_row[k], i);
+            }
+    }
     for (int i = 0; i < n; ++i) {
         if (m[i * n + i] == 0)
             continue;
-        for (int j = i + 1; j < n; ++j) {
-            if (m[j * n + j] == 0)
+        for (int j = i + 1; j <= last_row[i]; ++j) {
+            if (m[j * n + j] == 0 || m[j * n + i] == 0)
                 continue;
             const double c = m[j * n + i] / m[i * n + i];
-            for (int k = i + 1; k < n; ++k)
-                if (m[k * n + k] != 0)
+            for (int k = i + 1; k <= last_col[i]; ++k)
+                if (m[k * n + k] != 0) {
                     m[j * n + k] -= c * m[i * n + k];
+                    last_row[k] = std::max(last_row[k], j);
+                }
+            last_col[j] = std::max(last_col[j], last_col[i]);
             for (int r = 0; r < n_rhs; ++r)
                 b[r][j] -= c * b[r][i];
         }
@@ -317,7 +336,7 @@ static void solve_cells(double *m, double **b, int n_rhs, int n)
                 continue;
             }
             double s = b[r][j];
-            for (int k = j + 1; k < n; ++k)
+            for (int k = j + 1; k <= last_col[j]; ++k)
                 if (m[k * n + k] != 0)
                     s -= m[j * n + k] * b[r][k];
             b[r][j] = s / m[j * n + j];

@@ -243,3 +243,88 @@ TEST(DwqbShearLines, IndexedWalkGivesTheReferenceEntries)
 }
 
 } // namespace dwqb_shear_lines_test
+
+namespace dwqb_cell_solver_test {
+
+namespace {
+
+// the reference: the elimination over the whole matrix, as the analysis once did it
+void reference_solve(std::vector<double> m, std::vector<std::vector<double>> &b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (m[i * n + i] == 0)
+            continue;
+        for (int j = i + 1; j < n; ++j) {
+            if (m[j * n + j] == 0)
+                continue;
+            const double c = m[j * n + i] / m[i * n + i];
+            for (int k = i + 1; k < n; ++k)
+                if (m[k * n + k] != 0)
+                    m[j * n + k] -= c * m[i * n + k];
+            for (auto &r : b)
+                r[j] -= c * r[i];
+        }
+    }
+    for (int j = n - 1; j >= 0; --j)
+        for (auto &r : b) {
+            if (m[j * n + j] == 0) {
+                r[j] = 0;
+                continue;
+            }
+            double s = r[j];
+            for (int k = j + 1; k < n; ++k)
+                if (m[k * n + k] != 0)
+                    s -= m[j * n + k] * r[k];
+            r[j] = s / m[j * n + j];
+        }
+}
+
+} // namespace
+
+// The cell system solved on its envelope gives the full elimination's solution: flexibility
+// matrices of cells (diagonally dominant, symmetric) with a few couplings scattered far from the
+// diagonal, a cell without flexibility (zero row) and one, three right-hand sides.
+TEST(DwqbCellSolver, EnvelopeSolveGivesTheFullElimination)
+{
+    unsigned state = 12345;
+    auto rnd = [&]() { return (state = state * 1103515245u + 12345u) / 4294967296.0; };
+    for (int n : {1, 2, 7, 30, 61}) {
+        for (int trial = 0; trial < 4; ++trial) {
+            std::vector<double> m(n * n, 0.0);
+            for (int i = 0; i + 1 < n; ++i)
+                m[i * n + i + 1] = m[(i + 1) * n + i] = -(1 + rnd());
+            for (int c = 0; c < n / 5; ++c) {
+                const int i = static_cast<int>(rnd() * n), j = static_cast<int>(rnd() * n);
+                if (i != j)
+                    m[i * n + j] = m[j * n + i] = -(0.5 + rnd());
+            }
+            for (int i = 0; i < n; ++i) {
+                double row = 0;
+                for (int k = 0; k < n; ++k)
+                    row += k != i ? std::fabs(m[i * n + k]) : 0;
+                m[i * n + i] = row + 1 + rnd();
+            }
+            if (trial == 3 && n > 2)  // a cell that takes no part
+                for (int k = 0; k < n; ++k)
+                    m[(n / 2) * n + k] = m[k * n + n / 2] = 0;
+            for (int n_rhs : {1, 3}) {
+                std::vector<std::vector<double>> ref(n_rhs, std::vector<double>(n));
+                for (auto &r : ref)
+                    for (double &v : r)
+                        v = rnd() - 0.5;
+                std::vector<std::vector<double>> got = ref;
+                std::vector<double> mm = m;
+                if (n_rhs == 3)
+                    _Solve_Cell_System(mm.data(), got[0].data(), got[1].data(), got[2].data(), n, 3);
+                else
+                    _Solve_Cell_System_1(mm.data(), got[0].data(), n);
+                reference_solve(m, ref, n);
+                for (int r = 0; r < n_rhs; ++r)
+                    for (int i = 0; i < n; ++i)
+                        EXPECT_NEAR(got[r][i], ref[r][i], 1e-12 * std::fabs(ref[r][i])) << n << " " << trial << " " << i;
+            }
+        }
+    }
+}
+
+} // namespace dwqb_cell_solver_test
