@@ -163,7 +163,7 @@ double pow4(double t) { return t * t * t * t; }
 // whether another wall at the node adds material there (not only walls within the others)
 bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
 {
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+    for (const DWQB_Line *m : _Lines_At_Node(n))
         if (m != l && (m->node_a == n || m->node_b == n) && !_Wall_Within_Neighbours(m))
             return true;
     return false;

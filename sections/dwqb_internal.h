@@ -54,6 +54,10 @@ struct DWQB_State {
 
     DWQB_Cache_Reset_Hook cache_reset = nullptr;
 
+    // counts every change of the model's lines (added, cleared), so that the index of the lines
+    // by node knows when to build itself again
+    unsigned long model_version = 0;
+
     // The pole of the extended analysis' warping ordinates (_Line_Warping_Ordinate), in model
     // coordinates: the point of the section about which the analysis integrated.
     double omega_pole_y = 0, omega_pole_z = 0;
@@ -70,6 +74,11 @@ void _Print_DWQB_Error(const char *format, ...)
     ;
 
 int _Flatten_Line_Model();
+
+// The lines that end at node n, in the model's order (each once), from an index of the lines by
+// node that builds itself again after the model changed: the routines that look at the walls
+// meeting at a node take them from here instead of scanning all lines.
+const std::vector<DWQB_Line *> &_Lines_At_Node(const DWQB_Node *n);
 
 // ---- line geometry -----------------------------------------------------------------------------
 

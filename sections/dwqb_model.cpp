@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 DWQB_State dwqb;
 DWQB_Profile_Record DWQB_Profile = {};
@@ -42,6 +44,7 @@ void DWQB_Clear()
     }
     dwqb.line_head = dwqb.line_tail = nullptr;
     dwqb.node_head = dwqb.node_tail = nullptr;
+    ++dwqb.model_version;
     dwqb.cache_id = 0;
     dwqb.cache_line = nullptr;
     _Forget_Left_Out_Walls();
@@ -101,6 +104,25 @@ static void clear_line(DWQB_Line *l)
     }
 }
 
+const std::vector<DWQB_Line *> &_Lines_At_Node(const DWQB_Node *n)
+{
+    static std::unordered_map<const DWQB_Node *, std::vector<DWQB_Line *>> index;
+    static unsigned long built_for = ~0ul;
+    static const std::vector<DWQB_Line *> none;
+    if (built_for != dwqb.model_version) {
+        index.clear();
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            if (l->node_a)
+                index[l->node_a].push_back(l);
+            if (l->node_b && l->node_b != l->node_a)
+                index[l->node_b].push_back(l);
+        }
+        built_for = dwqb.model_version;
+    }
+    const auto it = index.find(n);
+    return it != index.end() ? it->second : none;
+}
+
 void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double values[9])
 {
     DWQB_Line *l = dwqb.line_free;
@@ -117,6 +139,7 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
         std::memset(l->work, 0, sizeof l->work);
     }
     clear_line(l);
+    ++dwqb.model_version;
     l->prev = dwqb.line_tail;
     if (dwqb.line_tail)
         dwqb.line_tail->next = l;

@@ -4,6 +4,7 @@
 #include "sections/dwqb_internal.h"
 
 #include <cmath>
+#include <unordered_map>
 
 static double plate_angle(const DWQB_Line *l)
 {
@@ -16,7 +17,7 @@ static double plate_angle(const DWQB_Line *l)
 const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *current, const DWQB_Node *node)
 {
     const double bf = plate_angle(first);
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    for (const DWQB_Line *l : _Lines_At_Node(node)) {
         if (l == current || (l->node_a != node && l->node_b != node) || !l->node_a || !l->node_b)
             continue;
         if ((l->node_a == first->node_a && l->node_b == first->node_b) ||
@@ -29,19 +30,25 @@ const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *c
     return nullptr;
 }
 
-static int position_of(const DWQB_Line *x)
+// the position of each line in the model's order
+static std::unordered_map<const DWQB_Line *, int> line_positions()
 {
+    std::unordered_map<const DWQB_Line *, int> pos;
     int i = 0;
     for (const DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i)
-        if (l == x)
-            return i;
-    return -1;
+        pos.emplace(l, i);
+    return pos;
 }
 
 int _Find_Plates(int with_outlines, int fillet_mode)
 {
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->visit = 0;
+    const std::unordered_map<const DWQB_Line *, int> positions = line_positions();
+    auto position_of = [&](const DWQB_Line *x) {
+        const auto it = positions.find(x);
+        return it != positions.end() ? it->second : -1;
+    };
     const int NO_PLATE = -1;
     int i = 1;
     for (DWQB_Line *first = dwqb.line_head; first; first = first->next) {
