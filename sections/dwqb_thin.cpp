@@ -157,12 +157,15 @@ static void widen_to_outline(double &emin, double &emax, double &zmin, double &z
     for (const DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         End w[2];
         int count = 0;
-        for (const DWQB_Line *l = dwqb.line_head; l && count <= 2; l = l->next)
+        for (const DWQB_Line *l : _Lines_At_Node(n)) {
+            if (count > 2)
+                break;
             if (l->node_a == n || l->node_b == n) {
                 if (count < 2 && !end_of(l, n, w[count]))
                     count = 3;
                 ++count;
             }
+        }
         if (count != 2)
             continue;
         // the outer face of each wall is the one turned away from the other wall; below a
@@ -584,7 +587,7 @@ void _Calc_Warping()
         for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {
             if (N->mark != 1)
                 continue;
-            for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (DWQB_Line *l : _Lines_At_Node(N)) {
                 if (l->visit || (l->node_a != N && l->node_b != N))
                     continue;
                 DWQB_Node *F = l->node_a == N ? l->node_b : l->node_a;

@@ -324,7 +324,7 @@ int _Build_Cells()
             return 0;
         }
         DWQB_Node *P = tree[pi].node;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        for (DWQB_Line *l : _Lines_At_Node(P)) {
             if (l->visit || (l->node_a != P && l->node_b != P))
                 continue;
             l->visit = 1;
