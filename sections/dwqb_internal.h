@@ -57,6 +57,8 @@ struct DWQB_State {
     // counts every change of the model's lines (added, cleared), so that the index of the lines
     // by node knows when to build itself again
     unsigned long model_version = 0;
+    // likewise every change of its nodes (added, cleared), for the index of the nodes by id
+    unsigned long node_version = 0;
 
     // The pole of the extended analysis' warping ordinates (_Line_Warping_Ordinate), in model
     // coordinates: the point of the section about which the analysis integrated.

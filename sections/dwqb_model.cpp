@@ -45,6 +45,7 @@ void DWQB_Clear()
     dwqb.line_head = dwqb.line_tail = nullptr;
     dwqb.node_head = dwqb.node_tail = nullptr;
     ++dwqb.model_version;
+    ++dwqb.node_version;
     dwqb.cache_id = 0;
     dwqb.cache_line = nullptr;
     _Forget_Left_Out_Walls();
@@ -76,6 +77,7 @@ void DWQB_Add_Node(int id, double y, double z)
         }
     }
     std::memset(n, 0, sizeof *n);
+    ++dwqb.node_version;
     n->id = id;
     n->y = y;
     n->z = z;
@@ -123,6 +125,23 @@ const std::vector<DWQB_Line *> &_Lines_At_Node(const DWQB_Node *n)
     return it != index.end() ? it->second : none;
 }
 
+// The nodes of an id, in the model's order, from an index that builds itself again after the
+// model changed (a line's ends found without a scan of all nodes).
+static const std::vector<DWQB_Node *> &nodes_with_id(int id)
+{
+    static std::unordered_map<int, std::vector<DWQB_Node *>> index;
+    static unsigned long built_for = ~0ul;
+    static const std::vector<DWQB_Node *> none;
+    if (built_for != dwqb.node_version) {
+        index.clear();
+        for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
+            index[n->id].push_back(n);
+        built_for = dwqb.node_version;
+    }
+    const auto it = index.find(id);
+    return it != index.end() ? it->second : none;
+}
+
 void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double values[9])
 {
     DWQB_Line *l = dwqb.line_free;
@@ -156,15 +175,14 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     }
     l->id = id;
     l->mean_thick = (v[0] + v[1]) * 0.5;
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
-        if (n->id == node_a_id) {
-            l->node_a = n;
-            n->use_count++;
-        }
-        if (n->id == node_b_id) {
-            l->node_b = n;
-            n->use_count++;
-        }
+    // every node of the id counts the line's end; the last one in the model's order holds it
+    for (DWQB_Node *n : nodes_with_id(node_a_id)) {
+        l->node_a = n;
+        n->use_count++;
+    }
+    for (DWQB_Node *n : nodes_with_id(node_b_id)) {
+        l->node_b = n;
+        n->use_count++;
     }
     l->thick_a = v[0];
     l->thick_b = v[1];
