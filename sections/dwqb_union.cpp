@@ -61,7 +61,9 @@ Point inner_point(const DWQB_Ring &r)
 }
 
 // Pairs are merged level by level, so that every merge joins outlines of similar size: a chain of
-// many walls costs n log n, not n^2.
+// many walls takes log n levels of merges instead of n merges into one growing outline. (This is
+// the cost of the merges only; an outline with many holes, a row of cells, still costs the
+// polygon library more than n log n to form.)
 Multi merge_all(std::vector<Multi> items)
 {
     while (items.size() > 1) {
