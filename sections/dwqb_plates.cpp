@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 static double plate_angle(const DWQB_Line *l)
 {
@@ -50,6 +51,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
         return it != positions.end() ? it->second : -1;
     };
     const int NO_PLATE = -1;
+    std::vector<DWQB_Line *> members;
     int i = 1;
     for (DWQB_Line *first = dwqb.line_head; first; first = first->next) {
         if (first->visit != 0)
@@ -60,6 +62,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
             continue;
         }
         first->visit = i;
+        members.clear();  // the plate's other lines
         double W = first->length, T = first->length * first->mean_thick;
         const DWQB_Line *ends[2] = {first, first};
         const DWQB_Node *end_nodes[2] = {first->node_a, first->node_b};
@@ -71,6 +74,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
                 if (!nx || nx->visit != 0)
                     break;
                 const_cast<DWQB_Line *>(nx)->visit = i;
+                members.push_back(const_cast<DWQB_Line *>(nx));
                 W += nx->length;
                 T += nx->length * nx->mean_thick;
                 cur = nx;
@@ -127,9 +131,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
         first->plate_thick = W > 0 ? T / W : 1e-6;
         if (first->plate_thick < 1e-6)
             first->plate_thick = 1e-6;
-        for (DWQB_Line *l = first->next; l; l = l->next) {
-            if (l->visit != i)
-                continue;
+        for (DWQB_Line *l : members) {
             l->plate_kind = -kind;
             l->plate_first = first->plate_first;
             l->plate_last = first->plate_last;
