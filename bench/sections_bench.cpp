@@ -1,5 +1,5 @@
 // Speed of the cross-section analysis: extended analysis of a rolled IPE 200 and of a two-cell
-// box, and the growth with the number of walls in both roads.
+// box, and the growth with the number of walls in both roads (an open zigzag and a ladder of cells).
 
 #include "sections/dwqb.h"
 
@@ -52,6 +52,24 @@ static void zigzag(int n, int options)
         DWQB_Add_Line_Const_Thickness(i, i, i + 1, 1);
 }
 
+// a ladder of n square cells (a = 100, t 5): two rails and n + 1 rungs, 3 n + 1 walls
+static void ladder(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= n; ++i) {
+        DWQB_Add_Node(2 * i + 1, 100.0 * i, 0.0);
+        DWQB_Add_Node(2 * i + 2, 100.0 * i, 100.0);
+    }
+    int id = 1;
+    for (int i = 0; i < n; ++i) {
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 3, 5);
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 2, 2 * i + 4, 5);
+    }
+    for (int i = 0; i <= n; ++i)
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 2, 5);
+}
+
 static void BM_Extended_IPE200(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -79,7 +97,22 @@ static void BM_Walls(benchmark::State &state, int options)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
-BENCHMARK_CAPTURE(BM_Walls, extended, static_cast<int>(DWQB_OPT_EXTENDED))->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Arg(4000)->Complexity();
+BENCHMARK_CAPTURE(BM_Walls, extended, static_cast<int>(DWQB_OPT_EXTENDED))
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4000)->Complexity();
+
+// the number of walls of the ladder is the argument (3 n + 1 for n cells)
+static void BM_Ladder(benchmark::State &state, int options)
+{
+    const int cells = static_cast<int>((state.range(0) - 1) / 3);
+    for (auto _ : state) {
+        ladder(cells, options);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(3 * cells + 1);
+}
+BENCHMARK_CAPTURE(BM_Ladder, thin, 0)->Arg(100)->Arg(298)->Arg(1000)->Arg(1999)->Complexity();
+BENCHMARK_CAPTURE(BM_Ladder, extended, static_cast<int>(DWQB_OPT_EXTENDED))
+    ->Arg(100)->Arg(298)->Arg(1000)->Arg(1999)->Complexity();
 
 BENCHMARK_MAIN();

@@ -20,7 +20,7 @@ static int thin_walled_analysis()
         for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
             if (n->mark != 1)
                 continue;
-            for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (DWQB_Line *l : _Lines_At_Node(n)) {
                 if (l->visit || (l->node_a != n && l->node_b != n))
                     continue;
                 DWQB_Node *o = l->node_a == n ? l->node_b : l->node_a;

@@ -164,7 +164,7 @@ double pow4(double t) { return t * t * t * t; }
 // whether another wall at the node adds material there (not only walls within the others)
 bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
 {
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+    for (const DWQB_Line *m : _Lines_At_Node(n))
         if (m != l && (m->node_a == n || m->node_b == n) && !_Wall_Within_Neighbours(m))
             return true;
     return false;
@@ -646,8 +646,10 @@ void fill_summary(DWQB_Summary *S, const DWQB_Part *P, const double *V, const do
     S->as_1 = S->kappa_1 != 0 ? A / S->kappa_1 : A;
     S->as_2 = S->kappa_2 != 0 ? A / S->kappa_2 : A;
     S->rm = std::sqrt(std::fabs(S->im * invA));
-    S->beta_2 = V[14] - 2 * S->v_m;
-    S->beta_1 = V[15] - 2 * S->u_m;
+    // beta_1 = (1/I_1) integral zeta (eta^2 + zeta^2) dA - 2 zeta_M bends about the first axis, so it
+    // takes the shear centre's offset across that axis (along zeta); beta_2 likewise along eta
+    S->beta_2 = V[14] - 2 * S->u_m;
+    S->beta_1 = V[15] - 2 * S->v_m;
     S->rw_coef = K[8];
 }
 
@@ -680,10 +682,105 @@ void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_
         out[3] = as_stress ? t / It : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
 }
 
+// The analysis integrates about a point of the section, its first node: about a far origin the
+// moments (the integral of z^2 less A z_c^2) and the warping ordinates (swept about the origin)
+// would lose their digits to cancellation. The model is moved there for the analysis and back
+// after it, with every result that keeps a position; the warping ordinates keep that point as
+// their pole (dwqb.omega_pole_y, omega_pole_z), and the parts' warping integrals stay about it.
+struct Local_Frame {
+    double y = 0, z = 0;
+    std::vector<std::pair<double, double>> nodes;
+    std::vector<DWQB_Line_Geometry> geometry;
+};
+
+void shift_line_geometry(DWQB_Line_Geometry &g, double dy, double dz)
+{
+    g.yA += dy, g.zA += dz, g.yB += dy, g.zB += dz;
+    g.cy += dy, g.cz += dz;
+}
+
+Local_Frame enter_local_frame()
+{
+    Local_Frame f;
+    dwqb.omega_pole_y = dwqb.omega_pole_z = 0;
+    if (!dwqb.node_head)
+        return f;
+    f.y = dwqb.node_head->y, f.z = dwqb.node_head->z;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        f.nodes.emplace_back(n->y, n->z);
+        n->y -= f.y, n->z -= f.z;
+    }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        f.geometry.push_back(l->geometry);
+        shift_line_geometry(l->geometry, -f.y, -f.z);
+    }
+    return f;
+}
+
+// The ten moment sums (1, y, z, y^2, yz, z^2, y^3, y^2 z, y z^2, z^3) about a point (a, b) become
+// the sums about the origin.
+void shift_moment_sums(double s[10], double a, double b)
+{
+    const double s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3], s4 = s[4], s5 = s[5];
+    s[9] += 3 * b * s5 + 3 * b * b * s2 + b * b * b * s0;
+    s[8] += a * s5 + 2 * b * s4 + 2 * a * b * s2 + b * b * s1 + a * b * b * s0;
+    s[7] += b * s3 + 2 * a * s4 + 2 * a * b * s1 + a * a * s2 + a * a * b * s0;
+    s[6] += 3 * a * s3 + 3 * a * a * s1 + a * a * a * s0;
+    s[5] += 2 * b * s2 + b * b * s0;
+    s[4] += a * s2 + b * s1 + a * b * s0;
+    s[3] += 2 * a * s1 + a * a * s0;
+    s[2] += b * s0;
+    s[1] += a * s0;
+}
+
+void shift_part(DWQB_Part *p, double dy, double dz)
+{
+    shift_moment_sums(p->area_int, dy, dz);
+    shift_moment_sums(p->line_int, dy, dz);
+    p->y_range[0] += dy, p->y_range[1] += dy;
+    p->z_range[0] += dz, p->z_range[1] += dz;
+    p->pole_y += dy, p->pole_z += dz;
+    for (DWQB_Ring &r : p->outline_rings)
+        for (auto &pt : r)
+            pt.first += dy, pt.second += dz;
+    for (DWQB_Part *c : p->children)
+        if (c)
+            shift_part(c, dy, dz);
+}
+
+// The centroid and the moments about the origin of a record of principal() from the shifted sums.
+void restate_position(double v[], const double s[10], double dy, double dz)
+{
+    if (s[0] > 0)
+        v[1] += dy, v[2] += dz;
+    v[3] = s[1], v[4] = s[2], v[5] = s[5], v[6] = s[3], v[7] = s[4];
+}
+
+void leave_local_frame(const Local_Frame &f, DWQB_Part *root)
+{
+    size_t i = 0;
+    for (DWQB_Node *n = dwqb.node_head; n && i < f.nodes.size(); n = n->next, ++i)
+        n->y = f.nodes[i].first, n->z = f.nodes[i].second;
+    i = 0;
+    for (DWQB_Line *l = dwqb.line_head; l && i < f.geometry.size(); l = l->next, ++i) {
+        l->geometry = f.geometry[i];
+        for (DWQB_Outline_Piece &p : l->outline)
+            p.y0 += f.y, p.z0 += f.z, p.y1 += f.y, p.z1 += f.z;
+    }
+    dwqb.omega_pole_y = f.y, dwqb.omega_pole_z = f.z;
+    if (!root)
+        return;
+    shift_part(root, f.y, f.z);
+    restate_position(dwqb_section_values, root->area_int, f.y, f.z);
+    restate_position(dwqb_axes_values, root->line_int, f.y, f.z);
+    dwqb_shear_constants[0] += f.y, dwqb_shear_constants[1] += f.z;
+}
+
 } // namespace
 
 int _Extended_Analysis()
 {
+    const Local_Frame frame = enter_local_frame();
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
     std::memset(dwqb_section_values, 0, sizeof dwqb_section_values);
@@ -752,24 +849,24 @@ int _Extended_Analysis()
     std::memcpy(dwqb_axes_values, axes, sizeof dwqb_axes_values);
     _Calc_Extended_Shear(root);
     _Calc_Warping_Shear(root);
-    if (dwqb.cell_memory_failed)
-        return DWQB_NO_MEMORY;
+    const bool failed = dwqb.cell_memory_failed;
     // the line records keep the ordinates about the shear centre and the St. Venant flow
-    for (DWQB_Part *part : root->children)
-        for (DWQB_Part *e : part->children) {
-            DWQB_Line *l = e ? e->line : nullptr;
-            if (!l)
-                continue;
-            double y, z;
-            for (int end = 0; end < 2; ++end) {
-                const double s = end ? 1.0 : -1.0;
-                _Line_Center_Point(&l->geometry, &y, &z, s);
-                const double w = _Line_Warping_Ordinate(l, s) + dwqb_shear_constants[1] * (y - e->pole_y) -
-                                 dwqb_shear_constants[0] * (z - e->pole_z);
-                (end ? l->omega_b : l->omega_a) = w;
+    if (!failed)
+        for (DWQB_Part *part : root->children)
+            for (DWQB_Part *e : part->children) {
+                DWQB_Line *l = e ? e->line : nullptr;
+                if (!l)
+                    continue;
+                for (int end = 0; end < 2; ++end) {
+                    const double s = end ? 1.0 : -1.0;
+                    (end ? l->omega_b : l->omega_a) =
+                        _Line_Ordinate_About(l, s, dwqb_shear_constants[0], dwqb_shear_constants[1]);
+                }
+                l->torsion_flow = e->el_torsion_flow;
             }
-            l->torsion_flow = e->el_torsion_flow;
-        }
+    leave_local_frame(frame, root);
+    if (failed)
+        return DWQB_NO_MEMORY;
 
     // value slots (the given values override)
     const double *G = dwqb.given;
@@ -834,7 +931,8 @@ int _Extended_Analysis()
     double mn[2][5] = {}, mx[2][5] = {};
     DWQB_Get_Shear_Extremes(2, 11, mn[0], 0, mx[0], 1);
     DWQB_Get_Shear_Extremes(2, 11, mn[1], 0, mx[1], 0);
-    v[38] = mn[0][2], v[39] = mx[0][2];
+    // the St. Venant flow per unit torque, as the thin-walled road gives it
+    v[38] = mn[1][2], v[39] = mx[1][2];
     v[40] = -std::fmax(mx[1][0], mx[1][1]), v[41] = -std::fmin(mn[1][0], mn[1][1]);
     v[42] = -std::fmax(mx[0][0], mx[0][1]), v[43] = -std::fmin(mn[0][0], mn[0][1]);
     // the plastic axes and moduli of the outline (the search starts at the stored centroid)

@@ -53,6 +53,16 @@ struct DWQB_State {
     int iter_second = -1;
 
     DWQB_Cache_Reset_Hook cache_reset = nullptr;
+
+    // counts every change of the model's lines (added, cleared), so that the index of the lines
+    // by node knows when to build itself again
+    unsigned long model_version = 0;
+    // likewise every change of its nodes (added, cleared), for the index of the nodes by id
+    unsigned long node_version = 0;
+
+    // The pole of the extended analysis' warping ordinates (_Line_Warping_Ordinate), in model
+    // coordinates: the point of the section about which the analysis integrated.
+    double omega_pole_y = 0, omega_pole_z = 0;
 };
 
 extern DWQB_State dwqb;
@@ -72,6 +82,11 @@ void _Print_DWQB_Error(const char *format, ...)
     ;
 
 int _Flatten_Line_Model();
+
+// The lines that end at node n, in the model's order (each once), from an index of the lines by
+// node that builds itself again after the model changed: the routines that look at the walls
+// meeting at a node take them from here instead of scanning all lines.
+const std::vector<DWQB_Line *> &_Lines_At_Node(const DWQB_Node *n);
 
 // ---- line geometry -----------------------------------------------------------------------------
 
@@ -259,6 +274,9 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
 
 // shear and warping of the extended analysis (dwqb_shear.cpp)
 double _Line_Warping_Ordinate(const DWQB_Line *line, double s);
+// The ordinate of line at s about the pole (py, pz) (model coordinates), up to the constant of the
+// line's part.
+double _Line_Ordinate_About(const DWQB_Line *line, double s, double py, double pz);
 void _Calc_Shear_Constants(const DWQB_Part *part, double out[9]);
 void _Calc_Extended_Shear(DWQB_Part *root);
 void _Calc_Line_Warping_Integrals(DWQB_Part *root);

@@ -492,7 +492,7 @@ double closing_weight(const DWQB_Line *l, const DWQB_Node *n)
     if (!n || !wall_end(l, n, self))
         return 0;
     double phi = 4 * M_PI;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(n)) {
         Wall_End w;
         if (m == l || (m->node_a != n && m->node_b != n) || _Wall_Within_Neighbours(m) || !wall_end(m, n, w))
             continue;
@@ -527,7 +527,7 @@ bool _Junction_Torsion_Share(const DWQB_Line *l, bool at_a, double &share)
     std::vector<Wall_End> walls{self};
     std::vector<double> carried{_Wall_Torsion_Carried(l)};
     size_t partial = 0;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(n)) {
         if (m == l || (m->node_a != n && m->node_b != n))
             continue;
         const double c = _Wall_Torsion_Carried(m);

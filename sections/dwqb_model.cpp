@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 DWQB_State dwqb;
 DWQB_Profile_Record DWQB_Profile = {};
@@ -42,6 +44,8 @@ void DWQB_Clear()
     }
     dwqb.line_head = dwqb.line_tail = nullptr;
     dwqb.node_head = dwqb.node_tail = nullptr;
+    ++dwqb.model_version;
+    ++dwqb.node_version;
     dwqb.cache_id = 0;
     dwqb.cache_line = nullptr;
     _Forget_Left_Out_Walls();
@@ -73,6 +77,7 @@ void DWQB_Add_Node(int id, double y, double z)
         }
     }
     std::memset(n, 0, sizeof *n);
+    ++dwqb.node_version;
     n->id = id;
     n->y = y;
     n->z = z;
@@ -101,6 +106,42 @@ static void clear_line(DWQB_Line *l)
     }
 }
 
+const std::vector<DWQB_Line *> &_Lines_At_Node(const DWQB_Node *n)
+{
+    static std::unordered_map<const DWQB_Node *, std::vector<DWQB_Line *>> index;
+    static unsigned long built_for = ~0ul;
+    static const std::vector<DWQB_Line *> none;
+    if (built_for != dwqb.model_version) {
+        index.clear();
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            if (l->node_a)
+                index[l->node_a].push_back(l);
+            if (l->node_b && l->node_b != l->node_a)
+                index[l->node_b].push_back(l);
+        }
+        built_for = dwqb.model_version;
+    }
+    const auto it = index.find(n);
+    return it != index.end() ? it->second : none;
+}
+
+// The nodes of an id, in the model's order, from an index that builds itself again after the
+// model changed (a line's ends found without a scan of all nodes).
+static const std::vector<DWQB_Node *> &nodes_with_id(int id)
+{
+    static std::unordered_map<int, std::vector<DWQB_Node *>> index;
+    static unsigned long built_for = ~0ul;
+    static const std::vector<DWQB_Node *> none;
+    if (built_for != dwqb.node_version) {
+        index.clear();
+        for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
+            index[n->id].push_back(n);
+        built_for = dwqb.node_version;
+    }
+    const auto it = index.find(id);
+    return it != index.end() ? it->second : none;
+}
+
 void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double values[9])
 {
     DWQB_Line *l = dwqb.line_free;
@@ -117,6 +158,7 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
         std::memset(l->work, 0, sizeof l->work);
     }
     clear_line(l);
+    ++dwqb.model_version;
     l->prev = dwqb.line_tail;
     if (dwqb.line_tail)
         dwqb.line_tail->next = l;
@@ -133,15 +175,14 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     }
     l->id = id;
     l->mean_thick = (v[0] + v[1]) * 0.5;
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
-        if (n->id == node_a_id) {
-            l->node_a = n;
-            n->use_count++;
-        }
-        if (n->id == node_b_id) {
-            l->node_b = n;
-            n->use_count++;
-        }
+    // every node of the id counts the line's end; the last one in the model's order holds it
+    for (DWQB_Node *n : nodes_with_id(node_a_id)) {
+        l->node_a = n;
+        n->use_count++;
+    }
+    for (DWQB_Node *n : nodes_with_id(node_b_id)) {
+        l->node_b = n;
+        n->use_count++;
     }
     l->thick_a = v[0];
     l->thick_b = v[1];

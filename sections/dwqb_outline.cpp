@@ -118,7 +118,7 @@ bool no_wall_behind(const DWQB_Node *N, const DWQB_Line *L1, const DWQB_Line *L2
                     double u2y, double u2z)
 {
     const double side = cross(u1y, u1z, u2y, u2z);
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(N)) {
         if (m == L1 || m == L2 || m->type == 1 || (m->node_a != N && m->node_b != N))
             continue;
         const DWQB_Node *o = m->node_a == N ? m->node_b : m->node_a;
@@ -203,7 +203,7 @@ bool is_left_out(const DWQB_Line *l);
 bool closing_partner(const DWQB_Line *L, const DWQB_Node *N, Closing_Pair &p)
 {
     const DWQB_Line *other = nullptr;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(N)) {
         if (m == L || m->type == 1 || (m->node_a != N && m->node_b != N))
             continue;
         if (other)
@@ -229,7 +229,7 @@ bool closing_partner(const DWQB_Line *L, const DWQB_Node *N, Closing_Pair &p)
 // left out of the outline there).
 bool alone_at(const DWQB_Line *L, const DWQB_Node *N)
 {
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+    for (const DWQB_Line *m : _Lines_At_Node(N))
         if (m != L && m->type != 1 && (m->node_a == N || m->node_b == N))
             return false;
     return true;
@@ -519,7 +519,7 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out)
         return false;
     f.others.clear();
     f.curved_node = false;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(f.N)) {
         if (m == l || (m->node_a != f.N && m->node_b != f.N) || m->type == 1 || in_set(left_out, m))
             continue;
         Ring_Wall w;
@@ -755,7 +755,7 @@ struct Joined_Wall {
 bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wall> &out)
 {
     out.clear();
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(N)) {
         if ((m->node_a != N && m->node_b != N) || m->type == 1 || in_set(set, m))
             continue;
         Joined_Wall j{m, {}};
@@ -1047,7 +1047,7 @@ bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair
         if (!in_set(set, d.line))
             set.push_back(d.line);
     std::vector<Polygon> joined;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+    for (const DWQB_Line *m : _Lines_At_Node(N))
         if (m != l && (m->node_a == N || m->node_b == N) && m->type != 1 && !in_set(set, m))
             joined.push_back(outline_polygon(m));
     auto add = [&](Polygon p, double sign) {

@@ -4,6 +4,8 @@
 #include "sections/dwqb_internal.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 static double plate_angle(const DWQB_Line *l)
 {
@@ -16,7 +18,7 @@ static double plate_angle(const DWQB_Line *l)
 const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *current, const DWQB_Node *node)
 {
     const double bf = plate_angle(first);
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    for (const DWQB_Line *l : _Lines_At_Node(node)) {
         if (l == current || (l->node_a != node && l->node_b != node) || !l->node_a || !l->node_b)
             continue;
         if ((l->node_a == first->node_a && l->node_b == first->node_b) ||
@@ -29,20 +31,27 @@ const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *c
     return nullptr;
 }
 
-static int position_of(const DWQB_Line *x)
+// the position of each line in the model's order
+static std::unordered_map<const DWQB_Line *, int> line_positions()
 {
+    std::unordered_map<const DWQB_Line *, int> pos;
     int i = 0;
     for (const DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i)
-        if (l == x)
-            return i;
-    return -1;
+        pos.emplace(l, i);
+    return pos;
 }
 
 int _Find_Plates(int with_outlines, int fillet_mode)
 {
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->visit = 0;
+    const std::unordered_map<const DWQB_Line *, int> positions = line_positions();
+    auto position_of = [&](const DWQB_Line *x) {
+        const auto it = positions.find(x);
+        return it != positions.end() ? it->second : -1;
+    };
     const int NO_PLATE = -1;
+    std::vector<DWQB_Line *> members;
     int i = 1;
     for (DWQB_Line *first = dwqb.line_head; first; first = first->next) {
         if (first->visit != 0)
@@ -53,6 +62,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
             continue;
         }
         first->visit = i;
+        members.clear();  // the plate's other lines
         double W = first->length, T = first->length * first->mean_thick;
         const DWQB_Line *ends[2] = {first, first};
         const DWQB_Node *end_nodes[2] = {first->node_a, first->node_b};
@@ -64,6 +74,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
                 if (!nx || nx->visit != 0)
                     break;
                 const_cast<DWQB_Line *>(nx)->visit = i;
+                members.push_back(const_cast<DWQB_Line *>(nx));
                 W += nx->length;
                 T += nx->length * nx->mean_thick;
                 cur = nx;
@@ -120,9 +131,7 @@ int _Find_Plates(int with_outlines, int fillet_mode)
         first->plate_thick = W > 0 ? T / W : 1e-6;
         if (first->plate_thick < 1e-6)
             first->plate_thick = 1e-6;
-        for (DWQB_Line *l = first->next; l; l = l->next) {
-            if (l->visit != i)
-                continue;
+        for (DWQB_Line *l : members) {
             l->plate_kind = -kind;
             l->plate_first = first->plate_first;
             l->plate_last = first->plate_last;

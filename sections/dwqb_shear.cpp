@@ -581,13 +581,16 @@ double _Line_Warping_Ordinate(const DWQB_Line *l, double s)
     const DWQB_Part *e = l->element;
     const DWQB_Line_Geometry &g = l->geometry;
     const double b = (s + 1) / 2;
+    // swept about the pole, a point of the section: about a far origin the ordinates would grow
+    // with the distance and their integrals lose their digits
+    const double py = dwqb.omega_pole_y, pz = dwqb.omega_pole_z;
     double swept;
     if (g.segments <= 0 || g.radius == 0) {
-        swept = (g.yA * (g.zB - g.zA) - g.zA * (g.yB - g.yA)) * b;
+        swept = ((g.yA - py) * (g.zB - g.zA) - (g.zA - pz) * (g.yB - g.yA)) * b;
     } else {
         double y, z;
         _Line_Center_Point(&g, &y, &z, s);
-        swept = g.cy * (z - g.zA) - g.cz * (y - g.yA) - (s + 1) * g.half_angle * g.radius * g.radius;
+        swept = (g.cy - py) * (z - g.zA) - (g.cz - pz) * (y - g.yA) - (s + 1) * g.half_angle * g.radius * g.radius;
     }
     double w = e->el_omega_a + swept;
     if (e->cell_psi != 0 && b > 0) {
@@ -601,6 +604,17 @@ double _Line_Warping_Ordinate(const DWQB_Line *l, double s)
         w -= e->cell_psi * b * g.length * sum;
     }
     return w;
+}
+
+double _Line_Ordinate_About(const DWQB_Line *l, double s, double py, double pz)
+{
+    if (!l || !l->element)
+        return 0;
+    const DWQB_Part *e = l->element;
+    double y, z;
+    _Line_Center_Point(&l->geometry, &y, &z, s);
+    return _Line_Warping_Ordinate(l, s) + (pz - dwqb.omega_pole_z) * (y - e->pole_y) -
+           (py - dwqb.omega_pole_y) * (z - e->pole_z);
 }
 
 // ---- values of the flows at a point ------------------------------------------------------------------
@@ -798,6 +812,15 @@ int _Primary_Shear_Flow_Fcn(DWQB_Part *part, void *user)
     return 1;
 }
 
+// I_T as the analysis uses it: the caller's value where one is given (option 0x4), else the one
+// computed.
+double given_torsion_constant(double computed)
+{
+    if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
+        return dwqb.given[8];
+    return computed;
+}
+
 } // namespace
 
 void _Calc_Extended_Shear(DWQB_Part *root)
@@ -826,8 +849,12 @@ void _Calc_Extended_Shear(DWQB_Part *root)
     root->kappa[0] = A * u.totals[8], root->kappa[1] = A * u.totals[10], root->kappa[2] = A * u.totals[9];
     root->it_cells = u.totals[7];
     root->n_cells = u.n_cells;
-    // the St. Venant flows per unit torque of the cells
-    double factor = root->it_cells != 0 ? 1 / root->it_cells : root->it_cells;
+    // The St. Venant flows per unit torque of the cells. Every wall twists by the same rate, so the
+    // torque is shared by stiffness: the cells' flows for a unit rate (G = 1), q^ = 2 A_0 / (ds / t
+    // round the cell), carry T q^ / I_T, I_T the whole section's (open walls, fillets, cells and
+    // rounded corners), or the caller's where it is given.
+    const double it_total = given_torsion_constant(root->it_fillets + root->it_cells + u.corners);
+    double factor = it_total > 0 ? 1 / it_total : 0;
     DWQB_Part_Visitor scale = {};
     scale.on_shear_entry = _Scale_Torsion_Flow;
     scale.entry_user = &factor;
@@ -977,10 +1004,7 @@ int _Part_Shear_Constants_Begin_Fcn(DWQB_Part *, void *user)
 
 double omega_m_at(const DWQB_Line *l, double s, double y_m, double z_m)
 {
-    double y, z;
-    _Line_Center_Point(&l->geometry, &y, &z, s);
-    const DWQB_Part *e = l->element;
-    return _Line_Warping_Ordinate(l, s) + z_m * (y - e->pole_y) - y_m * (z - e->pole_z);
+    return _Line_Ordinate_About(l, s, y_m, z_m);
 }
 
 int _Line_Warping_Fcn(DWQB_Shear_Entry *en, void *user)

@@ -5,8 +5,12 @@
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,12 +160,15 @@ static void widen_to_outline(double &emin, double &emax, double &zmin, double &z
     for (const DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         End w[2];
         int count = 0;
-        for (const DWQB_Line *l = dwqb.line_head; l && count <= 2; l = l->next)
+        for (const DWQB_Line *l : _Lines_At_Node(n)) {
+            if (count > 2)
+                break;
             if (l->node_a == n || l->node_b == n) {
                 if (count < 2 && !end_of(l, n, w[count]))
                     count = 3;
                 ++count;
             }
+        }
         if (count != 2)
             continue;
         // the outer face of each wall is the one turned away from the other wall; below a
@@ -294,18 +301,36 @@ void _Section_Values()
 
 // ---- cell solvers and the moment tensor -----------------------------------------------------------
 
+// Gaussian elimination of the cell system (no pivoting; a cell whose diagonal is 0 takes no part).
+// Only the envelope of the matrix is worked: each row from its diagonal to its last non-zero
+// column and each column down to its last non-zero row, both grown by the fill of the
+// elimination. What lies outside is zero and stays zero, so the result is that of the full
+// elimination, at a cost that grows with the band of the cells (a row of cells: linear) instead of
+// the cube of their number.
 static void solve_cells(double *m, double **b, int n_rhs, int n)
 {
+    std::vector<int> last_col(n), last_row(n);
+    for (int i = 0; i < n; ++i) {
+        last_col[i] = last_row[i] = i;
+        for (int k = 0; k < n; ++k)
+            if (m[i * n + k] != 0) {
+                last_col[i] = std::max(last_col[i], k);
+                last_row[k] = std::max(last_row[k], i);
+            }
+    }
     for (int i = 0; i < n; ++i) {
         if (m[i * n + i] == 0)
             continue;
-        for (int j = i + 1; j < n; ++j) {
-            if (m[j * n + j] == 0)
+        for (int j = i + 1; j <= last_row[i]; ++j) {
+            if (m[j * n + j] == 0 || m[j * n + i] == 0)
                 continue;
             const double c = m[j * n + i] / m[i * n + i];
-            for (int k = i + 1; k < n; ++k)
-                if (m[k * n + k] != 0)
+            for (int k = i + 1; k <= last_col[i]; ++k)
+                if (m[k * n + k] != 0) {
                     m[j * n + k] -= c * m[i * n + k];
+                    last_row[k] = std::max(last_row[k], j);
+                }
+            last_col[j] = std::max(last_col[j], last_col[i]);
             for (int r = 0; r < n_rhs; ++r)
                 b[r][j] -= c * b[r][i];
         }
@@ -317,7 +342,7 @@ static void solve_cells(double *m, double **b, int n_rhs, int n)
                 continue;
             }
             double s = b[r][j];
-            for (int k = j + 1; k < n; ++k)
+            for (int k = j + 1; k <= last_col[j]; ++k)
                 if (m[k * n + k] != 0)
                     s -= m[j * n + k] * b[r][k];
             b[r][j] = s / m[j * n + j];
@@ -365,22 +390,96 @@ int _Inverse_Moment_Tensor(double *i_y, double *i_z, double *i_yz, double *inv_d
 
 // One walk over all lines in the order of the thin-walled analysis: free ends first, each cell
 // cut once. visit(line, N, F, start_value_node) receives the line, its start and far node.
+// The next node of the walk, as _Next_Walk_Node finds it (the first node in the model's order whose
+// mark is 1; else the first tree entry with a cell left to cut, whose closing line is returned),
+// from a set of the nodes of mark 1 and a cursor over the tree, kept up to date as the walk counts
+// the marks down, instead of a scan of all nodes and entries for every step.
+class Walk_Nodes {
+  public:
+    Walk_Nodes()
+    {
+        int i = 0;
+        for (DWQB_Node *n = dwqb.node_head; n; n = n->next, ++i) {
+            position_[n] = i;
+            nodes_.push_back(n);
+            if (n->mark == 1)
+                free_.insert(i);
+        }
+    }
+    DWQB_Node *next(DWQB_Line **line)
+    {
+        if (!free_.empty()) {
+            if (line)
+                *line = nullptr;
+            return nodes_[*free_.begin()];
+        }
+        for (; cursor_ < dwqb.tree.size(); ++cursor_) {
+            DWQB_Tree_Entry &e = dwqb.tree[cursor_];
+            if (!e.node) {
+                cursor_ = dwqb.tree.size();
+                break;
+            }
+            const int k = e.links_left;
+            if (k <= 1 || k > static_cast<int>(e.links.size()))
+                continue;
+            DWQB_Line *l = e.link_lines[k - 1];
+            if (!l)
+                continue;
+            e.links_left = k - 1;
+            if (line)
+                *line = l;
+            return e.node;
+        }
+        return nullptr;
+    }
+    // a node's mark has changed
+    void update(const DWQB_Node *n)
+    {
+        const auto it = position_.find(n);
+        if (it == position_.end())
+            return;
+        if (n->mark == 1)
+            free_.insert(it->second);
+        else
+            free_.erase(it->second);
+    }
+
+  private:
+    std::unordered_map<const DWQB_Node *, int> position_;
+    std::vector<DWQB_Node *> nodes_;
+    std::set<int> free_;
+    size_t cursor_ = 0;
+};
+
+// One walk over all lines in the order of the thin-walled analysis: free ends first, each cell
+// cut once. visit(line, N, F, start_value_node) receives the line, its start and far node.
 template <class Visit> static void tree_walk(Visit visit)
 {
     for (DWQB_Tree_Entry &e : dwqb.tree)
         e.links_left = static_cast<int>(e.links.size());
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+    std::unordered_map<const DWQB_Line *, int> position;
+    int i = 0;
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i) {
         l->visit = 0;
+        position[l] = i;
+    }
+    Walk_Nodes walk;
     DWQB_Line *cut = nullptr;
-    while (DWQB_Node *N = _Next_Walk_Node(&cut)) {
-        DWQB_Line *l = cut ? cut : dwqb.line_head;
-        for (; l; l = l->next)
-            if (l->visit == 0 && (l->node_a == N || l->node_b == N))
+    while (DWQB_Node *N = walk.next(&cut)) {
+        // the first line left at N, from the cut line on in the model's order
+        const int from = cut ? position[cut] : 0;
+        DWQB_Line *l = nullptr;
+        for (DWQB_Line *m : _Lines_At_Node(N))
+            if (position[m] >= from && m->visit == 0) {
+                l = m;
                 break;
+            }
         if (!l) {
             // nothing left at this node: never wait for it again
-            if (N->mark == 1)
+            if (N->mark == 1) {
                 N->mark = 0;
+                walk.update(N);
+            }
             continue;
         }
         const bool forward = l->node_a == N;
@@ -389,6 +488,8 @@ template <class Visit> static void tree_walk(Visit visit)
         const bool last = N->mark == 1;
         N->mark--;
         F->mark--;
+        walk.update(N);
+        walk.update(F);
         visit(l, N, F, forward, last);
     }
 }
@@ -417,6 +518,40 @@ static void walk_static_moments()
         F->flow_1 += qz;
         F->flow_2 += qy;
     });
+}
+
+// The couplings of the cells, the flexibility l / t of the walls that two cells share (signed by
+// whether the two run round them alike), found through the cells of each wall instead of through
+// every pair of cells: the same sums, added in the same order.
+static void add_cell_couplings(double *m, int n)
+{
+    // per wall: each cell it bounds, with the direction of its first entry there
+    std::unordered_map<const DWQB_Line *, std::vector<std::pair<int, const DWQB_Node *>>> cells_of;
+    for (int j = 0; j < n; ++j)
+        for (const DWQB_Cell_Entry *o = dwqb.cells[j]; o; o = o->next) {
+            if (!o->line)
+                continue;
+            auto &v = cells_of[o->line];
+            if (v.empty() || v.back().first != j)
+                v.emplace_back(j, o->from);
+        }
+    std::vector<int> touched;
+    for (int i = 0; i < n; ++i) {
+        touched.clear();
+        for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next) {
+            if (!e->line)
+                continue;
+            for (const auto &jc : cells_of[e->line]) {
+                if (jc.first <= i)
+                    continue;
+                const double s = jc.second == e->from ? 1.0 : -1.0;
+                m[i * n + jc.first] += s * e->line->length / e->line->mean_thick;
+                touched.push_back(jc.first);
+            }
+        }
+        for (int j : touched)
+            m[j * n + i] = m[i * n + j];
+    }
 }
 
 void _Thin_Shear_And_Torsion()
@@ -466,14 +601,8 @@ void _Thin_Shear_And_Torsion()
                 bt[i] += s * (l->node_a->y * l->node_b->z - l->node_b->y * l->node_a->z);
             }
             bt0[i] = bt[i];
-            for (int j = i + 1; j < n; ++j) {
-                _Start_Cell_Iteration(i, j);
-                double c = 0;
-                while (DWQB_Line *l = _Next_Cell_Line(&s))
-                    c += s * l->length / l->mean_thick;
-                m[i * n + j] = m[j * n + i] = c;
-            }
         }
+        add_cell_couplings(m, n);
         _Solve_Cell_System(m, bz, by, bt, n, 3);
         for (int i = 0; i < n; ++i) {
             dwqb.cell_flow[i] = bt[i];
@@ -560,21 +689,27 @@ void _Calc_Warping()
         return;
     }
     dwqb.node_head->mark = 1;
+    // every entry of each line in the cells, in the order of the cells and their entries
+    std::unordered_map<const DWQB_Line *, std::vector<std::pair<int, const DWQB_Cell_Entry *>>> entries_of;
+    for (int j = 0; j < dwqb.n_cells; ++j)
+        for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
+            entries_of[e->line].emplace_back(j, e);
     for (bool changed = true; changed;) {
         changed = false;
         for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {
             if (N->mark != 1)
                 continue;
-            for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (DWQB_Line *l : _Lines_At_Node(N)) {
                 if (l->visit || (l->node_a != N && l->node_b != N))
                     continue;
                 DWQB_Node *F = l->node_a == N ? l->node_b : l->node_a;
                 const double wN = N->flow_2;
                 double wF = wN + (zc - N->z) * (F->y - N->y) - (yc - N->y) * (F->z - N->z);
-                for (int j = 0; j < dwqb.n_cells; ++j) {
-                    for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next) {
-                        if (e->line != l)
-                            continue;
+                const auto found = entries_of.find(l);
+                if (found != entries_of.end()) {
+                    for (const auto &je : found->second) {
+                        const int j = je.first;
+                        const DWQB_Cell_Entry *e = je.second;
                         const double g = (e->from == l->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j];
                         const double d = l->mean_thick > 0 ? l->length * g / l->mean_thick : 0.0;
                         wF += (N == l->node_a) ? -d : d;
@@ -700,14 +835,8 @@ void _Warping_Shear_Flow()
                     f[k] = l->work[DWQB_FLOW_W + k] / l->mean_thick;
                 b[i] += s * _Simpson11(f, l->length);
             }
-            for (int j = i + 1; j < n; ++j) {
-                _Start_Cell_Iteration(i, j);
-                double c = 0;
-                while (DWQB_Line *l = _Next_Cell_Line(&s))
-                    c += s * l->length / l->mean_thick;
-                m[i * n + j] = m[j * n + i] = c;
-            }
         }
+        add_cell_couplings(m, n);
         _Solve_Cell_System_1(m, b, n);
         for (int i = 0; i < n; ++i) {
             double s;

@@ -142,9 +142,11 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts *counts)
         if (n->use_count <= 1)
             continue;
         at.clear();
-        for (DWQB_Line *l = dwqb.line_head; l && at.size() < 100; l = l->next)
-            if (l->node_a == n || l->node_b == n)
-                at.push_back(l);
+        for (DWQB_Line *l : _Lines_At_Node(n)) {
+            if (at.size() >= 100)
+                break;
+            at.push_back(l);
+        }
         if (at.size() <= 1)
             continue;
         sort_node = n;
@@ -166,29 +168,24 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts *counts)
         }
     }
 
-    // connected parts
+    // connected parts: each part's root is its first line in the model's order, every line that
+    // shares a node with one of the part's lines belongs to it
+    std::vector<DWQB_Line *> reached;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
         if (l->part_root)
             continue;
         l->part_root = l;
         ++n_parts;
-        bool added = true;
-        while (added) {
-            added = false;
-            for (DWQB_Line *m = dwqb.line_head; m; m = m->next) {
-                if (m->part_root)
-                    continue;
-                for (DWQB_Line *o = dwqb.line_head; o; o = o->next) {
-                    if (o->part_root != l)
-                        continue;
-                    if (m->node_a == o->node_a || m->node_a == o->node_b || m->node_b == o->node_a ||
-                        m->node_b == o->node_b) {
+        reached.assign(1, l);
+        while (!reached.empty()) {
+            DWQB_Line *o = reached.back();
+            reached.pop_back();
+            for (const DWQB_Node *n : {o->node_a, o->node_b})
+                for (DWQB_Line *m : _Lines_At_Node(n))
+                    if (!m->part_root) {
                         m->part_root = l;
-                        added = true;
-                        break;
+                        reached.push_back(m);
                     }
-                }
-            }
         }
     }
 
@@ -327,7 +324,7 @@ int _Build_Cells()
             return 0;
         }
         DWQB_Node *P = tree[pi].node;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        for (DWQB_Line *l : _Lines_At_Node(P)) {
             if (l->visit || (l->node_a != P && l->node_b != P))
                 continue;
             l->visit = 1;

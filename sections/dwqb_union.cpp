@@ -61,7 +61,9 @@ Point inner_point(const DWQB_Ring &r)
 }
 
 // Pairs are merged level by level, so that every merge joins outlines of similar size: a chain of
-// many walls costs n log n, not n^2.
+// many walls takes log n levels of merges instead of n merges into one growing outline. (This is
+// the cost of the merges only; an outline with many holes, a row of cells, still costs the
+// polygon library more than n log n to form.)
 Multi merge_all(std::vector<Multi> items)
 {
     while (items.size() > 1) {
@@ -186,6 +188,129 @@ private:
     int ny_ = 0, nz_ = 0;
 };
 
+// Whether points lie in a union (or within reach of its boundary), the question covers() asks of
+// every input polygon's inner point. The union's edges are filed in a grid of cells over its box,
+// so that a point meets only the edges of its own column (crossings of the ray upwards, even-odd
+// over all rings: inside the outer ring and outside its holes) and of the cells within reach (its
+// distance from the boundary), instead of every edge of the union.
+class Union_Cover {
+public:
+    Union_Cover(const Multi &u, double reach) : reach_(reach)
+    {
+        for (const Polygon &q : u) {
+            if (q.outer().size() < 4)
+                continue;
+            const int polygon = static_cast<int>(box_.size());
+            box_.push_back({HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL});
+            add_ring(q.outer(), polygon);
+            for (const auto &h : q.inners())
+                add_ring(h, polygon);
+        }
+        if (edges_.empty())
+            return;
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+        for (const Box &b : box_)
+            y0 = std::fmin(y0, b.y0), y1 = std::fmax(y1, b.y1), z0 = std::fmin(z0, b.z0), z1 = std::fmax(z1, b.z1);
+        y0_ = y0 - reach_, z0_ = z0 - reach_;
+        const double w = y1 - y0 + 2 * reach_, h = z1 - z0 + 2 * reach_;
+        // about one edge per cell, cells square, at most 2048 along a side
+        cell_ = std::sqrt(w * h / static_cast<double>(edges_.size()));
+        cell_ = std::fmax(cell_, std::fmax(w, h) / 2048);
+        if (!(cell_ > 0))
+            cell_ = std::fmax(w, h) > 0 ? std::fmax(w, h) : 1;
+        ny_ = static_cast<int>(w / cell_) + 1, nz_ = static_cast<int>(h / cell_) + 1;
+        cells_.assign(static_cast<size_t>(ny_) * nz_, {});
+        for (size_t e = 0; e < edges_.size(); ++e) {
+            const Edge &g = edges_[e];
+            for (int i = col(std::fmin(g.y0, g.y1)); i <= col(std::fmax(g.y0, g.y1)); ++i)
+                for (int j = row(std::fmin(g.z0, g.z1)); j <= row(std::fmax(g.z0, g.z1)); ++j)
+                    cells_[static_cast<size_t>(i) * nz_ + j].push_back(e);
+        }
+        seen_.assign(edges_.size(), 0);
+    }
+
+    bool covers(const Point &p)
+    {
+        if (edges_.empty())
+            return false;
+        const double y = p.x(), z = p.y();
+        // crossings of the ray from p upwards, each edge once, per polygon
+        ++stamp_;
+        std::vector<int> crossings(box_.size(), 0);
+        const int i = col(y);
+        for (int j = row(z); j < nz_; ++j)
+            for (size_t e : cells_[static_cast<size_t>(i) * nz_ + j]) {
+                if (seen_[e] == stamp_)
+                    continue;
+                seen_[e] = stamp_;
+                const Edge &g = edges_[e];
+                if ((g.y0 <= y) == (g.y1 <= y))
+                    continue;
+                const double zc = g.z0 + (y - g.y0) / (g.y1 - g.y0) * (g.z1 - g.z0);
+                if (zc > z)
+                    ++crossings[g.polygon];
+            }
+        for (int c : crossings)
+            if (c % 2)
+                return true;
+        // on the boundary or within reach of it
+        ++stamp_;
+        for (int ci = col(y - reach_); ci <= col(y + reach_); ++ci)
+            for (int cj = row(z - reach_); cj <= row(z + reach_); ++cj)
+                for (size_t e : cells_[static_cast<size_t>(ci) * nz_ + cj]) {
+                    if (seen_[e] == stamp_)
+                        continue;
+                    seen_[e] = stamp_;
+                    if (distance(edges_[e], y, z) <= reach_)
+                        return true;
+                }
+        return false;
+    }
+
+private:
+    struct Edge {
+        double y0, z0, y1, z1;
+        int polygon;
+    };
+    struct Box {
+        double y0, y1, z0, z1;
+    };
+    void add_ring(const Polygon::ring_type &r, int polygon)
+    {
+        Box &b = box_[polygon];
+        for (size_t k = 0; k + 1 < r.size(); ++k) {
+            const Point &a = r[k], &c = r[k + 1];
+            edges_.push_back({a.x(), a.y(), c.x(), c.y(), polygon});
+            b.y0 = std::fmin(b.y0, std::fmin(a.x(), c.x())), b.y1 = std::fmax(b.y1, std::fmax(a.x(), c.x()));
+            b.z0 = std::fmin(b.z0, std::fmin(a.y(), c.y())), b.z1 = std::fmax(b.z1, std::fmax(a.y(), c.y()));
+        }
+    }
+    static double distance(const Edge &g, double y, double z)
+    {
+        const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, l2 = dy * dy + dz * dz;
+        double u = l2 > 0 ? ((y - g.y0) * dy + (z - g.z0) * dz) / l2 : 0;
+        u = std::fmax(0.0, std::fmin(1.0, u));
+        return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
+    }
+    int col(double y) const
+    {
+        const double c = (y - y0_) / cell_;
+        return c <= 0 ? 0 : (c >= ny_ - 1 ? ny_ - 1 : static_cast<int>(c));
+    }
+    int row(double z) const
+    {
+        const double c = (z - z0_) / cell_;
+        return c <= 0 ? 0 : (c >= nz_ - 1 ? nz_ - 1 : static_cast<int>(c));
+    }
+    double reach_, y0_ = 0, z0_ = 0, cell_ = 1;
+    int ny_ = 0, nz_ = 0;
+    std::vector<Edge> edges_;
+    std::vector<Box> box_;
+    std::vector<std::vector<size_t>> cells_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
+
 } // namespace
 
 namespace {
@@ -236,16 +361,10 @@ bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB
                 inside.push_back(inner_point(r));
         // (a point found on a polygon's edge counts within the rounding of the overlay)
         auto covers = [&](const Multi &u) {
-            for (const Point &p : inside) {
-                bool in = false;
-                for (const Polygon &q : u)
-                    if (q.outer().size() >= 4 && (bg::covered_by(p, q) || bg::distance(p, q) <= reach)) {
-                        in = true;
-                        break;
-                    }
-                if (!in)
+            Union_Cover cover(u, reach);
+            for (const Point &p : inside)
+                if (!cover.covers(p))
                     return false;
-            }
             return true;
         };
         Multi u = merge_all(items);

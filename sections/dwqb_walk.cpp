@@ -5,7 +5,9 @@
 #include "sections/dwqb_internal.h"
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 std::vector<DWQB_Shear_Entry> dwqb_shear_entries;
 
@@ -30,6 +32,157 @@ bool side_cell(const DWQB_Line *l, bool left, Cell *c)
 
 } // namespace
 
+namespace {
+
+// The candidates for the start of the next shear line of one part, kept up to date as the walk
+// uses lines up, so that every choice costs a look-up instead of a scan of all lines (and of all
+// lines again for each one's neighbouring cells).
+//
+// A line with a node of mark 1 starts first (the first such line in the part's order, at that
+// node); otherwise the start is the smallest (key, node mark, line order, node a before b) over
+// the nodes of mark > 0 of the lines left. A line's key grows with the cells beside it and the
+// cells next to those (10 (sides with a cell + further cells) + 1; 10000001 beside none), and by
+// 1000000 for each of its cells whose owner already has a line in a shear line.
+class Shear_Line_Starts {
+  public:
+    explicit Shear_Line_Starts(const std::vector<DWQB_Part *> &els) : els_(els), has_(els.size(), 0), keys_(els.size())
+    {
+        std::map<Cell, std::set<Cell>> neighbours;
+        for (size_t i = 0; i < els.size(); ++i) {
+            const DWQB_Line *l = els[i]->line;
+            for (const DWQB_Node *n : {l->node_a, l->node_b})
+                if (n)
+                    node_lines_[n].push_back(static_cast<int>(i));
+            Cell r, lc;
+            if (side_cell(l, false, &r) && side_cell(l, true, &lc) && !(r == lc)) {
+                neighbours[r].insert(lc);
+                neighbours[lc].insert(r);
+            }
+        }
+        own_.resize(els.size());
+        base_.resize(els.size());
+        for (size_t i = 0; i < els.size(); ++i) {
+            const DWQB_Line *l = els[i]->line;
+            std::set<Cell> own;
+            Cell c;
+            int k = 0;
+            for (bool left : {false, true})
+                if (side_cell(l, left, &c))
+                    own.insert(c), ++k;
+            base_[i] = 10000001;
+            if (!own.empty()) {
+                std::set<Cell> further;
+                for (const Cell &o : own) {
+                    const auto it = neighbours.find(o);
+                    if (it != neighbours.end())
+                        for (const Cell &f : it->second)
+                            if (!own.count(f))
+                                further.insert(f);
+                }
+                base_[i] = 10LL * (k + static_cast<long long>(further.size())) + 1;
+            }
+            for (const Cell &o : own) {
+                own_[i].push_back(o.owner);
+                owner_lines_[o.owner].push_back(static_cast<int>(i));
+            }
+        }
+        for (size_t i = 0; i < els.size(); ++i)
+            refresh(static_cast<int>(i));
+    }
+
+    bool used(int i) const { return has_[i] != 0; }
+
+    // the line and node that start the next shear line, and whether a node of mark 1 gave it
+    bool next_start(int *line, DWQB_Node **node, bool *at_free_node) const
+    {
+        if (!free_starts_.empty()) {
+            const int i = *free_starts_.begin();
+            const DWQB_Line *l = els_[i]->line;
+            *line = i;
+            *node = l->node_a && l->node_a->mark == 1 ? l->node_a : l->node_b;
+            *at_free_node = true;
+            return true;
+        }
+        if (starts_.empty())
+            return false;
+        const Start &s = *starts_.begin();
+        *line = std::get<2>(s);
+        *node = std::get<3>(s) == 0 ? els_[*line]->line->node_a : els_[*line]->line->node_b;
+        *at_free_node = false;
+        return true;
+    }
+
+    // the first line left at the node, or -1
+    int next_at(const DWQB_Node *n) const
+    {
+        const auto it = node_lines_.find(n);
+        if (it != node_lines_.end())
+            for (int i : it->second)
+                if (!has_[i])
+                    return i;
+        return -1;
+    }
+
+    // line i has joined a shear line (its nodes' marks already counted down)
+    void use(int i)
+    {
+        has_[i] = 1;
+        refresh(i);
+        const DWQB_Line *l = els_[i]->line;
+        for (const DWQB_Node *n : {l->node_a, l->node_b}) {
+            const auto it = node_lines_.find(n);
+            if (it != node_lines_.end())
+                for (int j : it->second)
+                    refresh(j);
+        }
+        for (const DWQB_Line *o : own_[i])
+            if (done_owners_.insert(o).second)
+                for (int j : owner_lines_[o])
+                    refresh(j);
+    }
+
+  private:
+    using Start = std::tuple<long long, int, int, int>;  // key, node mark, line order, node a (0) or b (1)
+
+    void refresh(int i)
+    {
+        for (const Start &s : keys_[i])
+            starts_.erase(s);
+        keys_[i].clear();
+        free_starts_.erase(i);
+        if (has_[i])
+            return;
+        const DWQB_Line *l = els_[i]->line;
+        long long key = base_[i];
+        for (const DWQB_Line *o : own_[i])
+            if (done_owners_.count(o))
+                key += 1000000;
+        int slot = 0;
+        for (const DWQB_Node *n : {l->node_a, l->node_b}) {
+            if (n && n->mark > 0) {
+                keys_[i].emplace_back(key, n->mark, i, slot);
+                starts_.insert(keys_[i].back());
+            }
+            if (n && n->mark == 1)
+                free_starts_.insert(i);
+            ++slot;
+        }
+    }
+
+    const std::vector<DWQB_Part *> &els_;
+    std::vector<char> has_;
+    std::vector<std::vector<Start>> keys_;
+    std::vector<long long> base_;
+    std::vector<std::vector<const DWQB_Line *>> own_;  // the owners of the cells beside each line
+    std::map<const DWQB_Node *, std::vector<int>> node_lines_;
+    std::map<const DWQB_Line *, std::vector<int>> owner_lines_;
+    std::set<const DWQB_Line *> done_owners_;  // owners of cell sides of lines with entries
+    std::set<Start> starts_;
+    std::set<int> free_starts_;
+};
+
+} // namespace
+
 void _Build_Shear_Lines(DWQB_Part *root)
 {
     dwqb_shear_entries.clear();
@@ -40,68 +193,15 @@ void _Build_Shear_Lines(DWQB_Part *root)
         part->shear_first = static_cast<int>(dwqb_shear_entries.size());
         part->n_shear = 0;
         std::vector<DWQB_Part *> &els = part->children;
-        std::vector<char> has(els.size(), 0);
+        Shear_Line_Starts starts(els);
         size_t left = els.size();
-        std::set<const DWQB_Line *> done_owners;  // owners of cell sides of lines with entries
         while (left > 0 && !stop) {
-            // the start of the next shear line
-            int best = -1;
-            DWQB_Node *start = nullptr;
-            int start_flag = 0x20000;
-            for (size_t i = 0; i < els.size() && best < 0; ++i) {
-                if (has[i])
-                    continue;
-                DWQB_Line *l = els[i]->line;
-                for (DWQB_Node *n : {l->node_a, l->node_b})
-                    if (n && n->mark == 1 && best < 0)
-                        best = static_cast<int>(i), start = n;
-            }
-            if (best < 0) {
-                long best_key = 0;
-                for (size_t i = 0; i < els.size(); ++i) {
-                    if (has[i])
-                        continue;
-                    const DWQB_Line *l = els[i]->line;
-                    std::set<Cell> own;
-                    Cell c;
-                    if (side_cell(l, false, &c))
-                        own.insert(c);
-                    if (side_cell(l, true, &c))
-                        own.insert(c);
-                    long key = 10000001;
-                    if (!own.empty()) {
-                        int k = (side_cell(l, false, &c) ? 1 : 0) + (side_cell(l, true, &c) ? 1 : 0);
-                        std::set<Cell> further;
-                        for (const DWQB_Part *e : els) {
-                            const DWQB_Line *w = e->line;
-                            Cell r, lc;
-                            if (w == l || !side_cell(w, false, &r) || !side_cell(w, true, &lc))
-                                continue;
-                            if (own.count(r) && !own.count(lc))
-                                further.insert(lc);
-                            if (own.count(lc) && !own.count(r))
-                                further.insert(r);
-                        }
-                        key = 10L * (k + static_cast<long>(further.size())) + 1;
-                        for (const Cell &oc : own)
-                            if (done_owners.count(oc.owner))
-                                key += 1000000;
-                    }
-                    for (DWQB_Node *n : {l->node_a, l->node_b}) {
-                        if (!n || n->mark <= 0)
-                            continue;
-                        if (best < 0 || key < best_key || (key == best_key && n->mark < start->mark)) {
-                            best = static_cast<int>(i), best_key = key, start = n;
-                        }
-                    }
-                }
-                if (best < 0)
-                    break;  // nothing can start: every remaining line has a used-up node
-                start_flag = start->mark < 2 ? 0x20000 : 0x30000;
-            }
-            // walk
-            int cur = best;
-            DWQB_Node *at = start;
+            int cur = -1;
+            DWQB_Node *at = nullptr;
+            bool at_free_node = false;
+            if (!starts.next_start(&cur, &at, &at_free_node))
+                break;  // nothing can start: every remaining line has a used-up node
+            const int start_flag = at_free_node || at->mark < 2 ? 0x20000 : 0x30000;
             bool first_entry = true;
             while (true) {
                 DWQB_Line *l = els[cur]->line;
@@ -120,20 +220,11 @@ void _Build_Shear_Lines(DWQB_Part *root)
                 els[cur]->shear_first = static_cast<int>(dwqb_shear_entries.size());
                 els[cur]->n_shear = 1;
                 dwqb_shear_entries.push_back({flags, l});
-                has[cur] = 1;
+                starts.use(cur);
                 --left;
                 part->n_shear++;
-                Cell c;
-                if (side_cell(l, false, &c))
-                    done_owners.insert(c.owner);
-                if (side_cell(l, true, &c))
-                    done_owners.insert(c.owner);
                 DWQB_Node *far = at == l->node_a ? l->node_b : l->node_a;
-                int next = -1;
-                if (far->mark == 1)
-                    for (size_t i = 0; i < els.size() && next < 0; ++i)
-                        if (!has[i] && (els[i]->line->node_a == far || els[i]->line->node_b == far))
-                            next = static_cast<int>(i);
+                const int next = far->mark == 1 ? starts.next_at(far) : -1;
                 if (next < 0) {
                     dwqb_shear_entries.back().flags |= 0x40000;
                     break;
@@ -382,17 +473,14 @@ void warping_values(const DWQB_Line *l, bool normalised, int reference, double s
         return;
     out[3] = _Six_Point_Value(e->flow_omega, s);
     const double ym = dwqb_shear_constants[0], zm = dwqb_shear_constants[1], iw = dwqb_shear_constants[4];
-    double y, z;
-    _Line_Center_Point(&l->geometry, &y, &z, s);
-    const double w = _Line_Warping_Ordinate(l, s);
     if (!normalised) {
         double Py, Pz;
         DWQB_Convert_Point(reference, py, pz, &Py, &Pz);
         out[1] = Py, out[2] = Pz;
-        out[0] = w + Pz * (y - e->pole_y) - Py * (z - e->pole_z);
+        out[0] = _Line_Ordinate_About(l, s, Py, Pz);
     } else if (iw > 0) {
         out[1] = ym, out[2] = zm;
-        out[0] = (w + zm * (y - e->pole_y) - ym * (z - e->pole_z)) / iw;
+        out[0] = _Line_Ordinate_About(l, s, ym, zm) / iw;
         out[3] *= out[4];
     }
 }

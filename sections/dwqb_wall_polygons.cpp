@@ -80,7 +80,7 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
         return 0;
     const double t_self = l->node_a == n ? l->thick_a : l->thick_b;
     double e = 0;
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next) {
+    for (const DWQB_Line *m : _Lines_At_Node(n)) {
         double vy, vz;
         if (m == l || !counts_as_wall(m) || (m->node_a != n && m->node_b != n) || !direction_from(m, n, vy, vz))
             continue;
@@ -121,7 +121,7 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
 
 bool alone_at(const DWQB_Line *l, const DWQB_Node *n)
 {
-    for (const DWQB_Line *m = dwqb.line_head; m; m = m->next)
+    for (const DWQB_Line *m : _Lines_At_Node(n))
         if (m != l && m->type != 1 && (m->node_a == n || m->node_b == n))
             return false;
     return true;

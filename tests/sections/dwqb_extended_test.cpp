@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,7 +227,8 @@ TEST(DwqbExtended, SingleWallShearFlowPeak)
     EXPECT_NEAR(o[4], 1 / t, 1e-15);
 }
 
-// Closed tubes: the St. Venant flow per unit torque of the cells is 1 / (2 A_m); a two-cell box
+// Closed tubes: the St. Venant flow per unit torque of the cells is q^ / I_T, q^ = 2 A_m t / s the
+// cell's flow at a unit rate of twist (Bredt) and I_T the section's whole constant; a two-cell box
 // (a common middle wall) carries no flow in the middle wall by symmetry.
 TEST(DwqbExtended, ClosedTubeAndTwoCellBox)
 {
@@ -243,7 +245,7 @@ TEST(DwqbExtended, ClosedTubeAndTwoCellBox)
     double o[5];
     for (int i = 1; i <= 4; ++i) {
         ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), 0.3, 0, 0, o), 1);
-        EXPECT_NEAR(std::fabs(o[2]), 1 / (2 * b * h), 1e-12) << i;
+        EXPECT_NEAR(std::fabs(o[2]), 2 * b * h * t / (2 * (b + h)) / V()[8], 1e-12 * std::fabs(o[2])) << i;
     }
     DWQB_Summary s;
     ASSERT_EQ(DWQB_Get_Summary(&s), 1);
@@ -752,6 +754,13 @@ bool failing_union(const std::vector<DWQB_Ring> &, const std::vector<DWQB_Ring> 
     return false;
 }
 
+// integral of y^p z^q over the rectangle [y0, y1] x [z0, z1]
+double rect_moment(const double r[4], int p, int q)
+{
+    return (std::pow(r[1], p + 1) - std::pow(r[0], p + 1)) / (p + 1) *
+           (std::pow(r[3], q + 1) - std::pow(r[2], q + 1)) / (q + 1);
+}
+
 } // namespace
 
 // Where the polygon library cannot unite the walls, the area values come from the walls' own
@@ -789,4 +798,122 @@ TEST(DwqbExtended, AFailedOutlineUnionReachesTheCallerAndTheUser)
         }
     }
     WKE_Set_Message_Box_Hook(nullptr);
+}
+
+// The summary's warping terms of a mono-symmetric I (flanges 150 x 12 at z = 200 and 300 x 20 at
+// z = -200, web 8 mm on the axis), by hand: the outline is three rectangles (top flange
+// [-75, 75] x [194, 206], bottom [-150, 150] x [-210, -190], web [-4, 4] x [-190, 194]); the shear
+// centre of the centre-line model lies h I_bottom / (I_top + I_bottom) below the top flange's
+// centre line (I of a flange t b^3 / 12); beta_1 = (1 / I_1) integral zeta (eta^2 + zeta^2) dA
+// - 2 zeta_M = 304.85 mm, and beta_2 = 0 by symmetry about the z axis.
+TEST(DwqbExtended, MonoSymmetricIWarpingTerms)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+    const double pts[6][2] = {{-75, 200}, {0, 200}, {75, 200}, {-150, -200}, {0, -200}, {150, -200}};
+    for (int i = 0; i < 6; ++i)
+        DWQB_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    line(1, 1, 2, 12);
+    line(2, 2, 3, 12);
+    line(3, 4, 5, 20);
+    line(4, 5, 6, 20);
+    line(5, 2, 5, 8);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+
+    const double rects[3][4] = {{-75, 75, 194, 206}, {-150, 150, -210, -190}, {-4, 4, -190, 194}};
+    auto S = [&](int p, int q) {
+        double sum = 0;
+        for (const auto &r : rects)
+            sum += rect_moment(r, p, q);
+        return sum;
+    };
+    const double A = S(0, 0), zc = S(0, 1) / A;
+    const double I1 = S(0, 2) - A * zc * zc;
+    // integral of zeta (eta^2 + zeta^2), zeta = z - z_c, eta = y
+    const double H = S(2, 1) - zc * S(2, 0) + S(0, 3) - 3 * zc * S(0, 2) + 3 * zc * zc * S(0, 1) - zc * zc * zc * A;
+    const double I_top = 12 * 150.0 * 150 * 150 / 12, I_bottom = 20 * 300.0 * 300 * 300 / 12;
+    const double zM = 200 - 400 * I_bottom / (I_top + I_bottom);
+    const double beta_1 = H / I1 - 2 * (zM - zc);
+    EXPECT_NEAR(beta_1, 304.85, 0.005);
+
+    DWQB_Summary s;
+    ASSERT_EQ(DWQB_Get_Summary(&s), 1);
+    EXPECT_NEAR(s.area, A, 1e-9 * A);
+    EXPECT_NEAR(s.z_m, zM, 1e-9 * 400);
+    EXPECT_NEAR(s.beta_1, beta_1, 1e-9 * beta_1);
+    EXPECT_NEAR(s.beta_2, 0, 1e-9 * beta_1);
+}
+
+// Far from the origin the section has the same values as at it: a channel (h 200, b 80, t_w 6,
+// t_f 10; centre lines) at the origin and moved by (1e6, 1e6), (1e5, -3e5) and (-2e4, 7e3) mm. Every
+// value that is no position agrees to 1e-9 of its size, every position moves by the shift.
+TEST(DwqbExtended, SectionFarFromTheOriginKeepsItsValues)
+{
+    auto channel = [](double dy, double dz) {
+        DWQB_Extended_Results = 0;
+        DWQB_Init();
+        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+        DWQB_Add_Node(1, dy + 80 - 3, dz - 95);
+        DWQB_Add_Node(2, dy, dz - 95);
+        DWQB_Add_Node(3, dy, dz + 95);
+        DWQB_Add_Node(4, dy + 80 - 3, dz + 95);
+        line(1, 1, 2, 10);
+        line(2, 2, 3, 6);
+        line(3, 3, 4, 10);
+    };
+    struct Values {
+        double v[DWQB_N_VALUES];
+        DWQB_Summary s;
+        double flows[3][5], omega[3], tau[3];
+    };
+    auto analyse = [&](double dy, double dz, Values &out) {
+        channel(dy, dz);
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        std::memcpy(out.v, V(), sizeof out.v);
+        ASSERT_EQ(DWQB_Get_Summary(&out.s), 1);
+        for (int i = 0; i < 3; ++i) {
+            const DWQB_Line *l = DWQB_Find_Line(i + 1);
+            ASSERT_EQ(DWQB_Line_Shear_Flows(l, 0.3, 1, 0, out.flows[i]), 1);
+            double w[5];
+            ASSERT_EQ(DWQB_Line_Warping_Values(l, 2, -0.4, 0, 0, w), 1);
+            out.omega[i] = w[0];
+            DWQB_Point_Stress p;
+            double y, z;
+            DWQB_Line_Center_Point(l, 0.5, &y, &z);
+            ASSERT_EQ(DWQB_Calc_Point_Stresses(i + 1, y, z, 0, 1, 0, 0, 1, 0, 2, 0, 0, &p), 1);
+            out.tau[i] = p.tau_v1 + p.tau_v2 + p.sig_w + p.sig_m1;
+        }
+    };
+    Values ref;
+    analyse(0, 0, ref);
+    ASSERT_GT(ref.v[29], 0);
+    const double shifts[3][2] = {{1e6, 1e6}, {1e5, -3e5}, {-2e4, 7e3}};
+    for (const auto &d : shifts) {
+        Values far;
+        analyse(d[0], d[1], far);
+        auto same = [&](double a, double b, const char *what) {
+            EXPECT_NEAR(a, b, 1e-9 * std::fabs(b) + 1e-12) << what << " at " << d[0] << ", " << d[1];
+        };
+        const int slots[] = {0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35,
+                             36, 37, 38, 39, 40, 41, 42, 43, 48};
+        for (int k : slots)
+            same(far.v[k], ref.v[k], ("slot " + std::to_string(k)).c_str());
+        same(far.v[1] - d[0], ref.v[1], "y_c");
+        same(far.v[2] - d[1], ref.v[2], "z_c");
+        same(far.v[22] - d[0], ref.v[22], "y_M");
+        same(far.v[23] - d[1], ref.v[23], "z_M");
+        same(far.v[30] - d[0], ref.v[30], "y_pl");
+        same(far.v[31] - d[1], ref.v[31], "z_pl");
+        same(far.s.iw, ref.s.iw, "I_w");
+        same(far.s.beta_2, ref.s.beta_2, "beta_2");
+        same(far.s.as_z, ref.s.as_z, "a_s,z");
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 5; ++k)
+                same(far.flows[i][k], ref.flows[i][k], "flow");
+            same(far.omega[i], ref.omega[i], "omega");
+            same(far.tau[i], ref.tau[i], "point stress");
+        }
+    }
+    DWQB_Init();
 }

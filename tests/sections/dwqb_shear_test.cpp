@@ -2,6 +2,7 @@
 // cell-system callbacks and the small routines of the evaluation.
 
 #include "sections/dwqb_internal.h"
+#include "sections/profil_stress.h"
 #include "support/memory.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,10 @@ TEST(DwqbShear, OpenHalfCircle)
 }
 
 // Closed sections: a rectangular box of uniform thickness has I_w = t b^2 h^2 (b - h)^2 / (24 (b + h))
-// (Kollbrunner & Basler, Torsion, thin-walled rectangular box); a square box none; the St. Venant
-// flow per unit torque 1 / (2 A_m) on every wall and I_T of the cell 4 A_m^2 t / s.
+// (Kollbrunner & Basler, Torsion, thin-walled rectangular box); a square box none; I_T of the cell
+// 4 A_m^2 t / s (Bredt), and on every wall the St. Venant flow per unit torque q^ / I_T: the cell's
+// flow at a unit rate of twist, q^ = 2 A_m t / s (Bredt), shared with the walls by stiffness, I_T
+// the section's whole constant.
 TEST(DwqbShear, RectangularBoxWarping)
 {
     struct Case {
@@ -162,7 +165,8 @@ TEST(DwqbShear, RectangularBoxWarping)
         for (int i = 1; i <= 4; ++i) {
             double o[5];
             ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), -0.7, 0, 0, o), 1);
-            EXPECT_NEAR(o[2], 1 / (2 * Am), 1e-12) << i;
+            const double q_unit_twist = 2 * Am * c.t / (2 * (c.b + c.h));
+            EXPECT_NEAR(o[2], q_unit_twist / V()[8], 1e-12 * o[2]) << i;
         }
         // the unit shear flows of a closed box still carry exactly the unit forces
         EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
@@ -269,12 +273,13 @@ TEST(DwqbShear, CellCallbacks)
     // the cell's own walls add their flexibility
     ASSERT_EQ(_Add_Cell_Terms(DWQB_Find_Line(1), 1, nullptr), 1);
     EXPECT_NEAR(B.m[0], 100.0 / 5, 1e-9);
-    // the free wall carries no St. Venant flow, the cell's walls 1 / (2 A)
+    // the free wall carries no St. Venant flow, the cell's walls q^ / I_T with the cell's flow at a
+    // unit rate of twist q^ = 2 A t / s (Bredt: 2 x 100^2 x 5 / 400)
     double o[5];
     DWQB_Line_Shear_Flows(free_wall, 0, 0, 0, o);
     EXPECT_NEAR(o[2], 0, 1e-15);
     DWQB_Line_Shear_Flows(DWQB_Find_Line(2), 0, 0, 0, o);
-    EXPECT_NEAR(o[2], 1 / (2 * 100.0 * 100.0), 1e-12);
+    EXPECT_NEAR(o[2], 250 / V()[8], 1e-12 * o[2]);
 
     // a wall bounding no cell is left alone by the cell flows
     model();
@@ -445,8 +450,9 @@ TEST(DwqbShear, CircularTubeShearFlow)
 }
 
 // A 2 x 2 grid of square cells (a = 100): under torsion only the outer contour carries flow
-// (Bredt: q = 1 / (2 A_m), I_T = 4 A_m^2 t / s, A_m = 4 a^2, s = 8 a), the inner walls none; the
-// four cells are solved together, and the unit shear flows still carry exactly the unit forces.
+// (Bredt: at a unit rate of twist q^ = 2 A_m t / s, I_T = 4 A_m^2 t / s, A_m = 4 a^2, s = 8 a; per
+// unit torque q^ / I_T with the section's I_T), the inner walls none; the four cells are solved
+// together, and the unit shear flows still carry exactly the unit forces.
 TEST(DwqbShear, GridOfFourCells)
 {
     const double a = 100, t = 5;
@@ -472,7 +478,7 @@ TEST(DwqbShear, GridOfFourCells)
     for (int i = 1; i < L; ++i) {
         double o[5];
         ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(i), 0.4, 0, 0, o), 1);
-        EXPECT_NEAR(std::fabs(o[2]), inner[i] ? 0.0 : 1 / (2 * Am), 1e-15) << i;
+        EXPECT_NEAR(std::fabs(o[2]), inner[i] ? 0.0 : 2 * Am * t / (8 * a) / V()[8], 1e-15) << i;
     }
     EXPECT_NEAR(dwqb_root->shear_sums[0], 1, 1e-9);
     EXPECT_NEAR(dwqb_root->shear_sums[3], 1, 1e-9);
@@ -533,4 +539,108 @@ TEST(DwqbShear, CellsBufferGrowsThroughTheTrackedAllocation)
     EXPECT_EQ(dwqb_root->n_cells, cells);
     DWQB_Init();
 }
+
+namespace {
+
+// A 40 x 40 mm cell of 2 mm walls with two 20 mm flanges running on to y = 240 from its right-hand
+// corners: the flanges are far stiffer in torsion than the cell.
+void cell_with_flanges(int options, double given_it = 0)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    if (given_it > 0) {
+        DWQB_Profile.options |= DWQB_OPT_GIVEN_IT;
+        DWQB_Profile.values[8] = given_it;
+    }
+    const double pts[6][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {240, 0}, {240, 40}};
+    for (int i = 0; i < 6; ++i)
+        DWQB_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 1; i <= 4; ++i)
+        wall(i, i, i % 4 + 1, 2);
+    wall(5, 2, 5, 20);
+    wall(6, 3, 6, 20);
+}
+
+} // namespace
+
+// Torsion of a cell with open walls: every wall twists at one rate, so the torque is shared by
+// stiffness. The cell's flow at a unit rate of twist is q^ = 2 A_0 / (integral ds / t) =
+// 2 x 1600 / (160 / 2) = 40 (Bredt), and per unit torque q^ / I_T with the section's whole I_T
+// (about 1.19e6 mm^4: the cell 2 A_0 q^ = 128 000 and the flanges 2 x 200 x 20^3 / 3 = 1 066 667),
+// never 1 / (2 A_0) as if the cell alone took the torque. Both roads, the slots 38 and 39 (the flow
+// per unit torque on both), the point stresses and the point table; a given I_T (option 0x4) is the
+// one the flows are shared with.
+TEST(DwqbShear, CellTorsionFlowSharedByStiffness)
+{
+    const double q_unit_twist = 2 * 1600.0 / (160.0 / 2);
+    const double it_hand = 2 * 1600.0 * q_unit_twist + 2 * 200.0 * 20 * 20 * 20 / 3;
+    const double T = 1e6;
+    double road_flow[2] = {};
+    for (int road = 0; road < 2; ++road) {
+        cell_with_flanges(road ? DWQB_OPT_EXTENDED : 0);
+        ASSERT_EQ(DWQB_Calculate(), 0) << road;
+        const double it = V()[8];
+        EXPECT_NEAR(it, it_hand, 0.03 * it_hand) << road;  // the roads' own end and junction terms
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_NEAR(std::fabs(DWQB_Find_Line(i)->torsion_flow), i <= 4 ? q_unit_twist / it : 0, 1e-12 / it_hand)
+                << road << " line " << i;
+        EXPECT_NEAR(V()[39], q_unit_twist / it, 1e-12 / it_hand) << road;
+        EXPECT_NEAR(V()[38], 0, 1e-12 / it_hand) << road;  // the flanges carry no closed flow
+        road_flow[road] = V()[39];
+    }
+    // the two roads differ only by their I_T
+    EXPECT_NEAR(road_flow[1], road_flow[0], 0.03 * road_flow[0]);
+
+    // the stress in the cell wall under T = 1e6 Nmm: T q^ / (I_T t), about 17 N/mm2 (the cell alone
+    // would give T / (2 A_0 t) = 156 N/mm2)
+    cell_with_flanges(DWQB_OPT_EXTENDED);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const double it = V()[8];
+    DWQB_Point_Stress p;
+    ASSERT_EQ(DWQB_Calc_Point_Stresses(4, 0, 20, 0x1 | 0x4, 0, 0, 0, 0, 0, 0, 0, 0, &p), 1);
+    EXPECT_NEAR(std::fabs(p.tau_t) * T, T * q_unit_twist / (it * 2), 1e-9);
+    EXPECT_NEAR(std::fabs(p.tau_t) * T, T * q_unit_twist / (it_hand * 2), 0.03 * 16.74);
+
+    // a given I_T shares the torque: the flows and stresses follow it
+    const double given = 5e5;
+    cell_with_flanges(DWQB_OPT_EXTENDED, given);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(V()[8], given);
+    double o[5];
+    ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(3), 0.2, 0, 0, o), 1);
+    EXPECT_NEAR(std::fabs(o[2]), q_unit_twist / given, 1e-15);
+    EXPECT_NEAR(V()[39], q_unit_twist / given, 1e-15);
+    ASSERT_EQ(DWQB_Calc_Point_Stresses(4, 0, 20, 0x1 | 0x4, 0, 0, 0, 0, 0, 0, 0, 0, &p), 1);
+    EXPECT_NEAR(std::fabs(p.tau_t), q_unit_twist / (given * 2), 1e-15);
+    ASSERT_EQ(DWQB_Fill_Line_Point_Table(), 0);
+    for (int k = 0; k <= 10; ++k)  // line 4 is the table's fourth line; its centre-line points
+        EXPECT_NEAR(std::fabs(Profile_Stress.points[33 * 3 + 3 * k].cMx), q_unit_twist / (given * 2), 1e-15) << k;
+    DWQB_Init();
+}
+
+// Slots 38 and 39 mean one thing on both roads, the St. Venant flow per unit torque: a box of
+// centre-line 100 x 200 mm and 5 mm walls has q^ = 2 A_m t / s = 2 x 20 000 x 5 / 600 (Bredt) at a
+// unit rate of twist, so q^ / I_T, near 1 / (2 A_m) = 2.5e-5 (the walls' own share of I_T is small).
+TEST(DwqbShear, TorsionFlowSlotsOneMeaningOnBothRoads)
+{
+    for (int road = 0; road < 2; ++road) {
+        DWQB_Extended_Results = 0;
+        DWQB_Init();
+        DWQB_Profile.options = road ? DWQB_OPT_EXTENDED : 0;
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, 100, 0);
+        DWQB_Add_Node(3, 100, 200);
+        DWQB_Add_Node(4, 0, 200);
+        for (int i = 1; i <= 4; ++i)
+            wall(i, i, i % 4 + 1, 5);
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        const double q = 2 * 20000.0 * 5 / 600 / V()[8];
+        EXPECT_NEAR(V()[38], q, 1e-12 * q) << road;
+        EXPECT_NEAR(V()[39], q, 1e-12 * q) << road;
+        EXPECT_NEAR(V()[39], 1 / (2 * 20000.0), 0.005 / (2 * 20000.0)) << road;
+    }
+    DWQB_Init();
+}
+
 }  // namespace dwqb_shear_test
