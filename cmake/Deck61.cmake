@@ -1,9 +1,10 @@
-# deck61_library(<name> [DEPS <targets...>] [SUBDIRS <dirs...>] [EXCLUDE <file names...>])
+# deck61_library(<name> [DEPS <targets...>] [SUBDIRS <dirs...>] [EXCLUDE <file names...>]
+#                 [PCH <headers...>])
 # A subsystem library made of every source file of the calling folder (not of its subfolders
-# unless listed with SUBDIRS). Folders that have no sources yet give an interface library, so
-# later work only adds files.
+# unless listed with SUBDIRS), with the headers under PCH precompiled once for all of its files.
+# Folders that have no sources yet give an interface library, so later work only adds files.
 function(deck61_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS;EXCLUDE;PCH" ${ARGN})
   set(patterns *.cpp *.c *.h *.ui *.qrc)
   set(globs)
   foreach(p ${patterns})
@@ -23,11 +24,37 @@ function(deck61_library name)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_PCH)
+      target_precompile_headers(${target} PRIVATE ${ARG_PCH})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# deck61_test_precompiled_headers(<target> <sources...>)
+# GoogleTest's headers, and Qt's where the target's tests include Qt, parsed once per test
+# executable instead of once per batch: they were a fifth to a quarter of a batch's compile time.
+function(deck61_test_precompiled_headers target)
+  if(NOT DECK61_TEST_PCH)
+    return()
+  endif()
+  set(uses_qt FALSE)
+  foreach(source ${ARGN})
+    file(STRINGS ${source} qt_includes REGEX "^#include <Q" LIMIT_COUNT 1)
+    if(qt_includes)
+      set(uses_qt TRUE)
+      break()
+    endif()
+  endforeach()
+  set(headers <gtest/gtest.h> <algorithm> <cmath> <cstdio> <cstring> <functional> <map> <memory>
+              <string> <vector>)
+  if(uses_qt)
+    list(APPEND headers <QApplication> <QDir> <QFile> <QString> <QTemporaryDir> <QTest> <QWidget>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # deck61_test(<name> DEPS <targets...> [SCREENSHOTS] [ALONE <file names...>])
@@ -65,6 +92,7 @@ function(deck61_test name)
   endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+  deck61_test_precompiled_headers(${target} ${sources})
   target_compile_definitions(${target} PRIVATE
     DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sanitizer_scale.h"
 #include "oli_sample_report.h"
 #include "platform/file_test_util.h"
 #include "platform/oli_view.h"
@@ -143,7 +144,7 @@ TEST_F(PdfDatei, ZweiOli2pdfAufEineAusgabe)
     const QString programm = QStringLiteral(DECK61_BINARY_DIR "/oli2pdf");
     const QStringList argumente = {QString::fromStdString(liste), QString::fromStdString(pdf)};
     int fehlgeschlagen = 0, fehlte = 0, gesehen = 0;
-    for (int runde = 0; runde < 12; ++runde) {
+    for (int runde = 0; runde < sanitizer_scale::Count(12, 4); ++runde) {
         QProcess a, b;
         a.start(programm, argumente);
         b.start(programm, argumente);
@@ -153,7 +154,8 @@ TEST_F(PdfDatei, ZweiOli2pdfAufEineAusgabe)
             ++gesehen;
             if (stat(pdf.c_str(), &st) != 0)
                 ++fehlte;
-            a.waitForFinished(0);
+            // A millisecond's wait between looks: a busy loop took a core from the two runs.
+            a.waitForFinished(1);
             b.waitForFinished(0);
         }
         for (QProcess *p : {&a, &b})
