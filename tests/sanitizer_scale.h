@@ -27,4 +27,11 @@ constexpr int Count(int whole, int part) { return kUnderSanitizer ? part : whole
 // 1 in the normal build, `stride` under the sanitizers: every stride-th case of a grid.
 constexpr int Stride(int stride) { return kUnderSanitizer ? stride : 1; }
 
+// The end of a scan that starts at `from`: `to` in the normal build, at most `from + part` under
+// the sanitizers (the part where a scan's cases begin, which is where its switches lie).
+constexpr double ScanEnd(double from, double to, double part)
+{
+    return kUnderSanitizer && from + part < to ? from + part : to;
+}
+
 }  // namespace sanitizer_scale

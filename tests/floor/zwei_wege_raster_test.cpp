@@ -23,6 +23,7 @@
 // line a spring with its mass: yielding lines under unequal spans, three spans with short outer
 // spans, one span against two with a vanishing second span.
 
+#include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor/stegschub.h"
@@ -203,7 +204,10 @@ std::vector<Boden> raster()
                     alle.push_back({art, spannweiten[s], breite, l, zaehler % 2 == 0, (zaehler / 2) % 2, balken});
                 }
             }
-    return alle;
+    std::vector<Boden> teil;
+    for (size_t i = 0; i < alle.size(); i += sanitizer_scale::Stride(3))
+        teil.push_back(alle[i]);
+    return teil;
 }
 
 TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
@@ -274,7 +278,7 @@ TEST(TwoRoadsGrid, ResearchMethodTakesTwiceTheDeflectionOfTheSameFloor)
             ++verglichen;
         }
     }
-    EXPECT_GT(verglichen, 100);
+    EXPECT_GT(verglichen, sanitizer_scale::Count(100, 30));
 }
 
 // The approximation against its own floor strip, solved in the test: its frequency is never above
@@ -293,12 +297,15 @@ TEST(TwoRoadsGrid, ApproximationNeverAboveItsOwnStrip)
     const Decke arten[] = {Decke::Balken,        Decke::BalkenEstrichQuer, Decke::Stegtraeger,   Decke::BspEinachsig,
                            Decke::BspZweiachsig, Decke::BsthEinachsig,     Decke::BsthZweiachsig};
     const Lager lager_arten[] = {Lager::Starr, Lager::Holz, Lager::Stahl, Lager::Frei, Lager::Bettung};
+    int gitterpunkt = 0;
     for (Decke art : arten)
         for (const std::vector<double> &felder : spannweiten)
             for (Lager lager : lager_arten) {
                 if (lager != Lager::Starr && felder.size() != 2)
                     continue;
                 for (double breite : {1.0, 3.0}) {
+                    if (++gitterpunkt % sanitizer_scale::Stride(3) != 0)
+                        continue;
                     const Boden b{art, felder, breite, lager, false, 0, 1};
                     SCOPED_TRACE(b.text());
                     DECK61_DATA d;

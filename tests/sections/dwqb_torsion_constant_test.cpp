@@ -3,6 +3,7 @@
 // checks that need no reference: continuity in changes nobody can see, a fillet that never lowers
 // I_t, the same section entered another way.
 
+#include "sanitizer_scale.h"
 #include "prandtl_torsion.h"
 #include "sections/dwqb_internal.h"
 #include "sections/profil_models.h"
@@ -500,7 +501,8 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
     };
     for (const auto &s : scans) {
         std::vector<double> it;
-        for (int k = 0; s.from + k * s.step <= s.to + 1e-9; ++k) {
+        const double to = sanitizer_scale::ScanEnd(s.from, s.to, 150 * s.step);
+        for (int k = 0; s.from + k * s.step <= to + 1e-9; ++k) {
             const double x = s.from + k * s.step;
             it.push_back(analyse([&] { s.build(x); }).it);
             ASSERT_GT(it.back(), 0) << s.name << " at " << x;
@@ -648,6 +650,7 @@ std::vector<Point> closing_tee(double phi, double L, double t, double r)
 std::vector<double> angle_scan(double from, double to, const std::function<void(double)> &build)
 {
     std::vector<double> it;
+    to = sanitizer_scale::ScanEnd(from, to, 15);
     for (int k = 0; from + k * 0.1 <= to + 1e-9; ++k)
         it.push_back(analyse([&] { build(from + k * 0.1); }).it);
     return it;
@@ -714,7 +717,8 @@ TEST(DwqbTorsionConstant, UnequalWallsAtAnyAngleAgreeWithThePrandtlSolution)
                  {5, 5, 0, 95, every},    {5, 10, 6, 95, every},    {20, 0, 0, 95, every},
                  {20, 10, 6, 95, every},  {20, 0, 0, 190, every},   {20, 10, 6, 190, every}};
     for (const auto &w : walls)
-        for (double a : w.angles) {
+        for (size_t i = 0; i < w.angles.size(); i += sanitizer_scale::Stride(3)) {
+            const double a = w.angles[i];
             Star s{{0, a}, w.L, std::fmin(10.0, w.other), w.r, w.r_toe};
             s.thick = {10, w.other};
             const Result got = analyse([&] { s.build(); });
@@ -772,7 +776,8 @@ TEST(DwqbTorsionConstant, TeesAndCrossesOfUnequalWallsAgreeWithThePrandtlSolutio
         {{0, 90, 180, 270}, {10, 5, 10, 20}, 0.01}, {{0, 90, 180, 270}, {10, 10, 10, 20}, 0.01},
         {{0, 90, 180, 270}, {10, 10, 20, 20}, 0.015},
     };
-    for (const auto &c : cases) {
+    for (size_t i = 0; i < std::size(cases); i += sanitizer_scale::Stride(2)) {
+        const auto &c = cases[i];
         const double thinnest = *std::min_element(c.thick.begin(), c.thick.end());
         Star s{c.angles, 100, thinnest, 0};
         s.thick = c.thick;
