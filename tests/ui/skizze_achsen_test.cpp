@@ -162,9 +162,11 @@ TEST(SketchView, KeyToTheSupportColours)
     // Each colour is the one the sketch fills its support bar with.
     QGraphicsScene s;
     Skizze_Zeichnen(&s, d);
-    for (QGraphicsItem *i : s.items())
-        if (auto *l = dynamic_cast<GraphicsItemAuflager *>(i))
+    for (QGraphicsItem *i : s.items()) {
+        if (auto *l = dynamic_cast<GraphicsItemAuflager *>(i)) {
             EXPECT_EQ(l->brush().color(), Auflager_Farbe(d.auflager[l->index].typ));
+        }
+    }
 }
 
 }  // namespace
