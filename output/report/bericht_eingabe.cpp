@@ -520,6 +520,14 @@ void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung,
             "Schubnachgiebig in %s-Richtung \x81" "ber l = %.3lf m: EI\xCE\\eff\xCEr = B\xCE\\eff\xCEr + \xC0 A = %.6lf + "
             "%.4lf \x9E %.6lf = %.6lf MNm\xCE/2\xCEr/m (starr: B + A = %.6lf MNm\xCE/2\xCEr/m)",
             achse, l, t.B_eff / 1000.0, t.gamma, t.A / 1000.0, t.EI_eff / 1000.0, (t.B + t.A) / 1000.0);
+    // The layer groups' own bending carries their own shear deformation: B_eff lies a little below
+    // B, and the line says how it is formed, so that EI_eff follows from the printed numbers.
+    OliText(file,
+            "B\xCE\\eff\xCEr = \xB2 B\xCE\\i\xCEr / (1 + \xC9\xCE/2\xCEr B\xCE\\i\xCEr / (\xD5 G\xCE\\i\xCEr A\xCE\\i\xCEr "
+            "l\xCE/2\xCEr)) = %.6lf MNm\xCE/2\xCEr/m (B = \xB2 B\xCE\\i\xCEr = %.6lf MNm\xCE/2\xCEr/m; jede Gruppe "
+            "verklebter Lagen einer Richtung als Timoshenko-Balken: B\xCE\\i\xCEr um ihre eigene Schwerachse, A\xCE\\i\xCEr "
+            "ihre Dicke, \xD5 ihr Schubkorrekturfaktor, 5/6 bei gleichem E)",
+            t.B_eff / 1000.0, t.B / 1000.0);
     OliText(file,
             "\xC0 = 1 / (1 + \xC9\xCE/2\xCEr A / (GA\xCE\\s\xCEr l\xCE/2\xCEr)) = 1 / (1 + \xC9\xCE/2\xCEr \x9E %.6lf / "
             "(%.4lf \x9E %.3lf\xCE/2\xCEr)) = %.4lf",

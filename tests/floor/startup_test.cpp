@@ -212,7 +212,8 @@ TEST_F(StartupTest, APositionHeaderLinkOfAnotherUserIsNotRead)
     ASSERT_EQ(lchown("WAND_03.txt", 0, 0), 0);
     Read_Position();
     EXPECT_TRUE(positionshinweis.isEmpty()) << positionshinweis.toStdString();
-    EXPECT_EQ(positionstitel, QStringLiteral("Position kennwo: geheim"));  // the number cut at six characters
+    // the number cut at six characters, with the mark that says so
+    EXPECT_EQ(positionstitel, QString::fromUtf8("Position kennwo\xE2\x80\xA6: geheim"));
     QDir::setCurrent(vorher);
 }
 

@@ -592,7 +592,9 @@ namespace herleitung {
 // G 690, rolling shear G_R 50 N/mm^2) over l = 5 m along: B = 3 x 11000 x 0.04^3 / 12 = 0.176,
 // A = 2 x 11000 x 0.04 x 0.08^2 = 5.632 MNm^2/m, S = 0.08 / 690 + 0.08 / 50 = 1.71594e-3 m/(MN/m^2),
 // GA_s = 0.16^2 / S = 14.919 MN/m, gamma = 1 / (1 + pi^2 5.632 / (14.919 x 25)) = 0.8703,
-// EI_eff = 0.176 + 0.8703 x 5.632 = 5.0774 MNm^2/m (against 5.808 rigid).
+// each 40 mm layer bends with its own shear deformation (Timoshenko, kappa 5/6, G 690):
+// B_eff = 3 x 0.058667 / (1 + pi^2 0.058667 / (5/6 x 690 x 0.04 x 25)) = 0.175823,
+// EI_eff = 0.175823 + 0.8703 x 5.632 = 5.0773 MNm^2/m (against 5.808 rigid).
 TEST(BerichtHerleitung, SchubnachgiebigeBSPSteifigkeitMitGammaUndRollschub)
 {
     if (!pdf_lesbar())
@@ -616,13 +618,17 @@ TEST(BerichtHerleitung, SchubnachgiebigeBSPSteifigkeitMitGammaUndRollschub)
     ASSERT_EQ(g.size(), 4u);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(e[0].wert, 5.0);
-    EXPECT_NEAR(e[1].wert, 0.176, e[1].halb);
+    EXPECT_NEAR(e[1].wert, 0.175823, e[1].halb);
+    const auto b = Zeile(text, QStringLiteral("Beff = Σ Bi / (1 + π² Bi / (κ Gi Ai l²)) = # MNm²/m (B = Σ Bi = # MNm²/m"));
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_NEAR(b[0].wert, e[1].wert, 1e-9);
+    EXPECT_NEAR(b[1].wert, 0.176, b[1].halb);
     EXPECT_NEAR(e[3].wert, 5.632, e[3].halb);
     EXPECT_NEAR(e[5].wert, 5.808, e[5].halb);
     EXPECT_NEAR(r[0].wert, 14.919, 0.001);
     EXPECT_EQ(r[1].wert, 50.0);
     EXPECT_NEAR(g[3].wert, 0.8703, g[3].halb);
-    EXPECT_NEAR(e[4].wert, 5.0774, 0.0002);
+    EXPECT_NEAR(e[4].wert, 5.0773, 0.0002);
     // From the printed numbers.
     EXPECT_NEAR(g[3].wert, 1 / (1 + kPi * kPi * g[0].wert / (g[1].wert * g[2].wert * g[2].wert)), 1e-4);
     EXPECT_NEAR(e[4].wert, e[1].wert + e[2].wert * e[3].wert, 1e-4);
