@@ -622,7 +622,15 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         else
             OliText(file, "w = %s", formel.c_str());
     };
-    if (GA > 0 && d.erg_b_ef > 0) {
+    const bool schubbreite = GA > 0 && d.erg_b_schub > 0 && d.erg_b_schub < d.erg_b_ef;
+    if (schubbreite) {
+        OliText(file,
+                "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("s") ") = %s mm (Schubverformung des Stegs), b" IDX("s")
+                " = %s m: die Breite, \x81" "ber die der Tr\x84gerrost aus Timoshenko-Balken (freie R\x84nder) "
+                "seinen Schubanteil verteilt",
+                zahl(Schub_Durchbiegung(GA * d.erg_b_schub, Laengstes_Feld(d)), 3).c_str(), zahl(d.erg_b_schub, 3).c_str());
+        w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s")) + plus);
+    } else if (GA > 0 && d.erg_b_ef > 0) {
         OliText(file, "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("ef") ") = %s mm (Schubverformung des Stegs)",
                 zahl(Schub_Durchbiegung(GA * d.erg_b_ef, Laengstes_Feld(d)), 3).c_str());
         w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s")) + plus);
