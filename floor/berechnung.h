@@ -94,6 +94,12 @@ double Laengstes_Feld(const DECK61_Werte &daten);
 // direction's layers differ, their E I-weighted mean, so that E times the direction's I is the
 // layers' own sum. 0 without layers of the direction.
 double Lagen_E_Modul(const BSP_Typ *produkt, int richtung);
+// The shear-flexible stiffness of a cross-laminated plate as the approximation takes it, with its
+// parts (the gamma method over the groups of layers of one direction glued on each other), along
+// the span (quer false, over the longest span) or across it (over the width the stiffness across
+// uses); *l (may be null) the span it was taken over [m]. All zero where the floor is no
+// cross-laminated plate, the direction is taken rigid in shear or given stiffnesses are in force.
+BSP_EI_eff_Anteile Bsp_EI_eff_Naeherung(const DECK61_Werte &daten, bool quer, double *l = nullptr);
 // Whether the direction's layers all have one E.
 bool Lagen_gleiches_E(const BSP_Typ *produkt, int richtung);
 // Whether a layer's E differs from its material's table value (a manufacturer's rule set it).

@@ -173,6 +173,10 @@ struct DECK61_Werte {
     double erg_k_zweiachsig = 0;
     double erg_k_f = 0;
     double erg_b_ef = 0;
+    // The width over which the approximation spreads the joists' web shear [m] (not saved): the
+    // grid of Timoshenko beams' own shear share gives it where the floor has stiffness across (the
+    // shear spreads less wide than the bending); else erg_b_ef.
+    double erg_b_schub = 0;
     double erg_m = 0;
     double erg_x_w = 0;
     double erg_x_F = 0;

@@ -170,6 +170,40 @@ bool Lagen_E_nach_Hersteller(const BSP_Typ *produkt)
     return false;
 }
 
+namespace {
+
+// The width over which a cross-laminated plate bends across: a one-way plate over 4 l_min, never
+// over more than the floor is wide (its shear-flexible stiffness across is that of the shorter
+// span, as the plate model's); else the floor width.
+double bsp_breite_quer(const DECK61_Werte &d, const Spannweiten &sp)
+{
+    const double B = d.deckenbreite / 1000.0;
+    if (!d.bsph_einachsig)
+        return B;
+    return B > 0 ? std::min(B, 4.0 * sp.l_min) : 4.0 * sp.l_min;
+}
+
+}  // namespace
+
+BSP_EI_eff_Anteile Bsp_EI_eff_Naeherung(const DECK61_Werte &d, bool quer, double *l)
+{
+    if (l)
+        *l = 0;
+    if (d.typ != 1 || d.plattenart != 0 || Steifigkeiten_direkt_verwendet(d) ||
+        !(quer ? d.schubverf_y : d.schubverf_x))
+        return {};
+    const BSP_Typ *bsp =
+        d.matfrei ? &d.matfrei_bsp : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const Spannweiten sp = Spannweiten_von(d.felder);
+    if (!bsp || !sp.gueltig)
+        return {};
+    const int dl = d.decklagen ? 1 : 0;
+    const double spannweite = quer ? bsp_breite_quer(d, sp) : sp.l_max;
+    if (l)
+        *l = spannweite;
+    return BSP_EI_eff_Teile(bsp, quer ? 1 - dl : dl, spannweite * 1000.0);
+}
+
 Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannweiten &sp)
 {
     Deckensteifigkeit st;
@@ -194,10 +228,7 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannw
         const BSP_Typ *bsp = d.matfrei
                                  ? &d.matfrei_bsp
                                  : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
-        // A one-way plate bends across over 4 l_min, never over more than the floor is wide (its
-        // shear-flexible stiffness across is that of the shorter span, as the plate model's).
-        if (d.bsph_einachsig)
-            st.B_strich = B > 0 ? std::min(B, 4.0 * sp.l_min) : 4.0 * sp.l_min;
+        st.B_strich = bsp_breite_quer(d, sp);
         if (bsp) {
             const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
             // The moduli that the stiffnesses below take: the layers' own, after the

@@ -132,6 +132,27 @@ void Streifen_merken(DECK61_DATA &d, const Streifen &s)
     }
 }
 
+namespace {
+
+// The width over which a beam floor's joists spread their web shear under the point load. With
+// stiffness across, the shear part of the deflection reaches fewer beams than the bending (its
+// sine terms along fall off slowly and each spreads over a shorter length across): the grid of
+// Timoshenko beams gives its own shear share w_s, which l / (4 GA b_s) reproduces. Never wider
+// than the bending's b_ef, never narrower than one beam.
+double Stegschub_Breite(const DECK61_Werte &d, double l, double B, double e, double EI, double EI_q,
+                        double w_biegung, double b_ef)
+{
+    const double GA = Stegschub_GA_je_m(d);
+    if (!(GA > 0) || !(b_ef > e) || !std::isfinite(w_biegung))
+        return b_ef;
+    const double w_schub = w_Rost_freie_Raender_Schub(l, B, EI, EI_q, GA) - w_biegung;
+    if (!(w_schub > 0) || !std::isfinite(w_schub))
+        return b_ef;
+    return std::min(b_ef, std::max(e, Schub_Durchbiegung(GA, l) / w_schub));
+}
+
+}  // namespace
+
 void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     const double B = d.deckenbreite / 1000.0;
@@ -150,6 +171,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double l = sp.l_max;
     double r = 1.0, k2 = 1.0;
     double b_ef = 0;  // width the deflection actually uses
+    double b_schub = 0;  // width the joists' web shear spreads over
 
     // Two-way factor of a plate spanning both ways. It belongs to the frequency, so it is taken
     // whether or not the deflection is asked for. Without torsion the plate's first mode is the
@@ -176,11 +198,13 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
             b_ef_art = b_ef > e ? 2 : 1;
             r = 1.0;
             w = l * l * l / (48.0 * EI * b_ef);
+            b_schub = Stegschub_Breite(d, l, B, e, EI, EI_q, w_platte, b_ef);
         } else if (einachsig) {
             // Without stiffness across the strip the load stands on has no width.
             r = (EI > 1e-10 && EI_q > 1e-10) ? std::pow(EI_q / EI, 0.25) : 0.0;
             b_ef = std::min(B, l / 1.1 * r);
             b_ef_art = 3;
+            b_schub = b_ef;
             w = l * l * l / (48.0 * EI * b_ef);
         } else {
             // Two-way plate with its own torsional stiffness, simply supported on four edges.
@@ -191,6 +215,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
             w = w_platte;
             b_ef = B;
             b_ef_art = 4;
+            b_schub = b_ef;
         }
     }
 
@@ -200,7 +225,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2 * durchlauf.k_s;
     if (w_aus)
-        w += Stegschub_Durchbiegung(d, l, b_ef);
+        w += Stegschub_Durchbiegung(d, l, b_schub);
     const double f_decke = f;
 
     // Width over which a support line's reaction spreads: the beams that carry the load (one
@@ -254,6 +279,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_k_zweiachsig = k2;
     d.erg_k_f = k_f;
     d.erg_b_ef = w_aus ? b_ef : 0.0;
+    d.erg_b_schub = w_aus ? b_schub : 0.0;
     d.erg_m = m;
     d.erg_f_decke = f_decke;
     d.erg_b_ef_art = b_ef_art;

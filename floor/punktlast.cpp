@@ -90,3 +90,27 @@ double w_Rost_freie_Raender(double l, double b, double D_x, double D_y)
     }
     return w;
 }
+
+double w_Rost_freie_Raender_Schub(double l, double b, double D_x, double D_y, double S)
+{
+    if (!(S > 0) || std::isinf(S))
+        return w_Rost_freie_Raender(l, b, D_x, D_y);
+    if (!(l > 0) || !(b > 0) || !(D_x > 0) || !(D_y >= 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!(D_y > 0))
+        return INF;
+    constexpr int kTerme = 4001;
+    double w = 0, letzter = 0;
+    for (int m = kTerme; m >= 1; m -= 2) {
+        const double alpha = m * PI / l, alpha2 = alpha * alpha;
+        const double k = 1.0 / (1.0 / (D_x * alpha2 * alpha2) + 1.0 / (S * alpha2));
+        const double lambda = std::pow(k / (4.0 * D_y), 0.25);
+        const double term = (2.0 / l) * lambda / (2.0 * k) * hetenyi_faktor(lambda * b);
+        if (m == kTerme)
+            letzter = term;
+        w += term;
+    }
+    // Beyond the last term M the terms run as t_M (M / m)^3/2 (shear governs, the ends lie far):
+    // over the odd m > M that is about t_M M.
+    return w + letzter * kTerme;
+}

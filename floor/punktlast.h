@@ -13,3 +13,8 @@ double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2);
 // length b with free ends (Hetenyi, Beams on Elastic Foundation, 1946: centre load on a finite
 // free beam, w = P lambda / (2 k) (cosh lb + cos lb + 2) / (sinh lb + sin lb)).
 double w_Rost_freie_Raender(double l, double b, double D_x, double D_y);
+// The same grid with beams that deflect in shear as well (Timoshenko beams of shear stiffness S per
+// metre of width [MN/m], without rotary inertia): each term's foundation is the beam's stiffness
+// against that sine, 1 / (1 / (D_x a^4) + 1 / (S a^2)) with a = m pi / l. The shear part of the
+// terms falls off as m^-3/2 only: the rest beyond the last term is added.
+double w_Rost_freie_Raender_Schub(double l, double b, double D_x, double D_y, double S);

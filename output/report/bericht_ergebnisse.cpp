@@ -307,6 +307,32 @@ void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
             zahl(d.drillsteifigkeit, 1).c_str());
 }
 
+// A cross-laminated plate taken with its shear deformation: its EI is the gamma method's, not the
+// printed E times I; what it is made of, so that a checker reproduces it: the groups' own bending B
+// and the Steiner part A (B + A = E I), the shear stiffness GA_s between the groups, gamma over the
+// span taken, and the groups' own bending B_ef with their own shear deformation. With the screed
+// added to the direction the plate's share is named EI_BSP. False, printing nothing, where the
+// direction is taken rigid in shear.
+bool schubsteifigkeit_clt(FILE *file, const DECK61_Werte &d, bool quer, bool mit_estrich)
+{
+    double l = 0;
+    const BSP_EI_eff_Anteile t = Bsp_EI_eff_Naeherung(d, quer, &l);
+    if (!(t.EI_eff > 0))
+        return false;
+    const char *richtung = quer ? "quer" : "l\x84ngs";
+    const std::string name = std::string("EI\xCE\\") + (mit_estrich ? "BSP," : "") + richtung + "\xCEr";
+    OliText(file,
+            "Schubverformung %s (\xC0-Verfahren \x81" "ber l = %s m, aufeinander verleimte Lagen einer Richtung als "
+            "eine Gruppe): E I = B + A = %s + %s kNm\xFD/m, GA" IDX("s") " = %s kN/m",
+            richtung, zahl(l, 3).c_str(), zahl(t.B, 1).c_str(), zahl(t.A, 1).c_str(), zahl(t.GA_s, 1).c_str());
+    OliText(file,
+            "%s = B" IDX("ef") " + \xC0 A = %s + %s \x9E %s = %s kNm\xFD/m, \xC0 = 1 / (1 + \xC9\xFD A / (GA" IDX("s")
+            " l\xFD)), B" IDX("ef") " Eigenanteil der Gruppen mit ihrer Schubverformung",
+            name.c_str(), zahl(t.B_eff, 1).c_str(), zahl(t.gamma, 5).c_str(), zahl(t.A, 1).c_str(),
+            zahl(t.EI_eff, 1).c_str());
+    return true;
+}
+
 // The approximation's stiffnesses per metre of width with what they were made of, so that the
 // printed E and I give the printed EI. The beams of a beam floor carry nothing across: a screed
 // acting across is then the whole stiffness across, printed with its own E and I. The screed's
@@ -339,14 +365,24 @@ void steifigkeiten_naeherung(FILE *file, const DECK61_Werte &d)
     const double EI_q = E_q * I_q / 1e12;
     const double EI_s = estrich ? d.estrich_E * d.erg_I_estrich / 1e12 : 0.0;
     const char *aufbau_l = "";
-    if (EI_traeger > 0) {
+    const bool schub_l = schubsteifigkeit_clt(file, d, false, estrich);
+    const bool schub_q = schubsteifigkeit_clt(file, d, true, estrich && d.plattenwirkung);
+    if (schub_l) {
+        if (estrich && gleich(d.erg_EI, Bsp_EI_eff_Naeherung(d, false).EI_eff / 1000.0 + EI_s))
+            aufbau_l = " = EI" IDX("BSP,l\x84ngs") " + EI" IDX("Estrich");
+    } else if (EI_traeger > 0) {
         if (gleich(d.erg_EI, EI_l + EI_s))
             aufbau_l = estrich ? " = EI" IDX("Tr\x84ger") " / a" IDX("r") " + EI" IDX("Estrich")
                                : " = EI" IDX("Tr\x84ger") " / a" IDX("r");
     } else if (estrich && gleich(d.erg_EI, EI_l + EI_s)) {
         aufbau_l = " = E" IDX("l\x84ngs") " I" IDX("l\x84ngs") " + EI" IDX("Estrich");
     }
-    const char *aufbau_q = quer_nur_estrich && gleich(d.erg_EI_q, EI_q) ? " = E" IDX("quer") " I" IDX("quer")
+    const char *aufbau_q = schub_q
+                               ? (estrich && d.plattenwirkung &&
+                                          gleich(d.erg_EI_q, Bsp_EI_eff_Naeherung(d, true).EI_eff / 1000.0 + EI_s)
+                                      ? " = EI" IDX("BSP,quer") " + EI" IDX("Estrich")
+                                      : "")
+                           : quer_nur_estrich && gleich(d.erg_EI_q, EI_q) ? " = E" IDX("quer") " I" IDX("quer")
                            : !quer_nur_estrich && estrich && d.plattenwirkung && gleich(d.erg_EI_q, EI_q + EI_s)
                                ? " = E" IDX("quer") " I" IDX("quer") " + EI" IDX("Estrich")
                                : "";
@@ -662,7 +698,15 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         else
             OliText(file, "w = %s", formel.c_str());
     };
-    if (GA > 0 && d.erg_b_ef > 0) {
+    const bool schubbreite = GA > 0 && d.erg_b_schub > 0 && d.erg_b_schub < d.erg_b_ef;
+    if (schubbreite) {
+        OliText(file,
+                "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("s") ") = %s mm (Schubverformung des Stegs), b" IDX("s")
+                " = %s m: die Breite, \x81" "ber die der Tr\x84gerrost aus Timoshenko-Balken (freie R\x84nder) "
+                "seinen Schubanteil verteilt",
+                zahl(Schub_Durchbiegung(GA * d.erg_b_schub, Laengstes_Feld(d)), 3).c_str(), zahl(d.erg_b_schub, 3).c_str());
+        w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s")) + plus);
+    } else if (GA > 0 && d.erg_b_ef > 0) {
         OliText(file, "w" IDX("s") " = l / (4 GA/a" IDX("r") " b" IDX("ef") ") = %s mm (Schubverformung des Stegs)",
                 zahl(Schub_Durchbiegung(GA * d.erg_b_ef, Laengstes_Feld(d)), 3).c_str());
         w_zeile(std::string("l" EXP("3") " / (48 EI" IDX("l\x84ngs") " b" IDX("ef") ") + w" IDX("s")) + plus);

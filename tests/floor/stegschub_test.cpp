@@ -431,6 +431,43 @@ TEST(IJoistShear, PlateModelNoStepAtTheNarrowFloorSwitch)
     }
 }
 
+// The approximation spreads the webs' shear over the width its grid of Timoshenko beams gives it,
+// not over the bending's b_ef: the shear part of a point load's deflection reaches fewer joists.
+// Own model: on a floor wide against its span (B = 16 m, the edges some 3 decay lengths from the
+// load) the approximation's free-edged grid and the plate above simply supported on all four
+// edges are the same floor, whose deflection is the Navier series of Timoshenko beams
+// (w_navier_timoshenko). "SJ LVL,HB 45/360" with the screed across: spread over b_ef the shear
+// part came out some 25 % low, the whole w 4-6 % low, and on a 4 m wide floor the approximation
+// passed what the plate model failed (l 4.8 m: w(2 kN) 0.977 against 1.016 mm, limit 1.00).
+TEST(IJoistShear, ApproximationSpreadsTheWebShearOverItsOwnWidth)
+{
+    const Stegtraeger_je_m st = je_meter(4);
+    for (double l : {4.0, 4.9}) {
+        SCOPED_TRACE(l);
+        DECK61_DATA d;
+        stegtraeger_mit_estrich(d, 4, 16000, l, 1.0);
+        d.cal_methode = 1;
+        rechnen(d);
+        const double soll = w_navier_timoshenko(l, 16.0, st.Dx, st.S, st.Dy);
+        EXPECT_NEAR(d.w / soll, 1.0, 5e-3);
+    }
+    // The two roads on the 4 m wide floor of the research method within one unit (w under 2 kN).
+    for (double l : {4.8, 4.9}) {
+        SCOPED_TRACE(l);
+        double w[2];
+        for (int methode : {0, 1}) {
+            DECK61_DATA d;
+            stegtraeger_mit_estrich(d, 4, 4000, l, 1.0);
+            d.cal_methode = methode;
+            d.nachweis = 1;
+            d.nutzung = 1;
+            rechnen(d);
+            w[methode] = d.w;
+        }
+        EXPECT_GE(w[1], 0.98 * w[0]);
+    }
+}
+
 // Given stiffnesses stand for the whole floor: no shear term is added to them.
 TEST(IJoistShear, GivenStiffnessesTakeNoWebShear)
 {

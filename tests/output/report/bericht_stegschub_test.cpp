@@ -79,6 +79,42 @@ TEST(BerichtStegschub, NaeherungRechnetMitGedrucktemGA)
     EXPECT_NEAR(w, 1.326, h_w + 1e-3);
 }
 
+// With a screed acting across the webs' shear spreads over its own width b_s, narrower than the
+// bending's b_ef; the printed w follows from the printed numbers. "SJ LVL,HB 45/360" (EI 1397 kNm^2,
+// GA 5.24 MN per joist) at 625 mm, 50 mm cement screed across, one span 4.9 m, 4 m wide:
+// EI_laengs = 1397 / 0.625 + 25000 * 0.05^3 / 12 = 2495.617 kNm^2/m, GA/a_r = 8.384 MN/m.
+TEST(BerichtStegschub, NaeherungMitEstrichQuerNenntDieSchubbreite)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 4, 45, 360, 625, 4000, {4.9}, 1.0);
+    d.holzart = MAT_STEICO_JOIST;
+    d.holzguete = 4;
+    floor_fixtures::estrich_quer(d);
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Bericht_Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    double h_ws = 0, h_w = 0, h_bs = 0, h_bef = 0;
+    const double GA = Nach(text, QStringLiteral("GA/ar ="));
+    const double EI = Nach(text, QStringLiteral("EIlängs = EITräger / ar \\+ EIEstrich ="));
+    const double b_ef = Nach(text, QStringLiteral("bef = [^\\n]*\\) ="), &h_bef);
+    const double w_s = Nach(text, QStringLiteral("ws = l / \\(4 GA/ar bs\\) ="), &h_ws);
+    const double b_s = Nach(text, QStringLiteral("bs ="), &h_bs);
+    const double w = Nach(text, QStringLiteral("w\\(1kN\\) ="), &h_w);
+    ASSERT_TRUE(std::isfinite(GA) && std::isfinite(EI) && std::isfinite(b_ef) && std::isfinite(w_s) &&
+                std::isfinite(b_s) && std::isfinite(w));
+    EXPECT_NEAR(GA, 5.24 / 0.625, 1e-3);
+    EXPECT_NEAR(EI, 2.495617, 1e-6);
+    EXPECT_LT(b_s, b_ef);
+    EXPECT_GE(b_s, 0.625);
+    const double l = 4.9;
+    EXPECT_NEAR(w_s, l / (4 * GA * b_s), h_ws + l / (4 * GA * b_s) * h_bs / b_s);
+    EXPECT_NEAR(w, std::pow(l, 3) / (48 * EI * b_ef) + w_s, h_w + h_ws + std::pow(l, 3) / (48 * EI * b_ef) * h_bef / b_ef);
+}
+
 // Two unequal spans 4.5 + 3 m: the continuity moment's shear, rho_V = 0.1875 l^2 / (l_min (l + l_min))
 // = 0.1875 * 20.25 / (3 * 7.5) = 0.16875, enters the printed factor with the printed k_f.
 TEST(BerichtStegschub, NaeherungZweifeldNenntDieQuerkraftAusDemStuetzmoment)

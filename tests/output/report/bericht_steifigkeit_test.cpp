@@ -7,6 +7,7 @@
 #include "materials/materialtyp.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace bericht_steifigkeit_test {
@@ -98,6 +99,60 @@ TEST(BerichtSteifigkeit, LayersThatDifferPrintTheirOwnSum)
     EXPECT_TRUE(Enthaelt(bytes, "E der Lagen nach der Materialtabelle (E" IDX("0,mean") "): x-Richtung 8030 N/mm\xCE/2\xCEr "
                                 "(\xB2 E" IDX("i") " I" IDX("i") " / \xB2 I" IDX("i") " der Lagen), y-Richtung 11000 N/mm"));
     EXPECT_TRUE(Enthaelt(bytes, "E" IDX("l\x84ngs") " = 8030 N/mm\xCE/2\xCEr"));
+}
+
+// Reads the printed sum "= B_ef + gamma A = b + g x a = r" after its label; false where it is missing.
+bool Summe_lesen(const std::string &bytes, const std::string &label, double *b, double *g, double *a, double *r)
+{
+    const std::string kopf = label + " = B" IDX("ef") " + \xC0 A = ";
+    const size_t pos = bytes.find(kopf);
+    return pos != std::string::npos &&
+           std::sscanf(bytes.c_str() + pos + kopf.size(), "%lf + %lf \x9E %lf = %lf", b, g, a, r) == 4;
+}
+
+// Shear deformation on: the EI printed beside E and I is the gamma method's, and the report says
+// what it is made of, so that E I and EI do not stand side by side as if equal. "BBS 2 125 280/5s"
+// (x20 x60 y40 x40 y40 x60 x20 mm, E 12 000, G 690, G_R 50 N/mm^2), one span 5 m, one-way, 5 m
+// wide. By hand (EN 1995-1-1 Annex B's gamma method, each glued pair x20 + x60 one 80 mm layer):
+//   along: B = 12000e3 (2 * 0.08^3 / 12 + 0.04^3 / 12) = 1088.0, A = 12000e3 * 2 * 0.08 * 0.10^2
+//   = 19200.0 kNm^2/m (B + A = E I = 12 000 N/mm^2 * 1 690 666 667 mm^4/m), lever e = 0.20 m,
+//   S = 2 (0.04 / 50000 + 0.04 / 690000 + 0.02 / 690000) = 1.773913e-6 m/kN, GA_s = e^2 / S
+//   = 22549.0 kN/m, gamma = 1 / (1 + pi^2 A / (GA_s l^2)) = 0.74842;
+//   across over 5 m: B = 12000e3 * 2 * 0.04^3 / 12 = 128.0, A = 12000e3 * 2 * 0.04 * 0.04^2 = 1536.0,
+//   S = 0.02 / 690000 + 0.04 / 50000 + 0.02 / 690000 = 8.57971e-7, e = 0.08 m, GA_s = 7459.5,
+//   gamma = 0.92482.
+TEST(BerichtSteifigkeit, ShearFlexibleCltSaysWhatItsEIIsMadeOf)
+{
+    DECK61_DATA d;
+    katalogplatte(d, 22, 15);
+    d.felder = {5.0};
+    d.bsph_einachsig = 1;
+    d.schubverf_x = 1;
+    d.schubverf_y = 1;
+    Rechnen(d);
+    const std::string bytes = Bericht(d);
+    const double pi2 = 3.14159265358979323846 * 3.14159265358979323846;
+    struct Richtung {
+        const char *label;
+        double B, A, GA_s, EI_MN;
+    } richtungen[] = {{"EI" IDX("l\x84ngs"), 1088.0, 19200.0, 0.04 / 1.773913e-6, d.erg_EI},
+                      {"EI" IDX("quer"), 128.0, 1536.0, 0.0064 / 8.57971e-7, d.erg_EI_q}};
+    for (const Richtung &r : richtungen) {
+        SCOPED_TRACE(r.label);
+        const double gamma = 1 / (1 + pi2 * r.A / (r.GA_s * 25));
+        char text[160];
+        std::snprintf(text, sizeof text, "E I = B + A = %.1f + %.1f kNm\xCE/2\xCEr/m", r.B, r.A);
+        EXPECT_TRUE(Enthaelt(bytes, text)) << text;
+        std::snprintf(text, sizeof text, "GA" IDX("s") " = %.1f kN/m", r.GA_s);
+        EXPECT_TRUE(Enthaelt(bytes, text)) << text;
+        double b = 0, g = 0, a = 0, summe = 0;
+        ASSERT_TRUE(Summe_lesen(bytes, r.label, &b, &g, &a, &summe));
+        EXPECT_NEAR(g, gamma, 6e-6);
+        EXPECT_NEAR(a, r.A, 0.05);
+        // The printed relation holds of the printed numbers, and its result is the EI used.
+        EXPECT_NEAR(b + g * a, summe, 0.06);
+        EXPECT_NEAR(summe, r.EI_MN * 1000, 0.05);
+    }
 }
 
 // "SJ LVL,HB 45/360" at 625 mm with a 50 mm cement screed (E 25 000 N/mm^2): the catalogue's
