@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "sanitizer_scale.h"
 #include "envui/message_lists.h"
 #include "envui/sheet_adders.h"
 #include "envui/sheet_dialog.h"
@@ -166,9 +167,10 @@ TEST_F(MessageLists, HostileTextsAndManyMessages)
             all += static_cast<char>(b);
     const int i = ListOf({"100 %s %n %d %%"});
     Collect_Message("%s", all.c_str());
-    for (int k = 0; k < 10000; ++k)
+    const int many = sanitizer_scale::Count(10000, 2000);
+    for (int k = 0; k < many; ++k)
         Collect_Message("Meldung %d", k);
-    EXPECT_EQ(Message_List_Count(i), 10002);
+    EXPECT_EQ(Message_List_Count(i), many + 2);
     EXPECT_STREQ(MessageList[i].lines[0], "100 %s %n %d %%\n");
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);

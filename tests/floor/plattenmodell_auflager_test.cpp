@@ -2,6 +2,7 @@
 // the independent strip model of streifenmodell.h: the floor as a plate of width B, each half-wave
 // across solved exactly by a beam finite-element strip with its support lines.
 
+#include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor_fixtures.h"
@@ -203,7 +204,9 @@ TEST_F(PlateModelSupports, OneWayPlateOnGirderSpreadsItsMass)
 TEST_F(PlateModelSupports, StiffnessAcrossAtTheFloorsOwnWidth)
 {
     const double Dy = 25e6 * 0.05 * 0.05 * 0.05 / 12;
-    for (double B : {3.0, 6.25, 12.0, 18.0}) {
+    const std::vector<double> breiten =
+        sanitizer_scale::kUnderSanitizer ? std::vector<double>{6.25} : std::vector<double>{3.0, 6.25, 12.0, 18.0};
+    for (double B : breiten) {
         SCOPED_TRACE(B);
         DECK61_DATA d;
         floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 1000 * B, {6.0, 6.0}, 1.9);

@@ -1,6 +1,7 @@
 // Walls that lie partly within other walls at a node: the extended analysis takes the material of
 // the union of the walls (and of their fillets), never more and never less.
 
+#include "sanitizer_scale.h"
 #include "sections/dwqb_internal.h"
 
 #include <gtest/gtest.h>
@@ -339,7 +340,7 @@ TEST(DwqbWallUnion, AddingAWallNeverLowersTheSectionValues)
         const Values before = analysed();
         ASSERT_GT(before.area, 0) << b.name;
         for (double t : {0.01, 2.0, 8.0})
-            for (int deg = 0; deg < 360; deg += 15)
+            for (int deg = 0; deg < 360; deg += 15 * sanitizer_scale::Stride(3))
                 for (int k = 1; k <= 33; ++k) {
                     std::vector<Added> walls = b.carried;
                     walls.push_back({double(deg), k <= 32 ? 0.5 * k : 60.0, t});
@@ -674,7 +675,8 @@ TEST(DwqbWallUnion, WallsClosingUpChangeSmoothlyWithTheAngle)
     const double step = 0.1;
     for (const auto &s : scans) {
         Values last{};
-        for (int k = 0; k * step <= s.to + 1e-9; ++k) {
+        const double to = sanitizer_scale::ScanEnd(0, s.to, 20);
+        for (int k = 0; k * step <= to + 1e-9; ++k) {
             Fan f = s.fan;
             f.angles[1] = k * step;
             f.build();
