@@ -95,8 +95,14 @@ Outcome victim(const std::string &project, const std::string &privat, const std:
                std::chrono::milliseconds budget)
 {
     Outcome o;
-    const auto end = std::chrono::steady_clock::now() + budget;
-    for (; o.runs < 3000 && std::chrono::steady_clock::now() < end; ++o.runs) {
+    // The budget ends the rounds once enough of them ran to meet the swaps; on a slow or busy
+    // machine (the sanitizer build on two cores) they go on to that number, within a cap.
+    const auto start = std::chrono::steady_clock::now();
+    const auto enough = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return o.runs >= 3000 || (now >= start + budget && o.runs >= 200) || now >= start + 15 * budget;
+    };
+    for (; !enough(); ++o.runs) {
         (void)WKE_Write_File(project.c_str(), "14\r\n", 4);
         std::string bytes;
         if (WKE_Read_Regular_File(project.c_str(), 1 << 16, &bytes) == 0 && bytes.find("geheim") != std::string::npos)
@@ -116,7 +122,7 @@ Outcome victim(const std::string &project, const std::string &privat, const std:
     return o;
 }
 
-// Wall time: about two seconds (one for each attacker).
+// Wall time: about two seconds (one for each attacker); more where 200 rounds take longer.
 TEST_F(LinkSwap, AnotherUsersSwapsNeverReachAPrivateFile)
 {
     if (geteuid() != 0)
