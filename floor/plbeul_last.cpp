@@ -1,6 +1,7 @@
 // Point-load solution of the plate model and the search for the most unfavourable load position:
 // the stiffness is factorised once, each load position costs one forward and one back substitution,
 // and MINPACK's hybrd finds the zero of the slope (the maximum of the deflection line).
+#include "floor/goldener_schnitt.h"
 #include "floor/plbeul_intern.h"
 
 #include <minpack.h>
@@ -241,31 +242,6 @@ void plb_hybrd1(PlbeulFcn fcn, int n, double* x, double* fvec, double xtol, int 
 }
 
 namespace {
-
-constexpr double kGoldenRatio = 0.6180339887498949;  // (sqrt(5) - 1) / 2
-
-// Position of the largest value of w on [a, b] by golden-section search (w unimodal there).
-template <class Funktion>
-double goldener_schnitt(Funktion w, double a, double b, double genauigkeit) {
-  double c = b - kGoldenRatio * (b - a), d = a + kGoldenRatio * (b - a);
-  double wc = w(c), wd = w(d);
-  for (int k = 0; k < 80 && b - a > genauigkeit; ++k) {
-    if (wc >= wd) {
-      b = d;
-      d = c;
-      wd = wc;
-      c = b - kGoldenRatio * (b - a);
-      wc = w(c);
-    } else {
-      a = c;
-      c = d;
-      wc = wd;
-      d = a + kGoldenRatio * (b - a);
-      wd = w(d);
-    }
-  }
-  return 0.5 * (a + b);
-}
 
 constexpr int kProbenX = 400;  // samples along the span
 constexpr int kProbenY = 60;   // samples across, for a search over the whole plate

@@ -1,4 +1,5 @@
 #include "floor/schwingung.h"
+#include "floor/goldener_schnitt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -470,30 +471,13 @@ double groesstes(const F &fn, double a, double b, int punkte, double &arg)
             x_best = x;
         }
     }
-    double lo = std::max(a, x_best - (b - a) / punkte), hi = std::min(b, x_best + (b - a) / punkte);
-    const double g = 0.5 * (std::sqrt(5.0) - 1);
-    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-    double f1 = fn(x1), f2 = fn(x2);
-    for (int i = 0; i < 60 && hi - lo > 1e-13 * (std::fabs(lo) + std::fabs(hi)); ++i) {
-        if (f1 > f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - g * (hi - lo);
-            f1 = fn(x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + g * (hi - lo);
-            f2 = fn(x2);
-        }
+    const double lo = std::max(a, x_best - (b - a) / punkte), hi = std::min(b, x_best + (b - a) / punkte);
+    const double x = goldener_schnitt(fn, lo, hi, 1e-13 * (std::fabs(lo) + std::fabs(hi)));
+    const double v = fn(x);
+    if (v > bester) {
+        bester = v;
+        x_best = x;
     }
-    for (double x : {x1, x2})
-        if (fn(x) > bester) {
-            bester = fn(x);
-            x_best = x;
-        }
     arg = x_best;
     return bester;
 }
