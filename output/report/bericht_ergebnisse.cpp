@@ -962,7 +962,7 @@ namespace {
 // EN 1995-1-1 (7.4), b from its Figure 7.2.
 void fersenauftritt_schreiben(FILE *file, const DECK61_Werte &d)
 {
-    const std::string l = zahl(Laengstes_Feld(d), 3), m = zahl(d.m_beschl, 1), k = zahl(d.k_beschl, 3);
+    const std::string l = zahl(Laengstes_Feld(d), 3), m = zahl(d.m_beschl, 1), k = zahl(d.k_beschl, 4);
     const char *quelle = " (Tarvel/Hummik/Rostan, TU M\x81nchen 2010)";
     if (d.erg_ferse_art == 1 || d.erg_ferse_art == 3) {
         const double r = d.erg_r_ferse;
