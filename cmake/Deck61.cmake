@@ -34,27 +34,71 @@ function(deck61_library name)
   endif()
 endfunction()
 
+# deck61_test_flags(<target>)
+# What every test executable is compiled with beyond the build's own flags. The precompiled headers
+# are built once with these flags (deck61_test_header_owners) and taken by every test executable,
+# so both must carry the same.
+function(deck61_test_flags target)
+  if(DECK61_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes a batched file for a header and warns of its file-local fixtures; in a batch the
+    # file is still its own unit of meaning.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(DECK61_TEST_OPT)
+    # The test code itself (fixtures, reference models, GoogleTest's and Qt's templates) at a lower
+    # optimisation than the libraries it checks: its batches are most of the build's compile time.
+    target_compile_options(${target} PRIVATE ${DECK61_TEST_OPT})
+  endif()
+  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # libFuzzer's coverage counters are for the file readers; in the tests' own code (their
+    # reference models among it) they only slowed the sanitizer suite. The sanitizers stay on.
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+  target_compile_definitions(${target} PRIVATE
+    DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# deck61_test_header_owners()
+# GoogleTest's headers, and Qt's for the executables whose tests include Qt, precompiled once for
+# the whole suite (two small object libraries own them) instead of once per test executable: each
+# of those took as long to build as a batch of tests.
+function(deck61_test_header_owners)
+  if(NOT DECK61_TEST_PCH)
+    return()
+  endif()
+  set(headers <gtest/gtest.h> <algorithm> <cmath> <cstdio> <cstring> <functional> <map> <memory>
+              <string> <vector>)
+  foreach(kind plain qt)
+    set(owner deck61_test_headers_${kind})
+    add_library(${owner} OBJECT ${CMAKE_SOURCE_DIR}/tests/precompiled_headers.cpp)
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    deck61_test_flags(${owner})
+    if(kind STREQUAL "qt")
+      list(APPEND headers <QApplication> <QDir> <QFile> <QString> <QTemporaryDir> <QTest> <QWidget>)
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endforeach()
+endfunction()
+
 # deck61_test_precompiled_headers(<target> <sources...>)
-# GoogleTest's headers, and Qt's where the target's tests include Qt, parsed once per test
-# executable instead of once per batch: they were a fifth to a quarter of a batch's compile time.
+# The target takes the suite's precompiled headers: those with Qt's where its tests include Qt.
 function(deck61_test_precompiled_headers target)
   if(NOT DECK61_TEST_PCH)
     return()
   endif()
-  set(uses_qt FALSE)
+  set(owner deck61_test_headers_plain)
   foreach(source ${ARGN})
     file(STRINGS ${source} qt_includes REGEX "^#include <Q" LIMIT_COUNT 1)
     if(qt_includes)
-      set(uses_qt TRUE)
+      set(owner deck61_test_headers_qt)
       break()
     endif()
   endforeach()
-  set(headers <gtest/gtest.h> <algorithm> <cmath> <cstdio> <cstring> <functional> <map> <memory>
-              <string> <vector>)
-  if(uses_qt)
-    list(APPEND headers <QApplication> <QDir> <QFile> <QString> <QTemporaryDir> <QTest> <QWidget>)
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # deck61_test(<name> DEPS <targets...> [SCREENSHOTS] [ALONE <file names...>])
@@ -64,7 +108,7 @@ endfunction()
 # another file's).
 function(deck61_test name)
   cmake_parse_arguments(ARG "SCREENSHOTS" "" "DEPS;ALONE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT sources)
     return()
   endif()
@@ -74,29 +118,15 @@ function(deck61_test name)
     # GoogleTest and Qt headers dominate the build of a test file: a batch of test files shares
     # one parse and one object.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE 8)
-    # GCC takes a batched file for a header and warns of its file-local fixtures; in a batch the
-    # file is still its own unit of meaning.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+      UNITY_BUILD_BATCH_SIZE ${DECK61_UNITY_BATCH})
     foreach(file ${ARG_ALONE})
       set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
   endif()
-  if(DECK61_TEST_OPT)
-    # The test code itself (fixtures, reference models, GoogleTest's and Qt's templates) at a lower
-    # optimisation than the libraries it checks: its batches are most of the build's compile time.
-    target_compile_options(${target} PRIVATE ${DECK61_TEST_OPT})
-  endif()
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+  deck61_test_flags(${target})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} deck61_test_models)
   deck61_test_precompiled_headers(${target} ${sources})
-  target_compile_definitions(${target} PRIVATE
-    DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    DECK61_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(DECK61_TEST_SHARDS GREATER 0)
     # Every test of the executable, in a few processes that share its tests out: under the
     # sanitizers the start and leak check of a process cost more than most tests themselves.
@@ -118,7 +148,7 @@ function(deck61_test name)
     # of the suite and not built by default.
     add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
     target_include_directories(${name}_screenshots PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name}_screenshots PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+    target_link_libraries(${name}_screenshots PRIVATE ${ARG_DEPS} deck61_test_models GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
     target_compile_definitions(${name}_screenshots PRIVATE DECK61_SCREENSHOTS
       DECK61_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       DECK61_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -2,7 +2,8 @@
 # build.sh KIND: configures (once) and builds build/KIND, where KIND is normal or asan.
 #   normal  optimised, with the benchmarks; line tables only as debug information (enough for
 #           back traces, a quarter of the compile time less than full debug information); the
-#           test executables' own code at -O1 (their batches are most of the compile time)
+#           test executables' own code at -O1 and without debug information (their batches are
+#           most of the compile time, and a failing check names its file and line itself)
 #   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1. With clang (installed by
 #           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
 #           targets of the file readers, so scripts/fuzz.sh needs no build of its own; with gcc
@@ -19,7 +20,7 @@ case "$kind" in
   normal)
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4
-           -DDECK61_TEST_OPT=-O1) ;;
+           "-DDECK61_TEST_OPT=-O1;-g0") ;;
   asan)
     flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8)
     if command -v clang++ >/dev/null; then

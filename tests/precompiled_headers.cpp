@@ -1,0 +1,1 @@
+// The translation unit that builds the test executables' precompiled headers: nothing of its own.
