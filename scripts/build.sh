@@ -4,7 +4,10 @@
 #           back traces, a quarter of the compile time less than full debug information); the
 #           test executables' own code at -O1 and without debug information (their batches are
 #           most of the compile time, and a failing check names its file and line itself)
-#   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1. With clang (installed by
+#   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the test executables' own code
+#           at -O0 and without debug information (it compiles in a third of the time; the tests'
+#           reference models with dense numerics are a library of their own, built like the rest,
+#           so the suite takes no longer). With clang (installed by
 #           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
 #           targets of the file readers, so scripts/fuzz.sh needs no build of its own; with gcc
 #           alone it has no fuzz targets.
@@ -22,7 +25,8 @@ case "$kind" in
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4
            "-DDECK61_TEST_OPT=-O1;-g0") ;;
   asan)
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8
+           "-DDECK61_TEST_OPT=-O0;-g0")
     if command -v clang++ >/dev/null; then
       export CC=clang CXX=clang++
       flags+=("-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" "-DCMAKE_C_FLAGS_DEBUG=-O1 -gline-tables-only"
