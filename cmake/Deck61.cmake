@@ -189,3 +189,20 @@ function(deck61_without_fuzz_coverage)
     set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
   endif()
 endfunction()
+
+# deck61_fuzz_coverage_only(<target> [<files...>])
+# A library of which the file readers under fuzzing reach only the listed files of the calling
+# folder (none: no file at all): in a build that carries libFuzzer's coverage, the rest of it is
+# compiled without the counters, which slowed the sanitizer suite's window and sheet tests and give
+# the fuzzers nothing. The listed files keep them and are compiled without the library's
+# precompiled headers, which are built like the rest. The sanitizers stay on everywhere.
+function(deck61_fuzz_coverage_only target)
+  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    if(ARGN)
+      list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+      set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link
+        SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endif()
+endfunction()
