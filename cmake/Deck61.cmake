@@ -34,6 +34,14 @@ function(deck61_library name)
   endif()
 endfunction()
 
+# deck61_without_meta_objects(<target>)
+# Test and fuzz programs declare no Qt meta objects and use no forms of their own (the libraries'
+# own are generated with the libraries): no moc and uic step for them, each of which cost a scan
+# of the target's sources and a compiled unit, once per program. The pictures stay compiled in.
+function(deck61_without_meta_objects target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+endfunction()
+
 # deck61_test_flags(<target>)
 # What every test executable is compiled with beyond the build's own flags. The precompiled headers
 # are built once with these flags (deck61_test_header_owners) and taken by every test executable,
@@ -114,6 +122,7 @@ function(deck61_test name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+  deck61_without_meta_objects(${target})
   if(DECK61_UNITY_TESTS)
     # GoogleTest and Qt headers dominate the build of a test file: a batch of test files shares
     # one parse and one object.
@@ -147,6 +156,7 @@ function(deck61_test name)
     # The same tests as a tool that also writes their pictures (tests/screenshot_util.h); not part
     # of the suite and not built by default.
     add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    deck61_without_meta_objects(${name}_screenshots)
     target_include_directories(${name}_screenshots PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${name}_screenshots PRIVATE ${ARG_DEPS} deck61_test_models GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
     target_compile_definitions(${name}_screenshots PRIVATE DECK61_SCREENSHOTS
@@ -165,12 +175,14 @@ function(deck61_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "DEPS;CORPUS" ${ARGN})
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_${name}.cpp)
   add_executable(replay_${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
+  deck61_without_meta_objects(replay_${name})
   target_link_libraries(replay_${name} PRIVATE ${ARG_DEPS})
   file(GLOB corpus CONFIGURE_DEPENDS ${ARG_CORPUS})
   add_test(NAME replay_${name}_corpus COMMAND replay_${name} ${corpus})
   set_tests_properties(replay_${name}_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(fuzz_${name} ${source})
+    deck61_without_meta_objects(fuzz_${name})
     target_compile_definitions(fuzz_${name} PRIVATE DECK61_LIBFUZZER)
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
