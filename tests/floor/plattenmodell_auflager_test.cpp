@@ -657,8 +657,12 @@ TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
 // moves the girder's own term), with and without continuity.
 TEST_F(PlateModelSupports, BeamCountUnderTheLoadHasNoStep)
 {
+    const double anzahlen[] = {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0};
     for (int durchlauf : {0, 1}) {
-        for (double x : {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0}) {
+        // Under the sanitizers every third count (1.5, 3, 5.5, 8.5, 10): a half, a whole number and
+        // the model's ten are still passed.
+        for (size_t i = 0; i < std::size(anzahlen); i += sanitizer_scale::Stride(3)) {
+            const double x = anzahlen[i];
             const double B_mitte = x * 625.0;  // mm
             SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", B/e = " << x);
             double w[2] = {};
