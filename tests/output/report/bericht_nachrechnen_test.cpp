@@ -823,8 +823,9 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         s.B = B.wert;
         s.Dx = EI.wert * 1000;
         s.mu = m.wert / 1000;
-        // Under the sanitizers 24 elements a span (k to 2e-4, well inside the check's 2e-3): every
-        // mode of 64 a span, a dense eigenproblem, took nine tenths of the test's time there.
+        // Under the sanitizers 24 elements a span (both strips' k within 4e-7 of 64's, far inside the
+        // check's 2e-3): every mode of 64 a span, a dense eigenproblem, took nine tenths of the
+        // test's time there.
         s.je_feld = sanitizer_scale::Count(s.je_feld, 24);
         if (cc.da())
             s.Dy = cc.wert / std::pow(PI / B.wert, 4);
