@@ -113,9 +113,11 @@ void erwarte_abgelehnt(const QByteArray &bytes, const QString &grund_anfang, con
     vorher.felder = {7.0};
     vorher.einwirkungen = {{2.0, QStringLiteral("vorher")}};
     DECK61_Werte d = vorher;
+    // Written once for the thousands of damaged files the tests below read.
+    static const QByteArray vorher_geschrieben = Inp_Datei_Schreiben(vorher);
     QString grund;
     ASSERT_EQ(Inp_Datei_Lesen(bytes, &d, nullptr, &grund), 1) << was;
-    ASSERT_EQ(Inp_Datei_Schreiben(d), Inp_Datei_Schreiben(vorher)) << was;
+    ASSERT_EQ(Inp_Datei_Schreiben(d), vorher_geschrieben) << was;
     ASSERT_TRUE(grund.startsWith(grund_anfang)) << was << ": " << grund.toStdString();
 }
 

@@ -761,13 +761,17 @@ TEST(InputFile, FileCutShortIsDamagedAndChangesNothing)
     // current format and in an older one; a file lacking only its last line end is whole.
     DECK61_Werte leer;
     EXPECT_EQ(Inp_Datei_Lesen(QByteArray(), &leer), 1);
-    for (const QByteArray &ganz : {Inp_Datei_Schreiben(voll()), fixture("v08.inp"), fixture("v11.inp")}) {
+    // Every cut, also under the sanitizers (each is a place where a reader could run past its end):
+    // the values they must leave untouched are written once, not twice a cut.
+    const DECK61_Werte vorher = voll();
+    const QByteArray unveraendert = Inp_Datei_Schreiben(vorher);
+    for (const QByteArray &ganz : {unveraendert, fixture("v08.inp"), fixture("v11.inp")}) {
         const int letzte = ganz.lastIndexOf('\n', ganz.size() - 2);  // the last line starts after it
         ASSERT_GT(letzte, 0);
         for (int n = 1; n <= letzte; ++n) {
-            DECK61_Werte x = voll();
+            DECK61_Werte x = vorher;
             ASSERT_EQ(Inp_Datei_Lesen(ganz.left(n), &x), 1) << n << " of " << ganz.size();
-            ASSERT_EQ(Inp_Datei_Schreiben(x), Inp_Datei_Schreiben(voll())) << n;
+            ASSERT_EQ(Inp_Datei_Schreiben(x), unveraendert) << n;
         }
         DECK61_Werte x;
         EXPECT_EQ(Inp_Datei_Lesen(ganz, &x), 0);

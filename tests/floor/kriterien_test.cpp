@@ -3,6 +3,7 @@
 // impulse velocity as the stiffness across the span grows. Reference values are worked by hand
 // or by the beam model written below, never taken from this code's output.
 
+#include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/schwingung.h"
@@ -216,14 +217,23 @@ TEST(SpanRatioFactor, IsContinuousAndRisesToEqualSpans)
 {
     // No step anywhere on l2 / l1 in (0, 1]: the steepest rise, near equal spans, is 8.2 per unit
     // of x (this file's model), so steps of 0.002 in x rise by at most 0.02.
-    double vorher = k_der_Decke({4.0, 0.008});
-    for (int i = 2; i <= 500; ++i) {
-        const double x = i * 0.002;
-        const double k = k_der_Decke({4.0, 4.0 * x});
-        EXPECT_LE(std::fabs(k - vorher), 0.02) << "x = " << x;
-        EXPECT_GE(k, vorher - 1e-9) << "x = " << x;
-        vorher = k;
-    }
+    // The scan from step von to step bis; its last k.
+    auto abtasten = [](int von, int bis) {
+        double vorher = k_der_Decke({4.0, 4.0 * von * 0.002});
+        for (int i = von + 1; i <= bis; ++i) {
+            const double x = i * 0.002;
+            const double k = k_der_Decke({4.0, 4.0 * x});
+            EXPECT_LE(std::fabs(k - vorher), 0.02) << "x = " << x;
+            EXPECT_GE(k, vorher - 1e-9) << "x = " << x;
+            vorher = k;
+        }
+        return vorher;
+    };
+    // Under the sanitizers its two ends at the same step: the vanishing second span and the steepest
+    // rise, up to equal spans.
+    if (sanitizer_scale::kUnderSanitizer)
+        abtasten(1, 60);
+    const double vorher = abtasten(sanitizer_scale::kUnderSanitizer ? 440 : 1, 500);
     EXPECT_NEAR(vorher / k_zwang({4.0, 4.0}), 1.0, 3e-5);
 }
 

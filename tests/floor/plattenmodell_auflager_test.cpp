@@ -104,7 +104,8 @@ TEST_F(PlateModelSupports, BeddingActsWithItsWholeStiffness)
     };
     const Fall faelle[] = {{500, 5.700, 5.283}, {2000, 8.718, 8.875}, {5000, 12.352, 11.305}};
     double f_vorher[2] = {0, 0};
-    for (const Fall &c : faelle) {
+    for (size_t fall = 0; fall < std::size(faelle); ++fall) {
+        const Fall &c = faelle[fall];
         SCOPED_TRACE(c.k);
         Streifenmodell platte;
         platte.felder = {4.0, 4.0};
@@ -129,7 +130,13 @@ TEST_F(PlateModelSupports, BeddingActsWithItsWholeStiffness)
         balken.mu = 1.5 / 9.81;
         const double f_balken = balken.grundfrequenz();
         EXPECT_NEAR(f_balken, c.f_balken, 1e-3);
-        for (double B : {3125.0, 5000.0, 20000.0}) {
+        const double breiten[] = {3125.0, 5000.0, 20000.0};
+        for (size_t i = 0; i < std::size(breiten); ++i) {
+            // Under the sanitizers one width per bedding, taking turns: every width and every
+            // bedding still met.
+            if (sanitizer_scale::kUnderSanitizer && i != fall)
+                continue;
+            const double B = breiten[i];
             SCOPED_TRACE(B);
             DECK61_DATA b;
             balken_100_240(b, B);
@@ -657,8 +664,12 @@ TEST_F(PlateModelSupports, NoStiffnessAcrossIsNeverBetter)
 // moves the girder's own term), with and without continuity.
 TEST_F(PlateModelSupports, BeamCountUnderTheLoadHasNoStep)
 {
+    const double anzahlen[] = {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0};
     for (int durchlauf : {0, 1}) {
-        for (double x : {1.5, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5, 8.5, 9.5, 10.0}) {
+        // Under the sanitizers every third count (1.5, 3, 5.5, 8.5, 10): a half, a whole number and
+        // the model's ten are still passed.
+        for (size_t i = 0; i < std::size(anzahlen); i += sanitizer_scale::Stride(3)) {
+            const double x = anzahlen[i];
             const double B_mitte = x * 625.0;  // mm
             SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", B/e = " << x);
             double w[2] = {};

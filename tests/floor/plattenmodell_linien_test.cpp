@@ -4,6 +4,7 @@
 // orthotropic plate (Timoshenko & Woinowsky-Krieger, Theory of Plates and Shells, 11.85-11.87) and
 // the simply supported beam w = l^3 / (48 EI).
 
+#include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor_fixtures.h"
@@ -152,9 +153,17 @@ TEST_F(PlateModelLines, YieldingLineNeverAboveRigidLine)
         {"bedding 3000", bettung},
     };
     const std::vector<std::vector<double>> spannweiten = {{4.0, 4.0}, {5.0, 3.0, 3.0}};
-    for (const Deckenart &art : deckenarten())
-        for (const auto &l : spannweiten)
-            for (double B : {1200.0, 2400.0}) {
+    const double breiten[] = {1200.0, 2400.0};
+    for (size_t a = 0; a < deckenarten().size(); ++a)
+        for (size_t s = 0; s < spannweiten.size(); ++s)
+            for (size_t b = 0; b < std::size(breiten); ++b) {
+                // Under the sanitizers one width per floor and spans, the two taking turns: every
+                // floor kind still meets both widths, both span lists and every line.
+                if ((a + s + b) % sanitizer_scale::Stride(2) != 0)
+                    continue;
+                const Deckenart &art = deckenarten()[a];
+                const std::vector<double> &l = spannweiten[s];
+                const double B = breiten[b];
                 DECK61_DATA d;
                 art.bauen(d, B);
                 felder_setzen(d, l);

@@ -8,6 +8,7 @@
 //   f_b = pi / (2 l^2) sqrt(EI / (e m)) = 9.826 Hz (EN 1995-1-1 (7.5)),  f = 9.138 Hz;
 //   w = l^3 / (48 EI) + l / (4 GA) = 1.114 + 0.212 = 1.326 mm under 1 kN.
 
+#include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor/stegschub.h"
@@ -269,7 +270,10 @@ TEST(IJoistShear, ThreeAndMoreSpansAgainstTheContinuousTimoshenkoBeam)
     for (double weich : {1.0, 0.2}) {
         SCOPED_TRACE(weich);
         GA_der_Serie web(kGA / 1000 * weich);
-        for (const std::vector<double> &felder : faelle) {
+        // Under the sanitizers every other floor: three and four spans, a short end and a short
+        // middle span are all still met.
+        for (size_t i = 0; i < faelle.size(); i += sanitizer_scale::Stride(2)) {
+            const std::vector<double> &felder = faelle[i];
             SCOPED_TRACE(testing::PrintToString(felder));
             const double f_ref = f_timoshenko_durchlauf(felder, kEI * 1e3, weich * kGA * 1e3, kMasse * kE);
             const double f = rechne(felder);

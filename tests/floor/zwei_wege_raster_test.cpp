@@ -204,8 +204,12 @@ std::vector<Boden> raster()
                     alle.push_back({art, spannweiten[s], breite, l, zaehler % 2 == 0, (zaehler / 2) % 2, balken});
                 }
             }
+    // Under the sanitizers every seventh floor: still every floor kind, number of spans, width,
+    // support kind, continuity and method, each floor kind on both methods and refused on a flexible
+    // line of three or more spans, and floors of two spans of every kind and on every support kind
+    // (every third floor missed the widest floors).
     std::vector<Boden> teil;
-    for (size_t i = 0; i < alle.size(); i += sanitizer_scale::Stride(3))
+    for (size_t i = 0; i < alle.size(); i += sanitizer_scale::Stride(7))
         teil.push_back(alle[i]);
     return teil;
 }
@@ -278,7 +282,7 @@ TEST(TwoRoadsGrid, ResearchMethodTakesTwiceTheDeflectionOfTheSameFloor)
             ++verglichen;
         }
     }
-    EXPECT_GT(verglichen, sanitizer_scale::Count(100, 30));
+    EXPECT_GT(verglichen, sanitizer_scale::Count(100, 20));
 }
 
 // The approximation against its own floor strip, solved in the test: its frequency is never above
@@ -304,7 +308,9 @@ TEST(TwoRoadsGrid, ApproximationNeverAboveItsOwnStrip)
                 if (lager != Lager::Starr && felder.size() != 2)
                     continue;
                 for (double breite : {1.0, 3.0}) {
-                    if (++gitterpunkt % sanitizer_scale::Stride(3) != 0)
+                    // Under the sanitizers every seventh point: still every floor kind with every
+                    // line, every spans with every line, and both widths.
+                    if (++gitterpunkt % sanitizer_scale::Stride(7) != 0)
                         continue;
                     const Boden b{art, felder, breite, lager, false, 0, 1};
                     SCOPED_TRACE(b.text());

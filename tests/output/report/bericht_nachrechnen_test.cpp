@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bericht_fixture.h"
+#include "sanitizer_scale.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/streifenmodell.h"
 #include "floor/plattenmodell.h"
@@ -389,9 +390,14 @@ TEST(BerichtNachrechnen, UnterzugsquerschnittDesRechenwegs)
         bool naeherung, eigener_schnitt, schnitt_mit_e;
     };
     const Fall faelle[] = {{1, 0, true, false, true}, {0, 1, false, true, true}, {0, 0, false, true, true}};
-    for (const Fall &c : faelle) {
+    for (size_t fall = 0; fall < std::size(faelle); ++fall) {
+        const Fall &c = faelle[fall];
         for (int nachweis : {0, 1}) {
             for (int typ : {1, 2}) {
+                // Under the sanitizers half of the reports, the method and the girder taking turns:
+                // every road still prints both girders and meets both methods.
+                if ((fall + static_cast<size_t>(nachweis + typ)) % sanitizer_scale::Stride(2) != 0)
+                    continue;
                 SCOPED_TRACE(testing::Message() << "methode " << c.methode << " durchlauf " << c.durchlauf
                                                 << " nachweis " << nachweis << " typ " << typ);
                 DECK61_DATA d;
@@ -817,6 +823,10 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         s.B = B.wert;
         s.Dx = EI.wert * 1000;
         s.mu = m.wert / 1000;
+        // Under the sanitizers 24 elements a span (both strips' k within 4e-7 of 64's, far inside the
+        // check's 2e-3): every mode of 64 a span, a dense eigenproblem, took nine tenths of the
+        // test's time there.
+        s.je_feld = sanitizer_scale::Count(s.je_feld, 24);
         if (cc.da())
             s.Dy = cc.wert / std::pow(PI / B.wert, 4);
         s.linien.assign(d.auflager.size(), streifen::Linie{});

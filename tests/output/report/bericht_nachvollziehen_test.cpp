@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bericht_fixture.h"
+#include "sanitizer_scale.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/plattenmodell.h"
 #include "floor/schwingung.h"
@@ -235,7 +236,10 @@ TEST(BerichtNachvollziehen, MasseAusLastenUndEstrich)
 {
     if (!pdf_lesbar())
         GTEST_SKIP() << "poppler-utils not installed";
-    for (const auto &[estrich, methode] : {std::pair{1, 1}, {0, 1}, {1, 0}, {0, 0}}) {
+    const std::pair<int, int> faelle[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+    // Under the sanitizers the first and the last: with and without screed, on both roads.
+    for (size_t i = 0; i < std::size(faelle); i += sanitizer_scale::Stride(3)) {
+        const auto &[estrich, methode] = faelle[i];
         SCOPED_TRACE(testing::Message() << "screed " << estrich << " method " << methode);
         plattenmodell_zuruecksetzen();
         DECK61_DATA d;

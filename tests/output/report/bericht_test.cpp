@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "bericht_fixture.h"
+#include "sanitizer_scale.h"
 #include "verdict_table.h"
 
 namespace {
@@ -687,6 +688,11 @@ TEST(BerichtAlle, JedeDeckeJedesAuflagerJedeMethode)
         for (int auflager = 0; auflager <= 4; ++auflager) {
             for (int methode : {0, 1}) {
                 for (int nachweis : {0, 1}) {
+                    // Under the sanitizers one road and verification method per floor and support,
+                    // taking turns (a Latin square): every floor kind and every support still meets
+                    // both roads and both methods.
+                    if (sanitizer_scale::kUnderSanitizer && 2 * methode + nachweis != (art + auflager) % 4)
+                        continue;
                     DECK61_DATA d;
                     switch (art) {
                     case 0: floor_fixtures::balkenlage<1>(d, 5, 100, 220, 625, 4000, {3.5, 4.0}, 1.0); break;
