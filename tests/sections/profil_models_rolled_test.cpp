@@ -10,6 +10,7 @@
 #include "model_analysis.h"
 #include "sections/profil_models.h"
 #include "sections/profile_table.h"
+#include "sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,8 @@ TEST(RolledSectionModels, GaugeIsTheSeriesNotADimension)
 // from 0 to 20 % in steps of 0.1 % the relative change of A and I_z from one step to the next
 // differs from that of the step before by less than 1e-4 (the section changes smoothly, by up to
 // 0.15 % per step); a series that switched its gauge or its outline by the slope would show a step.
+// Under the sanitizers the difference from 0 to 0.2 % and then at every 2 % up to 20 %, each from
+// its own three slopes 0.1 % apart.
 TEST(RolledSectionModels, ContinuousInTheFlangeSlope)
 {
     const struct {
@@ -282,12 +285,18 @@ TEST(RolledSectionModels, ContinuousInTheFlangeSlope)
              return p;
          }},
     };
+    const int stride = sanitizer_scale::Stride(20);
+    auto checked = [&](int k) { return k >= 2 && k <= 200 && (k == 2 || k % stride == 0); };
     for (const auto &s : series) {
         std::vector<Model_Values> scan(201);
         for (int k = 0; k <= 200; ++k) {
+            if (!checked(k) && !checked(k + 1) && !checked(k + 2))
+                continue;
             ASSERT_TRUE(model_values(s.record(0.1 * k), scan[k])) << s.name << " at " << 0.1 * k << " %";
         }
         for (int k = 2; k <= 200; ++k) {
+            if (!checked(k))
+                continue;
             const double dA0 = scan[k - 1].A / scan[k - 2].A, dA1 = scan[k].A / scan[k - 1].A;
             const double dI0 = scan[k - 1].I2 / scan[k - 2].I2, dI1 = scan[k].I2 / scan[k - 1].I2;
             EXPECT_NEAR(dA1, dA0, 1e-4) << s.name << " A at " << 0.1 * k << " %";
