@@ -138,7 +138,8 @@ using namespace rolled_model_check;
 // Before, the model measured t_f of UPN 320 to 400 where the 8 % channels have it and drew every
 // sloped flange about the faces' mean height instead of their bisector: UPN 320 A 75.19 against
 // 75.78 cm2 (-0.8 %), UPN 350 I_z -1.76 %, W_pl,z -1.9 %, every IPN I_z +0.6 %, and held the T
-// stem's t_w half-way down the stem instead of at h/2: T 140 A +0.49 %, W_pl,y +1.0 %.
+// stem's t_w half-way down the stem instead of at h/2: T 140 A +0.49 %, W_pl,y +1.0 %. Under the
+// sanitizers every third size and the first of each family and series.
 TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
 {
     const std::vector<std::string> families = {"IPN", "UPN", "TEQ", "UPE", "IPE", "HEA", "HEB", "HEM"};
@@ -157,9 +158,16 @@ TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
         {"W_pl,z", &Model_Values::Wpl_z},
     };
     std::map<std::string, int> sizes;
-    for (const Profile_Source &src : rolled_sources()) {
-        if (std::find(families.begin(), families.end(), src.family) == families.end())
-            continue;
+    std::vector<Profile_Source> rolled;
+    for (const Profile_Source &src : rolled_sources())
+        if (std::find(families.begin(), families.end(), src.family) != families.end()) {
+            rolled.push_back(src);
+            ++sizes[src.family];
+        }
+    const auto part = sanitizer_scale::EveryKind(rolled, 3, [](const Profile_Source &s) {
+        return s.family + " " + std::to_string(Profile_Section_Series(s));
+    });
+    for (const Profile_Source &src : part) {
         Owned_Record rec(src);
         ASSERT_TRUE(rec.ok) << src.name;
         Model_Values got;
@@ -168,7 +176,6 @@ TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
         for (const auto &q : quantities)
             EXPECT_NEAR(got.*q.field / (want.*q.field), 1, 1e-3)
                 << src.name << " " << q.name << ": model " << got.*q.field << ", table " << want.*q.field;
-        ++sizes[src.family];
     }
     // every family present: IPN 80-600, UPN 50-400, T 30-140
     EXPECT_EQ(sizes["IPN"], 21);

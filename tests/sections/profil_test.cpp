@@ -483,7 +483,7 @@ TEST_F(PROFILFile, FamilyOfEveryCatalogueName)
 
 // Every shipped name, primary and alternate, has the family of its table's shape letter whether or
 // not the profile chooser is installed, and the family's template: four walls for the rectangular
-// hollow sections, a tube for the circular ones. Under the sanitizers every seventh name (an odd
+// hollow sections, a tube for the circular ones. Under the sanitizers every fifteenth name (an odd
 // stride, so primary and alternate names alike) and the first of each shape letter.
 TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
 {
@@ -497,7 +497,7 @@ TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
     const std::vector<Shipped_Name> all = shipped_names();
     ASSERT_GT(all.size(), 200u);
     const std::vector<Shipped_Name> names =
-        sanitizer_scale::EveryKind(all, 7, [](const Shipped_Name &n) { return n.shape; });
+        sanitizer_scale::EveryKind(all, 15, [](const Shipped_Name &n) { return n.shape; });
     for (int chooser = 0; chooser < 2; ++chooser) {
         if (chooser) {
             FILE *fp = std::fopen(program.c_str(), "w");
