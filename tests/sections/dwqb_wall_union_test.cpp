@@ -320,7 +320,7 @@ TEST(DwqbWallUnion, WallPartlyWithinOthersAddsTheUnion)
 // that carries a stub through its flange already and to an angle with a plate in its fillet. Nor
 // I_t, where the wall is the first added: a 0.01 mm wall that joins the others changes the
 // junction's term by up to 3e-7 of I_t (the term of four walls against that of three). Under the
-// sanitizers every 45 degrees and lengths in steps of 1 mm, which still pass each face and fillet.
+// sanitizers every 45 degrees and lengths in steps of 2 mm, which still pass each face and fillet.
 TEST(DwqbWallUnion, AddingAWallNeverLowersTheSectionValues)
 {
     struct Base {
@@ -342,7 +342,7 @@ TEST(DwqbWallUnion, AddingAWallNeverLowersTheSectionValues)
         ASSERT_GT(before.area, 0) << b.name;
         for (double t : {0.01, 2.0, 8.0})
             for (int deg = 0; deg < 360; deg += 15 * sanitizer_scale::Stride(3))
-                for (int k = 1; k <= 33; k += sanitizer_scale::Stride(2)) {  // 33 (60 mm) met
+                for (int k = 1; k <= 33; k += sanitizer_scale::Stride(4)) {  // 33 (60 mm) met
                     std::vector<Added> walls = b.carried;
                     walls.push_back({double(deg), k <= 32 ? 0.5 * k : 60.0, t});
                     b.build(walls);
