@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <vector>
+
 // The sanitizer build looks for memory faults and undefined behaviour, which part of a long scan
 // finds as surely as the whole of it, while its suite runs two to four times slower than the
 // normal build's. Long scans and grids therefore run whole in the normal build, which checks their
@@ -32,6 +37,43 @@ constexpr int Stride(int stride) { return kUnderSanitizer ? stride : 1; }
 constexpr double ScanEnd(double from, double to, double part)
 {
     return kUnderSanitizer && from + part < to ? from + part : to;
+}
+
+// `all` in the normal build; under the sanitizers every stride-th element and, in its place in
+// `all`, the first of each kind (kind_of) that the stride would miss, so that the part still meets
+// every kind the whole holds.
+template <class T, class KindOf>
+std::vector<T> EveryKind(const std::vector<T> &all, int stride, KindOf kind_of)
+{
+    if (!kUnderSanitizer || stride <= 1)
+        return all;
+    std::set<decltype(kind_of(all.front()))> met;
+    for (size_t i = 0; i < all.size(); i += stride)
+        met.insert(kind_of(all[i]));
+    std::vector<T> part;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (i % stride == 0 || met.insert(kind_of(all[i])).second)
+            part.push_back(all[i]);
+    return part;
+}
+
+// Whether `part`, records of `size` bytes, is `whole` with records left out: each of its records is
+// one of whole's, in whole's order (a table generated from a part of its sources, which the
+// generator orders as it orders the whole).
+inline bool RecordsInOrder(const std::vector<unsigned char> &part, const std::vector<unsigned char> &whole,
+                           size_t size)
+{
+    if (part.size() % size != 0 || whole.size() % size != 0)
+        return false;
+    size_t w = 0;
+    for (size_t p = 0; p < part.size(); p += size) {
+        while (w < whole.size() && !std::equal(part.begin() + p, part.begin() + p + size, whole.begin() + w))
+            w += size;
+        if (w == whole.size())
+            return false;
+        w += size;
+    }
+    return true;
 }
 
 }  // namespace sanitizer_scale

@@ -7,6 +7,7 @@
 #include "platform/wke_files.h"
 #include "support/message.h"
 #include "nad_test_util.h"
+#include "tests/sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,9 @@ TEST_F(DamagedBlock, TheDamagesUsersMetAreRefused)
 }
 
 // Every line of every block of both shipped sets: the file cut after it, its first number made a
-// letter, its last number written with a comma. Each is refused; the whole file loads.
+// letter, its last number written with a comma. Each is refused; the whole file loads. Under the
+// sanitizers every line that begins no number (heads, tags, titles, blank lines) and every third
+// data line, some of each block.
 TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
 {
     for (const char *name : {"Deutschland.NAD", "Standard.NAD"}) {
@@ -144,6 +147,8 @@ TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
         EXPECT_FALSE(refused(joined(lines, lines.size())));
         int damaged = 0;
         for (size_t k = 0; k < lines.size(); ++k) {
+            if (k % sanitizer_scale::Stride(3) != 0 && !letter_in_first_number(lines[k]).empty())
+                continue;
             SCOPED_TRACE("line " + std::to_string(k + 1) + ": " + lines[k]);
             EXPECT_TRUE(refused(joined(lines, k))) << "cut before it";
             for (const std::string &changed : {letter_in_first_number(lines[k]), comma_in_last_number(lines[k])}) {
@@ -156,7 +161,7 @@ TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
             }
         }
         // Every data line of the six blocks was damaged at least once.
-        EXPECT_GT(damaged, 150);
+        EXPECT_GT(damaged, sanitizer_scale::Count(150, 50));
     }
 }
 

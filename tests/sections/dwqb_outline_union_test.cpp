@@ -4,6 +4,7 @@
 // analysis (inclusion-exclusion over the convex wall rectangles).
 
 #include "sections/dwqb_internal.h"
+#include "tests/sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ struct Wall {
 Poly clip(const Poly &p, double a, double b, double c)
 {
     Poly out;
+    out.reserve(p.size() + 1);  // one corner more at most; the plastic axes clip thousands of times
     for (size_t k = 0; k < p.size(); ++k) {
         const Pt &u = p[k], &v = p[(k + 1) % p.size()];
         const double du = a * u.first + b * u.second - c, dv = a * v.first + b * v.second - c;
@@ -74,11 +76,14 @@ void add_moments(const Poly &p, double sign, Moments &m)
     }
 }
 
-// Moments of the union of the polygons, each cut by the half-plane a y + b z <= c first (a = b =
-// 0, c = 1: no cut): the alternating sum over the intersections of every subset.
-Moments union_moments(const std::vector<Poly> &polys, double a = 0, double b = 0, double c = 1)
+// The terms of the union's inclusion-exclusion: the intersection of every subset of the polygons
+// that is not empty, with its sign in the alternating sum (the plastic axes take the moments of
+// the same terms below many axes).
+using Pieces = std::vector<std::pair<Poly, double>>;
+
+Pieces union_pieces(const std::vector<Poly> &polys)
 {
-    Moments m;
+    Pieces pieces;
     const size_t n = polys.size();
     for (unsigned mask = 1; mask < (1u << n); ++mask) {
         Poly p;
@@ -89,12 +94,21 @@ Moments union_moments(const std::vector<Poly> &polys, double a = 0, double b = 0
                 if (p.empty())
                     break;
             }
-        if (p.empty())
-            continue;
-        if (a != 0 || b != 0)
-            p = clip(p, a, b, c);
+        if (!p.empty())
+            pieces.push_back({p, count % 2 ? 1.0 : -1.0});
+    }
+    return pieces;
+}
+
+// Moments of the union, each term cut by the half-plane a y + b z <= c first (a = b = 0, c = 1:
+// no cut).
+Moments union_moments(const Pieces &pieces, double a = 0, double b = 0, double c = 1)
+{
+    Moments m;
+    for (const auto &piece : pieces) {
+        const Poly p = a != 0 || b != 0 ? clip(piece.first, a, b, c) : piece.first;
         if (p.size() >= 3)
-            add_moments(p, count % 2 ? 1.0 : -1.0, m);
+            add_moments(p, piece.second, m);
     }
     return m;
 }
@@ -161,16 +175,16 @@ struct Values {
 
 // The plastic axis z = c (axis 1) or y = c (axis 0) halves the area; W_pl is the first moment of
 // both halves about it. Bisection on the reference's own union.
-void plastic_axis(const std::vector<Poly> &polys, int axis, double lo, double hi, double area, double &at,
+void plastic_axis(const Pieces &pieces, int axis, double lo, double hi, double area, double &at,
                   double &w)
 {
     const double a = axis == 0 ? 1 : 0, b = axis == 0 ? 0 : 1;
     for (int k = 0; k < 200 && hi - lo > 1e-13 * (std::fabs(hi) + std::fabs(lo) + 1); ++k) {
         const double c = (lo + hi) / 2;
-        (union_moments(polys, a, b, c).a < area / 2 ? lo : hi) = c;
+        (union_moments(pieces, a, b, c).a < area / 2 ? lo : hi) = c;
     }
     at = (lo + hi) / 2;
-    const Moments all = union_moments(polys), below = union_moments(polys, a, b, at);
+    const Moments all = union_moments(pieces), below = union_moments(pieces, a, b, at);
     const double m_all = axis == 0 ? all.y : all.z, m_below = axis == 0 ? below.y : below.z;
     // integral |x - at| dA = (m_all - m_below - at (A - A_below)) - (m_below ... ) about the axis
     w = (m_all - m_below - at * (all.a - below.a)) - (m_below - at * below.a);
@@ -179,7 +193,8 @@ void plastic_axis(const std::vector<Poly> &polys, int axis, double lo, double hi
 Values reference(const std::vector<Wall> &walls, bool plastic = true)
 {
     const std::vector<Poly> polys = wall_polygons(walls);
-    const Moments m = union_moments(polys);
+    const Pieces pieces = union_pieces(polys);
+    const Moments m = union_moments(pieces);
     Values v{};
     v.area = m.a;
     const double yc = m.y / m.a, zc = m.z / m.a;
@@ -192,8 +207,8 @@ Values reference(const std::vector<Wall> &walls, bool plastic = true)
     v.wy_min = v.i_y / (zc - z0), v.wy_max = v.i_y / (z1 - zc);
     v.wz_min = v.i_z / (yc - y0), v.wz_max = v.i_z / (y1 - yc);
     if (plastic) {
-        plastic_axis(polys, 0, y0, y1, m.a, v.y_pl, v.wpl_z);
-        plastic_axis(polys, 1, z0, z1, m.a, v.z_pl, v.wpl_y);
+        plastic_axis(pieces, 0, y0, y1, m.a, v.y_pl, v.wpl_z);
+        plastic_axis(pieces, 1, z0, z1, m.a, v.z_pl, v.wpl_y);
     }
     return v;
 }
@@ -337,17 +352,19 @@ TEST(DwqbOutlineUnion, WallsMeetingAtSmallAnglesTakeTheUnion)
 // to 1:10 (the thinner one turned, and the thicker one), and a third wall of 2, 10 or 20 mm
 // turning between two walls 10 mm thick at 0 and 120 degrees. Every step against the reference,
 // so that no angle steps or drifts. Within 1e-6: where faces cross at a tenth of a degree the
-// crossings are found to some 1e-7 of the section's size over the angle's sine.
+// crossings are found to some 1e-7 of the section's size over the angle's sine. Under the
+// sanitizers in steps of 0.8 degrees, which still pass each switch of the joins and both ends.
 TEST(DwqbOutlineUnion, AngleScansAgreeWithTheUnionEverywhere)
 {
+    const int stride = sanitizer_scale::Stride(8);  // 1800 a multiple of it: 180 degrees is met
     for (double t2 : {10.0, 5.0, 2.0, 1.0})
-        for (int k = 0; k <= 1800; ++k) {
+        for (int k = 0; k <= 1800; k += stride) {
             expect_union({{0, 100, 10}, {k / 10.0, 100, t2}}, false, 1e-6, false);
             if (::testing::Test::HasFailure())
                 return;
         }
     for (double t3 : {2.0, 10.0, 20.0})
-        for (int k = 0; k <= 1800; ++k) {
+        for (int k = 0; k <= 1800; k += stride) {
             expect_union({{0, 100, 10}, {120, 100, 10}, {k / 10.0, 100, t3}}, false, 1e-6, false);
             if (::testing::Test::HasFailure())
                 return;

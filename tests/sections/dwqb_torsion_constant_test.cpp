@@ -480,7 +480,8 @@ double largest_step(const std::vector<double> &it)
 // the legs reaches their toes). The bound per step allows the smooth change of the section itself
 // (the Prandtl solution of the angle grows by about 0.7 % per 0.1 degree at 20 degrees and 0.55 % at
 // 30, that of the I by 0.15 % from a slope of 20.3 % to 20.4 %); before, the junction windows made
-// steps of 13 to 31 %.
+// steps of 13 to 31 %. Under the sanitizers the first 80 steps of each scan, where it switches
+// (the angle's fillets reach the toes at 20 degrees, the flanges begin to slope at 0 %).
 TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
 {
     const struct {
@@ -501,7 +502,7 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
     };
     for (const auto &s : scans) {
         std::vector<double> it;
-        const double to = sanitizer_scale::ScanEnd(s.from, s.to, 150 * s.step);
+        const double to = sanitizer_scale::ScanEnd(s.from, s.to, 80 * s.step);
         for (int k = 0; s.from + k * s.step <= to + 1e-9; ++k) {
             const double x = s.from + k * s.step;
             it.push_back(analyse([&] { s.build(x); }).it);

@@ -319,7 +319,8 @@ TEST(DwqbWallUnion, WallPartlyWithinOthersAddsTheUnion)
 // degrees, at lengths in steps of 0.5 mm up to 16 mm and beyond, and a second wall added to a T
 // that carries a stub through its flange already and to an angle with a plate in its fillet. Nor
 // I_t, where the wall is the first added: a 0.01 mm wall that joins the others changes the
-// junction's term by up to 3e-7 of I_t (the term of four walls against that of three).
+// junction's term by up to 3e-7 of I_t (the term of four walls against that of three). Under the
+// sanitizers every 45 degrees and lengths in steps of 2 mm, which still pass each face and fillet.
 TEST(DwqbWallUnion, AddingAWallNeverLowersTheSectionValues)
 {
     struct Base {
@@ -341,7 +342,7 @@ TEST(DwqbWallUnion, AddingAWallNeverLowersTheSectionValues)
         ASSERT_GT(before.area, 0) << b.name;
         for (double t : {0.01, 2.0, 8.0})
             for (int deg = 0; deg < 360; deg += 15 * sanitizer_scale::Stride(3))
-                for (int k = 1; k <= 33; ++k) {
+                for (int k = 1; k <= 33; k += sanitizer_scale::Stride(4)) {  // 33 (60 mm) met
                     std::vector<Added> walls = b.carried;
                     walls.push_back({double(deg), k <= 32 ? 0.5 * k : 60.0, t});
                     b.build(walls);
@@ -435,7 +436,8 @@ TEST(DwqbWallUnion, StubWithRootRadiiGrowsSmoothlyThroughAFace)
 // I_y or I_z (stubs of 0.01 to 8 mm in every direction in steps of 15 degrees, 0.5 to 16 mm long)
 // and changes them smoothly as it slides through the arch's inner face (4 mm at 270 and 240
 // degrees, steps of 0.05 mm). Before, a stub within the arch's wall cut a notch of up to 46 mm2
-// and one along the arch counted its overlap twice.
+// and one along the arch counted its overlap twice. Under the sanitizers every 45 degrees, lengths
+// in steps of 1 mm, and the slides to 9 mm, past the inner face (5 mm from the node at 270 degrees).
 TEST(DwqbWallUnion, WallsAtANodeWithCurvedWalls)
 {
     build_arch({});
@@ -453,8 +455,8 @@ TEST(DwqbWallUnion, WallsAtANodeWithCurvedWalls)
         EXPECT_NEAR(v.i_t / before.i_t, 1, 1e-9) << what;
     }
     for (double t : {0.01, 2.0, 8.0})
-        for (int deg = 0; deg < 360; deg += 15)
-            for (int k = 1; k <= 32; ++k) {
+        for (int deg = 0; deg < 360; deg += 15 * sanitizer_scale::Stride(3))
+            for (int k = 1; k <= 32; k += sanitizer_scale::Stride(2)) {
                 const std::vector<Added> walls{{double(deg), 0.5 * k, t}};
                 build_arch(walls);
                 const Values v = analysed();
@@ -464,9 +466,10 @@ TEST(DwqbWallUnion, WallsAtANodeWithCurvedWalls)
                 EXPECT_GE(v.i_z, before.i_z * (1 - 1e-9)) << describe(walls);
             }
     const double step = 0.05;
+    const double slide = sanitizer_scale::ScanEnd(0, 12, 8);
     for (double deg : {270.0, 240.0}) {
         Values last{};
-        for (int k = 0; k * step <= 12 + 1e-9; ++k) {
+        for (int k = 0; k * step <= slide + 1e-9; ++k) {
             const std::vector<Added> walls{{deg, 1 + k * step, 4}};
             build_arch(walls);
             const Values v = analysed();

@@ -10,6 +10,7 @@
 #include "model_analysis.h"
 #include "sections/profil_models.h"
 #include "sections/profile_table.h"
+#include "sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,8 @@ using namespace rolled_model_check;
 // Before, the model measured t_f of UPN 320 to 400 where the 8 % channels have it and drew every
 // sloped flange about the faces' mean height instead of their bisector: UPN 320 A 75.19 against
 // 75.78 cm2 (-0.8 %), UPN 350 I_z -1.76 %, W_pl,z -1.9 %, every IPN I_z +0.6 %, and held the T
-// stem's t_w half-way down the stem instead of at h/2: T 140 A +0.49 %, W_pl,y +1.0 %.
+// stem's t_w half-way down the stem instead of at h/2: T 140 A +0.49 %, W_pl,y +1.0 %. Under the
+// sanitizers every third size and the first of each family and series.
 TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
 {
     const std::vector<std::string> families = {"IPN", "UPN", "TEQ", "UPE", "IPE", "HEA", "HEB", "HEM"};
@@ -156,9 +158,16 @@ TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
         {"W_pl,z", &Model_Values::Wpl_z},
     };
     std::map<std::string, int> sizes;
-    for (const Profile_Source &src : rolled_sources()) {
-        if (std::find(families.begin(), families.end(), src.family) == families.end())
-            continue;
+    std::vector<Profile_Source> rolled;
+    for (const Profile_Source &src : rolled_sources())
+        if (std::find(families.begin(), families.end(), src.family) != families.end()) {
+            rolled.push_back(src);
+            ++sizes[src.family];
+        }
+    const auto part = sanitizer_scale::EveryKind(rolled, 3, [](const Profile_Source &s) {
+        return s.family + " " + std::to_string(Profile_Section_Series(s));
+    });
+    for (const Profile_Source &src : part) {
         Owned_Record rec(src);
         ASSERT_TRUE(rec.ok) << src.name;
         Model_Values got;
@@ -167,7 +176,6 @@ TEST(RolledSectionModels, EverySizeGivesItsTableRecord)
         for (const auto &q : quantities)
             EXPECT_NEAR(got.*q.field / (want.*q.field), 1, 1e-3)
                 << src.name << " " << q.name << ": model " << got.*q.field << ", table " << want.*q.field;
-        ++sizes[src.family];
     }
     // every family present: IPN 80-600, UPN 50-400, T 30-140
     EXPECT_EQ(sizes["IPN"], 21);
@@ -258,6 +266,8 @@ TEST(RolledSectionModels, GaugeIsTheSeriesNotADimension)
 // from 0 to 20 % in steps of 0.1 % the relative change of A and I_z from one step to the next
 // differs from that of the step before by less than 1e-4 (the section changes smoothly, by up to
 // 0.15 % per step); a series that switched its gauge or its outline by the slope would show a step.
+// Under the sanitizers the difference from 0 to 0.2 % and then at every 2 % up to 20 %, each from
+// its own three slopes 0.1 % apart.
 TEST(RolledSectionModels, ContinuousInTheFlangeSlope)
 {
     const struct {
@@ -282,12 +292,18 @@ TEST(RolledSectionModels, ContinuousInTheFlangeSlope)
              return p;
          }},
     };
+    const int stride = sanitizer_scale::Stride(20);
+    auto checked = [&](int k) { return k >= 2 && k <= 200 && (k == 2 || k % stride == 0); };
     for (const auto &s : series) {
         std::vector<Model_Values> scan(201);
         for (int k = 0; k <= 200; ++k) {
+            if (!checked(k) && !checked(k + 1) && !checked(k + 2))
+                continue;
             ASSERT_TRUE(model_values(s.record(0.1 * k), scan[k])) << s.name << " at " << 0.1 * k << " %";
         }
         for (int k = 2; k <= 200; ++k) {
+            if (!checked(k))
+                continue;
             const double dA0 = scan[k - 1].A / scan[k - 2].A, dA1 = scan[k].A / scan[k - 1].A;
             const double dI0 = scan[k - 1].I2 / scan[k - 2].I2, dI1 = scan[k].I2 / scan[k - 1].I2;
             EXPECT_NEAR(dA1, dA0, 1e-4) << s.name << " A at " << 0.1 * k << " %";

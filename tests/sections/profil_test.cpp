@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/sanitizer_scale.h"
 #include "tests/temp_dir_template.h"
 
 namespace profil_test {
@@ -85,13 +86,23 @@ std::vector<Profile_Source> shipped_sources()
 
 }  // namespace
 
-// The committed catalogue is what the generator makes of the source table.
+// The committed catalogue is what the generator makes of the source table. Under the sanitizers
+// the generator makes the catalogue of every eighth source line and the first of each family and
+// series, and its records are the shipped file's: the generator's paths are the same.
 TEST(PROFILGenerator, ReproducesTheShippedFile)
 {
+    const std::vector<Profile_Source> sources =
+        sanitizer_scale::EveryKind(shipped_sources(), 8, [](const Profile_Source &s) {
+            return s.family + " " + std::to_string(Profile_Section_Series(s));
+        });
     std::vector<unsigned char> bytes;
     std::string error;
-    ASSERT_TRUE(Build_PROFIL(shipped_sources(), bytes, error)) << error;
-    EXPECT_EQ(bytes, read_all(shipped));
+    ASSERT_TRUE(Build_PROFIL(sources, bytes, error)) << error;
+    const std::vector<unsigned char> whole = read_all(shipped);
+    if (!sanitizer_scale::kUnderSanitizer) {
+        EXPECT_EQ(bytes, whole);
+    }
+    EXPECT_TRUE(sanitizer_scale::RecordsInOrder(bytes, whole, PROFIL_Record_Size));
     EXPECT_EQ(bytes.size() % PROFIL_Record_Size, 0u);
 }
 
@@ -472,7 +483,8 @@ TEST_F(PROFILFile, FamilyOfEveryCatalogueName)
 
 // Every shipped name, primary and alternate, has the family of its table's shape letter whether or
 // not the profile chooser is installed, and the family's template: four walls for the rectangular
-// hollow sections, a tube for the circular ones.
+// hollow sections, a tube for the circular ones. Under the sanitizers every fifteenth name (an odd
+// stride, so primary and alternate names alike) and the first of each shape letter.
 TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
 {
     const char *old_data = std::getenv("DATA"), *old_exec = std::getenv("EXEC");
@@ -482,8 +494,10 @@ TEST(PROFILFamily, EveryShippedNameWithAndWithoutTheChooser)
     const std::string program = exec + "/" + Profile_Manager_Program;
     setenv("DATA", DECK61_SOURCE_DIR "/data", 1);
     setenv("EXEC", exec.c_str(), 1);
-    const std::vector<Shipped_Name> names = shipped_names();
-    ASSERT_GT(names.size(), 200u);
+    const std::vector<Shipped_Name> all = shipped_names();
+    ASSERT_GT(all.size(), 200u);
+    const std::vector<Shipped_Name> names =
+        sanitizer_scale::EveryKind(all, 15, [](const Shipped_Name &n) { return n.shape; });
     for (int chooser = 0; chooser < 2; ++chooser) {
         if (chooser) {
             FILE *fp = std::fopen(program.c_str(), "w");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/sanitizer_scale.h"
 #include "tests/temp_dir_template.h"
 
 namespace profildata_test {
@@ -78,6 +80,16 @@ std::vector<Profile_Source> shipped_sources()
     std::string error;
     EXPECT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
     return rows;
+}
+
+// Every source line in the normal build; under the sanitizers every stride-th and the first of each
+// family and series (the channels deeper than 300 mm have their own), so that each kind of outline
+// and record is still made and read.
+std::vector<Profile_Source> sources_of_every_kind(int stride)
+{
+    return sanitizer_scale::EveryKind(shipped_sources(), stride, [](const Profile_Source &s) {
+        return s.family + " " + std::to_string(Profile_Section_Series(s));
+    });
 }
 
 // The shipped row of that name (the last one, should the table repeat it), or null.
@@ -292,20 +304,27 @@ TEST(ProfileValues, TorsionOfTeeAndZedAgreesWithOutlineSolution)
     }
 }
 
+// Under the sanitizers the generator makes the table of a part of the source lines, every kind of
+// section among them, and its records are the shipped file's: the generator's paths are the same.
 TEST(ProfileValues, ShippedTableIsTheGeneratorsOutput)
 {
     std::vector<unsigned char> bytes;
     std::string error;
-    ASSERT_TRUE(Build_ProfilData(shipped_sources(), bytes, error)) << error;
-    EXPECT_EQ(bytes, read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin"));
+    ASSERT_TRUE(Build_ProfilData(sources_of_every_kind(8), bytes, error)) << error;
+    const std::vector<unsigned char> whole = read_all(DECK61_SOURCE_DIR "/data/ProfilData.bin");
+    if (!sanitizer_scale::kUnderSanitizer) {
+        EXPECT_EQ(bytes, whole);
+    }
+    EXPECT_TRUE(sanitizer_scale::RecordsInOrder(bytes, whole, ProfilData_Record_Size));
     EXPECT_EQ(bytes.size() % ProfilData_Record_Size, 0u);
 }
 
 TEST_F(ProfilDataFile, EveryNameFoundInAnyCaseThroughFileAndCache)
 {
     use_shipped();
-    const auto rows = shipped_sources();
-    ASSERT_GT(rows.size(), 100u);
+    ASSERT_GT(shipped_sources().size(), 100u);
+    // under the sanitizers every tenth name and each kind of section: the file is read per name
+    const auto rows = sources_of_every_kind(10);
     for (const auto &r : rows) {
         std::string upper = r.name, lower = r.alt_name;
         for (char &c : upper)
@@ -341,7 +360,10 @@ TEST_F(ProfilDataFile, EveryNameFoundInAnyCaseThroughFileAndCache)
     // Unknown: null, nothing cached, asked again the file is searched again.
     EXPECT_EQ(Find_ProfilData_Record("HE 301 A"), nullptr);
     EXPECT_EQ(Find_ProfilData_Record("HE 301 A"), nullptr);
-    EXPECT_EQ(ProfilData_Cache_Count(), (int)rows.size());
+    // the default joined the cache above where it was not among the names (a part of them)
+    const bool default_among =
+        std::any_of(rows.begin(), rows.end(), [](const Profile_Source &r) { return r.name == "HE 300 A"; });
+    EXPECT_EQ(ProfilData_Cache_Count(), (int)rows.size() + (default_among ? 0 : 1));
     EXPECT_EQ(Find_ProfilData_Record(nullptr), nullptr);
 }
 
@@ -623,7 +645,7 @@ TEST(ProfileValues, PlasticModuliOfAnglesFromTheOutline)
 // moments over the extreme-fibre distances the record gives, the principal moments sum to I_y + I_z,
 // and the area of each angle, parallel-flange channel and flat bar is the hand form from its
 // dimensions: angle t (h + b - t) + (1 - pi/4)(r1^2 - 2 r2^2), channel 2 b t_f + (h - 2 t_f) t_w +
-// 2 (1 - pi/4) r1^2, flat b t.
+// 2 (1 - pi/4) r1^2, flat b t. Under the sanitizers every third record and each kind of section.
 TEST(ProfileValues, EveryRecordAgreesWithItsOutline)
 {
     const double pi = 3.14159265358979323846, spandrel = 1 - pi / 4;
@@ -642,7 +664,7 @@ TEST(ProfileValues, EveryRecordAgreesWithItsOutline)
     auto near = [](double got, double want, const std::string &what) {
         EXPECT_NEAR(got, want, 2e-6 * std::fabs(want) + 1e-9) << what;
     };
-    for (const auto &src : shipped_sources()) {
+    for (const auto &src : sources_of_every_kind(3)) {
         const auto it = shipped.find(src.name);
         ASSERT_NE(it, shipped.end()) << src.name;
         const std::vector<float> &x = it->second;

@@ -1,6 +1,7 @@
 #include "support/geometry.h"
 
 #include "support/memory.h"
+#include "tests/sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -264,14 +265,15 @@ TEST(GeometryPolygon, LengthInside)
 
 TEST(GeometryPolygon, OverlapOfTwoCirclesAgainstTheLens)
 {
-    // Two circles r1 = 2, r2 = 1.5 at d = 2 as polygons of 720 vertices. Closed-form lens
-    // (Weisstein, "Circle-Circle Intersection", MathWorld, eq. 14).
+    // Two circles r1 = 2, r2 = 1.5 at d = 2 as polygons of 720 vertices (240 under the sanitizers:
+    // each cell is tested against every edge, and 240 chords lie within 1.2e-4 of the circle's
+    // area). Closed-form lens (Weisstein, "Circle-Circle Intersection", MathWorld, eq. 14).
     const double r1 = 2, r2 = 1.5, d = 2;
     const double lens = r1 * r1 * std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1)) +
                         r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2)) -
                         0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) *
                                         (d + r1 + r2));
-    const int n = 720;
+    const int n = sanitizer_scale::Count(720, 240);
     std::vector<double> ax(n), ay(n), bx(n), by(n);
     Circle_as_Polygon(r1, 0, 0, n, ax.data(), ay.data());
     Circle_as_Polygon(r2, d, 0, n, bx.data(), by.data());

@@ -1,6 +1,7 @@
 #include "support/sortround.h"
 
 #include "support/memory.h"
+#include "tests/sanitizer_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,10 @@ TEST_F(SortRoundTest, RoundDecimalsAgreesWithDecimalReferenceFrom0To13Decimals)
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> scale(-12, 6);
     std::uniform_int_distribution<long long> digits(0, 999999999999LL);
+    // under the sanitizers 800 values per count of decimals, of both kinds and signs alike
+    const int values = sanitizer_scale::Count(3000, 800);
     for (int n = 0; n <= 13; ++n) {
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < values; ++i) {
             double x;
             if (i % 2 == 0) {
                 x = mantissa(rng) * std::pow(10.0, scale(rng));
