@@ -23,6 +23,7 @@
 #include "platform/file_test_util.h"
 #include "platform/wke_env.h"
 #include "platform/wke_user.h"
+#include "sanitizer_scale.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/psc_datastoragemanager.h"
 
@@ -619,9 +620,12 @@ TEST_F(Vorlagen, ControlCharactersInNamesBecomeBlanks)
 // the old file and adds the new entry after it.
 TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
 {
+    // 160 under the sanitizers, still past every damaged or loaded entry below: each listed
+    // template costs its own widget, and the list is built anew at every opening.
+    const int vorlagen = sanitizer_scale::Count(200, 160);
     std::string gesund;
     std::vector<size_t> anfang;  // byte position of each entry
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < vorlagen; ++i) {
         anfang.push_back(gesund.size());
         gesund += eintrag("BRETTSPERRHOLZ", "T" + std::to_string(i), nutzlast("N" + std::to_string(i), 1 + i % 5));
     }
@@ -666,7 +670,7 @@ TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
         EXPECT_EQ(meldungen.size(), 1);
 
         std::vector<std::string> erwartet;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < vorlagen; ++i)
             if (i != f.fehlt)
                 erwartet.push_back("T" + std::to_string(i));
         EXPECT_EQ(namen(s), erwartet);
