@@ -171,8 +171,9 @@ private:
     int current = 0;
 };
 
-// Starts the tool (mode 1) under its window title and waits in the waiting box until it has
-// ended, at most the time limit. False when it could not be started.
+// Starts the tool under its window title and waits in the waiting box until it has ended, at
+// most the time limit. False when it could not be started. The tool's window may take up to 3 s
+// to appear; a tool that has already ended shows none, so that first wait ends with it.
 bool Run_and_Wait(const std::string &path, const char *title, const std::vector<std::string> &args,
                   const char *line, int text_dx)
 {
@@ -183,13 +184,14 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
     argv.push_back(nullptr);
     std::fflush(nullptr);
     WKE_Set_Window_Title(path.c_str(), title);
-    if (WKESpawnv(1, path.c_str(), argv.data()) != 0) {
+    const int id = WKESpawnv(2, path.c_str(), argv.data());
+    if (id <= 0) {
         Not_Installed(path.substr(path.rfind('/') + 1).c_str());
         return false;
     }
     Waiting_Box box(line, text_dx);
     const int length = (int)std::strlen(title);
-    for (int i = 0; i < 30 && !FindWKEWindow(title, length); ++i)
+    for (int i = 0; i < 30 && !FindWKEWindow(title, length) && !CheckWKEProcess(id, nullptr); ++i)
         WKESleep(100);
     QElapsedTimer clock;
     clock.start();

@@ -379,6 +379,20 @@ TEST_F(Launcher, HangingToolEndsAtTheTimeLimit)
     EXPECT_STREQ(WKE_Last_Message_Line(2), "das Fenster und versuchen es erneut.");
 }
 
+// A tool that has ended shows no window any more: the launch does not wait the 3 s a window may
+// take to appear (30 polls of 100 ms). A tool that still runs is waited for to its end.
+TEST_F(Launcher, AnEndedToolIsNotWaitedForAndARunningOneIs)
+{
+    Tool(PLAN_EDITING_TOOL, "exit 0");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Run_Plan_Editing_Tool("a", nullptr), 1);
+    EXPECT_LT(clock.elapsed(), 2500);
+    Tool(PLAN_EDITING_TOOL, "sleep 1; echo fertig > \"$TEMP/ende.txt\"");
+    EXPECT_EQ(Run_Plan_Editing_Tool("a", nullptr), 1);
+    EXPECT_EQ(Slurp(temp + "/ende.txt"), "fertig\n");
+}
+
 TEST_F(Launcher, PhotoViewerStartsOnce)
 {
     Tool(PHOTO_VIEWER, "echo x >> \"$TEMP/starts.txt\"; sleep 5");

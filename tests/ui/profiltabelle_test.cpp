@@ -12,6 +12,7 @@
 #include <string>
 
 #include "nad/nad_test_util.h"
+#include "sanitizer_scale.h"
 #include "platform/codepage.h"
 #include "platform/profilmanager/profilwahl.h"
 #include "platform/wke_env.h"
@@ -106,17 +107,25 @@ TEST_F(CutProfileTable, ChooserShowsSmallSecondMomentsWithTheirDigits)
     nadtest::write_file(dir.path().toStdString() + "/ProfilData.bin",
                         nadtest::read_file(DECK61_SOURCE_DIR "/data/ProfilData.bin"));
     ProfilWahl wahl({});
-    std::map<QString, QString> gezeigt;
+    // Every listed profile is read back in the normal build; under the sanitizers every fifth and
+    // the last of each family (each family's rows come from the same code), and the three above.
+    std::map<QString, QString> gezeigt, geprueft;
     for (int f = 0; f < wahl.liste()->topLevelItemCount(); ++f) {
         const QTreeWidgetItem *familie = wahl.liste()->topLevelItem(f);
-        for (int i = 0; i < familie->childCount(); ++i)
-            gezeigt[familie->child(i)->text(0)] = familie->child(i)->text(3);
+        for (int i = 0; i < familie->childCount(); ++i) {
+            const QString name = familie->child(i)->text(0), I = familie->child(i)->text(3);
+            gezeigt[name] = I;
+            if (i % sanitizer_scale::Stride(5) == 0 || i == familie->childCount() - 1)
+                geprueft[name] = I;
+        }
     }
     ASSERT_GT(gezeigt.size(), 100u);
     EXPECT_EQ(gezeigt[QStringLiteral("RD 8")], QStringLiteral("0.02011"));
     EXPECT_EQ(gezeigt[QStringLiteral("FL 10x5")], QStringLiteral("0.04167"));
     EXPECT_EQ(gezeigt[QStringLiteral("FL 100x10")], QStringLiteral("83.33"));
-    for (const auto &g : gezeigt) {
+    for (const char *klein : {"RD 8", "FL 10x5", "FL 100x10"})
+        geprueft[QLatin1String(klein)] = gezeigt[QLatin1String(klein)];
+    for (const auto &g : geprueft) {
         const Profile_Data *p = Find_ProfilData_Record(g.first.toLatin1().constData());
         ASSERT_NE(p, nullptr) << g.first.toStdString();
         const double I = p->values[PROFIL_I];

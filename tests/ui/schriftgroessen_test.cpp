@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "fenster_fixture.h"
+#include "sanitizer_scale.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/optionsdialog.h"
 
@@ -96,6 +97,18 @@ QList<int> angebotene_groessen()
     return QFontDatabase().pointSizes(QStringLiteral("DejaVu Sans"));
 }
 
+// The sizes whose titles are checked: all of them in the normal build; under the sanitizers every
+// seventh (of the 18 offered: 6, 14 and 28 pt), the largest and 7 pt (where titles were cut), as
+// the layout runs the same code at the sizes between, and the large ones cost the most to draw.
+QList<int> gepruefte_groessen(const QList<int> &groessen)
+{
+    QList<int> r;
+    for (int i = 0; i < groessen.size(); ++i)
+        if (i % sanitizer_scale::Stride(7) == 0 || i == groessen.size() - 1 || groessen[i] == 7)
+            r << groessen[i];
+    return r;
+}
+
 class Schriftgroessen : public Fenster {
 protected:
     // The example project (three loads, one span).
@@ -130,7 +143,7 @@ TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
     for (QRadioButton *typ : {f.rb_typ_balken, f.rb_typ_platte}) {
         typ->click();
         SCOPED_TRACE(typ->text().toStdString());
-        for (int punkte : groessen) {
+        for (int punkte : gepruefte_groessen(groessen)) {
             SCOPED_TRACE(std::to_string(punkte) + " pt");
             schrift_setzen(f, punkte);
             for (int tab = 0; tab < f.tabWidget->count(); ++tab) {

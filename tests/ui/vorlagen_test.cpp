@@ -23,6 +23,7 @@
 #include "platform/file_test_util.h"
 #include "platform/wke_env.h"
 #include "platform/wke_user.h"
+#include "sanitizer_scale.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/psc_datastoragemanager.h"
 
@@ -619,9 +620,14 @@ TEST_F(Vorlagen, ControlCharactersInNamesBecomeBlanks)
 // the old file and adds the new entry after it.
 TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
 {
+    // 40 templates under the sanitizers, the damaged and the loaded ones at the same fractions of
+    // the store (57, 120 and 150 of 200): each listed template costs its own widget, and the list
+    // is built anew at every opening.
+    const int vorlagen = sanitizer_scale::Count(200, 40);
+    const int nul_nutzlast = vorlagen * 57 / 200, nul_name = vorlagen * 120 / 200, geladen = vorlagen * 150 / 200;
     std::string gesund;
     std::vector<size_t> anfang;  // byte position of each entry
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < vorlagen; ++i) {
         anfang.push_back(gesund.size());
         gesund += eintrag("BRETTSPERRHOLZ", "T" + std::to_string(i), nutzlast("N" + std::to_string(i), 1 + i % 5));
     }
@@ -629,10 +635,10 @@ TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
     auto zeile = [&](size_t pos) { return 1 + std::count(gesund.begin(), gesund.begin() + static_cast<long>(pos), '\n'); };
 
     std::string null_nutzlast = gesund;
-    const size_t p57 = null_nutzlast.find(" 1  2.5", anfang[57]);
+    const size_t p57 = null_nutzlast.find(" 1  2.5", anfang[nul_nutzlast]);
     null_nutzlast[p57 + 1] = '\0';  // " \0  2.5": the number of the flag is gone
     std::string null_name = gesund;
-    null_name[anfang[120] + 29] = '\0';  // in the name line of T120 ("~~~~~ T120")
+    null_name[anfang[nul_name] + 29] = '\0';  // in its name line, after "~~~~~ T" (T120 of 200)
     std::string crcrlf;
     for (char c : gesund)
         crcrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);  // CR LF becomes CR CR LF
@@ -644,8 +650,8 @@ TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
         QString fehler;        // what the message names
         long fehler_zeile;
     } faelle[] = {
-        {"NUL in a payload", null_nutzlast, 57, QStringLiteral("Nullbytes"), zeile(p57)},
-        {"NUL in a name", null_name, 120, QStringLiteral("Nullbytes"), zeile(anfang[120] + 29)},
+        {"NUL in a payload", null_nutzlast, nul_nutzlast, QStringLiteral("Nullbytes"), zeile(p57)},
+        {"NUL in a name", null_name, nul_name, QStringLiteral("Nullbytes"), zeile(anfang[nul_name] + 29)},
         {"CR CR LF", crcrlf, -1, QStringLiteral("CR CR LF"), 1},
     };
     for (const auto &f : faelle) {
@@ -666,18 +672,19 @@ TEST_F(Vorlagen, DamagedStoreFileIsToldAndWhatCanBeReadIsListed)
         EXPECT_EQ(meldungen.size(), 1);
 
         std::vector<std::string> erwartet;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < vorlagen; ++i)
             if (i != f.fehlt)
                 erwartet.push_back("T" + std::to_string(i));
         EXPECT_EQ(namen(s), erwartet);
         ASSERT_EQ(s.ui.lw_laden->count(), static_cast<int>(erwartet.size()));
         // The template after the damage loads with its own values.
         typ = aufbau("vorher", 1, 50);
-        waehlen(1, 150);
+        waehlen(1, geladen);
         s.ui.pb_laden->click();
         EXPECT_EQ(s.result(), QDialog::Accepted);
-        EXPECT_STREQ(typ.name, f.fehlt >= 0 && f.fehlt < 150 ? "N151" : "N150");
-        EXPECT_EQ(typ.anzahl, 1 + (f.fehlt >= 0 && f.fehlt < 150 ? 151 : 150) % 5);
+        const int in_zeile = f.fehlt >= 0 && f.fehlt < geladen ? geladen + 1 : geladen;
+        EXPECT_EQ(std::string(typ.name), "N" + std::to_string(in_zeile));
+        EXPECT_EQ(typ.anzahl, 1 + in_zeile % 5);
 
         // Storing works and keeps every byte of the old file.
         s.setResult(-1);

@@ -23,6 +23,7 @@
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_reader.h"
 #include "platform/oliview/olv_text.h"
+#include "sanitizer_scale.h"
 
 namespace {
 
@@ -76,40 +77,64 @@ void Report_With_Gap(FILE *f, double gap)
     OliHeadings_CloseBookmarks(f);
 }
 
+// The results chapter mm millimetres down: its headings stand on the page of the first two lines
+// of their block, and the chapter's bookmark leads to that page. The chapter's page, -1 when a
+// text is missing.
+void Check_Heading_With_Its_Block(int mm, int *page)
+{
+    SCOPED_TRACE(mm);
+    *page = -1;
+    OlvLayout l = Written([&](FILE *f) { Report_With_Gap(f, mm / 10.0); });
+    Placed chapter = Find(l, QStringLiteral("Ergebnisse")), section = Find(l, QStringLiteral("Eigenfrequenz"));
+    Placed first = Find(l, QStringLiteral("Zeile1")), second = Find(l, QStringLiteral("Zeile2"));
+    ASSERT_TRUE(chapter.item && section.item && first.item && second.item);
+    EXPECT_EQ(chapter.page, first.page);
+    EXPECT_EQ(section.page, first.page);
+    EXPECT_EQ(second.page, first.page);
+    *page = chapter.page;
+    bool marked = false;
+    for (const OlvBookmark &b : l.bookmarks)
+        if (b.title.contains(QStringLiteral("Ergebnisse"))) {
+            marked = true;
+            EXPECT_EQ(b.page, chapter.page);
+            EXPECT_LE(b.y, chapter.item->p1.y());
+        }
+    EXPECT_TRUE(marked);
+    // Nothing is lost or doubled by the move: each text once.
+    int count = 0;
+    for (const OlvPage &p : l.pages)
+        for (const OlvItem &it : p.items)
+            count += it.kind == OlvItem::Text && it.text.trimmed().startsWith(QStringLiteral("Zeile"));
+    EXPECT_EQ(count, 6);
+}
+
 TEST(PageFlow, AHeadingGoesToTheNextPageWithTheFirstLinesOfItsBlock)
 {
     // Every position of the results chapter down the first page, in steps of 1 mm: wherever it
     // falls, "2. Ergebnisse" and "2.1. Eigenfrequenz" stand on the page of the first two lines
-    // of their block, and the bookmark of the chapter leads to that page.
-    int moved = 0, stayed = 0;
-    for (int mm = 0; mm <= 260; ++mm) {
-        SCOPED_TRACE(mm);
-        OlvLayout l = Written([&](FILE *f) { Report_With_Gap(f, mm / 10.0); });
-        Placed chapter = Find(l, QStringLiteral("Ergebnisse")), section = Find(l, QStringLiteral("Eigenfrequenz"));
-        Placed first = Find(l, QStringLiteral("Zeile1")), second = Find(l, QStringLiteral("Zeile2"));
-        ASSERT_TRUE(chapter.item && section.item && first.item && second.item);
-        EXPECT_EQ(chapter.page, first.page);
-        EXPECT_EQ(section.page, first.page);
-        EXPECT_EQ(second.page, first.page);
+    // of their block. Under the sanitizers every fifth position, and every one between the last
+    // that stays and the first that moves, where the heading fits and its block does not.
+    int moved = 0, stayed = 0, first_moved = -1, last_stayed = -1;
+    auto check = [&](int mm) {
+        int page = -1;
+        Check_Heading_With_Its_Block(mm, &page);
         // The chapter heading stands at the top of its page or below the input chapter's text.
-        if (chapter.page == 1)
+        if (page == 1) {
             ++moved;
-        else
+            if (first_moved < 0 || mm < first_moved)
+                first_moved = mm;
+        } else if (page == 0) {
             ++stayed;
-        bool marked = false;
-        for (const OlvBookmark &b : l.bookmarks)
-            if (b.title.contains(QStringLiteral("Ergebnisse"))) {
-                marked = true;
-                EXPECT_EQ(b.page, chapter.page);
-                EXPECT_LE(b.y, chapter.item->p1.y());
-            }
-        EXPECT_TRUE(marked);
-        // Nothing is lost or doubled by the move: each text once.
-        int count = 0;
-        for (const OlvPage &p : l.pages)
-            for (const OlvItem &it : p.items)
-                count += it.kind == OlvItem::Text && it.text.trimmed().startsWith(QStringLiteral("Zeile"));
-        EXPECT_EQ(count, 6);
+        }
+        return page;
+    };
+    for (int mm = 0; mm <= 260; mm += sanitizer_scale::Stride(5)) {
+        const int page = check(mm);
+        if (page == 1 && first_moved == mm)
+            for (int between = last_stayed + 1; between < mm; ++between)
+                check(between);
+        if (page == 0)
+            last_stayed = mm;
     }
     // Both cases occur: near the top it stays on page 1, near the bottom it moves.
     EXPECT_GT(moved, 0);
@@ -119,10 +144,11 @@ TEST(PageFlow, AHeadingGoesToTheNextPageWithTheFirstLinesOfItsBlock)
     // first page ends with the input chapter's text, the second begins with both headings.
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         return;
-    for (int mm = 0; mm <= 260; ++mm) {
+    ASSERT_GE(first_moved, 0) << "the chapter never moved";
+    {
+        const int mm = first_moved;
         OlvLayout l = Written([&](FILE *f) { Report_With_Gap(f, mm / 10.0); });
-        if (Find(l, QStringLiteral("Ergebnisse")).page != 1)
-            continue;
+        ASSERT_EQ(Find(l, QStringLiteral("Ergebnisse")).page, 1);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
         ASSERT_TRUE(Olv_Write_Pdf(l, pdf, QStringLiteral("bericht"), nullptr));
@@ -145,9 +171,7 @@ TEST(PageFlow, AHeadingGoesToTheNextPageWithTheFirstLinesOfItsBlock)
         EXPECT_EQ(two[0], QStringLiteral("2. Ergebnisse"));
         EXPECT_EQ(two[1], QStringLiteral("2.1. Eigenfrequenz"));
         EXPECT_EQ(two[2], QStringLiteral("Zeile1 der Eigenfrequenz"));
-        return;
     }
-    ADD_FAILURE() << "the chapter never moved";
 }
 
 TEST(PageFlow, AHeadingStaysWhereTwoLinesOfItsBlockFollowIt)

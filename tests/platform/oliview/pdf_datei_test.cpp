@@ -144,7 +144,9 @@ TEST_F(PdfDatei, ZweiOli2pdfAufEineAusgabe)
     const QString programm = QStringLiteral(DECK61_BINARY_DIR "/oli2pdf");
     const QStringList argumente = {QString::fromStdString(liste), QString::fromStdString(pdf)};
     int fehlgeschlagen = 0, fehlte = 0, gesehen = 0;
-    for (int runde = 0; runde < sanitizer_scale::Count(12, 4); ++runde) {
+    // Two rounds under the sanitizers, where each run takes more than a second: the two runs
+    // overlap nearly whole there, their replacing of the output included.
+    for (int runde = 0; runde < sanitizer_scale::Count(12, 2); ++runde) {
         QProcess a, b;
         a.start(programm, argumente);
         b.start(programm, argumente);

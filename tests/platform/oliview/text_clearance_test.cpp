@@ -258,11 +258,16 @@ TEST(TextClearance, TheCrackFactorBoxOfTheTimberAnnexStandsBelowTheLeftTable)
             if (&it != title.item) {
                 EXPECT_FALSE(Overlap(title.box, Olv_Text_Box(it))) << it.text.toStdString();
             }
-        for (size_t p = 0; p < l.pages.size(); ++p)
-            for (size_t i = 0; i < l.pages[p].items.size(); ++i)
-                for (size_t j = i + 1; j < l.pages[p].items.size(); ++j)
-                    EXPECT_FALSE(Overlap(Olv_Text_Box(l.pages[p].items[i]), Olv_Text_Box(l.pages[p].items[j])))
+        // Each text's box measured once, not once for every pair it is in.
+        for (size_t p = 0; p < l.pages.size(); ++p) {
+            std::vector<QRectF> boxes;
+            for (const OlvItem &it : l.pages[p].items)
+                boxes.push_back(Olv_Text_Box(it));
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
                         << l.pages[p].items[i].text.toStdString() << " / " << l.pages[p].items[j].text.toStdString();
+        }
     }
 }
 
