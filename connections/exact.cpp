@@ -79,18 +79,18 @@ struct Rope {
     double p = 0.0;
     static Rope From(const EC5_Connection_Result *r, int type)
     {
-        Rope rope;
-        rope.on = r->rope_share > 0.0 && Finite_Positive(r->Fax_Rk);
-        rope.Fax = r->Fax_Rk;
-        rope.p = Rope_Effect_Factor(type);
-        return rope;
+        return Of(r->rope_share, r->Fax_Rk, type);
     }
     // The design twins: the same shares on design level, from the axial design value.
     static Rope Design(const EC5_Connection_Result *r, int type)
     {
+        return Of(r->rope_share_d, r->Fax_Rd, type);
+    }
+    static Rope Of(double share, double Fax, int type)
+    {
         Rope rope;
-        rope.on = r->rope_share_d > 0.0 && Finite_Positive(r->Fax_Rd);
-        rope.Fax = r->Fax_Rd;
+        rope.on = share > 0.0 && Finite_Positive(Fax);
+        rope.Fax = Fax;
         rope.p = Rope_Effect_Factor(type);
         return rope;
     }

@@ -108,6 +108,9 @@ int _Build_Cells();
 void _Release_Cells();
 void _Start_Cell_Iteration(int cell, int second);
 DWQB_Line *_Next_Cell_Line(double *sign);
+// The node of a tree entry that still has a cell to cut, with the cell's closing line, counting
+// the entry's cells down; null when it has none left.
+DWQB_Node *_Cut_Next_Cell(DWQB_Tree_Entry &e, DWQB_Line **line);
 DWQB_Node *_Next_Walk_Node(DWQB_Line **line);
 
 // ---- intersection solver ---------------------------------------------------------------------------

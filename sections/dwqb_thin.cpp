@@ -419,16 +419,8 @@ class Walk_Nodes {
                 cursor_ = dwqb.tree.size();
                 break;
             }
-            const int k = e.links_left;
-            if (k <= 1 || k > static_cast<int>(e.links.size()))
-                continue;
-            DWQB_Line *l = e.link_lines[k - 1];
-            if (!l)
-                continue;
-            e.links_left = k - 1;
-            if (line)
-                *line = l;
-            return e.node;
+            if (DWQB_Node *n = _Cut_Next_Cell(e, line))
+                return n;
         }
         return nullptr;
     }

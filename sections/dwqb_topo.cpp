@@ -432,6 +432,20 @@ DWQB_Line *_Next_Cell_Line(double *sign)
     return nullptr;
 }
 
+DWQB_Node *_Cut_Next_Cell(DWQB_Tree_Entry &e, DWQB_Line **line)
+{
+    const int k = e.links_left;
+    if (k <= 1 || k > static_cast<int>(e.links.size()))
+        return nullptr;
+    DWQB_Line *l = e.link_lines[k - 1];
+    if (!l)
+        return nullptr;
+    e.links_left = k - 1;
+    if (line)
+        *line = l;
+    return e.node;
+}
+
 DWQB_Node *_Next_Walk_Node(DWQB_Line **line)
 {
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
@@ -444,16 +458,8 @@ DWQB_Node *_Next_Walk_Node(DWQB_Line **line)
     for (DWQB_Tree_Entry &e : dwqb.tree) {
         if (!e.node)
             break;
-        const int k = e.links_left;
-        if (k <= 1 || k > static_cast<int>(e.links.size()))
-            continue;
-        DWQB_Line *l = e.link_lines[k - 1];
-        if (!l)
-            continue;
-        e.links_left = k - 1;
-        if (line)
-            *line = l;
-        return e.node;
+        if (DWQB_Node *n = _Cut_Next_Cell(e, line))
+            return n;
     }
     return nullptr;
 }
