@@ -1,10 +1,13 @@
 # deck61_library(<name> [DEPS <targets...>] [SUBDIRS <dirs...>] [EXCLUDE <file names...>]
-#                 [PCH <headers...>])
+#                 [PCH <headers...>] [ALONE <file names...>] [SEPARATE])
 # A subsystem library made of every source file of the calling folder (not of its subfolders
 # unless listed with SUBDIRS), with the headers under PCH precompiled once for all of its files.
 # Folders that have no sources yet give an interface library, so later work only adds files.
+# With DECK61_UNITY_LIBS its files are compiled in batches (see there); files named under ALONE
+# are compiled on their own (their file-local names clash with another file's), with SEPARATE
+# every file of the library.
 function(deck61_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS;EXCLUDE;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE" "" "DEPS;SUBDIRS;EXCLUDE;PCH;ALONE" ${ARGN})
   set(patterns *.cpp *.c *.h *.ui *.qrc)
   set(globs)
   foreach(p ${patterns})
@@ -26,6 +29,16 @@ function(deck61_library name)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     if(ARG_PCH)
       target_precompile_headers(${target} PRIVATE ${ARG_PCH})
+    endif()
+    if(DECK61_UNITY_LIBS AND NOT ARG_SEPARATE)
+      # The headers (Qt's, the standard library's, the shared headers of the subsystem) took most
+      # of a library file's compile time: a batch of files shares one parse and one object.
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+        UNITY_BUILD_BATCH_SIZE ${DECK61_UNITY_LIB_BATCH})
+      foreach(file ${ARG_ALONE})
+        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endforeach()
     endif()
   else()
     add_library(${target} INTERFACE)

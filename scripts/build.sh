@@ -2,8 +2,9 @@
 # build.sh KIND: configures (once) and builds build/KIND, where KIND is normal or asan.
 #   normal  optimised, with the benchmarks; line tables only as debug information (enough for
 #           back traces, a quarter of the compile time less than full debug information); the
-#           test executables' own code at -O1 and without debug information (their batches are
-#           most of the compile time, and a failing check names its file and line itself)
+#           test executables' own code at -O0 and without debug information (their batches were
+#           most of the compile time, a failing check names its file and line itself, and the
+#           tests' reference models with dense numerics are a library built like the rest)
 #   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the test executables' own code
 #           at -O0 and without debug information (it compiles in a third of the time; the tests'
 #           reference models with dense numerics are a library of their own, built like the rest,
@@ -23,7 +24,7 @@ case "$kind" in
   normal)
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4
-           "-DDECK61_TEST_OPT=-O1;-g0") ;;
+           "-DDECK61_TEST_OPT=-O0;-g0") ;;
   asan)
     flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8
            "-DDECK61_TEST_OPT=-O0;-g0")
