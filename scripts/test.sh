@@ -2,6 +2,9 @@
 # Builds and runs the whole test suite twice: a normal build, then one with AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the busy-animation test alone under ThreadSanitizer, then
 # short fuzzing runs of the file readers. Fails on the first failure.
+# A suite spends part of its time waiting (on files written and synced, on the programs and tools
+# its tests start, on the last long test): the next build runs alongside it at the lowest priority
+# and takes only the processor time the suite leaves idle. Its output follows the suite's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -9,21 +12,60 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Each background build in a process group of its own, so that a failure stops all of it.
+set -m
+background=0
+stop_background() {
+  if (( background > 0 )); then kill -- "-$background" 2>/dev/null || true; fi
+}
+trap stop_background EXIT
+mkdir -p build
+
+build_tsan() {
+  if [ ! -f build/tsan/build.ninja ]; then
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_TSAN=ON \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
+  fi
+  cmake --build build/tsan -j "$(nproc)" --target test_busy_tsan
+}
+
+# start_in_background NAME COMMAND...: runs the command (a function too) at the lowest priority,
+# its output in build/NAME.log.
+start_in_background() {
+  local name=$1; shift
+  ( renice -n 19 "$BASHPID" >/dev/null; "$@" ) >"build/$name.log" 2>&1 &
+  background=$!
+}
+
+# finish_background NAME: waits for the build started last and shows its output; fails with it.
+finish_background() {
+  local name=$1 status=0
+  wait "$background" || status=$?
+  background=0
+  echo "=== build: $name ==="
+  cat "build/$name.log"
+  if (( status != 0 )); then echo "=== build: $name failed ($status) ==="; exit "$status"; fi
+}
+
 total=0
-for kind in normal asan; do
-  echo "=== build: $kind ==="
-  bash scripts/build.sh "$kind"
+# run_suite KIND: the suite of build/KIND, counting its tests into total.
+run_suite() {
+  local kind=$1 count
   echo "=== tests: $kind ==="
   (cd "build/$kind" && ctest --output-on-failure --timeout 600 -j "$(nproc)") | tee "build/$kind/ctest.log"
   count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$kind/ctest.log")
   total=$(( total + ${count:-0} ))
-done
+}
+
+echo "=== build: normal ==="
+bash scripts/build.sh normal
+start_in_background asan bash scripts/build.sh asan
+run_suite normal
+finish_background asan
+start_in_background tsan build_tsan
+run_suite asan
+finish_background tsan
 echo "=== ThreadSanitizer: busy animation ==="
-if [ ! -f build/tsan/build.ninja ]; then
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK61_TSAN=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
-fi
-cmake --build build/tsan -j "$(nproc)" --target test_busy_tsan
 TSAN_OPTIONS=halt_on_error=1:exitcode=66 build/tsan/tests/tsan/test_busy_tsan
 echo "=== fuzz: file readers ==="
 bash scripts/fuzz.sh 15
