@@ -1,3 +1,15 @@
+# deck61_in_batches(<target> <files per batch> [<file names...>])
+# The target's sources compiled in batches of the given size, one unit each; the named files of the
+# calling folder on their own. Files with options of their own are never batched.
+function(deck61_in_batches target size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${size})
+  foreach(file ${ARGN})
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # deck61_library(<name> [DEPS <targets...>] [SUBDIRS <dirs...>] [EXCLUDE <file names...>]
 #                 [PCH <headers...>] [ALONE <file names...>] [SEPARATE])
 # A subsystem library made of every source file of the calling folder (not of its subfolders
@@ -33,12 +45,7 @@ function(deck61_library name)
     if(DECK61_UNITY_LIBS AND NOT ARG_SEPARATE)
       # The headers (Qt's, the standard library's, the shared headers of the subsystem) took most
       # of a library file's compile time: a batch of files shares one parse and one object.
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-        UNITY_BUILD_BATCH_SIZE ${DECK61_UNITY_LIB_BATCH})
-      foreach(file ${ARG_ALONE})
-        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
-          TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endforeach()
+      deck61_in_batches(${target} ${DECK61_UNITY_LIB_BATCH} ${ARG_ALONE})
     endif()
   else()
     add_library(${target} INTERFACE)
@@ -138,13 +145,8 @@ function(deck61_test name)
   deck61_without_meta_objects(${target})
   if(DECK61_UNITY_TESTS)
     # GoogleTest and Qt headers dominate the build of a test file: a batch of test files shares
-    # one parse and one object.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${DECK61_UNITY_BATCH})
-    foreach(file ${ARG_ALONE})
-      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
-        TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endforeach()
+    # one parse and one object, and their templates are generated once per batch.
+    deck61_in_batches(${target} ${DECK61_UNITY_BATCH} ${ARG_ALONE})
   endif()
   deck61_test_flags(${target})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} deck61_test_models)
