@@ -1,3 +1,10 @@
+# Whether this build carries libFuzzer's coverage and holds the fuzz targets (DECK61_FUZZ, clang).
+if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(DECK61_FUZZ_BUILD ON)
+else()
+  set(DECK61_FUZZ_BUILD OFF)
+endif()
+
 # deck61_in_batches(<target> <files per batch> [<file names...>])
 # The target's sources compiled in batches of the given size, one unit each; the named files of the
 # calling folder on their own. Files with options of their own are never batched.
@@ -77,11 +84,9 @@ function(deck61_test_flags target)
     # optimisation than the libraries it checks: its batches are most of the build's compile time.
     target_compile_options(${target} PRIVATE ${DECK61_TEST_OPT})
   endif()
-  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # libFuzzer's coverage counters are for the file readers; in the tests' own code (their
-    # reference models among it) they only slowed the sanitizer suite. The sanitizers stay on.
-    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
-  endif()
+  # libFuzzer's coverage counters are for the file readers; in the tests' own code they only
+  # slowed the sanitizer suite.
+  deck61_fuzz_coverage_only(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
   target_compile_definitions(${target} PRIVATE
@@ -195,7 +200,7 @@ function(deck61_fuzz_target name)
   file(GLOB corpus CONFIGURE_DEPENDS ${ARG_CORPUS})
   add_test(NAME replay_${name}_corpus COMMAND replay_${name} ${corpus})
   set_tests_properties(replay_${name}_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(DECK61_FUZZ_BUILD)
     add_executable(fuzz_${name} ${source})
     deck61_without_meta_objects(fuzz_${name})
     target_compile_definitions(fuzz_${name} PRIVATE DECK61_LIBFUZZER)
@@ -211,7 +216,7 @@ endfunction()
 # coverage counters, which made the sanitizer build's tests of them several times slower and give
 # the fuzzers nothing. The sanitizers themselves stay on.
 function(deck61_without_fuzz_coverage)
-  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(DECK61_FUZZ_BUILD)
     list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
     set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
   endif()
@@ -224,7 +229,7 @@ endfunction()
 # the fuzzers nothing. The listed files keep them and are compiled without the library's
 # precompiled headers, which are built like the rest. The sanitizers stay on everywhere.
 function(deck61_fuzz_coverage_only target)
-  if(DECK61_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(DECK61_FUZZ_BUILD)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
     if(ARGN)
       list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)

@@ -2,16 +2,15 @@
 # build.sh KIND: configures (once) and builds build/KIND, where KIND is normal or asan.
 #   normal  optimised, with the benchmarks; line tables only as debug information (enough for
 #           back traces, a quarter of the compile time less than full debug information); the
-#           test executables' own code at -O0 and without debug information (their batches were
-#           most of the compile time, a failing check names its file and line itself, and the
-#           tests' reference models with dense numerics are a library built like the rest)
+#           test executables' own code at -O0 and without debug information (see below)
 #   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the test executables' own code
-#           at -O0 and without debug information (it compiles in a third of the time; the tests'
-#           reference models with dense numerics are a library of their own, built like the rest,
-#           so the suite takes no longer). With clang (installed by
+#           at -O0 and without debug information (see below). With clang (installed by
 #           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
 #           targets of the file readers, so scripts/fuzz.sh needs no build of its own; with gcc
 #           alone it has no fuzz targets.
+# The test executables' own code compiles in a fraction of the time at -O0 without debug
+# information; a failing check names its file and line itself, and the tests' reference models
+# with dense numerics are a library of their own, built like the rest, so the suites take no longer.
 # Both run each test executable as a few processes sharing its tests out (GoogleTest sharding):
 # starting a process per test cost more than most tests themselves; the sanitizer build takes more
 # of them, as its long tests would otherwise end up together in one. A developer's own build keeps
