@@ -32,6 +32,16 @@ struct BSP_Schicht {
     double G;         // G_mean [kN/m2]
 };
 
+// The build-up of a product as made, which a residual after fire keeps: the rules that go by a
+// product's own dimensions (a rolling shear strength by the product's thickness or by a layer's)
+// read the product, not what the fire left of it. anzahl 0: the record is itself as made.
+struct BSP_Aufbau_hergestellt {
+    int anzahl;                      // layers as made, 0..20
+    int schicht[BSP_MAX_SCHICHTEN];  // index as made of the record's layer i
+    int richtung[BSP_MAX_SCHICHTEN]; // direction and thickness [mm] of every layer as made
+    double dicke[BSP_MAX_SCHICHTEN];
+};
+
 struct BSP_Typ {
     char name[256];                  // code page 850, zero-terminated
     int hersteller;                  // manufacturer block id of a catalogued product
@@ -56,6 +66,7 @@ struct BSP_Typ {
     double z_x;                      // neutral axes of the x and of the y layers, depth below the
     double z_y;                      // face of layer 0 [mm]; NaN without such layers
     BSP_Schicht schicht[BSP_MAX_SCHICHTEN];
+    BSP_Aufbau_hergestellt hergestellt;
 };
 
 struct BSP_Hersteller {
@@ -71,15 +82,32 @@ struct BSP_Hersteller {
 // Design values and check results of one layer: 23 slots (0 k_mod, 7..9 design strengths f_m,d,
 // f_t,0,d, f_c,0,d, 10 design shear or rolling shear strength, 11..13 positions of the far edge,
 // the centre and the near edge above the x neutral axis in mm; the others belong to the checks).
+// The shear stress of a layer peaks where the neutral axis of the direction lies inside it (in an
+// unsymmetric section, a residual after fire above all, anywhere between the three points): the
+// checks evaluate that point of its own. achse 1 marks the layer that holds the axis; its shear
+// stress, the shear utilization against slot 10 and the combined utilization (the larger of it
+// and the normal-stress utilization at the axis); all 0 in every other layer.
 struct BSP_Schicht_Nachweis {
     double wert[23];
+    int achse;
+    double achse_tau;
+    double achse_eta_tau;
+    double achse_eta;
 };
 
 // ---- Derivation of one record ------------------------------------------------------------------
 
 // Fills every derived field of the record from its layers (material values, sums, neutral axes,
-// positions, static moments, shear correction factors).
+// positions, static moments, shear correction factors). The record then describes a product as
+// made (hergestellt.anzahl 0).
 void BSP_Typ_Berechnen(BSP_Typ *typ);
+
+// Dimensions of the product as made (see BSP_Aufbau_hergestellt), the record's own where it is
+// itself as made: the total thickness, the thickness of the record's layer i, and the thickest
+// layer not of the direction [mm] (0 without such a layer).
+double BSP_Dicke_hergestellt(const BSP_Typ *typ);
+double BSP_Schicht_Dicke_hergestellt(const BSP_Typ *typ, int i);
+double BSP_Dicke_quer_max_hergestellt(const BSP_Typ *typ, int richtung);
 // Sets all four board widths to 4 times the thinnest layer (39999996 without layers); null is
 // left alone.
 void BSP_Brettbreiten_Default(BSP_Typ *typ);
@@ -105,7 +133,9 @@ double BSP_kappa_y(const BSP_Typ *typ);
 double BSP_kappa_Richtung(const BSP_Typ *typ, int richtung);
 
 // Layer design values for one direction; returns the layer count. Load-duration class 8 takes
-// kmod_vorgabe, any other class the k_mod of the layer's grade.
+// kmod_vorgabe, any other class the k_mod of the layer's grade (0 where the grade has none, and
+// with it every design strength of the layer). A partial factor, strength factor or given k_mod
+// that is no positive number fills nothing and returns 0.
 int BSP_Schicht_Bemessungswerte(const BSP_Typ *typ, BSP_Schicht_Nachweis *out, int richtung,
                                 int nutzungsklasse, int kled, double faktor, double kmod_vorgabe,
                                 double gamma_M);
@@ -127,7 +157,10 @@ double BSP_EI_Richtung(const BSP_Typ *typ, int richtung);         // kNm2/m
 // Shear-flexible stiffness of a single span l (mm) under its first half-wave: layers of the
 // direction glued on each other act as one group; the groups' Steiner part by the gamma method
 // (shear analogy), each group's own part as a Timoshenko beam with its shear correction factor
-// (one group alone is thus a Timoshenko beam).
+// (one group alone is thus a Timoshenko beam). An estimate, not the layered continuum: over the
+// catalogue it lies within -2.0 / +1.65 % of a converged layered model; deep unsymmetric
+// build-ups at span/depth below about 8 lie above it, an upper estimate of up to +2.4 %
+// (x25/y25/x25/x50/x27/y8/y15/x19/y50 at 2 m: 3298 against 3222 kNm2/m; +1.1 % at 3 m).
 double BSP_EI_eff(const BSP_Typ *typ, int richtung, double l_mm); // kNm2/m, span in mm
 // The parts of BSP_EI_eff, so that a report can print the numbers that reproduce it:
 // EI_eff = B_eff + gamma * A [kNm2/m]; B the groups' own stiffness (rigid), B_eff the same as

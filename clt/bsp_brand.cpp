@@ -147,6 +147,20 @@ void abnehmen(BSP_Typ &r, double c, bool von_vorn)
     }
 }
 
+// The residual keeps the product it came from (see BSP_Aufbau_hergestellt): a source that is
+// itself a residual hands on its own product, any other source is the product.
+void merken_wie_hergestellt(BSP_Typ &r)
+{
+    if (BSP_Hergestellt_gilt(&r)) return;
+    const int n = BSP_n(&r);
+    r.hergestellt.anzahl = n;
+    for (int i = 0; i < n; ++i) {
+        r.hergestellt.schicht[i] = i;
+        r.hergestellt.richtung[i] = r.schicht[i].richtung;
+        r.hergestellt.dicke[i] = r.schicht[i].dicke;
+    }
+}
+
 }  // namespace
 
 double BSP_Abbrandtiefe(const BSP_Typ *typ, int modus, double t, double t_f, double t_ch,
@@ -173,12 +187,14 @@ BSP_Typ BSP_Typ_nach_Abbrand(const BSP_Typ *quelle, int achse, double b, double 
     if (std::isnan(b) || std::isnan(c)) r.anzahl = 0;
 
     if (r.anzahl > 0) {
+        merken_wie_hergestellt(r);
         abnehmen(r, std::max(c, 0.0), true);
         abnehmen(r, std::max(b, 0.0), false);
         int m = 0;
         double D = 0.0;
         for (int i = 0; i < r.anzahl; ++i) {
             if (r.schicht[i].dicke > 0.0) {
+                r.hergestellt.schicht[m] = r.hergestellt.schicht[i];
                 r.schicht[m++] = r.schicht[i];
                 D += r.schicht[i].dicke;
             }

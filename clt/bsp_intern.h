@@ -14,3 +14,7 @@ double BSP_G_Strich(const BSP_Typ *typ, int i, int richtung);
 // Sums, thicknesses, neutral axes, positions, static moments and shear correction factors from
 // the layer values already in place (the derivation after the material lookups).
 void BSP_Summen_und_Schnittwerte(BSP_Typ *typ);
+// Whether the record's as-made build-up (BSP_Aufbau_hergestellt) is one that holds: a layer count
+// within the limits, thicknesses that are numbers, and for every layer of the record an index into
+// it whose thickness is no smaller than what is left of the layer.
+bool BSP_Hergestellt_gilt(const BSP_Typ *typ);

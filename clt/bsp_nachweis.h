@@ -1,7 +1,16 @@
 #pragma once
 // Layer checks of a cross-laminated timber plate strip for one load-bearing direction: normal and
-// shear stresses at three points of every layer (far edge, centre, near edge), their
+// shear stresses at three points of every layer (far edge, centre, near edge) and at the neutral
+// axis where it lies inside a layer (the shear peak, see BSP_Schicht_Nachweis), their
 // utilizations against the layer's design strengths, the extremes and the governing layer.
+//
+// Each stress is set against its own strength (EN 1995-1-1 6.1 and 6.2): bending alone against
+// f_m,d; with a normal force, a layer in tension by sigma_t/f_t,0,d + sigma_m/f_m,d (6.17) and a
+// layer in compression by the larger of sigma_c/f_c,0,d and (sigma_c/f_c,0,d)^2 + sigma_m/f_m,d
+// (6.2, 6.19), sigma_m taken by its amount at every point; shear of a layer of the direction
+// against f_v,d, of a cross layer against the rolling shear strength f_R,d. These are checks of
+// the cross section: buckling of a compressed plate (6.3) is the caller's. The normal force
+// spreads over the layers of the direction by their moduli.
 //
 // Units of the actions: bending moment M in kNm and shear force V and normal force N in kN, each
 // acting on a strip of f_EI metres (f_EI = 1: per metre of width); the twisting moment M_T in
@@ -10,7 +19,8 @@
 //
 // Return value of every check: 1 computed; 0 not computed, with 99.9 in the utilization fields
 // (no product, no layer in the direction, no usable mean modulus or stiffness, an action that is
-// not a number). A null result record returns 0 and is not touched.
+// not a number, a partial factor, strength factor or given k_mod that is no positive number, a
+// layer whose grade has no k_mod). A null result record returns 0 and is not touched.
 
 #include "clt/bsp.h"
 

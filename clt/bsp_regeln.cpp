@@ -47,10 +47,21 @@ double f_net(double t_min, double T, double kappe)
     return std::min(8.0 * t_min / T, kappe);
 }
 
+// Whether the section values of a plate shear strength rule describe a section: a positive
+// total thickness, a t_min between 0 and it, every value a number.
+bool schnitt_gilt(double t_min, double T)
+{
+    return std::isfinite(T) && T > 0.0 && std::isfinite(t_min) && t_min >= 0.0 && t_min <= T;
+}
+
 }  // namespace
 
 double BSP_fv_Kreuzflaechen(int n, double t_min, double T, double a, double b)
 {
+    // No layers, no thickness or no board width hold no crossing faces: not computed.
+    if (n < 1 || !schnitt_gilt(t_min, T) || !std::isfinite(a) || !std::isfinite(b) || !(a > 0.0) ||
+        !(b > 0.0))
+        return NaN;
     const double f_tor = (n - 1) * 2.5 * (a * a + b * b) / (6.0 * T * std::max(a, b));
     return std::min(f_tor, f_net(t_min, T, 3.5));
 }
@@ -75,6 +86,7 @@ double BSP_fv_Kreuzflaechen_Typ_2(BSP_Typ typ)
 
 double BSP_fv_Bloecke(double t_min, double T, double c)
 {
+    if (!schnitt_gilt(t_min, T) || !std::isfinite(c) || c < 0.0) return NaN;
     return std::min(c / (3.0 * T), f_net(t_min, T, 3.5));
 }
 
@@ -88,6 +100,7 @@ double BSP_fv_Bloecke_Typ(BSP_Typ typ, double w)
 
 double BSP_fv_Bloecke_4(double t_min, double T, double c, int flag)
 {
+    if (!schnitt_gilt(t_min, T) || !std::isfinite(c) || c < 0.0) return NaN;
     const double f4 = f_net(t_min, T, 4.0);
     if (flag != 0) return f4;
     return std::min(f4, 5.0 * c / (12.0 * T));

@@ -10,6 +10,9 @@
 
 #include "clt/bsp.h"
 
+// Each rule gives NaN (not computed) for what holds no section: no layers, a total thickness T
+// that is no positive number, t_min outside 0..T, a board width or c that is no positive number
+// (c may be 0), any value that is not a number.
 // Rule 1: min((n-1) 2.5 (a^2 + b^2)/(6 T max(a, b)), min(8 t_min/T, 3.5)).
 double BSP_fv_Kreuzflaechen(int n, double t_min, double T, double a, double b);
 double BSP_fv_Kreuzflaechen_2(int n, double t_min, double T, double a, double b);

@@ -260,10 +260,70 @@ void BSP_Summen_und_Schnittwerte(BSP_Typ *typ)
     typ->kappa_y = BSP_kappa_y(typ);
 }
 
+// The as-made record of a residual when it is sound: a layer count within the limits, and for
+// every layer of the record an index into it whose thickness is a number no smaller than what is
+// left of the layer. Anything else reads the record itself.
+bool BSP_Hergestellt_gilt(const BSP_Typ *typ)
+{
+    if (!typ)
+        return false;
+    const BSP_Aufbau_hergestellt &h = typ->hergestellt;
+    if (h.anzahl < 1 || h.anzahl > BSP_MAX_SCHICHTEN)
+        return false;
+    for (int i = 0; i < h.anzahl; ++i)
+        if (!std::isfinite(h.dicke[i]) || h.dicke[i] < 0.0)
+            return false;
+    for (int i = 0; i < BSP_n(typ); ++i) {
+        const int k = h.schicht[i];
+        if (k < 0 || k >= h.anzahl || !(h.dicke[k] >= typ->schicht[i].dicke))
+            return false;
+    }
+    return true;
+}
+
+double BSP_Dicke_hergestellt(const BSP_Typ *typ)
+{
+    if (!typ)
+        return NaN;
+    if (!BSP_Hergestellt_gilt(typ))
+        return typ->dicke;
+    double T = 0.0;
+    for (int i = 0; i < typ->hergestellt.anzahl; ++i)
+        T += typ->hergestellt.dicke[i];
+    return T;
+}
+
+double BSP_Schicht_Dicke_hergestellt(const BSP_Typ *typ, int i)
+{
+    if (!typ || i < 0 || i >= BSP_n(typ))
+        return NaN;
+    if (!BSP_Hergestellt_gilt(typ))
+        return typ->schicht[i].dicke;
+    return typ->hergestellt.dicke[typ->hergestellt.schicht[i]];
+}
+
+double BSP_Dicke_quer_max_hergestellt(const BSP_Typ *typ, int richtung)
+{
+    if (!typ)
+        return NaN;
+    double t_max = 0.0;
+    if (BSP_Hergestellt_gilt(typ)) {
+        for (int i = 0; i < typ->hergestellt.anzahl; ++i)
+            if (typ->hergestellt.richtung[i] != richtung)
+                t_max = std::max(t_max, typ->hergestellt.dicke[i]);
+    } else {
+        for (int i = 0; i < BSP_n(typ); ++i)
+            if (typ->schicht[i].richtung != richtung)
+                t_max = std::max(t_max, typ->schicht[i].dicke);
+    }
+    return t_max;
+}
+
 void BSP_Typ_Berechnen(BSP_Typ *typ)
 {
     if (!typ)
         return;
+    typ->hergestellt.anzahl = 0;
     const int n = BSP_n(typ);
     for (int i = 0; i < n; ++i) {
         BSP_Schicht &s = typ->schicht[i];
@@ -292,10 +352,16 @@ int BSP_Schicht_Bemessungswerte(const BSP_Typ *typ, BSP_Schicht_Nachweis *out, i
     const int n = BSP_n(typ);
     if (!out)
         return 0;
-    double t_max_quer = 0.0;
-    for (int i = 0; i < n; ++i)
-        if (typ->schicht[i].richtung != richtung)
-            t_max_quer = std::max(t_max_quer, typ->schicht[i].dicke);
+    // A partial factor of 0 would make every strength infinite, so that any check passed on
+    // nothing; a factor that is no positive number gives no design values at all.
+    const bool positiv = std::isfinite(gamma_M) && gamma_M > 0.0 && std::isfinite(faktor) &&
+                         faktor > 0.0 &&
+                         (kled != 8 || (std::isfinite(kmod_vorgabe) && kmod_vorgabe > 0.0));
+    if (!positiv)
+        return 0;
+    // The manufacturers' rolling shear rules describe their products: they read the product as
+    // made, also where the record is a residual after fire.
+    const double t_max_quer = BSP_Dicke_quer_max_hergestellt(typ, richtung);
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);
     for (int i = 0; i < n; ++i) {
@@ -321,10 +387,10 @@ int BSP_Schicht_Bemessungswerte(const BSP_Typ *typ, BSP_Schicht_Nachweis *out, i
             switch (typ->hersteller) {
             case 0:
                 // The manufacturer's rule goes by the product's total thickness.
-                fR = typ->dicke <= 115.01 ? 0.85 : 0.7;
+                fR = BSP_Dicke_hergestellt(typ) <= 115.01 ? 0.85 : 0.7;
                 break;
             case 2:
-                fR = fR_schichtdicke(s.dicke);
+                fR = fR_schichtdicke(BSP_Schicht_Dicke_hergestellt(typ, i));
                 break;
             case 10:
             case 11:

@@ -98,9 +98,9 @@ double Get_Fire_k_fi(int typ)
     if (typ == -10) return 1.25;  // softwood alias C24: solid timber
     if (typ >= -9 && typ <= -1) return 1.0;
     if (typ == 0 || typ == 1) return 1.25;
-    if (typ == 10 || typ == 11) return 1.1;  // Kerto: LVL
+    if (typ == 10 || typ == 11 || typ == 13) return 1.1;  // Kerto and the LVL type: LVL
     if (typ >= 2 && typ <= 9) return 1.15;
-    if (typ >= 12 && typ <= 16) return 1.0;
+    if (typ == 12 || (typ >= 14 && typ <= 16)) return 1.0;
     if (typ >= 17 && typ <= 19) return 1.1;
     return 1.0;
 }

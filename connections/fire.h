@@ -44,6 +44,6 @@ double Calc_Fire_kmod_Residual_Stress(int beanspruchung, unsigned int kind, doub
 double Calc_Fire_kmod_Residual(unsigned int kind, double a, double b, double h);
 
 // Factor k_fi of the 20 % fractile by material type (EN 1995-1-2 Table 2.1): 1.1 for the LVL
-// types -13 .. -11, 10, 11 and 17 .. 19; 1.25 for solid timber 0, 1 and -10; 1.15 for glulam and
-// panels 2 .. 9; 1.0 for -9 .. -1, 12 .. 16 and otherwise.
+// types -13 .. -11, 10, 11, 13 and 17 .. 19; 1.25 for solid timber 0, 1 and -10; 1.15 for glulam
+// and panels 2 .. 9; 1.0 for -9 .. -1, 12, 14 .. 16 and otherwise.
 double Get_Fire_k_fi(int materialtyp);

@@ -1,5 +1,6 @@
 #include "materials/bewehrung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/sortround.h"
@@ -21,6 +22,11 @@ int To_Int(double x, int fallback)
         return fallback;
     return static_cast<int>(x);
 }
+
+// Rounds a count up or down past the rounding noise of its quotient: an area of exactly n bars,
+// computed as n pi d^2/4, is n bars, never n + 1.
+double Aufrunden(double x) { return std::ceil(x - 1e-9 * std::max(1.0, std::fabs(x))); }
+double Abrunden(double x) { return std::trunc(x + 1e-9 * std::max(1.0, std::fabs(x))); }
 
 }  // namespace
 
@@ -51,19 +57,19 @@ double Bewehrung_je_Meter_Runden(double s, double d)
     return q - f > 0.4999 ? (f + 0.5) * 0.01 : f * 0.01;
 }
 
-int Stabanzahl(double A, double d) { return To_Int(std::ceil(A * Four_over_Pi / (d * d)), 0); }
+int Stabanzahl(double A, double d) { return To_Int(Aufrunden(A * Four_over_Pi / (d * d)), 0); }
 
 int Stabanzahl_Rest(double A, double d, int k, double A0)
 {
     if (k == 0)
         return -1;
     const double kk = std::fabs(static_cast<double>(k));
-    return To_Int(std::ceil((A - A0) * Four_over_Pi / (d * d * kk)), 0);
+    return To_Int(Aufrunden((A - A0) * Four_over_Pi / (d * d * kk)), 0);
 }
 
 int Stabanzahl_Laenge(double l, double s)
 {
-    const int n = To_Int(std::trunc(l / s + 1.0), 2);
+    const int n = To_Int(Abrunden(l / s + 1.0), 2);
     return n < 2 ? 2 : n;
 }
 
@@ -73,14 +79,14 @@ int Stabzwischenraeume(double a, double c, double e, double d)
     const double g = d + e;
     if (g > f)
         return 0;
-    return To_Int(std::trunc(f / g), 0);
+    return To_Int(Abrunden(f / g), 0);
 }
 
 int Stabanzahl_Kreis(double a, double r)
 {
     if (!(a > 0.0) || !(a <= 2.0 * r))
         return 0;
-    return To_Int(std::trunc(Pi / std::asin(a / (2.0 * r))), 0);
+    return To_Int(Abrunden(Pi / std::asin(a / (2.0 * r))), 0);
 }
 
 int Stabdurchmesser_Index(double A, int n, int k)

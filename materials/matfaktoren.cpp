@@ -41,8 +41,10 @@ const double *nach_nkl(int nkl, const double *sc1, const double *sc2, const doub
 const double *kmod_tabelle(int typ, int guete, int nkl, int *kled_max)
 {
     *kled_max = KLED_ANZAHL - 1;
+    // LVL (EN 14374) takes the rows of solid timber in EN 1995-1-1 Table 3.1, in all three
+    // service classes.
     if (Is_Solid_or_Glulam_Material(typ) || typ == MAT_SPERRHOLZ || typ == MAT_KERTO_S ||
-        typ == MAT_KERTO_Q)
+        typ == MAT_KERTO_Q || typ == MAT_FURNIERSCHICHTHOLZ)
         return nach_nkl(nkl, T1, T1, T2);
     switch (typ) {
     case MAT_OSB:
@@ -187,6 +189,7 @@ int Mat_kdef(int typ, int guete, int nkl, double *kdef)
     case MAT_BRETTSCHICHT_DIN:
     case MAT_KERTO_S:
     case MAT_KERTO_Q:
+    case MAT_FURNIERSCHICHTHOLZ:
     case MAT_BAUBUCHE_GL75:
     case MAT_BAUBUCHE_PLATTE:
     case MAT_STEICO_LVL:
@@ -223,8 +226,20 @@ int Mat_kdef(int typ, int guete, int nkl, double *kdef)
 double Mat_kcr(int typ, int guete, double h, double b)
 {
     const NAD_EC5_Parameters *p = EC5_NAD_Parameters;
-    if (!p)
+    if (!p) {
+        // Without a record the older German rules hold, whose shear strengths already allow for
+        // cracks (softwood 2.0, the older glulam classes 2.5 N/mm2). The glulam classes of
+        // EN 14080 keep their f_v,g,k of 3.5 there, so their crack factor brings them to the
+        // older rules' 2.5: 2.5/f_v,k, as the annex rule does.
+        if (typ == MAT_BRETTSCHICHT_EC) {
+            double f_v = 0;
+            if (Mat_Festigkeiten(typ, guete, 2, BR_OHNE, h, b, nullptr, nullptr, nullptr, &f_v,
+                                 nullptr, nullptr) &&
+                f_v > 2500)
+                return 2500 / f_v;
+        }
         return 1.0;
+    }
     if (p->kcr_rule != 2)
         return Is_Solid_or_Glulam_Material(typ) ? p->kcr_solid_glulam : p->kcr_other;
 

@@ -22,7 +22,8 @@ int Mat_kmod(int typ, int guete, int nkl, int kled, double *kmod, const double *
 // type without creep values): the caller must not compute a deformation with it.
 int Mat_kdef(int typ, int guete, int nkl, double *kdef);
 // k_cr for shear; h and b in mm (the shear strength of the national-annex rule may depend on
-// them).
+// them). Without a record 1.0, except for the glulam classes of EN 14080 (type 2): 2.5/f_v,k, so
+// that k_cr f_v,k is the older rules' 2.5 N/mm2 as for the older classes (type 3).
 double Mat_kcr(int typ, int guete, double h, double b);
 // Notional charring rate beta_n [mm/min].
 double Mat_Abbrandrate(int typ, int guete);

@@ -385,6 +385,9 @@ const char *Mat_Name(int typ, int guete)
         }
     }
 
+    // The steel and aluminium tables name an id they do not hold "?????": that is no grade.
+    if (guete_text && std::strcmp(guete_text, "?????") == 0)
+        guete_text = nullptr;
     if (guete_text) {
         std::snprintf(puffer, PUFFER, "%s%s", wort, guete_text);
         return puffer;

@@ -66,7 +66,7 @@ struct Serien_Konstanten {
 constexpr Serien_Konstanten wall_konstanten = {
     "Steico Wall", {26, 16, 22, 2.5}, 11000, 10000, 480, 6, {31, 20, 21, 14}, 5300, 2100, 900, 2.4};
 constexpr Serien_Konstanten joist_konstanten = {
-    "Steico Joist", {48, 36, 36, 2.5}, 13800, 11600, 480, 6, {31, 20, 21, 14}, 5300, 2100, 900, 2.4};
+    "Steico Joist", {48, 36, 36, 2.5}, 13800, 11600, 480, 8, {31, 20, 21, 14}, 5300, 2100, 900, 2.4};
 
 // Storage of the filled product rows; the series point into it.
 Stegtraeger_Produkt wall_produkte[WALL_ANZAHL];

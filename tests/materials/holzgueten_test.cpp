@@ -340,8 +340,9 @@ TEST(Wichte, TableCasesAndIJoistsByTheirSection)
         WithRecord rec(c.record);
         EXPECT_EQ(Mat_Wichte(c.typ, c.guete), c.wichte) << c.typ << "/" << c.guete;
     }
-    // "SJ LVL,HB 45/160": two flanges 45 x 39 at 5 kN/m^3 and a 6 mm web of 82 mm at 9 kN/m^3.
-    EXPECT_DOUBLE_EQ(Mat_Wichte(-13, 20), (2 * 39 * 45 * 5 + 82 * 6 * 9) / 1e6);
+    // "SJ LVL,HB 45/160": two flanges 45 x 39 at 5 kN/m^3 and an 8 mm web of 82 mm at 9 kN/m^3
+    // (the joist rows' own I and GA need 8 mm).
+    EXPECT_DOUBLE_EQ(Mat_Wichte(-13, 20), (2 * 39 * 45 * 5 + 82 * 8 * 9) / 1e6);
     // "SW LVL,HB 60/300".
     EXPECT_DOUBLE_EQ(Mat_Wichte(-12, 7), (2 * 39 * 60 * 5 + 222 * 6 * 9) / 1e6);
 }

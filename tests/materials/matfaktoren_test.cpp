@@ -138,7 +138,7 @@ TEST(Kmod, NoValueLeavesTheResultAlone)
     struct Fall {
         int typ, guete, nkl, kled;
     } faelle[] = {
-        {0, 5, 1, 8},   {0, 5, 1, -1}, {0, 5, 4, 2},  {0, 5, -1, 2}, {12, 5, 1, 2}, {13, 5, 1, 2},
+        {0, 5, 1, 8},   {0, 5, 1, -1}, {0, 5, 4, 2},  {0, 5, -1, 2}, {12, 5, 1, 2},
         {15, 0, 1, 2},  {16, 0, 1, 2}, {4, 3, 1, 2},  {4, -1, 1, 2}, {7, 4, 1, 2},  {8, 2, 1, 2},
         {20, 0, 1, 2},  {-14, 0, 1, 2},
     };
@@ -288,6 +288,33 @@ TEST(Kdef, SameServiceClassesAsKmodAndMonotonic)
             }
         }
     }
+}
+
+// The design shear strength k_cr f_v,k of glulam never exceeds what its rules allow: without a
+// record (the older German rules) 2.5 N/mm2 for every glulam class, the EN 14080 classes (f_v,g,k
+// 3.5) as the older ones (2.5 with k_cr 1); with a record of EN 1995-1-1 6.1.7(2)
+// 0.67 * 3.5 = 2.345.
+TEST(Kcr, GlulamShearStrengthWithoutARecord)
+{
+    for (int typ : {2, 3})
+        for (int guete = 0; guete < (typ == 2 ? 14 : 8); ++guete) {
+            double f_v = 0;
+            ASSERT_EQ(Mat_Festigkeiten(typ, guete, 2, 6, 100, 100, nullptr, nullptr, nullptr,
+                                       &f_v, nullptr, nullptr),
+                      1);
+            EXPECT_NEAR(Mat_kcr(typ, guete, 100, 100) * f_v / 1000, 2.5, 1e-12)
+                << typ << " " << guete;
+        }
+    EXPECT_EQ(Mat_kcr(0, 5, 100, 100), 1.0);  // C24 of the older rules: f_v 2.0 already
+    EXPECT_EQ(Mat_kcr(1, 0, 100, 100), 1.0);
+    EXPECT_EQ(Mat_kcr(2, 99, 100, 100), 1.0);  // unknown grade: no strength to scale
+    WithRecord record(true);
+    NAD_EC5_Parameters &p = record.record();
+    p.kcr_rule = 1;
+    p.kcr_solid_glulam = 0.67;
+    double f_v = 0;
+    Mat_Festigkeiten(2, 2, 2, 6, 100, 100, nullptr, nullptr, nullptr, &f_v, nullptr, nullptr);
+    EXPECT_NEAR(Mat_kcr(2, 2, 100, 100) * f_v / 1000, 2.345, 1e-12);
 }
 
 TEST(Kcr, RulesOfTheRecord)
