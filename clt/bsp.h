@@ -182,6 +182,7 @@ double BSP_E_Mittel(const BSP_Typ *typ, int richtung);            // kN/m2
 double BSP_fc0_Mittel(const BSP_Typ *typ, int richtung, int modus);
 double BSP_ft0_Mittel(const BSP_Typ *typ, int richtung, int modus);
 double BSP_E_Mittel_Kreuz(const BSP_Typ *typ, int richtung);
+// The G means are NaN for a null product or one without layers.
 double BSP_G_Mittel_Scheibe(const BSP_Typ *typ, int richtung);
 double BSP_G_Mittel_Richtung(const BSP_Typ *typ, int richtung);
 double BSP_G_Mittel(const BSP_Typ *typ);
@@ -192,6 +193,7 @@ double BSP_I_ideell(const BSP_Typ *typ, int richtung);
 double BSP_GA_Summe(const BSP_Typ *typ, int richtung);
 double BSP_EA_Richtung(const BSP_Typ *typ, int richtung);
 double BSP_Dicke_mal_500(const BSP_Typ *typ);
+// sqrt(1 + pi^2 EI/(l^2 kappa GA)); NaN without layers or for a span that is no positive length.
 double BSP_Faktor_Schubverformung(const BSP_Typ *typ, int richtung, double l_mm);
 double BSP_Fugen_Dicke(const BSP_Typ *typ, double *groesste);
 

@@ -90,8 +90,14 @@ bool ungueltig(const BSP_Typ *typ, double t)
 double tiefe(const BSP_Typ *typ, int modus, double t, double t_f, double t_ch, double k2,
              double k3, double beta, bool beta_variante)
 {
-    if (ungueltig(typ, t) || !(beta >= 0.0) || !std::isfinite(beta)) return NaN;
+    if (ungueltig(typ, t) || !(beta >= 0.0) || !std::isfinite(beta) || std::isnan(t_ch))
+        return NaN;
     const bool geschuetzt = t_ch > 0.01;
+    // A protection is described by its times and factors: a start of charring, a failure time
+    // and factors that are numbers, the factors no negative rates.
+    if (geschuetzt && (!std::isfinite(t_ch) || std::isnan(t_f) || !std::isfinite(k2) ||
+                       !std::isfinite(k3) || k2 < 0.0 || k3 < 0.0))
+        return NaN;
     double k0;
     if (beta_variante)
         k0 = geschuetzt ? Calc_Fire_k0(1, t, t_ch) : Calc_Fire_k0(0, t, 0.0);

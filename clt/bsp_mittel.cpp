@@ -87,6 +87,8 @@ double BSP_E_Mittel_Kreuz(const BSP_Typ *typ, int richtung)
 
 double BSP_G_Mittel_Scheibe(const BSP_Typ *typ, int richtung)
 {
+    if (!typ)
+        return NaN;
     const double g = g_strich_mittel(typ, richtung);
     return typ->schmalseiten_verleimt ? g : 0.25 * g;
 }
@@ -103,6 +105,8 @@ double BSP_G_Mittel(const BSP_Typ *typ)
 
 double BSP_G_Mittel_Alle(const BSP_Typ *typ)
 {
+    if (!typ)
+        return NaN;
     const double g = g_mittel(typ);
     return typ->schmalseiten_verleimt ? g : 0.25 * g;
 }
@@ -206,7 +210,8 @@ double BSP_Dicke_mal_500(const BSP_Typ *typ)
 double BSP_Faktor_Schubverformung(const BSP_Typ *typ, int richtung, double l_mm)
 {
     const int n = BSP_n(typ);
-    if (n == 0)
+    // A span that is no positive length has no half-wave to reduce.
+    if (n == 0 || !std::isfinite(l_mm) || !(l_mm > 0.0))
         return NaN;
     double lage[BSP_MAX_SCHICHTEN];
     BSP_Lagen(typ, richtung, lage);

@@ -2,6 +2,7 @@
 
 #include "platform/ps_list.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -160,9 +161,17 @@ const char *text_or_unknown(const std::unique_ptr<char[]> &text)
 
 } // namespace
 
+namespace {
+
+bool alu_positiv(double x) { return std::isfinite(x) && x > 0; }
+
+} // namespace
+
 int Alu_Guete_Add(const Aluguete_Werte *row)
 {
-    if (!row)
+    // A user row describes an alloy when its modulus and strengths are positive numbers.
+    if (!row || !alu_positiv(row->E) || !alu_positiv(row->f_o) || !alu_positiv(row->f_u) ||
+        std::isnan(row->t_von) || std::isnan(row->t_bis))
         return 0;
     User_Grades &u = users();
     const Aluguete_Werte given = *row;  // the row may be one of ours

@@ -29,7 +29,8 @@ constexpr int ALU_GUETE_ANZAHL = 97;
 constexpr int ALU_GUETE_USER_BIT = 0x8000;
 
 // Adds a user grade or replaces the one with the same id; returns the stored id (bit 0x8000
-// set), 0 for a null row or when the storage cannot grow. All four texts are copied.
+// set), 0 for a null row, a row whose E, f_o or f_u is no positive number or whose thickness
+// range is not a number, or when the storage cannot grow. All four texts are copied.
 int Alu_Guete_Add(const Aluguete_Werte *row);
 int Alu_Guete_Delete(int id);
 void Alu_Guete_Clear();

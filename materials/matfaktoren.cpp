@@ -7,6 +7,8 @@
 #include "materials/stegtraeger.h"
 #include "nad/nadec5.h"
 
+#include <cmath>
+
 namespace {
 
 // k_mod by load-duration class 0..7 (EN 1995-1-1 Table 3.1, gypsum board after DIN 1052).
@@ -104,6 +106,9 @@ bool kmod_benutzer(const double *werte, int nkl, int kled, double *kmod)
     else if (kled == 6 || kled == 7)
         wert = k[4];
     else
+        return false;
+    // A value the caller left empty or damaged is no k_mod: none is given.
+    if (!std::isfinite(wert) || !(wert > 0))
         return false;
     if (kmod)
         *kmod = wert;

@@ -14,8 +14,9 @@ constexpr int MAT_KMOD_WERTE = 38;
 // k_mod into *kmod. Returns 1, or 0 where there is none (*kmod unchanged, except for the beech,
 // LVL and I-joist types, which write 0): where EN 1995-1-1 Table 3.1 gives no value for the
 // service class (P4, P6, OSB/2 and the medium board in class 2, panels in class 3) no other
-// row's value is given; callers preset *kmod to 0 and refuse the member. `werte` is the value array of a caller-supplied
-// material (type -999 or 14, or grade -999 or 14) and may be null.
+// row's value is given; callers preset *kmod to 0 and refuse the member. `werte` is the value
+// array of a caller-supplied material (type -999 or 14, or grade -999 or 14) and may be null; a
+// value there that is no positive number is none (0 returned).
 int Mat_kmod(int typ, int guete, int nkl, int kled, double *kmod, const double *werte);
 // k_def into *kdef (may be null). Returns 1, or 0 with *kdef set to 0 where EN 1995-1-1 Table 3.2
 // gives none (a board for dry conditions in service class 2, any panel in service class 3, a

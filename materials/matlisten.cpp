@@ -100,8 +100,10 @@ struct Vokabular {
     PS_List_Code_Entry platten_frei[PLATTEN_FREI_ANZAHL];
     const char *platten_frei_texte[PLATTEN_FREI_ANZAHL];
 
-    char guete_name[PUFFER];
-    char name[PUFFER];
+    // The texts of a grade and of a material grow with a user grade's name, which has no bound:
+    // they are held whole, never cut at a buffer's end.
+    std::string guete_name;
+    std::string name;
     char name_benutzer[PUFFER];
 };
 
@@ -244,7 +246,6 @@ const char *eintrag(const Liste *l, int guete)
     return (*l)[guete].text;
 }
 
-void kopiere(char *ziel, const char *text) { std::snprintf(ziel, PUFFER, "%s", text ? text : ""); }
 
 bool benutzerdefiniert(int typ, int guete)
 {
@@ -318,16 +319,17 @@ const char *Mat_Guete_Name(int typ, int guete)
     default:
         return NICHT_DEFINIERT;
     }
-    if (text)
-        kopiere(v.guete_name, text);
-    return v.guete_name;
+    // A grade the type does not hold has no name: an empty text, never the previous answer
+    // (nor the steel table's "?????").
+    v.guete_name = text && std::strcmp(text, "?????") != 0 ? text : "";
+    return v.guete_name.c_str();
 }
 
 const char *Mat_Name(int typ, int guete)
 {
     Mat_Listen_Check();
     Vokabular &v = vok();
-    char *puffer = v.name;
+    std::string &puffer = v.name;
     // Type words with the blank that separates them from the grade text.
     const char *wort = nullptr;
     switch (typ) {
@@ -352,11 +354,11 @@ const char *Mat_Name(int typ, int guete)
     case MAT_STEICO_WALL: wort = "Steico Wall "; break;
     case MAT_STEICO_JOIST: wort = "Steico Joist "; break;
     case MAT_FREI:
-        kopiere(puffer, "frei ");
-        return puffer;
+        puffer = "frei ";
+        return puffer.c_str();
     case MAT_OHNE:
-        kopiere(puffer, "ohne");
-        return puffer;
+        puffer = "ohne";
+        return puffer.c_str();
     default:
         return NICHT_DEFINIERT;
     }
@@ -389,26 +391,26 @@ const char *Mat_Name(int typ, int guete)
     if (guete_text && std::strcmp(guete_text, "?????") == 0)
         guete_text = nullptr;
     if (guete_text) {
-        std::snprintf(puffer, PUFFER, "%s%s", wort, guete_text);
-        return puffer;
+        puffer = std::string(wort) + guete_text;
+        return puffer.c_str();
     }
     // The type word alone: the timber types without their blank, OSB as "OSB", the others with it.
     switch (typ) {
     case MAT_OSB:
-        kopiere(puffer, "OSB");
+        puffer = "OSB";
         break;
     case MAT_NADELHOLZ:
     case MAT_LAUBHOLZ:
     case MAT_BRETTSCHICHT_EC:
     case MAT_BRETTSCHICHT_DIN:
     case MAT_BAUBUCHE_GL75:
-        std::snprintf(puffer, PUFFER, "%.*s", static_cast<int>(std::strlen(wort)) - 1, wort);
+        puffer.assign(wort, std::strlen(wort) - 1);
         break;
     default:
-        kopiere(puffer, wort);
+        puffer = wort;
         break;
     }
-    return puffer;
+    return puffer.c_str();
 }
 
 const char *Mat_Name_benutzerdefiniert(int typ, int guete, const Mat_Benutzermaterial *werte)

@@ -30,7 +30,8 @@ int Mat_Listen_Gebaut();
 
 // Grade text of type and grade. An unknown type (13, 16, -10, -12, -13 and every code without
 // grade texts) gives the constant "nicht definiertes Material"; a grade outside the type's grades
-// leaves the buffer as it was (empty before the first successful call) and returns it.
+// gives an empty text (a grade that is not there has no name). Texts are held whole, however
+// long a user grade's name.
 const char *Mat_Guete_Name(int typ, int guete);
 // Type word, a blank and the grade text. A negative grade, or one outside the type's grades,
 // gives the type word alone; unknown types give "nicht definiertes Material".

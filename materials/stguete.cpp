@@ -154,9 +154,23 @@ const Stahlguete_Werte *lookup(int id)
 
 } // namespace
 
+namespace {
+
+bool stahl_positiv(double x) { return std::isfinite(x) && x > 0; }
+
+// A user row describes a steel when its modulus, yield and ultimate strengths are positive
+// numbers; a second band's values may be left out (0: the first band's hold), never be NaN.
+bool stahl_gilt(const Stahlguete_Werte &r)
+{
+    return stahl_positiv(r.E) && stahl_positiv(r.f_y1) && stahl_positiv(r.f_u) &&
+           std::isfinite(r.f_y2) && std::isfinite(r.f_u2) && !std::isnan(r.t1);
+}
+
+} // namespace
+
 int St_Guete_Add(const Stahlguete_Werte *row)
 {
-    if (!row)
+    if (!row || !stahl_gilt(*row))
         return 0;
     User_Grades &u = users();
     const Stahlguete_Werte given = *row;  // the row may be one of ours
@@ -166,6 +180,8 @@ int St_Guete_Add(const Stahlguete_Werte *row)
     Stahlguete_Werte &stored = u.row(pos);
     if (!(stored.f_u2 > 0))  // a row with one ultimate strength holds it for every thickness
         stored.f_u2 = stored.f_u;
+    if (!(stored.f_y2 > 0))  // and so does one with one yield strength
+        stored.f_y2 = stored.f_y1;
     stored.name = u.texts(pos) ? u.texts(pos).get() : UNBEKANNT;
     stored.id = u.key(given.id);
     return stored.id;
@@ -225,8 +241,10 @@ int St_Guete_Bemessungswerte(int id, double t, double gamma, double *out)
     if (!out)
         return 0;
     const double fy = St_Guete_fy(id, t);
-    if (gamma == 0.0) {
+    if (!std::isfinite(gamma) || !(gamma > 0.0)) {
+        // A partial factor that is no positive number gives no design strength.
         out[0] = out[1] = out[2] = out[3] = 0.0;
+        return 0;
     } else {
         out[0] = out[1] = out[3] = fy / gamma;
         out[2] = fy / (gamma * std::sqrt(3.0));

@@ -29,7 +29,9 @@ constexpr int ST_GUETE_USER_BIT = 0x8000;
 constexpr int ST_GUETE_EC_TABELLE = 1;
 
 // Adds a user grade, or replaces the one with the same id. Returns the stored id (bit 0x8000
-// set), 0 for a null row or when the storage cannot grow. The name is copied.
+// set), 0 for a null row, a row whose E, f_y1 or f_u is no positive number or whose other values
+// are not numbers, or when the storage cannot grow. The name is copied; f_y2 and f_u2 of 0 take
+// the first band's values.
 int St_Guete_Add(const Stahlguete_Werte *row);
 // 1 when the user grade existed and was removed, else 0.
 int St_Guete_Delete(int id);
@@ -50,8 +52,9 @@ double St_Guete_fy(int id, double t);
 double St_Guete_fu(int id, double t);
 // E [N/mm2]; G into *G when G is not null.
 double St_Guete_E_G(int id, double *G);
-// Design values f_y/gamma (out[0], out[1], out[3]) and f_y/(gamma*sqrt 3) (out[2]); all 0 for
-// gamma 0. Returns 0 when out is null or for a built-in index above 43, else 1.
+// Design values f_y/gamma (out[0], out[1], out[3]) and f_y/(gamma*sqrt 3) (out[2]). Returns 0
+// when out is null, for a built-in index above 43, and, with all four 0, for a gamma that is no
+// positive number; else 1.
 int St_Guete_Bemessungswerte(int id, double t, double gamma, double *out);
 // Appends the name of every id to the list (black). Returns the last position whose id equals
 // key, 0 when none and for a null or empty id array.

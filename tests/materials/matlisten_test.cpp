@@ -111,10 +111,10 @@ TEST_F(Vokabular, GradeOutsideAListGivesTheTypeWordNeverAReadBeyondIt)
     for (const NameFall &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.typ << "/" << f.guete);
         EXPECT_EQ(S(Mat_Name(f.typ, f.guete)), f.name);
-        // The grade name leaves its buffer as the previous call left it (the I-joist types have
-        // no grade names at all).
+        // A grade the type does not hold has no grade name, never the previous answer (the
+        // I-joist types have no grade names at all).
         EXPECT_EQ(S(Mat_Guete_Name(0, 5)), "C24");
-        EXPECT_EQ(S(Mat_Guete_Name(f.typ, f.guete)), f.typ <= -12 ? UNBEKANNT : "C24");
+        EXPECT_EQ(S(Mat_Guete_Name(f.typ, f.guete)), f.typ <= -12 ? UNBEKANNT : "");
     }
 }
 
@@ -148,10 +148,13 @@ TEST_F(Vokabular, GradeNames)
         WithRecord record(f.nad);
         EXPECT_EQ(S(Mat_Guete_Name(f.typ, f.guete)), f.name);
     }
-    // D60 needs the record: without it the buffer keeps the previous answer.
+    // D60 needs the record: without it there is no such grade, and no name (the previous
+    // answer "C24" named a grade that was not asked for).
     WithRecord ohne(false);
     EXPECT_EQ(S(Mat_Guete_Name(0, 5)), "C24");
-    EXPECT_EQ(S(Mat_Guete_Name(1, 6)), "C24");
+    EXPECT_EQ(S(Mat_Guete_Name(1, 6)), "");
+    EXPECT_EQ(S(Mat_Guete_Name(12, 5)), "S235 (St37)");
+    EXPECT_EQ(S(Mat_Guete_Name(12, 97)), "");  // not the steel table's "?????"
 }
 
 TEST_F(Vokabular, UserDefinedNames)

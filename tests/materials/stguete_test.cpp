@@ -140,9 +140,13 @@ TEST_F(StGueteTest, DesignValuesAreYieldStrengthOverGamma)
     EXPECT_NEAR(out[1], 218.18, 0.005);
     EXPECT_NEAR(out[3], 218.18, 0.005);
     EXPECT_NEAR(out[2], 125.97, 0.005);
-    EXPECT_EQ(St_Guete_Bemessungswerte(5, 10, 0.0, out), 1);
-    for (double v : out)
-        EXPECT_EQ(v, 0.0);
+    // A partial factor that is no positive number gives no design strength: 0 returned, the
+    // values 0 (a negative factor gave negative strengths, NaN gave NaN, both returned as 1).
+    for (double gamma : {0.0, -1.1, std::nan(""), HUGE_VAL}) {
+        EXPECT_EQ(St_Guete_Bemessungswerte(5, 10, gamma, out), 0) << gamma;
+        for (double v : out)
+            EXPECT_EQ(v, 0.0) << gamma;
+    }
     EXPECT_EQ(St_Guete_Bemessungswerte(50, 10, 1.1, out), 0);
     EXPECT_NEAR(out[0], 240 / 1.1, 1e-9);  // default row values still written
     EXPECT_EQ(St_Guete_Bemessungswerte(5, 10, 1.1, nullptr), 0);
