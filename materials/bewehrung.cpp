@@ -57,14 +57,18 @@ double Bewehrung_je_Meter_Runden(double s, double d)
     return q - f > 0.4999 ? (f + 0.5) * 0.01 : f * 0.01;
 }
 
-int Stabanzahl(double A, double d) { return To_Int(Aufrunden(A * Four_over_Pi / (d * d)), 0); }
+// An area that is no more than nothing needs no bar (never a negative count).
+int Stabanzahl(double A, double d)
+{
+    return std::max(0, To_Int(Aufrunden(A * Four_over_Pi / (d * d)), 0));
+}
 
 int Stabanzahl_Rest(double A, double d, int k, double A0)
 {
     if (k == 0)
         return -1;
     const double kk = std::fabs(static_cast<double>(k));
-    return To_Int(Aufrunden((A - A0) * Four_over_Pi / (d * d * kk)), 0);
+    return std::max(0, To_Int(Aufrunden((A - A0) * Four_over_Pi / (d * d * kk)), 0));
 }
 
 int Stabanzahl_Laenge(double l, double s)

@@ -15,6 +15,8 @@ double Buendelflaeche(int n, int m, double d);
 double Bewehrung_je_Meter(double s, double d);
 double Bewehrung_je_Meter_Runden(double s, double d);
 
+// Bar counts round up past the rounding noise of their quotient (an area of exactly n bars is n
+// bars) and are never negative: an area already present needs 0 bars.
 int Stabanzahl(double A, double d);
 // -1 for k = 0.
 int Stabanzahl_Rest(double A, double d, int k, double A0);

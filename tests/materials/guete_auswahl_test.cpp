@@ -534,4 +534,45 @@ TEST_F(GueteAuswahl, UserPicksFreeSteelAndTheLinkOpensItsDialog)
     Guete_Liste_Freigeben(szene.liste);
 }
 
+// Pickers called with what holds nothing: no list, no selection, an empty list, a selection
+// outside the list or on a separator, no record under a "frei" choice. Nothing is drawn for a
+// missing list, no row is added without a record, a selection ends on a grade.
+TEST_F(GueteAuswahl, PickersWithNothingToPick)
+{
+    const int area = Neue_Flaeche();
+    int auswahl = 3;
+    EXPECT_EQ(Betonguete_Auswahl(area, 10, 10, nullptr, nullptr, &auswahl), 0);
+    EXPECT_EQ(Stahlguete_Auswahl(area, 10, 40, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Beton_Auswahl_mit_Definition(area, 85, 70, nullptr, nullptr, &auswahl), 0);
+    EXPECT_EQ(Betonstahl_Auswahl_mit_Definition(area, 10, 100, nullptr, nullptr, &auswahl), 0);
+    EXPECT_EQ(auswahl, 3);
+
+    Guete_Liste *leer = Betonguete_Liste(0, 0);  // only the old grades, and not those
+    ASSERT_EQ(leer->anzahl, 0);
+    EXPECT_EQ(Beton_Auswahl_mit_Definition(area, 85, 130, nullptr, leer, &auswahl), 0);
+    Guete_Liste_Freigeben(leer);
+
+    Guete_Liste *beton = Betonguete_Liste(1, 0xF);
+    for (int start : {-5, 1000, beton->anzahl}) {
+        auswahl = start;
+        EXPECT_EQ(Beton_Auswahl_mit_Definition(area, 85, 160, nullptr, beton, &auswahl), 0);
+        EXPECT_EQ(auswahl, 0) << start;
+    }
+    // "frei" without a record: neither the page nor a crash.
+    auswahl = Guete_Liste_Suchen(beton, 20, 0);
+    EXPECT_EQ(Beton_Auswahl_mit_Definition(area, 85, 190, nullptr, beton, &auswahl), 0);
+    for (int i = 0; i < beton->anzahl; ++i) {
+        auswahl = i;
+        Beton_Auswahl_mit_Definition(area, 85, 220, nullptr, beton, &auswahl);
+        EXPECT_FALSE(beton->merkmale[auswahl] & GUETE_TRENNER) << i;
+        EXPECT_LE(auswahl, i);
+    }
+    Guete_Liste_Freigeben(beton);
+
+    Guete_Liste *stahl = Betonstahl_Liste(2);
+    auswahl = Guete_Liste_Suchen(stahl, 5, 0);
+    EXPECT_EQ(Betonstahl_Auswahl_mit_Definition(area, 10, 250, nullptr, stahl, &auswahl), 0);
+    Guete_Liste_Freigeben(stahl);
+}
+
 }  // namespace

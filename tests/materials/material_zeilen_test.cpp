@@ -69,6 +69,10 @@ TEST(MaterialZeilen, BarCountOfAnAreaOfWholeBars)
             falsch += Stabanzahl_Rest(A + 0.5 * A, d, 1, 0.5 * A) != n;
         }
     EXPECT_EQ(falsch, 0);
+    // No area, or less than is present, needs no bar: never a negative count.
+    EXPECT_EQ(Stabanzahl(-0.001, 0.01), 0);
+    EXPECT_EQ(Stabanzahl_Rest(0.0002, 0.01, 2, 0.001), 0);
+    EXPECT_EQ(Stabanzahl_Rest(0.001, 0.01, 0, 0.0002), -1);  // k 0 keeps its marker
     // Bars at spacing s over l: l/s + 1 when s divides l (0.3 m in 0.1 m: 4 bars).
     int laenge = 0;
     for (int k = 1; k <= 60; ++k)
