@@ -31,7 +31,14 @@ int listen_gefuellt = 0;
 // Text buffers, each overwritten by the next call of its operation.
 char puffer_hersteller_name[256];
 char puffer_typ_name[256];
-char puffer_schicht[256];
+// The layer text grows with its material's name (a user grade's has no bound) and its
+// thickness's digits: held whole (a function-local static, as the catalogue may be filled before
+// main).
+std::string &puffer_schicht()
+{
+    static std::string text;
+    return text;
+}
 
 const char *const TEXT_KEIN_HERSTELLER = "nicht definierter Hersteller";
 const char *const TEXT_KEIN_TYP = "nicht definierter Typ";
@@ -595,14 +602,16 @@ const char *BSP_Schicht_Text(const BSP_Typ *typ, int richtung, int schicht)
     if (!typ || schicht < 0 || schicht >= BSP_n(typ))
         return TEXT_KEIN_TYP;
     const BSP_Schicht &s = typ->schicht[schicht];
-    const char *name = BSP_Mat_Name(s.material, s.guete);
+    const std::string name = BSP_Mat_Name(s.material, s.guete);
+    const int n = std::snprintf(nullptr, 0, "%.1lf", s.dicke);
+    std::string dicke(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0)
+        std::snprintf(dicke.data(), dicke.size() + 1, "%.1lf", s.dicke);
     if (s.richtung == richtung)
-        std::snprintf(puffer_schicht, sizeof puffer_schicht, "%s%s, %.1lf mm, x-Richtung%s",
-                      FETT_AN, name, s.dicke, FETT_AUS);
+        puffer_schicht() = std::string(FETT_AN) + name + ", " + dicke + " mm, x-Richtung" + FETT_AUS;
     else
-        std::snprintf(puffer_schicht, sizeof puffer_schicht, "%s, %.1lf mm, y-Richtung", name,
-                      s.dicke);
-    return puffer_schicht;
+        puffer_schicht() = name + ", " + dicke + " mm, y-Richtung";
+    return puffer_schicht().c_str();
 }
 
 int BSP_Gleiches_Material(const BSP_Typ *typ)

@@ -4,11 +4,13 @@
 
 #include "bsp_test_util.h"
 #include "clt/bsp_brand.h"
+#include "clt/bsp_material.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -81,6 +83,25 @@ TEST(BspFamilien, BuildUpTextHoldsEveryLayer)
     const std::string text = BSP_Aufbau_Text(&typ, 0, 1);
     for (int i = 0; i < typ.anzahl; ++i)
         EXPECT_NE(text.find(std::to_string(1000 + i)), std::string::npos) << i;
+}
+
+// A layer's text holds its material's whole name and every digit of its thickness: the first
+// layer of "120" reads as its material and 24.0 mm; a thickness of 1e300 mm keeps all 301 digits.
+TEST(BspFamilien, LayerTextIsNeverCut)
+{
+    BSP_Katalog_Check();
+    BSP_Typ typ = *BSP_get_Typ(0, 8);
+    const std::string name = BSP_Mat_Name(typ.schicht[0].material, typ.schicht[0].guete);
+    EXPECT_EQ(std::string(BSP_Schicht_Text(&typ, 1, 0)), name + ", 24.0 mm, y-Richtung");
+    typ.schicht[0].dicke = 1e300;
+    const std::string text = BSP_Schicht_Text(&typ, 1, 0);
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.1lf", 1e300);
+    EXPECT_EQ(text, name + ", " + digits + " mm, y-Richtung");
+    EXPECT_GT(text.size(), 300u);
+    const std::string x = BSP_Schicht_Text(&typ, 0, 0);
+    EXPECT_NE(x.find(digits), std::string::npos);
+    EXPECT_NE(x.find("x-Richtung"), std::string::npos);
 }
 
 // Means and sums of 40/40/40, x outside, E 11 000, G 690, G_R 50 N/mm2, by hand.
