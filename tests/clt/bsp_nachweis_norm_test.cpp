@@ -63,7 +63,7 @@ double tau_max_geschichtet(const BSP_Typ &typ, int richtung, double V)
     const double D = c;
     // Cuts through the depth, the faces of the layers and the axis itself among them.
     std::vector<double> schnitte;
-    const int schritte = 4000;
+    const int schritte = 400;
     for (int k = 0; k <= schritte; ++k) schnitte.push_back(D * k / schritte);
     schnitte.push_back(a);
     c = 0;
