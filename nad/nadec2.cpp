@@ -181,22 +181,28 @@ void Init_NAD_EC2(NAD_EC2_Parameters *p)
     p->spare_d = 0;
 }
 
-void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
+void Init_NAD_EC2_National(NAD_EC2_Parameters *p)
 {
     if (!p)
         return;
     Init_NAD_EC2(p);
-    if (standard == 4 || standard == 21)
-        return;
-    // Built-in national table (DIN EN 1992-1-1/NA): accidental situation gamma_c 1.3,
-    // alpha_cc 0.85, limit slenderness 16/sqrt(n); 5.5(4) the redistribution limits
-    // delta >= 0.64 + 0.8 x_u/d (f_ck <= 50) and 0.72 + 0.8 x_u/d (f_ck > 50), k2 and k4 fixed
-    // values, delta >= 0.7 with high-ductility and >= 0.85 with normal-ductility reinforcing
-    // steel (k5, k6); 9.5.2(2) A_s,min = 0.15 |N_Ed|/f_yd of columns, without a bound by A_c.
+    p->national_annex = 1;
+    // DIN EN 1992-1-1/NA:2013-04, clause by clause; every member not named keeps the
+    // recommended value of EN 1992-1-1, which the annex adopts.
+    // NDP 2.4.2.4(1): gamma_c 1.5 / 1.3 (accidental), gamma_s 1.15 / 1.0.
     set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
     set4(p->gamma_c_2, 1.5, 1.5, 1.5, 1.3);
+    // NDP 3.1.6(1)P and (2)P: alpha_cc = alpha_ct = 0.85.
     p->alpha_cc = 0.85;
-    p->lambda_lim = 16;
+    p->alpha_ct = 0.85;
+    // NDP 4.4.1.2(5), Table 4.4DE: c_min,dur of reinforcing steel X0 10, XC1 10, XC2/XC3 20,
+    // XC4 25, XD and XS 40 mm (held in cm); NDP 4.4.1.3(1)P: Delta c_dev = 15 mm.
+    static const double cmin[12] = {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
+    std::memcpy(p->cmin_dur, cmin, sizeof cmin);
+    p->dc_dev = 1.5;
+    // NDP 5.5(4): delta >= 0.64 + 0.8 x_u/d (f_ck <= 50) and 0.72 + 0.8 x_u/d (f_ck > 50), k2
+    // and k4 fixed values; delta >= 0.7 with high-ductility and >= 0.85 with normal-ductility
+    // reinforcing steel (k5, k6).
     p->k1_redist = 0.64;
     p->k2_redist = 0.8;
     p->k3_redist = 0.72;
@@ -205,13 +211,62 @@ void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
     p->k6_redist = 0.85;
     p->mode_k2 = 1;
     p->mode_k4 = 1;
+    // NDP 5.8.3.1(1): lambda_lim = 16 / sqrt(n) (25 for |n| < 0.41, shown by the annex's
+    // reference).
+    p->lambda_lim = 16;
+    // NDP 6.2.2(1): C_Rd,c = 0.15 / gamma_c, k1 = 0.12.
+    p->C_Rd_c = 0.15;
+    p->k1_shear = 0.12;
+    // NDP 6.2.3(2): 1.0 <= cot theta <= 3.0.
+    p->cot_theta_max = 3.0;
+    // NDP 6.2.3(3): nu_1 = 0.75 nu_2 (nu_2 = 1.0 up to C50/60, 1.1 - f_ck/500 above): the
+    // annex's own function, never EN's 0.6 (1 - f_ck/250); the factor 0.75 is held.
+    p->nu_1 = 0.75;
+    // NDP 6.2.4(4): the simplified values cot theta_f = 1.0 (tension flange), 1.2
+    // (compression flange).
+    p->cot_theta_f_tension = 1.0;
+    p->cot_theta_f_compression = 1.2;
+    // NDP 6.2.5(1): c, mu and nu of the interface kinds.
+    set4(p->interface_c, 0.5, 0.4, 0.2, 0);
+    set4(p->interface_mu, 0.9, 0.7, 0.6, 0.5);
+    set4(p->interface_nu, 0.7, 0.5, 0.2, 0);
+    // NDP 9.5.2(2): A_s,min = 0.15 |N_Ed| / f_yd of columns, without a bound by A_c.
     p->As_min_column = 0.15;
     p->As_min_column_lower = 0;
-    if (Get_Standards_Edition_Flag() == 1) {
-        // DIN EN 1992-1-1/NA, 6.2.5(1): c and nu of the interface kinds.
-        set4(p->interface_c, 0.5, 0.4, 0.2, 0);
-        set4(p->interface_mu, 0.9, 0.7, 0.6, 0.5);
-        set4(p->interface_nu, 0.7, 0.5, 0.2, 0);
+    // NDP 9.6.2(1): A_s,vmin = 0.15 |N_Ed| / f_yd >= 0.0015 A_c of walls (0.003 A_c for slender
+    // walls or |N_Ed| >= 0.3 f_cd A_c, in the annex's own function).
+    p->As_vmin_wall = 0.0015;
+    // NDP 11.3.5(1), (2): alpha_lcc = alpha_lct = 0.75; NDP 12.3.1(1): alpha_cc,pl =
+    // alpha_ct,pl = 0.70.
+    p->alpha_lcc = 0.75;
+    p->alpha_lct = 0.75;
+    p->alpha_cc_pl = 0.7;
+    p->alpha_ct_pl = 0.7;
+    // Values this program has always held for the German set without a source at hand to
+    // confirm them: the high-strength fire factors of EN 1992-1-2 6.4.2.1(3) and 6.4.2.2(2)
+    // (1.0 both) and k5 of EN 1992-2 7.2 (0.65; EN recommends 0.75).
+    p->k_hsc_section = 1.0;
+    p->k_m_hsc = 1.0;
+    p->br_k5_stress = 0.65;
+}
+
+void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
+{
+    if (!p)
+        return;
+    if (standard == 4 || standard == 21) {
+        Init_NAD_EC2(p);
+        return;
+    }
+    // The built-in national table is the German set's own (one source of its values); the
+    // interface values of the older edition are the recommended ones.
+    Init_NAD_EC2_National(p);
+    if (Get_Standards_Edition_Flag() != 1) {
+        NAD_EC2_Parameters en;
+        Init_NAD_EC2(&en);
+        std::memcpy(p->interface_c, en.interface_c, sizeof en.interface_c);
+        std::memcpy(p->interface_mu, en.interface_mu, sizeof en.interface_mu);
+        std::memcpy(p->interface_nu, en.interface_nu, sizeof en.interface_nu);
     }
 }
 

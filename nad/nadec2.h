@@ -74,8 +74,13 @@ int Get_Standards_Edition_Flag();
 void Set_Standards_Edition_Flag(int flag);
 
 void Init_NAD_EC2(NAD_EC2_Parameters *p);
+// The values of the German national annex (DIN EN 1992-1-1/NA) with the national flag 1: the one
+// source of the German concrete values (the shipped set file, a block an old file lacks, the
+// replacement of a value out of range, the built-in national table).
+void Init_NAD_EC2_National(NAD_EC2_Parameters *p);
 // Standard codes 4 (EN 1992-1-1) and 21 (EN 1992-2): the defaults; any other code: the built-in
-// national table, whose interface values follow the standards-edition switch.
+// national table (Init_NAD_EC2_National), whose interface values follow the standards-edition
+// switch (the recommended ones unless the switch is 1).
 void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p);
 void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p);
 // Reads a block of any version from the stream's position. 1 after a completed read, 0 for a

@@ -96,7 +96,9 @@ bool old_ec2_present(FILE *fp)
 // What reading one set of the old combined file gave.
 struct Old_Set_Read {
     const char *damaged = nullptr;  // the first part that is there but did not read whole
+    bool ec0 = false;               // the load-factor part was read
     bool ec2 = false;               // the concrete part was read
+    bool ec3 = false;               // the steel part was read
     bool ec5 = false;               // the timber part was read
 };
 
@@ -114,12 +116,31 @@ Old_Set_Read read_old_set(FILE *old, NAD_Parameter_Set *set)
     bool present = old_ec2_present(old);
     r.ec2 = part(present, present && Read_NAD_EC2(old, &set->ec2) == 1, "EC2");
     present = old_block_present(old, " EC3 Parameter") || old_block_present(old, " EC3-8 Parameter");
-    part(present, Read_NAD_EC3(old, &set->ec3, 0) == 0, "EC3");
+    r.ec3 = part(present, Read_NAD_EC3(old, &set->ec3, 0) == 0, "EC3");
     present = old_block_present(old, " EC5 Parameter");
     r.ec5 = part(present, Read_NAD_EC5(old, &set->ec5, 0) == 1, "EC5");
     present = old_block_present(old, " Lastfaktoren");
-    part(present, Read_NAD_EC0(old, &set->ec0, 0) == 1, "EC0");
+    r.ec0 = part(present, Read_NAD_EC0(old, &set->ec0, 0) == 1, "EC0");
     return r;
+}
+
+// The parts an old set does not hold take the values of the annex it is flagged with: a German
+// set whose old file held only its concrete part must not design timber with EN's gamma_M.
+// The old file never held masonry and aluminium parts.
+void fill_missing_old_parts(NAD_Parameter_Set *set, const Old_Set_Read &read)
+{
+    NAD_Parameter_Set annex{};
+    Init_NAD_Annex_Parts(&annex, set->national_annex);
+    if (!read.ec0)
+        set->ec0 = annex.ec0;
+    if (!read.ec2)
+        set->ec2 = annex.ec2;
+    if (!read.ec3)
+        set->ec3 = annex.ec3;
+    if (!read.ec5)
+        set->ec5 = annex.ec5;
+    set->ec6 = annex.ec6;
+    set->ec9 = annex.ec9;
 }
 
 // The national-annex flag of a set of the old combined file: its header had none, but its
@@ -175,6 +196,27 @@ void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set)
     Init_NAD_EC5(&set->ec5);
     Init_NAD_EC6(&set->ec6);
     Init_NAD_EC9(&set->ec9);
+}
+
+void Init_NAD_Annex_Parts(NAD_Parameter_Set *set, int national)
+{
+    if (!set)
+        return;
+    if (national) {
+        Init_NAD_EC0_National(&set->ec0);
+        Init_NAD_EC2_National(&set->ec2);
+        Init_NAD_EC3_National(&set->ec3);
+        Init_NAD_EC5_National(&set->ec5);
+        Init_NAD_EC6_National(&set->ec6);
+        Init_NAD_EC9_National(&set->ec9);
+    } else {
+        Init_NAD_EC0(&set->ec0);
+        Init_NAD_EC2(&set->ec2);
+        Init_NAD_EC3(&set->ec3);
+        Init_NAD_EC5(&set->ec5);
+        Init_NAD_EC6(&set->ec6);
+        Init_NAD_EC9(&set->ec9);
+    }
 }
 
 void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set)
@@ -284,8 +326,6 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
     FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return 0;
-    // What the set holds before its file is read are the built-in values of its parameters.
-    const std::unique_ptr<NAD_Parameter_Set> built_in(new NAD_Parameter_Set(*set));
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     if (!read_set_file(fp, set, true)) {
@@ -301,7 +341,11 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
     Set_NAD_EC6_National_Flag(&set->ec6, set->national_annex);
     Set_NAD_EC9_National_Flag(&set->ec9, set->national_annex);
     std::fclose(fp);
-    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *built_in);
+    // A value out of range takes the value of the set's own annex, never the recommended one
+    // under a national set's name.
+    const std::unique_ptr<NAD_Parameter_Set> annex(new NAD_Parameter_Set{});
+    Init_NAD_Annex_Parts(annex.get(), set->national_annex);
+    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *annex);
     if (tell && !replaced.empty())
         report_values_out_of_range(set->name, path, replaced);
     return 1;
@@ -389,6 +433,7 @@ void Safeguard_Proper_Version()
         const char *damaged = read.damaged;
         set->flag_index = flag;
         set->national_annex = old_national_annex(*set, read);
+        fill_missing_old_parts(set, read);
         nadio::copy_field(set->name, sizeof set->name, name);
         // A damaged set would become a sound-looking file with defaults in place of its values:
         // it is not taken over, and the user learns which set and part (the old file stays).

@@ -286,6 +286,41 @@ TEST_F(NadSet, MigrationCarriesTheOldBlocksNationalFlag)
     }
 }
 
+// The parts an old set does not hold take the values of the annex it is flagged with: an old
+// German set of concrete alone designs timber with DIN EN 1995-1-1/NA Table NA.2 (gamma_M 1.3 of
+// glulam and LVL, not EN 1995-1-1 Table 2.3's 1.25 and 1.2), steel with DIN EN 1993-1-1/NA
+// (gamma_M1 1.1, accidental gamma_M2 1.15) and masonry with DIN EN 1996-1-1/NA (accidental 1.3);
+// a recommended set keeps EN's values.
+TEST_F(NadSet, MigratedOldPartsTakeTheValuesOfTheSetsOwnAnnex)
+{
+    std::string old = old_set(3, "Beton DE", 1, nullptr);
+    old += old_set(3, "Beton EN", 0, nullptr);
+    // Concrete stored with the flag 0, timber of data version 2 with the national flag: the
+    // timber part carries the set's flag, and what its version lacks (gamma_M of LVL, since
+    // version 3) is the annex's too.
+    old += old_set(3, "Holz DE", 0, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n");
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 2 + 3);
+    const struct {
+        double glulam, lvl, gamma_M1, gamma_M2_acc, masonry_acc, alpha_cc;
+    } expected[] = {{1.3, 1.3, 1.1, 1.15, 1.3, 1.0}, {1.25, 1.2, 1.0, 1.25, 1.5, 1.0}, {1.3, 1.3, 1.1, 1.15, 1.3, 1.0}};
+    for (int i = 0; i < 3; ++i) {
+        NAD_Parameter_Set s{};
+        Reset_NAD_Parameter_Set(&s);
+        ASSERT_EQ(Load_NAD(i + 1, "", &s), 1) << i;
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.national_annex, i == 1 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(s.ec5.gamma_M_glulam, expected[i].glulam);
+        EXPECT_DOUBLE_EQ(s.ec5.gamma_M_lvl, expected[i].lvl);
+        EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M1, expected[i].gamma_M1);
+        EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, expected[i].gamma_M2_acc);
+        EXPECT_DOUBLE_EQ(s.ec6.gamma_M_accidental, expected[i].masonry_acc);
+        EXPECT_DOUBLE_EQ(s.ec2.alpha_cc, expected[i].alpha_cc);
+        Free_WUSL_Tables(&s.ec1);
+    }
+}
+
 TEST_F(NadSet, MigrationNamesADamagedOldSetAndDoesNotTakeItOver)
 {
     // The second set's timber block holds "x" for the penetration switch: it once became a
