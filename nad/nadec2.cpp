@@ -274,77 +274,77 @@ void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p)
 {
     if (!fp || !p)
         return;
-    std::fprintf(fp, " %d %d", p->mode_k2, p->mode_k4);
-    std::fprintf(fp, " %d %d", p->mode_As_min_beam, p->mode_v_min);
-    std::fprintf(fp, " %d %d", p->mode_nu_V, p->mode_v_l_min);
-    std::fprintf(fp, " %d %d", p->mode_nu_l, p->mode_nu_1);
-    std::fprintf(fp, " %d %lf", p->mode_rho_w_min, p->dc_dev);
-    std::fprintf(fp, " %lf %lf", p->dc_dur_st, p->dc_dur_add);
-    std::fprintf(fp, " %lf %lf\n", p->gamma_F_fat, p->alpha_ct);
-    std::fprintf(fp, " %lf %lf", p->As_min_beam, p->rho_w_min);
-    std::fprintf(fp, " %lf %lf", p->cot_theta_f_tension, p->cot_theta_f_compression);
-    std::fprintf(fp, " %lf %lf", p->k1_redist, p->k2_redist);
-    std::fprintf(fp, " %lf %lf\n", p->k3_redist, p->k4_redist);
-    std::fprintf(fp, " %lf %lf", p->k5_redist, p->k6_redist);
-    std::fprintf(fp, " %lf %lf", p->nu_T, p->C_Rd_c);
-    std::fprintf(fp, " %lf %lf", p->v_min, p->k1_shear);
-    std::fprintf(fp, " %lf %lf", p->nu_V, p->C_lRd_c);
-    std::fprintf(fp, " %lf %lf\n", p->v_l_min, p->k_l1);
-    std::fprintf(fp, " %lf %lf", p->nu_l, p->cot_theta_min);
-    std::fprintf(fp, " %lf %lf", p->cot_theta_max, p->spare_c);
-    std::fprintf(fp, " %lf %lf", p->nu_1, p->alpha_cw);
-    std::fprintf(fp, " %lf %lf", p->k_flange, p->k1_fatigue);
-    std::fprintf(fp, " %lf %lf\n", p->k3_crack, p->k4_crack);
+    nadio::put_exact(fp, " %d %d", p->mode_k2, p->mode_k4);
+    nadio::put_exact(fp, " %d %d", p->mode_As_min_beam, p->mode_v_min);
+    nadio::put_exact(fp, " %d %d", p->mode_nu_V, p->mode_v_l_min);
+    nadio::put_exact(fp, " %d %d", p->mode_nu_l, p->mode_nu_1);
+    nadio::put_exact(fp, " %d %lf", p->mode_rho_w_min, p->dc_dev);
+    nadio::put_exact(fp, " %lf %lf", p->dc_dur_st, p->dc_dur_add);
+    nadio::put_exact(fp, " %lf %lf\n", p->gamma_F_fat, p->alpha_ct);
+    nadio::put_exact(fp, " %lf %lf", p->As_min_beam, p->rho_w_min);
+    nadio::put_exact(fp, " %lf %lf", p->cot_theta_f_tension, p->cot_theta_f_compression);
+    nadio::put_exact(fp, " %lf %lf", p->k1_redist, p->k2_redist);
+    nadio::put_exact(fp, " %lf %lf\n", p->k3_redist, p->k4_redist);
+    nadio::put_exact(fp, " %lf %lf", p->k5_redist, p->k6_redist);
+    nadio::put_exact(fp, " %lf %lf", p->nu_T, p->C_Rd_c);
+    nadio::put_exact(fp, " %lf %lf", p->v_min, p->k1_shear);
+    nadio::put_exact(fp, " %lf %lf", p->nu_V, p->C_lRd_c);
+    nadio::put_exact(fp, " %lf %lf\n", p->v_l_min, p->k_l1);
+    nadio::put_exact(fp, " %lf %lf", p->nu_l, p->cot_theta_min);
+    nadio::put_exact(fp, " %lf %lf", p->cot_theta_max, p->spare_c);
+    nadio::put_exact(fp, " %lf %lf", p->nu_1, p->alpha_cw);
+    nadio::put_exact(fp, " %lf %lf", p->k_flange, p->k1_fatigue);
+    nadio::put_exact(fp, " %lf %lf\n", p->k3_crack, p->k4_crack);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->interface_c[i], p->interface_mu[i]);
-    std::fprintf(fp, "\n");
+        nadio::put_exact(fp, " %lf %lf", p->interface_c[i], p->interface_mu[i]);
+    nadio::put_exact(fp, "\n");
     for (double v : p->cmin_dur)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
     for (double v : p->dc_dur_gamma)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %d\n", NAD_EC2_VERSION);
-    std::fprintf(fp, " %d %lf %lf\n", p->mode_nu_1l, p->nu_1l, p->spare_b);
-    std::fprintf(fp, " %d %lf %d %lf\n", p->mode_As_min_column, p->As_min_column,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %d\n", NAD_EC2_VERSION);
+    nadio::put_exact(fp, " %d %lf %lf\n", p->mode_nu_1l, p->nu_1l, p->spare_b);
+    nadio::put_exact(fp, " %d %lf %d %lf\n", p->mode_As_min_column, p->As_min_column,
                  p->mode_As_vmin_wall, p->As_vmin_wall);
-    std::fprintf(fp, " %d %lf %d\n", p->mode_eps_c, p->eps_c_factor, p->steel_class_X);
+    nadio::put_exact(fp, " %d %lf %d\n", p->mode_eps_c, p->eps_c_factor, p->steel_class_X);
     for (double v : p->K_span)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf %lf\n", p->alpha_cc, p->alpha_cc_pl, p->alpha_ct_pl);
-    std::fprintf(fp, " %lf\n", p->k_p);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", p->beta_1, p->nu_l_torsion,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf %lf\n", p->alpha_cc, p->alpha_cc_pl, p->alpha_ct_pl);
+    nadio::put_exact(fp, " %lf\n", p->k_p);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", p->beta_1, p->nu_l_torsion,
                  p->k1_bar_spacing, p->beta_2, p->gamma_c_sls, p->gamma_s_sls,
                  p->As_min_column_lower, p->As_min_beam_lower);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->gamma_c[i], p->gamma_s[i]);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %d %d\n", p->spare_d, p->national_annex);
+        nadio::put_exact(fp, " %lf %lf", p->gamma_c[i], p->gamma_s[i]);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %d %d\n", p->spare_d, p->national_annex);
     for (double v : p->interface_nu)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf\n", p->alpha_lcc, p->alpha_lct);
-    std::fprintf(fp, " %d %lf\n", p->hsc_class, p->k_hsc_section);
-    std::fprintf(fp, " %lf\n", p->gamma_cE);
-    std::fprintf(fp, " %lf\n", p->k_m_hsc);
-    std::fprintf(fp, " %d %lf\n", p->mode_lambda_lim, p->lambda_lim);
-    std::fprintf(fp, " %lf\n", p->spare_a);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->br_alpha_cc,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf\n", p->alpha_lcc, p->alpha_lct);
+    nadio::put_exact(fp, " %d %lf\n", p->hsc_class, p->k_hsc_section);
+    nadio::put_exact(fp, " %lf\n", p->gamma_cE);
+    nadio::put_exact(fp, " %lf\n", p->k_m_hsc);
+    nadio::put_exact(fp, " %d %lf\n", p->mode_lambda_lim, p->lambda_lim);
+    nadio::put_exact(fp, " %lf\n", p->spare_a);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->br_alpha_cc,
                  p->br_alpha_ct, p->br_C_Rd_c, p->br_v_min, p->br_k1_shear, p->br_cot_theta_min,
                  p->br_cot_theta_max, p->br_alpha_cw, p->br_nu_1, p->br_k1_fatigue,
                  p->br_As_min_column, p->br_As_min_column_lower);
-    std::fprintf(fp, " %d %d %d\n", p->br_mode_As_min_column, p->br_mode_v_min, p->br_mode_nu_1);
-    std::fprintf(fp, " %lf  %lf  %lf  %lf %lf\n", p->br_k1_stress, p->br_k2_stress,
+    nadio::put_exact(fp, " %d %d %d\n", p->br_mode_As_min_column, p->br_mode_v_min, p->br_mode_nu_1);
+    nadio::put_exact(fp, " %lf  %lf  %lf  %lf %lf\n", p->br_k1_stress, p->br_k2_stress,
                  p->br_k3_stress, p->br_k4_stress, p->br_k5_stress);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->gamma_c_2[i], p->gamma_s_2[i]);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf", p->P_sup_pre, p->P_inf_pre);
-    std::fprintf(fp, " %lf %lf", p->P_sup_post, p->P_inf_post);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf", p->theta0_inv);
-    std::fprintf(fp, " %lf\n", p->gamma_M_fi);
+        nadio::put_exact(fp, " %lf %lf", p->gamma_c_2[i], p->gamma_s_2[i]);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf", p->P_sup_pre, p->P_inf_pre);
+    nadio::put_exact(fp, " %lf %lf", p->P_sup_post, p->P_inf_post);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf", p->theta0_inv);
+    nadio::put_exact(fp, " %lf\n", p->gamma_M_fi);
 }
 
 namespace {
@@ -361,12 +361,15 @@ void old_block_defaults(NAD_EC2_Parameters *p)
         p->P_inf_pre = 0.95;
         p->P_inf_post = 0.9;
     } else {
+        // EN 1992-1-1 5.10.9(1)P recommends the same scatter factors as the national sets hold
+        // (r_sup 1.05 / r_inf 0.95 pre-tensioned or unbonded, 1.10 / 0.90 post-tensioned); the
+        // 1.0 the old blocks once got was no value of the standard.
         set4(p->gamma_c_2, 1.5, 1.5, 1.5, 1.2);
         set4(p->gamma_s_2, 1.15, 1.15, 1.15, 1.0);
-        p->P_sup_pre = 1.0;
-        p->P_sup_post = 1.0;
-        p->P_inf_pre = 1.0;
-        p->P_inf_post = 1.0;
+        p->P_sup_pre = 1.05;
+        p->P_sup_post = 1.1;
+        p->P_inf_pre = 0.95;
+        p->P_inf_post = 0.9;
     }
 }
 
@@ -500,12 +503,19 @@ int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p)
     }
     if (v < 17)
         old_block_defaults(p);
-    p->version = v;
-    p->gamma_M_fi = 1.0;
     if (p->national_annex) {
-        p->k_hsc_section = 1.0;
-        p->k_m_hsc = 1.0;
+        // The high-strength fire factors of a national block that does not carry them are the
+        // annex's, never EN's under the annex's name.
+        NAD_EC2_Parameters annex;
+        Init_NAD_EC2_National(&annex);
+        if (v <= 7)
+            p->k_hsc_section = annex.k_hsc_section;
+        if (v <= 9)
+            p->k_m_hsc = annex.k_m_hsc;
     }
+    // The file's gamma_M,fi and high-strength fire factors are the set's own (the load refuses
+    // them where they lie out of range); nothing is forced here.
+    p->version = v;
     Normalize_NAD_EC2_Modes(p, 0);
     if (NAD_Trace)
         std::printf(" EC2: version=%2d  (ok)\n", v);

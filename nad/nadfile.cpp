@@ -366,12 +366,23 @@ int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
     if (!set)
         return WKERemoveFile(path.c_str());
     errno = 0;
-    if (write_set_file(path, set))
+    if (!write_set_file(path, set)) {
+        // The user learns which file was not written and why (a write-protected set, a full disk).
+        const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
+        Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
+                  Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+        return 1;
+    }
+    // The set's wind and snow tables live in the user values file under its name: a user set
+    // without them would load with empty tables.
+    errno = 0;
+    if (Save_WUSL_NAD_Block(set->name, &set->ec1) == 0)
         return 0;
-    // The user learns which file was not written and why (a write-protected set, a full disk).
-    const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
-    Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
-              Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+    const char *dram = WKEGetEnv("DRAM");
+    const std::string values = dram ? WKE_Path_CI(dram, "WUSL-NADs.def") : std::string("WUSL-NADs.def");
+    const std::string why = WKE_Write_Error_Text(values.c_str(), errno);
+    Put_Error("Die Wind- und Schneelasttabellen des Parametersatzes \"%s\" konnten nicht gespeichert werden: %s",
+              Codepage_Encode_Path(values.c_str()).c_str(), why.c_str());
     return 1;
 }
 

@@ -53,8 +53,9 @@ int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set);
 // is not used: it takes the value of the set's own annex (Init_NAD_Annex_Parts by the set's
 // national flag), and a warning names the file and each such value.
 int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
-// Writes user set n (through a temporary file), or deletes it for a null set. 0 on success,
-// 1 on failure (DRAM unset, bad number, file not written or not deleted).
+// Writes user set n (through a temporary file) and its wind and snow tables (its block of the
+// user values file, Save_WUSL_NAD_Block), or deletes the set file for a null set. 0 on success,
+// 1 on failure (DRAM unset, bad number, a file not written or not deleted; a message names it).
 int Save_User_NAD(int file_number, const NAD_Parameter_Set *set);
 // One-time migration of DRAM/NADs-EC2.DEF into DRAM/NADS/<n>.NAD. The directory appears only
 // when every set was written, so a failed run is repeated at the next start and never leaves

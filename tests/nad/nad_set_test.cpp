@@ -419,6 +419,38 @@ TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
     Free_WUSL_Tables(&copy);
 }
 
+// A user copy of "Deutschland" keeps its wind and snow tables: they are written under its name
+// into the user values file (beside the blocks of the other sets, which stay), and read back
+// exactly (0.3125 is no three-decimal value; the old "%6.3f" made it 0.312). Saving again
+// replaces the set's block instead of adding one.
+TEST_F(NadSet, AUserSetsTablesAreWrittenAndReadBackExactly)
+{
+    write_layout();
+    write_file(data + "/NAD/WUSL-Tabs.val", "#NAD\nDeutschland\n2\n~TAB1\nDE\n 1.5 2.5\n 3.5 4.5\n");
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    write_file(dram + "/WUSL-NADs.def", "#NAD\r\nAndere\r\n2\r\n~TAB1\r\nA\r\n 7 8\r\n 9 10\r\n");
+    ASSERT_NE(Get_NAD_EC1_Tables()->tables[0], nullptr);
+    NAD_Parameter_Set copy = *Active_NAD_Set();
+    nadio_name(copy, "Meine Kopie");
+    for (int pass = 0; pass < 2; ++pass) {
+        copy.ec1.tables[0]->values[1] = 0.3125 + pass;
+        ASSERT_EQ(Save_User_NAD(1, &copy), 0);
+    }
+    const std::string values = read_file(dram + "/WUSL-NADs.def");
+    EXPECT_NE(values.find("Andere\r\n"), std::string::npos) << values;
+    EXPECT_EQ(values.find("Meine Kopie"), values.rfind("Meine Kopie")) << values;
+    NAD_Module_Reset();
+    Read_NAD_List();
+    Set_Active_NAD_Name("Meine Kopie");
+    ASSERT_EQ(Activate_NAD(), 1);
+    const NAD_EC1_Tables *t = Get_NAD_EC1_Tables();
+    ASSERT_EQ(t->tables[0]->filled, 1);
+    EXPECT_EQ(t->tables[0]->values[0], 1.5);
+    EXPECT_EQ(t->tables[0]->values[1], 1.3125);
+    EXPECT_EQ(t->tables[0]->values[3], 4.5);
+    EXPECT_EQ(t->table_mode, 2);
+}
+
 TEST_F(NadSet, HostileLayoutSizesAreRefused)
 {
     write_file(data + "/NAD/WUSL-Tabs.def",
