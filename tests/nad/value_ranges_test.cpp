@@ -95,6 +95,12 @@ const Out_Of_Range_Case kOutOfRange[] = {
      "\xBA" "cc (EN 1992 3.1.6 (1)P): 1.2 liegt nicht im Bereich 0 < Wert <= 1, es gilt 0.85"},
     {"alpha_ct 0", [](NAD_Parameter_Set *s) { return &s->ec2.alpha_ct; }, 0.0, 0.85,
      "\xBA" "ct (EN 1992 3.1.6 (2)P): 0 liegt nicht im Bereich 0 < Wert <= 1, es gilt 0.85"},
+    // EN 1993-1-5 5.1(2): eta 1.2 (DIN EN 1993-1-5/NA adopts it); a negative factor is none.
+    {"eta negative", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_8.eta; }, -2.0, 1.2,
+     "\xC1 (EN 1993-1-5 5.1 (2)): -2 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.2"},
+    // EN 1992-1-2 3.3.3(1): a factor between the two strain bounds, 0 to 1 (0.5 held).
+    {"strain-bound factor", [](NAD_Parameter_Set *s) { return &s->ec2.eps_c_factor; }, -3.0, 0.5,
+     "Faktor \xBE" "c (EN 1992-1-2 3.3.3 (1)): -3 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.5"},
     {"gamma_M1 negative", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M1; }, -1.1, 1.1,
      "\xC0M1 st\x84ndig und vor\x81" "bergehend: -1.1 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.1"},
     {"gamma_M solid negative", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, -1.3, 1.30,
@@ -168,6 +174,28 @@ TEST_F(SetValueRanges, TheReplacementComesFromTheSetsOwnAnnex)
         EXPECT_DOUBLE_EQ(active->ec3.ec3_1.gamma_M1, c.gamma_M1);
         EXPECT_NEAR(30.0 * active->ec2.alpha_cc / active->ec2.gamma_c[0], c.alpha_cc == 1.0 ? 20.0 : 17.0, 1e-12);
     }
+}
+
+// A lower bound of cot theta above its upper one (3 above 1) is no range of strut inclinations:
+// both take the annex's pair (DIN EN 1992-1-1/NA 6.2.3(2): 1.0 and 3.0; EN 1992-2 6.2.3(103) as
+// recommended: 1.0 and 2.5), and the user is told.
+TEST_F(SetValueRanges, CrossedStrutInclinationBoundsAreRefused)
+{
+    NAD_Parameter_Set set = german_set();
+    set.ec2.cot_theta_min = 3.0;
+    set.ec2.cot_theta_max = 1.0;
+    set.ec2.br_cot_theta_min = 2.0;
+    set.ec2.br_cot_theta_max = 1.5;
+    const std::string said = activate_as_user_set(set);
+    const NAD_Parameter_Set *active = Active_NAD_Set();
+    EXPECT_DOUBLE_EQ(active->ec2.cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(active->ec2.cot_theta_max, 3.0);
+    EXPECT_DOUBLE_EQ(active->ec2.br_cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(active->ec2.br_cot_theta_max, 2.5);
+    EXPECT_NE(said.find("cot \xCA (EN 1992 6.2.3 (2)): untere Grenze 3 liegt \x81" "ber der oberen 1, es gelten 1 und 3"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("(103)): untere Grenze 2 liegt"), std::string::npos) << said;
 }
 
 // Values on the bounds of their ranges are values the parameter can be: used, nothing said. The
