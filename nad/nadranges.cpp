@@ -300,6 +300,12 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
 {
     static const char *const sup_inf[2] = {"sup", "inf"};
     static const char *const psi[4] = {"\xD2" "0", "\xD2" "1", "\xD2" "2", "\xD2" "2,E"};
+    if (n < 1 || n > 383) {
+        // No member of the record: no name, and the widest range of a factor.
+        if (name && size)
+            name[0] = '\0';
+        return NAD_FACTOR;
+    }
     int i = n - 1;
     if (i < 56) {
         std::snprintf(name, size, "Hochbau \xC0" "F (Situation %d, Zeile %d, %s)", i / 14 + 1, (i % 14) / 2 + 1,

@@ -49,7 +49,8 @@ std::string NAD_Range_Text(NAD_Range r);
 
 // The EN 1990 record's doubles numbered 1 to 383 in declaration order; null outside.
 double *NAD_EC0_Member(NAD_EC0_Parameters *record, int number);
-// The name (code page 850 with the raster fonts' Greek letters) and range of member n.
+// The name (code page 850 with the raster fonts' Greek letters) and range of member n; for an n
+// outside 1 to 383 an empty name and NAD_FACTOR.
 NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size);
 
 // One value of a set that has a range: where it is, its name, its range.
