@@ -54,7 +54,9 @@ NAD_Parameter_Set germany_set()
 // Wind and snow tables. Table 1: wind zones of DIN EN 1991-1-4/NA, Tab. NA.A.1 (v_b,0 in m/s,
 // q_b,0 in kN/m2); table 2: simplified velocity pressures of Tab. NA.B.3 in kN/m2 (rows: zone 1
 // inland, zone 2 inland and coast, zone 3 inland and coast, zone 4 inland, coast and islands;
-// columns h <= 10 m, 10 < h <= 18 m, 18 < h <= 25 m); table 3: snow zones of DIN EN 1991-1-3/NA,
+// columns h <= 10 m, 10 < h <= 18 m, 18 < h <= 25 m; Tab. NA.B.3 gives the North Sea islands no
+// value above 10 m, the annex's (NA.B.1) to (NA.B.8) hold there: the row's 1.70 and 1.85 are no
+// value of the table, kept as shipped and unconfirmed); table 3: snow zones of DIN EN 1991-1-3/NA,
 // s_k = a + b ((A + 140) / 760)^2 >= min, columns a, b, min, factor (zones 1, 1a, 2, 2a, 3).
 // DIN 1055-4:2005-03 and DIN 1055-5:2005-07 give the same zone values.
 const char LAYOUT[] =
@@ -222,7 +224,10 @@ TEST_F(ShippedSets, GermanSetLoadsWithItsTablesAndNationalValues)
     EXPECT_DOUBLE_EQ(set->ec6.gamma_M_accidental, 1.3);
     NAD_EC1_Tables *t = Get_NAD_EC1_Tables();
     ASSERT_NE(t->tables[1], nullptr);
-    EXPECT_DOUBLE_EQ(t->tables[1]->values[2 + 7 * 3], 1.85);  // zone 4 islands, h <= 25 m
+    // Zone 4 coast, h <= 25 m: 1.55 (Table NA.B.3). (The islands' row holds a value of the table
+    // only up to 10 m, see data/NAD/SOURCES.md.)
+    EXPECT_DOUBLE_EQ(t->tables[1]->values[2 + 6 * 3], 1.55);
+    EXPECT_DOUBLE_EQ(t->tables[1]->values[0 + 7 * 3], 1.40);
     // Snow zone 2 at A = 620 m: 0.25 + 1.91 ((620 + 140) / 760)^2 = 2.16 kN/m2.
     const double *z2 = &t->tables[2]->values[2 * 4];
     EXPECT_NEAR(z2[0] + z2[1] * 1.0, 2.16, 1e-12);
