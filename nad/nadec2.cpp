@@ -489,6 +489,69 @@ bool read_block(Reader &r, NAD_EC2_Parameters *p, int &v)
 
 }  // namespace
 
+void Fill_NAD_EC2_Lacking(NAD_EC2_Parameters *p, int v, const NAD_EC2_Parameters *annex)
+{
+    if (!p || !annex)
+        return;
+    const NAD_EC2_Parameters &a = *annex;
+    // The members by the data version that first carries them (as the reader takes them).
+    if (v < 1)
+        p->mode_nu_1l = a.mode_nu_1l, p->nu_1l = a.nu_1l;
+    if (v <= 1)
+        p->mode_As_min_column = a.mode_As_min_column, p->As_min_column = a.As_min_column,
+        p->mode_As_vmin_wall = a.mode_As_vmin_wall, p->As_vmin_wall = a.As_vmin_wall;
+    if (v < 3)
+        p->mode_eps_c = a.mode_eps_c, p->eps_c_factor = a.eps_c_factor, p->steel_class_X = a.steel_class_X;
+    if (v < 4)
+        std::memcpy(p->K_span, a.K_span, sizeof a.K_span);
+    if (v <= 4)
+        p->alpha_cc = a.alpha_cc, p->alpha_cc_pl = a.alpha_cc_pl, p->alpha_ct_pl = a.alpha_ct_pl;
+    if (v <= 5)
+        p->k_p = a.k_p;
+    if (v <= 6) {
+        p->beta_1 = a.beta_1, p->k1_bar_spacing = a.k1_bar_spacing, p->beta_2 = a.beta_2;
+        p->As_min_column_lower = a.As_min_column_lower, p->As_min_beam_lower = a.As_min_beam_lower;
+        std::memcpy(p->gamma_c, a.gamma_c, sizeof a.gamma_c);
+        std::memcpy(p->gamma_s, a.gamma_s, sizeof a.gamma_s);
+        std::memcpy(p->interface_nu, a.interface_nu, sizeof a.interface_nu);
+        p->alpha_lcc = a.alpha_lcc, p->alpha_lct = a.alpha_lct;
+        if (v >= 4)
+            p->nu_l_torsion = a.nu_l_torsion;
+    }
+    if (v <= 6 || v == 12)
+        p->gamma_c_sls = a.gamma_c_sls, p->gamma_s_sls = a.gamma_s_sls;
+    if (v <= 7)
+        p->hsc_class = a.hsc_class, p->k_hsc_section = a.k_hsc_section;
+    if (v <= 8)
+        p->gamma_cE = a.gamma_cE;
+    if (v <= 9)
+        p->k_m_hsc = a.k_m_hsc;
+    if (v <= 10)
+        p->mode_lambda_lim = a.mode_lambda_lim, p->lambda_lim = a.lambda_lim;
+    if (v <= 13 || v == 14) {
+        p->br_alpha_cc = a.br_alpha_cc, p->br_alpha_ct = a.br_alpha_ct, p->br_C_Rd_c = a.br_C_Rd_c;
+        p->br_v_min = a.br_v_min, p->br_k1_shear = a.br_k1_shear, p->br_cot_theta_min = a.br_cot_theta_min;
+        p->br_cot_theta_max = a.br_cot_theta_max, p->br_alpha_cw = a.br_alpha_cw, p->br_nu_1 = a.br_nu_1;
+        p->br_k1_fatigue = a.br_k1_fatigue, p->br_As_min_column = a.br_As_min_column;
+        p->br_As_min_column_lower = a.br_As_min_column_lower;
+        p->br_mode_As_min_column = a.br_mode_As_min_column, p->br_mode_v_min = a.br_mode_v_min;
+        p->br_mode_nu_1 = a.br_mode_nu_1;
+    }
+    if (v <= 15 || v == 14)
+        p->br_k1_stress = a.br_k1_stress, p->br_k2_stress = a.br_k2_stress, p->br_k3_stress = a.br_k3_stress,
+        p->br_k4_stress = a.br_k4_stress, p->br_k5_stress = a.br_k5_stress;
+    if (v <= 16 || v == 14) {
+        std::memcpy(p->gamma_c_2, a.gamma_c_2, sizeof a.gamma_c_2);
+        std::memcpy(p->gamma_s_2, a.gamma_s_2, sizeof a.gamma_s_2);
+        p->P_sup_pre = a.P_sup_pre, p->P_inf_pre = a.P_inf_pre, p->P_sup_post = a.P_sup_post;
+        p->P_inf_post = a.P_inf_post;
+    }
+    if (v <= 17 || v == 14)
+        p->theta0_inv = a.theta0_inv;
+    if (v < 19 || v == 14)
+        p->gamma_M_fi = a.gamma_M_fi;
+}
+
 int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p)
 {
     if (!fp || !p)
@@ -504,14 +567,10 @@ int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p)
     if (v < 17)
         old_block_defaults(p);
     if (p->national_annex) {
-        // The high-strength fire factors of a national block that does not carry them are the
-        // annex's, never EN's under the annex's name.
+        // What a national block does not carry is its annex's, never EN's under the annex's name.
         NAD_EC2_Parameters annex;
         Init_NAD_EC2_National(&annex);
-        if (v <= 7)
-            p->k_hsc_section = annex.k_hsc_section;
-        if (v <= 9)
-            p->k_m_hsc = annex.k_m_hsc;
+        Fill_NAD_EC2_Lacking(p, v, &annex);
     }
     // The file's gamma_M,fi and high-strength fire factors are the set's own (the load refuses
     // them where they lie out of range); nothing is forced here.

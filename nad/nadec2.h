@@ -87,6 +87,9 @@ void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p);
 // null argument or a value that cannot be converted (the rest then keeps its defaults).
 int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p);
 void Set_NAD_EC2_National_Flag(NAD_EC2_Parameters *p, int flag);
+// Gives every member that a block of data version v does not carry the value of annex (a
+// national block read, or an old one of a national set whose flag it did not carry).
+void Fill_NAD_EC2_Lacking(NAD_EC2_Parameters *p, int v, const NAD_EC2_Parameters *annex);
 // Number of mode numbers that are neither 1 nor 2; repair non-zero sets them to 2.
 int Normalize_NAD_EC2_Modes(NAD_EC2_Parameters *p, int repair);
 int Compare_NAD_EC2(const NAD_EC2_Parameters *a, const NAD_EC2_Parameters *b);

@@ -135,6 +135,12 @@ void fill_missing_old_parts(NAD_Parameter_Set *set, const Old_Set_Read &read)
         set->ec0 = annex.ec0;
     if (!read.ec2)
         set->ec2 = annex.ec2;
+    else if (set->national_annex && set->ec2.version < 7) {
+        // A concrete block older than version 7 carries no flag of its own: what it lacks is the
+        // annex's of the set it belongs to.
+        Fill_NAD_EC2_Lacking(&set->ec2, set->ec2.version, &annex.ec2);
+        set->ec2.national_annex = 1;
+    }
     if (!read.ec3)
         set->ec3 = annex.ec3;
     if (!read.ec5)

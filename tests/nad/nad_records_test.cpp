@@ -312,6 +312,29 @@ TEST(EC2Block, NationalVersion16BlockGetsTheNationalPrestressFactors)
     EXPECT_DOUBLE_EQ(q.gamma_c_sls, 1.1);
 }
 
+// A national block of version 8 carries neither the limit slenderness (version 11) nor the
+// bridge values (version 15): they are the German annex's (DIN EN 1992-1-1/NA 5.8.3.1(1)
+// lambda_lim 16/sqrt(n); k5 0.65 as the German set holds it), never EN's 10.78 and 0.75 under the
+// annex's name; what the block carries is the file's. A recommended block keeps EN's.
+TEST(EC2Block, WhatANationalBlockLacksIsItsAnnexs)
+{
+    for (const int national : {0, 1}) {
+        NAD_EC2_Parameters p = ec2_sample();
+        std::string text = ec2_head(p) + " 8\n 1 0.45 0\n 1 0.12 2 0.003\n 2 0.4 1\n" + ec2_tail_7_to_12(false) +
+                           " 0 " + std::to_string(national) + "\n 0.1 0.2 0.3 0.4\n 0.75 0.75\n 3 1.1\n";
+        NAD_EC2_Parameters q;
+        In in(text);
+        ASSERT_EQ(Read_NAD_EC2(in.get(), &q), 1);
+        SCOPED_TRACE(national);
+        EXPECT_EQ(q.version, 8);
+        EXPECT_DOUBLE_EQ(q.alpha_cc, 0.85);      // the file's
+        EXPECT_DOUBLE_EQ(q.k_hsc_section, 1.1);  // the file's
+        EXPECT_DOUBLE_EQ(q.lambda_lim, national ? 16 : 10.78);
+        EXPECT_DOUBLE_EQ(q.br_k5_stress, national ? 0.65 : 0.75);
+        EXPECT_DOUBLE_EQ(q.k_m_hsc, national ? 1.0 : 0.95);
+    }
+}
+
 TEST(EC2Block, DamagedOrHostileBlocksStopTheReadWithDefaultsBehind)
 {
     NAD_EC2_Parameters p = ec2_sample();

@@ -321,6 +321,35 @@ TEST_F(NadSet, MigratedOldPartsTakeTheValuesOfTheSetsOwnAnnex)
     }
 }
 
+// A concrete block older than version 7 carries no national flag and no partial factors: in a set
+// that its timber block flags national, they are the German annex's (DIN EN 1992-1-1/NA 2.4.2.4
+// accidental gamma_c 1.3, 11.3.5 alpha_lcc 0.75), and what the block holds stays the file's.
+TEST_F(NadSet, MigratedOldConcreteBlockOfAGermanSetLacksNoGermanValue)
+{
+    NAD_EC2_Parameters ec2;
+    Init_NAD_EC2(&ec2);
+    ec2.C_Rd_c = 0.14;
+    std::string block = written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+    size_t head = 0;
+    for (int i = 0; i < 7; ++i)
+        head = block.find('\n', head) + 1;
+    std::string old = "#NAD\n 3 \xAE" "Alt DE\xAF" + block.substr(0, head) +
+                      " 5\n 1 0.45 0\n 1 0.12 2 0.003\n 2 0.4 1\n 1.0 1.3 1.5 1.2 0.4\n 0.9 0.8 0.8\n" +
+                      " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n";
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(1, "", &s), 1);
+    EXPECT_EQ(s.national_annex, 1);
+    EXPECT_DOUBLE_EQ(s.ec2.C_Rd_c, 0.14);   // the file's
+    EXPECT_DOUBLE_EQ(s.ec2.alpha_cc, 0.9);  // the file's (version 5)
+    EXPECT_DOUBLE_EQ(s.ec2.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(s.ec2.alpha_lcc, 0.75);
+    EXPECT_DOUBLE_EQ(s.ec2.lambda_lim, 16);
+    Free_WUSL_Tables(&s.ec1);
+}
+
 TEST_F(NadSet, MigrationNamesADamagedOldSetAndDoesNotTakeItOver)
 {
     // The second set's timber block holds "x" for the penetration switch: it once became a
