@@ -236,6 +236,26 @@ int Read_NAD_EC3(FILE *fp, NAD_EC3_Parameters *p, int mode)
     return 1;
 }
 
+void Fill_NAD_EC3_1_Lacking(NAD_EC3_1_Parameters *p, int v, const NAD_EC3_1_Parameters *annex)
+{
+    if (!p || !annex)
+        return;
+    const NAD_EC3_1_Parameters &a = *annex;
+    if (v <= 0)
+        p->gamma_M0_acc = a.gamma_M0_acc, p->gamma_M1_acc = a.gamma_M1_acc, p->gamma_M2_acc = a.gamma_M2_acc;
+    if (v <= 1)
+        p->ltb_apply_f = a.ltb_apply_f;
+    if (v <= 2)
+        p->gamma_M_fi = a.gamma_M_fi;
+    if (v <= 3)
+        p->lambda_LT0 = a.lambda_LT0, p->beta_LT = a.beta_LT, p->use_factor_f = a.use_factor_f,
+        p->factor_f = a.factor_f, p->kc_from_table = a.kc_from_table, p->k_c = a.k_c;
+    if (v <= 4) {
+        std::memcpy(p->e0_elastic, a.e0_elastic, sizeof a.e0_elastic);
+        std::memcpy(p->e0_plastic, a.e0_plastic, sizeof a.e0_plastic);
+    }
+}
+
 void Set_NAD_EC3_National_Flag(NAD_EC3_Parameters *p, int flag)
 {
     if (p)

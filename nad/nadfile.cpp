@@ -133,6 +133,9 @@ void fill_missing_old_parts(NAD_Parameter_Set *set, const Old_Set_Read &read)
     Init_NAD_Annex_Parts(&annex, set->national_annex);
     if (!read.ec0)
         set->ec0 = annex.ec0;
+    else if (set->national_annex && set->ec0.version < 5)
+        for (int c = 0; c < 12; ++c)
+            set->ec0.psi_building[c][3] = annex.ec0.psi_building[c][3];  // psi2E came with version 5
     if (!read.ec2)
         set->ec2 = annex.ec2;
     else if (set->national_annex && set->ec2.version < 7) {
@@ -143,6 +146,8 @@ void fill_missing_old_parts(NAD_Parameter_Set *set, const Old_Set_Read &read)
     }
     if (!read.ec3)
         set->ec3 = annex.ec3;
+    else if (set->national_annex)
+        Fill_NAD_EC3_1_Lacking(&set->ec3.ec3_1, set->ec3.ec3_1.version, &annex.ec3.ec3_1);
     if (!read.ec5)
         set->ec5 = annex.ec5;
     set->ec6 = annex.ec6;

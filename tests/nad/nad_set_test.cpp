@@ -350,6 +350,41 @@ TEST_F(NadSet, MigratedOldConcreteBlockOfAGermanSetLacksNoGermanValue)
     Free_WUSL_Tables(&s.ec1);
 }
 
+// Old steel and load-factor blocks of a German set: an EC3-1 sub-block of version 0 holds only
+// gamma_M0 to gamma_M2, a load-factor block of version 3 no psi2E; the rest is the German
+// annex's (DIN EN 1993-1-1/NA: accidental gamma_M2 1.15, Table NA.2 e0/L 1/900 for curve a0;
+// psi2E of snow 0.5 as the German set holds it), what the blocks hold is the file's.
+TEST_F(NadSet, MigratedOldSteelAndLoadBlocksOfAGermanSet)
+{
+    std::string loads = " Lastfaktoren 0\n";
+    for (int i = 0; i < 7; ++i)
+        loads += " 1.40 1.00\n";
+    for (int i = 0; i < 12; ++i)
+        loads += " 0.70 0.50 0.30\n";
+    loads += " 3\n";
+    for (int i = 0; i < 4 * 14; ++i)
+        loads += " 1.00 0.00\n";
+    for (int i = 0; i < 53; ++i)
+        loads += " 0.50 0.50 0.00\n";
+    std::string old = old_set(3, "Stahl DE", 1, nullptr);
+    old += " EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.05 1.1 1.25\n EC3-8 Parameter\n 0 1.25 1 1 1 1.1 1.1\n";
+    old += " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n" + loads;
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 3);
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(1, "", &s), 1);
+    EXPECT_EQ(s.national_annex, 1);
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M0, 1.05);  // the file's
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, 1.15);
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.e0_elastic[0], 900);
+    EXPECT_DOUBLE_EQ(s.ec0.gamma_F_building[0][0][0], 1.4);  // the file's
+    EXPECT_DOUBLE_EQ(s.ec0.psi_building[6][3], 0.5);
+    EXPECT_DOUBLE_EQ(s.ec0.psi_building[7][3], 0.5);
+    Free_WUSL_Tables(&s.ec1);
+}
+
 TEST_F(NadSet, MigrationNamesADamagedOldSetAndDoesNotTakeItOver)
 {
     // The second set's timber block holds "x" for the penetration switch: it once became a
