@@ -68,8 +68,9 @@ std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record);
 
 // Replaces every value of set that is no finite number or lies outside its range by the same
 // value of built_in (the loader gives the values of the set's own annex, Init_NAD_Annex_Parts).
-// One line per replaced value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99 liegt nicht im Bereich
-// 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value lies in its range.
+// One line per replaced value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99
+// liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value
+// lies in its range.
 // A service class whose k_mod falls where the load duration gets shorter (EN 1995-1-1 Table 3.1
 // rises from permanent to instantaneous) takes the built-in values of that class, named in one
 // line: "kmod Nutzungsklasse 2: 1.1 0.9 0.8 0.7 0.6 fällt mit kürzerer Lasteinwirkung
