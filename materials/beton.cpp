@@ -315,9 +315,25 @@ double Beton_Ecm(double fck)
     return modul(fck, 0, 2200.0);
 }
 
+namespace {
+
+// The record's design situations are persistent, fatigue, earthquake, accidental; the functions'
+// are 0 persistent, 1 accidental, 2 earthquake, 3 fatigue (anything else persistent).
+int record_situation(int situation)
+{
+    static const int FROM_SITUATION[4] = {0, 3, 2, 1};
+    return situation >= 0 && situation < 4 ? FROM_SITUATION[situation] : 0;
+}
+
+}  // namespace
+
 double Beton_gamma_c(double fck, int situation)
 {
-    const double basis = situation == 1 ? 1.3 : situation == 4 ? 1.0 : 1.5;
+    // The active set's gamma_c (EN 1992-1-1 Table 2.1N: 1.5, accidental 1.2; DIN EN 1992-1-1/NA:
+    // accidental 1.3), situation 4 its serviceability factor (2.4.2.4(2), 1.0), times the
+    // high-strength factor 1 / (1.1 - f_ck/500) above C50/60 (fck in kN/m2).
+    const NAD_EC2_Parameters *p = Get_NAD_EC2_Parameters();
+    const double basis = situation == 4 ? p->gamma_c_sls : p->gamma_c[record_situation(situation)];
     return basis * std::fmax(1.0, 1.0 / (1.1 - 0.000002 * fck));
 }
 
@@ -412,7 +428,9 @@ int Betonstahl_Lesen(Betonstahl_Daten *s)
 
 double Betonstahl_gamma_s(int situation)
 {
-    return situation == 1 ? 1.0 : 1.15;
+    // The active set's gamma_s (EN 1992-1-1 Table 2.1N and DIN EN 1992-1-1/NA: 1.15, accidental
+    // 1.0).
+    return Get_NAD_EC2_Parameters()->gamma_s[record_situation(situation)];
 }
 
 void Beton_DIN1045_Init(Beton_DIN1045_Daten *b, int guete)

@@ -7,7 +7,10 @@
 #include "nad/nadio.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -43,13 +46,38 @@ std::string quoted_text(FILE *fp)
     return n > 0 ? std::string(buf) : std::string();
 }
 
+// The number after "#NADS" (0 when the line has none); the stream stands after that line. A
+// number an int cannot hold is no part mask: false, as for a file without the keyword.
+bool nads_number(FILE *fp, int *n)
+{
+    std::rewind(fp);
+    std::string line;
+    while (nadio::read_line(fp, line, 510)) {
+        if (line.compare(0, 5, "#NADS") != 0)
+            continue;
+        const char *text = line.c_str() + 5;
+        char *end = nullptr;
+        errno = 0;
+        const long v = std::strtol(text, &end, 10);
+        if (end == text) {
+            *n = 0;
+            return true;
+        }
+        if (errno != 0 || v < INT_MIN || v > INT_MAX)
+            return false;
+        *n = (int)v;
+        return true;
+    }
+    return false;
+}
+
 void read_registration(const std::string &dir_name, const std::string &path, int number)
 {
     FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return;
     int n = 0;
-    if (!Find_Keyword_Line("#NADS", fp, &n) || n == 0) {
+    if (!nads_number(fp, &n) || n == 0) {
         std::fclose(fp);
         return;
     }
@@ -57,7 +85,9 @@ void read_registration(const std::string &dir_name, const std::string &path, int
     app.part_mask = 0;
     if (n < 0) {
         std::string word;
-        for (int i = 0; i < 10 && nadio::read_word(fp, word, 63); ++i) {
+        // Up to ten words; a registration that lists fewer ends them with its next keyword,
+        // which is no mask word.
+        for (int i = 0; i < 10 && nadio::read_word(fp, word, 63) && word[0] != '#'; ++i) {
             if (word.size() > 1 || word == "1") {
                 app.part_masks[i] = word;
                 app.part_mask |= 1 << i;

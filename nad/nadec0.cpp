@@ -165,6 +165,18 @@ NAD_EC0_Parameters *Init_NAD_EC0(NAD_EC0_Parameters *p)
     return p;
 }
 
+NAD_EC0_Parameters *Init_NAD_EC0_National(NAD_EC0_Parameters *p)
+{
+    if (!Init_NAD_EC0(p))
+        return p;
+    // DIN EN 1990/NA:2010-12, Tables NA.A.1.1 and NA.A.1.2(B), equal to the recommended values;
+    // the bridge tables of EN 1990 Annex A2 are kept. psi2E of snow (0.5 up to and above 1000 m)
+    // is the value the German set has always held; no public source of it was at hand.
+    p->psi_building[6][3] = 0.5;
+    p->psi_building[7][3] = 0.5;
+    return p;
+}
+
 void Write_NAD_EC0(FILE *fp, const NAD_EC0_Parameters *p)
 {
     if (!fp || !p)

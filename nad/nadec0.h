@@ -23,6 +23,8 @@ struct NAD_EC0_Parameters {
 constexpr int NAD_EC0_VERSION = 5;
 
 NAD_EC0_Parameters *Init_NAD_EC0(NAD_EC0_Parameters *p);
+// The factors of the German set (DIN EN 1990/NA: the recommended ones, see the definition).
+NAD_EC0_Parameters *Init_NAD_EC0_National(NAD_EC0_Parameters *p);
 // Writes the block (version 5); nothing for a null stream or record.
 void Write_NAD_EC0(FILE *fp, const NAD_EC0_Parameters *p);
 // Reads a block of any version into the record in place (no defaults of its own). mode 1: from

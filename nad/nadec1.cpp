@@ -5,11 +5,13 @@
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -293,7 +295,7 @@ void Write_WUSL_Tables(FILE *fp, const NAD_EC1_Tables *t)
             return;
         for (int r = 0; r < tab->rows; ++r) {
             for (int c = 0; c < tab->columns; ++c)
-                if (std::fprintf(fp, " %6.3f", tab->values[c + r * tab->columns]) < 0)
+                if (!nadio::put_exact(fp, " %6.3f", tab->values[c + r * tab->columns]))
                     return;
             if (std::fputc('\n', fp) == EOF)
                 return;
@@ -320,6 +322,58 @@ int Save_WUSL_NAD(int append, const char *set_name, const NAD_EC1_Tables *t)
     FILE *fp = WKE_Open_Replacement(&r, path.c_str(), append, 1);
     if (!fp)
         return 1;
+    std::fprintf(fp, "#NAD\n%s\n%d\n\n", set_name, t->table_mode);
+    Write_WUSL_Tables(fp, t);
+    return WKE_Commit_Replacement(&r);
+}
+
+namespace {
+
+// The values file without the blocks under exactly set_name, with LF line ends (the text-mode
+// writer gives them their CR LF again).
+std::string values_without_block(const std::string &text, const std::string &set_name)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    std::string kept;
+    bool skipping = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (begins_with(lines[i], "#NAD"))
+            skipping = i + 1 < lines.size() && lines[i + 1] == set_name;
+        if (!skipping)
+            kept += lines[i] + "\n";
+    }
+    return kept;
+}
+
+}  // namespace
+
+int Save_WUSL_NAD_Block(const char *set_name, const NAD_EC1_Tables *t)
+{
+    if (!set_name || !t)
+        return 1;
+    const std::string path = user_values_path();
+    if (path.empty())
+        return 1;
+    std::string old;
+    constexpr size_t LIMIT = 64u << 20;
+    if (WKE_Read_Regular_File(path.c_str(), LIMIT, &old) != 0 && errno != ENOENT)
+        return 1;
+    WKE_Replacement r;
+    FILE *fp = WKE_Open_Replacement(&r, path.c_str(), 0, 1);
+    if (!fp)
+        return 1;
+    std::fputs(values_without_block(old, set_name).c_str(), fp);
     std::fprintf(fp, "#NAD\n%s\n%d\n\n", set_name, t->table_mode);
     Write_WUSL_Tables(fp, t);
     return WKE_Commit_Replacement(&r);

@@ -54,6 +54,10 @@ void Write_WUSL_Tables(FILE *fp, const NAD_EC1_Tables *t);
 // Writes the set's block into the user values file (DRAM/WUSL-NADs.def), appended or as the only
 // block. 0 on success; 1 when DRAM is unset or the file cannot be written (the old file stays).
 int Save_WUSL_NAD(int append, const char *set_name, const NAD_EC1_Tables *t);
+// Writes the set's block into the user values file in place of every block under exactly that
+// name, keeping the blocks of the other sets (the file is replaced through a temporary file). 0 on
+// success; 1 when DRAM is unset or the file cannot be read or written (the old file stays).
+int Save_WUSL_NAD_Block(const char *set_name, const NAD_EC1_Tables *t);
 // 1 when the parts differ (filled marks, values beyond 0.0001, options, data flags), else 0.
 int Compare_WUSL_Tables(const NAD_EC1_Tables *a, const NAD_EC1_Tables *b);
 // Copies filled tables of equal size (the name becomes "benutzerdefiniert, editierbar"), empties

@@ -181,22 +181,28 @@ void Init_NAD_EC2(NAD_EC2_Parameters *p)
     p->spare_d = 0;
 }
 
-void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
+void Init_NAD_EC2_National(NAD_EC2_Parameters *p)
 {
     if (!p)
         return;
     Init_NAD_EC2(p);
-    if (standard == 4 || standard == 21)
-        return;
-    // Built-in national table (DIN EN 1992-1-1/NA): accidental situation gamma_c 1.3,
-    // alpha_cc 0.85, limit slenderness 16/sqrt(n); 5.5(4) the redistribution limits
-    // delta >= 0.64 + 0.8 x_u/d (f_ck <= 50) and 0.72 + 0.8 x_u/d (f_ck > 50), k2 and k4 fixed
-    // values, delta >= 0.7 with high-ductility and >= 0.85 with normal-ductility reinforcing
-    // steel (k5, k6); 9.5.2(2) A_s,min = 0.15 |N_Ed|/f_yd of columns, without a bound by A_c.
+    p->national_annex = 1;
+    // DIN EN 1992-1-1/NA:2013-04, clause by clause; every member not named keeps the
+    // recommended value of EN 1992-1-1, which the annex adopts.
+    // NDP 2.4.2.4(1): gamma_c 1.5 / 1.3 (accidental), gamma_s 1.15 / 1.0.
     set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
     set4(p->gamma_c_2, 1.5, 1.5, 1.5, 1.3);
+    // NDP 3.1.6(1)P and (2)P: alpha_cc = alpha_ct = 0.85.
     p->alpha_cc = 0.85;
-    p->lambda_lim = 16;
+    p->alpha_ct = 0.85;
+    // NDP 4.4.1.2(5), Table 4.4DE: c_min,dur of reinforcing steel X0 10, XC1 10, XC2/XC3 20,
+    // XC4 25, XD and XS 40 mm (held in cm); NDP 4.4.1.3(1)P: Delta c_dev = 15 mm.
+    static const double cmin[12] = {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
+    std::memcpy(p->cmin_dur, cmin, sizeof cmin);
+    p->dc_dev = 1.5;
+    // NDP 5.5(4): delta >= 0.64 + 0.8 x_u/d (f_ck <= 50) and 0.72 + 0.8 x_u/d (f_ck > 50), k2
+    // and k4 fixed values; delta >= 0.7 with high-ductility and >= 0.85 with normal-ductility
+    // reinforcing steel (k5, k6).
     p->k1_redist = 0.64;
     p->k2_redist = 0.8;
     p->k3_redist = 0.72;
@@ -205,13 +211,62 @@ void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
     p->k6_redist = 0.85;
     p->mode_k2 = 1;
     p->mode_k4 = 1;
+    // NDP 5.8.3.1(1): lambda_lim = 16 / sqrt(n) (25 for |n| < 0.41, shown by the annex's
+    // reference).
+    p->lambda_lim = 16;
+    // NDP 6.2.2(1): C_Rd,c = 0.15 / gamma_c, k1 = 0.12.
+    p->C_Rd_c = 0.15;
+    p->k1_shear = 0.12;
+    // NDP 6.2.3(2): 1.0 <= cot theta <= 3.0.
+    p->cot_theta_max = 3.0;
+    // NDP 6.2.3(3): nu_1 = 0.75 nu_2 (nu_2 = 1.0 up to C50/60, 1.1 - f_ck/500 above): the
+    // annex's own function, never EN's 0.6 (1 - f_ck/250); the factor 0.75 is held.
+    p->nu_1 = 0.75;
+    // NDP 6.2.4(4): the simplified values cot theta_f = 1.0 (tension flange), 1.2
+    // (compression flange).
+    p->cot_theta_f_tension = 1.0;
+    p->cot_theta_f_compression = 1.2;
+    // NDP 6.2.5(1): c, mu and nu of the interface kinds.
+    set4(p->interface_c, 0.5, 0.4, 0.2, 0);
+    set4(p->interface_mu, 0.9, 0.7, 0.6, 0.5);
+    set4(p->interface_nu, 0.7, 0.5, 0.2, 0);
+    // NDP 9.5.2(2): A_s,min = 0.15 |N_Ed| / f_yd of columns, without a bound by A_c.
     p->As_min_column = 0.15;
     p->As_min_column_lower = 0;
-    if (Get_Standards_Edition_Flag() == 1) {
-        // DIN EN 1992-1-1/NA, 6.2.5(1): c and nu of the interface kinds.
-        set4(p->interface_c, 0.5, 0.4, 0.2, 0);
-        set4(p->interface_mu, 0.9, 0.7, 0.6, 0.5);
-        set4(p->interface_nu, 0.7, 0.5, 0.2, 0);
+    // NDP 9.6.2(1): A_s,vmin = 0.15 |N_Ed| / f_yd >= 0.0015 A_c of walls (0.003 A_c for slender
+    // walls or |N_Ed| >= 0.3 f_cd A_c, in the annex's own function).
+    p->As_vmin_wall = 0.0015;
+    // NDP 11.3.5(1), (2): alpha_lcc = alpha_lct = 0.75; NDP 12.3.1(1): alpha_cc,pl =
+    // alpha_ct,pl = 0.70.
+    p->alpha_lcc = 0.75;
+    p->alpha_lct = 0.75;
+    p->alpha_cc_pl = 0.7;
+    p->alpha_ct_pl = 0.7;
+    // Values this program has always held for the German set without a source at hand to
+    // confirm them: the high-strength fire factors of EN 1992-1-2 6.4.2.1(3) and 6.4.2.2(2)
+    // (1.0 both) and k5 of EN 1992-2 7.2 (0.65; EN recommends 0.75).
+    p->k_hsc_section = 1.0;
+    p->k_m_hsc = 1.0;
+    p->br_k5_stress = 0.65;
+}
+
+void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p)
+{
+    if (!p)
+        return;
+    if (standard == 4 || standard == 21) {
+        Init_NAD_EC2(p);
+        return;
+    }
+    // The built-in national table is the German set's own (one source of its values); the
+    // interface values of the older edition are the recommended ones.
+    Init_NAD_EC2_National(p);
+    if (Get_Standards_Edition_Flag() != 1) {
+        NAD_EC2_Parameters en;
+        Init_NAD_EC2(&en);
+        std::memcpy(p->interface_c, en.interface_c, sizeof en.interface_c);
+        std::memcpy(p->interface_mu, en.interface_mu, sizeof en.interface_mu);
+        std::memcpy(p->interface_nu, en.interface_nu, sizeof en.interface_nu);
     }
 }
 
@@ -219,77 +274,77 @@ void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p)
 {
     if (!fp || !p)
         return;
-    std::fprintf(fp, " %d %d", p->mode_k2, p->mode_k4);
-    std::fprintf(fp, " %d %d", p->mode_As_min_beam, p->mode_v_min);
-    std::fprintf(fp, " %d %d", p->mode_nu_V, p->mode_v_l_min);
-    std::fprintf(fp, " %d %d", p->mode_nu_l, p->mode_nu_1);
-    std::fprintf(fp, " %d %lf", p->mode_rho_w_min, p->dc_dev);
-    std::fprintf(fp, " %lf %lf", p->dc_dur_st, p->dc_dur_add);
-    std::fprintf(fp, " %lf %lf\n", p->gamma_F_fat, p->alpha_ct);
-    std::fprintf(fp, " %lf %lf", p->As_min_beam, p->rho_w_min);
-    std::fprintf(fp, " %lf %lf", p->cot_theta_f_tension, p->cot_theta_f_compression);
-    std::fprintf(fp, " %lf %lf", p->k1_redist, p->k2_redist);
-    std::fprintf(fp, " %lf %lf\n", p->k3_redist, p->k4_redist);
-    std::fprintf(fp, " %lf %lf", p->k5_redist, p->k6_redist);
-    std::fprintf(fp, " %lf %lf", p->nu_T, p->C_Rd_c);
-    std::fprintf(fp, " %lf %lf", p->v_min, p->k1_shear);
-    std::fprintf(fp, " %lf %lf", p->nu_V, p->C_lRd_c);
-    std::fprintf(fp, " %lf %lf\n", p->v_l_min, p->k_l1);
-    std::fprintf(fp, " %lf %lf", p->nu_l, p->cot_theta_min);
-    std::fprintf(fp, " %lf %lf", p->cot_theta_max, p->spare_c);
-    std::fprintf(fp, " %lf %lf", p->nu_1, p->alpha_cw);
-    std::fprintf(fp, " %lf %lf", p->k_flange, p->k1_fatigue);
-    std::fprintf(fp, " %lf %lf\n", p->k3_crack, p->k4_crack);
+    nadio::put_exact(fp, " %d %d", p->mode_k2, p->mode_k4);
+    nadio::put_exact(fp, " %d %d", p->mode_As_min_beam, p->mode_v_min);
+    nadio::put_exact(fp, " %d %d", p->mode_nu_V, p->mode_v_l_min);
+    nadio::put_exact(fp, " %d %d", p->mode_nu_l, p->mode_nu_1);
+    nadio::put_exact(fp, " %d %lf", p->mode_rho_w_min, p->dc_dev);
+    nadio::put_exact(fp, " %lf %lf", p->dc_dur_st, p->dc_dur_add);
+    nadio::put_exact(fp, " %lf %lf\n", p->gamma_F_fat, p->alpha_ct);
+    nadio::put_exact(fp, " %lf %lf", p->As_min_beam, p->rho_w_min);
+    nadio::put_exact(fp, " %lf %lf", p->cot_theta_f_tension, p->cot_theta_f_compression);
+    nadio::put_exact(fp, " %lf %lf", p->k1_redist, p->k2_redist);
+    nadio::put_exact(fp, " %lf %lf\n", p->k3_redist, p->k4_redist);
+    nadio::put_exact(fp, " %lf %lf", p->k5_redist, p->k6_redist);
+    nadio::put_exact(fp, " %lf %lf", p->nu_T, p->C_Rd_c);
+    nadio::put_exact(fp, " %lf %lf", p->v_min, p->k1_shear);
+    nadio::put_exact(fp, " %lf %lf", p->nu_V, p->C_lRd_c);
+    nadio::put_exact(fp, " %lf %lf\n", p->v_l_min, p->k_l1);
+    nadio::put_exact(fp, " %lf %lf", p->nu_l, p->cot_theta_min);
+    nadio::put_exact(fp, " %lf %lf", p->cot_theta_max, p->spare_c);
+    nadio::put_exact(fp, " %lf %lf", p->nu_1, p->alpha_cw);
+    nadio::put_exact(fp, " %lf %lf", p->k_flange, p->k1_fatigue);
+    nadio::put_exact(fp, " %lf %lf\n", p->k3_crack, p->k4_crack);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->interface_c[i], p->interface_mu[i]);
-    std::fprintf(fp, "\n");
+        nadio::put_exact(fp, " %lf %lf", p->interface_c[i], p->interface_mu[i]);
+    nadio::put_exact(fp, "\n");
     for (double v : p->cmin_dur)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
     for (double v : p->dc_dur_gamma)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %d\n", NAD_EC2_VERSION);
-    std::fprintf(fp, " %d %lf %lf\n", p->mode_nu_1l, p->nu_1l, p->spare_b);
-    std::fprintf(fp, " %d %lf %d %lf\n", p->mode_As_min_column, p->As_min_column,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %d\n", NAD_EC2_VERSION);
+    nadio::put_exact(fp, " %d %lf %lf\n", p->mode_nu_1l, p->nu_1l, p->spare_b);
+    nadio::put_exact(fp, " %d %lf %d %lf\n", p->mode_As_min_column, p->As_min_column,
                  p->mode_As_vmin_wall, p->As_vmin_wall);
-    std::fprintf(fp, " %d %lf %d\n", p->mode_eps_c, p->eps_c_factor, p->steel_class_X);
+    nadio::put_exact(fp, " %d %lf %d\n", p->mode_eps_c, p->eps_c_factor, p->steel_class_X);
     for (double v : p->K_span)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf %lf\n", p->alpha_cc, p->alpha_cc_pl, p->alpha_ct_pl);
-    std::fprintf(fp, " %lf\n", p->k_p);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", p->beta_1, p->nu_l_torsion,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf %lf\n", p->alpha_cc, p->alpha_cc_pl, p->alpha_ct_pl);
+    nadio::put_exact(fp, " %lf\n", p->k_p);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", p->beta_1, p->nu_l_torsion,
                  p->k1_bar_spacing, p->beta_2, p->gamma_c_sls, p->gamma_s_sls,
                  p->As_min_column_lower, p->As_min_beam_lower);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->gamma_c[i], p->gamma_s[i]);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %d %d\n", p->spare_d, p->national_annex);
+        nadio::put_exact(fp, " %lf %lf", p->gamma_c[i], p->gamma_s[i]);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %d %d\n", p->spare_d, p->national_annex);
     for (double v : p->interface_nu)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf\n", p->alpha_lcc, p->alpha_lct);
-    std::fprintf(fp, " %d %lf\n", p->hsc_class, p->k_hsc_section);
-    std::fprintf(fp, " %lf\n", p->gamma_cE);
-    std::fprintf(fp, " %lf\n", p->k_m_hsc);
-    std::fprintf(fp, " %d %lf\n", p->mode_lambda_lim, p->lambda_lim);
-    std::fprintf(fp, " %lf\n", p->spare_a);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->br_alpha_cc,
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf\n", p->alpha_lcc, p->alpha_lct);
+    nadio::put_exact(fp, " %d %lf\n", p->hsc_class, p->k_hsc_section);
+    nadio::put_exact(fp, " %lf\n", p->gamma_cE);
+    nadio::put_exact(fp, " %lf\n", p->k_m_hsc);
+    nadio::put_exact(fp, " %d %lf\n", p->mode_lambda_lim, p->lambda_lim);
+    nadio::put_exact(fp, " %lf\n", p->spare_a);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->br_alpha_cc,
                  p->br_alpha_ct, p->br_C_Rd_c, p->br_v_min, p->br_k1_shear, p->br_cot_theta_min,
                  p->br_cot_theta_max, p->br_alpha_cw, p->br_nu_1, p->br_k1_fatigue,
                  p->br_As_min_column, p->br_As_min_column_lower);
-    std::fprintf(fp, " %d %d %d\n", p->br_mode_As_min_column, p->br_mode_v_min, p->br_mode_nu_1);
-    std::fprintf(fp, " %lf  %lf  %lf  %lf %lf\n", p->br_k1_stress, p->br_k2_stress,
+    nadio::put_exact(fp, " %d %d %d\n", p->br_mode_As_min_column, p->br_mode_v_min, p->br_mode_nu_1);
+    nadio::put_exact(fp, " %lf  %lf  %lf  %lf %lf\n", p->br_k1_stress, p->br_k2_stress,
                  p->br_k3_stress, p->br_k4_stress, p->br_k5_stress);
     for (int i = 0; i < 4; ++i)
-        std::fprintf(fp, " %lf %lf", p->gamma_c_2[i], p->gamma_s_2[i]);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf %lf", p->P_sup_pre, p->P_inf_pre);
-    std::fprintf(fp, " %lf %lf", p->P_sup_post, p->P_inf_post);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, " %lf", p->theta0_inv);
-    std::fprintf(fp, " %lf\n", p->gamma_M_fi);
+        nadio::put_exact(fp, " %lf %lf", p->gamma_c_2[i], p->gamma_s_2[i]);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf %lf", p->P_sup_pre, p->P_inf_pre);
+    nadio::put_exact(fp, " %lf %lf", p->P_sup_post, p->P_inf_post);
+    nadio::put_exact(fp, "\n");
+    nadio::put_exact(fp, " %lf", p->theta0_inv);
+    nadio::put_exact(fp, " %lf\n", p->gamma_M_fi);
 }
 
 namespace {
@@ -306,12 +361,15 @@ void old_block_defaults(NAD_EC2_Parameters *p)
         p->P_inf_pre = 0.95;
         p->P_inf_post = 0.9;
     } else {
+        // EN 1992-1-1 5.10.9(1)P recommends the same scatter factors as the national sets hold
+        // (r_sup 1.05 / r_inf 0.95 pre-tensioned or unbonded, 1.10 / 0.90 post-tensioned); the
+        // 1.0 the old blocks once got was no value of the standard.
         set4(p->gamma_c_2, 1.5, 1.5, 1.5, 1.2);
         set4(p->gamma_s_2, 1.15, 1.15, 1.15, 1.0);
-        p->P_sup_pre = 1.0;
-        p->P_sup_post = 1.0;
-        p->P_inf_pre = 1.0;
-        p->P_inf_post = 1.0;
+        p->P_sup_pre = 1.05;
+        p->P_sup_post = 1.1;
+        p->P_inf_pre = 0.95;
+        p->P_inf_post = 0.9;
     }
 }
 
@@ -431,6 +489,69 @@ bool read_block(Reader &r, NAD_EC2_Parameters *p, int &v)
 
 }  // namespace
 
+void Fill_NAD_EC2_Lacking(NAD_EC2_Parameters *p, int v, const NAD_EC2_Parameters *annex)
+{
+    if (!p || !annex)
+        return;
+    const NAD_EC2_Parameters &a = *annex;
+    // The members by the data version that first carries them (as the reader takes them).
+    if (v < 1)
+        p->mode_nu_1l = a.mode_nu_1l, p->nu_1l = a.nu_1l;
+    if (v <= 1)
+        p->mode_As_min_column = a.mode_As_min_column, p->As_min_column = a.As_min_column,
+        p->mode_As_vmin_wall = a.mode_As_vmin_wall, p->As_vmin_wall = a.As_vmin_wall;
+    if (v < 3)
+        p->mode_eps_c = a.mode_eps_c, p->eps_c_factor = a.eps_c_factor, p->steel_class_X = a.steel_class_X;
+    if (v < 4)
+        std::memcpy(p->K_span, a.K_span, sizeof a.K_span);
+    if (v <= 4)
+        p->alpha_cc = a.alpha_cc, p->alpha_cc_pl = a.alpha_cc_pl, p->alpha_ct_pl = a.alpha_ct_pl;
+    if (v <= 5)
+        p->k_p = a.k_p;
+    if (v <= 6) {
+        p->beta_1 = a.beta_1, p->k1_bar_spacing = a.k1_bar_spacing, p->beta_2 = a.beta_2;
+        p->As_min_column_lower = a.As_min_column_lower, p->As_min_beam_lower = a.As_min_beam_lower;
+        std::memcpy(p->gamma_c, a.gamma_c, sizeof a.gamma_c);
+        std::memcpy(p->gamma_s, a.gamma_s, sizeof a.gamma_s);
+        std::memcpy(p->interface_nu, a.interface_nu, sizeof a.interface_nu);
+        p->alpha_lcc = a.alpha_lcc, p->alpha_lct = a.alpha_lct;
+        if (v >= 4)
+            p->nu_l_torsion = a.nu_l_torsion;
+    }
+    if (v <= 6 || v == 12)
+        p->gamma_c_sls = a.gamma_c_sls, p->gamma_s_sls = a.gamma_s_sls;
+    if (v <= 7)
+        p->hsc_class = a.hsc_class, p->k_hsc_section = a.k_hsc_section;
+    if (v <= 8)
+        p->gamma_cE = a.gamma_cE;
+    if (v <= 9)
+        p->k_m_hsc = a.k_m_hsc;
+    if (v <= 10)
+        p->mode_lambda_lim = a.mode_lambda_lim, p->lambda_lim = a.lambda_lim;
+    if (v <= 13 || v == 14) {
+        p->br_alpha_cc = a.br_alpha_cc, p->br_alpha_ct = a.br_alpha_ct, p->br_C_Rd_c = a.br_C_Rd_c;
+        p->br_v_min = a.br_v_min, p->br_k1_shear = a.br_k1_shear, p->br_cot_theta_min = a.br_cot_theta_min;
+        p->br_cot_theta_max = a.br_cot_theta_max, p->br_alpha_cw = a.br_alpha_cw, p->br_nu_1 = a.br_nu_1;
+        p->br_k1_fatigue = a.br_k1_fatigue, p->br_As_min_column = a.br_As_min_column;
+        p->br_As_min_column_lower = a.br_As_min_column_lower;
+        p->br_mode_As_min_column = a.br_mode_As_min_column, p->br_mode_v_min = a.br_mode_v_min;
+        p->br_mode_nu_1 = a.br_mode_nu_1;
+    }
+    if (v <= 15 || v == 14)
+        p->br_k1_stress = a.br_k1_stress, p->br_k2_stress = a.br_k2_stress, p->br_k3_stress = a.br_k3_stress,
+        p->br_k4_stress = a.br_k4_stress, p->br_k5_stress = a.br_k5_stress;
+    if (v <= 16 || v == 14) {
+        std::memcpy(p->gamma_c_2, a.gamma_c_2, sizeof a.gamma_c_2);
+        std::memcpy(p->gamma_s_2, a.gamma_s_2, sizeof a.gamma_s_2);
+        p->P_sup_pre = a.P_sup_pre, p->P_inf_pre = a.P_inf_pre, p->P_sup_post = a.P_sup_post;
+        p->P_inf_post = a.P_inf_post;
+    }
+    if (v <= 17 || v == 14)
+        p->theta0_inv = a.theta0_inv;
+    if (v < 19 || v == 14)
+        p->gamma_M_fi = a.gamma_M_fi;
+}
+
 int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p)
 {
     if (!fp || !p)
@@ -445,12 +566,15 @@ int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p)
     }
     if (v < 17)
         old_block_defaults(p);
-    p->version = v;
-    p->gamma_M_fi = 1.0;
     if (p->national_annex) {
-        p->k_hsc_section = 1.0;
-        p->k_m_hsc = 1.0;
+        // What a national block does not carry is its annex's, never EN's under the annex's name.
+        NAD_EC2_Parameters annex;
+        Init_NAD_EC2_National(&annex);
+        Fill_NAD_EC2_Lacking(p, v, &annex);
     }
+    // The file's gamma_M,fi and high-strength fire factors are the set's own (the load refuses
+    // them where they lie out of range); nothing is forced here.
+    p->version = v;
     Normalize_NAD_EC2_Modes(p, 0);
     if (NAD_Trace)
         std::printf(" EC2: version=%2d  (ok)\n", v);

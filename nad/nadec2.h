@@ -74,14 +74,22 @@ int Get_Standards_Edition_Flag();
 void Set_Standards_Edition_Flag(int flag);
 
 void Init_NAD_EC2(NAD_EC2_Parameters *p);
+// The values of the German national annex (DIN EN 1992-1-1/NA) with the national flag 1: the one
+// source of the German concrete values (the shipped set file, a block an old file lacks, the
+// replacement of a value out of range, the built-in national table).
+void Init_NAD_EC2_National(NAD_EC2_Parameters *p);
 // Standard codes 4 (EN 1992-1-1) and 21 (EN 1992-2): the defaults; any other code: the built-in
-// national table, whose interface values follow the standards-edition switch.
+// national table (Init_NAD_EC2_National), whose interface values follow the standards-edition
+// switch (the recommended ones unless the switch is 1).
 void Init_NAD_EC2_for_Standard(int standard, NAD_EC2_Parameters *p);
 void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p);
 // Reads a block of any version from the stream's position. 1 after a completed read, 0 for a
 // null argument or a value that cannot be converted (the rest then keeps its defaults).
 int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p);
 void Set_NAD_EC2_National_Flag(NAD_EC2_Parameters *p, int flag);
+// Gives every member that a block of data version v does not carry the value of annex (a
+// national block read, or an old one of a national set whose flag it did not carry).
+void Fill_NAD_EC2_Lacking(NAD_EC2_Parameters *p, int v, const NAD_EC2_Parameters *annex);
 // Number of mode numbers that are neither 1 nor 2; repair non-zero sets them to 2.
 int Normalize_NAD_EC2_Modes(NAD_EC2_Parameters *p, int repair);
 int Compare_NAD_EC2(const NAD_EC2_Parameters *a, const NAD_EC2_Parameters *b);

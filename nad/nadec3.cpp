@@ -83,39 +83,39 @@ void Write_NAD_EC3_1(FILE *fp, const NAD_EC3_1_Parameters *p)
 {
     if (!fp || !p)
         return;
-    std::fprintf(fp, " %d", NAD_EC3_1_VERSION);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf", p->gamma_M0, p->gamma_M1, p->gamma_M2,
+    nadio::put_exact(fp, " %d", NAD_EC3_1_VERSION);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf", p->gamma_M0, p->gamma_M1, p->gamma_M2,
                  p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc);
-    std::fprintf(fp, " %d %lf\n", p->ltb_apply_f, p->gamma_M_fi);
-    std::fprintf(fp, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->use_factor_f,
+    nadio::put_exact(fp, " %d %lf\n", p->ltb_apply_f, p->gamma_M_fi);
+    nadio::put_exact(fp, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->use_factor_f,
                  p->factor_f, p->kc_from_table, p->k_c);
     for (double v : p->e0_elastic)
-        std::fprintf(fp, " %lf", v);
+        nadio::put_exact(fp, " %lf", v);
     for (double v : p->e0_plastic)
-        std::fprintf(fp, " %lf", v);
+        nadio::put_exact(fp, " %lf", v);
 }
 
 void Write_NAD_EC3_8(FILE *fp, const NAD_EC3_8_Parameters *p)
 {
     if (!fp || !p)
         return;
-    std::fprintf(fp, " %d", NAD_EC3_8_VERSION);
-    std::fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", p->gamma_M3, p->gamma_M4, p->gamma_M5,
+    nadio::put_exact(fp, " %d", NAD_EC3_8_VERSION);
+    nadio::put_exact(fp, " %lf %lf %lf %lf %lf %lf\n", p->gamma_M3, p->gamma_M4, p->gamma_M5,
                  p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser);
-    std::fprintf(fp, " %d %lf\n", p->shear_lag_note, p->eta);
+    nadio::put_exact(fp, " %d %lf\n", p->shear_lag_note, p->eta);
     for (double v : p->gamma_Mf)
-        std::fprintf(fp, " %lf", v);
-    std::fprintf(fp, "\n %lf\n", p->gamma_M_ser_crane);
+        nadio::put_exact(fp, " %lf", v);
+    nadio::put_exact(fp, "\n %lf\n", p->gamma_M_ser_crane);
 }
 
 void Write_NAD_EC3(FILE *fp, const NAD_EC3_Parameters *p)
 {
     if (!fp || !p)
         return;
-    std::fprintf(fp, " EC3-1 Parameter\n");
+    nadio::put_exact(fp, " EC3-1 Parameter\n");
     Write_NAD_EC3_1(fp, &p->ec3_1);
     // The EC3-1 data end without a line end; the header must begin a line to be found.
-    std::fprintf(fp, "\n EC3-8 Parameter\n");
+    nadio::put_exact(fp, "\n EC3-8 Parameter\n");
     Write_NAD_EC3_8(fp, &p->ec3_8);
 }
 
@@ -234,6 +234,26 @@ int Read_NAD_EC3(FILE *fp, NAD_EC3_Parameters *p, int mode)
         return 0;
     }
     return 1;
+}
+
+void Fill_NAD_EC3_1_Lacking(NAD_EC3_1_Parameters *p, int v, const NAD_EC3_1_Parameters *annex)
+{
+    if (!p || !annex)
+        return;
+    const NAD_EC3_1_Parameters &a = *annex;
+    if (v <= 0)
+        p->gamma_M0_acc = a.gamma_M0_acc, p->gamma_M1_acc = a.gamma_M1_acc, p->gamma_M2_acc = a.gamma_M2_acc;
+    if (v <= 1)
+        p->ltb_apply_f = a.ltb_apply_f;
+    if (v <= 2)
+        p->gamma_M_fi = a.gamma_M_fi;
+    if (v <= 3)
+        p->lambda_LT0 = a.lambda_LT0, p->beta_LT = a.beta_LT, p->use_factor_f = a.use_factor_f,
+        p->factor_f = a.factor_f, p->kc_from_table = a.kc_from_table, p->k_c = a.k_c;
+    if (v <= 4) {
+        std::memcpy(p->e0_elastic, a.e0_elastic, sizeof a.e0_elastic);
+        std::memcpy(p->e0_plastic, a.e0_plastic, sizeof a.e0_plastic);
+    }
 }
 
 void Set_NAD_EC3_National_Flag(NAD_EC3_Parameters *p, int flag)

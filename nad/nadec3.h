@@ -59,6 +59,8 @@ int Read_NAD_EC3_8(FILE *fp, NAD_EC3_8_Parameters *p);
 int Read_NAD_EC3(FILE *fp, NAD_EC3_Parameters *p, int mode);
 
 void Set_NAD_EC3_National_Flag(NAD_EC3_Parameters *p, int flag);
+// Gives every member that an EC3-1 sub-block of data version v does not carry the value of annex.
+void Fill_NAD_EC3_1_Lacking(NAD_EC3_1_Parameters *p, int v, const NAD_EC3_1_Parameters *annex);
 int Compare_NAD_EC3_1(const NAD_EC3_1_Parameters *a, const NAD_EC3_1_Parameters *b);
 int Compare_NAD_EC3_8(const NAD_EC3_8_Parameters *a, const NAD_EC3_8_Parameters *b);
 int Compare_NAD_EC3(const NAD_EC3_Parameters *a, const NAD_EC3_Parameters *b);

@@ -172,6 +172,14 @@ int read_block(Block_Reader &r, NAD_EC5_Parameters &p)
     p.version = v;
     if (!r.read(p.national_annex))
         return READ_FAILED;
+    if (p.national_annex != 0) {
+        // What an older block of a national set does not carry is its annex's, never EN's value
+        // under the annex's name.
+        const int national = p.national_annex;
+        Init_NAD_EC5_National(&p);
+        p.version = v;
+        p.national_annex = national;
+    }
     if (v == 0 && !r.read(discard))
         return READ_FAILED;
     if (v <= 0)
@@ -324,6 +332,40 @@ NAD_EC5_Parameters *Init_NAD_EC5(NAD_EC5_Parameters *p)
     p->kshape_max = 2.0;
     p->ltb_glulam_factor = 1.0;
     p->gamma_M_clt = 1.3;
+    return p;
+}
+
+NAD_EC5_Parameters *Init_NAD_EC5_National(NAD_EC5_Parameters *p)
+{
+    if (!Init_NAD_EC5(p))
+        return p;
+    // DIN EN 1995-1-1/NA:2013-08; every member not named keeps EN 1995-1-1's value, which the
+    // annex adopts (Table 3.1 k_mod, Table 3.2 k_def, gamma_M 1.3 of solid timber, wood-based
+    // materials and connections, 1.25 of punched metal plates, 1.0 accidental).
+    p->national_annex = 1;
+    // NDP 2.4.1(1)P, Table NA.2: gamma_M 1.3 for glulam and LVL as for solid timber.
+    p->gamma_M_glulam = 1.3;
+    p->gamma_M_lvl = 1.3;
+    // The annex's rules: Table NA.1 (load-duration classes), NA.11 (penetration), Table NA.4,
+    // Table NA.15 (profiled nails), threaded rods, lateral-torsional buckling and the simplified
+    // fastener method, NA.A1 (quasi-permanent w_inst in w_net,fin), NA.20, NA.21, NA.8.1.6 and NA.7.
+    p->table_NA1 = 1;
+    p->NA11_penetration = 1;
+    p->table_NA4 = 1;
+    p->table_NA15 = 1;
+    p->threaded_rods = 1;
+    p->ltb_national = 1;
+    p->fastener_simplified = 1;
+    p->wnet_combination = 2;
+    p->wall_reduction_NA20 = 1;
+    p->wall_increase_NA21 = 1;
+    p->tension_reduction_NA816 = 1;
+    p->bolt_hole_NA7 = 1;
+    // NCI 6.1.7: k_cr = 2.0 / f_v,k (softwood), 2.5 / f_v,k (glulam); NCI 6.1.8:
+    // k_shape = min(1 + 0.05 h/b; 1.3).
+    p->kcr_rule = 2;
+    p->kshape_factor = 0.05;
+    p->kshape_max = 1.3;
     return p;
 }
 

@@ -57,6 +57,8 @@ extern NAD_EC5_Parameters *EC5_NAD_Parameters;
 
 // Sets every member to its default; returns the same pointer (null stays null).
 NAD_EC5_Parameters *Init_NAD_EC5(NAD_EC5_Parameters *p);
+// The values of the German national annex (DIN EN 1995-1-1/NA) with the national flag 1.
+NAD_EC5_Parameters *Init_NAD_EC5_National(NAD_EC5_Parameters *p);
 
 // Writes the block (version 17) at the stream's position; nothing for a null stream or record.
 // Stops at the first failed write.

@@ -42,30 +42,27 @@ void Write_NAD_EC6(FILE *fp, const NAD_EC6_Parameters *p)
 {
     if (!fp || !p)
         return;
-    if (std::fprintf(fp, " %d\n", NAD_EC6_VERSION) < 0 ||
-        std::fprintf(fp, " %d\n", p->national_annex) < 0 ||
-        std::fprintf(fp, " %lf", p->gamma_M_persistent) < 0 ||
-        std::fprintf(fp, " %lf", p->gamma_M_accidental) < 0 ||
-        std::fprintf(fp, " %lf", p->gamma_M_seismic) < 0)
+    if (!nadio::put_exact(fp, " %d\n", NAD_EC6_VERSION) || !nadio::put_exact(fp, " %d\n", p->national_annex) ||
+        !nadio::put_exact(fp, " %lf", p->gamma_M_persistent) || !nadio::put_exact(fp, " %lf", p->gamma_M_accidental) ||
+        !nadio::put_exact(fp, " %lf", p->gamma_M_seismic))
         return;
-    std::fprintf(fp, " %lf\n", p->gamma_M_sls);
+    nadio::put_exact(fp, " %lf\n", p->gamma_M_sls);
 }
 
 void Write_NAD_EC9(FILE *fp, const NAD_EC9_Parameters *p)
 {
     if (!fp || !p)
         return;
-    if (std::fprintf(fp, " %d\n", NAD_EC9_VERSION) < 0 ||
-        std::fprintf(fp, " %d\n", p->national_annex) < 0)
+    if (!nadio::put_exact(fp, " %d\n", NAD_EC9_VERSION) || !nadio::put_exact(fp, " %d\n", p->national_annex))
         return;
     const double eight[] = {p->gamma_M0, p->gamma_M1,     p->gamma_M2,     p->gamma_Mp,
                             p->gamma_Mw, p->gamma_Ms_ser, p->gamma_Ms_ult, p->gamma_Ma};
     for (double v : eight)
-        if (std::fprintf(fp, " %lf", v) < 0)
+        if (!nadio::put_exact(fp, " %lf", v))
             return;
-    if (std::fprintf(fp, " %lf\n", p->gamma_Mp_ser) < 0)
+    if (!nadio::put_exact(fp, " %lf\n", p->gamma_Mp_ser))
         return;
-    std::fprintf(fp, " %lf\n", p->C2);
+    nadio::put_exact(fp, " %lf\n", p->C2);
 }
 
 int Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p)

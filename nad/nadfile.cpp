@@ -96,7 +96,9 @@ bool old_ec2_present(FILE *fp)
 // What reading one set of the old combined file gave.
 struct Old_Set_Read {
     const char *damaged = nullptr;  // the first part that is there but did not read whole
+    bool ec0 = false;               // the load-factor part was read
     bool ec2 = false;               // the concrete part was read
+    bool ec3 = false;               // the steel part was read
     bool ec5 = false;               // the timber part was read
 };
 
@@ -114,12 +116,42 @@ Old_Set_Read read_old_set(FILE *old, NAD_Parameter_Set *set)
     bool present = old_ec2_present(old);
     r.ec2 = part(present, present && Read_NAD_EC2(old, &set->ec2) == 1, "EC2");
     present = old_block_present(old, " EC3 Parameter") || old_block_present(old, " EC3-8 Parameter");
-    part(present, Read_NAD_EC3(old, &set->ec3, 0) == 0, "EC3");
+    r.ec3 = part(present, Read_NAD_EC3(old, &set->ec3, 0) == 0, "EC3");
     present = old_block_present(old, " EC5 Parameter");
     r.ec5 = part(present, Read_NAD_EC5(old, &set->ec5, 0) == 1, "EC5");
     present = old_block_present(old, " Lastfaktoren");
-    part(present, Read_NAD_EC0(old, &set->ec0, 0) == 1, "EC0");
+    r.ec0 = part(present, Read_NAD_EC0(old, &set->ec0, 0) == 1, "EC0");
     return r;
+}
+
+// The parts an old set does not hold take the values of the annex it is flagged with: a German
+// set whose old file held only its concrete part must not design timber with EN's gamma_M.
+// The old file never held masonry and aluminium parts.
+void fill_missing_old_parts(NAD_Parameter_Set *set, const Old_Set_Read &read)
+{
+    NAD_Parameter_Set annex{};
+    Init_NAD_Annex_Parts(&annex, set->national_annex);
+    if (!read.ec0)
+        set->ec0 = annex.ec0;
+    else if (set->national_annex && set->ec0.version < 5)
+        for (int c = 0; c < 12; ++c)
+            set->ec0.psi_building[c][3] = annex.ec0.psi_building[c][3];  // psi2E came with version 5
+    if (!read.ec2)
+        set->ec2 = annex.ec2;
+    else if (set->national_annex && set->ec2.version < 7) {
+        // A concrete block older than version 7 carries no flag of its own: what it lacks is the
+        // annex's of the set it belongs to.
+        Fill_NAD_EC2_Lacking(&set->ec2, set->ec2.version, &annex.ec2);
+        set->ec2.national_annex = 1;
+    }
+    if (!read.ec3)
+        set->ec3 = annex.ec3;
+    else if (set->national_annex)
+        Fill_NAD_EC3_1_Lacking(&set->ec3.ec3_1, set->ec3.ec3_1.version, &annex.ec3.ec3_1);
+    if (!read.ec5)
+        set->ec5 = annex.ec5;
+    set->ec6 = annex.ec6;
+    set->ec9 = annex.ec9;
 }
 
 // The national-annex flag of a set of the old combined file: its header had none, but its
@@ -175,6 +207,27 @@ void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set)
     Init_NAD_EC5(&set->ec5);
     Init_NAD_EC6(&set->ec6);
     Init_NAD_EC9(&set->ec9);
+}
+
+void Init_NAD_Annex_Parts(NAD_Parameter_Set *set, int national)
+{
+    if (!set)
+        return;
+    if (national) {
+        Init_NAD_EC0_National(&set->ec0);
+        Init_NAD_EC2_National(&set->ec2);
+        Init_NAD_EC3_National(&set->ec3);
+        Init_NAD_EC5_National(&set->ec5);
+        Init_NAD_EC6_National(&set->ec6);
+        Init_NAD_EC9_National(&set->ec9);
+    } else {
+        Init_NAD_EC0(&set->ec0);
+        Init_NAD_EC2(&set->ec2);
+        Init_NAD_EC3(&set->ec3);
+        Init_NAD_EC5(&set->ec5);
+        Init_NAD_EC6(&set->ec6);
+        Init_NAD_EC9(&set->ec9);
+    }
 }
 
 void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set)
@@ -284,8 +337,6 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
     FILE *fp = WKE_Open_Regular(path.c_str());
     if (!fp)
         return 0;
-    // What the set holds before its file is read are the built-in values of its parameters.
-    const std::unique_ptr<NAD_Parameter_Set> built_in(new NAD_Parameter_Set(*set));
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     if (!read_set_file(fp, set, true)) {
@@ -301,7 +352,11 @@ int load_set(int file_number, const char *load_name, NAD_Parameter_Set *set, boo
     Set_NAD_EC6_National_Flag(&set->ec6, set->national_annex);
     Set_NAD_EC9_National_Flag(&set->ec9, set->national_annex);
     std::fclose(fp);
-    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *built_in);
+    // A value out of range takes the value of the set's own annex, never the recommended one
+    // under a national set's name.
+    const std::unique_ptr<NAD_Parameter_Set> annex(new NAD_Parameter_Set{});
+    Init_NAD_Annex_Parts(annex.get(), set->national_annex);
+    const std::vector<std::string> replaced = NAD_Keep_Values_In_Range(set, *annex);
     if (tell && !replaced.empty())
         report_values_out_of_range(set->name, path, replaced);
     return 1;
@@ -322,12 +377,23 @@ int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
     if (!set)
         return WKERemoveFile(path.c_str());
     errno = 0;
-    if (write_set_file(path, set))
+    if (!write_set_file(path, set)) {
+        // The user learns which file was not written and why (a write-protected set, a full disk).
+        const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
+        Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
+                  Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+        return 1;
+    }
+    // The set's wind and snow tables live in the user values file under its name: a user set
+    // without them would load with empty tables.
+    errno = 0;
+    if (Save_WUSL_NAD_Block(set->name, &set->ec1) == 0)
         return 0;
-    // The user learns which file was not written and why (a write-protected set, a full disk).
-    const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
-    Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
-              Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+    const char *dram = WKEGetEnv("DRAM");
+    const std::string values = dram ? WKE_Path_CI(dram, "WUSL-NADs.def") : std::string("WUSL-NADs.def");
+    const std::string why = WKE_Write_Error_Text(values.c_str(), errno);
+    Put_Error("Die Wind- und Schneelasttabellen des Parametersatzes \"%s\" konnten nicht gespeichert werden: %s",
+              Codepage_Encode_Path(values.c_str()).c_str(), why.c_str());
     return 1;
 }
 
@@ -389,6 +455,7 @@ void Safeguard_Proper_Version()
         const char *damaged = read.damaged;
         set->flag_index = flag;
         set->national_annex = old_national_annex(*set, read);
+        fill_missing_old_parts(set, read);
         nadio::copy_field(set->name, sizeof set->name, name);
         // A damaged set would become a sound-looking file with defaults in place of its values:
         // it is not taken over, and the user learns which set and part (the old file stays).

@@ -35,6 +35,11 @@ constexpr int NAD_USER_SET_MAX = 298;
 // are emptied and refilled from the shipped values (their layout is not read here).
 void Reset_NAD_Parameter_Set(NAD_Parameter_Set *set);
 
+// The values of a set's annex in every part but the wind and snow tables (which stay as they
+// are): the recommended values of the Eurocodes for national 0, the German national annex's
+// otherwise, each part with its national flag. The header stays.
+void Init_NAD_Annex_Parts(NAD_Parameter_Set *set, int national);
+
 void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set);
 // 1 when the header line was found (the parts found are read), 0 otherwise (nothing changed).
 // A file that ends before its header or one of its blocks is complete, or whose header or block
@@ -45,17 +50,19 @@ int Read_NAD_File(FILE *fp, NAD_Parameter_Set *set);
 // 1 loaded, 0 not loaded (missing, no header, cut short, a block that does not read whole, a
 // block missing: the program writes and ships every set with all of them).
 // A value that is no finite number or lies outside what its parameter can be (nad/nadranges.h)
-// is not used: it takes the value the set held before the load (its built-in value), and a
-// warning names the file and each such value.
+// is not used: it takes the value of the set's own annex (Init_NAD_Annex_Parts by the set's
+// national flag), and a warning names the file and each such value.
 int Load_NAD(int file_number, const char *load_name, NAD_Parameter_Set *set);
-// Writes user set n (through a temporary file), or deletes it for a null set. 0 on success,
-// 1 on failure (DRAM unset, bad number, file not written or not deleted).
+// Writes user set n (through a temporary file) and its wind and snow tables (its block of the
+// user values file, Save_WUSL_NAD_Block), or deletes the set file for a null set. 0 on success,
+// 1 on failure (DRAM unset, bad number, a file not written or not deleted; a message names it).
 int Save_User_NAD(int file_number, const NAD_Parameter_Set *set);
 // One-time migration of DRAM/NADs-EC2.DEF into DRAM/NADS/<n>.NAD. The directory appears only
 // when every set was written, so a failed run is repeated at the next start and never leaves
 // part of the user's sets behind. A set takes the national-annex flag of its EN 1995 block (else
-// of its EN 1992 block); a set whose block is there but does not read whole is not taken over,
-// and a warning names it and the block (its number stays unused).
+// of its EN 1992 block), and every part the old set does not hold takes the values of that
+// annex (Init_NAD_Annex_Parts); a set whose block is there but does not read whole is not taken
+// over, and a warning names it and the block (its number stays unused).
 void Safeguard_Proper_Version();
 // The EC2 part of the built-in set "Deutschland" (built-in national values, then the shipped
 // file over them).

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/realtext.h"
+
 namespace nadio {
 
 namespace {
@@ -154,6 +156,44 @@ bool rest_of_line_blank(FILE *fp)
         if (c != ' ' && c != '\t' && c != '\r')
             return false;
     return true;
+}
+
+bool write_exact(FILE *fp, const char *format, std::initializer_list<Item> items)
+{
+    if (!fp || !format)
+        return false;
+    std::string out;
+    const Item *item = items.begin();
+    for (const char *c = format; *c; ++c) {
+        if (*c != '%') {
+            out.push_back(*c);
+            continue;
+        }
+        // The conversion: flags, width and precision, an optional 'l', then 'd' or 'f'.
+        const char *start = c++;
+        while (*c && std::strchr("-+ #0123456789.", *c))
+            ++c;
+        if (*c == 'l')
+            ++c;
+        if ((*c != 'd' && *c != 'f') || item == items.end())
+            return false;
+        const std::string spec(start, c + 1);
+        char text[64];
+        if (*c == 'd') {
+            if (!item->is_int)
+                return false;
+            std::snprintf(text, sizeof text, spec.c_str(), item->i);
+            out += text;
+        } else {
+            if (item->is_int)
+                return false;
+            out += Real_Text_Exact_Format(item->d, spec.c_str());
+        }
+        ++item;
+    }
+    if (item != items.end())
+        return false;
+    return std::fputs(out.c_str(), fp) >= 0;
 }
 
 }  // namespace nadio

@@ -6,9 +6,30 @@
 // such values into a design or growing memory.
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace nadio {
+
+// One value of a line that write_exact formats: an int for "%d", a double for "%f" / "%lf".
+struct Item {
+    Item(int v) : is_int(true), i(v) {}
+    Item(double v) : is_int(false), d(v) {}
+    bool is_int;
+    int i = 0;
+    double d = 0;
+};
+// Writes format with the items like fprintf, except that a real is written as its conversion
+// wrote it only where that text reads back as the value, else with the digits that do (a value
+// typed as 0.8333333333 stays that, where "%lf" keeps six decimals). The conversions are "%d"
+// and the fixed-point ones ("%lf", "%f", "%6.3f"); every other character is copied. False when
+// the write failed (or the items do not match the conversions).
+bool write_exact(FILE *fp, const char *format, std::initializer_list<Item> items);
+template <typename... A>
+bool put_exact(FILE *fp, const char *format, A... values)
+{
+    return write_exact(fp, format, {Item(values)...});
+}
 
 bool read_int(FILE *fp, int *out);
 bool read_double(FILE *fp, double *out);

@@ -52,6 +52,7 @@ void ec2_rules(NAD_EC2_Parameters *p, Rules &r)
     r.add(&p->gamma_M_fi, "\xC0" "M,fi (EN 1992-1-2 2.3 (2)P)", NAD_PARTIAL_FACTOR);
     r.add(&p->theta0_inv, "\xCA" "0 (EN 1992 5.2 (5))", NAD_INCLINATION_DIVISOR);
     r.add(&p->lambda_lim, "\xC5lim (EN 1992 5.8.3.1 (1))", NAD_SLENDERNESS_LIMIT);
+    r.add(&p->eps_c_factor, "Faktor \xBE" "c (EN 1992-1-2 3.3.3 (1))", NAD_FRACTION);
     struct Factor {
         double *v;
         const char *name;
@@ -167,6 +168,7 @@ void ec3_rules(NAD_EC3_Parameters *p, Rules &r)
     r.add(&b.gamma_M6_ser, "\xC0M6,ser Bolzen (GZG)", NAD_PARTIAL_FACTOR);
     r.add(&b.gamma_M7, "\xC0M7 Vorspannung hochfester Schrauben", NAD_PARTIAL_FACTOR);
     r.add(&b.gamma_M3_ser, "\xC0M3,ser Gleitfestigkeit (Kat.B, GZG)", NAD_PARTIAL_FACTOR);
+    r.add(&b.eta, "\xC1 (EN 1993-1-5 5.1 (2))", NAD_POSITIVE_FACTOR);
     for (int i = 0; i < 4; ++i)
         r.add(&b.gamma_Mf[i], "\xC0Mf (EN 1993-1-9 3 (7), Fall " + std::to_string(i + 1) + ")", NAD_PARTIAL_FACTOR);
     r.add(&b.gamma_M_ser_crane, "\xC0M,ser (EN 1993-6 7.5 (1))", NAD_PARTIAL_FACTOR);
@@ -298,6 +300,12 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
 {
     static const char *const sup_inf[2] = {"sup", "inf"};
     static const char *const psi[4] = {"\xD2" "0", "\xD2" "1", "\xD2" "2", "\xD2" "2,E"};
+    if (n < 1 || n > 383) {
+        // No member of the record: no name, and the widest range of a factor.
+        if (name && size)
+            name[0] = '\0';
+        return NAD_FACTOR;
+    }
     int i = n - 1;
     if (i < 56) {
         std::snprintf(name, size, "Hochbau \xC0" "F (Situation %d, Zeile %d, %s)", i / 14 + 1, (i % 14) / 2 + 1,
@@ -374,6 +382,28 @@ std::vector<std::string> NAD_Keep_Values_In_Range(NAD_Parameter_Set *set, const 
         replaced.push_back(rule.name + ": " + value_text(*rule.value) + why + ", es gilt " +
                            value_text(*defaults[i].value));
         *rule.value = *defaults[i].value;
+    }
+    // The strut inclination's lower bound never lies above its upper one (EN 1992-1-1 6.2.3 (2),
+    // EN 1992-2 6.2.3 (103)): a pair that does takes the annex's pair, named as a whole.
+    struct Bounds {
+        double *lower, *upper;
+        double reference_lower, reference_upper;
+        const char *name;
+    };
+    const Bounds bounds[] = {
+        {&set->ec2.cot_theta_min, &set->ec2.cot_theta_max, reference.ec2.cot_theta_min, reference.ec2.cot_theta_max,
+         "cot \xCA (EN 1992 6.2.3 (2))"},
+        {&set->ec2.br_cot_theta_min, &set->ec2.br_cot_theta_max, reference.ec2.br_cot_theta_min,
+         reference.ec2.br_cot_theta_max, "cot \xCA (EN 1992 6.2.3 (2), (103))"},
+    };
+    for (const Bounds &b : bounds) {
+        if (*b.lower <= *b.upper)
+            continue;
+        replaced.push_back(std::string(b.name) + ": untere Grenze " + value_text(*b.lower) + " liegt \x81" "ber der oberen " +
+                           value_text(*b.upper) + ", es gelten " + value_text(b.reference_lower) + " und " +
+                           value_text(b.reference_upper));
+        *b.lower = b.reference_lower;
+        *b.upper = b.reference_upper;
     }
     // k_mod of each service class rises from permanent to instantaneous; a class that falls
     // anywhere takes its built-in row, named as a whole (one line keeps the warning short).

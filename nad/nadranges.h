@@ -27,6 +27,7 @@ constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // psi1 of railw
 constexpr NAD_Range NAD_KMOD{0.0, 1.1, 1};                  // EN 1995-1-1 Table 3.1 ends at 1.1
 constexpr NAD_Range NAD_POSITIVE_FACTOR{0.0, 10.0, 1};
 constexpr NAD_Range NAD_FACTOR{0.0, 10.0, 0};               // factors >= 0
+constexpr NAD_Range NAD_FRACTION{0.0, 1.0, 0};              // a factor between two bounds: 0 <= x <= 1
 // No annex sets a timber material's gamma_M below 1.0, and EN 1995-1-1 Table 3.2's smallest k_def
 // is 0.6: a value below is a set that contradicts the standard, however it was written.
 constexpr NAD_Range NAD_TIMBER_PARTIAL_FACTOR{1.0, 10.0, 0};
@@ -48,7 +49,8 @@ std::string NAD_Range_Text(NAD_Range r);
 
 // The EN 1990 record's doubles numbered 1 to 383 in declaration order; null outside.
 double *NAD_EC0_Member(NAD_EC0_Parameters *record, int number);
-// The name (code page 850 with the raster fonts' Greek letters) and range of member n.
+// The name (code page 850 with the raster fonts' Greek letters) and range of member n; for an n
+// outside 1 to 383 an empty name and NAD_FACTOR.
 NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size);
 
 // One value of a set that has a range: where it is, its name, its range.
@@ -65,11 +67,14 @@ std::vector<NAD_Value_Rule> NAD_Value_Rules(NAD_Parameter_Set *set);
 std::vector<NAD_Value_Rule> NAD_EC2_Value_Rules(NAD_EC2_Parameters *record);
 
 // Replaces every value of set that is no finite number or lies outside its range by the same
-// value of built_in (the values the set holds before its file is read). One line per replaced
-// value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99 liegt nicht im Bereich
-// 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value lies in its range.
+// value of built_in (the loader gives the values of the set's own annex, Init_NAD_Annex_Parts).
+// One line per replaced value, in the words of the sheets: "kmod ständig, Nutzungsklasse 2: 99
+// liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6" (code page 850); empty when every value
+// lies in its range.
 // A service class whose k_mod falls where the load duration gets shorter (EN 1995-1-1 Table 3.1
 // rises from permanent to instantaneous) takes the built-in values of that class, named in one
 // line: "kmod Nutzungsklasse 2: 1.1 0.9 0.8 0.7 0.6 fällt mit kürzerer Lasteinwirkung
-// (EN 1995-1-1 Tab. 3.1), es gilt 0.6 0.7 0.8 0.9 1.1".
+// (EN 1995-1-1 Tab. 3.1), es gilt 0.6 0.7 0.8 0.9 1.1". A lower bound of the strut inclination
+// above its upper one takes the built-in pair: "cot θ (EN 1992 6.2.3 (2)): untere Grenze 3 liegt
+// über der oberen 1, es gelten 1 und 3".
 std::vector<std::string> NAD_Keep_Values_In_Range(NAD_Parameter_Set *set, const NAD_Parameter_Set &built_in);

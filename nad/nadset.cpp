@@ -137,19 +137,37 @@ NAD_Parameter_Set *lazy_set()
     return &m.set;
 }
 
-// A shipped set that is there but does not read whole: the set keeps the built-in values of its
-// parts, and the user learns that the shipped file is not in use. (A missing file keeps the
-// built-in values silently, as an installation without set files does.)
-void report_damaged_builtin_set(const char *load_name)
+// A shipped set whose file does not read. "Deutschland" never shows the recommended values under
+// its name: it takes the German annex's built-in values (the values its file is made from) and its
+// tables, and the user learns that the file is missing or damaged. "EC-Standardparameter" keeps
+// the reset values, which are its own; only a damaged file of it is named (a missing one keeps
+// the built-in values silently, as an installation without set files does).
+void builtin_set_not_read(const char *load_name)
 {
     const std::string path = NAD_Builtin_Set_Path(load_name);
     FILE *fp = path.empty() ? nullptr : WKE_Open_Regular(path.c_str());
-    if (!fp)
+    const bool there = fp != nullptr;
+    if (fp)
+        std::fclose(fp);
+    const std::string shown = path.empty() ? std::string(load_name) + ".NAD" : Codepage_Encode_Path(path.c_str());
+    if (std::strcmp(load_name, GERMANY_NAME) == 0) {
+        NAD_Parameter_Set &set = module().set;
+        Init_NAD_Annex_Parts(&set, 1);
+        set.flag_index = 18;
+        set.user_defined = 0;
+        set.national_annex = 1;
+        nadio::copy_field(set.name, sizeof set.name, GERMANY_NAME);
+        Load_WUSL_NAD(0, GERMANY_NAME, &set.ec1);
+        Select_WUSL_National_Tables(&set.ec1, 1);
+        Put_Warning("Der mitgelieferte Parametersatz \"%s\" %s; es gelten die eingebauten Werte des deutschen "
+                    "Nationalen Anhangs",
+                    shown.c_str(), there ? "ist besch\x84" "digt und wird nicht verwendet" : "fehlt");
         return;
-    std::fclose(fp);
-    Put_Warning("Der mitgelieferte Parametersatz \"%s\" ist besch\x84" "digt und wird nicht "
-                "verwendet; es gelten die eingebauten Werte",
-                Codepage_Encode_Path(path.c_str()).c_str());
+    }
+    if (there)
+        Put_Warning("Der mitgelieferte Parametersatz \"%s\" ist besch\x84" "digt und wird nicht "
+                    "verwendet; es gelten die eingebauten Werte",
+                    shown.c_str());
 }
 
 }  // namespace
@@ -219,7 +237,7 @@ int Activate_NAD()
     reset_active_set();
     const int loaded = Load_NAD(file_number, load_name, &m.set);
     if (!loaded && file_number == 0)
-        report_damaged_builtin_set(load_name);
+        builtin_set_not_read(load_name);
     if (loaded || file_number == 0)
         return loaded;
     // A user set that cannot be read (cut short, damaged, gone) is never used with the defaults
@@ -230,7 +248,8 @@ int Activate_NAD()
     set_active_name(GERMANY_NAME);
     m.active_flag_index = m.list[1].flag_index;
     reset_active_set();
-    Load_NAD(m.list[1].file_number, GERMANY_NAME, &m.set);
+    if (!Load_NAD(m.list[1].file_number, GERMANY_NAME, &m.set))
+        builtin_set_not_read(GERMANY_NAME);
     return 0;
 }
 

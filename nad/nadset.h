@@ -19,10 +19,12 @@ constexpr int NAD_LIST_MAX = 300;
 // then every user set file present, in ascending number (gaps do not hide later files).
 void Read_NAD_List();
 // Resolves the active name in the list (falling back to "Deutschland"), resets the active set
-// and loads its file. 1 when the set's file was read, else 0. A shipped set whose file cannot be
-// read stays active with the reset values (0); a user set whose file cannot be read is replaced
-// by "Deutschland" (0 whether or not that loads); a name the list does not hold is replaced by
-// "Deutschland" too, and the result is that of loading it.
+// and loads its file. 1 when the set's file was read, else 0. "EC-Standardparameter" whose file
+// cannot be read stays active with the reset values (0; a damaged file is named); "Deutschland"
+// whose file is missing or damaged takes the German annex's built-in values and tables, and a
+// warning says so (0); a user set whose file cannot be read is replaced by "Deutschland" (0
+// whether or not that loads); a name the list does not hold is replaced by "Deutschland" too, and
+// the result is that of loading it.
 int Activate_NAD();
 const char *Get_Active_NAD_Name();
 const char *Get_NAD_Display_Name();

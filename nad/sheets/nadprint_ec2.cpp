@@ -120,9 +120,10 @@ void reduction_row(FILE *f, const char *lead, double v, int mode, const char *ex
         std::fprintf(f, "%s = %s(1 - " F_CK "/250)       %s", lead, NAD_Cell(v, "%-5.3lf").c_str(), explanation);
 }
 
-// 6.2.3 (2) and (3): strut inclination limits, alpha_cw and nu_1.
+// 6.2.3 (2) and (3): strut inclination limits, alpha_cw and nu_1 (national: the annex's own
+// function of nu_1 where the set does not fix a value).
 void strut_rows(FILE *f, const char *alpha_chapter, double cot_min, double cot_max, double alpha_cw, double nu_1,
-                int mode_nu_1)
+                int mode_nu_1, bool national = false)
 {
     std::fprintf(f, " 6.2.3(2)     min cot " G_THETA " = %s             untere Grenze der Druckstrebenneigung\n",
                  NAD_Cell(cot_min, "%-5.2lf").c_str());
@@ -131,8 +132,13 @@ void strut_rows(FILE *f, const char *alpha_chapter, double cot_min, double cot_m
     std::fprintf(f, "%s" SUB(G_ALPHA, "cw") " = %s                   Beiwert zur Ber\x81" "cksichtigung des "
                     "Spannungszustands im Druckgurt\n",
                  alpha_chapter, NAD_Cell(alpha_cw, "%-5.2lf").c_str());
-    reduction_row(f, "              " SUB(G_NU, "1"), nu_1, mode_nu_1,
-                  "Beiwert zur Ermittlung der maximalen Querkrafttragf\x84higkeit\n");
+    if (national && mode_nu_1 != 1)
+        std::fprintf(f, "              " SUB(G_NU, "1") " = %s " SUB(G_NU, "2") ", s. NA-DE     Beiwert zur "
+                        "Ermittlung der maximalen Querkrafttragf\x84higkeit\n",
+                     NAD_Cell(nu_1, "%-5.3lf").c_str());
+    else
+        reduction_row(f, "              " SUB(G_NU, "1"), nu_1, mode_nu_1,
+                      "Beiwert zur Ermittlung der maximalen Querkrafttragf\x84higkeit\n");
 }
 
 void fatigue_k1_row(FILE *f, const char *chapter, double k1)
@@ -330,7 +336,7 @@ void Print_NAD_EC2_1_1(FILE *f)
     if (shown(6)) cover_rows(f, p);
 
     if (shown(32))
-        std::fprintf(f, " 5.2(6)       " SUB(G_THETA, "0") " = 1/%s                  Imperfektion: Grundwert der "
+        std::fprintf(f, " 5.2(5)       " SUB(G_THETA, "0") " = 1/%s                  Imperfektion: Grundwert der "
                         "Schiefstellung\n",
                      NAD_Cell(p->theta0_inv, "%-5.0lf").c_str());
 
@@ -369,7 +375,8 @@ void Print_NAD_EC2_1_1(FILE *f)
         reduction_row(f, " 6.3.2(4)     " SUB(G_NU, "T"), p->nu_T, p->mode_nu_V,
                       "Festigkeitsabminderungsbeiwert f\x81r Torsion\n");
     if (shown(10) && buildings)
-        strut_rows(f, " 6.2.3(3)     ", p->cot_theta_min, p->cot_theta_max, p->alpha_cw, p->nu_1, p->mode_nu_1);
+        strut_rows(f, " 6.2.3(3)     ", p->cot_theta_min, p->cot_theta_max, p->alpha_cw, p->nu_1, p->mode_nu_1,
+                   p->national_annex != 0);
 
     if (shown(15)) {
         // The standard recommends ranges from 1.0 up to the stored value; a national annex

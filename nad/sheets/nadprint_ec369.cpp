@@ -288,9 +288,11 @@ void Print_NAD_EC9(FILE *f)
     heading_block(f, 29, false);
     chapter_header(f);
     if (NAD_EC9_Visible(0)) {
+        // EN 1999-1-1 6.1.3(1) has two factors: gamma_M1 for the resistance of cross-sections and
+        // of members to instability, gamma_M2 for fracture of cross-sections in tension. The
+        // record's gamma_M0 is no factor of the standard and is not printed.
         std::fprintf(f, " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n");
-        gamma_row(f, "M0", p->gamma_M0, STEEL_CROSS_SECTION);
-        gamma_row(f, "M1", p->gamma_M1, STEEL_STABILITY);
+        gamma_row(f, "M1", p->gamma_M1, "Querschnitts- und Stabilit\x84tsversagen");
         if (NAD_EC9_Visible(1)) gamma_row(f, "M2", p->gamma_M2, STEEL_FRACTURE);
     }
     std::fprintf(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");

@@ -462,7 +462,7 @@ int group_1_1(Builder &b, int y)
             b.field(142, y + 45, &p->cot_theta_max);
             ec2_symbol(a, 67, y + 67, "\xBA", "cw");
             b.field(136, y + 67, &p->alpha_cw);
-            b.choice(y + 89, "\xC7", "1", &p->nu_1, &p->mode_nu_1, "%5.3f", "%5.3f");
+            b.choice(y + 89, "\xC7", "1", &p->nu_1, &p->mode_nu_1, "%5.3f", "%5.3f", nullptr, 136, b.na);
             b.picture(F7a, y + 120);
             y += 215;
         }

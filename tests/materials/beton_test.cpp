@@ -383,6 +383,32 @@ TEST_F(Teilsicherheit, CopiedFromTheActiveSet)
     EXPECT_DOUBLE_EQ(Beton_fcd(30000, -1), 0.0);
 }
 
+// Beton_gamma_c and Betonstahl_gamma_s take the active set's factors: EN 1992-1-1 Table 2.1N
+// (gamma_c 1.5, accidental 1.2; gamma_s 1.15, accidental 1.0) under the recommended values,
+// DIN EN 1992-1-1/NA 2.4.2.4 (accidental gamma_c 1.3) under the German ones, and a factor the
+// user edits. Above C50/60 the factor 1 / (1.1 - f_ck/500): C60 1.5 / 0.98.
+TEST_F(Teilsicherheit, GammaCAndGammaSFollowTheActiveSet)
+{
+    NAD_EC2_Parameters *p = Get_NAD_EC2_Parameters();
+    for (const int national : {0, 1}) {
+        if (national)
+            Init_NAD_EC2_National(p);
+        else
+            Init_NAD_EC2(p);
+        SCOPED_TRACE(national);
+        EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 0), 1.5);
+        EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 1), national ? 1.3 : 1.2);
+        EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 4), 1.0);
+        EXPECT_NEAR(Beton_gamma_c(60000, 0), 1.5 / 0.98, 1e-12);
+        EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(0), 1.15);
+        EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(1), 1.0);
+    }
+    p->gamma_c[2] = 1.45;  // earthquake
+    p->gamma_s[1] = 1.05;  // fatigue
+    EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 2), 1.45);
+    EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(3), 1.05);
+}
+
 // EN 1992-1-1 (3.2) holds at every age: no jump to 1.0 at one day. By hand: class R (s 0.20) at
 // t = 1 d: exp(0.20 (1 - sqrt(28))) = exp(-0.858301) = 0.42389; class N at 0.5 d (corrected: the
 // expected value was 1.0): exp(0.25 (1 - sqrt(56))) = exp(-1.620829) = 0.19774. A code outside

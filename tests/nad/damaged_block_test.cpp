@@ -166,8 +166,10 @@ TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
 }
 
 // A user set that does not read whole gives way to the German set with the warning of the
-// selection; the German set, damaged itself, gives the built-in values (the recommended values of
-// EN 1995-1-1, gamma_M of LVL 1.2, Table 2.3) and says so.
+// selection; the German set, damaged or missing itself, never shows the recommended values under
+// its name: it gives the German annex's built-in values (gamma_M of LVL 1.3, DIN EN 1995-1-1/NA
+// Table NA.2, where EN 1995-1-1 Table 2.3 has 1.2; alpha_cc 0.85, DIN EN 1992-1-1/NA 3.1.6) and
+// says so.
 TEST_F(DamagedBlock, ActivationFallsBackAndADamagedGermanSetIsTold)
 {
     const std::string german = shipped("Deutschland.NAD");
@@ -194,10 +196,36 @@ TEST_F(DamagedBlock, ActivationFallsBackAndADamagedGermanSetIsTold)
     const NAD_EC5_Parameters *ec5 = Get_NAD_EC5_Parameters();
     const std::string said = testing::internal::GetCapturedStdout();
     Set_Message_Mode(mode);
-    EXPECT_DOUBLE_EQ(ec5->gamma_M_lvl, 1.2);
+    EXPECT_DOUBLE_EQ(ec5->gamma_M_lvl, 1.3);
+    EXPECT_DOUBLE_EQ(ec5->gamma_M_glulam, 1.3);
+    EXPECT_EQ(Get_NAD_National_Annex_Flag(), 1);
+    EXPECT_STREQ(Active_NAD_Set()->name, "Deutschland");
     EXPECT_DOUBLE_EQ(Active_NAD_Set()->ec0.gamma_F_building[0][0][0], 1.35);
     EXPECT_NE(said.find("Deutschland.NAD"), std::string::npos) << said;
     EXPECT_NE(said.find("besch\x84" "digt"), std::string::npos) << said;
+
+    // The shipped file missing: the same values, and the user learns that it is missing.
+    for (const bool missing_too : {false, true}) {
+        NAD_Module_Reset();
+        std::remove((data + "/NAD/Deutschland.NAD").c_str());
+        if (missing_too)
+            std::remove((data + "/NAD/Standard.NAD").c_str());
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        Read_NAD_List();
+        Set_Active_NAD_Name("Deutschland");
+        EXPECT_EQ(Activate_NAD(), 0);
+        const std::string told = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        const NAD_Parameter_Set *set = Active_NAD_Set();
+        EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+        EXPECT_STREQ(set->name, "Deutschland");
+        EXPECT_EQ(set->national_annex, 1);
+        EXPECT_DOUBLE_EQ(set->ec2.alpha_cc, 0.85);
+        EXPECT_DOUBLE_EQ(set->ec3.ec3_1.gamma_M1, 1.1);
+        EXPECT_DOUBLE_EQ(set->ec5.gamma_M_glulam, 1.3);
+        EXPECT_NE(told.find("Deutschland.NAD\" fehlt"), std::string::npos) << told;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "nad/nadec2.h"
 #include "nad/nadec3.h"
 #include "nad/nadec69.h"
+#include "nad/nadranges.h"
 #include "nad_test_util.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using nadtest::In;
 using nadtest::written;
@@ -177,9 +179,15 @@ NAD_EC2_Parameters ec2_sample()
     p.national_annex = 1;
     p.cmin_dur[5] = 2.5;
     p.P_inf_post = 0.85;
-    // Any read makes these 1.0 for a national set (and gamma_M_fi 1.0 always).
-    p.k_hsc_section = 1.0;
-    p.k_m_hsc = 1.0;
+    // Read as the file holds them, for a national set too (they were once forced to 1.0).
+    p.k_hsc_section = 1.05;
+    p.k_m_hsc = 0.9;
+    p.gamma_M_fi = 1.1;
+    // Values a sheet accepts that six decimals do not hold.
+    p.alpha_cc = 6.0 / 7.0;
+    p.k1_redist = 0.8333333333;
+    p.br_k5_stress = 0.7125;
+    p.gamma_c_2[3] = 1.0 / 3.0 + 1.0;
     return p;
 }
 
@@ -194,6 +202,17 @@ TEST(EC2Block, WriteReadWriteGivesTheSameBytesAndEveryMember)
     EXPECT_DOUBLE_EQ(q.spare_b, 0.125);  // the value after nu_1l is carried through
     EXPECT_DOUBLE_EQ(q.P_inf_post, 0.85);
     EXPECT_EQ(written([&](FILE *f) { Write_NAD_EC2(f, &q); }), a);
+    // Every value reads back exactly, not to six decimals.
+    const std::vector<NAD_Value_Rule> written_rules = NAD_EC2_Value_Rules(&p), read_rules = NAD_EC2_Value_Rules(&q);
+    ASSERT_EQ(written_rules.size(), read_rules.size());
+    for (size_t i = 0; i < read_rules.size(); ++i)
+        EXPECT_EQ(*read_rules[i].value, *written_rules[i].value) << read_rules[i].name;
+    EXPECT_EQ(q.gamma_M_fi, 1.1);
+    EXPECT_EQ(q.k_hsc_section, 1.05);
+    EXPECT_EQ(q.k_m_hsc, 0.9);
+    EXPECT_EQ(q.alpha_cc, 6.0 / 7.0);
+    EXPECT_NE(a.find(" 0.8333333333 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 1.500000 1.150000"), std::string::npos) << a;  // the old format where it holds
 }
 
 TEST(EC2Block, FreshRecordHasEveryPrestressFactorSet)
@@ -232,7 +251,12 @@ TEST(EC2Block, Version3BlockScalesVMinAndTakesTorsionFromShear)
     EXPECT_DOUBLE_EQ(q.eps_c_factor, 0.4);
     EXPECT_DOUBLE_EQ(q.K_span[1], 1.3);  // not in a version-3 block
     EXPECT_DOUBLE_EQ(q.gamma_c_2[3], 1.2);
-    EXPECT_DOUBLE_EQ(q.P_inf_pre, 1.0);
+    // EN 1992-1-1 5.10.9(1)P: r_sup 1.05 / r_inf 0.95 (pre-tensioned), 1.10 / 0.90
+    // (post-tensioned), for a block of any age.
+    EXPECT_DOUBLE_EQ(q.P_sup_pre, 1.05);
+    EXPECT_DOUBLE_EQ(q.P_inf_pre, 0.95);
+    EXPECT_DOUBLE_EQ(q.P_sup_post, 1.1);
+    EXPECT_DOUBLE_EQ(q.P_inf_post, 0.9);
 }
 
 std::string ec2_tail_7_to_12(bool version12)
@@ -263,8 +287,8 @@ TEST(EC2Block, Version12WordsAreNeverConverted)
     EXPECT_DOUBLE_EQ(q.interface_nu[3], 0.4);
     EXPECT_DOUBLE_EQ(q.lambda_lim, 16);
     EXPECT_DOUBLE_EQ(q.spare_a, 0.6);
-    EXPECT_DOUBLE_EQ(q.k_hsc_section, 1.0);  // national set
-    EXPECT_DOUBLE_EQ(q.k_m_hsc, 1.0);
+    EXPECT_DOUBLE_EQ(q.k_hsc_section, 1.1);  // the file's, national set or not
+    EXPECT_DOUBLE_EQ(q.k_m_hsc, 0.9);
     EXPECT_DOUBLE_EQ(q.br_k1_shear, 0.15);  // bridge items come with version 15
 }
 
@@ -286,6 +310,29 @@ TEST(EC2Block, NationalVersion16BlockGetsTheNationalPrestressFactors)
     EXPECT_DOUBLE_EQ(q.br_k1_shear, 0.12);
     EXPECT_DOUBLE_EQ(q.br_cot_theta_max, 1.75);
     EXPECT_DOUBLE_EQ(q.gamma_c_sls, 1.1);
+}
+
+// A national block of version 8 carries neither the limit slenderness (version 11) nor the
+// bridge values (version 15): they are the German annex's (DIN EN 1992-1-1/NA 5.8.3.1(1)
+// lambda_lim 16/sqrt(n); k5 0.65 as the German set holds it), never EN's 10.78 and 0.75 under the
+// annex's name; what the block carries is the file's. A recommended block keeps EN's.
+TEST(EC2Block, WhatANationalBlockLacksIsItsAnnexs)
+{
+    for (const int national : {0, 1}) {
+        NAD_EC2_Parameters p = ec2_sample();
+        std::string text = ec2_head(p) + " 8\n 1 0.45 0\n 1 0.12 2 0.003\n 2 0.4 1\n" + ec2_tail_7_to_12(false) +
+                           " 0 " + std::to_string(national) + "\n 0.1 0.2 0.3 0.4\n 0.75 0.75\n 3 1.1\n";
+        NAD_EC2_Parameters q;
+        In in(text);
+        ASSERT_EQ(Read_NAD_EC2(in.get(), &q), 1);
+        SCOPED_TRACE(national);
+        EXPECT_EQ(q.version, 8);
+        EXPECT_DOUBLE_EQ(q.alpha_cc, 0.85);      // the file's
+        EXPECT_DOUBLE_EQ(q.k_hsc_section, 1.1);  // the file's
+        EXPECT_DOUBLE_EQ(q.lambda_lim, national ? 16 : 10.78);
+        EXPECT_DOUBLE_EQ(q.br_k5_stress, national ? 0.65 : 0.75);
+        EXPECT_DOUBLE_EQ(q.k_m_hsc, national ? 1.0 : 0.95);
+    }
 }
 
 TEST(EC2Block, DamagedOrHostileBlocksStopTheReadWithDefaultsBehind)
@@ -442,3 +489,28 @@ TEST(EC6EC9Blocks, ShortEC6BlockKeepsDefaultFactors)
 }
 
 }  // namespace
+
+// ---- whole set ----
+
+// Every value a sheet may accept reads back exactly from the set file, in every block: a third
+// of 1e-7 added to each value leaves digits that neither six decimals ("%lf") nor two hold.
+TEST(SetFileExactValues, EveryBlockReadsBackWhatWasWritten)
+{
+    NAD_Parameter_Set written_set{}, read_set{};
+    Reset_NAD_Parameter_Set(&written_set);
+    Init_NAD_Annex_Parts(&written_set, 1);
+    for (const NAD_Value_Rule &rule : NAD_Value_Rules(&written_set))
+        *rule.value += 1e-7 / 3.0;
+    written_set.ec2.eps_c_factor = 1.0 / 3.0;
+    Reset_NAD_Parameter_Set(&read_set);
+    const std::string text = written([&](FILE *f) { Write_NAD_File(f, &written_set); });
+    In in(text);
+    ASSERT_EQ(Read_NAD_File(in.get(), &read_set), 1);
+    const std::vector<NAD_Value_Rule> a = NAD_Value_Rules(&written_set), b = NAD_Value_Rules(&read_set);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(*b[i].value, *a[i].value) << b[i].name;
+    EXPECT_EQ(read_set.ec2.eps_c_factor, 1.0 / 3.0);
+    Free_WUSL_Tables(&written_set.ec1);
+    Free_WUSL_Tables(&read_set.ec1);
+}

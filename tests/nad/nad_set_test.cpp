@@ -286,6 +286,105 @@ TEST_F(NadSet, MigrationCarriesTheOldBlocksNationalFlag)
     }
 }
 
+// The parts an old set does not hold take the values of the annex it is flagged with: an old
+// German set of concrete alone designs timber with DIN EN 1995-1-1/NA Table NA.2 (gamma_M 1.3 of
+// glulam and LVL, not EN 1995-1-1 Table 2.3's 1.25 and 1.2), steel with DIN EN 1993-1-1/NA
+// (gamma_M1 1.1, accidental gamma_M2 1.15) and masonry with DIN EN 1996-1-1/NA (accidental 1.3);
+// a recommended set keeps EN's values.
+TEST_F(NadSet, MigratedOldPartsTakeTheValuesOfTheSetsOwnAnnex)
+{
+    std::string old = old_set(3, "Beton DE", 1, nullptr);
+    old += old_set(3, "Beton EN", 0, nullptr);
+    // Concrete stored with the flag 0, timber of data version 2 with the national flag: the
+    // timber part carries the set's flag, and what its version lacks (gamma_M of LVL, since
+    // version 3) is the annex's too.
+    old += old_set(3, "Holz DE", 0, " 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n");
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 2 + 3);
+    const struct {
+        double glulam, lvl, gamma_M1, gamma_M2_acc, masonry_acc, alpha_cc;
+    } expected[] = {{1.3, 1.3, 1.1, 1.15, 1.3, 1.0}, {1.25, 1.2, 1.0, 1.25, 1.5, 1.0}, {1.3, 1.3, 1.1, 1.15, 1.3, 1.0}};
+    for (int i = 0; i < 3; ++i) {
+        NAD_Parameter_Set s{};
+        Reset_NAD_Parameter_Set(&s);
+        ASSERT_EQ(Load_NAD(i + 1, "", &s), 1) << i;
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.national_annex, i == 1 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(s.ec5.gamma_M_glulam, expected[i].glulam);
+        EXPECT_DOUBLE_EQ(s.ec5.gamma_M_lvl, expected[i].lvl);
+        EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M1, expected[i].gamma_M1);
+        EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, expected[i].gamma_M2_acc);
+        EXPECT_DOUBLE_EQ(s.ec6.gamma_M_accidental, expected[i].masonry_acc);
+        EXPECT_DOUBLE_EQ(s.ec2.alpha_cc, expected[i].alpha_cc);
+        Free_WUSL_Tables(&s.ec1);
+    }
+}
+
+// A concrete block older than version 7 carries no national flag and no partial factors: in a set
+// that its timber block flags national, they are the German annex's (DIN EN 1992-1-1/NA 2.4.2.4
+// accidental gamma_c 1.3, 11.3.5 alpha_lcc 0.75), and what the block holds stays the file's.
+TEST_F(NadSet, MigratedOldConcreteBlockOfAGermanSetLacksNoGermanValue)
+{
+    NAD_EC2_Parameters ec2;
+    Init_NAD_EC2(&ec2);
+    ec2.C_Rd_c = 0.14;
+    std::string block = written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+    size_t head = 0;
+    for (int i = 0; i < 7; ++i)
+        head = block.find('\n', head) + 1;
+    std::string old = "#NAD\n 3 \xAE" "Alt DE\xAF" + block.substr(0, head) +
+                      " 5\n 1 0.45 0\n 1 0.12 2 0.003\n 2 0.4 1\n 1.0 1.3 1.5 1.2 0.4\n 0.9 0.8 0.8\n" +
+                      " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n";
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(1, "", &s), 1);
+    EXPECT_EQ(s.national_annex, 1);
+    EXPECT_DOUBLE_EQ(s.ec2.C_Rd_c, 0.14);   // the file's
+    EXPECT_DOUBLE_EQ(s.ec2.alpha_cc, 0.9);  // the file's (version 5)
+    EXPECT_DOUBLE_EQ(s.ec2.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(s.ec2.alpha_lcc, 0.75);
+    EXPECT_DOUBLE_EQ(s.ec2.lambda_lim, 16);
+    Free_WUSL_Tables(&s.ec1);
+}
+
+// Old steel and load-factor blocks of a German set: an EC3-1 sub-block of version 0 holds only
+// gamma_M0 to gamma_M2, a load-factor block of version 3 no psi2E; the rest is the German
+// annex's (DIN EN 1993-1-1/NA: accidental gamma_M2 1.15, Table NA.2 e0/L 1/900 for curve a0;
+// psi2E of snow 0.5 as the German set holds it), what the blocks hold is the file's.
+TEST_F(NadSet, MigratedOldSteelAndLoadBlocksOfAGermanSet)
+{
+    std::string loads = " Lastfaktoren 0\n";
+    for (int i = 0; i < 7; ++i)
+        loads += " 1.40 1.00\n";
+    for (int i = 0; i < 12; ++i)
+        loads += " 0.70 0.50 0.30\n";
+    loads += " 3\n";
+    for (int i = 0; i < 4 * 14; ++i)
+        loads += " 1.00 0.00\n";
+    for (int i = 0; i < 53; ++i)
+        loads += " 0.50 0.50 0.00\n";
+    std::string old = old_set(3, "Stahl DE", 1, nullptr);
+    old += " EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.05 1.1 1.25\n EC3-8 Parameter\n 0 1.25 1 1 1 1.1 1.1\n";
+    old += " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n" + loads;
+    write_file(dram + "/NADs-EC2.DEF", old);
+    Read_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 3);
+    NAD_Parameter_Set s{};
+    Reset_NAD_Parameter_Set(&s);
+    ASSERT_EQ(Load_NAD(1, "", &s), 1);
+    EXPECT_EQ(s.national_annex, 1);
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M0, 1.05);  // the file's
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, 1.15);
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.e0_elastic[0], 900);
+    EXPECT_DOUBLE_EQ(s.ec0.gamma_F_building[0][0][0], 1.4);  // the file's
+    EXPECT_DOUBLE_EQ(s.ec0.psi_building[6][3], 0.5);
+    EXPECT_DOUBLE_EQ(s.ec0.psi_building[7][3], 0.5);
+    Free_WUSL_Tables(&s.ec1);
+}
+
 TEST_F(NadSet, MigrationNamesADamagedOldSetAndDoesNotTakeItOver)
 {
     // The second set's timber block holds "x" for the penetration switch: it once became a
@@ -382,6 +481,38 @@ TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
     Copy_WUSL_Tables(&copy, t);
     EXPECT_STREQ(copy.tables[0]->name, "benutzerdefiniert, editierbar");
     Free_WUSL_Tables(&copy);
+}
+
+// A user copy of "Deutschland" keeps its wind and snow tables: they are written under its name
+// into the user values file (beside the blocks of the other sets, which stay), and read back
+// exactly (0.3125 is no three-decimal value; the old "%6.3f" made it 0.312). Saving again
+// replaces the set's block instead of adding one.
+TEST_F(NadSet, AUserSetsTablesAreWrittenAndReadBackExactly)
+{
+    write_layout();
+    write_file(data + "/NAD/WUSL-Tabs.val", "#NAD\nDeutschland\n2\n~TAB1\nDE\n 1.5 2.5\n 3.5 4.5\n");
+    write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
+    write_file(dram + "/WUSL-NADs.def", "#NAD\r\nAndere\r\n2\r\n~TAB1\r\nA\r\n 7 8\r\n 9 10\r\n");
+    ASSERT_NE(Get_NAD_EC1_Tables()->tables[0], nullptr);
+    NAD_Parameter_Set copy = *Active_NAD_Set();
+    nadio_name(copy, "Meine Kopie");
+    for (int pass = 0; pass < 2; ++pass) {
+        copy.ec1.tables[0]->values[1] = 0.3125 + pass;
+        ASSERT_EQ(Save_User_NAD(1, &copy), 0);
+    }
+    const std::string values = read_file(dram + "/WUSL-NADs.def");
+    EXPECT_NE(values.find("Andere\r\n"), std::string::npos) << values;
+    EXPECT_EQ(values.find("Meine Kopie"), values.rfind("Meine Kopie")) << values;
+    NAD_Module_Reset();
+    Read_NAD_List();
+    Set_Active_NAD_Name("Meine Kopie");
+    ASSERT_EQ(Activate_NAD(), 1);
+    const NAD_EC1_Tables *t = Get_NAD_EC1_Tables();
+    ASSERT_EQ(t->tables[0]->filled, 1);
+    EXPECT_EQ(t->tables[0]->values[0], 1.5);
+    EXPECT_EQ(t->tables[0]->values[1], 1.3125);
+    EXPECT_EQ(t->tables[0]->values[3], 4.5);
+    EXPECT_EQ(t->table_mode, 2);
 }
 
 TEST_F(NadSet, HostileLayoutSizesAreRefused)

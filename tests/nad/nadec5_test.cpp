@@ -90,6 +90,14 @@ P defaults()
     return p;
 }
 
+// The German annex's values (DIN EN 1995-1-1/NA), which a national block lacking a member gives.
+P national_defaults()
+{
+    P p;
+    Init_NAD_EC5_National(&p);
+    return p;
+}
+
 // x as the block stores it with two decimals.
 double two_decimals(double x)
 {
@@ -292,7 +300,10 @@ TEST_F(EC5Test, OlderVersionsFillWhatTheyLack)
     for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
         for (int national : {0, 1}) {
             const P file = file_values(national);
-            const P def = defaults();
+            // What a block lacks is the value of the annex the set is flagged with: EN
+            // 1995-1-1's for a recommended set, the German annex's for a national one (glulam
+            // and LVL 1.3, Table NA.2; the NA rules and k_cr rule 2 switched on).
+            const P def = national ? national_defaults() : defaults();
             FILE *fp = stream_with(block_of_version(v, file));
             P q;
             Init_NAD_EC5(&q);
@@ -323,6 +334,7 @@ TEST_F(EC5Test, DamagedBlocksStopWithoutFinishingAndWithoutStrayValues)
 {
     const P file = file_values(1);
     const P def = defaults();
+    const P national = national_defaults();
     const std::vector<std::string> t = tokens(written(file));
     // Cut after k values, and replace value k by text that is not a number.
     for (std::size_t k = 1; k < t.size(); ++k) {
@@ -335,13 +347,13 @@ TEST_F(EC5Test, DamagedBlocksStopWithoutFinishingAndWithoutStrayValues)
             Init_NAD_EC5(&q);
             EXPECT_EQ(Read_NAD_EC5(fp, &q, 1), 0) << k << " " << bad;
             std::fclose(fp);
-            // Every member holds the file's value or its default, never anything else, and the
-            // switches of older blocks were not set from the national flag.
+            // Every member holds the file's value or its default (the German annex's once the
+            // block's national flag was read), never anything else.
+            const P &own = k >= 2 ? national : def;
             for (const Field &f : fields()) {
                 const double x = f.get(q);
-                EXPECT_TRUE(x == f.get(file) || x == f.get(def)) << f.name << " after " << k << " " << bad;
+                EXPECT_TRUE(x == f.get(file) || x == f.get(own)) << f.name << " after " << k << " " << bad;
             }
-            EXPECT_EQ(q.wall_increase_NA21 == 1, false);
         }
     }
 }

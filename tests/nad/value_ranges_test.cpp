@@ -1,15 +1,17 @@
 // A set file that holds a value outside what its parameter can be (the ranges the parameter
-// sheets refuse typed values by) never has that value used: it takes its built-in value, every
-// other value of the file stays, and a warning names the file, the parameter, the value and the
-// value in use.
+// sheets refuse typed values by) never has that value used: it takes the value of the set's own
+// annex, every other value of the file stays, and a warning names the file, the parameter, the
+// value and the value in use.
 //
-// Built-in values, the recommended values of the standards:
-//   k_mod permanent, service class 2: 0.60 (EN 1995-1-1 Table 3.1, solid timber);
-//   gamma_M glulam 1.25, solid timber 1.30 (EN 1995-1-1 Table 2.3);
+// Values of a German set (a copy of "Deutschland"):
+//   k_mod permanent, service class 2: 0.60 (EN 1995-1-1 Table 3.1, adopted by the annex);
+//   gamma_M glulam and solid timber 1.30 (DIN EN 1995-1-1/NA Table NA.2; EN 1995-1-1 Table 2.3
+//   recommends 1.25 for glulam);
 //   k_def service class 3: 2.00 (EN 1995-1-1 Table 3.2, solid timber);
-//   psi_0 category A: 0.7, gamma_G,sup 1.35 (EN 1990 Tables A1.1 and A1.2(B));
+//   psi_0 category A: 0.7, gamma_G,sup 1.35 (EN 1990 Tables A1.1 and A1.2(B), DIN EN 1990/NA);
 //   gamma_C persistent and transient: 1.5 (EN 1992-1-1 Table 2.1N);
-//   gamma_M0: 1.00 (EN 1993-1-1 6.1 (1), note 2B).
+//   alpha_cc = alpha_ct = 0.85 (DIN EN 1992-1-1/NA 3.1.6; EN recommends 1.0);
+//   gamma_M0: 1.00, gamma_M1: 1.10 (DIN EN 1993-1-1/NA 6.1(1); EN recommends 1.00).
 
 #include "nad/nadranges.h"
 #include "nad/nadset.h"
@@ -75,7 +77,7 @@ struct Out_Of_Range_Case {
     const char *what;
     std::function<double *(NAD_Parameter_Set *)> member;
     double in_file;
-    double built_in;      // the standard's recommended value, see the head of the file
+    double built_in;      // the German annex's value, see the head of the file
     const char *message;  // what the warning says of it (code page 850)
 };
 
@@ -85,8 +87,22 @@ const Out_Of_Range_Case kOutOfRange[] = {
     // The file keeps k_mod with two decimals: 1.11 is the first value above 1.1 it can hold.
     {"kmod just above 1.1", [](NAD_Parameter_Set *s) { return &s->ec5.kmod[0][1]; }, 1.11, 0.60,
      "kmod st\x84ndig, Nutzungsklasse 2: 1.11 liegt nicht im Bereich 0 < Wert <= 1.1, es gilt 0.6"},
-    {"gamma_M glulam 0", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_glulam; }, 0.0, 1.25,
-     "\xC0M Brettschichtholz: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.25"},
+    {"gamma_M glulam 0", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_glulam; }, 0.0, 1.3,
+     "\xC0M Brettschichtholz: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
+    {"gamma_M glulam 0.13", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_glulam; }, 0.13, 1.3,
+     "\xC0M Brettschichtholz: 0.13 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
+    {"alpha_cc 1.2", [](NAD_Parameter_Set *s) { return &s->ec2.alpha_cc; }, 1.2, 0.85,
+     "\xBA" "cc (EN 1992 3.1.6 (1)P): 1.2 liegt nicht im Bereich 0 < Wert <= 1, es gilt 0.85"},
+    {"alpha_ct 0", [](NAD_Parameter_Set *s) { return &s->ec2.alpha_ct; }, 0.0, 0.85,
+     "\xBA" "ct (EN 1992 3.1.6 (2)P): 0 liegt nicht im Bereich 0 < Wert <= 1, es gilt 0.85"},
+    // EN 1993-1-5 5.1(2): eta 1.2 (DIN EN 1993-1-5/NA adopts it); a negative factor is none.
+    {"eta negative", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_8.eta; }, -2.0, 1.2,
+     "\xC1 (EN 1993-1-5 5.1 (2)): -2 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.2"},
+    // EN 1992-1-2 3.3.3(1): a factor between the two strain bounds, 0 to 1 (0.5 held).
+    {"strain-bound factor", [](NAD_Parameter_Set *s) { return &s->ec2.eps_c_factor; }, -3.0, 0.5,
+     "Faktor \xBE" "c (EN 1992-1-2 3.3.3 (1)): -3 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.5"},
+    {"gamma_M1 negative", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M1; }, -1.1, 1.1,
+     "\xC0M1 st\x84ndig und vor\x81" "bergehend: -1.1 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.1"},
     {"gamma_M solid negative", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, -1.3, 1.30,
      "\xC0M Vollholz: -1.3 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
     // No annex sets a timber gamma_M below 1.0 (EN 1995-1-1 Table 2.3 recommends 1.0 to 1.3).
@@ -128,6 +144,58 @@ TEST_F(SetValueRanges, AValueOutOfRangeTakesItsBuiltInValueAndIsNamed)
         EXPECT_NE(said.find("nicht verwendet, es gelten die eingebauten Werte"), std::string::npos) << said;
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
+}
+
+// A copy of the recommended set takes EN's values for a value out of range (EN 1995-1-1 Table
+// 2.3 glulam 1.25, EN 1992-1-1 3.1.6 alpha_cc 1.0, EN 1993-1-1 6.1 gamma_M1 1.0); a copy of the
+// German set takes the German annex's, so that its f_cd of C30/37 is 0.85 x 30 / 1.5 = 17 N/mm2,
+// not 20.
+TEST_F(SetValueRanges, TheReplacementComesFromTheSetsOwnAnnex)
+{
+    Read_NAD_List();
+    Set_Active_NAD_Name("EC-Standardparameter");
+    ASSERT_EQ(Activate_NAD(), 1);
+    const NAD_Parameter_Set standard = *Active_NAD_Set();
+    const NAD_Parameter_Set german = german_set();
+    const struct {
+        const NAD_Parameter_Set *base;
+        double glulam, alpha_cc, gamma_M1;
+    } cases[] = {{&standard, 1.25, 1.0, 1.0}, {&german, 1.3, 0.85, 1.1}};
+    for (const auto &c : cases) {
+        NAD_Parameter_Set set = *c.base;
+        set.ec5.gamma_M_glulam = 0.13;
+        set.ec2.alpha_cc = 1.2;
+        set.ec3.ec3_1.gamma_M1 = -1.1;
+        activate_as_user_set(set);
+        const NAD_Parameter_Set *active = Active_NAD_Set();
+        SCOPED_TRACE(active->national_annex);
+        EXPECT_DOUBLE_EQ(active->ec5.gamma_M_glulam, c.glulam);
+        EXPECT_DOUBLE_EQ(active->ec2.alpha_cc, c.alpha_cc);
+        EXPECT_DOUBLE_EQ(active->ec3.ec3_1.gamma_M1, c.gamma_M1);
+        EXPECT_NEAR(30.0 * active->ec2.alpha_cc / active->ec2.gamma_c[0], c.alpha_cc == 1.0 ? 20.0 : 17.0, 1e-12);
+    }
+}
+
+// A lower bound of cot theta above its upper one (3 above 1) is no range of strut inclinations:
+// both take the annex's pair (DIN EN 1992-1-1/NA 6.2.3(2): 1.0 and 3.0; EN 1992-2 6.2.3(103) as
+// recommended: 1.0 and 2.5), and the user is told.
+TEST_F(SetValueRanges, CrossedStrutInclinationBoundsAreRefused)
+{
+    NAD_Parameter_Set set = german_set();
+    set.ec2.cot_theta_min = 3.0;
+    set.ec2.cot_theta_max = 1.0;
+    set.ec2.br_cot_theta_min = 2.0;
+    set.ec2.br_cot_theta_max = 1.5;
+    const std::string said = activate_as_user_set(set);
+    const NAD_Parameter_Set *active = Active_NAD_Set();
+    EXPECT_DOUBLE_EQ(active->ec2.cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(active->ec2.cot_theta_max, 3.0);
+    EXPECT_DOUBLE_EQ(active->ec2.br_cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(active->ec2.br_cot_theta_max, 2.5);
+    EXPECT_NE(said.find("cot \xCA (EN 1992 6.2.3 (2)): untere Grenze 3 liegt \x81" "ber der oberen 1, es gelten 1 und 3"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("(103)): untere Grenze 2 liegt"), std::string::npos) << said;
 }
 
 // Values on the bounds of their ranges are values the parameter can be: used, nothing said. The

@@ -172,6 +172,26 @@ TEST_F(NadPrintEC2, ValueSwitchWinsOverTheNationalFlag)
 
 // The building table documents the partial factors that the sheet edits for buildings (the
 // first set); a program with the bridge rules only documents the bridge set.
+// nu_1 of 6.2.3(3): EN 1992-1-1's 0.6 (1 - f_ck/250) in a recommended set, the German annex's
+// own function 0.75 nu_2 (DIN EN 1992-1-1/NA 6.2.3(3)) with its reference in a national set, the
+// plain value where the set fixes one. (The bridges' nu_1 is held fixed here: its row reads alike.)
+TEST_F(NadPrintEC2, StrutFactorNu1OfTheNationalAnnex)
+{
+    register_program(100, ec2_masks(all_but({})));
+    const std::string formula = SUB("\xC7", "1") " = 0.600(1 - " SUB("f", "ck") "/250)";
+    fixture(0);
+    record().br_mode_nu_1 = 1;
+    EXPECT_TRUE(has(print(), formula));
+    fixture(1);
+    record().br_mode_nu_1 = 1;
+    record().nu_1 = 0.75;
+    const std::string national = print();
+    EXPECT_TRUE(has(national, SUB("\xC7", "1") " = 0.750 " SUB("\xC7", "2") ", s. NA-DE")) << national;
+    EXPECT_FALSE(has(national, "(1 - " SUB("f", "ck") "/250)       Beiwert zur Ermittlung der maximalen"));
+    record().mode_nu_1 = 1;
+    EXPECT_TRUE(has(print(), SUB("\xC7", "1") " = 0.750                    Beiwert"));
+}
+
 TEST_F(NadPrintEC2, PartialFactorSetFollowsTheRules)
 {
     struct Case {
@@ -209,8 +229,8 @@ TEST_F(NadPrintEC2, DefaultsPrintTheRecommendedValuesOfEurocode2)
         SUB("c", "dev") "     = 1.00 ",
         // Table 4.4N, structural class S4: c_min,dur X0 10 mm, XC1 15 mm, XD3 45 mm.
         " 4.4.1.2(6)     X0     1.00      0.00 ", "   XC1    1.50      0.00 ", "   XD3    4.50      0.00 ",
-        // 5.2 (5): theta_0 = 1/200.
-        SUB("\xCA", "0") " = 1/200 ",
+        // 5.2 (5): theta_0 = 1/200, under its own clause.
+        " 5.2(5)       " SUB("\xCA", "0") " = 1/200 ",
         // 5.5 (4): k1 0.44, k2 1.25 (0.6 + 0.0014/eps_cu2), k3 0.54, k4 = k2, k5 0.7, k6 0.8.
         SUB("k", "1") " = 0.44 ", SUB("k", "2") " = 1.25 (0.6+0.0014/", SUB("k", "3") " = 0.54 ",
         SUB("k", "4") " = 1.25 (0.6+0.0014/", SUB("k", "5") " = 0.70 ", SUB("k", "6") " = 0.80 ",

@@ -148,12 +148,15 @@ TEST_F(NadPrintEC369, PrintedDefaultsAreTheRecommendedValues)
         {&steel, row("\xC0\xCE\\M7\xCEr    ", "1.10", 15, "Vorspannung hochfester Schrauben")},
         {&steel, MF + " = 1.00     " + MF + " = 1.15     Schadenstoleranz"},
         {&steel, MF + " = 1.15     " + MF + " = 1.35     Versagen ohne Vorank\x81ndigung"},
-        {&aluminium, row(M1, "1.10", 15, "Stabilit\x84tsversagen")},
+        // EN 1999-1-1 6.1.3(1): gamma_M1 covers cross-sections and instability; there is no
+        // gamma_M0, and none is printed.
+        {&aluminium, row(M1, "1.10", 15, "Querschnitts- und Stabilit\x84tsversagen")},
         {&aluminium, row(M2, "1.25", 15, "Bruchversagen infolge Zug")},
         {&aluminium, row("\xC0\xCE\\Ma\xCEr    ", "3.00", 15, "Geklebte Verbindungen")},
         {&aluminium, row("C      ", "1.20", 15, "Konstante, ANMERKUNG 2")},
     };
     for (const Case &c : cases) EXPECT_NE(c.text->find(c.row), std::string::npos) << c.row;
+    EXPECT_EQ(aluminium.find(M0), std::string::npos) << aluminium;
 }
 
 // The same EN 1993-1-1 6.1(1) values as they reach the page (read back from the PDF's text).
