@@ -3,18 +3,17 @@
 #include "envui/launchers.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_process.h"
 #include "platform/wke_screen.h"
@@ -108,6 +107,50 @@ bool Tool_Path(const char *tool, std::string *path)
     return true;
 }
 
+// A folder of this launch's own in "TEMP" (mkdtemp: made fresh, only the user may enter it),
+// removed with all it holds when the launch is over. A tool answers into it: at a fixed name in a
+// shared TEMP, another user's FIFO would block the program for good, a file planted there would
+// be read as the user's choice, and a link would have the program write through it.
+class Run_Folder {
+public:
+    explicit Run_Folder(const char *tool)
+    {
+        const char *temp = WKEGetEnv("TEMP");
+        if (!temp)
+            return;
+        std::string folder = Path_in(temp, (std::string(tool) + "-XXXXXX").c_str());
+        if (::mkdtemp(&folder[0]))
+            path_ = folder;
+        else
+            Cannot_Answer(tool);
+    }
+    ~Run_Folder()
+    {
+        if (!path_.empty())
+            WKE_Remove_Tree(path_.c_str());
+    }
+    Run_Folder(const Run_Folder &) = delete;
+    Run_Folder &operator=(const Run_Folder &) = delete;
+
+    bool Made() const { return !path_.empty(); }
+    const char *Path() const { return path_.c_str(); }
+    std::string File(const char *name) const { return Path_in(path_.c_str(), name); }
+
+private:
+    static void Cannot_Answer(const char *tool)
+    {
+        const std::string framed = std::string("- ") + tool + " -";
+        const char *lines[4] = {"Das WKE-Werkzeug", framed.c_str(), "kann nicht gestartet werden: in TEMP",
+                                "ist kein Ordner f\x81r seine Antwort anzulegen."};
+        Show_Lines(nullptr, lines, 4);
+    }
+    std::string path_;
+};
+
+// The tool's answer: only a regular file counts (a FIFO or a device in its place gives none at
+// once, without blocking). Null when there is none.
+FILE *Open_Answer(const std::string &path) { return WKE_Open_Regular(path.c_str()); }
+
 // The waiting box in the middle of the screen: the launcher's line in bold and ten squares of
 // which one is lit and moves on at every poll, so the user sees that the program waits for the
 // tool and is not hung.
@@ -173,9 +216,11 @@ private:
 
 // Starts the tool under its window title and waits in the waiting box until it has ended, at
 // most the time limit. False when it could not be started. The tool's window may take up to 3 s
-// to appear; a tool that has already ended shows none, so that first wait ends with it.
+// to appear; a tool that has already ended shows none, so that first wait ends with it. A tool
+// that answers through a file gets the folder of its launch as its "TEMP" (answer_folder; null
+// leaves "TEMP" as it is).
 bool Run_and_Wait(const std::string &path, const char *title, const std::vector<std::string> &args,
-                  const char *line, int text_dx)
+                  const char *line, int text_dx, const char *answer_folder)
 {
     std::vector<const char *> argv;
     argv.push_back(path.c_str());
@@ -184,7 +229,7 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
     argv.push_back(nullptr);
     std::fflush(nullptr);
     WKE_Set_Window_Title(path.c_str(), title);
-    const int id = WKESpawnv(2, path.c_str(), argv.data());
+    const int id = WKESpawnv_Env(2, path.c_str(), argv.data(), answer_folder ? "TEMP" : nullptr, answer_folder);
     if (id <= 0) {
         Not_Installed(path.substr(path.rfind('/') + 1).c_str());
         return false;
@@ -201,8 +246,6 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
     }
     return true;
 }
-
-void Remove_File(const std::string &path) { std::remove(path.c_str()); }
 
 // A quoted text «...» after blanks and line ends: the whole text up to its closing » is read
 // (or to the end of the file), so that the next field starts where it should however long the
@@ -292,30 +335,23 @@ Component_Selection_Record *Choose_Component(Component_Selection_Record *given)
     return chosen;
 }
 
-// Runs the cut selection tool on the component's exchange file; an archived component is
-// extracted into a folder of its own in "TEMP" and removed right after the tool has run.
+int Start_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
+                             const char *const *extras, const char *answer_folder);
+
+// Runs the cut selection tool on the component's exchange file, answering into the launch's
+// folder; an archived component is extracted into that folder (and goes with it).
 int Run_on_Component(Component_Selection_Record *component, int a, int b, int c, int d, int k,
-                     const char *const *extras)
+                     const char *const *extras, const Run_Folder &run)
 {
     if (!component->archived) {
         const std::string file = std::string(component->base_name) + ".EX2";
-        return Run_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras);
+        return Start_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras, run.Path());
     }
-    const char *temp = WKEGetEnv("TEMP");
-    if (!temp)
-        return 0;
-    std::string folder = Path_in(temp, "wkeexXXXXXX");
-    if (!::mkdtemp(&folder[0]))
-        return 0;
-    int result = 0;
     // Without an extracted component file there is nothing to hand to the tool.
-    if (Extract_from_7z_Archive(component->archive_path, "AAAA.EX2", folder.c_str()) == 0) {
-        const std::string file = Path_in(folder.c_str(), "AAAA.EX2");
-        result = Run_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras);
-        Remove_File(file);
-    }
-    ::rmdir(folder.c_str());
-    return result;
+    if (Extract_from_7z_Archive(component->archive_path, "AAAA.EX2", run.Path()) != 0)
+        return 0;
+    const std::string file = run.File("AAAA.EX2");
+    return Start_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras, run.Path());
 }
 
 const Cut_Row *Row(int row)
@@ -449,8 +485,10 @@ int Is_Cut_Selection_Tool_Available()
     return exec && ::access(Path_in(exec, CUT_SELECTION_TOOL).c_str(), X_OK) == 0 ? 1 : 0;
 }
 
-int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
-                           const char *const *extras)
+namespace {
+
+int Start_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
+                             const char *const *extras, const char *answer_folder)
 {
     if (FindWKEWindow(CUT_TITLE, (int)std::strlen(CUT_TITLE))) {
         Already_Active("Das WKE-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-",
@@ -470,7 +508,30 @@ int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int 
         for (int i = 0; i < k && extras; ++i)
             args.push_back(extras[i] ? extras[i] : "");
     }
-    return Run_and_Wait(path, CUT_TITLE, args, "Bitte w\x84hlen Sie Schnittgr\x94\xE1" "en aus", -110) ? 1 : 0;
+    return Run_and_Wait(path, CUT_TITLE, args, "Bitte w\x84hlen Sie Schnittgr\x94\xE1" "en aus", -110,
+                        answer_folder)
+               ? 1
+               : 0;
+}
+
+// The cut tool's answer in the launch's folder, read by reader; 0 rows without one (cancelled).
+template <typename Reader>
+int Read_Cut_Answer_In(const Run_Folder &run, Reader reader)
+{
+    FILE *f = Open_Answer(run.File(CUT_ANSWER_FILE));
+    if (!f)
+        return 0;
+    const int rows = reader(f);
+    std::fclose(f);
+    return rows;
+}
+
+}  // namespace
+
+int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
+                           const char *const *extras)
+{
+    return Start_Cut_Selection_Tool(component_file, a, b, c, d, k, extras, nullptr);
 }
 
 int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, int b, int c, int d,
@@ -487,22 +548,13 @@ int Import_BeamCutMultiResults0(Component_Selection_Record *component, int a, in
     }
     if (n < 0)
         return 0;
-    const char *temp = WKEGetEnv("TEMP");
-    if (!temp)
-        return 0;
     Component_Selection_Record *chosen = Choose_Component(component);
     if (!chosen)
         return 0;
-    const std::string answer = Path_in(temp, CUT_ANSWER_FILE);
-    Remove_File(answer);
-    if (!Run_on_Component(chosen, a, b, c, d, n, extras))
+    const Run_Folder run(CUT_SELECTION_TOOL);
+    if (!run.Made() || !Run_on_Component(chosen, a, b, c, d, n, extras, run))
         return 0;
-    FILE *f = std::fopen(answer.c_str(), "rb");
-    if (!f)
-        return 0;  // no answer: cancelled
-    const int rows = Read_Multi_Cut_Answer(f, n);
-    std::fclose(f);
-    return rows;
+    return Read_Cut_Answer_In(run, [n](FILE *f) { return Read_Multi_Cut_Answer(f, n); });
 }
 
 int Import_BeamCutMultiResults_Select(int a, int b, int c, int d, int n, const char *const *extras)
@@ -513,22 +565,13 @@ int Import_BeamCutMultiResults_Select(int a, int b, int c, int d, int n, const c
 int Import_BeamCutResults(Component_Selection_Record *component, int a, int b, int c, int d)
 {
     Free_Rows();
-    const char *temp = WKEGetEnv("TEMP");
-    if (!temp)
-        return 0;
     Component_Selection_Record *chosen = Choose_Component(component);
     if (!chosen)
         return 0;
-    const std::string answer = Path_in(temp, CUT_ANSWER_FILE);
-    Remove_File(answer);
-    if (!Run_on_Component(chosen, a, b, c, d, 0, nullptr))
+    const Run_Folder run(CUT_SELECTION_TOOL);
+    if (!run.Made() || !Run_on_Component(chosen, a, b, c, d, 0, nullptr, run))
         return 0;
-    FILE *f = std::fopen(answer.c_str(), "rb");
-    if (!f)
-        return 0;
-    const int rows = Read_Cut_Answer(f);
-    std::fclose(f);
-    return rows;
+    return Read_Cut_Answer_In(run, [](FILE *f) { return Read_Cut_Answer(f); });
 }
 
 int Import_BeamCutResults_Select(int a, int b, int c, int d)
@@ -607,22 +650,19 @@ Component_Selection_Record *Run_Component_Selection_Tool(int kind)
                        "ist bereits aktiv. Bitte schlie\xE1" "en Sie");
         return nullptr;
     }
-    const char *temp = WKEGetEnv("TEMP");
     std::string path;
-    if (!temp || !Tool_Path(COMPONENT_SELECTION_TOOL, &path))
+    if (!Tool_Path(COMPONENT_SELECTION_TOOL, &path))
         return nullptr;
-    const std::string answer = Path_in(temp, COMPONENT_ANSWER_FILE);
-    Remove_File(answer);
-    if (!Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)},
-                      "Bitte w\x84hlen Sie ein Bauteil aus", -110))
+    const Run_Folder run(COMPONENT_SELECTION_TOOL);
+    if (!run.Made() || !Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)},
+                                     "Bitte w\x84hlen Sie ein Bauteil aus", -110, run.Path()))
         return nullptr;
-    FILE *f = std::fopen(answer.c_str(), "rb");
+    FILE *f = Open_Answer(run.File(COMPONENT_ANSWER_FILE));
     if (!f)
         return nullptr;  // no answer: cancelled
     Component_Selection_Record r;
     const int ok = Read_Component_Answer(f, &r);
     std::fclose(f);
-    Remove_File(answer);
     if (!ok)
         return nullptr;
     component_record = r;
@@ -644,7 +684,7 @@ int Run_Plan_Editing_Tool(const char *first, const char *second)
     std::vector<std::string> args = {first ? first : ""};
     if (second)
         args.push_back(second);
-    return Run_and_Wait(path, PLAN_TITLE, args, "Warte auf Ende des Planerstellungsmoduls", -130) ? 1 : 0;
+    return Run_and_Wait(path, PLAN_TITLE, args, "Warte auf Ende des Planerstellungsmoduls", -130, nullptr) ? 1 : 0;
 }
 
 int Run_Plan_Editing_Tool_Single(const char *argument)
@@ -687,27 +727,28 @@ int Extract_from_7z_Archive(const char *archive, const char *member, const char 
     const char *exec = WKEGetEnv("EXEC");
     if (!exec)
         return 3;
-    const char *temp = WKEGetEnv("TEMP");
-    if (!temp)
+    if (!WKEGetEnv("TEMP"))
         return 4;
     const std::string tool = Path_in(exec, ARCHIVE_EXTRACTOR);
     if (::access(tool.c_str(), X_OK) != 0) {
         Not_Installed(ARCHIVE_EXTRACTOR);
         return 5;
     }
-    // An argument list, never a command line: names with blanks or quotes stay one argument.
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardOutputFile(QString::fromLocal8Bit(Path_in(temp, "7zprot.txt").c_str()));
-    p.start(QString::fromLocal8Bit(tool.c_str()),
-            QStringList{"e", QString::fromLocal8Bit(archive), QString::fromLocal8Bit(member ? member : ""),
-                        "-o" + QString::fromLocal8Bit(target), "-y"});
-    if (!p.waitForStarted(10000))
-        return 5;
-    if (!p.waitForFinished(time_limit_ms)) {
-        p.kill();
-        p.waitForFinished(5000);
-        return 5;
-    }
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? 0 : 5;
+    // The extractor's report goes to a file of this extraction's own folder: at a fixed name in a
+    // shared TEMP, a link would have it overwrite whatever file the link names.
+    const Run_Folder run(ARCHIVE_EXTRACTOR);
+    if (!run.Made())
+        return 4;
+    const std::string report = run.File("7zprot.txt");
+    const int out = ::open(report.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0)
+        return 4;
+    // An argument list of the names' own bytes, never a command line; "--" ends the switches, so
+    // that a name beginning with "-" or "@" is a name (not a switch or a list file).
+    const std::string output_switch = std::string("-o") + target;
+    const char *argv[] = {tool.c_str(), "e", output_switch.c_str(), "-y", "--", archive, member ? member : "",
+                          nullptr};
+    const int status = WKESpawnv_Output(tool.c_str(), argv, out, time_limit_ms);
+    ::close(out);
+    return status == 0 ? 0 : 5;
 }

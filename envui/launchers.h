@@ -3,18 +3,21 @@
 // to ten cuts, answers read from its answer file), the component selection, the plan editing
 // and the photo viewer, and the extraction of one member of a 7-Zip archive.
 //
-// The tools live in the directory of "EXEC" (names below), answer files in "TEMP". A tool that
-// is not installed is reported with the "Installationsproblem" box and gives the launcher's
-// failure result. Every answer file is removed before its tool starts, so an answer left by an
-// earlier run is never read as the new one; a tool that ends without an answer counts as
-// cancelled. The launchers block the calling thread while the tool runs, at most for the time
-// limit below.
+// The tools live in the directory of "EXEC" (names below). A tool that answers through a file
+// (the component and the cut selection) answers into a folder of the launch's own, made fresh in
+// "TEMP" (mkdtemp) and handed to the tool as its "TEMP", and removed after: a file, link or FIFO
+// that another user put at an answer file's name in a shared "TEMP" is never read, written or
+// waited for, and an answer left by an earlier run is never read as the new one. Only a regular
+// file counts as an answer; a tool that ends without one counts as cancelled. A tool that is not
+// installed is reported with the "Installationsproblem" box and gives the launcher's failure
+// result. The launchers block the calling thread while the tool runs, at most for the time limit
+// below.
 
 #include <cstdio>
 
 #include "envui/wkeexport.h"
 
-// Executable names in "EXEC" and answer-file names in "TEMP".
+// Executable names in "EXEC" and answer-file names in the tool's "TEMP".
 extern const char CUT_SELECTION_TOOL[];
 extern const char COMPONENT_SELECTION_TOOL[];
 extern const char PLAN_EDITING_TOOL[];
@@ -54,6 +57,8 @@ int Read_Component_Answer(FILE *f, Component_Selection_Record *r);
 // the launcher goes on as if the tool had ended. Returns the previous limit.
 int Set_Launcher_Time_Limit(int ms);
 
+// Starts the cut selection tool on its own, with the caller's "TEMP" (the imports below run it
+// with a folder of their own).
 int Run_Cut_Selection_Tool(const char *component_file, int a, int b, int c, int d, int k,
                            const char *const *extras);
 int Is_Cut_Selection_Tool_Available();
@@ -90,6 +95,7 @@ int Run_Plan_Editing_Tool_Single(const char *argument);
 void Run_Photo_Viewer(const char *argument);
 
 // 0 extracted; 1 archive not readable; 2 target not writable; 3 "EXEC" not set; 4 "TEMP" not
-// set; 5 the extractor failed or is not installed. The extractor's output goes to "7zprot.txt"
-// in "TEMP".
+// set (or no folder can be made in it); 5 the extractor failed or is not installed. The extractor
+// gets the names as their own bytes, after "--"; its output goes to "7zprot.txt" in a folder of
+// the extraction's own in "TEMP", removed after.
 int Extract_from_7z_Archive(const char *archive, const char *member, const char *target);

@@ -23,24 +23,37 @@ int main(int argc, char **argv)
     // initialisation on; naming them here links them into the program.
     DECK61_DATA *volatile daten = &projektdaten;
     (void)daten;
-    Init_WKE_Environment();
+    const int cwd_error = Init_WKE_Environment();
 
     if (argc <= 4) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
         return 0;
     }
-    Set_Start_Arguments(argv);
+    // The command line is judged before Qt exists, and Qt sees none of it: an identifier such as
+    // "-platformpluginpath" would otherwise be taken as Qt's option (loading a plug-in from the
+    // current folder, or aborting) before it could be refused.
+    const QString kennung = Identifier_Problem(argv[1]);
+    if (kennung.isEmpty())
+        Set_Start_Arguments(argv);
 
     Init_Helpview(CurOb_Privat_Datapath(), "N7_DECK61.HLP");
 
-    QApplication app(argc, argv);
+    int qt_argc = 1;
+    char *qt_argv[] = {argv[0], nullptr};
+    QApplication app(qt_argc, qt_argv);
     // Data files are written and read with printf and scanf formats: never a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    // An identifier too long for the file names is refused before any file is read.
-    const QString kennung = Identifier_Problem(argv[1]);
+    // An identifier that cannot name the component's files is refused before any file is read.
     if (!kennung.isEmpty()) {
-        WKE_Message_Box(WKE_BOX_ERROR, "Bauteilkennung zu lang",
+        WKE_Message_Box(WKE_BOX_ERROR, Identifier_Problem_Title(argv[1]),
                         Codepage_Encode_Path(kennung.toUtf8().constData()).c_str());
+        return 2;
+    }
+    // The component's files lie in the folder the environment named: none of another folder is
+    // read or saved in their place.
+    if (cwd_error != 0) {
+        const QString text = Working_Folder_Problem(WKEGetEnv("_WKE_CWD_"), cwd_error);
+        WKE_Message_Box(WKE_BOX_ERROR, "Arbeitsverzeichnis", Codepage_Encode_Path(text.toUtf8().constData()).c_str());
         return 2;
     }
     QCoreApplication::setApplicationName(QCoreApplication::translate("main", "N7-KRVN"));
@@ -52,8 +65,10 @@ int main(int argc, char **argv)
     Set_WKE_Data_Path(datapath.constData());
 
     Read_Position();
-    Form_File_Names(WKEGetEnv("DRAM"));
-    Report_DRAM_Problem(WKEGetEnv("DRAM"));
+    const char *dram = WKEGetEnv("DRAM");
+    Form_File_Names(dram);
+    // A folder refused as the user's own is named with the reason, not as unset.
+    Report_DRAM_Problem(dram ? dram : WKE_DRAM_Candidate());
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Qt's standard dialogs (the print dialog first) speak German like the rest of the program.

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,17 +53,98 @@ void copy_bounded(char *dst, size_t size, const char *src)
     std::snprintf(dst, size, "%s", src ? src : "");
 }
 
+QString owner_name(uid_t uid)
+{
+    const struct passwd *pw = getpwuid(uid);
+    return pw && pw->pw_name ? QStringLiteral("%1, Nr. %2").arg(QFile::decodeName(pw->pw_name)).arg(uid)
+                             : QStringLiteral("Nr. %1").arg(uid);
+}
+
+// Why the folder dram is refused as the user's own (WKE_DRAM_Refusal); empty when it is not.
+QString DRAM_Refusal_Text(const char *dram, const QString &name)
+{
+    uid_t owner = 0;
+    const QString folgen = QStringLiteral(" Eigene Parametersätze und Einstellungen werden darin weder "
+                                          "gelesen noch gespeichert.");
+    switch (WKE_DRAM_Refusal(dram, &owner)) {
+    case WKE_DRAM_FOREIGN_OWNER:
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" gehört einem anderen Benutzer (%2).")
+                   .arg(name, owner_name(owner)) +
+               folgen;
+    case WKE_DRAM_OTHERS_WRITE:
+        return QStringLiteral("In das Benutzerdatenverzeichnis DRAM \"%1\" dürfen auch andere Benutzer "
+                              "schreiben.")
+                   .arg(name) +
+               folgen;
+    case WKE_DRAM_ROOT_DIRECTORY:
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" ist das Wurzelverzeichnis des "
+                              "Dateisystems.")
+                   .arg(name) +
+               folgen;
+    case WKE_DRAM_FOREIGN_LINK:
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" ist eine symbolische Verknüpfung "
+                              "eines anderen Benutzers (%2).")
+                   .arg(name, owner_name(owner)) +
+               folgen;
+    default:
+        return QString();
+    }
+}
+
 }  // namespace
 
 QString Identifier_Problem(const char *id)
 {
-    if (id && std::strlen(id) <= static_cast<size_t>(BAUTEILKENNUNG_MAX))
-        return QString();
-    return QStringLiteral("Die Bauteilkennung \"%1\" ist länger als %2 Zeichen. Die Dateien des "
-                          "Bauteils erlauben höchstens %2 Zeichen; gekürzt gehörten sie einem "
-                          "anderen Bauteil. Das Programm wird beendet.")
-        .arg(QFile::decodeName(id ? id : ""))
-        .arg(BAUTEILKENNUNG_MAX);
+    const QString name = QFile::decodeName(id ? id : "");
+    if (!id || !*id)
+        return QStringLiteral("Die Bauteilkennung ist leer. Das Programm wird beendet.");
+    // A leading "-" reads as a program option, not as a component.
+    if (id[0] == '-')
+        return QStringLiteral("Die Bauteilkennung \"%1\" beginnt mit \"-\" und ist damit keine "
+                              "Bauteilkennung, sondern eine Programmoption. Das Programm wird beendet.")
+            .arg(name);
+    if (std::strlen(id) > static_cast<size_t>(BAUTEILKENNUNG_MAX))
+        return QStringLiteral("Die Bauteilkennung \"%1\" ist länger als %2 Zeichen. Die Dateien des "
+                              "Bauteils erlauben höchstens %2 Zeichen; gekürzt gehörten sie einem "
+                              "anderen Bauteil. Das Programm wird beendet.")
+            .arg(name)
+            .arg(BAUTEILKENNUNG_MAX);
+    // The component's files lie in the working folder; a "/" would put them in another one.
+    if (std::strchr(id, '/'))
+        return QStringLiteral("Die Bauteilkennung \"%1\" enthält \"/\": die Dateien des Bauteils "
+                              "lägen in einem anderen Ordner. Das Programm wird beendet.")
+            .arg(name);
+    return QString();
+}
+
+const char *Identifier_Problem_Title(const char *id)
+{
+    return id && id[0] != '-' && std::strlen(id) > static_cast<size_t>(BAUTEILKENNUNG_MAX)
+               ? "Bauteilkennung zu lang"
+               : "Bauteilkennung ung\x81ltig";
+}
+
+QString Working_Folder_Problem(const char *cwd, int error)
+{
+    QString why;
+    switch (error) {
+    case ENOENT:
+        why = QStringLiteral("es existiert nicht");
+        break;
+    case ENOTDIR:
+        why = QStringLiteral("es ist kein Verzeichnis");
+        break;
+    case EACCES:
+        why = QStringLiteral("der Zugriff ist nicht erlaubt");
+        break;
+    default:
+        why = QString::fromLocal8Bit(std::strerror(error));
+        break;
+    }
+    return QStringLiteral("Das Arbeitsverzeichnis \"%1\" (_WKE_CWD_) kann nicht geöffnet werden: %2. "
+                          "Die Dateien des Bauteils liegen dort; in einem anderen Ordner arbeitet das "
+                          "Programm nicht. Das Programm wird beendet.")
+        .arg(QFile::decodeName(cwd ? cwd : ""), why);
 }
 
 void Set_Start_Arguments(char **argv)
@@ -181,8 +264,13 @@ QTranslator *Install_Qt_Translation(const QString &directory)
 QString DRAM_Problem(const char *dram)
 {
     if (!dram || !*dram)
-        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM ist nicht gesetzt.");
+        return QStringLiteral("Das Benutzerdatenverzeichnis DRAM ist nicht gesetzt, und kein "
+                              "Heimatverzeichnis des Benutzers ist bekannt. Eigene Parametersätze und "
+                              "Einstellungen werden nicht gespeichert.");
     const QString name = QFile::decodeName(dram);
+    const QString refusal = DRAM_Refusal_Text(dram, name);
+    if (!refusal.isEmpty())
+        return refusal;
     if (std::strlen(dram) + sizeof kFontsFile > sizeof fonts_datei)
         return QStringLiteral("Der Name des Benutzerdatenverzeichnisses DRAM ist länger als %1 "
                               "Zeichen. Einstellungen werden nicht gespeichert.")

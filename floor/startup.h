@@ -24,7 +24,16 @@ constexpr int BAUTEILKENNUNG_MAX = 15;
 // Why id cannot name the component's files, as a sentence for the user; empty when it can. An
 // identifier longer than BAUTEILKENNUNG_MAX is refused: cut, it would name another component's
 // files ("DeckeObergeschoss2" would open and save "DeckeObergescho_03.inp").
+// An identifier that begins with "-" (a program option, not a component), is empty or holds a
+// "/" (its files would lie in another folder) is refused as well.
 QString Identifier_Problem(const char *id);
+// The title of the box that says Identifier_Problem (code page 850).
+const char *Identifier_Problem_Title(const char *id);
+
+// Why the program does not start in the working folder named by "_WKE_CWD_" (cwd), which it could
+// not enter (error: the errno of the failed change), as a sentence for the user: the component's
+// files lie there, and the program works on no files of another folder.
+QString Working_Folder_Problem(const char *cwd, int error);
 
 // Takes the component identifier and the file number from the command line; argv must hold at
 // least four arguments, and the identifier has passed Identifier_Problem (a longer one would be
@@ -59,7 +68,8 @@ void Read_Position();
 QTranslator *Install_Qt_Translation(const QString &directory);
 
 // Why the per-user directory dram cannot keep the user's data (unset, missing and not creatable,
-// no directory, not writable), as a sentence for the user; empty when it is usable.
+// no directory, refused by WKE_DRAM_Refusal as another user's or one others may write, not
+// writable), as a sentence for the user; empty when it is usable.
 QString DRAM_Problem(const char *dram);
 // Says once per run, on the environment's message output, that dram is unusable; the program
 // goes on with what it can read.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ namespace {
 
 struct EnvState {
     std::map<std::string, std::string> defaults;  // values supplied for unset names
+    std::map<std::string, std::string> resolved_exec;  // a relative EXEC and its absolute folder
     std::string privat_datapath;
     bool privat_set = false;
     std::string data_path;
@@ -53,30 +56,45 @@ bool make_directories(const std::string &path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The directory of the running executable; empty when the system does not tell it.
 std::string executable_directory()
 {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
-        return ".";
+        return std::string();
     buf[n] = '\0';
     std::string path(buf);
     size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    if (slash == std::string::npos || buf[0] != '/')
+        return std::string();
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+bool absolute(const char *path) { return path && path[0] == '/'; }
+
+// The user's home folder: HOME when it names one, else the user database's entry. A relative
+// HOME would be a folder below the current (project) folder: never taken.
+std::string home_directory()
+{
+    const char *home = std::getenv("HOME");
+    if (absolute(home))
+        return home;
+    const struct passwd *pw = getpwuid(getuid());
+    if (pw && absolute(pw->pw_dir))
+        return pw->pw_dir;
+    return std::string();
+}
+
+// $XDG_DATA_HOME/deck61, else <home>/.local/share/deck61; empty when no home folder is known
+// (never a folder of the shared temporary folder that any user could have made first).
 std::string user_data_directory()
 {
     const char *xdg = std::getenv("XDG_DATA_HOME");
-    std::string dir;
-    if (xdg && *xdg == '/')
-        dir = std::string(xdg) + "/deck61";
-    else {
-        const char *home = std::getenv("HOME");
-        dir = std::string(home && *home ? home : "/tmp") + "/.local/share/deck61";
-    }
-    make_directories(dir);
-    return dir;
+    if (absolute(xdg))
+        return std::string(xdg) + "/deck61";
+    const std::string home = home_directory();
+    return home.empty() ? std::string() : home + "/.local/share/deck61";
 }
 
 std::string temp_directory()
@@ -90,7 +108,7 @@ const char *default_value(const std::string &name)
     auto &defaults = state().defaults;
     auto it = defaults.find(name);
     if (it != defaults.end())
-        return it->second.c_str();
+        return it->second.empty() ? nullptr : it->second.c_str();
     std::string value;
     if (name == "EXEC")
         value = executable_directory();
@@ -102,22 +120,112 @@ const char *default_value(const std::string &name)
         value = user_data_directory();
     else
         return nullptr;
-    return defaults.emplace(name, value).first->second.c_str();
+    it = defaults.emplace(name, value).first;
+    return it->second.empty() ? nullptr : it->second.c_str();
+}
+
+// The folders of the installation and of the user's data: set but empty counts as unset (an
+// empty DRAM would put the user's files at the root of the file system).
+bool directory_value(const char *name)
+{
+    for (const char *d : {"EXEC", "DATA", "TEMP", "DRAM"})
+        if (std::strcmp(name, d) == 0)
+            return true;
+    return false;
+}
+
+// EXEC as an absolute folder of the installation: a relative value is taken below the
+// executable's own directory, never below the current (project) folder, where another user may
+// have put a program of the same name.
+const char *resolved_exec(const char *value)
+{
+    if (!value)
+        return default_value("EXEC");
+    if (absolute(value))
+        return value;
+    auto &resolved = state().resolved_exec;
+    auto it = resolved.find(value);
+    if (it == resolved.end()) {
+        const std::string base = executable_directory();
+        std::string path;
+        if (!base.empty())
+            path = std::strcmp(value, ".") == 0 ? base : (base == "/" ? "" : base) + "/" + value;
+        it = resolved.emplace(value, path).first;
+    }
+    return it->second.empty() ? nullptr : it->second.c_str();
+}
+
+// Whether the group gid is the user's private group (named after the user, the user's primary
+// group, no other member): its write permission gives no other user access.
+bool private_group(gid_t gid)
+{
+    const struct passwd *pw = getpwuid(geteuid());
+    if (!pw || !pw->pw_name || pw->pw_gid != gid)
+        return false;
+    const std::string user = pw->pw_name;
+    const struct group *gr = getgrgid(gid);
+    if (!gr || !gr->gr_name || user != gr->gr_name)
+        return false;
+    for (char **m = gr->gr_mem; m && *m; ++m)
+        if (user != *m)
+            return false;
+    return true;
 }
 
 }  // namespace
+
+int WKE_DRAM_Refusal(const char *path, uid_t *owner)
+{
+    if (owner)
+        *owner = 0;
+    struct stat st;
+    if (!path || lstat(path, &st) != 0)
+        return WKE_DRAM_USABLE;
+    const uid_t user = geteuid();
+    if (S_ISLNK(st.st_mode) && st.st_uid != user && st.st_uid != 0) {
+        if (owner)
+            *owner = st.st_uid;
+        return WKE_DRAM_FOREIGN_LINK;
+    }
+    if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode))
+        return WKE_DRAM_USABLE;  // missing or no folder: said as such
+    struct stat root;
+    if (stat("/", &root) == 0 && root.st_dev == st.st_dev && root.st_ino == st.st_ino)
+        return WKE_DRAM_ROOT_DIRECTORY;
+    if (owner)
+        *owner = st.st_uid;
+    if (st.st_uid != user)
+        return WKE_DRAM_FOREIGN_OWNER;
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !private_group(st.st_gid)))
+        return WKE_DRAM_OTHERS_WRITE;
+    return WKE_DRAM_USABLE;
+}
+
+const char *WKE_DRAM_Candidate()
+{
+    const char *value = std::getenv("DRAM");
+    return value && *value ? value : default_value("DRAM");
+}
 
 const char *WKEGetEnv(const char *name)
 {
     if (!name)
         return nullptr;
     const char *value = std::getenv(name);
-    if (value) {
-        if (std::strcmp(name, "DRAM") == 0)
-            make_directories(value);
-        return value;
+    if (directory_value(name) && value && !*value)
+        value = nullptr;
+    if (std::strcmp(name, "EXEC") == 0)
+        return resolved_exec(value);
+    if (std::strcmp(name, "DRAM") == 0) {
+        const char *dram = WKE_DRAM_Candidate();
+        if (!dram)
+            return nullptr;
+        make_directories(dram);
+        // Another user's folder, or one others may write, would hand this user's settings and
+        // annex sets to them and theirs to this user.
+        return WKE_DRAM_Refusal(dram, nullptr) == WKE_DRAM_USABLE ? dram : nullptr;
     }
-    return default_value(name);
+    return value ? value : default_value(name);
 }
 
 void SetWKEDllDirectory(const char *) {}

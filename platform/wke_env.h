@@ -4,11 +4,29 @@
 
 #include <cstdio>
 
+#include <sys/types.h>
+
 // Environment value as an 8-bit string, or a null pointer when it is unset and has no default.
-// EXEC, DATA, TEMP and DRAM always have a value: when unset, EXEC is the directory of the
+// EXEC, DATA, TEMP and DRAM set but empty count as unset. When unset, EXEC is the directory of the
 // executable, DATA the shipped data directory, TEMP the system's temporary directory and DRAM a
-// per-user directory ($XDG_DATA_HOME/deck61, else ~/.local/share/deck61), created on first use.
+// per-user directory ($XDG_DATA_HOME/deck61, else <home>/.local/share/deck61, the home folder from
+// HOME or, without it, from the user database), created on first use. EXEC is always absolute: a
+// relative value is taken below the executable's directory, never below the current folder (null
+// when the executable's directory is unknown). DRAM is null when no home folder is known and when
+// WKE_DRAM_Refusal refuses its folder.
 const char *WKEGetEnv(const char *name);
+
+// Why a per-user directory that exists may not hold the user's data.
+constexpr int WKE_DRAM_USABLE = 0;            // it may (or it is missing or no folder: said elsewhere)
+constexpr int WKE_DRAM_FOREIGN_OWNER = 1;     // another user owns it
+constexpr int WKE_DRAM_OTHERS_WRITE = 2;      // other users may write it (group or others)
+constexpr int WKE_DRAM_ROOT_DIRECTORY = 3;    // it is the root of the file system
+constexpr int WKE_DRAM_FOREIGN_LINK = 4;      // it is a symbolic link of another user
+// The reason for path; owner receives the owner of the folder (of the link) where it counts.
+int WKE_DRAM_Refusal(const char *path, uid_t *owner);
+// The per-user directory DRAM names or defaults to, whether or not it may be used; null when none
+// is known. For telling the user why WKEGetEnv("DRAM") gave none.
+const char *WKE_DRAM_Candidate();
 
 // Resets the search directory of the environment's libraries; nothing to do here.
 void SetWKEDllDirectory(const char *dir);

@@ -65,11 +65,22 @@ public:
         envp_.push_back(nullptr);
     }
 
+    // The child's standard output and error go to this open descriptor (-1: as QProcess set them).
+    void Set_Output(int fd) { output_ = fd; }
+
 protected:
     // In the child, between fork and exec: only the exec itself, of what was prepared above.
-    void setupChildProcess() override { execve(program_.c_str(), argv_.data(), envp_.data()); }
+    void setupChildProcess() override
+    {
+        if (output_ >= 0) {
+            dup2(output_, STDOUT_FILENO);
+            dup2(output_, STDERR_FILENO);
+        }
+        execve(program_.c_str(), argv_.data(), envp_.data());
+    }
 
 private:
+    int output_ = -1;
     std::string program_;
     std::vector<std::string> strings_, env_strings_;
     std::vector<char *> argv_, envp_;
@@ -120,6 +131,29 @@ int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const 
     const int id = next_id++;
     s.push_back(Started{program, std::move(p), id});
     return mode == 2 ? id : 0;
+}
+
+int WKESpawnv_Output(const char *program, const char *const *argv, int output, int limit_ms)
+{
+    if (!program || !*program || output < 0)
+        return -1;
+    QStringList args;
+    if (argv && argv[0])
+        for (const char *const *a = argv + 1; *a; ++a)
+            args << QString::fromLocal8Bit(*a);
+    Byte_Process p(program, argv, nullptr, nullptr);
+    p.Set_Output(output);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QString::fromLocal8Bit(program), args);
+    if (!p.waitForStarted(10000))
+        return -1;
+    if (!p.waitForFinished(limit_ms < 0 ? -1 : limit_ms)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 void WKE_Set_Window_Title(const char *program, const char *title)

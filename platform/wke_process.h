@@ -14,6 +14,12 @@ int WKESpawnv(int mode, const char *program, const char *const *argv);
 // its answer: in a folder of this run's own, never at a fixed name in a shared folder.
 int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const char *name, const char *value);
 
+// Starts program as WKESpawnv does (the bytes given, no shell), with its standard output and error
+// written to the open descriptor output and its standard input empty, and waits for it at most
+// limit_ms milliseconds (negative: without limit); a program still running then is ended. Its
+// exit status; -1 when it could not be started, did not end normally or was ended at the limit.
+int WKESpawnv_Output(const char *program, const char *const *argv, int output, int limit_ms);
+
 // Registers the window title of a program (by its path as passed to WKESpawnv).
 void WKE_Set_Window_Title(const char *program, const char *title);
 

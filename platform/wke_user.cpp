@@ -37,10 +37,12 @@ QTextCodec *cp850()
     return codec;
 }
 
+// Empty without a usable per-user folder: the strings are then neither read nor kept (never in
+// the current folder, which is the project's and may be shared).
 std::string settings_path()
 {
     const char *dram = WKEGetEnv("DRAM");
-    return std::string(dram ? dram : ".") + "/wke_user.ini";
+    return dram ? std::string(dram) + "/wke_user.ini" : std::string();
 }
 
 const QByteArray kSection = "User";
@@ -86,7 +88,8 @@ int WKEGetUserString(const char *key, char *buffer, int size)
         return 0;
     buffer[0] = '\0';
     QByteArray file;
-    if (read_user_file(settings_path(), &file) != User_File::read)
+    const std::string path = settings_path();
+    if (path.empty() || read_user_file(path, &file) != User_File::read)
         return 0;
     const QByteArray raw = Ini_Value(file, kSection, QByteArray(key));
     QString text;
@@ -107,7 +110,7 @@ int WKESetUserString(const char *key, const char *value)
         return 1;
     const std::string path = settings_path();
     QByteArray file;
-    if (read_user_file(path, &file) == User_File::unreadable)
+    if (path.empty() || read_user_file(path, &file) == User_File::unreadable)
         return 1;
     const QString text = cp850() ? cp850()->toUnicode(value) : QString::fromLatin1(value);
     const QByteArray neu = Ini_With_Entries(file, kSection, {{QByteArray(key), user_entry(text)}});

@@ -1,5 +1,6 @@
 #include "support/wkeinit.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -58,13 +59,18 @@ const Stdio_Fct_Table_Type Stdio_Fct_Table = {
     Stdio_sscanf, Stdio_sprintf,
 };
 
-void WKECheckCWD()
+int WKECheckCWD()
 {
     const char *cwd = WKEGetEnv("_WKE_CWD_");
-    if (cwd && !SetCurrentDirectoryA(cwd)) {
-        std::printf("WKECheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
-        std::fflush(stdout);
-    }
+    if (!cwd || !*cwd)
+        return 0;
+    errno = 0;
+    if (SetCurrentDirectoryA(cwd))
+        return 0;
+    const int error = errno ? errno : ENOENT;
+    std::printf("WKECheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
+    std::fflush(stdout);
+    return error;
 }
 
 void Register_Stdio_Fct_Table() { WKESetStdioFctPtr(&Stdio_Fct_Table); }
@@ -76,10 +82,11 @@ void Ignore_File_Size_Signal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void Init_WKE_Environment()
+int Init_WKE_Environment()
 {
     Ignore_File_Size_Signal();
     SetWKEDllDirectory(nullptr);
-    WKECheckCWD();
+    const int cwd_error = WKECheckCWD();
     Register_Stdio_Fct_Table();
+    return cwd_error;
 }

@@ -1,5 +1,6 @@
 // Companion-tool launchers against stand-in tools: shell scripts in a temporary EXEC that write
-// their answer files into a temporary TEMP (both with blanks and quotes in their paths).
+// their answer files into their TEMP (the launch's own folder in a temporary TEMP, both with
+// blanks and quotes in their paths) and note what they got in the test's folder LAUNCHER_LOG.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
         ::mkdir(temp.c_str(), 0700);
         ::setenv("EXEC", exec.c_str(), 1);
         ::setenv("TEMP", temp.c_str(), 1);
+        ::setenv("LAUNCHER_LOG", temp.c_str(), 1);
         Reset_Cut_Import();
         Set_Launcher_Time_Limit(20000);
     }
@@ -63,13 +65,15 @@ protected:
         Reset_Cut_Import();
         ::unsetenv("EXEC");
         ::unsetenv("TEMP");
+        ::unsetenv("LAUNCHER_LOG");
         std::system(("rm -rf '" + root + "'").c_str());
     }
-    // A stand-in tool: records its arguments (one a line) in args.txt of TEMP, then runs body.
+    // A stand-in tool: records its arguments (one a line) in args.txt of LAUNCHER_LOG, then runs
+    // body.
     void Tool(const char *name, const std::string &body)
     {
         const std::string path = exec + "/" + name;
-        Put(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TEMP/args.txt\"\n" +
+        Put(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$LAUNCHER_LOG/args.txt\"\n" +
                       body + "\n");
         ::chmod(path.c_str(), 0700);
     }
@@ -147,13 +151,15 @@ TEST_F(Launcher, MalformedMultiCutAnswersGiveZero)
     }
 }
 
+// An answer at the tool's name in TEMP (left by an earlier run, or put there by another user) is
+// no answer of this launch: never read, and left as it stands.
 TEST_F(Launcher, StaleAnswerIsNeverReadAndNoAnswerIsCancelled)
 {
     Tool(CUT_SELECTION_TOOL, "exit 0");
     Put(temp + "/" + CUT_ANSWER_FILE, MULTI_ANSWER_2);
     Component_Selection_Record c = Component();
     EXPECT_EQ(Import_BeamCutMultiResults0(&c, 0, 0, 0, 0, 2, nullptr), 0);
-    EXPECT_NE(access((temp + "/" + CUT_ANSWER_FILE).c_str(), F_OK), 0);
+    EXPECT_EQ(Slurp(temp + "/" + CUT_ANSWER_FILE), MULTI_ANSWER_2);
 }
 
 TEST_F(Launcher, MoreThanTenCutsRefused)
@@ -418,12 +424,13 @@ TEST_F(Launcher, ArchiveExtraction)
     // No extractor installed: the missing-tool box and 5.
     EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 5);
     EXPECT_EQ(std::string(WKE_Last_Message_Line(1)), "- 7za -");
-    // A stand-in extractor receives the names as single arguments.
-    Tool(ARCHIVE_EXTRACTOR, "echo protokoll; case \"$4\" in -o*) echo inhalt > \"${4#-o}/$3\";; esac");
+    // A stand-in extractor receives the names as single arguments, after the end of the switches.
+    Tool(ARCHIVE_EXTRACTOR, "echo protokoll; case \"$2\" in -o*) echo inhalt > \"${2#-o}/$6\";; esac");
     EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 0);
-    EXPECT_EQ(Slurp(temp + "/args.txt"), "e\n" + root + "/a b.7z\nAAAA.EX2\n-o" + temp + "\n-y\n");
+    EXPECT_EQ(Slurp(temp + "/args.txt"), "e\n-o" + temp + "\n-y\n--\n" + root + "/a b.7z\nAAAA.EX2\n");
     EXPECT_EQ(Slurp(temp + "/AAAA.EX2"), "inhalt\n");
-    EXPECT_EQ(Slurp(temp + "/7zprot.txt"), "protokoll\n");
+    // Its report went to a folder of the extraction's own, gone with it.
+    EXPECT_NE(access((temp + "/7zprot.txt").c_str(), F_OK), 0);
     Tool(ARCHIVE_EXTRACTOR, "exit 2");
     EXPECT_EQ(Extract_from_7z_Archive((root + "/a b.7z").c_str(), "AAAA.EX2", temp.c_str()), 5);
 }
@@ -431,10 +438,11 @@ TEST_F(Launcher, ArchiveExtraction)
 TEST_F(Launcher, ArchivedComponentExtractedIntoItsOwnFolder)
 {
     Put(root + "/arch.7z", "7z");
-    Tool(ARCHIVE_EXTRACTOR, "case \"$4\" in -o*) echo inhalt > \"${4#-o}/$3\";; esac");
+    Tool(ARCHIVE_EXTRACTOR, "case \"$2\" in -o*) echo inhalt > \"${2#-o}/$6\";; esac");
     // The cut tool notes the file it got and whether it exists.
     Put(exec + "/" + CUT_SELECTION_TOOL,
-        "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$TEMP/file.txt\"; test -f \"$1\" && echo da >> \"$TEMP/file.txt\"\n");
+        "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$LAUNCHER_LOG/file.txt\"; test -f \"$1\" && echo da >> "
+        "\"$LAUNCHER_LOG/file.txt\"\n");
     ::chmod((exec + "/" + CUT_SELECTION_TOOL).c_str(), 0700);
     Component_Selection_Record c = Component();
     c.archived = 1;

@@ -344,7 +344,8 @@ TEST(DramAtStart, AnUnusableDirectoryIsNamed)
     // A read-only place: a read-only mount stops root as well; a folder without write
     // permission stops every other user.
     filetest::SmallDisk ro(64 * 1024);
-    if (ro.mounted() && mount(nullptr, ro.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+    // (A fresh memory disk is writable by everyone, which no per-user folder may be: the user's own.)
+    if (ro.mounted() && chmod(ro.dir().c_str(), 0755) == 0 && mount(nullptr, ro.dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
         EXPECT_TRUE(DRAM_Problem(ro.dir().c_str()).contains(QStringLiteral("nicht geschrieben")));
     } else if (geteuid() != 0) {
         const std::string locked = dir + "/gesperrt";

@@ -3,12 +3,15 @@
 #include "platform/wke_user.h"
 
 #include <QDir>
+#include <QMap>
+#include <QPair>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,63 @@ TEST_F(StartupTest, IdentifiersLongerThanFifteenCharactersAreRefused)
         EXPECT_TRUE(problem.contains(QString::fromLatin1(id))) << problem.toStdString();
         EXPECT_TRUE(problem.contains(QStringLiteral("15 Zeichen"))) << problem.toStdString();
     }
+}
+
+// Every identifier that cannot name the component's own files in the working folder is refused:
+// one that Qt or a tool would read as an option, an empty one, one whose files would lie in
+// another folder.
+TEST_F(StartupTest, IdentifiersThatAreNoComponentNamesAreRefused)
+{
+    const struct {
+        const char *id;
+        const char *says;  // null: accepted
+        const char *title;
+    } cases[] = {
+        {"WAND", nullptr, nullptr},
+        {"W-1", nullptr, nullptr},
+        {"D\xC4" "CH", nullptr, nullptr},
+        {"-display", "beginnt mit \"-\"", "Bauteilkennung ung\x81ltig"},
+        {"-", "beginnt mit \"-\"", "Bauteilkennung ung\x81ltig"},
+        {"", "ist leer", "Bauteilkennung ung\x81ltig"},
+        {"../WAND", "enthält \"/\"", "Bauteilkennung ung\x81ltig"},
+        {"a/b", "enthält \"/\"", "Bauteilkennung ung\x81ltig"},
+        {"-platformpluginpath", "beginnt mit \"-\"", "Bauteilkennung ung\x81ltig"},
+        {"DeckeObergeschoss2", "länger als 15 Zeichen", "Bauteilkennung zu lang"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString problem = Identifier_Problem(c.id);
+        if (!c.says) {
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.says))) << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(QStringLiteral("Das Programm wird beendet."))) << problem.toStdString();
+        EXPECT_STREQ(Identifier_Problem_Title(c.id), c.title);
+    }
+    EXPECT_FALSE(Identifier_Problem(nullptr).isEmpty());
+}
+
+// A per-user folder another user owns, or others may write, is named with the reason it is not
+// used (not as "not set", which is what the program otherwise would say of it).
+TEST_F(StartupTest, ARefusedDramIsNamedWithItsReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    QTemporaryDir dir;
+    const std::string dram = dir.path().toStdString() + "/dram";
+    ASSERT_EQ(mkdir(dram.c_str(), 0700), 0);
+    EXPECT_TRUE(DRAM_Problem(dram.c_str()).isEmpty());
+    ASSERT_EQ(chown(dram.c_str(), 65534, 65534), 0);
+    const QString foreign = DRAM_Problem(dram.c_str());
+    EXPECT_TRUE(foreign.contains(QStringLiteral("gehört einem anderen Benutzer (nobody, Nr. 65534)")))
+        << foreign.toStdString();
+    EXPECT_TRUE(foreign.contains(QStringLiteral("weder gelesen noch gespeichert"))) << foreign.toStdString();
+    ASSERT_EQ(chown(dram.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(dram.c_str(), 01777), 0);
+    const QString shared = DRAM_Problem(dram.c_str());
+    EXPECT_TRUE(shared.contains(QStringLiteral("dürfen auch andere Benutzer schreiben"))) << shared.toStdString();
+    EXPECT_TRUE(DRAM_Problem("/").contains(QStringLiteral("Wurzelverzeichnis")));
 }
 
 // A long DRAM keeps the fonts file in DRAM itself, as the national-annex sets are kept there:
@@ -265,6 +325,123 @@ TEST(Deck61Program, TooLongIdentifierIsRefusedWithAMessage)
     EXPECT_EQ(d.entryList(QDir::Files), QStringList{QStringLiteral("DeckeObergescho_03.inp")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Projekt eines anderen Bauteils\n"));
+}
+
+// The program started in cwd with args and the extra environment values; ended after a few
+// seconds when it has not ended by itself (its window opened).
+struct Deck61Start {
+    bool ended;
+    int exit_code;
+    QProcess::ExitStatus status;
+    QString err;
+};
+
+Deck61Start start_deck61_bounded(const QStringList &args, const QString &cwd,
+                                 const QList<QPair<QString, QString>> &values, int wait_ms = 8000)
+{
+    QProcess p;
+    p.setWorkingDirectory(cwd);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DRAM"), cwd + QStringLiteral("/dram"));
+    for (const auto &v : values)
+        env.insert(v.first, v.second);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DECK61_EXE), args);
+    const bool ended = p.waitForFinished(wait_ms);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    return {ended, p.exitCode(), p.exitStatus(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Files of folder with their bytes, for telling that nothing in it changed.
+QMap<QString, QByteArray> folder_files(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(name, f.readAll());
+    }
+    return files;
+}
+
+// The whole command line went to Qt before the identifier was judged: "-display 1 2 3" and
+// "-platform 1 2 3" aborted, and "-platformpluginpath 5 7 9" had Qt look for its platform plug-in
+// in the folder "5" of the current (project) folder, where anyone may put a library, before the
+// rest ("7") passed as the identifier and the window opened. Qt sees none of the arguments: an
+// identifier beginning with "-" is refused as any invalid one, with its message and status 2.
+TEST(Deck61Program, AnIdentifierBeginningWithADashIsRefusedBeforeQt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("5/platforms")));
+    const QStringList cases[] = {
+        {"-display", "1", "2", "3"},
+        {"-platform", "1", "2", "3"},
+        {"-platformpluginpath", "5", "7", "9"},
+        {"-", "7", "3", "9"},
+        {"--", "7", "3", "9"},
+        {"-reverse", "7", "3", "9"},
+    };
+    for (const QStringList &args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Deck61Start r = start_deck61_bounded(args, dir.path(), {{"QT_DEBUG_PLUGINS", "1"}});
+        ASSERT_TRUE(r.ended) << "the window opened";
+        EXPECT_EQ(r.status, QProcess::NormalExit);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Die Bauteilkennung \"%1\" beginnt mit \"-\"").arg(args[0])))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(dir.path() + QStringLiteral("/5"))) << r.err.toStdString();
+        EXPECT_TRUE(folder_files(dir.path()).isEmpty());
+    }
+}
+
+// Arguments that begin with "-" after the identifier are no options either: the program opens
+// its window on them (a file number "-4" names "WAND_-4.inp").
+TEST(Deck61Program, LaterArgumentsBeginningWithADashReachNoOptionParser)
+{
+    QTemporaryDir dir;
+    const Deck61Start r = start_deck61_bounded({"WAND", "-platform", "-4", "-display"}, dir.path(), {}, 3000);
+    EXPECT_FALSE(r.ended) << "ended with " << r.exit_code << ": " << r.err.toStdString();
+}
+
+// A working folder (_WKE_CWD_) that cannot be entered was said on standard output only, and the
+// program read and saved the component's files in the folder it was started from. It is said in
+// the window, and the program ends (status 2) without touching a file of the start folder.
+TEST(Deck61Program, AWorkingFolderThatCannotBeEnteredEndsTheStart)
+{
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    {
+        QFile f(start + QStringLiteral("/WAND_03.inp"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Projekt eines anderen Ordners\n");
+        QFile datei(dir.filePath(QStringLiteral("datei")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    const QMap<QString, QByteArray> before = folder_files(start);
+    const struct {
+        QString cwd;
+        const char *why;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("fehlt")), "es existiert nicht"},
+        {dir.filePath(QStringLiteral("datei")), "es ist kein Verzeichnis"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cwd.toStdString());
+        const Deck61Start r =
+            start_deck61_bounded({"WAND", "7", "3", "9"}, start, {{QStringLiteral("_WKE_CWD_"), c.cwd}});
+        ASSERT_TRUE(r.ended) << "the window opened on the start folder's files";
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Das Arbeitsverzeichnis \"%1\" (_WKE_CWD_) kann nicht geöffnet "
+                                                  "werden: %2")
+                                       .arg(c.cwd, QString::fromLatin1(c.why))))
+            << r.err.toStdString();
+        EXPECT_EQ(folder_files(start), before);
+    }
 }
 
 TEST(Deck61Program, TooFewArgumentsPrintUsageAndExitZero)

@@ -85,6 +85,8 @@ TEST_F(NadFiles, FullDiskKeepsTheSavedSet)
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here (not root); "
                         "FailedWritesKeepTheSets covers the saving path";
+    // A fresh memory disk is writable by everyone, which no per-user folder may be.
+    ASSERT_EQ(chmod(disk.dir().c_str(), 0700), 0);
     setenv("DRAM", disk.dir().c_str(), 1);
     WKE_Env_Reset();
     ASSERT_EQ(WKE_Make_Directory((disk.dir() + "/NADS").c_str()), 0);
@@ -108,6 +110,7 @@ TEST_F(NadFiles, MigrationThatRunsOutOfSpaceLeavesNothingHalfDone)
     filetest::SmallDisk disk(128 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+    ASSERT_EQ(chmod(disk.dir().c_str(), 0700), 0);  // a per-user folder, not one for everyone
     setenv("DRAM", disk.dir().c_str(), 1);
     WKE_Env_Reset();
     // 200 old sets of a few bytes each become set files of some kilobytes: far beyond the disk.

@@ -1,11 +1,15 @@
 #include "platform/wke_env.h"
+#include "platform/wke_files.h"
 #include "platform/wke_msgbox.h"
+#include "platform/wke_user.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +53,179 @@ TEST_F(WkeEnvTest, UnsetDramDefaultsToACreatedPerUserDirectory)
     std::string expected = home.path().toStdString() + "/.local/share/deck61";
     EXPECT_EQ(std::string(dram), expected);
     EXPECT_TRUE(is_directory(expected));
+}
+
+// Saves an environment value and puts it back at the end of a test.
+class Saved_Env_Value {
+public:
+    explicit Saved_Env_Value(const char *name) : name_(name)
+    {
+        const char *v = std::getenv(name);
+        set_ = v != nullptr;
+        value_ = v ? v : "";
+    }
+    ~Saved_Env_Value()
+    {
+        if (set_)
+            setenv(name_.c_str(), value_.c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_, value_;
+    bool set_;
+};
+
+// Without HOME the per-user folder was one fixed folder of the shared temporary folder
+// ("/tmp/.local/share/deck61"), whoever had made it: the home folder comes from the user
+// database. A relative HOME or XDG_DATA_HOME would be a folder below the current (project)
+// folder, and an empty DRAM put the user's files at the root of the file system: neither counts.
+TEST_F(WkeEnvTest, DramDefaultsToTheUsersOwnHomeAndAnEmptyDramIsUnset)
+{
+    Saved_Env_Value home("HOME"), xdg("XDG_DATA_HOME");
+    const struct passwd *pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string user_home = pw->pw_dir;
+    QTemporaryDir dir;
+    const std::string own = dir.path().toStdString(), own_xdg = own + "/xdg";
+    const struct {
+        const char *home;  // null: unset
+        const char *xdg;
+        const char *dram;
+        std::string expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, user_home + "/.local/share/deck61"},
+        {"", nullptr, nullptr, user_home + "/.local/share/deck61"},
+        {"relativ", "auch-relativ", nullptr, user_home + "/.local/share/deck61"},
+        {own.c_str(), nullptr, "", own + "/.local/share/deck61"},
+        {own.c_str(), own_xdg.c_str(), "", own_xdg + "/deck61"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("HOME=") + (c.home ? c.home : "(unset)"));
+        WKE_Env_Reset();
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        c.dram ? setenv("DRAM", c.dram, 1) : unsetenv("DRAM");
+        const char *dram = WKEGetEnv("DRAM");
+        ASSERT_NE(dram, nullptr);
+        EXPECT_EQ(std::string(dram), c.expected);
+    }
+    // The other folders of the installation alike: set but empty is unset.
+    for (const char *name : {"DATA", "TEMP"}) {
+        Saved_Env_Value saved(name);
+        setenv(name, "", 1);
+        const char *value = WKEGetEnv(name);
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value[0], '/') << name;
+    }
+}
+
+// The per-user folder is refused when another user owns it or others may write it: another
+// user's wke_user.ini was read as the user's settings and the user's written into their folder,
+// and the annex sets came from there. The user's own private folder is used; a folder only the
+// user's private group may write as well.
+TEST_F(WkeEnvTest, DramOfAnotherUserOrWritableByOthersIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    QTemporaryDir dir;
+    const std::string dram = dir.path().toStdString() + "/dram";
+    const uid_t other = 65534;
+    const struct {
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+        int refusal;
+    } cases[] = {
+        {0, 0, 0700, WKE_DRAM_USABLE},
+        {0, 0, 0755, WKE_DRAM_USABLE},
+        {0, 0, 0775, WKE_DRAM_USABLE},  // root's private group
+        {other, 0, 0700, WKE_DRAM_FOREIGN_OWNER},
+        {other, other, 0755, WKE_DRAM_FOREIGN_OWNER},
+        {0, 0, 0777, WKE_DRAM_OTHERS_WRITE},
+        {0, 0, 01777, WKE_DRAM_OTHERS_WRITE},
+        {0, other, 0770, WKE_DRAM_OTHERS_WRITE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.uid) + " " + std::to_string(c.gid) + " " + std::to_string(c.mode));
+        WKE_Remove_Tree(dram.c_str());
+        ASSERT_EQ(mkdir(dram.c_str(), 0700), 0);
+        ASSERT_EQ(chown(dram.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(chmod(dram.c_str(), c.mode), 0);
+        // Another user's settings in their folder.
+        const std::string settings = dram + "/wke_user.ini";
+        {
+            std::FILE *f = std::fopen(settings.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs("[User]\nNAME=fremd\n", f);
+            std::fclose(f);
+        }
+        setenv("DRAM", dram.c_str(), 1);
+        uid_t owner = 12345;
+        EXPECT_EQ(WKE_DRAM_Refusal(dram.c_str(), &owner), c.refusal);
+        char name[32] = "?";
+        if (c.refusal == WKE_DRAM_USABLE) {
+            EXPECT_STREQ(WKEGetEnv("DRAM"), dram.c_str());
+            EXPECT_EQ(WKEGetUserString("NAME", name, sizeof name), 1);
+            EXPECT_STREQ(name, "fremd");
+        } else {
+            EXPECT_EQ(WKEGetEnv("DRAM"), nullptr);
+            EXPECT_EQ(WKEGetUserString("NAME", name, sizeof name), 0);
+            EXPECT_STREQ(name, "");
+            EXPECT_NE(WKESetUserString("NAME", "meins"), 0);
+            // Nothing of the user's lands in that folder, nor in the current one.
+            std::FILE *f = std::fopen(settings.c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            char line[64] = {};
+            ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+            ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+            std::fclose(f);
+            EXPECT_STREQ(line, "NAME=fremd\n");
+            EXPECT_NE(access("wke_user.ini", F_OK), 0);
+        }
+        if (c.refusal == WKE_DRAM_FOREIGN_OWNER) {
+            EXPECT_EQ(owner, other);
+        }
+    }
+    // A link of another user in the place of the folder is not followed; the root of the file
+    // system is nobody's per-user folder.
+    WKE_Remove_Tree(dram.c_str());
+    const std::string target = dir.path().toStdString() + "/ziel";
+    ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(target.c_str(), dram.c_str()), 0);
+    ASSERT_EQ(lchown(dram.c_str(), other, other), 0);
+    EXPECT_EQ(WKE_DRAM_Refusal(dram.c_str(), nullptr), WKE_DRAM_FOREIGN_LINK);
+    EXPECT_EQ(WKEGetEnv("DRAM"), nullptr);
+    setenv("DRAM", "/", 1);
+    EXPECT_EQ(WKE_DRAM_Refusal("/", nullptr), WKE_DRAM_ROOT_DIRECTORY);
+    EXPECT_EQ(WKEGetEnv("DRAM"), nullptr);
+}
+
+// A relative or empty EXEC was taken in the current (project) folder, where another user may
+// have put a program under a tool's name: it is taken below the executable's own folder.
+TEST_F(WkeEnvTest, ExecIsAlwaysAFolderOfTheInstallation)
+{
+    Saved_Env_Value saved("EXEC");
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    const std::string exe(buf, static_cast<size_t>(n));
+    const std::string installed = exe.substr(0, exe.rfind('/'));
+    const struct {
+        const char *value;  // null: unset
+        std::string expected;
+    } cases[] = {
+        {nullptr, installed},       {"", installed},          {".", installed},
+        {"bin", installed + "/bin"}, {"/opt/wke", "/opt/wke"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        c.value ? setenv("EXEC", c.value, 1) : unsetenv("EXEC");
+        const char *exec = WKEGetEnv("EXEC");
+        ASSERT_NE(exec, nullptr);
+        EXPECT_EQ(std::string(exec), c.expected);
+    }
 }
 
 TEST_F(WkeEnvTest, SetDramIsCreatedOnFirstUse)

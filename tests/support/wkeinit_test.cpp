@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -35,20 +36,28 @@ TEST_F(WkeInitTest, CwdValueBecomesWorkingDirectory)
 {
     QTemporaryDir dir;
     setenv("_WKE_CWD_", dir.path().toUtf8().constData(), 1);
-    Init_WKE_Environment();
+    EXPECT_EQ(Init_WKE_Environment(), 0);
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
 }
 
+// The failure is told to the caller as well (the program must not go on in another folder), with
+// the reason; an empty value names no folder.
 TEST_F(WkeInitTest, MissingCwdPrintsOneLineAndStillRegisters)
 {
     WKESetStdioFctPtr(nullptr);
     setenv("_WKE_CWD_", "/no/such/dir", 1);
     testing::internal::CaptureStdout();
-    Init_WKE_Environment();
+    EXPECT_EQ(Init_WKE_Environment(), ENOENT);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "WKECheckCWD: Fehler beim Setzen des CWD=/no/such/dir\n");
     EXPECT_EQ(QDir::currentPath(), start_dir);
     EXPECT_EQ(WKE_STDIO_FCT, &Stdio_Fct_Table);
+
+    setenv("_WKE_CWD_", "", 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Init_WKE_Environment(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(QDir::currentPath(), start_dir);
 }
 
 TEST(StdioTable, FormattedWriteThroughRegisteredTableWritesTheFile)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -480,6 +481,8 @@ TEST_F(Vorlagen, ReadOnlyOrFullDramLosesNothing)
         filetest::SmallDisk disk(64 * 1024);
         if (!disk.mounted())
             GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+        // A fresh memory disk is writable by everyone, which no per-user folder may be.
+        ASSERT_EQ(chmod(disk.dir().c_str(), 0700), 0);
         setzen(disk.dir());
         const std::string inhalt =
             eintrag("LASTSCHEMA", "F", " 1\r\n") + eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 3)) + eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 1));
