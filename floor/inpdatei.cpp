@@ -770,66 +770,64 @@ Defekt &letzter_befund()
     return d;
 }
 
-// True when both regular files hold the same bytes.
-bool gleicher_inhalt(const std::string &a, const std::string &b)
+// The n-th name a copy of the file may take beside it: "<name><endung>", then "<name><endung>2" ...
+std::string kopie_kandidat(const std::string &datei, const char *endung, int n)
 {
-    FILE *fa = WKE_Open_Regular(a.c_str());
-    FILE *fb = fa ? WKE_Open_Regular(b.c_str()) : nullptr;
-    bool gleich = fa && fb;
-    char pa[65536], pb[65536];
-    while (gleich) {
-        const size_t na = std::fread(pa, 1, sizeof pa, fa);
-        const size_t nb = std::fread(pb, 1, sizeof pb, fb);
-        gleich = na == nb && std::memcmp(pa, pb, na) == 0 && !std::ferror(fa) && !std::ferror(fb);
-        if (na == 0)
-            break;
-    }
-    if (fa)
-        std::fclose(fa);
-    if (fb)
-        std::fclose(fb);
-    return gleich;
+    std::string name = datei + endung;
+    if (n > 1)
+        name += std::to_string(n);
+    return name;
 }
 
-// Whether the file named by *datei* is the one described by *st* (a hard link to it).
-bool gleiche_datei(const std::string &datei, const struct stat &st)
-{
-    struct stat d;
-    return stat(datei.c_str(), &d) == 0 && d.st_dev == st.st_dev && d.st_ino == st.st_ino;
-}
+constexpr int KOPIE_NAMEN = 99;
 
-// The name a copy of the file gets beside it: "<name><endung>", or "<name><endung>2" ...
-// "<name><endung>99" when that name is taken by another file; a copy with the same bytes is used
-// again. Empty when every name is taken.
+// The name a copy of the file would get beside it (for the question before it is made): the first
+// of "<name><endung>", "<name><endung>2" ... "<name><endung>99" that is free or holds the user's
+// own copy of these bytes already. Empty when every name is taken or the file cannot be read.
 std::string kopie_name(const std::string &datei, const char *endung)
 {
-    for (int n = 1; n <= 99; ++n) {
-        std::string name = datei + endung;
-        if (n > 1)
-            name += std::to_string(n);
+    FILE *quelle = WKE_Open_Regular(datei.c_str());
+    if (!quelle)
+        return std::string();
+    std::string frei;
+    for (int n = 1; n <= KOPIE_NAMEN && frei.empty(); ++n) {
+        const std::string name = kopie_kandidat(datei, endung, n);
         struct stat st;
-        if (lstat(name.c_str(), &st) == 0) {
-            // Only a file of its own holds a copy: a link to the project file itself would take
-            // the next save's bytes.
-            if (S_ISREG(st.st_mode) && !gleiche_datei(datei, st) && gleicher_inhalt(datei, name))
-                return name;
-            continue;
-        }
-        return name;
+        if ((lstat(name.c_str(), &st) != 0 && errno == ENOENT) || WKE_Is_Own_Copy(fileno(quelle), name.c_str()))
+            frei = name;
     }
-    return std::string();
+    std::fclose(quelle);
+    return frei;
 }
 
-// Keeps a copy of the file beside it under kopie_name; empty when no copy could be made.
+// Keeps a copy of the file beside it; the name of the copy, empty when none could be made. A copy
+// counts only where this program created it (exclusively: never a name that something took
+// meanwhile, which leads on to the next name) or where the name holds the user's own copy of the
+// same bytes already, judged through the descriptor that read it. A file of another user at the
+// name never counts, whatever it holds: its owner could change or remove it at any time.
 std::string kopie_behalten(const std::string &datei, const char *endung)
 {
-    const std::string name = kopie_name(datei, endung);
-    if (name.empty())
-        return name;
-    struct stat st;
-    if (lstat(name.c_str(), &st) == 0)
-        return name;  // the same bytes are kept there already
-    return WKE_Copy_File(datei.c_str(), name.c_str()) == 0 ? name : std::string();
+    FILE *quelle = WKE_Open_Regular(datei.c_str());
+    if (!quelle)
+        return std::string();
+    std::string kopie;
+    for (int n = 1; n <= KOPIE_NAMEN && kopie.empty(); ++n) {
+        const std::string name = kopie_kandidat(datei, endung, n);
+        if (WKE_Is_Own_Copy(fileno(quelle), name.c_str())) {
+            kopie = name;
+            break;
+        }
+        struct stat st;
+        if (lstat(name.c_str(), &st) == 0)
+            continue;  // taken by something else: the next name (the create below checks again)
+        const WKE_Copy_Result made = WKE_Copy_Open_File_Exclusive(fileno(quelle), name.c_str());
+        if (made == WKE_Copy_Result::copied)
+            kopie = name;
+        else if (made != WKE_Copy_Result::target_exists)
+            break;
+    }
+    std::fclose(quelle);
+    return kopie;
 }
 
 // A copy of a damaged file: "<name>.defekt" ...
@@ -979,6 +977,14 @@ int DECK61_DATA::write_data()
     if (!nicht_endlich.isEmpty()) {
         g_schreibfehler = "ein Wert unter \"" + Codepage_Encode(nicht_endlich) +
                           "\" ist keine endliche Zahl, keine Datei k\x94nnte ihn halten";
+        return 1;
+    }
+
+    // In a folder others may write, a link at the project's name (even the user's own) may have
+    // been moved there by another user: nothing is written through it, no copy either.
+    const std::string verknuepfung = WKE_Shared_Folder_Link_Text(inp_datei);
+    if (!verknuepfung.empty()) {
+        g_schreibfehler = verknuepfung;
         return 1;
     }
 

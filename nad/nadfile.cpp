@@ -12,10 +12,14 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,6 +56,26 @@ void migration_error(int code)
 {
     std::printf("Safeguard_Proper_Version: ERROR %d\n", code);
     std::fflush(stdout);
+}
+
+// A fresh staging folder beside dir, "<dir>.migrating.XXXXXX" (mkdtemp: never a name that
+// exists, so never a folder or link another user put there), given the permissions of a folder
+// made the usual way, since it becomes the set folder. Empty when none can be made.
+std::string make_staging_folder(const std::string &dir)
+{
+    std::string name = dir + STAGING_SUFFIX + ".XXXXXX";
+    if (!mkdtemp(&name[0]))
+        return std::string();
+    const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_uid == geteuid()) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        (void)fchmod(fd, (0755 & ~mask) | (st.st_mode & S_ISGID));
+    }
+    if (fd >= 0)
+        close(fd);
+    return name;
 }
 
 // Writes one set into path; true when every write and the close succeeded.
@@ -422,9 +446,8 @@ void Safeguard_Proper_Version()
     }
     // The sets are written into a staging directory that becomes the set directory only when
     // all of them were written.
-    std::string staging = dir + STAGING_SUFFIX;
-    WKE_Remove_Tree(staging.c_str());
-    if (WKE_Make_Directory(staging.c_str()) != 0) {
+    const std::string staging = make_staging_folder(dir);
+    if (staging.empty()) {
         std::fclose(old);
         migration_error(2);
         return;

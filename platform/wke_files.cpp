@@ -103,26 +103,61 @@ int WKERemoveFile(const char *path)
     return path && std::remove(path) == 0 ? 0 : 1;
 }
 
+namespace {
+
+// Removes the entry name of the open folder parent and, where it is a folder, everything below it:
+// each folder is opened by its name without following a link (O_NOFOLLOW | O_DIRECTORY), read and
+// emptied through that descriptor, and every name is removed relative to the folder holding it,
+// so that a folder swapped for a link meanwhile never sends a removal elsewhere: a link is
+// removed itself, never what it points to. 0 on success or when nothing stands at the name.
+int remove_entry(int parent, const char *name)
+{
+    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return 0;
+        if (errno != ENOTDIR && errno != ELOOP)
+            return 1;
+        // A file, a link or anything else that is no folder: the name itself goes.
+        if (unlinkat(parent, name, 0) == 0 || errno == ENOENT)
+            return 0;
+        return 1;
+    }
+    DIR *d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return 1;
+    }
+    std::vector<std::string> children;
+    while (dirent *e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            children.push_back(e->d_name);
+    }
+    int result = 0;
+    for (const std::string &child : children)
+        result |= remove_entry(fd, child.c_str());
+    closedir(d);
+    // Where the name holds something else by now (a link put in the folder's place), it stays:
+    // the folder emptied was the one opened.
+    if (unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return result;
+    return 1;
+}
+
+}  // namespace
+
 int WKE_Remove_Tree(const char *path)
 {
     if (!path || !*path)
         return 1;
-    struct stat st;
-    if (lstat(path, &st) != 0)
-        return errno == ENOENT ? 0 : 1;
-    if (!S_ISDIR(st.st_mode))
-        return unlink(path) == 0 ? 0 : 1;
-    int result = 0;
-    if (DIR *d = opendir(path)) {
-        while (dirent *e = readdir(d)) {
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                continue;
-            std::string child = std::string(path) + "/" + e->d_name;
-            result |= WKE_Remove_Tree(child.c_str());
-        }
-        closedir(d);
-    }
-    return rmdir(path) == 0 ? result : 1;
+    // The folder that holds the name is reached by the walk (no link of another user on the way);
+    // the name itself is never followed.
+    wke_walk::Resolved place;
+    if (const int e = wke_walk::Walk(path, false, &place))
+        return e == ENOENT ? 0 : 1;
+    if (place.name == "." || place.name == "..")
+        return 1;
+    return remove_entry(place.folder.get(), place.name.c_str());
 }
 
 int WKE_Rename(const char *from, const char *to)
@@ -173,6 +208,24 @@ std::string WKE_Foreign_Link_Text(const char *path)
     wke_walk::Resolved r;
     return wke_walk::Walk(path, true, &r) == EPERM ? WKE_Refused_Link_Text(r.refused, r.refused_owner)
                                                    : std::string();
+}
+
+std::string WKE_Shared_Folder_Link(const char *path)
+{
+    wke_walk::Resolved r;
+    return wke_walk::Walk(path, true, &r, wke_walk::Purpose::writing) == EPERM && r.refused_in_shared_folder
+               ? r.refused
+               : std::string();
+}
+
+std::string WKE_Shared_Folder_Link_Text(const char *path)
+{
+    const std::string link = WKE_Shared_Folder_Link(path);
+    if (link.empty())
+        return link;
+    return "die symbolische Verkn\x81pfung \"" + link +
+           "\" steht in einem Ordner, in dem auch andere Benutzer Namen anlegen und verschieben d\x81rfen; "
+           "dort speichert das Programm nicht durch eine Verkn\x81pfung, auch nicht durch eine eigene";
 }
 
 namespace {
@@ -632,7 +685,7 @@ void drop_temporary(WKE_Replacement *r)
 int judge_target(WKE_Replacement *r, const char *target, wke_walk::Resolved *place, Replaced_File *old,
                  wke_walk::Fd *readable)
 {
-    if (const int e = wke_walk::Walk(target, !r->replace_links, place))
+    if (const int e = wke_walk::Walk(target, !r->replace_links, place, wke_walk::Purpose::writing))
         return e;
     struct stat st;
     bool there = false;
@@ -646,6 +699,11 @@ int judge_target(WKE_Replacement *r, const char *target, wke_walk::Resolved *pla
     r->target = place->path();
     if (!there)
         return 0;
+    // A name that must stay as it is: the commit would refuse it, and the file standing there is
+    // none whose owner or permissions the new file may take (another user's file in a shared
+    // folder would hand that user the copy).
+    if (r->keep_existing)
+        return EEXIST;
     // A device or a socket is never replaced by a file; a FIFO only at a name the program keeps
     // for a file of its own (where it is replaced as a link is).
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode) ||
@@ -690,7 +748,9 @@ int WKE_Write_Protected(const char *path)
 
 std::string WKE_Write_Error_Text(const char *path, int error)
 {
-    const std::string link = WKE_Foreign_Link_Text(path);
+    std::string link = WKE_Foreign_Link_Text(path);
+    if (link.empty())
+        link = WKE_Shared_Folder_Link_Text(path);
     if (!link.empty())
         return link;
     struct stat st;
@@ -967,6 +1027,67 @@ int WKE_Write_File(const char *target, const void *data, size_t size)
     return WKE_Commit_Replacement(&r);
 }
 
+namespace {
+
+// Copies the bytes the open regular file fd held when the copy began (from its start, whatever
+// its offset) to the name to through a replacement. With keep_existing the name must be free and
+// stay free until the copy takes it; with name_itself a link at the name is not followed (the copy
+// takes the name itself or nothing).
+WKE_Copy_Result copy_open_file(int fd, const struct stat &source, const char *to, bool keep_existing,
+                               bool name_itself)
+{
+    WKE_Replacement r;
+    r.keep_existing = keep_existing;
+    r.replace_links = name_itself;
+    r.source_fd = fd;
+    FILE *out = WKE_Open_Replacement(&r, to, 0, 0);
+    if (!out)
+        return keep_existing && errno == EEXIST ? WKE_Copy_Result::target_exists : WKE_Copy_Result::failed;
+    char buf[65536];
+    off_t at = 0;
+    bool ok = true, read_ok = true;
+    while (ok && at < source.st_size) {
+        const off_t left = source.st_size - at;
+        const size_t want = left < static_cast<off_t>(sizeof buf) ? static_cast<size_t>(left) : sizeof buf;
+        const ssize_t n = pread(fd, buf, want, at);
+        if (n < 0) {
+            read_ok = false;
+            break;
+        }
+        if (n == 0)
+            break;  // the file shrank meanwhile: what it holds now is copied
+        ok = std::fwrite(buf, 1, static_cast<size_t>(n), out) == static_cast<size_t>(n);
+        at += n;
+    }
+    if (!ok || !read_ok) {
+        if (!read_ok)
+            errno = EIO;
+        WKE_Abandon_Replacement(&r);
+        return read_ok ? WKE_Copy_Result::failed : WKE_Copy_Result::no_source;
+    }
+    if (WKE_Commit_Replacement(&r) == 0)
+        return WKE_Copy_Result::copied;
+    // A file of the target's name appeared while the copy was written: it stays.
+    return keep_existing && errno == EEXIST ? WKE_Copy_Result::target_exists : WKE_Copy_Result::failed;
+}
+
+// Whether the open files a and b hold the same bytes; b's size is given.
+bool same_bytes(int a, int b, off_t size)
+{
+    std::vector<char> pa(65536), pb(65536);
+    for (off_t at = 0;;) {
+        const ssize_t na = pread(a, pa.data(), pa.size(), at);
+        const ssize_t nb = pread(b, pb.data(), pb.size(), at);
+        if (na < 0 || nb < 0 || na != nb || std::memcmp(pa.data(), pb.data(), static_cast<size_t>(na)) != 0)
+            return false;
+        if (na == 0)
+            return at == size;
+        at += na;
+    }
+}
+
+}  // namespace
+
 WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool keep_existing)
 {
     if (!to || !*to)
@@ -987,39 +1108,42 @@ WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool kee
         std::fclose(in);
         return WKE_Copy_Result::target_exists;
     }
-    WKE_Replacement r;
-    r.keep_existing = keep_existing;
-    r.source_fd = fileno(in);
-    FILE *out = WKE_Open_Replacement(&r, to, 0, 0);
-    if (!out) {
-        const int e = errno;
-        std::fclose(in);
-        errno = e;
-        return WKE_Copy_Result::failed;
-    }
-    char buf[65536];
-    off_t left = source.st_size;
-    bool ok = true;
-    while (ok && left > 0) {
-        const size_t want = left < static_cast<off_t>(sizeof buf) ? static_cast<size_t>(left) : sizeof buf;
-        const size_t n = std::fread(buf, 1, want, in);
-        if (n == 0)
-            break;  // the file shrank meanwhile: what it holds now is copied
-        ok = std::fwrite(buf, 1, n, out) == n;
-        left -= static_cast<off_t>(n);
-    }
-    const bool read_ok = !std::ferror(in);
+    const WKE_Copy_Result result = copy_open_file(fileno(in), source, to, keep_existing, false);
+    const int e = errno;
     std::fclose(in);
-    if (!ok || !read_ok) {
-        if (!read_ok)
-            errno = EIO;
-        WKE_Abandon_Replacement(&r);
-        return read_ok ? WKE_Copy_Result::failed : WKE_Copy_Result::no_source;
-    }
-    if (WKE_Commit_Replacement(&r) == 0)
-        return WKE_Copy_Result::copied;
-    // A file of the target's name appeared while the copy was written: it stays.
-    return keep_existing && errno == EEXIST ? WKE_Copy_Result::target_exists : WKE_Copy_Result::failed;
+    errno = e;
+    return result;
+}
+
+WKE_Copy_Result WKE_Copy_Open_File_Exclusive(int source_fd, const char *to)
+{
+    struct stat source;
+    if (!to || !*to)
+        return WKE_Copy_Result::failed;
+    if (source_fd < 0 || fstat(source_fd, &source) != 0 || !S_ISREG(source.st_mode))
+        return WKE_Copy_Result::no_source;
+    return copy_open_file(source_fd, source, to, true, true);
+}
+
+bool WKE_Is_Own_Copy(int source_fd, const char *name)
+{
+    struct stat source;
+    if (!name || !*name || source_fd < 0 || fstat(source_fd, &source) != 0 || !S_ISREG(source.st_mode))
+        return false;
+    wke_walk::Resolved place;
+    if (wke_walk::Walk(name, false, &place) != 0)
+        return false;
+    // Opened by its name in the folder, never through a link; judged through this descriptor,
+    // which then reads the bytes: what is judged is what is compared.
+    wke_walk::Fd fd(openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (fd.get() < 0 || fstat(fd.get(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_size != source.st_size)
+        return false;
+    if (st.st_dev == source.st_dev && st.st_ino == source.st_ino)
+        return false;  // the source itself under another name: it would take the next save's bytes
+    return same_bytes(fd.get(), source_fd, st.st_size);
 }
 
 int WKE_Copy_File(const char *from, const char *to)

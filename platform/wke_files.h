@@ -24,7 +24,11 @@ int WKE_Make_Directory(const char *path);
 // Removes a file (WKERemoveFile); 0 on success.
 int WKERemoveFile(const char *path);
 
-// Removes a directory and everything below it; 0 on success or when it does not exist.
+// Removes a directory and everything below it; 0 on success or when it does not exist. Never
+// follows a link: each folder is opened without following one (O_NOFOLLOW) and emptied through
+// its own descriptor, every name removed relative to the folder that holds it (a link is removed
+// itself, never what it points to), so that another user who swaps a folder for a link meanwhile
+// sends no removal into any other folder.
 int WKE_Remove_Tree(const char *path);
 
 // Renames from over to (replacing to); 0 on success.
@@ -74,6 +78,16 @@ std::string WKE_Refused_Link_Text(const std::string &link, uid_t owner);
 // WKE_Refused_Link_Text of the link WKE_Foreign_Link finds on the way along path; empty when none.
 std::string WKE_Foreign_Link_Text(const char *path);
 
+// A save never writes through a link, even the user's own, in a folder that other users may
+// write (and may move names in): there another user can move a link of the user onto the name
+// that is saved. Links are followed for writing only in a folder that only the user (or root)
+// may write, or in a sticky folder of the user or root (wke_walk::Folder_Keeps_Own_Links).
+// Returns the first link on the way along path that a save does not follow for that reason,
+// empty when none (a link of another user is WKE_Foreign_Link's).
+std::string WKE_Shared_Folder_Link(const char *path);
+// What a message says of that link, to follow a colon (code page 850); empty when there is none.
+std::string WKE_Shared_Folder_Link_Text(const char *path);
+
 // Writing a file so that a failure never destroys the old one (every writer of user data goes
 // through here): the data go to a new temporary file beside the target; every write, the flush,
 // the fsync and the close are checked, and only when all of them succeeded is the temporary file
@@ -91,7 +105,8 @@ std::string WKE_Foreign_Link_Text(const char *path);
 //     copy is never readable by anyone who could not read the source.
 //   - A target that is a symbolic link is written through: the link stays, the file it points to
 //     (at the end of the chain, in its own folder) is replaced. A link another user planted
-//     (WKE_Foreign_Link) is not followed: the open fails with errno EPERM. The target is judged
+//     (WKE_Foreign_Link) is not followed, nor is any link, the user's own too, that stands in a
+//     folder other users may write (WKE_Shared_Folder_Link): the open fails with errno EPERM. The target is judged
 //     and its folder opened in one walk (WKE_Open_Regular); the temporary file is created and
 //     renamed in the folder whose descriptor that walk holds, so that a name swapped meanwhile
 //     never sends the new file elsewhere.
@@ -115,9 +130,10 @@ std::string WKE_Foreign_Link_Text(const char *path);
 //     followed: the new file takes the name and the link is gone (for the files of fixed names
 //     that the program writes for itself, such as the report's list, where a link at the name
 //     would send the program's output into another file).
-//   - With keep_existing set before the commit, the temporary file takes the target's name only
-//     while no file of that name exists: one that appears while the data are written is never
-//     replaced (the commit fails with errno EEXIST).
+//   - With keep_existing set before the open, the temporary file takes the target's name only
+//     while nothing of that name exists: the open fails with errno EEXIST where something stands
+//     there (the new file never takes its owner or permissions), and one that appears while the
+//     data are written is never replaced (the commit fails with errno EEXIST).
 struct WKE_Replacement {
     WKE_Replacement() = default;
     ~WKE_Replacement();
@@ -186,6 +202,20 @@ enum class WKE_Copy_Result {
     failed,          // the target could not be written (errno says why)
 };
 WKE_Copy_Result WKE_Copy_Regular_File(const char *from, const char *to, bool keep_existing);
+
+// A copy kept beside a file in a folder other users may write. WKE_Copy_Open_File_Exclusive
+// creates the copy of the open regular file source_fd (the bytes it holds when the copy begins,
+// from its start) under the name to, exclusively: the copy takes the name only where nothing
+// stands there until the moment it does (never through a link at the name; a temporary file
+// created with O_EXCL, renamed without replacing), so that a copy reported as made is one the user
+// made. target_exists when the name is taken (try another), copied, failed or no_source.
+// Permissions and ACL as WKE_Copy_Regular_File's.
+WKE_Copy_Result WKE_Copy_Open_File_Exclusive(int source_fd, const char *to);
+// Whether name holds a copy of the open regular file source_fd that the user may count as kept:
+// a regular file at the name itself (no link followed there), owned by the running user, not the
+// source itself (a hard link), holding the same bytes; judged through the one descriptor that
+// then reads the bytes. Another user's file never counts, whatever it holds.
+bool WKE_Is_Own_Copy(int source_fd, const char *name);
 
 // Copies the regular file from to the file to (through WKE_Copy_Regular_File); 0 on success.
 int WKE_Copy_File(const char *from, const char *to);

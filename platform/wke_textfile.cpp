@@ -1,5 +1,7 @@
 #include "platform/wke_textfile.h"
 
+#include "platform/wke_files.h"
+
 #include <cstring>
 #include <sys/types.h>
 
@@ -47,7 +49,11 @@ FILE *WKEOpenTextFile(const char *path, const char *mode)
     if (!path || !mode)
         return nullptr;
     bool writing = std::strpbrk(mode, "wa+") != nullptr;
-    if (!writing || std::strchr(mode, 'b'))
+    // A reader opens only a regular file, by the walk that follows no link of another user and
+    // opens the very file it judged (wke_walk).
+    if (!writing)
+        return WKE_Open_Regular(path);
+    if (std::strchr(mode, 'b'))
         return std::fopen(path, mode);
     FILE *disk = std::fopen(path, mode);
     if (!disk)

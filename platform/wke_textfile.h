@@ -6,5 +6,7 @@
 #include <cstdio>
 
 // Like fopen; for a writing mode without "b" ("w", "a", "w+", ...) the stream turns each line
-// feed into CR LF. Null when the file cannot be opened.
+// feed into CR LF. A reading mode ("r", "rb") opens through WKE_Open_Regular: only a regular
+// file, no link of another user followed, the file opened the one judged. Null when the file
+// cannot be opened.
 FILE *WKEOpenTextFile(const char *path, const char *mode);

@@ -4,6 +4,9 @@
 #include <climits>
 #include <deque>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -65,7 +68,55 @@ std::string Resolved::path() const { return joined(folder_path, name); }
 
 bool Link_May_Be_Followed(uid_t owner) { return owner == geteuid() || owner == 0; }
 
-int Walk(const char *path, bool follow_last, Resolved *out)
+namespace {
+
+// Whether the group holds the running user alone: the user's own primary group, named as the
+// user, with no other member listed (the private group many systems give each user).
+bool private_group_of_user(gid_t gid)
+{
+    if (gid != getegid())
+        return false;
+    std::vector<char> buf(16384);
+    struct passwd pw, *user = nullptr;
+    if (getpwuid_r(geteuid(), &pw, buf.data(), buf.size(), &user) != 0 || !user || !user->pw_name)
+        return false;
+    const std::string name = user->pw_name;
+    std::vector<char> gbuf(65536);
+    struct group gr, *group = nullptr;
+    if (getgrgid_r(gid, &gr, gbuf.data(), gbuf.size(), &group) != 0 || !group || !group->gr_name ||
+        name != group->gr_name)
+        return false;
+    for (char **member = group->gr_mem; member && *member; ++member)
+        if (name != *member)
+            return false;
+    return true;
+}
+
+// Whether the folder carries an ACL beyond its permission bits (named users or groups).
+bool extended_acl(int folder_fd)
+{
+    const std::string proc = "/proc/self/fd/" + std::to_string(folder_fd);
+    return getxattr(proc.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
+}  // namespace
+
+bool Folder_Keeps_Own_Links(int folder_fd)
+{
+    struct stat st;
+    if (fstat(folder_fd, &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid != geteuid() && st.st_uid != 0)
+        return false;  // its owner may move any name in it
+    if (st.st_mode & S_ISVTX)
+        return true;
+    if (st.st_mode & S_IWOTH)
+        return false;
+    // With an ACL the group bits are its mask: a write bit there may be a named user's.
+    return !(st.st_mode & S_IWGRP) || (!extended_acl(folder_fd) && private_group_of_user(st.st_gid));
+}
+
+int Walk(const char *path, bool follow_last, Resolved *out, Purpose purpose)
 {
     if (!path || !*path)
         return ENOENT;
@@ -105,9 +156,11 @@ int Walk(const char *path, bool follow_last, Resolved *out)
             return errno;
         if (S_ISLNK(st.st_mode)) {
             // Judged and read through the one descriptor: what is followed is what was judged.
-            if (!Link_May_Be_Followed(st.st_uid)) {
+            const bool own = Link_May_Be_Followed(st.st_uid);
+            if (!own || (purpose == Purpose::writing && !Folder_Keeps_Own_Links(folder.get()))) {
                 out->refused = joined(folder_path, part);
                 out->refused_owner = st.st_uid;
+                out->refused_in_shared_folder = own;
                 return EPERM;
             }
             if (++links > kMaxLinks)

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -315,10 +314,8 @@ void Read_Exchange_Answer(Imported_Section *section)
         return;
     empty_section(section);
     // Only a plain file is an answer: a pipe or a device in its place would block or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(Exchange_File_Path(), error))
-        return;
-    FILE *f = std::fopen(Exchange_File_Path(), "rb");
+    // Judged and opened in one walk: no link of another user followed, the file read the one judged.
+    FILE *f = WKE_Open_Regular(Exchange_File_Path());
     if (!f)
         return;
     int type = 0;

@@ -145,6 +145,9 @@ FILE *Open_Base_File(const char *name, const char *mode)
     std::string joined;
     if (!mode || !join(name, &joined))
         return nullptr;
+    // A reader opens only a regular file, by the walk that follows no link of another user.
+    if (!std::strpbrk(mode, "wa+"))
+        return WKE_Open_Regular(joined.c_str());
     return std::fopen(joined.c_str(), mode);
 }
 

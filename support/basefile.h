@@ -31,7 +31,8 @@ char *Make_Base_Name(char *dst, const char *name, int size);
 // 260 characters.
 const char *Base_Name_Static(const char *name);
 
-// fopen of the joined name; null when it is over-long or the open fails.
+// fopen of the joined name; null when it is over-long or the open fails. A reading mode opens
+// through WKE_Open_Regular (only a regular file; no link of another user followed).
 FILE *Open_Base_File(const char *name, const char *mode);
 // 1 when the joined name exists, else 0 (also for an over-long name).
 int Base_File_Exists(const char *name);

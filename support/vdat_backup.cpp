@@ -42,7 +42,7 @@ int Read_Stream_with(VDat_Stream_Fct fn, const char *path)
 {
     if (!fn || !path[0])
         return 1;
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = WKE_Open_Regular(path);
     if (!f)
         return 1;
     const int result = fn(f);
@@ -77,7 +77,7 @@ int File_Exists(const char *path)
 {
     if (!path || !path[0])
         return 0;
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = WKE_Open_Regular(path);
     if (!f)
         return 0;
     std::fclose(f);
@@ -111,14 +111,14 @@ FILE *VDat_Open_Backup()
 {
     if (!backups_on || !VDat_Backup_Exists())
         return nullptr;
-    return std::fopen(backup_name, "rb");
+    return WKE_Open_Regular(backup_name);
 }
 
 int VDat_Read_with(VDat_Path_Fct fn, const char *path)
 {
     if (!fn || !File_Exists(path))
         return 1;
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = WKE_Open_Regular(path);
     if (!f)
         return 1;
     return fn(f, path);
@@ -131,10 +131,10 @@ int VDat_Compare_Files(const char *path_1, const char *path_2)
 {
     if (!backups_on || !path_1 || !path_2)
         return 1;
-    FILE *a = std::fopen(path_1, "rb");
+    FILE *a = WKE_Open_Regular(path_1);
     if (!a)
         return 1;
-    FILE *b = std::fopen(path_2, "rb");
+    FILE *b = WKE_Open_Regular(path_2);
     if (!b) {
         std::fclose(a);
         return 1;
@@ -224,7 +224,7 @@ int Check_Temporary_Backup()
         Fill_Message("\x84lteren regul\x84ren Sicherung geladen werden?");
         Set_Message_Symbol(3, 1, 0, 0);
         if (Answer_is_Yes(1)) {
-            FILE *f = backups_on ? std::fopen(backup_name, "rb") : nullptr;
+            FILE *f = backups_on ? WKE_Open_Regular(backup_name) : nullptr;
             int read_result = 1;
             if (f && read_fn) {
                 read_result = read_fn(f);

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using nadtest::exists;
 using nadtest::read_file;
@@ -124,7 +125,7 @@ TEST_F(NadFiles, MigrationThatRunsOutOfSpaceLeavesNothingHalfDone)
     EXPECT_NE(said.find("Safeguard_Proper_Version: ERROR 4"), std::string::npos) << said;
     EXPECT_EQ(NAD_List_Count(), 2);
     EXPECT_FALSE(exists(disk.dir() + "/NADS"));
-    EXPECT_FALSE(exists(disk.dir() + "/NADS.migrating"));
+    EXPECT_EQ(WKE_List_Subdirectories(disk.dir().c_str()), std::vector<std::string>{});  // no staging folder
     EXPECT_EQ(read_file(disk.dir() + "/NADs-EC2.DEF"), old);
     setenv("DRAM", dram.c_str(), 1);
     WKE_Env_Reset();

@@ -694,3 +694,28 @@ TEST_F(Exchange, ExportNeverWritesThroughALinkOrIntoAPipe)
     }
 }
 }  // namespace ximport_exchange_test
+
+namespace ximport_exchange_test {
+
+// The answer is read by the walk: a link another user put at the exchange file's name (in a
+// shared project folder) is not followed to a private file of the user; the user's own is.
+TEST_F(Exchange, AnAnswerThroughAnotherUsersLinkIsNotRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    const std::string privat = root + "/privat.txt";
+    write_all(privat, "\nOBJECT\n1 0 1\n\xAE" "Winkel 100x200          " "\xAF\n");
+    ASSERT_EQ(::chmod(privat.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(privat.c_str(), xfile.c_str()), 0);
+    Imported_Section *s = New_Imported_Section();
+    Read_Exchange_Answer(s);
+    EXPECT_EQ(s->type_mask, 1);  // the user's own link
+    ASSERT_EQ(::lchown(xfile.c_str(), 65534, 65534), 0);
+    Read_Exchange_Answer(s);
+    EXPECT_EQ(s->type_mask, 0);
+    EXPECT_EQ(s->text, nullptr);
+    Free_Imported_Section(s);
+    std::remove(xfile.c_str());
+}
+
+}  // namespace ximport_exchange_test
