@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/memory.h"
+#include "support/realtext.h"
 #include "support/textroutines.h"
 
 namespace {
@@ -99,6 +100,21 @@ void Read_Quoted_Bounded(FILE *file, char *buffer, int size)
     buffer[n] = '\0';
 }
 
+// Whether a text reads back whole between the guillemets: the closing byte would end it early
+// and put every later field out of step, and a reader keeps at most limit bytes of it.
+bool Fits_Between_Quotes(const char *text, size_t limit)
+{
+    return !text || (std::strchr(text, CLOSE_QUOTE) == nullptr && std::strlen(text) <= limit);
+}
+
+bool Block_Texts_Fit(const WKEParam_Block *block, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!Fits_Between_Quotes(block->strings[i], PARAM_TEXT_BUFFER - 1))
+            return false;
+    return true;
+}
+
 void Free_Strings(WKEParam_Block *block, int from)
 {
     for (int i = from; i < block->nString; ++i) {
@@ -115,7 +131,11 @@ int Write_TXB_Block(FILE *file, const char *text)
 {
     if (!file)
         return 0;
+    // A closing guillemet in the text would end its chunk early: refused before anything is
+    // written. A length beyond what a reader accepts likewise.
     const size_t length = text ? std::strlen(text) : 0;
+    if (!Fits_Between_Quotes(text, (size_t)TXB_Max_Length))
+        return 0;
     if (std::fprintf(file, "TXB%d\n", (int)length) < 0)
         return 0;
     for (size_t at = 0; at < length; at += TXB_CHUNK) {
@@ -242,6 +262,11 @@ int Read_WKEParam_Header(FILE *file, WKEParam_Header *header)
 int Write_WKEParam_Header(FILE *file, const WKEParam_Header *header)
 {
     if (!file || !header)
+        return 0;
+    // Name and comment are checked before the first byte, so that a refused header leaves
+    // nothing half-written behind it.
+    if (!Fits_Between_Quotes(header->name, NAME_BUFFER - 1) ||
+        !Fits_Between_Quotes(header->comment, (size_t)TXB_Max_Length))
         return 0;
     if (std::fprintf(file, "0x%x %d \xAE%s\xAF %d %d\n", (unsigned)header->type, header->value,
                      header->name ? header->name : "", header->ID, header->comment ? 1 : 0) < 0)
@@ -559,6 +584,10 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
     const int ni = block->ints ? block->nInt : 0;
     const int nd = block->doubles ? block->nDouble : 0;
     const int ns = block->strings ? block->nString : 0;
+    // Every text is checked before the first byte: a text that cannot come back whole refuses
+    // the block instead of leaving counts without their texts in the file.
+    if (!Block_Texts_Fit(block, ns))
+        return 0;
     if (std::fprintf(file, "%d %d %d\n", ni, nd, ns) < 0)
         return 0;
     if (ni > 0) {
@@ -569,8 +598,10 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
             return 0;
     }
     if (nd > 0) {
+        // " %.6e" wherever those digits read back as the value (the bytes of every file that
+        // held it), otherwise the shortest text that does.
         for (int i = 0; i < nd; ++i)
-            if (std::fprintf(file, " %.6e", block->doubles[i]) < 0)
+            if (std::fprintf(file, " %s", Real_Text_Exact_Format(block->doubles[i], "%.6e").c_str()) < 0)
                 return 0;
         if (std::fputc('\n', file) == EOF)
             return 0;
