@@ -3,7 +3,9 @@
 #include "output/olinotes.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -60,7 +62,7 @@ Legend &Leg()
 }
 
 struct Literature {
-    char refs[OLI_LITERATURE_ENTRIES][200];
+    std::string refs[OLI_LITERATURE_ENTRIES];
     int count = 0;
 };
 
@@ -135,6 +137,7 @@ void wputs(OliFile file, const char *text) { std::fputs(text, file); }
 void write_table_block(OliFile file, const NoteBlock &b, int type)
 {
     wputs(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    int number = 0;
     for (int i = 0; i < b.count; ++i) {
         const char *line = b.lines[i];
         bool plus = line[0] == '+';
@@ -150,10 +153,11 @@ void write_table_block(OliFile file, const NoteBlock &b, int type)
                 std::fprintf(file, " " OLI_SUPER "o" OLI_RESET " %s\n", line);
             break;
         case 2:
+            // Numbered from 1 over the entries: continuation and blank lines take no number.
             if (plus)
                 std::fprintf(file, "    %s\n", line + 1);
             else
-                std::fprintf(file, " %2d %s\n", i, line);
+                std::fprintf(file, " %2d %s\n", ++number, line);
             break;
         case 3:
             if (plus)
@@ -536,18 +540,23 @@ int OliLiterature_Count() { return Lit().count; }
 
 int OliLiterature_Add(const char *text)
 {
+    // No reference is no entry: a number pointing at an empty line would cite nothing.
+    if (!text || !*text)
+        return 0;
     Literature &l = Lit();
-    char ref[200];
-    copy(ref, sizeof ref, text);
+    // Kept whole; a line end would break the list's line count and becomes a blank.
+    std::string ref = text;
+    std::replace(ref.begin(), ref.end(), '\r', ' ');
+    std::replace(ref.begin(), ref.end(), '\n', ' ');
     for (int i = 0; i < l.count; ++i)
-        if (!std::strcmp(l.refs[i], ref))
+        if (l.refs[i] == ref)
             return i + 1;
     if (l.count >= OLI_LITERATURE_ENTRIES) {
         Put_Message("Literaturliste voll (%d Eintr\x84ge): \"%s\" wird nicht aufgenommen",
-                    OLI_LITERATURE_ENTRIES, ref);
+                    OLI_LITERATURE_ENTRIES, ref.c_str());
         return 0;
     }
-    copy(l.refs[l.count], sizeof l.refs[l.count], ref);
+    l.refs[l.count] = ref;
     return ++l.count;
 }
 
@@ -563,7 +572,7 @@ void OliLiterature_Write(OliFile file)
     OLI_setConvertionFlags(file, 1);
     std::fprintf(file, "#SHOWTABLE\n 0 0 %d\n", l.count);
     for (int i = 0; i < l.count; ++i)
-        std::fprintf(file, "  [%d] %s\n", i + 1, l.refs[i]);
+        std::fprintf(file, "  [%d] %s\n", i + 1, l.refs[i].c_str());
     wputs(file, "0 0 -1 -1\n#END_OF_TEXT\n");
     OLI_setConvertionFlags(file, 0);
 }
@@ -694,6 +703,33 @@ const char *OliFactorTable_Name(int i)
     return factor_texts[static_cast<size_t>(i)].c_str();
 }
 
+namespace {
+
+// The widest factor text a table cell holds, in bytes.
+constexpr size_t FACTOR_CELL = 74;
+
+// A factor text as table lines of at most FACTOR_CELL bytes: broken after a "+" where one lies
+// within reach, else cut where no markup sequence is split.
+std::vector<std::string> Factor_Text_Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (text.size() - at > FACTOR_CELL) {
+        size_t end = text.rfind('+', at + FACTOR_CELL - 1);
+        if (end == std::string::npos || end < at)
+            end = at + FACTOR_CELL - 1;
+        // Never leave a markup sequence's escape byte at a line's end.
+        if (end > at && text[end] == OLI_SUPER[0])
+            --end;
+        lines.push_back(text.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    lines.push_back(text.substr(at));
+    return lines;
+}
+
+}  // namespace
+
 void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
 {
     factor_texts.clear();
@@ -740,17 +776,38 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
             text.pop_back();
         texts.push_back(text);
     }
-    size_t slot = 1;
-    for (const std::string &s : texts)
-        slot = std::max(slot, s.size() + 1);
-    slot = std::min<size_t>(slot, 75);
-    for (std::string &s : texts) {
-        if (s.size() > slot - 1)
-            s.resize(slot - 1);
-        factor_texts.push_back(s);
-    }
+    factor_texts = texts;
     if (!file)
         return;
+
+    // A combination longer than a table cell holds continues on the rows below it, so that
+    // every load case of it is printed; the number and the names stand on its first row.
+    std::vector<std::string> pieces, numbers, names, sits;
+    std::vector<int> first_row;
+    for (int s = 0; s < ns; ++s) {
+        const std::vector<std::string> lines = Factor_Text_Lines(texts[static_cast<size_t>(s)]);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            pieces.push_back(lines[k]);
+            first_row.push_back(k == 0 ? s : -1);
+        }
+    }
+    const bool continued = pieces.size() > static_cast<size_t>(ns);
+    for (size_t r = 0; r < pieces.size(); ++r) {
+        const int s = first_row[r];
+        if (s < 0) {
+            numbers.emplace_back();
+            names.emplace_back();
+            sits.emplace_back();
+            continue;
+        }
+        char number[16];
+        std::snprintf(number, sizeof number, "%3d", s + 1);
+        numbers.push_back(number);
+        names.push_back(t->names && t->names[s] ? std::string(t->names[s]).substr(0, 30) : "???");
+        const char *sn = t->situation_name ? t->situation_name(t->ids ? t->ids[s] : 0) : nullptr;
+        sits.push_back(sn ? std::string(sn).substr(0, 30) : "???");
+    }
+    const int nrows = static_cast<int>(pieces.size());
 
     auto pack = [](const std::vector<std::string> &v, size_t *width) {
         size_t w = 1;
@@ -762,14 +819,9 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
         *width = w;
         return buffer;
     };
-    std::vector<std::string> names, sits;
-    for (int s = 0; s < ns; ++s) {
-        names.push_back(t->names && t->names[s] ? std::string(t->names[s]).substr(0, 30) : "???");
-        const char *sn = t->situation_name ? t->situation_name(t->ids ? t->ids[s] : 0) : nullptr;
-        sits.push_back(sn ? std::string(sn).substr(0, 30) : "???");
-    }
-    size_t wn, ws, wf;
-    std::string bn = pack(names, &wn), bs = pack(sits, &ws), bf = pack(factor_texts, &wf);
+    size_t wn, ws, wf, wk;
+    std::string bn = pack(names, &wn), bs = pack(sits, &ws), bf = pack(pieces, &wf),
+                bk = pack(numbers, &wk);
 
     if (ns > 10)
         OLI_setFlags(file, 640);
@@ -779,6 +831,13 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
     copy(cols[n].title, sizeof cols[n].title, "LK");
     copy(cols[n].unit, sizeof cols[n].unit, "ZZ");
     cols[n].width = 3;
+    if (continued) {
+        // Continuation rows carry no number: the numbers are texts of the first rows.
+        copy(cols[n].unit, sizeof cols[n].unit, "TXT");
+        cols[n].width = static_cast<int>(wk);
+        cols[n].stride = static_cast<int>(wk);
+        cols[n].values = bk.data();
+    }
     ++n;
     auto text_column = [&](const char *title, const std::string &buffer, size_t w) {
         copy(cols[n].title, sizeof cols[n].title, title);
@@ -793,7 +852,7 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
     if (!t->no_situation_column)
         text_column("Bemessungssit.", bs, ws);
     text_column("Faktorisierung", bf, wf);
-    OliTabelle(file, n, ns, cols, nullptr, nullptr, 0, t->option ? 9 : 1, nullptr, nullptr, 0,
+    OliTabelle(file, n, nrows, cols, nullptr, nullptr, 0, t->option ? 9 : 1, nullptr, nullptr, 0,
                nullptr);
     OliTabelle_AllocColumns(0, &cols);
     OLI_setFlags(file, 896);

@@ -53,7 +53,8 @@ void OliLegend_WriteRows(OliFile file);
 void OliLegend_WriteColumns(OliFile file);
 
 // Literature. OliLiterature_Add returns the reference's number (1..20), the number of an
-// identical reference, or 0 when the list is full (a message then).
+// identical reference, or 0 for no text or an empty one (nothing added) or when the list is
+// full (a message then). A reference is kept whole, its line ends as blanks.
 void OliLiterature_Clear();
 int OliLiterature_Add(const char *text);
 int OliLiterature_Count();
@@ -89,7 +90,10 @@ struct OliFactorTable {
 };
 void OliFactorTable_Init(int cases, int situations, OliFactorTable *table);
 void OliFactorTable_Free(OliFactorTable *table);
+// The i-th situation's whole factor text of the last table written, "???" out of range.
 const char *OliFactorTable_Name(int i);
+// One table row per situation; a factor text longer than a cell (74 bytes) continues on rows
+// below it, broken after a "+", with the number and names on its first row only.
 void OliFactorTable_Write(OliFile file, const OliFactorTable *table);
 
 // Test support: every note block, the legend, the literature list and the folder cleared.

@@ -342,12 +342,36 @@ bool Rule_Holds(const char *rule, double difference, bool unknown)
     return unknown;
 }
 
-// The relation of the values themselves: '=' only where they are equal.
+// The relation of the values themselves: '=' only where they are equal; '?' where one is no
+// number, for which no relation is true.
 char exact_relation(double a, double b)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return '?';
     if (a == b)
         return '=';
     return a > b ? '>' : '<';
+}
+
+// Beyond this size a number of a comparison is written with an exponent: fixed notation would
+// fill the line with hundreds of digits and push the relation and the limit out of it.
+constexpr double kFixed_Notation_Limit = 1e15;
+
+// A number of a comparison with k decimals: fixed, with an exponent when it is huge, "n.e."
+// where it is no number and the infinity sign where it is infinite.
+std::string comparison_number(double v, int k)
+{
+    if (std::isnan(v))
+        return "n.e.";
+    if (std::isinf(v))
+        return v > 0 ? std::string(1, static_cast<char>(OLI_INFINITY))
+                     : std::string("-") + static_cast<char>(OLI_INFINITY);
+    char text[64];
+    if (std::fabs(v) >= kFixed_Notation_Limit)
+        std::snprintf(text, sizeof text, "%.*e", k, v);
+    else
+        std::snprintf(text, sizeof text, "%.*f", k, v);
+    return text;
 }
 
 // The decimals (at least n) at which the printed numbers of a and b stand in the relation of the
@@ -356,16 +380,21 @@ char exact_relation(double a, double b)
 int decimals_showing(double a, double b, int n)
 {
     const char wanted = exact_relation(a, b);
-    if (wanted == '=' || !std::isfinite(a) || !std::isfinite(b))
+    if (wanted == '=' || wanted == '?' || !std::isfinite(a) || !std::isfinite(b))
         return n;
     for (int k = n; k <= n + 17; ++k) {
-        char ta[400], tb[400];
-        std::snprintf(ta, sizeof ta, "%.*f", k, a);
-        std::snprintf(tb, sizeof tb, "%.*f", k, b);
-        if (exact_relation(std::strtod(ta, nullptr), std::strtod(tb, nullptr)) == wanted)
+        const std::string ta = comparison_number(a, k), tb = comparison_number(b, k);
+        if (exact_relation(std::strtod(ta.c_str(), nullptr), std::strtod(tb.c_str(), nullptr)) == wanted)
             return k;
     }
     return n;
+}
+
+// "value relation limit" as a comparison prints it.
+std::string comparison_text(double value, double limit, int n)
+{
+    return comparison_number(value, n) + " " + exact_relation(value, limit) + " " +
+           comparison_number(limit, n);
 }
 
 int Clamp_Level(int level)
@@ -599,10 +628,11 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
         relation = static_cast<char>(OLI_APPROX);
     else
         n = decimals_showing(a, b, n);
+    const std::string ta = comparison_number(a, n), tb = comparison_number(b, n);
     if (unit)
-        std::snprintf(buffer, sizeof buffer, "%.*f %s %c %.*f %s", n, a, unit, relation, n, b, unit);
+        std::snprintf(buffer, sizeof buffer, "%s %s %c %s %s", ta.c_str(), unit, relation, tb.c_str(), unit);
     else
-        std::snprintf(buffer, sizeof buffer, "%.*f %c %.*f", n, a, relation, n, b);
+        std::snprintf(buffer, sizeof buffer, "%s %c %s", ta.c_str(), relation, tb.c_str());
     if (!name)
         return buffer;
     const double d = a - b;
@@ -616,26 +646,27 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
     }
     if (show) {
         size_t used = std::strlen(buffer);
-        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %.*f %s", OLI_DOUBLE_ARROW,
-                      name, n, shown, unit ? unit : "");
+        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %s %s", OLI_DOUBLE_ARROW,
+                      name, comparison_number(shown, n).c_str(), unit ? unit : "");
     }
     return buffer;
 }
 
+// An unknown rule text fails here as in OliProofLine: a check that cannot be decided is never
+// reported as holding.
 int OliProofLine_Text(const char *name, double value, const char *rule, double limit,
                       int decimals, char *out)
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
-    bool holds = Rule_Holds(rule, value - limit, true);
+    bool holds = Rule_Holds(rule, value - limit, false);
     if (!out)
         return holds;
     n = decimals_showing(value, limit, n);
-    std::snprintf(out, OLI_TEXT_SIZE, "%.*f %c %.*f", n, value, exact_relation(value, limit), n,
-                  limit);
+    std::snprintf(out, OLI_TEXT_SIZE, "%s", comparison_text(value, limit, n).c_str());
     if (!holds) {
         size_t used = std::strlen(out);
-        std::snprintf(out + used, OLI_TEXT_SIZE - used, "  %c  %s = %.*f", OLI_DOUBLE_ARROW,
-                      name ? name : "", n, limit);
+        std::snprintf(out + used, OLI_TEXT_SIZE - used, "  %c  %s = %s", OLI_DOUBLE_ARROW,
+                      name ? name : "", comparison_number(limit, n).c_str());
     }
     return holds;
 }
@@ -647,8 +678,7 @@ int OliProofLine(OliFile file, const char *name, double value, const char *rule,
     bool holds = Rule_Holds(rule, value - limit, false);
     char comparison[OLI_TEXT_SIZE];
     n = decimals_showing(value, limit, n);
-    std::snprintf(comparison, sizeof comparison, "%.*f %c %.*f", n, value,
-                  exact_relation(value, limit), n, limit);
+    std::snprintf(comparison, sizeof comparison, "%s", comparison_text(value, limit, n).c_str());
     const char *bold = holds ? "" : OLI_BOLD;
     char line[4 * OLI_TEXT_SIZE];
     std::snprintf(line, sizeof line, "%s %s%s" OLI_RESET " %s %s%s", name ? name : "", bold,

@@ -48,7 +48,10 @@ int OliTextLarge(OliFile file, const char *format, ...) OLI_PRINTF(2, 3);
 void OliVersionLine(OliFile file, const char *program);
 
 // Relations and proof lines. The texts of OliCompare_Text stand in one shared buffer that the
-// next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out.
+// next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out. Numbers
+// from 1e15 on are written with an exponent, so that relation and limit always fit; a NaN is
+// written "n.e." with the relation "?" (no rule holds for it), an infinity as the infinity sign.
+// A rule text other than "<=", "=<", ">=", "=>", "<", ">" fails in both proof-line writers.
 char OliRelation(double a, double b, int decimals);
 char OliRelation_Tol(double a, double b, int decimals, double tolerance);
 const char *OliCompare_Text(double a, double b, int decimals, double tolerance, int rule,

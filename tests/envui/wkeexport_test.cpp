@@ -240,6 +240,11 @@ TEST(DxpKeys, KeysLineTable)
         {"5|x\n", 0, {5, -1, -1, -1, -1, -1, -1}, nullptr},
         {"5", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
         {"", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        // Beyond the int range a key is refused as a comma is, never wrapped into another key.
+        {"99999999999|3\n", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"2147483648|1\n", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"1|-2147483649\n", 0, {1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"2147483647|-2147483648\r\nx", 1, {2147483647, -2147483647 - 1, -1, -1, -1, -1, -1}, "x"},
     };
     for (const Case &c : cases) {
         FILE *f = Stream_with(c.line);
