@@ -28,6 +28,7 @@ struct NoteBlock {
     int blank_lines = 0;
     double widest = 0;
     int count = 0;
+    int dropped = 0;  // lines given after the block was full
     char lines[OLI_NOTE_LINES][OLI_NOTE_LINE_SIZE];
     bool blank[OLI_NOTE_LINES];
 };
@@ -128,7 +129,19 @@ void open_block(int n, int layout)
     b->open = true;
     b->layout = layout;
     b->text_lines = b->blank_lines = b->count = 0;
+    b->dropped = 0;
     b->widest = 0;
+}
+
+// The line that says how many lines a full block could not take; empty when none.
+std::string dropped_line(const NoteBlock &b)
+{
+    if (b.dropped <= 0)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%d weitere %s nicht aufgenommen)", b.dropped,
+                  b.dropped == 1 ? "Zeile" : "Zeilen");
+    return text;
 }
 
 void wputs(OliFile file, const char *text) { std::fputs(text, file); }
@@ -170,6 +183,8 @@ void write_table_block(OliFile file, const NoteBlock &b, int type)
             break;
         }
     }
+    if (b.dropped > 0)
+        std::fprintf(file, " %s\n", dropped_line(b).c_str());
     wputs(file, "#END_OF_TEXT\n");
 }
 
@@ -192,6 +207,8 @@ void write_block(int n, int type, OliFile file, bool forced_small)
                 OliTabLine_Cell(file, "%s", b->lines[i]);
         }
         OliTabLine_End(file);
+        if (b->dropped > 0)
+            OliTextSmall(file, "%s", dropped_line(*b).c_str());
         b->layout = 1;
         return;
     }
@@ -204,6 +221,8 @@ void write_block(int n, int type, OliFile file, bool forced_small)
             else
                 OliTextSmall(file, "%s", b->lines[i]);
         }
+        if (b->dropped > 0)
+            OliTextSmall_Forced(file, "%s", dropped_line(*b).c_str());
         return;
     }
     write_table_block(file, *b, type >= 0 && type <= 3 ? type : 0);
@@ -219,7 +238,7 @@ void write_framed(OliFile file, int n, double width, bool compact)
         return;
     }
     const double h = compact ? 0.286 : 0.38;
-    double T = b->text_lines, B = b->blank_lines;
+    double T = b->text_lines + (b->dropped > 0 ? 1 : 0), B = b->blank_lines;
     double e;
     if (b->layout == 2)
         e = (T / 2 + 0.8) * h + B * 0.19;
@@ -373,8 +392,13 @@ int OliNoteBlock_IsOpen(int n)
 void OliNoteBlock_Printf(int n, const char *format, ...)
 {
     NoteBlock *b = block(n);
-    if (!b || !b->open || b->count >= OLI_NOTE_LINES)
+    if (!b || !b->open)
         return;
+    // A full block takes no more lines, but counts them: its output says how many it left out.
+    if (b->count >= OLI_NOTE_LINES) {
+        ++b->dropped;
+        return;
+    }
     char *slot = b->lines[b->count];
     va_list args;
     va_start(args, format);
@@ -863,7 +887,7 @@ void OliNotes_ResetModule()
     for (NoteBlock &b : Notes().blocks) {
         b.open = false;
         b.layout = 1;
-        b.count = b.text_lines = b.blank_lines = 0;
+        b.count = b.text_lines = b.blank_lines = b.dropped = 0;
         b.widest = 0;
     }
     Notes().first_tab = Notes().second = Notes().third = 0;

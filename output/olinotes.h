@@ -24,6 +24,8 @@ void OliNoteBlock_Open(int n);
 void OliNoteBlock_Open2(int n, double first_tab_cm, double second_offset);
 void OliNoteBlock_Open3(int n, double first_tab_cm, double second_offset, double third_offset);
 int OliNoteBlock_IsOpen(int n);
+// A block holds OLI_NOTE_LINES lines; the lines given after that are counted, and the written
+// block ends with "(k weitere Zeilen nicht aufgenommen)".
 void OliNoteBlock_Printf(int n, const char *format, ...) OLINOTES_PRINTF(2, 3);
 // The i-th stored line; "?????" when the block is not open or has no such line.
 const char *OliNoteBlock_Line(int n, int i);

@@ -96,6 +96,35 @@ TEST_F(OliNotesTest, NoteBlockLimitsAndClosedBlocks)
     EXPECT_FALSE(OliNoteBlock_IsOpen(2));
 }
 
+// A full block does not leave lines out in silence: its output says how many it could not take.
+TEST_F(OliNotesTest, FullBlockSaysHowManyLinesItLeftOut)
+{
+    for (const int given : {100, 101, 105}) {
+        const std::string bytes = olitest::Written([given](FILE *f) {
+            OliNoteBlock_Open(2);
+            for (int i = 0; i < given; ++i)
+                OliNoteBlock_Printf(2, "Zeile %d", i);
+            EXPECT_EQ(OliNoteBlock_LineCount(2), 100);
+            OliNoteBlock_Write(2, 0, f);
+        });
+        const std::string tail = given == 100 ? " Zeile 99\n#END_OF_TEXT\n"
+                                 : given == 101 ? " Zeile 99\n (1 weitere Zeile nicht aufgenommen)\n#END_OF_TEXT\n"
+                                                : " Zeile 99\n (5 weitere Zeilen nicht aufgenommen)\n#END_OF_TEXT\n";
+        const std::string expected = olitest::Crlf(tail);
+        ASSERT_GE(bytes.size(), expected.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - expected.size()), expected) << given;
+    }
+    // The framed block makes room for the extra line: 101 text lines, (101 + 0.8) x 0.38 cm.
+    const std::string framed = olitest::Written([](FILE *f) {
+        OliNoteBlock_Open(2);
+        for (int i = 0; i < 103; ++i)
+            OliNoteBlock_Printf(2, "Zeile %d", i);
+        OliNoteBlock_WriteFramed(f, 2, 10.0);
+    });
+    EXPECT_NE(framed.find("(3 weitere Zeilen nicht aufgenommen)"), std::string::npos);
+    EXPECT_NE(framed.find("38.684000"), std::string::npos) << olitest::Visible(framed);
+}
+
 TEST_F(OliNotesTest, FramedBlockHeightAndCompactBlock)
 {
     std::string bytes = olitest::Written([](FILE *f) {
