@@ -2,6 +2,8 @@
 
 #include "envui/wkeparam.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -45,7 +47,8 @@ bool Read_Rest_of_Line(FILE *file, std::string &line)
     return true;
 }
 
-// Up to n ints ("%i" forms) from the rest of the line; missing ones are 0. 0 when no line.
+// Up to n ints ("%i" forms) from the rest of the line; missing ones are 0, and a number beyond
+// the int range is none (it ends the numbers, never wraps into another int). 0 when no line.
 int Read_Ints_Line(FILE *file, int *values, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -56,8 +59,9 @@ int Read_Ints_Line(FILE *file, int *values, int n)
     const char *p = line.c_str();
     for (int i = 0; i < n; ++i) {
         char *end = nullptr;
-        const long v = std::strtol(p, &end, 0);
-        if (end == p)
+        errno = 0;
+        const long long v = std::strtoll(p, &end, 0);
+        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
             break;
         values[i] = (int)v;
         p = end;

@@ -144,6 +144,8 @@ TEST(ParamHeader, ShortAndDamagedLines)
         {"1 2 \xAE" + std::string(300, 'n') + "\xAF 5 0\n", 1, 1, 2, 5, std::string(199, 'n')},
         {"1 2 \xAEohne Ende", 1, 1, 2, 0, "ohne Ende"},
         {"1 2 \xAEK\xAF 3 1\nTXB4\n\xAE" "ab", 1, 1, 2, 3, "K"},  // comment without #EOC
+        {"1 2 \xAEK\xAF 99999999999 0\n", 1, 1, 2, 0, "K"},      // an ID beyond int is none
+        {"1 2 \xAEK\xAF 2147483647 0\n", 1, 1, 2, 2147483647, "K"},
     };
     for (const Case &c : cases) {
         FILE *f = Stream_with(c.fixture);
