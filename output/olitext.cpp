@@ -603,6 +603,9 @@ void OliVersionLine(OliFile file, const char *program)
 
 char OliRelation(double a, double b, int decimals)
 {
+    // No relation is true of a value that is no number.
+    if (std::isnan(a) || std::isnan(b))
+        return '?';
     if (Round_Decimals(std::fabs(a - b), decimals) == 0.0)
         return '=';
     if (Round_Decimals(a - b, decimals) > 0.0)

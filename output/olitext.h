@@ -52,6 +52,7 @@ void OliVersionLine(OliFile file, const char *program);
 // from 1e15 on are written with an exponent, so that relation and limit always fit; a NaN is
 // written "n.e." with the relation "?" (no rule holds for it), an infinity as the infinity sign.
 // A rule text other than "<=", "=<", ">=", "=>", "<", ">" fails in both proof-line writers.
+// '=', '>' or '<' of a and b at the decimals; '?' where one is no number (OliRelation_Tol too).
 char OliRelation(double a, double b, int decimals);
 char OliRelation_Tol(double a, double b, int decimals, double tolerance);
 const char *OliCompare_Text(double a, double b, int decimals, double tolerance, int rule,

@@ -317,6 +317,10 @@ TEST(OliText, HugeAndNonFiniteValuesInProofLines)
     EXPECT_STREQ(OliCompare_Text(1e300, 2e300, 1, 0.0, 0, "x", "m"),
                  "1.0e+300 m < 2.0e+300 m  \x88 x = 1.0e+300 m");
     EXPECT_STREQ(OliCompare_Text(NAN, 2.0, 1, 0.0, 0, nullptr, nullptr), "n.e. ? 2.0");
+    EXPECT_EQ(OliRelation(NAN, 1.0, 2), '?');
+    EXPECT_EQ(OliRelation(1.0, NAN, 2), '?');
+    EXPECT_EQ(OliRelation_Tol(NAN, 1.0, 2, 0.5), '?');
+    EXPECT_EQ(OliRelation(INFINITY, 1.0, 2), '>');
 }
 
 // A printed relation is true of the printed numbers, and a verdict follows the values: where
