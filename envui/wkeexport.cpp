@@ -156,9 +156,26 @@ const char *Get_WKEExportParam_Text(const WKEExportParam_Obj *object)
     return object ? object->text : nullptr;
 }
 
+namespace {
+
+// Whether every text of the object reaches the file whole: checked before the first byte, so
+// that a refused object leaves nothing of itself in the file.
+bool Object_Texts_Fit(const WKEExportParam_Obj *object)
+{
+    if (!WKEParam_Header_Fits(&object->header) || !WKEParam_Block_Fits(&object->block) ||
+        !TXB_Text_Fits(object->text))
+        return false;
+    const WKEExport_Param_Data *data = Param_Data_of(object);
+    return !data || !(data->flags & 1) || WKEParam_Block_Fits(&data->block);
+}
+
+}  // namespace
+
 int Write_WKEExportParam_Obj(FILE *file, const WKEExportParam_Obj *object)
 {
     if (!file || !object)
+        return 0;
+    if (!Object_Texts_Fit(object))
         return 0;
     if (std::fputc('\n', file) == EOF || !Write_WKEParam_Header(file, &object->header))
         return 0;

@@ -129,6 +129,23 @@ void Free_Strings(WKEParam_Block *block, int from)
 
 }  // namespace
 
+// ---- what the text forms carry whole ------------------------------------------------------
+
+int TXB_Text_Fits(const char *text) { return Fits_Between_Quotes(text, (size_t)TXB_Max_Length) ? 1 : 0; }
+
+int WKEParam_Header_Fits(const WKEParam_Header *header)
+{
+    return !header || (Fits_Between_Quotes(header->name, NAME_BUFFER - 1) &&
+                       Fits_Between_Quotes(header->comment, (size_t)TXB_Max_Length))
+               ? 1
+               : 0;
+}
+
+int WKEParam_Block_Fits(const WKEParam_Block *block)
+{
+    return !block || !block->strings || Block_Texts_Fit(block, block->nString) ? 1 : 0;
+}
+
 // ---- text blocks ------------------------------------------------------------------------
 
 int Write_TXB_Block(FILE *file, const char *text)
@@ -138,7 +155,7 @@ int Write_TXB_Block(FILE *file, const char *text)
     // A closing guillemet in the text would end its chunk early: refused before anything is
     // written. A length beyond what a reader accepts likewise.
     const size_t length = text ? std::strlen(text) : 0;
-    if (!Fits_Between_Quotes(text, (size_t)TXB_Max_Length))
+    if (!TXB_Text_Fits(text))
         return 0;
     if (std::fprintf(file, "TXB%d\n", (int)length) < 0)
         return 0;
@@ -269,8 +286,7 @@ int Write_WKEParam_Header(FILE *file, const WKEParam_Header *header)
         return 0;
     // Name and comment are checked before the first byte, so that a refused header leaves
     // nothing half-written behind it.
-    if (!Fits_Between_Quotes(header->name, NAME_BUFFER - 1) ||
-        !Fits_Between_Quotes(header->comment, (size_t)TXB_Max_Length))
+    if (!WKEParam_Header_Fits(header))
         return 0;
     if (std::fprintf(file, "0x%x %d \xAE%s\xAF %d %d\n", (unsigned)header->type, header->value,
                      header->name ? header->name : "", header->ID, header->comment ? 1 : 0) < 0)
@@ -590,7 +606,7 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
     const int ns = block->strings ? block->nString : 0;
     // Every text is checked before the first byte: a text that cannot come back whole refuses
     // the block instead of leaving counts without their texts in the file.
-    if (!Block_Texts_Fit(block, ns))
+    if (!WKEParam_Block_Fits(block))
         return 0;
     if (std::fprintf(file, "%d %d %d\n", ni, nd, ns) < 0)
         return 0;

@@ -33,6 +33,14 @@ constexpr int TXB_Max_Length = 100000 * 255;
 // The largest array length a parameter block read from a file may announce.
 constexpr int WKEParam_Max_Count = 1000000;
 
+// ---- what the text forms carry whole ------------------------------------------------------
+// 1 when the writer below takes the text, header or block (no closing guillemet 0xAF in a
+// text, none longer than its reader keeps); a writer of a larger record checks its parts with
+// these before its first byte. A null argument fits.
+int TXB_Text_Fits(const char *text);
+int WKEParam_Header_Fits(const WKEParam_Header *header);
+int WKEParam_Block_Fits(const WKEParam_Block *block);
+
 // ---- text blocks --------------------------------------------------------------------------
 // 1 when written; 0 for no stream, a failed write, or a text the block cannot carry whole (one
 // holding the closing guillemet 0xAF, or longer than TXB_Max_Length): such a text is refused

@@ -92,6 +92,31 @@ TEST(ExportObject, Class1WithTextAndClassDataLineByLine)
     std::fclose(f);
 }
 
+// A closing guillemet in any text of an object (its name, its block, its free text, its class
+// block) refuses the object before its first byte: nothing half-written stands in the file.
+TEST(ExportObject, ObjectWithATextTheFileCannotCarryIsRefusedUnwritten)
+{
+    const char *closing = "mit \xAF schluss";
+    for (int where = 0; where < 4; ++where) {
+        WKEExportParam_Obj *o = Make_Class_1_Object();
+        auto *data = (WKEExport_Param_Data *)o->class_data;
+        WKEParam_Block *block = where == 1 ? &o->block : &data->block;
+        const char *texts[1] = {closing};
+        if (where == 0)
+            Set_WKEParam_Header(3, 7, 12, closing, &o->header);
+        else if (where == 2)
+            Set_WKEExportParam_Text(o, closing);
+        else
+            Scatter_WKEParam_Block(block, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                   texts, nullptr, 1, nullptr);
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_WKEExportParam_Obj(f, o), 0) << where;
+        EXPECT_EQ(Stream_text(f), "") << where;
+        std::fclose(f);
+        Free_WKEExportParam_Obj(o);
+    }
+}
+
 TEST(ExportObject, WithoutTextOrClassAndWithEmptyText)
 {
     WKEExportParam_Obj *o = Create_WKEExportParam_Obj(5, 0, 1, nullptr, 0, nullptr);
