@@ -49,6 +49,43 @@ std::string Format_Text(const char *format, va_list args)
     return text;
 }
 
+// The whole formatted text, of any length: paragraphs and one-line texts are never cut.
+std::string Format_Whole(const char *format, va_list args)
+{
+    if (!format)
+        return "";
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return text;
+}
+
+// The text into the open paragraph in pieces the paragraph layer takes (it formats at most
+// OLI_PARA_TEXT_SIZE - 1 characters a call), never splitting an escape pair. -1 when a piece
+// could not be written.
+int Para_Text(OliFile file, const std::string &text)
+{
+    constexpr size_t piece = OLI_PARA_TEXT_SIZE - 2;
+    if (text.empty())
+        return OliPara_Printf(file, "%s", "") ? -1 : 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = std::min(piece, text.size() - at);
+        if (at + n < text.size() && static_cast<unsigned char>(text[at + n - 1]) == OLI_ESC)
+            --n;
+        if (OliPara_Printf(file, "%s", text.substr(at, n).c_str()))
+            return -1;
+        at += n;
+    }
+    return 0;
+}
+
 std::string Format(const char *format, ...) OLI_PRINTF(1, 2);
 std::string Format(const char *format, ...)
 {
@@ -286,15 +323,8 @@ void Paragraph(OliFile file, const std::string &text, int style)
 {
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(style);
-        // The paragraph layer takes at most 999 characters; a longer text is cut at a whole
-        // escape pair.
-        std::string t = text;
-        if (t.size() > OLI_PARA_TEXT_SIZE - 2) {
-            t.resize(OLI_PARA_TEXT_SIZE - 2);
-            if (static_cast<unsigned char>(t.back()) == OLI_ESC)
-                t.pop_back();
-        }
-        OliPara_Printf(file, "%s", t.c_str());
+        const std::string &t = text;
+        Para_Text(file, t);
         if (t.empty() || t.back() != '\n')
             OliPara_Printf(file, "\n");
         OliPara_End(file);
@@ -312,7 +342,7 @@ int Text_Small(OliFile file, std::string text)
         return length;
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(3);
-        OliPara_Printf(file, "%s", text.c_str());
+        Para_Text(file, text);
         OliPara_End(file);
     } else {
         Fprintf_if_Open(file, "#SHOWTABLE\n 0 0 1\n");
@@ -489,7 +519,7 @@ void OliText(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     if (oli_trim_zeros)
         text = Trim_Zeros(text);
@@ -503,11 +533,9 @@ void OliText_Tab(OliFile file, double tab_cm, const char *text)
 {
     if (!file)
         return;
-    char cut[OLI_TEXT_SIZE];
-    Copy_String_Bounded(cut, text ? text : "", sizeof cut);
     OliPara_SetStyle(oli_para_style);
     OliPara_SetSingleTab(50, tab_cm);
-    OliPara_Printf(file, "%s", cut);
+    Para_Text(file, text ? text : "");
     OliPara_ClearTabs();
     OliPara_End(file);
 }
@@ -516,7 +544,7 @@ void OliText_TabPrintf(OliFile file, double tab_cm, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     OliText_Tab(file, tab_cm, text.c_str());
 }
@@ -540,7 +568,7 @@ int OliTextSmall(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -549,7 +577,7 @@ int OliTextSmall_Forced(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -558,7 +586,7 @@ int OliTextLarge(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     if (text.empty() || text.back() != '\n')
         text += '\n';
@@ -566,7 +594,7 @@ int OliTextLarge(OliFile file, const char *format, ...)
         return -1;
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(5);
-        if (OliPara_Printf(file, "%s", text.c_str()))
+        if (Para_Text(file, text))
             return -1;
         return OliPara_End(file);
     }

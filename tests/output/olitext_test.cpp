@@ -216,20 +216,29 @@ TEST(OliText, SilentHeadingCountsAndBookmarksButWritesNoText)
     EXPECT_EQ(OliHeading_GetCounter(1), 1);
 }
 
-TEST(OliText, OverlongTextsAreCut)
+// A heading title is cut to 255 characters; a paragraph or a one-line text is written whole,
+// also beyond what the paragraph layer takes in one call (999 characters), an escape pair never
+// split between its pieces.
+TEST(OliText, OverlongTitlesAreCutAndParagraphsWrittenWhole)
 {
     Reset_All();
     std::string title(400, 'T');
     std::string text(400, 'x');
+    std::string long_text = std::string(997, 'y') + "\xCE" "b" + std::string(1500, 'z');
     std::string got = Written([&](FILE *f) {
         OliHeadings_Init(3, 2, 3);
         OliHeading(f, 1, "%s", title.c_str());
         OliText(f, "%s", text.c_str());
+        OliText(f, "%s", long_text.c_str());
+        OliTextSmall(f, "%s", std::string(1200, 's').c_str());
+        OliText_Tab(f, 2.0, std::string(1100, 't').c_str());
     });
     EXPECT_NE(got.find(" " + std::string(255, 'T') + "\r\n"), std::string::npos);
     EXPECT_EQ(got.find(std::string(256, 'T')), std::string::npos);
-    EXPECT_NE(got.find(" " + std::string(255, 'x') + "\r\n"), std::string::npos);
-    EXPECT_EQ(got.find(std::string(256, 'x')), std::string::npos);
+    EXPECT_NE(got.find(std::string(400, 'x') + "\r\n"), std::string::npos);
+    EXPECT_NE(got.find(long_text), std::string::npos);
+    EXPECT_NE(got.find(std::string(1200, 's')), std::string::npos);
+    EXPECT_NE(got.find(std::string(1100, 't')), std::string::npos);
 
     // Many superscripts no longer get lost after the replacement.
     Reset_All();
