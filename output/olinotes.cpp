@@ -29,7 +29,7 @@ struct NoteBlock {
     double widest = 0;
     int count = 0;
     int dropped = 0;  // lines given after the block was full
-    char lines[OLI_NOTE_LINES][OLI_NOTE_LINE_SIZE];
+    std::string lines[OLI_NOTE_LINES];  // each kept whole
     bool blank[OLI_NOTE_LINES];
 };
 
@@ -103,7 +103,7 @@ bool blank_format(const char *format)
 void count_line(NoteBlock &b, int index)
 {
     (void)index;
-    const char *line = b.lines[b.count];
+    const char *line = b.lines[b.count].c_str();
     if (b.blank[b.count]) {
         ++b.blank_lines;
         return;
@@ -152,7 +152,7 @@ void write_table_block(OliFile file, const NoteBlock &b, int type)
     wputs(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     int number = 0;
     for (int i = 0; i < b.count; ++i) {
-        const char *line = b.lines[i];
+        const char *line = b.lines[i].c_str();
         bool plus = line[0] == '+';
         if (b.blank[i]) {
             wputs(file, " \n");
@@ -204,7 +204,7 @@ void write_block(int n, int type, OliFile file, bool forced_small)
             if (b->blank[i])
                 OliTabLine_Space(0.5);  // 0.19 cm
             else
-                OliTabLine_Cell(file, "%s", b->lines[i]);
+                OliTabLine_Cell(file, "%s", b->lines[i].c_str());
         }
         OliTabLine_End(file);
         if (b->dropped > 0)
@@ -217,9 +217,9 @@ void write_block(int n, int type, OliFile file, bool forced_small)
             if (b->lines[i][0] == '+')
                 continue;
             if (forced_small)
-                OliTextSmall_Forced(file, "%s", b->lines[i]);
+                OliTextSmall_Forced(file, "%s", b->lines[i].c_str());
             else
-                OliTextSmall(file, "%s", b->lines[i]);
+                OliTextSmall(file, "%s", b->lines[i].c_str());
         }
         if (b->dropped > 0)
             OliTextSmall_Forced(file, "%s", dropped_line(*b).c_str());
@@ -399,11 +399,21 @@ void OliNoteBlock_Printf(int n, const char *format, ...)
         ++b->dropped;
         return;
     }
-    char *slot = b->lines[b->count];
+    std::string &slot = b->lines[b->count];
+    slot.clear();
     va_list args;
     va_start(args, format);
-    if (!format || std::vsnprintf(slot, OLI_NOTE_LINE_SIZE, format, args) < 0)
-        slot[0] = '\0';
+    if (format) {
+        va_list again;
+        va_copy(again, args);
+        const int length = std::vsnprintf(nullptr, 0, format, args);
+        if (length > 0) {
+            slot.resize(static_cast<size_t>(length) + 1);
+            std::vsnprintf(&slot[0], slot.size(), format, again);
+            slot.resize(static_cast<size_t>(length));
+        }
+        va_end(again);
+    }
     va_end(args);
     b->blank[b->count] = blank_format(format);
     count_line(*b, b->count);
@@ -415,7 +425,7 @@ const char *OliNoteBlock_Line(int n, int i)
     NoteBlock *b = block(n);
     if (!b || !b->open || i < 0 || i >= b->count)
         return "?????";
-    return b->lines[i];
+    return b->lines[i].c_str();
 }
 
 int OliNoteBlock_LineCount(int n)

@@ -15,6 +15,8 @@
 
 constexpr int OLI_NOTE_BLOCKS = 11;
 constexpr int OLI_NOTE_LINES = 100;
+// The width at which writers that feed note blocks break long lines for a narrow box (the
+// message lists); a note block itself keeps every line whole.
 constexpr int OLI_NOTE_LINE_SIZE = 300;
 constexpr int OLI_LEGEND_ENTRIES = 75;
 constexpr int OLI_LITERATURE_ENTRIES = 20;

@@ -88,9 +88,10 @@ TEST_F(OliNotesTest, NoteBlockLimitsAndClosedBlocks)
     EXPECT_EQ(OliNoteBlock_LineCount(2), 2);
     OliNoteBlock_DropLines(2, 5);
     EXPECT_EQ(OliNoteBlock_LineCount(2), 0);
-    std::string long_line(400, 'x');
+    // A long line is kept whole.
+    std::string long_line(1400, 'x');
     OliNoteBlock_Printf(2, "%s", long_line.c_str());
-    EXPECT_EQ(std::string(OliNoteBlock_Line(2, 0)).size(), 299u);
+    EXPECT_EQ(std::string(OliNoteBlock_Line(2, 0)), long_line);
     // A block written without a file is closed and writes nothing.
     OliNoteBlock_Write(2, 0, nullptr);
     EXPECT_FALSE(OliNoteBlock_IsOpen(2));
