@@ -1,8 +1,10 @@
 #include "envui/message_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "envui/sheet_adders.h"
 #include "envui/sheet_dialog.h"
@@ -245,20 +247,50 @@ int Ask_Message_List(int default_answer)
 int Ask_Message_List_Yes() { return Ask_Message_List(1); }
 int Ask_Message_List_No() { return Ask_Message_List(0); }
 
+namespace {
+
+// A message line as note-block lines, each with the bold code: a line longer than a note line
+// holds continues on the next, broken at a blank where one lies in the line's second half and
+// never inside a markup code.
+void Append_Note_Lines(const char *message, std::vector<std::string> &lines)
+{
+    static const std::string bold = "\xCE" "b";
+    std::string rest = message;
+    if (!rest.empty() && rest.back() == '\n')
+        rest.pop_back();
+    const size_t room = OLI_NOTE_LINE_SIZE - 1 - bold.size();
+    while (rest.size() > room) {
+        size_t cut = rest.rfind(' ', room);
+        if (cut == std::string::npos || cut < room / 2)
+            cut = room;
+        if (rest[cut - 1] == '\xCE')
+            --cut;
+        lines.push_back(bold + rest.substr(0, cut));
+        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(bold + rest);
+}
+
+}  // namespace
+
 void Write_Message_List_to_OLI(OliFile file)
 {
     Message_List_Type *list = Open_List(Current_MessageList);
     if (!list)
         return;
-    OliNoteBlock_Open(Note_Block);
-    for (int k = 0; k < list->count && list->lines; ++k) {
-        std::string text = "\xCE" "b";
-        text += list->lines[k];
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        OliNoteBlock_Printf(Note_Block, "%s", text.c_str());
-    }
-    OliNoteBlock_WriteFramed(file, Note_Block, -1.0);
+    std::vector<std::string> lines;
+    for (int k = 0; k < list->count && list->lines; ++k)
+        Append_Note_Lines(list->lines[k], lines);
+    // A note block holds OLI_NOTE_LINES lines: a longer list goes on in further framed blocks,
+    // so that every message is printed.
+    size_t at = 0;
+    do {
+        OliNoteBlock_Open(Note_Block);
+        const size_t end = std::min(lines.size(), at + OLI_NOTE_LINES);
+        for (; at < end; ++at)
+            OliNoteBlock_Printf(Note_Block, "%s", lines[at].c_str());
+        OliNoteBlock_WriteFramed(file, Note_Block, -1.0);
+    } while (at < lines.size());
 }
 
 void Close_Message_List(int i)

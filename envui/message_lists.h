@@ -32,7 +32,9 @@ int Show_Hint_Sheet_Text(const char *text);
 int Ask_Message_List(int default_answer);
 int Ask_Message_List_Yes();
 int Ask_Message_List_No();
-// The current list as a framed note block; a closed list writes nothing.
+// The current list as framed note blocks, each line bold; a list beyond one block's
+// OLI_NOTE_LINES lines goes on in further framed blocks, and a line longer than a note line
+// continues on the next, so that every message is printed. A closed list writes nothing.
 void Write_Message_List_to_OLI(OliFile file);
 void Close_Message_List(int i);
 // Paint function of the hint sheet's page.

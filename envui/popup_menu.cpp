@@ -31,8 +31,10 @@ const char *comment_of(const Popup_Menu_Request &r, int k)
 
 bool request_ok(const Popup_Menu_Request &r)
 {
-    return r.count >= 0 && r.count <= 1000 && r.button_width >= 0 && r.button_height >= 0 &&
-           r.button_width <= 4096 && r.button_height <= 4096;
+    // Button numbers, the event n + 1, Escape (99) and the break event (100) must stay apart:
+    // a 99th button would read as Escape, and with 98 buttons Escape would read as n + 1.
+    return r.count >= 0 && r.count <= Popup_Menu_Max_Buttons && r.button_width >= 0 &&
+           r.button_height >= 0 && r.button_width <= 4096 && r.button_height <= 4096;
 }
 
 // Places the pointer from the memory, runs the sheet and stores where the pointer was.

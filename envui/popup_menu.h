@@ -21,9 +21,13 @@ struct Popup_Menu_Request {
     int reserved[7];
 };
 
+// The most buttons a menu takes: with more, a button's number would be Escape's 99 (or Escape
+// the event n + 1).
+constexpr int Popup_Menu_Max_Buttons = 97;
+
 // Row menu: the number (1..n) of the clicked button, 99 for Escape or a click outside the
 // buttons, -1 when the sheet reports event n + 1, and -3 for a request that cannot be shown
-// (negative count or button size, count above 1000).
+// (negative count or button size, count above Popup_Menu_Max_Buttons).
 int Popup_Menu(Popup_Menu_Request request);
 // Column menu: the same results.
 int Popup_List_Menu(Popup_Menu_Request request);

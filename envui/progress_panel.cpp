@@ -1,5 +1,7 @@
 #include "envui/progress_panel.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -173,7 +175,7 @@ void Set_Progress_Maximum(int i, int max)
 
 void Step_Progress(int i)
 {
-    if (!Valid_Bar(i) || maximum[i] <= 0)
+    if (!Valid_Bar(i) || maximum[i] <= 0 || value[i] == INT_MAX)
         return;
     ++value[i];
     Redraw();
@@ -185,7 +187,7 @@ void Step_Progress_Text(int i, const char *text)
         return;
     if (text)
         std::snprintf(progress_text[i], sizeof progress_text[i], "%s", text);
-    if (maximum[i] <= 0)
+    if (maximum[i] <= 0 || value[i] == INT_MAX)
         return;
     ++value[i];
     Redraw();
@@ -252,8 +254,10 @@ void Draw_Progress_Panel()
             Add_Aligned_Label_to_Sheet(w - 40, y, count, 3, 1, nullptr);
             Fill_Sheet_Rect(area, 20, y + 7, w - 40, y + 22, Nearest_RGB_Color(255, 255, 225));
             Draw_Sheet_Rect(area, 20, y + 7, w - 40, y + 22, black);
-            const int end = static_cast<int>(
-                std::lround(static_cast<double>(value[i]) / maximum[i] * (w - 64))) + 22;
+            // A value beyond the maximum (or below 0) fills the bar (or nothing), never past
+            // its frame; the count beside it says the value itself.
+            const double part = std::clamp(static_cast<double>(value[i]) / maximum[i], 0.0, 1.0);
+            const int end = static_cast<int>(std::lround(part * (w - 64))) + 22;
             bar_end[i] = end;
             for (int j = 0; j < 7; ++j)
                 Fill_Sheet_Rect(area, 22, y + 9 + j, end, y + 20 - j,

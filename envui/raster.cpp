@@ -73,8 +73,22 @@ void pixel_line(int X0, int Y0, int X1, int Y1)
     }
 }
 
+constexpr double kPixel_Range = Pixel_Coordinate_Range;
+
+bool all_finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// A filled outline; nothing when a corner is no finite number.
 void fill_pixels(const std::vector<double> &xs, const std::vector<double> &ys)
 {
+    for (size_t i = 0; i < xs.size(); ++i)
+        if (!all_finite({xs[i], ys[i]}))
+            return;
     const int n = static_cast<int>(xs.size());
     std::vector<int> X(static_cast<size_t>(n)), Y(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -94,6 +108,40 @@ const int kLineRows[16] = {0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x111
 }  // namespace
 
 // ---- transform and state ----
+
+// Liang-Barsky against the pixel range.
+bool Clip_to_Pixel_Range(double &x0, double &y0, double &x1, double &y1)
+{
+    if (!all_finite({x0, y0, x1, y1}))
+        return false;
+    const double dx = x1 - x0, dy = y1 - y0;
+    if (!all_finite({dx, dy}))
+        return false;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + kPixel_Range, kPixel_Range - x0, y0 + kPixel_Range, kPixel_Range - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
 
 void Set_World_Transform(double origin_x, double origin_y, double angle, double x_scale, double y_scale)
 {
@@ -164,6 +212,8 @@ int Get_World_Line_Style() { return W().style; }
 
 void Draw_World_Dot(double x, double y)
 {
+    if (!all_finite({x, y}))
+        return;
     int X, Y;
     to_pixel(x, y, &X, &Y);
     const int r = round_px(W().width / 2.0);
@@ -182,10 +232,11 @@ void Draw_World_Dot(double x, double y)
 
 void Draw_World_Line(double x0, double y0, double x1, double y1)
 {
-    int X0, Y0, X1, Y1;
-    to_pixel(x0, y0, &X0, &Y0);
-    to_pixel(x1, y1, &X1, &Y1);
-    pixel_line(X0, Y0, X1, Y1);
+    World_to_Pixel(&x0, &y0);
+    World_to_Pixel(&x1, &y1);
+    if (!Clip_to_Pixel_Range(x0, y0, x1, y1))
+        return;
+    pixel_line(round_px(x0), round_px(y0), round_px(x1), round_px(y1));
 }
 
 void Fill_World_Bar(double x0, double y0, double x1, double y1, double width, const int *pattern)
@@ -226,6 +277,8 @@ void Draw_World_Rect_Centred(double cx, double cy, double width, double height)
 
 void Fill_World_Rect(double x0, double y0, double x1, double y1)
 {
+    if (!all_finite({x0, y0, x1, y1}))
+        return;
     int X0, Y0, X1, Y1;
     to_pixel(x0, y0, &X0, &Y0);
     to_pixel(x1, y1, &X1, &Y1);
@@ -269,6 +322,8 @@ void Draw_World_Circle(double cx, double cy, double radius)
 
 void Fill_World_Circle(double cx, double cy, double radius)
 {
+    if (!all_finite({cx, cy, radius}))
+        return;
     double xs[73], ys[73];
     circle_points(cx, cy, radius, xs, ys);
     int X[72], Y[72];

@@ -9,6 +9,14 @@
 
 // ---- transform and state ----
 
+// The range of pixel coordinates every drawing routine takes.
+constexpr double Pixel_Coordinate_Range = 1.0e9;
+// The part of the pixel line from (x0, y0) to (x1, y1) that lies within +-Pixel_Coordinate_Range,
+// in place, so that a line far off the screen keeps its direction instead of being bent by
+// cutting each end's coordinates on their own. False when no part lies inside or a coordinate
+// is no finite number (such a line is not drawn).
+bool Clip_to_Pixel_Range(double &x0, double &y0, double &x1, double &y1);
+
 void Set_World_Transform(double origin_x, double origin_y, double angle, double x_scale, double y_scale);
 double Get_World_X_Scale();
 double Get_World_Y_Scale();
@@ -24,6 +32,9 @@ void Set_World_Line_Style(int style);
 int Get_World_Line_Style();
 
 // ---- lines and areas ----
+// A point, line or area with a coordinate that is no finite number is not drawn (no part of it);
+// a line reaching far off the screen is cut where it leaves the pixel range, keeping its
+// direction.
 
 void Draw_World_Dot(double x, double y);
 void Draw_World_Line(double x0, double y0, double x1, double y1);

@@ -2,9 +2,12 @@
 
 #include "envui/sheet_drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
+#include "envui/raster.h"
 #include "envui/sheet_adders.h"
 #include "envui/view_area.h"
 #include "platform/wke_screen.h"
@@ -18,7 +21,35 @@ struct Transform {
 
 const double PI = std::acos(-1.0);
 
-int Round(double v) { return (int)(v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+// Half away from zero, held inside the pixel range (a double beyond int is no int).
+int Round(double v)
+{
+    const double r = v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5);
+    return (int)std::clamp(r, -Pixel_Coordinate_Range, Pixel_Coordinate_Range);
+}
+
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The pixel line of two sheet points, cut to the pixel range; false when nothing of it is
+// drawn (no part inside, or a point that is no finite number).
+bool Pixel_Line(double x0, double y0, double x1, double y1, int *a, int *b, int *c, int *d)
+{
+    Sheet_to_Pixel(&x0, &y0);
+    Sheet_to_Pixel(&x1, &y1);
+    if (!Clip_to_Pixel_Range(x0, y0, x1, y1))
+        return false;
+    *a = Round(x0);
+    *b = Round(y0);
+    *c = Round(x1);
+    *d = Round(y1);
+    return true;
+}
 
 void To_Pixel(double x, double y, int *px, int *py)
 {
@@ -61,9 +92,8 @@ void Unrotate(double *x, double *y)
 void Add_Pixel_Line(double x0, double y0, double x1, double y1)
 {
     int a, b, c, d;
-    To_Pixel(x0, y0, &a, &b);
-    To_Pixel(x1, y1, &c, &d);
-    Add_Line_to_View_Area(Get_Sheet_Area(), a, b, c, d, Get_Sheet_Text_Color());
+    if (Pixel_Line(x0, y0, x1, y1, &a, &b, &c, &d))
+        Add_Line_to_View_Area(Get_Sheet_Area(), a, b, c, d, Get_Sheet_Text_Color());
 }
 
 
@@ -114,9 +144,8 @@ void Draw_Sheet_Line(double x0, double y0, double x1, double y1)
     if (t.draw != 1)
         return;
     int a, b, c, d;
-    To_Pixel(x0, y0, &a, &b);
-    To_Pixel(x1, y1, &c, &d);
-    Add_Line_to_View_Area(Get_Sheet_Area(), a, b, c, d, Get_Sheet_Text_Color());
+    if (Pixel_Line(x0, y0, x1, y1, &a, &b, &c, &d))
+        Add_Line_to_View_Area(Get_Sheet_Area(), a, b, c, d, Get_Sheet_Text_Color());
 }
 
 void Draw_Sheet_Rect(double x0, double y0, double x1, double y1)
@@ -129,6 +158,8 @@ void Draw_Sheet_Rect(double x0, double y0, double x1, double y1)
 
 void Fill_Sheet_Rect(double x0, double y0, double x1, double y1)
 {
+    if (!Finite({x0, y0, x1, y1}))
+        return;
     int a, b, c, d;
     To_Pixel(x0, y0, &a, &b);
     To_Pixel(x1, y1, &c, &d);
@@ -190,6 +221,9 @@ void Fill_Sheet_Polygon(int n, const double *xs, const double *ys)
 {
     if (n < 1 || !xs || !ys)
         return;
+    for (int i = 0; i < n; ++i)
+        if (!Finite({xs[i], ys[i]}))
+            return;
     polygon.xs.assign((size_t)n, 0);
     polygon.ys.assign((size_t)n, 0);
     for (int i = 0; i < n; ++i)

@@ -2,6 +2,8 @@
 
 #include "envui/wkeexport.h"
 
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -154,9 +156,26 @@ const char *Get_WKEExportParam_Text(const WKEExportParam_Obj *object)
     return object ? object->text : nullptr;
 }
 
+namespace {
+
+// Whether every text of the object reaches the file whole: checked before the first byte, so
+// that a refused object leaves nothing of itself in the file.
+bool Object_Texts_Fit(const WKEExportParam_Obj *object)
+{
+    if (!WKEParam_Header_Fits(&object->header) || !WKEParam_Block_Fits(&object->block) ||
+        !TXB_Text_Fits(object->text))
+        return false;
+    const WKEExport_Param_Data *data = Param_Data_of(object);
+    return !data || !(data->flags & 1) || WKEParam_Block_Fits(&data->block);
+}
+
+}  // namespace
+
 int Write_WKEExportParam_Obj(FILE *file, const WKEExportParam_Obj *object)
 {
     if (!file || !object)
+        return 0;
+    if (!Object_Texts_Fit(object))
         return 0;
     if (std::fputc('\n', file) == EOF || !Write_WKEParam_Header(file, &object->header))
         return 0;
@@ -356,6 +375,38 @@ int Write_DXP_Keys(FILE *file, const int keys[DXP_KEY_COUNT])
     return std::fputc('\n', file) != EOF;
 }
 
+namespace {
+
+// One key as "%d" reads it (blanks, a sign, digits), but a number beyond the int range is no
+// key: it is refused, never wrapped into another key.
+bool Read_Key_Number(FILE *file, int *number)
+{
+    int c = std::fgetc(file);
+    while (c != EOF && std::isspace(c))
+        c = std::fgetc(file);
+    const bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = std::fgetc(file);
+    long long value = 0;
+    int digits = 0;
+    for (; c != EOF && std::isdigit(c); c = std::fgetc(file), ++digits) {
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (c != EOF)
+        std::ungetc(c, file);
+    if (digits == 0)
+        return false;
+    value = negative ? -value : value;
+    if (value < INT_MIN || value > INT_MAX)
+        return false;
+    *number = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
 int Read_DXP_Keys(FILE *file, int keys[DXP_KEY_COUNT])
 {
     if (!keys)
@@ -366,9 +417,12 @@ int Read_DXP_Keys(FILE *file, int keys[DXP_KEY_COUNT])
         return 0;
     for (int i = 0; i < DXP_KEY_COUNT; ++i) {
         int number = 0;
-        char after = 0;
-        if (std::fscanf(file, "%d%c", &number, &after) != 2)
+        if (!Read_Key_Number(file, &number))
             return 0;
+        const int next_byte = std::fgetc(file);
+        if (next_byte == EOF)
+            return 0;
+        const char after = static_cast<char>(next_byte);
         keys[i] = number;
         // The line ends with LF or CR LF.
         if (after == '\r') {

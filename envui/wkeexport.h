@@ -103,6 +103,7 @@ struct DXP_Result_Record {
 int Write_DXP_Tag(FILE *file);
 int Find_DXP_Tag(FILE *file, int from_start);
 int Write_DXP_Keys(FILE *file, const int keys[DXP_KEY_COUNT]);
+// A key beyond the int range refuses the line (0), as any other byte that is no key does.
 int Read_DXP_Keys(FILE *file, int keys[DXP_KEY_COUNT]);
 int Get_DXP_Key(const int *keys, unsigned index);
 int Match_DXP_Keys(const int *record_keys, const int *pattern_keys);

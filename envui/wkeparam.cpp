@@ -2,11 +2,14 @@
 
 #include "envui/wkeparam.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "support/memory.h"
+#include "support/realtext.h"
 #include "support/textroutines.h"
 
 namespace {
@@ -44,7 +47,8 @@ bool Read_Rest_of_Line(FILE *file, std::string &line)
     return true;
 }
 
-// Up to n ints ("%i" forms) from the rest of the line; missing ones are 0. 0 when no line.
+// Up to n ints ("%i" forms) from the rest of the line; missing ones are 0, and a number beyond
+// the int range is none (it ends the numbers, never wraps into another int). 0 when no line.
 int Read_Ints_Line(FILE *file, int *values, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -55,8 +59,9 @@ int Read_Ints_Line(FILE *file, int *values, int n)
     const char *p = line.c_str();
     for (int i = 0; i < n; ++i) {
         char *end = nullptr;
-        const long v = std::strtol(p, &end, 0);
-        if (end == p)
+        errno = 0;
+        const long long v = std::strtoll(p, &end, 0);
+        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
             break;
         values[i] = (int)v;
         p = end;
@@ -99,6 +104,21 @@ void Read_Quoted_Bounded(FILE *file, char *buffer, int size)
     buffer[n] = '\0';
 }
 
+// Whether a text reads back whole between the guillemets: the closing byte would end it early
+// and put every later field out of step, and a reader keeps at most limit bytes of it.
+bool Fits_Between_Quotes(const char *text, size_t limit)
+{
+    return !text || (std::strchr(text, CLOSE_QUOTE) == nullptr && std::strlen(text) <= limit);
+}
+
+bool Block_Texts_Fit(const WKEParam_Block *block, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!Fits_Between_Quotes(block->strings[i], PARAM_TEXT_BUFFER - 1))
+            return false;
+    return true;
+}
+
 void Free_Strings(WKEParam_Block *block, int from)
 {
     for (int i = from; i < block->nString; ++i) {
@@ -109,13 +129,34 @@ void Free_Strings(WKEParam_Block *block, int from)
 
 }  // namespace
 
+// ---- what the text forms carry whole ------------------------------------------------------
+
+int TXB_Text_Fits(const char *text) { return Fits_Between_Quotes(text, (size_t)TXB_Max_Length) ? 1 : 0; }
+
+int WKEParam_Header_Fits(const WKEParam_Header *header)
+{
+    return !header || (Fits_Between_Quotes(header->name, NAME_BUFFER - 1) &&
+                       Fits_Between_Quotes(header->comment, (size_t)TXB_Max_Length))
+               ? 1
+               : 0;
+}
+
+int WKEParam_Block_Fits(const WKEParam_Block *block)
+{
+    return !block || !block->strings || Block_Texts_Fit(block, block->nString) ? 1 : 0;
+}
+
 // ---- text blocks ------------------------------------------------------------------------
 
 int Write_TXB_Block(FILE *file, const char *text)
 {
     if (!file)
         return 0;
+    // A closing guillemet in the text would end its chunk early: refused before anything is
+    // written. A length beyond what a reader accepts likewise.
     const size_t length = text ? std::strlen(text) : 0;
+    if (!TXB_Text_Fits(text))
+        return 0;
     if (std::fprintf(file, "TXB%d\n", (int)length) < 0)
         return 0;
     for (size_t at = 0; at < length; at += TXB_CHUNK) {
@@ -242,6 +283,10 @@ int Read_WKEParam_Header(FILE *file, WKEParam_Header *header)
 int Write_WKEParam_Header(FILE *file, const WKEParam_Header *header)
 {
     if (!file || !header)
+        return 0;
+    // Name and comment are checked before the first byte, so that a refused header leaves
+    // nothing half-written behind it.
+    if (!WKEParam_Header_Fits(header))
         return 0;
     if (std::fprintf(file, "0x%x %d \xAE%s\xAF %d %d\n", (unsigned)header->type, header->value,
                      header->name ? header->name : "", header->ID, header->comment ? 1 : 0) < 0)
@@ -559,6 +604,10 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
     const int ni = block->ints ? block->nInt : 0;
     const int nd = block->doubles ? block->nDouble : 0;
     const int ns = block->strings ? block->nString : 0;
+    // Every text is checked before the first byte: a text that cannot come back whole refuses
+    // the block instead of leaving counts without their texts in the file.
+    if (!WKEParam_Block_Fits(block))
+        return 0;
     if (std::fprintf(file, "%d %d %d\n", ni, nd, ns) < 0)
         return 0;
     if (ni > 0) {
@@ -569,8 +618,10 @@ int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)
             return 0;
     }
     if (nd > 0) {
+        // " %.6e" wherever those digits read back as the value (the bytes of every file that
+        // held it), otherwise the shortest text that does.
         for (int i = 0; i < nd; ++i)
-            if (std::fprintf(file, " %.6e", block->doubles[i]) < 0)
+            if (std::fprintf(file, " %s", Real_Text_Exact_Format(block->doubles[i], "%.6e").c_str()) < 0)
                 return 0;
         if (std::fputc('\n', file) == EOF)
             return 0;

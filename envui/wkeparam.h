@@ -33,7 +33,18 @@ constexpr int TXB_Max_Length = 100000 * 255;
 // The largest array length a parameter block read from a file may announce.
 constexpr int WKEParam_Max_Count = 1000000;
 
+// ---- what the text forms carry whole ------------------------------------------------------
+// 1 when the writer below takes the text, header or block (no closing guillemet 0xAF in a
+// text, none longer than its reader keeps); a writer of a larger record checks its parts with
+// these before its first byte. A null argument fits.
+int TXB_Text_Fits(const char *text);
+int WKEParam_Header_Fits(const WKEParam_Header *header);
+int WKEParam_Block_Fits(const WKEParam_Block *block);
+
 // ---- text blocks --------------------------------------------------------------------------
+// 1 when written; 0 for no stream, a failed write, or a text the block cannot carry whole (one
+// holding the closing guillemet 0xAF, or longer than TXB_Max_Length): such a text is refused
+// before anything is written.
 int Write_TXB_Block(FILE *file, const char *text);
 // A new heap text (release with Free_Text) or null: no block, a length of 0, a length beyond
 // TXB_Max_Length, or no memory. Chunks are cut at the announced length; a block that ends early
@@ -47,6 +58,8 @@ int Set_WKEParam_Header(int type, int value, int ID, const char *name, WKEParam_
 int Set_WKEParam_Comment(char *text, WKEParam_Header *header);  // the header takes the text
 void Free_WKEParam_Header(WKEParam_Header *header);
 int Read_WKEParam_Header(FILE *file, WKEParam_Header *header);
+// 1 when written; 0 for a failed write, or (before anything is written) a name holding 0xAF or
+// longer than the 199 bytes a reader keeps, or a comment that Write_TXB_Block refuses.
 int Write_WKEParam_Header(FILE *file, const WKEParam_Header *header);
 
 // ---- blocks -------------------------------------------------------------------------------
@@ -73,6 +86,9 @@ int Scatter_WKEParam_Block(WKEParam_Block *block, const int *ints, const int *in
 // Bit 0 of flags: the counts found in the file become the lengths; otherwise the arguments do.
 int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam_Block *block,
                         int flags);
+// 1 when written; 0 for a failed write, or (before anything is written) a text holding 0xAF or
+// longer than the 99 bytes a reader keeps. Doubles are written " %.6e" where that reads back
+// as the value, otherwise with the digits that do, so every double comes back exactly.
 int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block);
 
 // The quoted texts and tagged lines of both exchange layers are the support library's text tools.

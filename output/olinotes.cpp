@@ -3,7 +3,9 @@
 #include "output/olinotes.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ struct NoteBlock {
     int blank_lines = 0;
     double widest = 0;
     int count = 0;
-    char lines[OLI_NOTE_LINES][OLI_NOTE_LINE_SIZE];
+    int dropped = 0;  // lines given after the block was full
+    std::string lines[OLI_NOTE_LINES];  // each kept whole
     bool blank[OLI_NOTE_LINES];
 };
 
@@ -60,7 +63,7 @@ Legend &Leg()
 }
 
 struct Literature {
-    char refs[OLI_LITERATURE_ENTRIES][200];
+    std::string refs[OLI_LITERATURE_ENTRIES];
     int count = 0;
 };
 
@@ -100,7 +103,7 @@ bool blank_format(const char *format)
 void count_line(NoteBlock &b, int index)
 {
     (void)index;
-    const char *line = b.lines[b.count];
+    const char *line = b.lines[b.count].c_str();
     if (b.blank[b.count]) {
         ++b.blank_lines;
         return;
@@ -126,7 +129,19 @@ void open_block(int n, int layout)
     b->open = true;
     b->layout = layout;
     b->text_lines = b->blank_lines = b->count = 0;
+    b->dropped = 0;
     b->widest = 0;
+}
+
+// The line that says how many lines a full block could not take; empty when none.
+std::string dropped_line(const NoteBlock &b)
+{
+    if (b.dropped <= 0)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%d weitere %s nicht aufgenommen)", b.dropped,
+                  b.dropped == 1 ? "Zeile" : "Zeilen");
+    return text;
 }
 
 void wputs(OliFile file, const char *text) { std::fputs(text, file); }
@@ -135,8 +150,9 @@ void wputs(OliFile file, const char *text) { std::fputs(text, file); }
 void write_table_block(OliFile file, const NoteBlock &b, int type)
 {
     wputs(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    int number = 0;
     for (int i = 0; i < b.count; ++i) {
-        const char *line = b.lines[i];
+        const char *line = b.lines[i].c_str();
         bool plus = line[0] == '+';
         if (b.blank[i]) {
             wputs(file, " \n");
@@ -150,10 +166,11 @@ void write_table_block(OliFile file, const NoteBlock &b, int type)
                 std::fprintf(file, " " OLI_SUPER "o" OLI_RESET " %s\n", line);
             break;
         case 2:
+            // Numbered from 1 over the entries: continuation and blank lines take no number.
             if (plus)
                 std::fprintf(file, "    %s\n", line + 1);
             else
-                std::fprintf(file, " %2d %s\n", i, line);
+                std::fprintf(file, " %2d %s\n", ++number, line);
             break;
         case 3:
             if (plus)
@@ -166,6 +183,8 @@ void write_table_block(OliFile file, const NoteBlock &b, int type)
             break;
         }
     }
+    if (b.dropped > 0)
+        std::fprintf(file, " %s\n", dropped_line(b).c_str());
     wputs(file, "#END_OF_TEXT\n");
 }
 
@@ -185,9 +204,11 @@ void write_block(int n, int type, OliFile file, bool forced_small)
             if (b->blank[i])
                 OliTabLine_Space(0.5);  // 0.19 cm
             else
-                OliTabLine_Cell(file, "%s", b->lines[i]);
+                OliTabLine_Cell(file, "%s", b->lines[i].c_str());
         }
         OliTabLine_End(file);
+        if (b->dropped > 0)
+            OliTextSmall(file, "%s", dropped_line(*b).c_str());
         b->layout = 1;
         return;
     }
@@ -196,10 +217,12 @@ void write_block(int n, int type, OliFile file, bool forced_small)
             if (b->lines[i][0] == '+')
                 continue;
             if (forced_small)
-                OliTextSmall_Forced(file, "%s", b->lines[i]);
+                OliTextSmall_Forced(file, "%s", b->lines[i].c_str());
             else
-                OliTextSmall(file, "%s", b->lines[i]);
+                OliTextSmall(file, "%s", b->lines[i].c_str());
         }
+        if (b->dropped > 0)
+            OliTextSmall_Forced(file, "%s", dropped_line(*b).c_str());
         return;
     }
     write_table_block(file, *b, type >= 0 && type <= 3 ? type : 0);
@@ -215,7 +238,7 @@ void write_framed(OliFile file, int n, double width, bool compact)
         return;
     }
     const double h = compact ? 0.286 : 0.38;
-    double T = b->text_lines, B = b->blank_lines;
+    double T = b->text_lines + (b->dropped > 0 ? 1 : 0), B = b->blank_lines;
     double e;
     if (b->layout == 2)
         e = (T / 2 + 0.8) * h + B * 0.19;
@@ -369,13 +392,28 @@ int OliNoteBlock_IsOpen(int n)
 void OliNoteBlock_Printf(int n, const char *format, ...)
 {
     NoteBlock *b = block(n);
-    if (!b || !b->open || b->count >= OLI_NOTE_LINES)
+    if (!b || !b->open)
         return;
-    char *slot = b->lines[b->count];
+    // A full block takes no more lines, but counts them: its output says how many it left out.
+    if (b->count >= OLI_NOTE_LINES) {
+        ++b->dropped;
+        return;
+    }
+    std::string &slot = b->lines[b->count];
+    slot.clear();
     va_list args;
     va_start(args, format);
-    if (!format || std::vsnprintf(slot, OLI_NOTE_LINE_SIZE, format, args) < 0)
-        slot[0] = '\0';
+    if (format) {
+        va_list again;
+        va_copy(again, args);
+        const int length = std::vsnprintf(nullptr, 0, format, args);
+        if (length > 0) {
+            slot.resize(static_cast<size_t>(length) + 1);
+            std::vsnprintf(&slot[0], slot.size(), format, again);
+            slot.resize(static_cast<size_t>(length));
+        }
+        va_end(again);
+    }
     va_end(args);
     b->blank[b->count] = blank_format(format);
     count_line(*b, b->count);
@@ -387,7 +425,7 @@ const char *OliNoteBlock_Line(int n, int i)
     NoteBlock *b = block(n);
     if (!b || !b->open || i < 0 || i >= b->count)
         return "?????";
-    return b->lines[i];
+    return b->lines[i].c_str();
 }
 
 int OliNoteBlock_LineCount(int n)
@@ -536,18 +574,23 @@ int OliLiterature_Count() { return Lit().count; }
 
 int OliLiterature_Add(const char *text)
 {
+    // No reference is no entry: a number pointing at an empty line would cite nothing.
+    if (!text || !*text)
+        return 0;
     Literature &l = Lit();
-    char ref[200];
-    copy(ref, sizeof ref, text);
+    // Kept whole; a line end would break the list's line count and becomes a blank.
+    std::string ref = text;
+    std::replace(ref.begin(), ref.end(), '\r', ' ');
+    std::replace(ref.begin(), ref.end(), '\n', ' ');
     for (int i = 0; i < l.count; ++i)
-        if (!std::strcmp(l.refs[i], ref))
+        if (l.refs[i] == ref)
             return i + 1;
     if (l.count >= OLI_LITERATURE_ENTRIES) {
         Put_Message("Literaturliste voll (%d Eintr\x84ge): \"%s\" wird nicht aufgenommen",
-                    OLI_LITERATURE_ENTRIES, ref);
+                    OLI_LITERATURE_ENTRIES, ref.c_str());
         return 0;
     }
-    copy(l.refs[l.count], sizeof l.refs[l.count], ref);
+    l.refs[l.count] = ref;
     return ++l.count;
 }
 
@@ -563,7 +606,7 @@ void OliLiterature_Write(OliFile file)
     OLI_setConvertionFlags(file, 1);
     std::fprintf(file, "#SHOWTABLE\n 0 0 %d\n", l.count);
     for (int i = 0; i < l.count; ++i)
-        std::fprintf(file, "  [%d] %s\n", i + 1, l.refs[i]);
+        std::fprintf(file, "  [%d] %s\n", i + 1, l.refs[i].c_str());
     wputs(file, "0 0 -1 -1\n#END_OF_TEXT\n");
     OLI_setConvertionFlags(file, 0);
 }
@@ -694,6 +737,33 @@ const char *OliFactorTable_Name(int i)
     return factor_texts[static_cast<size_t>(i)].c_str();
 }
 
+namespace {
+
+// The widest factor text a table cell holds, in bytes.
+constexpr size_t FACTOR_CELL = 74;
+
+// A factor text as table lines of at most FACTOR_CELL bytes: broken after a "+" where one lies
+// within reach, else cut where no markup sequence is split.
+std::vector<std::string> Factor_Text_Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (text.size() - at > FACTOR_CELL) {
+        size_t end = text.rfind('+', at + FACTOR_CELL - 1);
+        if (end == std::string::npos || end < at)
+            end = at + FACTOR_CELL - 1;
+        // Never leave a markup sequence's escape byte at a line's end.
+        if (end > at && text[end] == OLI_SUPER[0])
+            --end;
+        lines.push_back(text.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    lines.push_back(text.substr(at));
+    return lines;
+}
+
+}  // namespace
+
 void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
 {
     factor_texts.clear();
@@ -740,17 +810,38 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
             text.pop_back();
         texts.push_back(text);
     }
-    size_t slot = 1;
-    for (const std::string &s : texts)
-        slot = std::max(slot, s.size() + 1);
-    slot = std::min<size_t>(slot, 75);
-    for (std::string &s : texts) {
-        if (s.size() > slot - 1)
-            s.resize(slot - 1);
-        factor_texts.push_back(s);
-    }
+    factor_texts = texts;
     if (!file)
         return;
+
+    // A combination longer than a table cell holds continues on the rows below it, so that
+    // every load case of it is printed; the number and the names stand on its first row.
+    std::vector<std::string> pieces, numbers, names, sits;
+    std::vector<int> first_row;
+    for (int s = 0; s < ns; ++s) {
+        const std::vector<std::string> lines = Factor_Text_Lines(texts[static_cast<size_t>(s)]);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            pieces.push_back(lines[k]);
+            first_row.push_back(k == 0 ? s : -1);
+        }
+    }
+    const bool continued = pieces.size() > static_cast<size_t>(ns);
+    for (size_t r = 0; r < pieces.size(); ++r) {
+        const int s = first_row[r];
+        if (s < 0) {
+            numbers.emplace_back();
+            names.emplace_back();
+            sits.emplace_back();
+            continue;
+        }
+        char number[16];
+        std::snprintf(number, sizeof number, "%3d", s + 1);
+        numbers.push_back(number);
+        names.push_back(t->names && t->names[s] ? std::string(t->names[s]).substr(0, 30) : "???");
+        const char *sn = t->situation_name ? t->situation_name(t->ids ? t->ids[s] : 0) : nullptr;
+        sits.push_back(sn ? std::string(sn).substr(0, 30) : "???");
+    }
+    const int nrows = static_cast<int>(pieces.size());
 
     auto pack = [](const std::vector<std::string> &v, size_t *width) {
         size_t w = 1;
@@ -762,14 +853,9 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
         *width = w;
         return buffer;
     };
-    std::vector<std::string> names, sits;
-    for (int s = 0; s < ns; ++s) {
-        names.push_back(t->names && t->names[s] ? std::string(t->names[s]).substr(0, 30) : "???");
-        const char *sn = t->situation_name ? t->situation_name(t->ids ? t->ids[s] : 0) : nullptr;
-        sits.push_back(sn ? std::string(sn).substr(0, 30) : "???");
-    }
-    size_t wn, ws, wf;
-    std::string bn = pack(names, &wn), bs = pack(sits, &ws), bf = pack(factor_texts, &wf);
+    size_t wn, ws, wf, wk;
+    std::string bn = pack(names, &wn), bs = pack(sits, &ws), bf = pack(pieces, &wf),
+                bk = pack(numbers, &wk);
 
     if (ns > 10)
         OLI_setFlags(file, 640);
@@ -779,6 +865,13 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
     copy(cols[n].title, sizeof cols[n].title, "LK");
     copy(cols[n].unit, sizeof cols[n].unit, "ZZ");
     cols[n].width = 3;
+    if (continued) {
+        // Continuation rows carry no number: the numbers are texts of the first rows.
+        copy(cols[n].unit, sizeof cols[n].unit, "TXT");
+        cols[n].width = static_cast<int>(wk);
+        cols[n].stride = static_cast<int>(wk);
+        cols[n].values = bk.data();
+    }
     ++n;
     auto text_column = [&](const char *title, const std::string &buffer, size_t w) {
         copy(cols[n].title, sizeof cols[n].title, title);
@@ -793,7 +886,7 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
     if (!t->no_situation_column)
         text_column("Bemessungssit.", bs, ws);
     text_column("Faktorisierung", bf, wf);
-    OliTabelle(file, n, ns, cols, nullptr, nullptr, 0, t->option ? 9 : 1, nullptr, nullptr, 0,
+    OliTabelle(file, n, nrows, cols, nullptr, nullptr, 0, t->option ? 9 : 1, nullptr, nullptr, 0,
                nullptr);
     OliTabelle_AllocColumns(0, &cols);
     OLI_setFlags(file, 896);
@@ -804,7 +897,7 @@ void OliNotes_ResetModule()
     for (NoteBlock &b : Notes().blocks) {
         b.open = false;
         b.layout = 1;
-        b.count = b.text_lines = b.blank_lines = 0;
+        b.count = b.text_lines = b.blank_lines = b.dropped = 0;
         b.widest = 0;
     }
     Notes().first_tab = Notes().second = Notes().third = 0;

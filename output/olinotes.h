@@ -15,6 +15,8 @@
 
 constexpr int OLI_NOTE_BLOCKS = 11;
 constexpr int OLI_NOTE_LINES = 100;
+// The width at which writers that feed note blocks break long lines for a narrow box (the
+// message lists); a note block itself keeps every line whole.
 constexpr int OLI_NOTE_LINE_SIZE = 300;
 constexpr int OLI_LEGEND_ENTRIES = 75;
 constexpr int OLI_LITERATURE_ENTRIES = 20;
@@ -24,6 +26,8 @@ void OliNoteBlock_Open(int n);
 void OliNoteBlock_Open2(int n, double first_tab_cm, double second_offset);
 void OliNoteBlock_Open3(int n, double first_tab_cm, double second_offset, double third_offset);
 int OliNoteBlock_IsOpen(int n);
+// A block holds OLI_NOTE_LINES lines; the lines given after that are counted, and the written
+// block ends with "(k weitere Zeilen nicht aufgenommen)".
 void OliNoteBlock_Printf(int n, const char *format, ...) OLINOTES_PRINTF(2, 3);
 // The i-th stored line; "?????" when the block is not open or has no such line.
 const char *OliNoteBlock_Line(int n, int i);
@@ -53,7 +57,8 @@ void OliLegend_WriteRows(OliFile file);
 void OliLegend_WriteColumns(OliFile file);
 
 // Literature. OliLiterature_Add returns the reference's number (1..20), the number of an
-// identical reference, or 0 when the list is full (a message then).
+// identical reference, or 0 for no text or an empty one (nothing added) or when the list is
+// full (a message then). A reference is kept whole, its line ends as blanks.
 void OliLiterature_Clear();
 int OliLiterature_Add(const char *text);
 int OliLiterature_Count();
@@ -89,7 +94,10 @@ struct OliFactorTable {
 };
 void OliFactorTable_Init(int cases, int situations, OliFactorTable *table);
 void OliFactorTable_Free(OliFactorTable *table);
+// The i-th situation's whole factor text of the last table written, "???" out of range.
 const char *OliFactorTable_Name(int i);
+// One table row per situation; a factor text longer than a cell (74 bytes) continues on rows
+// below it, broken after a "+", with the number and names on its first row only.
 void OliFactorTable_Write(OliFile file, const OliFactorTable *table);
 
 // Test support: every note block, the legend, the literature list and the folder cleared.

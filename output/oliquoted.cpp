@@ -1,6 +1,7 @@
 #include "output/oliquoted.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -38,6 +39,10 @@ int Read_Quoted_String(FILE *file, char *text, size_t size)
 int Write_Quoted_String(FILE *file, const char *text)
 {
     if (!file || !text)
+        return 1;
+    // A closing quote inside would end the text early on reading and put every later string
+    // out of step; a reader keeps only QUOTED_STRING_MAX characters. Both are refused unwritten.
+    if (std::strchr(text, CLOSE_QUOTE) || std::strlen(text) > (size_t)QUOTED_STRING_MAX)
         return 1;
     return std::fprintf(file, "\xAE%s\xAF\n", text) < 0 ? -1 : 0;
 }

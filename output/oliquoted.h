@@ -14,5 +14,7 @@ constexpr int QUOTED_STRING_MAX = 100;
 // 0 when a text was read; 1 for a null argument, a size below 1, no 0xAE where the text should
 // start, an empty text or a text without its 0xAF before the end of the file.
 int Read_Quoted_String(FILE *file, char *text, size_t size);
-// Writes "\xAE" "text" "\xAF" and a line feed: 0, -1 when the write fails, 1 for a null argument.
+// Writes "\xAE" "text" "\xAF" and a line feed: 0, -1 when the write fails, 1 for a null argument
+// or a text that would not read back whole (one holding 0xAF, or longer than QUOTED_STRING_MAX):
+// nothing is written then.
 int Write_Quoted_String(FILE *file, const char *text);

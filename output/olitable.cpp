@@ -125,7 +125,13 @@ std::string Number_Text(const char *unit, double raw, double factor, int width, 
         return Right_Align("---", width);
     if (Is_Special(raw, -3e100))
         return std::string(static_cast<size_t>(width), ' ');
+    // Values that are no finite number print what they are, as the markers above do: a NaN
+    // (also a sum of both infinities) "n.e.", an infinity (also one the factor made) its sign.
     double v = raw * factor;
+    if (std::isnan(v))
+        return Right_Align("n.e. ", width);
+    if (std::isinf(v))
+        return Right_Align(std::string(v > 0 ? "" : "-") + static_cast<char>(OLI_INFINITY) + " ", width);
     if (std::strstr(unit, "cm\xCE/2") && v > -1e-8 && v < 1e-8) {
         std::string blanks(static_cast<size_t>(width), ' ');
         if (width > 0)
@@ -483,12 +489,16 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
             if (!(flags & OLI_TAB_THIN))
                 continue;
             int d = col[static_cast<size_t>(c)].decimals;
-            for (int l = 0; l + 2 < nrows; ++l) {
+            // Local extremes need three rows; sign changes and steps are tested on every pair,
+            // the last one too.
+            for (int l = 0; l + 1 < nrows; ++l) {
                 size_t a = static_cast<size_t>(l);
                 double d1 = Round_Decimals(v[a + 1] - v[a], d);
-                double d2 = Round_Decimals(v[a + 2] - v[a + 1], d);
-                if (d1 != 0.0 && d2 != 0.0 && (d1 > 0.0) != (d2 > 0.0))
-                    selected[a + 1] = 1;
+                if (l + 2 < nrows) {
+                    double d2 = Round_Decimals(v[a + 2] - v[a + 1], d);
+                    if (d1 != 0.0 && d2 != 0.0 && (d1 > 0.0) != (d2 > 0.0))
+                        selected[a + 1] = 1;
+                }
                 double r0 = Round_Decimals(v[a], d), r1 = Round_Decimals(v[a + 1], d);
                 if (r0 != 0.0 && r1 != 0.0 && (r0 > 0.0) != (r1 > 0.0))
                     selected[a] = selected[a + 1] = 1;

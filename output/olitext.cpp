@@ -49,6 +49,43 @@ std::string Format_Text(const char *format, va_list args)
     return text;
 }
 
+// The whole formatted text, of any length: paragraphs and one-line texts are never cut.
+std::string Format_Whole(const char *format, va_list args)
+{
+    if (!format)
+        return "";
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return text;
+}
+
+// The text into the open paragraph in pieces the paragraph layer takes (it formats at most
+// OLI_PARA_TEXT_SIZE - 1 characters a call), never splitting an escape pair. -1 when a piece
+// could not be written.
+int Para_Text(OliFile file, const std::string &text)
+{
+    constexpr size_t piece = OLI_PARA_TEXT_SIZE - 2;
+    if (text.empty())
+        return OliPara_Printf(file, "%s", "") ? -1 : 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = std::min(piece, text.size() - at);
+        if (at + n < text.size() && static_cast<unsigned char>(text[at + n - 1]) == OLI_ESC)
+            --n;
+        if (OliPara_Printf(file, "%s", text.substr(at, n).c_str()))
+            return -1;
+        at += n;
+    }
+    return 0;
+}
+
 std::string Format(const char *format, ...) OLI_PRINTF(1, 2);
 std::string Format(const char *format, ...)
 {
@@ -286,15 +323,8 @@ void Paragraph(OliFile file, const std::string &text, int style)
 {
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(style);
-        // The paragraph layer takes at most 999 characters; a longer text is cut at a whole
-        // escape pair.
-        std::string t = text;
-        if (t.size() > OLI_PARA_TEXT_SIZE - 2) {
-            t.resize(OLI_PARA_TEXT_SIZE - 2);
-            if (static_cast<unsigned char>(t.back()) == OLI_ESC)
-                t.pop_back();
-        }
-        OliPara_Printf(file, "%s", t.c_str());
+        const std::string &t = text;
+        Para_Text(file, t);
         if (t.empty() || t.back() != '\n')
             OliPara_Printf(file, "\n");
         OliPara_End(file);
@@ -312,7 +342,7 @@ int Text_Small(OliFile file, std::string text)
         return length;
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(3);
-        OliPara_Printf(file, "%s", text.c_str());
+        Para_Text(file, text);
         OliPara_End(file);
     } else {
         Fprintf_if_Open(file, "#SHOWTABLE\n 0 0 1\n");
@@ -342,12 +372,36 @@ bool Rule_Holds(const char *rule, double difference, bool unknown)
     return unknown;
 }
 
-// The relation of the values themselves: '=' only where they are equal.
+// The relation of the values themselves: '=' only where they are equal; '?' where one is no
+// number, for which no relation is true.
 char exact_relation(double a, double b)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return '?';
     if (a == b)
         return '=';
     return a > b ? '>' : '<';
+}
+
+// Beyond this size a number of a comparison is written with an exponent: fixed notation would
+// fill the line with hundreds of digits and push the relation and the limit out of it.
+constexpr double kFixed_Notation_Limit = 1e15;
+
+// A number of a comparison with k decimals: fixed, with an exponent when it is huge, "n.e."
+// where it is no number and the infinity sign where it is infinite.
+std::string comparison_number(double v, int k)
+{
+    if (std::isnan(v))
+        return "n.e.";
+    if (std::isinf(v))
+        return v > 0 ? std::string(1, static_cast<char>(OLI_INFINITY))
+                     : std::string("-") + static_cast<char>(OLI_INFINITY);
+    char text[64];
+    if (std::fabs(v) >= kFixed_Notation_Limit)
+        std::snprintf(text, sizeof text, "%.*e", k, v);
+    else
+        std::snprintf(text, sizeof text, "%.*f", k, v);
+    return text;
 }
 
 // The decimals (at least n) at which the printed numbers of a and b stand in the relation of the
@@ -356,16 +410,21 @@ char exact_relation(double a, double b)
 int decimals_showing(double a, double b, int n)
 {
     const char wanted = exact_relation(a, b);
-    if (wanted == '=' || !std::isfinite(a) || !std::isfinite(b))
+    if (wanted == '=' || wanted == '?' || !std::isfinite(a) || !std::isfinite(b))
         return n;
     for (int k = n; k <= n + 17; ++k) {
-        char ta[400], tb[400];
-        std::snprintf(ta, sizeof ta, "%.*f", k, a);
-        std::snprintf(tb, sizeof tb, "%.*f", k, b);
-        if (exact_relation(std::strtod(ta, nullptr), std::strtod(tb, nullptr)) == wanted)
+        const std::string ta = comparison_number(a, k), tb = comparison_number(b, k);
+        if (exact_relation(std::strtod(ta.c_str(), nullptr), std::strtod(tb.c_str(), nullptr)) == wanted)
             return k;
     }
     return n;
+}
+
+// "value relation limit" as a comparison prints it.
+std::string comparison_text(double value, double limit, int n)
+{
+    return comparison_number(value, n) + " " + exact_relation(value, limit) + " " +
+           comparison_number(limit, n);
 }
 
 int Clamp_Level(int level)
@@ -460,7 +519,7 @@ void OliText(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     if (oli_trim_zeros)
         text = Trim_Zeros(text);
@@ -474,11 +533,9 @@ void OliText_Tab(OliFile file, double tab_cm, const char *text)
 {
     if (!file)
         return;
-    char cut[OLI_TEXT_SIZE];
-    Copy_String_Bounded(cut, text ? text : "", sizeof cut);
     OliPara_SetStyle(oli_para_style);
     OliPara_SetSingleTab(50, tab_cm);
-    OliPara_Printf(file, "%s", cut);
+    Para_Text(file, text ? text : "");
     OliPara_ClearTabs();
     OliPara_End(file);
 }
@@ -487,7 +544,7 @@ void OliText_TabPrintf(OliFile file, double tab_cm, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     OliText_Tab(file, tab_cm, text.c_str());
 }
@@ -511,7 +568,7 @@ int OliTextSmall(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -520,7 +577,7 @@ int OliTextSmall_Forced(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -529,7 +586,7 @@ int OliTextLarge(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Text(format, args);
+    std::string text = Format_Whole(format, args);
     va_end(args);
     if (text.empty() || text.back() != '\n')
         text += '\n';
@@ -537,7 +594,7 @@ int OliTextLarge(OliFile file, const char *format, ...)
         return -1;
     if (OliWriter_NewForm()) {
         OliPara_SetStyle(5);
-        if (OliPara_Printf(file, "%s", text.c_str()))
+        if (Para_Text(file, text))
             return -1;
         return OliPara_End(file);
     }
@@ -574,6 +631,9 @@ void OliVersionLine(OliFile file, const char *program)
 
 char OliRelation(double a, double b, int decimals)
 {
+    // No relation is true of a value that is no number.
+    if (std::isnan(a) || std::isnan(b))
+        return '?';
     if (Round_Decimals(std::fabs(a - b), decimals) == 0.0)
         return '=';
     if (Round_Decimals(a - b, decimals) > 0.0)
@@ -599,10 +659,11 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
         relation = static_cast<char>(OLI_APPROX);
     else
         n = decimals_showing(a, b, n);
+    const std::string ta = comparison_number(a, n), tb = comparison_number(b, n);
     if (unit)
-        std::snprintf(buffer, sizeof buffer, "%.*f %s %c %.*f %s", n, a, unit, relation, n, b, unit);
+        std::snprintf(buffer, sizeof buffer, "%s %s %c %s %s", ta.c_str(), unit, relation, tb.c_str(), unit);
     else
-        std::snprintf(buffer, sizeof buffer, "%.*f %c %.*f", n, a, relation, n, b);
+        std::snprintf(buffer, sizeof buffer, "%s %c %s", ta.c_str(), relation, tb.c_str());
     if (!name)
         return buffer;
     const double d = a - b;
@@ -616,26 +677,27 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
     }
     if (show) {
         size_t used = std::strlen(buffer);
-        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %.*f %s", OLI_DOUBLE_ARROW,
-                      name, n, shown, unit ? unit : "");
+        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %s %s", OLI_DOUBLE_ARROW,
+                      name, comparison_number(shown, n).c_str(), unit ? unit : "");
     }
     return buffer;
 }
 
+// An unknown rule text fails here as in OliProofLine: a check that cannot be decided is never
+// reported as holding.
 int OliProofLine_Text(const char *name, double value, const char *rule, double limit,
                       int decimals, char *out)
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
-    bool holds = Rule_Holds(rule, value - limit, true);
+    bool holds = Rule_Holds(rule, value - limit, false);
     if (!out)
         return holds;
     n = decimals_showing(value, limit, n);
-    std::snprintf(out, OLI_TEXT_SIZE, "%.*f %c %.*f", n, value, exact_relation(value, limit), n,
-                  limit);
+    std::snprintf(out, OLI_TEXT_SIZE, "%s", comparison_text(value, limit, n).c_str());
     if (!holds) {
         size_t used = std::strlen(out);
-        std::snprintf(out + used, OLI_TEXT_SIZE - used, "  %c  %s = %.*f", OLI_DOUBLE_ARROW,
-                      name ? name : "", n, limit);
+        std::snprintf(out + used, OLI_TEXT_SIZE - used, "  %c  %s = %s", OLI_DOUBLE_ARROW,
+                      name ? name : "", comparison_number(limit, n).c_str());
     }
     return holds;
 }
@@ -647,8 +709,7 @@ int OliProofLine(OliFile file, const char *name, double value, const char *rule,
     bool holds = Rule_Holds(rule, value - limit, false);
     char comparison[OLI_TEXT_SIZE];
     n = decimals_showing(value, limit, n);
-    std::snprintf(comparison, sizeof comparison, "%.*f %c %.*f", n, value,
-                  exact_relation(value, limit), n, limit);
+    std::snprintf(comparison, sizeof comparison, "%s", comparison_text(value, limit, n).c_str());
     const char *bold = holds ? "" : OLI_BOLD;
     char line[4 * OLI_TEXT_SIZE];
     std::snprintf(line, sizeof line, "%s %s%s" OLI_RESET " %s %s%s", name ? name : "", bold,

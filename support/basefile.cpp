@@ -4,6 +4,7 @@
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -71,12 +72,34 @@ bool create_temp_file(char *dst, size_t size, int *fd_out)
     return true;
 }
 
-int read_line(FILE *file, char *line, int size)
+// The longest line the number readers take; a longer one is read to its end and refused.
+constexpr size_t kNumber_Line_Max = size_t(1) << 20;
+
+enum class Line_Read { None, Read, Too_Long };
+
+// One whole line, without its line end, so that the next call starts on the next line.
+Line_Read read_line(FILE *file, std::string *line)
 {
-    return file && std::fgets(line, size, file) ? 1 : 0;
+    line->clear();
+    if (!file)
+        return Line_Read::None;
+    int c = std::fgetc(file);
+    if (c == EOF)
+        return Line_Read::None;
+    bool too_long = false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
+        if (line->size() < kNumber_Line_Max)
+            line->push_back(static_cast<char>(c));
+        else
+            too_long = true;
+    }
+    return too_long ? Line_Read::Too_Long : Line_Read::Read;
 }
 
-// Parses up to n values of the line with scan (one "%lf" or "%i"); the rest become 0.
+// Parses up to n values of the line with scan, which reads one number at p and returns where
+// it ended (p when there is none). A token that is no number ends the values; one that starts
+// with a number and goes on with something else ("2,5") gives that number and ends them too.
+// The rest become 0.
 template <class T, class Scan>
 void parse_line(const char *line, T *values, int n, Scan scan)
 {
@@ -86,14 +109,51 @@ void parse_line(const char *line, T *values, int n, Scan scan)
         while (*p && static_cast<unsigned char>(*p) <= ' ')
             ++p;
         T v{};
-        if (!*p || !scan(p, &v))
+        const char *end = *p ? scan(p, &v) : p;
+        if (end == p)
             break;
         values[i++] = v;
-        while (*p && static_cast<unsigned char>(*p) > ' ')
-            ++p;
+        if (*end && static_cast<unsigned char>(*end) > ' ')
+            break;
+        p = end;
     }
     for (; i < n; ++i)
         values[i] = T{};
+}
+
+const char *scan_double(const char *p, double *v)
+{
+    char *end = nullptr;
+    *v = std::strtod(p, &end);
+    return end;
+}
+
+// An int in the forms of "%i"; a number beyond the int range is none.
+const char *scan_int(const char *p, int *v)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long long x = std::strtoll(p, &end, 0);
+    if (end == p || errno == ERANGE || x < INT_MIN || x > INT_MAX)
+        return p;
+    *v = static_cast<int>(x);
+    return end;
+}
+
+template <class T, class Scan>
+int read_numbers_line(FILE *file, T *values, int n, Scan scan)
+{
+    std::string line;
+    const Line_Read got = read_line(file, &line);
+    if (got != Line_Read::Read) {
+        for (int i = 0; values && i < n; ++i)
+            values[i] = T{};
+        return 0;
+    }
+    if (n < 1 || !values)
+        return 1;
+    parse_line(line.c_str(), values, n, scan);
+    return 1;
 }
 
 }  // namespace
@@ -260,32 +320,12 @@ int Close_Temp_File(FILE *stream)
 
 int Read_Doubles_Line(FILE *file, double *values, int n)
 {
-    char line[200];
-    if (!read_line(file, line, sizeof line)) {
-        for (int i = 0; values && i < n; ++i)
-            values[i] = 0;
-        return 0;
-    }
-    if (n < 1 || !values)
-        return 1;
-    parse_line(line, values, n,
-               [](const char *p, double *v) { return std::sscanf(p, "%lf", v) == 1; });
-    return 1;
+    return read_numbers_line(file, values, n, scan_double);
 }
 
 int Read_Ints_Line(FILE *file, int *values, int n)
 {
-    char line[200];
-    if (!read_line(file, line, sizeof line)) {
-        for (int i = 0; values && i < n; ++i)
-            values[i] = 0;
-        return 0;
-    }
-    if (n < 1 || !values)
-        return 1;
-    parse_line(line, values, n,
-               [](const char *p, int *v) { return std::sscanf(p, "%i", v) == 1; });
-    return 1;
+    return read_numbers_line(file, values, n, scan_int);
 }
 
 int Scan_Doubles(FILE *stream, double *values, int n)

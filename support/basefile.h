@@ -59,11 +59,14 @@ FILE *Open_Temp_File(const char *mode);
 // succeeded, 0 for a stream in no slot (and for null).
 int Close_Temp_File(FILE *stream);
 
-// Reads one line (up to 199 characters) and from it up to n numbers, each a token of "%lf";
-// at the first token that is no number the remaining values become 0. A null file or no line:
-// all n values 0 and the result 0; otherwise 1.
+// Reads one whole line (the next call reads the next line) and from it up to n numbers, each a
+// token of "%lf"; at the first token that is no number the remaining values become 0, and a
+// token that only begins with a number ("2,5") gives that number and ends the values. A null
+// file, no line, or a line beyond a mebibyte (read to its end): all n values 0 and the
+// result 0; otherwise 1.
 int Read_Doubles_Line(FILE *file, double *values, int n);
-// The same with "%i" integers (decimal, 0x hexadecimal, 0 octal).
+// The same with "%i" integers (decimal, 0x hexadecimal, 0 octal); a number beyond the int
+// range is no number.
 int Read_Ints_Line(FILE *file, int *values, int n);
 // Reads up to n values with " %lf" (" %i") from the stream; the values not read become 0.
 // Returns the number read; 0 for null arguments or n < 1.

@@ -98,7 +98,8 @@ double Extent_In_Direction(int n, const double *x, const double *y, double angle
 // Every point replaced by its perpendicular projection onto the line through 1 and 2.
 void Project_Points_on_Line(int n, double *x, double *y, double x1, double y1, double x2,
                             double y2);
-// Perpendicular distance of (px, py) from the line through 1 and 2.
+// Perpendicular distance of (px, py) from the line through 1 and 2; where 1 and 2 coincide,
+// the distance from that point.
 double Distance_Point_Line(double px, double py, double x1, double y1, double x2, double y2);
 // Overlap of two circles of radii r1, r2 whose centres lie d apart: 1 with the common area, the
 // width of the overlap along the line of the centres and the common chord (the inner circle's

@@ -128,6 +128,9 @@ void Project_Points_on_Line(int n, double *x, double *y, double x1, double y1, d
 
 double Distance_Point_Line(double px, double py, double x1, double y1, double x2, double y2)
 {
+    // A line of zero length has no direction: the distance is the one from its point.
+    if (x1 == x2 && y1 == y2)
+        return std::hypot(px - x1, py - y1);
     const Frame f = frame_of(x1, y1, x2, y2);
     return std::fabs((py - y2) * f.c + (x2 - px) * f.s);
 }

@@ -1,6 +1,28 @@
 #include "support/keyline.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// A "%d" number at the start of text (blanks before it skipped); false when there is none or it
+// lies beyond the int range.
+bool Read_Int_After(const char *text, int *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
 
 int Find_Keyword_Line(const char *keyword, FILE *stream, int *number)
 {
@@ -8,30 +30,26 @@ int Find_Keyword_Line(const char *keyword, FILE *stream, int *number)
         return 0;
     std::rewind(stream);
     const size_t klen = std::strlen(keyword);
-    char line[511];
+    std::string line;
     for (;;) {
-        // Read one whole line; keep its first 510 characters.
-        size_t n = 0;
+        // One whole line, of any length.
+        line.clear();
         int c;
         bool any = false;
         while ((c = std::fgetc(stream)) != EOF) {
             any = true;
             if (c == '\n')
                 break;
-            if (n < sizeof line - 1)
-                line[n++] = (char)c;
+            line.push_back(static_cast<char>(c));
         }
         if (!any)
             return 0;
-        if (n > 0 && line[n - 1] == '\r')
-            --n;
-        line[n] = '\0';
-        if (klen <= n && std::memcmp(line, keyword, klen) == 0) {
-            if (number) {
-                int value;
-                if (std::sscanf(line + klen, "%d", &value) == 1)
-                    *number = value;
-            }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, klen, keyword) == 0 && klen <= line.size()) {
+            int value;
+            if (number && Read_Int_After(line.c_str() + klen, &value))
+                *number = value;
             return 1;
         }
         if (c == EOF)

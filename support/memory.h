@@ -55,8 +55,12 @@ void *Safe_Realloc(void *p, size_t n, int zero);
 void *Safe_Alloc_Zeroed(size_t n);
 
 // One block holding rows row pointers followed by rows x cols doubles, row r starting at
-// element r * cols. A previous matrix p is reallocated (contents not cleared). rows or cols
-// of 0 or less releases p and returns null. One Safe_Free releases the whole matrix.
+// element r * cols. A previous matrix p is reallocated as one block (contents not cleared), and
+// its values are not kept at their places: the row pointers in front of the doubles take room
+// by the row count and the rows are cut by the column count, so after a change of either the
+// old values stand shifted (an element of the old row r no longer at m[r][c]). Refill the
+// matrix after such a change, or allocate a new one and copy. rows or cols of 0 or less
+// releases p and returns null. One Safe_Free releases the whole matrix.
 double **Safe_Alloc_2D(double **p, int rows, int cols);
 
 // A counted copy of s; null (no stop) when memory runs out or s is null.

@@ -291,7 +291,7 @@ const char *Number_Word_Small(unsigned n, int flag)
         nullptr,    nullptr,       "zwei",      "drei",           "vier",
         "f\x81nf",  "sechs",       "sieben",    "acht",           "neun",
         "zehn",     "elf",         "zw\x94lf",  "dreizehn",       "vierzehn",
-        "f\x81nfzehn", "sechszehn", "siebzehn", "achtzehn",       "neunzehn",
+        "f\x81nfzehn", "sechzehn", "siebzehn", "achtzehn",       "neunzehn",
     };
     if (n == 1)
         return flag ? "eins" : "ein";

@@ -1,5 +1,7 @@
 #include "support/vdat.h"
 
+#include "support/realtext.h"
+
 #include "platform/wke_files.h"
 #include "support/memory.h"
 #include "support/message.h"
@@ -378,7 +380,10 @@ int VDat_Write_Field(const void *value, char type)
         return check_write(std::fprintf(output, " %c ", c));
     }
     case 'd':
-        return check_write(std::fprintf(output, " %e ", *static_cast<const double *>(value)));
+        // " %e" wherever its seven digits read back as the value (the bytes of every file
+        // that held it), otherwise the digits that do: a saved value comes back as saved.
+        return check_write(std::fprintf(
+            output, " %s ", Real_Text_Exact_Format(*static_cast<const double *>(value), "%e").c_str()));
     case 'i':
         return check_write(std::fprintf(output, " %d ", *static_cast<const int *>(value)));
     case 's': {
@@ -401,6 +406,10 @@ int VDat_Write_Field(const void *value, char type)
         // The blank code itself would read back as a blank, and the empty-text marker as the
         // empty text: such a text cannot be stored faithfully and is refused.
         if (coded.find(static_cast<char>(kBlankCode)) != std::string::npos || coded == kEmptyMarker)
+            return 1;
+        // A text of one blank (or one control byte) is the coded empty text of older files and
+        // would read back empty: refused as well.
+        if (coded.size() == 1 && static_cast<unsigned char>(coded[0]) < '!')
             return 1;
         for (char &ch : coded) {
             // Control bytes would end the token; they become blanks, and blanks the code byte.

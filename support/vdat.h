@@ -7,7 +7,8 @@
 //
 // Format (8-bit text, code page 850): every byte below "!" is white space; "#" where a token
 // would begin starts a comment to the end of the line. Field tokens by type letter:
-//   c  one character                 d  a double (" %e ")       i  an int (" %d ")
+//   c  one character                 d  a double (" %e ", or the digits
+//                                       that read back exactly)   i  an int (" %d ")
 //   s  one non-empty token           t  a text, blanks coded as 0x8C, the empty text as the
 //                                       marker "!\xA7$%&/()=?" (Windows-1252 bytes)
 // A blob is its length, one blank, the raw bytes and a line end.
@@ -15,7 +16,8 @@
 // Texts of s and t fields hold at most 254 characters. A field that cannot be written so that
 // it reads back as the same one token (an empty s text, a byte below "!" in an s text, a first
 // character "#", a c field below "!" or "#") is refused with result 1 instead of writing a file
-// whose later fields would shift.
+// whose later fields would shift; so is a t text that would read back as another text (one
+// holding the code byte 0x8C, the empty-text marker itself, or a text of one blank).
 //
 // Module state (one input and one output stream, a stack of 20 versions): one file at a time
 // per direction, single-threaded. The caller opens and closes the streams; VDat_Write_File

@@ -23,19 +23,31 @@ char data_name_2[VDat_Backup_Name_Size];
 char *last_target = nullptr;
 char *last_source = nullptr;
 
-void Join(char *dst, const char *dir, const char *name, const char *ext)
+// The joined name, or false (and dst empty) when it does not fit: a cut name could make the
+// backup, the second backup and the comparison file one and the same file.
+bool Join(char *dst, const char *dir, const char *name, const char *ext)
 {
-    std::snprintf(dst, VDat_Backup_Name_Size, "%s%s%s", dir ? dir : "", name ? name : "",
-                  ext);
+    const int n = std::snprintf(dst, VDat_Backup_Name_Size, "%s%s%s", dir ? dir : "",
+                                name ? name : "", ext);
+    if (n >= 0 && n < VDat_Backup_Name_Size)
+        return true;
+    dst[0] = '\0';
+    return false;
 }
 
 void Set_Names(VDat_Stream_Fct read, VDat_Stream_Fct write, const char *dir, const char *name)
 {
     read_fn = read;
     write_fn = write;
-    Join(backup_name, dir, name, ".bak");
-    Join(clc_backup_name, dir, name, ".clcbak");
-    Join(compare_name, dir, name, ".cmp");
+    const bool all = Join(backup_name, dir, name, ".bak") &&
+                     Join(clc_backup_name, dir, name, ".clcbak") &&
+                     Join(compare_name, dir, name, ".cmp");
+    if (!all) {
+        // No backup under a name that is not the data set's own: none is written, none is
+        // found or removed, and every comparison says "changed".
+        backup_name[0] = clc_backup_name[0] = compare_name[0] = '\0';
+        Put_Error("Dateiname zu lang: keine tempor\x84re Sicherung m\x94glich!");
+    }
 }
 
 int Read_Stream_with(VDat_Stream_Fct fn, const char *path)
@@ -57,9 +69,9 @@ void VDat_Setup_Backup(VDat_Stream_Fct read, VDat_Stream_Fct write, const char *
 {
     Set_Names(read, write, dir, name);
     if (data_file_1)
-        std::snprintf(data_name_1, sizeof data_name_1, "%s", data_file_1);
+        Join(data_name_1, data_file_1, nullptr, "");
     if (data_file_2)
-        std::snprintf(data_name_2, sizeof data_name_2, "%s", data_file_2);
+        Join(data_name_2, data_file_2, nullptr, "");
 }
 
 void VDat_Setup_Backup_Files(VDat_Stream_Fct read, VDat_Stream_Fct write, const char *dir,

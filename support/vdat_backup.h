@@ -17,7 +17,11 @@
 using VDat_Stream_Fct = int (*)(FILE *stream);
 using VDat_Path_Fct = int (*)(FILE *stream, const char *path);
 
-constexpr int VDat_Backup_Name_Size = 288;
+// Room for the longest path the system opens and the longest suffix. A name that does not fit is
+// refused, never cut: the setup then leaves all three backup names empty (no backup is written,
+// found or removed, every comparison says "changed") and says so; a data-file name that does
+// not fit is empty (the data count as changed).
+constexpr int VDat_Backup_Name_Size = 4096 + 16;
 
 void VDat_Setup_Backup(VDat_Stream_Fct read, VDat_Stream_Fct write, const char *dir,
                        const char *name, const char *data_file_1, const char *data_file_2);

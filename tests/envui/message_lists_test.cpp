@@ -198,6 +198,50 @@ TEST_F(MessageLists, OutputListNoteHasBoldLinesWithoutLineEnds)
     EXPECT_EQ(text.find("Erste Zeile\n\n"), std::string::npos) << text;
 }
 
+// Every message reaches the output list: beyond a note block's 100 lines the list goes on in
+// further framed blocks, and a line longer than a note line goes on in the next line.
+TEST_F(MessageLists, OutputListNoteKeepsEveryMessage)
+{
+    const int i = Open_Message_List();
+    Set_Message_Mode(2);
+    for (int k = 1; k <= 154; ++k)
+        Put_Message(k == 151 ? "FEHLER in Meldung %d" : "Meldung %d", k);
+    std::string long_line;
+    for (int w = 0; w < 60; ++w)
+        long_line += "Wort" + std::to_string(w) + " ";
+    long_line += "ENDE";  // about 430 characters
+    Put_Message("%s", long_line.c_str());
+    ASSERT_EQ(Message_List_Count(i), 155);
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Write_Message_List_to_OLI(f);
+    std::rewind(f);
+    std::string text;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        text += static_cast<char>(c);
+    std::fclose(f);
+    for (int k = 1; k <= 154; ++k) {
+        const std::string line = (k == 151 ? "\xCE" "bFEHLER in Meldung " : "\xCE" "bMeldung ") +
+                                 std::to_string(k) + "\n";
+        EXPECT_NE(text.find(line), std::string::npos) << k;
+    }
+    // The long line in order, over two note lines, each with the bold code.
+    std::string words;
+    for (size_t at = text.find("\xCE" "bWort0 "); at != std::string::npos && at < text.size();) {
+        const size_t end = text.find('\n', at);
+        words += text.substr(at + 2, end - at - 2) + " ";
+        at = text.compare(end + 1, 6, " \xCE" "bWor") == 0 ? end + 2 : std::string::npos;
+    }
+    EXPECT_EQ(words, long_line + " ");
+    EXPECT_NE(text.find("ENDE\n"), std::string::npos);
+    // Two framed blocks: the list does not fit into one.
+    size_t blocks = 0;
+    for (size_t at = text.find("#END_OF_TEXT"); at != std::string::npos; at = text.find("#END_OF_TEXT", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 2u);
+}
+
 // Height 16 n + 70 with check box, 16 n + 50 without; width the widest label + 40, at most 800.
 TEST_F(MessageLists, HintSheetGeometry)
 {

@@ -67,6 +67,23 @@ TEST_F(Popup, RowMenuReturnsTheClickedButtonAnd99Outside)
     EXPECT_EQ(Popup_List_Menu(bad), -3);
 }
 
+// With 99 buttons the 99th would answer as Escape does, and with 98 Escape (99) would answer as
+// the event n + 1 (-1): such menus are refused before anything is shown.
+TEST_F(Popup, MenusWhoseAnswersWouldCollideAreRefused)
+{
+    for (const int n : {98, 99, 100, 1000}) {
+        Popup_Menu_Request r = request(n);
+        r.comments = nullptr;
+        EXPECT_EQ(Popup_Menu(r), -3) << n;
+        EXPECT_EQ(Popup_List_Menu(r), -3) << n;
+        EXPECT_EQ(WKE_Sheet_Count(), 0);
+    }
+    Popup_Menu_Request r = request(Popup_Menu_Max_Buttons);
+    r.comments = nullptr;
+    WKE_Post_Key(27);
+    EXPECT_EQ(Popup_Menu(r), 99);
+}
+
 TEST_F(Popup, PointerReturnsWhereTheLastMenuClosed)
 {
     // The first opening puts the pointer on the first button's middle: (bw / 2 + 8, bh / 2 + 25).

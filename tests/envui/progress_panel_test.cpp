@@ -75,6 +75,29 @@ TEST_F(ProgressPanel, BarFillEnds)
     Close_Progress_Panel();
 }
 
+// A value beyond the maximum or below zero keeps the fill inside the bar's frame (full at
+// 22 + 336 = 358 for width 400, empty at 22); a step at the largest int stays there.
+TEST_F(ProgressPanel, ValuesOutsideTheRangeStayInsideTheBar)
+{
+    Init_Progress_Descriptor(&d, 1);
+    d.width = 400;
+    d.bars[0].maximum = 10;
+    Open_Progress_Panel(&d);
+    struct Case {
+        int value, end;
+    } cases[] = {{10, 358}, {12, 358}, {2147483647, 358}, {-5, 22}, {-2147483647 - 1, 22}};
+    for (const Case &c : cases) {
+        Set_Progress_Value(0, c.value);
+        EXPECT_EQ(Progress_Bar_End(0), c.end) << c.value;
+        EXPECT_EQ(Get_Progress_Value(0), c.value);
+    }
+    Set_Progress_Value(0, 2147483647);
+    Step_Progress(0);
+    Step_Progress_Text(0, "weiter");
+    EXPECT_EQ(Get_Progress_Value(0), 2147483647);
+    Close_Progress_Panel();
+}
+
 TEST_F(ProgressPanel, InactiveBarsAndBadIndices)
 {
     Init_Progress_Descriptor(&d, 2);

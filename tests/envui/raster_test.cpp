@@ -355,4 +355,31 @@ TEST_F(Raster, HostileInputIsCutOrIgnored)
     EXPECT_EQ(y, 0);
 }
 
+// A line far beyond the screen keeps its direction up to where it leaves the pixel range
+// (cut by hand: (0, 0) to (4e9, 2e9) leaves x = 1e9 at y = 5e8); a coordinate that is no finite
+// number draws nothing, not a line to the origin.
+TEST_F(Raster, FarLinesKeepTheirDirectionAndNonFiniteDrawsNothing)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Set_World_Transform(0, 0, 0, 1, 1);
+    Set_World_Line_Width(1);
+    WKE_Trace_Clear();
+    Draw_World_Line(0, 0, 4e9, 2e9);
+    Draw_World_Line(-3e9, 10, 3e9, 10);
+    EXPECT_EQ(calls({"pxLine"}), (Lines{"pxLine 0 0 1000000000 500000000",
+                                        "pxLine -1000000000 10 1000000000 10"}));
+    WKE_Trace_Clear();
+    Draw_World_Line(nan, 0, 10, 10);
+    Draw_World_Line(0, 0, 10, inf);
+    Draw_World_Line(5e9, 0, 6e9, 1);  // wholly outside
+    Draw_World_Dot(nan, 3);
+    Fill_World_Rect(0, 0, nan, 5);
+    Fill_World_Circle(inf, 0, 3);
+    const double xs[3] = {0, 10, nan}, ys[3] = {0, 0, 10};
+    Fill_World_Polygon(3, xs, ys);
+    Fill_World_Bar(0, 0, 10, nan, 2, nullptr);
+    EXPECT_TRUE(calls({"pxLine", "pxTkLn", "pxDot", "pxRect", "pxFill"}).empty());
+}
+
 }  // namespace

@@ -151,6 +151,33 @@ TEST_F(SheetDrawing, DimensionFiguresByHand)
 }
 
 // The filled polygon is drawn at paint time from the one kept polygon: a second call replaces the
+// Hostile coordinates: a point that is no finite number draws nothing (no item), and a line far
+// off the sheet is cut where it leaves the pixel range with its direction kept ((0, 0) to
+// (4e9, 2e9) leaves x = 1e9 at y = 5e8), never cast into an int it does not fit.
+TEST_F(SheetDrawing, HugeAndNonFiniteCoordinates)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    Set_Sheet_Transform(0, 0, 0, 1);
+    Clear_View_Area(area);
+    Draw_Sheet_Line(nan, 0, 10, 10);
+    Draw_Sheet_Line(0, 0, inf, 10);
+    Fill_Sheet_Rect(0, 0, nan, 10);
+    const double xs[3] = {0, 10, nan}, ys[3] = {0, 0, 10};
+    Fill_Sheet_Polygon(3, xs, ys);
+    Draw_Sheet_Circle(0, 0, inf);
+    Fill_Sheet_Circle(0, 0, nan);
+    Draw_Sheet_Dimension(2, 0, 0, inf, 0, 20);
+    EXPECT_EQ(View_Area_Item_Count(area), 0);
+    Draw_Sheet_Line(0, 0, 4e9, 2e9);
+    Fill_Sheet_Rect(-1e300, -1e300, 1e300, 1e300);
+    ASSERT_EQ(View_Area_Item_Count(area), 2);
+    const View_Area_Item *line = View_Area_Item_at(area, 0);
+    EXPECT_EQ(line->x0, 0);
+    EXPECT_EQ(line->y0, 0);
+    EXPECT_EQ(line->x1, 1000000000);
+    EXPECT_EQ(line->y1, 500000000);
+}
+
 // first polygon's points, so both items paint the second one.
 TEST_F(SheetDrawing, FilledPolygonKeepsOnePolygon)
 {

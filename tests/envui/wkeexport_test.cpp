@@ -92,6 +92,31 @@ TEST(ExportObject, Class1WithTextAndClassDataLineByLine)
     std::fclose(f);
 }
 
+// A closing guillemet in any text of an object (its name, its block, its free text, its class
+// block) refuses the object before its first byte: nothing half-written stands in the file.
+TEST(ExportObject, ObjectWithATextTheFileCannotCarryIsRefusedUnwritten)
+{
+    const char *closing = "mit \xAF schluss";
+    for (int where = 0; where < 4; ++where) {
+        WKEExportParam_Obj *o = Make_Class_1_Object();
+        auto *data = (WKEExport_Param_Data *)o->class_data;
+        WKEParam_Block *block = where == 1 ? &o->block : &data->block;
+        const char *texts[1] = {closing};
+        if (where == 0)
+            Set_WKEParam_Header(3, 7, 12, closing, &o->header);
+        else if (where == 2)
+            Set_WKEExportParam_Text(o, closing);
+        else
+            Scatter_WKEParam_Block(block, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                   texts, nullptr, 1, nullptr);
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_WKEExportParam_Obj(f, o), 0) << where;
+        EXPECT_EQ(Stream_text(f), "") << where;
+        std::fclose(f);
+        Free_WKEExportParam_Obj(o);
+    }
+}
+
 TEST(ExportObject, WithoutTextOrClassAndWithEmptyText)
 {
     WKEExportParam_Obj *o = Create_WKEExportParam_Obj(5, 0, 1, nullptr, 0, nullptr);
@@ -240,6 +265,11 @@ TEST(DxpKeys, KeysLineTable)
         {"5|x\n", 0, {5, -1, -1, -1, -1, -1, -1}, nullptr},
         {"5", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
         {"", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        // Beyond the int range a key is refused as a comma is, never wrapped into another key.
+        {"99999999999|3\n", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"2147483648|1\n", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"1|-2147483649\n", 0, {1, -1, -1, -1, -1, -1, -1}, nullptr},
+        {"2147483647|-2147483648\r\nx", 1, {2147483647, -2147483647 - 1, -1, -1, -1, -1, -1}, "x"},
     };
     for (const Case &c : cases) {
         FILE *f = Stream_with(c.line);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "envui/wkeparam.h"
@@ -143,6 +144,8 @@ TEST(ParamHeader, ShortAndDamagedLines)
         {"1 2 \xAE" + std::string(300, 'n') + "\xAF 5 0\n", 1, 1, 2, 5, std::string(199, 'n')},
         {"1 2 \xAEohne Ende", 1, 1, 2, 0, "ohne Ende"},
         {"1 2 \xAEK\xAF 3 1\nTXB4\n\xAE" "ab", 1, 1, 2, 3, "K"},  // comment without #EOC
+        {"1 2 \xAEK\xAF 99999999999 0\n", 1, 1, 2, 0, "K"},      // an ID beyond int is none
+        {"1 2 \xAEK\xAF 2147483647 0\n", 1, 1, 2, 2147483647, "K"},
     };
     for (const Case &c : cases) {
         FILE *f = Stream_with(c.fixture);
@@ -196,28 +199,119 @@ TEST(ParamBlock, ExampleWrittenAndReadBack)
     std::fclose(f);
 }
 
-TEST(ParamBlock, DoublesKeepSevenSignificantDigits)
+TEST(ParamBlock, DoublesComeBackExactlyAndKeepTheOldTextWhereItHeld)
 {
-    // "%.6e" keeps one digit before and six after the point: 7 significant digits.
+    // " %.6e" (one digit before the point, six after) where that reads back as the value; the
+    // digits the value needs otherwise. Expected texts by hand.
     struct Case {
-        double in, out;
-    } cases[] = {{1.23456789, 1.234568}, {-9876543.21, -9876543.0}, {1e-300, 1e-300},
-                 {0.1, 0.1}, {2.0 / 3.0, 0.6666667}};
+        double in;
+        const char *text;
+    } cases[] = {{0.25, " 2.500000e-01"},          {1e-300, " 1.000000e-300"},
+                 {-9876543.0, " -9.876543e+06"},   {123456789.123, " 123456789.123"},
+                 {1.23456789, " 1.23456789"},      {0.1, " 1.000000e-01"},
+                 {2.0 / 3.0, " 0.6666666666666666"}};
     for (const Case &c : cases) {
         WKEParam_Block b;
         Clear_WKEParam_Block(&b);
         Resize_WKEParam_Block(&b, 0, 1, 0);
         b.doubles[0] = c.in;
         FILE *f = std::tmpfile();
-        Write_WKEParam_Block(f, &b);
+        ASSERT_EQ(Write_WKEParam_Block(f, &b), 1);
+        EXPECT_EQ(Stream_text(f), std::string("0 1 0\n") + c.text + "\n") << c.in;
         std::rewind(f);
         WKEParam_Block r;
         ASSERT_EQ(Read_WKEParam_Block(f, 0, 0, 0, &r, 1), 1);
-        EXPECT_DOUBLE_EQ(r.doubles[0], c.out) << c.in;
+        EXPECT_EQ(r.doubles[0], c.in) << c.text;
         Free_WKEParam_Block(&r);
         Free_WKEParam_Block(&b);
         std::fclose(f);
     }
+}
+
+// Texts that the guillemet forms cannot carry whole: each writer refuses them and leaves the
+// stream as it was, so that nothing of the refused record and nothing after it goes astray.
+TEST(ParamTexts, TextsThatWouldNotReadBackWholeAreRefusedUnwritten)
+{
+    const std::string closing = "mit \xAF schluss \xAE auf";
+    const std::string quoted_comment = "Er sagte \xAEhallo\xAF dann";
+    const std::string long_text(100, 't');
+    const std::string long_name(200, 'n');
+    auto block_with = [](const std::string &text, WKEParam_Block *b) {
+        Clear_WKEParam_Block(b);
+        Resize_WKEParam_Block(b, 1, 1, 1);
+        b->ints[0] = 7;
+        b->doubles[0] = 1.5;
+        b->strings[0] = (char *)std::malloc(text.size() + 1);
+        std::memcpy(b->strings[0], text.c_str(), text.size() + 1);
+    };
+    for (const std::string *t : {&closing, &long_text}) {
+        WKEParam_Block b;
+        block_with(*t, &b);
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_WKEParam_Block(f, &b), 0) << *t;
+        EXPECT_EQ(Stream_text(f), "");
+        Free_WKEParam_Block(&b);
+        std::fclose(f);
+    }
+    for (const std::string *t : {&closing, &quoted_comment}) {
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_TXB_Block(f, t->c_str()), 0) << *t;
+        EXPECT_EQ(Stream_text(f), "");
+        std::fclose(f);
+    }
+    struct HeaderCase {
+        const std::string *name, *comment;
+    } headers[] = {{&closing, nullptr}, {&long_name, nullptr}, {nullptr, &quoted_comment}};
+    for (const HeaderCase &c : headers) {
+        WKEParam_Header h;
+        Clear_WKEParam_Header(&h);
+        Set_WKEParam_Header(1, 2, 3, c.name ? c.name->c_str() : "K", &h);
+        if (c.comment) {
+            char *comment = (char *)std::malloc(c.comment->size() + 1);
+            std::memcpy(comment, c.comment->c_str(), c.comment->size() + 1);
+            Set_WKEParam_Comment(comment, &h);
+        }
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_WKEParam_Header(f, &h), 0);
+        EXPECT_EQ(Stream_text(f), "");
+        Free_WKEParam_Header(&h);
+        std::fclose(f);
+    }
+}
+
+TEST(ParamTexts, OpeningGuillemetAndTextsAtTheLimitComeBackWhole)
+{
+    // 0xAE inside a text, and texts of exactly the length a reader keeps, read back whole, and
+    // the next block after them too.
+    const std::string opening = "Er sagte \xAEhallo dann";
+    const std::string limit(99, 'x');
+    WKEParam_Block b;
+    Clear_WKEParam_Block(&b);
+    Resize_WKEParam_Block(&b, 0, 0, 2);
+    b.strings[0] = (char *)std::malloc(opening.size() + 1);
+    std::memcpy(b.strings[0], opening.c_str(), opening.size() + 1);
+    b.strings[1] = (char *)std::malloc(limit.size() + 1);
+    std::memcpy(b.strings[1], limit.c_str(), limit.size() + 1);
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Write_WKEParam_Block(f, &b), 1);
+    ASSERT_EQ(Write_TXB_Block(f, opening.c_str()), 1);
+    ASSERT_EQ(Write_WKEParam_Block(f, &b), 1);
+    std::rewind(f);
+    for (int k = 0; k < 2; ++k) {
+        WKEParam_Block r;
+        ASSERT_EQ(Read_WKEParam_Block(f, 0, 0, 0, &r, 1), 1);
+        EXPECT_EQ(std::string(r.strings[0]), opening);
+        EXPECT_EQ(std::string(r.strings[1]), limit);
+        Free_WKEParam_Block(&r);
+        if (k == 0) {
+            char *text = Read_TXB_Block(f);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(std::string(text), opening);
+            Free_Text(text);
+        }
+    }
+    Free_WKEParam_Block(&b);
+    std::fclose(f);
 }
 
 TEST(ParamBlock, CallerLengthsStoreOnlyWhatFits)

@@ -250,6 +250,24 @@ TEST_F(MessageList, TenThousandMessages)
     std::fclose(list);
 }
 
+// A line end in a position's number or name would end the contents entry and could start a
+// keyword line of its own: it is written as a blank. A list name longer than a name may be is
+// refused, never cut into the name of another file.
+TEST_F(MessageList, ContentsEntryStaysOneLineAndLongListNamesAreRefused)
+{
+    Set_Output_List_Name("NACHWEIS.OLI");
+    FILE *out = Open_Output_List("1\n#NEWPAGE", "Decke\r\n#SETLAYOUT\n 1", 1);
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+    EXPECT_EQ(File_Bytes(Path("NACHWEIS.OLI")),
+              "#SETFLAGS\r\n 896\r\n\r\n#SETLAYOUT\r\n 4115\r\n#CONTENTS\r\n"
+              " POS. 1 #NEWPAGE: Decke  #SETLAYOUT  1\r\n");
+    const std::string too_long = std::string(300, 'N') + ".OLI";
+    Set_Output_List_Name(too_long.c_str());
+    EXPECT_STREQ(Get_Output_List_Name(), "");
+    EXPECT_EQ(Open_Output_List("1", "Decke", 0), nullptr);
+}
+
 // A new list with its contents entry, and the statement with its messages: rendered by the
 // viewer's PDF export, the page shows the position header and the messages.
 TEST_F(MessageList, OutputListRenderedToPdf)

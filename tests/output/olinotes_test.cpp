@@ -1,5 +1,6 @@
 // Note blocks, legend, literature list, pictures, inline cell graphics and the factor table.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ TEST_F(OliNotesTest, NoteBlockTypes)
     const std::string head = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n", tail = "#END_OF_TEXT\n";
     EXPECT_EQ(block(0), olitest::Crlf(head + " Erste 1\n +weiter\n \n Zweite\n" + tail));
     EXPECT_EQ(block(1), olitest::Crlf(head + " \xCE/o\xCEr Erste 1\n   weiter\n \n \xCE/o\xCEr Zweite\n" + tail));
-    EXPECT_EQ(block(2), olitest::Crlf(head + "  0 Erste 1\n    weiter\n \n  3 Zweite\n" + tail));
+    // Entries numbered from 1; the continuation and the blank line take no number.
+    EXPECT_EQ(block(2), olitest::Crlf(head + "  1 Erste 1\n    weiter\n \n  2 Zweite\n" + tail));
     EXPECT_EQ(block(3), olitest::Crlf(head + " >>> Erste 1 !\n     weiter !\n \n >>> Zweite !\n" + tail));
 }
 
@@ -86,12 +88,42 @@ TEST_F(OliNotesTest, NoteBlockLimitsAndClosedBlocks)
     EXPECT_EQ(OliNoteBlock_LineCount(2), 2);
     OliNoteBlock_DropLines(2, 5);
     EXPECT_EQ(OliNoteBlock_LineCount(2), 0);
-    std::string long_line(400, 'x');
+    // A long line is kept whole.
+    std::string long_line(1400, 'x');
     OliNoteBlock_Printf(2, "%s", long_line.c_str());
-    EXPECT_EQ(std::string(OliNoteBlock_Line(2, 0)).size(), 299u);
+    EXPECT_EQ(std::string(OliNoteBlock_Line(2, 0)), long_line);
     // A block written without a file is closed and writes nothing.
     OliNoteBlock_Write(2, 0, nullptr);
     EXPECT_FALSE(OliNoteBlock_IsOpen(2));
+}
+
+// A full block does not leave lines out in silence: its output says how many it could not take.
+TEST_F(OliNotesTest, FullBlockSaysHowManyLinesItLeftOut)
+{
+    for (const int given : {100, 101, 105}) {
+        const std::string bytes = olitest::Written([given](FILE *f) {
+            OliNoteBlock_Open(2);
+            for (int i = 0; i < given; ++i)
+                OliNoteBlock_Printf(2, "Zeile %d", i);
+            EXPECT_EQ(OliNoteBlock_LineCount(2), 100);
+            OliNoteBlock_Write(2, 0, f);
+        });
+        const std::string tail = given == 100 ? " Zeile 99\n#END_OF_TEXT\n"
+                                 : given == 101 ? " Zeile 99\n (1 weitere Zeile nicht aufgenommen)\n#END_OF_TEXT\n"
+                                                : " Zeile 99\n (5 weitere Zeilen nicht aufgenommen)\n#END_OF_TEXT\n";
+        const std::string expected = olitest::Crlf(tail);
+        ASSERT_GE(bytes.size(), expected.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - expected.size()), expected) << given;
+    }
+    // The framed block makes room for the extra line: 101 text lines, (101 + 0.8) x 0.38 cm.
+    const std::string framed = olitest::Written([](FILE *f) {
+        OliNoteBlock_Open(2);
+        for (int i = 0; i < 103; ++i)
+            OliNoteBlock_Printf(2, "Zeile %d", i);
+        OliNoteBlock_WriteFramed(f, 2, 10.0);
+    });
+    EXPECT_NE(framed.find("(3 weitere Zeilen nicht aufgenommen)"), std::string::npos);
+    EXPECT_NE(framed.find("38.684000"), std::string::npos) << olitest::Visible(framed);
 }
 
 TEST_F(OliNotesTest, FramedBlockHeightAndCompactBlock)
@@ -138,6 +170,21 @@ TEST_F(OliNotesTest, LiteratureNumbersAndLimit)
     EXPECT_TRUE(Contains(bytes, "#SETCONVERSION\n 1\n"));
     OliLiterature_Clear();
     EXPECT_TRUE(olitest::Written([](FILE *f) { OliLiterature_Write(f); }).empty());
+}
+
+// No reference adds no entry (a number would cite an empty line); a long reference is kept
+// whole, a line end inside it as a blank, so the list stays one line per reference.
+TEST_F(OliNotesTest, LiteratureRefusesNoTextAndKeepsLongReferences)
+{
+    EXPECT_EQ(OliLiterature_Add(nullptr), 0);
+    EXPECT_EQ(OliLiterature_Add(""), 0);
+    EXPECT_EQ(OliLiterature_Count(), 0);
+    const std::string long_ref = "Blass, H. J.; Sandhaas, C.: Ingenieurholzbau - Grundlagen der Bemessung. " +
+                                 std::string(200, 'x') + " KIT Scientific Publishing, Karlsruhe 2016";
+    EXPECT_EQ(OliLiterature_Add(long_ref.c_str()), 1);
+    EXPECT_EQ(OliLiterature_Add("DIN EN 1995-1-1\nAbschnitt 7.3"), 2);
+    std::string bytes = olitest::Written([](FILE *f) { OliLiterature_Write(f); });
+    EXPECT_TRUE(Contains(bytes, "#SHOWTABLE\n 0 0 2\n  [1] " + long_ref + "\n  [2] DIN EN 1995-1-1 Abschnitt 7.3\n"));
 }
 
 TEST_F(OliNotesTest, LegendEntriesAndLimit)
@@ -247,6 +294,38 @@ TEST_F(OliNotesTest, FactorTable)
     EXPECT_TRUE(Contains(bytes, "#SETFLAGS\n 896\n"));
     OliFactorTable_Free(&t);
     EXPECT_EQ(t.factor1, nullptr);
+}
+
+// A combination of ten load cases with ten factors is longer than a table cell: it goes on in
+// the rows below, and every load case is printed (the whole text is also the table's name).
+TEST_F(OliNotesTest, FactorTableContinuesLongCombinations)
+{
+    const double factors[10] = {1.35, 1.5, 1.2, 1.05, 0.9, 0.75, 0.6, 1.1, 0.8, 0.7};
+    const char *const shown[10] = {"1.35", "1.5", "1.2", "1.05", "0.9", "0.75", "0.6", "1.1", "0.8", "0.7"};
+    OliFactorTable t;
+    OliFactorTable_Init(10, 2, &t);
+    std::string whole;
+    for (int i = 0; i < 10; ++i) {
+        t.factor1[0][i] = factors[i];
+        whole += std::string(i ? "+" : "") + shown[i] + "\xCE/.\xCErLf" + std::to_string(i + 1);
+    }
+    t.factor1[1][0] = 0;  // the second situation: a short text, Lf2..Lf10 with 1.0
+    std::string bytes = olitest::Written([&](FILE *f) { OliFactorTable_Write(f, &t); });
+    EXPECT_EQ(std::string(OliFactorTable_Name(0)), whole);
+    for (int i = 0; i < 10; ++i) {
+        const std::string term = std::string(shown[i]) + "\xCE/.\xCErLf" + std::to_string(i + 1);
+        EXPECT_NE(bytes.find(term), std::string::npos) << term;
+    }
+    EXPECT_NE(bytes.find("Lf2+Lf3+Lf4+Lf5+Lf6+Lf7+Lf8+Lf9+Lf10"), std::string::npos);
+    // No line of the table is wider than before: a cell holds at most 74 bytes of a text.
+    size_t widest_piece = 0;
+    for (size_t at = 0; (at = bytes.find("Lf", at)) != std::string::npos; ++at) {
+        const size_t start = bytes.rfind(' ', at);
+        const size_t end = bytes.find_first_of(" \r\n", at);
+        widest_piece = std::max(widest_piece, end - start - 1);
+    }
+    EXPECT_LE(widest_piece, 74u);
+    OliFactorTable_Free(&t);
 }
 
 }  // namespace

@@ -108,4 +108,35 @@ TEST(QuotedString, WrittenAndReadBack)
     std::fclose(r);
 }
 
+TEST(QuotedString, TextsThatWouldNotReadBackWholeAreRefusedUnwritten)
+{
+    // A user's closing guillemet, and a text beyond what a reader keeps: nothing is written, so
+    // the strings after them stay readable.
+    const std::string cases[] = {"mit \xAF schluss", "\xAF", std::string(QUOTED_STRING_MAX + 1, 'a')};
+    for (const std::string &text : cases) {
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_Quoted_String(f, "vorher"), 0);
+        EXPECT_EQ(Write_Quoted_String(f, text.c_str()), 1) << text;
+        EXPECT_EQ(Write_Quoted_String(f, "danach"), 0);
+        std::rewind(f);
+        char read[QUOTED_STRING_MAX + 1];
+        EXPECT_EQ(Read_Quoted_String(f, read, sizeof read), 0);
+        EXPECT_STREQ(read, "vorher");
+        EXPECT_EQ(Read_Quoted_String(f, read, sizeof read), 0);
+        EXPECT_STREQ(read, "danach");
+        std::fclose(f);
+    }
+    // An opening guillemet inside and a text of exactly the longest length come back whole.
+    const std::string whole[] = {"Er sagte \xAEhallo", std::string(QUOTED_STRING_MAX, 'b')};
+    for (const std::string &text : whole) {
+        FILE *f = std::tmpfile();
+        EXPECT_EQ(Write_Quoted_String(f, text.c_str()), 0);
+        std::rewind(f);
+        char read[QUOTED_STRING_MAX + 1];
+        EXPECT_EQ(Read_Quoted_String(f, read, sizeof read), 0);
+        EXPECT_EQ(std::string(read), text);
+        std::fclose(f);
+    }
+}
+
 }  // namespace

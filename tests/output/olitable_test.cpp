@@ -1,5 +1,6 @@
 // Column tables, key/value tables, footnotes and tab lines.
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -145,6 +146,30 @@ TEST(OliTabelle, SpecialValuesAndSums)
     }
 }
 
+// Values that are no finite number print as the markers of the same meaning ("n.e.", the
+// infinity sign), also where the column factor makes them infinite; a sum with them likewise.
+TEST(OliTabelle, NonFiniteValuesPrintWhatTheyAre)
+{
+    Reset_All();
+    Columns cols(2);
+    const double v[] = {NAN, INFINITY, -INFINITY, 1e308, 1.5};
+    Set(cols.c[0], "Nr", "ZZ", 4, 0, nullptr);
+    Set(cols.c[1], "Wert", "kN", 6, 2, v);
+    cols.c[1].factor = 10.0;  // 1e308 x 10 is infinite
+    cols.c[1].sum = 1;
+    std::string got = Written([&](FILE *f) {
+        OliTabelle(f, 2, 5, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES, nullptr, nullptr, 0, nullptr);
+    });
+    std::vector<std::string> body = Body(got, 6);
+    const std::vector<std::string> expected = {
+        "    1  n.e. ", "    2     \xEC ", "    3    -\xEC ", "    4     \xEC ", "    5  15.00",
+        "    \xB2  n.e.  \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }",
+    };
+    EXPECT_EQ(body, expected) << Visible(got);
+    EXPECT_EQ(got.find("nan"), std::string::npos);
+    EXPECT_EQ(got.find("inf"), std::string::npos);
+}
+
 TEST(OliTabelle, ThinningKeepsFirstExtremesAndLast)
 {
     Reset_All();
@@ -156,7 +181,9 @@ TEST(OliTabelle, ThinningKeepsFirstExtremesAndLast)
         OliTabelle(f, 2, 4, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES | OLI_TAB_THIN, nullptr, nullptr, 0, nullptr);
     });
     std::vector<std::string> body = Body(got, 6);
-    const std::vector<std::string> expected = {"    1    1", "    2    3", "    4   -1"};
+    // Row 1 first, row 2 the maximum and a local extreme, rows 3 and 4 the sign change from 2 to
+    // -1 (the last pair of rows), row 4 the minimum and last.
+    const std::vector<std::string> expected = {"    1    1", "    2    3", "    3    2", "    4   -1"};
     EXPECT_EQ(body, expected) << Visible(got);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -215,20 +216,29 @@ TEST(OliText, SilentHeadingCountsAndBookmarksButWritesNoText)
     EXPECT_EQ(OliHeading_GetCounter(1), 1);
 }
 
-TEST(OliText, OverlongTextsAreCut)
+// A heading title is cut to 255 characters; a paragraph or a one-line text is written whole,
+// also beyond what the paragraph layer takes in one call (999 characters), an escape pair never
+// split between its pieces.
+TEST(OliText, OverlongTitlesAreCutAndParagraphsWrittenWhole)
 {
     Reset_All();
     std::string title(400, 'T');
     std::string text(400, 'x');
+    std::string long_text = std::string(997, 'y') + "\xCE" "b" + std::string(1500, 'z');
     std::string got = Written([&](FILE *f) {
         OliHeadings_Init(3, 2, 3);
         OliHeading(f, 1, "%s", title.c_str());
         OliText(f, "%s", text.c_str());
+        OliText(f, "%s", long_text.c_str());
+        OliTextSmall(f, "%s", std::string(1200, 's').c_str());
+        OliText_Tab(f, 2.0, std::string(1100, 't').c_str());
     });
     EXPECT_NE(got.find(" " + std::string(255, 'T') + "\r\n"), std::string::npos);
     EXPECT_EQ(got.find(std::string(256, 'T')), std::string::npos);
-    EXPECT_NE(got.find(" " + std::string(255, 'x') + "\r\n"), std::string::npos);
-    EXPECT_EQ(got.find(std::string(256, 'x')), std::string::npos);
+    EXPECT_NE(got.find(std::string(400, 'x') + "\r\n"), std::string::npos);
+    EXPECT_NE(got.find(long_text), std::string::npos);
+    EXPECT_NE(got.find(std::string(1200, 's')), std::string::npos);
+    EXPECT_NE(got.find(std::string(1100, 't')), std::string::npos);
 
     // Many superscripts no longer get lost after the replacement.
     Reset_All();
@@ -270,8 +280,56 @@ TEST(OliText, RelationsAndComparisons)
     char out[OLI_TEXT_SIZE];
     EXPECT_EQ(OliProofLine_Text("w", 12.0, "<=", 10.0, 1, out), 0);
     EXPECT_STREQ(out, "12.0 > 10.0  \x88  w = 10.0");
-    EXPECT_EQ(OliProofLine_Text("w", 9.0, "??", 10.0, 1, out), 1);
-    EXPECT_STREQ(out, "9.0 < 10.0");
+}
+
+// A rule text that is none of the six fails in both writers: a check that cannot be decided is
+// never reported as holding ("1.2 == 1.0" is no known rule).
+TEST(OliText, UnknownRulesFailInBothProofLineWriters)
+{
+    char out[OLI_TEXT_SIZE];
+    const char *const rules[] = {"??", "==", "", "=", nullptr};
+    for (const char *rule : rules) {
+        EXPECT_EQ(OliProofLine_Text("w", 1.2, rule, 1.0, 1, out), 0) << (rule ? rule : "(none)");
+        EXPECT_STREQ(out, "1.2 > 1.0  \x88  w = 1.0");
+        EXPECT_EQ(OliProofLine_Text("w", 9.0, rule, 10.0, 1, nullptr), 0);
+        EXPECT_EQ(OliProofLine(nullptr, "w", 9.0, rule, 10.0, 1, "m", "ok", "nicht ok"), 0);
+    }
+}
+
+// Huge values keep their relation and limit (exponent form beyond 1e15); values that are no
+// finite number print what they are, never "nan" or "inf", and no rule holds for a NaN.
+TEST(OliText, HugeAndNonFiniteValuesInProofLines)
+{
+    const std::string inf(1, '\xEC');
+    struct Case {
+        double value, limit;
+        const char *rule;
+        int holds;
+        std::string text;
+    } cases[] = {
+        {1e300, 1.0, "<=", 0, "1.00e+300 > 1.00  \x88  w = 1.00"},
+        {-1e300, 1.0, "<=", 1, "-1.00e+300 < 1.00"},
+        {2e15, 1e15, ">=", 1, "2.00e+15 > 1.00e+15"},
+        {999999999999999.0, 1.0, ">", 1, "999999999999999.00 > 1.00"},
+        {NAN, 1.0, "<=", 0, "n.e. ? 1.00  \x88  w = 1.00"},
+        {NAN, 1.0, ">=", 0, "n.e. ? 1.00  \x88  w = 1.00"},
+        {INFINITY, 1.0, "<=", 0, inf + " > 1.00  \x88  w = 1.00"},
+        {-INFINITY, 1.0, "<=", 1, "-" + inf + " < 1.00"},
+        {0.5, INFINITY, "<", 1, "0.50 < " + inf},
+    };
+    for (const Case &c : cases) {
+        char out[OLI_TEXT_SIZE];
+        EXPECT_EQ(OliProofLine_Text("w", c.value, c.rule, c.limit, 2, out), c.holds) << c.value;
+        EXPECT_EQ(std::string(out), c.text) << c.value;
+        EXPECT_EQ(OliProofLine(nullptr, "w", c.value, c.rule, c.limit, 2, "", "", ""), c.holds);
+    }
+    EXPECT_STREQ(OliCompare_Text(1e300, 2e300, 1, 0.0, 0, "x", "m"),
+                 "1.0e+300 m < 2.0e+300 m  \x88 x = 1.0e+300 m");
+    EXPECT_STREQ(OliCompare_Text(NAN, 2.0, 1, 0.0, 0, nullptr, nullptr), "n.e. ? 2.0");
+    EXPECT_EQ(OliRelation(NAN, 1.0, 2), '?');
+    EXPECT_EQ(OliRelation(1.0, NAN, 2), '?');
+    EXPECT_EQ(OliRelation_Tol(NAN, 1.0, 2, 0.5), '?');
+    EXPECT_EQ(OliRelation(INFINITY, 1.0, 2), '>');
 }
 
 // A printed relation is true of the printed numbers, and a verdict follows the values: where

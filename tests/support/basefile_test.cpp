@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -238,6 +240,44 @@ TEST_F(BaseFileTest, ReadingNumbersFromLinesAndStreams)
     EXPECT_EQ(v[2], 0);
     EXPECT_EQ(Scan_Doubles(f, v, 0), 0);
     EXPECT_EQ(Scan_Doubles(nullptr, v, 4), 0);
+    std::fclose(f);
+}
+
+// A line longer than any buffer is read whole and the next call reads the next line; a token
+// that only begins with a number ends the values, and an int beyond the range is no number.
+TEST_F(BaseFileTest, NumberLinesAreReadWholeAndInStep)
+{
+    std::string wide;
+    for (int k = 0; k < 22; ++k)
+        wide += "12345.6789 ";  // 242 characters
+    const std::string path = root + "/wide.txt";
+    write_file(path, wide + "\r\n1 2\n" + wide + "\n7\n2,5 3\n99999999999 5\n-2147483648 0x7fffffff 12\n");
+    FILE *f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    double d[22];
+    ASSERT_EQ(Read_Doubles_Line(f, d, 22), 1);
+    for (int k = 0; k < 22; ++k)
+        EXPECT_EQ(d[k], 12345.6789) << k;
+    ASSERT_EQ(Read_Doubles_Line(f, d, 2), 1);
+    EXPECT_EQ(d[0], 1);
+    EXPECT_EQ(d[1], 2);
+    int i[3];
+    ASSERT_EQ(Read_Ints_Line(f, i, 3), 1);  // ints of the wide line: 12345, then ".6789" ends them
+    EXPECT_EQ(i[0], 12345);
+    EXPECT_EQ(i[1], 0);
+    ASSERT_EQ(Read_Ints_Line(f, i, 1), 1);
+    EXPECT_EQ(i[0], 7);
+    ASSERT_EQ(Read_Doubles_Line(f, d, 2), 1);
+    EXPECT_EQ(d[0], 2);
+    EXPECT_EQ(d[1], 0);
+    ASSERT_EQ(Read_Ints_Line(f, i, 2), 1);
+    EXPECT_EQ(i[0], 0);
+    EXPECT_EQ(i[1], 0);
+    ASSERT_EQ(Read_Ints_Line(f, i, 3), 1);
+    EXPECT_EQ(i[0], INT_MIN);
+    EXPECT_EQ(i[1], INT_MAX);
+    EXPECT_EQ(i[2], 12);
+    EXPECT_EQ(Read_Ints_Line(f, i, 1), 0);
     std::fclose(f);
 }
 

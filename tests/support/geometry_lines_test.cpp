@@ -66,6 +66,10 @@ TEST(GeometryLines, ProjectionsDistancesAndExtent)
     EXPECT_NEAR(Distance_Point_Line(5, 5, 0, 0, 10, 0), 5, 1e-12);
     EXPECT_NEAR(Distance_Point_Line(1, 7, 3, 0, 3, 10), 2, 1e-12);
     EXPECT_NEAR(Distance_Point_Line(0, 5, 0, 0, 4, 3), 4, 1e-12);  // |cross| / |d| = 20/5
+    // A line of zero length: the distance from its point (3-4-5 triangles).
+    EXPECT_NEAR(Distance_Point_Line(3, 4, 0, 0, 0, 0), 5, 1e-12);
+    EXPECT_NEAR(Distance_Point_Line(4, 5, 1, 1, 1, 1), 5, 1e-12);
+    EXPECT_NEAR(Distance_Point_Line(1, 1, 1, 1, 1, 1), 0, 1e-12);
 
     double x[2] = {0, 3}, y[2] = {5, -1};
     Project_Points_on_Line(2, x, y, 0, 0, 1, 1);

@@ -230,8 +230,8 @@ TEST_F(UgraTest, IntListText)
     EXPECT_EQ(Int_List_Text(static_cast<int>(many.size()), many.data()), expected);
 }
 
-// German number words written out by hand, with the spellings "sechszehn" and "dreissig" that
-// the reports use.
+// German number words written out by hand (Duden: "sechzehn"; "dreissig" as the reports spell
+// it).
 TEST_F(UgraTest, NumberWords)
 {
     struct Case {
@@ -246,7 +246,9 @@ TEST_F(UgraTest, NumberWords)
         {11, "Elf"},
         {12, "Zw\x94lf"},
         {15, "F\x81nfzehn"},
-        {16, "Sechszehn"},
+        {16, "Sechzehn"},
+        {1016, "Eintausendsechzehn"},
+        {316, "Dreihundertsechzehn"},
         {17, "Siebzehn"},
         {19, "Neunzehn"},
         {20, "Zwanzig"},

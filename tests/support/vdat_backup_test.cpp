@@ -127,6 +127,49 @@ TEST_F(VDatBackup, WriteChangedRemove)
     EXPECT_EQ(VDat_Backup_Exists(), 0);
 }
 
+// A folder deep enough that its name and the data set's name pass 286 characters: the three
+// names stay apart, a changed backup is seen as changed and an aborted run's work is offered.
+TEST_F(VDatBackup, LongNamesStayApartAndTheBackupIsOffered)
+{
+    std::string deep = dir() + name + "_tief";
+    for (int k = 0; k < 3; ++k)
+        deep += "/" + std::string(100, static_cast<char>('a' + k));
+    ASSERT_EQ(std::system(("mkdir -p '" + deep + "'").c_str()), 0);
+    const std::string pos = std::string(20, 'p');
+    ASSERT_GE((deep + "/" + pos).size(), 286u);
+    VDat_Setup_Backup(read_data, write_data, (deep + "/").c_str(), pos.c_str(), nullptr, nullptr);
+    EXPECT_EQ(std::string(VDat_Backup_Name()), deep + "/" + pos + ".bak");
+    EXPECT_EQ(std::string(VDat_Clc_Backup_Name()), deep + "/" + pos + ".clcbak");
+    EXPECT_EQ(std::string(VDat_Compare_Name()), deep + "/" + pos + ".cmp");
+    put(VDat_Backup_Name(), "DECK\nDecke 2 ungesichert\n");
+    EXPECT_EQ(VDat_Changed_against_Backup(), 1);
+    WKE_Script_Answer(1);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    EXPECT_EQ(data, "DECK\nDecke 2 ungesichert\n");
+    std::system(("rm -rf '" + dir() + name + "_tief'").c_str());
+}
+
+// A name beyond any path the system opens is refused, never cut: no backup is written under
+// another name, a comparison says "changed", and the user is told.
+TEST_F(VDatBackup, NameTooLongForAnyPathIsRefused)
+{
+    const std::string far(VDat_Backup_Name_Size, 'x');
+    Set_Message_Mode(2);
+    MessageList[0].closed = 0;
+    MessageList[0].count = 0;
+    MessageList[0].capacity = 0;
+    Current_MessageList = 0;
+    VDat_Setup_Backup(read_data, write_data, dir().c_str(), far.c_str(), nullptr, nullptr);
+    EXPECT_STREQ(VDat_Backup_Name(), "");
+    EXPECT_STREQ(VDat_Clc_Backup_Name(), "");
+    EXPECT_STREQ(VDat_Compare_Name(), "");
+    EXPECT_EQ(VDat_Write_Backup(), 1);
+    EXPECT_EQ(VDat_Changed_against_Backup(), 1);
+    EXPECT_EQ(Check_Temporary_Backup(), 0);
+    ASSERT_GE(MessageList[0].count, 1);
+    EXPECT_NE(std::string(MessageList[0].lines[0]).find("zu lang"), std::string::npos);
+}
+
 TEST_F(VDatBackup, NoBackupReturnsAtOnce)
 {
     WKE_Script_Answer(1);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -322,7 +324,7 @@ TEST_F(VDatTest, BlobsHoldAnyBytes)
 // they were written.
 TEST_F(VDatTest, TextsThatWouldReadBackAsAnotherTextAreRefused)
 {
-    for (const char *text : {"Holz\x8C" "C24", "\x8C", "ab\x8C", "!\xA7$%&/()=?"}) {
+    for (const char *text : {"Holz\x8C" "C24", "\x8C", "ab\x8C", "!\xA7$%&/()=?", " ", "\t"}) {
         const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(text, 't'), 1) << text; });
         EXPECT_EQ(w, "") << text;
     }
@@ -333,6 +335,28 @@ TEST_F(VDatTest, TextsThatWouldReadBackAsAnotherTextAreRefused)
         char dest[64];
         ASSERT_EQ(VDat_Read_Field(dest, 't', 1.0, 0, sizeof dest), 0) << text;
         EXPECT_STREQ(dest, text);
+    }
+}
+
+// A double comes back as it was saved: " %e" where its seven digits read back exactly (the
+// bytes of the old files), otherwise the shortest digits that do.
+TEST_F(VDatTest, DoublesComeBackExactly)
+{
+    struct Case {
+        double value;
+        const char *text;
+    } cases[] = {{1.5, " 1.500000e+00 "},        {-1.0, " -1.000000e+00 "},
+                 {0.002, " 2.000000e-03 "},      {123456789.123, " 123456789.123 "},
+                 {1.0 / 3.0, " 0.3333333333333333 "}, {-0.0, " -0.000000e+00 "}};
+    for (const Case &c : cases) {
+        const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(&c.value, 'd'), 0); });
+        EXPECT_EQ(w, c.text) << c.value;
+        Input in(" 1.0" + w);
+        ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
+        double back = 0;
+        ASSERT_EQ(VDat_Read_Field(&back, 'd', 1.0, 0), 0);
+        EXPECT_EQ(back, c.value) << c.text;
+        EXPECT_EQ(std::signbit(back), std::signbit(c.value));
     }
 }
 
