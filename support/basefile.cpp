@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -256,15 +258,23 @@ int Remove_Base_Files(const char *pattern)
         dir = ".";
     else if (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\'))
         dir.pop_back();
+    // Each name is removed in the folder opened once, without following a link: a link at a
+    // matching name is removed itself, never the file it points to (in a shared folder another
+    // user may have put it there), and a folder is never removed.
+    const int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd < 0)
+        return 0;
     int count = 0;
     for (const std::string &found : WKE_List_Files(dir.c_str(), name_part.c_str())) {
-        const std::string name = dir_part + found;
-        char full[PATH_MAX];
-        if (!realpath(name.c_str(), full) || std::strlen(full) > static_cast<size_t>(kBase_Name_Max))
+        if ((dir_part + found).size() > static_cast<size_t>(kBase_Name_Max))
             continue;
-        std::remove(full);
+        struct stat st;
+        if (fstatat(dir_fd, found.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        unlinkat(dir_fd, found.c_str(), 0);
         ++count;
     }
+    close(dir_fd);
     return count;
 }
 

@@ -45,6 +45,7 @@ int Copy_Base_File(const char *source, const char *target, int flag);
 int Rename_Base_File(const char *old_name, const char *new_name);
 // Removes every file matching the joined pattern ("*" and "?" in its name part, letter case
 // ignored); returns the number of files it tried to remove, -1 when the pattern is over-long.
+// A symbolic link at a matching name is removed itself, never followed; folders are left.
 int Remove_Base_Files(const char *pattern);
 
 // Creates a new empty file of a unique name in the "TEMP" directory and writes its name into

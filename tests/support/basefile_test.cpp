@@ -151,6 +151,26 @@ TEST_F(BaseFileTest, FileOperationsOnJoinedNames)
     EXPECT_EQ(Remove_Base_Files("*.none"), 0);
 }
 
+// A matching name that is a link (another user's, in a shared folder) is removed as a name: the
+// file it points to stays, as does a folder of a matching name.
+TEST_F(BaseFileTest, RemovingByPatternNeverFollowsALink)
+{
+    Set_Base_Path((root + "/p_").c_str());
+    const std::string private_dir = root + "/private";
+    ASSERT_EQ(mkdir(private_dir.c_str(), 0700), 0);
+    write_file(private_dir + "/keep.bak", "private");
+    ASSERT_EQ(symlink((private_dir + "/keep.bak").c_str(), (root + "/p_link.bak").c_str()), 0);
+    ASSERT_EQ(mkdir((root + "/p_dir.bak").c_str(), 0700), 0);
+    write_file(root + "/p_own.bak", "own");
+
+    EXPECT_EQ(Remove_Base_Files("*.bak"), 2);
+    EXPECT_EQ(read_all(private_dir + "/keep.bak"), "private");
+    struct stat st;
+    EXPECT_NE(lstat((root + "/p_link.bak").c_str(), &st), 0);
+    EXPECT_FALSE(exists(root + "/p_own.bak"));
+    EXPECT_TRUE(exists(root + "/p_dir.bak"));
+}
+
 TEST_F(BaseFileTest, TemporaryNamesAreCreatedInTemp)
 {
     char a[261], b[261];
