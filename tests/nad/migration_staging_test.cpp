@@ -1,6 +1,7 @@
-// The migration of the old combined set file in a DRAM folder that other users may write: its
-// staging folder is a fresh one of its own, so that nothing another user put at a name beside
-// the set folder is ever emptied or removed.
+// The migration of the old combined set file: its staging folder is a fresh one of its own, so
+// that nothing another user put at a name beside the set folder is ever emptied or removed. (A
+// DRAM that others may write is refused as a whole; the folder of another user stands here as one
+// left from a time when the folder was shared.)
 
 #include "nad/nadfile.h"
 #include "nad/nadset.h"
@@ -27,7 +28,7 @@ TEST_F(MigrationStaging, AFolderOfAnotherUserAtTheOldStagingNameIsLeftAlone)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to give a folder to another user";
-    for (const mode_t share : {mode_t(01777), mode_t(02777)}) {
+    for (const mode_t share : {mode_t(0755), mode_t(0700)}) {
         SCOPED_TRACE(share);
         NAD_Module_Reset();
         ASSERT_EQ(WKE_Remove_Tree((dram + "/NADS").c_str()), 0);
