@@ -707,7 +707,7 @@ int box_curve(double x1, double y1, double x2, double y2, const double *position
         if (has_text2)
             OliPlot_TextCentred(t2x, t2y, text2);
     } else {
-        OliPlot_Raw(" 13 %lf\n", h);
+        text_height(h);
         OliPlot_SetTextAngle(PI / 2);
         OliPlot_AngledCentredText(tx, mid, text1 ? text1 : "");
         OliPlot_SetTextAngle(0);

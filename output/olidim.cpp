@@ -89,6 +89,8 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
                          const char *sup, double shift, int side)
 {
     State &s = S();
+    if (!drawable({x1, y1, x2, y2, h, shift}))
+        return 0;
     OliPlot_GroupBegin();
     rotate(s.rot, x1, y1, &x1, &y1);
     rotate(s.rot, x2, y2, &x2, &y2);
@@ -139,7 +141,7 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
     while (a > 2 * PI)
         a -= 2 * PI;
     s.text_angle = a;
-    OliPlot_Raw(" 13 %lf\n", 2.1 * h);
+    text_height(2.1 * h);
     OliPlot_Raw("%s", " 8 6\n");
     double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     double nx = -sn / sy, ny = c / sy;
@@ -171,7 +173,7 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
     }
     OliPlot_AngledCentredText(tx, ty, value);
     if (sup && sup[0]) {
-        OliPlot_Raw(" 13 %lf\n", 1.575 * h);
+        text_height(1.575 * h);
         double along = s.angle_sign * 0.4 * len * 2.1 * h / sx;
         OliPlot_AngledText(tx + along * c + 0.525 * h / sy * -sn, ty + along * sn + 0.525 * h / sy * c,
                            sup);
@@ -429,10 +431,12 @@ void OliPlot_Arrow(double xt, double yt, double xe, double ye, double len, doubl
 void OliPlot_AxisCross(double x, double y, const char *text1, const char *text2, double size,
                        double angle)
 {
+    if (!drawable({x, y, size, angle}))
+        return;
     OliPlot_GroupBegin();
     OliPlot_Raw("%s", " 4 4\n 38 0   0\n");
     OliPlot_FillPattern(55);
-    OliPlot_Raw(" 13 %lf\n", size > 0.75 ? size / 4 : 0.1875);
+    text_height(size > 0.75 ? size / 4 : 0.1875);
     OliPlot_Raw("%s", " 8 6\n");
     double e = size / S().smax, f = 0.2 * e, g = 0.1 * e;
     double ca = std::cos(angle), sa = std::sin(angle);
@@ -476,7 +480,7 @@ void leader(double x1, double y1, double x2, double y2, bool marked, int no_mark
         Linograf_SetFont(4);
     }
     if (marked)
-        OliPlot_Raw(" 13 %lf\n", h);
+        text_height(h);
     double end = marked ? x2 + (len + 2) * 0.82 * h / sy : x2 + (1 + len) * h / sy;
     bool near_start = std::fabs(x1 - x2) <= std::fabs(x1 - end);
     OliPlot_Line(x2, y2, end, y2);

@@ -65,6 +65,12 @@ bool drawable_points(int n, const double *x, const double *y)
     return true;
 }
 
+void text_height(double cm)
+{
+    if (drawable({cm}))
+        OliPlot_Raw(" 13 %lf\n", cm);
+}
+
 void paper(double x, double y, double *X, double *Y)
 {
     double xr, yr;
@@ -269,9 +275,14 @@ double OliPlot_GetTextAngle() { return S().text_angle; }
 
 void OliPlot_SetTextAngle(double a)
 {
+    // Whole turns in one step (a loop of 2 pi never ends for 1e300); a multiple of 2 pi keeps
+    // 2 pi as the loop of the old rule did.
     a *= S().angle_sign;
-    while (a > 2 * PI)
-        a -= 2 * PI;
+    if (a > 2 * PI) {
+        a = std::fmod(a, 2 * PI);
+        if (a == 0)
+            a = 2 * PI;
+    }
     S().text_angle = a;
 }
 

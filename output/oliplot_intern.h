@@ -67,6 +67,8 @@ void widen(double x, double y);
 // message says that an element was left out.
 bool drawable(std::initializer_list<double> values);
 bool drawable_points(int n, const double *x, const double *y);
+// Record 13, the text height in cm; nothing (and said) for a height that is no finite number.
+void text_height(double cm);
 void paper(double x, double y, double *X, double *Y);  // rotated and scaled
 void quoted(const char *text);                          // «text» without a line end
 void polygon_record(int n, const double *X, const double *Y, bool trailing_blank);

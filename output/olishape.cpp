@@ -430,7 +430,7 @@ void OliPlot_BoxedLabel(double x, double y, double h, double s, const char *text
 
 void OliPlot_BoxedTextH(double x, double y, double h, const char *text)
 {
-    OliPlot_Raw(" 13 %lf\n", h);
+    text_height(h);
     OliPlot_BoxedText(text, x, y, h, S().sy);
 }
 

@@ -180,3 +180,88 @@ TEST(DrawingFamilies, SymbolsStandWhereTheyAreGiven)
 }
 
 }  // namespace drawing_families_test
+
+namespace drawing_families_test {
+
+// Every writer of a drawing, each number in turn replaced by a hostile value: nothing that is no
+// number reaches the list, nothing runs away, and the viewer reads what is written without an
+// unknown record.
+TEST(DrawingFamilies, EveryWriterTakesHostileNumbers)
+{
+    using Call = std::function<void(const double *)>;  // the writer with its numbers from a[]
+    struct Writer {
+        const char *name;
+        int count;  // numbers of the call
+        Call call;
+        bool call_rows = false;  // a row of load arrows
+    } writers[] = {
+        {"Line", 4, [](const double *a) { OliPlot_Line(a[0], a[1], a[2], a[3]); }},
+        {"FillRect", 4, [](const double *a) { OliPlot_FillRect(a[0], a[1], a[2], a[3]); }},
+        {"OffsetLine", 6, [](const double *a) { OliPlot_OffsetLine(a[0], a[1], a[2], a[3], a[4], a[5]); }},
+        {"Arc", 5, [](const double *a) { OliPlot_Arc(a[0], a[1], a[2], a[3], a[4]); }},
+        {"ArcOffset", 5, [](const double *a) { OliPlot_ArcOffset(a[0], a[1], a[2], a[3], a[4]); }},
+        {"FillSector", 5, [](const double *a) { OliPlot_FillSector(a[0], a[1], a[2], a[3], a[4]); }},
+        {"FillCircle", 3, [](const double *a) { OliPlot_FillCircle(a[0], a[1], a[2]); }},
+        {"FillCircleRound", 3, [](const double *a) { OliPlot_FillCircleRound(a[0], a[1], a[2]); }},
+        {"FillRing", 4, [](const double *a) { OliPlot_FillRing(a[0], a[1], a[2], a[3]); }},
+        {"Slot", 4, [](const double *a) { OliPlot_Slot(a[0], a[1], a[2], a[3]); }},
+        {"FillSlot", 4, [](const double *a) { OliPlot_FillSlot(a[0], a[1], a[2], a[3]); }},
+        {"FillRectWithHole", 8,
+         [](const double *a) { OliPlot_FillRectWithHole(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }},
+        {"Band", 5, [](const double *a) { OliPlot_Band(a[0], a[1], a[2], a[3], a[4], 1); }},
+        {"HatchedStrip", 5, [](const double *a) { OliPlot_HatchedStrip(a[0], a[1], a[2], a[3], a[4], 1); }},
+        {"BoxedText", 4, [](const double *a) { OliPlot_BoxedText("A", a[0], a[1], a[2], a[3]); }},
+        {"CircledText", 4, [](const double *a) { OliPlot_CircledText(a[0], a[1], a[2], a[3], "12"); }},
+        {"Texts", 2,
+         [](const double *a) {
+             OliPlot_Text(a[0], a[1], "t");
+             OliPlot_TextCentred(a[0], a[1], "t");
+             OliPlot_TextCentredTurned(a[0], a[1], "t");
+             OliPlot_AlignedTextF(a[0], a[1], 4, 4, "%s", "t");
+             OliPlot_AngledText(a[0], a[1], "t");
+         }},
+        {"Arrow", 6, [](const double *a) { OliPlot_Arrow(a[0], a[1], a[2], a[3], a[4], a[5]); }},
+        {"AxisCross", 4, [](const double *a) { OliPlot_AxisCross(a[0], a[1], "x", "y", a[2], a[3]); }},
+        {"DimensionM", 5, [](const double *a) { OliPlot_DimensionM(a[0], a[1], a[2], a[3], a[4]); }},
+        {"DimensionCm", 6, [](const double *a) { OliPlot_DimensionCm(0, a[0], a[1], a[2], a[3], a[4], a[5]); }},
+        {"DimensionMm", 5, [](const double *a) { OliPlot_DimensionMm(a[0], a[1], a[2], a[3], a[4], 0); }},
+        {"LeaderText", 5, [](const double *a) { OliPlot_LeaderText(a[0], a[1], a[2], a[3], a[4], "%s", "t"); }},
+        {"LineLoad", 6, [](const double *a) { OliPlot_LineLoad(a[0], a[1], a[2], a[3], a[4], a[5], "q"); }, true},
+        {"MomentArc", 7,
+         [](const double *a) { OliPlot_MomentArc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], 1, 0.2, "M"); }},
+        {"SupportSymbol", 4, [](const double *a) { OliPlot_SupportSymbol(a[0], a[1], a[2], 5, 1, 1, a[3]); }},
+        {"LoadArrowV", 3, [](const double *a) { OliPlot_LoadArrowV(a[0], a[1], a[2], "F"); }},
+        {"SlopedArrowRow", 6, [](const double *a) { OliPlot_SlopedArrowRow(a[0], a[1], a[2], a[3], a[4], a[5]); },
+         true},
+    };
+    const double base[8] = {1, 2, 5, 4, 2, 1, 6, 3};
+    const double hostile[] = {NAN, -INFINITY, 1e300, -1e300, 0};
+    for (const Writer &w : writers) {
+        // One drawing per hostile number, all in one list.
+        int drawings = 0;
+        Rendered r = Render([&](FILE *f) {
+            for (int k = 0; k < w.count; ++k) {
+                for (double h : hostile) {
+                    // Rows of load arrows at a huge length draw their bounded number of arrows
+                    // (the symbol tests count them); here only what is no number.
+                    if (std::fabs(h) == 1e300 && (w.call_rows))
+                        continue;
+                    double a[8];
+                    std::copy(base, base + 8, a);
+                    a[k] = h;
+                    OliPlot_Header1(f, 0, 0, 10, 10, 1, 0, nullptr);
+                    w.call(a);
+                    OliPlot_Raw("%s", " -1\n");
+                    ++drawings;
+                }
+            }
+        });
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(r.bytes.find("nan"), std::string::npos);
+        EXPECT_EQ(r.bytes.find("inf"), std::string::npos);
+        EXPECT_EQ(int(r.drawings.size()), drawings);
+        EXPECT_EQ(r.layout.unknown, 0);
+    }
+}
+
+}  // namespace drawing_families_test
