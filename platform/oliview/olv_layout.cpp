@@ -959,6 +959,9 @@ private:
         double angle = 0;
     };
 
+    // Factor by which the drawing being laid out is drawn smaller to fit its page.
+    double graphic_shrink_ = 1.0;
+
     void graphic(const OlvBlock &b)
     {
         const OlvGraphic &g = b.graphic;
@@ -992,6 +995,7 @@ private:
             w *= shrink;
             h *= shrink;
         }
+        graphic_shrink_ = shrink;
         // The captions above a drawing stay on its page.
         double above = 0;
         for (size_t k = 0; k < upper; ++k)
@@ -1252,8 +1256,13 @@ private:
             wcm = img.width() / d * 2.54;
             hcm = img.height() / d * 2.54;
         }
-        if (!finite_point(x, y) || !(wcm < 100 && hcm < 100))
+        // A picture shrinks with its drawing; one that cannot stand on the page is said.
+        wcm *= graphic_shrink_;
+        hcm *= graphic_shrink_;
+        if (!finite_point(x, y) || !(wcm < 100 && hcm < 100)) {
+            warn("Bild au\xE1" "erhalb der Seite nicht gezeigt: " + r.text.substr(0, 60));
             return;
+        }
         OlvItem it;
         it.kind = OlvItem::Image;
         it.rect = QRectF(x, y - hcm, wcm, hcm);

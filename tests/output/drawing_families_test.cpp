@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing_render.h"
+#include "output/olidiagram.h"
 #include "output/olisymbol.h"
 #include "output/oliplot.h"
 
@@ -262,6 +263,54 @@ TEST(DrawingFamilies, EveryWriterTakesHostileNumbers)
         EXPECT_EQ(int(r.drawings.size()), drawings);
         EXPECT_EQ(r.layout.unknown, 0);
     }
+}
+
+}  // namespace drawing_families_test
+
+namespace drawing_families_test {
+
+TEST(DrawingFamilies, MemberDiagramAndBoxCurvesStandInTheirPlace)
+{
+    // A member from (1, 5) to (9, 5) with the values 1, 3, 2 at 0, 4 and 8 (scale 1, drawn to
+    // the -y side): the area runs from x = 1 to 9 and from y = 5 down to 5 - 3 = 2, on the page
+    // 5 to 8 cm below the top of the 10 cm box.
+    Rendered member = Ten([] {
+        OliPlot_MemberDiagramData d;
+        OliPlot_MemberDiagramInit(&d, 3);
+        d.x1 = 1;
+        d.y1 = 5;
+        d.x2 = 9;
+        d.y2 = 5;
+        const double st[3] = {0, 4, 8}, v[3] = {1, 3, 2};
+        for (int i = 0; i < 3; ++i) {
+            d.stations[i] = st[i];
+            d.values[i] = v[i];
+        }
+        OliPlot_MemberDiagram(&d);
+        OliPlot_MemberDiagramFree(&d);
+    });
+    ASSERT_EQ(member.drawings.size(), 1u);
+    const QRectF box = member.first().box;
+    Expect_Rect(Bounds(Of_Kind(member.first(), OlvItem::Poly)), box.left() + 1, box.top() + 5, 8, 3, 1e-6);
+    std::vector<std::string> texts;
+    for (const OlvItem *t : Of_Kind(member.first(), OlvItem::Text))
+        texts.push_back(t->text.toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"1.00", "3.00", "+", "2.00"}));
+    Keep(member, "member_diagram.png");
+
+    // A box curve of the values 0.2 .. 2.0 in the box (0.5, 0.5) - (5, 5) with text height 0.3:
+    // the area fills x from 0.5 + 0.3 - 0.04 = 0.76 to 5 and stays inside the box.
+    Rendered curve = Ten([] {
+        const double pos[6] = {0, 1, 2, 3, 4, 5}, val[6] = {0.2, 1.4, 2.0, 1.6, 0.9, 0.1};
+        EXPECT_EQ(OliPlot_BoxCurve(0.5, 0.5, 5.0, 5.0, pos, val, 6, "z [m]", "Spannung", 0.3), 1);
+    });
+    ASSERT_EQ(curve.drawings.size(), 1u);
+    const QRectF area = Bounds(Of_Kind(curve.first(), OlvItem::Poly));
+    EXPECT_NEAR(area.left(), box.left() + 0.76, 1e-6);
+    EXPECT_NEAR(area.right(), box.left() + 5, 1e-6);
+    EXPECT_GE(area.top(), box.top() + 5 - 1e-6);
+    EXPECT_LE(area.bottom(), box.bottom() - 0.5 + 1e-6);
+    Keep(curve, "box_curve.png");
 }
 
 }  // namespace drawing_families_test

@@ -2,6 +2,8 @@
 // viewer's reader, laid out on A4 and measured in page cm (or painted and measured in pixels).
 // Expected positions follow from the window and the scales the caller gave, worked out by hand.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -523,6 +525,38 @@ TEST(DrawingRender, DimensionTextsOfNonFiniteAndLargeLengths)
     for (const std::string &t : texts)
         EXPECT_EQ(t.find('-'), std::string::npos) << t;
     EXPECT_EQ(r.bytes.find("nan"), std::string::npos);
+}
+
+}  // namespace drawing_render_test
+
+namespace drawing_render_test {
+
+TEST(DrawingRender, AnEmbeddedPictureShrinksWithItsDrawing)
+{
+    // A 4 x 4 cm picture (an 8 x 8 pixel PNG) with its lower left corner at (1, 4) in a drawing
+    // 10 x 40 cm, drawn at 25.7 / 40 of its size: the picture is 4 * 25.7 / 40 = 2.57 cm wide
+    // and its lower edge stands 36 * 25.7 / 40 cm below the top of the drawing.
+    QImage tiny(8, 8, QImage::Format_RGB32);
+    tiny.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(tiny.save(&buffer, "PNG"));
+    std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 40\n 75 4098 1 4 4 4 \xAE.png\xAF\n{\n";
+    list += png.toHex().toStdString() + "\n}\n 1  0 0 10 40\n -1\n";
+    Rendered r = Render_Bytes(list);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    std::vector<const OlvItem *> pictures = Of_Kind(r.first(), OlvItem::Image);
+    ASSERT_EQ(pictures.size(), 1u);
+    const double f = (OLV_BOTTOM - OLV_TOP) / 40;
+    EXPECT_NEAR(pictures[0]->rect.width(), 4 * f, 1e-6);
+    EXPECT_NEAR(pictures[0]->rect.left(), r.first().box.left() + 1 * f, 1e-6);
+    EXPECT_NEAR(pictures[0]->rect.bottom(), r.first().box.top() + 36 * f, 1e-6);
+    // A picture of 200 cm does not fit any page: it is named, not left out in silence.
+    std::string big = list;
+    big.replace(big.find(" 4 4 4 "), 7, " 4 200 200 ");
+    Rendered huge = Render_Bytes(big);
+    EXPECT_TRUE(huge.warned("Bild"));
 }
 
 }  // namespace drawing_render_test
