@@ -252,6 +252,13 @@ long long round_multiple(double x)
     return 1000000000000000LL;
 }
 
+// The first tick that is drawn: the first multiple of stroke_every from first on.
+long long first_stroke(const AxisTicks &t)
+{
+    long long k = t.first / t.stroke_every * t.stroke_every;
+    return k < t.first ? k + t.stroke_every : k;
+}
+
 std::string tick_text(const AxisTicks &t, long long k)
 {
     char number[64];
@@ -345,9 +352,7 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
     if (c->x_step > 0 && std::isfinite(c->x_step)) {
         AxisTicks t = axis_ticks(c->x_min, c->x_max, c->x_step, sx, true);
         OliPlot_Raw("%s", " 13 0.200000\n");
-        for (long long k = t.first; k <= t.last; ++k) {
-            if (k % t.stroke_every != 0)
-                continue;
+        for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;
             if (k % t.label_every == 0) {
                 std::string number = tick_text(t, k);
@@ -382,9 +387,7 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
     if (c->y_step > 0 && std::isfinite(c->y_step)) {
         AxisTicks t = axis_ticks(c->y_min, c->y_max, c->y_step, sy, false);
         OliPlot_Raw("%s", " 13 0.200000\n");
-        for (long long k = t.first; k <= t.last; ++k) {
-            if (k % t.stroke_every != 0)
-                continue;
+        for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;
             if (k % t.label_every == 0) {
                 std::string number = tick_text(t, k);
@@ -504,9 +507,7 @@ void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int 
     const double down = y_direction != 0 ? -1.0 : 1.0, back = x_direction == 1 ? 1.0 : -1.0;
     std::fputs(" 13 0.200000\n", stream);
     AxisTicks tx = axis_ticks(xmin, xmax, round_step(xmax - xmin), sx, true);
-    for (long long k = tx.first; k <= tx.last; ++k) {
-        if (k % tx.stroke_every != 0)
-            continue;
+    for (long long k = first_stroke(tx); k <= tx.last; k += tx.stroke_every) {
         double v = static_cast<double>(k) * tx.step;
         OliPlot_Line(v, -q, v, q);
         if (k % tx.label_every == 0 && k != 0)
@@ -514,9 +515,7 @@ void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int 
                                  tick_text(tx, k).c_str());
     }
     AxisTicks ty = axis_ticks(ymin, ymax, round_step(ymax - ymin), sy, false);
-    for (long long k = ty.first; k <= ty.last; ++k) {
-        if (k % ty.stroke_every != 0)
-            continue;
+    for (long long k = first_stroke(ty); k <= ty.last; k += ty.stroke_every) {
         double v = static_cast<double>(k) * ty.step;
         OliPlot_Line(-p, v, p, v);
         if (k % ty.label_every == 0)

@@ -168,6 +168,35 @@ TEST(DrawingRender, ChartNumbersNeverRunIntoEachOther)
     }
 }
 
+TEST(DrawingRender, ChartWithAStepFarBelowItsRangeDrawsABoundedNumberOfTicks)
+{
+    // 0 .. 1e12 in steps of 1e-3 would be 1e15 ticks: strokes and numbers stand at round
+    // multiples of the step, at most a thousand strokes, each number at its tick.
+    OliPlot_ChartData c = Chart(0, 1e12, 1e-3, 0, 1, -1);
+    Rendered r = Render_Chart(c);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    ChartMap m{c, r.first().box};
+    std::vector<Tick> ticks = Ticks(r.first(), m, true);
+    EXPECT_GE(ticks.size(), 2u);
+    EXPECT_LE(ticks.size(), 1001u);
+    // Each number reads the value of the stroke nearest to it (strokes stand 0.007 cm apart).
+    int numbers = 0;
+    for (const OlvItem *s : Of_Kind(r.first(), OlvItem::Text)) {
+        if (s->text.isEmpty())
+            continue;
+        const double at = Olv_Text_Box(*s).center().x();
+        const Tick *nearest = nullptr;
+        for (const Tick &t : ticks)
+            if (!nearest || std::fabs(t.at - at) < std::fabs(nearest->at - at))
+                nearest = &t;
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_LT(std::fabs(nearest->at - at), 1e-4);
+        EXPECT_NEAR(Number_Of(*s), nearest->value, 1e-6 * 1e12) << s->text.toStdString();
+        ++numbers;
+    }
+    EXPECT_GE(numbers, 2);
+}
+
 // ---- Axes inside the window for every range --------------------------------------------------
 
 TEST(DrawingRender, ChartAxesAndTicksStayInsideTheWindowForEveryRange)
