@@ -521,6 +521,7 @@ TEST(DrawingRender, AlignedChainMeasuresNeighboursAlongTheLine)
             for (double t : {0.0, 3.0, 1.0})
                 OliDimChain_AddPoint(chain, 5 - t * s, t * c);
             OliDimChain_DrawAligned(chain, "m", 6, 0, angle, 0.2, 1, 0);
+            PtrArr_delete(chain);  // the points and the slots are freed by the chain
             OliPlot_Raw("%s", " -1\n");
         });
         ASSERT_EQ(r.drawings.size(), 1u);
