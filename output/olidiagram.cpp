@@ -2,8 +2,11 @@
 
 #include "output/olidiagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "output/linograf.h"
@@ -11,6 +14,7 @@
 #include "output/oliplot_intern.h"
 #include "support/geometry.h"
 #include "support/memory.h"
+#include "support/message.h"
 #include "support/sortround.h"
 
 using namespace oliplot;
@@ -196,11 +200,18 @@ OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c)
 
 int OliPlot_ChartTickDecimals(double step)
 {
-    if (Round_Decimals(step - 0.1, 2) < 0)
-        return 2;
-    if (Round_Decimals(step - 1, 1) < 0)
-        return 1;
-    return 0;
+    // The fewest decimals that write the step itself, so that every multiple of it reads its
+    // own value (0.25 needs two, 2.5e-4 five); a step no decimal fraction writes (1/3) gets
+    // four significant digits.
+    if (!(step > 0) || !std::isfinite(step))
+        return 0;
+    for (int d = 0; d <= 12; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::fmax(1.0, scaled))
+            return d;
+    }
+    const int d = 3 - static_cast<int>(std::floor(std::log10(step)));
+    return d < 0 ? 0 : (d > 15 ? 15 : d);
 }
 
 namespace {
@@ -211,6 +222,80 @@ void label(char *out, const char *in)
     std::memcpy(out, in, 99);
     out[99] = '\0';
 }
+
+// Font size of tick numbers (cm), the advance of one of their characters (digits, sign and point
+// of the sans-serif font stay below 0.64 of the size) and the gap kept between two numbers.
+constexpr double kTickFont = 0.2;
+constexpr double kTickCharWidth = 0.64 * kTickFont;
+constexpr double kTickLineHeight = 1.2 * kTickFont;
+constexpr double kTickGap = 0.1;
+
+// The ticks of one axis: the multiples k * step from first to last that lie within the range,
+// both ends included. Every stroke_every-th tick is drawn and every label_every-th numbered
+// (counted from 0, so that the numbered ticks are round multiples).
+struct AxisTicks {
+    double step = 0;
+    long long first = 0, last = -1;
+    long long stroke_every = 1, label_every = 1;
+    char format[16] = "%.0f";
+};
+
+// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least x (each divides the larger ones
+// but 2 and 5, so thinned numbers stand on round multiples).
+long long round_multiple(double x)
+{
+    static const long long factors[3] = {1, 2, 5};
+    for (long long decade = 1; decade <= 1000000000000000LL; decade *= 10)
+        for (long long f : factors)
+            if (static_cast<double>(f * decade) >= x)
+                return f * decade;
+    return 1000000000000000LL;
+}
+
+// The first tick that is drawn: the first multiple of stroke_every from first on.
+long long first_stroke(const AxisTicks &t)
+{
+    long long k = t.first / t.stroke_every * t.stroke_every;
+    return k < t.first ? k + t.stroke_every : k;
+}
+
+std::string tick_text(const AxisTicks &t, long long k)
+{
+    char number[64];
+    double v = static_cast<double>(k) * t.step;
+    std::snprintf(number, sizeof number, t.format, v == 0 ? 0.0 : v);
+    return number;
+}
+
+// The ticks of the range lo..hi with step at paper cm per unit; across tells whether the
+// numbers stand beside each other along the axis (x) or above each other (y).
+AxisTicks axis_ticks(double lo, double hi, double step, double paper, bool across)
+{
+    AxisTicks t;
+    if (!(step > 0) || !std::isfinite(step) || !(paper > 0))
+        return t;
+    const double a = std::ceil(lo / step - 1e-9), b = std::floor(hi / step + 1e-9);
+    if (!std::isfinite(a) || !std::isfinite(b) || b < a || std::fabs(a) > 1e15 ||
+        std::fabs(b) > 1e15)
+        return t;
+    t.step = step;
+    t.first = static_cast<long long>(a);
+    t.last = static_cast<long long>(b);
+    std::snprintf(t.format, sizeof t.format, "%%.%df", OliPlot_ChartTickDecimals(step));
+    // Strokes of more than kMaxTicks ticks and numbers that would run into each other are
+    // thinned out to every 2nd, 5th, 10th, ... tick.
+    const double count = static_cast<double>(t.last - t.first + 1);
+    t.stroke_every = round_multiple(count / kMaxTicks);
+    double need = kTickLineHeight;
+    if (across) {
+        size_t widest = std::max(tick_text(t, t.first).size(), tick_text(t, t.last).size());
+        need = static_cast<double>(widest) * kTickCharWidth + kTickGap;
+    }
+    t.label_every = std::lcm(t.stroke_every, round_multiple(need / (step * paper)));
+    return t;
+}
+
+double clamp_to(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
@@ -247,46 +332,43 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
     }
     OliPlot_Header(stream, wx1, wy1, wx2, wy2, sx, sy, 0, nullptr);
     const double p = 0.1 / sx, q = 0.1 / sy;
+    // The axes cross at the origin where the ranges hold it, else at the end of each range
+    // nearest to it, so that they and their ticks stay inside the window for every range.
+    const double ax = clamp_to(0.0, c->x_min, c->x_max);
+    const double ay = clamp_to(0.0, c->y_min, c->y_max);
     char text[100];
 
     OliPlot_Raw("%s", " 13 0.250000\n 16 2.000000\n");
+    weight(2);
     solid();
-    OliPlot_Line(c->x_min, 0, c->x_max, 0);
+    OliPlot_Line(c->x_min, ay, c->x_max, ay);
     if (S().fill_mode) {
-        double hx[3] = {c->x_max + 2 * p, c->x_max, c->x_max}, hy[3] = {0, q, -q};
+        double hx[3] = {c->x_max + 2 * p, c->x_max, c->x_max}, hy[3] = {ay, ay + q, ay - q};
         OliPlot_Triangle(hx, hy);
     }
     label(text, c->x_label);
-    OliPlot_AngledTextF(c->x_max + 3 * p, 0, 4, c->arrangement == 3 ? 1 : 3, "%s", text);
+    OliPlot_AngledTextF(c->x_max + 3 * p, ay, 4, c->arrangement == 3 ? 1 : 3, "%s", text);
 
-    char format[16];
     if (c->x_step > 0 && std::isfinite(c->x_step)) {
-        std::snprintf(format, sizeof format, "%%.%df", OliPlot_ChartTickDecimals(c->x_step));
+        AxisTicks t = axis_ticks(c->x_min, c->x_max, c->x_step, sx, true);
         OliPlot_Raw("%s", " 13 0.200000\n");
-        for (int dir = -1; dir <= 1; dir += 2) {
-            for (int k = 1; k <= kMaxTicks; ++k) {
-                double v = dir * k * c->x_step;
-                if (dir < 0 ? !(v > c->x_min) : !(v < c->x_max))
-                    break;
-                if (dir < 0) {
-                    if (c->side == 0)
-                        OliPlot_AngledTextF(v, -2 * q, 2, 4, format, v);
-                    else
-                        OliPlot_AngledTextF(v, 1.5 * q, 0, 4, format, v);
-                } else {
-                    if (c->side == 0)
-                        OliPlot_AngledTextF(v, -2 * q, 0, 4, format, v);
-                    else
-                        OliPlot_AngledTextF(v, -1.5 * q, 2, 4, format, v);
-                }
-                weight(2);
+        for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
+            double v = static_cast<double>(k) * t.step;
+            if (k % t.label_every == 0) {
+                std::string number = tick_text(t, k);
+                if (c->side == 0)
+                    OliPlot_AngledTextF(v, ay - 2 * q, 0, 4, "%s", number.c_str());
+                else
+                    OliPlot_AngledTextF(v, ay - 1.5 * q, 2, 4, "%s", number.c_str());
+            }
+            weight(2);
+            solid();
+            OliPlot_Line(v, ay - q, v, ay + q);
+            if (c->grid) {
+                weight(1);
+                OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
+                OliPlot_Line(v, c->y_min, v, c->y_max);
                 solid();
-                OliPlot_Line(v, -q, v, q);
-                if (c->grid) {
-                    weight(1);
-                    OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
-                    OliPlot_Line(v, c->y_min, v, c->y_max);
-                }
             }
         }
     }
@@ -294,37 +376,40 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
     weight(2);
     OliPlot_Raw("%s", " 13 0.250000\n");
     solid();
-    OliPlot_Line(0, c->y_min, 0, c->y_max);
+    OliPlot_Line(ax, c->y_min, ax, c->y_max);
     if (S().fill_mode) {
-        double hx[3] = {0, p, -p}, hy[3] = {c->y_max + 2 * q, c->y_max, c->y_max};
+        double hx[3] = {ax, ax + p, ax - p}, hy[3] = {c->y_max + 2 * q, c->y_max, c->y_max};
         OliPlot_Triangle(hx, hy);
     }
     label(text, c->y_label);
-    OliPlot_AngledTextF(0, c->y_max + 2.5 * q, c->side == 2 ? 0 : 2, 4, "%s", text);
+    OliPlot_AngledTextF(ax, c->y_max + 2.5 * q, c->side == 2 ? 0 : 2, 4, "%s", text);
 
     if (c->y_step > 0 && std::isfinite(c->y_step)) {
-        std::snprintf(format, sizeof format, "%%.%df", OliPlot_ChartTickDecimals(c->y_step));
+        AxisTicks t = axis_ticks(c->y_min, c->y_max, c->y_step, sy, false);
         OliPlot_Raw("%s", " 13 0.200000\n");
-        for (int dir = -1; dir <= 1; dir += 2) {
-            for (int k = 1; k <= kMaxTicks; ++k) {
-                double v = dir * k * c->y_step;
-                if (dir < 0 ? !(v > c->y_min) : !(v < c->y_max))
-                    break;
+        for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
+            double v = static_cast<double>(k) * t.step;
+            if (k % t.label_every == 0) {
+                std::string number = tick_text(t, k);
                 if (c->arrangement == 1)
-                    OliPlot_AngledTextF(-1.5 * p, v, 4, 1, format, v);
+                    OliPlot_AngledTextF(ax - 1.5 * p, v, 4, 1, "%s", number.c_str());
                 else
-                    OliPlot_AngledTextF(1.5 * p, v, 4, 3, format, v);
-                weight(2);
+                    OliPlot_AngledTextF(ax + 1.5 * p, v, 4, 3, "%s", number.c_str());
+            }
+            weight(2);
+            solid();
+            OliPlot_Line(ax - p, v, ax + p, v);
+            if (c->grid) {
+                weight(1);
+                OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
+                OliPlot_Line(c->x_min, v, c->x_max, v);
                 solid();
-                OliPlot_Line(-p, v, p, v);
-                if (c->grid) {
-                    weight(1);
-                    OliPlot_Raw("%s", " 38 2 0.03 0.05 0\n");
-                    OliPlot_Line(c->x_min, v, c->x_max, v);
-                }
             }
         }
     }
+    // What the caller draws next starts solid and thin, whatever the grid left.
+    weight(1);
+    solid();
     return 0;
 }
 
@@ -338,20 +423,62 @@ int OliPlot_EndSwitch() { return end_switch; }
 
 // ---- Curve diagram ------------------------------------------------------------------------------
 
+namespace {
+
+// A tick step of 1, 2 or 5 times a power of ten that gives about five ticks over range.
+double round_step(double range)
+{
+    const double raw = range / 5;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * decade >= raw * (1 - 1e-9))
+            return f * decade;
+    return 10 * decade;
+}
+
+void say_not_finite(int skipped, int n)
+{
+    Put_Message("Kurvendiagramm: %d von %d Punkten ohne endliche Koordinaten nicht gezeichnet",
+                skipped, n);
+}
+
+}  // namespace
+
 void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int x_direction,
                      int y_direction, double width, double height)
 {
-    if (!end_switch || n <= 0 || !x || !y || !finite_all(n, x) || !finite_all(n, y))
+    if (!end_switch || n <= 0 || !x || !y)
         return;
-    double xmin = std::fmin(0.0, x[Index_of_Extreme(n, x, 0)]);
-    double xmax = std::fmax(0.0, x[Index_of_Extreme(n, x, 1)]);
-    double ymin = std::fmin(0.0, y[Index_of_Extreme(n, y, 0)]);
-    double ymax = std::fmax(0.0, y[Index_of_Extreme(n, y, 1)]);
+    // Points without finite coordinates are left out (the curve is broken there) and said.
+    std::vector<bool> good(n);
+    int skipped = 0;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (int i = 0; i < n; ++i) {
+        good[i] = std::isfinite(x[i]) && std::isfinite(y[i]);
+        if (!good[i]) {
+            ++skipped;
+            continue;
+        }
+        xmin = std::fmin(xmin, x[i]);
+        xmax = std::fmax(xmax, x[i]);
+        ymin = std::fmin(ymin, y[i]);
+        ymax = std::fmax(ymax, y[i]);
+    }
+    if (skipped == n) {
+        say_not_finite(skipped, n);
+        return;
+    }
+    // The ranges hold 0; a range that is nothing but 0 (every point on an axis) becomes 0..1.
+    if (!(xmax - xmin > 0))
+        xmax = 1;
+    if (!(ymax - ymin > 0))
+        ymax = 1;
     double sx = width / (xmax - xmin), sy = height / (ymax - ymin);
-    // A range of 0 (every x or every y at 0) or a size of 0 or less has no scale.
-    if (!(xmax - xmin > 0) || !(ymax - ymin > 0) || !(sx > 0) || !(sy > 0) ||
-        !finite({sx, sy}))
+    // A size of 0 or less, or one the ranges cannot be scaled to, has no scale.
+    if (!(sx > 0) || !(sy > 0) || !finite({sx, sy, xmax - xmin, ymax - ymin, width, height}))
         return;
+    if (skipped > 0)
+        say_not_finite(skipped, n);
     State &s = S();
     s.stream = stream;
     s.dim_text_state = 0;
@@ -373,8 +500,47 @@ void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int 
     std::fprintf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n%lf %lf %lf %lf\n", wx1, wx2, wy1, wy2);
     OliPlot_Line(xmin, 0, xmax, 0);
     OliPlot_Line(0, ymin, 0, ymax);
+
+    // Ticks of 1, 2 or 5 times a power of ten with their numbers, so that the curve can be read
+    // off: below the x axis and left of the y axis (on paper, whichever way the axes run).
+    const double p = 0.1 / sx, q = 0.1 / sy;
+    const double down = y_direction != 0 ? -1.0 : 1.0, back = x_direction == 1 ? 1.0 : -1.0;
+    std::fputs(" 13 0.200000\n", stream);
+    AxisTicks tx = axis_ticks(xmin, xmax, round_step(xmax - xmin), sx, true);
+    for (long long k = first_stroke(tx); k <= tx.last; k += tx.stroke_every) {
+        double v = static_cast<double>(k) * tx.step;
+        OliPlot_Line(v, -q, v, q);
+        if (k % tx.label_every == 0 && k != 0)
+            OliPlot_AlignedTextF(v, -2 * q * down, 0, 4, "%s",
+                                 tick_text(tx, k).c_str());
+    }
+    AxisTicks ty = axis_ticks(ymin, ymax, round_step(ymax - ymin), sy, false);
+    for (long long k = first_stroke(ty); k <= ty.last; k += ty.stroke_every) {
+        double v = static_cast<double>(k) * ty.step;
+        OliPlot_Line(-p, v, p, v);
+        if (k % ty.label_every == 0)
+            OliPlot_AlignedTextF(-1.5 * p * back, v, 4, 1, "%s",
+                                 tick_text(ty, k).c_str());
+    }
+
+    // The curve through consecutive finite points; a point without a drawn line to either
+    // neighbour (a single point, all points equal, a point between two left out) is marked by a
+    // small cross of 0.2 cm.
+    auto drawn_segment = [&](int i) {  // the segment from i to i + 1
+        return i >= 0 && i + 1 < n && good[i] && good[i + 1] &&
+               (x[i] != x[i + 1] || y[i] != y[i + 1]);
+    };
     for (int i = 0; i + 1 < n; ++i)
-        OliPlot_Line(x[i], y[i], x[i + 1], y[i + 1]);
+        if (drawn_segment(i))
+            OliPlot_Line(x[i], y[i], x[i + 1], y[i + 1]);
+    for (int i = 0; i < n; ++i) {
+        if (!good[i] || drawn_segment(i - 1) || drawn_segment(i))
+            continue;
+        if (i > 0 && good[i - 1] && x[i] == x[i - 1] && y[i] == y[i - 1])
+            continue;  // marked already
+        OliPlot_Line(x[i] - p, y[i] - q, x[i] + p, y[i] + q);
+        OliPlot_Line(x[i] - p, y[i] + q, x[i] + p, y[i] - q);
+    }
     std::fputs(" -1\n", stream);
 }
 
@@ -540,7 +706,7 @@ int box_curve(double x1, double y1, double x2, double y2, const double *position
         if (has_text2)
             OliPlot_TextCentred(t2x, t2y, text2);
     } else {
-        OliPlot_Raw(" 13 %lf\n", h);
+        text_height(h);
         OliPlot_SetTextAngle(PI / 2);
         OliPlot_AngledCentredText(tx, mid, text1 ? text1 : "");
         OliPlot_SetTextAngle(0);

@@ -2,6 +2,7 @@
 // the length formats in metres, centimetres and millimetres, dimension chains, arrows, the
 // coordinate-axes symbol and leader texts.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -88,6 +89,8 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
                          const char *sup, double shift, int side)
 {
     State &s = S();
+    if (!drawable({x1, y1, x2, y2, h, shift}))
+        return 0;
     OliPlot_GroupBegin();
     rotate(s.rot, x1, y1, &x1, &y1);
     rotate(s.rot, x2, y2, &x2, &y2);
@@ -138,7 +141,7 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
     while (a > 2 * PI)
         a -= 2 * PI;
     s.text_angle = a;
-    OliPlot_Raw(" 13 %lf\n", 2.1 * h);
+    text_height(2.1 * h);
     OliPlot_Raw("%s", " 8 6\n");
     double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     double nx = -sn / sy, ny = c / sy;
@@ -170,7 +173,7 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
     }
     OliPlot_AngledCentredText(tx, ty, value);
     if (sup && sup[0]) {
-        OliPlot_Raw(" 13 %lf\n", 1.575 * h);
+        text_height(1.575 * h);
         double along = s.angle_sign * 0.4 * len * 2.1 * h / sx;
         OliPlot_AngledText(tx + along * c + 0.525 * h / sy * -sn, ty + along * sn + 0.525 * h / sy * c,
                            sup);
@@ -181,22 +184,28 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h, c
 
 int OliPlot_MetreText(double len, char *text, int text_size, char *sup, int sup_size)
 {
+    // A length that is no finite number has no text; a large one is counted in a double,
+    // never in an int that would overflow.
     double L = round_length(len, 3);
-    if (L < 0.01)
+    if (!std::isfinite(L) || L < 0.01)
         return 0;
     double c = 100 * L;
-    int n = static_cast<int>(c + 0.0001);
+    double n = std::floor(c + 0.0001);
     double f = c - n;
     bool half = in_superscript_range(f);
     std::snprintf(sup, sup_size, "%s", half ? "5" : "");
     if (L < 1 && (S().dim_style & 16) == 0) {
         if (half)
-            std::snprintf(text, text_size, "%d", n);
+            std::snprintf(text, text_size, "%.0f", n);
         else
             std::snprintf(text, text_size, "%.0f", c);
     } else {
-        int n2 = round_length(c - 0.75 - n, 2) >= 0 ? n + 1 : n;
-        std::snprintf(text, text_size, "%.2f", n2 / 100.0);
+        double n2 = round_length(c - 0.75 - n, 2) >= 0 ? n + 1 : n;
+        // A text the caller's buffer cannot hold whole is not written cut.
+        if (std::snprintf(text, text_size, "%.2f", n2 / 100.0) >= text_size) {
+            text[0] = '\0';
+            return 0;
+        }
     }
     return 1;
 }
@@ -215,7 +224,9 @@ double OliPlot_DimensionCm(int side, double x1, double y1, double x2, double y2,
 {
     double au = std::fabs(unit);
     double g = round_length(std::hypot(x2 - x1, y2 - y1) / au, 1);
-    double n = static_cast<int>(g + 0.0001);
+    if (!std::isfinite(g))
+        return 0;
+    double n = std::floor(g + 0.0001);
     double f = g - n;
     char sup[16] = "", text[64];
     if (unit < 0) {
@@ -247,7 +258,9 @@ double OliPlot_DimensionCmIf(double x1, double y1, double x2, double y2, double 
 double OliPlot_DimensionMm(double x1, double y1, double x2, double y2, double h, int side)
 {
     double g = round_length(std::hypot(x2 - x1, y2 - y1), 1);
-    double n = static_cast<int>(g + 0.0001);
+    if (!std::isfinite(g))
+        return 0;
+    double n = std::floor(g + 0.0001);
     char sup[16], text[64];
     if (g - n < 0.05)
         std::snprintf(sup, sizeof sup, " ");
@@ -373,7 +386,20 @@ double OliDimChain_DrawAligned(PtrArr *chain, const char *unit, double px, doubl
         rotate(angle, p->x, p->y, &a, &b);
         unrotate(angle, a, yline, &p->x, &p->y);
     }
-    PtrArr_sort(chain, OliDimChain_CmpX);
+    // In the order along the line (a sort by x alone leaves the points of a vertical line as
+    // they came and measures the wrong pairs); points that are gone (null) go last.
+    auto along = [angle](const void *item) {
+        auto *p = static_cast<const ChainPoint *>(item);
+        double a, b;
+        rotate(angle, p->x, p->y, &a, &b);
+        return a;
+    };
+    std::stable_sort(chain->items, chain->items + chain->count,
+                     [&](const void *l, const void *r) {
+                         if (!l || !r)
+                             return l && !r;
+                         return along(l) < along(r);
+                     });
     double result = 0;
     for (int i = 0; i + 1 < chain->count; ++i) {
         auto *p = static_cast<ChainPoint *>(chain->items[i]);
@@ -405,10 +431,12 @@ void OliPlot_Arrow(double xt, double yt, double xe, double ye, double len, doubl
 void OliPlot_AxisCross(double x, double y, const char *text1, const char *text2, double size,
                        double angle)
 {
+    if (!drawable({x, y, size, angle}))
+        return;
     OliPlot_GroupBegin();
     OliPlot_Raw("%s", " 4 4\n 38 0   0\n");
     OliPlot_FillPattern(55);
-    OliPlot_Raw(" 13 %lf\n", size > 0.75 ? size / 4 : 0.1875);
+    text_height(size > 0.75 ? size / 4 : 0.1875);
     OliPlot_Raw("%s", " 8 6\n");
     double e = size / S().smax, f = 0.2 * e, g = 0.1 * e;
     double ca = std::cos(angle), sa = std::sin(angle);
@@ -452,7 +480,7 @@ void leader(double x1, double y1, double x2, double y2, bool marked, int no_mark
         Linograf_SetFont(4);
     }
     if (marked)
-        OliPlot_Raw(" 13 %lf\n", h);
+        text_height(h);
     double end = marked ? x2 + (len + 2) * 0.82 * h / sy : x2 + (1 + len) * h / sy;
     bool near_start = std::fabs(x1 - x2) <= std::fabs(x1 - end);
     OliPlot_Line(x2, y2, end, y2);

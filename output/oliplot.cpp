@@ -33,6 +33,44 @@ void widen(double x, double y)
         s.ymax = y;
 }
 
+namespace {
+
+void say_not_finite()
+{
+    if (S().non_finite_said)
+        return;
+    S().non_finite_said = true;
+    Put_Message("%s", "Zeichnung: Element mit nicht endlicher Koordinate nicht gezeichnet");
+}
+
+}  // namespace
+
+bool drawable(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v)) {
+            say_not_finite();
+            return false;
+        }
+    return true;
+}
+
+bool drawable_points(int n, const double *x, const double *y)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            say_not_finite();
+            return false;
+        }
+    return true;
+}
+
+void text_height(double cm)
+{
+    if (drawable({cm}))
+        OliPlot_Raw(" 13 %lf\n", cm);
+}
+
 void paper(double x, double y, double *X, double *Y)
 {
     double xr, yr;
@@ -49,7 +87,7 @@ void quoted(const char *text)
 void polygon_record(int n, const double *X, const double *Y, bool trailing_blank)
 {
     FILE *f = S().stream;
-    if (!f)
+    if (!f || !drawable_points(n, X, Y))
         return;
     std::fprintf(f, " 18 %d", n);
     for (int i = 0; i < n; ++i)
@@ -169,6 +207,7 @@ void OliPlot_Header(FILE *stream, double x1, double y1, double x2, double y2, do
     s.rot = rot;
     s.text_angle = 0;
     s.dim_text_state = 0;
+    s.non_finite_said = false;
     if (Round_Decimals(rot, 3) != 0) {
         double cx[4] = {x1, x2, x2, x1}, cy[4] = {y1, y1, y2, y2};
         double lox = 1e300, hix = -1e300, loy = 1e300, hiy = -1e300;
@@ -236,9 +275,14 @@ double OliPlot_GetTextAngle() { return S().text_angle; }
 
 void OliPlot_SetTextAngle(double a)
 {
+    // Whole turns in one step (a loop of 2 pi never ends for 1e300); a multiple of 2 pi keeps
+    // 2 pi as the loop of the old rule did.
     a *= S().angle_sign;
-    while (a > 2 * PI)
-        a -= 2 * PI;
+    if (a > 2 * PI) {
+        a = std::fmod(a, 2 * PI);
+        if (a == 0)
+            a = 2 * PI;
+    }
     S().text_angle = a;
 }
 
@@ -477,6 +521,8 @@ void OliPlot_Raw(const char *format, ...)
 
 void OliPlot_Line(double x1, double y1, double x2, double y2)
 {
+    if (!drawable({x1, y1, x2, y2}))
+        return;
     widen(x1, y1);
     widen(x2, y2);
     if (Linograf_IsOpen()) {
@@ -519,7 +565,7 @@ void OliPlot_Polyline(int n, const double *x, const double *y)
 
 void OliPlot_Polygon(int n, const double *x, const double *y)
 {
-    if (n < 1 || !x || !y)
+    if (n < 1 || !x || !y || !drawable_points(n, x, y))
         return;
     std::vector<double> X(n), Y(n);
     for (int i = 0; i < n; ++i) {
@@ -546,6 +592,8 @@ void OliPlot_PolygonIfFill(int n, const double *x, const double *y)
 
 void OliPlot_FillRect(double x1, double y1, double x2, double y2)
 {
+    if (!drawable({x1, y1, x2, y2}))
+        return;
     widen(x1, y1);
     widen(x2, y2);
     if (Linograf_IsOpen()) {
@@ -576,17 +624,19 @@ void OliPlot_FillRectCentred(double cx, double cy, double w, double h)
 
 void OliPlot_OffsetLine(double x1, double y1, double x2, double y2, double dx, double dy)
 {
+    // The line moved by (dx, dy) in model units, each axis at its own scale like every other
+    // element (a relative part scaled by sx across would leave the window where sy < sx).
+    // The drawing file gets no entity of it.
+    if (!drawable({x1, y1, x2, y2, dx, dy}))
+        return;
     widen(x1 + dx, y1 + dy);
     widen(x2 + dx, y2 + dy);
     if (!S().stream)
         return;
-    double a1, b1, a2, b2, ax, ay;
-    rotate(S().rot, x1, y1, &a1, &b1);
-    rotate(S().rot, x2, y2, &a2, &b2);
-    rotate(S().rot, dx, dy, &ax, &ay);
-    double sx = S().sx, sy = S().sy;
-    std::fprintf(S().stream, " 1  %lf %lf %lf %lf\n", sx * (a1 + ax), sx * b1 + sy * ay,
-                 sx * (a2 + ax), sx * b2 + sy * ay);
+    double X1, Y1, X2, Y2;
+    paper(x1 + dx, y1 + dy, &X1, &Y1);
+    paper(x2 + dx, y2 + dy, &X2, &Y2);
+    std::fprintf(S().stream, " 1  %lf %lf %lf %lf\n", X1, Y1, X2, Y2);
 }
 
 // ---- Texts ------------------------------------------------------------------------------------
@@ -598,63 +648,80 @@ int OliPlot_AlignmentCode(int vert, int horiz)
     return 200 + h + v;
 }
 
-void OliPlot_Text(double x, double y, const char *text)
+namespace {
+
+// A text of fixed angle at (x, y): at the rotated and scaled point like every other element;
+// the drawing file gets the rotated point. Nothing for a point that is not finite.
+void plain_text(int record, double x, double y, int code, const char *text, int anchor,
+                double angle)
 {
-    Linograf_MirrorText(x, y, text, 7, 0, 1);
+    if (!drawable({x, y}))
+        return;
+    double xr, yr;
+    rotate(S().rot, x, y, &xr, &yr);
+    Linograf_MirrorText(xr, yr, text, anchor, angle, 1);
     if (!S().stream)
         return;
-    std::fprintf(S().stream, " 2 %lf %lf ", S().sx * x, S().sy * y);
-    quoted(text);
-    std::fputc('\n', S().stream);
+    double X, Y;
+    paper(x, y, &X, &Y);
+    if (record == 2) {
+        std::fprintf(S().stream, " 2 %lf %lf ", X, Y);
+        quoted(text);
+        std::fputc('\n', S().stream);
+    } else {
+        write_aligned(record, X, Y, code, text);
+    }
 }
+
+}  // namespace
+
+void OliPlot_Text(double x, double y, const char *text) { plain_text(2, x, y, 0, text, 7, 0); }
 
 void OliPlot_TextRightMiddle(double x, double y, const char *text)
 {
-    Linograf_MirrorText(x, y, text, 6, 0, 1);
-    write_aligned(9, S().sx * x, S().sy * y, 212, text);
+    plain_text(9, x, y, 212, text, 6, 0);
 }
 
 void OliPlot_TextCentred(double x, double y, const char *text)
 {
-    Linograf_MirrorText(x, y, text, 5, 0, 1);
-    write_aligned(9, S().sx * x, S().sy * y, 210, text);
+    plain_text(9, x, y, 210, text, 5, 0);
 }
 
 void OliPlot_TextCentredTurned(double x, double y, const char *text)
 {
-    Linograf_MirrorText(x, y, text, 5, 90, 1);
-    write_aligned(9, S().sx * x, S().sy * y, 466, text);
+    plain_text(9, x, y, 466, text, 5, 90);
 }
 
 void OliPlot_TextCentreBottom(double x, double y, const char *text)
 {
-    Linograf_MirrorText(x, y, text, 8, 0, 1);
-    write_aligned(9, S().sx * x, S().sy * y, 226, text);
+    plain_text(9, x, y, 226, text, 8, 0);
 }
 
 void OliPlot_TextCentreTop(double x, double y, const char *text)
 {
-    Linograf_MirrorText(x, y, text, 2, 0, 1);
-    write_aligned(9, S().sx * x, S().sy * y, 202, text);
+    plain_text(9, x, y, 202, text, 2, 0);
 }
 
 void OliPlot_AlignedTextF(double x, double y, int vert, int horiz, const char *format, ...)
 {
-    if (!S().stream || !format)
+    if (!S().stream || !format || !drawable({x, y}))
         return;
     char text[255];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    Linograf_MirrorText(x, y, text, Linograf_Anchor(vert, horiz),
+    double xr, yr, X, Y;
+    rotate(S().rot, x, y, &xr, &yr);
+    Linograf_MirrorText(xr, yr, text, Linograf_Anchor(vert, horiz),
                         (S().rot + S().text_angle) * 180.0 / PI, 0);
-    write_aligned(9, S().sx * x, S().sy * y, OliPlot_AlignmentCode(vert, horiz), text);
+    paper(x, y, &X, &Y);
+    write_aligned(9, X, Y, OliPlot_AlignmentCode(vert, horiz), text);
 }
 
 void OliPlot_AngledText(double x, double y, const char *text)
 {
-    if (!S().stream)
+    if (!S().stream || !drawable({x, y}))
         return;
     double X, Y;
     paper(x, y, &X, &Y);
@@ -667,7 +734,7 @@ void OliPlot_AngledText(double x, double y, const char *text)
 
 void OliPlot_AngledCentredText(double x, double y, const char *text)
 {
-    if (!S().stream)
+    if (!S().stream || !drawable({x, y}))
         return;
     double X, Y;
     paper(x, y, &X, &Y);
@@ -678,7 +745,7 @@ void OliPlot_AngledCentredText(double x, double y, const char *text)
 
 void OliPlot_AngledTextF(double x, double y, int vert, int horiz, const char *format, ...)
 {
-    if (!S().stream || !format)
+    if (!S().stream || !format || !drawable({x, y}))
         return;
     char text[255];
     va_list args;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "support/geometry.h"
 
@@ -31,6 +32,7 @@ struct State {
     int dim_style = 0;
     bool dim_alternate = true;
     int pattern_block_value = 0;
+    bool non_finite_said = false;  // once per block
 };
 
 State &S();
@@ -61,6 +63,12 @@ inline double direction_2pi(double x1, double y1, double x2, double y2)
 }
 
 void widen(double x, double y);
+// true when every value is a finite number; otherwise false, and the first time in a block a
+// message says that an element was left out.
+bool drawable(std::initializer_list<double> values);
+bool drawable_points(int n, const double *x, const double *y);
+// Record 13, the text height in cm; nothing (and said) for a height that is no finite number.
+void text_height(double cm);
 void paper(double x, double y, double *X, double *Y);  // rotated and scaled
 void quoted(const char *text);                          // «text» without a line end
 void polygon_record(int n, const double *X, const double *Y, bool trailing_blank);

@@ -25,12 +25,21 @@ namespace {
 // Start and end angle of an arc in radians, normalised as the grid expects.
 void arc_angles(double start, double sweep, double *a0, double *a1)
 {
+    // Whole turns are taken off in one step: a loop adding 2 pi never ends for a start of
+    // -1e20 degrees. Angles that are no finite numbers stay NaN, and the lines refuse them.
     *a0 = start * PI / 180.0;
     *a1 = *a0 + sweep * PI / 180.0;
-    while (*a0 < 0)
+    if (!std::isfinite(*a0) || !std::isfinite(*a1)) {
+        *a0 = *a1 = NAN;
+        return;
+    }
+    double sweep_rad = *a1 - *a0;
+    *a0 = std::fmod(*a0, 2 * PI);
+    if (*a0 < 0)
         *a0 += 2 * PI;
-    while (*a0 > *a1)
-        *a1 += 2 * PI;
+    *a1 = *a0 + sweep_rad;
+    if (*a0 > *a1)
+        *a1 += 2 * PI * std::ceil((*a0 - *a1) / (2 * PI));
 }
 
 // Circle points around a rotated centre, scaled; y offsets with ysc.
@@ -156,25 +165,28 @@ void OliPlot_ArcOffset(double cx, double cy, double d, double start, double swee
 
 void OliPlot_FillSector(double cx, double cy, double d, double start, double sweep)
 {
+    if (!drawable({cx, cy, d, start, sweep}))
+        return;
     Linograf_OpenGroup();
     Linograf_CloseGroup();
     double r = d / 2, a0, a1;
     arc_angles(start, sweep, &a0, &a1);
+    // Turned with the plot like its outline (OliPlot_Arc), then scaled.
     double X[70], Y[70];
     int n = 0;
-    X[n] = S().sx * cx;
-    Y[n++] = S().sy * cy;
-    X[n] = S().sx * (cx + r * std::cos(a0));
-    Y[n++] = S().sy * (cy + r * std::sin(a0));
+    paper(cx, cy, &X[n], &Y[n]);
+    ++n;
+    paper(cx + r * std::cos(a0), cy + r * std::sin(a0), &X[n], &Y[n]);
+    ++n;
     for (int k = 1; k <= 64; ++k) {
         double g = k * PI / 16;
         if (a0 < g && g <= a1) {
-            X[n] = S().sx * (cx + r * std::cos(g));
-            Y[n++] = S().sy * (cy + r * std::sin(g));
+            paper(cx + r * std::cos(g), cy + r * std::sin(g), &X[n], &Y[n]);
+            ++n;
         }
     }
-    X[n] = S().sx * (cx + r * std::cos(a1));
-    Y[n++] = S().sy * (cy + r * std::sin(a1));
+    paper(cx + r * std::cos(a1), cy + r * std::sin(a1), &X[n], &Y[n]);
+    ++n;
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
     polygon_record(n, X, Y, true);
@@ -182,6 +194,8 @@ void OliPlot_FillSector(double cx, double cy, double d, double start, double swe
 
 void OliPlot_FillCircle(double cx, double cy, double d)
 {
+    if (!drawable({cx, cy, d}))
+        return;
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
     mirror_circle(cx, cy, d / 2);
@@ -192,6 +206,8 @@ void OliPlot_FillCircle(double cx, double cy, double d)
 
 void OliPlot_FillCircleRound(double cx, double cy, double d)
 {
+    if (!drawable({cx, cy, d}))
+        return;
     widen(cx - d, cy - d);
     widen(cx + d, cy + d);
     mirror_circle(cx, cy, d / 2);
@@ -202,6 +218,8 @@ void OliPlot_FillCircleRound(double cx, double cy, double d)
 
 void OliPlot_FillRing(double cx, double cy, double d_outer, double d_inner)
 {
+    if (!drawable({cx, cy, d_outer, d_inner}))
+        return;
     widen(cx - d_outer, cy - d_outer);
     widen(cx + d_outer, cy + d_outer);
     if (Linograf_IsOpen()) {
@@ -241,11 +259,14 @@ void OliPlot_Slot(double cx, double cy, double w, double h)
 
 void OliPlot_FillSlot(double cx, double cy, double w, double h)
 {
+    if (!drawable({cx, cy, w, h}))
+        return;
     double X[34], Y[34];
     int n = 0;
+    // Turned with the plot like its outline (OliPlot_Slot), then scaled.
     auto put = [&](double x, double y) {
-        X[n] = S().sx * x;
-        Y[n++] = S().sy * y;
+        paper(x, y, &X[n], &Y[n]);
+        ++n;
     };
     if (w > h) {
         double r = h / 2, lx = cx - w / 2 + r, rx = cx + w / 2 - r;
@@ -294,7 +315,7 @@ void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double
     if (!S().stream)
         return;
     std::fputs(" 20  0\n", S().stream);
-    if (hole)
+    if (hole && drawable({ixmin, iymax, ixmax, iymin}))
         std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", ixmin * S().sx, iymax * S().sy,
                      ixmax * S().sx, iymin * S().sy);
 }
@@ -409,7 +430,7 @@ void OliPlot_BoxedLabel(double x, double y, double h, double s, const char *text
 
 void OliPlot_BoxedTextH(double x, double y, double h, const char *text)
 {
-    OliPlot_Raw(" 13 %lf\n", h);
+    text_height(h);
     OliPlot_BoxedText(text, x, y, h, S().sy);
 }
 
@@ -447,7 +468,9 @@ void OliPlot_FillPatternLegend(FILE *stream)
 {
     OliText(stream, "%s",
             OLI_BOLD "Auswahl an F\x81llmustern zur Schichtdarstelllung im Ausdruck:" OLI_RESET);
-    OliPlot_Header(stream, 0, 26, 15, 0, 1, 1, 0, nullptr);
+    // Six fields of 2.5 x 2 cm to a row: 11 rows for the 65 patterns, 22 cm, so that the
+    // legend stays on the page below its heading.
+    OliPlot_Header(stream, 0, 22, 15, 0, 1, 1, 0, nullptr);
     double x = 0, y = 0;
     for (int i = 0; i <= 64; ++i) {
         char number[8];

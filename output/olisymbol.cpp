@@ -32,7 +32,7 @@ double fy() { return S().y_backward ? -1.0 : 1.0; }
 void solid() { OliPlot_Raw("%s", " 38 0   0\n"); }
 void weight(int w) { OliPlot_Raw(" 4 %d\n", w); }
 void width(double w) { OliPlot_Raw(" 6 %lf\n", w); }
-void height(double h) { OliPlot_Raw(" 13 %lf\n", h); }
+void height(double h) { text_height(h); }
 void attribute(int a) { OliPlot_Raw(" 8 %d\n", a); }
 int length_of(const char *t) { return t ? static_cast<int>(std::strlen(t)) : 0; }
 const char *text_or_empty(const char *t) { return t ? t : ""; }
@@ -93,7 +93,11 @@ void arrow_parts(double x, double y, double angle, double length, double hl, dou
 void arrow_text(double x, double y, double angle, double length, double hl, double hw, int kind,
                 double th, const char *text)
 {
-    while (angle < 0)
+    // Whole turns in one step: adding 2 pi in a loop never ends for an angle of -1e300.
+    if (!std::isfinite(angle))
+        return;
+    angle = std::fmod(angle, 2 * PI);
+    if (angle < 0)
         angle += 2 * PI;
     arrow_parts(x, y, angle, length, hl, hw, kind);
     height(th);

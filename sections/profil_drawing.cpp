@@ -18,6 +18,7 @@ struct Drawing_State {
     int line_rgb[3] = {0, 0, 0};
     int line_width_class = 2;
     int fill_pattern = 0;
+    bool styles_set = false;  // Set_Profile_Graphic_Styles was called
     int x0 = 0, y0 = 0;
     float y_ref = 0, z_ref = 0, scale = 1;
 };
@@ -132,6 +133,21 @@ void write_line(FILE *f, double xa, double ya, double xb, double yb)
     std::fprintf(f, " %f %f\n", xb, yb);
 }
 
+// The fill of a profile area: its fill colour in the pattern a caller set with
+// Set_Profile_Graphic_Styles, the crossed hatch 33 until one is set. The outline that follows
+// gets the line colour (record 51: a record 50 would only change the fill and leave the outline
+// in the viewer's black).
+void write_area_style(FILE *f)
+{
+    std::fprintf(f, " 61\n 50 %d %d %d\n 59\n 20 %d\n 60\n", ds.fill_rgb[0], ds.fill_rgb[1], ds.fill_rgb[2],
+                 ds.styles_set ? ds.fill_pattern : 33);
+}
+
+void write_line_style(FILE *f)
+{
+    std::fprintf(f, " 61\n 51 %d %d %d\n 60\n", ds.line_rgb[0], ds.line_rgb[1], ds.line_rgb[2]);
+}
+
 void write_polygon(FILE *f, const std::vector<double> &X, const std::vector<double> &Y, size_t n)
 {
     // The count on its own line, then one corner per line, as the drawing format has it.
@@ -183,6 +199,7 @@ void Set_Profile_Graphic_Styles(int fill_r, int fill_g, int fill_b, int line_r, 
     ds.line_rgb[2] = line_b;
     ds.line_width_class = line_width_class;
     ds.fill_pattern = fill_pattern;
+    ds.styles_set = true;
 }
 
 int Profile_Screen_X(float y)
@@ -290,9 +307,9 @@ void Write_Section_Model_Graphic(FILE *f, Section_Model *m, double x1, double y1
                 X[j] = x1 + scale * (m->y_max - e->outline_y[j]);
                 Y[j] = y1 + scale * (m->z_max - e->outline_z[j]);
             }
-            std::fprintf(f, " 61\n 50 %d %d %d\n 59\n 20 33\n 60\n", ds.fill_rgb[0], ds.fill_rgb[1], ds.fill_rgb[2]);
+            write_area_style(f);
             write_polygon(f, X, Y, n);
-            std::fprintf(f, " 61\n 50 %d %d %d\n 60\n", ds.line_rgb[0], ds.line_rgb[1], ds.line_rgb[2]);
+            write_line_style(f);
             for (int j = 0; j < n; ++j) {
                 const int k = (j + 1) % n;
                 if (!edge_inside(m, e, e->outline_y[j], e->outline_z[j], e->outline_y[k], e->outline_z[k]))
@@ -319,9 +336,10 @@ void Write_Flat_Round_Profile_Graphic(FILE *f, const Profile_Data *p, double x1,
             X[j] = x1 + scale * (y_max - py[j]);
             Y[j] = y1 + scale * (z_max - pz[j]);
         }
-        std::fputs(" 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n", f);
+        std::fprintf(f, " 4 %d\n", ds.line_width_class);
+        write_area_style(f);
         write_polygon(f, X, Y, n);
-        std::fputs(" 61\n 50 0 0 0\n 60\n", f);
+        write_line_style(f);
         for (size_t j = 0; j < n; ++j)
             write_line(f, X[j], Y[j], X[(j + 1) % n], Y[(j + 1) % n]);
     } catch (const std::bad_alloc &) {
@@ -360,7 +378,7 @@ void Write_Outline_Store_Graphic(FILE *f, double x1, double y1, double x2, doubl
                     std::fputs(" 61\n 50 255 255 255\n 59\n 20  0\n 60\n", f);
                 const int c = Get_Outline_Ring_Segment_Count(p, r);
                 if (c <= 0) {
-                    std::fprintf(f, " 18 %d\n 61\n 50 0 0 0\n 60\n", c);
+                    std::fprintf(f, " 18 %d\n 61\n 51 0 0 0\n 60\n", c);
                     continue;
                 }
                 std::vector<double> X(c), Y(c);
@@ -371,7 +389,7 @@ void Write_Outline_Store_Graphic(FILE *f, double x1, double y1, double x2, doubl
                     Y[k] = y1 + scale * (z_max - z);
                 }
                 write_polygon(f, X, Y, c);
-                std::fputs(" 61\n 50 0 0 0\n 60\n", f);
+                std::fputs(" 61\n 51 0 0 0\n 60\n", f);
                 for (int k = 0; k < c; ++k)
                     write_line(f, X[k], Y[k], X[(k + 1) % c], Y[(k + 1) % c]);
             }

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "platform/oliview/olv_text.h"
@@ -958,6 +959,9 @@ private:
         double angle = 0;
     };
 
+    // Factor by which the drawing being laid out is drawn smaller to fit its page.
+    double graphic_shrink_ = 1.0;
+
     void graphic(const OlvBlock &b)
     {
         const OlvGraphic &g = b.graphic;
@@ -973,6 +977,25 @@ private:
             w = g.paper_w;
             h = g.paper_h;
         }
+        // A drawing taller than the text area or wider than the paper right of the margin is
+        // drawn smaller, so that it stays on its page (a taller one ran through the footer off
+        // the sheet): the scale, the text sizes and the box by one factor, and the warnings say
+        // so.
+        const double room_w = std::max(0.5, OLV_PAGE_WIDTH - left());
+        const double room_h = OLV_BOTTOM - OLV_TOP;
+        double shrink = 1.0;
+        if (w > room_w || h > room_h) {
+            shrink = std::min(room_w / w, room_h / h);
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "Grafik (Zeile %d): Zeichnung von %.1f x %.1f cm auf %.0f %% verkleinert",
+                          b.line, w, h, 100 * shrink);
+            warn(text);
+            scale *= shrink;
+            w *= shrink;
+            h *= shrink;
+        }
+        graphic_shrink_ = shrink;
         // The captions above a drawing stay on its page.
         double above = 0;
         for (size_t k = 0; k < upper; ++k)
@@ -1037,8 +1060,9 @@ private:
                 }
                 int hpos = a & 7, vpos = a & 24;
                 QString t = bounded_text(Olv_Plain_Text(r.text), "Grafiktext");
-                double tw = Olv_Text_Width(t, false, st.bold, st.em);
-                double asc = 0.73 * st.em;  // cap height of DejaVu Sans
+                const double em = st.em * shrink;
+                double tw = Olv_Text_Width(t, false, st.bold, em);
+                double asc = 0.73 * em;  // cap height of DejaVu Sans
                 double dx = hpos == 2 ? -tw / 2 : hpos == 4 ? -tw : 0;
                 double dy = vpos == 0 ? asc : vpos == 8 ? asc / 2 : 0;
                 if (r.code == 2 || r.code == 3)
@@ -1048,7 +1072,7 @@ private:
                 it.p1 = QPointF(x, y);
                 it.p2 = QPointF(dx, dy);
                 it.text = t;
-                it.em = st.em;
+                it.em = em;
                 it.bold = st.bold;
                 it.angle = std::isfinite(angle) ? std::fmod(angle, 360.0) : 0;
                 it.colour = st.line;
@@ -1232,8 +1256,13 @@ private:
             wcm = img.width() / d * 2.54;
             hcm = img.height() / d * 2.54;
         }
-        if (!finite_point(x, y) || !(wcm < 100 && hcm < 100))
+        // A picture shrinks with its drawing; one that cannot stand on the page is said.
+        wcm *= graphic_shrink_;
+        hcm *= graphic_shrink_;
+        if (!finite_point(x, y) || !(wcm < 100 && hcm < 100)) {
+            warn("Bild au\xE1" "erhalb der Seite nicht gezeigt: " + r.text.substr(0, 60));
             return;
+        }
         OlvItem it;
         it.kind = OlvItem::Image;
         it.rect = QRectF(x, y - hcm, wcm, hcm);

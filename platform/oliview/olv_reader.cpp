@@ -55,7 +55,7 @@ std::string trimmed(const std::string &s)
 }
 
 // Numbers of a line (hexadecimal "0x" forms included); stops at the first word that is none.
-std::vector<double> numbers(const std::string &s, size_t max = 1u << 20)
+std::vector<double> numbers(const std::string &s, size_t max = 1u << 20, bool *non_finite = nullptr)
 {
     std::vector<double> v;
     const char *p = s.c_str();
@@ -72,9 +72,12 @@ std::vector<double> numbers(const std::string &s, size_t max = 1u << 20)
             x = std::strtod(p, &next);
         if (next == p)
             break;
-        // "nan", "inf" and out-of-range values are read as 0 (and counted by the caller).
-        if (!std::isfinite(x))
+        // "nan", "inf" and out-of-range values are read as 0; a caller that asks is told.
+        if (!std::isfinite(x)) {
             x = 0;
+            if (non_finite)
+                *non_finite = true;
+        }
         v.push_back(x);
         p = next;
     }
@@ -424,7 +427,7 @@ const int kKnownRecords[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18,
 void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
 {
     OlvGraphic &g = b.graphic;
-    bool warned_unknown = false;
+    bool warned_unknown = false, warned_non_finite = false, warned_points = false;
     while (!c.done()) {
         if (is_keyword(c.peek())) {
             c.warn("Grafikblock ohne Abschluss -1", b.line);
@@ -446,7 +449,16 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
             r.text = s.substr(q + 1, e == std::string::npos ? std::string::npos : e - q - 1);
             head = s.substr(0, q);
         }
-        std::vector<double> v = numbers(head, size_t(2) * OLV_MAX_POINTS + 2);
+        bool non_finite = false;
+        std::vector<double> v = numbers(head, size_t(2) * OLV_MAX_POINTS + 2, &non_finite);
+        if (non_finite && !v.empty()) {
+            // A record with a number that is none ("nan", "inf") is not drawn at all: read as 0
+            // it would draw a line from the origin or fill down to the axis.
+            if (!warned_non_finite)
+                c.warn("Grafiksatz " + std::to_string(to_int(v[0])) + " mit ung\x81ltiger Zahl \x81" "bersprungen", at);
+            warned_non_finite = true;
+            continue;
+        }
         if (v.empty()) {
             if (!warned_unknown)
                 c.warn("unbekannter Grafiksatz: " + tr.substr(0, 40), at);
@@ -469,18 +481,30 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
         // A polygon may give its corners on the lines after its count line (one corner per line,
         // or all of them on one line, as the section import writes them).
         if (r.code == 18 && !r.v.empty()) {
+            if (r.v[0] > double(OLV_MAX_POINTS) && !warned_points) {
+                c.warn("Polygon mit mehr als " + std::to_string(OLV_MAX_POINTS) + " Ecken gek\x81rzt", at);
+                warned_points = true;
+            }
             const double count = r.v[0] > 0 ? std::fmin(r.v[0], double(OLV_MAX_POINTS)) : 0.0;
             const size_t want = 1 + 2 * size_t(count);
             while (r.v.size() < want && !c.done() && !is_keyword(c.peek())) {
                 const std::string next = trimmed(c.peek());
                 if (next.empty() || next == "-1")
                     break;
-                std::vector<double> more = numbers(next, want - r.v.size());
+                bool bad_corner = false;
+                std::vector<double> more = numbers(next, want - r.v.size(), &bad_corner);
                 if (more.empty())
                     break;
+                non_finite = non_finite || bad_corner;
                 c.take();
                 r.v.insert(r.v.end(), more.begin(), more.end());
             }
+        }
+        if (non_finite) {
+            if (!warned_non_finite)
+                c.warn("Grafiksatz 18 mit ung\x81ltiger Zahl \x81" "bersprungen", at);
+            warned_non_finite = true;
+            continue;
         }
         if (r.code == 27 || r.code == 38)
             r.text = s;

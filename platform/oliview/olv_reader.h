@@ -83,7 +83,7 @@ bool Olv_Read_File(const char *path, OlvDocument &doc);
 // Largest counts and depths the reader accepts from a file.
 constexpr int OLV_MAX_CAPTIONS = 200;
 constexpr int OLV_MAX_TABS = 256;
-constexpr int OLV_MAX_POINTS = 100000;
+constexpr int OLV_MAX_POINTS = 10000000;  // corners of one polygon; more are cut with a warning
 constexpr double OLV_MAX_COORD = 1e5;  // cm; larger values are not drawn
 // Size factor of the sized graphics form. 1710 is the section import's default graphic size
 // factor: it writes its picture size value as factor * width * height of the paper box in cm.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/linograf.h"
@@ -261,6 +262,43 @@ TEST_F(LinografTest, ShapesWithHolesAndHatchedStrips)
     EXPECT_EQ(Count_Prefix(lines, "-area /"), 4);
     // Hatched strip of length 3 and width 1: lines at 0, 1, 2, 3 along it, no area of its own.
     EXPECT_EQ(Count_Prefix(lines, "-line @"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Under a plot rotation of 90 degrees the drawing file gets a plain text at the turned point,
+// where the end of a line to the same point lies, as lines and angled texts do.
+TEST_F(LinografTest, PlainTextsTurnWithThePlot)
+{
+    FILE *f = std::fopen(path.c_str(), "w");
+    OliPlot_Header1(nullptr, -6, -6, 6, 6, 1, M_PI / 2, nullptr);
+    ASSERT_EQ(Linograf_OpenF(f, -6, -6, 6, 6, 1, M_PI / 2, "Test %d", 1), 0);
+    OliPlot_Line(0, 0, 4, 2);
+    OliPlot_Text(4, 2, "T");
+    OliPlot_TextCentred(4, 2, "T");
+    EXPECT_EQ(Linograf_Close(), 0);
+    std::vector<std::string> lines = Read_Lines(path);
+    double px = NAN, py = NAN;
+    std::vector<std::pair<double, double>> texts;
+    for (const std::string &l : lines) {
+        int id;
+        double x, y;
+        int a, b, c, d, e, anchor;
+        if (std::sscanf(l.c_str(), "-point @%d %lf %lf", &id, &x, &y) == 3) {
+            px = x;
+            py = y;
+        } else if (std::sscanf(l.c_str(), "-text / %d %d %d %d %d %d %lf %lf", &a, &b, &c, &d, &e, &anchor, &x,
+                               &y) == 8) {
+            texts.emplace_back(x, y);
+        }
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    for (const auto &t : texts) {
+        EXPECT_NEAR(t.first, px, 1e-6);
+        EXPECT_NEAR(t.second, py, 1e-6);
+    }
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ TEST(OliPlotChart, TickDecimals)
         EXPECT_EQ(OliPlot_Chart(f, &c), 0);
         OliPlot_End();
     });
-    EXPECT_EQ(Texts(lines), (std::vector<std::string>{"x in %", "-0.05", "0.05", "0.10", "0.15", ""}));
+    // Ticks from -0.10 to 0.20 with both ends; on 4 cm of axis the five-character numbers
+    // 0.67 cm apart would touch, so every second tick is numbered.
+    EXPECT_EQ(Texts(lines), (std::vector<std::string>{"x in %", "-0.10", "0.00", "0.10", "0.20", ""}));
     EXPECT_EQ(lines.back(), " -1");
     // Scales: (5 - 1) cm over 0.3 and over 100; 0.5 cm margins: -0.1 * 13.3333 - 0.5 = -1.8333.
     EXPECT_EQ(lines[4], "-1.833333 3.166667 -0.500000 4.500000");
@@ -140,12 +142,18 @@ TEST(OliPlotDiagram, CurveWithAxesThroughZero)
         OliPlot_Diagram(f, 3, x, y, 1, 0, 8, 6);
     });
     // x range 0..4 (2 cm per unit), y range -1..2 (2 cm per unit), 1 cm margin.
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[4], "-1.000000 9.000000 -3.000000 5.000000");
     EXPECT_EQ(lines[5], " 1  0.000000 0.000000 8.000000 0.000000");
     EXPECT_EQ(lines[6], " 1  0.000000 -2.000000 0.000000 4.000000");
-    EXPECT_EQ(lines[8], " 1  4.000000 -2.000000 8.000000 4.000000");
-    EXPECT_EQ(lines[9], " -1");
+    EXPECT_TRUE(Has(lines, " 1  2.000000 2.000000 4.000000 -2.000000"));
+    EXPECT_TRUE(Has(lines, " 1  4.000000 -2.000000 8.000000 4.000000"));
+    // Ticks of 1 on both axes (1, 2 or 5 times a power of ten, about five over a range) with
+    // their numbers.
+    EXPECT_TRUE(Has(lines, " 1  6.000000 -0.100000 6.000000 0.100000"));
+    EXPECT_TRUE(Has(lines, " 9 6.000000 -0.200000 6.000000 -0.200000 202 \xAE" "3\xAF"));
+    EXPECT_TRUE(Has(lines, " 9 -0.150000 -2.000000 -0.150000 -2.000000 212 \xAE" "-1\xAF"));
+    EXPECT_EQ(lines.back(), " -1");
 }
 
 TEST(OliPlotDiagram, DegenerateDataWritesNothing)
@@ -153,9 +161,8 @@ TEST(OliPlotDiagram, DegenerateDataWritesNothing)
     auto lines = Written([](FILE *f) {
         const double zero[1] = {0}, one[2] = {1, NAN};
         OliPlot_Diagram(f, 0, zero, zero, 1, 0, 4, 4);       // empty
-        OliPlot_Diagram(f, 1, zero, zero, 1, 0, 4, 4);       // one point at the origin
-        OliPlot_Diagram(f, 2, one, one, 1, 0, 4, 4);         // NaN
         OliPlot_Diagram(f, 1, one, one, 1, 0, 0, 4);         // no width
+        OliPlot_Diagram(f, 1, one + 1, one + 1, 1, 0, 4, 4); // no finite point
     });
     EXPECT_TRUE(lines.empty());
 }

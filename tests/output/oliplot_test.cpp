@@ -431,8 +431,8 @@ TEST(OliPlotRecords, StreamSlotsDashesOffsetLineAndExtendedBlock)
 {
     auto rec = Records(Plot([](FILE *f) {
         OliPlot_Header(f, 0, 0, 10, 10, 2, 1, 0, nullptr);
-        // The offset line keeps its proportions on paper: the relative part is scaled by sx in
-        // both axes, the anchor by sx and sy: (1, 1) about (3, 4) -> (2 * 4, 2 * 1 + 1 * 4).
+        // The offset line is scaled like every element, each axis by its own scale: (0, 0) to
+        // (1, 1) about (3, 4) -> (2 * 3, 1 * 4) to (2 * 4, 1 * 5).
         OliPlot_OffsetLine(0, 0, 1, 1, 3, 4);
         for (int type = 0; type <= 5; ++type)
             OliPlot_DashPattern(type);
@@ -447,7 +447,7 @@ TEST(OliPlotRecords, StreamSlotsDashesOffsetLineAndExtendedBlock)
         OliPlot_FillFromLineColor(0);
     }));
     EXPECT_EQ(rec, (std::vector<std::string>{
-                       " 1  6.000000 4.000000 8.000000 6.000000", " 38 0   0", " 38 2 0.1 0.1 0",
+                       " 1  6.000000 4.000000 8.000000 5.000000", " 38 0   0", " 38 2 0.1 0.1 0",
                        " 38 2 0.03 0.05 0", " 38 4 0.28 0.05 0.04 0.05 0", " 38 2 0.01 0.28 0",
                        " 38 0   0", "61", "62 7", "59", " 20  12", "60", "20 0", "50 1 2 3"}));
 }

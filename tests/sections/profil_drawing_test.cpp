@@ -6,6 +6,7 @@
 #include "sections/profil_plate_models.h"
 #include "sections/dwqb.h"
 #include "platform/wke_screen.h"
+#include "profil_render.h"
 
 #include <gtest/gtest.h>
 
@@ -433,4 +434,34 @@ TEST_F(Drawing, NamedProfileFromTheTable)
         setenv("DATA", saved.c_str(), 1);
     else
         unsetenv("DATA");
+}
+
+// A profile drawing in the colours and the fill a caller set: rendered by the viewer, the
+// outline of a round bar of 4 cm is red and its inside solid blue (the outline colour went into
+// a fill-colour record and the fill was always the crossed hatch).
+TEST_F(Drawing, GraphicRecordsKeepTheCallersColoursAndFill)
+{
+    Profile_Data p = profile('O', 4, 0, 0, 0);
+    Set_Profile_Graphic_Styles(0, 0, 255, 255, 0, 0, 4, 1);
+    const std::string records = capture([&](FILE *f) { Write_Flat_Round_Profile_Graphic(f, &p, 2, 2, 6, 6); });
+    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 8 8 0\n" + records + " -1\n";
+    const double dpc = 40;
+    const QImage page = profil_render::Paint_First_Page(list, dpc);
+    // The drawing's box starts at the left margin, 2 cm from the top; the bar's centre stands
+    // 4 cm right of and 4 cm below the box's corner.
+    const int cx = int((OLV_LEFT + 4) * dpc), cy = int((OLV_TOP + 4) * dpc);
+    int red = 0, blue = 0;
+    for (int y = cy - int(2.2 * dpc); y <= cy + int(2.2 * dpc); ++y)
+        for (int x = cx - int(2.2 * dpc); x <= cx + int(2.2 * dpc); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    // The circumference of 4 pi cm at 40 px/cm, two pixels wide at least.
+    EXPECT_GT(red, int(4 * M_PI * dpc));
+    // Nearly the whole disc of pi * 4 cm^2 (its edge is red).
+    EXPECT_GT(blue, int(0.8 * M_PI * 4 * dpc * dpc));
+    EXPECT_EQ(page.pixelColor(cx, cy), QColor(0, 0, 255));
+    screenshots::Keep_Picture(page.copy(int(OLV_LEFT * dpc), int(OLV_TOP * dpc), int(8 * dpc), int(8 * dpc)),
+                              "profile_round_bar_colours.png");
 }
