@@ -56,6 +56,9 @@ void cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, doubl
 
 // Mass and span-ratio factor of the acceleration formula.
 void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
+// The span factor of one beam alone (the strip without the stiffness across) that the beam strip's
+// velocities take: erg_k_balken where the last cal_beschl_naeherung set it, else k_beschl.
+double Spannweitenfaktor_Balken(const DECK61_Werte &daten);
 
 // Limit of the acceleration under resonance [m/s^2]: under the research method its own limits,
 // 0.05 between units of use and 0.10 within one unit; under EN 1995-1-1, which gives none, 0.7.

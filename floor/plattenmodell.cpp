@@ -416,6 +416,42 @@ int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q
     return static_cast<int>(std::min<double>(kBalken, std::max(1.0, std::round(B / e))));
 }
 
+namespace {
+
+// The most unfavourable load position within one span [start, start + l] (cm) of the prepared
+// point-load solution, on the line y_F. The search for the zero of the slope starts at mid-span;
+// where the span is symmetric, the slope vanishes there whether or not the deflection is largest
+// there, and a narrow plate's largest lies 0.25 - 0.35 l from a support. The span is therefore also
+// sampled, and where a sample deflects more than mid-span, the search from it is taken as well:
+// the larger maximum holds.
+void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
+{
+    const double mitte = start + 0.5 * l;
+    plb_Max_Lastort(1.0, mitte, y_F, mitte, y_F, &suche, &erg);
+    if (!std::isfinite(erg.w_max))
+        return;
+    plb_Last_loesen(1.0, mitte, y_F);
+    const double w_mitte = plb_Durchbiegung(mitte, y_F);
+    double x_best = mitte, w_best = w_mitte;
+    for (int k = 1; k < 2 * kLastproben; ++k) {
+        const double x = start + 0.05 * l + 0.9 * l * k / (2 * kLastproben);
+        plb_Last_loesen(1.0, x, y_F);
+        const double w = plb_Durchbiegung(x, y_F);
+        if (std::isfinite(w) && w > w_best + 1e-9 * std::fabs(w_best)) {
+            w_best = w;
+            x_best = x;
+        }
+    }
+    if (x_best == mitte)
+        return;
+    PlbeulDurchbiegung neben;
+    plb_Max_Lastort(1.0, x_best, y_F, x_best, y_F, &suche, &neben);
+    if (std::isfinite(neben.w_max) && neben.w_max > erg.w_max)
+        erg = neben;
+}
+
+}  // namespace
+
 void plattenmodell_zuruecksetzen()
 {
     zustand().freigeben();
@@ -906,12 +942,12 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 double anfang = 0;
                 bool alle = true;
                 for (int i = 0; i < felder; ++i) {
-                    const double x_i = anfang + 50.0 * d.felder[i];
+                    const double start = anfang;
                     anfang += 100.0 * d.felder[i];
                     if (!gesucht[static_cast<size_t>(i)])
                         continue;
                     PlbeulDurchbiegung erg;
-                    plb_Max_Lastort(1.0, x_i, y_F, x_i, y_F, &suche, &erg);
+                    lastort_im_feld(start, 100.0 * d.felder[i], y_F, suche, erg);
                     // The series runs over the whole floor: its terms along are as dense as
                     // those of a plate of that length.
                     erg.w_max += reihenrest(L_ges, k);
