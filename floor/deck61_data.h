@@ -182,7 +182,9 @@ struct DECK61_Werte {
     double erg_x_F = 0;
     double erg_w_max = 0;
     // 1 when the plate model's w of a beam floor narrower than 0.6 l_min came from the orthotropic
-    // plate of the floor's width, which deflected more than its beams spread over b_ef.
+    // plate of the floor's width, which deflected more than its beams spread over b_ef; 2 when a
+    // one-way plate's w over continuous spans came from the orthotropic plate of its stiffnesses
+    // along and across, which deflected more than its strip of width b_F.
     int erg_w_breite_platte = 0;
     // The plate model's load model of a beam floor with nothing across between two whole numbers
     // of its own beams (B / a_r not whole, below ten): the deflections with erg_balken_unten and

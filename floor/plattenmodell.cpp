@@ -13,6 +13,7 @@
 
 #include "floor/berechnung_intern.h"
 #include "floor/plbeul.h"
+#include "floor/punktlast.h"
 #include "floor/stegschub.h"
 
 #include "clt/bsp.h"
@@ -466,12 +467,13 @@ int plattenmodell_terme_quer()
 
 namespace {
 
-// The path; balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
+// The path; einachsig_als_platte takes a one-way plate under the point load as the orthotropic
+// plate of its stiffnesses along and across (its eigen analysis is the first road's); balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
 // own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l with stiffness across takes
 // the orthotropic plate of its width under the point load, as a wider floor does, instead of its
 // beams spread over b_ef.
 void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal,
-                  int balken_vorgabe = 0)
+                  int balken_vorgabe = 0, bool einachsig_als_platte = false)
 {
     Zustand &z = zustand();
     z.freigeben();
@@ -634,7 +636,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             if (d.plattenwirkung)
                 EI_q += E_s * I_s / 1e6;
         }
-        einachsig = Platte_einachsig(d);
+        einachsig = Platte_einachsig(d) && !einachsig_als_platte;
         // Given stiffnesses are not used for a two-way plate here (Steifigkeiten_direkt_verwendet):
         // two bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
         // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
@@ -927,6 +929,21 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             return schub_reihenrest(lx / 100.0, ly / 100.0, balken.EI_je_m(), GA_x, EI_q, k.m, k.n);
         };
 
+        // The same for a plate rigid in shear (its bending along and across and its torsion): the
+        // local deflection under a point load needs short waves along, which a series over several
+        // spans holds fewer of (40 over four spans of a narrow plate left 7 % out).
+        auto biegung_reihenrest = [&](double lx, const PlbeulKonfig &k) {
+            if (!orthotrop || !(E_p > 0) || !(t_p > 0))
+                return 0.0;
+            const double hm = t_p / 100.0;
+            const double Ex = E_p * fx, Ey = E_p * fy;
+            const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
+            const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
+            const double H2_kN = 2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0;
+            return w_Platte_reihenrest(lx / 100.0, ly / 100.0, Ex * D0 / 1000.0, Ey * D0 / 1000.0, H2_kN / 1000.0,
+                                       k.m, k.n);
+        };
+
         // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
         // only where the span is narrow against its own length, every span otherwise.
         std::vector<bool> gesucht(static_cast<size_t>(felder), true);
@@ -949,8 +966,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                     PlbeulDurchbiegung erg;
                     lastort_im_feld(start, 100.0 * d.felder[i], y_F, suche, erg);
                     // The series runs over the whole floor: its terms along are as dense as
-                    // those of a plate of that length.
-                    erg.w_max += reihenrest(L_ges, k);
+                    // those of a plate of that length, and what they leave out of the load's
+                    // local deflection is that plate's.
+                    erg.w_max += GA_x > 0 ? reihenrest(L_ges, k) : biegung_reihenrest(L_ges, k);
                     if (!std::isfinite(erg.w_max)) {
                         alle = false;
                         break;
@@ -1112,6 +1130,27 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     } eigen_neu;
     zustand().eigen_behalten = false;
     fourier_eigene_balken(d, form, f_aus, w_aus);
+    if (w_aus && Platte_einachsig(d) && d.durchlaufwirkung && d.felder.size() >= 2 &&
+        !Steifigkeiten_direkt_verwendet(d)) {
+        // A one-way plate carries the point load on a strip of the width b_F that one span gives,
+        // and continuity relieves that strip as a beam (two equal spans: 0.73); the plate itself,
+        // its stiffness across spreading the load, is relieved less (0.80), so that the strip fell
+        // up to 12 % below it. The larger of the two holds. Everything but the deflection of the
+        // strip's road stays where the strip governs.
+        zustand().eigen_behalten = true;
+        const DECK61_Werte streifen = d;
+        const double w_streifen = *w_aus;
+        const int terme = zustand().terme_quer_last;
+        fourier_pfad(d, form, f_aus, w_aus, true, 0, true);
+        if (std::isfinite(*w_aus) && !(*w_aus <= w_streifen)) {
+            d.erg_w_breite_platte = 2;
+            return;
+        }
+        static_cast<DECK61_Werte &>(d) = streifen;
+        *w_aus = w_streifen;
+        zustand().terme_quer_last = terme;
+        return;
+    }
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
     zustand().eigen_behalten = true;

@@ -74,6 +74,38 @@ double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2)
     return 4.0 / (PI * PI * PI * PI * l * b) * summe;
 }
 
+double w_Platte_reihenrest(double l, double b, double D_x, double D_y, double H2, int m, int n)
+{
+    if (!(l > 0) || !(b > 0) || !(D_x > 0) || !(D_y >= 0) || !(H2 >= 0) || (!(D_y > 0) && !(H2 > 0)) || m < 0 ||
+        n < 0 || !std::isfinite(l / b) || !std::isfinite(D_x + D_y + H2))
+        return 0;
+    // Odd terms along beyond m in full; those up to m with their odd terms across beyond n.
+    const int bis = std::max(301, 8 * m + 1);
+    const double b2 = b * b;
+    double summe = 0, letzte = 0;
+    int i_letzt = 1;
+    for (int i = 1; i <= bis; i += 2) {
+        const double am2 = (i / l) * (i / l);
+        const double A = D_x * am2 * am2, C = H2 * am2 / b2, E = D_y / (b2 * b2);
+        double knie = 0;
+        if (E > 0)
+            knie = std::pow(A / E, 0.25);
+        if (C > 0)
+            knie = knie > 0 ? std::min(knie, std::sqrt(A / C)) : std::sqrt(A / C);
+        double term = summe_quer(A, C, E, knie);
+        if (i <= m)
+            for (int j = 1; j <= n; j += 2)
+                term -= 1.0 / (A + C * j * j + E * j * j * j * j);
+        summe += std::max(0.0, term);
+        letzte = term;
+        i_letzt = i;
+    }
+    // The sums across fall off as i^-3: the rest of the odd i beyond is about S_I I / 4.
+    summe += letzte * i_letzt / 4.0;
+    const double rest = 4.0 / (PI * PI * PI * PI * l * b) * summe;
+    return std::isfinite(rest) ? rest : 0.0;
+}
+
 double w_Platte_gelenkig_max(double l, double b, double D_x, double D_y, double H2, double *x_max)
 {
     const double w_mitte = w_Platte_gelenkig(l, b, D_x, D_y, H2);

@@ -1064,6 +1064,11 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
             plattenmodell_platte_schreiben(file, *this);
+            if (typ == 1 && erg_w_breite_platte == 2)
+                OliText(file, "%s",
+                        "F\x81r w \x81" "ber die durchlaufenden Felder: orthotrope Platte aus EI" IDX("l\x84ngs")
+                        " und EI" IDX("quer") "; sie biegt sich mehr durch als der einachsige Streifen der Breite "
+                        "b" IDX("F") ", ma\xE1gebend ist die Platte");
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",
