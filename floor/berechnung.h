@@ -35,8 +35,8 @@ void cal_summe_g(Formularwerte &form);
 // to verify), a floor without permanent load (no mass, nothing to verify) and an
 // intermediate support line that cannot carry: a spring or bedding stiffness, a girder section or
 // modulus that is not a positive number, a mass or eccentricity that is no finite number (a
-// damaged or old file), and a cross-laminated plate with a layer of no thickness or without
-// stiffness along or across its span. The message names the support line, the layer or the
+// damaged or old file), a cross-laminated plate with a layer of no thickness or without
+// stiffness along or across its span, and a two-way board stack without stiffness across. The message names the support line, the layer or the
 // direction, and the value.
 QString Rechnung_Pruefen(const DECK61_DATA &daten, const Formularwerte &form);
 
