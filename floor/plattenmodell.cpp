@@ -431,13 +431,11 @@ void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &such
     plb_Max_Lastort(1.0, mitte, y_F, mitte, y_F, &suche, &erg);
     if (!std::isfinite(erg.w_max))
         return;
-    plb_Last_loesen(1.0, mitte, y_F);
-    const double w_mitte = plb_Durchbiegung(mitte, y_F);
+    const double w_mitte = plb_Durchbiegung_unter_Last(1.0, mitte, y_F);
     double x_best = mitte, w_best = w_mitte;
-    for (int k = 1; k < 2 * kLastproben; ++k) {
-        const double x = start + 0.05 * l + 0.9 * l * k / (2 * kLastproben);
-        plb_Last_loesen(1.0, x, y_F);
-        const double w = plb_Durchbiegung(x, y_F);
+    for (int k = 1; k < kLastproben; ++k) {
+        const double x = start + 0.05 * l + 0.9 * l * k / kLastproben;
+        const double w = plb_Durchbiegung_unter_Last(1.0, x, y_F);
         if (std::isfinite(w) && w > w_best + 1e-9 * std::fabs(w_best)) {
             w_best = w;
             x_best = x;
@@ -929,19 +927,28 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             return schub_reihenrest(lx / 100.0, ly / 100.0, balken.EI_je_m(), GA_x, EI_q, k.m, k.n);
         };
 
+        struct {
+            double lx = -1;
+            int m = 0, n = 0;
+            double w = 0;
+        } rest_gerechnet;  // every span of one road has the same rest
         // The same for a plate rigid in shear (its bending along and across and its torsion): the
         // local deflection under a point load needs short waves along, which a series over several
         // spans holds fewer of (40 over four spans of a narrow plate left 7 % out).
         auto biegung_reihenrest = [&](double lx, const PlbeulKonfig &k) {
             if (!orthotrop || !(E_p > 0) || !(t_p > 0))
                 return 0.0;
+            if (rest_gerechnet.lx == lx && rest_gerechnet.m == k.m && rest_gerechnet.n == k.n)
+                return rest_gerechnet.w;
             const double hm = t_p / 100.0;
             const double Ex = E_p * fx, Ey = E_p * fy;
             const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
             const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
             const double H2_kN = 2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0;
-            return w_Platte_reihenrest(lx / 100.0, ly / 100.0, Ex * D0 / 1000.0, Ey * D0 / 1000.0, H2_kN / 1000.0,
-                                       k.m, k.n);
+            rest_gerechnet = {lx, k.m, k.n,
+                              w_Platte_reihenrest(lx / 100.0, ly / 100.0, Ex * D0 / 1000.0, Ey * D0 / 1000.0,
+                                                  H2_kN / 1000.0, k.m, k.n)};
+            return rest_gerechnet.w;
         };
 
         // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
