@@ -186,6 +186,12 @@ struct DECK61_Werte {
     // one-way plate's w over continuous spans came from the orthotropic plate of its stiffnesses
     // along and across, which deflected more than its strip of width b_F.
     int erg_w_breite_platte = 0;
+    // Where such a floor lies between 0.5 l_max and 0.6 l_max wide and its beams over b_ef governed:
+    // the share t = (0.6 l_max - B) / (0.1 l_max) of the beams' w (erg_w_schmal) beside the plate's
+    // (erg_w_breit), w = w_breit + t (w_schmal - w_breit) [mm under 1 kN]; 0 elsewhere (not saved).
+    double erg_w_uebergang = 0;
+    double erg_w_schmal = 0;
+    double erg_w_breit = 0;
     // The plate model's load model of a beam floor with nothing across between two whole numbers
     // of its own beams (B / a_r not whole, below ten): the deflections with erg_balken_unten and
     // one beam more, and the weight of the second in w (0 where one count alone held). Not saved.

@@ -1131,6 +1131,7 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
+    d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
     // Every road below starts from the same floor; the first one's eigen analysis serves them all.
     struct Eigen_neu {
         ~Eigen_neu() { zustand().eigen_behalten = false; }
@@ -1175,5 +1176,19 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         d.erg_w_balken_unten = d.erg_w_balken_oben = d.erg_balken_gewicht = 0;
         return;
     }
+    const double w_platte = *w_aus;
     schmal.zurueck(d, w_aus);
+    // The beams spread over b_ef hold up to B = 0.6 l, the plate from there: where the beams
+    // deflect more (I-joists with a screed: 35 % more at 4 m), w stepped by that for a centimetre
+    // of width. From 0.5 l to 0.6 l it hands over linearly to the plate, so that the two meet at
+    // the switch; both lie above separate joists on the layer across.
+    const double l_max = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
+    const double t = std::clamp((0.6 * l_max - B) / (0.1 * l_max), 0.0, 1.0);
+    if (t < 1 && std::isfinite(w_platte) && std::isfinite(*w_aus)) {
+        d.erg_w_uebergang = t;
+        d.erg_w_schmal = *w_aus;
+        d.erg_w_breit = w_platte;
+        *w_aus = w_platte + t * (*w_aus - w_platte);
+        d.erg_w_max = *w_aus;
+    }
 }

@@ -1110,6 +1110,12 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                 if (alle_schmal)
                     felder_text.clear();
             }
+            if (b_ef > 0 && erg_w_uebergang > 0)
+                OliText(file,
+                        "zwischen b = 0.5 l und 0.6 l \x81" "bergehend zur Platte: w = w" IDX("Platte") " + t (w" IDX("Balken")
+                        " - w" IDX("Platte") ") = %s + %s \x9E (%s - %s) = %s mm, t = (0.6 l - b) / (0.1 l)",
+                        zahl(erg_w_breit, 4).c_str(), zahl(erg_w_uebergang, 3).c_str(), zahl(erg_w_schmal, 4).c_str(),
+                        zahl(erg_w_breit, 4).c_str(), zahl(erg_w_max, 4).c_str());
             if (b_ef > 0 && erg_w_breite_platte)
                 OliText(file,
                         "Deckenbreite b < 0.6 l%s: die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"

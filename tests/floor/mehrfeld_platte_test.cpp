@@ -13,6 +13,7 @@
 #include "sanitizer_scale.h"
 #include "floor/berechnung.h"
 #include "floor_fixtures.h"
+#include "materials/materialtyp.h"
 #include "streifenmodell.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,31 @@ TEST(MultiSpanPlate, StifferGirdersNeverRaiseTheDeflection)
         const double w = programm(f, {I, I, I});
         EXPECT_LE(w, vorher * (1 + 1e-9)) << w << " after " << vorher;
         vorher = w;
+    }
+}
+
+// An I-joist floor with a screed across (product 0 of the joist series at 625 mm, 4 m span) is
+// narrow below B = 0.6 l: its joists spread over b_ef (0.7909 mm/kN at B 2.390 m), the plate of its
+// width above (0.5146 at 2.400 m), a step of 35 % for a centimetre. Across the switch w changes by
+// no more than 3 % a centimetre, and stays above separate Timoshenko joists on the layer across
+// (the reviewers' model: 0.445 - 0.482 mm/kN there).
+TEST(MultiSpanPlate, NarrowBeamFloorMeetsThePlateAtTheSwitch)
+{
+    double vorher = 0;
+    for (int B = 2330; B <= 2420; B += sanitizer_scale::Count(10, 30)) {
+        SCOPED_TRACE(B);
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<0>(d, 5, 60, 400, 625, B, {4.0}, 1.5);
+        d.holzart = MAT_STEICO_JOIST;
+        d.holzguete = 0;
+        floor_fixtures::estrich_quer(d);
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+        EXPECT_GT(d.w, 0.445);
+        if (vorher > 0) {
+            EXPECT_LE(std::fabs(d.w / vorher - 1), 0.03 * sanitizer_scale::Count(1, 3)) << d.w << " after " << vorher;
+        }
+        vorher = d.w;
     }
 }
 
