@@ -423,16 +423,16 @@ namespace {
 // point-load solution, on the line y_F. The search for the zero of the slope starts at mid-span;
 // where the span is symmetric, the slope vanishes there whether or not the deflection is largest
 // there, and a narrow plate's largest lies 0.25 - 0.35 l from a support. The span is therefore also
-// sampled, and where a sample deflects more than mid-span, the search from it is taken as well:
-// the larger maximum holds.
+// sampled, and where the load deflects at a sample more than the maximum that search found, the
+// search from that sample is taken as well: the larger maximum holds.
 void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
 {
     const double mitte = start + 0.5 * l;
     plb_Max_Lastort(1.0, mitte, y_F, mitte, y_F, &suche, &erg);
     if (!std::isfinite(erg.w_max))
         return;
-    const double w_mitte = plb_Durchbiegung_unter_Last(1.0, mitte, y_F);
-    double x_best = mitte, w_best = w_mitte;
+    // A sample counts where the load deflects there more than the maximum found: another hill.
+    double x_best = mitte, w_best = erg.w_max;
     for (int k = 1; k < kLastproben; ++k) {
         const double x = start + 0.05 * l + 0.9 * l * k / kLastproben;
         const double w = plb_Durchbiegung_unter_Last(1.0, x, y_F);

@@ -124,11 +124,6 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
   if (N <= 0) return 0;
   const long laenge = static_cast<long>(N) * (N + 1) / 2;
   try {
-    if (static_cast<long>(g_faktor.size()) < laenge + N) g_faktor.resize(static_cast<size_t>(laenge + N));
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
-  try {
     g_anfang.resize(static_cast<size_t>(N));
   } catch (const std::bad_alloc&) {
     return 0;
@@ -139,7 +134,15 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
     while (k < r && zeile[k] == 0.0) ++k;
     g_anfang[static_cast<size_t>(r)] = k;
   }
-  std::copy(g_modell.K.begin(), g_modell.K.end(), g_faktor.begin());
+  // The stiffness is not needed once factorised: it becomes the factor in place (its storage
+  // and the factor's trade places, so that neither is copied nor cleared twice), with N doubles
+  // of work behind it.
+  g_faktor.swap(g_modell.K);
+  try {
+    g_faktor.resize(static_cast<size_t>(laenge + N));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   int nullity = 0, fehler = 0;
   plb_Cholesky(g_faktor.data(), N, laenge, g_faktor.data(), &nullity, &fehler);
   // A zero pivot is a deflection shape without stiffness: its deflection is unbounded, not zero.
