@@ -212,9 +212,10 @@ QString auflager_pruefen(const DECK61_DATA &d)
 }
 
 // A cross-laminated plate whose build-up has no stiffness along or across its span (layers of one
-// direction only, or a residual of one board, without a screed acting across): its frequency or
-// the spread of a point load is not determined. Names the direction. Given stiffnesses in force
-// are the user's and not the build-up's.
+// direction only, or a residual of one board, without a screed acting across), or a two-way board
+// stack whose stiffness ratio across is 0 without such a screed: its frequency or the spread of a point
+// load is not determined. Names the direction. Given stiffnesses in force are the user's and not
+// the build-up's.
 QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
 {
     const Spannweiten sp = Spannweiten_von(d.felder);
@@ -224,6 +225,17 @@ QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
     const bool laengs = positiv(st.EI), quer = positiv(st.EI_q);
     if (laengs && quer)
         return QString();
+    if (d.plattenart == 1)
+        return QStringLiteral("Brettstapel: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m, "
+                              "Steifigkeitsverhältnis EI quer / EI längs = %3). %4 die Decke wird nicht berechnet und "
+                              "keine Druckliste erzeugt.\nBitte das Steifigkeitsverhältnis quer angeben, einen quer "
+                              "mittragenden Estrich angeben oder die Steifigkeiten direkt vorgeben.")
+            .arg(laengs ? QStringLiteral("quer") : QStringLiteral("längs"))
+            .arg(zahl(1000.0 * (laengs ? st.EI_q : st.EI)))
+            .arg(zahl(d.EI_verhaeltnis))
+            .arg(laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre Durchbiegung "
+                                         "ist nicht bestimmt;")
+                        : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;"));
     return QStringLiteral("Brettsperrholz: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m: "
                           "keine Lage in dieser Richtung). %3 die Decke wird nicht berechnet und keine Druckliste "
                           "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4 oder die Steifigkeiten "
@@ -240,6 +252,10 @@ QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
 // has no section there: its stiffness cannot be computed. Names the layer.
 QString bsp_aufbau_pruefen(const DECK61_DATA &d)
 {
+    // A two-way board stack without stiffness across (its ratio 0, no screed across) spans one way
+    // only and spreads no point load (one-way, its deflection is "-" on both roads, as it says).
+    if (d.typ == 1 && d.plattenart == 1)
+        return Platte_zweiachsig(d) ? bsp_steifigkeit_pruefen(d) : QString();
     if (d.typ != 1 || d.plattenart != 0)
         return QString();
     const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp

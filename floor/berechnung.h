@@ -35,8 +35,8 @@ void cal_summe_g(Formularwerte &form);
 // to verify), a floor without permanent load (no mass, nothing to verify) and an
 // intermediate support line that cannot carry: a spring or bedding stiffness, a girder section or
 // modulus that is not a positive number, a mass or eccentricity that is no finite number (a
-// damaged or old file), and a cross-laminated plate with a layer of no thickness or without
-// stiffness along or across its span. The message names the support line, the layer or the
+// damaged or old file), a cross-laminated plate with a layer of no thickness or without
+// stiffness along or across its span, and a two-way board stack without stiffness across. The message names the support line, the layer or the
 // direction, and the value.
 QString Rechnung_Pruefen(const DECK61_DATA &daten, const Formularwerte &form);
 
@@ -56,6 +56,9 @@ void cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, doubl
 
 // Mass and span-ratio factor of the acceleration formula.
 void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
+// The span factor of one beam alone (the strip without the stiffness across) that the beam strip's
+// velocities take: erg_k_balken where the last cal_beschl_naeherung set it, else k_beschl.
+double Spannweitenfaktor_Balken(const DECK61_Werte &daten);
 
 // Limit of the acceleration under resonance [m/s^2]: under the research method its own limits,
 // 0.05 between units of use and 0.10 within one unit; under EN 1995-1-1, which gives none, 0.7.

@@ -30,12 +30,19 @@ struct Deckensteifigkeit {
 // Platte_einachsig and Plattenwirkung_quer.
 Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &daten, const Spannweiten &sp);
 
+// What the strip is for, which decides where the stiffness across enters it: the approximation's
+// frequency takes it where the approximation lets the floor span both ways (a beam floor's
+// frequency stays that of its beams, on the safe side); the modal mass of the span factor k takes
+// it wherever the floor has it (a two-way plate, and a beam floor with a screed acting across or a
+// given EI_q, I-joists included): it moves the first modes together, and a walker excites both.
+enum class Streifen_Zweck { Frequenz, Modalmasse };
+
 // The approximation's floor strip of the first half-wave across: its spans, its stiffness along
-// (EI and the web's shear), its mass m [kg/m^2], the stiffness across as a foundation where the
-// approximation lets the floor span both ways, and each intermediate support line rigid or as a
+// (EI and the web's shear), its mass m [kg/m^2], the stiffness across as a foundation
+// c = EI_q (pi / B')^4 as the purpose asks, and each intermediate support line rigid or as a
 // spring with its own mass (girders and beddings).
 Streifen Streifen_der_Decke(const DECK61_DATA &daten, const Spannweiten &sp, const Deckensteifigkeit &st,
-                            double m);
+                            double m, Streifen_Zweck zweck);
 // Keeps the strip's inputs in d for the report: its EI [MNm^2/m], c [kN/m^3] and GA [kN/m], and
 // each support line's spring [kN/m^2] and mass [t/m] where it yields (0 where it is rigid).
 void Streifen_merken(DECK61_DATA &d, const Streifen &s);

@@ -36,13 +36,14 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     d.erg_EI_streifen = 0;
     d.erg_k_erste = d.erg_k_x = d.erg_k_f_anregung = 0;
     d.erg_k_moden.clear();
+    d.erg_k_balken = 0;
     if (sp.anzahl <= 1) {
         d.k_beschl = 1.0;
         d.erg_k_beschl_art = 1;
         return;
     }
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
-    const Streifen s = Streifen_der_Decke(d, sp, st, d.m_beschl);
+    const Streifen s = Streifen_der_Decke(d, sp, st, d.m_beschl, Streifen_Zweck::Modalmasse);
     const Streifen_Zwang zwang = Streifen_Zwangsschwingung(s, d.daempfung);
     d.k_beschl = zwang.k;
     d.erg_k_beschl_art = 2;
@@ -60,6 +61,18 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     // its frequency where the lines yield).
     if (d.cal_methode == 0)
         Streifen_merken(d, s);
+    // One beam of a beam floor vibrates without the stiffness across: the strip of its beam strip
+    // velocities has none.
+    const Streifen balken = Streifen_der_Decke(d, sp, st, d.m_beschl, Streifen_Zweck::Frequenz);
+    if (balken.c != s.c) {
+        const Streifen_Zwang allein = Streifen_Zwangsschwingung(balken, d.daempfung);
+        d.erg_k_balken = std::isfinite(allein.k) ? allein.k : Streifen_Grundschwingung(balken).k_modal;
+    }
+}
+
+double Spannweitenfaktor_Balken(const DECK61_Werte &d)
+{
+    return d.erg_k_balken > 0 ? d.erg_k_balken : d.k_beschl;
 }
 
 double Beschleunigung_Grenze(int nachweis, int nutzung)
@@ -122,7 +135,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
 
     // The velocities of one beam strip, EN 1995-1-1 (7.6) with n40 = 1 and b = 2 k e:
     // v = 1 / (0.5 m e l k + 50), the heel drop 55 times that.
-    const double X_streifen = 0.5 * m * e * l * k + 50.0;
+    const double X_streifen = 0.5 * m * e * l * Spannweitenfaktor_Balken(d) + 50.0;
     d.v_formel = 0;
     d.erg_ferse_art = 0;
     d.erg_r_ferse = d.erg_ferse_verhaeltnis = 0;

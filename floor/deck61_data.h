@@ -182,8 +182,16 @@ struct DECK61_Werte {
     double erg_x_F = 0;
     double erg_w_max = 0;
     // 1 when the plate model's w of a beam floor narrower than 0.6 l_min came from the orthotropic
-    // plate of the floor's width, which deflected more than its beams spread over b_ef.
+    // plate of the floor's width, which deflected more than its beams spread over b_ef; 2 when a
+    // one-way plate's w over continuous spans came from the orthotropic plate of its stiffnesses
+    // along and across, which deflected more than its strip of width b_F.
     int erg_w_breite_platte = 0;
+    // Where such a floor lies between 0.5 l_max and 0.6 l_max wide and its beams over b_ef governed:
+    // the share t = (0.6 l_max - B) / (0.1 l_max) of the beams' w (erg_w_schmal) beside the plate's
+    // (erg_w_breit), w = w_breit + t (w_schmal - w_breit) [mm under 1 kN]; 0 elsewhere (not saved).
+    double erg_w_uebergang = 0;
+    double erg_w_schmal = 0;
+    double erg_w_breit = 0;
     // The plate model's load model of a beam floor with nothing across between two whole numbers
     // of its own beams (B / a_r not whole, below ten): the deflections with erg_balken_unten and
     // one beam more, and the weight of the second in w (0 where one count alone held). Not saved.
@@ -219,6 +227,9 @@ struct DECK61_Werte {
     double erg_k_x = 0;
     double erg_k_f_anregung = 0;
     std::vector<double> erg_k_moden;
+    // The span factor of one beam alone, the strip without the stiffness across, which the beam
+    // strip's velocities 1 / (0.5 m e l k + 50) take; 0 where it is k_beschl itself (not saved).
+    double erg_k_balken = 0;
     // How the last calculation found the heel-drop velocity (not saved): 0 not at all, 1 by the
     // plate formula 950 r / (f m l b k) with r = erg_r_ferse, 2 as one beam strip 55 / (0.5 m e l
     // k + 50), 3 by the plate formula bounded by the strip of one beam.
@@ -246,6 +257,9 @@ struct DECK61_Werte {
     int erg_b_ef_art = 0;
     // The plate's deflection under 1 kN [mm] in 2 and 4; the torsional term 2H [MNm^2/m] in 4.
     double erg_w_platte = 0;
+    // Where the load stood for erg_w_platte in 4 [m from the support]: half the span, or nearer a
+    // support where a narrow plate deflects more under it (not saved).
+    double erg_x_platte = 0;
     double erg_H2 = 0;
     // What 2H was made of (not saved): 2H = 2 nu EI_q,plate + 4 p G t^3/12 with the plate's own
     // stiffness across without screed [MNm^2/m], nu, the torsion share p = drillsteifigkeit / 100,

@@ -356,7 +356,10 @@ void lies_auflager(Leser &in, int version, Auflager *a)
     }
     if (version <= 4) {
         // These files held one section for every girder: a steel girder's second moment and
-        // area stood on line b as well. It carries no profile, so none is named.
+        // area stood on line b as well. It carries no profile, so none is named. They held no
+        // steel eccentricity: the program that wrote them took 50 mm, and the file keeps what
+        // it meant.
+        a->e_stahl = 50;
         if (a->typ == 2) {
             a->I_stahl = a->I_frei;
             a->A_stahl = a->A_frei;

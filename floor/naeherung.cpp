@@ -89,15 +89,18 @@ double Platte_Auflagerbreite(double B, double l, double EI_l, double EI_q)
 
 }  // namespace
 
-Streifen Streifen_der_Decke(const DECK61_DATA &d, const Spannweiten &sp, const Deckensteifigkeit &st, double m)
+Streifen Streifen_der_Decke(const DECK61_DATA &d, const Spannweiten &sp, const Deckensteifigkeit &st, double m,
+                            Streifen_Zweck zweck)
 {
     Streifen s;
     s.felder.assign(d.felder.begin(), d.felder.end());
     s.EI = st.EI * 1e6;
     s.GA = Stegschub_GA_je_m(d) * 1e6;
     s.m = m;
-    // The stiffness across acts where the approximation lets the floor span both ways.
-    if (d.typ != 0 && !Platte_einachsig(d) && st.EI_q > 1e-10 && st.B_strich > 0)
+    // The stiffness across: a two-way plate's always; a beam floor's (its screed acting across or
+    // a given EI_q) in the modal mass, where its frequency keeps the beams' alone.
+    const bool quer = d.typ == 0 ? zweck == Streifen_Zweck::Modalmasse : !Platte_einachsig(d);
+    if (quer && st.EI_q > 1e-10 && st.B_strich > 0)
         s.c = st.EI_q * 1e6 * std::pow(PI / st.B_strich, 4);
     const double B = d.deckenbreite / 1000.0;
     for (int i = 0; i + 1 < sp.anzahl; ++i) {
@@ -185,7 +188,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     }
 
     double w = 0;
-    double w_platte = 0, H2 = 0;
+    double w_platte = 0, H2 = 0, x_platte = 0;
     d.erg_H2_art = 0;
     int b_ef_art = 0;
     if (w_aus) {
@@ -211,7 +214,8 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
             const bool estrich_quer = d.estrich && d.plattenwirkung && !Steifigkeiten_direkt_verwendet(d);
             const double EI_q_eigen = EI_q - (estrich_quer ? d.estrich_E * I_s : 0.0);
             H2 = Drillterm(d, EI_q_eigen);
-            w_platte = w_Platte_gelenkig(l, B, EI, EI_q, H2);
+            // The load where the plate deflects most under it: a narrow plate's lies off the centre.
+            w_platte = w_Platte_gelenkig_max(l, B, EI, EI_q, H2, &x_platte);
             w = w_platte;
             b_ef = B;
             b_ef_art = 4;
@@ -244,7 +248,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
         // unequal spans, so the floor strip is solved as it stands, the line a spring with its
         // mass. A yielding line is never stiffer than a rigid one: the rigid line keeps the
         // published continuity factor (f_decke), and the strip is held below it.
-        const Streifen s = Streifen_der_Decke(d, sp, st, m);
+        const Streifen s = Streifen_der_Decke(d, sp, st, m, Streifen_Zweck::Frequenz);
         Streifen s_starr = s;
         s_starr.linien[0] = Streifen_Linie{};
         Auflager &a = d.auflager[0];
@@ -284,6 +288,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     d.erg_f_decke = f_decke;
     d.erg_b_ef_art = b_ef_art;
     d.erg_w_platte = std::isfinite(w_platte) ? w_platte : 0.0;
+    d.erg_x_platte = std::isfinite(w_platte) ? x_platte : 0.0;
     d.erg_H2 = H2;
     d.erg_kf_l_a = durchlauf.l_a;
     d.erg_kf_l_b = durchlauf.l_b;

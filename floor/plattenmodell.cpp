@@ -13,6 +13,7 @@
 
 #include "floor/berechnung_intern.h"
 #include "floor/plbeul.h"
+#include "floor/punktlast.h"
 #include "floor/stegschub.h"
 
 #include "clt/bsp.h"
@@ -416,6 +417,40 @@ int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q
     return static_cast<int>(std::min<double>(kBalken, std::max(1.0, std::round(B / e))));
 }
 
+namespace {
+
+// The most unfavourable load position within one span [start, start + l] (cm) of the prepared
+// point-load solution, on the line y_F. The search for the zero of the slope starts at mid-span;
+// where the span is symmetric, the slope vanishes there whether or not the deflection is largest
+// there, and a narrow plate's largest lies 0.25 - 0.35 l from a support. The span is therefore also
+// sampled, and where the load deflects at a sample more than the maximum that search found, the
+// search from that sample is taken as well: the larger maximum holds.
+void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
+{
+    const double mitte = start + 0.5 * l;
+    plb_Max_Lastort(1.0, mitte, y_F, mitte, y_F, &suche, &erg);
+    if (!std::isfinite(erg.w_max))
+        return;
+    // A sample counts where the load deflects there more than the maximum found: another hill.
+    double x_best = mitte, w_best = erg.w_max;
+    for (int k = 1; k < kLastproben; ++k) {
+        const double x = start + 0.05 * l + 0.9 * l * k / kLastproben;
+        const double w = plb_Durchbiegung_unter_Last(1.0, x, y_F);
+        if (std::isfinite(w) && w > w_best + 1e-9 * std::fabs(w_best)) {
+            w_best = w;
+            x_best = x;
+        }
+    }
+    if (x_best == mitte)
+        return;
+    PlbeulDurchbiegung neben;
+    plb_Max_Lastort(1.0, x_best, y_F, x_best, y_F, &suche, &neben);
+    if (std::isfinite(neben.w_max) && neben.w_max > erg.w_max)
+        erg = neben;
+}
+
+}  // namespace
+
 void plattenmodell_zuruecksetzen()
 {
     zustand().freigeben();
@@ -430,12 +465,13 @@ int plattenmodell_terme_quer()
 
 namespace {
 
-// The path; balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
+// The path; einachsig_als_platte takes a one-way plate under the point load as the orthotropic
+// plate of its stiffnesses along and across (its eigen analysis is the first road's); balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
 // own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l with stiffness across takes
 // the orthotropic plate of its width under the point load, as a wider floor does, instead of its
 // beams spread over b_ef.
 void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal,
-                  int balken_vorgabe = 0)
+                  int balken_vorgabe = 0, bool einachsig_als_platte = false)
 {
     Zustand &z = zustand();
     z.freigeben();
@@ -598,7 +634,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             if (d.plattenwirkung)
                 EI_q += E_s * I_s / 1e6;
         }
-        einachsig = Platte_einachsig(d);
+        einachsig = Platte_einachsig(d) && !einachsig_als_platte;
         // Given stiffnesses are not used for a two-way plate here (Steifigkeiten_direkt_verwendet):
         // two bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
         // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
@@ -891,6 +927,30 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
             return schub_reihenrest(lx / 100.0, ly / 100.0, balken.EI_je_m(), GA_x, EI_q, k.m, k.n);
         };
 
+        struct {
+            double lx = -1;
+            int m = 0, n = 0;
+            double w = 0;
+        } rest_gerechnet;  // every span of one road has the same rest
+        // The same for a plate rigid in shear (its bending along and across and its torsion): the
+        // local deflection under a point load needs short waves along, which a series over several
+        // spans holds fewer of (40 over four spans of a narrow plate left 7 % out).
+        auto biegung_reihenrest = [&](double lx, const PlbeulKonfig &k) {
+            if (!orthotrop || !(E_p > 0) || !(t_p > 0))
+                return 0.0;
+            if (rest_gerechnet.lx == lx && rest_gerechnet.m == k.m && rest_gerechnet.n == k.n)
+                return rest_gerechnet.w;
+            const double hm = t_p / 100.0;
+            const double Ex = E_p * fx, Ey = E_p * fy;
+            const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
+            const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
+            const double H2_kN = 2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0;
+            rest_gerechnet = {lx, k.m, k.n,
+                              w_Platte_reihenrest(lx / 100.0, ly / 100.0, Ex * D0 / 1000.0, Ey * D0 / 1000.0,
+                                                  H2_kN / 1000.0, k.m, k.n)};
+            return rest_gerechnet.w;
+        };
+
         // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
         // only where the span is narrow against its own length, every span otherwise.
         std::vector<bool> gesucht(static_cast<size_t>(felder), true);
@@ -906,15 +966,16 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                 double anfang = 0;
                 bool alle = true;
                 for (int i = 0; i < felder; ++i) {
-                    const double x_i = anfang + 50.0 * d.felder[i];
+                    const double start = anfang;
                     anfang += 100.0 * d.felder[i];
                     if (!gesucht[static_cast<size_t>(i)])
                         continue;
                     PlbeulDurchbiegung erg;
-                    plb_Max_Lastort(1.0, x_i, y_F, x_i, y_F, &suche, &erg);
+                    lastort_im_feld(start, 100.0 * d.felder[i], y_F, suche, erg);
                     // The series runs over the whole floor: its terms along are as dense as
-                    // those of a plate of that length.
-                    erg.w_max += reihenrest(L_ges, k);
+                    // those of a plate of that length, and what they leave out of the load's
+                    // local deflection is that plate's.
+                    erg.w_max += GA_x > 0 ? reihenrest(L_ges, k) : biegung_reihenrest(L_ges, k);
                     if (!std::isfinite(erg.w_max)) {
                         alle = false;
                         break;
@@ -1070,12 +1131,34 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
+    d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
     // Every road below starts from the same floor; the first one's eigen analysis serves them all.
     struct Eigen_neu {
         ~Eigen_neu() { zustand().eigen_behalten = false; }
     } eigen_neu;
     zustand().eigen_behalten = false;
     fourier_eigene_balken(d, form, f_aus, w_aus);
+    if (w_aus && Platte_einachsig(d) && d.durchlaufwirkung && d.felder.size() >= 2 &&
+        !Steifigkeiten_direkt_verwendet(d)) {
+        // A one-way plate carries the point load on a strip of the width b_F that one span gives,
+        // and continuity relieves that strip as a beam (two equal spans: 0.73); the plate itself,
+        // its stiffness across spreading the load, is relieved less (0.80), so that the strip fell
+        // up to 12 % below it. The larger of the two holds. Everything but the deflection of the
+        // strip's road stays where the strip governs.
+        zustand().eigen_behalten = true;
+        const DECK61_Werte streifen = d;
+        const double w_streifen = *w_aus;
+        const int terme = zustand().terme_quer_last;
+        fourier_pfad(d, form, f_aus, w_aus, true, 0, true);
+        if (std::isfinite(*w_aus) && !(*w_aus <= w_streifen)) {
+            d.erg_w_breite_platte = 2;
+            return;
+        }
+        static_cast<DECK61_Werte &>(d) = streifen;
+        *w_aus = w_streifen;
+        zustand().terme_quer_last = terme;
+        return;
+    }
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
     zustand().eigen_behalten = true;
@@ -1093,5 +1176,19 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         d.erg_w_balken_unten = d.erg_w_balken_oben = d.erg_balken_gewicht = 0;
         return;
     }
+    const double w_platte = *w_aus;
     schmal.zurueck(d, w_aus);
+    // The beams spread over b_ef hold up to B = 0.6 l, the plate from there: where the beams
+    // deflect more (I-joists with a screed: 35 % more at 4 m), w stepped by that for a centimetre
+    // of width. From 0.5 l to 0.6 l it hands over linearly to the plate, so that the two meet at
+    // the switch; both lie above separate joists on the layer across.
+    const double l_max = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
+    const double t = std::clamp((0.6 * l_max - B) / (0.1 * l_max), 0.0, 1.0);
+    if (t < 1 && std::isfinite(w_platte) && std::isfinite(*w_aus)) {
+        d.erg_w_uebergang = t;
+        d.erg_w_schmal = *w_aus;
+        d.erg_w_breit = w_platte;
+        *w_aus = w_platte + t * (*w_aus - w_platte);
+        d.erg_w_max = *w_aus;
+    }
 }

@@ -168,6 +168,10 @@ int plb_Jacobi(double* A, double* B, double* werte, double* vek, int N, int opt1
 int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k);
 int plb_Last_loesen(double P, double x, double y);
 double plb_Durchbiegung(double x, double y);
+// The deflection [mm] under a load P at (x, y) at the load itself, s^T K^-1 s = |L^-1 s|^2 from the
+// prepared factor by the forward substitution alone (half a solve); NaN when nothing is prepared.
+// Leaves the last solved load as it was.
+double plb_Durchbiegung_unter_Last(double P, double x, double y);
 double plb_Neigung_x(double x, double y);
 double plb_Neigung_y(double x, double y);
 void plb_Residuum_x(int* n, double* x, double* fvec, int* iflag);

@@ -124,11 +124,6 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
   if (N <= 0) return 0;
   const long laenge = static_cast<long>(N) * (N + 1) / 2;
   try {
-    if (static_cast<long>(g_faktor.size()) < laenge + N) g_faktor.resize(static_cast<size_t>(laenge + N));
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
-  try {
     g_anfang.resize(static_cast<size_t>(N));
   } catch (const std::bad_alloc&) {
     return 0;
@@ -139,13 +134,44 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
     while (k < r && zeile[k] == 0.0) ++k;
     g_anfang[static_cast<size_t>(r)] = k;
   }
-  std::copy(g_modell.K.begin(), g_modell.K.end(), g_faktor.begin());
+  // The stiffness is not needed once factorised: it becomes the factor in place (its storage
+  // and the factor's trade places, so that neither is copied nor cleared twice), with N doubles
+  // of work behind it.
+  g_faktor.swap(g_modell.K);
+  try {
+    g_faktor.resize(static_cast<size_t>(laenge + N));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   int nullity = 0, fehler = 0;
   plb_Cholesky(g_faktor.data(), N, laenge, g_faktor.data(), &nullity, &fehler);
   // A zero pivot is a deflection shape without stiffness: its deflection is unbounded, not zero.
   if (fehler != 0 || nullity > 0) return 0;
   g_bereit = true;
   return 1;
+}
+
+double plb_Durchbiegung_unter_Last(double P, double x, double y) {
+  if (!g_bereit) return kNaN;
+  std::vector<double> sx, sy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, nullptr);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  const int m = g_modell.m, N = anzahl();
+  // K = L L^T: L z = s row by row within each row's envelope, and s^T K^-1 s = z^T z (a zero
+  // pivot gives 0, as in the full solve).
+  std::vector<double> s(N), z(N);
+  for (int j = 0; j < g_modell.n; ++j)
+    for (int i = 0; i < m; ++i) s[i + static_cast<long>(m) * j] = sx[i] * sy[j];
+  const double* u = g_faktor.data();
+  double w = 0.0;
+  for (int r = 0; r < N; ++r) {
+    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
+    const int a = g_anfang[static_cast<size_t>(r)];
+    const double v = s[r] - plb_skalar(zeile + a, z.data() + a, r - a);
+    z[r] = zeile[r] != 0.0 ? v / zeile[r] : 0.0;
+    w += z[r] * z[r];
+  }
+  return 1000.0 * P * w;
 }
 
 int plb_Last_loesen(double P, double x, double y) {

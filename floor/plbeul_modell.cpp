@@ -218,7 +218,10 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
   if (mod.m <= 0 || mod.n <= 0) return 0;
   const long N = static_cast<long>(mod.m) * mod.n;
   try {
-    mod.K.assign(static_cast<size_t>(N * (N + 1) / 2), 0.0);
+    // plb_Steifigkeit_aufbauen clears it before it adds the terms: only its size is set here,
+    // with room for the N doubles of work that the point load's factor keeps behind it.
+    mod.K.reserve(static_cast<size_t>(N * (N + 1) / 2 + N));
+    mod.K.resize(static_cast<size_t>(N * (N + 1) / 2));
     mod.linien_y.resize(std::max(p->anz_y, 0));
     mod.linien_x.resize(std::max(p->anz_x, 0));
   } catch (const std::bad_alloc&) {

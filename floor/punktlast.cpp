@@ -1,8 +1,10 @@
 #include "floor/punktlast.h"
+#include "floor/goldener_schnitt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,97 @@ double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2)
     // The sums across fall off as m^-3: the rest of the odd m > M is about S_M M / 4.
     summe += letzte * kTermeLaengs / 4.0;
     return 4.0 / (PI * PI * PI * PI * l * b) * summe;
+}
+
+double w_Platte_reihenrest(double l, double b, double D_x, double D_y, double H2, int m, int n)
+{
+    if (!(l > 0) || !(b > 0) || !(D_x > 0) || !(D_y >= 0) || !(H2 >= 0) || (!(D_y > 0) && !(H2 > 0)) || m < 0 ||
+        n < 0 || !std::isfinite(l / b) || !std::isfinite(D_x + D_y + H2))
+        return 0;
+    // Odd terms along beyond m in full; those up to m with their odd terms across beyond n.
+    const int bis = std::max(301, 8 * m + 1);
+    const double b2 = b * b;
+    double summe = 0, letzte = 0;
+    int i_letzt = 1;
+    for (int i = 1; i <= bis; i += 2) {
+        const double am2 = (i / l) * (i / l);
+        const double A = D_x * am2 * am2, C = H2 * am2 / b2, E = D_y / (b2 * b2);
+        double knie = 0;
+        if (E > 0)
+            knie = std::pow(A / E, 0.25);
+        if (C > 0)
+            knie = knie > 0 ? std::min(knie, std::sqrt(A / C)) : std::sqrt(A / C);
+        double term = summe_quer(A, C, E, knie);
+        if (i <= m)
+            for (int j = 1; j <= n; j += 2)
+                term -= 1.0 / (A + C * j * j + E * j * j * j * j);
+        summe += std::max(0.0, term);
+        letzte = term;
+        i_letzt = i;
+    }
+    // The sums across fall off as i^-3: the rest of the odd i beyond is about S_I I / 4.
+    summe += letzte * i_letzt / 4.0;
+    const double rest = 4.0 / (PI * PI * PI * PI * l * b) * summe;
+    return std::isfinite(rest) ? rest : 0.0;
+}
+
+double w_Platte_gelenkig_max(double l, double b, double D_x, double D_y, double H2, double *x_max)
+{
+    const double w_mitte = w_Platte_gelenkig(l, b, D_x, D_y, H2);
+    if (x_max)
+        *x_max = l / 2.0;
+    if (!std::isfinite(w_mitte))
+        return w_mitte;
+    // w(x) = 4 P / (pi^4 l b) sum_m S_m sin^2(m pi x / l), S_m the odd terms across of term m along
+    // (every m: off the centre the even ones count too). The sums across fall off as m^-3: beyond
+    // the last one the rest is about S_M M / 4 (half of it, on average over sin^2, twice as many m).
+    constexpr int kTermeLaengs = 301;
+    std::vector<double> S(kTermeLaengs + 1, 0.0);
+    const double b2 = b * b;
+    for (int m = 1; m <= kTermeLaengs; ++m) {
+        const double am2 = (m / l) * (m / l);
+        const double A = D_x * am2 * am2, C = H2 * am2 / b2, E = D_y / (b2 * b2);
+        double knie = 0;
+        if (E > 0)
+            knie = std::pow(A / E, 0.25);
+        if (C > 0)
+            knie = knie > 0 ? std::min(knie, std::sqrt(A / C)) : std::sqrt(A / C);
+        S[static_cast<size_t>(m)] = summe_quer(A, C, E, knie);
+    }
+    const double rest = S[kTermeLaengs] * kTermeLaengs / 4.0;
+    const auto w = [&](double x) {
+        double summe = rest;
+        for (int m = kTermeLaengs; m >= 1; --m) {
+            const double s = std::sin(m * PI * x / l);
+            summe += S[static_cast<size_t>(m)] * s * s;
+        }
+        return 4.0 / (PI * PI * PI * PI * l * b) * summe;
+    };
+    // A grid over the half span, then golden sections about its best point.
+    constexpr int kPunkte = 60;
+    double x_best = l / 2.0, w_best = -1;
+    for (int i = kPunkte; i >= 1; --i) {
+        const double x = 0.5 * l * i / kPunkte;
+        const double wx = w(x);
+        if (wx > w_best) {
+            w_best = wx;
+            x_best = x;
+        }
+    }
+    const double h = 0.5 * l / kPunkte;
+    const double x_gs = goldener_schnitt(w, std::max(h * 0.5, x_best - h), std::min(l / 2.0, x_best + h), 1e-9 * l);
+    if (w(x_gs) > w_best) {
+        x_best = x_gs;
+        w_best = w(x_gs);
+    }
+    // The centre's own series (its tail summed over the odd terms alone) stays the floor of it.
+    if (!(w_best > w_mitte)) {
+        w_best = w_mitte;
+        x_best = l / 2.0;
+    }
+    if (x_max)
+        *x_max = x_best;
+    return w_best;
 }
 
 double w_Rost_freie_Raender(double l, double b, double D_x, double D_y)

@@ -7,6 +7,19 @@
 
 // Plate simply supported along all four edges: Navier's double sine series at the load point.
 double w_Platte_gelenkig(double l, double b, double D_x, double D_y, double H2);
+// The same plate's largest deflection under the load over the load's place along the mid-line of
+// the width, the load standing where it is measured. A narrow plate carries a load in its middle
+// across, and without much torsion its largest lies 0.25 - 0.35 l from a support, above the centre's;
+// never below w_Platte_gelenkig. *x (may be null) gets the place [m] in 0 < x <= l / 2.
+double w_Platte_gelenkig_max(double l, double b, double D_x, double D_y, double H2, double *x = nullptr);
+
+// What the double sine series of m terms along (every one) and n across (the odd ones count) leaves
+// out of the same plate's deflection at its centre under the load there: the terms beyond, the
+// sums across of every term along closed as in w_Platte_gelenkig. A continuous floor's series runs
+// over its whole length, so that its terms along are as sparse as a plate's of that length; a
+// point load's local deflection needs the short waves that it leaves out. 0 for input it cannot
+// take.
+double w_Platte_reihenrest(double l, double b, double D_x, double D_y, double H2, int m, int n);
 
 // Grid of beams along the span crossed by a layer across without torsional stiffness (H = 0),
 // long edges free: each sine term along the span is a beam across on an elastic foundation of

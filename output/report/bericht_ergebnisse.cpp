@@ -506,6 +506,14 @@ std::string k_wert(const DECK61_Werte &d)
     return d.erg_k_beschl_art == 1 ? std::string("k = 1") : "k = " + zahl(d.k_beschl, 4);
 }
 
+// The beam strip's k: one beam alone has no stiffness across, its strip none.
+std::string k_balken_wert(const DECK61_Werte &d)
+{
+    if (!(d.erg_k_balken > 0))
+        return k_wert(d);
+    return "k = " + zahl(d.erg_k_balken, 4) + " (Deckenstreifen ohne Quersteifigkeit: ein Balken allein)";
+}
+
 std::string k_herkunft(const DECK61_Werte &d)
 {
     if (d.erg_k_beschl_art == 1)
@@ -681,7 +689,13 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         OliText(file, "2H = %s MNm" EXP("2") "/m (Drillsteifigkeit der Platte ohne Estrich)", zahl(d.erg_H2, 6).c_str());
         drillsteifigkeit_schreiben(file, d);
         OliText(file, "w = 4 / (\xC9%s = %s mm", reihe, zahl(d.erg_w_platte, 3).c_str());
-        OliText(file, "%s", "(orthotrope Platte, allseitig gelenkig gelagert, Last in Plattenmitte, i, j ungerade)");
+        if (d.erg_x_platte > 0 && d.erg_x_platte < 0.4999 * Laengstes_Feld(d))
+            OliText(file,
+                    "(orthotrope Platte, allseitig gelenkig gelagert, Last auf der Mittellinie bei x = %s m, wo sie "
+                    "am weitesten durchbiegt; Reihe mit sin" EXP("2") "(i\xC9x/l), j ungerade)",
+                    zahl(d.erg_x_platte, 3).c_str());
+        else
+            OliText(file, "%s", "(orthotrope Platte, allseitig gelenkig gelagert, Last in Plattenmitte, i, j ungerade)");
         break;
     default:
         OliText(file, "b" IDX("ef") " = %s m", b_ef.c_str());
@@ -816,7 +830,7 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
         // transverse stiffness is a single beam strip, and one with little is bounded by it.
         // k's origin stands on a line of its own: a formatted text line holds 255 characters, and
         // the origin of a strip's k would cut the line's end off.
-        const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_wert(*this);
+        const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_balken_wert(*this);
         if (v_formel == 1)
             OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
                     zahl(n40, 4).c_str());
@@ -985,8 +999,8 @@ void fersenauftritt_schreiben(FILE *file, const DECK61_Werte &d)
         OliText(file,
                 "v" IDX("Ferse") " = 55 / (0.5 m a" IDX("r") " l k + 50) = 55 / (0.5 \x9E %s \x9E %s \x9E %s \x9E %s + 50) m/s = "
                 "%s mm/s (ein Balkenstreifen: 55-fache Einheitsimpulsgeschwindigkeit des Balkens)%s",
-                m.c_str(), zahl(d.balkenabstand / 1000.0, 3).c_str(), l.c_str(), k.c_str(),
-                zahl(1000.0 * d.v_ferse, 3).c_str(), quelle);
+                m.c_str(), zahl(d.balkenabstand / 1000.0, 3).c_str(), l.c_str(),
+                zahl(Spannweitenfaktor_Balken(d), 4).c_str(), zahl(1000.0 * d.v_ferse, 3).c_str(), quelle);
     }
     if (d.erg_ferse_art == 3)
         OliText(file, "%s",
@@ -1050,6 +1064,11 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
             plattenmodell_platte_schreiben(file, *this);
+            if (typ == 1 && erg_w_breite_platte == 2)
+                OliText(file, "%s",
+                        "F\x81r w \x81" "ber die durchlaufenden Felder: orthotrope Platte aus EI" IDX("l\x84ngs")
+                        " und EI" IDX("quer") "; sie biegt sich mehr durch als der einachsige Streifen der Breite "
+                        "b" IDX("F") ", ma\xE1gebend ist die Platte");
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",
@@ -1091,6 +1110,12 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                 if (alle_schmal)
                     felder_text.clear();
             }
+            if (b_ef > 0 && erg_w_uebergang > 0)
+                OliText(file,
+                        "zwischen b = 0.5 l und 0.6 l \x81" "bergehend zur Platte: w = w" IDX("Platte") " + t (w" IDX("Balken")
+                        " - w" IDX("Platte") ") = %s + %s \x9E (%s - %s) = %s mm, t = (0.6 l - b) / (0.1 l)",
+                        zahl(erg_w_breit, 4).c_str(), zahl(erg_w_uebergang, 3).c_str(), zahl(erg_w_schmal, 4).c_str(),
+                        zahl(erg_w_breit, 4).c_str(), zahl(erg_w_max, 4).c_str());
             if (b_ef > 0 && erg_w_breite_platte)
                 OliText(file,
                         "Deckenbreite b < 0.6 l%s: die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"

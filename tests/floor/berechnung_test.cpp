@@ -245,6 +245,35 @@ TEST(ApproximationPath, OneBoardIsATimoshenkoBeam)
     EXPECT_TRUE(std::isfinite(d.w) && d.w > 0) << d.w;
 }
 
+// A two-way board stack whose ratio across is 0 spreads no point load: both roads refuse it with
+// the message that names the direction (before: the approximation NaN without a word, the plate
+// model a number); with a screed acting across it is calculated. One-way it keeps its frequency and
+// shows its deflection as "-", as a one-way plate without stiffness across does.
+TEST(Driver, BoardStackWithoutStiffnessAcrossIsRefusedOnBothRoads)
+{
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(methode);
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<1>(d, 67, 0.0, 1000, {5.0}, 0.6);
+        d.cal_methode = methode;
+        d.bsth_einachsig = 0;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        const QString grund = cal_frequenz(d, form);
+        EXPECT_TRUE(grund.contains(QStringLiteral("Brettstapel: die Platte hat quer zur Spannrichtung keine Steifigkeit")))
+            << grund.toStdString();
+        EXPECT_EQ(d.f, 0.0);
+        floor_fixtures::estrich_quer(d);
+        form = Formularwerte_aus_Daten(d);
+        EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+        EXPECT_TRUE(std::isfinite(d.w) && d.w > 0) << d.w;
+        d.estrich = 0;
+        d.bsth_einachsig = 1;
+        form = Formularwerte_aus_Daten(d);
+        EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+        EXPECT_GT(d.f, 0.0);
+    }
+}
+
 // A build-up with a layer of no thickness (40/0/40 from a file or a template) has no section
 // there: the calculation refuses it and names the layer, it never shows NaN.
 TEST(Driver, LayerOfNoThicknessIsRefused)

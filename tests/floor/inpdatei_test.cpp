@@ -429,7 +429,9 @@ TEST_P(OlderVersion, ReadsWhatItCarriesAndKeepsTheRest)
     // A new record's steel shear modulus: EN 1993-1-1, 3.2.6(1), G = E / (2 (1 + 0.3)) = 81000.
     EXPECT_EQ(a.G_stahl, 81000);
     EXPECT_EQ(a.stahlguete, v.sieben ? 7 : 5);
-    EXPECT_EQ(a.e_stahl, v.sieben ? 40 : 0);  // a new record acts without the floor
+    // Files before then held no steel eccentricity: the program that wrote them took 50 mm, and the
+    // file keeps what it meant (a new record starts at 0).
+    EXPECT_EQ(a.e_stahl, v.sieben ? 40 : 50);
     EXPECT_EQ(a.masse_zusatz_stahl, v.sieben ? 12 : 0);
     EXPECT_EQ(a.A_stahl, v.sieben ? 78.1 : 200);
     EXPECT_EQ(a.I_stahl, v.sieben ? 5696 : 150000);

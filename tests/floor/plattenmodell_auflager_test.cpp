@@ -421,15 +421,16 @@ TEST_F(PlateModelSupports, BeddingUnderLoneBeamsReactsOverOneSpacing)
 // b_ef = min(B, l / 1.1 (EI_q / EI_l)^1/4) for the deflection, with nothing across, and a bedding
 // under it reacts over that width, as without continuity and in the approximation (it reacted over
 // one spacing: C24 100/240 at 625 mm with 50 mm cement screed, 4 + 4 m on k = 2000 kN/m^2, B 2.3995
-// m: 0.591 mm/kN, against 0.268 at B 2.4005, where the floor is the plate of its width).
+// m: 0.591 mm/kN, against 0.268 at B 2.4005, where the floor is the plate of its width). Below
+// 0.5 l, where the beams hold alone (from there to 0.6 l they hand over to the plate).
 // Reference: the beam of width b_ef continuous over the spring k b_ef (strip model, one half-wave
 // at mid-width of B = 2 b_ef: 2 / B sin^2 = 1 / b_ef), EI_l = E b h^3 / (12 e) + E_s d^3 / 12 =
-// 2027.52 + 260.42 kNm^2/m, EI_q = 260.42: b_ef = min(B, 2.1120 m), 1.875 and 2.1120 m.
+// 2027.52 + 260.42 kNm^2/m, EI_q = 260.42: b_ef = min(B, 2.1120 m), 1.875 and 1.995 m.
 TEST_F(PlateModelSupports, NarrowBeamFloorOnABeddingReactsOverItsWidth)
 {
     const double EI_l = kE_C24 * 0.1 * 0.24 * 0.24 * 0.24 / 12 / 0.625 + 25000e3 * 0.05 * 0.05 * 0.05 / 12;
     const double EI_q = 25000e3 * 0.05 * 0.05 * 0.05 / 12;
-    for (double B : {1.875, 2.3995}) {
+    for (double B : {1.875, 1.995}) {
         SCOPED_TRACE(B);
         DECK61_DATA d;
         floor_fixtures::balkenlage<0>(d, 5, 100, 240, 625, 1000 * B, {4.0, 4.0}, 1.5);

@@ -318,8 +318,8 @@ TEST(IJoistShear, PlateModelWideFloorIsTheNavierPlateOfTimoshenkoBeams)
 
 // Across the switch at B = 0.6 l the deflection follows the width as the own model does, without a
 // step. Own model: below 0.6 l the larger of the plate above and the joists spread over
-// b_ef = min(B, l / 1.1 (Dy / Dx)^1/4) as one Timoshenko beam, l^3 / (48 Dx b_ef) + l / (4 S b_ef);
-// the plate alone from 0.6 l on. Product no. 10, l = 4 m: the plate without the webs' shear made
+// b_ef = min(B, l / 1.1 (Dy / Dx)^1/4) as one Timoshenko beam, l^3 / (48 Dx b_ef) + l / (4 S b_ef),
+// handed over linearly to the plate between 0.5 l and 0.6 l; the plate alone from 0.6 l on. Product no. 10, l = 4 m: the plate without the webs' shear made
 // 0.3540 -> 0.2836 mm/kN between B = 2.39 and 2.41 m (-20 %).
 TEST(IJoistShear, PlateModelNoStepAtTheNarrowFloorSwitch)
 {
@@ -330,10 +330,12 @@ TEST(IJoistShear, PlateModelNoStepAtTheNarrowFloorSwitch)
         if (!(B < 0.6 * l))
             return platte;
         const double b_ef = std::min(B, l / 1.1 * std::pow(st.Dy / st.Dx, 0.25));
-        return std::max(platte, 1000 * (l * l * l / (48 * st.Dx * b_ef) + l / (4 * st.S * b_ef)));
+        const double schmal = std::max(platte, 1000 * (l * l * l / (48 * st.Dx * b_ef) + l / (4 * st.S * b_ef)));
+        const double t = std::min(1.0, (0.6 * l - B) / (0.1 * l));
+        return platte + t * (schmal - platte);
     };
     double w_vorher = 0, soll_vorher = 0;
-    for (double B : {2300.0, 2390.0, 2399.0, 2401.0, 2410.0, 2500.0}) {
+    for (double B : {1900.0, 2300.0, 2390.0, 2399.0, 2401.0, 2410.0, 2500.0}) {
         SCOPED_TRACE(B);
         DECK61_DATA d;
         stegtraeger_mit_estrich(d, 10, B, l, 1.5);
