@@ -252,6 +252,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     Set_Konflikt_Frage(&konflikt_fragen);
 
     connect(actionEnde, &QAction::triggered, this, [this] { ende(); });
+    connect(actionDaten_sichern, &QAction::triggered, this, [this] { offene_felder_abschliessen(); });
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
@@ -433,6 +434,7 @@ bool MainWindow::projekt_gesichert() const
 
 void MainWindow::ende()
 {
+    offene_felder_abschliessen();
     maske2data();
     saveSettings();
     ende_fragen();
@@ -647,6 +649,7 @@ void MainWindow::cal_frequenz()
 {
     protokoll("cal_frequenz");
     Rechnet rechnet;
+    offene_felder_abschliessen();
     maske2data();
     Formularwerte form = formularwerte();
     const QString grund = ::cal_frequenz(projektdaten, form);
