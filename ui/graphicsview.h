@@ -57,10 +57,12 @@ struct Skizze_Lage {
     QMarginsF raender;
 };
 
-// Draws the plan sketch of the floor d into the scene (cleared first): floor, support lines and
-// symbols, the intermediate supports with their numbers, and the axis cross. The numbers and the
-// axis cross are drawn in screen pixels in the font schrift (the window's), so that they keep
-// their size at every scale of the floor and grow with the font.
+// Draws the plan sketch of the floor d into the scene (cleared first), oriented as the report's
+// plan: the spans along scene x (to the right, in millimetres from the first support line), the
+// width along scene y (downwards from the upper edge). Floor, support lines and symbols, the
+// intermediate supports with their numbers above and below, and the axis cross at the upper left.
+// The numbers and the axis cross are drawn in screen pixels in the font schrift (the window's),
+// so that they keep their size at every scale of the floor and grow with the font.
 Skizze_Lage Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d, const QFont &schrift = QFont());
 
 // The colour of a support line of type typ in the sketch (an invalid colour for no known type),
