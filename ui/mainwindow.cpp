@@ -575,7 +575,18 @@ void MainWindow::showEvent(QShowEvent *)
         tabellenhoehe_auflager();
         lastnamen_platz();
         // Once the form is laid out for the screen.
-        QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
+        QTimer::singleShot(0, this, [this] {
+            fenster_einpassen();
+            // Once more when the window manager has framed the window, where its frame is not the
+            // estimate the fit took: an estimate larger than the real frame left the window lower
+            // than the screen allows while the form scrolled. Growing only: the size the user
+            // gives the window stays.
+            const QMargins geschaetzt = Fensterrahmen(this);
+            QTimer::singleShot(400, this, [this, geschaetzt] {
+                if (Fensterrahmen(this) != geschaetzt)
+                    fenster_einpassen(true);
+            });
+        });
     }
     // Rows take their final height once the window is polished for the screen: the tables
     // keep showing every row without scrolling.
