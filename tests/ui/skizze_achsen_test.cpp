@@ -130,6 +130,18 @@ TEST(SketchView, AxisCrossHasAFixedSizeAndCoversNoSupport)
     }
 }
 
+// The view of the sketch is often far higher than the part of it the form's scroll area shows: a
+// floor longer than wide stands at the view's top (below the axis cross), not in its middle.
+TEST(SketchView, ALongFloorStandsAtTheTopOfAHighView)
+{
+    const QFont schrift(QStringLiteral("DejaVu Sans"), 10);
+    Ansicht a(boden(1, 4000, {4.0, 4.0, 4.0}), schrift, QSize(300, 700));
+    const double oben = a.view->mapFromScene(a.lage.zeichnung.topLeft()).y();
+    const double unten = a.view->mapFromScene(a.lage.zeichnung.bottomLeft()).y();
+    EXPECT_LT(unten, 0.4 * 700) << oben << " " << unten;
+    EXPECT_GE(oben, 0);
+}
+
 // The support numbers are set in the window's font: at 16 pt they are as high as its line, and
 // higher than at 8 pt (once they were scaled with the floor and kept their size at any font).
 TEST(SketchView, NumbersGrowWithTheFont)
