@@ -308,18 +308,10 @@ void GraphicsView::einpassen()
 {
     if (!scene())
         return;
-    QRectF rechteck = zeichnung.isEmpty() ? scene()->itemsBoundingRect()
-                                          : Skizze_Szenenrechteck(zeichnung, raender, QSizeF(viewport()->size()));
+    const QRectF rechteck = zeichnung.isEmpty() ? scene()->itemsBoundingRect()
+                                                : Skizze_Szenenrechteck(zeichnung, raender, QSizeF(viewport()->size()));
     if (rechteck.isEmpty())
         return;
-    // A floor is mostly longer than wide, and the view is often far higher than the part of it
-    // the form's scroll area shows: the sketch stands at the view's top, not in its middle.
-    const QSizeF ansicht(viewport()->size());
-    if (ansicht.width() > 4 && ansicht.height() > 4) {
-        const double hoehe = rechteck.width() * (ansicht.height() - 4) / (ansicht.width() - 4);
-        if (hoehe > rechteck.height())
-            rechteck.setHeight(hoehe);
-    }
     scene()->setSceneRect(rechteck);
     fitInView(rechteck, Qt::KeepAspectRatio);
 }

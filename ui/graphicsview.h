@@ -11,7 +11,9 @@ class GraphicsView : public QGraphicsView {
     Q_OBJECT
 
 public:
-    explicit GraphicsView(QWidget *parent) : QGraphicsView(parent) {}
+    // A floor is mostly longer than wide, and the view is often far higher than the part of it
+    // the form's scroll area shows: the sketch stands at the view's top, not in its middle.
+    explicit GraphicsView(QWidget *parent) : QGraphicsView(parent) { setAlignment(Qt::AlignHCenter | Qt::AlignTop); }
 
     // Fits the drawing zeichnung (scene units, millimetres of the floor) into the view with the
     // room raender (screen pixels) around it that the sketch's texts and axis cross take.

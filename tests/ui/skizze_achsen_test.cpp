@@ -138,7 +138,9 @@ TEST(SketchView, ALongFloorStandsAtTheTopOfAHighView)
     Ansicht a(boden(1, 4000, {4.0, 4.0, 4.0}), schrift, QSize(300, 700));
     const double oben = a.view->mapFromScene(a.lage.zeichnung.topLeft()).y();
     const double unten = a.view->mapFromScene(a.lage.zeichnung.bottomLeft()).y();
-    EXPECT_LT(unten, 0.4 * 700) << oben << " " << unten;
+    EXPECT_LT(unten, 0.4 * 700) << oben << " " << unten << " viewport " << a.view->viewport()->width() << "x"
+                                << a.view->viewport()->height() << " scene " << a.view->sceneRect().width() << "x"
+                                << a.view->sceneRect().height();
     EXPECT_GE(oben, 0);
 }
 
