@@ -190,6 +190,22 @@ QString behalten(const Deutung &d, const QString &getippt, const QString &gezeig
 
 bool ist_enter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
+// Follows the keys of an edit: the text of the key being pressed, kept where the field's pattern
+// refuses it (a blank or a key without text is no entry).
+void taste_verfolgen(QLineEdit *zeile, Eingabestand *stand)
+{
+    QObject::connect(zeile, &QLineEdit::inputRejected, zeile, [stand] {
+        if (!stand->taste.trimmed().isEmpty())
+            stand->verworfen += stand->taste;
+    });
+}
+
+// The note for an edit in which only refused keys were typed: the field kept what it shows.
+QString nur_verworfen(const Eingabestand &stand, const QString &gezeigt)
+{
+    return behalten(Deutung(), stand.verworfen, gezeigt);
+}
+
 }  // namespace
 }  // namespace Zahleneingabe
 
@@ -216,6 +232,8 @@ VEXASpinBox::VEXASpinBox(QWidget *parent) : QDoubleSpinBox(parent)
     // set from outside the field counts as typed as well.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { bearbeitet(t, true); });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &t) { bearbeitet(t, false); });
+    lineEdit()->installEventFilter(this);
+    taste_verfolgen(lineEdit(), &stand);
     connect(this, &QAbstractSpinBox::editingFinished, this, &VEXASpinBox::eingabe_pruefen);
 }
 
@@ -254,6 +272,7 @@ void VEXASpinBox::stepBy(int steps)
     QDoubleSpinBox::stepBy(steps);
     setValue(value());  // shows the text also where the step left the value (at a bound)
     stand.neu_getippt = false;
+    stand.verworfen.clear();
 }
 
 QValidator::State VEXASpinBox::validate(QString &text, int &) const
@@ -285,9 +304,18 @@ QString VEXASpinBox::textFromValue(double value) const
 
 void VEXASpinBox::eingabe_pruefen()
 {
-    if (!stand.neu_getippt)
+    if (!stand.neu_getippt) {
+        // Only keys the pattern refused: nothing changed, and the user hears why.
+        if (!stand.verworfen.isEmpty()) {
+            const QString note = nur_verworfen(stand, leer ? QString() : zeigen(value(), decimals()));
+            stand.verworfen.clear();
+            stand.gemeldet = true;
+            melden(this, note);
+        }
         return;
+    }
     stand.neu_getippt = false;
+    stand.verworfen.clear();
     stand.gemeldet = false;
     const Deutung d = deuten(stand.getippt, prefix(), suffix());
     QString note;
@@ -318,9 +346,10 @@ void VEXASpinBox::eingabe_pruefen()
 
 bool VEXASpinBox::eingabe_abschliessen()
 {
-    if (!stand.neu_getippt)
+    if (!stand.neu_getippt && stand.verworfen.isEmpty())
         return false;
-    interpretText();
+    if (stand.neu_getippt)
+        interpretText();
     eingabe_pruefen();
     return stand.gemeldet;
 }
@@ -328,9 +357,17 @@ bool VEXASpinBox::eingabe_abschliessen()
 void VEXASpinBox::keyPressEvent(QKeyEvent *e)
 {
     stand.gemeldet = false;
+    stand.taste = e->text();
     QDoubleSpinBox::keyPressEvent(e);
     if (ist_enter(e) && stand.gemeldet)
         e->accept();
+}
+
+bool VEXASpinBox::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lineEdit() && e->type() == QEvent::KeyPress)
+        stand.taste = static_cast<QKeyEvent *>(e)->text();
+    return QDoubleSpinBox::eventFilter(o, e);
 }
 
 bool VEXASpinBox::event(QEvent *e)
@@ -346,6 +383,8 @@ VEXAIntSpinBox::VEXAIntSpinBox(QWidget *parent) : QSpinBox(parent)
     setAlignment(Qt::AlignRight);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { bearbeitet(t, true); });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &t) { bearbeitet(t, false); });
+    lineEdit()->installEventFilter(this);
+    taste_verfolgen(lineEdit(), &stand);
     connect(this, &QAbstractSpinBox::editingFinished, this, &VEXAIntSpinBox::eingabe_pruefen);
 }
 
@@ -389,13 +428,22 @@ void VEXAIntSpinBox::stepBy(int steps)
         setValue(static_cast<int>(stand.vorher));
     QSpinBox::stepBy(steps);
     stand.neu_getippt = false;
+    stand.verworfen.clear();
 }
 
 void VEXAIntSpinBox::eingabe_pruefen()
 {
-    if (!stand.neu_getippt)
+    if (!stand.neu_getippt) {
+        if (!stand.verworfen.isEmpty()) {
+            const QString note = nur_verworfen(stand, QString::number(value()));
+            stand.verworfen.clear();
+            stand.gemeldet = true;
+            melden(this, note);
+        }
         return;
+    }
     stand.neu_getippt = false;
+    stand.verworfen.clear();
     const Deutung d = deuten(stand.getippt, prefix(), suffix());
     QString note;
     if (d.art != Art::Zahl) {
@@ -410,9 +458,10 @@ void VEXAIntSpinBox::eingabe_pruefen()
 
 bool VEXAIntSpinBox::eingabe_abschliessen()
 {
-    if (!stand.neu_getippt)
+    if (!stand.neu_getippt && stand.verworfen.isEmpty())
         return false;
-    interpretText();
+    if (stand.neu_getippt)
+        interpretText();
     eingabe_pruefen();
     return stand.gemeldet;
 }
@@ -420,9 +469,17 @@ bool VEXAIntSpinBox::eingabe_abschliessen()
 void VEXAIntSpinBox::keyPressEvent(QKeyEvent *e)
 {
     stand.gemeldet = false;
+    stand.taste = e->text();
     QSpinBox::keyPressEvent(e);
     if (ist_enter(e) && stand.gemeldet)
         e->accept();
+}
+
+bool VEXAIntSpinBox::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lineEdit() && e->type() == QEvent::KeyPress)
+        stand.taste = static_cast<QKeyEvent *>(e)->text();
+    return QSpinBox::eventFilter(o, e);
 }
 
 bool VEXAIntSpinBox::event(QEvent *e)

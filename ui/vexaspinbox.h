@@ -67,6 +67,11 @@ struct Eingabestand {
     bool vorher_leer = false;
     // The last end of an edit gave a note (so that Enter does not also close the dialog).
     bool gemeldet = false;
+    // The text of the key being pressed, and the keys of this edit that the field's pattern
+    // refused ("x", "nan"): where nothing else was typed, the end of the edit says that the
+    // field kept its value.
+    QString taste;
+    QString verworfen;
 };
 
 // Number field of the forms: accepts a point or a comma as decimal separator while typing, reads
@@ -117,6 +122,8 @@ protected:
     // Enter that ends an edit with a note stays in the field: the dialog around it is not
     // accepted before the user has seen which value the field holds.
     void keyPressEvent(QKeyEvent *e) override;
+    // Keys sent to the line edit itself are noted as well.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void bearbeitet(const QString &text, bool vom_benutzer);
@@ -146,6 +153,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void bearbeitet(const QString &text, bool vom_benutzer);

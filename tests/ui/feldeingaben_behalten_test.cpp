@@ -69,7 +69,9 @@ const Eintrag kEintraege[] = {
     {"x", Weg::Text, Soll::Vorher, "\u201Ex\u201C ist keine Zahl"},
     {"nan", Weg::Text, Soll::Vorher, "\u201Enan\u201C ist keine Zahl"},
     {"e", Weg::Tasten, Soll::Vorher, "\u201Ee\u201C ist keine Zahl"},
-    {"x", Weg::Tasten, Soll::Vorher, nullptr},  // the key is refused: nothing changes
+    // The keys are refused: nothing changes, and the end of the edit says why.
+    {"x", Weg::Tasten, Soll::Vorher, "\u201Ex\u201C ist keine Zahl"},
+    {"nan", Weg::Tasten, Soll::Vorher, "\u201Enan\u201C ist keine Zahl"},
     {"1e400", Weg::Tasten, Soll::Maximum, "Der eingegebene Wert 1e400 liegt außerhalb des Eingabebereichs"},
     {"-1e400", Weg::Tasten, Soll::Minimum, "liegt außerhalb des Eingabebereichs"},
     {"-0", Weg::Tasten, Soll::Null, nullptr},
