@@ -18,7 +18,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-normal}
-jobs=$(nproc)
+# CMake's own variable for the number of parallel jobs wins where it is set; otherwise every core.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 case "$kind" in
   normal)
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"

@@ -238,6 +238,12 @@ QString AuflagerDialog::leeres_feld() const
 void AuflagerDialog::accept()
 {
     ok_abgelehnt = false;
+    // A number still being typed is read first; where the field could not keep it (no number,
+    // emptied, out of range), the dialog stays open with the note and the value the field holds.
+    if (Zahleneingabe::offene_eingaben_abschliessen(this)) {
+        ok_abgelehnt = true;
+        return;
+    }
     QString fehler = leeres_feld();
     if (fehler.isEmpty())
         fehler = querschnitt_fehler();

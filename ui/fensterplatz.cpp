@@ -75,7 +75,12 @@ void Fenster_Auf_Schirm(QWidget *fenster)
     if (!schirm)
         return;
     const QMargins rand = Fensterrahmen(fenster);
-    const QRect rahmen = fenster->geometry().marginsAdded(rand);
+    // The frame where move() puts it: a window's position is that of its frame, also before the
+    // window manager has framed it (it then puts the frame at that position). Taken from the
+    // window's own place with the estimated frame around it, each call moved a window not framed
+    // yet by the estimate's left and top margins, and a window restored at its place ended at 0,0.
+    const QRect rahmen(fenster->pos(),
+                       fenster->size() + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
     const QRect ziel = Rahmen_Einpassen(rahmen, schirm->availableGeometry());
     if (ziel.size() != rahmen.size()) {
         // Never below what the window needs at least: such a window keeps its title bar in view.

@@ -46,11 +46,15 @@ void GraphicsItemAuflager::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
 
 namespace {
 
-void symbol(QGraphicsScene *scene, double x, double y, double s, const QPen &pen)
+// The support symbol at the end of a support line (u along the spans, v across): a triangle whose
+// tip touches the line's end at (u, v) and whose base lies away from the floor (richtung -1 above
+// the upper end, +1 below the lower end).
+void symbol(QGraphicsScene *scene, double u, double v, double s, int richtung, const QPen &pen)
 {
-    scene->addLine(x, y, x - s / 2, y + 0.8 * s, pen);
-    scene->addLine(x, y, x + s / 2, y + 0.8 * s, pen);
-    scene->addLine(x - s / 2, y + 0.8 * s, x + s / 2, y + 0.8 * s, pen);
+    const double basis = v + richtung * 0.8 * s;
+    scene->addLine(u, v, u - s / 2, basis, pen);
+    scene->addLine(u, v, u + s / 2, basis, pen);
+    scene->addLine(u - s / 2, basis, u + s / 2, basis, pen);
 }
 
 QBrush typ_pinsel(int typ)
@@ -69,8 +73,9 @@ double strich_faktor(double B, double L)
 }
 
 // A text of the sketch in screen pixels, whatever the scale of the floor: anchored at its
-// position, it stands where ausrichtung says (its left, right or centre at the anchor,
-// vertically centred).
+// position, it stands where ausrichtung says: across, its right edge (AlignRight), its left edge
+// (AlignLeft) or its centre at the anchor; upright, its bottom (AlignBottom: above the anchor),
+// its top (AlignTop: below it) or its centre; abstand pixels off where an edge is at it.
 class Pixeltext : public QGraphicsSimpleTextItem {
 public:
     Pixeltext(const QString &text, const QFont &font, Qt::Alignment ausrichtung, double abstand)
@@ -82,7 +87,10 @@ public:
         const double x = ausrichtung & Qt::AlignRight  ? -r.width() - abstand
                          : ausrichtung & Qt::AlignLeft ? abstand
                                                        : -r.width() / 2;
-        versatz = QPointF(x, -r.height() / 2);
+        const double y = ausrichtung & Qt::AlignBottom ? -r.height() - abstand
+                         : ausrichtung & Qt::AlignTop  ? abstand
+                                                       : -r.height() / 2;
+        versatz = QPointF(x, y);
     }
     QRectF boundingRect() const override { return QGraphicsSimpleTextItem::boundingRect().translated(versatz); }
     QPainterPath shape() const override { return QGraphicsSimpleTextItem::shape().translated(versatz); }
@@ -106,9 +114,10 @@ Pixeltext *pixeltext(QGraphicsScene *scene, const QString &text, const QFont &fo
     return t;
 }
 
-// The axis cross in screen pixels, above the floor's corner (B, 0) at its anchor: "x" points
-// along the spans (down), "y" across them (left). It lies wholly above the floor's first line,
-// so that it never covers a support line or its number, however short the first span is drawn.
+// The axis cross in screen pixels, above and left of the drawing's upper left corner at its
+// anchor, as the report's plan has it: "x" points along the spans (right), "y" across them from
+// the upper edge (down). It lies wholly outside the drawing, so that it never covers a support
+// line or its number, however short the first span is drawn.
 class Achsenkreuz : public QGraphicsItem {
 public:
     explicit Achsenkreuz(const QFont &font) : schrift(font)
@@ -119,17 +128,19 @@ public:
         laenge = std::round(2.5 * fm.height());
         abstand = std::round(0.4 * fm.height());
     }
-    // The arrows' length and their distance from the floor's top line, in pixels.
+    // The arrows' length and their distance from the drawing, in pixels.
     double laenge = 0, abstand = 0;
-    QPointF ursprung() const { return QPointF(0, -abstand - laenge); }
-    QPointF spitze_x() const { return QPointF(0, -abstand); }
-    QPointF spitze_y() const { return QPointF(-laenge, -abstand - laenge); }
-    QRectF text_x() const { return text_bei(QStringLiteral("x"), spitze_x() + QPointF(-4, -0.25 * laenge), Qt::AlignRight); }
-    QRectF text_y() const { return text_bei(QStringLiteral("y"), spitze_y() + QPointF(0.25 * laenge, -4), Qt::AlignBottom); }
+    QPointF ursprung() const { return QPointF(-abstand - laenge, -abstand - laenge); }
+    QPointF spitze_x() const { return QPointF(-abstand, -abstand - laenge); }
+    QPointF spitze_y() const { return QPointF(-abstand - laenge, -abstand); }
+    // The labels inside the corner the arrows open: "x" below the tip along the spans, "y" right
+    // of the tip across them.
+    QRectF text_x() const { return text_bei(QStringLiteral("x"), spitze_x() + QPointF(-0.25 * laenge, 3), Qt::AlignTop); }
+    QRectF text_y() const { return text_bei(QStringLiteral("y"), spitze_y() + QPointF(3, -0.25 * laenge), Qt::AlignLeft); }
 
     QRectF boundingRect() const override
     {
-        const QRectF pfeile(spitze_y().x() - 1, ursprung().y() - 1, laenge + 2, laenge + 2);
+        const QRectF pfeile(ursprung().x() - 1, ursprung().y() - 1, laenge + 2, laenge + 2);
         return pfeile.united(text_x()).united(text_y()).adjusted(-2, -2, 2, 2);
     }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
@@ -148,9 +159,9 @@ private:
     {
         const QFontMetricsF fm(schrift);
         const QSizeF g(fm.horizontalAdvance(text) + 2, fm.height());
-        if (seite & Qt::AlignRight)  // left of the point, centred on it vertically
-            return QRectF(QPointF(punkt.x() - g.width(), punkt.y() - g.height() / 2), g);
-        return QRectF(QPointF(punkt.x() - g.width() / 2, punkt.y() - g.height()), g);  // above it
+        if (seite & Qt::AlignLeft)  // right of the point, centred on it vertically
+            return QRectF(QPointF(punkt.x(), punkt.y() - g.height() / 2), g);
+        return QRectF(QPointF(punkt.x() - g.width() / 2, punkt.y()), g);  // below it
     }
     void pfeil(QPainter *p, QPointF von, QPointF bis) const
     {
@@ -213,71 +224,76 @@ Skizze_Lage Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d, const 
     scene->clearSelection();
     scene->clear();
     scene->setBackgroundBrush(QBrush(farbe_skizze_hintergrund));
+    // As the report's plan: the spans run to the right (scene x, u along them), the width
+    // downwards from the floor's upper edge (scene y, v across).
     const double B = d.deckenbreite, b = d.balkenbreite, e = d.balkenabstand;
     const QPen holz_stift(Qt::black, 0);
     const QBrush holz(farbe_skizze_fuellung);
     if (d.typ == 0) {
         // The floor is B wide: the edge beams lie inside it, the inner beams on their spacing
         // from the first beam's axis (b/2 + k e).
-        scene->addRect(b, b / 2, B - 2 * b, L - b, QPen(QColor(194, 220, 178), 1), QBrush(Qt::white));
-        scene->addRect(0, -b / 2, B, b, holz_stift, holz);
-        scene->addRect(0, L - b / 2, B, b, holz_stift, holz);
-        scene->addRect(0, b / 2, b, L - b, holz_stift, holz);
-        scene->addRect(B - b, b / 2, b, L - b, holz_stift, holz);
+        scene->addRect(b / 2, b, L - b, B - 2 * b, QPen(QColor(194, 220, 178), 1), QBrush(Qt::white));
+        scene->addRect(-b / 2, 0, b, B, holz_stift, holz);
+        scene->addRect(L - b / 2, 0, b, B, holz_stift, holz);
+        scene->addRect(b / 2, 0, L - b, b, holz_stift, holz);
+        scene->addRect(b / 2, B - b, L - b, b, holz_stift, holz);
         // A spacing below the form's minimum would never end the loop.
         if (e >= 1)
             for (int k = 1; k * e <= B - 2 * b; ++k)
-                scene->addRect(k * e, b / 2, b, L - b, holz_stift, holz);
+                scene->addRect(b / 2, k * e, L - b, b, holz_stift, holz);
     } else if (d.typ == 1) {
-        scene->addRect(0, 0, B, L, holz_stift, holz);
+        scene->addRect(0, 0, L, B, holz_stift, holz);
     }
     const double k = strich_faktor(B, L);
     const double s = 0.1 * B;
     const double o = 0.1 * B;
-    const double x1 = -o, x2 = B + o;
+    const double v1 = -o, v2 = B + o;  // the support lines reach o beyond both edges
     const QPen schwarz(Qt::black, 30 * k);
-    scene->addLine(x1, 0, x2, 0, schwarz);
-    symbol(scene, x1, 0, s, schwarz);
-    symbol(scene, x2, 0, s, schwarz);
-    double y = 0;
+    auto endlinie = [&](double u) {
+        scene->addLine(u, v1, u, v2, schwarz);
+        symbol(scene, u, v1, s, -1, schwarz);
+        symbol(scene, u, v2, s, 1, schwarz);
+    };
+    endlinie(0);
+    double u = 0;
     const QPen rot(Qt::darkRed, 30 * k);
     QVector<QPair<QString, double>> nummern;
     for (int i = 0; i < d.felder.size(); ++i) {
-        y += d.felder[i] * 1000;
+        u += d.felder[i] * 1000;
         if (i + 1 == d.felder.size())
             break;
-        auto *item = new GraphicsItemAuflager(QRectF(x1, y - 70 * k, x2 - x1, 140 * k));
+        auto *item = new GraphicsItemAuflager(QRectF(u - 70 * k, v1, 140 * k, v2 - v1));
         item->index = i;
         item->setPen(rot);
         item->setBrush(typ_pinsel(i < d.auflager.size() ? d.auflager[i].typ : -1));
         item->setCursor(Qt::OpenHandCursor);
         item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
         scene->addItem(item);
-        symbol(scene, x1, y, s, rot);
-        symbol(scene, x2, y, s, rot);
-        nummern.append({QString::number(i + 1), y});
+        symbol(scene, u, v1, s, -1, rot);
+        symbol(scene, u, v2, s, 1, rot);
+        nummern.append({QString::number(i + 1), u});
     }
-    scene->addLine(x1, L, x2, L, schwarz);
-    symbol(scene, x1, L, s, schwarz);
-    symbol(scene, x2, L, s, schwarz);
+    endlinie(L);
 
     Skizze_Lage lage;
     lage.zeichnung = scene->itemsBoundingRect();
-    // The numbers beside the symbols' outer corners, a few pixels off, in the window's font.
+    // The numbers beyond the symbols' bases, above and below each line, a few pixels off, in the
+    // window's font.
     const double luft = 4;
-    double breiteste = 0;
+    double hoechste = 0;
     for (const auto &n : nummern)
-        for (bool links : {true, false}) {
-            const QPointF anker(links ? x1 - s / 2 : x2 + s / 2, n.second);
-            const Pixeltext *t =
-                pixeltext(scene, n.first, schrift, Qt::red, links ? Qt::AlignRight : Qt::AlignLeft, anker, luft);
-            breiteste = std::max(breiteste, t->boundingRect().width());
+        for (bool oben : {true, false}) {
+            const QPointF anker(n.second, oben ? v1 - 0.8 * s : v2 + 0.8 * s);
+            const Pixeltext *t = pixeltext(scene, n.first, schrift, Qt::red,
+                                           Qt::AlignHCenter | (oben ? Qt::AlignBottom : Qt::AlignTop), anker, luft);
+            hoechste = std::max(hoechste, t->boundingRect().height());
         }
     auto *kreuz = new Achsenkreuz(schrift);
-    kreuz->setPos(B, 0);
+    kreuz->setPos(lage.zeichnung.topLeft());
     scene->addItem(kreuz);
-    const double rand_seite = nummern.isEmpty() ? 2 : breiteste + luft + 2;
-    lage.raender = QMarginsF(rand_seite, -kreuz->boundingRect().top() + 2, rand_seite, 2);
+    const QRectF um_kreuz = kreuz->boundingRect();
+    const double rand_nummern = nummern.isEmpty() ? 2 : hoechste + luft + 2;
+    lage.raender = QMarginsF(-um_kreuz.left() + 2, std::max(rand_nummern, -um_kreuz.top() + 2), 2, rand_nummern);
     return lage;
 }
 
@@ -292,9 +308,8 @@ void GraphicsView::einpassen()
 {
     if (!scene())
         return;
-    const QRectF rechteck =
-        zeichnung.isEmpty() ? scene()->itemsBoundingRect()
-                            : Skizze_Szenenrechteck(zeichnung, raender, QSizeF(viewport()->size()));
+    const QRectF rechteck = zeichnung.isEmpty() ? scene()->itemsBoundingRect()
+                                                : Skizze_Szenenrechteck(zeichnung, raender, QSizeF(viewport()->size()));
     if (rechteck.isEmpty())
         return;
     scene()->setSceneRect(rechteck);

@@ -11,7 +11,9 @@ class GraphicsView : public QGraphicsView {
     Q_OBJECT
 
 public:
-    explicit GraphicsView(QWidget *parent) : QGraphicsView(parent) {}
+    // A floor is mostly longer than wide, and the view is often far higher than the part of it
+    // the form's scroll area shows: the sketch stands at the view's top, not in its middle.
+    explicit GraphicsView(QWidget *parent) : QGraphicsView(parent) { setAlignment(Qt::AlignHCenter | Qt::AlignTop); }
 
     // Fits the drawing zeichnung (scene units, millimetres of the floor) into the view with the
     // room raender (screen pixels) around it that the sketch's texts and axis cross take.
@@ -57,10 +59,12 @@ struct Skizze_Lage {
     QMarginsF raender;
 };
 
-// Draws the plan sketch of the floor d into the scene (cleared first): floor, support lines and
-// symbols, the intermediate supports with their numbers, and the axis cross. The numbers and the
-// axis cross are drawn in screen pixels in the font schrift (the window's), so that they keep
-// their size at every scale of the floor and grow with the font.
+// Draws the plan sketch of the floor d into the scene (cleared first), oriented as the report's
+// plan: the spans along scene x (to the right, in millimetres from the first support line), the
+// width along scene y (downwards from the upper edge). Floor, support lines and symbols, the
+// intermediate supports with their numbers above and below, and the axis cross at the upper left.
+// The numbers and the axis cross are drawn in screen pixels in the font schrift (the window's),
+// so that they keep their size at every scale of the floor and grow with the font.
 Skizze_Lage Skizze_Zeichnen(QGraphicsScene *scene, const DECK61_Werte &d, const QFont &schrift = QFont());
 
 // The colour of a support line of type typ in the sketch (an invalid colour for no known type),

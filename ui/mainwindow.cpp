@@ -252,6 +252,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     Set_Konflikt_Frage(&konflikt_fragen);
 
     connect(actionEnde, &QAction::triggered, this, [this] { ende(); });
+    connect(actionDaten_sichern, &QAction::triggered, this, [this] { offene_felder_abschliessen(); });
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(maske2data()));
     connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(saveSettings_fonts_colors()));
@@ -433,6 +434,7 @@ bool MainWindow::projekt_gesichert() const
 
 void MainWindow::ende()
 {
+    offene_felder_abschliessen();
     maske2data();
     saveSettings();
     ende_fragen();
@@ -573,7 +575,18 @@ void MainWindow::showEvent(QShowEvent *)
         tabellenhoehe_auflager();
         lastnamen_platz();
         // Once the form is laid out for the screen.
-        QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
+        QTimer::singleShot(0, this, [this] {
+            fenster_einpassen();
+            // Once more when the window manager has framed the window, where its frame is not the
+            // estimate the fit took: an estimate larger than the real frame left the window lower
+            // than the screen allows while the form scrolled. Growing only: the size the user
+            // gives the window stays.
+            const QMargins geschaetzt = Fensterrahmen(this);
+            QTimer::singleShot(400, this, [this, geschaetzt] {
+                if (Fensterrahmen(this) != geschaetzt)
+                    fenster_einpassen(true);
+            });
+        });
     }
     // Rows take their final height once the window is polished for the screen: the tables
     // keep showing every row without scrolling.
@@ -647,6 +660,7 @@ void MainWindow::cal_frequenz()
 {
     protokoll("cal_frequenz");
     Rechnet rechnet;
+    offene_felder_abschliessen();
     maske2data();
     Formularwerte form = formularwerte();
     const QString grund = ::cal_frequenz(projektdaten, form);

@@ -194,6 +194,10 @@ private:
     QHash<const QAbstractSpinBox *, QPair<double, double>> verborgene_werte;
     // Takes a number or choice still being edited in a cell of the window's tables into the table.
     void offene_zellen_uebernehmen();
+    // Ends an edit still open in a number field of the form as leaving the field would (the tool
+    // bar's buttons take no focus): an emptied field or one holding no number shows the value it
+    // keeps again and says so, before the calculation, a save or the end reads the form.
+    void offene_felder_abschliessen();
     double feldwert(const QDoubleSpinBox *sb, bool genutzt) const;
     double feldwert(const QSpinBox *sb, bool genutzt) const;
 

@@ -255,7 +255,10 @@ void MainWindow::updateAllWidgets(QFont f)
             Gruppentitel_Platz(fenster);
     schrift_nachziehen();
     lastnamen_platz();
-    fenster_einpassen();
+    // Before the first showing the form is not polished yet (it is wider than it will be) and the
+    // window stands at its stored place: the first showing fits it, there.
+    if (eingepasst)
+        fenster_einpassen();
     dialoge_an_schrift_anpassen();
 }
 

@@ -12,6 +12,7 @@
 #include "floor/deck61_data.h"
 #include "ui/mainwindow.h"
 #include "ui/plattenpanels.h"
+#include "ui/vexaspinbox.h"
 
 namespace {
 
@@ -95,6 +96,13 @@ void MainWindow::offene_zellen_uebernehmen()
         }
     }
     laeuft = false;
+}
+
+void MainWindow::offene_felder_abschliessen()
+{
+    // Only where the user asked for the form to be used: the form is also read while a field is
+    // being typed into (the sketch follows the width), and that must not end the edit.
+    Zahleneingabe::offene_eingaben_abschliessen(this);
 }
 
 void MainWindow::maske2data()

@@ -25,6 +25,7 @@
 #include "ui/comboboxdelegate.h"
 #include "ui/psc_datastoragemanager.h"
 #include "ui/spinboxdelegate.h"
+#include "ui/vexaspinbox.h"
 
 std::function<void(const QString &)> MatfreiBsphDialog::meldung;
 
@@ -266,6 +267,8 @@ void MatfreiBsphDialog::cal_summe_d(int, int column)
 
 void MatfreiBsphDialog::storedata()
 {
+    // A number still being typed is taken as leaving its field takes it.
+    Zahleneingabe::offene_eingaben_abschliessen(this);
     bsp = &projektdaten.matfrei_bsp;
     char *n = QString_to_WKEText(name->text());
     std::snprintf(bsp->name, sizeof bsp->name, "%s", n);

@@ -10,6 +10,7 @@
 #include "output/report/bericht.h"
 #include "platform/wke_env.h"
 #include "ui/mainwindow.h"
+#include "ui/vexaspinbox.h"
 
 OptionsDialog::OptionsDialog() : QDialog(nullptr)
 {
@@ -82,6 +83,8 @@ void OptionsDialog::init_input()
 
 void OptionsDialog::storedata()
 {
+    // A number still being typed is taken as leaving its field takes it.
+    Zahleneingabe::offene_eingaben_abschliessen(this);
     projektdaten.graf_breite = sb_graf_breite->value();
     projektdaten.graf_hoehe = sb_graf_hoehe->value();
     projektdaten.masstab_optimal = cb_masstab_optimal->isChecked() ? 1 : 0;

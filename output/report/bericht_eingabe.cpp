@@ -554,6 +554,19 @@ void lasten_summe(FILE *file, const DECK61_Werte &d)
             summe, d.estrich_g, summe + d.estrich_g);
 }
 
+// The beams of a beam floor that its plan draws: one at each spacing e from the edge y = 0 while it
+// starts inside b - w, and the one at the far edge (spacing or width no positive number: the edge
+// beam alone).
+constexpr int GRUNDRISS_BALKEN_MAX = 100000;
+int grundriss_balken(double b, double w, double e)
+{
+    int n = 0;
+    if (w > 0 && e > 0)
+        for (double y = 0; b - w > y && n < GRUNDRISS_BALKEN_MAX; y += e)
+            ++n;
+    return n + 1;
+}
+
 // The key of the plan's support lines: each kind drawn, in its colour, with the numbers of its
 // lines, so that a rigid line, a girder and a bedding are told apart on paper too.
 void grundriss_legende(FILE *file, const DECK61_Werte &d)
@@ -935,10 +948,17 @@ void DECK61_DATA::print_grundriss(FILE *file)
     const double legende = n_linien > 0 ? 0.6 : 0.0;  // cm
     OLI_reserveSpaceCM(file, static_cast<float>(t * (b + (0.9 + oben) / t + unten / t) + GRUNDRISS_UEBERSCHRIFT_CM +
                                                 legende));
+    // A beam floor's plan draws the floor's own beams: the heading counts them, so that they are
+    // told apart from the plate model's ten and from the beams that carry the point load.
+    const double balken_w = balkenbreite / 1000.0, balken_e = balkenabstand / 1000.0;
+    const int plan_balken = typ == 0 ? grundriss_balken(b, balken_w, balken_e) : 0;
+    char balken_text[64] = "";
+    if (typ == 0)
+        std::snprintf(balken_text, sizeof balken_text, ", gezeichnet: %d Balken der Decke", plan_balken);
     if (masstab_optimal)
-        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr", 100.0 / t);
+        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr%s", 100.0 / t, balken_text);
     else
-        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr", 100.0 / t);
+        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr%s", 100.0 / t, balken_text);
     OliPlot_Header1(file, -0.6 / t, -unten / t, L + (0.6 + rechts) / t, b + (0.9 + oben) / t, t, 0, nullptr);
     OliPlot_SetDimStyle(8);
     OliPlot_Raw(" 6 %lf\n", 0.02);
@@ -950,14 +970,14 @@ void DECK61_DATA::print_grundriss(FILE *file)
     OliPlot_FillPattern(44);
 
     if (typ == 0) {
-        const double w = balkenbreite / 1000.0;
-        const double e = balkenabstand / 1000.0;
+        const double w = balken_w;
+        const double e = balken_e;
         OliPlot_LineColor(235, 163, 93);
-        // Beams at the spacing from y = 0; a spacing that is no positive number draws none
-        // of the inner beams (instead of drawing forever).
+        // Beams at the spacing from y = 0 (as grundriss_balken counts them); a spacing that is no
+        // positive number draws none of the inner beams (instead of drawing forever).
         if (w > 0 && e > 0) {
             int n = 0;
-            for (double y = 0; b - w > y && n < 100000; y += e, ++n) {
+            for (double y = 0; b - w > y && n < GRUNDRISS_BALKEN_MAX; y += e, ++n) {
                 rechteck(0, y, L, y + w);
                 OliPlot_Line(0, y, L, y);
                 OliPlot_Line(0, y + w, L, y + w);

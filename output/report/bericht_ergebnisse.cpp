@@ -1058,10 +1058,14 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
             // A beam floor is modelled as ten beams at their spacing, its stiffness across and its
             // girders scaled by (10 a_r / b)^4: each half-wave across has the floor's own width, so
             // the frequency is the floor's of width b, and that is the width printed.
+            // Three counts of beams stand in the report: the model's ten (a calculation model, not
+            // the floor's beams), those that carry the point load, and those the plan draws; each
+            // says which it is.
             if (typ == 0)
                 OliText(file,
-                        "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m, Quersteifigkeit "
-                        "und Unterz\x81" "ge mit (10 a" IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
+                        "Plattenmodell der Balkenlage: 10 Balken im Abstand a" IDX("r") " = %s m (Rechenmodell der "
+                        "Eigenfrequenz, nicht die Balken der Decke), Quersteifigkeit und Unterz\x81" "ge mit (10 a"
+                        IDX("r") " / b)" EXP("4") " umgerechnet, Modellbreite b = %s m",
                         zahl(balkenabstand / 1000.0, 3).c_str(), zahl(deckenbreite / 1000.0, 3).c_str());
             plattenmodell_platte_schreiben(file, *this);
             if (typ == 1 && erg_w_breite_platte == 2)
@@ -1093,8 +1097,10 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         zahl(erg_w_balken_oben, 4).c_str(), zahl(a, 3).c_str(), erg_balken_unten + 1,
                         zahl((1.0 - a) * erg_w_balken_unten + a * erg_w_balken_oben, 4).c_str());
             } else if (balken < 10)
-                OliText(file, "F\x81r w: %d Balken \x81" "ber die Deckenbreite b = %s m", balken,
-                        zahl(deckenbreite / 1000.0, 3).c_str());
+                OliText(file,
+                        "F\x81r w: %d Balken \x81" "ber die Deckenbreite b = %s m tragen die Einzellast (b / a"
+                        IDX("r") " = %s, gerundet)",
+                        balken, zahl(deckenbreite / 1000.0, 3).c_str(), zahl(deckenbreite / balkenabstand, 3).c_str());
             // A narrow floor's beams are each spread over b_ef for the deflection.
             const double b_ef = Balkenlage_schmal_b_ef(*this, erg_EI / 1e9, erg_EI_q / 1e9);
             // Each span is narrow against its own length l; where only some are, they are named.

@@ -122,6 +122,11 @@ TEST_F(Delegates, ASpanCellSaysWhatItTookInstead)
         const char *note;   // a part of the note, or empty when none is due
     } cases[] = {
         {"1e9", 9999, "Der eingegebene Wert 1e9 liegt außerhalb des Eingabebereichs 0.100 bis 9999.000"},
+        // Beyond what a double holds: out of range like 1e9, never "no number" and the minimum.
+        {"1e400", 9999, "Der eingegebene Wert 1e400 liegt außerhalb des Eingabebereichs 0.100 bis 9999.000"},
+        {"-0", 0.1, "Der eingegebene Wert -0 liegt außerhalb"},
+        // No number (a lone "e" is all the keys let through): the cell keeps its 4.5.
+        {"e", 4.5, "Die Eingabe „e“ ist keine Zahl.\nDas Feld behält seinen Wert 4.500."},
         {"7.5e0", 7.5, ""},
         {"", 0.1, "Das Feld wurde geleert.\nEs hat den Wert 0.100 übernommen."},
         {"0", 0.1, "auf 0.100 begrenzt"},

@@ -79,8 +79,9 @@ DECK61_Werte boden(int typ, double B, std::vector<double> felder)
 
 // Floors long and narrow, wide and short, and with a first span short on screen: with the axis
 // arrows L/6 long, 28.8 m in eight spans put them across support 1 and its number, and 2.5 m by
-// 12 m drew them 3 pixels long. The cross is as large on every floor, lies above the floor's first
-// line, apart from support 1 and its numbers, and everything stays inside the view.
+// 12 m drew them 3 pixels long. The cross is as large on every floor, lies above and left of the
+// floor's upper left corner, apart from support 1 and its numbers, and everything stays inside
+// the view.
 TEST(SketchView, AxisCrossHasAFixedSizeAndCoversNoSupport)
 {
     const QFont schrift(QStringLiteral("DejaVu Sans"), 10);
@@ -105,9 +106,11 @@ TEST(SketchView, AxisCrossHasAFixedSizeAndCoversNoSupport)
         EXPECT_EQ(kreuz.size(), groesse);
         // Arrows of about 2.5 text lines: neither a dot nor a third of the floor.
         EXPECT_GE(kreuz.height(), 2.5 * QFontMetrics(schrift).height());
-        // Above the floor's first line (its top, the support line at y = 0, in pixels).
-        const double oben = a.view->mapFromScene(QPointF(0, 0)).y();
-        EXPECT_LE(kreuz.bottom(), oben);
+        // Above the floor's upper edge and left of its first support line (x = 0), at the upper
+        // left corner as in the report's plan.
+        const QPointF ecke = a.view->mapFromScene(QPointF(0, 0));
+        EXPECT_LE(kreuz.bottom(), ecke.y());
+        EXPECT_LE(kreuz.right(), ecke.x());
         if (c.d.felder.size() > 1) {
             EXPECT_FALSE(kreuz.intersects(a.lager(0)));
             const QVector<QRectF> eins = a.texte(QStringLiteral("1"));
@@ -125,6 +128,20 @@ TEST(SketchView, AxisCrossHasAFixedSizeAndCoversNoSupport)
                 << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
         }
     }
+}
+
+// The view of the sketch is often far higher than the part of it the form's scroll area shows: a
+// floor longer than wide stands at the view's top (below the axis cross), not in its middle.
+TEST(SketchView, ALongFloorStandsAtTheTopOfAHighView)
+{
+    const QFont schrift(QStringLiteral("DejaVu Sans"), 10);
+    Ansicht a(boden(1, 4000, {4.0, 4.0, 4.0}), schrift, QSize(300, 700));
+    const double oben = a.view->mapFromScene(a.lage.zeichnung.topLeft()).y();
+    const double unten = a.view->mapFromScene(a.lage.zeichnung.bottomLeft()).y();
+    EXPECT_LT(unten, 0.4 * 700) << oben << " " << unten << " viewport " << a.view->viewport()->width() << "x"
+                                << a.view->viewport()->height() << " scene " << a.view->sceneRect().width() << "x"
+                                << a.view->sceneRect().height();
+    EXPECT_GE(oben, 0);
 }
 
 // The support numbers are set in the window's font: at 16 pt they are as high as its line, and

@@ -1,4 +1,5 @@
-// Geometry of the system sketch, in millimetres of the floor (x across, y along the spans).
+// Geometry of the system sketch, in millimetres of the floor, oriented as the report's plan (x along
+// the spans to the right, y across them downwards from the upper edge).
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -33,7 +34,8 @@ bool hat_linie(QGraphicsScene &s, QLineF soll)
 }
 
 // A plate 3000 mm wide over 4.0 m and 3.5 m: support lines reach 0.1 B beyond the plate, the
-// symbols are 0.1 B wide and 0.08 B high, the bar 140 mm deep at the boundary y = 4000.
+// symbols are 0.1 B wide and 0.08 B high with their bases away from the floor, the bar 140 mm
+// deep at the boundary x = 4000. The sketch is as long as the spans and as high as the width.
 TEST(Sketch, PlateOverTwoSpans)
 {
     QGraphicsScene s;
@@ -44,10 +46,10 @@ TEST(Sketch, PlateOverTwoSpans)
     d.auflager.resize(1);
     d.auflager[0].typ = 2;
     Skizze_Zeichnen(&s, d);
-    EXPECT_EQ(rechtecke(s, false), std::vector<QRectF>({QRectF(0, 0, 3000, 7500)}));
-    ASSERT_EQ(rechtecke(s, true), std::vector<QRectF>({QRectF(-300, 3930, 3600, 140)}));
-    for (QLineF l : {QLineF(-300, 0, 3300, 0), QLineF(-300, 7500, 3300, 7500), QLineF(-300, 0, -450, 240),
-                     QLineF(-300, 0, -150, 240), QLineF(-450, 240, -150, 240), QLineF(3300, 4000, 3150, 4240)})
+    EXPECT_EQ(rechtecke(s, false), std::vector<QRectF>({QRectF(0, 0, 7500, 3000)}));
+    ASSERT_EQ(rechtecke(s, true), std::vector<QRectF>({QRectF(3930, -300, 140, 3600)}));
+    for (QLineF l : {QLineF(0, -300, 0, 3300), QLineF(7500, -300, 7500, 3300), QLineF(0, -300, -150, -540),
+                     QLineF(0, -300, 150, -540), QLineF(-150, -540, 150, -540), QLineF(4000, 3300, 3850, 3540)})
         EXPECT_TRUE(hat_linie(s, l)) << l.x1() << " " << l.y1() << " " << l.x2() << " " << l.y2();
     for (QGraphicsItem *i : s.items())
         if (auto *lager = dynamic_cast<GraphicsItemAuflager *>(i)) {
@@ -62,16 +64,39 @@ TEST(Sketch, PlateOverTwoSpans)
     EXPECT_EQ(nummern, 2);
 }
 
+// The window's sketch and the report's plan have one orientation: the spans run to the right, the
+// width downwards. A floor of 12 m in three spans, 4 m wide, is drawn three times as wide as high,
+// its support lines upright.
+TEST(Sketch, SpansRunToTheRightAsInTheReport)
+{
+    QGraphicsScene s;
+    DECK61_Werte d;
+    d.typ = 1;
+    d.deckenbreite = 4000;
+    d.felder = {4.0, 4.0, 4.0};
+    d.auflager.resize(2);
+    Skizze_Zeichnen(&s, d);
+    ASSERT_EQ(rechtecke(s, false).size(), 1u);
+    const QRectF platte = rechtecke(s, false)[0];
+    EXPECT_DOUBLE_EQ(platte.width(), 3 * platte.height());
+    const std::vector<QRectF> lager = rechtecke(s, true);
+    ASSERT_EQ(lager.size(), 2u);
+    for (const QRectF &l : lager)
+        EXPECT_GT(l.height(), 10 * l.width());
+    EXPECT_DOUBLE_EQ(lager[0].center().x(), 4000);
+    EXPECT_DOUBLE_EQ(lager[1].center().x(), 8000);
+}
+
 // Beams of 100 at 625 mm on a floor 3000 wide: the floor is drawn 3000 wide, its edge beams inside
 // it (axes at b/2 and B - b/2), the inner beams on their spacing from the first axis: axes at
-// 50 + 625 k, left edges 625 k for k = 1..4 (the fifth, 3125, lies past the edge beam). 200 at
-// 700: left edges 700, 1400, 2100; a fourth at 2800 would overlap the edge beam at 2800..3000.
+// 50 + 625 k, upper edges 625 k for k = 1..4 (the fifth, 3125, lies past the edge beam). 200 at
+// 700: upper edges 700, 1400, 2100; a fourth at 2800 would overlap the edge beam at 2800..3000.
 // (The sketch once drew the inner beams at k e - b, b/2 off their axes, and the floor B + b wide.)
 TEST(Sketch, BeamFloors)
 {
     const struct {
         double b, e;
-        std::vector<double> innen;  // left edges of the inner beams
+        std::vector<double> innen;  // upper edges of the inner beams
     } faelle[] = {{100, 625, {625, 1250, 1875, 2500}}, {200, 700, {700, 1400, 2100}}};
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.b);
@@ -85,19 +110,19 @@ TEST(Sketch, BeamFloors)
         Skizze_Zeichnen(&s, d);
         const std::vector<QRectF> r = rechtecke(s, false);
         ASSERT_EQ(r.size(), 5 + c.innen.size());
-        EXPECT_EQ(r[0], QRectF(c.b, c.b / 2, 3000 - 2 * c.b, 4000 - c.b));  // boards between the edge beams
-        EXPECT_EQ(r[1], QRectF(0, -c.b / 2, 3000, c.b));                   // edge members, B wide
-        EXPECT_EQ(r[3], QRectF(0, c.b / 2, c.b, 4000 - c.b));
-        EXPECT_EQ(r[4], QRectF(3000 - c.b, c.b / 2, c.b, 4000 - c.b));
+        EXPECT_EQ(r[0], QRectF(c.b / 2, c.b, 4000 - c.b, 3000 - 2 * c.b));  // boards between the edge beams
+        EXPECT_EQ(r[1], QRectF(-c.b / 2, 0, c.b, 3000));                   // edge members, B wide
+        EXPECT_EQ(r[3], QRectF(c.b / 2, 0, 4000 - c.b, c.b));
+        EXPECT_EQ(r[4], QRectF(c.b / 2, 3000 - c.b, 4000 - c.b, c.b));
         for (size_t k = 0; k < c.innen.size(); ++k)
-            EXPECT_EQ(r[5 + k], QRectF(c.innen[k], c.b / 2, c.b, 4000 - c.b));
+            EXPECT_EQ(r[5 + k], QRectF(c.b / 2, c.innen[k], 4000 - c.b, c.b));
         // Nothing of the floor lies outside 0..B across.
         QRectF boden;
         for (const QRectF &q : r)
             boden = boden.united(q);
-        EXPECT_DOUBLE_EQ(boden.left(), 0);
-        EXPECT_DOUBLE_EQ(boden.right(), 3000);
-        EXPECT_TRUE(hat_linie(s, QLineF(-300, 0, 3300, 0)));
+        EXPECT_DOUBLE_EQ(boden.top(), 0);
+        EXPECT_DOUBLE_EQ(boden.bottom(), 3000);
+        EXPECT_TRUE(hat_linie(s, QLineF(0, -300, 0, 3300)));
         EXPECT_TRUE(rechtecke(s, true).empty());  // one span: nothing to click
     }
 }
@@ -147,8 +172,8 @@ TEST(Sketch, SmallFloorKeepsItsProportions)
     d.balkenbreite = 0;
     d.balkenabstand = 0;
     // The drawing in millimetres (the texts and the axis cross are in screen pixels and do not
-    // scale with the floor): outline 100 wide, supports 0.1 B beyond it, symbols 0.1 B wide:
-    // x from -15 to 115.
+    // scale with the floor): outline 100 wide, supports 0.1 B beyond it, symbols 0.08 B beyond
+    // them: y from -18 to 118.
     const QRectF alles = Skizze_Zeichnen(&s, d).zeichnung;
     EXPECT_LT(alles.width(), 1.5 * 100) << alles.width();
     EXPECT_LT(alles.height(), 1.5 * 100) << alles.height();

@@ -99,14 +99,29 @@ TEST_F(VEXASpinBoxTyping, ReadsAndWritesAroundTheSuffix)
     EXPECT_EQ(sb.textFromValue(3.14159), QStringLiteral("3.1"));
 }
 
-TEST_F(VEXASpinBoxTyping, EveryTextIsAcceptableToTheSpinBox)
+// Only a number is acceptable to the spin box itself: an empty text or one that is no number is
+// intermediate, so that the field keeps its value while such a text stands in it (the line
+// edit's pattern refuses most such keys before). The text is never "fixed" into another number.
+TEST_F(VEXASpinBoxTyping, OnlyANumberIsAcceptableToTheSpinBox)
 {
     VEXASpinBox sb;
-    QString t = QStringLiteral("abc");
-    int pos = 1;
-    EXPECT_EQ(sb.validate(t, pos), QValidator::Acceptable);
-    EXPECT_EQ(t, QStringLiteral("abc"));
-    EXPECT_EQ(pos, 1);
+    const struct {
+        const char *text;
+        QValidator::State state;
+    } faelle[] = {{"abc", QValidator::Intermediate}, {"", QValidator::Intermediate},
+                  {"nan", QValidator::Intermediate}, {"1e", QValidator::Intermediate},
+                  {"2,5", QValidator::Acceptable},   {"1e400", QValidator::Acceptable},
+                  {"-0", QValidator::Acceptable}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.text);
+        QString t = QString::fromLatin1(f.text);
+        int pos = 1;
+        EXPECT_EQ(sb.validate(t, pos), f.state);
+        EXPECT_EQ(t, QString::fromLatin1(f.text));
+        EXPECT_EQ(pos, 1);
+        sb.fixup(t);
+        EXPECT_EQ(t, QString::fromLatin1(f.text));
+    }
     EXPECT_EQ(sb.alternative_separator, QStringLiteral(","));
     EXPECT_TRUE(sb.alignment() & Qt::AlignRight);
 }
