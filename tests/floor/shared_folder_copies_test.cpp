@@ -164,7 +164,7 @@ TEST_F(SharedFolderCopies, AnotherUsersFileAtTheOtherVersionsNameIsNeverTheKeptV
 // The other user makes the copy's name appear and disappear (a file of its own, created and
 // removed in a loop) while the user reads a damaged project again and again: the copy reported
 // must be the user's own with the damaged bytes every time. Bounded: a number of reads, or about
-// a second and a half.
+// a second and a half once 50 reads are done.
 TEST_F(SharedFolderCopies, ACopyNameThatAppearsMeanwhileNeverPassesForTheCopy)
 {
     // On a small memory disk where the system allows it: a copy's fsync there costs nothing.
@@ -192,10 +192,17 @@ TEST_F(SharedFolderCopies, ACopyNameThatAppearsMeanwhileNeverPassesForTheCopy)
             (void)!unlink(name.c_str());
         }
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    // At least 50 reads however slow the build (sanitizers, a loaded machine), within the child's
+    // own bound of ten seconds.
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::milliseconds(1500);
+    const auto hard_stop = start + std::chrono::seconds(8);
     int runs = 0, ohne_kopie = 0;
     std::string erster_fehler;
-    for (; runs < 3000 && std::chrono::steady_clock::now() < until; ++runs) {
+    for (; runs < 3000; ++runs) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= hard_stop || (runs >= 50 && now >= until))
+            break;
         for (const char *n : {"", "2", "3"})
             if (owner_of(name + n) == 0)
                 unlink((name + n).c_str());
@@ -213,7 +220,7 @@ TEST_F(SharedFolderCopies, ACopyNameThatAppearsMeanwhileNeverPassesForTheCopy)
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_GT(runs, 50);
+    EXPECT_GE(runs, 50);
     EXPECT_EQ(ohne_kopie, 0) << "of " << runs << " reads; first: " << erster_fehler;
     for (const char *n : {"", "2", "3"})
         unlink((name + n).c_str());
