@@ -33,7 +33,7 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     // a second mode lies near the first (a yielding line, near-equal spans) the walker excites
     // both, and the first mode's mass alone would overstate what resists him.
     const Spannweiten sp = Spannweiten_von(d.felder);
-    d.erg_EI_streifen = 0;
+    d.erg_EI_streifen = d.erg_c_streifen = d.erg_GA_streifen = 0;
     d.erg_k_erste = d.erg_k_x = d.erg_k_f_anregung = 0;
     d.erg_k_moden.clear();
     d.erg_k_balken = 0;
@@ -57,10 +57,9 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
         // first mode's own ratio.
         d.k_beschl = Streifen_Grundschwingung(s).k_modal;
     }
-    // The plate model's report prints the strip that gave k (the approximation's prints it with
-    // its frequency where the lines yield).
-    if (d.cal_methode == 0)
-        Streifen_merken(d, s);
+    // The report prints the strip that gave k, on both roads: where the approximation's
+    // frequency strip leaves out a beam floor's stiffness across, k's strip still carries it.
+    Streifen_merken(d, s);
     // One beam of a beam floor vibrates without the stiffness across: the strip of its beam strip
     // velocities has none.
     const Streifen balken = Streifen_der_Decke(d, sp, st, d.m_beschl, Streifen_Zweck::Frequenz);

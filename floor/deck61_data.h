@@ -245,10 +245,14 @@ struct DECK61_Werte {
     // rigid line, from which the frequency was taken below the rigid line's (0 where unused).
     double erg_f_streifen = 0;
     double erg_f_streifen_starr = 0;
+    // That frequency strip's foundation [kN/m^3]: a beam floor's frequency keeps the beams' alone
+    // (0), where its k takes the floor's stiffness across (erg_c_streifen).
+    double erg_c_streifen_f = 0;
+    // The strip the span factor k came from over several spans, on both roads (not saved): its
+    // foundation for the stiffness across [kN/m^3], shear stiffness [kN/m] and stiffness along
+    // [MNm^2/m], and each line's feder_r, m_r as it took them.
     double erg_c_streifen = 0;
     double erg_GA_streifen = 0;
-    // The plate model's span factor k from the floor strip over yielding lines: the strip's
-    // stiffness along [MNm^2/m] (its c, GA above and each line's feder_r, m_r as it took them).
     double erg_EI_streifen = 0;
     // How the approximation found the effective width erg_b_ef: 0 not at all, 1 the beam spacing
     // (one beam carries alone), 2 the width of the beams crossed by the stiffness across

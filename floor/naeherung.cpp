@@ -241,7 +241,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
-    d.erg_c_streifen = d.erg_GA_streifen = 0;
+    d.erg_c_streifen = d.erg_c_streifen_f = d.erg_GA_streifen = 0;
     d.erg_f_streifen = d.erg_f_streifen_starr = 0;
     if (Naeherung_mit_Unterzug(d)) {
         // Two spans on a yielding line: no closed form bounds the frequency from above on
@@ -253,7 +253,9 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
         s_starr.linien[0] = Streifen_Linie{};
         Auflager &a = d.auflager[0];
         const double w_uz = w_unterzug(a, B, b_auflager);
+        // Its lines are those of the strip of k, which the modal mass keeps (with its c).
         Streifen_merken(d, s);
+        d.erg_c_streifen_f = s.c / 1e3;
         d.erg_f_streifen = Streifen_Grundschwingung(s).f;
         d.erg_f_streifen_starr = Streifen_Grundschwingung(s_starr).f;
         f = Frequenz_nachgiebig(d.erg_f_streifen, d.erg_f_streifen_starr, f_decke);

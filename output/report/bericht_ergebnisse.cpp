@@ -445,9 +445,9 @@ std::string bettung_quer_text(const DECK61_Werte &d)
     const double B = d.deckenbreite / 1000.0;
     const double EI_q = d.erg_EI_q, c = EI_q * 1e3 * std::pow(PI_BERICHT / B, 4);  // kN/m^3
     std::string text = "Bettung aus der Steifigkeit quer: c = EI" IDX("quer") " (\xC9 / b)" EXP("4");
-    if (gleich(c, d.erg_c_streifen))
+    if (gleich(c, d.erg_c_streifen_f))
         text += " = " + zahl(EI_q * 1e3, 3) + " kNm" EXP("2") "/m \x9E (\xC9 / " + zahl(B, 3) + ")" EXP("4");
-    return text + " = " + zahl(d.erg_c_streifen, 4) + " kN/m" EXP("3") " (b Deckenbreite)";
+    return text + " = " + zahl(d.erg_c_streifen_f, 4) + " kN/m" EXP("3") " (b Deckenbreite)";
 }
 
 void streifen_drucken(FILE *file, const DECK61_Werte &d)
@@ -462,8 +462,14 @@ void streifen_drucken(FILE *file, const DECK61_Werte &d)
     masse_schreiben(file, d);
     if (d.erg_GA_streifen > 0)
         OliText(file, "GA/a" IDX("r") " = %s MN/m (Schubsteifigkeit des Stegs)", zahl(d.erg_GA_streifen / 1e3, 4).c_str());
-    if (d.erg_c_streifen > 0)
+    if (d.erg_c_streifen_f > 0)
         OliText(file, "%s", bettung_quer_text(d).c_str());
+    else if (d.erg_c_streifen > 0)
+        // A beam floor's frequency keeps the beams' alone; its k does not (its strip is printed
+        // with the acceleration).
+        OliText(file,
+                "ohne Bettung aus der Steifigkeit quer (c = 0: f" IDX("Streifen") " der Balken allein, auf der sicheren "
+                "Seite); k kommt aus dem Deckenstreifen mit c (bei der Beschleunigung)");
     if (u.typ == 4) {
         OliText(file,
                 "Zwischenauflager als Feder k" IDX("uz") " = k" IDX("B") " = %s kN/m" EXP("2") " (Bettungssteifigkeit) mit "
@@ -511,7 +517,7 @@ std::string k_balken_wert(const DECK61_Werte &d)
 {
     if (!(d.erg_k_balken > 0))
         return k_wert(d);
-    return "k = " + zahl(d.erg_k_balken, 4) + " (Deckenstreifen ohne Quersteifigkeit: ein Balken allein)";
+    return "k = " + zahl(d.erg_k_balken, 4) + " (Deckenstreifen f\x81r k mit c = 0: ein Balken allein)";
 }
 
 std::string k_herkunft(const DECK61_Werte &d)
@@ -900,12 +906,11 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
     }
     OliText(file, "%s", k_herkunft(d).c_str());
     k_moden_schreiben(file, d);
-    // The plate model's k over yielding lines comes from a strip whose inputs 2.1 does not show:
-    // they are printed here, so that a continuous-beam program gives k again.
-    bool nachgiebig = false;
-    for (const Auflager &a : d.auflager)
-        nachgiebig = nachgiebig || a.feder_r > 0;
-    if (d.cal_methode != 0 || d.erg_k_beschl_art != 2 || !nachgiebig)
+    // k over several spans comes from a strip that neither road's frequency shows as it is (the
+    // plate model's frequency is the plate's; the approximation's a closed form or a strip
+    // without a beam floor's stiffness across): it is printed here, so that a continuous-beam
+    // program gives k again.
+    if (d.erg_k_beschl_art != 2 || !(d.erg_EI_streifen > 0))
         return;
     std::string felder;
     for (int i = 0; i < d.felder.size(); ++i)
@@ -920,12 +925,16 @@ void modale_masse_schreiben(FILE *file, const DECK61_Werte &d)
             " = %s MNm" EXP("2") "/m, m = %s kg/m" EXP("2") "%s",
             zahl(d.deckenbreite / 1000.0, 3).c_str(), felder.c_str(), zahl(d.erg_EI_streifen, 6).c_str(),
             zahl(d.m_beschl, 1).c_str(), zusatz.c_str());
-    for (int i = 0; i < d.auflager.size(); ++i)
-        if (d.auflager[i].feder_r > 0)
+    for (int i = 0; i + 1 < d.felder.size(); ++i) {
+        const bool feder = i < d.auflager.size() && d.auflager[i].feder_r > 0;
+        if (feder)
             OliText(file,
                     "Zwischenauflager %d als Feder %s kN/m" EXP("2") " (EI" IDX("uz") " (\xC9 / b)" EXP("4")
                     " oder Bettung) mit der Masse %s kg/m",
                     i + 1, zahl(d.auflager[i].feder_r, 4).c_str(), zahl(d.auflager[i].m_r * 1000.0, 3).c_str());
+        else
+            OliText(file, "Zwischenauflager %d starr", i + 1);
+    }
 }
 
 // The acceleration limit with the rule it comes from.

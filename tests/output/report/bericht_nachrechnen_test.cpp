@@ -851,3 +851,118 @@ TEST(BerichtNachrechnen, SpannweitenfaktorDesPlattenmodellsAusDemGedrucktenStrei
         EXPECT_NEAR(k.wert, k_nach, 2e-3 * k_nach);
     }
 }
+
+// Both roads print the strip k came from wherever it is not the strip of the frequency: a beam
+// floor's screed acting across gives the strip of k its foundation c = EI_q (pi / b)^4 (by hand
+// 0.260417 MNm^2/m of the 50 mm screed, E 25000), while the approximation's frequency strip keeps
+// the beams alone. k is recomputed with the tests' own strip model from the printed spans, EI, m,
+// c and lines alone (rigid or a spring with its mass); the beam strip's k of the velocities from
+// the same strip with c = 0; and the approximation's printed frequency strip (no c) gives its
+// printed f_Streifen again, which the strip with c would not.
+namespace nachrechnen_k_streifen {
+
+struct Streifen_Gelesen {
+    streifen::Streifenmodell s;
+    Gedruckt k, c;
+    bool vollstaendig = false;
+};
+
+Streifen_Gelesen Streifen_Fuer_k(const QString &text, const DECK61_DATA &d)
+{
+    Streifen_Gelesen g;
+    g.k = Zahl_Aus(QRegularExpression(QStringLiteral("k = ([0-9.]+) = M\\* / \\(m lmax / 2\\)")).match(text).captured(1));
+    const QString kopf = QStringLiteral("Deckenstreifen für k[^\\n]*\\n?[^\\n]*");
+    const Gedruckt B = Nach(text, QStringLiteral("Deckenstreifen für k \\(erste Halbwelle quer, sin πy/b, b ="));
+    const Gedruckt EI = Nach(text, kopf + QStringLiteral("EI\\s*längs ="));
+    const Gedruckt m = Nach(text, kopf + QStringLiteral("MNm²/m,\\s*m ="));
+    const Gedruckt GA = Nach(text, kopf + QStringLiteral("GA/ar ="));
+    g.c = Nach(text, kopf + QStringLiteral("c = EIquer \\(π / b\\)⁴ ="));
+    if (!(g.k.da() && B.da() && EI.da() && m.da()))
+        return g;
+    g.s.felder.assign(d.felder.begin(), d.felder.end());
+    g.s.B = B.wert;
+    g.s.Dx = EI.wert * 1000;
+    g.s.mu = m.wert / 1000;
+    if (GA.da())
+        g.s.GA = GA.wert * 1000;
+    if (g.c.da())
+        g.s.Dy = g.c.wert / std::pow(PI / B.wert, 4);
+    g.s.je_feld = sanitizer_scale::Count(g.s.je_feld, 24);
+    g.s.linien.assign(d.felder.size() - 1, streifen::Linie{});
+    const QRegularExpression linie(QStringLiteral("Zwischenauflager (\\d) (?:als Feder ([0-9.]+) kN/m² \\(EIuz \\(π / "
+                                                  "b\\)⁴ oder Bettung\\) mit der Masse ([0-9.]+) kg/m|(starr))"));
+    size_t gelesen = 0;
+    for (auto it = linie.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch z = it.next();
+        const int i = z.captured(1).toInt() - 1;
+        if (i < 0 || i >= static_cast<int>(g.s.linien.size()))
+            return g;
+        if (z.captured(4).isEmpty())
+            g.s.linien[static_cast<size_t>(i)] =
+                streifen::nachgiebig(0, z.captured(2).toDouble(), z.captured(3).toDouble() / 1000);
+        ++gelesen;
+    }
+    g.vollstaendig = gelesen == g.s.linien.size();
+    return g;
+}
+
+}  // namespace nachrechnen_k_streifen
+
+TEST(BerichtNachrechnen, SpannweitenfaktorBeiderWegeAusDemGedrucktenStreifen)
+{
+    using namespace nachrechnen_k_streifen;
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const struct {
+        const char *name;
+        int methode;
+        bool unterzug;  // the given girder of the fixture (4 + 4 m, 5 m wide), else a rigid line
+    } faelle[] = {{"approximation, given girder", 1, true},
+                  {"approximation, rigid line, 6.818 + 6.93 m, 1.874 m wide", 1, false},
+                  {"plate model, rigid line, 6.818 + 6.93 m, 1.874 m wide", 0, false}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        if (c.unterzug) {
+            if (c.methode == 1)
+                floor_fixtures::balkenlage_unterzug<1>(d, 5000);
+            else
+                floor_fixtures::balkenlage_unterzug<0>(d, 5000);
+        } else {
+            if (c.methode == 1)
+                floor_fixtures::balkenlage<1>(d, 5, 120, 280, 625, 1874, {6.818, 6.93}, 1.5);
+            else
+                floor_fixtures::balkenlage<0>(d, 5, 120, 280, 625, 1874, {6.818, 6.93}, 1.5);
+            floor_fixtures::estrich_quer(d);
+        }
+        d.ausfuehrlich = 1;
+        Rechnen(d);
+        const QString text = Pdf_Text(d);
+        ASSERT_FALSE(text.isEmpty());
+        SCOPED_TRACE(text.toStdString());
+        Streifen_Gelesen g = Streifen_Fuer_k(text, d);
+        ASSERT_TRUE(g.vollstaendig);
+        ASSERT_TRUE(g.c.da());
+        const double c_hand = 260.417 * std::pow(PI / (d.deckenbreite / 1000.0), 4);
+        EXPECT_NEAR(g.c.wert, c_hand, 1e-5 * c_hand + g.c.halbe_stelle);
+        const double k_nach = g.s.zwangsschwingung(d.daempfung).k;
+        EXPECT_NEAR(g.k.wert, k_nach, 2e-3 * k_nach);
+        // One beam alone: the same strip without c.
+        const Gedruckt k_balken = Nach(text, QStringLiteral("(?<![0-9.])k =(?= [0-9.]+ \\(Deckenstreifen für k mit c = 0)"));
+        streifen::Streifenmodell balken = g.s;
+        balken.Dy = 0;
+        if (k_balken.da()) {
+            const double k_b = balken.zwangsschwingung(d.daempfung).k;
+            EXPECT_NEAR(k_balken.wert, k_b, 2e-3 * k_b);
+        }
+        if (c.methode == 1 && c.unterzug) {
+            // The frequency strip as printed: c = 0, the line and its mass those of k's strip.
+            EXPECT_TRUE(text.simplified().contains(QStringLiteral("ohne Bettung aus der Steifigkeit quer (c = 0")));
+            const Gedruckt f_s = Nach(text, QStringLiteral("fStreifen ="));
+            ASSERT_TRUE(f_s.da());
+            const double f_nach = balken.frequenz(1);
+            EXPECT_NEAR(f_s.wert, f_nach, 1e-4 * f_nach + f_s.halbe_stelle);
+            EXPECT_GT(g.s.frequenz(1), f_nach * 1.001);
+        }
+    }
+}
