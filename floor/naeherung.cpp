@@ -154,6 +154,18 @@ double Stegschub_Breite(const DECK61_Werte &d, double l, double B, double e, dou
     return std::min(b_ef, std::max(e, Schub_Durchbiegung(GA, l) / w_schub));
 }
 
+// The approximation's deflection of the floor free at its one intermediate line: a span of the
+// whole length L = l1 + l2. A two-way plate is the plate of that length on four edges; beams and
+// one-way plates keep the width their longest span's deflection took (a narrower width than the
+// longer span would take: on the safe side), bending w growing as L^3, web shear as L.
+double w_Decke_frei_am_Zwischenauflager(double L, double l, double B, double EI, double EI_q, double H2,
+                                        bool balkenlage, bool einachsig, double w_biegung, double w_schub)
+{
+    if (!balkenlage && !einachsig)
+        return w_Platte_gelenkig_max(L, B, EI, EI_q, H2) + w_schub * L / l;
+    return w_biegung * std::pow(L / l, 3) + w_schub * L / l;
+}
+
 }  // namespace
 
 void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
@@ -228,8 +240,9 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     const double m = Masse_aus_Last(form.summe_g);
 
     double f = f1_Balken(l, EI * 1e6, m) * k_f * k2 * durchlauf.k_s;
-    if (w_aus)
-        w += Stegschub_Durchbiegung(d, l, b_schub);
+    const double w_biegung = w;
+    const double w_schub = w_aus ? Stegschub_Durchbiegung(d, l, b_schub) : 0.0;
+    w += w_schub;
     const double f_decke = f;
 
     // Width over which a support line's reaction spreads: the beams that carry the load (one
@@ -241,7 +254,7 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
 
     if (!d.auflager.isEmpty())
         d.auflager[0].reset_ergebnisse();
-    d.erg_c_streifen = d.erg_c_streifen_f = d.erg_GA_streifen = 0;
+    d.erg_c_streifen = d.erg_c_streifen_f = d.erg_GA_streifen = d.erg_w_frei = 0;
     d.erg_f_streifen = d.erg_f_streifen_starr = 0;
     if (Naeherung_mit_Unterzug(d)) {
         // Two spans on a yielding line: no closed form bounds the frequency from above on
@@ -262,6 +275,18 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
         if (w_aus) {
             a.w_unterzug = w_uz;
             w += 0.5 * w_uz;
+            // A floor continuous over the line deflects no more than the same floor free at it,
+            // one span l1 + l2 at the width this floor's deflection took: as the line softens, w
+            // tends to that floor instead of growing with the line's own deflection. Without
+            // continuity the spans hinge at the line, and nothing bounds them.
+            if (d.durchlaufwirkung) {
+                const double w_frei = w_Decke_frei_am_Zwischenauflager(sp.l_sum, l, B, EI, EI_q, H2, balkenlage,
+                                                                         einachsig, w_biegung, w_schub);
+                if (w_frei < w) {
+                    w = w_frei;
+                    d.erg_w_frei = w_frei;
+                }
+            }
         }
     }
 

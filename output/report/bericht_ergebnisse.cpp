@@ -741,6 +741,13 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
     } else if (kopplung)
         OliText(file, "w" IDX("uz") " = %s mm (Durchbiegung des Unterzugs unter 1 kN)",
                 zahl(d.auflager[0].w_unterzug, 3).c_str());
+    if (kopplung && d.cal_methode == 1 && d.erg_w_frei > 0 && d.felder.size() == 2)
+        OliText(file,
+                "w = w" IDX("frei") " = %s mm: die Decke frei am Zwischenauflager, ein Feld L = l" IDX("1") " + l" IDX("2")
+                " = %s m (Biegung mit (L / l)" EXP("3") ", Schub mit L / l bei derselben Breite; zweiachsige Platte: "
+                "w" IDX("Platte") " des Feldes L), ist kleiner: Å" "ber das nachgiebige Auflager durchlaufend biegt "
+                "sich die Decke nie mehr durch als ohne es",
+                zahl(d.erg_w_frei, 3).c_str(), zahl(d.felder[0] + d.felder[1], 3).c_str());
 }
 
 // The width b_A over which a bedding spreads the reaction of the point load, with its rule and

@@ -499,6 +499,41 @@ INSTANTIATE_TEST_SUITE_P(
         Kopplungsfall{"bedding", 4, 0.05, 0, 1000, 1.8521886}),
     [](const testing::TestParamInfo<Kopplungsfall> &i) { return std::string(i.param.name); });
 
+// C24 100/240 at 625 mm without stiffness across, 4 + 4 m on a bedding: one beam carries, the
+// bedding under its spacing, w = l^3 / (48 EI e) + 0.5 * 1 kN / (e k) with EI e = 11000 N/mm^2 *
+// 100 * 240^3 / 12 mm^4 = 1267.2 kNm^2, the first term 1.0521886 mm. Continuous over the line the
+// floor never deflects more than the same floor free at it, one beam over L = 8 m:
+// L^3 / (48 EI e) = 8.4176 mm (the simply supported beam under a point load at mid-span), to
+// which w tends as the bedding softens (it grew as 1 / k: 801 mm at 1 kN/m^2). Hinged at the line
+// (no continuity) the spans have no such bound.
+TEST(ApproximationPath, ContinuousFloorOverASofteningLineTendsToTheFloorFreeAtIt)
+{
+    const double EI_balken = 11000.0 * 100 * 240 * 240 * 240 / 12 / 1e9;  // kNm^2
+    const double w_feld = 1000.0 * 64 / (48 * EI_balken);                 // mm under 1 kN
+    const double w_frei = 1000.0 * 512 / (48 * EI_balken);
+    ASSERT_NEAR(w_feld, 1.0521886, 1e-6);
+    for (int durchlauf : {1, 0}) {
+        double w_vorher = 0;
+        for (double k : {1e5, 1e4, 1e3, 300.0, 100.0, 10.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "continuity " << durchlauf << ", bedding " << k << " kN/m^2");
+            DECK61_DATA d;
+            balkenlage(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.5);
+            d.durchlaufwirkung = durchlauf;
+            d.auflager[0].typ = 4;
+            d.auflager[0].federsteifigkeit = k;
+            rechnen(d);
+            const double w_linie = w_feld + 0.5 * 1000.0 / (0.625 * k);
+            const double erwartet = durchlauf ? std::min(w_linie, w_frei) : w_linie;
+            EXPECT_NEAR(d.w, erwartet, 1e-6 * erwartet);
+            EXPECT_GE(d.w, w_vorher);  // a softer line never stiffens the floor
+            w_vorher = d.w;
+        }
+        if (durchlauf) {
+            EXPECT_NEAR(w_vorher, w_frei, 1e-6 * w_frei);
+        }
+    }
+}
+
 TEST(ApproximationPath, CouplingOnlyForTwoSpansOverAFlexibleFirstSupport)
 {
     const double EI = 2.02752, m = 200.0;

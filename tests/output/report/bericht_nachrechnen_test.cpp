@@ -966,3 +966,30 @@ TEST(BerichtNachrechnen, SpannweitenfaktorBeiderWegeAusDemGedrucktenStreifen)
         }
     }
 }
+
+// C24 100/240 at 625 mm over 4 + 4 m, continuous over a bedding of 1 kN/m^2: the floor free at the
+// line bounds its deflection, one beam over L = 8 m, L^3 / (48 E I) = 8^3 / (48 * 1267.2 kNm^2) =
+// 8.418 mm under 1 kN. The report says that this bound was taken, and the printed w is it.
+TEST(BerichtNachrechnen, NaeherungDeckeFreiAmWeichenZwischenauflager)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {4.0, 4.0}, 1.5);
+    d.durchlaufwirkung = 1;
+    d.auflager[0].typ = 4;
+    d.auflager[0].federsteifigkeit = 1;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    const Gedruckt w_frei = Nach(text, QStringLiteral("w = wfrei ="));
+    const Gedruckt L = Nach(text, QStringLiteral("ein Feld L = l\\S* \\+ l\\S* ="));
+    const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
+    ASSERT_TRUE(w_frei.da() && L.da() && w.da());
+    EXPECT_EQ(L.wert, 8.0);
+    const double w_hand = 1000.0 * 512 / (48 * 1267.2);
+    EXPECT_NEAR(w_frei.wert, w_hand, w_frei.halbe_stelle);
+    EXPECT_NEAR(w.wert, w_hand, w.halbe_stelle);
+}
