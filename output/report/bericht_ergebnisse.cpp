@@ -745,7 +745,7 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
         OliText(file,
                 "w = w" IDX("frei") " = %s mm: die Decke frei am Zwischenauflager, ein Feld L = l" IDX("1") " + l" IDX("2")
                 " = %s m (Biegung mit (L / l)" EXP("3") ", Schub mit L / l bei derselben Breite; zweiachsige Platte: "
-                "w" IDX("Platte") " des Feldes L), ist kleiner: Å" "ber das nachgiebige Auflager durchlaufend biegt "
+                "w" IDX("Platte") " des Feldes L), ist kleiner: \x81" "ber das nachgiebige Auflager durchlaufend biegt "
                 "sich die Decke nie mehr durch als ohne es",
                 zahl(d.erg_w_frei, 3).c_str(), zahl(d.felder[0] + d.felder[1], 3).c_str());
 }
