@@ -67,24 +67,7 @@ std::string Format_Whole(const char *format, va_list args)
     return text;
 }
 
-// The text into the open paragraph in pieces the paragraph layer takes (it formats at most
-// OLI_PARA_TEXT_SIZE - 1 characters a call), never splitting an escape pair. -1 when a piece
-// could not be written.
-int Para_Text(OliFile file, const std::string &text)
-{
-    constexpr size_t piece = OLI_PARA_TEXT_SIZE - 2;
-    if (text.empty())
-        return OliPara_Printf(file, "%s", "") ? -1 : 0;
-    for (size_t at = 0; at < text.size();) {
-        size_t n = std::min(piece, text.size() - at);
-        if (at + n < text.size() && static_cast<unsigned char>(text[at + n - 1]) == OLI_ESC)
-            --n;
-        if (OliPara_Printf(file, "%s", text.substr(at, n).c_str()))
-            return -1;
-        at += n;
-    }
-    return 0;
-}
+int Para_Text(OliFile file, const std::string &text) { return OliPara_Text(file, text.c_str()); }
 
 std::string Format(const char *format, ...) OLI_PRINTF(1, 2);
 std::string Format(const char *format, ...)
@@ -192,7 +175,7 @@ void Heading_Write(OliFile file, int level, const std::string &title, Bookmark w
         if (OliWriter_NewForm()) {
             int style = OliPara_GetStyle();
             OliPara_SetStyle(4);
-            OliPara_Printf(file, "%s", text.c_str());
+            Para_Text(file, text);
             OliPara_End(file);
             OliPara_SetStyle(style);
         } else {
@@ -242,9 +225,9 @@ void Heading_Write(OliFile file, int level, const std::string &title, Bookmark w
             if (numbered && indent)
                 OliPara_SetSingleTab(17, text_pos);
             if (l == 1)
-                OliPara_Printf(file, "%s\n", text.c_str());
+                Para_Text(file, text + "\n");
             else
-                OliPara_Printf(file, "%s%s%s\n", OLI_HEADING, text.c_str(), OLI_RESET);
+                Para_Text(file, OLI_HEADING + text + OLI_RESET "\n");
             if (l == 1)
                 OliPara_AddSpace(0.1);
             OliPara_End(file);
@@ -440,7 +423,7 @@ void OliHeading(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
 }
@@ -449,7 +432,7 @@ void OliHeading_NoBookmark(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::None, 0);
 }
@@ -458,7 +441,7 @@ void OliHeading_WithBookmarkCode(OliFile file, int level, int code, const char *
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Code, code);
 }
@@ -467,7 +450,7 @@ void OliHeading_Silent(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     heading.text_on = 0;
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
