@@ -497,6 +497,25 @@ TEST(DrawingRender, CurveDiagramShowsSinglePointsAndLeavesOutNonFiniteOnes)
 
 // ---- Scales and rotation apply to every element alike --------------------------------------
 
+TEST(DrawingRender, FormattedLabelsAreDrawnWhole)
+{
+    // Labels over 254 characters from the formatting writers stand whole in the drawing.
+    const std::string label = "Auflager " + std::string(600, 'L') + " Ende";
+    Rendered r = Render([&](FILE *f) {
+        OliPlot_Header(f, 0, 0, 10, 10, 1, 1, 0, nullptr);
+        OliPlot_AlignedTextF(1, 1, 0, 3, "%s", label.c_str());
+        OliPlot_AngledTextF(1, 3, 0, 3, "%s", label.c_str());
+        OliPlot_LeaderText(1, 5, 2, 6, 0.2, "%s", label.c_str());
+        OliPlot_MarkedLeaderText(1, 7, 2, 8, 0, 0.2, "%s  ", label.c_str());
+        OliPlot_Raw("%s", " -1\n");
+    });
+    ASSERT_EQ(r.drawings.size(), 1u);
+    int whole = 0;
+    for (const OlvItem *t : Of_Kind(r.first(), OlvItem::Text))
+        whole += t->text.toStdString() == label;
+    EXPECT_EQ(whole, 4);
+}
+
 TEST(DrawingRender, OffsetLinesAndArcsUseEachAxisScale)
 {
     // sx 1, sy 0.5: an offset arc of diameter 4 is 4 cm wide and 2 cm tall; an offset line at
