@@ -74,7 +74,7 @@ Literature &Lit()
     return lit;
 }
 
-char picture_folder[100] = "";
+std::string picture_folder;  // kept whole: a cut folder names another picture
 std::vector<std::string> factor_texts;
 
 NoteBlock *block(int n)
@@ -622,7 +622,7 @@ void OliLiterature_Write(OliFile file)
 
 // ---- Pictures -----------------------------------------------------------------------------------
 
-void OliPicture_SetFolder(const char *name) { copy(picture_folder, sizeof picture_folder, name); }
+void OliPicture_SetFolder(const char *name) { picture_folder = name ? name : ""; }
 
 namespace {
 
@@ -639,7 +639,7 @@ void picture(OliFile file, double w, double h, const char *name, bool framed)
         std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, h, w, 0.0);
         std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, 0.0, 0.0, 0.0);
     } else {
-        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, one_line(picture_folder).c_str(),
+        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, one_line(picture_folder.c_str()).c_str(),
                      n.c_str());
     }
     wputs(file, "-1\n");
@@ -912,6 +912,6 @@ void OliNotes_ResetModule()
     Notes().first_tab = Notes().second = Notes().third = 0;
     OliNotation_Clear();
     OliLiterature_Clear();
-    picture_folder[0] = '\0';
+    picture_folder.clear();
     factor_texts.clear();
 }

@@ -690,15 +690,13 @@ int OliProofLine(OliFile file, const char *name, double value, const char *rule,
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
     bool holds = Rule_Holds(rule, value - limit, false);
-    char comparison[OLI_TEXT_SIZE];
     n = decimals_showing(value, limit, n);
-    std::snprintf(comparison, sizeof comparison, "%s", comparison_text(value, limit, n).c_str());
-    const char *bold = holds ? "" : OLI_BOLD;
-    char line[4 * OLI_TEXT_SIZE];
-    std::snprintf(line, sizeof line, "%s %s%s" OLI_RESET " %s %s%s", name ? name : "", bold,
-                  comparison, unit ? unit : "", bold,
-                  holds ? (ok_text ? ok_text : "") : (fail_text ? fail_text : ""));
-    OliText_Check(file, line, holds);
+    const std::string bold = holds ? "" : OLI_BOLD;
+    // The line is kept whole, whatever the lengths of the caller's name, unit and texts.
+    const std::string line = std::string(name ? name : "") + " " + bold + comparison_text(value, limit, n) +
+                             OLI_RESET " " + (unit ? unit : "") + " " + bold +
+                             (holds ? (ok_text ? ok_text : "") : (fail_text ? fail_text : ""));
+    OliText_Check(file, line.c_str(), holds);
     return holds;
 }
 

@@ -113,4 +113,14 @@ TEST_F(OliWholeTexts, HeadingTitlesAreWrittenWholeInBothForms)
     }
 }
 
+TEST_F(OliWholeTexts, ProofLinesKeepTheirRelationAndTextAfterALongName)
+{
+    // A name of 1100 characters once pushed the relation, the limit and the verdict off the line.
+    const std::string name = "Eigenfrequenz " + std::string(1100, 'f');
+    const std::vector<std::string> lines = Read_Back_Lines(olitest::Written([&](FILE *f) {
+        EXPECT_EQ(OliProofLine(f, name.c_str(), 7.5, ">=", 8.0, 2, "Hz", "ok", "nicht eingehalten"), 0);
+    }));
+    EXPECT_EQ(Lines_With(lines, name + " \xCE" "b7.50 < 8.00\xCEr Hz \xCE" "bnicht eingehalten"), 1);
+}
+
 }  // namespace oli_whole_texts_test
