@@ -635,7 +635,7 @@ char OliRelation_Tol(double a, double b, int decimals, double tolerance)
 const char *OliCompare_Text(double a, double b, int decimals, double tolerance, int rule,
                             const char *name, const char *unit)
 {
-    static char buffer[2 * OLI_TEXT_SIZE];
+    static std::string buffer;  // kept whole, whatever the lengths of name and unit
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
     char relation = exact_relation(a, b);
     if (relation == '<' && Round_Decimals(std::fabs(a - b) - tolerance, n) <= 0.0)
@@ -644,11 +644,11 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
         n = decimals_showing(a, b, n);
     const std::string ta = comparison_number(a, n), tb = comparison_number(b, n);
     if (unit)
-        std::snprintf(buffer, sizeof buffer, "%s %s %c %s %s", ta.c_str(), unit, relation, tb.c_str(), unit);
+        buffer = ta + " " + unit + " " + relation + " " + tb + " " + unit;
     else
-        std::snprintf(buffer, sizeof buffer, "%s %c %s", ta.c_str(), relation, tb.c_str());
+        buffer = ta + " " + relation + " " + tb;
     if (!name)
-        return buffer;
+        return buffer.c_str();
     const double d = a - b;
     bool show = false;
     double shown = a;
@@ -658,12 +658,10 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
     case 2: show = d > 0.0; break;
     default: show = d < 0.0; break;
     }
-    if (show) {
-        size_t used = std::strlen(buffer);
-        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %s %s", OLI_DOUBLE_ARROW,
-                      name, comparison_number(shown, n).c_str(), unit ? unit : "");
-    }
-    return buffer;
+    if (show)
+        buffer += std::string("  ") + static_cast<char>(OLI_DOUBLE_ARROW) + " " + name + " = " +
+                  comparison_number(shown, n) + " " + (unit ? unit : "");
+    return buffer.c_str();
 }
 
 // An unknown rule text fails here as in OliProofLine: a check that cannot be decided is never

@@ -47,8 +47,8 @@ int OliTextSmall_Forced(OliFile file, const char *format, ...) OLI_PRINTF(2, 3);
 int OliTextLarge(OliFile file, const char *format, ...) OLI_PRINTF(2, 3);
 void OliVersionLine(OliFile file, const char *program);
 
-// Relations and proof lines. The texts of OliCompare_Text stand in one shared buffer that the
-// next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out. Numbers
+// Relations and proof lines. The text of OliCompare_Text (whole, whatever the lengths of name
+// and unit) stands in one shared buffer that the next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out. Numbers
 // from 1e15 on are written with an exponent, so that relation and limit always fit; a NaN is
 // written "n.e." with the relation "?" (no rule holds for it), an infinity as the infinity sign.
 // A rule text other than "<=", "=<", ">=", "=>", "<", ">" fails in both proof-line writers.

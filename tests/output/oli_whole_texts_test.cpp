@@ -121,6 +121,11 @@ TEST_F(OliWholeTexts, ProofLinesKeepTheirRelationAndTextAfterALongName)
         EXPECT_EQ(OliProofLine(f, name.c_str(), 7.5, ">=", 8.0, 2, "Hz", "ok", "nicht eingehalten"), 0);
     }));
     EXPECT_EQ(Lines_With(lines, name + " \xCE" "b7.50 < 8.00\xCEr Hz \xCE" "bnicht eingehalten"), 1);
+
+    // The comparison text names the deciding value after a long name and unit as well.
+    const std::string unit = "kN/m " + std::string(300, 'u');
+    EXPECT_EQ(std::string(OliCompare_Text(1.0, 2.0, 2, 0.0, 1, name.c_str(), unit.c_str())),
+              "1.00 " + unit + " < 2.00 " + unit + "  \x88 " + name + " = 1.00 " + unit);
 }
 
 }  // namespace oli_whole_texts_test
