@@ -64,9 +64,10 @@ void Hints_Settings_Page(int area, int switches[4], int page_width)
     Set_Sheet_Text_Color(BLACK_CI);
     Add_Text_Label(Centred_x(page_width, "deaktiviert."), 100, "deaktiviert.", 1);
 
+    // German counts take the plural for every number but one: "0 Hinweise", "1 Hinweis".
     char comment[64];
     std::snprintf(comment, sizeof comment, "%d %s wieder aktivieren", d,
-                  d >= 2 ? "Hinweise" : "Hinweis");
+                  d == 1 ? "Hinweis" : "Hinweise");
     Add_Bitmap_Button_to_View_Area(area, Round_Half((page_width - 212) / 2.0), 130, 212, 21,
                                    "but_hinweise_reaktivieren.bmp", 0,
                                    Nearest_RGB_Color(255, 251, 240), 18, comment, 1,

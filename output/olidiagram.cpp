@@ -229,6 +229,10 @@ constexpr double kTickFont = 0.2;
 constexpr double kTickCharWidth = 0.64 * kTickFont;
 constexpr double kTickLineHeight = 1.2 * kTickFont;
 constexpr double kTickGap = 0.1;
+// Distance of a y number's near end from its axis (1.5 tick half-lengths of 0.1 cm).
+constexpr double kTickNumberOffset = 0.15;
+// A drawing is shown up to this far outside its window (the list's clip border).
+constexpr double kClipBorder = 0.5;
 
 // The ticks of one axis: the multiples k * step from first to last that lie within the range,
 // both ends included. Every stroke_every-th tick is drawn and every label_every-th numbered
@@ -297,6 +301,38 @@ AxisTicks axis_ticks(double lo, double hi, double step, double paper, bool acros
 
 double clamp_to(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Paper width (cm) the numbers of the y axis take beside it, with their distance from the axis;
+// 0 without numbers.
+double y_numbers_width(const OliPlot_ChartData *c, double sy)
+{
+    if (!(c->y_step > 0) || !std::isfinite(c->y_step))
+        return 0;
+    AxisTicks t = axis_ticks(c->y_min, c->y_max, c->y_step, sy, false);
+    if (t.last < t.first)
+        return 0;
+    const size_t widest = std::max(tick_text(t, t.first).size(), tick_text(t, t.last).size());
+    return static_cast<double>(widest) * kTickCharWidth + kTickNumberOffset;
+}
+
+// The margin on the x min side of the paper (margin4 with arrangement 1, else margin2: the
+// reversed window puts x min on the right) that holds the numbers of the y axis inside what
+// the list shows of the drawing (its window and the clip border around it): the caller's
+// margin where they fit, else a wider one taken from the width of the axes. The numbers stand
+// beside the y axis on its x min side, and the axis lies the fraction f of the x range from
+// x min: their room is margin + border + f * (width - margin4 - margin2).
+double x_min_side_margin(const OliPlot_ChartData *c, double sy)
+{
+    const double given = c->arrangement == 1 ? c->margin4 : c->margin2;
+    const double other = c->arrangement == 1 ? c->margin2 : c->margin4;
+    const double need = y_numbers_width(c, sy) - kClipBorder;
+    const double ax = clamp_to(0.0, c->x_min, c->x_max);
+    const double f = (ax - c->x_min) / (c->x_max - c->x_min);
+    const double room = given + f * (c->width - given - other);
+    if (need <= room + 1e-9 || f >= 1)
+        return given;
+    return (need - f * (c->width - other)) / (1 - f);
+}
+
 }  // namespace
 
 int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
@@ -308,20 +344,38 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         end_switch = 0;
         return 1;
     }
-    double sx = (c->width - c->margin4 - c->margin2) / (c->x_max - c->x_min);
     double sy = (c->height - c->margin1 - c->margin3) / (c->y_max - c->y_min);
-    if (!(sx > 0) || !(sy > 0) || !finite({sx, sy, 1 / sx, 1 / sy})) {
+    if (!(sy > 0) || !finite({sy, 1 / sy})) {
         // No room for the axes inside the margins.
         end_switch = 0;
         return 1;
     }
+    // Numbers of the y axis wider than the margin beside it would be clipped at the drawing's
+    // edge: that margin grows (the axes get narrower) and the caller hears of it.
+    const double given = c->arrangement == 1 ? c->margin4 : c->margin2;
+    const double widened = x_min_side_margin(c, sy);
+    const double margin4 = c->arrangement == 1 ? widened : c->margin4;
+    const double margin2 = c->arrangement == 1 ? c->margin2 : widened;
+    double sx = (c->width - margin4 - margin2) / (c->x_max - c->x_min);
+    if (!(sx > 0) || !finite({sx, 1 / sx})) {
+        if (widened > given)
+            Put_Message("Diagramm %.2f cm breit: kein Platz f\x81r die Zahlen der y-Achse (Rand %.2f cm), "
+                        "nicht gezeichnet",
+                        c->width, widened);
+        end_switch = 0;
+        return 1;
+    }
+    if (widened > given)
+        Put_Message("Diagramm: Rand neben der y-Achse von %.2f cm auf %.2f cm verbreitert, damit "
+                    "ihre Zahlen ganz lesbar sind",
+                    given, widened);
     double wx1, wx2, wy1, wy2;
     if (c->arrangement == 1) {
-        wx1 = c->x_min - c->margin4 / sx;
-        wx2 = c->x_max + c->margin2 / sx;
+        wx1 = c->x_min - margin4 / sx;
+        wx2 = c->x_max + margin2 / sx;
     } else {
-        wx1 = c->x_max + c->margin4 / sx;
-        wx2 = c->x_min - c->margin2 / sx;
+        wx1 = c->x_max + margin4 / sx;
+        wx2 = c->x_min - margin2 / sx;
     }
     if (c->side == 0) {
         wy1 = c->y_min - c->margin3 / sy;
@@ -391,10 +445,13 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
             double v = static_cast<double>(k) * t.step;
             if (k % t.label_every == 0) {
                 std::string number = tick_text(t, k);
+                // Beside the axis on its x min side, running away from it: in the reversed
+                // window x min lies to the right, where a number at +1.5p left-aligned would
+                // run back across the axis.
                 if (c->arrangement == 1)
                     OliPlot_AngledTextF(ax - 1.5 * p, v, 4, 1, "%s", number.c_str());
                 else
-                    OliPlot_AngledTextF(ax + 1.5 * p, v, 4, 3, "%s", number.c_str());
+                    OliPlot_AngledTextF(ax - 1.5 * p, v, 4, 3, "%s", number.c_str());
             }
             weight(2);
             solid();

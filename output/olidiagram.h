@@ -45,7 +45,11 @@ void OliPlot_MemberDiagram(const OliPlot_MemberDiagramData *d);
 
 OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c);
 // 0 after drawing; 1 when a range is empty or the chart cannot be drawn (nothing written, the
-// end switch off until the next chart).
+// end switch off until the next chart). The numbers of the y axis stand beside it on its x min
+// side (left with arrangement 1, right in the reversed window); too wide for the margin there
+// (margin4, or margin2 when reversed, and the list's 0.5 cm clip border) they widen that
+// margin, narrowing the axes, with a message; a chart too narrow for them is not drawn (1, a
+// message).
 int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c);
 void OliPlot_End();
 int OliPlot_EndSwitch();

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "output/linograf.h"
 #include "output/oliplot.h"
@@ -464,11 +465,11 @@ namespace {
 void leader(double x1, double y1, double x2, double y2, bool marked, int no_marker, double h,
             const char *format, va_list args)
 {
-    char text[255];
-    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    std::string whole = formatted(format, args);
+    while (!whole.empty() && whole.back() == ' ')
+        whole.pop_back();
+    const char *text = whole.c_str();
     int len = length_of(text);
-    while (len > 0 && text[len - 1] == ' ')
-        text[--len] = '\0';
     double sy = S().sy;
     double up = S().y_backward ? -1 : 1;
     OliPlot_GroupBegin();

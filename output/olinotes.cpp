@@ -44,10 +44,11 @@ NoteState &Notes()
     return *state;
 }
 
+// Symbol and text are kept whole: a cut explanation would read as a complete one.
 struct LegendEntry {
-    char symbol[25];
-    char text[200];
-    char line[235];
+    std::string symbol;
+    std::string text;
+    std::string line;
 };
 
 struct Legend {
@@ -73,7 +74,7 @@ Literature &Lit()
     return lit;
 }
 
-char picture_folder[100] = "";
+std::string picture_folder;  // kept whole: a cut folder names another picture
 std::vector<std::string> factor_texts;
 
 NoteBlock *block(int n)
@@ -269,50 +270,58 @@ void write_framed(OliFile file, int n, double width, bool compact)
 int legend_add(const char *symbol, const char *text)
 {
     Legend &l = Leg();
-    char sym[25];
-    copy(sym, sizeof sym, symbol);
+    const std::string sym = symbol ? symbol : "";
     for (int i = 0; i < l.count; ++i)
-        if (!std::strcmp(l.entries[i].symbol, sym))
+        if (l.entries[i].symbol == sym)
             return 0;
     if (l.count >= OLI_LEGEND_ENTRIES) {
         Put_Message("Zeichenerkl\x84rung voll (%d Eintr\x84ge): \"%s\" wird nicht aufgenommen",
-                    OLI_LEGEND_ENTRIES, sym);
+                    OLI_LEGEND_ENTRIES, sym.c_str());
         return 0;
     }
     LegendEntry &e = l.entries[l.count];
-    copy(e.symbol, sizeof e.symbol, sym);
-    copy(e.text, sizeof e.text, text);
-    char line[sizeof e.line];
-    std::snprintf(line, sizeof line, "%s" OLI_RESET " - %s" OLI_RESET, e.symbol, e.text);
-    copy(e.line, sizeof e.line, line);
+    e.symbol = sym;
+    e.text = text ? text : "";
+    e.line = e.symbol + OLI_RESET " - " + e.text + OLI_RESET;
     return ++l.count;
 }
 
+// The whole formatted text, of any length (the legend keeps its texts whole).
 std::string vformat(const char *format, va_list args)
 {
-    char buffer[1024];
-    if (!format || std::vsnprintf(buffer, sizeof buffer, format, args) < 0)
-        buffer[0] = '\0';
-    return buffer;
-}
-
-std::string format_value(const char *format, double value)
-{
-    char buffer[256];
     if (!format)
         return "";
-    // The format is the caller's: one conversion for the value.
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return text;
+}
+
+std::string format_args(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return text;
+}
+
+// The format is the caller's: one conversion for the value.
+std::string format_value(const char *format, double value)
+{
+    return format_args(format, value);
 }
 
 std::string format_number(const char *format, int number)
 {
-    char buffer[1024];
-    if (!format)
-        return "";
-    std::snprintf(buffer, sizeof buffer, format, number);
-    return buffer;
+    return format_args(format, number);
 }
 
 // The labels of the table cells in cm: n characters of a style-3 paragraph.
@@ -517,7 +526,7 @@ void OliNotation_Drop(int k)
 
 const char *OliNotation_Line(int i)
 {
-    return i >= 0 && i < Leg().count ? Leg().entries[i].line : "";
+    return i >= 0 && i < Leg().count ? Leg().entries[i].line.c_str() : "";
 }
 
 void OliLegend_WriteRows(OliFile file)
@@ -531,7 +540,7 @@ void OliLegend_WriteRows(OliFile file)
     std::vector<std::string> rows(1);
     int running = 0;
     for (int i = 0; i < l.count; ++i) {
-        int len = MT_String_Length(l.entries[i].line) + 4;
+        int len = MT_String_Length(l.entries[i].line.c_str()) + 4;
         if (running > 0 && running + len > per_row) {
             rows.emplace_back();
             running = 0;
@@ -554,15 +563,15 @@ void OliLegend_WriteColumns(OliFile file)
         return;
     int widest = 0;
     for (int i = 0; i < l.count; ++i) {
-        int len = MT_String_Length(l.entries[i].symbol);
+        int len = MT_String_Length(l.entries[i].symbol.c_str());
         if (len > widest)
             widest = len;
     }
     OliTabLine_SetStyle(3);
     OliTabLine_Begin2(0, chars_to_cm(widest + 1));
     for (int i = 0; i < l.count; ++i) {
-        OliTabLine_Cell(file, "%s", l.entries[i].symbol);
-        OliTabLine_Cell(file, "%s", l.entries[i].text);
+        OliTabLine_Cell(file, "%s", l.entries[i].symbol.c_str());
+        OliTabLine_Cell(file, "%s", l.entries[i].text.c_str());
     }
     OliTabLine_End(file);
 }
@@ -613,7 +622,7 @@ void OliLiterature_Write(OliFile file)
 
 // ---- Pictures -----------------------------------------------------------------------------------
 
-void OliPicture_SetFolder(const char *name) { copy(picture_folder, sizeof picture_folder, name); }
+void OliPicture_SetFolder(const char *name) { picture_folder = name ? name : ""; }
 
 namespace {
 
@@ -630,7 +639,7 @@ void picture(OliFile file, double w, double h, const char *name, bool framed)
         std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, h, w, 0.0);
         std::fprintf(file, " 1  %lf %lf %lf %lf\n", w, 0.0, 0.0, 0.0);
     } else {
-        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, one_line(picture_folder).c_str(),
+        std::fprintf(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, one_line(picture_folder.c_str()).c_str(),
                      n.c_str());
     }
     wputs(file, "-1\n");
@@ -903,6 +912,6 @@ void OliNotes_ResetModule()
     Notes().first_tab = Notes().second = Notes().third = 0;
     OliNotation_Clear();
     OliLiterature_Clear();
-    picture_folder[0] = '\0';
+    picture_folder.clear();
     factor_texts.clear();
 }

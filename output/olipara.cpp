@@ -1,5 +1,6 @@
 #include "output/olipara.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -375,6 +376,23 @@ int OliPara_Printf(FILE *file, const char *format, ...)
             return -1;
         para.state = 2;
         p = lf + 1;
+    }
+    return 0;
+}
+
+int OliPara_Text(FILE *file, const char *text)
+{
+    constexpr size_t piece = OLI_PARA_TEXT_SIZE - 2;
+    const std::string whole = text ? text : "";
+    if (whole.empty())
+        return OliPara_Printf(file, "%s", "") ? -1 : 0;
+    for (size_t at = 0; at < whole.size();) {
+        size_t n = std::min(piece, whole.size() - at);
+        if (at + n < whole.size() && static_cast<unsigned char>(whole[at + n - 1]) == OLI_ESC)
+            --n;
+        if (OliPara_Printf(file, "%s", whole.substr(at, n).c_str()))
+            return -1;
+        at += n;
     }
     return 0;
 }

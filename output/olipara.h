@@ -88,6 +88,9 @@ int OliPara_WriteSingleTab(FILE *file, int kind, double x);
 
 // Paragraph text (formatted into 1000 characters, written unchanged); 0 or -1.
 int OliPara_Printf(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// A text of any length into the open paragraph, in pieces OliPara_Printf takes (never
+// splitting an escape pair); 0 or -1 when a piece could not be written.
+int OliPara_Text(FILE *file, const char *text);
 // Ends the open group and block; -1 when nothing was open or a write failed.
 int OliPara_End(FILE *file);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,23 @@ void paper(double x, double y, double *X, double *Y)
     rotate(S().rot, x, y, &xr, &yr);
     *X = S().sx * xr;
     *Y = S().sy * yr;
+}
+
+std::string formatted(const char *format, va_list args)
+{
+    if (!format)
+        return "";
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return text;
 }
 
 void quoted(const char *text)
@@ -706,11 +724,11 @@ void OliPlot_AlignedTextF(double x, double y, int vert, int horiz, const char *f
 {
     if (!S().stream || !format || !drawable({x, y}))
         return;
-    char text[255];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string whole = formatted(format, args);
     va_end(args);
+    const char *text = whole.c_str();
     double xr, yr, X, Y;
     rotate(S().rot, x, y, &xr, &yr);
     Linograf_MirrorText(xr, yr, text, Linograf_Anchor(vert, horiz),
@@ -747,11 +765,11 @@ void OliPlot_AngledTextF(double x, double y, int vert, int horiz, const char *fo
 {
     if (!S().stream || !format || !drawable({x, y}))
         return;
-    char text[255];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string whole = formatted(format, args);
     va_end(args);
+    const char *text = whole.c_str();
     double X, Y;
     paper(x, y, &X, &Y);
     angled_mirror(x, y, text, Linograf_Anchor(vert, horiz));

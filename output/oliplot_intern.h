@@ -2,8 +2,10 @@
 // State of the drawing writer shared by its record, shape and dimension sources.
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "support/geometry.h"
 
@@ -71,6 +73,8 @@ bool drawable_points(int n, const double *x, const double *y);
 void text_height(double cm);
 void paper(double x, double y, double *X, double *Y);  // rotated and scaled
 void quoted(const char *text);                          // «text» without a line end
+// The whole formatted text of a label, of any length ("" for no format).
+std::string formatted(const char *format, va_list args);
 void polygon_record(int n, const double *X, const double *Y, bool trailing_blank);
 
 }  // namespace oliplot

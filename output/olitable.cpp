@@ -19,7 +19,7 @@ namespace {
 
 struct Footnote {
     char mark[10];
-    char text[200];
+    std::string text;  // kept whole
     int key;
     int uses;
 };
@@ -310,7 +310,7 @@ int OliTabelle_AddFootnote(int key, const char *mark, const char *text)
     }
     Footnote f{};
     Copy_String_Bounded(f.mark, m, sizeof f.mark);
-    Copy_String_Bounded(f.text, text ? text : "", sizeof f.text);
+    f.text = text ? text : "";
     f.key = key;
     footnotes.push_back(f);
     return static_cast<int>(footnotes.size());
@@ -760,7 +760,7 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
         OLI_setYPositionCM(file, 1, -0.114f);
         for (const Footnote &f : footnotes)
             if (f.uses > 0)
-                OliTextSmall(file, "%s%s%s %s", OLI_SUPER, f.mark, OLI_RESET, f.text);
+                OliTextSmall(file, "%s%s%s %s", OLI_SUPER, f.mark, OLI_RESET, f.text.c_str());
         OLI_setYPositionCM(file, 1, 0.228f);
         OLI_setMarginsCM(file, 1, oli_margin_left_cm, oli_margin_right_cm);
     }
@@ -875,16 +875,38 @@ void TabLine_Write(OliFile file, const std::string &text)
     } else {
         ++tabline.cell;
     }
-    OliPara_Printf(file, "%s", cell.c_str());
+    OliPara_Text(file, cell.c_str());
 }
 
-std::string Format_One(const char *format, double value)
+// The whole formatted text of a cell, of any length: a cell is never cut.
+std::string Cell_Text(const char *format, va_list args)
 {
-    char text[OLI_TEXT_SIZE];
-    if (!format || std::snprintf(text, sizeof text, format, value) < 0)
-        text[0] = '\0';
+    if (!format)
+        return "";
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
     return text;
 }
+
+std::string Cell_Format(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = Cell_Text(format, args);
+    va_end(args);
+    return text;
+}
+
+// One value in the caller's format (one conversion).
+std::string Format_One(const char *format, double value) { return Cell_Format(format, value); }
 
 }  // namespace
 
@@ -920,26 +942,22 @@ void OliTabLine_Cell(OliFile file, const char *format, ...)
 {
     if (!tabline.open)
         return;
-    char text[OLI_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    if (!format || std::vsnprintf(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    const std::string text = Cell_Text(format, args);
     va_end(args);
     TabLine_Write(file, text);
 }
 
 void OliTabLine_Cells3(OliFile file, const char *cell1, const char *cell2, const char *format, ...)
 {
-    char text[OLI_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    if (!format || std::vsnprintf(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    const std::string text = Cell_Text(format, args);
     va_end(args);
     OliTabLine_Cell(file, "%s", cell1 ? cell1 : "");
     OliTabLine_Cell(file, "%s", cell2 ? cell2 : "");
-    OliTabLine_Cell(file, "%s", text);
+    OliTabLine_Cell(file, "%s", text.c_str());
 }
 
 void OliTabLine_CompareCells(OliFile file, const char *cell1, const char *cell2,

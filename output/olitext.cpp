@@ -67,24 +67,7 @@ std::string Format_Whole(const char *format, va_list args)
     return text;
 }
 
-// The text into the open paragraph in pieces the paragraph layer takes (it formats at most
-// OLI_PARA_TEXT_SIZE - 1 characters a call), never splitting an escape pair. -1 when a piece
-// could not be written.
-int Para_Text(OliFile file, const std::string &text)
-{
-    constexpr size_t piece = OLI_PARA_TEXT_SIZE - 2;
-    if (text.empty())
-        return OliPara_Printf(file, "%s", "") ? -1 : 0;
-    for (size_t at = 0; at < text.size();) {
-        size_t n = std::min(piece, text.size() - at);
-        if (at + n < text.size() && static_cast<unsigned char>(text[at + n - 1]) == OLI_ESC)
-            --n;
-        if (OliPara_Printf(file, "%s", text.substr(at, n).c_str()))
-            return -1;
-        at += n;
-    }
-    return 0;
-}
+int Para_Text(OliFile file, const std::string &text) { return OliPara_Text(file, text.c_str()); }
 
 std::string Format(const char *format, ...) OLI_PRINTF(1, 2);
 std::string Format(const char *format, ...)
@@ -192,7 +175,7 @@ void Heading_Write(OliFile file, int level, const std::string &title, Bookmark w
         if (OliWriter_NewForm()) {
             int style = OliPara_GetStyle();
             OliPara_SetStyle(4);
-            OliPara_Printf(file, "%s", text.c_str());
+            Para_Text(file, text);
             OliPara_End(file);
             OliPara_SetStyle(style);
         } else {
@@ -242,9 +225,9 @@ void Heading_Write(OliFile file, int level, const std::string &title, Bookmark w
             if (numbered && indent)
                 OliPara_SetSingleTab(17, text_pos);
             if (l == 1)
-                OliPara_Printf(file, "%s\n", text.c_str());
+                Para_Text(file, text + "\n");
             else
-                OliPara_Printf(file, "%s%s%s\n", OLI_HEADING, text.c_str(), OLI_RESET);
+                Para_Text(file, OLI_HEADING + text + OLI_RESET "\n");
             if (l == 1)
                 OliPara_AddSpace(0.1);
             OliPara_End(file);
@@ -440,7 +423,7 @@ void OliHeading(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
 }
@@ -449,7 +432,7 @@ void OliHeading_NoBookmark(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::None, 0);
 }
@@ -458,7 +441,7 @@ void OliHeading_WithBookmarkCode(OliFile file, int level, int code, const char *
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Code, code);
 }
@@ -467,7 +450,7 @@ void OliHeading_Silent(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Text(format, args);
+    std::string title = Format_Whole(format, args);
     va_end(args);
     heading.text_on = 0;
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
@@ -652,7 +635,7 @@ char OliRelation_Tol(double a, double b, int decimals, double tolerance)
 const char *OliCompare_Text(double a, double b, int decimals, double tolerance, int rule,
                             const char *name, const char *unit)
 {
-    static char buffer[2 * OLI_TEXT_SIZE];
+    static std::string buffer;  // kept whole, whatever the lengths of name and unit
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
     char relation = exact_relation(a, b);
     if (relation == '<' && Round_Decimals(std::fabs(a - b) - tolerance, n) <= 0.0)
@@ -661,11 +644,11 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
         n = decimals_showing(a, b, n);
     const std::string ta = comparison_number(a, n), tb = comparison_number(b, n);
     if (unit)
-        std::snprintf(buffer, sizeof buffer, "%s %s %c %s %s", ta.c_str(), unit, relation, tb.c_str(), unit);
+        buffer = ta + " " + unit + " " + relation + " " + tb + " " + unit;
     else
-        std::snprintf(buffer, sizeof buffer, "%s %c %s", ta.c_str(), relation, tb.c_str());
+        buffer = ta + " " + relation + " " + tb;
     if (!name)
-        return buffer;
+        return buffer.c_str();
     const double d = a - b;
     bool show = false;
     double shown = a;
@@ -675,12 +658,10 @@ const char *OliCompare_Text(double a, double b, int decimals, double tolerance, 
     case 2: show = d > 0.0; break;
     default: show = d < 0.0; break;
     }
-    if (show) {
-        size_t used = std::strlen(buffer);
-        std::snprintf(buffer + used, sizeof buffer - used, "  %c %s = %s %s", OLI_DOUBLE_ARROW,
-                      name, comparison_number(shown, n).c_str(), unit ? unit : "");
-    }
-    return buffer;
+    if (show)
+        buffer += std::string("  ") + static_cast<char>(OLI_DOUBLE_ARROW) + " " + name + " = " +
+                  comparison_number(shown, n) + " " + (unit ? unit : "");
+    return buffer.c_str();
 }
 
 // An unknown rule text fails here as in OliProofLine: a check that cannot be decided is never
@@ -707,15 +688,13 @@ int OliProofLine(OliFile file, const char *name, double value, const char *rule,
 {
     int n = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
     bool holds = Rule_Holds(rule, value - limit, false);
-    char comparison[OLI_TEXT_SIZE];
     n = decimals_showing(value, limit, n);
-    std::snprintf(comparison, sizeof comparison, "%s", comparison_text(value, limit, n).c_str());
-    const char *bold = holds ? "" : OLI_BOLD;
-    char line[4 * OLI_TEXT_SIZE];
-    std::snprintf(line, sizeof line, "%s %s%s" OLI_RESET " %s %s%s", name ? name : "", bold,
-                  comparison, unit ? unit : "", bold,
-                  holds ? (ok_text ? ok_text : "") : (fail_text ? fail_text : ""));
-    OliText_Check(file, line, holds);
+    const std::string bold = holds ? "" : OLI_BOLD;
+    // The line is kept whole, whatever the lengths of the caller's name, unit and texts.
+    const std::string line = std::string(name ? name : "") + " " + bold + comparison_text(value, limit, n) +
+                             OLI_RESET " " + (unit ? unit : "") + " " + bold +
+                             (holds ? (ok_text ? ok_text : "") : (fail_text ? fail_text : ""));
+    OliText_Check(file, line.c_str(), holds);
     return holds;
 }
 

@@ -5,8 +5,8 @@
 //
 // In the paragraph form (output-form version above 334) every text goes through the
 // paragraph-record layer; in the old form the writers emit "#SHOWTABLE" caption blocks and
-// graphics blocks themselves. Paragraphs and one-line texts are written whole, whatever their
-// length; heading titles are cut to 255 characters. A null file writes nothing. Module state (heading counters, bookmark level, Y slots), one instance per process.
+// graphics blocks themselves. Paragraphs, one-line texts and heading titles are written whole, whatever their
+// length. A null file writes nothing. Module state (heading counters, bookmark level, Y slots), one instance per process.
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@
 
 #define OLI_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
-constexpr int OLI_TEXT_SIZE = 256;  // heading titles and proof texts: 255 characters and the terminator
+constexpr int OLI_TEXT_SIZE = 256;  // proof texts: 255 characters and the terminator
 constexpr int OLI_HEADING_MAX_LEVELS = 6;
 constexpr int OLI_Y_SLOTS = 10;
 
@@ -47,8 +47,8 @@ int OliTextSmall_Forced(OliFile file, const char *format, ...) OLI_PRINTF(2, 3);
 int OliTextLarge(OliFile file, const char *format, ...) OLI_PRINTF(2, 3);
 void OliVersionLine(OliFile file, const char *program);
 
-// Relations and proof lines. The texts of OliCompare_Text stand in one shared buffer that the
-// next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out. Numbers
+// Relations and proof lines. The text of OliCompare_Text (whole, whatever the lengths of name
+// and unit) stands in one shared buffer that the next call overwrites; OliProofLine_Text writes at most OLI_TEXT_SIZE bytes into out. Numbers
 // from 1e15 on are written with an exponent, so that relation and limit always fit; a NaN is
 // written "n.e." with the relation "?" (no rule holds for it), an infinity as the infinity sign.
 // A rule text other than "<=", "=<", ">=", "=>", "<", ">" fails in both proof-line writers.

@@ -57,7 +57,7 @@ TEST_F(HintsPage, CountsWordsAndButton)
         const char *comment;
         int active;
     } cases[] = {
-        {{1, 1, 1, 1}, "ist", "keiner", "0 Hinweis wieder aktivieren", 0},
+        {{1, 1, 1, 1}, "ist", "keiner", "0 Hinweise wieder aktivieren", 0},
         {{1, 0, 1, 1}, "ist", "einer", "1 Hinweis wieder aktivieren", 1},
         {{0, 1, 0, 1}, "sind", "zwei", "2 Hinweise wieder aktivieren", 1},
         {{0, 0, 0, 0}, "sind", "vier", "4 Hinweise wieder aktivieren", 1},
@@ -92,7 +92,7 @@ TEST_F(HintsPage, ButtonSwitchesAllOnAtTheNextBuild)
     for (int s : switches)
         EXPECT_EQ(s, 1);
     EXPECT_EQ(*Hints_Reactivate_Request(), 0);
-    EXPECT_NE(Item_with("0 Hinweis wieder aktivieren"), nullptr);
+    EXPECT_NE(Item_with("0 Hinweise wieder aktivieren"), nullptr);
 }
 
 }  // namespace

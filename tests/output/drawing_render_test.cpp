@@ -168,6 +168,51 @@ TEST(DrawingRender, ChartNumbersNeverRunIntoEachOther)
     }
 }
 
+TEST(DrawingRender, ChartYNumbersStayReadableInsideTheDrawing)
+{
+    // Ten-digit numbers (1.28 cm at 0.128 cm a digit, 0.15 cm from the axis) beside a y axis at
+    // the left end of the x range with a 0.5 cm margin and the 0.5 cm clip border: they need
+    // 0.43 cm more, which the margin gets (with a message); an axis in the middle of the x range
+    // leaves them room enough, and a chart too narrow for them is refused with a message.
+    struct Case {
+        double x0, x1;
+        int arrangement;
+        bool widened;
+    } cases[] = {{0, 10, 1, true}, {0, 10, 2, true}, {-5, 5, 1, false}, {5, 10, 1, true}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::to_string(k.x0) + ".." + std::to_string(k.x1) + " arrangement " +
+                     std::to_string(k.arrangement));
+        OliPlot_ChartData c = Chart(k.x0, k.x1, -1, 0, 1e9, 2e8);
+        c.arrangement = k.arrangement;
+        Rendered r = Render_Chart(c);
+        ASSERT_EQ(r.drawings.size(), 1u);
+        EXPECT_EQ(r.messages, k.widened ? 1 : 0);
+        const QRectF shown = r.first().box.adjusted(-0.5, -0.5, 0.5, 0.5);
+        ChartMap m{c, r.first().box};
+        EXPECT_EQ(Ticks(r.first(), m, false).size(), 6u);
+        // Every number whole within what the list shows of the drawing (in either arrangement
+        // the numbers stand on the x min side of the axis).
+        std::vector<double> numbers;
+        for (const OlvItem *t : Of_Kind(r.first(), OlvItem::Text)) {
+            if (t->text.trimmed().isEmpty())
+                continue;
+            numbers.push_back(Number_Of(*t));
+            const QRectF b = Olv_Text_Box(*t);
+            EXPECT_GE(b.left(), shown.left() - 1e-6) << t->text.toStdString();
+            EXPECT_LE(b.right(), shown.right() + 1e-6) << t->text.toStdString();
+        }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, (std::vector<double>{0, 2e8, 4e8, 6e8, 8e8, 1e9}));
+        if (k.x0 == 0 && k.arrangement == 1)
+            Keep(r, "chart_wide_y_numbers.png");
+    }
+    OliPlot_ChartData narrow = Chart(0, 10, -1, 0, 1e9, 2e8);
+    narrow.width = 1.3;
+    Rendered r = Render_Chart(narrow);
+    EXPECT_TRUE(r.drawings.empty());
+    EXPECT_EQ(r.messages, 1);
+}
+
 TEST(DrawingRender, ChartWithAStepFarBelowItsRangeDrawsABoundedNumberOfTicks)
 {
     // 0 .. 1e12 in steps of 1e-3 would be 1e15 ticks: strokes and numbers stand at round
@@ -451,6 +496,25 @@ TEST(DrawingRender, CurveDiagramShowsSinglePointsAndLeavesOutNonFiniteOnes)
 }
 
 // ---- Scales and rotation apply to every element alike --------------------------------------
+
+TEST(DrawingRender, FormattedLabelsAreDrawnWhole)
+{
+    // Labels over 254 characters from the formatting writers stand whole in the drawing.
+    const std::string label = "Auflager " + std::string(600, 'L') + " Ende";
+    Rendered r = Render([&](FILE *f) {
+        OliPlot_Header(f, 0, 0, 10, 10, 1, 1, 0, nullptr);
+        OliPlot_AlignedTextF(1, 1, 0, 3, "%s", label.c_str());
+        OliPlot_AngledTextF(1, 3, 0, 3, "%s", label.c_str());
+        OliPlot_LeaderText(1, 5, 2, 6, 0.2, "%s", label.c_str());
+        OliPlot_MarkedLeaderText(1, 7, 2, 8, 0, 0.2, "%s  ", label.c_str());
+        OliPlot_Raw("%s", " -1\n");
+    });
+    ASSERT_EQ(r.drawings.size(), 1u);
+    int whole = 0;
+    for (const OlvItem *t : Of_Kind(r.first(), OlvItem::Text))
+        whole += t->text.toStdString() == label;
+    EXPECT_EQ(whole, 4);
+}
 
 TEST(DrawingRender, OffsetLinesAndArcsUseEachAxisScale)
 {

@@ -246,6 +246,12 @@ TEST_F(OliNotesTest, Pictures)
                                    " 1  0.000000 1.000000 2.000000 1.000000\n"
                                    " 1  2.000000 1.000000 2.000000 0.000000\n"
                                    " 1  2.000000 0.000000 0.000000 0.000000\n-1\n#SETYPOS\n1 -0.300000\n"));
+
+    // A long folder is named whole: cut, it would name another picture.
+    const std::string folder = "PROJEKTE\\" + std::string(150, 'o') + "\\BILDER\\";
+    OliPicture_SetFolder(folder.c_str());
+    bytes = olitest::Written([](FILE *f) { OliPicture(f, 8, 4.5, "plan.bmp"); });
+    EXPECT_NE(bytes.find(" 27 0 4.5 %FONT%\\" + folder + "plan.bmp\r\n"), std::string::npos);
 }
 
 TEST_F(OliNotesTest, InlineGraphics)

@@ -249,6 +249,15 @@ TEST(OliTabelle, FootnotesAreMarkedAndListed)
                             "#SETYPOS\n1 0.228000\n#SETMARGINS\n1 0.000000 0.000000\n")),
               std::string::npos)
         << Visible(got);
+
+    // A footnote's text is listed whole, however long.
+    OliTabelle_ClearFootnotes();
+    const std::string long_note = "gemessen an " + std::string(300, 'p') + " Stellen";
+    EXPECT_EQ(OliTabelle_AddFootnote(7, "1)", long_note.c_str()), 1);
+    got = Written([&](FILE *f) {
+        OliTabelle(f, 1, 2, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_NE(got.find(" \xCE/1)\xCEr " + long_note + "\r\n"), std::string::npos) << Visible(got);
 }
 
 TEST(OliTabelle, CellsKeepPercentSignsAndAreCut)

@@ -216,13 +216,13 @@ TEST(OliText, SilentHeadingCountsAndBookmarksButWritesNoText)
     EXPECT_EQ(OliHeading_GetCounter(1), 1);
 }
 
-// A heading title is cut to 255 characters; a paragraph or a one-line text is written whole,
-// also beyond what the paragraph layer takes in one call (999 characters), an escape pair never
-// split between its pieces.
-TEST(OliText, OverlongTitlesAreCutAndParagraphsWrittenWhole)
+// A heading title, a paragraph or a one-line text is written whole, also beyond what the
+// paragraph layer takes in one call (999 characters), an escape pair never split between its
+// pieces.
+TEST(OliText, OverlongTitlesAndParagraphsAreWrittenWhole)
 {
     Reset_All();
-    std::string title(400, 'T');
+    std::string title(1500, 'T');
     std::string text(400, 'x');
     std::string long_text = std::string(997, 'y') + "\xCE" "b" + std::string(1500, 'z');
     std::string got = Written([&](FILE *f) {
@@ -233,8 +233,7 @@ TEST(OliText, OverlongTitlesAreCutAndParagraphsWrittenWhole)
         OliTextSmall(f, "%s", std::string(1200, 's').c_str());
         OliText_Tab(f, 2.0, std::string(1100, 't').c_str());
     });
-    EXPECT_NE(got.find(" " + std::string(255, 'T') + "\r\n"), std::string::npos);
-    EXPECT_EQ(got.find(std::string(256, 'T')), std::string::npos);
+    EXPECT_NE(got.find(title + "\r\n"), std::string::npos) << Visible(got.substr(0, 300));
     EXPECT_NE(got.find(std::string(400, 'x') + "\r\n"), std::string::npos);
     EXPECT_NE(got.find(long_text), std::string::npos);
     EXPECT_NE(got.find(std::string(1200, 's')), std::string::npos);
