@@ -184,7 +184,8 @@ char *Read_TXB_Block(FILE *file)
     if (c != 'T')
         return nullptr;
     int length = 0;
-    if (std::fscanf(file, "XB%d", &length) != 1 || length <= 0 || length > TXB_Max_Length)
+    if (std::fgetc(file) != 'X' || std::fgetc(file) != 'B' ||
+        file_numbers::Read_Int(file, &length, 1, TXB_Max_Length) != file_numbers::Field::ok)
         return nullptr;
     char *text = (char *)std::malloc((size_t)length + 1);
     if (!text)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "envui/launchers.h"
+#include "envui/wkeparam.h"
 
 namespace answer_numbers_test {
 
@@ -179,6 +180,30 @@ TEST(AnswerNumbers, SoundNumbersAtTheEdgesAreKept)
     EXPECT_EQ(Get_Cut_Result_Number(0), 2147483647);
     EXPECT_EQ(Get_Cut_Result_Value(0), 0.0);
     Free_Cut_Results();
+}
+
+// The text block's announced length: a whole int in its range or no text (%d made 2 of
+// 4294967298 and read the text as "ab").
+TEST(AnswerNumbers, TextBlockLengthIsAWholeNumberOfItsRange)
+{
+    const struct {
+        const char *length;
+        bool read;
+    } cases[] = {{"2", true},   {" 2", true},   {"4294967298", false}, {"-4294967294", false},
+                 {"2x", false}, {"nan", false}, {"", false},           {"1e400", false}};
+    for (const auto &c : cases) {
+        const std::string block = std::string("TXB") + c.length + "\n" AO "ab" AC "\n";
+        FILE *f = std::tmpfile();
+        std::fwrite(block.data(), 1, block.size(), f);
+        std::rewind(f);
+        char *text = Read_TXB_Block(f);
+        std::fclose(f);
+        EXPECT_EQ(text != nullptr, c.read) << c.length;
+        if (text) {
+            EXPECT_STREQ(text, "ab");
+        }
+        Free_Text(text);
+    }
 }
 
 }  // namespace answer_numbers_test
