@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "envui/file_numbers.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 #include "platform/wke_modal.h"
@@ -281,9 +282,10 @@ bool Read_Rows(FILE *f, int total, int columns)
         Cut_Row row;
         row.values.assign((size_t)columns, 0.0f);
         for (float &v : row.values)
-            if (std::fscanf(f, "%f", &v) != 1)
+            if (file_numbers::Read_Finite_Float(f, &v) != file_numbers::Field::ok)
                 return false;
-        if (std::fscanf(f, "%d%f", &row.number, &row.value) != 2)
+        if (file_numbers::Read_Int(f, &row.number) != file_numbers::Field::ok ||
+            file_numbers::Read_Finite_Float(f, &row.value) != file_numbers::Field::ok)
             return false;
         for (int t = 0; t < 2; ++t)
             if (Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
@@ -395,14 +397,31 @@ int Set_Launcher_Time_Limit(int ms)
 
 // ---- answer files ------------------------------------------------------------------------
 
+namespace {
+
+// The version field "V:%d" (its value is not checked; it must be a whole int), with or without
+// blanks after the colon.
+bool Read_Answer_Version(FILE *f, int *version)
+{
+    std::string text;
+    if (file_numbers::Read_Field_Text(f, &text) != file_numbers::Field::ok ||
+        text.compare(0, 2, "V:") != 0)
+        return false;
+    if (text.size() > 2)
+        return file_numbers::Parse_Int(text.substr(2), version);
+    return file_numbers::Read_Int(f, version) == file_numbers::Field::ok;
+}
+
+}  // namespace
+
 int Read_Multi_Cut_Answer(FILE *f, int n)
 {
     Free_Rows();
     if (!f || n < 0 || n > CUT_MAX)
         return 0;
     int count = -1;
-    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) && std::fscanf(f, "%d", &count) == 1 &&
-              count == n;
+    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) &&
+              file_numbers::Read_Int(f, &count) == file_numbers::Field::ok && count == n;
     if (ok) {
         Free_Cut_Objects();
         for (int i = 0; i < n && ok; ++i) {
@@ -414,8 +433,10 @@ int Read_Multi_Cut_Answer(FILE *f, int n)
     int total = 0;
     if (ok && Find_Keyword_Line("RESULTS", f, nullptr)) {
         for (int i = 0; i < n && ok; ++i) {
-            ok = std::fscanf(f, "%d", &cut.rows_per_cut[i]) == 1 && cut.rows_per_cut[i] >= 0 &&
-                 cut.rows_per_cut[i] <= CUT_MAX_ROWS;
+            ok = file_numbers::Read_Int(f, &cut.rows_per_cut[i], 0, CUT_MAX_ROWS) ==
+                 file_numbers::Field::ok;
+            if (!ok)
+                cut.rows_per_cut[i] = 0;
             total += ok ? cut.rows_per_cut[i] : 0;
         }
         if (ok && total > 0) {
@@ -433,13 +454,15 @@ int Read_Cut_Answer(FILE *f)
     if (!f)
         return 0;
     int version = 0, total = 0, columns = 0;
-    if (std::fscanf(f, " V:%d", &version) == 1 && std::fscanf(f, "%d%d", &total, &columns) == 2 &&
-        total > 0 && total <= CUT_MAX_ROWS && columns > 0 && columns <= CUT_MAX_COLUMNS) {
+    if (Read_Answer_Version(f, &version) &&
+        file_numbers::Read_Int(f, &total, 1, CUT_MAX_ROWS) == file_numbers::Field::ok &&
+        file_numbers::Read_Int(f, &columns, 1, CUT_MAX_COLUMNS) == file_numbers::Field::ok) {
         cut.columns = columns;
         if (Read_Rows(f, total, columns)) {
             cut.valid = 1;
             int infos = -1;
-            if (std::fscanf(f, "%d Info", &infos) == 1 && infos == total) {
+            if (file_numbers::Read_Int(f, &infos) == file_numbers::Field::ok && infos == total &&
+                file_numbers::Read_Word(f, "Info")) {
                 for (Cut_Row &row : cut.rows) {
                     bool ok = true;
                     for (int i = 0; i < 5 && ok; ++i)
@@ -461,7 +484,8 @@ int Read_Component_Answer(FILE *f, Component_Selection_Record *r)
     std::memset(r, 0, sizeof *r);
     if (!f)
         return 0;
-    const bool ok = std::fscanf(f, "%d%d", &r->value1, &r->value2) == 2;
+    bool ok = file_numbers::Read_Int(f, &r->value1) == file_numbers::Field::ok &&
+              file_numbers::Read_Int(f, &r->value2) == file_numbers::Field::ok;
     if (ok) {
         Read_Slot(f, r->name, sizeof r->name);
         Read_Slot(f, r->text2, sizeof r->text2);
@@ -469,11 +493,17 @@ int Read_Component_Answer(FILE *f, Component_Selection_Record *r)
         Read_Slot(f, r->base_name, sizeof r->base_name);
         Read_Slot(f, r->text5, sizeof r->text5);
         Read_Slot(f, r->text6, sizeof r->text6);
-        if (std::fscanf(f, "%d", &r->archived) == 1 && r->archived)
+        // An answer may end before the archive flag (not archived); a flag that is there must be
+        // a number.
+        const file_numbers::Field archived = file_numbers::Read_Int(f, &r->archived);
+        ok = archived != file_numbers::Field::damaged;
+        if (archived == file_numbers::Field::ok && r->archived)
             Read_Slot(f, r->archive_path, sizeof r->archive_path);
         else
             r->archived = 0;
     }
+    if (!ok)
+        std::memset(r, 0, sizeof *r);
     return ok ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/wke_files.h"
 #include "platform/wke_user.h"
+#include "envui/file_numbers.h"
 #include "support/memory.h"
 #include "support/ptrarr.h"
 
@@ -83,7 +84,7 @@ void *Read_Param_Class_Data(FILE *file, WKEExportParam_Obj *object)
     auto *data = (WKEExport_Param_Data *)Create_Param_Class_Data(object);
     if (!data)
         return nullptr;
-    if (std::fscanf(file, " %d", &data->flags) != 1 ||
+    if (file_numbers::Read_Int(file, &data->flags) != file_numbers::Field::ok ||
         ((data->flags & 1) && !Read_WKEParam_Block(file, 0, 0, 0, &data->block, 1))) {
         Free_Param_Class_Data(data, &WKEExport_Param_Class);
         return nullptr;
@@ -206,7 +207,8 @@ WKEExportParam_Obj *Read_WKEExportParam_Obj(FILE *file)
     if (!object)
         return nullptr;
     int word = 0;
-    if (!Read_WKEParam_Header(file, &object->header) || std::fscanf(file, " %d", &word) != 1) {
+    if (!Read_WKEParam_Header(file, &object->header) ||
+        file_numbers::Read_Int(file, &word) != file_numbers::Field::ok) {
         Free_WKEExportParam_Obj(object);
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "envui/file_numbers.h"
 #include "support/memory.h"
 #include "support/realtext.h"
 #include "support/textroutines.h"
@@ -183,7 +184,8 @@ char *Read_TXB_Block(FILE *file)
     if (c != 'T')
         return nullptr;
     int length = 0;
-    if (std::fscanf(file, "XB%d", &length) != 1 || length <= 0 || length > TXB_Max_Length)
+    if (std::fgetc(file) != 'X' || std::fgetc(file) != 'B' ||
+        file_numbers::Read_Int(file, &length, 1, TXB_Max_Length) != file_numbers::Field::ok)
         return nullptr;
     char *text = (char *)std::malloc((size_t)length + 1);
     if (!text)
@@ -263,7 +265,8 @@ int Read_WKEParam_Header(FILE *file, WKEParam_Header *header)
     Clear_WKEParam_Header(header);
     if (!file)
         return 0;
-    if (std::fscanf(file, " %i%d", &header->type, &header->value) != 2)
+    if (file_numbers::Read_Int(file, &header->type, INT_MIN, INT_MAX, 0) != file_numbers::Field::ok ||
+        file_numbers::Read_Int(file, &header->value) != file_numbers::Field::ok)
         return 0;
     char name[NAME_BUFFER];
     Read_Delimited_Text(file, name, NAME_BUFFER);
@@ -557,10 +560,10 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
     const int args[3] = {nInt, nDouble, nString};
     for (int k = 0; k < 3; ++k)
         if (args[k] >= 0) {
-            if (std::fscanf(file, " %d", &counts[k]) != 1)
-                return 0;
-            // A count beyond any real block is a damaged file: refused before allocating.
-            if (counts[k] > WKEParam_Max_Count)
+            // A count beyond any real block is a damaged file: refused before allocating (a
+            // negative count reads as an empty array).
+            if (file_numbers::Read_Int(file, &counts[k], INT_MIN, WKEParam_Max_Count) !=
+                file_numbers::Field::ok)
                 return 0;
         }
     int lengths[3];
@@ -569,16 +572,16 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
     if (!Resize_WKEParam_Block(block, lengths[0], lengths[1], lengths[2]))
         return 0;
     for (int i = 0; i < counts[0]; ++i) {
-        int v;
-        if (std::fscanf(file, " %d", &v) != 1)
+        int v = 0;
+        if (file_numbers::Read_Int(file, &v) != file_numbers::Field::ok)
             return 0;
         if (i < block->nInt)
             block->ints[i] = v;
     }
     int got = 0;
     for (; got < counts[1]; ++got) {
-        double v;
-        if (std::fscanf(file, " %lf", &v) != 1)
+        double v = 0.0;
+        if (file_numbers::Read_Finite(file, &v) != file_numbers::Field::ok)
             break;
         if (got < block->nDouble)
             block->doubles[got] = v;
