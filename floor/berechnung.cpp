@@ -225,27 +225,24 @@ QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
     const bool laengs = positiv(st.EI), quer = positiv(st.EI_q);
     if (laengs && quer)
         return QString();
+    // The direction without stiffness, its stiffness as computed, and what the floor lacks by it.
+    const QString richtung = laengs ? QStringLiteral("quer") : QStringLiteral("längs");
+    const QString fehlend = zahl(1000.0 * (laengs ? st.EI_q : st.EI));
+    const QString folge = laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre "
+                                                  "Durchbiegung ist nicht bestimmt;")
+                                 : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;");
     if (d.plattenart == 1)
         return QStringLiteral("Brettstapel: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m, "
                               "Steifigkeitsverhältnis EI quer / EI längs = %3). %4 die Decke wird nicht berechnet und "
                               "keine Druckliste erzeugt.\nBitte das Steifigkeitsverhältnis quer angeben, einen quer "
                               "mittragenden Estrich angeben oder die Steifigkeiten direkt vorgeben.")
-            .arg(laengs ? QStringLiteral("quer") : QStringLiteral("längs"))
-            .arg(zahl(1000.0 * (laengs ? st.EI_q : st.EI)))
-            .arg(zahl(d.EI_verhaeltnis))
-            .arg(laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre Durchbiegung "
-                                         "ist nicht bestimmt;")
-                        : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;"));
+            .arg(richtung, fehlend, zahl(d.EI_verhaeltnis), folge);
     return QStringLiteral("Brettsperrholz: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m: "
                           "keine Lage in dieser Richtung). %3 die Decke wird nicht berechnet und keine Druckliste "
                           "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4 oder die Steifigkeiten "
                           "direkt vorgeben.")
-        .arg(laengs ? QStringLiteral("quer") : QStringLiteral("längs"))
-        .arg(zahl(1000.0 * (laengs ? st.EI_q : st.EI)))
-        .arg(laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre Durchbiegung "
-                                     "ist nicht bestimmt;")
-                    : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;"))
-        .arg(laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString());
+        .arg(richtung, fehlend, folge,
+             laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString());
 }
 
 // A cross-laminated plate whose build-up has a layer of no thickness (from a file or a template)

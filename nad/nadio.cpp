@@ -177,17 +177,17 @@ bool write_exact(FILE *fp, const char *format, std::initializer_list<Item> items
             ++c;
         if ((*c != 'd' && *c != 'f') || item == items.end())
             return false;
-        const std::string spec(start, c + 1);
+        const std::string conversion(start, c + 1);
         char text[64];
         if (*c == 'd') {
             if (!item->is_int)
                 return false;
-            std::snprintf(text, sizeof text, spec.c_str(), item->i);
+            std::snprintf(text, sizeof text, conversion.c_str(), item->i);
             out += text;
         } else {
             if (item->is_int)
                 return false;
-            out += Real_Text_Exact_Format(item->d, spec.c_str());
+            out += Real_Text_Exact_Format(item->d, conversion.c_str());
         }
         ++item;
     }
