@@ -9,9 +9,35 @@ namespace {
 
 bool mit_anhang() { return EC5_NAD_Parameters != nullptr; }
 
+// The angle between force and grain as the row rules read it, 0..90 degrees: a force at 180
+// degrees lies along the grain as one at 0 does, one at 270 or -90 across it as one at 90.
+double spitzer_winkel(double alpha)
+{
+    double a = std::fmod(std::fabs(alpha), 360.0);
+    if (a > 180.0) a = 360.0 - a;
+    if (a > 90.0) a = 180.0 - a;
+    return a;
+}
+
+// n alpha/90 + m (90 - alpha)/90 between the value m along the grain and n across it; a row
+// never counts as more fasteners than it has, nor as fewer than none.
 double interpolieren(int n, double m, double alpha)
 {
-    return n * alpha / 90.0 + m * (90.0 - alpha) / 90.0;
+    const double a = spitzer_winkel(alpha);
+    const double v = n * a / 90.0 + m * (90.0 - a) / 90.0;
+    return std::clamp(v, 0.0, static_cast<double>(n));
+}
+
+// A row of one fastener or none counts as it is; a negative count as none.
+double einzeln(int n) { return n < 0 ? 0.0 : n; }
+
+// EN 1995-1-1 (8.71) for a row of ring, shear-plate or toothed-plate connectors. The parabola
+// falls back to 2 at n = 20 and below it after (0 at n = 22): it is followed as written and held
+// at its own least value 2 (that of two connectors) beyond, so that no row counts as fewer than
+// two of its connectors.
+double verbinder_reihe(int n)
+{
+    return std::max(2.0, 2.0 + (1.0 - n / 20.0) * (n - 2.0));
 }
 
 // Support factor k by material type and the contact area A.
@@ -62,10 +88,7 @@ void setzen(double *p, double v)
 
 double Calc_nef_Bolts(double d, int n, double a1, double alpha)
 {
-    if (n < 2) return n;
-    alpha = std::fabs(alpha);
-    if (alpha > 180.0) alpha = 360.0 - alpha;
-    if (alpha > 90.0) alpha = 180.0 - alpha;
+    if (n < 2) return einzeln(n);
     const double k = mit_anhang() ? 13.0 : 10.0;
     const double m = std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 / (k * d), 0.25));
     return interpolieren(n, m, alpha);
@@ -73,7 +96,7 @@ double Calc_nef_Bolts(double d, int n, double a1, double alpha)
 
 double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha)
 {
-    if (n <= 1) return n;
+    if (n <= 1) return einzeln(n);
     double kef;
     if (a1 > 14.0 * d)
         kef = 1.0;
@@ -90,9 +113,8 @@ double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha)
 
 double Calc_nef_Connectors(int n, double alpha)
 {
-    if (n <= 1) return mit_anhang() ? n : std::min(10, n);
-    const double nr = std::min(n, 11);
-    const double r = 2.0 + (1.0 - nr / 20.0) * (nr - 2.0);
+    if (n <= 1) return einzeln(n);
+    const double r = verbinder_reihe(n);
     if (mit_anhang()) return r;
     return std::min(10.0, interpolieren(n, r, alpha));
 }
@@ -114,7 +136,7 @@ double Calc_nef(int type, double d, int predrilled, int n, double a1, double alp
 
 double Calc_nef_Thickness_Rule(double d, int n, double a1, double t, double alpha)
 {
-    if (n <= 1) return n;
+    if (n <= 1) return einzeln(n);
     const double m =
         std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 * t / (50.0 * d * d), 0.25));
     return interpolieren(n, m, alpha);

@@ -5,17 +5,19 @@
 // while EC5_NAD_Parameters is null, EN 1995-1-1 with the national annex otherwise.
 
 // ---- effective number of fasteners in a row --------------------------------------------------
-// "Interpolate" means n alpha/90 + m (90 - alpha)/90 with m the value along the grain.
+// "Interpolate" means n alpha/90 + m (90 - alpha)/90 with m the value along the grain, the angle
+// first folded into 0..90 degrees (180 is along the grain, 270 and -90 across it), the result
+// kept within 0..n. A row of one fastener or none counts as it is, a negative count as none.
 
 // Bolts and dowels: n below 2 gives n; m = min(n, n^0.9 (a1/(k d))^(1/4)), k = 13 with an annex
-// record, 10 without (EN 1995-1-1 (8.34)). The angle is folded into 0..90.
+// record, 10 without (EN 1995-1-1 (8.34)).
 double Calc_nef_Bolts(double d, int n, double a1, double alpha);
 // Nails: n <= 1 gives n; m = n^kef with kef after EN 1995-1-1 Table 8.1 (interpolated).
 double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha);
-// Ring and shear-plate connectors: r = 2 + (1 - n/20)(n - 2) for n > 1, taken at n = 11 for
-// longer rows (beyond its maximum the row formula falls to zero and below, while a longer row
-// never carries less); with an annex record r, without min(10, interpolation). n <= 1: n
-// (capped at 10 without an annex record).
+// Ring, shear-plate and toothed-plate connectors: r = 2 + (1 - n/20)(n - 2) for n > 1
+// (EN 1995-1-1 (8.71)), never below 2, its value at n = 2 and n = 20 (beyond 20 the parabola
+// falls below the value of two connectors, to 0 at n = 22); with an annex record r, without
+// min(10, interpolation). n <= 1: n.
 double Calc_nef_Connectors(int n, double alpha);
 // By fastener type code: screws (2..15, 43, 44) the bolt rule above 6.001 mm, else the nail rule;
 // dowels and bolts (29, 30) the bolt rule; nails, staples and special nails the nail rule;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <algorithm>
 
 namespace {
 
@@ -126,20 +128,97 @@ TEST(Nef, BoltsAndNails)
     EXPECT_DOUBLE_EQ(Calc_nef_Nails(4, 0, 5, 56, 0), 5.0);                     // 14 d
 }
 
-// The connector row formula 2 + (1 - n/20)(n - 2) peaks at n = 11 (6.05); a longer row must not
-// count as fewer connectors (n = 22 would give 0, n = 30 -12).
-TEST(Nef, ConnectorRowNeverFalls)
+// EN 1995-1-1 (8.71): n_ef = 2 + (1 - n/20)(n - 2) for a row of connectors, as written: 6.05 at
+// n = 11, 5.25 at n = 15 and 2 at n = 20 (a constant 6.05 beyond n = 11 counted a row of 15 as
+// 15 % more). Beyond n = 20 the parabola drops below the value of two connectors (1.05 at
+// n = 21, 0 at 22, -12 at 30): the row keeps the formula's own least value 2.
+TEST(Nef, ConnectorRowFollowsEquation8_71)
 {
-    Anhang mit(true);
-    EXPECT_DOUBLE_EQ(Calc_nef_Connectors(5, 0), 2 + 0.75 * 3);
-    EXPECT_DOUBLE_EQ(Calc_nef_Connectors(11, 0), 6.05);
-    double vorher = 0;
-    for (int n = 1; n <= 40; ++n) {
-        const double r = Calc_nef_Connectors(n, 0);
-        EXPECT_GE(r, vorher) << n;
-        vorher = r;
+    auto en_871 = [](int n) { return 2.0 + (1.0 - n / 20.0) * (n - 2.0); };
+    for (bool annex : {true, false}) {
+        Anhang regime(annex);
+        SCOPED_TRACE(annex ? "annex" : "no annex");
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(5, 0), 2 + 0.75 * 3);
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(11, 0), 6.05);
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(15, 0), 5.25);
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(20, 0), 2.0);
+        for (int n = 2; n <= 20; ++n)
+            EXPECT_NEAR(Calc_nef_Connectors(n, 0), en_871(n), 1e-12) << n;
+        for (int n : {21, 22, 30, 100})
+            EXPECT_DOUBLE_EQ(Calc_nef_Connectors(n, 0), 2.0) << n;
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(1, 0), 1.0);
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(0, 0), 0.0);
+        EXPECT_DOUBLE_EQ(Calc_nef_Connectors(-3, 0), 0.0);
     }
-    EXPECT_DOUBLE_EQ(Calc_nef_Connectors(30, 0), 6.05);
+}
+
+// The force angle enters the interpolation n a/90 + m (90 - a)/90 folded into 0..90 degrees: 180
+// and 360 are along the grain, 270 and -90 across it, -30 and 210 the same as 30. Every rule at a
+// table of angles against its acute angle, with m by hand:
+//   nails, d 4, a1 20 = 5 d (Table 8.1, k_ef 0.5 by (8.17)): m = 5^0.5 = 2.236 (predrilled
+//   k_ef 0.5 + 0.2/3); before, 180 gave 7.764, 270 10.53, -30 1.315 and -90 -0.528;
+//   bolts (8.34), d 12, a1 60: m = 4^0.9 (60/(k 12))^(1/4), k 13 (annex) or 10;
+//   the thickness rule, d 12, a1 60, t 20: m = 4^0.9 (1200/7200)^(1/4) = 2.2249 (5.775 at 180
+//   before);
+//   connectors without annex, n 5: r = 4.25 by (8.71) (5.75 at 180 before).
+TEST(Nef, AngleFoldedIntoZeroToNinety)
+{
+    struct Angle_Case {
+        double alpha, acute;
+    };
+    const Angle_Case angles[] = {{-90, 90}, {-30, 30}, {0, 0},    {30, 30},   {90, 90},  {135, 45}, {180, 0},
+                                 {210, 30}, {270, 90}, {300, 60}, {360, 0},   {450, 90}, {-200, 20}, {-360, 0}};
+    auto interpolated = [](int n, double m, double a) { return n * a / 90 + m * (90 - a) / 90; };
+    const double m_nail = std::sqrt(5.0), m_nail_pre = std::pow(5.0, 0.5 + 0.2 / 3);
+    const double m_thickness = std::pow(4, 0.9) * std::pow(1200.0 / 7200.0, 0.25);
+    EXPECT_NEAR(m_thickness, 2.2249, 5e-5);
+    for (bool annex : {false, true}) {
+        Anhang regime(annex);
+        const double m_bolt = std::pow(4, 0.9) * std::pow(60 / ((annex ? 13.0 : 10.0) * 12), 0.25);
+        for (const Angle_Case &k : angles) {
+            SCOPED_TRACE(std::to_string(k.alpha) + (annex ? " annex" : " no annex"));
+            const double a = k.acute;
+            EXPECT_NEAR(Calc_nef_Nails(4, 0, 5, 20, k.alpha), interpolated(5, m_nail, a), 1e-12);
+            EXPECT_NEAR(Calc_nef_Nails(4, 1, 5, 20, k.alpha), interpolated(5, m_nail_pre, a), 1e-12);
+            EXPECT_NEAR(Calc_nef_Bolts(12, 4, 60, k.alpha), interpolated(4, m_bolt, a), 1e-12);
+            EXPECT_NEAR(Calc_nef_Thickness_Rule(12, 4, 60, 20, k.alpha), interpolated(4, m_thickness, a), 1e-12);
+            // Staples, special nails and screws up to 6 mm take the nail rule, screws above 6 mm,
+            // dowels and bolts the bolt rule, connectors theirs.
+            for (int type : {1, 16, 2, 14})
+                EXPECT_NEAR(Calc_nef(type, 4, 0, 5, 20, k.alpha), interpolated(5, m_nail, a), 1e-12) << type;
+            for (int type : {8, 29, 30})
+                EXPECT_NEAR(Calc_nef(type, 12, 0, 4, 60, k.alpha), interpolated(4, m_bolt, a), 1e-12) << type;
+            const double connectors = annex ? 4.25 : interpolated(5, 4.25, a);
+            EXPECT_NEAR(Calc_nef_Connectors(5, k.alpha), connectors, 1e-12);
+            EXPECT_NEAR(Calc_nef(27, 62, 0, 5, 200, k.alpha), connectors, 1e-12);
+        }
+    }
+    // The issue's own points: 180 along the grain, 270 across it.
+    EXPECT_NEAR(Calc_nef_Nails(4, 0, 5, 20, 180), 2.236, 5e-4);
+    EXPECT_DOUBLE_EQ(Calc_nef_Nails(4, 0, 5, 20, 270), 5.0);
+    EXPECT_NEAR(Calc_nef_Nails(4, 0, 5, 20, -30), 5.0 / 3 + 2 * std::sqrt(5.0) / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(Calc_nef_Nails(4, 0, 5, 20, -90), 5.0);
+    EXPECT_NEAR(Calc_nef_Thickness_Rule(12, 4, 60, 20, 180), 2.2249, 5e-5);
+    EXPECT_DOUBLE_EQ(Calc_nef_Connectors(5, 180), 4.25);
+}
+
+// n_ef lies between 0 and n for every angle and spacing, also spacings below the tables' least.
+TEST(Nef, WithinZeroAndN)
+{
+    for (bool annex : {false, true}) {
+        Anhang regime(annex);
+        for (int n : {-2, 0, 1, 2, 3, 7, 12, 25})
+            for (double alpha = -400; alpha <= 400; alpha += 12.5)
+                for (double a1 : {1.0, 20.0, 60.0, 200.0}) {
+                    const double hi = std::max(n, 0);
+                    for (double v : {Calc_nef_Nails(4, 0, n, a1, alpha), Calc_nef_Nails(4, 1, n, a1, alpha),
+                                     Calc_nef_Bolts(12, n, a1, alpha), Calc_nef_Thickness_Rule(12, n, a1, 20, alpha),
+                                     Calc_nef_Connectors(n, alpha)}) {
+                        EXPECT_GE(v, 0.0) << n << " " << alpha << " " << a1;
+                        EXPECT_LE(v, hi) << n << " " << alpha << " " << a1;
+                    }
+                }
+    }
 }
 
 TEST(Nef, ByFastenerType)
