@@ -63,6 +63,22 @@ double Bolt_Tension_DIN(const EC5_Connection &c)
     return std::min(thread, shank);
 }
 
+// A bolt in tension, b.d its diameter (also the bolt of a connector, which is the plain bolt): the
+// washer on the timber or the bolt's own tensile capacity; sets *steel where the latter governs.
+Din_Parts Din_Bolt(const EC5_Connection &b, double fc90, bool plate1, bool *steel)
+{
+    Din_Parts p;
+    // A washer no larger than its hole bears on nothing.
+    const double A = std::max(Washer_Bearing_Area(b.d, b.dw), 0.0);
+    const double F_h = A * fc90;
+    const double F_t = Bolt_Tension_DIN(b);
+    const double F = (F_t < F_h || (plate1 && b.nail_axial_option == 0)) ? F_t : F_h;
+    *steel = F == F_t;
+    p.F_w = p.F_h = F;
+    p.l = b.t2;
+    return p;
+}
+
 double Spax_Ft(const EC5_Connection &c)
 {
     return c.steel_kind == 0 ? Get_Ftens_Spax(c.d) : Get_Ftens_Spax_Reduced(c.d);
@@ -238,18 +254,11 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
         }
         p.F = F;
     } else if (type == 30) {
-        // A washer no larger than its hole bears on nothing.
-        const double A = std::max(Washer_Bearing_Area(d, c.dw), 0.0);
-        const double F_h = A * fc90;
-        const double F_t = Bolt_Tension_DIN(c);
-        const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
-        bolt_steel = F == F_t;
-        p.F_w = p.F_h = F;
-        p.l = c.t2;
+        p = Din_Bolt(c, fc90, plate1, &bolt_steel);
     } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
-        const double A = std::max(Washer_Bearing_Area(c.d_bolt, c.dw), 0.0);
-        p.F_w = p.F_h = fc90 * A;
-        p.l = c.t2;
+        EC5_Connection bolt = c;
+        bolt.d = c.d_bolt;
+        p = Din_Bolt(bolt, fc90, plate1, &bolt_steel);
     }
     // User-defined screws, Simpson fasteners, dowels and the other connectors carry nothing.
 

@@ -340,6 +340,16 @@ double Bolt_Bearing_Area(const EC5_Connection &c)
     return c.shear_planes == 1 ? std::min(ring, washer) : ring;
 }
 
+// The bolt of a toothed-plate connector as the plain bolt of its own diameter: the same washer,
+// the same steel plate acting as a washer (8.5.2(3)), the same tensile capacity.
+EC5_Connection Connector_Bolt(const EC5_Connection &c)
+{
+    EC5_Connection b = c;
+    b.type = 30;
+    b.d = c.d_bolt;
+    return b;
+}
+
 Axial_Parts Bolt(const EC5_Connection &c, double fc90)
 {
     Axial_Parts p;
@@ -570,10 +580,8 @@ double Calc_Axial_Capacity_EC5(EC5_Connection c, double t_pen, double fc90, EC5_
         p = Simpson(c, t_pen, fc90, rho2_star);
     else if (type == 30)
         p = Bolt(c, fc90);
-    else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
-        p.F_w = p.F_h = 3.0 * fc90 * std::max(Washer_Annulus_Area(c.d_bolt, c.dw), 0.0);
-        p.l = c.t2;
-    }
+    else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33)
+        p = Bolt(Connector_Bolt(c), fc90);
     if (p.done)
         return 0.0;
 

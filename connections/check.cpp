@@ -77,9 +77,22 @@ int Input_Code(const EC5_Connection &c)
     return 0;
 }
 
-void Plate_Minima(double d, int fitted, double a[6])
+// Whether the pin of type `type` sits in a plate hole of its own diameter: a bolt with hole
+// clearance never does, whatever `fitted` says.
+int Plate_Hole_Fitted(const EC5_Connection &c, int type)
 {
-    const double d0 = fitted ? d : d + 1.0;
+    return c.fitted && !(type == 30 && c.bolt_hole_clearance) ? 1 : 0;
+}
+
+// The hole of the pin of type `type` and diameter d in a plate of the joint.
+double Plate_Hole(const EC5_Connection &c, int type, double d)
+{
+    return Plate_Hole_Diameter(type, d, Plate_Hole_Fitted(c, type));
+}
+
+// Fixed minima of a plate by its hole d0.
+void Plate_Minima(double d0, double a[6])
+{
     a[0] = a[1] = 2.4 * d0;
     a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
 }
@@ -103,12 +116,13 @@ bool Drill_Tip_Minima(const EC5_Connection &c, int mat, double alpha_deg, double
 
 void Spacings(const EC5_Connection &c, EC5_Connection_Result *r)
 {
-    // A bolt with hole clearance always has a hole of d + 1, whatever `fitted` says.
-    const int fitted = c.type == 30 && c.bolt_hole_clearance ? 0 : c.fitted;
     if (Connector(c.type)) {
         if (Plate(c.mat1)) {
-            const double d = c.type == 31 ? Get_Connector_Param(31, c.entry, "d3") : c.d_bolt;
-            Plate_Minima(d, fitted, r->a_min_1);
+            // A shear plate sits with its hub (d3) in the plate; a connector with a bolt has the
+            // bolt's hole.
+            const double d0 = c.type == 31 ? Plate_Hole(c, 31, Get_Connector_Param(31, c.entry, "d3"))
+                                           : Plate_Hole(c, 30, c.d_bolt);
+            Plate_Minima(d0, r->a_min_1);
         } else {
             r->spacing_code_1 = Computed_Minima(c, c.mat1, r->rho1, c.d_bolt, c.alpha1, c.eps1, r->a_min_1);
         }
@@ -117,11 +131,11 @@ void Spacings(const EC5_Connection &c, EC5_Connection_Result *r)
         return;
     }
     if (Plate(c.mat1))
-        Plate_Minima(c.d, fitted, r->a_min_1);
+        Plate_Minima(Plate_Hole(c, c.type, c.d), r->a_min_1);
     else if (!Drill_Tip_Minima(c, c.mat1, c.alpha1, r->a_min_1))
         r->spacing_code_1 = Computed_Minima(c, c.mat1, r->rho1, c.d, c.alpha1, c.eps1, r->a_min_1);
     if (Plate(c.mat2))
-        Plate_Minima(c.d, fitted, r->a_min_2);
+        Plate_Minima(Plate_Hole(c, c.type, c.d), r->a_min_2);
     else if (!Drill_Tip_Minima(c, c.mat2, c.alpha2, r->a_min_2))
         r->spacing_code_2 = Computed_Minima(c, Plate(c.mat1) ? 12 : c.mat2, r->rho2, c.d, c.alpha2, c.eps2, r->a_min_2);
 }
@@ -309,14 +323,24 @@ int Exact_Pair(EC5_Connection &c, int type, double d, double fu, EC5_Connection_
     return code > 0 ? code : 0;
 }
 
+// The `fitted` that the simplified plate routines of a dowel or bolt see. With an EC5 record it
+// names the plate's hole, which classes the plate (a bolt with hole clearance is never fitted
+// there), and the embedding takes d either way; under the older rules it names the hole in the
+// timber of the embedding (d + 1) and the plate is classed by its thickness alone, so it stays as
+// entered.
+int Simplified_Plate_Fitted(const EC5_Connection &c, int type)
+{
+    return EC5_NAD_Parameters ? Plate_Hole_Fitted(c, type) : c.fitted;
+}
+
 // Dowels and bolts beside a point-side plate by the simplified method: the mirrored joint.
 double Plate_Second_Pin_Capacity(const EC5_Connection &c, int type, double d, double fu, EC5_Connection_Result *r)
 {
     const EC5_Connection m = Plate_First(c);
     const double rho_timber = r->rho1;
     Mirrored_Result mirror(r, c.t1);
-    return Calc_Plate_Pin_Capacity(type, 1, d, m.d_plate, m.t2, m.predrilled, m.steel_kind, m.fitted,
-                                   m.thread_in_shear_plane, m.t1, Rad(m.alpha2), fu, m.mat1, m.mat2, 0, m.grade2,
+    return Calc_Plate_Pin_Capacity(type, 1, d, m.d_plate, m.t2, m.predrilled, m.steel_kind,
+                                   Simplified_Plate_Fitted(m, type), m.thread_in_shear_plane, m.t1, Rad(m.alpha2), fu, m.mat1, m.mat2, 0, m.grade2,
                                    rho_timber, r);
 }
 
@@ -489,8 +513,9 @@ int Dowels_Bolts(EC5_Connection &c, int type, double d, EC5_Connection_Result *r
     } else {
         double F;
         if (Plate(c.mat1))
-            F = Calc_Plate_Pin_Capacity(type, c.shear_planes, d, c.d_plate, c.t2, c.predrilled, c.steel_kind, c.fitted,
-                                        c.thread_in_shear_plane, c.t1, a2, fu, c.mat1, c.mat2, 0, c.grade2, r->rho2, r);
+            F = Calc_Plate_Pin_Capacity(type, c.shear_planes, d, c.d_plate, c.t2, c.predrilled, c.steel_kind,
+                                        Simplified_Plate_Fitted(c, type), c.thread_in_shear_plane, c.t1, a2, fu,
+                                        c.mat1, c.mat2, 0, c.grade2, r->rho2, r);
         else if (Point_Side_Plate(c))
             F = Plate_Second_Pin_Capacity(c, type, d, fu, r);
         else if (Plate(c.mat2))
@@ -565,14 +590,14 @@ int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
 }
 
 // Bearing of an aluminium plate (EN 1999-1-1 Table 8.5), applied after every increase.
-void Aluminium_Bearing(const EC5_Connection &c, double d, EC5_Connection_Result *r)
+void Aluminium_Bearing(const EC5_Connection &c, int type, double d, EC5_Connection_Result *r)
 {
     const int member = c.mat1 == 16 ? 1 : c.mat2 == 16 ? 2 : 0;
     if (!member)
         return;
     const int grade = member == 1 ? c.grade1 : c.grade2;
     const double t = member == 1 ? c.t1 : c.t2;
-    const double d0 = c.fitted ? d : d + 1.0;
+    const double d0 = Plate_Hole(c, type, d);
     const double e1 = 1.2 * d0, e2 = 1.2 * d0, p1 = 2.2 * d0, p2 = 2.4 * d0;
     r->fu_alu = Alu_Guete_fu(grade);
     r->gamma_alu = alu_gamma;
@@ -685,6 +710,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
 
     // Lateral design by family.
     double bearing_d = c.d;
+    int bearing_type = c.type;
     int code = 0;
     if (Pin(c.type)) {
         code = Pins(c, r);
@@ -693,6 +719,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     } else if (Connector(c.type)) {
         code = Connectors(c, r);
         bearing_d = c.d_bolt;
+        bearing_type = 30;
     } else {
         r->rope_share = 0.0;
     }
@@ -751,7 +778,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
         r->Fv_Rd = r->gamma_M > 0.0 ? sk * r->Fv_Rk / r->gamma_M : sk * r->Fv_Rd;
     r->Fc_Rd = r->gamma_M_conn > 0.0 ? sk * r->Fc_Rk / r->gamma_M_conn : 0.0;
     if (Pin(c.type) || c.type == 29 || c.type == 30 || Bolted_Connector(c.type))
-        Aluminium_Bearing(c, bearing_d, r);
+        Aluminium_Bearing(c, bearing_type, bearing_d, r);
     r->F_Rk = r->Fv_Rk + r->Fc_Rk;
     r->F_Rd = r->Fv_Rd + r->Fc_Rd;
 

@@ -2,6 +2,7 @@
 
 #include "connections/fastener_values.h"
 
+#include "connections/small_formulas.h"
 #include "materials/stguete.h"
 
 #include "nad/nadec5.h"
@@ -182,9 +183,14 @@ double Calc_fh_Inclined_Screw(double d, double rho, double phi1, double phi2, do
     return 0.082 * rho * std::pow(d, -0.15) / den;
 }
 
+namespace {
+// The hole of a bolt in a plate: d where fitted, else the normal clearance hole.
+double Steel_Plate_Hole(double d, int fitted) { return fitted ? d : Bolt_Hole_Diameter(d); }
+}  // namespace
+
 void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1, double *e2, double *p2)
 {
-    double d0 = fitted ? d : d + 1.0;
+    double d0 = Steel_Plate_Hole(d, fitted);
     if (p1) *p1 = 2.2 * d0;
     if (e1) *e1 = 1.2 * d0;
     if (e2) *e2 = 1.2 * d0;
@@ -193,14 +199,14 @@ void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1,
 
 double Calc_Steel_Alpha_b(double d, int fitted)
 {
-    double p1, e1, e2, p2, d0 = fitted ? d : d + 1.0;
+    double p1, e1, e2, p2, d0 = Steel_Plate_Hole(d, fitted);
     Calc_Steel_Plate_Min_Spacings(d, fitted, &p1, &e1, &e2, &p2);
     return std::min(p1 / (3.0 * d0) - 0.25, e1 / (3.0 * d0));
 }
 
 double Calc_Steel_k1(double d, int fitted)
 {
-    double p1, e1, e2, p2, d0 = fitted ? d : d + 1.0;
+    double p1, e1, e2, p2, d0 = Steel_Plate_Hole(d, fitted);
     Calc_Steel_Plate_Min_Spacings(d, fitted, &p1, &e1, &e2, &p2);
     return std::min({1.4 * p2 / d0 - 1.7, 2.8 * e2 / d0 - 1.7, 2.5});
 }

@@ -49,7 +49,8 @@ double Calc_fh_Gypsum_Board(double d, double t);
 double Calc_fh_37(double d);
 double Calc_fh_Inclined_Screw(double d, double rho, double phi1, double phi2, double phi3);
 
-// Bolts in steel plates (hole d0 = d when fitted, else d + 1).
+// Bolts in steel plates (hole d0 = d when fitted, else the normal clearance hole of
+// Bolt_Hole_Diameter: d + 1 below 16 mm, d + 2 up to 24 mm, d + 3 above).
 void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1, double *e2, double *p2);
 double Calc_Steel_Alpha_b(double d, int fitted);
 double Calc_Steel_k1(double d, int fitted);

@@ -155,6 +155,10 @@ int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
     // Every connector rule and capacity takes the connector's dimensions from its catalogue entry.
     if (!Fastener_Catalogue_Loaded(type) || c.entry < 0 || c.entry >= Get_Fastener_Data_Count(type))
         return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
+    // A split ring sits half in each of two timbers (EN 1995-1-1 8.9): it joins no steel plate,
+    // where a shear plate (B1) would.
+    if (type == 25 && (Plate(m1) || Plate(m2)))
+        return 45;
     if (!annex) {
         if (type >= 26 && type <= 28 && (m1 == 1 || m2 == 1))
             return 97;

@@ -5,6 +5,7 @@
 #include "connections/embedding.h"
 #include "connections/fastener_values.h"
 #include "connections/simplified.h"
+#include "connections/small_formulas.h"
 #include "connections/thickness.h"
 #include "nad/nadec5.h"
 
@@ -83,10 +84,19 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
     return cls;
 }
 
+double Plate_Hole_Diameter(int type, double d, int fitted)
+{
+    if (fitted)
+        return d;
+    return type == 30 ? Bolt_Hole_Diameter(d) : d + 1.0;
+}
+
 int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted, double *ratio)
 {
     const int cls = Classify_Plate_Thickness(type, plate_mat, d, t, ratio);
-    const bool wide_hole = type == 30 && !fitted && EC5_NAD_Parameters && d <= 10.0 + 1e-6;
+    // EN 1995-1-1 8.2.3(1): thick only with a hole less than 0.1 d wider than the bolt.
+    const double clearance = Plate_Hole_Diameter(type, d, fitted) - d;
+    const bool wide_hole = type == 30 && EC5_NAD_Parameters && clearance >= 0.1 * d - 1e-6;
     if (cls == 0 || !wide_hole)
         return cls;
     if (ratio)

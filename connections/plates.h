@@ -11,9 +11,15 @@
 // (Materialtyp 16) compare with the cube root of 3 times d. *ratio (may be null) the
 // interpolation ratio 2t/(f d) - 1 in between, 0 thin, 1 thick, -1 Simpson fasteners.
 int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double *ratio);
+// The hole of a pin of diameter d in a steel or aluminium plate, the one hole every rule of a
+// plate reads (its class, its spacings, its bearing): d where fitted; a bolt (type 30, also the
+// bolt of a connector) otherwise the normal clearance hole of Bolt_Hole_Diameter (d + 1 below
+// 16 mm, d + 2 up to 24 mm, d + 3 above, as EN 1090-2 drills it); any other pin d + 1.
+double Plate_Hole_Diameter(int type, double d, int fitted);
 // The class of a plate that a bolt (type 30) passes: with an EC5 record a plate is thick or in
-// between only where its hole is less than 0.1 d wider than the bolt (EN 1995-1-1 8.2.3(1)); a
-// hole of d + 1 (not fitted) for a bolt of d <= 10 mm leaves the plate thin.
+// between only where its hole is less than 0.1 d wider than the bolt (EN 1995-1-1 8.2.3(1)), so
+// a bolt that is not fitted leaves the plate thin up to d = 10 mm (hole d + 1), from 16 to 20 mm
+// (hole d + 2) and above 24 up to 30 mm (hole d + 3).
 int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted, double *ratio);
 
 // Ring (A1) and shear-plate (B1) connectors between two timbers (8.61)-(8.66): k1 k3 F0 k_alpha

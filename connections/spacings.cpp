@@ -308,7 +308,9 @@ int Calc_Min_Spacings(int type, int predrilled, int fitted, int douglas_fir, int
         return code;
     }
     if (type == 30 || type == 29) {
-        const bool dowel = type == 29 || fitted;
+        // A fitted bolt is spaced as a dowel; a screw designed as a bolt is spaced as one
+        // (EN 1995-1-1 8.7.1(4): 8.5.1, Table 8.4), whatever `fitted` says.
+        const bool dowel = type == 29 || (fitted && !screw_as_bolt);
         if (kerto) {
             v = Kerto_Bolts(mat, d, dowel, a);
             code = screw_as_bolt ? 0 : dowel ? (record ? 5 : 8) : (record ? 4 : 9);

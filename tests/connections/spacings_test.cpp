@@ -231,6 +231,36 @@ TEST_F(Spacings_Test, DowelsFollowTable85)
     }
 }
 
+// A wood screw above 6 mm is spaced as a bolt (EN 1995-1-1 8.7.1(4) sends it to 8.5.1, Table 8.4),
+// also with `fitted` set, which makes only a bolt a dowel: d 8 at 90 degrees a1 = a2 = 4 d = 32
+// mm (24 and 24 of Table 8.5 before). In LVL `fitted` changes nothing either.
+TEST_F(Spacings_Test, WoodScrewsAboveSixMillimetresTakeTheBoltTableAlsoFitted)
+{
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int type = 2; type <= 10; ++type)
+            for (double d : {8.0, 12.0})
+                for (int fitted : {0, 1})
+                    for (int pre : {0, 1})
+                        for (double alpha : ANGLES) {
+                            int code = 0;
+                            const Six got = Spacings(type, pre, 0, 350, d, alpha, &code, 90, fitted);
+                            EXPECT_EQ(code, 4);
+                            Expect_Table(got, Table_8_4(d, alpha),
+                                         "screw " + std::to_string(type) + " d " + std::to_string(d) + " fitted " +
+                                             std::to_string(fitted) + " alpha " + std::to_string(alpha));
+                        }
+        const Six s = Spacings(2, 1, 0, 350, 8, 90, nullptr, 90, 1);
+        EXPECT_DOUBLE_EQ(s.a1, 32.0);
+        EXPECT_DOUBLE_EQ(s.a2, 32.0);
+        for (double alpha : ANGLES) {
+            const Six a = Spacings(2, 1, 10, 480, 8, alpha, nullptr, 90, 0);
+            const Six b = Spacings(2, 1, 10, 480, 8, alpha, nullptr, 90, 1);
+            Expect_Table(b, a, "Kerto screw alpha " + std::to_string(alpha));
+        }
+    }
+}
+
 // LVL (Kerto-S): the unloaded-end bands of bolts and dowels are those of Tables 8.4 and 8.5,
 // folded as there: d 12, dowel max(7 d, 105) |sin a| = 74.25 at 45 and 315 degrees, 90.93 at 60
 // and 240 degrees; bolt (1 + 6 |sin a|) d = 74.35 at 60 and 120 degrees.
