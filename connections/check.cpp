@@ -117,17 +117,19 @@ bool Drill_Tip_Minima(const EC5_Connection &c, int mat, double alpha_deg, double
 void Spacings(const EC5_Connection &c, EC5_Connection_Result *r)
 {
     if (Connector(c.type)) {
-        if (Plate(c.mat1)) {
-            // A shear plate sits with its hub (d3) in the plate; a connector with a bolt has the
-            // bolt's hole.
-            const double d0 = c.type == 31 ? Plate_Hole(c, 31, Get_Connector_Param(31, c.entry, "d3"))
-                                           : Plate_Hole(c, 30, c.d_bolt);
+        // A shear plate sits with its hub (d3) in the plate; a connector with a bolt has the
+        // bolt's hole. The plate has its fixed minima whichever member it is.
+        const double d0 = c.type == 31 ? Plate_Hole(c, 31, Get_Connector_Param(31, c.entry, "d3"))
+                                       : Plate_Hole(c, 30, c.d_bolt);
+        if (Plate(c.mat1))
             Plate_Minima(d0, r->a_min_1);
-        } else {
+        else
             r->spacing_code_1 = Computed_Minima(c, c.mat1, r->rho1, c.d_bolt, c.alpha1, c.eps1, r->a_min_1);
-        }
-        r->spacing_code_2 = Computed_Minima(c, Plate(c.mat1) ? 12 : c.mat2, r->rho2, c.d_bolt, c.alpha2, c.eps2,
-                                            r->a_min_2);
+        if (Plate(c.mat2) && !Plate(c.mat1))
+            Plate_Minima(d0, r->a_min_2);
+        else
+            r->spacing_code_2 = Computed_Minima(c, Plate(c.mat1) ? 12 : c.mat2, r->rho2, c.d_bolt, c.alpha2, c.eps2,
+                                                r->a_min_2);
         return;
     }
     if (Plate(c.mat1))

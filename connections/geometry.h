@@ -14,7 +14,8 @@ constexpr int CONNECTION_ERROR_KMOD_2 = 168;              // no k_mod for member
 
 // The first rule that fails as its error code, 0 when every rule passes. Service classes (1..3)
 // and the load-duration class (0..5) are checked before anything else, so that no table is
-// indexed with them.
+// indexed with them. A split ring (A1), which joins two timbers, beside a steel or aluminium
+// plate gives 45 (the materials a connector may join) in every rule set.
 int Check_Connection_Geometry(EC5_Connection connection);
 
 // Listed screw diameters (4 .. 14 mm, within +-0.1): kind 1 the first column, any other kind the

@@ -331,6 +331,35 @@ TEST_F(Steel_Plate_Bolt, ConnectorBoltEqualsThePlainBoltEverywhere)
     }
 }
 
+// The spacings of a connector joint do not depend on the order of its members: the plate has the
+// fixed minima of its hole (C2 with M12 not fitted: a1 = 2.4 x 13 = 31.2 mm, a3 = 1.2 x 13 = 15.6
+// mm), whichever member it is (the connector's timber spacings, a1 = 2 d_c, before, where the
+// plate was member 2), and the timber its connector spacings.
+TEST_F(Steel_Plate_Bolt, ConnectorSpacingsWhicheverMemberThePlateIs)
+{
+    Load_Connectors();
+    for (int type : {26, 31, 32, 33}) {
+        SCOPED_TRACE(type);
+        EC5_Connection c = Bolt(12, 6, 80, true, 1);
+        c.type = type;
+        c.entry = 0;
+        c.d = Get_Fastener_Diameter(type, 0);
+        c.d_bolt = 12;
+        const EC5_Connection_Result first = Check(c);
+        const EC5_Connection_Result second = Check(Swapped(c));
+        if (type != 31) {
+            EXPECT_NEAR(first.a_min_1[0], 31.2, 1e-9);
+            EXPECT_NEAR(first.a_min_1[2], 15.6, 1e-9);
+        }
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_DOUBLE_EQ(second.a_min_2[i], first.a_min_1[i]) << i;
+            EXPECT_DOUBLE_EQ(second.a_min_1[i], first.a_min_2[i]) << i;
+        }
+        EXPECT_EQ(second.spacing_code_1, first.spacing_code_2);
+        EXPECT_EQ(second.spacing_code_2, first.spacing_code_1);
+    }
+}
+
 // A split ring (A1) sits half in each of two timbers: beside a steel plate, in either member, in
 // every rule set, it is refused with the message of the materials a connector may join (code
 // 45), where it gave 2445.6 N before. The shear plate B1 beside a plate, and the ring between two
