@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,6 +31,14 @@ double interpolieren(int n, double m, double alpha)
 
 // A row of one fastener or none counts as it is; a negative count as none.
 double einzeln(int n) { return n < 0 ? 0.0 : n; }
+
+// A row whose diameter, spacing or thickness is no number in its range has no effective number:
+// NaN, never the n of a row without reduction.
+bool reihe_gueltig(double d, double a1, double t = 0.0)
+{
+    return std::isfinite(d) && d > 0.0 && std::isfinite(a1) && a1 >= 0.0 && std::isfinite(t) && t >= 0.0;
+}
+const double KEINE_ZAHL = std::numeric_limits<double>::quiet_NaN();
 
 // EN 1995-1-1 (8.71) for a row of ring, shear-plate or toothed-plate connectors. The parabola
 // falls back to 2 at n = 20 and below it after (0 at n = 22): it is followed as written and held
@@ -89,6 +98,7 @@ void setzen(double *p, double v)
 double Calc_nef_Bolts(double d, int n, double a1, double alpha)
 {
     if (n < 2) return einzeln(n);
+    if (!reihe_gueltig(d, a1)) return KEINE_ZAHL;
     const double k = mit_anhang() ? 13.0 : 10.0;
     const double m = std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 / (k * d), 0.25));
     return interpolieren(n, m, alpha);
@@ -97,6 +107,7 @@ double Calc_nef_Bolts(double d, int n, double a1, double alpha)
 double Calc_nef_Nails(double d, int predrilled, int n, double a1, double alpha)
 {
     if (n <= 1) return einzeln(n);
+    if (!reihe_gueltig(d, a1)) return KEINE_ZAHL;
     double kef;
     if (a1 > 14.0 * d)
         kef = 1.0;
@@ -137,6 +148,7 @@ double Calc_nef(int type, double d, int predrilled, int n, double a1, double alp
 double Calc_nef_Thickness_Rule(double d, int n, double a1, double t, double alpha)
 {
     if (n <= 1) return einzeln(n);
+    if (!reihe_gueltig(d, a1, t)) return KEINE_ZAHL;
     const double m =
         std::min<double>(n, std::pow(n, 0.9) * std::pow(a1 * t / (50.0 * d * d), 0.25));
     return interpolieren(n, m, alpha);

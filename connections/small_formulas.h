@@ -7,7 +7,9 @@
 // ---- effective number of fasteners in a row --------------------------------------------------
 // "Interpolate" means n alpha/90 + m (90 - alpha)/90 with m the value along the grain, the angle
 // first folded into 0..90 degrees (180 is along the grain, 270 and -90 across it), the result
-// kept within 0..n. A row of one fastener or none counts as it is, a negative count as none.
+// kept within 0..n. A row of one fastener or none counts as it is, a negative count as none. A
+// row of two or more whose diameter is not positive, or whose spacing or thickness is negative
+// or no finite number, gives NaN.
 
 // Bolts and dowels: n below 2 gives n; m = min(n, n^0.9 (a1/(k d))^(1/4)), k = 13 with an annex
 // record, 10 without (EN 1995-1-1 (8.34)).

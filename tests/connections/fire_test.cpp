@@ -202,6 +202,33 @@ TEST(Nef, AngleFoldedIntoZeroToNinety)
     EXPECT_DOUBLE_EQ(Calc_nef_Connectors(5, 180), 4.25);
 }
 
+// A row given by no sound diameter, spacing or thickness has no effective number: NaN, where a
+// bolt of 0 mm or a negative spacing gave the unreduced n before.
+TEST(Nef, RowWithoutSoundDimensionsIsNoNumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+    for (bool annex : {false, true}) {
+        Anhang regime(annex);
+        for (double d : {0.0, -12.0, nan, inf}) {
+            EXPECT_TRUE(std::isnan(Calc_nef_Bolts(d, 4, 60, 0))) << d;
+            EXPECT_TRUE(std::isnan(Calc_nef_Nails(d, 0, 4, 60, 0))) << d;
+            EXPECT_TRUE(std::isnan(Calc_nef_Thickness_Rule(d, 4, 60, 20, 0))) << d;
+        }
+        for (double a1 : {-1.0, nan, inf}) {
+            EXPECT_TRUE(std::isnan(Calc_nef_Bolts(12, 4, a1, 0))) << a1;
+            EXPECT_TRUE(std::isnan(Calc_nef_Nails(4, 1, 4, a1, 0))) << a1;
+            EXPECT_TRUE(std::isnan(Calc_nef_Thickness_Rule(12, 4, a1, 20, 0))) << a1;
+        }
+        EXPECT_TRUE(std::isnan(Calc_nef_Thickness_Rule(12, 4, 60, -20, 0)));
+        EXPECT_TRUE(std::isnan(Calc_nef_Bolts(12, 4, 60, nan)));
+        // A single fastener needs no dimensions.
+        EXPECT_DOUBLE_EQ(Calc_nef_Bolts(0, 1, 0, 0), 1.0);
+        // A spacing of 0 is the formula's own least: m = 0 along the grain.
+        EXPECT_DOUBLE_EQ(Calc_nef_Bolts(12, 4, 0, 0), 0.0);
+        EXPECT_DOUBLE_EQ(Calc_nef_Bolts(12, 4, 0, 90), 4.0);
+    }
+}
+
 // n_ef lies between 0 and n for every angle and spacing, also spacings below the tables' least.
 TEST(Nef, WithinZeroAndN)
 {
