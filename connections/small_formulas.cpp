@@ -142,7 +142,7 @@ double Calc_nef(int type, double d, int predrilled, int n, double a1, double alp
         return Calc_nef_Nails(d, predrilled, n, a1, alpha);
     if ((type >= 25 && type <= 28) || (type >= 31 && type <= 33))
         return Calc_nef_Connectors(n, alpha);
-    return n;
+    return einzeln(n);
 }
 
 double Calc_nef_Thickness_Rule(double d, int n, double a1, double t, double alpha)

@@ -257,6 +257,7 @@ TEST(Nef, ByFastenerType)
     EXPECT_DOUBLE_EQ(Calc_nef(0, 4, 0, 5, 20, 0), Calc_nef_Nails(4, 0, 5, 20, 0));
     EXPECT_DOUBLE_EQ(Calc_nef(25, 65, 0, 5, 200, 0), Calc_nef_Connectors(5, 0));
     EXPECT_DOUBLE_EQ(Calc_nef(-1, 8, 0, 5, 60, 0), 5.0);
+    EXPECT_DOUBLE_EQ(Calc_nef(-1, 8, 0, -5, 60, 0), 0.0);
 }
 
 TEST(SmallFormulas, SupportAndHoles)
