@@ -33,7 +33,7 @@ struct EC5_Connection {
     int entry;                  // index of the fastener's catalogue entry
     int unused_1, unused_2;     // not read by the library
     int predrilled;
-    int fitted;                 // zero: plate holes are d + 1
+    int fitted;                 // zero: plate holes d + 1, a bolt's the normal clearance hole (d + 1/2/3)
     int thread_in_shear_plane;  // bolts: yield moment from the thread diameter
     int n;                      // fasteners acting together axially
     int unused_3;
@@ -46,7 +46,7 @@ struct EC5_Connection {
     int service_class_2;        // 1..3
     int load_duration;          // 0 permanent .. 5 short-term/instantaneous
     int predrilled_to_core;
-    int bolt_hole_clearance;
+    int bolt_hole_clearance;    // bolts: never fitted in a plate, whatever `fitted` says
     int unused_5;
     double d;
     double d1;

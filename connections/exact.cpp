@@ -351,7 +351,7 @@ Plate_Joint Plate_Setup(const EC5_Connection &c, const EC5_Connection_Result *r,
         j.type = 30;
         j.d = c.d_bolt;
     }
-    // A bolt with hole clearance has a hole of d + 1 whatever `fitted` says.
+    // A bolt with hole clearance is never fitted in the plate, whatever `fitted` says.
     const int fitted = c.fitted && !(j.type == 30 && c.bolt_hole_clearance);
     j.cls = Classify_Plate_Hole(j.type, c.mat1, c.d_plate, c.t1, fitted, &j.x);
     // A listed grade gives f_u of the diameter's thickness band; without one, the entered f_u,k
