@@ -63,22 +63,6 @@ double Bolt_Tension_DIN(const EC5_Connection &c)
     return std::min(thread, shank);
 }
 
-// A bolt in tension, b.d its diameter (also the bolt of a connector, which is the plain bolt): the
-// washer on the timber or the bolt's own tensile capacity; sets *steel where the latter governs.
-Din_Parts Din_Bolt(const EC5_Connection &b, double fc90, bool plate1, bool *steel)
-{
-    Din_Parts p;
-    // A washer no larger than its hole bears on nothing.
-    const double A = std::max(Washer_Bearing_Area(b.d, b.dw), 0.0);
-    const double F_h = A * fc90;
-    const double F_t = Bolt_Tension_DIN(b);
-    const double F = (F_t < F_h || (plate1 && b.nail_axial_option == 0)) ? F_t : F_h;
-    *steel = F == F_t;
-    p.F_w = p.F_h = F;
-    p.l = b.t2;
-    return p;
-}
-
 double Spax_Ft(const EC5_Connection &c)
 {
     return c.steel_kind == 0 ? Get_Ftens_Spax(c.d) : Get_Ftens_Spax_Reduced(c.d);
@@ -254,11 +238,25 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
         }
         p.F = F;
     } else if (type == 30) {
-        p = Din_Bolt(c, fc90, plate1, &bolt_steel);
+        // A washer no larger than its hole bears on nothing.
+        const double A = std::max(Washer_Bearing_Area(d, c.dw), 0.0);
+        const double F_h = A * fc90;
+        const double F_t = Bolt_Tension_DIN(c);
+        const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
+        bolt_steel = F == F_t;
+        p.F_w = p.F_h = F;
+        p.l = c.t2;
     } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
+        // The connector's bolt bears its washer on the timber as the plain bolt does and, as that
+        // one, never carries more than its own steel. A plate as member 1 does not stand in for
+        // the washer here: the washer on the timber side still bears.
         EC5_Connection bolt = c;
         bolt.d = c.d_bolt;
-        p = Din_Bolt(bolt, fc90, plate1, &bolt_steel);
+        const double A = std::max(Washer_Bearing_Area(c.d_bolt, c.dw), 0.0);
+        const double F_h = fc90 * A, F_t = Bolt_Tension_DIN(bolt);
+        bolt_steel = F_t < F_h;
+        p.F_w = p.F_h = std::min(F_h, F_t);
+        p.l = c.t2;
     }
     // User-defined screws, Simpson fasteners, dowels and the other connectors carry nothing.
 

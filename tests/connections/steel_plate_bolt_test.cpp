@@ -283,7 +283,8 @@ TEST_F(Steel_Plate_Bolt, ConnectorBoltRopeShareAsThePlainBolt)
 
 // Every toothed plate (C1, C5, C10, C2, C11), every method, both rule sets, single and double
 // shear, the plate as member 1, member 2 or none, with and without rope effect: the bolt part and
-// the axial capacity of the connector joint are those of the same joint with the plain bolt.
+// the axial capacity of the connector joint are those of the same joint with the plain bolt (under
+// the older rules with the switch that has the plain bolt's washer bear beside a plate, see below).
 TEST_F(Steel_Plate_Bolt, ConnectorBoltEqualsThePlainBoltEverywhere)
 {
     Load_Connectors();
@@ -306,6 +307,7 @@ TEST_F(Steel_Plate_Bolt, ConnectorBoltEqualsThePlainBoltEverywhere)
                             bolt.dw = 58;
                             bolt.fitted = 1;
                             bolt.rope_effect = rope;
+                            bolt.nail_axial_option = 1;
                             EC5_Connection conn = bolt;
                             conn.type = type;
                             conn.entry = 0;
@@ -328,6 +330,46 @@ TEST_F(Steel_Plate_Bolt, ConnectorBoltEqualsThePlainBoltEverywhere)
                             EXPECT_NEAR(rc.Fv_Rd, rb.Fv_Rd, 1e-9);
                             EXPECT_GT(rc.Fc_Rk, 0.0);
                         }
+    }
+}
+
+// Under the older rules the connector's bolt bears its washer on the timber and never carries
+// more than its own steel, A_s f_u / 1.25 with A_s = pi/4 (d - 0.9382 P)^2 (ISO 898-1; M12, P
+// 1.75: 84.27 mm2), designed with the steel's 1.1: C2 with M12 and washer 75 beside a 6 mm plate
+// (member 1) into C24 80, f_u,k 20: F_ax,Rk = 84.27 x 20 / 1.25 = 1348.3 N (the washer's bearing
+// of 4157.6 N, more than the bolt, before). With f_u,k 400 the washer governs, as for the plain
+// bolt whose washer bears; a plate as member 1 does not stand in for that washer (the plain bolt's
+// switch that takes the steel there is not the connector's).
+TEST_F(Steel_Plate_Bolt, OlderRulesConnectorBoltWasherAndSteel)
+{
+    Load_Connectors();
+    Use(NO_ANNEX);
+    const double As = PI / 4 * std::pow(12 - 0.9382 * 1.75, 2);
+    EXPECT_NEAR(As, 84.27, 0.005);
+    for (double fu : {20.0, 400.0}) {
+        SCOPED_TRACE(fu);
+        EC5_Connection bolt = Bolt(12, 6, 80, true, 1);
+        bolt.dw = 75;
+        bolt.fitted = 1;
+        bolt.fu_k = fu;
+        bolt.nail_axial_option = 1;
+        EC5_Connection conn = bolt;
+        conn.type = 32;
+        conn.entry = 0;
+        conn.d = Get_Fastener_Diameter(32, 0);
+        conn.d_bolt = 12;
+        conn.nail_axial_option = 0;
+        const EC5_Connection_Result rc = Check(conn), rb = Check(bolt);
+        EXPECT_NEAR(rc.Fax_Rk, rb.Fax_Rk, 1e-9);
+        EXPECT_NEAR(rc.Fax_Rd, rb.Fax_Rd, 1e-9);
+        if (fu == 20.0) {
+            EXPECT_NEAR(rc.Fax_Rk, As * 20 / 1.25, 0.05);
+            EXPECT_NEAR(rc.Fax_Rd, As * 20 / 1.25 / 1.1, 0.05);
+            EXPECT_EQ(rc.tension_governs, 1);
+        } else {
+            EXPECT_EQ(rc.tension_governs, 0);
+            EXPECT_LT(rc.Fax_Rk, As * 400 / 1.25);
+        }
     }
 }
 
