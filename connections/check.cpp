@@ -342,8 +342,8 @@ double Plate_Second_Pin_Capacity(const EC5_Connection &c, int type, double d, do
     const double rho_timber = r->rho1;
     Mirrored_Result mirror(r, c.t1);
     return Calc_Plate_Pin_Capacity(type, 1, d, m.d_plate, m.t2, m.predrilled, m.steel_kind,
-                                   Simplified_Plate_Fitted(m, type), m.thread_in_shear_plane, m.t1, Rad(m.alpha2), fu, m.mat1, m.mat2, 0, m.grade2,
-                                   rho_timber, r);
+                                   Simplified_Plate_Fitted(m, type), m.thread_in_shear_plane, m.t1, Rad(m.alpha2), fu,
+                                   m.mat1, m.mat2, 0, m.grade2, rho_timber, r);
 }
 
 // Gypsum fibreboard as member 1 of a single shear plane, by its reduced rule.
