@@ -140,7 +140,8 @@ TEST_F(Steel_Plate_Bolt, OneHolePerBoltClassesThePlate)
 }
 
 // Bolt d 8 through a 10 mm plate into C24 60, single shear, rope effect off, every road and both
-// orders of the members. The hole is d = 8 only where the bolt is fitted without hole clearance:
+// orders of the members; also double shear with two outer plates, where (8.13) and (8.14) per
+// plane give the same values here (0.5 f_h t2 d = 6337.0 governs neither). The hole is d = 8 only where the bolt is fitted without hole clearance:
 // then the plate is thick; a hole of 9 (1 mm = 0.125 d > 0.1 d) leaves it thin (8.2.3(1)).
 //   f_h = 0.082 x 0.92 x 350 = 26.404, M_y = 0.3 x 400 x 8^2.6 = 26 743.6 Nmm;
 //   simplified: thin sqrt(2 M_y f_h d) = 3361.3, thick 2 sqrt(M_y f_h d) = 4753.5, F_Rd = 0.8/1.1;
@@ -164,34 +165,41 @@ TEST_F(Steel_Plate_Bolt, HoleClearanceOnEveryRoad)
         int fitted, clearance;
         bool thick;
     };
+    EXPECT_GT(0.5 * fh * t * d, thick1);
     for (const Hole &h : {Hole{1, 0, true}, Hole{1, 1, false}, Hole{0, 0, false}, Hole{0, 1, false}})
-        for (bool plate_first : {true, false})
-            for (int method : {0, 1, 2}) {
-                SCOPED_TRACE("fitted " + std::to_string(h.fitted) + " clearance " + std::to_string(h.clearance) +
-                             (plate_first ? " plate 1" : " plate 2") + " method " + std::to_string(method));
-                EC5_Connection c = Bolt(d, 10, t, plate_first, method);
-                c.fitted = h.fitted;
-                c.bolt_hole_clearance = h.clearance;
-                const EC5_Connection_Result r = Check(c);
-                EXPECT_EQ(r.plate_class, h.thick ? 2 : 0);
-                EXPECT_NEAR(Plate_a1(r, plate_first), 2.4 * (h.thick ? 8 : 9), 1e-9);
-                if (method == 0) {
-                    EXPECT_NEAR(r.Fv_Rk, h.thick ? thick0 : thin0, 1e-6);
-                    EXPECT_NEAR(r.Fv_Rd, (h.thick ? thick0 : thin0) * 0.8 / 1.1, 1e-6);
-                } else if (method == 1) {
-                    EXPECT_NEAR(r.Fv_Rk, h.thick ? thick1 : thin1, 1e-6);
-                    EXPECT_NEAR(r.Fv_Rd, (h.thick ? thick1 : thin1) * 0.8 / 1.3, 1e-6);
+        for (int planes : {1, 2})
+            for (bool plate_first : {true, false})
+                for (int method : {0, 1, 2}) {
+                    if (planes == 2 && !plate_first)
+                        continue;  // a plate in the middle is designed alike at any thickness (8.12)
+                    SCOPED_TRACE("fitted " + std::to_string(h.fitted) + " clearance " + std::to_string(h.clearance) +
+                                 (plate_first ? " plate 1" : " plate 2") + " method " + std::to_string(method) +
+                                 " planes " + std::to_string(planes));
+                    EC5_Connection c = Bolt(d, 10, t, plate_first, method);
+                    c.shear_planes = planes;
+                    c.l = planes == 2 ? 80 : 70;
+                    c.fitted = h.fitted;
+                    c.bolt_hole_clearance = h.clearance;
+                    const EC5_Connection_Result r = Check(c);
+                    EXPECT_EQ(r.plate_class, h.thick ? 2 : 0);
+                    EXPECT_NEAR(Plate_a1(r, plate_first), 2.4 * (h.thick ? 8 : 9), 1e-9);
+                    if (method == 0) {
+                        EXPECT_NEAR(r.Fv_Rk, h.thick ? thick0 : thin0, 1e-6);
+                        EXPECT_NEAR(r.Fv_Rd, (h.thick ? thick0 : thin0) * 0.8 / 1.1, 1e-6);
+                    } else if (method == 1) {
+                        EXPECT_NEAR(r.Fv_Rk, h.thick ? thick1 : thin1, 1e-6);
+                        EXPECT_NEAR(r.Fv_Rd, (h.thick ? thick1 : thin1) * 0.8 / 1.3, 1e-6);
+                    }
+                    // The same hole gives the same joint: clearance or not fitted.
+                    if (!h.thick) {
+                        EC5_Connection plain = c;
+                        plain.fitted = 0;
+                        plain.bolt_hole_clearance = 0;
+                        const EC5_Connection_Result p = Check(plain);
+                        EXPECT_DOUBLE_EQ(r.Fv_Rk, p.Fv_Rk);
+                        EXPECT_DOUBLE_EQ(r.Fv_Rd, p.Fv_Rd);
+                    }
                 }
-                // The same hole gives the same joint: clearance or not fitted.
-                if (!h.thick) {
-                    EC5_Connection plain = c;
-                    plain.fitted = 0;
-                    plain.bolt_hole_clearance = 0;
-                    const EC5_Connection_Result p = Check(plain);
-                    EXPECT_DOUBLE_EQ(r.Fv_Rk, p.Fv_Rk);
-                    EXPECT_DOUBLE_EQ(r.Fv_Rd, p.Fv_Rd);
-                }
-            }
     EXPECT_NEAR(thin0 * 0.8 / 1.1, 2444.6, 0.05);
 }
 
