@@ -176,6 +176,42 @@ TEST_F(Outside, OlderRulesNailsFollowDin1052HandValues)
         }
 }
 
+// A fitted dowel of 12 mm (f_u,k 360) through softwood members of 50 and 60 mm, rho_k 350, the
+// force along the grain of member 1 and across that of member 2, by the simplified method under
+// the older rules, recomputed from DIN 1052:2004: f_h,0 = 0.082 (1 - 0.01 d) rho_k,
+// k_90 = 1.35 + 0.015 d, beta = f_h,2 / f_h,1, t_1,req = 1.15 (2 sqrt(beta / (1 + beta)) + 2)
+// sqrt(M_y / (f_h,1 d)), t_2,req = 1.15 (2 / sqrt(1 + beta) + 2) sqrt(M_y / (f_h,2 d)), and
+// R = eta sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) with eta = min(1, t / t_req).
+TEST_F(Outside, OlderRulesDowelAcrossTheGrainFollowsDin1052HandValues)
+{
+    Use(NO_ANNEX);
+    const double d = 12, rho = 350, My = 0.3 * 360 * std::pow(d, 2.6);
+    const double fh1 = 0.082 * (1 - 0.01 * d) * rho, fh2 = fh1 / (1.35 + 0.015 * d);
+    const double beta = fh2 / fh1;
+    const double t1_req = 1.15 * (2 * std::sqrt(beta / (1 + beta)) + 2) * std::sqrt(My / (fh1 * d));
+    const double t2_req = 1.15 * (2 / std::sqrt(1 + beta) + 2) * std::sqrt(My / (fh2 * d));
+    EC5_Connection c = Base();
+    c.type = 29;
+    c.d = d;
+    c.dk = 0;
+    c.l = 110;
+    c.fitted = 1;
+    c.predrilled = 1;
+    c.fu_k = 360;
+    c.t1 = 50;
+    c.t2 = 60;
+    c.alpha1 = 0;
+    c.alpha2 = 90;
+    c.method = 0;
+    EC5_Connection_Result r{};
+    ASSERT_EQ(Check_Connection(c, &r), 0);
+    const double eta = std::min({1.0, c.t1 / t1_req, c.t2 / t2_req});
+    const double R = eta * std::sqrt(2 * beta / (1 + beta)) * std::sqrt(2 * My * fh1 * d);
+    EXPECT_NEAR(r.t1_req, t1_req, 1e-9 * t1_req);
+    EXPECT_NEAR(r.t2_req, t2_req, 1e-9 * t2_req);
+    EXPECT_NEAR(r.Fv_Rk, R, 1e-9 * R);
+}
+
 // A record read from another program's file may hold anything: every field that the library
 // reads as an index, a class, a count or a value, spoiled a few at a time with extreme integers and
 // non-finite or absurd reals. Each record ends with an error code that has a text, or with
