@@ -7,11 +7,14 @@
 #include "platform/wke_env.h"
 #include "support/ttool.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,30 +33,22 @@ enum Field { F_D, F_D1, F_DK, F_DS, F_FAK, F_K, F_X100, F_X200, F_XGT };
 
 struct Pin_Family {
     const char *file;
-    const char *format;
     int leading;
     Field fields[7];
     Rest rest;
 };
 
-const Pin_Family NAGEL = {"ec5_nagel.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::LENGTHS};
-const Pin_Family KLAMMER = {"ec5_klammer.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::STAPLE};
-const Pin_Family SONDERNAGEL = {"ec5_sondernagel.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::PAIRS};
-const Pin_Family SIMPSON_CNA = {"ec5_simpson_cna.dat", "%lf %lf", 2, {F_D, F_DK}, Rest::PAIRS};
-const Pin_Family SIMPSON_CSA = {"ec5_simpson_csa.dat", "%lf %lf%lf %lf", 4, {F_D, F_D1, F_DS, F_DK},
-                                Rest::PAIRS};
-const Pin_Family SCHRAUBE = {"ec5_schraube.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DK, F_K, F_FAK},
-                             Rest::FAK_LEF};
-const Pin_Family ASSY_Z = {"ec5_assy_plus_vg_z.dat", "%lf %lf %lf %lf %lf", 5,
-                           {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
-const Pin_Family ASSY_S = {"ec5_assy_plus_vg_s.dat", "%lf %lf %lf %lf %lf", 5,
-                           {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
-const Pin_Family SPAX_S_VG = {"ec5_spax_s_vg.dat", "%lf %lf %lf %lf %lf %lf %lf", 7,
-                              {F_D, F_D1, F_DK, F_K, F_X100, F_X200, F_XGT}, Rest::SPAX_VG};
-const Pin_Family SPAX_S_TG = {"ec5_spax_s_tg.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DS, F_DK, F_K},
-                              Rest::PAIRS};
-const Pin_Family SPAX_T_TG = {"ec5_spax_t_tg.dat", "%lf %lf %lf %lf %lf", 5, {F_D, F_D1, F_DS, F_DK, F_K},
-                              Rest::PAIRS};
+const Pin_Family NAGEL = {"ec5_nagel.dat", 2, {F_D, F_DK}, Rest::LENGTHS};
+const Pin_Family KLAMMER = {"ec5_klammer.dat", 2, {F_D, F_DK}, Rest::STAPLE};
+const Pin_Family SONDERNAGEL = {"ec5_sondernagel.dat", 2, {F_D, F_DK}, Rest::PAIRS};
+const Pin_Family SIMPSON_CNA = {"ec5_simpson_cna.dat", 2, {F_D, F_DK}, Rest::PAIRS};
+const Pin_Family SIMPSON_CSA = {"ec5_simpson_csa.dat", 4, {F_D, F_D1, F_DS, F_DK}, Rest::PAIRS};
+const Pin_Family SCHRAUBE = {"ec5_schraube.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::FAK_LEF};
+const Pin_Family ASSY_Z = {"ec5_assy_plus_vg_z.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
+const Pin_Family ASSY_S = {"ec5_assy_plus_vg_s.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
+const Pin_Family SPAX_S_VG = {"ec5_spax_s_vg.dat", 7, {F_D, F_D1, F_DK, F_K, F_X100, F_X200, F_XGT}, Rest::SPAX_VG};
+const Pin_Family SPAX_S_TG = {"ec5_spax_s_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS};
+const Pin_Family SPAX_T_TG = {"ec5_spax_t_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS};
 
 struct Pin_Block {
     int format;
@@ -96,24 +91,17 @@ double *Connector_Field(EC5_Connector_Data &e, int f)
 }
 
 struct Connector_Layout {
-    const char *format;
     int fields[16];
     int n;
 };
 
-const Connector_Layout L_A1 = {"%lf %lf %lf %lf%lf %lf%lf%lf", {DC, HC, HE, T, R, DBMIN, DBMAX, FF}, 8};
-const Connector_Layout L_C1 = {"%lf %lf %lf %lf %lf %d%d%lf %lf%lf%lf",
-                               {DC, HC, HE, T, D1, I1, I2, H2, DBMIN, DBMAX, FF}, 11};
-const Connector_Layout L_C10 = {"%lf %lf %lf %lf %lf %lf %lf %lf %d %lf%lf%lf",
-                                {DC, HC, HE, T, D1, D2, D3, D4, I1, DBMIN, DBMAX, FF}, 12};
-const Connector_Layout L_C2 = {"%lf %lf %lf %lf %lf %lf %d%d %lf%lf%lf",
-                               {DC, HC, HE, T, D2, H3, I1, I2, DBMIN, DBMAX, FF}, 11};
-const Connector_Layout L_C11 = {"%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf%lf%lf",
-                                {DC, HC, HE, T, D1, D2, D3, D4, D5, R, H1, I1, DBMIN, DBMAX, FF}, 15};
-const Connector_Layout L_B1_OLD = {"%lf %lf %lf %lf %lf %lf %lf %lf%lf%lf",
-                                   {DC, HE, HC, T, T1, D1, D2, DBMIN, DBMAX, FF}, 10};
-const Connector_Layout L_B1 = {"%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf%lf%lf",
-                               {DC, HE, HC, T, T1, D1, D2, D3, D4, R, H1, A1, A2, DBMIN, DBMAX, FF}, 16};
+const Connector_Layout L_A1 = {{DC, HC, HE, T, R, DBMIN, DBMAX, FF}, 8};
+const Connector_Layout L_C1 = {{DC, HC, HE, T, D1, I1, I2, H2, DBMIN, DBMAX, FF}, 11};
+const Connector_Layout L_C10 = {{DC, HC, HE, T, D1, D2, D3, D4, I1, DBMIN, DBMAX, FF}, 12};
+const Connector_Layout L_C2 = {{DC, HC, HE, T, D2, H3, I1, I2, DBMIN, DBMAX, FF}, 11};
+const Connector_Layout L_C11 = {{DC, HC, HE, T, D1, D2, D3, D4, D5, R, H1, I1, DBMIN, DBMAX, FF}, 15};
+const Connector_Layout L_B1_OLD = {{DC, HE, HC, T, T1, D1, D2, DBMIN, DBMAX, FF}, 10};
+const Connector_Layout L_B1 = {{DC, HE, HC, T, T1, D1, D2, D3, D4, R, H1, A1, A2, DBMIN, DBMAX, FF}, 16};
 
 // A catalogue file read line by line: comment lines are skipped, a line longer than the limit is
 // refused instead of being split, line ends LF and CR LF are accepted.
@@ -150,6 +138,8 @@ public:
     }
     bool too_long() const { return too_long_; }
     bool bad_byte() const { return bad_byte_; }
+    // Number of the line read last, counted from 1 with the comment lines.
+    int line_number() const { return line_number_; }
 
     // The reason a line could not be had: too long, a NUL byte, or `what` (an early end).
     const char *Why(const char *what) const
@@ -163,10 +153,17 @@ public:
         return 0;
     }
 
+    // A failure that names the line read last.
+    int Fail_In_Line(const std::string &what)
+    {
+        return Fail(("Zeile " + std::to_string(line_number_) + ": " + what).c_str());
+    }
+
 private:
     bool Raw(std::string &line)
     {
         line.clear();
+        ++line_number_;
         int c;
         bool any = false;
         while ((c = std::fgetc(fp_)) != EOF) {
@@ -197,51 +194,97 @@ private:
     FILE *fp_ = nullptr;
     bool too_long_ = false;
     bool bad_byte_ = false;
+    int line_number_ = 0;
 };
 
-bool Finite(double v) { return std::isfinite(v); }
-
-// Reads one integer header line ("%d").
-bool Read_Int_Line(Catalogue_File &f, int &value, const char *what, int &result)
+// A number field is read whole: the word is a decimal number (sign, digits, one point, exponent)
+// from its first character to its last. "4.08.0" or "0.8x" are no numbers, and neither are hex
+// numbers, "inf" or "nan", which the C conversions would take.
+bool Whole_Number(const std::string &word, double &value)
 {
-    std::string line;
-    if (!f.Next(line)) {
-        result = f.Fail(f.Why(what));
+    if (word.empty() || word.find_first_not_of("+-.0123456789eE") != std::string::npos)
         return false;
-    }
-    if (std::sscanf(line.c_str(), "%d", &value) != 1) {
-        result = f.Fail(what);
+    char *end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(value);
+}
+
+bool Whole_Integer(const std::string &word, int &value)
+{
+    if (word.empty() || word.find_first_not_of("+-0123456789") != std::string::npos)
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (end != word.c_str() + word.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// A word or line as a message quotes it: in quotes, a long one by its start.
+std::string Quoted(const std::string &text)
+{
+    constexpr size_t SHOWN = 40;
+    return "\"" + (text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text) + "\"";
+}
+
+std::string Not_A_Number(const std::string &word) { return Quoted(word) + " ist keine Zahl"; }
+
+// The words of a line (split at white space); false for a line without words or without memory.
+bool Line_Words(const std::string &line, std::vector<std::string> &words)
+{
+    char **w = nullptr;
+    int count = 0;
+    words.clear();
+    if (!Split_Words(line.c_str(), &count, &w))
+        return false;
+    words.assign(w, w + count);
+    for (int i = 0; i < count; ++i)
+        std::free(w[i]);
+    std::free(w);
+    return true;
+}
+
+// A header line: a single whole integer; `name` names it in the message.
+bool Header_Integer(Catalogue_File &f, const std::string &line, const char *name, int &value, int &result)
+{
+    std::vector<std::string> words;
+    if (!Line_Words(line, words) || words.size() != 1 || !Whole_Integer(words[0], value)) {
+        result = f.Fail_In_Line(std::string(name) + " ist keine ganze Zahl: " + Quoted(line));
         return false;
     }
     return true;
 }
 
-// The words of a line after the first `skip`, each converted with "%lf"; false when a word does
-// not convert or is not a finite number.
-bool Words_After(const std::string &line, int skip, int &words, double *out, int room, int &n_out)
+// Reads one integer header line.
+bool Read_Int_Line(Catalogue_File &f, int &value, const char *missing, const char *name, int &result)
 {
-    char **w = nullptr;
-    int count = 0;
-    if (!Split_Words(line.c_str(), &count, &w))
+    std::string line;
+    if (!f.Next(line)) {
+        result = f.Fail(f.Why(missing));
         return false;
-    bool ok = true;
-    words = count;
+    }
+    return Header_Integer(f, line, name, value, result);
+}
+
+// The words from `first` on, each read whole into `out` (at most `room` kept, all counted in
+// n_out); false with the reason recorded when a word is not a number.
+bool Numbers_From(Catalogue_File &f, const std::vector<std::string> &words, size_t first, double *out, int room,
+                  int &n_out)
+{
     n_out = 0;
-    for (int i = skip; i < count; ++i) {
+    for (size_t i = first; i < words.size(); ++i) {
         double v;
-        char extra;
-        if (std::sscanf(w[i], "%lf%c", &v, &extra) != 1 || !Finite(v)) {
-            ok = false;
-            break;
+        if (!Whole_Number(words[i], v)) {
+            f.Fail_In_Line(Not_A_Number(words[i]));
+            return false;
         }
         if (n_out < room)
             out[n_out] = v;
         ++n_out;
     }
-    for (int i = 0; i < count; ++i)
-        std::free(w[i]);
-    std::free(w);
-    return ok;
+    return true;
 }
 
 void Set_Field(EC5_Pin_Fastener_Data &e, Field f, double v)
@@ -279,12 +322,10 @@ Family_Head Read_Family_Head(Catalogue_File &f, int &format, int &count, int &re
         return HEAD_EMPTY;
     }
     int number;
-    if (std::sscanf(line.c_str(), "%d", &number) != 1) {
-        result = f.Fail("Formatnummer fehlt");
+    if (!Header_Integer(f, line, "Formatnummer", number, result))
         return HEAD_FAILED;
-    }
     format = number;
-    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", result))
+    if (!Read_Int_Line(f, count, "Anzahl der Eintr\x84ge fehlt", "Anzahl der Eintr\x84ge", result))
         return HEAD_FAILED;
     if (count < 0 || count > EC5_CATALOGUE_ENTRIES) {
         result = f.Fail("Anzahl der Eintr\x84ge au\xE1" "erhalb 0 bis 30");
@@ -315,61 +356,63 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
         if (!f.Next(line))
             return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
         EC5_Pin_Fastener_Data e = block.entry[i];
-        double lead[7] = {0, 0, 0, 0, 0, 0, 0};
-        int got = std::sscanf(line.c_str(), fam.format, &lead[0], &lead[1], &lead[2], &lead[3], &lead[4],
-                              &lead[5], &lead[6]);
-        if (got != fam.leading)
-            return f.Fail("Datenzeile nicht lesbar");
-        for (int k = 0; k < fam.leading; ++k) {
-            if (!Finite(lead[k]))
-                return f.Fail("Wert ist keine Zahl");
-            Set_Field(e, fam.fields[k], lead[k]);
+        std::vector<std::string> words;
+        if (!Line_Words(line, words))
+            return f.Fail_In_Line("Datenzeile ohne Zahlen");
+        for (size_t k = 0; k < static_cast<size_t>(fam.leading) && k < words.size(); ++k) {
+            double v;
+            if (!Whole_Number(words[k], v))
+                return f.Fail_In_Line(Not_A_Number(words[k]));
+            Set_Field(e, fam.fields[k], v);
         }
+        if (words.size() < static_cast<size_t>(fam.leading))
+            return f.Fail_In_Line("Datenzeile nicht lesbar (" + std::to_string(fam.leading) +
+                                  " Kennwerte erwartet): " + Quoted(line));
         bool pairs = fam.rest == Rest::PAIRS || (fam.rest == Rest::ASSY && block.format == 2);
         bool lengths_only = fam.rest == Rest::LENGTHS || fam.rest == Rest::STAPLE || fam.rest == Rest::FAK_LEF ||
                             fam.rest == Rest::SPAX_VG || (fam.rest == Rest::ASSY && block.format == 1);
-        double rest[2 * EC5_CATALOGUE_LENGTHS + 1];
-        int words = fam.leading, n = 0;
         // An ASSY-plus VG file of another format reads nothing after the leading numbers.
-        if ((pairs || lengths_only) && !Words_After(line, fam.leading, words, rest, 2 * EC5_CATALOGUE_LENGTHS + 1, n))
-            return f.Fail("Datenzeile nicht lesbar");
-        // The leading numbers must stand as words of their own ("7..6" converts to two numbers but
-        // is one word): fewer words than leading numbers is a damaged line.
-        int extra = words - fam.leading;
-        if (extra < 0)
-            return f.Fail("Datenzeile nicht lesbar");
-        int n_l = e.n_l;
-        if (pairs)
-            n_l = extra / 2;
-        else if (lengths_only)
-            n_l = extra;
-        if ((pairs || lengths_only) && (n_l > EC5_CATALOGUE_LENGTHS || n > 2 * EC5_CATALOGUE_LENGTHS + 1))
-            return f.Fail("mehr als 30 L\x84ngen");
-        if (pairs || lengths_only)
+        if (pairs || lengths_only) {
+            double rest[2 * EC5_CATALOGUE_LENGTHS + 1];
+            int n = 0;
+            if (!Numbers_From(f, words, fam.leading, rest, 2 * EC5_CATALOGUE_LENGTHS + 1, n))
+                return 0;
+            // Pairs: a trailing odd word is left out, as the format has always done.
+            int n_l = pairs ? n / 2 : n;
+            if (n_l > EC5_CATALOGUE_LENGTHS)
+                return f.Fail_In_Line("mehr als 30 L\x84ngen");
             e.n_l = n_l;
-        for (int j = 0; j < n_l && (pairs || lengths_only); ++j) {
-            if (fam.rest == Rest::ASSY && pairs) {
-                e.lengths[j] = rest[j];
-                e.values[j] = rest[n_l + j];
-            } else if (pairs) {
-                e.lengths[j] = rest[2 * j];
-                e.values[j] = rest[2 * j + 1];
-            } else {
-                double l = rest[j];
-                e.lengths[j] = l;
-                if (fam.rest == Rest::FAK_LEF || fam.rest == Rest::ASSY)
-                    e.values[j] = e.fak_lef * l;
-                else if (fam.rest == Rest::SPAX_VG)
-                    e.values[j] = l - (l < 100 ? e.xLE100 : l < 200 ? e.xLE200 : e.xGT200);
+            for (int j = 0; j < n_l; ++j) {
+                if (fam.rest == Rest::ASSY && pairs) {
+                    e.lengths[j] = rest[j];
+                    e.values[j] = rest[n_l + j];
+                } else if (pairs) {
+                    e.lengths[j] = rest[2 * j];
+                    e.values[j] = rest[2 * j + 1];
+                } else {
+                    double l = rest[j];
+                    e.lengths[j] = l;
+                    if (fam.rest == Rest::FAK_LEF || fam.rest == Rest::ASSY)
+                        e.values[j] = e.fak_lef * l;
+                    else if (fam.rest == Rest::SPAX_VG)
+                        e.values[j] = l - (l < 100 ? e.xLE100 : l < 200 ? e.xLE200 : e.xGT200);
+                }
             }
         }
         if (fam.rest == Rest::STAPLE) {
             if (!f.Next(line))
                 return f.Fail(f.Why("Zeile der beharzten L\x84ngen fehlt"));
+            std::vector<std::string> value_words;
+            if (!Line_Words(line, value_words))
+                return f.Fail_In_Line("Zeile der beharzten L\x84ngen nicht lesbar");
             double v[EC5_CATALOGUE_LENGTHS + 1];
-            int vw = 0, vn = 0;
-            if (!Words_After(line, 0, vw, v, EC5_CATALOGUE_LENGTHS + 1, vn) || vn < e.n_l)
-                return f.Fail("Zeile der beharzten L\x84ngen nicht lesbar");
+            int vn = 0;
+            if (!Numbers_From(f, value_words, 0, v, EC5_CATALOGUE_LENGTHS + 1, vn))
+                return 0;
+            // One value for each length of the line before, neither fewer nor more.
+            if (vn != e.n_l)
+                return f.Fail_In_Line(std::to_string(vn) + " beharzte L\x84ngen f\x81r " + std::to_string(e.n_l) +
+                                      " L\x84ngen");
             for (int j = 0; j < e.n_l; ++j)
                 e.values[j] = v[j];
         }
@@ -404,30 +447,31 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
     for (int i = 0; i < count; ++i) {
         if (!f.Next(line))
             return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
-        double dv[16] = {};
-        int iv[16] = {};
-        void *args[16];
-        for (int k = 0; k < 16; ++k)
-            args[k] = k < layout->n && (layout->fields[k] == I1 || layout->fields[k] == I2)
-                          ? static_cast<void *>(&iv[k])
-                          : static_cast<void *>(&dv[k]);
-        int got = std::sscanf(line.c_str(), layout->format, args[0], args[1], args[2], args[3], args[4], args[5],
-                              args[6], args[7], args[8], args[9], args[10], args[11], args[12], args[13],
-                              args[14], args[15]);
-        if (got != layout->n)
-            return f.Fail("Datenzeile nicht lesbar");
+        std::vector<std::string> words;
+        if (!Line_Words(line, words))
+            return f.Fail_In_Line("Datenzeile ohne Zahlen");
         EC5_Connector_Data e = block.entry[i];
-        for (int k = 0; k < layout->n; ++k) {
+        for (size_t k = 0; k < static_cast<size_t>(layout->n) && k < words.size(); ++k) {
             int fld = layout->fields[k];
+            bool read = true;
             if (fld == I1)
-                e.i1 = iv[k];
+                read = Whole_Integer(words[k], e.i1);
             else if (fld == I2)
-                e.i2 = iv[k];
-            else if (!Finite(dv[k]))
-                return f.Fail("Wert ist keine Zahl");
+                read = Whole_Integer(words[k], e.i2);
             else
-                *Connector_Field(e, fld) = dv[k];
+                read = Whole_Number(words[k], *Connector_Field(e, fld));
+            if (!read)
+                return f.Fail_In_Line(Not_A_Number(words[k]) +
+                                      (fld == I1 || fld == I2 ? " (ganze Zahl erwartet)" : ""));
         }
+        if (words.size() < static_cast<size_t>(layout->n))
+            return f.Fail_In_Line("Datenzeile nicht lesbar (" + std::to_string(layout->n) + " Zahlen erwartet): " +
+                                  Quoted(line));
+        // A number more than the layout has means a field too many somewhere: every later field
+        // would take its neighbour's value.
+        if (words.size() > static_cast<size_t>(layout->n))
+            return f.Fail_In_Line("mehr Zahlen als die " + std::to_string(layout->n) + " des Formats: " +
+                                  Quoted(line));
         block.entry[i] = e;
     }
     block.loaded = 1;

@@ -7,12 +7,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
 constexpr double DEG = 0.017453292519944444;
 
 bool Reaches(double a, double b) { return Length_Reaches(a, b); }
+
+// The length of a fastener across the joint: its axis at any angle to the joint plane, folded so
+// that -90, 90 and 270 degrees are all square to it.
+double Across(double l, double angle) { return l * std::fabs(std::sin(angle * DEG)); }
+
+// A fastener and members a reach can be computed for: every value finite, diameter and length
+// above zero, no thickness below zero.
+bool Measurable(double d, double l, std::initializer_list<double> others)
+{
+    if (!(std::isfinite(d) && d > 0.0 && std::isfinite(l) && l > 0.0))
+        return false;
+    for (double t : others)
+        if (!(std::isfinite(t) && t >= 0.0))
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -28,7 +45,16 @@ double Min_Anchorage(double d)
 int Calc_Penetration(int planes, double d, double l, double angle, double t1, double t2, double *pen,
                      int *anchored)
 {
-    const double L = l * std::sin(angle * DEG);
+    // Nothing can be anchored by a fastener that cannot be measured: the case of a fastener that
+    // ends in the first member, with no depth, rather than a depth that was never computed.
+    if (!Measurable(d, l, {t1, t2}) || !std::isfinite(angle)) {
+        if (pen)
+            *pen = 0.0;
+        if (anchored)
+            *anchored = 0;
+        return 0;
+    }
+    const double L = Across(l, angle);
     const double h = Min_Anchorage(d);
     int result = 0, anch = 0;
     double p = 0.0;
@@ -108,7 +134,7 @@ void Reach(double l, double t_o, double t2, double h, int &planes, double &depth
 
 int Check_Two_Sided_Nailing(double t1, double t2, double t3, int separate, double l, double d)
 {
-    if (l <= t3)
+    if (!Measurable(d, l, {t1, t2, t3}) || l <= t3)
         return 0;
     const double h = Min_Anchorage(d);
     int planes1, planes2;
@@ -131,12 +157,22 @@ int Check_Two_Sided_Nailing_Inclined(double t1, double t2, double t3, int separa
                                      double l2, double d2, double angle2, double *pen2_out, int *planes2_out,
                                      int *state2_out)
 {
+    if (!Measurable(d1, l1, {t1, t2, t3, d2, l2}) || d2 <= 0.0 || l2 <= 0.0 || !std::isfinite(angle1) ||
+        !std::isfinite(angle2)) {
+        if (pen1_out) *pen1_out = 0.0;
+        if (planes1_out) *planes1_out = 0;
+        if (state1_out) *state1_out = 0;
+        if (pen2_out) *pen2_out = 0.0;
+        if (planes2_out) *planes2_out = 0;
+        if (state2_out) *state2_out = 0;
+        return 0;
+    }
     const double F = Min_Anchorage(d1), M = Min_Anchorage(d2);
     int result = 0, state2 = 4;
     int planes1;
     double pen1;
     Reach(l1, t1, t2, F, planes1, pen1);
-    int state1 = t1 < l1 * std::sin(angle1 * DEG) ? 1 : 0;
+    int state1 = t1 < Across(l1, angle1) ? 1 : 0;
     const double K = l2 - t3;
     int planes2 = K >= M ? 1 : 0;
     double pen2;
@@ -153,7 +189,7 @@ int Check_Two_Sided_Nailing_Inclined(double t1, double t2, double t3, int separa
     }
     int O = 0;
     bool step6 = false;
-    if (t3 >= l2 * std::sin(angle2 * DEG)) {
+    if (t3 >= Across(l2, angle2)) {
         step6 = true;
         O = 0;
     } else {

@@ -4,10 +4,15 @@
 // acceptable. Lengths mm, angles degrees. Notes go to the connection note lists.
 
 // Penetration case: 0 ends in member 1; 1, 2 the point ends in member 2; 3 ends in the third
-// member; 4 passes every member it is meant to reach. pen and anchored may be null.
+// member; 4 passes every member it is meant to reach. pen and anchored may be null. The angle
+// between axis and joint plane counts by the size of its sine (-90 and 270 degrees are square to
+// the joint). A diameter or length that is not above zero, a negative thickness or any value that
+// is not a finite number gives case 0 with no depth and nothing anchored, and no note.
 int Calc_Penetration(int planes, double d, double l, double angle, double t1, double t2, double *pen,
                      int *anchored);
 
+// 0 (not acceptable) also for a diameter or length not above zero, a negative thickness or a value
+// that is not a finite number; the inclined check then writes zero into all six outputs.
 int Check_Two_Sided_Nailing(double t1, double t2, double t3, int separate, double l, double d);
 
 int Check_Two_Sided_Nailing_Inclined(double t1, double t2, double t3, int separate, double l1, double d1,

@@ -250,7 +250,10 @@ Values Connectors(int type, double dc, double db, const Angle &a)
     Values v;
     v.a1 = std::max(ring ? (1.2 + 0.8 * a.c) * dc : (1.2 + 0.3 * a.c) * dc, b.a1);
     v.a2 = std::max(1.2 * dc, 4.0 * db);
-    v.a3t = std::max(ring ? 2.0 * dc : 1.5 * dc, std::max(7.0 * db, 80.0));
+    // The loaded end: 2 d_c for rings, shear plates and C10, C11; toothed plates C1 to C9 keep
+    // 1.5 d_c under the older rules and take EN 1995-1-1 Table 8.8's 2 d_c with a record.
+    const double end_factor = ring || Record() ? 2.0 : 1.5;
+    v.a3t = std::max(end_factor * dc, std::max(7.0 * db, 80.0));
     // The acute angle decides: 30 degrees or less to the grain keeps 1.2 d_c.
     const double acute_deg = std::asin(std::min(1.0, a.s)) * 180.0 / PI;
     const double c3 = acute_deg <= 30.0 ? 1.2 * dc : (ring ? (0.4 + 1.6 * a.s) * dc : (0.9 + 0.6 * a.s) * dc);

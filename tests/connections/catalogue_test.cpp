@@ -219,6 +219,97 @@ TEST_F(Catalogue, DamagedFilesFailWithMessageAndStayUnloaded)
     EXPECT_EQ(Read_ec5_Nagel(), 0);  // no file
 }
 
+// Every number field of a catalogue line is read whole: a word that is a number only at its start
+// ("4.08.0", "0.8x") or two numbers run together must not shift the fields after it, in the
+// leading numbers, the lengths and pairs, the staple values, every connector layout and the head.
+struct Number_Word_Case {
+    const char *what;
+    const char *file;
+    std::string text;
+    int (*reader)();
+    const char *message;  // part of the failure message
+};
+
+const std::vector<Number_Word_Case> &Number_Word_Cases()
+{
+    static const std::vector<Number_Word_Case> cases = {
+        {"nail diameter with two points", "ec5_nagel.dat", "1\n1\n4.08.0 50 60 70 80\n", Read_ec5_Nagel,
+         "Zeile 3: \"4.08.0\" ist keine Zahl"},
+        {"special nail pairs shifted", "ec5_sondernagel.dat", "1\n1\n4.08.0 50 60 70 80\n", Read_ec5_Sondernagel,
+         "\"4.08.0\" ist keine Zahl"},
+        {"letter after the diameter", "ec5_nagel.dat", "1\n1\n0.8x 8 50\n", Read_ec5_Nagel, "\"0.8x\" ist keine Zahl"},
+        {"letter after the head", "ec5_klammer.dat", "1\n1\n1.53 11x 35\n23\n", Read_ec5_Klammer,
+         "\"11x\" ist keine Zahl"},
+        {"sign run into a number", "ec5_simpson_csa.dat", "1\n1\n4 3.1-2 5 8 35 29\n", Read_ec5_Simpson_CSA,
+         "\"3.1-2\" ist keine Zahl"},
+        {"screw factor", "ec5_schraube.dat", "1\n1\n6 4 12 1 0.9,5 40\n", Read_ec5_Schraube, "\"0.9,5\""},
+        {"SPAX deduction", "ec5_spax_s_vg.dat", "1\n1\n8 5 15 1 10 12 14mm 80\n", Read_ec5_Spax_S_VG, "\"14mm\""},
+        {"hex number", "ec5_nagel.dat", "1\n1\n0x4 8 50\n", Read_ec5_Nagel, "\"0x4\" ist keine Zahl"},
+        {"length with unit", "ec5_nagel.dat", "1\n1\n4 8 50mm\n", Read_ec5_Nagel, "\"50mm\" ist keine Zahl"},
+        {"staple value", "ec5_klammer.dat", "1\n1\n1.53 11 35 40\n23 28.0.1\n", Read_ec5_Klammer,
+         "Zeile 4: \"28.0.1\" ist keine Zahl"},
+        {"staple values too many", "ec5_klammer.dat", "1\n1\n1.53 11 35 40\n23 28 33\n", Read_ec5_Klammer,
+         "3 beharzte L\x84ngen f\x81r 2 L\x84ngen"},
+        {"pair value with a letter", "ec5_spax_t_tg.dat", "1\n1\n8 5 6 20 1 80 50 100 7O\n", Read_ec5_Spax_T_TG,
+         "\"7O\" ist keine Zahl"},
+        {"ASSY format 2 value", "ec5_assy_plus_vg_z.dat", "2\n1\n8 5 10 1 0.6 100 120 60 8.0.0\n",
+         Read_ec5_Assy_Plus_VG_Z, "\"8.0.0\" ist keine Zahl"},
+        {"ring diameter", "ec5_ringduebel_a1.dat", "1\n1\n65.0.5 30 15 5 0 12 12 2390\n", Read_ec5_Ringduebel_A1,
+         "\"65.0.5\" ist keine Zahl"},
+        {"shear plate count as real", "ec5_schduebel_c1.dat", "1\n1\n50 12.7 6.35 1 17 1.5 1 6.6 10 12 318\n",
+         Read_ec5_Schduebel_C1, "\"1.5\" ist keine Zahl (ganze Zahl erwartet)"},
+        {"toothed plate last field", "ec5_schduebel_c2.dat", "1\n1\n50 6.6 6.6 1 0 5 1 1 10 12 330x\n",
+         Read_ec5_Schduebel_C2, "\"330x\" ist keine Zahl"},
+        {"two fields run together", "ec5_schduebel_c10.dat", "1\n1\n50 27 13.5 3 17 0 0 0 1 10 12-600\n",
+         Read_ec5_Schduebel_C10, "\"12-600\""},
+        {"connector field too many", "ec5_schduebel_c5.dat", "1\n1\n50 12.7 6.35 1 17 1 1 6.6 10 12 318 4\n",
+         Read_ec5_Schduebel_C5, "mehr Zahlen als die 11 des Formats"},
+        {"B1 old format, new line", "ec5_schduebel_B1.dat", "1\n1\n65 15 16 5 1 12.5 2 3 4 5 6 7 8 12 14 975\n",
+         Read_ec5_Schduebel_B1, "mehr Zahlen als die 10 des Formats"},
+        {"C11 integer field", "ec5_schduebel_c11.dat", "1\n1\n50 15 7.5 3 12.5 0 0 0 0 0 15 1e0 12 12 600\n",
+         Read_ec5_Schduebel_C11, "\"1e0\" ist keine Zahl (ganze Zahl erwartet)"},
+        {"format number with a letter", "ec5_nagel.dat", "1x\n1\n4 8 50\n", Read_ec5_Nagel,
+         "Zeile 1: Formatnummer ist keine ganze Zahl"},
+        {"count as real", "ec5_nagel.dat", "1\n1.9\n4 8 50\n", Read_ec5_Nagel,
+         "Zeile 2: Anzahl der Eintr\x84ge ist keine ganze Zahl: \"1.9\""},
+        {"count with a second number", "ec5_schduebel_c1.dat", "# c\n1\n1 7\n50 12.7 6.35 1 17 1 1 6.6 10 12 318\n",
+         Read_ec5_Schduebel_C1, "Zeile 3: Anzahl"},
+        {"count beyond int", "ec5_nagel.dat", "1\n99999999999\n", Read_ec5_Nagel, "keine ganze Zahl"},
+    };
+    return cases;
+}
+
+TEST_F(Catalogue, NumberFieldsAreReadWholeOrRefusedWithTheWord)
+{
+    for (const Number_Word_Case &c : Number_Word_Cases()) {
+        Fastener_Catalogue_Reset();
+        Write(c.file, c.text);
+        EXPECT_EQ(c.reader(), 0) << c.what;
+        const std::string message = Fastener_Catalogue_Error();
+        EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        for (int type : {0, 1, 11, 12, 13, 14, 16, 25, 26, 27, 28, 31, 32, 33, 46})
+            EXPECT_EQ(Fastener_Catalogue_Loaded(type), 0) << c.what << " type " << type;
+        std::remove(Path(c.file).c_str());
+    }
+}
+
+// The spellings of a decimal number that a catalogue may use all still read.
+TEST_F(Catalogue, EveryDecimalSpellingOfANumberReads)
+{
+    Write("ec5_sondernagel.dat", "+1\n1\n4. +8 .5e2 4.0E1 6e1 -0\n");
+    ASSERT_EQ(Read_ec5_Sondernagel(), 1) << Fastener_Catalogue_Error();
+    EXPECT_EQ(Get_Fastener_Diameter(16, 0), 4.0);
+    EXPECT_EQ(Get_Pin_Fastener_Param(16, 0, "dk"), 8.0);
+    ASSERT_EQ(Get_Fastener_Length_Count(16, 0), 2);
+    EXPECT_EQ(Get_Fastener_Length(16, 0, 0), 50.0);
+    EXPECT_EQ(Get_Fastener_Length_Value(16, 0, 0), 40.0);
+    EXPECT_EQ(Get_Fastener_Length(16, 0, 1), 60.0);
+    Write("ec5_schduebel_c1.dat", "1\r\n1\r\n50 12.7 6.35 1 17 +3 -4 6.6 10 12 318\r\n");
+    ASSERT_EQ(Read_ec5_Schduebel_C1(), 1) << Fastener_Catalogue_Error();
+    EXPECT_EQ(Get_Connector_Param(26, 0, "F"), 318.0);
+}
+
 TEST_F(Catalogue, FailedReadKeepsEntriesAndReadsAgainLater)
 {
     Write("ec5_nagel.dat", "1\n3\n4 8 50\n5 10 60\n");

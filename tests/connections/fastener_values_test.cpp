@@ -4,6 +4,7 @@
 #include "connections/penetration.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -170,6 +171,89 @@ TEST_F(Penetration, CasesAnchorageAndNotes)
         EXPECT_EQ(l0, c.list0) << c.l << " " << Regime_Name(c.regime);
         EXPECT_EQ(l1, c.list1) << c.l;
     }
+}
+
+// The angle between the axis and the joint plane counts by the size of its sine: a nail at -90 or
+// 270 degrees is square to the joint like one at 90, one at -30 or 210 reaches l sin 30 like one
+// at 30 (hand values: 4 x 100 through 40 + 80 mm reaches 60 mm; at 30 degrees 50 - 20 = 30 mm).
+TEST_F(Penetration, AngleCountsByTheSizeOfItsSine)
+{
+    struct Angle_Case {
+        double angle, t1, t2;
+        int result;
+        double pen;
+    };
+    const Angle_Case CASES[] = {
+        {90, 40, 80, 1, 60}, {-90, 40, 80, 1, 60}, {270, 40, 80, 1, 60}, {450, 40, 80, 1, 60},
+        {30, 20, 70, 1, 30}, {-30, 20, 70, 1, 30}, {150, 20, 70, 1, 30}, {210, 20, 70, 1, 30},
+    };
+    for (const Angle_Case &c : CASES) {
+        Reset_Connection_Notes();
+        double pen = -1;
+        int anchored = -1;
+        EXPECT_EQ(Calc_Penetration(1, 4, 100, c.angle, c.t1, c.t2, &pen, &anchored), c.result) << c.angle;
+        EXPECT_NEAR(pen, c.pen, 1e-9) << c.angle;
+        EXPECT_EQ(anchored, 1) << c.angle;
+    }
+}
+
+// A fastener or member that cannot be measured anchors nothing: no depth that was never computed,
+// no case "passes every member", no note.
+TEST_F(Penetration, UnmeasurableInputAnchorsNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Bad_Case {
+        const char *what;
+        double d, l, angle, t1, t2;
+    };
+    const Bad_Case CASES[] = {
+        {"NaN diameter", nan, 100, 90, 40, 80}, {"zero diameter", 0, 100, 90, 40, 80},
+        {"negative diameter", -4, 100, 90, 40, 80}, {"NaN length", 4, nan, 90, 40, 80},
+        {"negative length", 4, -100, 90, 40, 80}, {"infinite length", 4, inf, 90, 40, 80},
+        {"NaN angle", 4, 100, nan, 40, 80}, {"NaN head-side member", 4, 100, 90, nan, 80},
+        {"negative head-side member", 4, 100, 90, -40, 80}, {"NaN point-side member", 4, 100, 90, 40, nan},
+        {"negative point-side member", 4, 100, 90, 40, -80},
+    };
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG1})
+        for (const Bad_Case &c : CASES) {
+            Use(regime);
+            Reset_Connection_Notes();
+            double pen = -1;
+            int anchored = -1;
+            EXPECT_EQ(Calc_Penetration(1, c.d, c.l, c.angle, c.t1, c.t2, &pen, &anchored), 0) << c.what;
+            EXPECT_EQ(pen, 0.0) << c.what;
+            EXPECT_EQ(anchored, 0) << c.what;
+            EXPECT_EQ(Connection_Note_Lists[0].count + Connection_Note_Lists[1].count, 0) << c.what;
+            EXPECT_EQ(Calc_Penetration(2, c.d, c.l, c.angle, c.t1, c.t2, nullptr, nullptr), 0) << c.what;
+        }
+    // Two-sided nailing: the accepted joint of the test below, spoiled one value at a time.
+    EXPECT_EQ(Check_Two_Sided_Nailing(24, 60, 24, 0, 60, 4), 1);
+    for (double bad : {nan, -1.0, 0.0}) {
+        EXPECT_EQ(Check_Two_Sided_Nailing(24, 60, 24, 0, 60, bad), 0) << "d " << bad;
+        EXPECT_EQ(Check_Two_Sided_Nailing(24, 60, 24, 0, bad, 4), 0) << "l " << bad;
+    }
+    for (double bad : {nan, -24.0}) {
+        EXPECT_EQ(Check_Two_Sided_Nailing(bad, 60, 24, 0, 60, 4), 0) << "t1 " << bad;
+        EXPECT_EQ(Check_Two_Sided_Nailing(24, bad, 24, 0, 60, 4), 0) << "t2 " << bad;
+    }
+    double pen1 = -1, pen2 = -1;
+    int planes1 = -1, planes2 = -1, state1 = -1, state2 = -1;
+    EXPECT_EQ(Check_Two_Sided_Nailing_Inclined(24, 80, 24, 1, 60, 4, 90, &pen1, &planes1, &state1, 60, -4, 90, &pen2,
+                                               &planes2, &state2),
+              0);
+    EXPECT_EQ(pen1, 0.0);
+    EXPECT_EQ(pen2, 0.0);
+    EXPECT_EQ(planes1 + planes2 + state1 + state2, 0);
+    EXPECT_EQ(Check_Two_Sided_Nailing_Inclined(24, 80, 24, 1, nan, 4, 90, &pen1, &planes1, &state1, 60, 4, 90, &pen2,
+                                               &planes2, &state2),
+              0);
+    // Inclined at -90 degrees on both sides: the same joint as at 90 degrees.
+    EXPECT_EQ(Check_Two_Sided_Nailing_Inclined(24, 80, 24, 1, 60, 4, -90, &pen1, &planes1, &state1, 60, 4, 270, &pen2,
+                                               &planes2, &state2),
+              1);
+    EXPECT_EQ(state1, 2);
+    EXPECT_EQ(state2, 2);
 }
 
 TEST_F(Penetration, TwoSidedNailing)

@@ -1,5 +1,6 @@
 // Minimum spacings and distances against EN 1995-1-1 Tables 8.2 (nails), 8.3 (staples), 8.4
-// (bolts) and 8.5 (dowels), written here from the tables by their angle ranges.
+// (bolts), 8.5 (dowels) and 8.8 (toothed plates), written here from the tables by their angle
+// ranges.
 
 #include "connection_fixture.h"
 #include "connections/geometry.h"
@@ -107,6 +108,25 @@ Six Table_8_5(double d, double alpha_deg)
     return t;
 }
 
+// EN 1995-1-1 Table 8.8 (toothed-plate connectors C1 to C9), d_c the connector's size.
+Six Table_8_8(double dc, double alpha_deg)
+{
+    const double a = alpha_deg * DEG, c = std::cos(a), s = std::sin(a);
+    Six t;
+    t.a1 = (1.2 + 0.3 * std::fabs(c)) * dc;
+    t.a2 = 1.2 * dc;
+    t.a3t = (alpha_deg <= 90.0 || alpha_deg >= 270.0) ? 2.0 * dc : NAN;
+    if ((alpha_deg >= 90 && alpha_deg < 150) || (alpha_deg >= 210 && alpha_deg <= 270))
+        t.a3c = (0.9 + 0.6 * std::fabs(s)) * dc;
+    else if (alpha_deg >= 150 && alpha_deg < 210)
+        t.a3c = 1.2 * dc;
+    else
+        t.a3c = NAN;
+    t.a4t = alpha_deg <= 180.0 ? (0.6 + 0.2 * s) * dc : NAN;
+    t.a4c = 0.6 * dc;
+    return t;
+}
+
 void Expect_Table(const Six &got, const Six &want, const std::string &what)
 {
     const double *g = &got.a1, *w = &want.a1;
@@ -204,6 +224,38 @@ TEST_F(Spacings_Test, AlphaAndAlphaPlus180AgreeWhereTheTablesAreSymmetric)
 // degrees (d 12, C24: 285, 300, 315 degrees give max(84 |sin|, 36) = 81.14, 72.75, 59.40 mm, not
 // 3.5 d = 42). Between 150 and 210 degrees the EN set takes Table 8.5's 3 d; the German annex
 // keeps max(3.5 d, 40 mm).
+// Toothed-plate connectors C1 (26), C5 (27) and C2 (32) under the EN rules: Table 8.8, each value
+// at least that of the connector's bolt (Table 8.4); the loaded end 2 d_c.
+TEST_F(Spacings_Test, ToothedPlatesFollowTable88)
+{
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1})
+        for (int type : {26, 27, 32})
+            for (double dc : {50.0, 62.0, 95.0, 117.0, 165.0})
+                for (double db : {12.0, 16.0, 24.0})
+                    for (double alpha : ANGLES) {
+                        Use(regime);
+                        Six got;
+                        ASSERT_EQ(Calc_Min_Spacings(type, 0, 0, 0, 0, 0, 350, dc, db, alpha * DEG, 0, &got.a1, &got.a2,
+                                                    &got.a3t, &got.a3c, &got.a4t, &got.a4c),
+                                  8);
+                        const Six connector = Table_8_8(dc, alpha), bolt = Table_8_4(db, alpha);
+                        Six want;
+                        const double *c = &connector.a1, *b = &bolt.a1;
+                        double *w = &want.a1;
+                        for (int i = 0; i < 6; ++i)
+                            w[i] = c[i] == c[i] ? std::max(c[i], b[i] == b[i] ? b[i] : 0.0) : NAN;
+                        Expect_Table(got, want,
+                                     std::string(Regime_Name(regime)) + " type " + std::to_string(type) + " dc " +
+                                         std::to_string(dc) + " bolt " + std::to_string(db) + " alpha " +
+                                         std::to_string(alpha));
+                    }
+    // The older rules keep 1.5 d_c: C1 of 117 mm on M16, max(175.5, 7 * 16, 80).
+    Use(NO_ANNEX);
+    double a3t = 0;
+    Calc_Min_Spacings(26, 0, 0, 0, 0, 0, 350, 117, 16, 0, 0, nullptr, nullptr, &a3t, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(a3t, 175.5, 1e-9);
+}
+
 TEST_F(Spacings_Test, DowelsFollowTable85)
 {
     for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
