@@ -201,24 +201,16 @@ bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
 
 int plb_ist_null(double x) { return std::fabs(x) < 1e-6; }
 
-int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& mu) {
-  mu.clear();
-  if (!K || !B || N <= 0) return 1;
-  const long laenge = static_cast<long>(N) * (N + 1) / 2;
-  std::vector<double> L, C;
-  try {
-    L.assign(K, K + laenge);
-    C.assign(B, B + laenge);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+namespace {
+
+// The reduction of plb_Reduktion on matrices it may overwrite: l holds K and becomes its factor,
+// c holds B and becomes L^-1 B L^-T, then its tridiagonal form.
+int reduktion_im_platz(double* l, double* c, int N, long laenge, std::vector<double>& mu) {
   int nullity = 0, fehler = 0;
-  plb_Cholesky(L.data(), N, laenge, L.data(), &nullity, &fehler);
+  plb_Cholesky(l, N, laenge, l, &nullity, &fehler);
   if (fehler != 0) return fehler;
   if (nullity > 0) return 2;  // a stiffness with a mechanism has no finite eigenvalues
   auto zeile = [](double* v, long r) { return v + r * (r + 1) / 2; };
-  double* l = L.data();
-  double* c = C.data();
   std::vector<double> rinv(N);
   for (int i = 0; i < N; ++i) rinv[i] = 1.0 / zeile(l, i)[i];
   // Y = L^-1 B, its upper triangle stored transposed in the lower triangle of C.
@@ -249,6 +241,35 @@ int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& 
   std::sort(d.begin(), d.end(), std::greater<double>());
   mu.swap(d);
   return 0;
+}
+
+// Work matrices of the eigen analysis, kept from one analysis to the next: a packed matrix of a
+// few hundred terms is some hundred kilobytes, which the allocator hands back to the system and
+// maps anew each time, so that every analysis paid its pages again (a third of a three-span
+// floor's analysis).
+struct Arbeitsspeicher {
+  std::vector<double> B, L, C;
+};
+
+Arbeitsspeicher& arbeitsspeicher() {
+  static Arbeitsspeicher a;
+  return a;
+}
+
+}  // namespace
+
+int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& mu) {
+  mu.clear();
+  if (!K || !B || N <= 0) return 1;
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  std::vector<double> L, C;
+  try {
+    L.assign(K, K + laenge);
+    C.assign(B, B + laenge);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  return reduktion_im_platz(L.data(), C.data(), N, laenge, mu);
 }
 
 int plb_Jacobi(double* A, double* B, double* werte, double* vek, int N, int opt1, int opt2, int opt3,
@@ -416,9 +437,21 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
       if ((jr + jc) % 2 != 0) teilt_y = false;
     }
   }
-  if (!teilt_x && !teilt_y) return plb_Reduktion(K.data(), B.data(), N, mu);
+  Arbeitsspeicher& platz = arbeitsspeicher();
+  if (!teilt_x && !teilt_y) {
+    const long laenge = static_cast<long>(N) * (N + 1) / 2;
+    mu.clear();
+    try {
+      platz.L.assign(K.begin(), K.begin() + laenge);
+      platz.C.assign(B.begin(), B.begin() + laenge);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    return reduktion_im_platz(platz.L.data(), platz.C.data(), N, laenge, mu);
+  }
   auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
-  std::vector<double> alle, Kb, Bb, mu_b;
+  std::vector<double>&Kb = platz.L, &Bb = platz.C;
+  std::vector<double> alle, mu_b;
   std::vector<int> glieder;
   for (int kl = 0; kl < 4; ++kl) {
     glieder.clear();
@@ -440,7 +473,8 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
         Bb[za + b] = B[ra + glieder[b]];
       }
     }
-    const int code = plb_Reduktion(Kb.data(), Bb.data(), Nb, mu_b);
+    mu_b.clear();
+    const int code = reduktion_im_platz(Kb.data(), Bb.data(), Nb, static_cast<long>(Kb.size()), mu_b);
     if (code != 0) return code;
     alle.insert(alle.end(), mu_b.begin(), mu_b.end());
   }
@@ -461,7 +495,8 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
   const long laenge = static_cast<long>(N) * (N + 1) / 2;
   const bool hat_linien = !g_modell.linien_x.empty() || !g_modell.linien_y.empty();
   int alles_ok = 1;
-  std::vector<double> B, mu;
+  std::vector<double>& B = arbeitsspeicher().B;
+  std::vector<double> mu;
   for (int e = 0; e < r->anz_lastfaelle; ++e) {
     const PlbeulLastfall& fall = lf->faelle[e];
     const int aktiv = aktive_gruppen(fall);
