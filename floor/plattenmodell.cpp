@@ -777,7 +777,8 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     for (double fi : f_i)
         if (fi < 40.0)
             ++n40;
-    d.n40 = n40;
+    if (!z.eigen_behalten)  // another road keeps the first road's count, as its further criteria left it
+        d.n40 = n40;
 
     double w = NaN, x_F = NaN, x_w = NaN;
     d.erg_feld_w = 0;
@@ -1032,7 +1033,12 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     d.erg_EI = 1e9 * EI_l_modell_je_m;
     d.erg_EI_q = 1e9 * EI_q;
     d.erg_I_estrich = 1e6 * I_s;
-    cal_besondere_Untersuchungen(d, form, f);
+    // The further criteria follow from the frequency and the floor, not from the load model: the
+    // floor's other roads (the other beam count, the narrow floor's plate, the one-way plate's
+    // plate, the floor free at a line, whose deflection alone is taken) share the first road's
+    // eigen analysis and keep its criteria instead of solving the strip's forced response again.
+    if (!z.eigen_behalten)
+        cal_besondere_Untersuchungen(d, form, f);
 
     if (!analyse_ok) {
         // Without frequencies every mode counts as below 40 Hz, and the velocity criteria, whose

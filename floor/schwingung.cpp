@@ -361,9 +361,37 @@ Streifen_System aufbauen(const Streifen &s)
     return sys;
 }
 
+// The count of eigenvalues below lambda: the negative pivots of Band_LDL's factorisation, with the
+// same sums, keeping only the rows that the next rows reach.
 int unter(const Streifen_System &sys, double lambda)
 {
-    return Band_LDL(sys.K, sys.M, lambda).negativ;
+    constexpr int w = kBand + 1;
+    const int n = sys.K.n;
+    const double *k = sys.K.a.data(), *m = sys.M.a.data();
+    double l[w][w] = {}, d[w] = {};  // row i of L and its pivot at slot i % w
+    int negativ = 0;
+    for (int i = 0; i < n; ++i) {
+        const int anfang = std::max(0, i - kBand);
+        const size_t zi = static_cast<size_t>(i) * w;
+        double *li = l[i % w];
+        for (int j = anfang; j <= i; ++j) {
+            const double *lj = l[j % w];
+            double s = k[zi + static_cast<size_t>(i - j)] - lambda * m[zi + static_cast<size_t>(i - j)];
+            for (int q = anfang; q < j; ++q)
+                s -= li[i - q] * d[q % w] * lj[j - q];
+            if (j < i) {
+                li[i - j] = s / d[j % w];
+            } else {
+                if (s == 0.0)
+                    s = 1e-300;
+                d[i % w] = s;
+                li[0] = 1.0;
+                if (s < 0)
+                    ++negativ;
+            }
+        }
+    }
+    return negativ;
 }
 
 // The index-th eigenvalue (1 the lowest) within (unten, oben] by bisection on the count of
@@ -461,14 +489,24 @@ struct Punkt_Antwort {
     double rest = 0;
 };
 
+// The modes' damping terms 2 zeta omega_j, taken once for every excitation frequency.
+std::vector<double> daempfungsglieder(const std::vector<double> &lambda, double zeta)
+{
+    std::vector<double> c(lambda.size());
+    for (size_t j = 0; j < lambda.size(); ++j)
+        c[j] = 2 * zeta * std::sqrt(lambda[j]);
+    return c;
+}
+
 // Acceleration per unit force [1/kg] at the load point under the excitation omega, every mode
-// with the modal damping zeta.
-double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda, double zeta, double omega)
+// with the modal damping zeta (its terms 2 zeta omega_j in daempfung).
+double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda, const std::vector<double> &daempfung,
+                      double omega)
 {
     double re = p.rest, im = 0;
     const double w2 = omega * omega;
     for (size_t j = 0; j < lambda.size(); ++j) {
-        const double a = lambda[j] - w2, b = 2 * zeta * std::sqrt(lambda[j]) * omega;
+        const double a = lambda[j] - w2, b = daempfung[j] * omega;
         const double nenner = a * a + b * b;
         re += p.anteil[j] * a / nenner;
         im -= p.anteil[j] * b / nenner;
@@ -599,10 +637,11 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
         }
         return p;
     };
+    const std::vector<double> daempfung = daempfungsglieder(lambda, zeta);
     // Largest acceleration over the band at one point.
     const auto band_groesstes = [&](double x, double &omega) {
         const Punkt_Antwort p = punkt(x);
-        return groesstes([&](double om) { return beschleunigung(p, lambda, zeta, om); }, omega_unten, omega_oben,
+        return groesstes([&](double om) { return beschleunigung(p, lambda, daempfung, om); }, omega_unten, omega_oben,
                          100, omega);
     };
     // Over the points: a first look at every node with a coarse grid of frequencies; every local
@@ -615,7 +654,7 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
         double groesster = 0;
         for (int i = 0; i <= 40; ++i)
             groesster = std::max(groesster,
-                                 beschleunigung(p, lambda, zeta, omega_unten + (omega_oben - omega_unten) * i / 40));
+                                 beschleunigung(p, lambda, daempfung, omega_unten + (omega_oben - omega_unten) * i / 40));
         grob.push_back(groesster);
     }
     const double grob_bester = *std::max_element(grob.begin(), grob.end());
