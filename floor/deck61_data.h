@@ -264,9 +264,12 @@ struct DECK61_Werte {
     // Where the load stood for erg_w_platte in 4 [m from the support]: half the span, or nearer a
     // support where a narrow plate deflects more under it (not saved).
     double erg_x_platte = 0;
-    // Two spans continuous over a yielding line: the deflection of the floor free at that line
-    // [mm under 1 kN] where it bounded w (else 0; not saved).
+    // Spans continuous over yielding lines: the deflection of the floor free at such a line
+    // [mm under 1 kN] where it bounded w (else 0; not saved). The approximation's for two spans;
+    // the plate model's for a one-way plate, free at the lines of erg_w_frei_linien (bit i: the
+    // intermediate support i + 1), its spans on either side of each as one.
     double erg_w_frei = 0;
+    int erg_w_frei_linien = 0;
     double erg_H2 = 0;
     // What 2H was made of (not saved): 2H = 2 nu EI_q,plate + 4 p G t^3/12 with the plate's own
     // stiffness across without screed [MNm^2/m], nu, the torsion share p = drillsteifigkeit / 100,

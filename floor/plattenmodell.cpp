@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -775,7 +777,8 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     for (double fi : f_i)
         if (fi < 40.0)
             ++n40;
-    d.n40 = n40;
+    if (!z.eigen_behalten)  // another road keeps the first road's count, as its further criteria left it
+        d.n40 = n40;
 
     double w = NaN, x_F = NaN, x_w = NaN;
     d.erg_feld_w = 0;
@@ -1030,7 +1033,12 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     d.erg_EI = 1e9 * EI_l_modell_je_m;
     d.erg_EI_q = 1e9 * EI_q;
     d.erg_I_estrich = 1e6 * I_s;
-    cal_besondere_Untersuchungen(d, form, f);
+    // The further criteria follow from the frequency and the floor, not from the load model: the
+    // floor's other roads (the other beam count, the narrow floor's plate, the one-way plate's
+    // plate, the floor free at a line, whose deflection alone is taken) share the first road's
+    // eigen analysis and keep its criteria instead of solving the strip's forced response again.
+    if (!z.eigen_behalten)
+        cal_besondere_Untersuchungen(d, form, f);
 
     if (!analyse_ok) {
         // Without frequencies every mode counts as below 40 Hz, and the velocity criteria, whose
@@ -1126,39 +1134,166 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
     d.erg_balken_gewicht = a;
 }
 
+// A one-way plate over continuous spans: its strip of width b_F and, where its own stiffnesses
+// define the plate, the orthotropic plate of them; the larger holds.
+bool einachsig_durchlaufend(const DECK61_Werte &d)
+{
+    return Platte_einachsig(d) && d.durchlaufwirkung && d.felder.size() >= 2;
+}
+
+void einachsig_strasse(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    fourier_eigene_balken(d, form, f_aus, w_aus);
+    if (!w_aus || !einachsig_durchlaufend(d) || Steifigkeiten_direkt_verwendet(d))
+        return;
+    // A one-way plate carries the point load on a strip of the width b_F that one span gives,
+    // and continuity relieves that strip as a beam (two equal spans: 0.73); the plate itself,
+    // its stiffness across spreading the load, is relieved less (0.80), so that the strip fell
+    // up to 12 % below it. The larger of the two holds. Everything but the deflection of the
+    // strip's road stays where the strip governs.
+    zustand().eigen_behalten = true;
+    const DECK61_Werte streifen = d;
+    const double w_streifen = *w_aus;
+    const int terme = zustand().terme_quer_last;
+    fourier_pfad(d, form, f_aus, w_aus, true, 0, true);
+    if (std::isfinite(*w_aus) && !(*w_aus <= w_streifen)) {
+        d.erg_w_breite_platte = 2;
+        return;
+    }
+    static_cast<DECK61_Werte &>(d) = streifen;
+    *w_aus = w_streifen;
+    zustand().terme_quer_last = terme;
+}
+
+// The yielding intermediate lines of a floor (girders and beddings), by their index.
+std::vector<int> nachgiebige_linien(const DECK61_Werte &d)
+{
+    std::vector<int> linien;
+    for (int i = 0; i + 1 < d.felder.size() && i < d.auflager.size(); ++i)
+        if (d.auflager[i].typ >= 1 && d.auflager[i].typ <= 4)
+            linien.push_back(i);
+    return linien;
+}
+
+// The floor free at the lines of the mask (bit i: line i): the spans on either side of each such
+// line become one, the line's record goes.
+void ohne_linien(DECK61_Werte &d, unsigned maske)
+{
+    QVector<double> felder;
+    QVector<Auflager> auflager;
+    double feld = 0;
+    for (int i = 0; i < d.felder.size(); ++i) {
+        feld += d.felder[i];
+        const bool letztes = i + 1 == d.felder.size();
+        if (!letztes && i < 32 && (maske >> i & 1u))
+            continue;
+        felder.append(feld);
+        feld = 0;
+        if (!letztes && i < d.auflager.size())
+            auflager.append(d.auflager[i]);
+    }
+    d.felder = felder;
+    d.auflager = auflager;
+}
+
+// Lines with more yielding lines than this are bounded by the floor free at each of them and free
+// at all of them, without the floors free at every other combination.
+constexpr int kLinienAlleKombinationen = 4;
+
+// A one-way plate's strip takes its width b_F = l / 1.1 (EI_q / EI_l)^1/4 from the longest span: a
+// line that yields lets the floor bend as one longer span, which spreads the load wider, and the
+// strip of the shorter span's width deflected up to 1.7 times the same floor without that line
+// (4.5 + 3 m on a bedding of 1 kN/m^2: 0.517 mm against 0.310 over 7.5 m). A floor never deflects
+// more for a line added under it: w is bounded by the floor free at each yielding line (and at each
+// set of them), each taken by this same road and bounded in turn. As a line softens, w tends to
+// the floor without it; as it stiffens, w falls, and never below the strip on that line.
+void einachsig_frei_begrenzen(DECK61_DATA &d, Formularwerte &form, double *w_aus)
+{
+    const std::vector<int> linien = nachgiebige_linien(d);
+    if (!w_aus || linien.empty() || !std::isfinite(*w_aus))
+        return;
+    const int n = static_cast<int>(linien.size());
+    const bool kombinationen = n <= kLinienAlleKombinationen;
+    unsigned alle = 0;
+    for (int i : linien)
+        if (i < 32)
+            alle |= 1u << i;
+    const DECK61_Werte stand = d;
+    const int terme = zustand().terme_quer_last, balken = zustand().balken_last;
+    zustand().eigen_behalten = true;
+    struct Frei {
+        double w;
+        unsigned maske;
+        double x_F, x_w;  // the load's place and the largest deflection's along the floor [cm]
+    };
+    std::map<unsigned, Frei> gerechnet;
+    // The bounded deflection of the floor free at the lines of the mask, with the mask that gave it.
+    std::function<Frei(unsigned, bool)> frei = [&](unsigned maske, bool weiter) -> Frei {
+        if (const auto it = gerechnet.find(maske); it != gerechnet.end())
+            return it->second;
+        static_cast<DECK61_Werte &>(d) = stand;
+        ohne_linien(d, maske);
+        Formularwerte form_frei = form;
+        double f = 0, w = NaN;
+        einachsig_strasse(d, form_frei, &f, &w);
+        Frei best{std::isfinite(w) ? w : NaN, maske, d.erg_x_F, d.erg_x_w};
+        if (weiter)
+            for (int i : linien) {
+                const unsigned bit = i < 32 ? 1u << i : 0u;
+                if (!bit || (maske & bit))
+                    continue;
+                const Frei ohne = frei(maske | bit, true);
+                if (std::isfinite(ohne.w) && !(best.w <= ohne.w))
+                    best = ohne;
+            }
+        gerechnet[maske] = best;
+        return best;
+    };
+    Frei best{*w_aus, 0, d.erg_x_F, d.erg_x_w};
+    for (int i : linien) {
+        if (i >= 32)
+            continue;
+        const Frei ohne = frei(1u << i, kombinationen);
+        if (std::isfinite(ohne.w) && ohne.w < best.w)
+            best = ohne;
+    }
+    if (!kombinationen && n > 1) {
+        const Frei ohne = frei(alle, false);
+        if (std::isfinite(ohne.w) && ohne.w < best.w)
+            best = ohne;
+    }
+    static_cast<DECK61_Werte &>(d) = stand;
+    zustand().terme_quer_last = terme;
+    zustand().balken_last = balken;
+    if (best.maske == 0)
+        return;
+    *w_aus = best.w;
+    d.erg_w_max = best.w;
+    d.erg_x_F = best.x_F;
+    d.erg_x_w = best.x_w;
+    d.erg_w_frei = best.w;
+    d.erg_w_frei_linien = static_cast<int>(best.maske);
+}
+
 }  // namespace
 
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
     d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
+    d.erg_w_frei = 0;
+    d.erg_w_frei_linien = 0;
     // Every road below starts from the same floor; the first one's eigen analysis serves them all.
     struct Eigen_neu {
         ~Eigen_neu() { zustand().eigen_behalten = false; }
     } eigen_neu;
     zustand().eigen_behalten = false;
-    fourier_eigene_balken(d, form, f_aus, w_aus);
-    if (w_aus && Platte_einachsig(d) && d.durchlaufwirkung && d.felder.size() >= 2 &&
-        !Steifigkeiten_direkt_verwendet(d)) {
-        // A one-way plate carries the point load on a strip of the width b_F that one span gives,
-        // and continuity relieves that strip as a beam (two equal spans: 0.73); the plate itself,
-        // its stiffness across spreading the load, is relieved less (0.80), so that the strip fell
-        // up to 12 % below it. The larger of the two holds. Everything but the deflection of the
-        // strip's road stays where the strip governs.
-        zustand().eigen_behalten = true;
-        const DECK61_Werte streifen = d;
-        const double w_streifen = *w_aus;
-        const int terme = zustand().terme_quer_last;
-        fourier_pfad(d, form, f_aus, w_aus, true, 0, true);
-        if (std::isfinite(*w_aus) && !(*w_aus <= w_streifen)) {
-            d.erg_w_breite_platte = 2;
-            return;
-        }
-        static_cast<DECK61_Werte &>(d) = streifen;
-        *w_aus = w_streifen;
-        zustand().terme_quer_last = terme;
+    if (w_aus && einachsig_durchlaufend(d)) {
+        einachsig_strasse(d, form, f_aus, w_aus);
+        einachsig_frei_begrenzen(d, form, w_aus);
         return;
     }
+    fourier_eigene_balken(d, form, f_aus, w_aus);
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
     zustand().eigen_behalten = true;

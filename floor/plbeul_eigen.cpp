@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <new>
 
 namespace {
@@ -99,9 +100,66 @@ void speichern(PlbeulErgebnis* r, int art, int lastfall, const std::vector<doubl
   }
 }
 
+// The `anzahl` largest eigenvalues of the symmetric tridiagonal matrix (d, e), descending, each by
+// bisection on the count below it to the last bit its interval can take (Wilkinson, The Algebraic
+// Eigenvalue Problem, 5.39). false where the largest is negative: the caller then takes them all.
+bool groesste_tridiagonal(const std::vector<double>& d, const std::vector<double>& e, int N, int anzahl,
+                          std::vector<double>& werte) {
+  double unten = 0.0, oben = 0.0, e2max = 0.0;
+  for (int i = 0; i < N; ++i) {
+    const double r = (i > 0 ? std::fabs(e[i - 1]) : 0.0) + (i + 1 < N ? std::fabs(e[i]) : 0.0);
+    unten = i == 0 ? d[i] - r : std::min(unten, d[i] - r);
+    oben = i == 0 ? d[i] + r : std::max(oben, d[i] + r);
+    if (i + 1 < N) e2max = std::max(e2max, e[i] * e[i]);
+  }
+  const double breite = std::max(std::fabs(unten), std::fabs(oben));
+  unten -= 2.0 * std::numeric_limits<double>::epsilon() * breite + std::numeric_limits<double>::min();
+  oben += 2.0 * std::numeric_limits<double>::epsilon() * breite + std::numeric_limits<double>::min();
+  const double pivmin = std::numeric_limits<double>::min() * std::max(1.0, e2max);
+  // Every wanted eigenvalue bisected at once, each within the whole interval: their counts run
+  // side by side, so that the divisions of one do not wait for another's. The k-th largest has
+  // N - k eigenvalues below it and N - k + 1 up to it.
+  const int K = std::min(anzahl, N);
+  std::vector<double> lo(static_cast<size_t>(K), unten), hi(static_cast<size_t>(K), oben), mitte(static_cast<size_t>(K));
+  std::vector<double> q(static_cast<size_t>(K));
+  std::vector<int> unter(static_cast<size_t>(K));
+  for (int schritt = 0; schritt < 2000; ++schritt) {
+    bool weiter = false;
+    for (int k = 0; k < K; ++k) {
+      mitte[k] = 0.5 * (lo[k] + hi[k]);
+      if (mitte[k] > lo[k] && mitte[k] < hi[k]) weiter = true;
+      q[k] = 1.0;
+      unter[k] = 0;
+    }
+    if (!weiter) break;
+    for (int i = 0; i < N; ++i) {
+      const double e2 = i > 0 ? e[i - 1] * e[i - 1] : 0.0;
+      for (int k = 0; k < K; ++k) {
+        double v = d[i] - mitte[k] - (i > 0 ? e2 / q[k] : 0.0);
+        if (std::fabs(v) < pivmin) v = -pivmin;
+        q[k] = v;
+        unter[k] += v < 0.0;
+      }
+    }
+    for (int k = 0; k < K; ++k) {
+      if (!(mitte[k] > lo[k] && mitte[k] < hi[k])) continue;
+      (unter[k] >= N - (k + 1) + 1 ? hi[k] : lo[k]) = mitte[k];
+    }
+  }
+  werte.clear();
+  for (int k = 0; k < K; ++k) {
+    const double wert = 0.5 * (lo[k] + hi[k]);
+    if (k == 0 && wert < 0.0) return false;
+    werte.push_back(wert);
+  }
+  return true;
+}
+
 // Householder reduction of a packed symmetric matrix (lower triangle by rows) to tridiagonal form,
-// eigenvalues only; then implicit QL. Returns false when QL does not converge.
-bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
+// eigenvalues only; then implicit QL. Returns false when QL does not converge. With groesste > 0
+// only that many of the largest are wanted: they are found by bisection on the tridiagonal form
+// (the QL sweeps over every eigenvalue cost a plate of 200 terms more than its reduction).
+bool tridiagonal_ql(double* a, int N, std::vector<double>& d, int groesste = 0) {
   std::vector<double> e(N, 0.0);
   d.assign(N, 0.0);
   auto A = [a](long r, long c) -> double& { return a[r * (r + 1) / 2 + c]; };
@@ -156,6 +214,13 @@ bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
   for (int i = 0; i < N; ++i) d[i] = A(i, i);
   for (int i = 1; i < N; ++i) e[i - 1] = e[i];
   e[N - 1] = 0.0;
+  if (groesste > 0 && groesste < N) {
+    std::vector<double> werte;
+    if (groesste_tridiagonal(d, e, N, groesste, werte)) {
+      d.swap(werte);
+      return true;
+    }
+  }
   for (int l = 0; l < N; ++l) {
     int iter = 0;
     int m;
@@ -201,24 +266,16 @@ bool tridiagonal_ql(double* a, int N, std::vector<double>& d) {
 
 int plb_ist_null(double x) { return std::fabs(x) < 1e-6; }
 
-int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& mu) {
-  mu.clear();
-  if (!K || !B || N <= 0) return 1;
-  const long laenge = static_cast<long>(N) * (N + 1) / 2;
-  std::vector<double> L, C;
-  try {
-    L.assign(K, K + laenge);
-    C.assign(B, B + laenge);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+namespace {
+
+// The reduction of plb_Reduktion on matrices it may overwrite: l holds K and becomes its factor,
+// c holds B and becomes L^-1 B L^-T, then its tridiagonal form.
+int reduktion_im_platz(double* l, double* c, int N, long laenge, std::vector<double>& mu, int groesste = 0) {
   int nullity = 0, fehler = 0;
-  plb_Cholesky(L.data(), N, laenge, L.data(), &nullity, &fehler);
+  plb_Cholesky(l, N, laenge, l, &nullity, &fehler);
   if (fehler != 0) return fehler;
   if (nullity > 0) return 2;  // a stiffness with a mechanism has no finite eigenvalues
   auto zeile = [](double* v, long r) { return v + r * (r + 1) / 2; };
-  double* l = L.data();
-  double* c = C.data();
   std::vector<double> rinv(N);
   for (int i = 0; i < N; ++i) rinv[i] = 1.0 / zeile(l, i)[i];
   // Y = L^-1 B, its upper triangle stored transposed in the lower triangle of C.
@@ -245,10 +302,39 @@ int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& 
     }
   }
   std::vector<double> d;
-  if (!tridiagonal_ql(c, N, d)) return -1;
+  if (!tridiagonal_ql(c, N, d, groesste)) return -1;
   std::sort(d.begin(), d.end(), std::greater<double>());
   mu.swap(d);
   return 0;
+}
+
+// Work matrices of the eigen analysis, kept from one analysis to the next: a packed matrix of a
+// few hundred terms is some hundred kilobytes, which the allocator hands back to the system and
+// maps anew each time, so that every analysis paid its pages again (a third of a three-span
+// floor's analysis).
+struct Arbeitsspeicher {
+  std::vector<double> B, L, C;
+};
+
+Arbeitsspeicher& arbeitsspeicher() {
+  static Arbeitsspeicher a;
+  return a;
+}
+
+}  // namespace
+
+int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& mu) {
+  mu.clear();
+  if (!K || !B || N <= 0) return 1;
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  std::vector<double> L, C;
+  try {
+    L.assign(K, K + laenge);
+    C.assign(B, B + laenge);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  return reduktion_im_platz(L.data(), C.data(), N, laenge, mu);
 }
 
 int plb_Jacobi(double* A, double* B, double* werte, double* vek, int N, int opt1, int opt2, int opt3,
@@ -394,7 +480,7 @@ namespace {
 // (1e-13 of the geometric mean of the two diagonal terms): dropping such a coupling moves an
 // eigenvalue by its square.
 int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<double>& B, int m, int n,
-                            std::vector<double>& mu) {
+                            std::vector<double>& mu, int groesste) {
   const int N = m * n;
   bool teilt_x = m > 1, teilt_y = n > 1;
   auto diagonale = [](const std::vector<double>& A, int r) {
@@ -416,9 +502,21 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
       if ((jr + jc) % 2 != 0) teilt_y = false;
     }
   }
-  if (!teilt_x && !teilt_y) return plb_Reduktion(K.data(), B.data(), N, mu);
+  Arbeitsspeicher& platz = arbeitsspeicher();
+  if (!teilt_x && !teilt_y) {
+    const long laenge = static_cast<long>(N) * (N + 1) / 2;
+    mu.clear();
+    try {
+      platz.L.assign(K.begin(), K.begin() + laenge);
+      platz.C.assign(B.begin(), B.begin() + laenge);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    return reduktion_im_platz(platz.L.data(), platz.C.data(), N, laenge, mu, groesste);
+  }
   auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
-  std::vector<double> alle, Kb, Bb, mu_b;
+  std::vector<double>&Kb = platz.L, &Bb = platz.C;
+  std::vector<double> alle, mu_b;
   std::vector<int> glieder;
   for (int kl = 0; kl < 4; ++kl) {
     glieder.clear();
@@ -440,7 +538,8 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
         Bb[za + b] = B[ra + glieder[b]];
       }
     }
-    const int code = plb_Reduktion(Kb.data(), Bb.data(), Nb, mu_b);
+    mu_b.clear();
+    const int code = reduktion_im_platz(Kb.data(), Bb.data(), Nb, static_cast<long>(Kb.size()), mu_b, groesste);
     if (code != 0) return code;
     alle.insert(alle.end(), mu_b.begin(), mu_b.end());
   }
@@ -461,7 +560,8 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
   const long laenge = static_cast<long>(N) * (N + 1) / 2;
   const bool hat_linien = !g_modell.linien_x.empty() || !g_modell.linien_y.empty();
   int alles_ok = 1;
-  std::vector<double> B, mu;
+  std::vector<double>& B = arbeitsspeicher().B;
+  std::vector<double> mu;
   for (int e = 0; e < r->anz_lastfaelle; ++e) {
     const PlbeulLastfall& fall = lf->faelle[e];
     const int aktiv = aktive_gruppen(fall);
@@ -527,7 +627,9 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
         r->fehlercode = code == 0 ? -1 : code;
         if (code == 0) mu.swap(werte);
       } else {
-        code = reduktion_nach_paritaet(g_modell.K, B, g_modell.m, g_modell.n, mu);
+        // The result keeps the anz_moden largest (or, all negative, the smallest): each block's
+        // largest are found alone where they are positive.
+        code = reduktion_nach_paritaet(g_modell.K, B, g_modell.m, g_modell.n, mu, r->anz_moden);
         if (code != 0) r->fehlercode = code;
       }
       if (code != 0) {

@@ -4,6 +4,7 @@
 
 #include "floor/plbeul.h"
 
+#include <cstddef>
 #include <vector>
 
 // Dot product with four independent partial sums (the packed kernels are bound by this loop).
@@ -66,10 +67,33 @@ struct PlbeulKronecker {
   double (*f)(int, int, int, int) = nullptr;
   double scale = 0;
 };
-int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor, double* matrix);
+// Adds the term into a packed matrix, or, with zeilen, into a matrix whose element (r, c) lies at
+// matrix[zeilen[r] + c] (an envelope that holds every element the term reaches).
+int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor, double* matrix,
+                           const long* zeilen = nullptr);
+// Lowers anfang[r] to the first column of row r that the term reaches (the rows of its direction
+// tables' non-zeros), so that an envelope from it holds the term.
+int plb_Kronecker_huelle(const PlbeulKronecker& d, int m, int n, int* anfang);
 
-int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKonfig* k);
+// A symmetric matrix in envelope storage: the lower triangle of row r from column anfang[r] to the
+// diagonal, element (r, c) at daten[zeile[r] + c]. A plate whose terms couple only within blocks
+// (its lines all across the span, or none) keeps its blocks alone: a wide board stack's 2 870 terms
+// take 2 870 doubles instead of the packed triangle's 4.1 million.
+struct PlbeulHuelle {
+  int N = 0;
+  std::vector<int> anfang;
+  std::vector<long> zeile;
+  std::vector<double> daten;
+  // Index of element (r, c), c from anfang[r] to r.
+  long stelle(long r, long c) const { return zeile[static_cast<size_t>(r)] + c; }
+};
+
+// With gepackt false the packed stiffness is left unsized (the envelope road sets up its own).
+int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKonfig* k, bool gepackt = true);
 int plb_Steifigkeit_aufbauen(PlbeulModell& mod);
+// The stiffness of the model in envelope storage: the same sums as plb_Steifigkeit_aufbauen, in the
+// same order, in the envelope the terms reach.
+int plb_Steifigkeit_Huelle(const PlbeulModell& mod, PlbeulHuelle& h);
 // Mass matrix of the model (packed), added to matrix.
 int plb_Masse_addieren(const PlbeulModell& mod, double* matrix);
 

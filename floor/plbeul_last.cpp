@@ -18,11 +18,13 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 PlbeulModell g_modell;         // the point-load solution's own internal model
-std::vector<double> g_faktor;  // packed Cholesky factor, N (N + 1) / 2, then N doubles of work
+// The stiffness and, in its place, its Cholesky factor, within the envelope of the terms: a plate
+// whose terms couple only within blocks keeps and factorises its blocks alone.
+PlbeulHuelle g_faktor;
+std::vector<double> g_arbeit;  // N doubles of work for a solve
 std::vector<double> g_koeff;   // coefficients c of the last load
 // First non-zero column of each row of the factor: the leading zeros of a row of K stay zero in
-// its factor, so a solve skips them (a plate whose terms couple only within blocks solves at the
-// blocks' cost).
+// its factor, so a solve skips them.
 std::vector<int> g_anfang;
 bool g_bereit = false;
 bool g_geloest = false;
@@ -36,25 +38,25 @@ int anzahl() { return g_modell.m * g_modell.n; }
 // Forward (L y = s) and back (L^T c = y) substitution with the factor; zero pivots give 0.
 void loesen(const std::vector<double>& s, std::vector<double>& c) {
   const int N = anzahl();
-  const double* u = g_faktor.data();
-  double* y = g_faktor.data() + static_cast<long>(N) * (N + 1) / 2;
+  double* y = g_arbeit.data();
+  const double* u = g_faktor.daten.data();
   for (int r = 0; r < N; ++r) {
-    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
     const int a = g_anfang[static_cast<size_t>(r)];
-    const double w = s[r] - plb_skalar(zeile + a, y + a, r - a);
-    y[r] = zeile[r] != 0.0 ? w / zeile[r] : 0.0;
+    const double urr = u[g_faktor.stelle(r, r)];
+    const double w = s[r] - plb_skalar(u + g_faktor.stelle(r, a), y + a, r - a);
+    y[r] = urr != 0.0 ? w / urr : 0.0;
   }
   // L^T c = y from the last row upwards, each solved component taken from the rows above it
   // within the row's envelope.
   c.resize(N);
   for (int r = 0; r < N; ++r) c[r] = y[r];
   for (int r = N - 1; r >= 0; --r) {
-    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
-    const double d = zeile[r];
+    const long basis = g_faktor.stelle(r, 0);
+    const double d = u[basis + r];
     const double cr = d != 0.0 ? c[r] / d : 0.0;
     c[r] = cr;
     if (cr != 0.0)
-      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) c[k] -= zeile[k] * cr;
+      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) c[k] -= u[basis + k] * cr;
   }
 }
 
@@ -115,38 +117,74 @@ void plb_Last_zuruecksetzen() {
   g_P = 0.0;
 }
 
+namespace {
+
+// The Cholesky factorisation of plb_Cholesky, in place within the envelope, with the same sums in
+// the same order: row i's products start at its first non-zero element (anfang, found from the
+// values), the columns before it stay zero. Zero pivots give zero columns; 0 on a fault (a negative
+// pivot, or a zero pivot under a row that needs it), else the count of zero pivots in nullity.
+bool huelle_cholesky(PlbeulHuelle& h, const std::vector<int>& anfang, int* nullity) {
+  const double eta = 1e-16;
+  const double eta2 = 9.999999999999999e-33;
+  *nullity = 0;
+  double* u = h.daten.data();
+  for (int i = 0; i < h.N; ++i) {
+    const long bi = h.stelle(i, 0);
+    const double aii = u[bi + i];
+    const int fi = anfang[static_cast<size_t>(i)];
+    for (int k = fi; k <= i; ++k) {
+      const long bk = h.stelle(k, 0);
+      const double aik = u[bi + k];
+      const int l0 = std::max(fi, anfang[static_cast<size_t>(k)]);
+      const double w = aik - plb_skalar(u + (bi + l0), u + (bk + l0), k - l0);
+      if (k < i) {
+        const double ukk = u[bk + k];
+        if (ukk != 0.0) {
+          u[bi + k] = w / ukk;
+        } else {
+          u[bi + k] = 0.0;
+          if (w * w > std::fabs(aik * aii * eta2)) return false;
+        }
+      } else {
+        if (std::fabs(aii * eta) >= std::fabs(w)) {
+          u[bi + i] = 0.0;
+          ++*nullity;
+        } else if (w < 0.0) {
+          return false;
+        } else {
+          u[bi + i] = std::sqrt(w);
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
   plb_Last_zuruecksetzen();
   if (!p || !k) return 0;
-  if (!plb_Kerne_pruefen(k) || !plb_Modell_aufbauen(g_modell, p, k) || !plb_Steifigkeit_aufbauen(g_modell))
+  if (!plb_Kerne_pruefen(k) || !plb_Modell_aufbauen(g_modell, p, k, false) ||
+      !plb_Steifigkeit_Huelle(g_modell, g_faktor))
     return 0;
   const int N = anzahl();
   if (N <= 0) return 0;
-  const long laenge = static_cast<long>(N) * (N + 1) / 2;
   try {
     g_anfang.resize(static_cast<size_t>(N));
+    g_arbeit.resize(static_cast<size_t>(N));
   } catch (const std::bad_alloc&) {
     return 0;
   }
   for (int r = 0; r < N; ++r) {
-    const double* zeile = g_modell.K.data() + static_cast<long>(r) * (r + 1) / 2;
-    int k = 0;
-    while (k < r && zeile[k] == 0.0) ++k;
+    const double* u = g_faktor.daten.data();
+    int k = g_faktor.anfang[static_cast<size_t>(r)];
+    while (k < r && u[g_faktor.stelle(r, k)] == 0.0) ++k;
     g_anfang[static_cast<size_t>(r)] = k;
   }
-  // The stiffness is not needed once factorised: it becomes the factor in place (its storage
-  // and the factor's trade places, so that neither is copied nor cleared twice), with N doubles
-  // of work behind it.
-  g_faktor.swap(g_modell.K);
-  try {
-    g_faktor.resize(static_cast<size_t>(laenge + N));
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
-  int nullity = 0, fehler = 0;
-  plb_Cholesky(g_faktor.data(), N, laenge, g_faktor.data(), &nullity, &fehler);
+  int nullity = 0;
   // A zero pivot is a deflection shape without stiffness: its deflection is unbounded, not zero.
-  if (fehler != 0 || nullity > 0) return 0;
+  if (!huelle_cholesky(g_faktor, g_anfang, &nullity) || nullity > 0) return 0;
   g_bereit = true;
   return 1;
 }
@@ -162,13 +200,13 @@ double plb_Durchbiegung_unter_Last(double P, double x, double y) {
   std::vector<double> s(N), z(N);
   for (int j = 0; j < g_modell.n; ++j)
     for (int i = 0; i < m; ++i) s[i + static_cast<long>(m) * j] = sx[i] * sy[j];
-  const double* u = g_faktor.data();
   double w = 0.0;
+  const double* u = g_faktor.daten.data();
   for (int r = 0; r < N; ++r) {
-    const double* zeile = u + static_cast<long>(r) * (r + 1) / 2;
     const int a = g_anfang[static_cast<size_t>(r)];
-    const double v = s[r] - plb_skalar(zeile + a, z.data() + a, r - a);
-    z[r] = zeile[r] != 0.0 ? v / zeile[r] : 0.0;
+    const double urr = u[g_faktor.stelle(r, r)];
+    const double v = s[r] - plb_skalar(u + g_faktor.stelle(r, a), z.data() + a, r - a);
+    z[r] = urr != 0.0 ? v / urr : 0.0;
     w += z[r] * z[r];
   }
   return 1000.0 * P * w;

@@ -155,7 +155,8 @@ double plb_k_schub(int p, int q, int r, int s) {
   return kPi2 * (P * S * g(Q, P) * g(R, S) + Q * R * g(P, Q) * g(S, R));
 }
 
-int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor, double* matrix) {
+int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor, double* matrix,
+                           const long* zeilen) {
   if (!matrix || m <= 0 || n <= 0) return 0;
   if ((d.x2 && !d.x1) || (d.y2 && !d.y1)) return 0;
   const double s = faktor * d.scale;
@@ -187,7 +188,8 @@ int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < m; ++i) {
       const long r = i + static_cast<long>(m) * j;
-      double* zeile = matrix + r * (r + 1) / 2;
+      // Element (r, c) at matrix[basis + c]; an envelope's basis may lie before its first element.
+      const long basis = zeilen ? zeilen[r] : r * (r + 1) / 2;
       const double* xr = X.data() + static_cast<size_t>(i) * m;
       const int* spalte_von = x_spalten.data() + x_anfang[static_cast<size_t>(i)];
       const int* spalte_bis = x_spalten.data() + x_anfang[static_cast<size_t>(i) + 1];
@@ -195,14 +197,14 @@ int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor
         const double y = Y[static_cast<size_t>(j) * n + l];
         if (y == 0.0) continue;
         const int k_end = (l == j) ? i : m - 1;
-        double* z = zeile + static_cast<long>(m) * l;
+        const long z = basis + static_cast<long>(m) * l;
         for (const int* pk = spalte_von; pk != spalte_bis && *pk <= k_end; ++pk) {
           const int k = *pk;
           const double x = xr[k];
           double v = x * y;
           if (d.f) v *= d.f(i, k, j, l);
           if (std::fabs(v) <= kNull) continue;
-          z[k] += s * v;
+          matrix[z + k] += s * v;
         }
       }
     }
@@ -210,7 +212,48 @@ int plb_Kronecker_addieren(const PlbeulKronecker& d, int m, int n, double faktor
   return 1;
 }
 
-int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKonfig* k) {
+int plb_Kronecker_huelle(const PlbeulKronecker& d, int m, int n, int* anfang) {
+  if (!anfang || m <= 0 || n <= 0) return 0;
+  if ((d.x2 && !d.x1) || (d.y2 && !d.y1)) return 0;
+  // Where each row of the direction tables has its first non-zero (the whole row for the later
+  // blocks of a row, up to the diagonal for its own block), as plb_Kronecker_addieren walks them.
+  auto wert = [](const double* t1, const double* t2, int a, int b) {
+    const long t = plb_pack(a, b);
+    double v = t1 ? t1[t] : 1.0;
+    if (t2) v *= t2[t];
+    return v;
+  };
+  std::vector<int> x_erste(static_cast<size_t>(m), m);  // first non-zero column of each row of X
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < m; ++k)
+      if (wert(d.x1, d.x2, i, k) != 0.0) {
+        x_erste[static_cast<size_t>(i)] = k;
+        break;
+      }
+  // Row (i, j) reaches column k + m l for l <= j with Y(j, l) non-zero and X(i, k) non-zero, k <= i
+  // in its own block l = j: its first is X's first k in the first such block before j, else in
+  // block j itself where that k lies at or before the diagonal.
+  for (int j = 0; j < n; ++j) {
+    int l0 = -1;  // the first block before j with a non-zero Y
+    for (int l = 0; l < j && l0 < 0; ++l)
+      if (wert(d.y1, d.y2, j, l) != 0.0) l0 = l;
+    const bool eigener = wert(d.y1, d.y2, j, j) != 0.0;
+    for (int i = 0; i < m; ++i) {
+      const int k = x_erste[static_cast<size_t>(i)];
+      long spalte = -1;
+      if (k < m && l0 >= 0)
+        spalte = k + static_cast<long>(m) * l0;
+      else if (k <= i && eigener)
+        spalte = k + static_cast<long>(m) * j;
+      int& a = anfang[i + static_cast<long>(m) * j];
+      if (spalte >= 0 && spalte < a)
+        a = static_cast<int>(spalte);
+    }
+  }
+  return 1;
+}
+
+int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKonfig* k, bool gepackt) {
   if (!p || !k) return 0;
   mod.m = k->m;
   mod.n = k->n;
@@ -220,8 +263,10 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
   try {
     // plb_Steifigkeit_aufbauen clears it before it adds the terms: only its size is set here,
     // with room for the N doubles of work that the point load's factor keeps behind it.
-    mod.K.reserve(static_cast<size_t>(N * (N + 1) / 2 + N));
-    mod.K.resize(static_cast<size_t>(N * (N + 1) / 2));
+    if (gepackt) {
+      mod.K.reserve(static_cast<size_t>(N * (N + 1) / 2 + N));
+      mod.K.resize(static_cast<size_t>(N * (N + 1) / 2));
+    }
     mod.linien_y.resize(std::max(p->anz_y, 0));
     mod.linien_x.resize(std::max(p->anz_x, 0));
   } catch (const std::bad_alloc&) {
@@ -256,11 +301,12 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
   return 1;
 }
 
-int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
-  const int m = mod.m, n = mod.n;
-  if (m <= 0 || n <= 0 || g_kern_groesse < std::max(m, n)) return 0;
-  std::fill(mod.K.begin(), mod.K.end(), 0.0);
-  double* K = mod.K.data();
+namespace {
+
+// Every Kronecker term of the stiffness, in the order they are added, handed to ziel with its
+// factor. 0 where a term could not be taken.
+template <class Ziel>
+int steifigkeit_terme(const PlbeulModell& mod, const Ziel& ziel) {
   const double* kd = plb_Kern(K_DELTA);
   const double* k2 = plb_Kern(K_PQ2);
   const double* k4 = plb_Kern(K_PQ4);
@@ -271,7 +317,7 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
     if (std::fabs(koeff) <= kNull) return;
     PlbeulKronecker d;
     d.x1 = x1; d.x2 = x2; d.y1 = y1; d.y2 = y2; d.f = f; d.scale = koeff;
-    if (!plb_Kronecker_addieren(d, m, n, faktor, K)) ok = 0;
+    if (!ziel(d, faktor)) ok = 0;
   };
   std::vector<double> quer;
   const long kern_groesse = static_cast<long>(g_kern_groesse) * (g_kern_groesse + 1) / 2;
@@ -300,6 +346,50 @@ int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
             nullptr, nullptr, mod.a);
   }
   return ok;
+}
+
+}  // namespace
+
+int plb_Steifigkeit_aufbauen(PlbeulModell& mod) {
+  const int m = mod.m, n = mod.n;
+  if (m <= 0 || n <= 0 || g_kern_groesse < std::max(m, n)) return 0;
+  std::fill(mod.K.begin(), mod.K.end(), 0.0);
+  double* K = mod.K.data();
+  return steifigkeit_terme(
+      mod, [&](const PlbeulKronecker& d, double faktor) { return plb_Kronecker_addieren(d, m, n, faktor, K); });
+}
+
+int plb_Steifigkeit_Huelle(const PlbeulModell& mod, PlbeulHuelle& h) {
+  const int m = mod.m, n = mod.n;
+  if (m <= 0 || n <= 0 || g_kern_groesse < std::max(m, n)) return 0;
+  const int N = m * n;
+  try {
+    h.anfang.resize(static_cast<size_t>(N));
+    h.zeile.resize(static_cast<size_t>(N));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  // A row without any term keeps its diagonal alone.
+  for (int r = 0; r < N; ++r) h.anfang[static_cast<size_t>(r)] = r;
+  int* anfang = h.anfang.data();
+  if (!steifigkeit_terme(mod, [&](const PlbeulKronecker& d, double) { return plb_Kronecker_huelle(d, m, n, anfang); }))
+    return 0;
+  long laenge = 0;
+  for (int r = 0; r < N; ++r) {
+    h.zeile[static_cast<size_t>(r)] = laenge - h.anfang[static_cast<size_t>(r)];
+    laenge += r - h.anfang[static_cast<size_t>(r)] + 1;
+  }
+  try {
+    h.daten.assign(static_cast<size_t>(laenge), 0.0);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  h.N = N;
+  double* daten = h.daten.data();
+  const long* zeilen = h.zeile.data();
+  return steifigkeit_terme(mod, [&](const PlbeulKronecker& d, double faktor) {
+    return plb_Kronecker_addieren(d, m, n, faktor, daten, zeilen);
+  });
 }
 
 int plb_Masse_addieren(const PlbeulModell& mod, double* matrix) {

@@ -118,7 +118,7 @@ struct Bandmatrix {
         std::vector<double> y(static_cast<size_t>(n), 0.0);
         for (int i = 0; i < n; ++i)
             for (int j = std::max(0, i - kBand); j <= i; ++j) {
-                const double v = get(i, j);
+                const double v = a[static_cast<size_t>(i) * (kBand + 1) + static_cast<size_t>(i - j)];
                 y[static_cast<size_t>(i)] += v * x[static_cast<size_t>(j)];
                 if (j != i)
                     y[static_cast<size_t>(j)] += v * x[static_cast<size_t>(i)];
@@ -136,7 +136,8 @@ double skalar(const std::vector<double> &a, const std::vector<double> &b)
 }
 
 // L D L^T of K - lambda M in band form; the number of negative pivots is the number of
-// eigenvalues below lambda (Sylvester's law of inertia).
+// eigenvalues below lambda (Sylvester's law of inertia). The band is indexed directly (row i holds
+// columns i - kBand .. i at i (kBand + 1) + (i - j)).
 struct Band_LDL {
     Bandmatrix L;
     std::vector<double> D;
@@ -144,18 +145,24 @@ struct Band_LDL {
     Band_LDL(const Bandmatrix &K, const Bandmatrix &M, double lambda) : L(K.n), D(static_cast<size_t>(K.n), 0.0)
     {
         const int n = K.n;
+        constexpr size_t w = kBand + 1;
+        const double *k = K.a.data(), *m = M.a.data();
+        double *l = L.a.data(), *d = D.data();
         for (int i = 0; i < n; ++i) {
-            for (int j = std::max(0, i - kBand); j <= i; ++j) {
-                double s = K.get(i, j) - lambda * M.get(i, j);
-                for (int k = std::max(0, i - kBand); k < j; ++k)
-                    s -= L.get(i, k) * D[static_cast<size_t>(k)] * L.get(j, k);
+            const int anfang = std::max(0, i - kBand);
+            const size_t zi = static_cast<size_t>(i) * w;
+            for (int j = anfang; j <= i; ++j) {
+                const size_t zj = static_cast<size_t>(j) * w;
+                double s = k[zi + static_cast<size_t>(i - j)] - lambda * m[zi + static_cast<size_t>(i - j)];
+                for (int q = anfang; q < j; ++q)
+                    s -= l[zi + static_cast<size_t>(i - q)] * d[q] * l[zj + static_cast<size_t>(j - q)];
                 if (j < i) {
-                    L.at(i, j) = s / D[static_cast<size_t>(j)];
+                    l[zi + static_cast<size_t>(i - j)] = s / d[j];
                 } else {
                     if (s == 0.0)
                         s = 1e-300;
-                    D[static_cast<size_t>(i)] = s;
-                    L.at(i, i) = 1.0;
+                    d[i] = s;
+                    l[zi] = 1.0;
                     if (s < 0)
                         ++negativ;
                 }
@@ -164,16 +171,28 @@ struct Band_LDL {
     }
     std::vector<double> loesen(std::vector<double> b) const
     {
-        const int n = L.n;
-        for (int i = 0; i < n; ++i)
-            for (int k = std::max(0, i - kBand); k < i; ++k)
-                b[static_cast<size_t>(i)] -= L.get(i, k) * b[static_cast<size_t>(k)];
-        for (int i = 0; i < n; ++i)
-            b[static_cast<size_t>(i)] /= D[static_cast<size_t>(i)];
-        for (int i = n - 1; i >= 0; --i)
-            for (int k = i + 1; k <= std::min(n - 1, i + kBand); ++k)
-                b[static_cast<size_t>(i)] -= L.get(k, i) * b[static_cast<size_t>(k)];
+        loesen_in(b, 0, 0);
         return b;
+    }
+    // Solves in place. The entries of b before `ab` are zero, so that the forward substitution may
+    // start there (it gives zeros before it); the back substitution stops at `bis`, the entries
+    // below it being left unfinished.
+    void loesen_in(std::vector<double> &b, int ab, int bis) const
+    {
+        const int n = L.n;
+        constexpr size_t w = kBand + 1;
+        const double *l = L.a.data();
+        double *x = b.data();
+        for (int i = ab; i < n; ++i) {
+            const size_t zi = static_cast<size_t>(i) * w;
+            for (int q = std::max(0, i - kBand); q < i; ++q)
+                x[i] -= l[zi + static_cast<size_t>(i - q)] * x[q];
+        }
+        for (int i = 0; i < n; ++i)
+            x[i] /= D[static_cast<size_t>(i)];
+        for (int i = n - 1; i >= bis; --i)
+            for (int q = i + 1; q <= std::min(n - 1, i + kBand); ++q)
+                x[i] -= l[static_cast<size_t>(q) * w + static_cast<size_t>(q - i)] * x[q];
     }
 };
 
@@ -342,9 +361,37 @@ Streifen_System aufbauen(const Streifen &s)
     return sys;
 }
 
+// The count of eigenvalues below lambda: the negative pivots of Band_LDL's factorisation, with the
+// same sums, keeping only the rows that the next rows reach.
 int unter(const Streifen_System &sys, double lambda)
 {
-    return Band_LDL(sys.K, sys.M, lambda).negativ;
+    constexpr int w = kBand + 1;
+    const int n = sys.K.n;
+    const double *k = sys.K.a.data(), *m = sys.M.a.data();
+    double l[w][w] = {}, d[w] = {};  // row i of L and its pivot at slot i % w
+    int negativ = 0;
+    for (int i = 0; i < n; ++i) {
+        const int anfang = std::max(0, i - kBand);
+        const size_t zi = static_cast<size_t>(i) * w;
+        double *li = l[i % w];
+        for (int j = anfang; j <= i; ++j) {
+            const double *lj = l[j % w];
+            double s = k[zi + static_cast<size_t>(i - j)] - lambda * m[zi + static_cast<size_t>(i - j)];
+            for (int q = anfang; q < j; ++q)
+                s -= li[i - q] * d[q % w] * lj[j - q];
+            if (j < i) {
+                li[i - j] = s / d[j % w];
+            } else {
+                if (s == 0.0)
+                    s = 1e-300;
+                d[i % w] = s;
+                li[0] = 1.0;
+                if (s < 0)
+                    ++negativ;
+            }
+        }
+    }
+    return negativ;
 }
 
 // The index-th eigenvalue (1 the lowest) within (unten, oben] by bisection on the count of
@@ -442,14 +489,24 @@ struct Punkt_Antwort {
     double rest = 0;
 };
 
+// The modes' damping terms 2 zeta omega_j, taken once for every excitation frequency.
+std::vector<double> daempfungsglieder(const std::vector<double> &lambda, double zeta)
+{
+    std::vector<double> c(lambda.size());
+    for (size_t j = 0; j < lambda.size(); ++j)
+        c[j] = 2 * zeta * std::sqrt(lambda[j]);
+    return c;
+}
+
 // Acceleration per unit force [1/kg] at the load point under the excitation omega, every mode
-// with the modal damping zeta.
-double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda, double zeta, double omega)
+// with the modal damping zeta (its terms 2 zeta omega_j in daempfung).
+double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda, const std::vector<double> &daempfung,
+                      double omega)
 {
     double re = p.rest, im = 0;
     const double w2 = omega * omega;
     for (size_t j = 0; j < lambda.size(); ++j) {
-        const double a = lambda[j] - w2, b = 2 * zeta * std::sqrt(lambda[j]) * omega;
+        const double a = lambda[j] - w2, b = daempfung[j] * omega;
         const double nenner = a * a + b * b;
         re += p.anteil[j] * a / nenner;
         im -= p.anteil[j] * b / nenner;
@@ -547,12 +604,15 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
     // every unknown, kept within the band.
     const Band_LDL statisch(sys.K, sys.M, 0.0);
     std::vector<double> G(static_cast<size_t>(sys.n) * (2 * kBand + 1), 0.0);
+    std::vector<double> spalte(static_cast<size_t>(sys.n));
     for (int j = 0; j < sys.n; ++j) {
         if (sys.gesperrt[static_cast<size_t>(j)])
             continue;
-        std::vector<double> e(static_cast<size_t>(sys.n), 0.0);
-        e[static_cast<size_t>(j)] = 1;
-        const std::vector<double> spalte = statisch.loesen(e);
+        // Only the band about j is kept: the unit column's zeros before j stay zeros forward, and
+        // the back substitution ends at the band.
+        std::fill(spalte.begin(), spalte.end(), 0.0);
+        spalte[static_cast<size_t>(j)] = 1;
+        statisch.loesen_in(spalte, j, std::max(0, j - kBand));
         for (int i = std::max(0, j - kBand); i <= std::min(sys.n - 1, j + kBand); ++i)
             G[static_cast<size_t>(j) * (2 * kBand + 1) + static_cast<size_t>(i - j + kBand)] =
                 sys.gesperrt[static_cast<size_t>(i)] ? 0.0 : spalte[static_cast<size_t>(i)];
@@ -577,10 +637,11 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
         }
         return p;
     };
+    const std::vector<double> daempfung = daempfungsglieder(lambda, zeta);
     // Largest acceleration over the band at one point.
     const auto band_groesstes = [&](double x, double &omega) {
         const Punkt_Antwort p = punkt(x);
-        return groesstes([&](double om) { return beschleunigung(p, lambda, zeta, om); }, omega_unten, omega_oben,
+        return groesstes([&](double om) { return beschleunigung(p, lambda, daempfung, om); }, omega_unten, omega_oben,
                          100, omega);
     };
     // Over the points: a first look at every node with a coarse grid of frequencies; every local
@@ -593,7 +654,7 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
         double groesster = 0;
         for (int i = 0; i <= 40; ++i)
             groesster = std::max(groesster,
-                                 beschleunigung(p, lambda, zeta, omega_unten + (omega_oben - omega_unten) * i / 40));
+                                 beschleunigung(p, lambda, daempfung, omega_unten + (omega_oben - omega_unten) * i / 40));
         grob.push_back(groesster);
     }
     const double grob_bester = *std::max_element(grob.begin(), grob.end());

@@ -1089,6 +1089,22 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "F\x81r w \x81" "ber die durchlaufenden Felder: orthotrope Platte aus EI" IDX("l\x84ngs")
                         " und EI" IDX("quer") "; sie biegt sich mehr durch als der einachsige Streifen der Breite "
                         "b" IDX("F") ", ma\xE1gebend ist die Platte");
+            if (typ == 1 && erg_w_frei > 0 && erg_w_frei_linien != 0) {
+                // Which lines the floor was taken free at, by the supports' numbers.
+                std::string linien;
+                int anzahl = 0;
+                for (int i = 0; i < 31; ++i)
+                    if (erg_w_frei_linien >> i & 1) {
+                        linien += (linien.empty() ? "" : ", ") + std::to_string(i + 1);
+                        ++anzahl;
+                    }
+                OliText(file,
+                        "w = w" IDX("frei") " = %s mm: die Decke frei %s %s (die Felder daneben als eines) "
+                        "biegt sich weniger durch; \x81" "ber nachgiebige Auflager durchlaufend biegt sich die Decke "
+                        "nie mehr durch als ohne sie",
+                        zahl(erg_w_frei, 4).c_str(), anzahl > 1 ? "an den Zwischenauflagern" : "am Zwischenauflager",
+                        linien.c_str());
+            }
             if (Balken_GA(*this) > 0)
                 OliText(file, "Stegtr\x84ger als Timoshenko-Balken mit GA = %s MN je Tr\x84ger (Schubverformung des "
                               "Stegs in jedem Reihenglied)",

@@ -136,6 +136,101 @@ TEST(MultiSpanPlate, StifferGirdersNeverRaiseTheDeflection)
     }
 }
 
+// A one-way CLT 5 x 40 (torsion 100 %) continuous over yielding lines: its strip carried the load over
+// b_F = l_max / 1.1 (EI_q / EI_l)^1/4 of the longest span, so that as a line softened the floor bent
+// as one longer span on the shorter span's width (4.5 + 3 m, B 13.5 m: 0.467 mm/kN on the default
+// timber girder, 0.517 on a bedding of 1 kN/m^2, where the same floor over 7.5 m gives 0.310). Adding a
+// line never raises w: over a sweep of bedding and girder stiffness w falls as the lines stiffen,
+// never exceeds the floor free at any one line (the program's own floor with the spans beside it as
+// one), tends to the single span's strip, 1000 L^3 / (48 EI_l min(B, L / 1.1 (EI_q / EI_l)^1/4)) mm/kN,
+// and never falls below the own plate of its stiffnesses with the layers' torsion (the plate model's
+// four edges, the lines as springs: a bedding k over the width, a girder EI (pi / B)^4).
+TEST(MultiSpanPlate, OneWayPlateOverASofteningLineNeverAboveTheFloorFreeAtIt)
+{
+    struct Boden {
+        std::vector<double> felder;
+        double B;
+    };
+    const Boden boeden[] = {{{4.5, 3.0}, 13.5}, {{4.5, 3.0}, 4.5}, {{3.0, 4.5}, 6.0}, {{5.0, 5.0}, 5.0}, {{3.0, 3.0, 3.0}, 3.0}};
+    struct Lager {
+        int typ;
+        double wert;  // bedding kN/m^2, given girder I cm^4 (E 210 000 N/mm^2)
+    };
+    const std::vector<Lager> steifer_werdend[] = {
+        {{4, 0.01}, {4, 1}, {4, 10}, {4, 100}, {4, 1000}, {4, 2000}, {4, 1e4}, {4, 1e6}},
+        {{3, 1}, {3, 100}, {3, 1000}, {3, 15000}, {3, 1e5}, {3, 1e7}},
+    };
+    auto programm_boden = [](const std::vector<double> &felder, double B, const std::vector<Lager> &lager) {
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<0>(d, 1000 * B, {1.0}, 2.0);
+        d.bsph_einachsig = 1;
+        d.drillsteifigkeit = 100;
+        d.durchlaufwirkung = 1;
+        d.felder = QVector<double>(felder.begin(), felder.end());
+        d.auflager.clear();
+        for (const Lager &l : lager) {
+            Auflager a;
+            a.typ = l.typ;
+            if (l.typ == 4)
+                a.federsteifigkeit = l.wert;
+            if (l.typ == 3)
+                a.I_frei = l.wert;
+            d.auflager.append(a);
+        }
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        EXPECT_TRUE(cal_frequenz(d, form).isEmpty());
+        return d.w;
+    };
+    const double r = std::pow(kCLT_q / kCLT_l, 0.25);
+    for (const Boden &b : boeden)
+        for (const std::vector<Lager> &folge : steifer_werdend) {
+            double vorher = 1e300;
+            for (size_t k = 0; k < folge.size(); k += static_cast<size_t>(sanitizer_scale::Stride(3))) {
+                const Lager l = folge[k];
+                SCOPED_TRACE(testing::Message() << "spans " << b.felder.front() << " ... (" << b.felder.size() << "), B "
+                                                << b.B << " m, line kind " << l.typ << ", " << l.wert);
+                const size_t linien = b.felder.size() - 1;
+                const double w = programm_boden(b.felder, b.B, std::vector<Lager>(linien, l));
+                EXPECT_LE(w, vorher * (1 + 1e-9)) << "a stiffer line raised w";
+                vorher = w;
+                // The floor free at each line, the others as they are.
+                for (size_t i = 0; i < linien; ++i) {
+                    std::vector<double> felder;
+                    for (size_t j = 0; j < b.felder.size(); ++j) {
+                        if (j == i + 1)
+                            felder.back() += b.felder[j];
+                        else
+                            felder.push_back(b.felder[j]);
+                    }
+                    const double w_frei = programm_boden(felder, b.B, std::vector<Lager>(linien - 1, l));
+                    EXPECT_LE(w, w_frei * (1 + 1e-9)) << "the floor free at line " << i + 1 << ": " << w_frei;
+                }
+                // The own plate with the layers' torsion.
+                streifen::Streifenmodell s;
+                s.felder = b.felder;
+                s.B = b.B;
+                s.Dx = kCLT_l;
+                s.Dy = kCLT_q;
+                s.H2 = kCLT_H2;
+                s.mu = 0.2;
+                s.je_feld = 24;
+                const streifen::Linie linie = l.typ == 4 ? streifen::nachgiebig(0, l.wert, 0)
+                                                         : streifen::nachgiebig(210e6 * l.wert * 1e-8, 0, 0);
+                s.linien.assign(linien, linie);
+                double L = 0;
+                for (double x : b.felder)
+                    L += x;
+                const double platte = s.w_max(b.B / 2, 41, 0, L);
+                EXPECT_GE(w, 0.98 * platte) << "own plate " << platte;
+                // Two spans on the softest line: the strip of the one span L.
+                if (k == 0 && linien == 1) {
+                    const double w_L = 1000 * L * L * L / (48 * kCLT_l * std::min(b.B, L / 1.1 * r));
+                    EXPECT_NEAR(w, w_L, 2e-3 * w_L);
+                }
+            }
+        }
+}
+
 // An I-joist floor with a screed across (product 0 of the joist series at 625 mm, 4 m span) is
 // narrow below B = 0.6 l: its joists spread over b_ef (0.7909 mm/kN at B 2.390 m), the plate of its
 // width above (0.5146 at 2.400 m), a step of 35 % for a centimetre. Across the switch w changes by

@@ -993,3 +993,33 @@ TEST(BerichtNachrechnen, NaeherungDeckeFreiAmWeichenZwischenauflager)
     EXPECT_NEAR(w_frei.wert, w_hand, w_frei.halbe_stelle);
     EXPECT_NEAR(w.wert, w_hand, w.halbe_stelle);
 }
+
+// The plate model's one-way CLT 5 x 40 over 4.5 + 3 m, B 13.5 m, on a bedding of 1 kN/m^2: the floor
+// free at that line, one span of 7.5 m, bounds w, and the report says so with its number, the strip
+// of that span by hand: 1000 L^3 / (48 EI_l b_F), EI_l = 5808 kNm^2/m, b_F = L / 1.1 (1525.333 /
+// 5808)^1/4 (its strip of 4.5 m's width gave 0.517 mm).
+TEST(BerichtNachrechnen, PlattenmodellEinachsigFreiAmWeichenZwischenauflager)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<0>(d, 13500, {4.5, 3.0}, 2.0);
+    d.bsph_einachsig = 1;
+    d.drillsteifigkeit = 100;
+    d.durchlaufwirkung = 1;
+    d.auflager[0].typ = 4;
+    d.auflager[0].federsteifigkeit = 1;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Pdf_Text(d);
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    const Gedruckt w_frei = Nach(text, QStringLiteral("w = wfrei ="));
+    const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
+    ASSERT_TRUE(w_frei.da() && w.da());
+    EXPECT_TRUE(text.contains(QStringLiteral("frei am Zwischenauflager 1")));
+    const double b_F = 7.5 / 1.1 * std::pow(1525.333 / 5808.0, 0.25);
+    const double w_hand = 1000.0 * 7.5 * 7.5 * 7.5 / (48 * 5808.0 * b_F);
+    EXPECT_NEAR(w_frei.wert, w_hand, w_frei.halbe_stelle + 1e-4);
+    EXPECT_NEAR(w.wert, w_hand, w.halbe_stelle + 1e-4);
+}
