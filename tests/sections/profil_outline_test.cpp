@@ -123,6 +123,19 @@ TEST_F(Outline, RoundOutline)
     EXPECT_EQ(Get_Outline_Extents(&y0, &y1, &z0, &z1), 0);
 }
 
+// A diameter no bar has (zero, negative, not a number) gives no circle: before, -1 drew a bar of
+// diameter 1 with area pi/4.
+TEST_F(Outline, RoundOutlineOfNoDiameterIsEmpty)
+{
+    for (const double d : {0.0, -1.0, -10.0, double(NAN), double(INFINITY)})
+        for (int type : {1, 2, 3}) {
+            Make_Round_Outline(10, 1);
+            Make_Round_Outline(d, type);
+            EXPECT_EQ(Get_Outline_Polygon_Count(), 0) << d << " " << type;
+            EXPECT_EQ(Get_Outline_Total_Area(), 0) << d << " " << type;
+        }
+}
+
 // A ring given point by point: a square with a half-circle on one side, entered clockwise and
 // turned to counter-clockwise; the arc keeps its shape and the area is 4 + pi/2.
 TEST_F(Outline, PointByPointReversesAndFlattens)
