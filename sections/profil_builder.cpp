@@ -82,6 +82,16 @@ void solid_values(int type, float a, float b, Profile_Request_Key *k)
     k->lookup = 0;
 }
 
+// A section given by its values is one where its area is positive and its values are numbers:
+// anything else would be analysed as a section without area (or with a negative one) and pass.
+bool given_values_describe_a_section(const float v[4])
+{
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return v[0] > 0 && v[1] >= 0;
+}
+
 int solid_stress_mode(int mode) { return mode == 1 ? 5 : (mode == 2 ? 6 : mode); }
 
 // 0 when the name is not in the tables (values 0, the message written), else 1.
@@ -468,21 +478,23 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     // 2. the values
     int mode = stress_mode;
     const int kind = request->kind;
-    // A flat or round bar whose name the tables do not know would be built from zero dimensions:
-    // it fails like any other unknown name instead of passing as a section without area.
-    bool unknown_bar = false;
+    // A flat or round bar whose name the tables do not know would be built from zero dimensions,
+    // and bars or given values of impossible numbers as sections without (or with negative) area:
+    // they fail like any other unknown name instead of passing as such a section.
+    bool no_section = false;
     if (kind < 0) {
         k.values[0] = dims[0] * 1e4f;
         k.values[1] = dims[1] * 1e8f;
         k.values[2] = std::fabs(dims[3] * 1e6f);
         k.values[3] = -std::fabs(dims[2] * 1e6f);
+        no_section = !given_values_describe_a_section(k.values);
     } else if (kind == 99) {
         // values stay 0
     } else if (k.lookup >= 1) {
         const int family = Get_Profile_Family(k.name);
         if (family == 11 || family == 12) {
             float c[36];
-            unknown_bar = !catalogue_values(k.name, c, messages);
+            no_section = !catalogue_values(k.name, c, messages);
             if (family == 11) {
                 float w = c[1], h = c[0];
                 if (k.orientation == '-')
@@ -504,9 +516,11 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     } else if (kind == 11) {
         solid_values(1, dims[1], dims[0], &k);
         mode = solid_stress_mode(mode);
+        no_section = !(k.values[0] > 0);  // a bar of dimensions no bar has
     } else if (kind == 12) {
         solid_values(4, dims[0], dims[1], &k);
         mode = solid_stress_mode(mode);
+        no_section = !(k.values[0] > 0);
     } else {
         Get_Profile_Type_Prefix(kind, k.values, dims, k.name);
         if (kind == 14)
@@ -531,7 +545,7 @@ int Build_Named_Profile_Section(const double move[3], const Profile_Request *req
     Clear_Stress_Tables();
 
     // 4. which road
-    if (unknown_bar)
+    if (no_section)
         return fail(1);
     if (k.kind < 0)
         return build_values_only(k, mode);

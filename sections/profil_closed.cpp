@@ -21,6 +21,96 @@ struct Rect {
     double w, h, y, z;  // width (along y), height (along z), centroid
 };
 
+double rectangle_it(double a, double b)
+{
+    double it = 0;
+    Torsion_Constant_Rectangle(&it, a, b);
+    return it;
+}
+
+// It / Wt of a rectangle: the factor that turns T / It into its peak shear stress.
+double rectangle_stress_factor(double a, double b)
+{
+    double it = 0;
+    const double wt = Torsion_Constant_Rectangle(&it, a, b);
+    return wt > 0 ? it / wt : 0.0;
+}
+
+double ramp(double x, double from, double to) { return std::min(1.0, std::max(0.0, (x - from) / (to - from))); }
+
+// Half of the end reduction of a rectangle's series: what a free end loses, given back to an end
+// that is joined to a wider neighbour (Roark's one-free-end strip, 0.105 t^4 for a thin one).
+double joined_end(double a, double b)
+{
+    const double l = std::max(a, b), t = std::min(a, b);
+    return std::max(0.0, (l * t * t * t / 3 - rectangle_it(a, b)) / 2);
+}
+
+// St. Venant torsion of a stack of n rectangles centred on one vertical axis (widths w, heights h,
+// from the bottom up). Each way of cutting the stack into rectangles gives a lower bound of I_t
+// (the sum of the pieces' own series: a stress function that is zero along the cuts is admissible);
+// two cuts are taken, into the layers themselves and into columns of equal width. Each bound is
+// raised by the junction terms that its cuts lost where the pieces are slender enough for them to
+// hold (Roark's T and I sections: the joined end of the stem and alpha D^4 with D the circle at
+// the junction, alpha = 0.15 t_min / t_max); the terms fade out over a range of proportions, so
+// that stocky stacks fall back to the bounds and no proportion makes a step. The result never
+// exceeds the bounding block's. The peak stress is taken on the governing piece or junction circle
+// (Roark: tau = T D / (It (1 + pi^2 D^4 / 16 A^2)) at the circle); re-entrant corners without a
+// fillet are singular and not counted. Returns Wt; It through the pointer.
+double stacked_rectangles_torsion(const double *w, const double *h, int n, double *It)
+{
+    double H = 0, area = 0, widest = 0;
+    for (int i = 0; i < n; ++i)
+        H += h[i], area += w[i] * h[i], widest = std::max(widest, w[i]);
+    double layers = 0, worst = 0;  // worst: the largest stress factor of a piece or a junction
+    for (int i = 0; i < n; ++i) {
+        layers += rectangle_it(w[i], h[i]);
+        worst = std::max(worst, rectangle_stress_factor(w[i], h[i]));
+    }
+    double layer_junctions = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const int f = w[i] >= w[i + 1] ? i : i + 1, s = f == i ? i + 1 : i;  // flange and stem
+        const double wf = w[f], tf = h[f], ws = w[s], ls = h[s], overhang = (wf - ws) / 2;
+        double D = ws <= 2 * tf ? (tf * tf + ws * ws / 4) / tf : ws;
+        D = std::min({D, tf + ls, wf});
+        worst = std::max(worst, D / (1 + pi * pi * D * D * D * D / (16 * area * area)));
+        const double weight = ramp(ls / ws, 0.5, 1.5) * ramp(overhang / tf, 0.5, 1.5) * ramp(tf / ws, 0.4, 0.6);
+        const double alpha = 0.15 * std::min(tf, ws) / std::max(tf, ws);
+        layer_junctions += weight * (joined_end(ws, ls) + alpha * D * D * D * D);
+    }
+    // columns: the core of the narrowest width over the whole height, then on each side the strips
+    // between successive widths, cut where a layer narrower than the strip interrupts it
+    double levels[8];
+    int nl = 0;
+    for (int i = 0; i < n; ++i)
+        levels[nl++] = w[i] / 2;
+    std::sort(levels, levels + nl);
+    nl = int(std::unique(levels, levels + nl) - levels);
+    double columns = rectangle_it(2 * levels[0], H), column_junctions = 0;
+    worst = std::max(worst, rectangle_stress_factor(2 * levels[0], H));
+    for (int k = 1; k < nl; ++k) {
+        const double strip = levels[k] - levels[k - 1], inner = 2 * levels[k - 1];
+        double run = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (i < n && w[i] / 2 >= levels[k]) {
+                run += h[i];
+                continue;
+            }
+            if (run > 0) {
+                columns += 2 * rectangle_it(strip, run);
+                worst = std::max(worst, rectangle_stress_factor(strip, run));
+                const double weight = ramp(strip / run, 0.5, 1.5) * ramp(inner / run, 1.5, 2.5);
+                column_junctions += 2 * weight * joined_end(strip, run);
+            }
+            run = 0;
+        }
+    }
+    const double it = std::min(std::max(layers + layer_junctions, columns + column_junctions), rectangle_it(widest, H));
+    if (It)
+        *It = it;
+    return worst > 0 ? it / worst : 0.0;
+}
+
 }  // namespace
 
 double Torsion_Constant_Rectangle(double *It, double a, double b)
@@ -110,7 +200,8 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         const double Iz = (A1 * a * a + A2 * c * c) / 12;
         const double H = b + d, w = std::max(a, c);
         r[0] = A;
-        r[1] = Torsion_Constant_Rectangle(&r[10], b + d, a);
+        const double w2[2] = {a, c}, h2[2] = {d, b};
+        r[1] = stacked_rectangles_torsion(w2, h2, 2, &r[10]);
         r[2] = Iy / (H - z);
         r[3] = Iy / (-z);
         r[4] = Iz / (w / 2);
@@ -137,7 +228,8 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         const double Iz = (b * b * A1 + d * d * A2 + f * f * A3) / 12;
         const double w = std::max(b, std::max(d, f)), H = a + c + e;
         r[0] = A;
-        r[1] = Torsion_Constant_Rectangle(&r[10], d, H);
+        const double w3[3] = {b, d, f}, h3[3] = {a, c, e};
+        r[1] = stacked_rectangles_torsion(w3, h3, 3, &r[10]);
         r[2] = Iy / z;
         r[3] = Iy / (z - H);
         r[4] = Iz / (w / 2);

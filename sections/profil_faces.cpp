@@ -99,6 +99,15 @@ void end_face(FILE *f, int p, int attr, const double B[3], const double axes[9],
     }
 }
 
+// A prism placed by numbers that are not finite has no place: nothing is written for it.
+bool all_finite(const double *v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void Write_Section_Outline_Graphic(Section_Model *model, FILE *file, int attr, int mode, const double S[3],
@@ -112,7 +121,7 @@ void Write_Section_Outline_Graphic(Section_Model *model, FILE *file, int attr, i
         }
         Join_Outline_Polygons(model, mode);
     }
-    if (!file || !S || !E || !axes) {
+    if (!file || !S || !E || !axes || !all_finite(S, 3) || !all_finite(E, 3) || !all_finite(axes, 9)) {
         Clear_Outline_Store();
         return;
     }

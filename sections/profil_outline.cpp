@@ -568,7 +568,7 @@ int Calc_Section_Model_Outline(Section_Model *m, int mode)
 void Make_Round_Outline(double d, int type)
 {
     Clear_Outline_Store();
-    if (!std::isfinite(d))
+    if (!std::isfinite(d) || !(d > 0))  // no bar of this diameter: the store stays empty
         return;
     const double r = d / 2;
     int count = 24;

@@ -40,7 +40,7 @@ int Join_Outline_Polygons(Section_Model *model, int mode);
 int Calc_Section_Model_Outline(Section_Model *model, int mode);
 
 // The store becomes one circle of diameter d: type 1 60 chords, type 2 two half-circle arcs,
-// other types 24 chords.
+// other types 24 chords. A diameter that is not positive (or not finite) leaves the store empty.
 void Make_Round_Outline(double d, int type);
 
 // Point-by-point filling. Begin_Outline returns 1, or 0 when memory runs out or ring_count is not

@@ -77,7 +77,8 @@ Section_Model *make_model(const Pts &nodes, const Els &elements)
 
 Section_Model *New_Box_Model(double h, double b, double t_f, double t_w)
 {
-    if (!positive({h, b, t_f, t_w}) || !(h > t_f) || !(b > t_w))
+    // a cell between the plates: flanges and webs must not meet
+    if (!positive({h, b, t_f, t_w}) || !(h > 2 * t_f) || !(b > 2 * t_w))
         return nullptr;
     const double z1 = t_f / 2, z2 = h - t_f / 2;
     return make_model({{b - t_w / 2, z1}, {t_w / 2, z1}, {b - t_w / 2, z2}, {t_w / 2, z2}},
@@ -86,11 +87,11 @@ Section_Model *New_Box_Model(double h, double b, double t_f, double t_w)
 
 Section_Model *New_Box_Model_Overhang(double h, double b, double t_f, double t_w, double e)
 {
-    if (!positive({h, b, t_f, t_w}) || !non_negative({e}) || !(h > t_f) || !(b > t_w))
+    if (!positive({h, b, t_f, t_w}) || !non_negative({e}) || !(h > 2 * t_f) || !(b > 2 * t_w))
         return nullptr;
     const double z1 = t_f / 2, z2 = h - t_f / 2;
     if (e > t_w / 2) {
-        if (!(b - e > e))  // the webs must stay apart
+        if (!(b - 2 * e > t_w))  // the webs must stay apart
             return nullptr;
         return make_model({{b, z1}, {b - e, z1}, {e, z1}, {0, z1}, {b, z2}, {b - e, z2}, {e, z2}, {0, z2}},
                           {{0, 1, t_f, 0},
@@ -115,7 +116,8 @@ Section_Model *New_Box_Model_Raised_Bottom(double h, double b, double t_top, dou
     const double y_r = overhang ? b - f : b - t_w / 2, y_l = overhang ? f : t_w / 2;
     const bool continuing = g > t_bot / 2;
     const double z1 = t_top / 2, z_b = continuing ? h - g : h - t_bot / 2;
-    if (!(y_r > y_l) || !(z_b > z1))
+    // a cell between the plates: the webs apart, the bottom plate below the top plate
+    if (!(y_r - y_l > t_w) || !(z_b - z1 > (t_top + t_bot) / 2))
         return nullptr;
     Pts nodes;
     if (overhang)
@@ -156,7 +158,8 @@ Section_Model *New_Trough_Model(double h, double b, double t_top, double t_bot, 
     const bool inner = outer ? w > g + t_w / 2 : w > t_w;
     const bool bottom = outer || inner;
     const double z1 = t_top / 2, z2 = bottom ? h - t_bot / 2 : h;
-    if (!(y_r > y_l) || !(z2 > z1))
+    // webs apart and of some height between the top plate and the bottom strips
+    if (!(y_r - y_l > t_w) || !(h > t_top + (bottom ? t_bot : 0.0)))
         return nullptr;
     const double g1 = outer ? g : 0.0;
     // Bottom flange ends: right flange from y_r + g1 to y_r + g1 - w, left from y_l - g1 to y_l - g1 + w.
@@ -209,7 +212,8 @@ Section_Model *New_Trough_Model(double h, double b, double t_top, double t_bot, 
 Section_Model *New_I_Model_Unequal_Flanges(double h, double b_top, double b_bot, double t_top, double t_bot,
                                            double t_w)
 {
-    if (!positive({h, b_top, b_bot, t_top, t_bot, t_w}) || !(h > (t_top + t_bot) / 2))
+    // a web between the flanges and no wider than either of them
+    if (!positive({h, b_top, b_bot, t_top, t_bot, t_w}) || !(h > t_top + t_bot) || t_w > b_top || t_w > b_bot)
         return nullptr;
     const double z1 = t_top / 2, z2 = h - t_bot / 2;
     Pts nodes;
@@ -224,7 +228,7 @@ Section_Model *New_I_Model_Unequal_Flanges(double h, double b_top, double b_bot,
 
 Section_Model *New_Channel_Model(double h, double b, double t_f, double t_w)
 {
-    if (!positive({h, b, t_f, t_w}) || !(h > t_f) || !(b > t_w / 2))
+    if (!positive({h, b, t_f, t_w}) || !(h > 2 * t_f) || !(b > t_w))
         return nullptr;
     const double z1 = t_f / 2, z2 = h - t_f / 2;
     return make_model({{b - t_w / 2, z1}, {0, z1}, {b - t_w / 2, z2}, {0, z2}},
@@ -233,7 +237,8 @@ Section_Model *New_Channel_Model(double h, double b, double t_f, double t_w)
 
 Section_Model *New_T_Model(double h, double b, double t_f, double t_w)
 {
-    if (!positive({h, b, t_f, t_w}) || !(h > t_f / 2))
+    // a stem below the flange, no wider than the flange
+    if (!positive({h, b, t_f, t_w}) || !(h > t_f) || t_w > b)
         return nullptr;
     const double z1 = t_f / 2;
     return make_model({{b, z1}, {b / 2, z1}, {0, z1}, {b / 2, h}}, {{0, 1, t_f, 0}, {1, 2, t_f, 0}, {1, 3, t_w, 0}});
@@ -241,7 +246,7 @@ Section_Model *New_T_Model(double h, double b, double t_f, double t_w)
 
 Section_Model *New_Angle_Model(double h, double b, double t_h, double t_v)
 {
-    if (!positive({h, b, t_h, t_v}) || !(h > t_h / 2) || !(b > t_v / 2))
+    if (!positive({h, b, t_h, t_v}) || !(h > t_h) || !(b > t_v))
         return nullptr;
     return make_model({{b - t_v / 2, 0}, {b - t_v / 2, h - t_h / 2}, {0, h - t_h / 2}},
                       {{0, 1, t_v, 0}, {1, 2, t_h, 0}});
@@ -249,7 +254,8 @@ Section_Model *New_Angle_Model(double h, double b, double t_h, double t_v)
 
 Section_Model *New_Z_Model(double h, double b, double t_f, double t_w)
 {
-    if (!positive({h, b, t_f, t_w}) || !(h > t_f))
+    // a web between the flanges, and flanges that reach beyond it
+    if (!positive({h, b, t_f, t_w}) || !(h > 2 * t_f) || !(b > t_w))
         return nullptr;
     const double z1 = t_f / 2, z2 = h - t_f / 2;
     return make_model({{b, z1}, {b / 2, z1}, {b / 2, z2}, {0, z2}}, {{0, 1, t_f, 0}, {1, 2, t_w, 0}, {2, 3, t_f, 0}});
@@ -257,7 +263,8 @@ Section_Model *New_Z_Model(double h, double b, double t_f, double t_w)
 
 Section_Model *New_Tube_Model(double h, double b, double t)
 {
-    if (!positive({h, b, t}) || !(h > t) || !(b > t))
+    // a hole inside the wall: t below half of either diameter
+    if (!positive({h, b, t}) || !(h > 2 * t) || !(b > 2 * t))
         return nullptr;
     if (h == b) {
         const double s = -(h - t) / 2;

@@ -123,7 +123,8 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
     Builder B;
     switch (family) {
     case TEMPLATE_I: {
-        if (!positive({h, b, tw, tf}) || !(h > tf))
+        // plates that fit: a web between the flanges, no wider than they are
+        if (!positive({h, b, tw, tf}) || !(h > 2 * tf) || tw > b)
             return 0;
         const double r = lookup >= 1 ? e[25] : 0.0;
         const double rr = r > 0.01 ? r : m;
@@ -142,7 +143,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
         break;
     }
     case TEMPLATE_T: {
-        if (!positive({h, b, tw, tf}) || !(h > tf))
+        if (!positive({h, b, tw, tf}) || !(h > tf) || tw > b)
             return 0;
         B.node(0, tf / 2 - h);
         B.node(-b / 2, tf / 2 - h);
@@ -155,7 +156,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
         break;
     }
     case TEMPLATE_U: {
-        if (!positive({h, b, tw, tf}) || !(h > tf))
+        if (!positive({h, b, tw, tf}) || !(h > 2 * tf) || !(b > tw))
             return 0;
         B.node(-b, tf / 2 - h);
         B.node(-tw / 2, tf / 2 - h);
@@ -168,7 +169,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
         break;
     }
     case TEMPLATE_BOX: {
-        if (!positive({h, b, tw, tf}) || !(h > tf && b > tw))
+        if (!positive({h, b, tw, tf}) || !(h > 2 * tf && b > 2 * tw))
             return 0;
         B.node(-tw / 2, -tf / 2);
         B.node(tw / 2 - b, -tf / 2);
@@ -184,7 +185,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
     case TEMPLATE_L: {
         const double a = e[0], bb = e[1], t1 = e[2];
         const double t2 = std::fabs(e[3]) < 0.01 ? t1 : e[3];
-        if (!positive({a, bb, t1, t2}) || !(a > t2 / 2 && bb > t1 / 2))
+        if (!positive({a, bb, t1, t2}) || !(a > t2 && bb > t1))
             return 0;
         const double mm = std::min(t1, t2);
         B.node(-t1 / 2, -a);
@@ -195,7 +196,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
         break;
     }
     case TEMPLATE_Z: {
-        if (!positive({h, b, tw, tf}) || !(h > tf))
+        if (!positive({h, b, tw, tf}) || !(h > 2 * tf) || !(b > tw))
             return 0;
         B.node(0, tf / 2 - h);
         B.node(-b / 2, tf / 2 - h);
@@ -209,7 +210,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
     }
     case TEMPLATE_TUBE: {
         const double D = e[0], t = e[2];
-        if (!positive({D, t}) || !(D > t))
+        if (!positive({D, t}) || !(D > 2 * t))  // a hole inside the wall
             return 0;
         const double rho = (D - t) / 2;
         for (int k = 1; k <= 16; ++k) {
@@ -224,7 +225,7 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
     }
     case TEMPLATE_X22: {
         const double tu = e[1], to = e[2], tw2 = e[3], bu = e[4], bo = e[5];
-        if (!positive({h, tu, to, tw2, bu, bo}) || !(h > tu + to))
+        if (!positive({h, tu, to, tw2, bu, bo}) || !(h > tu + to) || tw2 > bu || tw2 > bo)
             return 0;
         B.node(bu / 2, tu / 2 - h);
         B.node(0, tu / 2 - h);

@@ -5,8 +5,9 @@
 // profile's values (cm). Each template adds its nodes and lines to the line model, stores them in
 // the flat profile record and gives each line a plate row (kind and c/t).
 
-// The number of lines built; 0 when no template applies or a dimension the template needs is not
-// positive (the model and the flat record then stay empty).
+// The number of lines built; 0 when no template applies, a dimension the template needs is not
+// positive, or the plates do not fit (flanges that meet or overlap, a web wider than its flanges,
+// a tube wall of half the diameter or more): the model and the flat record then stay empty.
 int Build_Profile_Template(const char *name, const float values[36], int lookup);
 
 // Families of the templates (0: none).

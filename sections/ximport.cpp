@@ -402,6 +402,12 @@ int Load_Imported_Sections(int number)
             ++damaged;
             continue;
         }
+        // a section is unreadable (0), thin-walled (1) or thick-walled (2); another type is damage,
+        // never a section the look-ups would take for one of both kinds
+        if (type < 0 || type > 2) {
+            ++damaged;
+            continue;
+        }
         s->type_mask = static_cast<int>(type);
         std::memcpy(s->name, name, 25);
         if (length <= 0)

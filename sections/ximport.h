@@ -42,7 +42,8 @@ const char *Imported_Sections_File_Name(int number);
 // written (after the message box).
 int Save_Imported_Sections(int number);
 // Replaces the list by the store's sections; 0. Every tagged section of the store is read; one
-// whose head cannot be read stays in the list emptied (type 0, blank name, no text) so that the
+// whose head cannot be read (or names a type other than 0, 1, 2) stays in the list emptied (type
+// 0, blank name, no text) so that the
 // others keep their places, and a damaged store is named in a message box.
 int Load_Imported_Sections(int number);
 void Set_GRQ_Extension(const char *extension);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,6 +51,32 @@ void centroid(const Imported_Section *s, double *ey, double *ez)
 
 const double SQRT_HALF = 0.7071067811865475;
 
+// What a cache holds its geometry for: the section's type and text as they were read. A section
+// object refilled with another text (or another object taking a freed one's address) is another
+// section, so a cache is never known by the address alone.
+struct Cache_Key {
+    bool set = false;
+    int type = 0;
+    std::string text;
+
+    void take(const Imported_Section *s)
+    {
+        set = true;
+        type = s->type_mask;
+        text.assign(s->text, static_cast<size_t>(s->text_length));
+    }
+    bool holds(const Imported_Section *s) const
+    {
+        return set && s && s->text && s->text_length > 0 && s->type_mask == type &&
+               static_cast<size_t>(s->text_length) == text.size() && std::memcmp(s->text, text.data(), text.size()) == 0;
+    }
+    void clear()
+    {
+        set = false;
+        text.clear();
+    }
+};
+
 // ---- walls ----
 struct Wall_Node {
     int id;
@@ -60,20 +87,20 @@ struct Wall_Line {
     double thickness;
     int a, b;  // node indices
 };
-const Imported_Section *wall_section = nullptr;
+Cache_Key wall_section;
 std::vector<Wall_Node> wall_nodes;
 std::vector<Wall_Line> wall_lines;
 
 void clear_walls()
 {
-    wall_section = nullptr;
+    wall_section.clear();
     wall_nodes.clear();
     wall_lines.clear();
 }
 
 bool wall_direction(const Imported_Section *s, int wall, double *ey, double *ez)
 {
-    if (!s || s != wall_section || wall < 0 || wall >= static_cast<int>(wall_lines.size()))
+    if (!wall_section.holds(s) || wall < 0 || wall >= static_cast<int>(wall_lines.size()))
         return false;
     const Wall_Line &l = wall_lines[static_cast<size_t>(wall)];
     const Wall_Node &a = wall_nodes[static_cast<size_t>(l.a)], &b = wall_nodes[static_cast<size_t>(l.b)];
@@ -89,12 +116,12 @@ bool wall_direction(const Imported_Section *s, int wall, double *ey, double *ez)
 struct Poly_Point {
     double y, z, arc;
 };
-const Imported_Section *poly_section = nullptr;
+Cache_Key poly_section;
 std::vector<std::vector<Poly_Point>> polygons;
 
 void clear_polygons()
 {
-    poly_section = nullptr;
+    poly_section.clear();
     polygons.clear();
 }
 
@@ -201,7 +228,7 @@ int Get_Section_Value(const Imported_Section *section, const char *key, double *
 
 int Load_Section_Walls(const Imported_Section *section)
 {
-    if (section && section == wall_section)
+    if (wall_section.holds(section))
         return static_cast<int>(wall_lines.size());
     clear_walls();
     if (!section)
@@ -242,13 +269,13 @@ int Load_Section_Walls(const Imported_Section *section)
     }
     wall_nodes.swap(nodes);
     wall_lines.swap(lines);
-    wall_section = section;
+    wall_section.take(section);
     return n_lines;
 }
 
 int Wall_Corner_Count(const Imported_Section *section, int wall)
 {
-    return section && section == wall_section && wall >= 0 && wall < static_cast<int>(wall_lines.size()) ? 4 : 0;
+    return wall_section.holds(section) && wall >= 0 && wall < static_cast<int>(wall_lines.size()) ? 4 : 0;
 }
 
 int Wall_Side_Normal(const Imported_Section *section, int wall, int side, int, Section_Vector *normal)
@@ -284,7 +311,7 @@ int Wall_Corner(const Imported_Section *section, int wall, int corner, int, int 
 
 int Load_Section_Polygons(const Imported_Section *section)
 {
-    if (section && section == poly_section)
+    if (poly_section.holds(section))
         return static_cast<int>(polygons.size());
     clear_polygons();
     if (!section)
@@ -316,13 +343,13 @@ int Load_Section_Polygons(const Imported_Section *section)
         polys.push_back(std::move(pts));
     }
     polygons.swap(polys);
-    poly_section = section;
+    poly_section.take(section);
     return static_cast<int>(polygons.size());
 }
 
 int Polygon_Point_Count(const Imported_Section *section, int polygon)
 {
-    if (!section || section != poly_section || polygon < 0 || polygon >= static_cast<int>(polygons.size()))
+    if (!poly_section.holds(section) || polygon < 0 || polygon >= static_cast<int>(polygons.size()))
         return 0;
     return static_cast<int>(polygons[static_cast<size_t>(polygon)].size());
 }

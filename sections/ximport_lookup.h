@@ -18,6 +18,9 @@ struct Section_Vector {
     double x, y, z;
 };
 
+// The walls (or polygons) of a section, kept until another section is loaded; a section is known
+// by its type and text, so a section object refilled with another text is loaded anew. A null
+// section empties the cache. The look-ups below answer only for the section loaded last.
 int Load_Section_Walls(const Imported_Section *section);
 int Wall_Corner_Count(const Imported_Section *section, int wall);
 int Wall_Side_Normal(const Imported_Section *section, int wall, int side, int unused, Section_Vector *normal);

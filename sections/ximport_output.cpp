@@ -79,8 +79,9 @@ struct Line {
     const Node *a, *b;
 };
 
-// The nodes and lines records; false when either is missing or unreadable, or a line names a node
-// that the nodes record lacks (the last node with a matching id is taken).
+// The nodes and lines records; false when either is missing or unreadable (a coordinate or a
+// thickness that is not a finite number included: such a wall has no place on paper), or a line
+// names a node that the nodes record lacks (the last node with a matching id is taken).
 bool read_walls(const Imported_Section *s, std::vector<Node> *nodes, std::vector<Line> *lines)
 {
     char buf[256];
@@ -90,7 +91,8 @@ bool read_walls(const Imported_Section *s, std::vector<Node> *nodes, std::vector
     nodes->reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         Node nd{};
-        if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%d%lf%lf", &nd.id, &nd.y, &nd.z) != 3)
+        if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%d%lf%lf", &nd.id, &nd.y, &nd.z) != 3 ||
+            !std::isfinite(nd.y) || !std::isfinite(nd.z))
             return false;
         nodes->push_back(nd);
     }
@@ -100,7 +102,8 @@ bool read_walls(const Imported_Section *s, std::vector<Node> *nodes, std::vector
     for (int i = 0; i < n; ++i) {
         int a = 0, b = 0;
         Line l{};
-        if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%d%d%d%lf", &l.id, &a, &b, &l.thickness) != 4)
+        if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%d%d%d%lf", &l.id, &a, &b, &l.thickness) != 4 ||
+            !std::isfinite(l.thickness))
             return false;
         for (const Node &nd : *nodes) {
             if (nd.id == a)
@@ -248,7 +251,9 @@ void thin_walled_output(FILE *out, const Imported_Section *s)
 
     // centroid axes
     double ey = 0, ez = 0;
-    if (Get_Section_Value(s, ".EY_", &ey) && Get_Section_Value(s, ".EZ_", &ez)) {
+    // the axes only where the centroid is a point
+    if (Get_Section_Value(s, ".EY_", &ey) && Get_Section_Value(s, ".EZ_", &ez) && std::isfinite(ey) &&
+        std::isfinite(ez)) {
         const double fl = (ys - Wm) / 2, fr = (ys + Wm) / 2, fb = (zs - Hm) / 2, ft = (zs + Hm) / 2;
         write_axis_arrow(out, ey, ez, ey + 1000, ez, "m", fl, fr, fb, ft, 10, S);
         write_axis_arrow(out, ey, ez, ey, ez + 1000, "n", fl, fr, fb, ft, 10, S);
@@ -357,7 +362,10 @@ void Draw_Imported_Picture(const Imported_Section *section, int x0, int y0, int 
             double wy1, wz1, wy2, wz2, t, y[4], z[4];
             if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%lf%lf%lf%lf%lf", &wy1, &wz1, &wy2, &wz2, &t) != 5)
                 break;
-            if (!wall_corners(wy1, wz1, wy2, wz2, t, y, z))
+            // a wall that is not placed by finite numbers is not drawn (never a fill to the window's edge)
+            if (!(std::isfinite(wy1) && std::isfinite(wz1) && std::isfinite(wy2) && std::isfinite(wz2) &&
+                  std::isfinite(t)) ||
+                !wall_corners(wy1, wz1, wy2, wz2, t, y, z))
                 continue;
             int xs[4], ys[4];
             for (int k = 0; k < 4; ++k) {
@@ -377,19 +385,20 @@ void Draw_Imported_Picture(const Imported_Section *section, int x0, int y0, int 
             if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%d", &m) != 1 || m < 0)
                 break;
             std::vector<int> xs, ys;
-            bool complete = true;
+            bool complete = true, finite = true;
             for (int j = 0; j < m; ++j) {
                 double py, pz;
                 if (!next_line(buf, sizeof buf) || std::sscanf(buf, "%lf%lf", &py, &pz) != 2) {
                     complete = false;
                     break;
                 }
+                finite = finite && std::isfinite(py) && std::isfinite(pz);
                 xs.push_back(pixel(py * s + cx));
                 ys.push_back(pixel(pz * s + cy));
             }
             if (!complete)
                 break;
-            if (m > 0) {
+            if (m > 0 && finite) {
                 pxFgc(k == 0 ? solid : background);
                 pxFill(m, xs.data(), ys.data());
                 pxFgc(BLACK_CI);

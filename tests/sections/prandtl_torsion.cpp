@@ -11,7 +11,7 @@
 
 namespace prandtl {
 
-double torsion_constant(const std::vector<Point> &poly, double h)
+Solution solve(const std::vector<Point> &poly, double h, const std::vector<Probe> &probes)
 {
     double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
     for (const Point &p : poly)
@@ -119,7 +119,64 @@ double torsion_constant(const std::vector<Point> &poly, double h)
             integral += h * (x[k + 1] - prev_y) * prev_phi / 2;
         }
     }
-    return 2 * integral;
+    Solution out;
+    out.it = 2 * integral;
+    // the slope of phi into the section at each probe: on the two grid lines across the probe's
+    // edge beside it, a cubic through the outline (phi = 0) and the first three nodes inside,
+    // differentiated at the outline, then interpolated between the two lines
+    for (const Probe &p : probes) {
+        const bool across_z = p.nz != 0;  // the edge runs along y, the normal along z
+        const double along = across_z ? p.y : p.z, at = across_z ? p.z : p.y;
+        const double dir = across_z ? p.nz : p.ny;
+        const double origin = (across_z ? y0 : z0) - h + off;
+        const int k0 = int(std::floor((along - origin) / h));
+        double slope[2] = {0, 0};
+        bool ok = true;
+        for (int side = 0; side < 2; ++side) {
+            const int line = k0 + side;
+            const double cross_origin = (across_z ? z0 : y0) - h + off;
+            int first = dir > 0 ? int(std::ceil((at - cross_origin) / h)) : int(std::floor((at - cross_origin) / h));
+            double x[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};
+            for (int m = 1; m < 4; ++m) {
+                const int step = first + int(dir) * (m - 1);
+                const int i = across_z ? line : step, j = across_z ? step : line;
+                const int idx = (i >= 0 && i < NY && j >= 0 && j < NZ) ? index[size_t(j) * NY + i] : -1;
+                if (idx < 0) {
+                    ok = false;
+                    break;
+                }
+                x[m] = std::fabs(cross_origin + step * h - at);
+                v[m] = phi[size_t(idx)];
+            }
+            if (!ok)
+                break;
+            for (int m = 1; m < 4; ++m) {
+                double num = 1, den = 1;
+                for (int q = 1; q < 4; ++q)
+                    if (q != m)
+                        num *= -x[q];
+                for (int q = 0; q < 4; ++q)
+                    if (q != m)
+                        den *= x[m] - x[q];
+                slope[side] += v[m] * num / den;
+            }
+        }
+        const double share = (along - (origin + k0 * h)) / h;
+        out.slope.push_back(ok ? slope[0] + share * (slope[1] - slope[0]) : NAN);
+    }
+    return out;
+}
+
+double torsion_constant(const std::vector<Point> &poly, double h) { return solve(poly, h, {}).it; }
+
+Solution solve_extrapolated(const std::vector<Point> &poly, double h, const std::vector<Probe> &probes)
+{
+    const Solution coarse = solve(poly, h, probes), fine = solve(poly, h / 2, probes);
+    Solution out;
+    out.it = (4 * fine.it - coarse.it) / 3;
+    for (size_t k = 0; k < probes.size(); ++k)
+        out.slope.push_back((4 * fine.slope[k] - coarse.slope[k]) / 3);
+    return out;
 }
 
 double torsion_constant_extrapolated(const std::vector<Point> &poly, double h)

@@ -91,6 +91,22 @@ inline std::vector<double> crossings(const std::vector<Point> &p, int axis, doub
 // I_t of the polygon section on a grid of spacing h.
 double torsion_constant(const std::vector<Point> &poly, double h);
 
+// A point of an outline edge that runs along y or z, and the unit normal into the section there
+// (one of (0, +-1), (+-1, 0)). Keep it a few grid steps away from the edge's ends.
+struct Probe {
+    double y, z, ny, nz;
+};
+
+// I_t and, per probe, the slope of phi into the section (with G theta = 1): the shear stress there
+// is T * slope / I_t, so I_t / slope is the torsion modulus that the point governs. A probe whose
+// nodes do not lie inside gives NaN.
+struct Solution {
+    double it = 0;
+    std::vector<double> slope;
+};
+Solution solve(const std::vector<Point> &poly, double h, const std::vector<Probe> &probes);
+Solution solve_extrapolated(const std::vector<Point> &poly, double h, const std::vector<Probe> &probes);
+
 // Richardson's extrapolation of two grids (h and h/2) for the second-order scheme.
 double torsion_constant_extrapolated(const std::vector<Point> &poly, double h);
 

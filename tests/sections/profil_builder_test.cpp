@@ -212,6 +212,45 @@ TEST(ProfilBuilder, GivenValuesTwoPoints)
     EXPECT_EQ(Profile_Stress.points[0].cVz, 0.0);
 }
 
+// Bars of dimensions no bar has and sections given by impossible values fail like an unknown name
+// (before: "built", status 0, with area 0, -28.48 or NaN); the sound ones next to them are built.
+TEST(ProfilBuilder, ImpossibleBarsAndValuesFail)
+{
+    const struct {
+        int kind;
+        std::initializer_list<float> dims;
+        bool builds;
+    } cases[] = {
+        {11, {10, 2}, true},
+        {11, {10, -2}, false},
+        {11, {NAN, 2}, false},
+        {11, {0, 2}, false},
+        {12, {5}, true},
+        {12, {-5}, false},
+        {12, {INFINITY}, false},
+        {12, {5, 6}, false},  // a bore wider than the bar
+        {-1, {0.002848f, 1.943e-5f, 1.943e-4f, 1.943e-4f}, true},
+        {-1, {-0.002848f, 1.943e-5f, 1.943e-4f, 1.943e-4f}, false},
+        {-1, {NAN, 1.943e-5f, 1.943e-4f, 1.943e-4f}, false},
+        {-1, {0.002848f, 1.943e-5f, INFINITY, 1.943e-4f}, false},
+        {-1, {0.002848f, -1.943e-5f, 1.943e-4f, 1.943e-4f}, false},
+        {-1, {0, 0, 0, 0}, false},
+    };
+    for (const auto &c : cases) {
+        start();
+        Request r(c.kind, 0, "B", c.dims);
+        const int status = r.build(3);
+        EXPECT_EQ(status == 0, c.builds) << c.kind << " " << *c.dims.begin();
+        if (c.builds) {
+            EXPECT_GT(DWQB_Profile.values[0], 0) << c.kind;
+        } else {
+            EXPECT_EQ(Profile_Stress.stress_mode, 0) << c.kind;
+        }
+        for (double v : DWQB_Profile.values)
+            EXPECT_TRUE(std::isfinite(v)) << c.kind << " " << *c.dims.begin();
+    }
+}
+
 // Kind 99 without a profile file: nothing to read, 99.
 TEST(ProfilBuilder, SiblingProfileFileNotRead)
 {

@@ -1,6 +1,8 @@
 // Closed-form section values of standard shapes against the series solution of the rectangle,
 // textbook closed forms and the thin-walled analysis of the same shapes.
 
+#include "prandtl_torsion.h"
+#include "sanitizer_scale.h"
 #include "sections/profil_closed.h"
 #include "sections/dwqb_internal.h"
 
@@ -88,6 +90,156 @@ TEST(ProfilClosed, StackedRectangles)
     EXPECT_DOUBLE_EQ(three[0], 56);
     EXPECT_NEAR(three[12], 6, 1e-12);
     EXPECT_NEAR(three[8], (10 * 1728 - 8 * 512) / 12.0, 1e-9);
+}
+
+namespace profil_closed_test {
+
+// A stack of rectangles centred on y = 0, from the bottom up, as solid type 2 or 3 sees it.
+struct Stack {
+    std::vector<double> w, h;
+    bool slender;  // every piece long against its thickness: the junction formulas hold
+};
+
+// I_t and W_t of the stack by the closed form.
+void closed_form(const Stack &s, double &it, double &wt)
+{
+    double out[17] = {};
+    if (s.w.size() == 2) {
+        const float d[4] = {(float)s.w[0], (float)s.h[1], (float)s.w[1], (float)s.h[0]};
+        Section_Values_Solid_Shape(2, d, out, 17);
+    } else {
+        const float d[6] = {(float)s.h[0], (float)s.w[0], (float)s.h[1], (float)s.w[1], (float)s.h[2], (float)s.w[2]};
+        Section_Values_Solid_Shape(3, d, out, 17);
+    }
+    it = out[10];
+    wt = out[1];
+}
+
+// Our own Prandtl solution of the same outline (finite differences, two grids extrapolated): I_t and
+// the torsion modulus I_t / (largest slope of phi) at the faces where the stress peaks away from the
+// re-entrant corners (the middle of every side, of every step and of the bottom and top faces; the
+// corners themselves are singular without a fillet).
+void prandtl_reference(const Stack &s, double &it, double &wt)
+{
+    std::vector<prandtl::Point> right;
+    std::vector<prandtl::Probe> probes;
+    double z = 0, finest = 1e300;
+    for (size_t i = 0; i < s.w.size(); ++i) {
+        right.push_back({s.w[i] / 2, z});
+        right.push_back({s.w[i] / 2, z + s.h[i]});
+        probes.push_back({s.w[i] / 2, z + s.h[i] / 2, -1, 0});
+        finest = std::min({finest, s.w[i], s.h[i]});
+        if (i + 1 < s.w.size() && s.w[i] != s.w[i + 1]) {
+            const double wide = std::max(s.w[i], s.w[i + 1]), narrow = std::min(s.w[i], s.w[i + 1]);
+            probes.push_back({(wide + narrow) / 4, z + s.h[i], 0, s.w[i] > s.w[i + 1] ? -1.0 : 1.0});
+            finest = std::min(finest, (wide - narrow) / 2);
+        }
+        z += s.h[i];
+    }
+    probes.push_back({0, 0, 0, 1});
+    probes.push_back({0, z, 0, -1});
+    std::vector<prandtl::Point> outline = right;
+    for (auto p = right.rbegin(); p != right.rend(); ++p)
+        outline.push_back({-p->y, p->z});
+    const prandtl::Solution sol = prandtl::solve_extrapolated(outline, finest / 4, probes);
+    double steepest = 0;
+    for (double v : sol.slope)
+        steepest = std::max(steepest, v);
+    it = sol.it;
+    wt = it / steepest;
+}
+
+}  // namespace profil_closed_test
+
+// The probe of the reference against the rectangle's own series (Timoshenko and Goodier, section
+// 109): the peak stress in the middle of the long side of a 30 x 10 rectangle.
+TEST(ProfilClosed, PrandtlProbeMatchesTheRectangleSeries)
+{
+    const std::vector<prandtl::Point> r = {{0, 0}, {30, 0}, {30, 10}, {0, 10}};
+    const prandtl::Solution sol = prandtl::solve_extrapolated(r, 1, {{15, 0, 0, 1}});
+    double it = 0;
+    const double wt = Torsion_Constant_Rectangle(&it, 30, 10);
+    EXPECT_NEAR(sol.it / it, 1, 2e-4);
+    EXPECT_NEAR(sol.it / sol.slope[0] / wt, 1, 2e-4);
+}
+
+// Stacked rectangles take every rectangle's own torsion, joined: a 30 x 5 flange under a 5 x 30
+// stem is a T (Roark, Table 10.7, T section: K = K1 + K2 + alpha D^4 = 2.53e3, W_t about 4e2), not
+// the solid 30 x 35 block (1.533e5 and 6.85e3 before). Against our Prandtl solution: slender
+// stacks (T, I with equal and unequal flanges) within 6 % for I_t, W_t no more than 10 % below (on
+// the safe side where the piece that governs is stocky); every stack, the stocky
+// ones included, never more than 4 % above for I_t and 5 % above for W_t (the stress never lower
+// than the membrane's), and never far below it.
+TEST(ProfilClosed, StackedRectanglesTorsionAgainstPrandtl)
+{
+    using profil_closed_test::Stack;
+    const std::vector<Stack> stacks = {
+        {{30, 5}, {5, 30}, true},            // T: the flange below, the stem above
+        {{5, 30}, {30, 5}, true},            // the same T upside down
+        {{60, 10}, {10, 30}, true},          // T with a thicker stem
+        {{40, 6, 40}, {8, 50, 8}, true},     // I
+        {{40, 6, 20}, {8, 50, 5}, true},     // I with unequal flanges
+        {{40, 2, 40}, {10, 40, 10}, true},   // I with a thin web between thick flanges
+        {{30, 10}, {2, 10}, true},           // a block on a thin plate
+        {{30, 20}, {20, 10}, false},         // stocky T
+        {{20, 10, 20}, {10, 10, 10}, false}, // stocky I
+        {{10, 40, 10}, {10, 5, 10}, false},  // the middle widest
+        {{40, 20, 10}, {5, 5, 20}, false},   // three steps
+    };
+    for (const Stack &s : stacks) {
+        double it, wt, it_ref, wt_ref;
+        profil_closed_test::closed_form(s, it, wt);
+        profil_closed_test::prandtl_reference(s, it_ref, wt_ref);
+        std::string name;
+        for (size_t i = 0; i < s.w.size(); ++i)
+            name += std::to_string(int(s.w[i])) + "x" + std::to_string(int(s.h[i])) + " ";
+        if (s.slender) {
+            EXPECT_NEAR(it / it_ref, 1, 0.06) << name << it << " " << it_ref;
+            EXPECT_GT(wt / wt_ref, 0.90) << name << wt << " " << wt_ref;
+        }
+        EXPECT_LT(it / it_ref, 1.04) << name << it << " " << it_ref;
+        EXPECT_LT(wt / wt_ref, 1.05) << name << wt << " " << wt_ref;
+        EXPECT_GT(it / it_ref, 0.55) << name << it << " " << it_ref;
+        EXPECT_GT(wt / wt_ref, 0.55) << name << wt << " " << wt_ref;
+    }
+}
+
+// Stacks of equal widths are one rectangle (the series exactly), and widening the stem step by step
+// to the flange's width never makes a jump.
+TEST(ProfilClosed, StackedRectanglesContinuousUpToOneRectangle)
+{
+    double out[17];
+    const float two[4] = {20, 10, 20, 5};
+    Section_Values_Solid_Shape(2, two, out, 17);
+    double it = 0;
+    const double wt = Torsion_Constant_Rectangle(&it, 20, 15);
+    EXPECT_NEAR(out[10], it, 1e-9 * it);
+    EXPECT_NEAR(out[1], wt, 1e-9 * wt);
+    const float three[6] = {5, 20, 10, 20, 3, 20};
+    Section_Values_Solid_Shape(3, three, out, 17);
+    Torsion_Constant_Rectangle(&it, 20, 18);
+    EXPECT_NEAR(out[10], it, 1e-9 * it);
+    // a jump shows as a step far larger than its neighbours (the stem's own t^3 growth is smooth)
+    for (const float flange : {2.0f, 5.0f, 10.0f}) {
+        double last[2] = {0, 0}, step[2] = {0, 0};
+        for (float stem = 1; stem <= 30.0001f; stem += 0.25f) {
+            const float d[4] = {30, 20, stem, flange};
+            Section_Values_Solid_Shape(2, d, out, 17);
+            ASSERT_GT(out[10], 0);
+            const double now[2] = {out[10], out[1]};
+            for (int k = 0; k < 2; ++k) {
+                const double change = now[k] - last[k];
+                if (last[k] > 0 && step[k] != 0) {
+                    EXPECT_LT(std::fabs(change), 3 * std::fabs(step[k]) + 1e-3 * now[k]) << flange << " " << stem << " " << k;
+                }
+                if (k == 0 && last[k] > 0) {
+                    EXPECT_GT(change, 0) << flange << " " << stem;  // more material, stiffer
+                }
+                step[k] = last[k] > 0 ? change : 0;
+                last[k] = now[k];
+            }
+        }
+    }
 }
 
 // Bad dimensions never give a section with a negative area.

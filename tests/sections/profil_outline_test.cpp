@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +121,19 @@ TEST_F(Outline, RoundOutline)
     Clear_Outline_Store();
     EXPECT_EQ(Get_Outline_Polygon_Count(), 0);
     EXPECT_EQ(Get_Outline_Extents(&y0, &y1, &z0, &z1), 0);
+}
+
+// A diameter no bar has (zero, negative, not a number) gives no circle: before, -1 drew a bar of
+// diameter 1 with area pi/4.
+TEST_F(Outline, RoundOutlineOfNoDiameterIsEmpty)
+{
+    for (const double d : {0.0, -1.0, -10.0, double(NAN), double(INFINITY)})
+        for (int type : {1, 2, 3}) {
+            Make_Round_Outline(10, 1);
+            Make_Round_Outline(d, type);
+            EXPECT_EQ(Get_Outline_Polygon_Count(), 0) << d << " " << type;
+            EXPECT_EQ(Get_Outline_Total_Area(), 0) << d << " " << type;
+        }
 }
 
 // A ring given point by point: a square with a half-circle on one side, entered clockwise and
@@ -440,6 +455,74 @@ TEST(PlateModels, BadDimensionsGiveNoModel)
     EXPECT_EQ(New_Z_Model(20, 10, 0, 1), nullptr);
     EXPECT_EQ(New_T_Model(20, 10, 1, 0), nullptr);
     EXPECT_EQ(New_Channel_Model(20, 10, 1, -2), nullptr);
+}
+
+// Plates that do not fit into h and b give no model, as the header promises; the same shapes just
+// inside the limits give one.
+TEST(PlateModels, PlatesThatDoNotFitGiveNoModel)
+{
+    struct Case {
+        const char *name;
+        std::function<Section_Model *()> make;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"box, flanges overlap (2 x 60 > 100)", [] { return New_Box_Model(100, 100, 60, 10); }, false},
+        {"box, flanges meet", [] { return New_Box_Model(100, 100, 50, 10); }, false},
+        {"box, flanges just apart", [] { return New_Box_Model(100, 100, 49.9, 10); }, true},
+        {"box, webs overlap", [] { return New_Box_Model(100, 100, 10, 60); }, false},
+        {"box overhang, flanges overlap", [] { return New_Box_Model_Overhang(100, 100, 60, 10, 5); }, false},
+        {"box overhang, webs overlap", [] { return New_Box_Model_Overhang(100, 100, 10, 30, 40); }, false},
+        {"box overhang, webs apart", [] { return New_Box_Model_Overhang(100, 100, 10, 30, 34); }, true},
+        {"raised bottom, plates overlap", [] { return New_Box_Model_Raised_Bottom(20, 30, 12, 10, 1, 5, 0); }, false},
+        {"raised bottom, webs overlap", [] { return New_Box_Model_Raised_Bottom(20, 30, 1, 1, 12, 10, 3); }, false},
+        {"trough, webs overlap", [] { return New_Trough_Model(20, 30, 1, 1, 12, 10, 0, 0); }, false},
+        {"trough, plates fill the height", [] { return New_Trough_Model(20, 30, 12, 10, 1, 5, 3, 6); }, false},
+        {"I, flanges 25 thick in h = 20", [] { return New_I_Model_Unequal_Flanges(20, 100, 100, 25, 25, 5); }, false},
+        {"I, flanges 10 + 10 in h = 20", [] { return New_I_Model_Unequal_Flanges(20, 100, 100, 10, 10, 5); }, false},
+        {"I, web wider than the flanges", [] { return New_I_Model_Unequal_Flanges(200, 10, 100, 10, 10, 20); }, false},
+        {"I, web as wide as the flange", [] { return New_I_Model_Unequal_Flanges(200, 20, 100, 10, 10, 20); }, true},
+        {"channel, flanges overlap", [] { return New_Channel_Model(20, 10, 11, 1); }, false},
+        {"channel, web wider than the flanges", [] { return New_Channel_Model(20, 10, 1, 12); }, false},
+        {"T, stem wider than the flange", [] { return New_T_Model(100, 50, 10, 60); }, false},
+        {"T, flange as deep as the section", [] { return New_T_Model(10, 50, 10, 5); }, false},
+        {"T, stem as wide as the flange", [] { return New_T_Model(100, 50, 10, 50); }, true},
+        {"angle, leg thicker than the other leg is long", [] { return New_Angle_Model(10, 50, 12, 5); }, false},
+        {"angle, vertical leg wider than b", [] { return New_Angle_Model(50, 10, 5, 12); }, false},
+        {"Z, flanges overlap", [] { return New_Z_Model(20, 50, 11, 5); }, false},
+        {"Z, web wider than b", [] { return New_Z_Model(100, 10, 5, 12); }, false},
+        {"tube, t > D/2", [] { return New_Tube_Model(20, 20, 12); }, false},
+        {"tube, t = D/2", [] { return New_Tube_Model(20, 20, 10); }, false},
+        {"elliptical tube, t > b/2", [] { return New_Tube_Model(40, 20, 11); }, false},
+        {"tube, t just below D/2", [] { return New_Tube_Model(20, 20, 9.9); }, true},
+    };
+    for (const Case &c : cases) {
+        Section_Model *m = c.make();
+        EXPECT_EQ(m != nullptr, c.fits) << c.name;
+        Free_Section_Model(m);
+    }
+}
+
+// Every box the builder accepts holds no more plate than its h x b: the walls' mid-line lengths
+// times their thickness are the exact area b h - (b - 2 t_w)(h - 2 t_f) of a box (by hand), which a
+// box of overlapping flanges exceeded (11 600 in 100 x 100 before).
+TEST(PlateModels, AcceptedBoxesHoldNoMoreThanTheirOutline)
+{
+    for (double t_f = 5; t_f <= 70; t_f += 5)
+        for (double t_w = 5; t_w <= 70; t_w += 5) {
+            Section_Model *m = New_Box_Model(100, 100, t_f, t_w);
+            if (!m)
+                continue;
+            double area = 0;
+            for (int i = 0; i < m->element_count; ++i) {
+                const Section_Model_Element *e = m->elements[i];
+                const Section_Model_Node *a = m->nodes[e->node_a], *b = m->nodes[e->node_b];
+                area += std::hypot(b->y - a->y, b->z - a->z) * e->thick_a;
+            }
+            EXPECT_NEAR(area, 100 * 100 - (100 - 2 * t_w) * (100 - 2 * t_f), 1e-9) << t_f << " " << t_w;
+            EXPECT_LT(area, 100 * 100) << t_f << " " << t_w;
+            Free_Section_Model(m);
+        }
 }
 
 // The thin-walled analysis of the plate box against the closed form of the box (Bredt's formula

@@ -164,3 +164,43 @@ TEST(ProfilTemplates, BadDimensionsBuildNothing)
     EXPECT_EQ(build("NOTHING", {20, 10, 1, 1}, 0), 0);
     EXPECT_EQ(Build_Profile_Template("IPE200", nullptr, 0), 0);
 }
+
+// Plates that do not fit give no template, as no section has them (before, an I with flanges 12
+// thick in h = 20 was built with overlapping flanges); the same families just inside the limits
+// are built.
+TEST(ProfilTemplates, PlatesThatDoNotFitBuildNothing)
+{
+    const struct {
+        const char *name;
+        std::initializer_list<float> values;
+        bool fits;
+    } cases[] = {
+        {"IPE200", {20, 10, 0.56f, 12}, false},       // flanges overlap
+        {"IPE200", {20, 10, 0.56f, 10}, false},       // flanges meet
+        {"IPE200", {20, 10, 0.56f, 9.9f}, true},
+        {"IPE200", {20, 10, 12, 0.85f}, false},       // web wider than the flanges
+        {"T100", {10, 10, 11, 1.1f}, false},          // stem wider than the flange
+        {"T100", {10, 10, 1.1f, 10}, false},          // flange as deep as the section
+        {"T100", {10, 10, 10, 1.1f}, true},
+        {"UPN200", {20, 7.5f, 0.85f, 10}, false},     // flanges meet
+        {"UPN200", {20, 7.5f, 8, 1.15f}, false},      // web wider than the flanges
+        {"QR100", {10, 10, 0.5f, 5}, false},          // flanges meet
+        {"QR100", {10, 10, 5, 0.5f}, false},          // webs meet
+        {"QR100", {10, 10, 4.9f, 4.9f}, true},
+        {"L100", {10, 10, 1, 11}, false},             // a leg thicker than the other is long
+        {"Z100", {10, 5, 0.6f, 5}, false},            // flanges meet
+        {"Z100", {10, 5, 6, 0.6f}, false},            // web wider than b
+        {"R100", {10, 0, 5}, false},                  // wall of half the diameter
+        {"R100", {10, 0, 6}, false},
+        {"R100", {10, 0, 4.9f}, true},
+        {"X22", {20, 1, 1, 12, 10, 20}, false},       // web wider than the lower flange
+    };
+    for (const auto &c : cases) {
+        const int lines = build(c.name, c.values, 0);
+        EXPECT_EQ(lines > 0, c.fits) << c.name << " " << *c.values.begin();
+        if (!c.fits) {
+            EXPECT_EQ(DWQB_Profile.n_lines, 0) << c.name;
+            EXPECT_EQ(DWQB_Profile.n_nodes, 0) << c.name;
+        }
+    }
+}

@@ -261,7 +261,7 @@ TEST_F(SiblingProfile, DamagedFiles)
     std::string binary = good;
     binary[good.find("10 0")] = '\0';
     binary[good.find("1.0")] = static_cast<char>(0xFF);
-    // A line longer than a record is cut, never split: its rest is not taken for node 2.
+    // A long line is read whole: its rest is never taken for node 2.
     const std::string overlong = "1\n'L'\n2\n1 0 0" + std::string(120, ' ') + "2 5 5\n1\n1 1 2 1\n";
     struct Case {
         const char *what;
@@ -295,6 +295,56 @@ TEST_F(SiblingProfile, DamagedFiles)
     EXPECT_STREQ(DWQB_Profile.name, " ?????");
     EXPECT_EQ(DWQB_Profile.header[0], 1);
     EXPECT_EQ(DWQB_Profile.header[1], -1);
+}
+
+// Lines longer than the old record of 100 characters are read whole (a node line of 101 characters
+// read z = 25.7 for 25.75 before, and said success); a line beyond any record is refused and said.
+TEST_F(SiblingProfile, LongLinesReadWholeOrRefused)
+{
+    const std::string node2 = std::string(92, ' ') + "2 0 25.75";
+    ASSERT_EQ(node2.size(), 101u);
+    Read_Result r = read_profile("1\n'A'\n2\n1 0 0\n" + node2 + "\n1\n1 1 2 " + std::string(200, '0') + "1.5\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(DWQB_Profile.node_z[1], 25.75f);
+    EXPECT_EQ(DWQB_Profile.line_thick[0], 1.5f);
+    r = read_profile("1\n'A'\n2\n1 0 0\n" + std::string(5000, ' ') + "2 0 25.75\n1\n1 1 2 1\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.messages.find("zu lang"), std::string::npos) << r.messages;
+    EXPECT_EQ(DWQB_Profile.n_nodes, 0);
+}
+
+// Values no section can have are refused with a message naming the node or line: coordinates
+// that are not numbers, a thickness that is not positive, a line from a node to itself, a node id
+// given twice; and the extended records and the trailer take finite numbers only.
+TEST_F(SiblingProfile, ImpossibleValuesAreRefused)
+{
+    const std::string head = "1 1\n'A'\n";
+    const std::string nodes = "3\n1 0 0\n2 10 0\n3 10 10\n";
+    const std::string lines = "2\n11 1 2 1.0\n12 2 3 0.8\n";
+    struct Case {
+        const char *what;
+        std::string text, said;
+    } cases[] = {
+        {"NaN coordinate", head + "3\n1 0 0\n2 nan 0\n3 10 10\n" + lines, "Knoten 2"},
+        {"infinite coordinate", head + "3\n1 0 0\n2 10 0\n3 10 inf\n" + lines, "Knoten 3"},
+        {"coordinate beyond float", head + "3\n1 0 0\n2 10 0\n3 1e300 10\n" + lines, "Knoten 3"},
+        {"negative thickness", head + nodes + "2\n11 1 2 -1.5\n12 2 3 0.8\n", "Kante 11"},
+        {"zero thickness", head + nodes + "2\n11 1 2 1.0\n12 2 3 0\n", "Kante 12"},
+        {"NaN thickness", head + nodes + "2\n11 1 2 nan\n12 2 3 0.8\n", "Kante 11"},
+        {"line from a node to itself", head + nodes + "2\n11 1 2 1.0\n12 3 3 0.8\n", "Kante 12"},
+        {"node id twice", head + "3\n1 0 0\n2 10 0\n2 10 10\n" + lines, "Knoten 2"},
+        {"NaN in an extended record", head + nodes + lines + "1\n0 0 0 0 nan 1.0 0 0 0 0 0 0 0\n0\n", "Zahlenwert"},
+        {"infinite given value", head + nodes + lines + "0\n36 inf 0 0 4.5 6 0 0 0\n", "Zahlenwert"},
+    };
+    for (const Case &c : cases) {
+        const Read_Result r = read_profile(c.text);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_NE(r.messages.find(c.said), std::string::npos) << c.what << ": " << r.messages;
+        EXPECT_EQ(DWQB_Profile.n_nodes, 0) << c.what;
+        EXPECT_EQ(DWQB_Profile.n_lines, 0) << c.what;
+    }
+    // the same profile with sound values reads
+    EXPECT_EQ(read_profile(head + nodes + lines + "0\n36 5.0 0 0 4.5 6 0 0 0\n").status, 0);
 }
 
 // CR LF line ends read as LF ones.

@@ -442,6 +442,27 @@ TEST_F(Exchange, DamagedRecordsAreRefusedByTheLookups)
     }
 }
 
+// The same section object refilled by a second answer is a new section to the look-ups: its two
+// walls are loaded, not the first answer's one wall (the caches knew a section by its address).
+TEST_F(Exchange, ARefilledSectionIsLoadedAnew)
+{
+    const std::string head = "\nOBJECT\n1 0 1\n\xAE" "QS                      " "\xAF\n";
+    Imported_Section *s = New_Imported_Section();
+    write_all(xfile, head + "\nNODES 2\n1 0 0\n2 10 0\n\nLINES 1\n1 1 2 1\n");
+    Read_Exchange_Answer(s);
+    ASSERT_EQ(Load_Section_Walls(s), 1);
+    write_all(xfile, head + "\nNODES 3\n1 0 0\n2 10 0\n3 10 20\n\nLINES 2\n1 1 2 1\n2 2 3 3\n");
+    Read_Exchange_Answer(s);
+    EXPECT_EQ(Wall_Corner_Count(s, 1), 0);  // nothing of the old walls answers before loading
+    ASSERT_EQ(Load_Section_Walls(s), 2);
+    EXPECT_EQ(Wall_Corner_Count(s, 1), 4);
+    Section_Vector p{};
+    ASSERT_EQ(Wall_Corner(s, 1, 2, 0, nullptr, &p, nullptr), 1);
+    EXPECT_NEAR(p.y, 10 - 1.5, 1e-12);  // the second wall, 3 thick, from (10, 0) to (10, 20)
+    EXPECT_NEAR(p.z, 20, 1e-12);
+    Free_Imported_Section(s);
+}
+
 TEST_F(Exchange, NotInstalled)
 {
     EXPECT_EQ(Is_Section_Program_Installed(), 0);

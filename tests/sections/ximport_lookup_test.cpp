@@ -26,8 +26,7 @@ struct Text_Section {
 
 const double R = 0.7071067811865475;
 
-// The caches know a section by its address only: a test's section on the stack may take the
-// address of an earlier one, so every test starts with empty caches.
+// Every test starts with empty caches all the same, so that no test depends on another's.
 void empty_caches()
 {
     Load_Section_Walls(nullptr);
@@ -110,6 +109,39 @@ TEST(ImportedGeometry, DamagedWalls)
         EXPECT_EQ(Load_Section_Walls(&t.s), 0) << c;
         EXPECT_EQ(Wall_Corner_Count(&t.s, 0), 0) << c;
     }
+}
+
+// A section refilled in place, at the same address, is loaded anew: walls and polygons alike,
+// without emptying the caches by hand first.
+TEST(ImportedGeometry, CachesFollowTheTextNotTheAddress)
+{
+    Text_Section t("\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 2\n");
+    ASSERT_EQ(Load_Section_Walls(&t.s), 1);
+    t.text = "\nNODES 3\n1 0 0\n2 10 0\n3 10 20\nLINES 2\n1 1 2 2\n2 2 3 4\n";
+    t.s.text = &t.text[0];
+    t.s.text_length = static_cast<int>(t.text.size()) + 1;
+    EXPECT_EQ(Wall_Corner_Count(&t.s, 1), 0);
+    ASSERT_EQ(Load_Section_Walls(&t.s), 2);
+    Section_Vector p{};
+    ASSERT_EQ(Wall_Corner(&t.s, 1, 2, 0, nullptr, &p, nullptr), 1);
+    EXPECT_NEAR(p.y, 8, 1e-12);
+    EXPECT_NEAR(p.z, 20, 1e-12);
+    // a changed byte of the same length is another section too
+    t.text[t.text.find("2 2 3 4")] = '7';
+    t.text[t.text.find("7 2 3 4") + 6] = '6';
+    ASSERT_EQ(Load_Section_Walls(&t.s), 2);
+    ASSERT_EQ(Wall_Corner(&t.s, 1, 2, 0, nullptr, &p, nullptr), 1);
+    EXPECT_NEAR(p.y, 7, 1e-12);
+
+    Text_Section q("\nPOLYS 0\n3\n1 0 0 0\n2 4 0 0\n3 0 3 0\n", 2);
+    ASSERT_EQ(Load_Section_Polygons(&q.s), 1);
+    EXPECT_EQ(Polygon_Point_Count(&q.s, 0), 3);
+    q.text = "\nPOLYS 0\n4\n1 0 0 0\n2 4 0 0\n3 4 3 0\n4 0 3 0\n";
+    q.s.text = &q.text[0];
+    q.s.text_length = static_cast<int>(q.text.size()) + 1;
+    EXPECT_EQ(Polygon_Point_Count(&q.s, 0), 0);
+    ASSERT_EQ(Load_Section_Polygons(&q.s), 1);
+    EXPECT_EQ(Polygon_Point_Count(&q.s, 0), 4);
 }
 
 // A square whose first edge (length 2) has the arc value 0.5: a half circle of radius 1 about

@@ -180,6 +180,49 @@ TEST(ImportedOutput, ThinWalledWritesNothingForBadRecords)
 
 // The values table of a thick-walled section: the moduli as absolute values (-12.5 -> 12.50), the
 // other values as stored, keys not found left out; the result is that of the last write.
+// A node, a thickness or a centroid that is not a finite number: the drawing is not written (a
+// "nan" in the output list before), or the axes are left out; nothing non-finite is printed.
+TEST(ImportedOutput, NonFiniteNumbersAreNeverPrinted)
+{
+    const std::string head = "\nOBJECT\n1 0 1\n\xAEWinkel 100x10           \xAF\n\n";
+    const struct {
+        const char *what;
+        std::string body;
+        bool written;
+    } cases[] = {
+        {"NaN node", "NODES 3\n1 0 0\n2 nan 0\n3 0 10\n\nLINES 2\n1 1 2 1\n2 1 3 1\n\nVALUES\n.EY_ 2.5\n.EZ_ 2.5\n", false},
+        {"NaN thickness", "NODES 3\n1 0 0\n2 10 0\n3 0 10\n\nLINES 2\n1 1 2 nan\n2 1 3 1\n\nVALUES\n.EY_ 2.5\n.EZ_ 2.5\n", false},
+        {"NaN centroid", "NODES 3\n1 0 0\n2 10 0\n3 0 10\n\nLINES 2\n1 1 2 1\n2 1 3 1\n\nVALUES\n.EY_ nan\n.EZ_ 2.5\n", true},
+    };
+    for (const auto &c : cases) {
+        Text_Section t(head + c.body);
+        const std::string out = capture([&](FILE *f) { Write_Thin_Walled_Section_OLI(f, &t.s); });
+        EXPECT_EQ(!out.empty(), c.written) << c.what;
+        for (const char *word : {"nan", "inf", "NAN", "INF"})
+            EXPECT_EQ(out.find(word), std::string::npos) << c.what << ": " << word;
+    }
+}
+
+// A picture wall or outline placed by a number that is not finite is not drawn: never a fill
+// stretched to the window's edge.
+TEST(ImportedOutput, PictureDrawsNothingNonFinite)
+{
+    WKE_Screen_Reset();
+    Text_Section thin("\nOBJECT\nPICTURE 1\n-0.5 0 nan 0 0.2\n", 1);
+    Text_Section thick("\nOBJECT\nPICTURE 0\n4\n-0.5 -0.5\n0.5 -0.5\n0.5 inf\n-0.5 0.5\n", 2);
+    for (const Text_Section *t : {&thin, &thick}) {
+        WKE_Trace_Enable(true);
+        WKE_Trace_Clear();
+        Draw_Imported_Picture(&t->s, 0, 0, 100, 100, 10, 3);
+        WKE_Trace_Enable(false);
+        for (const std::string &line : WKE_Trace()) {
+            EXPECT_NE(line.compare(0, 6, "pxFill"), 0) << line;
+            EXPECT_NE(line.compare(0, 6, "pxLine"), 0) << line;
+        }
+    }
+    WKE_Screen_Reset();
+}
+
 TEST(ImportedOutput, ThickWalledTable)
 {
     Text_Section t("\nOBJECT\n2 0 1\nPOLYS 0\nVALUES\n.A__ 123.456\n.ALF -15\n.W1- -12.5\n.W2+ 3\n", 2,

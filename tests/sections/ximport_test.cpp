@@ -189,6 +189,9 @@ TEST_F(Store, DamagedStores)
          0, true},
         {"no name", head + "\n@SYNC2@\n1 5 QS2\nabcd\n" + third, 3, 0, 0, true},
         {"missing number 2", head + third, 2, 2, 6, true},
+        // a type that is neither unreadable, thin- nor thick-walled: emptied and named
+        {"type beyond 2", head + "\n@SYNC2@\n3 5 \xAEQS2                     \xAF\nabcd\n" + third, 3, 0, 0, true},
+        {"negative type", head + "\n@SYNC2@\n-1 5 \xAEQS2                     \xAF\nabcd\n" + third, 3, 0, 0, true},
         {"binary bytes", head + std::string("\n@SYNC2@\n\0\xFF\x01", 12) + third, 3, 0, 0, true},
         {"empty", "", 0, 0, -1, false},
     };
