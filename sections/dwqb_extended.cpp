@@ -154,12 +154,12 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 } // namespace
 
 // Ends and junctions of walls. The walls' own share (the base term below) runs from node to node;
-// a free end loses 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it (Young and
-// Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7, case 4: K = b t^3 / 3
-// (1 - 0.63 t / b) for a long rectangle); where straight walls meet, the junction term of
-// dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
+// a free end loses about 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it
+// (Young and Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7: K = b t^3 / 3
+// (1 - 0.63 t / b) for a long rectangle; a tapered wall's that of the trapezoid, and a wall free at
+// both ends the series itself, dwqb_solid_torsion.cpp); where straight walls meet, the junction
+// term of dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
 namespace {
-double pow4(double t) { return t * t * t * t; }
 
 // whether another wall at the node adds material there (not only walls within the others)
 bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
@@ -175,8 +175,8 @@ bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
 // at a free end and, at every connected end, the junction share where the junction is of a
 // kind it knows, else a term for each transition piece (the same kind of term at either end and on
 // either face, so that the result does not depend on the direction in which the line was entered).
-// A wall shorter than its thickness at both free ends is no longer a thin rectangle; its share
-// stays at least 0. A wall that leaves the others at its node by less than its thickness carries
+// A wall free at both ends is a solid rectangle (or trapezoid) whatever its proportions; a free end
+// of a tapered wall takes the trapezoid's end term. A wall that leaves the others at its node by less than its thickness carries
 // that part of its own share and of its junction's term (none while it lies within them).
 double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
 {
@@ -209,10 +209,12 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
     const bool linked_a = (l->a_prev || l->a_next) && joins_material(l, l->node_a);
     const bool linked_b = (l->b_prev || l->b_next) && joins_material(l, l->node_b);
     double share = 0;
-    if (!linked_a)
-        b -= 0.105 * pow4(l->thick_a);
-    if (!linked_b)
-        b -= 0.105 * pow4(l->thick_b);
+    if (!linked_a && !linked_b)
+        b = _Free_Wall_Torsion_Constant(l->thick_a, l->thick_b, g.length);
+    else if (!linked_a)
+        b -= _Free_End_Torsion_Term(l->thick_a, l->thick_b, g.length);
+    else if (!linked_b)
+        b -= _Free_End_Torsion_Term(l->thick_b, l->thick_a, g.length);
     b *= carried;
     if (linked_a) {
         if (_Junction_Torsion_Share(l, true, share)) {
@@ -657,6 +659,32 @@ double line_thickness(const DWQB_Line *l, double s) { return ((1 - s) * l->thick
 
 double root_torsion_constant() { return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0; }
 
+// A straight wall of one thickness without neighbours is a solid rectangle: its torsion stresses
+// are the series', which leave T t / I_T behind where the wall is not long against its thickness
+// (a block thicker than long carries its largest stress on its end faces). Per unit torque of the
+// section: the wall takes its share of the torque, its I_T over the section's.
+bool solid_rectangle_wall(const DWQB_Line *l)
+{
+    return l && l->element && l->node_a && l->node_b && l->geometry.segments <= 0 && l->thick_a == l->thick_b &&
+           l->thick_a > 0 && !((l->a_prev || l->a_next) && joins_material(l, l->node_a)) &&
+           !((l->b_prev || l->b_next) && joins_material(l, l->node_b));
+}
+
+double solid_wall_stress(const DWQB_Line *l, double s, double a, double It)
+{
+    const double L = l->geometry.length, t = l->thick_a;
+    return _Rectangle_Torsion_Stress(L, t, s * L / 2, a * t / 2) * l->element->it_fillets / It;
+}
+
+// the largest of them across the wall at s
+double solid_wall_largest_stress(const DWQB_Line *l, double s, double It)
+{
+    double largest = 0;
+    for (int k = 0; k <= 8; ++k)
+        largest = std::fmax(largest, solid_wall_stress(l, s, -1 + k / 4.0, It));
+    return largest;
+}
+
 void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_stress, double out[5])
 {
     for (int i = 0; i < 5; ++i)
@@ -679,7 +707,8 @@ void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_
     out[0] = q1, out[1] = q2, out[2] = q3;
     const double It = root_torsion_constant();
     if (It > 0)
-        out[3] = as_stress ? t / It : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
+        out[3] = as_stress ? (solid_rectangle_wall(l) ? solid_wall_largest_stress(l, s, It) : t / It)
+                           : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
 }
 
 // The analysis integrates about a point of the section, its first node: about a far origin the
@@ -1084,6 +1113,8 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
             It = dwqb.given[8];
         out->tau_t = o[2] - (It > 0 ? out->a * out->thick / It : 0);
+        if (It > 0 && solid_rectangle_wall(l))
+            out->tau_t = std::copysign(solid_wall_stress(l, out->s, out->a, It), -out->a);
     }
     if (!(flags & 0x4)) {
         double w[5], wn[5];

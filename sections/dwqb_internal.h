@@ -307,6 +307,17 @@ bool _Junction_Torsion_Share(const DWQB_Line *line, bool at_a, double &share);
 // closes up on a neighbour the junction term takes their union (and with it the overlap), so the
 // wall carries its whole share there (going over with the junction term's weight of that union).
 double _Wall_Torsion_Carried(const DWQB_Line *line);
+// Saint-Venant's solid rectangle a x b (either side the longer): its torsion constant, and the
+// shear stress per unit torque at (x, y) from its centre (x along a).
+double _Rectangle_Torsion_Constant(double a, double b);
+double _Rectangle_Torsion_Stress(double a, double b, double x, double y);
+// The end term a free end of thickness t_end takes off a wall tapering from t_other over L.
+double _Free_End_Torsion_Term(double t_end, double t_other, double L);
+// I_T of a wall without neighbours, thickness ta to tb over L (a solid rectangle or trapezoid).
+double _Free_Wall_Torsion_Constant(double ta, double tb, double L);
+// What a part with one closed cell whose walls are arcs of one circle, of one thickness, takes off
+// the Bredt constant and the walls' own shares to be the exact hollow circle (0 for other cells).
+double _Circular_Cell_Walls(const DWQB_Part *part);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);

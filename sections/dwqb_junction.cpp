@@ -426,7 +426,8 @@ double own_share(const Wall_End &w)
     double b = tm * (tm * tm + dt * dt / 4) * l->geometry.length / 3;
     const bool far_linked = w.at_a ? (l->b_prev || l->b_next) : (l->a_prev || l->a_next);
     if (!far_linked)
-        b -= 0.105 * pow4(w.at_a ? l->thick_b : l->thick_a);
+        b -= w.at_a ? _Free_End_Torsion_Term(l->thick_b, l->thick_a, l->geometry.length)
+                    : _Free_End_Torsion_Term(l->thick_a, l->thick_b, l->geometry.length);
     return b;
 }
 

@@ -1,0 +1,161 @@
+// Sections whose walls are not thin against their length or radius, on the extended road: free
+// walls of any proportions against Saint-Venant's rectangle, tapered walls and thick tubes against
+// closed forms and our own finite-difference Prandtl solution.
+
+#include "prandtl_torsion.h"
+#include "sections/dwqb_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dwqb_solid_walls_test {
+
+namespace {
+
+using prandtl::Point;
+
+const double *Values() { return DWQB_Profile.values; }
+
+void solid_fresh_model()
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = DWQB_OPT_EXTENDED;
+}
+
+void solid_line(int id, int a, int b, double ta, double tb, double sagitta = 0)
+{
+    const double v[9] = {ta, tb, sagitta, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(id, 0, a, b, v);
+}
+
+// one wall from (0, 0) to (L, 0), ta to tb thick, analysed on the extended road
+int solid_bar(double L, double ta, double tb)
+{
+    solid_fresh_model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, L, 0);
+    solid_line(1, 1, 2, ta, tb);
+    return DWQB_Calculate();
+}
+
+// Roark's Formulas for Stress and Strain (Young and Budynas, 7th ed., Table 10.7, solid rectangle
+// 2a x 2b, a >= b): tau_max = 3 T / (8 a b^2) (1 + 0.6095 b/a + 0.8865 (b/a)^2 - 1.8023 (b/a)^3
+// + 0.9100 (b/a)^4), at the middle of the long sides; per unit torque.
+double roark_rectangle_tau_max(double side1, double side2)
+{
+    const double a = std::fmax(side1, side2) / 2, b = std::fmin(side1, side2) / 2, r = b / a;
+    return 3 / (8 * a * b * b) * (1 + 0.6095 * r + 0.8865 * r * r - 1.8023 * r * r * r + 0.9100 * r * r * r * r);
+}
+
+} // namespace
+
+// A wall without neighbours is a solid rectangle at any proportions: its I_t is Saint-Venant's
+// series (Timoshenko and Goodier, Theory of Elasticity, section 109) with the longer side as the
+// long one. Before, the wall sum L t^3 / 3 (1 - 0.63 t / L) was cut at 0: the 20 long, 40 thick
+// block had I_t 0 (73 178 mm4), 30 x 40 was 47 % low, 40 x 40 12 %.
+TEST(DwqbSolidWalls, FreeWallIsSaintVenantsRectangleAtAnyProportions)
+{
+    const struct {
+        double L, t;
+    } cases[] = {{20, 40}, {30, 40}, {40, 40}, {40, 30}, {63, 100}, {100, 10}, {10, 100}, {5, 200}, {200, 5}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(solid_bar(c.L, c.t, c.t), 0) << c.L << " x " << c.t;
+        const double want = prandtl::rectangle_series(c.L, c.t);
+        EXPECT_NEAR(Values()[8] / want, 1, 1e-6) << "wall " << c.L << " long, " << c.t << " thick: " << Values()[8]
+                                                  << " against " << want;
+    }
+    ASSERT_EQ(solid_bar(20, 40, 40), 0);
+    EXPECT_NEAR(Values()[8], 73178, 20);
+}
+
+// The torsion stress of a free wall is the rectangle's largest, at the middle of its long sides,
+// whichever side is the wall's length (Roark's formula above): the line's torsion coefficient, the
+// extremes along the lines and the stress at that point. Before, a block got T t / I_t (or nothing
+// while its I_t was 0): 40 thick and 20 long had no torsion stress, 40 x 40 was 69 % high, 40 long and 20
+// thick 7.5 %.
+TEST(DwqbSolidWalls, FreeWallTorsionStressIsTheRectanglesLargest)
+{
+    const struct {
+        double L, t;
+    } cases[] = {{20, 40}, {30, 40}, {40, 40}, {40, 20}, {100, 10}, {10, 100}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(solid_bar(c.L, c.t, c.t), 0);
+        const double want = roark_rectangle_tau_max(c.L, c.t);
+        double mn[5], mx[5];
+        ASSERT_TRUE(DWQB_Get_Shear_Stress_Extremes(0, 0, 41, mn, mx));
+        EXPECT_NEAR(mx[3] / want, 1, 3e-3) << "extreme, wall " << c.L << " long, " << c.t << " thick";
+        // the middle of the long side: on the face across the thickness where L > t, else on an end
+        DWQB_Point_Stress p;
+        const double y = c.L >= c.t ? c.L / 2 : c.L, z = c.L >= c.t ? c.t / 2 : 0;
+        ASSERT_TRUE(DWQB_Calc_Point_Stresses(1, y, z, 0x5, 0, 0, 0, 0, 0, 0, 0, 0, &p));
+        EXPECT_NEAR(std::fabs(p.tau_t) / want, 1, 3e-3) << "point, wall " << c.L << " long, " << c.t << " thick";
+    }
+}
+
+// Tapered free walls against the Prandtl solution of the trapezoid (the solver checked against the
+// rectangle series in DwqbTorsionConstant.PrandtlSolverMatchesTheRectangleSeries): long walls
+// within 0.7 %, blocks no longer than their thicker end within 9 % (Roark's end terms of the
+// trapezoid hold for long walls only; a block takes the rectangle at its mean thickness). Before,
+// a free end took the rectangle's 0.105 t^4 whichever its taper (4 to 16 over 60: -4.6 %, 8 to 20
+// over 40: -8 %) and blocks went to 0 (20 to 40 over 30: -87 %).
+TEST(DwqbSolidWalls, FreeTaperedWallAgreesWithThePrandtlSolution)
+{
+    const struct {
+        double L, ta, tb, bound;
+    } cases[] = {{100, 4, 8, 7e-3},  {60, 4, 16, 7e-3},  {200, 16, 4, 7e-3}, {100, 8, 20, 7e-3},
+                 {40, 8, 20, 7e-3},  {30, 20, 40, 0.05}, {15, 30, 40, 0.05}, {20, 10, 30, 0.09},
+                 {10, 20, 10, 0.09}, {5, 30, 40, 0.05}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(solid_bar(c.L, c.ta, c.tb), 0);
+        const std::vector<Point> outline = {{0, -c.ta / 2}, {c.L, -c.tb / 2}, {c.L, c.tb / 2}, {0, c.ta / 2}};
+        const double want = prandtl::torsion_constant_extrapolated(outline, std::fmin(std::fmin(c.ta, c.tb), c.L) / 5);
+        EXPECT_NEAR(Values()[8] / want, 1, c.bound) << c.L << " long, " << c.ta << " to " << c.tb;
+    }
+}
+
+} // namespace dwqb_solid_walls_test
+
+namespace dwqb_solid_walls_test {
+
+namespace {
+
+// A circular tube of n arcs on the mid-line radius R, wall t (counter-clockwise, each arc bulging
+// outwards: right of its chord).
+void solid_tube(int n, double R, double t)
+{
+    solid_fresh_model();
+    for (int k = 0; k < n; ++k)
+        DWQB_Add_Node(k + 1, R * std::cos(2 * M_PI * k / n), R * std::sin(2 * M_PI * k / n));
+    for (int k = 0; k < n; ++k)
+        solid_line(k + 1, k + 1, (k + 1) % n + 1, t, t, -R * (1 - std::cos(M_PI / n)));
+}
+
+} // namespace
+
+// Tubes of arc walls, thin to solid, against the exact pi/2 (Ro^4 - Ri^4) (Saint-Venant's hollow
+// circle, as EN 10210-2 tables I_t = pi (D^4 - d^4) / 32). Before, Bredt's 2 pi R^3 t on the
+// mid-line plus the walls' 2 pi R t^3 / 3 gave 2 pi R^3 t (1 + t^2 / 3R^2): 139.7 x 40 +4.6 %,
+// Ro/Ri 80/20 +8.8 %, a solid disc +16.7 %.
+TEST(DwqbSolidWalls, ThickTubeOfArcsIsTheHollowCircle)
+{
+    const struct {
+        double Ro, Ri;
+    } cases[] = {{69.85, 65.85}, {69.85, 29.85}, {80, 20}, {50, 0}, {50, 45}, {1000, 960}};
+    for (const auto &c : cases)
+        for (int n : {2, 3, 4, 8, 24}) {
+            const double R = (c.Ro + c.Ri) / 2, t = c.Ro - c.Ri;
+            solid_tube(n, R, t);
+            ASSERT_EQ(DWQB_Calculate(), 0) << c.Ro << "/" << c.Ri << " in " << n << " arcs";
+            const double want = M_PI / 2 * (std::pow(c.Ro, 4) - std::pow(c.Ri, 4));
+            EXPECT_NEAR(Values()[0] / (M_PI * (c.Ro * c.Ro - c.Ri * c.Ri)), 1, 1e-6) << c.Ro << "/" << c.Ri;
+            EXPECT_NEAR(Values()[8] / want, 1, 1e-4) << c.Ro << "/" << c.Ri << " in " << n << " arcs: "
+                                                     << Values()[8] << " against " << want;
+        }
+}
+
+} // namespace dwqb_solid_walls_test
