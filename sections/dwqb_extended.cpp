@@ -176,8 +176,9 @@ bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
 // kind it knows, else a term for each transition piece (the same kind of term at either end and on
 // either face, so that the result does not depend on the direction in which the line was entered).
 // A wall free at both ends is a solid rectangle (or trapezoid) whatever its proportions; a free end
-// of a tapered wall takes the trapezoid's end term. A wall that leaves the others at its node by less than its thickness carries
-// that part of its own share and of its junction's term (none while it lies within them).
+// of a tapered wall takes the trapezoid's end term. A wall that leaves the others at its node by
+// less than its thickness carries that part of its own share and of its junction's term (none
+// while it lies within them).
 double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
 {
     if (!out)

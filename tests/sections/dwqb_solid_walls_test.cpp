@@ -2,6 +2,7 @@
 // walls of any proportions against Saint-Venant's rectangle, tapered walls and thick tubes against
 // closed forms and our own finite-difference Prandtl solution.
 
+#include "prandtl_hollow.h"
 #include "prandtl_torsion.h"
 #include "sections/dwqb_internal.h"
 
@@ -118,9 +119,6 @@ TEST(DwqbSolidWalls, FreeTaperedWallAgreesWithThePrandtlSolution)
     }
 }
 
-} // namespace dwqb_solid_walls_test
-
-namespace dwqb_solid_walls_test {
 
 namespace {
 
@@ -156,6 +154,49 @@ TEST(DwqbSolidWalls, ThickTubeOfArcsIsTheHollowCircle)
             EXPECT_NEAR(Values()[8] / want, 1, 1e-4) << c.Ro << "/" << c.Ri << " in " << n << " arcs: "
                                                      << Values()[8] << " against " << want;
         }
+}
+
+
+// The finite-difference solution of a section with a hole (prandtl_hollow.h) against Saint-Venant's
+// hollow circle pi/2 (Ro^4 - Ri^4): the reference for thick cells (a 100 x 60 box of flanges 10 and
+// webs 80 and 96 thick: 1.400e7 and 1.653e7 mm4).
+TEST(DwqbSolidWalls, HollowPrandtlSolverMatchesTheHollowCircle)
+{
+    auto circle = [](double r) {
+        std::vector<Point> p;
+        for (int k = 0; k < 720; ++k)
+            p.push_back({r * std::cos(2 * M_PI * k / 720), r * std::sin(2 * M_PI * k / 720)});
+        return p;
+    };
+    for (double ri : {60.0, 20.0}) {
+        const double want = M_PI / 2 * (std::pow(70.0, 4) - std::pow(ri, 4));
+        EXPECT_NEAR(prandtl::hollow_torsion_constant_extrapolated(circle(70), circle(ri), 4) / want, 1, 3e-3) << ri;
+    }
+}
+
+
+// A wall's sagitta is an arc however flat: I_y of a 100 mm wall with a 50 mm wall at its end moves
+// with the sagitta as the wall's material moves (its mean offset 2/3 of the sagitta), with no step
+// where a flat arc used to be taken as its chord (0.001 of the chord: I_y jumped by 0.34 %).
+TEST(DwqbSolidWalls, FlatArcHasNoStep)
+{
+    auto iy = [](double f) {
+        solid_fresh_model();
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, 100, 0);
+        DWQB_Add_Node(3, 100, 50);
+        solid_line(1, 1, 2, 10, 10, f * 100);
+        solid_line(2, 2, 3, 10, 10);
+        EXPECT_EQ(DWQB_Calculate(), 0) << f;
+        return Values()[9];
+    };
+    const double straight = iy(0);
+    // the slope dI_y / df from a sagitta well above the old switch
+    const double slope = (iy(0.004) - iy(0.002)) / 0.002;
+    for (double f : {1e-12, 1e-9, 1e-7, 1e-5, 1e-4, 0.00099, 0.001, 0.00101, 0.0015}) {
+        const double got = iy(f), want = straight + slope * f;
+        EXPECT_NEAR(got, want, 1e-6 * straight + 0.02 * std::fabs(slope * f)) << "sagitta " << f << " of the chord";
+    }
 }
 
 } // namespace dwqb_solid_walls_test
