@@ -199,4 +199,57 @@ TEST(DwqbSolidWalls, FlatArcHasNoStep)
     }
 }
 
+namespace {
+
+// I with flanges tapering from t_root at the web to t_tip at the tips, both faces sloped alike
+// (the flanges' centre lines straight), no fillets.
+struct Solid_Tapered_I {
+    double h, b, tw, t_root, t_tip;
+    double zf() const { return (h - t_root) / 2; }
+    void build() const
+    {
+        solid_fresh_model();
+        DWQB_Add_Node(1, -b / 2, -zf());
+        DWQB_Add_Node(2, 0, -zf());
+        DWQB_Add_Node(3, b / 2, -zf());
+        DWQB_Add_Node(4, -b / 2, zf());
+        DWQB_Add_Node(5, 0, zf());
+        DWQB_Add_Node(6, b / 2, zf());
+        solid_line(1, 1, 2, t_tip, t_root);
+        solid_line(2, 2, 3, t_root, t_tip);
+        solid_line(3, 4, 5, t_tip, t_root);
+        solid_line(4, 5, 6, t_root, t_tip);
+        solid_line(5, 2, 5, tw, tw);
+    }
+    double t_at(double y) const { return t_root + (t_tip - t_root) * std::fabs(y) / (b / 2); }
+    std::vector<Point> outline() const
+    {
+        const double y = b / 2, w = tw / 2, z = zf();
+        return {{-y, -z - t_at(y) / 2}, {0, -z - t_root / 2}, {y, -z - t_at(y) / 2}, {y, -z + t_at(y) / 2},
+                {w, -z + t_at(w) / 2},  {w, z - t_at(w) / 2},  {y, z - t_at(y) / 2},  {y, z + t_at(y) / 2},
+                {0, z + t_root / 2},    {-y, z + t_at(y) / 2}, {-y, z - t_at(y) / 2}, {-w, z - t_at(w) / 2},
+                {-w, -z + t_at(w) / 2}, {-y, -z + t_at(y) / 2}};
+    }
+};
+
+} // namespace
+
+// Sharp I's with tapered flanges against the Prandtl solution of their outline (grid of a fifth of
+// the thinnest wall, extrapolated; within 0.2 % of the grid of a tenth), within 0.5 %. Before, the
+// junction kept the term of a fillet's sloped face, exp(-4.5 s): 20 -> 8 on 300 x 150 x 8 was
+// 1.1 % high, 16 -> 4 on 200 x 100 x 6 2.5 %.
+TEST(DwqbSolidWalls, TaperedFlangesAgreeWithThePrandtlSolution)
+{
+    const Solid_Tapered_I cases[] = {{300, 150, 8, 20, 8}, {300, 150, 8, 16, 12}, {300, 150, 8, 14, 14},
+                                     {200, 100, 6, 16, 4}, {200, 100, 6, 12, 8},  {200, 100, 6, 10, 10}};
+    for (const Solid_Tapered_I &c : cases) {
+        c.build();
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        EXPECT_NEAR(Values()[0] / prandtl::polygon_area(c.outline()), 1, 1e-3);
+        const double want = prandtl::torsion_constant_extrapolated(c.outline(), std::fmin(c.tw, c.t_tip) / 5);
+        EXPECT_NEAR(Values()[8] / want, 1, 5e-3) << c.h << " x " << c.b << " x " << c.tw << ", flanges " << c.t_root
+                                                 << " -> " << c.t_tip << ": " << Values()[8] << " against " << want;
+    }
+}
+
 } // namespace dwqb_solid_walls_test
