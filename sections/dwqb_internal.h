@@ -318,6 +318,8 @@ double _Free_Wall_Torsion_Constant(double ta, double tb, double L);
 // What a part with one closed cell whose walls are arcs of one circle, of one thickness, takes off
 // the Bredt constant and the walls' own shares to be the exact hollow circle (0 for other cells).
 double _Circular_Cell_Walls(const DWQB_Part *part);
+// A wall's share of I_T on the thin-walled road (with the end terms under option 0x1).
+double _Thin_Wall_Torsion_Share(const DWQB_Line *line, bool thick_walls);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);

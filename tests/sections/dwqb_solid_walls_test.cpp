@@ -252,4 +252,92 @@ TEST(DwqbSolidWalls, TaperedFlangesAgreeWithThePrandtlSolution)
     }
 }
 
+namespace {
+
+// a half circle of mid-line radius R drawn as one arc from (0, -R) to (0, R) on y > 0
+void solid_semicircle(double R, double t, int options)
+{
+    DWQB_Extended_Results = 0;
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    DWQB_Add_Node(1, 0, -R);
+    DWQB_Add_Node(2, 0, R);
+    solid_line(1, 1, 2, t, t, -R);
+}
+
+} // namespace
+
+// The thin-walled road takes straight walls of one thickness: a curved or tapered wall is refused
+// with its status (it took the chord at the mean thickness: a half circle drawn as one arc had
+// I_y 0, a tapered I's I_z was 27 % high), and the extended road takes the same model (the half
+// circle's I about its diameter pi/8 (Ro^4 - Ri^4), its centroid (4/3pi)(Ro^3 - Ri^3)/(Ro^2 - Ri^2)).
+TEST(DwqbSolidWalls, ThinRoadRefusesCurvedAndTaperedWalls)
+{
+    const double R = 50, t = 4, Ro = R + t / 2, Ri = R - t / 2;
+    solid_semicircle(R, t, 0);
+    EXPECT_EQ(DWQB_Calculate(), DWQB_NOT_THIN_WALLED);
+    solid_semicircle(R, t, DWQB_OPT_EXTENDED);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_NEAR(Values()[9] / (M_PI / 8 * (std::pow(Ro, 4) - std::pow(Ri, 4))), 1, 1e-4);
+    const double yc = 4 / (3 * M_PI) * (Ro * Ro * Ro - Ri * Ri * Ri) / (Ro * Ro - Ri * Ri);
+    EXPECT_NEAR(Values()[1] / yc, 1, 1e-4);
+
+    const Solid_Tapered_I tapered{200, 100, 6, 16, 4};
+    tapered.build();
+    DWQB_Profile.options = 0;
+    EXPECT_EQ(DWQB_Calculate(), DWQB_NOT_THIN_WALLED);
+    tapered.build();
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    // I_z of the outline by hand: web 188 x 6 (the flanges' centre lines 184 apart, webs to their
+    // faces make no difference to I_z beyond 1e-3), two flanges of t(y) = 16 - 12 |y| / 50:
+    // 2 * 2 * integral over 0..50 of y^2 t(y) dy = 4 (16 * 50^3 / 3 - 12 / 50 * 50^4 / 4) = 1 916 667
+    const double flanges = 4 * (16 * 50.0 * 50 * 50 / 3 - 12.0 / 50 * 50 * 50 * 50 * 50 / 4);
+    const double web = (184 - 16) * 6.0 * 6 * 6 / 12;
+    EXPECT_NEAR(Values()[10] / (flanges + web), 1, 2e-3);
+    // a straight wall of one thickness stays on the thin road
+    solid_fresh_model();
+    DWQB_Profile.options = 0;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    DWQB_Add_Node(3, 100, 50);
+    solid_line(1, 1, 2, 10, 10);
+    solid_line(2, 2, 3, 10, 10);
+    EXPECT_EQ(DWQB_Calculate(), 0);
+}
+
+// With option 0x1 (thick walls) the thin road's I_T takes the end terms of free ends, and a wall
+// free at both ends is the rectangle's series (Timoshenko and Goodier, section 109): before, a
+// 10 x 10 square bar had t^4 / 3, 137 % above the series' 0.1406 t^4. Without the option the
+// centre-line sum L t^3 / 3 stays as it was.
+TEST(DwqbSolidWalls, ThinRoadThickWallsTakeTheEndTerms)
+{
+    const struct {
+        double L, t;
+    } bars[] = {{10, 10}, {100, 10}, {20, 40}};
+    for (const auto &c : bars)
+        for (int options : {0, int(DWQB_OPT_THICK_WALLS)}) {
+            solid_fresh_model();
+            DWQB_Profile.options = options;
+            DWQB_Add_Node(1, 0, 0);
+            DWQB_Add_Node(2, c.L, 0);
+            solid_line(1, 1, 2, c.t, c.t);
+            DWQB_Calculate();
+            const double want = options ? prandtl::rectangle_series(c.L, c.t) : c.L * c.t * c.t * c.t / 3;
+            EXPECT_NEAR(Values()[8] / want, 1, 1e-6) << c.L << " x " << c.t << " options " << options;
+        }
+    // an angle of two walls 100 long: each loses 0.105 t^4 at its free end
+    for (int options : {0, int(DWQB_OPT_THICK_WALLS)}) {
+        solid_fresh_model();
+        DWQB_Profile.options = options;
+        DWQB_Add_Node(1, 100, 0);
+        DWQB_Add_Node(2, 0, 0);
+        DWQB_Add_Node(3, 0, 100);
+        solid_line(1, 1, 2, 10, 10);
+        solid_line(2, 2, 3, 10, 10);
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        const double want = 2 * (100 * 1000.0 / 3 - (options ? 0.105 * 1e4 : 0));
+        EXPECT_NEAR(Values()[8], want, 1e-6 * want) << "options " << options;
+    }
+}
+
 } // namespace dwqb_solid_walls_test
