@@ -677,6 +677,9 @@ double solid_wall_stress(const DWQB_Line *l, double s, double a, double It)
     return _Rectangle_Torsion_Stress(L, t, s * L / 2, a * t / 2) * l->element->it_fillets / It;
 }
 
+// the share of its thickness a wall's own torsion stress takes (half in a circular cell)
+double open_depth(const DWQB_Line *l) { return l->element ? l->element->open_torsion_depth : 1.0; }
+
 // the largest of them across the wall at s
 double solid_wall_largest_stress(const DWQB_Line *l, double s, double It)
 {
@@ -708,7 +711,7 @@ void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_
     out[0] = q1, out[1] = q2, out[2] = q3;
     const double It = root_torsion_constant();
     if (It > 0)
-        out[3] = as_stress ? (solid_rectangle_wall(l) ? solid_wall_largest_stress(l, s, It) : t / It)
+        out[3] = as_stress ? (solid_rectangle_wall(l) ? solid_wall_largest_stress(l, s, It) : open_depth(l) * t / It)
                            : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
 }
 
@@ -1113,7 +1116,7 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         double It = root_torsion_constant();
         if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
             It = dwqb.given[8];
-        out->tau_t = o[2] - (It > 0 ? out->a * out->thick / It : 0);
+        out->tau_t = o[2] - (It > 0 ? out->a * open_depth(l) * out->thick / It : 0);
         if (It > 0 && solid_rectangle_wall(l))
             out->tau_t = std::copysign(solid_wall_stress(l, out->s, out->a, It), -out->a);
     }

@@ -204,6 +204,9 @@ struct DWQB_Part {
     double flow_vy[6] = {}, flow_vz[6] = {}, flow_omega[6] = {};
     double el_torsion_flow = 0, cell_psi = 0, el_flex = 0;
     double el_open_vy = 0, el_open_vz = 0, el_open_omega = 0;
+    // an element: the wall's own St. Venant stress across its thickness per unit torque and I_T is
+    // open_torsion_depth * t / I_T at its faces (t / 2 in a circular cell, whose stress is T r / I_T)
+    double open_torsion_depth = 1;
     // a group of one connected part: its outline (the union of its walls), whose area integrals
     // are area_int
     std::vector<DWQB_Ring> outline_rings;
@@ -317,7 +320,8 @@ double _Free_End_Torsion_Term(double t_end, double t_other, double L);
 double _Free_Wall_Torsion_Constant(double ta, double tb, double L);
 // What a part with one closed cell whose walls are arcs of one circle, of one thickness, takes off
 // the Bredt constant and the walls' own shares to be the exact hollow circle (0 for other cells).
-double _Circular_Cell_Walls(const DWQB_Part *part);
+// Its walls take half their thickness for their own torsion stress (open_torsion_depth).
+double _Circular_Cell_Walls(DWQB_Part *part);
 // A wall's share of I_T on the thin-walled road (with the end terms under option 0x1).
 double _Thin_Wall_Torsion_Share(const DWQB_Line *line, bool thick_walls);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.

@@ -109,8 +109,10 @@ double _Free_Wall_Torsion_Constant(double ta, double tb, double L)
 // radius, at any thickness (a solid disc where Ri = 0). Bredt's 2 pi R^3 t on the mid-line is its
 // first term; the walls' own share L t^3 / 3 (L = 2 pi R) exceeds its second by L t^3 / 12, which
 // comes off here. (The sum of thin rings, each a Bredt cell of its own, integrated across the wall,
-// gives the same.) Cells of other walls keep Bredt's formula with the walls' own share.
-double _Circular_Cell_Walls(const DWQB_Part *part)
+// gives the same.) The stress is then T r / I_T: the cell's flow gives T R / I_T across the wall,
+// the wall's own part T u / I_T (u from the mid-line), half the T t / I_T of a flat wall at the
+// faces. Cells of other walls keep Bredt's formula with the walls' own share.
+double _Circular_Cell_Walls(DWQB_Part *part)
 {
     if (!part)
         return 0;
@@ -132,6 +134,10 @@ double _Circular_Cell_Walls(const DWQB_Part *part)
         }
         correction -= g.length * t * t * t / 12;
     }
+    if (correction != 0)
+        for (DWQB_Part *c : part->children)
+            if (c && c->line && ((c->line->left_flags | c->line->right_flags) & 0x10000))
+                c->open_torsion_depth = 0.5;
     return correction;
 }
 

@@ -138,7 +138,8 @@ void solid_tube(int n, double R, double t)
 // Tubes of arc walls, thin to solid, against the exact pi/2 (Ro^4 - Ri^4) (Saint-Venant's hollow
 // circle, as EN 10210-2 tables I_t = pi (D^4 - d^4) / 32). Before, Bredt's 2 pi R^3 t on the
 // mid-line plus the walls' 2 pi R t^3 / 3 gave 2 pi R^3 t (1 + t^2 / 3R^2): 139.7 x 40 +4.6 %,
-// Ro/Ri 80/20 +8.8 %, a solid disc +16.7 %.
+// Ro/Ri 80/20 +8.8 %, a solid disc +16.7 %. The torsion stress is a circular shaft's, T r / I_t
+// (before, the wall's own part took T t / I_t at the faces: 80/20 +37 % at the outer face).
 TEST(DwqbSolidWalls, ThickTubeOfArcsIsTheHollowCircle)
 {
     const struct {
@@ -153,6 +154,17 @@ TEST(DwqbSolidWalls, ThickTubeOfArcsIsTheHollowCircle)
             EXPECT_NEAR(Values()[0] / (M_PI * (c.Ro * c.Ro - c.Ri * c.Ri)), 1, 1e-6) << c.Ro << "/" << c.Ri;
             EXPECT_NEAR(Values()[8] / want, 1, 1e-4) << c.Ro << "/" << c.Ri << " in " << n << " arcs: "
                                                      << Values()[8] << " against " << want;
+            // the stress of a circular shaft, T r / I_t, on both faces of the first arc
+            const double phi = M_PI / (2 * n);
+            for (double r : {c.Ro, c.Ri}) {
+                if (!(r > 0))
+                    continue;
+                DWQB_Point_Stress p;
+                ASSERT_TRUE(DWQB_Calc_Point_Stresses(1, r * std::cos(phi), r * std::sin(phi), 0x5, 0, 0, 0, 0, 0, 0, 0,
+                                                     0, &p));
+                EXPECT_NEAR(std::fabs(p.tau_t) * want / r, 1, 1e-3)
+                    << "T r / I_t at r " << r << ", " << c.Ro << "/" << c.Ri << " in " << n << " arcs";
+            }
         }
 }
 
