@@ -134,8 +134,8 @@ struct DWQB_Profile_Record {
 // Value slots whose meaning is easily mistaken (the others as the section-values record names them):
 // - the plastic moduli and axes are about axes parallel to the model's y and z through the plastic
 //   neutral axes, not about the principal axes as the elastic moduli (slots 16 to 19) beside them:
-//   an equal angle L 100 x 10 has W_pl,z 45 475 mm3 about its leg direction and about 32 200 about
-//   its weak principal axis v;
+//   an equal angle L 100 x 10 has about 4.5e4 mm3 about the axes parallel to its legs and about
+//   3.2e4 about its weak principal axis v;
 // - the St. Venant torsion stress per unit torque of the extended road is the walls' value, T t / I_T
 //   on the faces of a thin wall (a solid rectangle's own largest for a free wall), not the peak at a
 //   re-entrant corner or root fillet, which in rolled I and H sections lies 1.6 to 1.75 times higher.
