@@ -134,8 +134,8 @@ struct DWQB_Profile_Record {
 // Value slots whose meaning is easily mistaken (the others as the section-values record names them):
 // - the plastic moduli and axes are about axes parallel to the model's y and z through the plastic
 //   neutral axes, not about the principal axes as the elastic moduli (slots 16 to 19) beside them:
-//   an equal angle L 100 x 10 has about 4.5e4 mm3 about the axes parallel to its legs and about
-//   3.2e4 about its weak principal axis v;
+//   a sharp equal angle 100 x 10 has 45 475 mm3 about the axes parallel to its legs and 32 203
+//   about its weak principal axis v (DWQB_Get_Principal_Plastic_Values gives those);
 // - the St. Venant torsion stress per unit torque of the extended road is the walls' value, T t / I_T
 //   on the faces of a thin wall (a solid rectangle's own largest for a free wall), not the peak at a
 //   re-entrant corner or root fillet, which in rolled I and H sections lies 1.6 to 1.75 times higher.
@@ -151,6 +151,12 @@ enum {
 
 // The module's profile record (read and written directly by the profile code).
 extern DWQB_Profile_Record DWQB_Profile;
+
+// The plastic values about the principal axes of the last extended analysis: the plastic axes
+// parallel to the principal axes as eta_pl and zeta_pl from the centroid (principal coordinates),
+// W_pl,1 about the axis parallel to the first principal axis (eta), W_pl,2 parallel to the second;
+// 1, or 0 with zeros where no extended analysis has run.
+int DWQB_Get_Principal_Plastic_Values(double out[4]);
 
 // The extended-results switch: once non-zero every analysis takes the extended road. Set by the
 // profile-manager launcher and the section import; DWQB_Init leaves it alone.

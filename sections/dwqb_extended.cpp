@@ -483,7 +483,21 @@ void add_clipped_edge(int axis, double y1, double z1, double y2, double z2, Side
     }
 }
 
-Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
+// Coordinates of the outline as the cuts see them: the model's, or the principal ones about the
+// centroid (eta, zeta) where turn.on.
+struct Cut_Frame {
+    bool on = false;
+    double yc = 0, zc = 0, ca = 1, sa = 0;
+    std::pair<double, double> operator()(const std::pair<double, double> &p) const
+    {
+        if (!on)
+            return p;
+        const double y = p.first - yc, z = p.second - zc;
+        return {y * ca + z * sa, z * ca - y * sa};
+    }
+};
+
+Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c, const Cut_Frame &frame = Cut_Frame())
 {
     Side_Sums s = {};
     const double dy = axis == 0 ? c : 0, dz = axis == 1 ? c : 0;
@@ -496,7 +510,7 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
                 stack.push_back(e);
         for (const DWQB_Ring &r : p->outline_rings)
             for (size_t k = 0; k < r.size(); ++k) {
-                const auto &a = r[k], &b = r[(k + 1) % r.size()];
+                const auto a = frame(r[k]), b = frame(r[(k + 1) % r.size()]);
                 add_clipped_edge(axis, a.first - dy, a.second - dz, b.first - dy, b.second - dz, s);
             }
     }
@@ -510,13 +524,36 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
 // Plastic axes y_pl, z_pl and moduli W_pl,y (about z = z_pl), W_pl,z (about y = y_pl); the axis
 // search starts at the given centroid and keeps a bracket that shrinks to a quarter at least with
 // every trial (the mean of the secant point and the middle), until the two sides are equal.
-void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4])
+void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4],
+                    const Cut_Frame &frame = Cut_Frame())
 {
     plastic[0] = plastic[1] = plastic[2] = plastic[3] = 0;
     if (!root)
         return;
+    double ranges[2][2] = {{root->y_range[0], root->y_range[1]}, {root->z_range[0], root->z_range[1]}};
+    if (frame.on) {
+        bool first = true;
+        std::vector<const DWQB_Part *> stack{root};
+        while (!stack.empty()) {
+            const DWQB_Part *p = stack.back();
+            stack.pop_back();
+            for (const DWQB_Part *e : p->children)
+                if (e && e->kind == 3)
+                    stack.push_back(e);
+            for (const DWQB_Ring &r : p->outline_rings)
+                for (const auto &q : r) {
+                    const auto t = frame(q);
+                    for (int k = 0; k < 2; ++k) {
+                        const double u = k == 0 ? t.first : t.second;
+                        ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
+                        ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
+                    }
+                    first = false;
+                }
+        }
+    }
     for (int axis = 0; axis < 2; ++axis) {
-        const double *range = axis == 0 ? root->y_range : root->z_range;
+        const double *range = ranges[axis];
         double lo = range[0], hi = range[1];
         const double A = std::fabs(root->area_int[0]), width = hi - lo;
         double dlo = A, dhi = -A;
@@ -524,7 +561,7 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
         if (!(c > lo && c < hi))
             c = (lo + hi) / 2;
         for (int trial = 0; trial < 200 && A > 0 && width > 0; ++trial) {
-            const Side_Sums s = cut_outlines(root, axis, c);
+            const Side_Sums s = cut_outlines(root, axis, c, frame);
             const double d = s.area[0] - s.area[1];
             if (std::fabs(d) <= 1e-13 * A)
                 break;
@@ -536,10 +573,25 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
                 break;
             c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
         }
-        const Side_Sums s = cut_outlines(root, axis, c);
+        const Side_Sums s = cut_outlines(root, axis, c, frame);
         plastic[axis] = c;
         plastic[axis == 0 ? 3 : 2] = s.moment[0] - s.moment[1];
     }
+}
+
+// The plastic axes parallel to the principal axes and the moduli about them (eta_pl, zeta_pl from
+// the centroid, W_pl,1 about the axis parallel to eta, W_pl,2 parallel to zeta).
+double principal_plastic[4];
+bool principal_plastic_valid = false;
+
+void principal_plastic_values(const DWQB_Part *root, double yc, double zc, double alpha)
+{
+    Cut_Frame frame;
+    frame.on = true, frame.yc = yc, frame.zc = zc, frame.ca = std::cos(alpha), frame.sa = std::sin(alpha);
+    double p[4];
+    plastic_values(root, 0, 0, p, frame);
+    principal_plastic[0] = p[0], principal_plastic[1] = p[1], principal_plastic[2] = p[2], principal_plastic[3] = p[3];
+    principal_plastic_valid = true;
 }
 
 DWQB_Union_Function union_function = nullptr;
@@ -822,6 +874,7 @@ int _Extended_Analysis()
     std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
     dwqb_root = nullptr;
     summary_valid = false;
+    principal_plastic_valid = false;
     dwqb.cell_memory_failed = false;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         n->flags = 0;
@@ -971,6 +1024,7 @@ int _Extended_Analysis()
     // the plastic axes and moduli of the outline (the search starts at the stored centroid)
     double plastic[4];
     plastic_values(root, v[1], v[2], plastic);
+    principal_plastic_values(root, dwqb_section_values[1], dwqb_section_values[2], dwqb_section_values[11]);
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
@@ -1147,4 +1201,13 @@ int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *p, const double f[8], d
         tau += p->tau_w * f[7];
     out[0] = sig, out[1] = tau, out[2] = std::sqrt(sig * sig + 3 * tau * tau);
     return 1;
+}
+
+int DWQB_Get_Principal_Plastic_Values(double out[4])
+{
+    if (!out)
+        return 0;
+    for (int i = 0; i < 4; ++i)
+        out[i] = principal_plastic_valid && dwqb_root ? principal_plastic[i] : 0;
+    return principal_plastic_valid && dwqb_root ? 1 : 0;
 }

@@ -352,4 +352,43 @@ TEST(DwqbSolidWalls, ThinRoadThickWallsTakeTheEndTerms)
     }
 }
 
+// The plastic moduli about the principal axes beside those about axes parallel to y and z (slots 34
+// and 35): a sharp equal angle 100 x 10 against a midpoint sum over cells of 0.05 mm of its L-shaped
+// area (our own integral): about its symmetry axis u (the first principal axis) the integral of the
+// distance |z - y| / sqrt 2, about v the distance from the line y + z = 57.5 that halves the area
+// (20 k - 200 = 950 for legs 10 thick): 32 203 mm3 about v where the axis-parallel slot holds
+// 45 475. Before, only the axis-parallel values were there.
+TEST(DwqbSolidWalls, PlasticModuliAboutThePrincipalAxes)
+{
+    solid_fresh_model();
+    DWQB_Add_Node(1, 100, 5);
+    DWQB_Add_Node(2, 5, 5);
+    DWQB_Add_Node(3, 5, 100);
+    solid_line(1, 1, 2, 10, 10);
+    solid_line(2, 2, 3, 10, 10);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    double about_u = 0, about_v = 0, about_y = 0;
+    const double h = 0.05;
+    auto add_cells = [&](double y0, double y1, double z0, double z1) {
+        for (double y = y0 + h / 2; y < y1; y += h)
+            for (double z = z0 + h / 2; z < z1; z += h) {
+                about_u += std::fabs(z - y) / std::sqrt(2.0) * h * h;
+                about_v += std::fabs(y + z - 57.5) / std::sqrt(2.0) * h * h;
+            }
+    };
+    add_cells(0, 100, 0, 10);
+    add_cells(0, 10, 10, 100);
+    // about the axis parallel to y that halves the area: 100 z_pl = 950 (the heel's square in the
+    // horizontal leg), z_pl = 9.5; W = 100 * 9.5^2 / 2 + 100 * 0.5^2 / 2 + 10 * 90 * (0.5 + 45) = 45 475
+    const double z_pl = 9.5;
+    about_y = 100 * z_pl * z_pl / 2 + 100 * (10 - z_pl) * (10 - z_pl) / 2 + 10 * 90 * (10 - z_pl + 45);
+    double out[4];
+    ASSERT_EQ(DWQB_Get_Principal_Plastic_Values(out), 1);
+    EXPECT_NEAR(out[2] / about_u, 1, 1e-4) << "about u";
+    EXPECT_NEAR(out[3] / about_v, 1, 1e-4) << "about v";
+    EXPECT_NEAR(out[3], 32203, 1);
+    EXPECT_NEAR(Values()[DWQB_SLOT_PLASTIC_MODULUS_Y_AXIS] / about_y, 1, 1e-9);
+    EXPECT_NEAR(Values()[DWQB_SLOT_PLASTIC_AXIS_Z], z_pl, 1e-9);
+}
+
 } // namespace dwqb_solid_walls_test
