@@ -1,6 +1,7 @@
 // Saint-Venant torsion of walls that are no longer thin: a free wall (no neighbour at either end)
-// is a solid rectangle whatever its proportions, and the free end of a tapered wall loses the end
-// term of a trapezoid, not that of a rectangle.
+// is a solid rectangle whatever its proportions, the free end of a tapered wall loses the end term
+// of a trapezoid, not that of a rectangle, a cell of arcs of one circle is the hollow circle, and
+// the thin-walled road's wall shares take the end terms under option 0x1.
 
 #include "sections/dwqb_internal.h"
 
