@@ -131,8 +131,32 @@ struct DWQB_Profile_Record {
     double values[DWQB_N_VALUES];
 };
 
+// Value slots whose meaning is easily mistaken (the others as the section-values record names them):
+// - the plastic moduli and axes are about axes parallel to the model's y and z through the plastic
+//   neutral axes, not about the principal axes as the elastic moduli (slots 16 to 19) beside them:
+//   a sharp equal angle 100 x 10 has 45 475 mm3 about the axes parallel to its legs and 32 203
+//   about its weak principal axis v (DWQB_Get_Principal_Plastic_Values gives those);
+// - the St. Venant torsion stress per unit torque of the extended road is the walls' value, T t / I_T
+//   on the faces of a thin wall (a solid rectangle's own largest for a free wall), not the peak at a
+//   re-entrant corner or root fillet, which in rolled I and H sections lies 1.6 to 1.75 times higher.
+enum {
+    DWQB_SLOT_TORSION_CONSTANT = 8,
+    DWQB_SLOT_PLASTIC_AXIS_Y = 30,          // y of the plastic axis parallel to z
+    DWQB_SLOT_PLASTIC_AXIS_Z = 31,          // z of the plastic axis parallel to y
+    DWQB_SLOT_PLASTIC_MODULUS_Y_AXIS = 34,  // W_pl about the axis parallel to y (not principal)
+    DWQB_SLOT_PLASTIC_MODULUS_Z_AXIS = 35,  // W_pl about the axis parallel to z (not principal)
+    DWQB_SLOT_TORSION_WALL_MIN = 38,        // walls' torsion value, smallest (no fillet peak)
+    DWQB_SLOT_TORSION_WALL_MAX = 39,        // walls' torsion value, largest (no fillet peak)
+};
+
 // The module's profile record (read and written directly by the profile code).
 extern DWQB_Profile_Record DWQB_Profile;
+
+// The plastic values about the principal axes of the last extended analysis: the plastic axes
+// parallel to the principal axes as eta_pl and zeta_pl from the centroid (principal coordinates),
+// W_pl,1 about the axis parallel to the first principal axis (eta), W_pl,2 parallel to the second;
+// 1, or 0 with zeros where no extended analysis has run.
+int DWQB_Get_Principal_Plastic_Values(double out[4]);
 
 // The extended-results switch: once non-zero every analysis takes the extended road. Set by the
 // profile-manager launcher and the section import; DWQB_Init leaves it alone.
@@ -199,6 +223,10 @@ enum {
     // their overlaps, an approximation. The results stay readable; the user is told in a message
     // box. Returned, not kept.
     DWQB_NO_OUTLINE_UNION = 8,
+    // The thin-walled analysis (option 0x1000 off) takes straight walls of one thickness along
+    // their centre lines: a curved or tapered wall is refused (its results would be those of the
+    // chord at the mean thickness); the extended analysis takes it. Returned, not kept.
+    DWQB_NOT_THIN_WALLED = 9,
 };
 
 // ---- public calls --------------------------------------------------------------------------
@@ -264,7 +292,7 @@ struct DWQB_Point_Stress {
     double omega;
     double sig_n, sig_m1, sig_m2;
     double tau_v1, tau_v2;
-    double tau_t;
+    double tau_t;  // St. Venant stress per unit torque of the wall at the point (no fillet peak)
     double sig_w;
     double tau_w;
 };
@@ -284,7 +312,8 @@ int DWQB_Line_Shear_Stresses(const DWQB_Line *line, double s, int axes, double a
 int DWQB_Get_Line_Code(int id, int *sign);
 
 // Smallest and largest of the five shear values along all lines (n points per line; fewer than 2
-// give 11), and of the three normal-stress coefficients over the outline.
+// give 11), and of the three normal-stress coefficients over the outline. The torsion values are
+// the walls' (see the value slots above): a root fillet's peak is not among them.
 int DWQB_Get_Shear_Extremes(int axes, int n, double min[5], double angle, double max[5], int as_stress);
 int DWQB_Get_Shear_Flow_Extremes(int axes, double angle, int n, double min[5], double max[5]);
 int DWQB_Get_Shear_Stress_Extremes(int axes, double angle, int n, double min[5], double max[5]);

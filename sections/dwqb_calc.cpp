@@ -36,6 +36,9 @@ static int thin_walled_analysis()
         if (n->mark == 0)
             return dwqb.status = DWQB_NOT_CONNECTED;
 
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        if (l->geometry.segments > 0 || l->thick_a != l->thick_b)
+            return DWQB_NOT_THIN_WALLED;
     _Build_Cells();
     if (dwqb.cell_memory_failed) {
         _Release_Cells();

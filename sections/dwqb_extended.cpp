@@ -154,12 +154,12 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 } // namespace
 
 // Ends and junctions of walls. The walls' own share (the base term below) runs from node to node;
-// a free end loses 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it (Young and
-// Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7, case 4: K = b t^3 / 3
-// (1 - 0.63 t / b) for a long rectangle); where straight walls meet, the junction term of
-// dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
+// a free end loses about 0.105 t^4, the end term of Saint-Venant's rectangle as Roark gives it
+// (Young and Budynas, Roark's Formulas for Stress and Strain, 7th ed., Table 10.7: K = b t^3 / 3
+// (1 - 0.63 t / b) for a long rectangle; a tapered wall's that of the trapezoid, and a wall free at
+// both ends the series itself, dwqb_solid_torsion.cpp); where straight walls meet, the junction
+// term of dwqb_junction.cpp. Nodes with a curved wall keep the transition-piece term further below.
 namespace {
-double pow4(double t) { return t * t * t * t; }
 
 // whether another wall at the node adds material there (not only walls within the others)
 bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
@@ -175,9 +175,10 @@ bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
 // at a free end and, at every connected end, the junction share where the junction is of a
 // kind it knows, else a term for each transition piece (the same kind of term at either end and on
 // either face, so that the result does not depend on the direction in which the line was entered).
-// A wall shorter than its thickness at both free ends is no longer a thin rectangle; its share
-// stays at least 0. A wall that leaves the others at its node by less than its thickness carries
-// that part of its own share and of its junction's term (none while it lies within them).
+// A wall free at both ends is a solid rectangle (or trapezoid) whatever its proportions; a free end
+// of a tapered wall takes the trapezoid's end term. A wall that leaves the others at its node by
+// less than its thickness carries that part of its own share and of its junction's term (none
+// while it lies within them).
 double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
 {
     if (!out)
@@ -209,10 +210,12 @@ double *_Line_Torsion_Constant(const DWQB_Line *l, double *out)
     const bool linked_a = (l->a_prev || l->a_next) && joins_material(l, l->node_a);
     const bool linked_b = (l->b_prev || l->b_next) && joins_material(l, l->node_b);
     double share = 0;
-    if (!linked_a)
-        b -= 0.105 * pow4(l->thick_a);
-    if (!linked_b)
-        b -= 0.105 * pow4(l->thick_b);
+    if (!linked_a && !linked_b)
+        b = _Free_Wall_Torsion_Constant(l->thick_a, l->thick_b, g.length);
+    else if (!linked_a)
+        b -= _Free_End_Torsion_Term(l->thick_a, l->thick_b, g.length);
+    else if (!linked_b)
+        b -= _Free_End_Torsion_Term(l->thick_b, l->thick_a, g.length);
     b *= carried;
     if (linked_a) {
         if (_Junction_Torsion_Share(l, true, share)) {
@@ -480,7 +483,21 @@ void add_clipped_edge(int axis, double y1, double z1, double y2, double z2, Side
     }
 }
 
-Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
+// Coordinates of the outline as the cuts see them: the model's, or the principal ones about the
+// centroid (eta, zeta) where turn.on.
+struct Cut_Frame {
+    bool on = false;
+    double yc = 0, zc = 0, ca = 1, sa = 0;
+    std::pair<double, double> operator()(const std::pair<double, double> &p) const
+    {
+        if (!on)
+            return p;
+        const double y = p.first - yc, z = p.second - zc;
+        return {y * ca + z * sa, z * ca - y * sa};
+    }
+};
+
+Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c, const Cut_Frame &frame = Cut_Frame())
 {
     Side_Sums s = {};
     const double dy = axis == 0 ? c : 0, dz = axis == 1 ? c : 0;
@@ -493,7 +510,7 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
                 stack.push_back(e);
         for (const DWQB_Ring &r : p->outline_rings)
             for (size_t k = 0; k < r.size(); ++k) {
-                const auto &a = r[k], &b = r[(k + 1) % r.size()];
+                const auto a = frame(r[k]), b = frame(r[(k + 1) % r.size()]);
                 add_clipped_edge(axis, a.first - dy, a.second - dz, b.first - dy, b.second - dz, s);
             }
     }
@@ -507,13 +524,36 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c)
 // Plastic axes y_pl, z_pl and moduli W_pl,y (about z = z_pl), W_pl,z (about y = y_pl); the axis
 // search starts at the given centroid and keeps a bracket that shrinks to a quarter at least with
 // every trial (the mean of the secant point and the middle), until the two sides are equal.
-void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4])
+void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4],
+                    const Cut_Frame &frame = Cut_Frame())
 {
     plastic[0] = plastic[1] = plastic[2] = plastic[3] = 0;
     if (!root)
         return;
+    double ranges[2][2] = {{root->y_range[0], root->y_range[1]}, {root->z_range[0], root->z_range[1]}};
+    if (frame.on) {
+        bool first = true;
+        std::vector<const DWQB_Part *> stack{root};
+        while (!stack.empty()) {
+            const DWQB_Part *p = stack.back();
+            stack.pop_back();
+            for (const DWQB_Part *e : p->children)
+                if (e && e->kind == 3)
+                    stack.push_back(e);
+            for (const DWQB_Ring &r : p->outline_rings)
+                for (const auto &q : r) {
+                    const auto t = frame(q);
+                    for (int k = 0; k < 2; ++k) {
+                        const double u = k == 0 ? t.first : t.second;
+                        ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
+                        ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
+                    }
+                    first = false;
+                }
+        }
+    }
     for (int axis = 0; axis < 2; ++axis) {
-        const double *range = axis == 0 ? root->y_range : root->z_range;
+        const double *range = ranges[axis];
         double lo = range[0], hi = range[1];
         const double A = std::fabs(root->area_int[0]), width = hi - lo;
         double dlo = A, dhi = -A;
@@ -521,7 +561,7 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
         if (!(c > lo && c < hi))
             c = (lo + hi) / 2;
         for (int trial = 0; trial < 200 && A > 0 && width > 0; ++trial) {
-            const Side_Sums s = cut_outlines(root, axis, c);
+            const Side_Sums s = cut_outlines(root, axis, c, frame);
             const double d = s.area[0] - s.area[1];
             if (std::fabs(d) <= 1e-13 * A)
                 break;
@@ -533,10 +573,25 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
                 break;
             c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
         }
-        const Side_Sums s = cut_outlines(root, axis, c);
+        const Side_Sums s = cut_outlines(root, axis, c, frame);
         plastic[axis] = c;
         plastic[axis == 0 ? 3 : 2] = s.moment[0] - s.moment[1];
     }
+}
+
+// The plastic axes parallel to the principal axes and the moduli about them (eta_pl, zeta_pl from
+// the centroid, W_pl,1 about the axis parallel to eta, W_pl,2 parallel to zeta).
+double principal_plastic[4];
+bool principal_plastic_valid = false;
+
+void principal_plastic_values(const DWQB_Part *root, double yc, double zc, double alpha)
+{
+    Cut_Frame frame;
+    frame.on = true, frame.yc = yc, frame.zc = zc, frame.ca = std::cos(alpha), frame.sa = std::sin(alpha);
+    double p[4];
+    plastic_values(root, 0, 0, p, frame);
+    principal_plastic[0] = p[0], principal_plastic[1] = p[1], principal_plastic[2] = p[2], principal_plastic[3] = p[3];
+    principal_plastic_valid = true;
 }
 
 DWQB_Union_Function union_function = nullptr;
@@ -657,6 +712,35 @@ double line_thickness(const DWQB_Line *l, double s) { return ((1 - s) * l->thick
 
 double root_torsion_constant() { return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0; }
 
+// A straight wall of one thickness without neighbours is a solid rectangle: its torsion stresses
+// are the series', which leave T t / I_T behind where the wall is not long against its thickness
+// (a block thicker than long carries its largest stress on its end faces). Per unit torque of the
+// section: the wall takes its share of the torque, its I_T over the section's.
+bool solid_rectangle_wall(const DWQB_Line *l)
+{
+    return l && l->element && l->node_a && l->node_b && l->geometry.segments <= 0 && l->thick_a == l->thick_b &&
+           l->thick_a > 0 && !((l->a_prev || l->a_next) && joins_material(l, l->node_a)) &&
+           !((l->b_prev || l->b_next) && joins_material(l, l->node_b));
+}
+
+double solid_wall_stress(const DWQB_Line *l, double s, double a, double It)
+{
+    const double L = l->geometry.length, t = l->thick_a;
+    return _Rectangle_Torsion_Stress(L, t, s * L / 2, a * t / 2) * l->element->it_fillets / It;
+}
+
+// the share of its thickness a wall's own torsion stress takes (half in a circular cell)
+double open_depth(const DWQB_Line *l) { return l->element ? l->element->open_torsion_depth : 1.0; }
+
+// the largest of them across the wall at s
+double solid_wall_largest_stress(const DWQB_Line *l, double s, double It)
+{
+    double largest = 0;
+    for (int k = 0; k <= 8; ++k)
+        largest = std::fmax(largest, solid_wall_stress(l, s, -1 + k / 4.0, It));
+    return largest;
+}
+
 void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_stress, double out[5])
 {
     for (int i = 0; i < 5; ++i)
@@ -679,7 +763,8 @@ void shear_values(const DWQB_Line *l, int axes, double angle, double s, bool as_
     out[0] = q1, out[1] = q2, out[2] = q3;
     const double It = root_torsion_constant();
     if (It > 0)
-        out[3] = as_stress ? t / It : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
+        out[3] = as_stress ? (solid_rectangle_wall(l) ? solid_wall_largest_stress(l, s, It) : open_depth(l) * t / It)
+                           : (e && l->geometry.length != 0 ? e->it_fillets / (It * l->geometry.length) : 0);
 }
 
 // The analysis integrates about a point of the section, its first node: about a far origin the
@@ -789,6 +874,7 @@ int _Extended_Analysis()
     std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
     dwqb_root = nullptr;
     summary_valid = false;
+    principal_plastic_valid = false;
     dwqb.cell_memory_failed = false;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         n->flags = 0;
@@ -938,6 +1024,7 @@ int _Extended_Analysis()
     // the plastic axes and moduli of the outline (the search starts at the stored centroid)
     double plastic[4];
     plastic_values(root, v[1], v[2], plastic);
+    principal_plastic_values(root, dwqb_section_values[1], dwqb_section_values[2], dwqb_section_values[11]);
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
@@ -1083,7 +1170,9 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         double It = root_torsion_constant();
         if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
             It = dwqb.given[8];
-        out->tau_t = o[2] - (It > 0 ? out->a * out->thick / It : 0);
+        out->tau_t = o[2] - (It > 0 ? out->a * open_depth(l) * out->thick / It : 0);
+        if (It > 0 && solid_rectangle_wall(l))
+            out->tau_t = std::copysign(solid_wall_stress(l, out->s, out->a, It), -out->a);
     }
     if (!(flags & 0x4)) {
         double w[5], wn[5];
@@ -1112,4 +1201,13 @@ int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *p, const double f[8], d
         tau += p->tau_w * f[7];
     out[0] = sig, out[1] = tau, out[2] = std::sqrt(sig * sig + 3 * tau * tau);
     return 1;
+}
+
+int DWQB_Get_Principal_Plastic_Values(double out[4])
+{
+    if (!out)
+        return 0;
+    for (int i = 0; i < 4; ++i)
+        out[i] = principal_plastic_valid && dwqb_root ? principal_plastic[i] : 0;
+    return principal_plastic_valid && dwqb_root ? 1 : 0;
 }

@@ -31,10 +31,14 @@ int _Calc_Line_Geometry(double yA, double zA, double yB, double zB, double h, do
     g->direction = std::atan2(dz, dy);
     g->cos_dir = dy / c;
     g->sin_dir = dz / c;
-    if (std::fabs(h) > tolerance * c) {
+    // Every sagitta the caller gives is an arc, however flat (the chord tolerance only sets the
+    // arc's segments): a switch to the chord at a sagitta of 0.001 c left out material that moves
+    // the section's moments by a step (0.4 % of I_y for a 100 mm wall beside another). Below 1e-9 c
+    // the arc is the chord to the digits of its coordinates.
+    if (std::fabs(h) > 1e-9 * c) {
         const double v = 4.0 * h * h;
-        const double x = (c2 - v) / (c2 + v);
-        const double theta0 = std::atan2(std::sqrt(std::fmax(0.0, 1.0 - x * x)), x);
+        // tan(theta / 2) = 2 h / c: the cosine (c^2 - v) / (c^2 + v) loses the angle of a flat arc
+        const double theta0 = 2.0 * std::atan(2.0 * std::fabs(h) / c);
         g->half_angle = h > 0 ? theta0 : -theta0;
         const double R = (c2 + v) / (8.0 * h);
         g->radius = R;

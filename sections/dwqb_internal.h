@@ -204,6 +204,9 @@ struct DWQB_Part {
     double flow_vy[6] = {}, flow_vz[6] = {}, flow_omega[6] = {};
     double el_torsion_flow = 0, cell_psi = 0, el_flex = 0;
     double el_open_vy = 0, el_open_vz = 0, el_open_omega = 0;
+    // an element: the wall's own St. Venant stress across its thickness per unit torque and I_T is
+    // open_torsion_depth * t / I_T at its faces (t / 2 in a circular cell, whose stress is T r / I_T)
+    double open_torsion_depth = 1;
     // a group of one connected part: its outline (the union of its walls), whose area integrals
     // are area_int
     std::vector<DWQB_Ring> outline_rings;
@@ -307,6 +310,20 @@ bool _Junction_Torsion_Share(const DWQB_Line *line, bool at_a, double &share);
 // closes up on a neighbour the junction term takes their union (and with it the overlap), so the
 // wall carries its whole share there (going over with the junction term's weight of that union).
 double _Wall_Torsion_Carried(const DWQB_Line *line);
+// Saint-Venant's solid rectangle a x b (either side the longer): its torsion constant, and the
+// shear stress per unit torque at (x, y) from its centre (x along a).
+double _Rectangle_Torsion_Constant(double a, double b);
+double _Rectangle_Torsion_Stress(double a, double b, double x, double y);
+// The end term a free end of thickness t_end takes off a wall tapering from t_other over L.
+double _Free_End_Torsion_Term(double t_end, double t_other, double L);
+// I_T of a wall without neighbours, thickness ta to tb over L (a solid rectangle or trapezoid).
+double _Free_Wall_Torsion_Constant(double ta, double tb, double L);
+// What a part with one closed cell whose walls are arcs of one circle, of one thickness, takes off
+// the Bredt constant and the walls' own shares to be the exact hollow circle (0 for other cells).
+// Its walls take half their thickness for their own torsion stress (open_torsion_depth).
+double _Circular_Cell_Walls(DWQB_Part *part);
+// A wall's share of I_T on the thin-walled road (with the end terms under option 0x1).
+double _Thin_Wall_Torsion_Share(const DWQB_Line *line, bool thick_walls);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);

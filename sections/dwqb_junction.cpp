@@ -203,8 +203,17 @@ double unequal_walls(double q, double rho)
 // A sloped face (the inner face of a tapered flange) meets the web at more than a right angle; the
 // fillet there fills less and the junction term falls, by 27 % at a slope of 8 % and 44 % at 14 %
 // in the Prandtl solution of a corner with r = 0.8 t (t 14, r 11.5); exp(-4.5 s) follows that
-// within 6 % of the term. s is the sum of the slopes of the faces that meet.
-double sloped_faces(double s) { return std::exp(-4.5 * s); }
+// within 6 % of the term. s is the sum of the slopes of the faces that meet. Without a fillet the
+// term falls faster, and below nothing where the taper is steep: the wall shares' t^3 / 3 taken
+// from node to node hold more of the thick root than the flange carries beside a sharp web. The
+// Prandtl solutions of sharp I's with flanges tapering 14 -> 14 to 20 -> 8 (300 x 150 x 8) and
+// 10 -> 10 to 16 -> 4 (200 x 100 x 6) give 1 - 5.8 s within 0.2 % of I_t; a root radius of a
+// quarter of the wall goes over to the fillet's factor.
+double sloped_faces(double s, double rho)
+{
+    const double sharp = std::fmax(-0.5, 1 - 5.8 * s), w = std::exp(-(rho / 0.25) * (rho / 0.25));
+    return w * sharp + (1 - w) * std::exp(-4.5 * s);
+}
 
 // The open angle from wall i counter-clockwise to wall j, between their centre lines and between
 // their far faces.
@@ -244,7 +253,7 @@ bool two_walls(const Wall_End &i, const Wall_End &j, double &all)
         phi = face_sector(j, i), rho = fitting_radius(j, i, phi, std::fmax(j.fillet_ccw, i.fillet_cw)) / t1;
     const double excess = corner_term(q, rho) - step_term(q);
     const double term = step_term(q) + sector_term(phi, rho, excess, excess, unequal_walls(q, rho));
-    all = pow4(t1) * term * sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
+    all = pow4(t1) * term * sloped_faces(std::fabs(i.drop) + std::fabs(j.drop), rho);
     return true;
 }
 
@@ -289,7 +298,7 @@ bool more_walls(std::vector<Wall_End> walls, double &all)
         const double square = cross * pow4(tf) * tee_or_thick_stem(ts / tf, rho_f) / 2;
         const double growth = pow4(t1) * (corner_term(q, rho_1) - step_term(q));
         all += sector_term(phi, rho_f, square, growth, unequal_walls(q, rho_1)) *
-               sloped_faces(std::fabs(i.drop) + std::fabs(j.drop));
+               sloped_faces(std::fabs(i.drop) + std::fabs(j.drop), rho_1);
     }
     return true;
 }
@@ -426,7 +435,8 @@ double own_share(const Wall_End &w)
     double b = tm * (tm * tm + dt * dt / 4) * l->geometry.length / 3;
     const bool far_linked = w.at_a ? (l->b_prev || l->b_next) : (l->a_prev || l->a_next);
     if (!far_linked)
-        b -= 0.105 * pow4(w.at_a ? l->thick_b : l->thick_a);
+        b -= w.at_a ? _Free_End_Torsion_Term(l->thick_b, l->thick_a, l->geometry.length)
+                    : _Free_End_Torsion_Term(l->thick_a, l->thick_b, l->geometry.length);
     return b;
 }
 

@@ -803,9 +803,10 @@ int _Primary_Shear_Flow_Fcn(DWQB_Part *part, void *user)
     part->kappa[0] = A * share[8], part->kappa[1] = A * share[10], part->kappa[2] = A * share[9];
     part->it_cells = share[7];
     part->n_cells = n > 0 ? n : 0;
-    // the corner radii of a single cell (the flows per unit torque stay those of the mid-lines)
+    // the corner radii of a single cell and the thickness of a circular one (the flows per unit
+    // torque stay those of the mid-lines)
     if (n == 1) {
-        const double corners = _Rounded_Cell_Corners(part, part->it_cells);
+        const double corners = _Rounded_Cell_Corners(part, part->it_cells) + _Circular_Cell_Walls(part);
         part->it_cells += corners;
         u->corners += corners;
     }

@@ -561,7 +561,7 @@ void _Thin_Shear_And_Torsion()
     }
     double it = 0;
     for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        it += l->length * l->mean_thick * l->mean_thick * l->mean_thick / 3;
+        it += _Thin_Wall_Torsion_Share(l, dwqb.thick_walls);
 
     const int n = dwqb.n_cells;
     try {

@@ -26,7 +26,9 @@ enum {
 struct Profile_Table_Point {
     double pt_y, pt_z, pt_omega, pt_thick;
     double cN, cMy, cMz, cB;   // normal stress per unit N, My, Mz, bimoment
-    double cVy, cVz, cMx, cF7; // shear stress per unit Vy, Vz, Mx, second torsion moment
+    // shear stress per unit Vy, Vz, Mx, second torsion moment; the one of Mx is the wall's at the
+    // point, not the peak at a root fillet (1.6 to 1.75 times the wall's in rolled I sections)
+    double cVy, cVz, cMx, cF7;
 };
 
 struct Profile_Stress_State {

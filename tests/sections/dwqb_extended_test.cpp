@@ -120,8 +120,11 @@ TEST(DwqbExtended, FilletTorsionIndependentOfLineDirection)
 }
 
 // A flat bar has no fillet regions: its wall t (t^2 + dt^2/4) L / 3 (exact for a linear thickness)
-// less the end term of Saint-Venant's rectangle at each free end, 0.105 t^4 (Roark's Formulas for
-// Stress and Strain, 7th ed., Table 10.7, case 4: K = b t^3 / 3 (1 - 0.63 t / b)).
+// less the end terms of the trapezoid at its free ends (Roark's Formulas for Stress and Strain, 7th
+// ed., Table 10.7, isosceles trapezoid: K = L/12 (m + n)(m^2 + n^2) - V_L m^4 - V_s n^4, s = (m - n)/L,
+// V = 0.10504 -+ 0.10 s + 0.0848 s^2 -+ 0.06746 s^3 + 0.0515 s^4). The rectangle's 0.105 t^4 at both
+// ends, which this check took before, gave 7 543.0 mm4 where our Prandtl solution of the trapezoid
+// gives 7 555.7 and Roark's 7 557.7.
 TEST(DwqbExtended, FlatBarTorsionConstant)
 {
     DWQB_Init();
@@ -131,7 +134,12 @@ TEST(DwqbExtended, FlatBarTorsionConstant)
     DWQB_Add_Line(1, 0, 1, 2, v);
     DWQB_Profile.options = DWQB_OPT_EXTENDED;
     ASSERT_EQ(DWQB_Calculate(), 0);
-    EXPECT_NEAR(V()[8], 6 * (36 + 16.0 / 4) * 100 / 3 - 0.105 * (4 * 4 * 4 * 4 + 8 * 8 * 8 * 8), 1e-9);
+    const double s = 0.04, m = 8, n = 4;
+    const double VL = 0.10504 - 0.10 * s + 0.0848 * s * s - 0.06746 * s * s * s + 0.0515 * s * s * s * s;
+    const double VS = 0.10504 + 0.10 * s + 0.0848 * s * s + 0.06746 * s * s * s + 0.0515 * s * s * s * s;
+    const double roark = 100.0 / 12 * (m + n) * (m * m + n * n) - VL * m * m * m * m - VS * n * n * n * n;
+    EXPECT_NEAR(V()[8], roark, 1e-4 * roark);
+    EXPECT_NEAR(V()[8], 7555.7, 0.001 * 7555.7);  // the Prandtl solution of the trapezoid
     EXPECT_NEAR(V()[0], 600, 1e-9);
     EXPECT_NEAR(V()[29], 0, 1e-6);
 }

@@ -45,7 +45,10 @@ TEST(DwqbGeometry, StraightAndArcLines)
         {5, 20, 5, 5 * M_PI, M_PI / 2},          // half circle
         {-5, 20, -5, 5 * M_PI, -M_PI / 2},       // the same on the other side
         {0.1, 1, r01, 2 * th01 * r01, th01},      // flat arc: R 125.05, one segment
-        {0.005, 0, 0, 10, 0},                     // below 0.001 c: straight
+        // a flatter arc stays an arc (once below 0.001 c it was taken as its chord, a step in the
+        // section's moments): R = (c^2 + 4 h^2) / 8h = 2500.0025, one segment
+        {0.005, 1, 2500.0025, 2 * std::asin(5 / 2500.0025) * 2500.0025, std::asin(5 / 2500.0025)},
+        {1e-9, 0, 0, 10, 0},                      // below 1e-9 c: the chord to its digits
     };
     for (const Case &k : cases) {
         int seg;
