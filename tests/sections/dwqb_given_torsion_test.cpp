@@ -78,8 +78,9 @@ TEST(DwqbGivenTorsion, OneTorsionConstantEverywhere)
         ASSERT_EQ(DWQB_Get_Summary(&s), 1);
         double flow[5];
         ASSERT_EQ(DWQB_Line_Shear_Flows(wall, 0, 0, 0, flow), 1);
-        if (!c.box)
+        if (!c.box) {
             EXPECT_NEAR(flow[3], s.it / (given * 100), 1e-12 * s.it / (given * 100));
+        }
         EXPECT_GT(flow[3], 0);
     }
 }

@@ -1,0 +1,404 @@
+// The union of plane polygons less others through their arrangement: every edge is split where
+// it meets another (found through a grid of cells over the polygons, so that an edge meets only
+// the edges near it), the pieces form a planar graph, each face of the graph gets its winding
+// numbers (of the polygons united and of those cut away) from its neighbours across the edges, and
+// the outline is the edges between a face inside (wound by a polygon united, by none cut away) and
+// one outside. The cost grows with the edges and their crossings, not with their product.
+
+#include "sections/dwqb_edge_grid.h"
+#include "sections/dwqb_union.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Arr_Point {
+    double y, z;
+};
+
+// An input edge: from a to b, of a ring united (kind 0) or cut away (kind 1), every ring turned
+// counter-clockwise so that its inside lies to the left of its edges.
+struct Arr_Edge {
+    Arr_Point a, b;
+    int kind;
+};
+
+double arr_ring_area(const DWQB_Ring &r)
+{
+    double s = 0;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        s += p.first * q.second - q.first * p.second;
+    }
+    return s / 2;
+}
+
+void arr_add_ring_edges(const std::vector<DWQB_Ring> &rings, int kind, std::vector<Arr_Edge> &edges)
+{
+    for (const DWQB_Ring &r : rings) {
+        const double a = arr_ring_area(r);
+        if (r.size() < 3 || !(std::fabs(a) > 0) || !std::isfinite(a))
+            continue;
+        const size_t n = r.size();
+        for (size_t k = 0; k < n; ++k) {
+            // counter-clockwise: as given where the area is positive, else backwards
+            const auto &p = a > 0 ? r[k] : r[n - 1 - k];
+            const auto &q = a > 0 ? r[(k + 1) % n] : r[(2 * n - 2 - k) % n];
+            if (p != q)
+                edges.push_back({{p.first, p.second}, {q.first, q.second}, kind});
+        }
+    }
+}
+
+// A point where an edge is split, with its position along the edge.
+struct Arr_Split {
+    double u;
+    Arr_Point p;
+};
+
+// The points where edges e and f meet within eps: an end of one on the other (a touch, or the
+// ends of a stretch both run along), or a crossing of both.
+void arr_meet_edges(const Arr_Edge &e, const Arr_Edge &f, double eps, std::vector<Arr_Split> &on_e,
+                std::vector<Arr_Split> &on_f)
+{
+    auto ends_on = [eps](const Arr_Edge &g, const Arr_Edge &h, std::vector<Arr_Split> &on_g) {
+        const double dy = g.b.y - g.a.y, dz = g.b.z - g.a.z, l2 = dy * dy + dz * dz, len = std::sqrt(l2);
+        for (const Arr_Point &x : {h.a, h.b}) {
+            const double u = ((x.y - g.a.y) * dy + (x.z - g.a.z) * dz) / l2;
+            if (u * len <= eps || (1 - u) * len <= eps)
+                continue;
+            const double d = std::fabs((x.y - g.a.y) * dz - (x.z - g.a.z) * dy) / len;
+            if (d <= eps)
+                on_g.push_back({u, x});
+        }
+    };
+    ends_on(e, f, on_e);
+    ends_on(f, e, on_f);
+    // a crossing: each edge's ends clearly on either side of the other
+    const double ey = e.b.y - e.a.y, ez = e.b.z - e.a.z, fy = f.b.y - f.a.y, fz = f.b.z - f.a.z;
+    const double le = std::hypot(ey, ez), lf = std::hypot(fy, fz);
+    const double sa = (ey * (f.a.z - e.a.z) - ez * (f.a.y - e.a.y)) / le;
+    const double sb = (ey * (f.b.z - e.a.z) - ez * (f.b.y - e.a.y)) / le;
+    const double ta = (fy * (e.a.z - f.a.z) - fz * (e.a.y - f.a.y)) / lf;
+    const double tb = (fy * (e.b.z - f.a.z) - fz * (e.b.y - f.a.y)) / lf;
+    if (!(std::fabs(sa) > eps && std::fabs(sb) > eps && std::fabs(ta) > eps && std::fabs(tb) > eps))
+        return;
+    if ((sa > 0) == (sb > 0) || (ta > 0) == (tb > 0))
+        return;
+    const double u = ta / (ta - tb), v = sa / (sa - sb);
+    const Arr_Point x{e.a.y + u * ey, e.a.z + u * ez};
+    on_e.push_back({u, x});
+    on_f.push_back({v, x});
+}
+
+// The points of the arrangement: points closer than eps are one (the first one found stands for
+// them), found through a hash of cells of size eps.
+class Arr_Vertices {
+  public:
+    explicit Arr_Vertices(double eps) : eps_(eps) {}
+    int find_or_add(const Arr_Point &p)
+    {
+        const int64_t i = static_cast<int64_t>(std::floor(p.y / eps_)), j = static_cast<int64_t>(std::floor(p.z / eps_));
+        for (int64_t di = -1; di <= 1; ++di)
+            for (int64_t dj = -1; dj <= 1; ++dj) {
+                const auto it = heads_.find(key(i + di, j + dj));
+                if (it == heads_.end())
+                    continue;
+                for (int v = it->second; v >= 0; v = chain_[v])
+                    if (std::hypot(points_[v].y - p.y, points_[v].z - p.z) <= eps_)
+                        return v;
+            }
+        points_.push_back(p);
+        const int v = static_cast<int>(points_.size()) - 1;
+        int &head = heads_.emplace(key(i, j), -1).first->second;
+        chain_.push_back(head);
+        head = v;
+        return v;
+    }
+    const std::vector<Arr_Point> &points() const { return points_; }
+
+  private:
+    static uint64_t key(int64_t i, int64_t j)
+    {
+        return static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(j);
+    }
+    double eps_;
+    std::vector<Arr_Point> points_;
+    std::vector<int> chain_;  // the next point of the same cell, -1 after the last
+    std::unordered_map<uint64_t, int> heads_;
+};
+
+// An edge of the arrangement from vertex u to vertex v, with how often the rings united and those
+// cut away run along it from u to v (less how often they run back).
+struct Arr_Graph_Edge {
+    int u, v;
+    int m_in, m_cut;
+};
+
+int arr_find_root(std::vector<int> &parent, int x)
+{
+    while (parent[x] != x)
+        x = parent[x] = parent[parent[x]];
+    return x;
+}
+
+} // namespace
+
+bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                           std::vector<DWQB_Ring> &out)
+{
+    out.clear();
+    std::vector<Arr_Edge> edges;
+    arr_add_ring_edges(in, 0, edges);
+    if (edges.empty())
+        return true;
+    arr_add_ring_edges(cut, 1, edges);
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+    for (const Arr_Edge &e : edges)
+        for (const Arr_Point &p : {e.a, e.b}) {
+            if (!std::isfinite(p.y) || !std::isfinite(p.z))
+                return false;
+            y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y), z0 = std::fmin(z0, p.z), z1 = std::fmax(z1, p.z);
+        }
+    const double size = std::fmax(y1 - y0, z1 - z0);
+    if (!(size > 0))
+        return false;
+    // points closer than this are one; it lies far above the rounding of the polygons' corners
+    // (some 1e-15 of the size) and far below any length that the walls give
+    const double eps = 1e-9 * size;
+
+    // 1. the points where every edge meets the others, edges near each other found through the grid
+    const int n = static_cast<int>(edges.size());
+    DWQB_Edge_Grid grid(y0, z0, y1, z1, edges.size(), 2 * eps);
+    grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
+        ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
+    });
+    std::vector<std::vector<Arr_Split>> splits(n);
+    std::vector<int> seen(n, -1);
+    for (int k = 0; k < n; ++k) {
+        const Arr_Edge &e = edges[k];
+        grid.for_segment_cells(e.a.y, e.a.z, e.b.y, e.b.z, [&](size_t c) {
+            for (const int *it = grid.begin(c); it != grid.end(c); ++it) {
+                const int m = *it;
+                if (m <= k || seen[m] == k)
+                    continue;
+                seen[m] = k;
+                const Arr_Edge &f = edges[m];
+                if (std::fmin(f.a.y, f.b.y) > std::fmax(e.a.y, e.b.y) + eps ||
+                    std::fmax(f.a.y, f.b.y) < std::fmin(e.a.y, e.b.y) - eps ||
+                    std::fmin(f.a.z, f.b.z) > std::fmax(e.a.z, e.b.z) + eps ||
+                    std::fmax(f.a.z, f.b.z) < std::fmin(e.a.z, e.b.z) - eps)
+                    continue;
+                arr_meet_edges(e, f, eps, splits[k], splits[m]);
+            }
+        });
+    }
+
+    // 2. the pieces of the edges between the points, the same piece of several edges once
+    Arr_Vertices vertices(eps);
+    std::unordered_map<uint64_t, int> edge_of;
+    std::vector<Arr_Graph_Edge> graph;
+    for (int k = 0; k < n; ++k) {
+        const Arr_Edge &e = edges[k];
+        std::vector<Arr_Split> &s = splits[k];
+        s.push_back({0, e.a});
+        s.push_back({1, e.b});
+        std::sort(s.begin(), s.end(), [](const Arr_Split &p, const Arr_Split &q) { return p.u < q.u; });
+        int last = -1;
+        for (const Arr_Split &p : s) {
+            const int v = vertices.find_or_add(p.p);
+            if (last >= 0 && v != last) {
+                const int lo = std::min(last, v), hi = std::max(last, v);
+                const uint64_t key = static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi);
+                auto it = edge_of.find(key);
+                if (it == edge_of.end()) {
+                    it = edge_of.emplace(key, static_cast<int>(graph.size())).first;
+                    graph.push_back({lo, hi, 0, 0});
+                }
+                const int sign = last == lo ? 1 : -1;
+                (e.kind == 0 ? graph[it->second].m_in : graph[it->second].m_cut) += sign;
+            }
+            last = v;
+        }
+    }
+    splits.clear();
+    splits.shrink_to_fit();
+    const std::vector<Arr_Point> &pts = vertices.points();
+    const int nv = static_cast<int>(pts.size()), ne = static_cast<int>(graph.size());
+    if (ne == 0)
+        return false;
+
+    // 3. half-edges 2 g (u to v) and 2 g + 1 (v to u); at every vertex those leaving it by angle
+    auto origin = [&](int h) { return (h & 1) ? graph[h >> 1].v : graph[h >> 1].u; };
+    auto target = [&](int h) { return (h & 1) ? graph[h >> 1].u : graph[h >> 1].v; };
+    std::vector<double> angle(2 * static_cast<size_t>(ne));
+    std::vector<int> first(nv + 1, 0), around(2 * static_cast<size_t>(ne)), slot(2 * static_cast<size_t>(ne));
+    for (int h = 0; h < 2 * ne; ++h) {
+        const Arr_Point &p = pts[origin(h)], &q = pts[target(h)];
+        angle[h] = std::atan2(q.z - p.z, q.y - p.y);
+        ++first[origin(h) + 1];
+    }
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (int h = 0; h < 2 * ne; ++h)
+            around[fill[origin(h)]++] = h;
+    }
+    for (int v = 0; v < nv; ++v) {
+        std::sort(around.begin() + first[v], around.begin() + first[v + 1],
+                  [&](int a, int b) { return angle[a] < angle[b] || (angle[a] == angle[b] && a < b); });
+        for (int k = first[v]; k < first[v + 1]; ++k)
+            slot[around[k]] = k;
+    }
+    // the next half-edge round the face on the left of h: at h's end, the one leaving it next
+    // clockwise from h's twin
+    auto next = [&](int h) {
+        const int t = h ^ 1, v = origin(t);
+        const int k = slot[t] == first[v] ? first[v + 1] - 1 : slot[t] - 1;
+        return around[k];
+    };
+
+    // 4. the faces as cycles of half-edges; the connected parts of the graph
+    std::vector<int> face(2 * static_cast<size_t>(ne), -1);
+    int n_faces = 0;
+    for (int h = 0; h < 2 * ne; ++h) {
+        if (face[h] >= 0)
+            continue;
+        for (int g = h; face[g] < 0; g = next(g))
+            face[g] = n_faces;
+        ++n_faces;
+    }
+    std::vector<int> parent(nv);
+    std::iota(parent.begin(), parent.end(), 0);
+    for (const Arr_Graph_Edge &g : graph)
+        parent[arr_find_root(parent, g.u)] = arr_find_root(parent, g.v);
+    // per connected part its leftmost vertex (lowest, where two are as far left), whose outer face
+    // is the one on the left of the half-edge leaving it at the largest angle
+    std::vector<int> leftmost(nv, -1);
+    std::vector<int> parts;
+    for (int v = 0; v < nv; ++v) {
+        if (first[v] == first[v + 1])
+            continue;
+        const int r = arr_find_root(parent, v);
+        int &l = leftmost[r];
+        if (l < 0)
+            parts.push_back(r);
+        if (l < 0 || pts[v].y < pts[l].y || (pts[v].y == pts[l].y && pts[v].z < pts[l].z))
+            l = v;
+    }
+
+    // 5. winding numbers: of each part's outer face from the rings of the other parts (a ray from
+    // its leftmost vertex to the right, through a grid of rows), then across every edge
+    const int unset = INT32_MIN;
+    std::vector<int> w_in(n_faces, unset), w_cut(n_faces, unset);
+    std::vector<std::vector<int>> rows;
+    double row_z0 = z0, row_h = 1;
+    if (parts.size() > 1) {
+        const int n_rows = std::max(1, std::min(4096, 2 * static_cast<int>(std::sqrt(static_cast<double>(ne)))));
+        row_h = (z1 - z0) / n_rows;
+        if (!(row_h > 0))
+            row_h = 1;
+        rows.assign(static_cast<size_t>(n_rows), {});
+        auto row_of = [&](double z) {
+            const double r = (z - row_z0) / row_h;
+            return r <= 0 ? 0 : (r >= n_rows - 1 ? n_rows - 1 : static_cast<int>(r));
+        };
+        for (int g = 0; g < ne; ++g) {
+            const double za = pts[graph[g].u].z, zb = pts[graph[g].v].z;
+            for (int r = row_of(std::fmin(za, zb)); r <= row_of(std::fmax(za, zb)); ++r)
+                rows[r].push_back(g);
+        }
+        for (int part : parts) {
+            const Arr_Point &p = pts[leftmost[part]];
+            int wi = 0, wc = 0;
+            for (int g : rows[row_of(p.z)]) {
+                const Arr_Graph_Edge &e = graph[g];
+                if (arr_find_root(parent, e.u) == part)
+                    continue;
+                const Arr_Point &a = pts[e.u], &b = pts[e.v];
+                const double side = (b.y - a.y) * (p.z - a.z) - (p.y - a.y) * (b.z - a.z);
+                int dir = 0;
+                if (a.z <= p.z && b.z > p.z && side > 0)
+                    dir = 1;
+                else if (b.z <= p.z && a.z > p.z && side < 0)
+                    dir = -1;
+                wi += dir * e.m_in, wc += dir * e.m_cut;
+            }
+            const int v = leftmost[part];
+            const int outer = face[around[first[v + 1] - 1]];
+            w_in[outer] = wi, w_cut[outer] = wc;
+        }
+    } else if (!parts.empty()) {
+        const int v = leftmost[parts.front()];
+        const int outer = face[around[first[v + 1] - 1]];
+        w_in[outer] = w_cut[outer] = 0;
+    }
+    // the half-edges of each face, to walk from face to face
+    std::vector<int> face_first(n_faces + 1, 0), face_edges(2 * static_cast<size_t>(ne));
+    for (int h = 0; h < 2 * ne; ++h)
+        ++face_first[face[h] + 1];
+    std::partial_sum(face_first.begin(), face_first.end(), face_first.begin());
+    {
+        std::vector<int> fill(face_first.begin(), face_first.end() - 1);
+        for (int h = 0; h < 2 * ne; ++h)
+            face_edges[fill[face[h]]++] = h;
+    }
+    std::vector<int> queue;
+    for (int f = 0; f < n_faces; ++f)
+        if (w_in[f] != unset)
+            queue.push_back(f);
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const int f = queue[q];
+        for (int k = face_first[f]; k < face_first[f + 1]; ++k) {
+            const int h = face_edges[k], g = face[h ^ 1];
+            const Arr_Graph_Edge &e = graph[h >> 1];
+            // across h from its left to its right: the rings running along h leave their inside
+            const int sign = (h & 1) ? -1 : 1;
+            const int wi = w_in[f] - sign * e.m_in, wc = w_cut[f] - sign * e.m_cut;
+            if (w_in[g] == unset) {
+                w_in[g] = wi, w_cut[g] = wc;
+                queue.push_back(g);
+            } else if (w_in[g] != wi || w_cut[g] != wc) {
+                return false;  // the graph does not hold together: no outline from it
+            }
+        }
+    }
+    for (int f = 0; f < n_faces; ++f)
+        if (w_in[f] == unset)
+            return false;
+
+    // 6. the outline: every half-edge with the inside on its left and the outside on its right,
+    // followed round the inside
+    auto inside = [&](int f) { return w_in[f] >= 1 && w_cut[f] <= 0; };
+    auto boundary = [&](int h) { return inside(face[h]) && !inside(face[h ^ 1]); };
+    std::vector<char> done(2 * static_cast<size_t>(ne), 0);
+    for (int h = 0; h < 2 * ne; ++h) {
+        if (done[h] || !boundary(h))
+            continue;
+        DWQB_Ring ring;
+        int g = h;
+        while (!done[g]) {
+            done[g] = 1;
+            const Arr_Point &p = pts[origin(g)];
+            ring.emplace_back(p.y, p.z);
+            int c = next(g);
+            for (int turns = 0; !boundary(c); ++turns) {
+                if (turns > first[origin(c) + 1] - first[origin(c)])
+                    return false;
+                c = next(c ^ 1);
+            }
+            g = c;
+        }
+        if (g != h)
+            return false;
+        if (ring.size() >= 3)
+            out.push_back(std::move(ring));
+    }
+    return true;
+}
