@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,28 +57,30 @@ void arr_add_ring_edges(const std::vector<DWQB_Ring> &rings, int kind, std::vect
 
 // A point where an edge is split, with its position along the edge.
 struct Arr_Split {
+    int edge;
     double u;
     Arr_Point p;
 };
 
-// The points where edges e and f meet within eps: an end of one on the other (a touch, or the
-// ends of a stretch both run along), or a crossing of both.
-void arr_meet_edges(const Arr_Edge &e, const Arr_Edge &f, double eps, std::vector<Arr_Split> &on_e,
-                std::vector<Arr_Split> &on_f)
+// The points where edges e and f (numbers ie, jf) meet within eps: an end of one on the other (a
+// touch, or the ends of a stretch both run along), or a crossing of both.
+void arr_meet_edges(const Arr_Edge &e, int ie, const Arr_Edge &f, int jf, double eps, std::vector<Arr_Split> &splits)
 {
-    auto ends_on = [eps](const Arr_Edge &g, const Arr_Edge &h, std::vector<Arr_Split> &on_g) {
+    auto ends_on = [eps, &splits](const Arr_Edge &g, int ig, const Arr_Edge &h) {
         const double dy = g.b.y - g.a.y, dz = g.b.z - g.a.z, l2 = dy * dy + dz * dz, len = std::sqrt(l2);
         for (const Arr_Point &x : {h.a, h.b}) {
             const double u = ((x.y - g.a.y) * dy + (x.z - g.a.z) * dz) / l2;
-            if (u * len <= eps || (1 - u) * len <= eps)
+            // at an end of g it is one point with that end
+            if (u <= 0 || u >= 1 || std::hypot(x.y - g.a.y, x.z - g.a.z) <= eps ||
+                std::hypot(x.y - g.b.y, x.z - g.b.z) <= eps)
                 continue;
             const double d = std::fabs((x.y - g.a.y) * dz - (x.z - g.a.z) * dy) / len;
             if (d <= eps)
-                on_g.push_back({u, x});
+                splits.push_back({ig, u, x});
         }
     };
-    ends_on(e, f, on_e);
-    ends_on(f, e, on_f);
+    ends_on(e, ie, f);
+    ends_on(f, jf, e);
     // a crossing: each edge's ends clearly on either side of the other
     const double ey = e.b.y - e.a.y, ez = e.b.z - e.a.z, fy = f.b.y - f.a.y, fz = f.b.z - f.a.z;
     const double le = std::hypot(ey, ez), lf = std::hypot(fy, fz);
@@ -93,45 +94,80 @@ void arr_meet_edges(const Arr_Edge &e, const Arr_Edge &f, double eps, std::vecto
         return;
     const double u = ta / (ta - tb), v = sa / (sa - sb);
     const Arr_Point x{e.a.y + u * ey, e.a.z + u * ez};
-    on_e.push_back({u, x});
-    on_f.push_back({v, x});
+    splits.push_back({ie, u, x});
+    splits.push_back({jf, v, x});
 }
 
-// The points of the arrangement: points closer than eps are one (the first one found stands for
-// them), found through a hash of cells of size eps.
+// The points of the arrangement: points closer than eps are one, and so are the points of a chain
+// of such pairs (a point stands for all the points it is one with, however they were found: a
+// point taken for one end of an edge is taken for the points near it on the others too). Found
+// through a hash of square cells of side 2 eps (a point within eps of another lies in one of the
+// four cells round the corner of its cell nearest to it), open addressed in one table.
 class Arr_Vertices {
   public:
-    explicit Arr_Vertices(double eps) : eps_(eps) {}
-    int find_or_add(const Arr_Point &p)
+    explicit Arr_Vertices(const std::vector<Arr_Point> &points, double eps) : parent_(points.size())
     {
-        const int64_t i = static_cast<int64_t>(std::floor(p.y / eps_)), j = static_cast<int64_t>(std::floor(p.z / eps_));
-        for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj) {
-                const auto it = heads_.find(key(i + di, j + dj));
-                if (it == heads_.end())
-                    continue;
-                for (int v = it->second; v >= 0; v = chain_[v])
-                    if (std::hypot(points_[v].y - p.y, points_[v].z - p.z) <= eps_)
-                        return v;
+        std::iota(parent_.begin(), parent_.end(), 0);
+        const double side = 2 * eps;
+        size_t capacity = 16;
+        while (capacity < 2 * points.size() + 16)
+            capacity *= 2;
+        slots_.assign(capacity, Slot{0, 0, -1});
+        std::vector<int> chain(points.size(), -1);  // the next point of the same cell, -1 after the last
+        for (size_t k = 0; k < points.size(); ++k) {
+            const Arr_Point &p = points[k];
+            const double fy = p.y / side, fz = p.z / side;
+            const int64_t i = static_cast<int64_t>(std::floor(fy)), j = static_cast<int64_t>(std::floor(fz));
+            const int64_t di = fy - static_cast<double>(i) < 0.5 ? -1 : 1, dj = fz - static_cast<double>(j) < 0.5 ? -1 : 1;
+            for (const int64_t ci : {i, i + di})
+                for (const int64_t cj : {j, j + dj})
+                    for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v])
+                        if (std::hypot(points[v].y - p.y, points[v].z - p.z) <= eps)
+                            parent_[root(static_cast<int>(k))] = root(v);
+            Slot &slot = slots_[find_slot(i, j)];
+            if (slot.head < 0)
+                slot.i = i, slot.j = j;
+            chain[k] = slot.head;
+            slot.head = static_cast<int>(k);
+        }
+        // the vertices numbered in the order of their first points, each at its first point
+        number_.assign(points.size(), -1);
+        for (size_t k = 0; k < points.size(); ++k) {
+            int &v = number_[root(static_cast<int>(k))];
+            if (v < 0) {
+                v = static_cast<int>(vertices_.size());
+                vertices_.push_back(points[k]);
             }
-        points_.push_back(p);
-        const int v = static_cast<int>(points_.size()) - 1;
-        int &head = heads_.emplace(key(i, j), -1).first->second;
-        chain_.push_back(head);
-        head = v;
-        return v;
+        }
     }
-    const std::vector<Arr_Point> &points() const { return points_; }
+    // the vertex of the k-th point
+    int vertex(int k) { return number_[root(k)]; }
+    const std::vector<Arr_Point> &points() const { return vertices_; }
 
   private:
-    static uint64_t key(int64_t i, int64_t j)
+    struct Slot {
+        int64_t i, j;
+        int head;  // the last point filed in the cell, -1 for a free slot
+    };
+    int root(int x)
     {
-        return static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(j);
+        while (parent_[x] != x)
+            x = parent_[x] = parent_[parent_[x]];
+        return x;
     }
-    double eps_;
-    std::vector<Arr_Point> points_;
-    std::vector<int> chain_;  // the next point of the same cell, -1 after the last
-    std::unordered_map<uint64_t, int> heads_;
+    size_t find_slot(int64_t i, int64_t j) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t h = static_cast<size_t>((static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^
+                                       (static_cast<uint64_t>(j) * 0xC2B2AE3D27D4EB4Full));
+        h ^= h >> 29;
+        for (h &= mask; slots_[h].head >= 0 && (slots_[h].i != i || slots_[h].j != j); h = (h + 1) & mask) {
+        }
+        return h;
+    }
+    std::vector<int> parent_, number_;
+    std::vector<Slot> slots_;
+    std::vector<Arr_Point> vertices_;
 };
 
 // An edge of the arrangement from vertex u to vertex v, with how often the rings united and those
@@ -179,7 +215,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
         ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
     });
-    std::vector<std::vector<Arr_Split>> splits(n);
+    std::vector<Arr_Split> splits;
+    splits.reserve(2 * static_cast<size_t>(n));
     std::vector<int> seen(n, -1);
     for (int k = 0; k < n; ++k) {
         const Arr_Edge &e = edges[k];
@@ -195,40 +232,51 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
                     std::fmin(f.a.z, f.b.z) > std::fmax(e.a.z, e.b.z) + eps ||
                     std::fmax(f.a.z, f.b.z) < std::fmin(e.a.z, e.b.z) - eps)
                     continue;
-                arr_meet_edges(e, f, eps, splits[k], splits[m]);
+                arr_meet_edges(e, k, f, m, eps, splits);
             }
         });
     }
 
     // 2. the pieces of the edges between the points, the same piece of several edges once
-    Arr_Vertices vertices(eps);
-    std::unordered_map<uint64_t, int> edge_of;
-    std::vector<Arr_Graph_Edge> graph;
     for (int k = 0; k < n; ++k) {
-        const Arr_Edge &e = edges[k];
-        std::vector<Arr_Split> &s = splits[k];
-        s.push_back({0, e.a});
-        s.push_back({1, e.b});
-        std::sort(s.begin(), s.end(), [](const Arr_Split &p, const Arr_Split &q) { return p.u < q.u; });
+        splits.push_back({k, 0, edges[k].a});
+        splits.push_back({k, 1, edges[k].b});
+    }
+    std::sort(splits.begin(), splits.end(),
+              [](const Arr_Split &p, const Arr_Split &q) { return p.edge < q.edge || (p.edge == q.edge && p.u < q.u); });
+    std::vector<Arr_Point> split_points(splits.size());
+    for (size_t k = 0; k < splits.size(); ++k)
+        split_points[k] = splits[k].p;
+    Arr_Vertices vertices(split_points, eps);
+    std::vector<Arr_Point>().swap(split_points);
+    struct Piece {
+        uint64_t key;  // lower vertex, higher vertex
+        int kind, sign;
+    };
+    std::vector<Piece> pieces;
+    pieces.reserve(splits.size());
+    for (size_t k = 0; k < splits.size();) {
+        const int edge = splits[k].edge;
         int last = -1;
-        for (const Arr_Split &p : s) {
-            const int v = vertices.find_or_add(p.p);
+        for (; k < splits.size() && splits[k].edge == edge; ++k) {
+            const int v = vertices.vertex(static_cast<int>(k));
             if (last >= 0 && v != last) {
                 const int lo = std::min(last, v), hi = std::max(last, v);
-                const uint64_t key = static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi);
-                auto it = edge_of.find(key);
-                if (it == edge_of.end()) {
-                    it = edge_of.emplace(key, static_cast<int>(graph.size())).first;
-                    graph.push_back({lo, hi, 0, 0});
-                }
-                const int sign = last == lo ? 1 : -1;
-                (e.kind == 0 ? graph[it->second].m_in : graph[it->second].m_cut) += sign;
+                pieces.push_back({static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi), edges[edge].kind,
+                                  last == lo ? 1 : -1});
             }
             last = v;
         }
     }
-    splits.clear();
-    splits.shrink_to_fit();
+    std::vector<Arr_Split>().swap(splits);
+    std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.key < q.key; });
+    std::vector<Arr_Graph_Edge> graph;
+    for (const Piece &p : pieces) {
+        if (graph.empty() || (static_cast<uint64_t>(graph.back().u) << 32 | static_cast<uint32_t>(graph.back().v)) != p.key)
+            graph.push_back({static_cast<int>(p.key >> 32), static_cast<int>(p.key & 0xFFFFFFFFu), 0, 0});
+        (p.kind == 0 ? graph.back().m_in : graph.back().m_cut) += p.sign;
+    }
+    std::vector<Piece>().swap(pieces);
     const std::vector<Arr_Point> &pts = vertices.points();
     const int nv = static_cast<int>(pts.size()), ne = static_cast<int>(graph.size());
     if (ne == 0)
@@ -377,16 +425,31 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     // followed round the inside
     auto inside = [&](int f) { return w_in[f] >= 1 && w_cut[f] <= 0; };
     auto boundary = [&](int h) { return inside(face[h]) && !inside(face[h ^ 1]); };
+    // A ring that comes back to a corner it passed (two regions touching there, or a hole
+    // touching the outside) is cut there into two: each ring bounds one region or one hole.
     std::vector<char> done(2 * static_cast<size_t>(ne), 0);
+    std::vector<int> at(nv, -1), corners;
+    auto close_ring = [&](size_t from) {
+        DWQB_Ring ring;
+        for (size_t k = from; k < corners.size(); ++k) {
+            ring.emplace_back(pts[corners[k]].y, pts[corners[k]].z);
+            at[corners[k]] = -1;
+        }
+        corners.resize(from);
+        if (ring.size() >= 3)
+            out.push_back(std::move(ring));
+    };
     for (int h = 0; h < 2 * ne; ++h) {
         if (done[h] || !boundary(h))
             continue;
-        DWQB_Ring ring;
         int g = h;
         while (!done[g]) {
             done[g] = 1;
-            const Arr_Point &p = pts[origin(g)];
-            ring.emplace_back(p.y, p.z);
+            const int v = origin(g);
+            if (at[v] >= 0)
+                close_ring(static_cast<size_t>(at[v]));
+            at[v] = static_cast<int>(corners.size());
+            corners.push_back(v);
             int c = next(g);
             for (int turns = 0; !boundary(c); ++turns) {
                 if (turns > first[origin(c) + 1] - first[origin(c)])
@@ -397,8 +460,7 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
         }
         if (g != h)
             return false;
-        if (ring.size() >= 3)
-            out.push_back(std::move(ring));
+        close_ring(0);
     }
     return true;
 }

@@ -7,9 +7,12 @@
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 DWQB_Cells_Buffer dwqb_cells_buffer;
 
@@ -79,18 +82,34 @@ void set_cells_layout(int n)
     B.b3 = B.b2 + n;
 }
 
-// index of the cell that one side of a line bounds, or -1
+// Counts every change of the cells buffer's entries, so that the index of its cells by their
+// starting line knows when to build itself again.
+unsigned long cells_generation = 0;
+
+// index of the cell that one side of a line bounds, or -1: the first entry of the buffer with the
+// side's owner and walk flags, from an index of the entries by their line (a scan of all entries
+// for every line would cost the square of the cells)
 int side_cell_index(const DWQB_Line *l, bool left)
 {
     const int f = left ? l->left_flags : l->right_flags;
     const DWQB_Line *o = left ? l->left_owner : l->right_owner;
     if (!(f & 0x10000) || !o)
         return -1;
+    static std::unordered_map<const DWQB_Line *, std::array<int, 4>> first_entry;
+    static unsigned long indexed = ~0ul;
     const DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-    for (int i = 0; i < B.count; ++i)
-        if (B.entries[i].line == o && (B.entries[i].flags & 0x30) == (f & 0x30))
-            return i;
-    return -1;
+    if (indexed != cells_generation) {
+        first_entry.clear();
+        for (int i = 0; i < B.count; ++i) {
+            auto it = first_entry.emplace(B.entries[i].line, std::array<int, 4>{-1, -1, -1, -1}).first;
+            int &slot = it->second[(B.entries[i].flags & 0x30) >> 4];
+            if (slot < 0)
+                slot = i;
+        }
+        indexed = cells_generation;
+    }
+    const auto it = first_entry.find(o);
+    return it != first_entry.end() ? it->second[(f & 0x30) >> 4] : -1;
 }
 
 // +1 when the cell on that side (0 right, 1 left) circulates with the line's direction, else -1
@@ -119,6 +138,7 @@ void add_cell_flexibility(DWQB_Cells_Buffer &B, const DWQB_Line *l, double flex,
 int collect_cells(DWQB_Part *part)
 {
     dwqb_cells_buffer.count = 0;
+    ++cells_generation;
     DWQB_Cell_Visitor v = {};
     v.on_cell_end = REALLOC_DWQB_CELLS_BUFFER;
     if (!_Visit_Part_Cells(part, &v))
@@ -200,7 +220,9 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
     const int c = B.count, n = c + 1;
     if (n > B.capacity) {
-        const int cap = c + 11;
+        // by half its size at least: growing by a fixed step would copy the block (and its
+        // matrix) once per step, a cost of the cube of the cells
+        const int cap = std::max(c + 11, c + c / 2);
         const size_t bytes = sizeof(DWQB_Cells_Entry) * cap + sizeof(double) * (static_cast<size_t>(cap) * cap + 3 * cap);
         // Through the tracked allocation like every block of the analysis (its failure
         // injection reaches this buffer too).
@@ -214,6 +236,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
         B.capacity = cap;
     }
     B.count = n;
+    ++cells_generation;
     set_cells_layout(n);
     B.entries[n - 1] = {owner, flags};
     return 1;
