@@ -317,6 +317,8 @@ int _Build_Cells()
     tree[0].node = dwqb.node_head;
     dwqb.node_head->mark = 1;  // mark = table index + 1
     dwqb.cell_memory_failed = false;
+    std::vector<int> anc(static_cast<size_t>(n_nodes), 0);
+    int stamp = 0;
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -351,10 +353,11 @@ int _Build_Cells()
                 continue;  // the root cannot be reached this way
             const int fi = q.links[q.links.size() - 2];
             DWQB_Line *f_line = q.link_lines[q.link_lines.size() - 2];
-            // ancestors of p (p included)
-            std::vector<char> anc(static_cast<size_t>(n_nodes), 0);
+            // ancestors of p (p included), marked with this cell's stamp: one table for all
+            // cells instead of a fresh one of all nodes for each
+            ++stamp;
             for (int a = pi;;) {
-                anc[a] = 1;
+                anc[a] = stamp;
                 if (tree[a].links.empty())
                     break;
                 a = tree[a].links[0];
@@ -362,7 +365,7 @@ int _Build_Cells()
             std::vector<Step> steps;
             steps.push_back({Q, tree[fi].node, f_line});
             int x = fi;
-            while (!anc[x] && !tree[x].links.empty()) {
+            while (anc[x] != stamp && !tree[x].links.empty()) {
                 const int up = tree[x].links[0];
                 steps.push_back({tree[x].node, tree[up].node, tree[x].link_lines[0]});
                 x = up;
