@@ -105,25 +105,31 @@ void arr_meet_edges(const Arr_Edge &e, int ie, const Arr_Edge &f, int jf, double
 // four cells round the corner of its cell nearest to it), open addressed in one table.
 class Arr_Vertices {
   public:
-    explicit Arr_Vertices(const std::vector<Arr_Point> &points, double eps) : parent_(points.size())
+    // the vertices of the points (split points) that point(k) gives; the tables are kept from one
+    // outline to the next (an analysis of many walls would otherwise take fresh pages each time)
+    template <class Point_Of> void build(size_t count, Point_Of point, double eps)
     {
+        parent_.resize(count);
         std::iota(parent_.begin(), parent_.end(), 0);
-        const double side = 2 * eps;
+        const double side = 2 * eps, eps2 = eps * eps;
         size_t capacity = 16;
-        while (capacity < 2 * points.size() + 16)
+        while (capacity < 2 * count + 16)
             capacity *= 2;
         slots_.assign(capacity, Slot{0, 0, -1});
-        std::vector<int> chain(points.size(), -1);  // the next point of the same cell, -1 after the last
-        for (size_t k = 0; k < points.size(); ++k) {
-            const Arr_Point &p = points[k];
+        std::vector<int> &chain = chain_;  // the next point of the same cell, -1 after the last
+        chain.assign(count, -1);
+        for (size_t k = 0; k < count; ++k) {
+            const Arr_Point &p = point(k);
             const double fy = p.y / side, fz = p.z / side;
             const int64_t i = static_cast<int64_t>(std::floor(fy)), j = static_cast<int64_t>(std::floor(fz));
             const int64_t di = fy - static_cast<double>(i) < 0.5 ? -1 : 1, dj = fz - static_cast<double>(j) < 0.5 ? -1 : 1;
             for (const int64_t ci : {i, i + di})
                 for (const int64_t cj : {j, j + dj})
-                    for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v])
-                        if (std::hypot(points[v].y - p.y, points[v].z - p.z) <= eps)
+                    for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v]) {
+                        const double dy = point(v).y - p.y, dz = point(v).z - p.z;
+                        if (dy * dy + dz * dz <= eps2)
                             parent_[root(static_cast<int>(k))] = root(v);
+                    }
             Slot &slot = slots_[find_slot(i, j)];
             if (slot.head < 0)
                 slot.i = i, slot.j = j;
@@ -131,12 +137,13 @@ class Arr_Vertices {
             slot.head = static_cast<int>(k);
         }
         // the vertices numbered in the order of their first points, each at its first point
-        number_.assign(points.size(), -1);
-        for (size_t k = 0; k < points.size(); ++k) {
+        number_.assign(count, -1);
+        vertices_.clear();
+        for (size_t k = 0; k < count; ++k) {
             int &v = number_[root(static_cast<int>(k))];
             if (v < 0) {
                 v = static_cast<int>(vertices_.size());
-                vertices_.push_back(points[k]);
+                vertices_.push_back(point(k));
             }
         }
     }
@@ -165,7 +172,7 @@ class Arr_Vertices {
         }
         return h;
     }
-    std::vector<int> parent_, number_;
+    std::vector<int> parent_, number_, chain_;
     std::vector<Slot> slots_;
     std::vector<Arr_Point> vertices_;
 };
@@ -215,8 +222,9 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
         ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
     });
-    std::vector<Arr_Split> splits;
-    splits.reserve(2 * static_cast<size_t>(n));
+    // the large tables are kept from one outline to the next (see Arr_Vertices)
+    static std::vector<Arr_Split> splits;
+    splits.clear();
     std::vector<int> seen(n, -1);
     for (int k = 0; k < n; ++k) {
         const Arr_Edge &e = edges[k];
@@ -244,17 +252,14 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     }
     std::sort(splits.begin(), splits.end(),
               [](const Arr_Split &p, const Arr_Split &q) { return p.edge < q.edge || (p.edge == q.edge && p.u < q.u); });
-    std::vector<Arr_Point> split_points(splits.size());
-    for (size_t k = 0; k < splits.size(); ++k)
-        split_points[k] = splits[k].p;
-    Arr_Vertices vertices(split_points, eps);
-    std::vector<Arr_Point>().swap(split_points);
+    static Arr_Vertices vertices;
+    vertices.build(splits.size(), [&](size_t k) -> const Arr_Point & { return splits[k].p; }, eps);
     struct Piece {
         uint64_t key;  // lower vertex, higher vertex
         int kind, sign;
     };
-    std::vector<Piece> pieces;
-    pieces.reserve(splits.size());
+    static std::vector<Piece> pieces;
+    pieces.clear();
     for (size_t k = 0; k < splits.size();) {
         const int edge = splits[k].edge;
         int last = -1;
@@ -268,7 +273,6 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             last = v;
         }
     }
-    std::vector<Arr_Split>().swap(splits);
     std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.key < q.key; });
     std::vector<Arr_Graph_Edge> graph;
     for (const Piece &p : pieces) {
@@ -276,7 +280,6 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             graph.push_back({static_cast<int>(p.key >> 32), static_cast<int>(p.key & 0xFFFFFFFFu), 0, 0});
         (p.kind == 0 ? graph.back().m_in : graph.back().m_cut) += p.sign;
     }
-    std::vector<Piece>().swap(pieces);
     const std::vector<Arr_Point> &pts = vertices.points();
     const int nv = static_cast<int>(pts.size()), ne = static_cast<int>(graph.size());
     if (ne == 0)
