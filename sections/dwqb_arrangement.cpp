@@ -107,7 +107,7 @@ class Arr_Vertices {
   public:
     // the vertices of the points (split points) that point(k) gives; the tables are kept from one
     // outline to the next (an analysis of many walls would otherwise take fresh pages each time)
-    template <class Point_Of> void build(size_t count, Point_Of point, double eps)
+    template <class Point_Of> void build(size_t count, Point_Of point, double eps, double y0, double z0)
     {
         parent_.resize(count);
         std::iota(parent_.begin(), parent_.end(), 0);
@@ -120,7 +120,8 @@ class Arr_Vertices {
         chain.assign(count, -1);
         for (size_t k = 0; k < count; ++k) {
             const Arr_Point &p = point(k);
-            const double fy = p.y / side, fz = p.z / side;
+            // cells counted from the corner of the box (a number of cells below 1e9 or so)
+            const double fy = (p.y - y0) / side, fz = (p.z - z0) / side;
             const int64_t i = static_cast<int64_t>(std::floor(fy)), j = static_cast<int64_t>(std::floor(fz));
             const int64_t di = fy - static_cast<double>(i) < 0.5 ? -1 : 1, dj = fz - static_cast<double>(j) < 0.5 ? -1 : 1;
             for (const int64_t ci : {i, i + di})
@@ -210,7 +211,7 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y), z0 = std::fmin(z0, p.z), z1 = std::fmax(z1, p.z);
         }
     const double size = std::fmax(y1 - y0, z1 - z0);
-    if (!(size > 0))
+    if (!(size > 0) || !std::isfinite(size))
         return false;
     // points closer than this are one; it lies far above the rounding of the polygons' corners
     // (some 1e-15 of the size) and far below any length that the walls give
@@ -253,7 +254,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     std::sort(splits.begin(), splits.end(),
               [](const Arr_Split &p, const Arr_Split &q) { return p.edge < q.edge || (p.edge == q.edge && p.u < q.u); });
     static Arr_Vertices vertices;
-    vertices.build(splits.size(), [&](size_t k) -> const Arr_Point & { return splits[k].p; }, eps);
+    vertices.build(splits.size(), [&](size_t k) -> const Arr_Point & { return splits[k].p; }, eps, y0 - 2 * eps,
+                   z0 - 2 * eps);
     struct Piece {
         uint64_t key;  // lower vertex, higher vertex
         int kind, sign;

@@ -75,12 +75,12 @@ class DWQB_Edge_Grid {
     int col(double y) const
     {
         const double c = (y - y0_) / cell_;
-        return c <= 0 ? 0 : (c >= ny_ - 1 ? ny_ - 1 : static_cast<int>(c));
+        return !(c > 0) ? 0 : (c >= ny_ - 1 ? ny_ - 1 : static_cast<int>(c));
     }
     int row(double z) const
     {
         const double c = (z - z0_) / cell_;
-        return c <= 0 ? 0 : (c >= nz_ - 1 ? nz_ - 1 : static_cast<int>(c));
+        return !(c > 0) ? 0 : (c >= nz_ - 1 ? nz_ - 1 : static_cast<int>(c));
     }
     double y0_, z0_, margin_, cell_ = 1;
     int ny_ = 1, nz_ = 1;

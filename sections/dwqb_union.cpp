@@ -112,6 +112,9 @@ public:
         for (const DWQB_Ring &r : in)
             for (size_t k = 0; k < r.size(); ++k) {
                 const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                if (!std::isfinite(p.first) || !std::isfinite(p.second) || !std::isfinite(q.first) ||
+                    !std::isfinite(q.second))
+                    continue;
                 if (p != q)
                     edges_.push_back({p.first, p.second, q.first, q.second});
                 y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first);
@@ -350,11 +353,14 @@ std::vector<Point> inner_points(const std::vector<DWQB_Ring> &in)
 double cover_reach(const std::vector<DWQB_Ring> &in)
 {
     double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
-    for (const DWQB_Ring &r : in)
+    for (const DWQB_Ring &r : in) {
+        if (r.size() < 3 || !(std::fabs(ring_area(r)) > 0) || !std::isfinite(ring_area(r)))
+            continue;  // a ring left out of the union
         for (const auto &p : r)
             y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first), z0 = std::fmin(z0, p.second),
             z1 = std::fmax(z1, p.second);
-    return 1e-6 * std::fmax(y1 - y0, z1 - z0);
+    }
+    return y1 >= y0 ? 1e-6 * std::fmax(y1 - y0, z1 - z0) : 0;
 }
 
 // The union through the polygon library, the way to an outline where the arrangement found none.
@@ -452,16 +458,23 @@ constexpr size_t library_edge_limit = 4000;
 bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                         std::vector<DWQB_Ring> &out)
 {
-    if (_Union_By_Arrangement(in, cut, out) && polish_and_check_area(in, cut, out) &&
-        covers_every_polygon(in, cut, out))
-        return true;
+    try {
+        if (_Union_By_Arrangement(in, cut, out) && polish_and_check_area(in, cut, out) &&
+            covers_every_polygon(in, cut, out))
+            return true;
+    } catch (const std::exception &) {
+        out.clear();  // no memory for the tables: the polygon library's way, or none
+    }
     size_t edges = 0;
     for (const DWQB_Ring &r : in)
         edges += r.size();
     for (const DWQB_Ring &r : cut)
         edges += r.size();
-    if (edges <= library_edge_limit && library_union(in, cut, out) && polish_and_check_area(in, cut, out))
-        return true;
+    try {
+        if (edges <= library_edge_limit && library_union(in, cut, out) && polish_and_check_area(in, cut, out))
+            return true;
+    } catch (const std::exception &) {
+    }
     out.clear();
     return false;
 }

@@ -102,3 +102,25 @@ TEST(DwqbLargeModel, UnionOfSeparatePiecesHolesAndIslands)
     ASSERT_TRUE(_Union_By_Arrangement(in, cut, plain));
     EXPECT_NEAR(signed_area(plain), 4350, 1e-9);
 }
+
+// Rings that bound nothing (a corner not a number or infinite, two corners, no area) are left out;
+// the union of what remains stays exact far from the origin (a square 10 x 10 at y = 1e12).
+TEST(DwqbLargeModel, UnionLeavesOutRingsWithoutArea)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const std::vector<DWQB_Ring> in = {
+        {{0, 0}, {nan, 0}, {1, 1}}, {{0, 0}, {inf, 0}, {1, 1}}, {{0, 0}, {5, 5}}, {{0, 0}, {1, 1}, {2, 2}},
+        box_ring(1e12, 0, 1e12 + 10, 10), box_ring(1e12 + 5, 5, 1e12 + 15, 15),
+    };
+    std::vector<DWQB_Ring> out;
+    ASSERT_TRUE(_Union_Of_Polygons(in, {}, out));
+    ASSERT_EQ(out.size(), 1u);
+    // two squares 10 x 10 overlapping 5 x 5, integrated about the ring's first corner
+    double a = 0;
+    const DWQB_Ring &r = out.front();
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        a += ((p.first - r[0].first) * (q.second - r[0].second) - (q.first - r[0].first) * (p.second - r[0].second)) / 2;
+    }
+    EXPECT_NEAR(a, 175, 1e-9);
+}
