@@ -120,12 +120,12 @@ class Arr_Vertices {
         chain.assign(count, -1);
         for (size_t k = 0; k < count; ++k) {
             const Arr_Point &p = point(k);
-            // cells counted from the corner of the box (a number of cells below 1e9 or so)
+            // cells counted from the corner of the box: at most some 5e8 along a side
             const double fy = (p.y - y0) / side, fz = (p.z - z0) / side;
-            const int64_t i = static_cast<int64_t>(std::floor(fy)), j = static_cast<int64_t>(std::floor(fz));
-            const int64_t di = fy - static_cast<double>(i) < 0.5 ? -1 : 1, dj = fz - static_cast<double>(j) < 0.5 ? -1 : 1;
-            for (const int64_t ci : {i, i + di})
-                for (const int64_t cj : {j, j + dj})
+            const int32_t i = static_cast<int32_t>(fy), j = static_cast<int32_t>(fz);
+            const int32_t di = fy - i < 0.5 ? -1 : 1, dj = fz - j < 0.5 ? -1 : 1;
+            for (const int32_t ci : {i, i + di})
+                for (const int32_t cj : {j, j + dj})
                     for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v]) {
                         const double dy = point(v).y - p.y, dz = point(v).z - p.z;
                         if (dy * dy + dz * dz <= eps2)
@@ -154,7 +154,7 @@ class Arr_Vertices {
 
   private:
     struct Slot {
-        int64_t i, j;
+        int32_t i, j;
         int head;  // the last point filed in the cell, -1 for a free slot
     };
     int root(int x)
@@ -163,11 +163,11 @@ class Arr_Vertices {
             x = parent_[x] = parent_[parent_[x]];
         return x;
     }
-    size_t find_slot(int64_t i, int64_t j) const
+    size_t find_slot(int32_t i, int32_t j) const
     {
         const size_t mask = slots_.size() - 1;
-        size_t h = static_cast<size_t>((static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^
-                                       (static_cast<uint64_t>(j) * 0xC2B2AE3D27D4EB4Full));
+        size_t h = static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(i)) * 0x9E3779B97F4A7C15ull) ^
+                                       (static_cast<uint64_t>(static_cast<uint32_t>(j)) * 0xC2B2AE3D27D4EB4Full));
         h ^= h >> 29;
         for (h &= mask; slots_[h].head >= 0 && (slots_[h].i != i || slots_[h].j != j); h = (h + 1) & mask) {
         }

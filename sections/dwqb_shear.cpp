@@ -135,18 +135,52 @@ void add_cell_flexibility(DWQB_Cells_Buffer &B, const DWQB_Line *l, double flex,
 
 // Collects the part's cells into the cells buffer; the number of cells, or -1 when the buffer
 // could not hold them.
+int note_cell(DWQB_Line *owner, int flags, void *found)
+{
+    static_cast<std::vector<DWQB_Cells_Entry> *>(found)->push_back({owner, flags});
+    return 1;
+}
+
+// Grows the cells buffer to hold n cells at once: false, with the buffer's message, where it
+// could not be had.
+bool hold_cells(int n)
+{
+    DWQB_Cells_Buffer &B = dwqb_cells_buffer;
+    if (n <= B.capacity)
+        return true;
+    const size_t bytes = sizeof(DWQB_Cells_Entry) * n + sizeof(double) * (static_cast<size_t>(n) * n + 3 * n);
+    void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
+    if (!grown) {
+        _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+        dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
+        return false;
+    }
+    B.block = grown;
+    B.capacity = n;
+    return true;
+}
+
+// The part's cells are found first and the buffer is then grown once to hold them all: grown
+// cell by cell, it would copy its matrix (the square of the cells) at every step.
 int collect_cells(DWQB_Part *part)
 {
-    dwqb_cells_buffer.count = 0;
+    DWQB_Cells_Buffer &B = dwqb_cells_buffer;
+    B.count = 0;
     ++cells_generation;
+    std::vector<DWQB_Cells_Entry> found;
     DWQB_Cell_Visitor v = {};
-    v.on_cell_end = REALLOC_DWQB_CELLS_BUFFER;
+    v.on_cell_end = note_cell;
+    v.cell_user = &found;
     if (!_Visit_Part_Cells(part, &v))
         return -1;
-    const int n = dwqb_cells_buffer.count;
+    const int n = static_cast<int>(found.size());
     if (n > 0) {
+        if (!hold_cells(n))
+            return -1;
+        B.count = n;
         set_cells_layout(n);
-        std::memset(dwqb_cells_buffer.m, 0, sizeof(double) * (n * n + 3 * n));
+        std::copy(found.begin(), found.end(), B.entries);
+        std::memset(B.m, 0, sizeof(double) * (static_cast<size_t>(n) * n + 3 * n));
     }
     return n;
 }
@@ -220,9 +254,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
     const int c = B.count, n = c + 1;
     if (n > B.capacity) {
-        // by half its size at least: growing by a fixed step would copy the block (and its
-        // matrix) once per step, a cost of the cube of the cells
-        const int cap = std::max(c + 11, c + c / 2);
+        const int cap = c + 11;
         const size_t bytes = sizeof(DWQB_Cells_Entry) * cap + sizeof(double) * (static_cast<size_t>(cap) * cap + 3 * cap);
         // Through the tracked allocation like every block of the analysis (its failure
         // injection reaches this buffer too).
