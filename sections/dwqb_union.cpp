@@ -1,5 +1,7 @@
-// The union of plane polygons through Boost.Geometry (header-only). This is the one source that
-// includes it: its headers are heavy, and every other source sees only the plain interface.
+// The union of plane polygons: from the arrangement of their edges (dwqb_arrangement.cpp), checked
+// and its corners put back onto the polygons' own, with Boost.Geometry (header-only) as the way out
+// for small models. This is the one source that includes it: its headers are heavy, and every
+// other source sees only the plain interface.
 
 #include "sections/dwqb_union.h"
 #include "sections/dwqb_edge_grid.h"
