@@ -1,7 +1,9 @@
 // Speed of the cross-section analysis: extended analysis of a rolled IPE 200 and of a two-cell
-// box, and the growth with the number of walls in both roads (an open zigzag and a ladder of cells).
+// box, and the growth with the number of walls in both roads (an open zigzag, a ladder of cells
+// and a random star polygon).
 
 #include "sections/dwqb.h"
+#include "tests/sections/section_shapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,35 +43,6 @@ static void two_cell_box()
     DWQB_Add_Line_Const_Thickness(7, 2, 5, 8);
 }
 
-// a zigzag wall of n lines
-static void zigzag(int n, int options)
-{
-    DWQB_Init();
-    DWQB_Profile.options = options;
-    for (int i = 0; i <= n; ++i)
-        DWQB_Add_Node(i, 10.0 * i, (i % 2) ? 5.0 : 0.0);
-    for (int i = 0; i < n; ++i)
-        DWQB_Add_Line_Const_Thickness(i, i, i + 1, 1);
-}
-
-// a ladder of n square cells (a = 100, t 5): two rails and n + 1 rungs, 3 n + 1 walls
-static void ladder(int n, int options)
-{
-    DWQB_Init();
-    DWQB_Profile.options = options;
-    for (int i = 0; i <= n; ++i) {
-        DWQB_Add_Node(2 * i + 1, 100.0 * i, 0.0);
-        DWQB_Add_Node(2 * i + 2, 100.0 * i, 100.0);
-    }
-    int id = 1;
-    for (int i = 0; i < n; ++i) {
-        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 3, 5);
-        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 2, 2 * i + 4, 5);
-    }
-    for (int i = 0; i <= n; ++i)
-        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 2, 5);
-}
-
 static void BM_Extended_IPE200(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -88,31 +61,47 @@ static void BM_Extended_TwoCellBox(benchmark::State &state)
 }
 BENCHMARK(BM_Extended_TwoCellBox);
 
+// The growth with the number of walls (the argument) on both roads: an open zigzag, a ladder of
+// cells and a random closed star polygon.
 static void BM_Walls(benchmark::State &state, int options)
 {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        zigzag(n, options);
+        section_shapes::zigzag(n, options);
         benchmark::DoNotOptimize(DWQB_Calculate());
     }
     state.SetComplexityN(n);
 }
-BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Arg(4000)->Complexity();
+BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 BENCHMARK_CAPTURE(BM_Walls, extended, static_cast<int>(DWQB_OPT_EXTENDED))
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4000)->Complexity();
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
 // the number of walls of the ladder is the argument (3 n + 1 for n cells)
 static void BM_Ladder(benchmark::State &state, int options)
 {
     const int cells = static_cast<int>((state.range(0) - 1) / 3);
     for (auto _ : state) {
-        ladder(cells, options);
+        section_shapes::ladder(cells, options);
         benchmark::DoNotOptimize(DWQB_Calculate());
     }
     state.SetComplexityN(3 * cells + 1);
 }
-BENCHMARK_CAPTURE(BM_Ladder, thin, 0)->Arg(100)->Arg(298)->Arg(1000)->Arg(1999)->Complexity();
+BENCHMARK_CAPTURE(BM_Ladder, thin, 0)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Complexity();
 BENCHMARK_CAPTURE(BM_Ladder, extended, static_cast<int>(DWQB_OPT_EXTENDED))
-    ->Arg(100)->Arg(298)->Arg(1000)->Arg(1999)->Complexity();
+    ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// a random star polygon of as many walls as the argument (seed 1)
+static void BM_Star(benchmark::State &state, int options)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        section_shapes::star(n, 1, options);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK_CAPTURE(BM_Star, thin, 0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK_CAPTURE(BM_Star, extended, static_cast<int>(DWQB_OPT_EXTENDED))
+    ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
 BENCHMARK_MAIN();

@@ -710,7 +710,15 @@ void fill_summary(DWQB_Summary *S, const DWQB_Part *P, const double *V, const do
 
 double line_thickness(const DWQB_Line *l, double s) { return ((1 - s) * l->thick_a + (1 + s) * l->thick_b) / 2; }
 
-double root_torsion_constant() { return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0; }
+// I_T of the last analysis as every result uses it: the caller's value where one is given (option
+// 0x4), else the one computed, so that the open walls' t / I_T, the St. Venant flows, their
+// extremes and the point stresses all take the same value.
+double root_torsion_constant()
+{
+    if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
+        return dwqb.given[8];
+    return dwqb_root ? dwqb_root->it_fillets + dwqb_root->it_cells : 0;
+}
 
 // A straight wall of one thickness without neighbours is a solid rectangle: its torsion stresses
 // are the series', which leave T t / I_T behind where the wall is not long against its thickness
@@ -1167,9 +1175,7 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         double o[5];
         shear_values(l, axes, axes_angle, out->s, true, o);
         out->tau_v1 = o[0], out->tau_v2 = o[1];
-        double It = root_torsion_constant();
-        if ((dwqb.options & DWQB_OPT_GIVEN_IT) && dwqb.given[8] > 0)
-            It = dwqb.given[8];
+        const double It = root_torsion_constant();
         out->tau_t = o[2] - (It > 0 ? out->a * open_depth(l) * out->thick / It : 0);
         if (It > 0 && solid_rectangle_wall(l))
             out->tau_t = std::copysign(solid_wall_stress(l, out->s, out->a, It), -out->a);

@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -608,14 +609,22 @@ double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells)
         flex += std::fabs(ta - tb) > 1e-9 * ta ? L * std::log(ta / tb) / (ta - tb) : L / ta;
     }
     double area = std::sqrt(it_cells * flex / 4), less_area = 0, less_flex = 0;
+    // the cell's lines at each node (in the list's order), so that a corner finds its partner
+    // among the lines at its node instead of among all the cell's lines
+    std::unordered_map<const DWQB_Node *, std::vector<size_t>> cell_lines_at;
+    for (size_t j = 0; j < cell.size(); ++j) {
+        cell_lines_at[cell[j]->node_a].push_back(j);
+        if (cell[j]->node_b != cell[j]->node_a)
+            cell_lines_at[cell[j]->node_b].push_back(j);
+    }
     for (size_t i = 0; i < cell.size(); ++i)
         for (bool at_a : {true, false}) {
             const DWQB_Node *n = at_a ? cell[i]->node_a : cell[i]->node_b;
             // each corner once: from the line that comes first in the list
             const DWQB_Line *other = nullptr;
             int count = 0;
-            for (size_t j = 0; j < cell.size(); ++j)
-                if (j != i && (cell[j]->node_a == n || cell[j]->node_b == n))
+            for (size_t j : cell_lines_at[n])
+                if (j != i)
                     other = j > i ? cell[j] : nullptr, ++count;
             if (count != 1 || !other)
                 continue;

@@ -7,9 +7,12 @@
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 DWQB_Cells_Buffer dwqb_cells_buffer;
 
@@ -79,18 +82,34 @@ void set_cells_layout(int n)
     B.b3 = B.b2 + n;
 }
 
-// index of the cell that one side of a line bounds, or -1
+// Counts every change of the cells buffer's entries, so that the index of its cells by their
+// starting line knows when to build itself again.
+unsigned long cells_generation = 0;
+
+// index of the cell that one side of a line bounds, or -1: the first entry of the buffer with the
+// side's owner and walk flags, from an index of the entries by their line (a scan of all entries
+// for every line would cost the square of the cells)
 int side_cell_index(const DWQB_Line *l, bool left)
 {
     const int f = left ? l->left_flags : l->right_flags;
     const DWQB_Line *o = left ? l->left_owner : l->right_owner;
     if (!(f & 0x10000) || !o)
         return -1;
+    static std::unordered_map<const DWQB_Line *, std::array<int, 4>> first_entry;
+    static unsigned long indexed = ~0ul;
     const DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-    for (int i = 0; i < B.count; ++i)
-        if (B.entries[i].line == o && (B.entries[i].flags & 0x30) == (f & 0x30))
-            return i;
-    return -1;
+    if (indexed != cells_generation) {
+        first_entry.clear();
+        for (int i = 0; i < B.count; ++i) {
+            auto it = first_entry.emplace(B.entries[i].line, std::array<int, 4>{-1, -1, -1, -1}).first;
+            int &slot = it->second[(B.entries[i].flags & 0x30) >> 4];
+            if (slot < 0)
+                slot = i;
+        }
+        indexed = cells_generation;
+    }
+    const auto it = first_entry.find(o);
+    return it != first_entry.end() ? it->second[(f & 0x30) >> 4] : -1;
 }
 
 // +1 when the cell on that side (0 right, 1 left) circulates with the line's direction, else -1
@@ -116,17 +135,52 @@ void add_cell_flexibility(DWQB_Cells_Buffer &B, const DWQB_Line *l, double flex,
 
 // Collects the part's cells into the cells buffer; the number of cells, or -1 when the buffer
 // could not hold them.
+int note_cell(DWQB_Line *owner, int flags, void *found)
+{
+    static_cast<std::vector<DWQB_Cells_Entry> *>(found)->push_back({owner, flags});
+    return 1;
+}
+
+// Grows the cells buffer to hold n cells at once: false, with the buffer's message, where it
+// could not be had.
+bool hold_cells(int n)
+{
+    DWQB_Cells_Buffer &B = dwqb_cells_buffer;
+    if (n <= B.capacity)
+        return true;
+    const size_t bytes = sizeof(DWQB_Cells_Entry) * n + sizeof(double) * (static_cast<size_t>(n) * n + 3 * n);
+    void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
+    if (!grown) {
+        _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+        dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
+        return false;
+    }
+    B.block = grown;
+    B.capacity = n;
+    return true;
+}
+
+// The part's cells are found first and the buffer is then grown once to hold them all: grown
+// cell by cell, it would copy its matrix (the square of the cells) at every step.
 int collect_cells(DWQB_Part *part)
 {
-    dwqb_cells_buffer.count = 0;
+    DWQB_Cells_Buffer &B = dwqb_cells_buffer;
+    B.count = 0;
+    ++cells_generation;
+    std::vector<DWQB_Cells_Entry> found;
     DWQB_Cell_Visitor v = {};
-    v.on_cell_end = REALLOC_DWQB_CELLS_BUFFER;
+    v.on_cell_end = note_cell;
+    v.cell_user = &found;
     if (!_Visit_Part_Cells(part, &v))
         return -1;
-    const int n = dwqb_cells_buffer.count;
+    const int n = static_cast<int>(found.size());
     if (n > 0) {
+        if (!hold_cells(n))
+            return -1;
+        B.count = n;
         set_cells_layout(n);
-        std::memset(dwqb_cells_buffer.m, 0, sizeof(double) * (n * n + 3 * n));
+        std::copy(found.begin(), found.end(), B.entries);
+        std::memset(B.m, 0, sizeof(double) * (static_cast<size_t>(n) * n + 3 * n));
     }
     return n;
 }
@@ -214,6 +268,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
         B.capacity = cap;
     }
     B.count = n;
+    ++cells_generation;
     set_cells_layout(n);
     B.entries[n - 1] = {owner, flags};
     return 1;

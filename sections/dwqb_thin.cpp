@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <set>
 #include <unordered_map>
@@ -301,33 +302,121 @@ void _Section_Values()
 
 // ---- cell solvers and the moment tensor -----------------------------------------------------------
 
+namespace {
+
+// The full matrix of the cell system, row after row.
+struct Dense_Cells {
+    double *m;
+    int n;
+    double get(int i, int k) const { return m[static_cast<size_t>(i) * n + k]; }
+    void subtract(int j, int k, double v) { m[static_cast<size_t>(j) * n + k] -= v; }
+    template <class F> void for_row(int i, F f) const
+    {
+        for (int k = 0; k < n; ++k)
+            f(k, get(i, k));
+    }
+};
+
+} // namespace
+
+// The matrix of the cell system held in its envelope only: row i from its first non-zero column
+// lo[i] to the last column hi[i] whose own first non-zero lies at or before row i. The matrix is
+// symmetric in its pattern (two cells share a wall both ways), so the elimination without pivoting
+// fills nothing outside it (George and Liu): the storage of a row of cells grows with the cells,
+// not with their square, and it is one block of the analysis' tracked memory.
+class DWQB_Cell_Envelope {
+  public:
+    // the envelope of n cells with the couplings (i, j), i != j, both ways; zeroed; false (and
+    // nothing held) when the block could not be had
+    bool make(int n, const std::vector<std::pair<int, int>> &couplings)
+    {
+        n_ = n;
+        lo_.resize(n), hi_.resize(n), start_.resize(static_cast<size_t>(n) + 1);
+        for (int i = 0; i < n; ++i)
+            lo_[i] = hi_[i] = i;
+        for (const auto &c : couplings) {
+            lo_[c.first] = std::min(lo_[c.first], c.second);
+            lo_[c.second] = std::min(lo_[c.second], c.first);
+        }
+        for (int k = 0; k < n; ++k)
+            for (int r = lo_[k]; r < k; ++r)
+                hi_[r] = std::max(hi_[r], k);
+        start_[0] = 0;
+        for (int i = 0; i < n; ++i)
+            start_[i + 1] = start_[i] + static_cast<size_t>(hi_[i] - lo_[i] + 1);
+        const size_t size = start_[n];
+        if (size > static_cast<size_t>(std::numeric_limits<int>::max()) || !grow(static_cast<int>(size)))
+            return false;
+        std::fill(values_, values_ + size, 0.0);
+        return true;
+    }
+    double get(int i, int k) const { return k >= lo_[i] && k <= hi_[i] ? values_[start_[i] + (k - lo_[i])] : 0.0; }
+    // an entry within the envelope
+    double &at(int i, int k) { return values_[start_[i] + (k - lo_[i])]; }
+    void subtract(int j, int k, double v)
+    {
+        if (v != 0)
+            at(j, k) -= v;
+    }
+    template <class F> void for_row(int i, F f) const
+    {
+        for (int k = lo_[i]; k <= hi_[i]; ++k)
+            f(k, values_[start_[i] + (k - lo_[i])]);
+    }
+
+  private:
+    bool grow(int size)
+    {
+        if (size <= capacity_)
+            return true;
+        void *p = Mem_Realloc(__FILE__, __LINE__, "null", values_, sizeof(double) * static_cast<size_t>(size));
+        if (!p)
+            return false;
+        values_ = static_cast<double *>(p);
+        capacity_ = size;
+        return true;
+    }
+    int n_ = 0;
+    std::vector<int> lo_, hi_;
+    std::vector<size_t> start_;
+    double *values_ = nullptr;
+    int capacity_ = 0;
+};
+
+namespace {
+
+DWQB_Cell_Envelope cell_envelope;
+
 // Gaussian elimination of the cell system (no pivoting; a cell whose diagonal is 0 takes no part).
 // Only the envelope of the matrix is worked: each row from its diagonal to its last non-zero
 // column and each column down to its last non-zero row, both grown by the fill of the
 // elimination. What lies outside is zero and stays zero, so the result is that of the full
 // elimination, at a cost that grows with the band of the cells (a row of cells: linear) instead of
-// the cube of their number.
-static void solve_cells(double *m, double **b, int n_rhs, int n)
+// the cube of their number. The same steps on the full matrix and on its envelope.
+template <class Matrix> void solve_cells(Matrix &m, double **b, int n_rhs, int n)
 {
     std::vector<int> last_col(n), last_row(n);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         last_col[i] = last_row[i] = i;
-        for (int k = 0; k < n; ++k)
-            if (m[i * n + k] != 0) {
+    for (int i = 0; i < n; ++i)
+        m.for_row(i, [&](int k, double v) {
+            if (v != 0) {
                 last_col[i] = std::max(last_col[i], k);
                 last_row[k] = std::max(last_row[k], i);
             }
-    }
+        });
     for (int i = 0; i < n; ++i) {
-        if (m[i * n + i] == 0)
+        const double mii = m.get(i, i);
+        if (mii == 0)
             continue;
         for (int j = i + 1; j <= last_row[i]; ++j) {
-            if (m[j * n + j] == 0 || m[j * n + i] == 0)
+            const double mji = m.get(j, i);
+            if (m.get(j, j) == 0 || mji == 0)
                 continue;
-            const double c = m[j * n + i] / m[i * n + i];
+            const double c = mji / mii;
             for (int k = i + 1; k <= last_col[i]; ++k)
-                if (m[k * n + k] != 0) {
-                    m[j * n + k] -= c * m[i * n + k];
+                if (m.get(k, k) != 0) {
+                    m.subtract(j, k, c * m.get(i, k));
                     last_row[k] = std::max(last_row[k], j);
                 }
             last_col[j] = std::max(last_col[j], last_col[i]);
@@ -336,30 +425,35 @@ static void solve_cells(double *m, double **b, int n_rhs, int n)
         }
     }
     for (int j = n - 1; j >= 0; --j) {
+        const double mjj = m.get(j, j);
         for (int r = 0; r < n_rhs; ++r) {
-            if (m[j * n + j] == 0) {
+            if (mjj == 0) {
                 b[r][j] = 0;
                 continue;
             }
             double s = b[r][j];
             for (int k = j + 1; k <= last_col[j]; ++k)
-                if (m[k * n + k] != 0)
-                    s -= m[j * n + k] * b[r][k];
-            b[r][j] = s / m[j * n + j];
+                if (m.get(k, k) != 0)
+                    s -= m.get(j, k) * b[r][k];
+            b[r][j] = s / mjj;
         }
     }
 }
 
+} // namespace
+
 void _Solve_Cell_System(double *m, double *b1, double *b2, double *b3, int n, int n_rhs)
 {
     double *b[3] = {b1, b2, b3};
-    solve_cells(m, b, n_rhs == 3 ? 3 : 1, n);
+    Dense_Cells dense{m, n};
+    solve_cells(dense, b, n_rhs == 3 ? 3 : 1, n);
 }
 
 void _Solve_Cell_System_1(double *m, double *b, int n)
 {
     double *bb[1] = {b};
-    solve_cells(m, bb, 1, n);
+    Dense_Cells dense{m, n};
+    solve_cells(dense, bb, 1, n);
 }
 
 int _Inverse_Moment_Tensor(double *i_y, double *i_z, double *i_yz, double *inv_det)
@@ -514,8 +608,13 @@ static void walk_static_moments()
 
 // The couplings of the cells, the flexibility l / t of the walls that two cells share (signed by
 // whether the two run round them alike), found through the cells of each wall instead of through
-// every pair of cells: the same sums, added in the same order.
-static void add_cell_couplings(double *m, int n)
+// every pair of cells: each term (cell i, cell j > i, term) in the order in which it is added.
+struct Cell_Coupling {
+    int i, j;
+    double term;
+};
+
+static std::vector<Cell_Coupling> cell_couplings(int n)
 {
     // per wall: each cell it bounds, with the direction of its first entry there
     std::unordered_map<const DWQB_Line *, std::vector<std::pair<int, const DWQB_Node *>>> cells_of;
@@ -527,9 +626,8 @@ static void add_cell_couplings(double *m, int n)
             if (v.empty() || v.back().first != j)
                 v.emplace_back(j, o->from);
         }
-    std::vector<int> touched;
-    for (int i = 0; i < n; ++i) {
-        touched.clear();
+    std::vector<Cell_Coupling> terms;
+    for (int i = 0; i < n; ++i)
         for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next) {
             if (!e->line)
                 continue;
@@ -537,13 +635,29 @@ static void add_cell_couplings(double *m, int n)
                 if (jc.first <= i)
                     continue;
                 const double s = jc.second == e->from ? 1.0 : -1.0;
-                m[i * n + jc.first] += s * e->line->length / e->line->mean_thick;
-                touched.push_back(jc.first);
+                terms.push_back({i, jc.first, s * e->line->length / e->line->mean_thick});
             }
         }
-        for (int j : touched)
-            m[j * n + i] = m[i * n + j];
-    }
+    return terms;
+}
+
+// The envelope of the cell system for the couplings; false when its memory could not be had.
+static bool make_cell_envelope(int n, const std::vector<Cell_Coupling> &terms)
+{
+    std::vector<std::pair<int, int>> pairs;
+    pairs.reserve(terms.size());
+    for (const Cell_Coupling &c : terms)
+        pairs.emplace_back(c.i, c.j);
+    return cell_envelope.make(n, pairs);
+}
+
+// The couplings added into the envelope, the same sums in the same order, and mirrored.
+static void add_cell_couplings(const std::vector<Cell_Coupling> &terms)
+{
+    for (const Cell_Coupling &c : terms)
+        cell_envelope.at(c.i, c.j) += c.term;
+    for (const Cell_Coupling &c : terms)
+        cell_envelope.at(c.j, c.i) = cell_envelope.at(c.i, c.j);
 }
 
 void _Thin_Shear_And_Torsion()
@@ -571,19 +685,22 @@ void _Thin_Shear_And_Torsion()
         return;
     }
     bool cells_done = n < 1;
-    if (n >= 1 && !grow_doubles(cell_system, cell_system_capacity, n * (n + 4)))
+    std::vector<Cell_Coupling> couplings;
+    if (n >= 1)
+        couplings = cell_couplings(n);
+    if (n >= 1 && !(make_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, 4 * n)))
         dwqb.cell_memory_failed = true;  // without the cells I_T and the flows would be wrong
     else if (n >= 1) {
-        double *m = cell_system, *bz = m + n * n, *by = bz + n, *bt = by + n, *bt0 = bt + n;
-        for (int i = 0; i < n * (n + 4); ++i)
-            m[i] = 0;
+        double *bz = cell_system, *by = bz + n, *bt = by + n, *bt0 = bt + n;
+        for (int i = 0; i < 4 * n; ++i)
+            bz[i] = 0;
         std::vector<double> fz(11), fy(11);
         for (int i = 0; i < n; ++i) {
             double s;
             _Start_Cell_Iteration(i, -1);
             while (DWQB_Line *l = _Next_Cell_Line(&s)) {
                 const double t = l->mean_thick;
-                m[i * n + i] += l->length / t;
+                cell_envelope.at(i, i) += l->length / t;
                 for (int k = 0; k <= 10; ++k) {
                     fz[k] = l->work[DWQB_FLOW_VZ + k] / t;
                     fy[k] = l->work[DWQB_FLOW_VY + k] / t;
@@ -594,8 +711,9 @@ void _Thin_Shear_And_Torsion()
             }
             bt0[i] = bt[i];
         }
-        add_cell_couplings(m, n);
-        _Solve_Cell_System(m, bz, by, bt, n, 3);
+        add_cell_couplings(couplings);
+        double *b[3] = {bz, by, bt};
+        solve_cells(cell_envelope, b, 3, n);
         for (int i = 0; i < n; ++i) {
             dwqb.cell_flow[i] = bt[i];
             double s;
@@ -813,23 +931,27 @@ void _Warping_Shear_Flow()
         for (int i = 0; i <= 10; ++i)
             l->work[DWQB_FLOW_W + i] = Iw != 0 ? l->work[DWQB_STAT_W + i] / Iw : 0;
     const int n = dwqb.n_cells;
-    if (n >= 1 && grow_doubles(cell_system, cell_system_capacity, n * (n + 1))) {
-        double *m = cell_system, *b = m + n * n;
-        for (int i = 0; i < n * (n + 1); ++i)
-            m[i] = 0;
+    std::vector<Cell_Coupling> couplings;
+    if (n >= 1)
+        couplings = cell_couplings(n);
+    if (n >= 1 && make_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
+        double *b = cell_system;
+        for (int i = 0; i < n; ++i)
+            b[i] = 0;
         double f[11];
         for (int i = 0; i < n; ++i) {
             double s;
             _Start_Cell_Iteration(i, -1);
             while (DWQB_Line *l = _Next_Cell_Line(&s)) {
-                m[i * n + i] += l->length / l->mean_thick;
+                cell_envelope.at(i, i) += l->length / l->mean_thick;
                 for (int k = 0; k <= 10; ++k)
                     f[k] = l->work[DWQB_FLOW_W + k] / l->mean_thick;
                 b[i] += s * _Simpson11(f, l->length);
             }
         }
-        add_cell_couplings(m, n);
-        _Solve_Cell_System_1(m, b, n);
+        add_cell_couplings(couplings);
+        double *bb[1] = {b};
+        solve_cells(cell_envelope, bb, 1, n);
         for (int i = 0; i < n; ++i) {
             double s;
             _Start_Cell_Iteration(i, -1);

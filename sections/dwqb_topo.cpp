@@ -317,6 +317,7 @@ int _Build_Cells()
     tree[0].node = dwqb.node_head;
     dwqb.node_head->mark = 1;  // mark = table index + 1
     dwqb.cell_memory_failed = false;
+    std::vector<int> depth(static_cast<size_t>(n_nodes), 0);  // in the tree, the root's 0
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -336,6 +337,7 @@ int _Build_Cells()
                     continue;
                 const int qi = used++;
                 tree[qi].node = Q;
+                depth[qi] = depth[pi] + 1;
                 Q->mark = qi + 1;
                 tree[qi].links.push_back(pi);
                 tree[qi].link_lines.push_back(l);
@@ -351,23 +353,29 @@ int _Build_Cells()
                 continue;  // the root cannot be reached this way
             const int fi = q.links[q.links.size() - 2];
             DWQB_Line *f_line = q.link_lines[q.link_lines.size() - 2];
-            // ancestors of p (p included)
-            std::vector<char> anc(static_cast<size_t>(n_nodes), 0);
-            for (int a = pi;;) {
-                anc[a] = 1;
-                if (tree[a].links.empty())
+            // the nearest common ancestor of p and f, by their depths in the tree: a walk of the
+            // cell's own length instead of one from p up to the root for every cell
+            int common = pi;
+            for (int a = pi, b = fi;;) {
+                while (depth[a] > depth[b])
+                    a = tree[a].links[0];
+                while (depth[b] > depth[a])
+                    b = tree[b].links[0];
+                if (a == b || tree[a].links.empty() || tree[b].links.empty()) {
+                    common = a == b ? a : -1;
                     break;
-                a = tree[a].links[0];
+                }
+                a = tree[a].links[0], b = tree[b].links[0];
             }
             std::vector<Step> steps;
             steps.push_back({Q, tree[fi].node, f_line});
             int x = fi;
-            while (!anc[x] && !tree[x].links.empty()) {
+            while (x != common && !tree[x].links.empty()) {
                 const int up = tree[x].links[0];
                 steps.push_back({tree[x].node, tree[up].node, tree[x].link_lines[0]});
                 x = up;
             }
-            const int common = x;
+            common = x;
             std::vector<int> down;
             for (int a = pi; a != common && !tree[a].links.empty(); a = tree[a].links[0])
                 down.push_back(a);

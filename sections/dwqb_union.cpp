@@ -1,7 +1,10 @@
-// The union of plane polygons through Boost.Geometry (header-only). This is the one source that
-// includes it: its headers are heavy, and every other source sees only the plain interface.
+// The union of plane polygons: from the arrangement of their edges (dwqb_arrangement.cpp), checked
+// and its corners put back onto the polygons' own, with Boost.Geometry (header-only) as the way out
+// for small models. This is the one source that includes it: its headers are heavy, and every
+// other source sees only the plain interface.
 
 #include "sections/dwqb_union.h"
+#include "sections/dwqb_edge_grid.h"
 
 // GCC 12 sees the envelope of an empty box in the library's templates as maybe uninitialised.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -110,6 +114,9 @@ public:
         for (const DWQB_Ring &r : in)
             for (size_t k = 0; k < r.size(); ++k) {
                 const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                if (!std::isfinite(p.first) || !std::isfinite(p.second) || !std::isfinite(q.first) ||
+                    !std::isfinite(q.second))
+                    continue;
                 if (p != q)
                     edges_.push_back({p.first, p.second, q.first, q.second});
                 y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first);
@@ -119,32 +126,23 @@ public:
             return;
         const double size = std::fmax(y1 - y0, z1 - z0);
         eps_ = 4e-6 * size, reach_ = 1e-3 * size;
-        y0_ = y0 - 2 * eps_, z0_ = z0 - 2 * eps_;
-        const int n = std::max(1, std::min(512, static_cast<int>(std::sqrt(static_cast<double>(edges_.size())))));
-        cell_ = (size + 4 * eps_) / n;
-        if (!(cell_ > 0))
+        if (!(size > 0) || !std::isfinite(size))
             return;
-        ny_ = static_cast<int>((y1 - y0_) / cell_) + 2, nz_ = static_cast<int>((z1 - z0_) / cell_) + 2;
-        cells_.assign(static_cast<size_t>(ny_) * nz_, {});
-        for (size_t e = 0; e < edges_.size(); ++e) {
-            const Edge &g = edges_[e];
-            const int i0 = col(std::fmin(g.y0, g.y1) - eps_), i1 = col(std::fmax(g.y0, g.y1) + eps_);
-            const int j0 = row(std::fmin(g.z0, g.z1) - eps_), j1 = row(std::fmax(g.z0, g.z1) + eps_);
-            for (int i = i0; i <= i1; ++i)
-                for (int j = j0; j <= j1; ++j)
-                    cells_[static_cast<size_t>(i) * nz_ + j].push_back(e);
-        }
+        grid_.reset(new DWQB_Edge_Grid(y0, z0, y1, z1, edges_.size(), eps_));
+        grid_->file(static_cast<int>(edges_.size()), [&](int e, double &ay, double &az, double &by, double &bz) {
+            ay = edges_[e].y0, az = edges_[e].z0, by = edges_[e].y1, bz = edges_[e].z1;
+        });
     }
 
     void polish(double &y, double &z) const
     {
-        if (cells_.empty())
+        if (!grid_)
             return;
-        const std::vector<size_t> &cell = cells_[static_cast<size_t>(col(y)) * nz_ + row(z)];
-        std::vector<size_t> near;
-        for (size_t e : cell)
-            if (distance(edges_[e], y, z) <= eps_)
-                near.push_back(e);
+        const size_t cell = grid_->cell_of(y, z);
+        std::vector<int> near;
+        for (const int *e = grid_->begin(cell); e != grid_->end(cell); ++e)
+            if (distance(edges_[*e], y, z) <= eps_)
+                near.push_back(*e);
         double best = reach_, by = y, bz = z;
         auto consider = [&](double py, double pz) {
             const double d = std::hypot(py - y, pz - z);
@@ -179,33 +177,26 @@ private:
         u = std::fmax(0.0, std::fmin(1.0, u));
         return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
     }
-    int col(double y) const { return std::max(0, std::min(ny_ - 1, static_cast<int>((y - y0_) / cell_))); }
-    int row(double z) const { return std::max(0, std::min(nz_ - 1, static_cast<int>((z - z0_) / cell_))); }
 
     std::vector<Edge> edges_;
-    std::vector<std::vector<size_t>> cells_;
-    double eps_ = 0, reach_ = 0, y0_ = 0, z0_ = 0, cell_ = 0;
-    int ny_ = 0, nz_ = 0;
+    std::unique_ptr<DWQB_Edge_Grid> grid_;
+    double eps_ = 0, reach_ = 0;
 };
 
-// Whether points lie in a union (or within reach of its boundary), the question covers() asks of
-// every input polygon's inner point. The union's edges are filed in a grid of cells over its box,
-// so that a point meets only the edges of its own column (crossings of the ray upwards, even-odd
-// over all rings: inside the outer ring and outside its holes) and of the cells within reach (its
-// distance from the boundary), instead of every edge of the union.
+// Whether points lie in a region bounded by rings that do not cross (a union's outer boundaries
+// and holes), or within reach of its boundary: the question asked of every input polygon's inner
+// point. The edges are filed in a grid of cells over their box, so that a point meets only the
+// edges of its own column (crossings of the ray upwards, even-odd over all rings: inside an outer
+// ring and outside its holes) and of the cells within reach (its distance from the boundary),
+// instead of every edge.
 class Union_Cover {
 public:
-    Union_Cover(const Multi &u, double reach) : reach_(reach)
+    Union_Cover(const std::vector<DWQB_Ring> &rings, double reach) : reach_(reach)
     {
-        for (const Polygon &q : u) {
-            if (q.outer().size() < 4)
-                continue;
-            const int polygon = static_cast<int>(box_.size());
-            box_.push_back({HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL});
-            add_ring(q.outer(), polygon);
-            for (const auto &h : q.inners())
-                add_ring(h, polygon);
-        }
+        box_.push_back({HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL});
+        for (const DWQB_Ring &r : rings)
+            if (r.size() >= 3)
+                add_ring(r, 0);
         if (edges_.empty())
             return;
         double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
@@ -275,14 +266,14 @@ private:
     struct Box {
         double y0, y1, z0, z1;
     };
-    void add_ring(const Polygon::ring_type &r, int polygon)
+    void add_ring(const DWQB_Ring &r, int polygon)
     {
         Box &b = box_[polygon];
-        for (size_t k = 0; k + 1 < r.size(); ++k) {
-            const Point &a = r[k], &c = r[k + 1];
-            edges_.push_back({a.x(), a.y(), c.x(), c.y(), polygon});
-            b.y0 = std::fmin(b.y0, std::fmin(a.x(), c.x())), b.y1 = std::fmax(b.y1, std::fmax(a.x(), c.x()));
-            b.z0 = std::fmin(b.z0, std::fmin(a.y(), c.y())), b.z1 = std::fmax(b.z1, std::fmax(a.y(), c.y()));
+        for (size_t k = 0; k < r.size(); ++k) {
+            const auto &a = r[k], &c = r[(k + 1) % r.size()];
+            edges_.push_back({a.first, a.second, c.first, c.second, polygon});
+            b.y0 = std::fmin(b.y0, std::fmin(a.first, c.first)), b.y1 = std::fmax(b.y1, std::fmax(a.first, c.first));
+            b.z0 = std::fmin(b.z0, std::fmin(a.second, c.second)), b.z1 = std::fmax(b.z1, std::fmax(a.second, c.second));
         }
     }
     static double distance(const Edge &g, double y, double z)
@@ -336,32 +327,62 @@ double to_multis(const std::vector<DWQB_Ring> &in, std::vector<Multi> &items, do
 
 } // namespace
 
-bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
-                        std::vector<DWQB_Ring> &out)
+namespace {
+
+// The rings of a union from the polygon library.
+std::vector<DWQB_Ring> rings_of(const Multi &u)
+{
+    std::vector<DWQB_Ring> out;
+    for (const Polygon &p : u) {
+        append_ring(p.outer(), false, out);
+        for (const auto &h : p.inners())
+            append_ring(h, true, out);
+    }
+    return out;
+}
+
+// A point inside every polygon of `in` (rings with area only).
+std::vector<Point> inner_points(const std::vector<DWQB_Ring> &in)
+{
+    std::vector<Point> inside;
+    for (const DWQB_Ring &r : in)
+        if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
+            inside.push_back(inner_point(r));
+    return inside;
+}
+
+// The reach within which a point counts as covered: the rounding of a union's corners.
+double cover_reach(const std::vector<DWQB_Ring> &in)
+{
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+    for (const DWQB_Ring &r : in) {
+        if (r.size() < 3 || !(std::fabs(ring_area(r)) > 0) || !std::isfinite(ring_area(r)))
+            continue;  // a ring left out of the union
+        for (const auto &p : r)
+            y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first), z0 = std::fmin(z0, p.second),
+            z1 = std::fmax(z1, p.second);
+    }
+    return y1 >= y0 ? 1e-6 * std::fmax(y1 - y0, z1 - z0) : 0;
+}
+
+// The union through the polygon library, the way to an outline where the arrangement found none.
+// Where polygons touch along shared edges the overlay can drop one of them; a point inside every
+// polygon must lie in the union, else the polygons are merged again one by one.
+bool library_union(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut, std::vector<DWQB_Ring> &out)
 {
     out.clear();
     std::vector<Multi> items, cut_items;
     double largest = 0, largest_cut = 0;
-    const double total = to_multis(in, items, largest);
-    const double total_cut = to_multis(cut, cut_items, largest_cut);
+    to_multis(in, items, largest);
+    to_multis(cut, cut_items, largest_cut);
     if (items.empty())
         return true;
     try {
-        // Where polygons touch along shared edges the overlay can drop one of them; a point inside
-        // every polygon must lie in the union, else the polygons are merged again one by one.
-        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
-        for (const DWQB_Ring &r : in)
-            for (const auto &p : r)
-                y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first), z0 = std::fmin(z0, p.second),
-                z1 = std::fmax(z1, p.second);
-        const double reach = 1e-6 * std::fmax(y1 - y0, z1 - z0);
-        std::vector<Point> inside;
-        for (const DWQB_Ring &r : in)
-            if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
-                inside.push_back(inner_point(r));
+        const double reach = cover_reach(in);
+        const std::vector<Point> inside = inner_points(in);
         // (a point found on a polygon's edge counts within the rounding of the overlay)
         auto covers = [&](const Multi &u) {
-            Union_Cover cover(u, reach);
+            Union_Cover cover(rings_of(u), reach);
             for (const Point &p : inside)
                 if (!cover.covers(p))
                     return false;
@@ -383,15 +404,23 @@ bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB
             bg::difference(u, merge_all(cut_items), rest);
             u.swap(rest);
         }
-        for (const Polygon &p : u) {
-            append_ring(p.outer(), false, out);
-            for (const auto &h : p.inners())
-                append_ring(h, true, out);
-        }
+        out = rings_of(u);
     } catch (const std::exception &) {
         out.clear();
         return false;
     }
+    return true;
+}
+
+// Puts the union's corners back where they belong and checks its area: no less than the largest
+// polygon less the cuts, no more than all of them together.
+bool polish_and_check_area(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                           std::vector<DWQB_Ring> &out)
+{
+    std::vector<Multi> items, cut_items;
+    double largest = 0, largest_cut = 0;
+    const double total = to_multis(in, items, largest);
+    const double total_cut = to_multis(cut, cut_items, largest_cut);
     std::vector<DWQB_Ring> all = in;
     all.insert(all.end(), cut.begin(), cut.end());
     const Corner_Polisher polisher(all);
@@ -402,9 +431,52 @@ bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB
         a += ring_area(r);
     }
     const double slack = 1e-9 * total;
-    if (!(a >= largest - total_cut - slack && a <= total + slack)) {
-        out.clear();
-        return false;
-    }
+    return a >= largest - total_cut - slack && a <= total + slack;
+}
+
+// Every polygon's inner point lies in the union, or in a cut, or within reach of either's boundary.
+bool covers_every_polygon(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                          const std::vector<DWQB_Ring> &out)
+{
+    const double reach = cover_reach(in);
+    Union_Cover united(out, reach);
+    std::vector<DWQB_Ring> cut_rings;
+    for (const DWQB_Ring &r : cut)
+        if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
+            cut_rings.push_back(r);
+    Union_Cover cuts(cut_rings, reach);
+    for (const Point &p : inner_points(in))
+        if (!united.covers(p) && !cuts.covers(p))
+            return false;
     return true;
+}
+
+// Above so many edges the polygon library is no way out: its overlay of many polygons that cross
+// each other near the same places can take minutes; the analysis then says it found no outline.
+constexpr size_t library_edge_limit = 4000;
+
+} // namespace
+
+bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                        std::vector<DWQB_Ring> &out)
+{
+    try {
+        if (_Union_By_Arrangement(in, cut, out) && polish_and_check_area(in, cut, out) &&
+            covers_every_polygon(in, cut, out))
+            return true;
+    } catch (const std::exception &) {
+        out.clear();  // no memory for the tables: the polygon library's way, or none
+    }
+    size_t edges = 0;
+    for (const DWQB_Ring &r : in)
+        edges += r.size();
+    for (const DWQB_Ring &r : cut)
+        edges += r.size();
+    try {
+        if (edges <= library_edge_limit && library_union(in, cut, out) && polish_and_check_area(in, cut, out))
+            return true;
+    } catch (const std::exception &) {
+    }
+    out.clear();
+    return false;
 }

@@ -10,8 +10,15 @@ using DWQB_Ring = std::vector<std::pair<double, double>>;  // (y, z) corners, no
 // The union of the simple polygons `in` less the polygons `cut` (each a ring in either
 // orientation; rings with fewer than three corners or without area are skipped) as rings whose
 // signed areas add up to its area: every outer boundary counter-clockwise, every hole clockwise.
-// False, with `out` empty, where the polygon library failed or gave a result that cannot be the
-// union (a point within one of the polygons outside it, less area than the largest polygon less
-// the cuts, or more than all of them together).
+// Formed from the arrangement of the polygons' edges; where that finds no consistent outline, by
+// the polygon library for a model of a few thousand edges at most. False, with `out` empty, where
+// neither gave a result that can be the union (a point within one of the polygons outside it and
+// outside the cuts, less area than the largest polygon less the cuts, or more than all of them
+// together).
 bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                         std::vector<DWQB_Ring> &out);
+
+// The same union through the arrangement of the polygons' edges alone (without the checks and the
+// polishing of _Union_Of_Polygons): false where the edges do not form a consistent planar graph.
+bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                           std::vector<DWQB_Ring> &out);

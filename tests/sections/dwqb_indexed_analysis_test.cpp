@@ -212,8 +212,14 @@ TEST(DwqbIndexedAnalysis, SameValuesAsTheScanningAnalysis)
             ASSERT_EQ(p.options, options);
             const std::vector<double> v = analysed_values(s, options);
             ASSERT_EQ(v.size(), p.values.size()) << s.name << " " << options;
+            // a value that is the small difference of large terms (the product of inertia of a
+            // symmetric section, its first moment about its centroid) carries the rounding of the
+            // largest: the outline's corners, found by another search, round otherwise
+            double largest = 0;
+            for (double x : p.values)
+                largest = std::fmax(largest, std::fabs(x));
             for (size_t i = 0; i < v.size(); ++i)
-                EXPECT_NEAR(v[i], p.values[i], 1e-12 * std::fabs(p.values[i]) + 1e-12)
+                EXPECT_NEAR(v[i], p.values[i], 1e-12 * std::fabs(p.values[i]) + 1e-12 + 1e-15 * largest)
                     << s.name << " " << options << " value " << i;
         }
     DWQB_Init();

@@ -1,0 +1,471 @@
+// The union of plane polygons less others through their arrangement: every edge is split where
+// it meets another (found through a grid of cells over the polygons, so that an edge meets only
+// the edges near it), the pieces form a planar graph, each face of the graph gets its winding
+// numbers (of the polygons united and of those cut away) from its neighbours across the edges, and
+// the outline is the edges between a face inside (wound by a polygon united, by none cut away) and
+// one outside. The cost grows with the edges and their crossings, not with their product.
+
+#include "sections/dwqb_edge_grid.h"
+#include "sections/dwqb_union.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Arr_Point {
+    double y, z;
+};
+
+// An input edge: from a to b, of a ring united (kind 0) or cut away (kind 1), every ring turned
+// counter-clockwise so that its inside lies to the left of its edges.
+struct Arr_Edge {
+    Arr_Point a, b;
+    int kind;
+};
+
+double arr_ring_area(const DWQB_Ring &r)
+{
+    double s = 0;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        s += p.first * q.second - q.first * p.second;
+    }
+    return s / 2;
+}
+
+void arr_add_ring_edges(const std::vector<DWQB_Ring> &rings, int kind, std::vector<Arr_Edge> &edges)
+{
+    for (const DWQB_Ring &r : rings) {
+        const double a = arr_ring_area(r);
+        if (r.size() < 3 || !(std::fabs(a) > 0) || !std::isfinite(a))
+            continue;
+        const size_t n = r.size();
+        for (size_t k = 0; k < n; ++k) {
+            // counter-clockwise: as given where the area is positive, else backwards
+            const auto &p = a > 0 ? r[k] : r[n - 1 - k];
+            const auto &q = a > 0 ? r[(k + 1) % n] : r[(2 * n - 2 - k) % n];
+            if (p != q)
+                edges.push_back({{p.first, p.second}, {q.first, q.second}, kind});
+        }
+    }
+}
+
+// A point where an edge is split, with its position along the edge.
+struct Arr_Split {
+    int edge;
+    double u;
+    Arr_Point p;
+};
+
+// The points where edges e and f (numbers ie, jf) meet within eps: an end of one on the other (a
+// touch, or the ends of a stretch both run along), or a crossing of both.
+void arr_meet_edges(const Arr_Edge &e, int ie, const Arr_Edge &f, int jf, double eps, std::vector<Arr_Split> &splits)
+{
+    auto ends_on = [eps, &splits](const Arr_Edge &g, int ig, const Arr_Edge &h) {
+        const double dy = g.b.y - g.a.y, dz = g.b.z - g.a.z, l2 = dy * dy + dz * dz, len = std::sqrt(l2);
+        for (const Arr_Point &x : {h.a, h.b}) {
+            const double u = ((x.y - g.a.y) * dy + (x.z - g.a.z) * dz) / l2;
+            // at an end of g it is one point with that end
+            if (u <= 0 || u >= 1 || std::hypot(x.y - g.a.y, x.z - g.a.z) <= eps ||
+                std::hypot(x.y - g.b.y, x.z - g.b.z) <= eps)
+                continue;
+            const double d = std::fabs((x.y - g.a.y) * dz - (x.z - g.a.z) * dy) / len;
+            if (d <= eps)
+                splits.push_back({ig, u, x});
+        }
+    };
+    ends_on(e, ie, f);
+    ends_on(f, jf, e);
+    // a crossing: each edge's ends clearly on either side of the other
+    const double ey = e.b.y - e.a.y, ez = e.b.z - e.a.z, fy = f.b.y - f.a.y, fz = f.b.z - f.a.z;
+    const double le = std::hypot(ey, ez), lf = std::hypot(fy, fz);
+    const double sa = (ey * (f.a.z - e.a.z) - ez * (f.a.y - e.a.y)) / le;
+    const double sb = (ey * (f.b.z - e.a.z) - ez * (f.b.y - e.a.y)) / le;
+    const double ta = (fy * (e.a.z - f.a.z) - fz * (e.a.y - f.a.y)) / lf;
+    const double tb = (fy * (e.b.z - f.a.z) - fz * (e.b.y - f.a.y)) / lf;
+    if (!(std::fabs(sa) > eps && std::fabs(sb) > eps && std::fabs(ta) > eps && std::fabs(tb) > eps))
+        return;
+    if ((sa > 0) == (sb > 0) || (ta > 0) == (tb > 0))
+        return;
+    const double u = ta / (ta - tb), v = sa / (sa - sb);
+    const Arr_Point x{e.a.y + u * ey, e.a.z + u * ez};
+    splits.push_back({ie, u, x});
+    splits.push_back({jf, v, x});
+}
+
+// The points of the arrangement: points closer than eps are one, and so are the points of a chain
+// of such pairs (a point stands for all the points it is one with, however they were found: a
+// point taken for one end of an edge is taken for the points near it on the others too). Found
+// through a hash of square cells of side 2 eps (a point within eps of another lies in one of the
+// four cells round the corner of its cell nearest to it), open addressed in one table.
+class Arr_Vertices {
+  public:
+    // the vertices of the points (split points) that point(k) gives; the tables are kept from one
+    // outline to the next (an analysis of many walls would otherwise take fresh pages each time)
+    template <class Point_Of> void build(size_t count, Point_Of point, double eps, double y0, double z0)
+    {
+        parent_.resize(count);
+        std::iota(parent_.begin(), parent_.end(), 0);
+        const double side = 2 * eps, eps2 = eps * eps;
+        size_t capacity = 16;
+        while (capacity < 2 * count + 16)
+            capacity *= 2;
+        slots_.assign(capacity, Slot{0, 0, -1});
+        std::vector<int> &chain = chain_;  // the next point of the same cell, -1 after the last
+        chain.assign(count, -1);
+        for (size_t k = 0; k < count; ++k) {
+            const Arr_Point &p = point(k);
+            // cells counted from the corner of the box: at most some 5e8 along a side
+            const double fy = (p.y - y0) / side, fz = (p.z - z0) / side;
+            const int32_t i = static_cast<int32_t>(fy), j = static_cast<int32_t>(fz);
+            const int32_t di = fy - i < 0.5 ? -1 : 1, dj = fz - j < 0.5 ? -1 : 1;
+            for (const int32_t ci : {i, i + di})
+                for (const int32_t cj : {j, j + dj})
+                    for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v]) {
+                        const double dy = point(v).y - p.y, dz = point(v).z - p.z;
+                        if (dy * dy + dz * dz <= eps2)
+                            parent_[root(static_cast<int>(k))] = root(v);
+                    }
+            Slot &slot = slots_[find_slot(i, j)];
+            if (slot.head < 0)
+                slot.i = i, slot.j = j;
+            chain[k] = slot.head;
+            slot.head = static_cast<int>(k);
+        }
+        // the vertices numbered in the order of their first points, each at its first point
+        number_.assign(count, -1);
+        vertices_.clear();
+        for (size_t k = 0; k < count; ++k) {
+            int &v = number_[root(static_cast<int>(k))];
+            if (v < 0) {
+                v = static_cast<int>(vertices_.size());
+                vertices_.push_back(point(k));
+            }
+        }
+    }
+    // the vertex of the k-th point
+    int vertex(int k) { return number_[root(k)]; }
+    const std::vector<Arr_Point> &points() const { return vertices_; }
+
+  private:
+    struct Slot {
+        int32_t i, j;
+        int head;  // the last point filed in the cell, -1 for a free slot
+    };
+    int root(int x)
+    {
+        while (parent_[x] != x)
+            x = parent_[x] = parent_[parent_[x]];
+        return x;
+    }
+    size_t find_slot(int32_t i, int32_t j) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t h = static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(i)) * 0x9E3779B97F4A7C15ull) ^
+                                       (static_cast<uint64_t>(static_cast<uint32_t>(j)) * 0xC2B2AE3D27D4EB4Full));
+        h ^= h >> 29;
+        for (h &= mask; slots_[h].head >= 0 && (slots_[h].i != i || slots_[h].j != j); h = (h + 1) & mask) {
+        }
+        return h;
+    }
+    std::vector<int> parent_, number_, chain_;
+    std::vector<Slot> slots_;
+    std::vector<Arr_Point> vertices_;
+};
+
+// An edge of the arrangement from vertex u to vertex v, with how often the rings united and those
+// cut away run along it from u to v (less how often they run back).
+struct Arr_Graph_Edge {
+    int u, v;
+    int m_in, m_cut;
+};
+
+int arr_find_root(std::vector<int> &parent, int x)
+{
+    while (parent[x] != x)
+        x = parent[x] = parent[parent[x]];
+    return x;
+}
+
+} // namespace
+
+bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                           std::vector<DWQB_Ring> &out)
+{
+    out.clear();
+    std::vector<Arr_Edge> edges;
+    arr_add_ring_edges(in, 0, edges);
+    if (edges.empty())
+        return true;
+    arr_add_ring_edges(cut, 1, edges);
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+    for (const Arr_Edge &e : edges)
+        for (const Arr_Point &p : {e.a, e.b}) {
+            if (!std::isfinite(p.y) || !std::isfinite(p.z))
+                return false;
+            y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y), z0 = std::fmin(z0, p.z), z1 = std::fmax(z1, p.z);
+        }
+    const double size = std::fmax(y1 - y0, z1 - z0);
+    if (!(size > 0) || !std::isfinite(size))
+        return false;
+    // points closer than this are one; it lies far above the rounding of the polygons' corners
+    // (some 1e-15 of the size) and far below any length that the walls give
+    const double eps = 1e-9 * size;
+
+    // 1. the points where every edge meets the others, edges near each other found through the grid
+    const int n = static_cast<int>(edges.size());
+    DWQB_Edge_Grid grid(y0, z0, y1, z1, edges.size(), 2 * eps);
+    grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
+        ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
+    });
+    // the large tables are kept from one outline to the next (see Arr_Vertices)
+    static std::vector<Arr_Split> splits;
+    splits.clear();
+    std::vector<int> seen(n, -1);
+    for (int k = 0; k < n; ++k) {
+        const Arr_Edge &e = edges[k];
+        grid.for_segment_cells(e.a.y, e.a.z, e.b.y, e.b.z, [&](size_t c) {
+            for (const int *it = grid.begin(c); it != grid.end(c); ++it) {
+                const int m = *it;
+                if (m <= k || seen[m] == k)
+                    continue;
+                seen[m] = k;
+                const Arr_Edge &f = edges[m];
+                if (std::fmin(f.a.y, f.b.y) > std::fmax(e.a.y, e.b.y) + eps ||
+                    std::fmax(f.a.y, f.b.y) < std::fmin(e.a.y, e.b.y) - eps ||
+                    std::fmin(f.a.z, f.b.z) > std::fmax(e.a.z, e.b.z) + eps ||
+                    std::fmax(f.a.z, f.b.z) < std::fmin(e.a.z, e.b.z) - eps)
+                    continue;
+                arr_meet_edges(e, k, f, m, eps, splits);
+            }
+        });
+    }
+
+    // 2. the pieces of the edges between the points, the same piece of several edges once
+    for (int k = 0; k < n; ++k) {
+        splits.push_back({k, 0, edges[k].a});
+        splits.push_back({k, 1, edges[k].b});
+    }
+    std::sort(splits.begin(), splits.end(),
+              [](const Arr_Split &p, const Arr_Split &q) { return p.edge < q.edge || (p.edge == q.edge && p.u < q.u); });
+    static Arr_Vertices vertices;
+    vertices.build(splits.size(), [&](size_t k) -> const Arr_Point & { return splits[k].p; }, eps, y0 - 2 * eps,
+                   z0 - 2 * eps);
+    struct Piece {
+        uint64_t key;  // lower vertex, higher vertex
+        int kind, sign;
+    };
+    static std::vector<Piece> pieces;
+    pieces.clear();
+    for (size_t k = 0; k < splits.size();) {
+        const int edge = splits[k].edge;
+        int last = -1;
+        for (; k < splits.size() && splits[k].edge == edge; ++k) {
+            const int v = vertices.vertex(static_cast<int>(k));
+            if (last >= 0 && v != last) {
+                const int lo = std::min(last, v), hi = std::max(last, v);
+                pieces.push_back({static_cast<uint64_t>(lo) << 32 | static_cast<uint32_t>(hi), edges[edge].kind,
+                                  last == lo ? 1 : -1});
+            }
+            last = v;
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.key < q.key; });
+    std::vector<Arr_Graph_Edge> graph;
+    for (const Piece &p : pieces) {
+        if (graph.empty() || (static_cast<uint64_t>(graph.back().u) << 32 | static_cast<uint32_t>(graph.back().v)) != p.key)
+            graph.push_back({static_cast<int>(p.key >> 32), static_cast<int>(p.key & 0xFFFFFFFFu), 0, 0});
+        (p.kind == 0 ? graph.back().m_in : graph.back().m_cut) += p.sign;
+    }
+    const std::vector<Arr_Point> &pts = vertices.points();
+    const int nv = static_cast<int>(pts.size()), ne = static_cast<int>(graph.size());
+    if (ne == 0)
+        return false;
+
+    // 3. half-edges 2 g (u to v) and 2 g + 1 (v to u); at every vertex those leaving it by angle
+    auto origin = [&](int h) { return (h & 1) ? graph[h >> 1].v : graph[h >> 1].u; };
+    auto target = [&](int h) { return (h & 1) ? graph[h >> 1].u : graph[h >> 1].v; };
+    std::vector<double> angle(2 * static_cast<size_t>(ne));
+    std::vector<int> first(nv + 1, 0), around(2 * static_cast<size_t>(ne)), slot(2 * static_cast<size_t>(ne));
+    for (int h = 0; h < 2 * ne; ++h) {
+        const Arr_Point &p = pts[origin(h)], &q = pts[target(h)];
+        angle[h] = std::atan2(q.z - p.z, q.y - p.y);
+        ++first[origin(h) + 1];
+    }
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (int h = 0; h < 2 * ne; ++h)
+            around[fill[origin(h)]++] = h;
+    }
+    for (int v = 0; v < nv; ++v) {
+        std::sort(around.begin() + first[v], around.begin() + first[v + 1],
+                  [&](int a, int b) { return angle[a] < angle[b] || (angle[a] == angle[b] && a < b); });
+        for (int k = first[v]; k < first[v + 1]; ++k)
+            slot[around[k]] = k;
+    }
+    // the next half-edge round the face on the left of h: at h's end, the one leaving it next
+    // clockwise from h's twin
+    auto next = [&](int h) {
+        const int t = h ^ 1, v = origin(t);
+        const int k = slot[t] == first[v] ? first[v + 1] - 1 : slot[t] - 1;
+        return around[k];
+    };
+
+    // 4. the faces as cycles of half-edges; the connected parts of the graph
+    std::vector<int> face(2 * static_cast<size_t>(ne), -1);
+    int n_faces = 0;
+    for (int h = 0; h < 2 * ne; ++h) {
+        if (face[h] >= 0)
+            continue;
+        for (int g = h; face[g] < 0; g = next(g))
+            face[g] = n_faces;
+        ++n_faces;
+    }
+    std::vector<int> parent(nv);
+    std::iota(parent.begin(), parent.end(), 0);
+    for (const Arr_Graph_Edge &g : graph)
+        parent[arr_find_root(parent, g.u)] = arr_find_root(parent, g.v);
+    // per connected part its leftmost vertex (lowest, where two are as far left), whose outer face
+    // is the one on the left of the half-edge leaving it at the largest angle
+    std::vector<int> leftmost(nv, -1);
+    std::vector<int> parts;
+    for (int v = 0; v < nv; ++v) {
+        if (first[v] == first[v + 1])
+            continue;
+        const int r = arr_find_root(parent, v);
+        int &l = leftmost[r];
+        if (l < 0)
+            parts.push_back(r);
+        if (l < 0 || pts[v].y < pts[l].y || (pts[v].y == pts[l].y && pts[v].z < pts[l].z))
+            l = v;
+    }
+
+    // 5. winding numbers: of each part's outer face from the rings of the other parts (a ray from
+    // its leftmost vertex to the right, through a grid of rows), then across every edge
+    const int unset = INT32_MIN;
+    std::vector<int> w_in(n_faces, unset), w_cut(n_faces, unset);
+    std::vector<std::vector<int>> rows;
+    double row_z0 = z0, row_h = 1;
+    if (parts.size() > 1) {
+        const int n_rows = std::max(1, std::min(4096, 2 * static_cast<int>(std::sqrt(static_cast<double>(ne)))));
+        row_h = (z1 - z0) / n_rows;
+        if (!(row_h > 0))
+            row_h = 1;
+        rows.assign(static_cast<size_t>(n_rows), {});
+        auto row_of = [&](double z) {
+            const double r = (z - row_z0) / row_h;
+            return r <= 0 ? 0 : (r >= n_rows - 1 ? n_rows - 1 : static_cast<int>(r));
+        };
+        for (int g = 0; g < ne; ++g) {
+            const double za = pts[graph[g].u].z, zb = pts[graph[g].v].z;
+            for (int r = row_of(std::fmin(za, zb)); r <= row_of(std::fmax(za, zb)); ++r)
+                rows[r].push_back(g);
+        }
+        for (int part : parts) {
+            const Arr_Point &p = pts[leftmost[part]];
+            int wi = 0, wc = 0;
+            for (int g : rows[row_of(p.z)]) {
+                const Arr_Graph_Edge &e = graph[g];
+                if (arr_find_root(parent, e.u) == part)
+                    continue;
+                const Arr_Point &a = pts[e.u], &b = pts[e.v];
+                const double side = (b.y - a.y) * (p.z - a.z) - (p.y - a.y) * (b.z - a.z);
+                int dir = 0;
+                if (a.z <= p.z && b.z > p.z && side > 0)
+                    dir = 1;
+                else if (b.z <= p.z && a.z > p.z && side < 0)
+                    dir = -1;
+                wi += dir * e.m_in, wc += dir * e.m_cut;
+            }
+            const int v = leftmost[part];
+            const int outer = face[around[first[v + 1] - 1]];
+            w_in[outer] = wi, w_cut[outer] = wc;
+        }
+    } else if (!parts.empty()) {
+        const int v = leftmost[parts.front()];
+        const int outer = face[around[first[v + 1] - 1]];
+        w_in[outer] = w_cut[outer] = 0;
+    }
+    // the half-edges of each face, to walk from face to face
+    std::vector<int> face_first(n_faces + 1, 0), face_edges(2 * static_cast<size_t>(ne));
+    for (int h = 0; h < 2 * ne; ++h)
+        ++face_first[face[h] + 1];
+    std::partial_sum(face_first.begin(), face_first.end(), face_first.begin());
+    {
+        std::vector<int> fill(face_first.begin(), face_first.end() - 1);
+        for (int h = 0; h < 2 * ne; ++h)
+            face_edges[fill[face[h]]++] = h;
+    }
+    std::vector<int> queue;
+    for (int f = 0; f < n_faces; ++f)
+        if (w_in[f] != unset)
+            queue.push_back(f);
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const int f = queue[q];
+        for (int k = face_first[f]; k < face_first[f + 1]; ++k) {
+            const int h = face_edges[k], g = face[h ^ 1];
+            const Arr_Graph_Edge &e = graph[h >> 1];
+            // across h from its left to its right: the rings running along h leave their inside
+            const int sign = (h & 1) ? -1 : 1;
+            const int wi = w_in[f] - sign * e.m_in, wc = w_cut[f] - sign * e.m_cut;
+            if (w_in[g] == unset) {
+                w_in[g] = wi, w_cut[g] = wc;
+                queue.push_back(g);
+            } else if (w_in[g] != wi || w_cut[g] != wc) {
+                return false;  // the graph does not hold together: no outline from it
+            }
+        }
+    }
+    for (int f = 0; f < n_faces; ++f)
+        if (w_in[f] == unset)
+            return false;
+
+    // 6. the outline: every half-edge with the inside on its left and the outside on its right,
+    // followed round the inside
+    auto inside = [&](int f) { return w_in[f] >= 1 && w_cut[f] <= 0; };
+    auto boundary = [&](int h) { return inside(face[h]) && !inside(face[h ^ 1]); };
+    // A ring that comes back to a corner it passed (two regions touching there, or a hole
+    // touching the outside) is cut there into two: each ring bounds one region or one hole.
+    std::vector<char> done(2 * static_cast<size_t>(ne), 0);
+    std::vector<int> at(nv, -1), corners;
+    auto close_ring = [&](size_t from) {
+        DWQB_Ring ring;
+        for (size_t k = from; k < corners.size(); ++k) {
+            ring.emplace_back(pts[corners[k]].y, pts[corners[k]].z);
+            at[corners[k]] = -1;
+        }
+        corners.resize(from);
+        if (ring.size() >= 3)
+            out.push_back(std::move(ring));
+    };
+    for (int h = 0; h < 2 * ne; ++h) {
+        if (done[h] || !boundary(h))
+            continue;
+        int g = h;
+        while (!done[g]) {
+            done[g] = 1;
+            const int v = origin(g);
+            if (at[v] >= 0)
+                close_ring(static_cast<size_t>(at[v]));
+            at[v] = static_cast<int>(corners.size());
+            corners.push_back(v);
+            int c = next(g);
+            for (int turns = 0; !boundary(c); ++turns) {
+                if (turns > first[origin(c) + 1] - first[origin(c)])
+                    return false;
+                c = next(c ^ 1);
+            }
+            g = c;
+        }
+        if (g != h)
+            return false;
+        close_ring(0);
+    }
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Line models of many walls for the cost of the section analysis and for the checks that large
+// models finish: an open zigzag, a ladder of square cells and a random closed star polygon. Each
+// starts a fresh model (DWQB_Init) with the given options; shared by the benchmarks and the tests.
+
+#include "sections/dwqb.h"
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace section_shapes {
+
+// An open zigzag of n walls, 10 long and 5 high, t = 1.
+inline void zigzag(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= n; ++i)
+        DWQB_Add_Node(i, 10.0 * i, (i % 2) ? 5.0 : 0.0);
+    for (int i = 0; i < n; ++i)
+        DWQB_Add_Line_Const_Thickness(i, i, i + 1, 1);
+}
+
+// A ladder of square cells (side 100, t 5): two rails and a rung at every 100, 3 cells + 1 walls.
+inline void ladder(int cells, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= cells; ++i) {
+        DWQB_Add_Node(2 * i + 1, 100.0 * i, 0.0);
+        DWQB_Add_Node(2 * i + 2, 100.0 * i, 100.0);
+    }
+    int id = 1;
+    for (int i = 0; i < cells; ++i) {
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 3, 5);
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 2, 2 * i + 4, 5);
+    }
+    for (int i = 0; i <= cells; ++i)
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 2, 5);
+}
+
+// The ladder with about `walls` walls.
+inline void ladder_walls(int walls, int options) { ladder((walls - 1) / 3, options); }
+
+// A closed star polygon of n walls (t = 1) round the origin: corner k at the angle 2 pi k / n and a
+// random radius between r_min and r_max (the same for a given seed on every platform: the
+// generator's raw output is standard, its scaling here is our own). Neighbouring walls of such a
+// polygon overlap far beyond their ends where the radius jumps: a hard case for the outline.
+inline void star(int n, uint32_t seed, int options, double r_min = 500, double r_max = 1000)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    std::mt19937 gen(seed);
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < n; ++k) {
+        const double u = static_cast<double>(gen() >> 5) / 134217728.0;  // [0, 1)
+        const double r = r_min + (r_max - r_min) * u, a = 2 * pi * k / n;
+        DWQB_Add_Node(k + 1, r * std::cos(a), r * std::sin(a));
+    }
+    for (int k = 0; k < n; ++k)
+        DWQB_Add_Line_Const_Thickness(k + 1, k + 1, (k + 1) % n + 1, 1);
+}
+
+} // namespace section_shapes
