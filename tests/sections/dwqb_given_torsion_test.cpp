@@ -60,10 +60,13 @@ TEST(DwqbGivenTorsion, OneTorsionConstantEverywhere)
         ASSERT_NE(wall, nullptr);
         double stress[5];
         ASSERT_EQ(DWQB_Line_Shear_Stresses(wall, 0, 0, 0, stress), 1);
-        EXPECT_NEAR(stress[3], c.box ? 5 / given : 10 / given, 1e-15);
+        // A flat bar free at both ends takes the rectangle series' largest stress, which for a bar ten
+        // times as long as thick lies within 1e-6 of t / I_T (the series' k_1 / k_2 -> 1 for b / t >= 10).
+        const double tolerance = c.box ? 1e-15 : 1e-6 * 10 / given;
+        EXPECT_NEAR(stress[3], c.box ? 5 / given : 10 / given, tolerance);
         double mn[5], mx[5];
         ASSERT_EQ(DWQB_Get_Shear_Stress_Extremes(0, 0, 11, mn, mx), 1);
-        EXPECT_NEAR(mx[3], c.t_max / given, 1e-15);
+        EXPECT_NEAR(mx[3], c.t_max / given, tolerance);
         // the point stress at the wall's face: the same t / I_T (no cell flow in an open wall)
         DWQB_Point_Stress p;
         ASSERT_EQ(DWQB_Calc_Point_Stresses(wall->id, c.box ? 130 : 0, c.box ? 102.5 : 5, 0x5, 1, 0, 0, 0, 0, 0, 0,
