@@ -17,6 +17,7 @@
 
 #include "fenster_fixture.h"
 #include "ui/fensterplatz.h"
+#include "ui/graphicsview.h"
 #include "ui/paintwidget.h"
 
 namespace formular_ganz_sichtbar_test {
