@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -170,6 +171,14 @@ TEST_F(FormularGanz, EveryFieldInViewOnA1280x800Screen)
                 QTest::qWait(10);
                 EXPECT_TRUE(nicht_im_blick(f, frei).isEmpty())
                     << nicht_im_blick(f, frei).join(QStringLiteral("\n")).toStdString();
+            }
+            const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+            if (!ziel.isEmpty()) {
+                f.tabWidget->setCurrentIndex(0);
+                QTest::qWait(10);
+                f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_ganz_%1_%2pt.png")
+                                                      .arg(QString::fromLatin1(z.name))
+                                                      .arg(punkte)));
             }
             // In the default font the conditions of the results stand beside their labels, as they
             // did below the form.
