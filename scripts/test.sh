@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then one with AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the busy-animation test alone under ThreadSanitizer, then
-# short fuzzing runs of the file readers. Fails on the first failure.
+# short fuzzing runs of the file readers; the test files the last commit changed are compiled each
+# on its own on the way (scripts/check_includes.sh). Fails on the first failure.
 # A suite spends part of its time waiting (on files written and synced, on the programs and tools
 # its tests start, on the last long test): the next build runs alongside it at the lowest priority
 # and takes only the processor time the suite leaves idle. Its output follows the suite's.
@@ -27,6 +28,15 @@ build_tsan() {
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
   fi
   cmake --build build/tsan -j "$(nproc)" --target test_busy_tsan
+}
+
+# The test files that the last commit changed (or whose headers it changed), each compiled on its
+# own with the sanitizer build's flags: the test programs are built from batches of test files,
+# which hide a file that lacks an include of its own. Syntax only, with clang's precompiled headers
+# about a second a file; after the ThreadSanitizer build, alongside the sanitizer suite.
+build_tsan_and_check_includes() {
+  build_tsan
+  bash scripts/check_includes.sh build/asan
 }
 
 # start_in_background NAME COMMAND...: runs the command (a function too) at the lowest priority,
@@ -62,7 +72,7 @@ bash scripts/build.sh normal
 start_in_background asan bash scripts/build.sh asan
 run_suite normal
 finish_background asan
-start_in_background tsan build_tsan
+start_in_background tsan build_tsan_and_check_includes
 run_suite asan
 finish_background tsan
 echo "=== ThreadSanitizer: busy animation ==="

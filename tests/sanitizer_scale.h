@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <set>
+#include <utility>
 #include <vector>
 
 // The sanitizer build looks for memory faults and undefined behaviour, which part of a long scan
@@ -37,6 +38,29 @@ constexpr int Stride(int stride) { return kUnderSanitizer ? stride : 1; }
 constexpr double ScanEnd(double from, double to, double part)
 {
     return kUnderSanitizer && from + part < to ? from + part : to;
+}
+
+// The stretches of a scan over [from, to] that a run covers: the whole scan in the normal build;
+// under the sanitizers `part` at each end and `part` around each of its switches (the values
+// where its cases change kind), joined where they meet, so that the part meets both ends and every
+// switch the whole meets.
+inline std::vector<std::pair<double, double>> ScanStretches(double from, double to, double part,
+                                                            const std::vector<double> &switches = {})
+{
+    if (!kUnderSanitizer || to - from <= 2 * part)
+        return {{from, to}};
+    std::vector<std::pair<double, double>> s{{from, from + part}, {to - part, to}};
+    for (double x : switches)
+        s.push_back({std::max(from, x - part / 2), std::min(to, x + part / 2)});
+    std::sort(s.begin(), s.end());
+    std::vector<std::pair<double, double>> joined;
+    for (const auto &p : s) {
+        if (!joined.empty() && p.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, p.second);
+        else
+            joined.push_back(p);
+    }
+    return joined;
 }
 
 // `all` in the normal build; under the sanitizers every stride-th element and, in its place in

@@ -67,12 +67,30 @@ QScreen *Fensterschirm(const QWidget *fenster)
     return QGuiApplication::primaryScreen();
 }
 
+namespace {
+QRect &festgelegte_flaeche()
+{
+    static QRect flaeche;
+    return flaeche;
+}
+}  // namespace
+
+void Schirmflaeche_Festlegen(const QRect &flaeche) { festgelegte_flaeche() = flaeche; }
+
+QRect Freie_Schirmflaeche(const QWidget *fenster)
+{
+    if (!festgelegte_flaeche().isEmpty())
+        return festgelegte_flaeche();
+    QScreen *schirm = Fensterschirm(fenster);
+    return schirm ? schirm->availableGeometry() : QRect();
+}
+
 void Fenster_Auf_Schirm(QWidget *fenster)
 {
     if (!fenster || !fenster->isWindow() || !gerahmt(fenster) || fenster->isMaximized() || fenster->isFullScreen())
         return;
-    QScreen *schirm = Fensterschirm(fenster);
-    if (!schirm)
+    const QRect frei = Freie_Schirmflaeche(fenster);
+    if (frei.isEmpty())
         return;
     const QMargins rand = Fensterrahmen(fenster);
     // The frame where move() puts it: a window's position is that of its frame, also before the
@@ -81,7 +99,7 @@ void Fenster_Auf_Schirm(QWidget *fenster)
     // yet by the estimate's left and top margins, and a window restored at its place ended at 0,0.
     const QRect rahmen(fenster->pos(),
                        fenster->size() + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
-    const QRect ziel = Rahmen_Einpassen(rahmen, schirm->availableGeometry());
+    const QRect ziel = Rahmen_Einpassen(rahmen, frei);
     if (ziel.size() != rahmen.size()) {
         // Never below what the window needs at least: such a window keeps its title bar in view.
         const QSize innen = ziel.marginsRemoved(rand).size().expandedTo(fenster->minimumSize());

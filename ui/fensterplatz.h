@@ -27,6 +27,14 @@ QMargins Fensterrahmen(const QWidget *fenster);
 // the middle of its frame, else its own or the primary screen.
 QScreen *Fensterschirm(const QWidget *fenster);
 
+// The area a window may take on its screen: the screen's available geometry, or the area laid
+// down by Schirmflaeche_Festlegen. An empty rectangle where the window has no screen.
+QRect Freie_Schirmflaeche(const QWidget *fenster);
+
+// Lays every window out for a screen whose available area is flaeche instead of its own (a
+// layout for a given screen, looked at on another); an empty rectangle goes back to the screens.
+void Schirmflaeche_Festlegen(const QRect &flaeche);
+
 // Moves (and, where it is larger than the screen's available area, shrinks) the top-level
 // window fenster so that its frame lies wholly on its screen. Pop-ups, tool tips and frameless
 // windows are left alone.

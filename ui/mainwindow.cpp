@@ -410,7 +410,8 @@ void MainWindow::show_helpview()
     // One request, for the topic of the tab in front: each request tells the user (in a box)
     // that no help viewer is installed, and the overview would only add a second box.
     static const char *const themen[] = {"reg_nachweis", "reg_balken", "reg_platte", "reg_decke"};
-    const int tab = tabWidget->currentIndex();
+    // The screed's and the stiffnesses' page, where they have one, belongs to "Nachweis".
+    const int tab = tabWidget->currentWidget() == seite_estrich ? 0 : tabWidget->currentIndex();
     Helpview(tab >= 0 && tab < 4 ? themen[tab] : "haupt");
 }
 
@@ -485,20 +486,72 @@ void MainWindow::show_options()
         optionen_oeffnen();
 }
 
+namespace {
+
+// The form's scroll area asks for the form's whole width, and for the room of its scroll bar where
+// it is lower than the form: the window's layout gives the form what it needs before the column
+// beside it gets any room. It may still be made narrower (a screen narrower than the form).
+class Formularbereich : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize form = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        const int rahmen = 2 * frameWidth();
+        int breite = form.width() + rahmen;
+        if (height() < form.height() + rahmen)
+            breite += verticalScrollBar()->sizeHint().width();
+        return QSize(breite, form.height() + rahmen);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The form's layout changed (a font, a group shown): so does the width asked for.
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        // Whether the scroll bar needs room changes with the height.
+        const bool rollt = widget() && height() < widget()->minimumSizeHint().height() + 2 * frameWidth();
+        if (rollt != rollte) {
+            rollte = rollt;
+            updateGeometry();
+        }
+    }
+
+private:
+    bool rollte = false;
+};
+
+// The column beside the form (the system sketch above the results): it asks for no more width
+// than it needs at least, and takes the room the window has beyond the form.
+class Seitenspalte : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return QSize(minimumSizeHint().width(), QWidget::sizeHint().height()); }
+};
+
+}  // namespace
+
 void MainWindow::rollbar_machen()
 {
     // The form lies in a scroll area: the window keeps the size the user gave it whatever the
     // form needs (more rows, a wider panel), and the form scrolls inside instead of pushing the
-    // window past the screen.
+    // window past the screen. The results stay in view outside it, below the form, or, where the
+    // screen is wide enough (ergebnisse_daneben), beside it below the system sketch.
     QWidget *inhalt = takeCentralWidget();
-    auto *rollbar = new QScrollArea;
+    auto *rollbar = new Formularbereich;
     rollbar->setObjectName(QStringLiteral("sa_formular"));
     rollbar->setFrameShape(QFrame::NoFrame);
     rollbar->setWidgetResizable(true);
     rollbar->viewport()->setAutoFillBackground(false);
     inhalt->setAutoFillBackground(false);
-    // The results stay in view below the form: where the screen is too low for the whole form
-    // (a large font), the form scrolls and the verdict never does.
     QLayout *formular = inhalt->layout();
     formular->removeWidget(gb_ergebnisse);
     rollbar->setWidget(inhalt);
@@ -509,53 +562,196 @@ void MainWindow::rollbar_machen()
     formular->setContentsMargins(0, rand.top(), 0, 0);
     vl->setContentsMargins(rand.left(), 0, rand.right(), rand.bottom());
     vl->setSpacing(formular->spacing());
-    vl->addWidget(rollbar, 1);
+    auto *hl = new QHBoxLayout;
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(formular->spacing());
+    auto *spalte = new Seitenspalte(fenster);
+    spalte->setObjectName(QStringLiteral("seitenspalte"));
+    spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *spalten_layout = new QVBoxLayout(spalte);
+    spalten_layout->setContentsMargins(0, rand.top(), 0, 0);
+    spalten_layout->setSpacing(formular->spacing());
+    spalte->hide();
+    hl->addWidget(rollbar, 0);
+    hl->addWidget(spalte, 1);
+    vl->addLayout(hl, 1);
     vl->addWidget(gb_ergebnisse, 0);
     setCentralWidget(fenster);
 }
 
+void MainWindow::ergebnisse_daneben(bool daneben)
+{
+    QWidget *spalte = seitenspalte();
+    if (!spalte || daneben == !spalte->isHidden())
+        return;
+    auto *spalten_layout = static_cast<QVBoxLayout *>(spalte->layout());
+    auto *fenster_layout = static_cast<QVBoxLayout *>(centralWidget()->layout());
+    if (daneben) {
+        horizontalLayout_2->removeWidget(gb_system);
+        fenster_layout->removeWidget(gb_ergebnisse);
+        spalten_layout->addWidget(gb_system, 1);
+        spalten_layout->addWidget(gb_ergebnisse, 0);
+        spalte->show();
+    } else {
+        spalten_layout->removeWidget(gb_system);
+        spalten_layout->removeWidget(gb_ergebnisse);
+        horizontalLayout_2->addWidget(gb_system);
+        fenster_layout->addWidget(gb_ergebnisse, 0);
+        spalte->hide();
+    }
+    // A widget moved into a shown parent is shown only later (a queued call), and the window's
+    // size would be taken without it.
+    gb_system->show();
+    gb_ergebnisse->show();
+}
+
 QScrollArea *MainWindow::rollbereich() const { return findChild<QScrollArea *>(QStringLiteral("sa_formular")); }
 
-void MainWindow::fenster_einpassen(bool nur_wachsen)
+QWidget *MainWindow::seitenspalte() const { return findChild<QWidget *>(QStringLiteral("seitenspalte")); }
+
+void MainWindow::nachweisseite_aufteilen(bool getrennt)
 {
-    // The smallest size at which the whole form shows without scrolling, but never more than
-    // the screen offers: the window grows or shrinks by what the form needs beyond the room the
-    // scroll area now gives it.
-    QScrollArea *rollbar = rollbereich();
-    if (!rollbar || !rollbar->widget()) {
-        resize(0, 0);
+    const bool ist_getrennt = seite_estrich && tabWidget->indexOf(seite_estrich) >= 0;
+    if (getrennt == ist_getrennt)
         return;
+    if (!seite_estrich) {
+        seite_estrich = new QWidget(this);
+        seite_estrich->hide();
+        seite_estrich->setObjectName(QStringLiteral("tab_estrich"));
+        auto *vl = new QVBoxLayout(seite_estrich);
+        vl->addStretch(1);
     }
-    // A group just shown or hidden inside the tabs tells its layouts so by posted requests.
+    auto *seite = static_cast<QVBoxLayout *>(seite_estrich->layout());
+    if (getrennt) {
+        verticalLayout_12->removeWidget(gb_Estrich);
+        verticalLayout_12->removeWidget(gb_EI_direkt);
+        seite->insertWidget(0, gb_Estrich);
+        seite->insertWidget(1, gb_EI_direkt);
+        tabWidget->addTab(seite_estrich, QStringLiteral("Estrich und Steifigkeiten"));
+    } else {
+        const bool vorn = tabWidget->currentWidget() == seite_estrich;
+        tabWidget->removeTab(tabWidget->indexOf(seite_estrich));
+        seite->removeWidget(gb_Estrich);
+        seite->removeWidget(gb_EI_direkt);
+        // Below the row of the method, the structure and the calculation, as the form has them.
+        verticalLayout_12->insertWidget(1, gb_Estrich);
+        verticalLayout_12->insertWidget(2, gb_EI_direkt);
+        if (vorn)
+            tabWidget->setCurrentIndex(0);
+    }
+    // A widget moved into a shown parent is shown only later (a queued call), and the form's size
+    // would be taken without it.
+    gb_Estrich->show();
+    gb_EI_direkt->show();
+    // The pages' sizes as the form asks for them now, whichever page is in front.
+    verticalLayout_12->invalidate();
+    seite->invalidate();
+    for (QWidget *w : {tab_1, seite_estrich, static_cast<QWidget *>(tabWidget)})
+        w->updateGeometry();
+}
+
+QSize MainWindow::fenster_bedarf(int *schmalste_breite)
+{
+    QScrollArea *rollbar = rollbereich();
+    QWidget *spalte = seitenspalte();
+    // The layouts of pages not shown keep the sizes of their last showing (a page in a large font
+    // was taken lower than it shows): each one measured anew.
+    for (int i = 0; i < tabWidget->count(); ++i)
+        tabWidget->widget(i)->ensurePolished();
+    for (QWidget *w : tabWidget->findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : tabWidget->findChildren<QLayout *>())
+        l->invalidate();
+    // A group just shown, hidden or moved tells its layouts so by posted requests.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout *l = rollbar->widget()->layout())
+    if (QLayout *l = rollbar->widget()->layout()) {
+        l->invalidate();
         l->activate();
+    }
     // The scroll area's size as the window's present size gives it.
     if (QLayout *l = centralWidget()->layout())
         l->activate();
     const QSize noetig = rollbar->widget()->minimumSizeHint().expandedTo(rollbar->widget()->minimumSize());
     QSize ziel = size() + (noetig - rollbar->size());
-    ziel = ziel.expandedTo(minimumSizeHint());
-    QScreen *bs = Fensterschirm(this);
-    if (!bs) {
+    int schmalst = ziel.width();
+    if (!spalte->isHidden()) {
+        // The results' panel as wide as its conditions want beside their labels, in its frames;
+        // at its narrowest the column's own least width.
+        const int panel = Panel_Breite_Nebeneinander() + spalte->width() - paint_widget->width();
+        const QSize spalte_noetig = spalte->minimumSizeHint();
+        const int spalte_breit = std::max(panel, spalte_noetig.width());
+        const int hoehe = std::max(noetig.height(), spalte_noetig.height());
+        ziel = size() + QSize(noetig.width() - rollbar->width() + spalte_breit - spalte->width(),
+                              hoehe - rollbar->height());
+        schmalst = ziel.width() - spalte_breit + spalte_noetig.width();
+    }
+    if (schmalste_breite)
+        *schmalste_breite = schmalst;
+    return ziel.expandedTo(minimumSizeHint());
+}
+
+void MainWindow::fenster_einpassen(bool nur_wachsen)
+{
+    // The smallest size at which the whole form shows without scrolling, with the results
+    // below it or, where the screen is wide enough, beside it as wide as they want, but never more
+    // than the screen offers: the window grows or shrinks by what the form and the results need
+    // beyond the room they now have.
+    QScrollArea *rollbar = rollbereich();
+    if (!rollbar || !rollbar->widget() || !seitenspalte()) {
+        resize(0, 0);
+        return;
+    }
+    const QRect frei = Freie_Schirmflaeche(this);
+    if (frei.isEmpty()) {
+        ergebnisse_daneben(false);
+        nachweisseite_aufteilen(false);
+        const QSize ziel = fenster_bedarf(nullptr);
         resize(nur_wachsen ? ziel.expandedTo(size()) : ziel);
         return;
     }
-    const QRect frei = bs->availableGeometry();
     // The frame of the window manager comes on top of the window's own size (estimated while
     // the window manager has not framed the window yet).
     const QMargins rand = Fensterrahmen(this);
     const QSize platz = frei.size() - QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
-    // Where the screen cuts one direction, that direction scrolls and its scroll bar takes room
-    // across it: give the window that room too, so that it does not scroll both ways.
-    if (ziel.height() > platz.height())
-        ziel.rwidth() += rollbar->verticalScrollBar()->sizeHint().width();
-    if (ziel.width() > platz.width())
-        ziel.rheight() += rollbar->horizontalScrollBar()->sizeHint().height();
-    ziel = ziel.boundedTo(platz);
-    if (nur_wachsen)
-        ziel = ziel.expandedTo(size());
-    resize(ziel);
+    // The results beside the form: the screen's width, not its height, takes them, so that a form
+    // in a large font still shows whole on a screen of common proportions (1280 x 800 at 16 pt).
+    // Where that screen is still too low for the whole first page, the screed's and the given
+    // stiffnesses' groups, off unless chosen, go to a page of their own.
+    ergebnisse_daneben(true);
+    nachweisseite_aufteilen(false);
+    int schmalst = 0;
+    QSize ziel = fenster_bedarf(&schmalst);
+    if (ziel.height() > platz.height()) {
+        nachweisseite_aufteilen(true);
+        ziel = fenster_bedarf(&schmalst);
+    }
+    // A screen too narrow for the whole form and the column beside it, or too low for the column:
+    // the results below the form, the form scrolling where the screen is too low for it.
+    if (ziel.height() > platz.height() || schmalst > platz.width()) {
+        ergebnisse_daneben(false);
+        nachweisseite_aufteilen(false);
+        ziel = fenster_bedarf(&schmalst);
+    }
+    // The sizes taken right after a group or the results moved are those of layouts not yet
+    // settled: measured again at the size they give, until the size holds.
+    for (int runde = 0; runde < 3; ++runde) {
+        if (runde > 0)
+            ziel = fenster_bedarf(&schmalst);
+        // Where the screen is still too low for the form, the form scrolls and its scroll bar
+        // takes room across it: give the window that room too, so that it does not scroll both ways.
+        if (ziel.height() > platz.height())
+            ziel.rwidth() += rollbar->verticalScrollBar()->sizeHint().width();
+        if (schmalst > platz.width())
+            ziel.rheight() += rollbar->horizontalScrollBar()->sizeHint().height();
+        ziel = ziel.boundedTo(platz);
+        if (nur_wachsen)
+            ziel = ziel.expandedTo(size());
+        if (ziel == size())
+            break;
+        resize(ziel);
+        if (QLayout *l = layout())
+            l->activate();
+    }
     // Wholly on the screen, title bar included.
     Fenster_Auf_Schirm(this);
 }

@@ -159,6 +159,17 @@ private:
     // below the size the user gave it (a group that appears).
     void fenster_einpassen(bool nur_wachsen = false);
     QScrollArea *rollbereich() const;
+    // getrennt: the screed's and the given stiffnesses' groups on a page of their own after the
+    // others (a screen too low for the whole "Nachweis" page); else in their place on it.
+    void nachweisseite_aufteilen(bool getrennt);
+    // The results beside the form, below the system sketch (daneben), or below the form.
+    void ergebnisse_daneben(bool daneben);
+    // The window's size for its form and its results as they are laid out now, the results
+    // beside the form as wide as their conditions want; schmalste_breite (where given) takes the
+    // window's width with the column beside the form at its narrowest.
+    QSize fenster_bedarf(int *schmalste_breite);
+    // The column beside the form: the system sketch above the results.
+    QWidget *seitenspalte() const;
     bool projekt_gesichert() const;
     // Names the settings of datei that were replaced by their defaults, in one message.
     void einstellungen_warnung(const QString &datei, const QStringList &ersetzt);
@@ -203,6 +214,8 @@ private:
 
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
+    // The page that takes the screed's and the given stiffnesses' groups on a low screen.
+    QWidget *seite_estrich = nullptr;
     // The user chose the font of the window's tables ("Tabellenfont", or a saved table font
     // other than the window font): they keep it whatever the window font. Until then they
     // follow the window font.

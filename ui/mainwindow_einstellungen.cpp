@@ -256,9 +256,10 @@ void MainWindow::updateAllWidgets(QFont f)
     schrift_nachziehen();
     lastnamen_platz();
     // Before the first showing the form is not polished yet (it is wider than it will be) and the
-    // window stands at its stored place: the first showing fits it, there.
+    // window stands at its stored place: the first showing fits it, there. The fit waits for the
+    // rows of the new font (schrift_nachziehen) and a window font set right after the widgets'.
     if (eingepasst)
-        fenster_einpassen();
+        QTimer::singleShot(0, this, [this] { fenster_einpassen(); });
     dialoge_an_schrift_anpassen();
 }
 

@@ -85,6 +85,18 @@ QString bedingung(const Urteil_Text &t)
     return s;
 }
 
+// Columns of the table: labels from 5, conditions from 250, marks from W - 50.
+constexpr int kSpalteBedingung = 250;
+constexpr int kMarkeVomRand = 50;
+constexpr int kAbstandZurMarke = 8;
+constexpr int kBedingungFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// In a panel too narrow for a column of conditions at least this wide beside the labels, each
+// condition stands below its label, indented by kEinzugGestapelt.
+constexpr int kBedingungMindestens = 160;
+constexpr int kEinzugGestapelt = 15;
+
+bool gestapelt(int W) { return W - kMarkeVomRand - kAbstandZurMarke - kSpalteBedingung < kBedingungMindestens; }
+
 // Positions of the table in the panel's bold font: the row height, the top of the first row, and
 // the top of the remark below a verdict whose row starts at y_urteil.
 struct Tabellenmass {
@@ -95,12 +107,6 @@ struct Tabellenmass {
     }
     int y_hinweis(int y_urteil) const { return y_urteil + H + 6; }
 };
-
-// Columns of the table: labels from 5, conditions from 250, marks from W - 50.
-constexpr int kSpalteBedingung = 250;
-constexpr int kMarkeVomRand = 50;
-constexpr int kAbstandZurMarke = 8;
-constexpr int kBedingungFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The condition as it fits its column: whole where it fits, else broken before its consequence
 // "⇒ ..." and its remark "(nicht relevant)", and at blanks where a part is still too wide.
@@ -130,7 +136,9 @@ QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W
 {
     const QFontMetrics fm(schrift);
     const int marke_x = W - kMarkeVomRand;
-    const int breite = std::max(marke_x - kAbstandZurMarke - kSpalteBedingung, 40);
+    const bool unten = gestapelt(W);
+    const int links = unten ? kEinzugGestapelt : kSpalteBedingung;
+    const int breite = std::max(marke_x - kAbstandZurMarke - links, 40);
     QVector<Panel_Zeilenlage> lagen;
     int y = y0;
     for (const Ergebnis_Zeile &z : t.zeilen) {
@@ -140,13 +148,26 @@ QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W
             fm.boundingRect(QRect(0, 0, breite, 100000), kBedingungFlags, lage.bedingung_text).height();
         const int zeilen = std::max(1, (hoehe_text + fm.lineSpacing() / 2) / fm.lineSpacing());
         const int hoehe = rh + (zeilen - 1) * fm.lineSpacing();
-        lage.kriterium = QRect(5, y, kSpalteBedingung - 5 - kAbstandZurMarke, hoehe);
-        lage.bedingung = QRect(kSpalteBedingung, y, breite, hoehe);
         lage.marke = QRect(marke_x, y, kMarkeVomRand, rh);
+        if (unten) {
+            lage.kriterium = QRect(5, y, marke_x - kAbstandZurMarke - 5, rh);
+            lage.bedingung = QRect(links, y + rh, breite, hoehe);
+            y += rh;
+        } else {
+            lage.kriterium = QRect(5, y, kSpalteBedingung - 5 - kAbstandZurMarke, hoehe);
+            lage.bedingung = QRect(links, y, breite, hoehe);
+        }
         lagen.append(lage);
         y += hoehe;
     }
     return lagen;
+}
+
+int Panel_Breite_Nebeneinander()
+{
+    // A condition of the report's words ("v = 10.000 mm/(Ns²) ≤ 20.000 mm/(Ns²)") with room to spare.
+    const int bedingung = QFontMetrics(panel_schrift(false)).horizontalAdvance(QString(36, QLatin1Char('0')));
+    return kSpalteBedingung + bedingung + kAbstandZurMarke + kMarkeVomRand;
 }
 
 QString Panel_Veraltet() { return QStringLiteral("Eingaben geändert – bitte neu berechnen"); }
@@ -232,12 +253,12 @@ void PaintWidget::hoehe_anpassen()
             const QVector<Panel_Zeilenlage> lagen =
                 Panel_Zeilen_anordnen(t, width(), panel_schrift(false), m.y_zeilen, m.rh);
             const int y_urteil = lagen.isEmpty() ? m.y_zeilen : lagen.last().bedingung.bottom() + 1;
-            hoehe = std::max(hoehe, y_urteil + m.H + 10);
+            hoehe = std::max(hoehe, y_urteil + m.H + 10 + frameWidth());
             if (!t.hinweis.isEmpty()) {
                 const QRect text = QFontMetrics(panel_schrift(false))
                                        .boundingRect(QRect(0, 0, std::max(width() - 10, 100), 100000), kHinweisFlags,
                                                      t.hinweis);
-                hoehe = std::max(hoehe, m.y_hinweis(y_urteil) + text.height() + 10);
+                hoehe = std::max(hoehe, m.y_hinweis(y_urteil) + text.height() + 10 + frameWidth());
             }
         }
     }
@@ -315,7 +336,11 @@ void PaintWidget::paintEvent(QPaintEvent *)
     p.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     p.drawText(QRect(5, 5, W, rh), flags, QStringLiteral("Kriterium"));
-    p.drawText(QRect(250, 5, W, rh), flags, QStringLiteral("Bedingung"));
+    // Where the conditions stand below their labels, their heading follows the labels' one.
+    const QFontMetrics kopf(font);
+    const int x_bedingung =
+        gestapelt(W) ? 5 + kopf.horizontalAdvance(QStringLiteral("Kriterium  ")) : kSpalteBedingung;
+    p.drawText(QRect(x_bedingung, 5, W, rh), flags, QStringLiteral("Bedingung"));
     p.drawText(QRect(W - 60, 5, W, rh), flags, QStringLiteral("erfüllt"));
     font.setWeight(QFont::Normal);
     p.setFont(font);

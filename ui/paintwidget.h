@@ -48,6 +48,10 @@ struct Panel_Zeilenlage {
 QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W, const QFont &schrift, int y0,
                                                 int rh);
 
+// The width of a panel whose conditions stand beside their labels, each on one line as a rule
+// (narrower panels put them below their labels).
+int Panel_Breite_Nebeneinander();
+
 // What the panel shows when the inputs changed after its results were calculated.
 QString Panel_Veraltet();
 

@@ -4,6 +4,7 @@
 // (notional charring rates beta_n); DIN EN 1995-1-1/NA 6.1.7(2) (k_cr = 2.0/f_v,k, 2.5/f_v,k).
 
 #include "material_fixture.h"
+#include "materials/holzfestigkeiten.h"
 #include "materials/matfaktoren.h"
 #include "materials/stegtraeger.h"
 

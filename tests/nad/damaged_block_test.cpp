@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -77,6 +78,37 @@ std::string comma_in_last_number(const std::string &line)
     return s;
 }
 
+// The kind of each line of a set, for the part of the lines the sanitizer build damages: where it
+// stands (the set's head with its name in guillemets, a block's first line after its tag, the
+// file's last line, or any other line of its block) and which damages it takes.
+std::vector<std::string> damaged_block_line_kinds(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> kinds;
+    std::string block = "before the blocks";
+    bool after_tag = false;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string &l = lines[k];
+        std::string where;
+        if (l.find('\xAE') != std::string::npos)
+            where = "head";
+        else if (k + 1 == lines.size())
+            where = "last";
+        else if (after_tag && !letter_in_first_number(l).empty())
+            where = "first of " + block;
+        else
+            where = "in " + block;
+        kinds.push_back(where + (letter_in_first_number(l).empty() ? "" : " letter") +
+                        (comma_in_last_number(l).empty() ? "" : " comma"));
+        if (!l.empty() && l[0] == '#') {
+            block = l.substr(0, l.find_first_of("\r\n"));
+            after_tag = true;
+        } else if (!letter_in_first_number(l).empty()) {
+            after_tag = false;
+        }
+    }
+    return kinds;
+}
+
 class DamagedBlock : public nadtest::Env {
 protected:
     // Loads text as the built-in set "Deutschland" into a set whose values mark what the caller
@@ -136,8 +168,10 @@ TEST_F(DamagedBlock, TheDamagesUsersMetAreRefused)
 
 // Every line of every block of both shipped sets: the file cut after it, its first number made a
 // letter, its last number written with a comma. Each is refused; the whole file loads. Under the
-// sanitizers every line that begins no number (heads, tags, titles, blank lines) and every third
-// data line, some of each block.
+// sanitizers every line that begins no number (tags, titles, blank lines), every third line, and
+// the first line of each kind that the stride passes by: of each block, the set's head, each
+// block's first and the file's last line, with the damages each takes. The stride of every third
+// line alone never met the set's head (the third line).
 TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
 {
     for (const char *name : {"Deutschland.NAD", "Standard.NAD"}) {
@@ -145,10 +179,20 @@ TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
         const std::vector<std::string> lines = lines_of(shipped(name));
         ASSERT_GT(lines.size(), 200u);
         EXPECT_FALSE(refused(joined(lines, lines.size())));
+        std::vector<size_t> alle(lines.size());
+        for (size_t k = 0; k < lines.size(); ++k)
+            alle[k] = k;
+        const std::vector<std::string> arten = damaged_block_line_kinds(lines);
+        std::vector<size_t> teil =
+            sanitizer_scale::EveryKind(alle, 3, [&arten](size_t k) { return arten[k]; });
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (letter_in_first_number(lines[k]).empty())
+                teil.push_back(k);
+        std::sort(teil.begin(), teil.end());
+        teil.erase(std::unique(teil.begin(), teil.end()), teil.end());
         int damaged = 0;
-        for (size_t k = 0; k < lines.size(); ++k) {
-            if (k % sanitizer_scale::Stride(3) != 0 && !letter_in_first_number(lines[k]).empty())
-                continue;
+        bool head_damaged = false;
+        for (size_t k : teil) {
             SCOPED_TRACE("line " + std::to_string(k + 1) + ": " + lines[k]);
             EXPECT_TRUE(refused(joined(lines, k))) << "cut before it";
             for (const std::string &changed : {letter_in_first_number(lines[k]), comma_in_last_number(lines[k])}) {
@@ -158,10 +202,12 @@ TEST_F(DamagedBlock, EveryLineOfBothShippedSetsIsChecked)
                 copy[k] = changed;
                 EXPECT_TRUE(refused(joined(copy, copy.size()))) << changed;
                 ++damaged;
+                head_damaged = head_damaged || arten[k].rfind("head", 0) == 0;
             }
         }
         // Every data line of the six blocks was damaged at least once.
         EXPECT_GT(damaged, sanitizer_scale::Count(150, 50));
+        EXPECT_TRUE(head_damaged) << "the set's head line";
     }
 }
 

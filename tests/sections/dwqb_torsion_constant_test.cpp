@@ -464,6 +464,24 @@ struct Sloped_T {
     }
 };
 
+// The points of a scan from `start` in steps of `step` that lie in [from, to].
+std::vector<double> scan_points(double start, double step, double from, double to)
+{
+    std::vector<double> x;
+    for (int k = static_cast<int>(std::ceil((from - start) / step - 1e-9)); start + k * step <= to + 1e-9; ++k)
+        x.push_back(start + k * step);
+    return x;
+}
+
+// Whether one of the stretches scans across x: a step of the scan on each side of it.
+bool scanned_across(const std::vector<std::pair<double, double>> &strecken, double x, double step)
+{
+    for (const auto &[from, to] : strecken)
+        if (from <= x - step + 1e-9 && to >= x + step - 1e-9)
+            return true;
+    return false;
+}
+
 // The largest change of I_t from one step of a scan to the next, relative to the smaller value.
 double largest_step(const std::vector<double> &it)
 {
@@ -480,8 +498,9 @@ double largest_step(const std::vector<double> &it)
 // the legs reaches their toes). The bound per step allows the smooth change of the section itself
 // (the Prandtl solution of the angle grows by about 0.7 % per 0.1 degree at 20 degrees and 0.55 % at
 // 30, that of the I by 0.15 % from a slope of 20.3 % to 20.4 %); before, the junction windows made
-// steps of 13 to 31 %. Under the sanitizers the first 80 steps of each scan, where it switches
-// (the angle's fillets reach the toes at 20 degrees, the flanges begin to slope at 0 %).
+// steps of 13 to 31 %. Under the sanitizers 30 steps at each end of a scan and around each of its
+// switches inside (the angle's fillets reach the toes at 20 degrees and the legs are collinear at
+// 180, the flanges begin to slope at 0 %, the third wall passes the first one's line at 180).
 TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
 {
     const struct {
@@ -489,26 +508,32 @@ TEST(DwqbTorsionConstant, ContinuousInTheAngleAndTheFlangeSlope)
         double from, to, step;
         std::function<void(double)> build;
         double bound;
+        std::vector<double> switches;
     } scans[] = {
-        {"L 100x100x10, legs at 20 to 180 degrees", 20, 180, 0.1, [](double a) { bent_angle(a).build(); }, 0.012},
-        {"T 100 x 10, stem at 30 to 150 degrees", 30, 150, 0.1, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); }, 0.007},
+        {"L 100x100x10, legs at 20 to 180 degrees", 20, 180, 0.1, [](double a) { bent_angle(a).build(); }, 0.012, {}},
+        {"T 100 x 10, stem at 30 to 150 degrees", 30, 150, 0.1, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); },
+         0.007, {}},
         {"three walls, one at 150 to 210 degrees", 150, 210, 0.1,
-         [](double a) { Star{{0, 120, a}, 100, 10, 10}.build(); }, 0.007},
+         [](double a) { Star{{0, 120, a}, 100, 10, 10}.build(); }, 0.007, {180}},
         {"I 200 x 100, flange slope 0 to 30 %", 0, 30, 0.1,
-         [](double s) { Sloped_I{200, 100, 5.6, 8.5, 12, 6, s}.build(); }, 0.003},
+         [](double s) { Sloped_I{200, 100, 5.6, 8.5, 12, 6, s}.build(); }, 0.003, {}},
         {"U 200 x 75, flange slope 0 to 30 %", 0, 30, 0.1,
-         [](double s) { Channel{200, 75, 8.5, 11.5, 11.5, 6, s}.build(); }, 0.003},
-        {"T 100, flange slope 0 to 30 %", 0, 30, 0.1, [](double s) { Sloped_T{100, 100, 11, 11, 11, s}.build(); }, 0.003},
+         [](double s) { Channel{200, 75, 8.5, 11.5, 11.5, 6, s}.build(); }, 0.003, {}},
+        {"T 100, flange slope 0 to 30 %", 0, 30, 0.1, [](double s) { Sloped_T{100, 100, 11, 11, 11, s}.build(); },
+         0.003, {}},
     };
     for (const auto &s : scans) {
-        std::vector<double> it;
-        const double to = sanitizer_scale::ScanEnd(s.from, s.to, 80 * s.step);
-        for (int k = 0; s.from + k * s.step <= to + 1e-9; ++k) {
-            const double x = s.from + k * s.step;
-            it.push_back(analyse([&] { s.build(x); }).it);
-            ASSERT_GT(it.back(), 0) << s.name << " at " << x;
+        const auto strecken = sanitizer_scale::ScanStretches(s.from, s.to, 30 * s.step, s.switches);
+        for (double x : s.switches)
+            EXPECT_TRUE(scanned_across(strecken, x, s.step)) << s.name << ": the switch at " << x;
+        for (const auto &[from, to] : strecken) {
+            std::vector<double> it;
+            for (double x : scan_points(s.from, s.step, from, to)) {
+                it.push_back(analyse([&] { s.build(x); }).it);
+                ASSERT_GT(it.back(), 0) << s.name << " at " << x;
+            }
+            EXPECT_LT(largest_step(it), s.bound) << s.name << " from " << from;
         }
-        EXPECT_LT(largest_step(it), s.bound) << s.name;
     }
 }
 
@@ -647,14 +672,21 @@ std::vector<Point> closing_tee(double phi, double L, double t, double r)
     return prandtl::round_corners(k);
 }
 
-// I_t of the scan of `build` over [from, to] in steps of 0.1.
-std::vector<double> angle_scan(double from, double to, const std::function<void(double)> &build)
+// I_t of the scan of `build` over [from, to] in steps of 0.1, one row per stretch the run covers
+// (under the sanitizers 5 degrees at each end and around each switch inside).
+std::vector<std::vector<double>> angle_scan(double from, double to, const std::function<void(double)> &build,
+                                            const std::vector<double> &switches = {})
 {
-    std::vector<double> it;
-    to = sanitizer_scale::ScanEnd(from, to, 15);
-    for (int k = 0; from + k * 0.1 <= to + 1e-9; ++k)
-        it.push_back(analyse([&] { build(from + k * 0.1); }).it);
-    return it;
+    std::vector<std::vector<double>> rows;
+    const auto strecken = sanitizer_scale::ScanStretches(from, to, 5, switches);
+    for (double x : switches)
+        EXPECT_TRUE(scanned_across(strecken, x, 0.1)) << "the switch at " << x;
+    for (const auto &[a, b] : strecken) {
+        rows.emplace_back();
+        for (double x : scan_points(from, 0.1, a, b))
+            rows.back().push_back(analyse([&] { build(x); }).it);
+    }
+    return rows;
 }
 
 } // namespace
@@ -800,33 +832,39 @@ TEST(DwqbTorsionConstant, TeesAndCrossesOfUnequalWallsAgreeWithThePrandtlSolutio
 // from 29 567 to 367 389 mm4 at 0.1 degree.
 TEST(DwqbTorsionConstant, ContinuousAsWallsCloseUp)
 {
+    // The switches inside a scan: where the third wall passes the first one's line.
     const struct {
         const char *name;
         double from, to;
         std::function<void(double)> build;
+        std::vector<double> switches;
     } scans[] = {
-        {"L 100x100x10, legs at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a}, 95, 10, 0, 0}.build(); }},
-        {"L 100x100x10 r 12/6, legs at 0 to 180 degrees", 0, 180, [](double a) { bent_angle(a).build(); }},
-        {"T 100 x 10 r 10, stem at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); }},
-        {"third wall from 90 to 270 degrees", 90, 270, [](double a) { Star{{0, 90, a}, 100, 10, 0}.build(); }},
+        {"L 100x100x10, legs at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a}, 95, 10, 0, 0}.build(); }, {}},
+        {"L 100x100x10 r 12/6, legs at 0 to 180 degrees", 0, 180, [](double a) { bent_angle(a).build(); }, {}},
+        {"T 100 x 10 r 10, stem at 0 to 180 degrees", 0, 180, [](double a) { Star{{0, a, 180}, 100, 10, 10}.build(); },
+         {}},
+        {"third wall from 90 to 270 degrees", 90, 270, [](double a) { Star{{0, 90, a}, 100, 10, 0}.build(); }, {180}},
         {"walls 10 and 5 r 5, 0 to 180 degrees", 0, 180,
          [](double a) {
              Star s{{0, a}, 95, 5, 5};
              s.thick = {10, 5};
              s.build();
-         }},
+         },
+         {}},
         {"walls 10 and 20 r 10, 0 to 180 degrees", 0, 180,
          [](double a) {
              Star s{{0, a}, 190, 10, 10, 6};
              s.thick = {10, 20};
              s.build();
-         }},
+         },
+         {}},
     };
     for (const auto &s : scans) {
-        const std::vector<double> it = angle_scan(s.from, s.to, s.build);
-        for (double v : it)
-            ASSERT_GT(v, 0) << s.name;
-        EXPECT_LT(largest_step(it), 0.03) << s.name;
+        for (const std::vector<double> &it : angle_scan(s.from, s.to, s.build, s.switches)) {
+            for (double v : it)
+                ASSERT_GT(v, 0) << s.name;
+            EXPECT_LT(largest_step(it), 0.03) << s.name;
+        }
     }
     // at 0 degrees the one wall 95 x 10 (Saint-Venant's series: 29 567 mm4), and the T's flange
     const double one_wall = prandtl::rectangle_series(95, 10);
@@ -912,10 +950,13 @@ std::vector<Point> arc_band(double angle, double sagitta, double t, double behin
 TEST(DwqbTorsionConstant, CurvedWallsTakeTheJunctionTermByTheirTangent)
 {
     for (double sagitta : {-5.0, 5.0, 15.0}) {
-        const std::vector<double> it = angle_scan(25, 179.9, [&](double a) { curved_junction(a, sagitta, 12); });
-        for (double v : it)
-            ASSERT_GT(v, 0) << sagitta;
-        EXPECT_LT(largest_step(it), 0.012) << "rise " << sagitta;
+        // The fillet's outline first fits at 27.7 degrees.
+        for (const std::vector<double> &it :
+             angle_scan(25, 179.9, [&](double a) { curved_junction(a, sagitta, 12); }, {27.7})) {
+            for (double v : it)
+                ASSERT_GT(v, 0) << sagitta;
+            EXPECT_LT(largest_step(it), 0.012) << "rise " << sagitta;
+        }
     }
     for (double sagitta : {-5.0, 5.0})
         for (double a : {60.0, 90.0, 120.0, 150.0}) {

@@ -23,6 +23,7 @@ class MainWindowTestAccess {
 public:
     static void maske2data(MainWindow &w) { w.maske2data(); }
     static void cal_frequenz(MainWindow &w) { w.cal_frequenz(); }
+    static void fenster_einpassen(MainWindow &w) { w.fenster_einpassen(); }
     static void newFeld1(MainWindow &w) { w.newFeld1(); }
     static void feld_einfuegen(MainWindow &w, int row, double l) { w.feld_einfuegen(row, l); }
     static void delFeld(MainWindow &w, int row, int column) { w.delFeld(row, column); }

@@ -275,9 +275,11 @@ TEST_F(FensterBeispiel, ResearchMethodGrowsTheWindowForItsGroup)
                          << rollbar->widget()->minimumSizeHint().width() << "x"
                          << rollbar->widget()->minimumSizeHint().height();
     EXPECT_FALSE(rollbar->horizontalScrollBar()->isVisible());
-    // The test screen is too low for the whole form: it scrolls up and down, never sideways.
-    EXPECT_LE(f.graphics_view->mapTo(rollbar->viewport(), QPoint(f.graphics_view->width(), 0)).x(),
-              rollbar->viewport()->width());
+    // The form scrolls up and down where the test screen is too low for it, never sideways, and
+    // the sketch's right end is in view: in the form's view where it stands in the form, in the
+    // window where it stands beside the form.
+    QWidget *bezug = rollbar->viewport()->isAncestorOf(f.graphics_view) ? rollbar->viewport() : &f;
+    EXPECT_LE(f.graphics_view->mapTo(bezug, QPoint(f.graphics_view->width(), 0)).x(), bezug->width());
     // Back to EN 1995-1-1: the window keeps the size it has.
     const QSize gross = f.size();
     f.rb_nachweis_ec->click();

@@ -4,24 +4,25 @@
 
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "fenster_fixture.h"
 
 namespace fenster_wiederoeffnen_test {
 namespace {
 
-// The test screen is 800 x 600. In 6 pt the form is narrower than the screen and higher than it:
-// the window takes the screen's height (at its top) and keeps its place across. It was built in
-// the stored font before its first showing, fitted to the unpolished form (wider than the
-// screen) and so moved to x = 0; each later fit kept it there.
+// The test screen is 800 x 600. In 6 pt the window leaves room on the screen (across where its
+// results stand below the form, downwards where they stand beside it) and keeps its place there.
+// It was built in the stored font before its first showing, fitted to the unpolished form (wider
+// than the screen) and so moved to 0, 0; each later fit kept it there.
 TEST_F(Fenster, ReopensAtItsStoredPlaceInALargeFont)
 {
     QFile beispiel(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"));
     ASSERT_TRUE(beispiel.open(QIODevice::ReadOnly));
     schreiben(beispiel.readAll());
     const QFont schrift(QStringLiteral("DejaVu Sans"), 6);
-    for (int x : {20, 50}) {
-        SCOPED_TRACE(x);
+    for (int abstand : {20, 50}) {
+        SCOPED_TRACE(abstand);
         QPoint platz;
         QSize groesse;
         {
@@ -31,8 +32,9 @@ TEST_F(Fenster, ReopensAtItsStoredPlaceInALargeFont)
             QMetaObject::invokeMethod(&f, "updateAllWidgets", Q_ARG(QFont, schrift));
             f.setFont(schrift);
             QTest::qWait(50);
-            ASSERT_LE(f.frameGeometry().width() + x, f.screen()->availableGeometry().width());
-            f.move(x, 0);
+            const QSize rest = f.screen()->availableGeometry().size() - f.frameGeometry().size();
+            ASSERT_TRUE(rest.width() >= abstand || rest.height() >= abstand) << rest.width() << "x" << rest.height();
+            f.move(std::min(abstand, rest.width()), std::min(abstand, rest.height()));
             QTest::qWait(20);
             platz = f.pos();
             groesse = f.size();

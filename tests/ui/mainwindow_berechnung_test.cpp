@@ -427,6 +427,57 @@ TEST_F(Fenster, ConditionsNeverRunIntoTheirMarks)
     }
 }
 
+// A panel beside the form may be narrower than the labels' column and a condition: there each
+// condition stands below its label, indented, as wide as the panel allows, and still never runs
+// into its mark or into the next row. Before, a 320 pixel panel gave the conditions a column of
+// 40 pixels beside the labels, a word or two to the line.
+TEST(ErgebnisPanel, NarrowPanelPutsTheConditionsBelowTheirLabels)
+{
+    DECK61_Werte d = ergebnisse(0);
+    d.f = 7;
+    d.v_ferse = 0.2;
+    d.v_ferse_grenz = 0.1;
+    d.w = 1.6;
+    d.a = 0.31;
+    const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
+    ASSERT_FALSE(t.zeilen.isEmpty());
+    const QFont schrift(QStringLiteral("Courier"), 10);
+    const QFontMetrics fm(schrift);
+    const int rh = fm.height() + 3;
+    for (int W : {300, 320, 360, 420, 480, 560, 700, 900}) {
+        SCOPED_TRACE(W);
+        const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, schrift, 40, rh);
+        ASSERT_EQ(lagen.size(), t.zeilen.size());
+        const bool unten = lagen[0].bedingung.top() > lagen[0].kriterium.top();
+        for (int i = 0; i < lagen.size(); ++i) {
+            const Panel_Zeilenlage &l = lagen[i];
+            const QRect text = fm.boundingRect(l.bedingung, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                               l.bedingung_text);
+            EXPECT_LT(text.right(), l.marke.left()) << t.zeilen[i].bedingung.toStdString();
+            EXPECT_LE(text.bottom(), l.bedingung.bottom());
+            EXPECT_LE(l.marke.right(), W);
+            // The label in its own cell: the whole label's width, clear of the condition.
+            EXPECT_GE(l.kriterium.width(), fm.horizontalAdvance(t.zeilen[i].kriterium));
+            EXPECT_FALSE(l.kriterium.intersects(l.bedingung));
+            if (unten) {
+                EXPECT_GE(l.bedingung.top(), l.kriterium.bottom() + 1);
+                EXPECT_GT(l.bedingung.left(), l.kriterium.left());
+            }
+            if (i > 0) {
+                EXPECT_GT(l.kriterium.top(), lagen[i - 1].bedingung.bottom());
+            }
+        }
+        // Beside the labels in a panel as wide as the one below the form, below them in the
+        // narrowest panel beside it.
+        if (W >= Panel_Breite_Nebeneinander()) {
+            EXPECT_FALSE(unten);
+        }
+        if (W <= 360) {
+            EXPECT_TRUE(unten);
+        }
+    }
+}
+
 // ---- Results that belong to their inputs ----
 
 // After a calculation, every change of an input that the results depend on takes the rows and

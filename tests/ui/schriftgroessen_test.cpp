@@ -16,6 +16,8 @@
 
 #include "fenster_fixture.h"
 #include "sanitizer_scale.h"
+#include "ui/auflagerdialog.h"
+#include "ui/exitdialog.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/optionsdialog.h"
 
