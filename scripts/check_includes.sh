@@ -5,7 +5,7 @@
 # its batch when an earlier file of the batch has it; built file by file (DECK61_UNITY_TESTS=OFF)
 # it does not. Each file on its own costs about as much as compiling it, so by default only the
 # test files that the last commit changed are checked, and those that include a header, or use a
-# form, it changed; --all checks every test file. Fails with the compiler's messages of each file
+# form, it changed (nothing in a clone without history); --all checks every test file. Fails with the compiler's messages of each file
 # that does not compile on its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +35,9 @@ elif git rev-parse -q --verify HEAD~1 >/dev/null 2>&1; then
   done
   files=("${!pick[@]}")
 else
-  mapfile -t files < <(find tests -name '*_test.cpp' -not -path '*/fuzz/*' | sort)
+  # A clone without history (a shallow one) has no last change to check; --all checks everything.
+  echo "check_includes: no previous commit to compare with, nothing checked (--all checks every file)"
+  exit 0
 fi
 if ((${#files[@]} == 0)); then
   echo "check_includes: no test file to check"
