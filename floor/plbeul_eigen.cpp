@@ -300,7 +300,9 @@ int eigenwerte_ueber(const double* K, const double* B, int N, double sigma, std:
 
 // The `anzahl` largest eigenvalues of the symmetric tridiagonal matrix (d, e) of order n together
 // with the last components of their unit eigenvectors, by implicit QL carrying only the last row
-// of the rotations' product. false where QL does not converge.
+// of the rotations' product. false where QL does not converge. Plain square roots in place of
+// hypot: the entries are a Lanczos recurrence's, far from overflow, and hypot's care cost a twentieth
+// of a three-span floor.
 bool tridiagonal_letzte_zeile(std::vector<double> d, std::vector<double> e, int n, std::vector<double>& werte,
                               std::vector<double>& letzte) {
   std::vector<double> z(static_cast<size_t>(n), 0.0);
@@ -317,14 +319,14 @@ bool tridiagonal_letzte_zeile(std::vector<double> d, std::vector<double> e, int 
       if (m != l) {
         if (++iter > 60) return false;
         double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
-        double r = std::hypot(g, 1.0);
+        double r = std::sqrt(g * g + 1.0);
         g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
         double s = 1.0, c = 1.0, p = 0.0;
         int i;
         for (i = m - 1; i >= l; --i) {
           double f = s * e[i];
           const double b = c * e[i];
-          e[i + 1] = (r = std::hypot(f, g));
+          e[i + 1] = (r = std::sqrt(f * f + g * g));
           if (r == 0.0) {
             d[i + 1] -= p;
             e[m] = 0.0;
