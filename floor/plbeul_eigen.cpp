@@ -1,7 +1,8 @@
 // Plate eigen analysis: vibration (mass) and buckling (in-plane stresses) as the generalised
 // eigenvalue problem K phi = lambda B phi, solved in its inverse form B phi = mu K phi (K positive
 // definite, B possibly singular), lambda = 1 / mu. Two solvers: generalised Jacobi on full matrices,
-// and Cholesky reduction with Householder tridiagonalisation and QL iteration on packed storage.
+// and Cholesky reduction with Householder tridiagonalisation and QL iteration on packed storage;
+// where only the few largest mu of a large block are wanted, Lanczos on the reduced operator first.
 #include "floor/plbeul_intern.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <random>
 
 namespace {
 
@@ -268,13 +270,197 @@ int plb_ist_null(double x) { return std::fabs(x) < 1e-6; }
 
 namespace {
 
+// Count of the eigenvalues mu > sigma of B phi = mu K phi (sigma > 0): the negative pivots of
+// K - B / sigma (Sylvester's law of inertia), by an LDL^T factorisation on packed rows. -1 where a
+// pivot vanishes or the factor is not finite: the count is then not to be trusted.
+int eigenwerte_ueber(const double* K, const double* B, int N, double sigma, std::vector<double>& a,
+                     std::vector<double>& u) {
+  const long laenge = static_cast<long>(N) * (N + 1) / 2;
+  a.resize(static_cast<size_t>(laenge));
+  u.resize(static_cast<size_t>(N));
+  const double s = 1.0 / sigma;
+  for (long t = 0; t < laenge; ++t) a[t] = K[t] - s * B[t];
+  int negativ = 0;
+  for (int i = 0; i < N; ++i) {
+    double* ai = a.data() + static_cast<long>(i) * (i + 1) / 2;
+    // u_j = a_ij - sum_k u_k l_jk holds l_ij d_j; row i of the factor keeps l_ij = u_j / d_j.
+    double dii = ai[i];
+    for (int j = 0; j < i; ++j) {
+      const double* aj = a.data() + static_cast<long>(j) * (j + 1) / 2;
+      u[j] = ai[j] - plb_skalar(u.data(), aj, j);
+      ai[j] = u[j] / aj[j];
+      dii -= u[j] * ai[j];
+    }
+    if (!(std::fabs(dii) > 0.0) || !std::isfinite(dii)) return -1;
+    ai[i] = dii;
+    negativ += dii < 0.0;
+  }
+  return negativ;
+}
+
+// The `anzahl` largest eigenvalues of the symmetric tridiagonal matrix (d, e) of order n together
+// with the last components of their unit eigenvectors, by implicit QL carrying only the last row
+// of the rotations' product. false where QL does not converge. Plain square roots in place of
+// hypot: the entries are a Lanczos recurrence's, far from overflow, and hypot's care cost a twentieth
+// of a three-span floor.
+bool tridiagonal_letzte_zeile(std::vector<double> d, std::vector<double> e, int n, std::vector<double>& werte,
+                              std::vector<double>& letzte) {
+  std::vector<double> z(static_cast<size_t>(n), 0.0);
+  z[n - 1] = 1.0;
+  e.resize(static_cast<size_t>(n));
+  e[n - 1] = 0.0;
+  for (int l = 0; l < n; ++l) {
+    int iter = 0, m;
+    do {
+      for (m = l; m < n - 1; ++m) {
+        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
+        if (std::fabs(e[m]) + dd == dd) break;
+      }
+      if (m != l) {
+        if (++iter > 60) return false;
+        double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
+        double r = std::sqrt(g * g + 1.0);
+        g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
+        double s = 1.0, c = 1.0, p = 0.0;
+        int i;
+        for (i = m - 1; i >= l; --i) {
+          double f = s * e[i];
+          const double b = c * e[i];
+          e[i + 1] = (r = std::sqrt(f * f + g * g));
+          if (r == 0.0) {
+            d[i + 1] -= p;
+            e[m] = 0.0;
+            break;
+          }
+          s = f / r;
+          c = g / r;
+          g = d[i + 1] - p;
+          r = (d[i] - g) * s + 2.0 * c * b;
+          d[i + 1] = g + (p = s * r);
+          g = c * r - b;
+          f = z[i + 1];
+          z[i + 1] = s * z[i] + c * f;
+          z[i] = c * z[i] - s * f;
+        }
+        if (r == 0.0 && i >= l) continue;
+        d[l] -= p;
+        e[l] = g;
+        e[m] = 0.0;
+      }
+    } while (m != l);
+  }
+  std::vector<int> ord(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) ord[i] = i;
+  std::sort(ord.begin(), ord.end(), [&](int x, int y) { return d[x] > d[y]; });
+  werte.clear();
+  letzte.clear();
+  for (int i = 0; i < n; ++i) {
+    werte.push_back(d[ord[i]]);
+    letzte.push_back(z[ord[i]]);
+  }
+  return true;
+}
+
+// y = L^-1 B L^-T x with the packed factor L and the packed B (x is overwritten).
+void reduzierter_operator(const double* l, const double* B, int N, std::vector<double>& x, std::vector<double>& t,
+                          std::vector<double>& y) {
+  for (int i = N - 1; i >= 0; --i) {  // x := L^-T x, column by column of L^T
+    const double* li = l + static_cast<long>(i) * (i + 1) / 2;
+    const double xi = (x[i] /= li[i]);
+    for (int k = 0; k < i; ++k) x[k] -= li[k] * xi;
+  }
+  for (int i = 0; i < N; ++i) {  // t = B x
+    const double* bi = B + static_cast<long>(i) * (i + 1) / 2;
+    t[i] = plb_skalar(bi, x.data(), i) + bi[i] * x[i];
+  }
+  for (int i = 0; i < N; ++i) {
+    const double* bi = B + static_cast<long>(i) * (i + 1) / 2;
+    const double xi = x[i];
+    for (int k = 0; k < i; ++k) t[k] += bi[k] * xi;
+  }
+  for (int i = 0; i < N; ++i) {  // y = L^-1 t
+    const double* li = l + static_cast<long>(i) * (i + 1) / 2;
+    y[i] = (t[i] - plb_skalar(li, y.data(), i)) / li[i];
+  }
+}
+
+// The `anzahl` largest eigenvalues of B phi = mu K phi from the Cholesky factor L of K, by Lanczos
+// on L^-1 B L^-T with full reorthogonalisation, without forming that matrix: O(N^2) per step where
+// the dense reduction costs O(N^3). Accepted only where every wanted Ritz pair's residual is below
+// 1e-13 of the largest and the count of eigenvalues above the smallest wanted one, from the
+// inertia of K - B / sigma, confirms that none is missing (a multiple eigenvalue shows a single
+// Ritz value); false otherwise, and the caller takes the dense road.
+bool groesste_lanczos(const double* K, const double* l, const double* B, int N, int anzahl, std::vector<double>& mu) {
+  const int schritte_max = std::min(N, 6 * anzahl + 40);
+  if (anzahl < 1 || schritte_max < anzahl + 2) return false;
+  // Kept from one analysis to the next: the Lanczos vectors and the count's factor of a block of
+  // some hundred terms are each above the size the allocator maps anew every time.
+  static std::vector<double> Q, a, u;
+  Q.resize(static_cast<size_t>(N) * schritte_max);
+  std::vector<double> alpha, beta, x(static_cast<size_t>(N)), t(static_cast<size_t>(N)), w(static_cast<size_t>(N));
+  std::vector<double> werte, letzte;
+  // A fixed start of pseudo-random components (the minimal standard generator's sequence is fixed
+  // by the language), so that every run gives the same values.
+  std::minstd_rand zufall(20261214u);
+  double norm = 0.0;
+  for (int i = 0; i < N; ++i) {
+    x[i] = static_cast<double>(zufall()) / static_cast<double>(std::minstd_rand::max()) - 0.5;
+    norm += x[i] * x[i];
+  }
+  norm = std::sqrt(norm);
+  auto spalte = [&](int j) { return Q.data() + static_cast<long>(j) * N; };
+  for (int i = 0; i < N; ++i) spalte(0)[i] = x[i] / norm;
+  for (int j = 0; j < schritte_max; ++j) {
+    const double* q = spalte(j);
+    std::copy(q, q + N, x.begin());
+    reduzierter_operator(l, B, N, x, t, w);
+    // Gram-Schmidt against every Lanczos vector, twice (Kahan's "twice is enough").
+    double a_j = 0.0;
+    for (int durchgang = 0; durchgang < 2; ++durchgang)
+      for (int i = 0; i <= j; ++i) {
+        const double* qi = spalte(i);
+        const double h = plb_skalar(qi, w.data(), N);
+        if (i == j) a_j += h;
+        for (int k = 0; k < N; ++k) w[k] -= h * qi[k];
+      }
+    alpha.push_back(a_j);
+    const double b_j = std::sqrt(plb_skalar(w.data(), w.data(), N));
+    const int n = j + 1;
+    if (n >= 2 * anzahl + 4 && (n % 4 == 0 || n == schritte_max)) {
+      if (!tridiagonal_letzte_zeile(alpha, beta, n, werte, letzte)) return false;
+      const double groesster = std::max(std::fabs(werte.front()), std::fabs(werte.back()));
+      if (!(groesster > 0.0) || !std::isfinite(groesster)) return false;
+      bool fertig = true;
+      for (int i = 0; i < anzahl && fertig; ++i) fertig = std::fabs(b_j * letzte[i]) <= 1e-13 * groesster;
+      if (fertig) {
+        // sigma just below the smallest wanted Ritz value: a next eigenvalue within a millionth of
+        // it counts as missing too, and the dense road decides.
+        const double sigma = werte[anzahl - 1] * (1.0 - 1e-6);
+        if (!(sigma > 0.0) || eigenwerte_ueber(K, B, N, sigma, a, u) != anzahl) return false;
+        mu.assign(werte.begin(), werte.begin() + anzahl);
+        return true;
+      }
+    }
+    if (j + 1 == schritte_max || !(b_j > 1e-300)) return false;
+    beta.push_back(b_j);
+    double* naechste = spalte(j + 1);
+    for (int k = 0; k < N; ++k) naechste[k] = w[k] / b_j;
+  }
+  return false;
+}
+
 // The reduction of plb_Reduktion on matrices it may overwrite: l holds K and becomes its factor,
 // c holds B and becomes L^-1 B L^-T, then its tridiagonal form.
 int reduktion_im_platz(double* l, double* c, int N, long laenge, std::vector<double>& mu, int groesste = 0) {
+  // The few largest of a large block by Lanczos where it converges; K is kept for its check.
+  const bool lanczos = groesste > 0 && N >= 8 * groesste + 40;
+  static std::vector<double> K;
+  if (lanczos) K.assign(l, l + laenge);
   int nullity = 0, fehler = 0;
   plb_Cholesky(l, N, laenge, l, &nullity, &fehler);
   if (fehler != 0) return fehler;
   if (nullity > 0) return 2;  // a stiffness with a mechanism has no finite eigenvalues
+  if (lanczos && groesste_lanczos(K.data(), l, c, N, groesste, mu)) return 0;
   auto zeile = [](double* v, long r) { return v + r * (r + 1) / 2; };
   std::vector<double> rinv(N);
   for (int i = 0; i < N; ++i) rinv[i] = 1.0 / zeile(l, i)[i];

@@ -244,3 +244,32 @@ TEST(PlbeulKerne, MatchQuadratureAndGrowWithoutRecomputingOldEntries) {
       EXPECT_NEAR(plb_Kern(K_SIN)[t], simpson([&](double x) { return std::sin((P + Q) * kPi * x); }) * ((p + q) % 2 ? 1 : 0), 1e-9);
     }
 }
+
+// Large parity blocks (the application's 40 x 10 terms and more) with the few lowest modes found by
+// the iterative road, against Navier's closed form (navier above): a rectangle with distinct
+// frequencies, a square plate whose modes (1,3) and (3,1) coincide within one parity block, and a
+// plate without stiffness across, strips side by side, whose lowest frequency is that of every term
+// across: a single start vector sees one of each set of equal eigenvalues, and the count of
+// eigenvalues must send the analysis to the dense road.
+TEST(PlbeulEigen, LowestModesOfLargeBlocksIncludeEveryMultipleFrequency) {
+  const PlattenFall iso{"isotropic", 1.1e7, 1, 1, 0.3, 1.1e7 / 2.6};
+  const PlattenFall streifen{"strips side by side", 1.1e7, 1, 0, 0, 0};
+  struct Fall {
+    const PlattenFall& platte;
+    double a, b;
+  };
+  for (const Fall& f : {Fall{iso, 600, 400}, Fall{iso, 500, 500}, Fall{streifen, 600, 400}}) {
+    SCOPED_TRACE(std::string(f.platte.name) + " " + std::to_string(f.a) + " x " + std::to_string(f.b));
+    PlbeulPlatte* p = plb_Platte_neu();
+    p->lx = f.a; p->ly = f.b; p->t = 20;
+    p->E = f.platte.E; p->fx = f.platte.fx; p->fy = f.platte.fy; p->nue = f.platte.nue; p->G = f.platte.G;
+    p->rho = 0.5;
+    PlbeulKonfig k = konfig(24, 24, 3);
+    PlbeulErgebnis* r = plb_Ergebnis_neu();
+    ASSERT_EQ(plb_Eigenwerte(p, &k, r), 1);
+    const std::vector<double> soll = navier(f.platte, f.a / 100, f.b / 100, 0.2, 0.5);
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(plb_Eigenfrequenz(r, i), soll[i], 1e-9 * soll[i]) << i;
+    plb_Ergebnis_loeschen(r);
+    plb_Platte_loeschen(p);
+  }
+}
