@@ -427,7 +427,7 @@ namespace {
 // there, and a narrow plate's largest lies 0.25 - 0.35 l from a support. The span is therefore also
 // sampled, and where the load deflects at a sample more than the maximum that search found, the
 // search from that sample is taken as well: the larger maximum holds.
-void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
+void lastort_abwechselnd(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
 {
     const double mitte = start + 0.5 * l;
     plb_Max_Lastort(1.0, mitte, y_F, mitte, y_F, &suche, &erg);
@@ -449,6 +449,47 @@ void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &such
     plb_Max_Lastort(1.0, x_best, y_F, x_best, y_F, &suche, &neben);
     if (std::isfinite(neben.w_max) && neben.w_max > erg.w_max)
         erg = neben;
+}
+
+// The same load position found directly: the load's own deflection w(x, x) is sampled over the span
+// (mid-span among the samples), and each hill of the samples is climbed by the zero of that
+// deflection's slope (forward substitutions only, a few against the alternating search's two solves
+// per round); the first of equal maxima stays. Where a hill has no falling slope within a sample
+// spacing on either side, or the largest sample lies at an end of the sampled stretch, the
+// alternating search decides.
+void lastort_im_feld(double start, double l, double y_F, const PlbeulSuche &suche, PlbeulDurchbiegung &erg)
+{
+    const int K = kLastproben;
+    std::vector<double> x(static_cast<size_t>(K) + 1), w(static_cast<size_t>(K) + 1);
+    int groesste = 0;
+    for (int k = 0; k <= K; ++k) {
+        x[static_cast<size_t>(k)] = start + 0.05 * l + 0.9 * l * k / K;
+        w[static_cast<size_t>(k)] = plb_Durchbiegung_unter_Last(1.0, x[static_cast<size_t>(k)], y_F);
+        if (!std::isfinite(w[static_cast<size_t>(k)]))
+            return lastort_abwechselnd(start, l, y_F, suche, erg);
+        if (w[static_cast<size_t>(k)] > w[static_cast<size_t>(groesste)])
+            groesste = k;
+    }
+    if (groesste == 0 || groesste == K)
+        return lastort_abwechselnd(start, l, y_F, suche, erg);
+    PlbeulDurchbiegung best{};
+    best.w_max = NaN;
+    for (int k = 1; k < K; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (!(w[i] >= w[i - 1] && w[i] >= w[i + 1]))
+            continue;
+        PlbeulDurchbiegung huegel;
+        if (!plb_Max_unter_Last(1.0, x[i - 1], x[i + 1], y_F, &huegel) || !std::isfinite(huegel.w_max) ||
+            huegel.w_max < w[i] - 1e-12 * std::fabs(w[i]))
+            return lastort_abwechselnd(start, l, y_F, suche, erg);
+        if (!std::isfinite(best.w_max) || huegel.w_max > best.w_max + 1e-9 * std::fabs(best.w_max))
+            best = huegel;
+    }
+    if (!std::isfinite(best.w_max))
+        return lastort_abwechselnd(start, l, y_F, suche, erg);
+    // the load stays solved at the position taken
+    plb_Last_loesen(1.0, best.x_F, y_F);
+    erg = best;
 }
 
 }  // namespace
@@ -983,7 +1024,9 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
                         alle = false;
                         break;
                     }
-                    if (!(w_max >= erg.w_max)) {  // the first of equal maxima stays
+                    // The first of equal maxima stays: mirrored spans give the same maximum
+                    // to within rounding.
+                    if (!(w_max >= erg.w_max - 1e-10 * std::fabs(erg.w_max))) {
                         w_max = erg.w_max;
                         x_F = erg.x_F;
                         x_w = erg.x_w;

@@ -187,6 +187,13 @@ void plb_Max_Lastort(double P, double x_F, double y_F, double x_s, double y_s, c
 // one under which the load point deflects most, so that it does not stop at a local maximum.
 void plb_Max_Lastort_abgetastet(double P, double x_von, double x_bis, double y_F, int proben,
                                 const PlbeulSuche* s, PlbeulDurchbiegung* erg);
+// The load position of the largest deflection under the load itself on the line y, between x_a and
+// x_b [cm], where that deflection rises at x_a and falls at x_b. The stiffness being symmetric, the
+// load's own deflection w(x, x) is stationary exactly where the load's deflection line has its
+// maximum under the load, the alternating search's fixed point; it is found as the zero of that
+// slope by forward substitutions alone. 1 with x_F = x_w and the load solved there; 0 (and NaN) where the
+// slope does not fall from positive to negative across the interval.
+int plb_Max_unter_Last(double P, double x_a, double x_b, double y, PlbeulDurchbiegung* erg);
 void plb_Max_Lastort_xy(double P, double x_F, double y_F, double x_s, double y_s,
                         const PlbeulSuche* s, PlbeulDurchbiegung* erg);
 void plb_Max_x_getauscht(double P, double x_F, double y_F, double x_s, double y_s,

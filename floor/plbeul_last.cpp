@@ -590,4 +590,107 @@ double plb_Durchbiegung_My(double P, double x0, double y0, double x, double y) {
   return durchbiegung_ableitung(false, P, x0, y0, x, y);
 }
 
+namespace {
+
+// The forward substitutions L z = s and L z' = s' for a load at (x, y) and for the derivative of its
+// sines along x, in one pass over the factor: w(x, x) is proportional to z^T z and, the stiffness
+// being symmetric, its slope to 2 z'^T z. Returns z'^T z; *zz takes z^T z.
+double neigung_unter_last(double x, double y, double* zz) {
+  std::vector<double> sx, cx, sy;
+  sinus_tabelle(g_modell.m, x * 0.01 * g_modell.ia, sx, &cx);
+  sinus_tabelle(g_modell.n, y * 0.01 * g_modell.ib, sy, nullptr);
+  const int m = g_modell.m, N = anzahl();
+  for (int i = 0; i < m; ++i) cx[i] *= (i + 1) * kPi * g_modell.ia;
+  std::vector<double> z(N), zs(N);
+  const double* u = g_faktor.daten.data();
+  double w = 0.0, d = 0.0;
+  for (int r = 0; r < N; ++r) {
+    const int i = r % m, j = r / m;
+    const int a = g_anfang[static_cast<size_t>(r)];
+    const double* zeile = u + g_faktor.stelle(r, a);
+    const double urr = u[g_faktor.stelle(r, r)];
+    const double v = sx[i] * sy[j] - plb_skalar(zeile, z.data() + a, r - a);
+    const double vs = cx[i] * sy[j] - plb_skalar(zeile, zs.data() + a, r - a);
+    z[r] = urr != 0.0 ? v / urr : 0.0;
+    zs[r] = urr != 0.0 ? vs / urr : 0.0;
+    w += z[r] * z[r];
+    d += zs[r] * z[r];
+  }
+  if (zz) *zz = w;
+  return d;
+}
+
+// Brent's zero of f between a and b, where f(a) and f(b) differ in sign, to within tol.
+template <class F>
+double brent_nullstelle(F f, double a, double b, double fa, double fb, double tol, int* schritte) {
+  const double eps = std::numeric_limits<double>::epsilon();
+  double c = a, fc = fa, d = b - a, e = d;
+  for (int k = 0; k < 100; ++k) {
+    if ((fb > 0.0) == (fc > 0.0)) {
+      c = a;
+      fc = fa;
+      d = e = b - a;
+    }
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b; b = c; c = a;
+      fa = fb; fb = fc; fc = fa;
+    }
+    const double tol1 = 2.0 * eps * std::fabs(b) + 0.5 * tol;
+    const double xm = 0.5 * (c - b);
+    if (std::fabs(xm) <= tol1 || fb == 0.0) return b;
+    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+      // inverse quadratic interpolation, or the secant where only two points differ
+      double p, q, r;
+      const double s = fb / fa;
+      if (a == c) {
+        p = 2.0 * xm * s;
+        q = 1.0 - s;
+      } else {
+        q = fa / fc;
+        r = fb / fc;
+        p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
+        q = (q - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::fabs(p);
+      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = xm;
+        e = d;
+      }
+    } else {
+      d = xm;
+      e = d;
+    }
+    a = b;
+    fa = fb;
+    b += std::fabs(d) > tol1 ? d : (xm > 0.0 ? tol1 : -tol1);
+    fb = f(b);
+    ++*schritte;
+  }
+  return b;
+}
+
+}  // namespace
+
+int plb_Max_unter_Last(double P, double x_a, double x_b, double y, PlbeulDurchbiegung* erg) {
+  ergebnis_leeren(erg);
+  if (!erg || !g_bereit || !auf_platte(x_a, y) || !auf_platte(x_b, y) || !(x_a < x_b)) return 0;
+  const double fa = neigung_unter_last(x_a, y, nullptr), fb = neigung_unter_last(x_b, y, nullptr);
+  if (!(fa > 0.0) || !(fb < 0.0)) return 0;
+  int schritte = 2;
+  const double x = brent_nullstelle([y](double t) { return neigung_unter_last(t, y, nullptr); }, x_a, x_b, fa,
+                                    fb, 1e-13 * g_modell.a * 100.0, &schritte);
+  plb_Last_loesen(P, x, y);
+  erg->auswertungen = schritte;
+  erg->info = 1;
+  erg->rest = std::fabs(plb_Neigung_x(x, y));
+  erg->x_F = erg->x_w = x;
+  erg->y_F = erg->y_w = y;
+  erg->w_max = plb_Durchbiegung(x, y);
+  return 1;
+}
+
 void plb_Leer() {}

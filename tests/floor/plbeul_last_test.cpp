@@ -151,6 +151,20 @@ TEST_F(PlbeulLast, TwoSpanOneWayPlateFindsTheContinuousBeamMaximum) {
     EXPECT_NEAR(e.x_F / l1, f.a_l1, 0.01 * f.a_l1);
     EXPECT_NEAR(e.x_w / l1, f.a_l1, 0.01 * f.a_l1);
     EXPECT_NEAR(e.w_max / w_ss, f.verhaeltnis, 0.01 * f.verhaeltnis);
+    // The direct search on the load's own deflection: the same beam maximum, and the alternating
+    // search's fixed point to within its stopping tolerance.
+    PlbeulDurchbiegung direkt;
+    ASSERT_EQ(plb_Max_unter_Last(1.0, 0.3 * l1, 0.6 * l1, b / 2, &direkt), 1);
+    EXPECT_EQ(direkt.x_F, direkt.x_w);
+    EXPECT_NEAR(direkt.x_F / l1, f.a_l1, 0.01 * f.a_l1);
+    EXPECT_NEAR(direkt.w_max / w_ss, f.verhaeltnis, 0.01 * f.verhaeltnis);
+    EXPECT_NEAR(direkt.x_F, e.x_F, 1e-3);
+    EXPECT_NEAR(direkt.w_max, e.w_max, 1e-9 * e.w_max);
+    EXPECT_NEAR(plb_Durchbiegung(direkt.x_F, b / 2), direkt.w_max, 1e-12 * direkt.w_max);  // load left there
+    // No maximum inside where the deflection only falls (or only rises) across the interval.
+    EXPECT_EQ(plb_Max_unter_Last(1.0, 0.6 * l1, 0.9 * l1, b / 2, &direkt), 0);
+    EXPECT_TRUE(std::isnan(direkt.w_max));
+    EXPECT_EQ(plb_Max_unter_Last(1.0, 0.1 * l1, 0.3 * l1, b / 2, &direkt), 0);
     plb_Platte_loeschen(p);
   }
 }
