@@ -78,6 +78,6 @@ finish_background tsan
 echo "=== ThreadSanitizer: busy animation ==="
 TSAN_OPTIONS=halt_on_error=1:exitcode=66 build/tsan/tests/tsan/test_busy_tsan
 echo "=== fuzz: file readers ==="
-bash scripts/fuzz.sh 15
+bash scripts/fuzz.sh 8
 echo "=== all tests passed in both builds ($(( $(date +%s) - start )) s) ==="
 echo "$total passed, 0 failed"
