@@ -157,6 +157,53 @@ bool groesste_tridiagonal(const std::vector<double>& d, const std::vector<double
   return true;
 }
 
+// Implicit QL with Wilkinson shifts on the symmetric tridiagonal (d, e) of order n, e[n - 1] = 0,
+// until every off-diagonal entry has vanished: d then holds the eigenvalues, unsorted. `radius(a, b)`
+// is the rotations' sqrt(a^2 + b^2); `drehen(i, s, c)` carries each plane rotation of rows i and
+// i + 1 on to whatever the caller keeps of the eigenvectors. false where QL does not converge.
+template <class Radius, class Drehen>
+bool ql_implizit(std::vector<double>& d, std::vector<double>& e, int n, Radius radius, Drehen drehen) {
+  for (int l = 0; l < n; ++l) {
+    int iter = 0, m;
+    do {
+      for (m = l; m < n - 1; ++m) {
+        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
+        if (std::fabs(e[m]) + dd == dd) break;
+      }
+      if (m != l) {
+        if (++iter > 60) return false;
+        double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
+        double r = radius(g, 1.0);
+        g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
+        double s = 1.0, c = 1.0, p = 0.0;
+        int i;
+        for (i = m - 1; i >= l; --i) {
+          const double f = s * e[i];
+          const double b = c * e[i];
+          e[i + 1] = (r = radius(f, g));
+          if (r == 0.0) {
+            d[i + 1] -= p;
+            e[m] = 0.0;
+            break;
+          }
+          s = f / r;
+          c = g / r;
+          g = d[i + 1] - p;
+          r = (d[i] - g) * s + 2.0 * c * b;
+          d[i + 1] = g + (p = s * r);
+          g = c * r - b;
+          drehen(i, s, c);
+        }
+        if (r == 0.0 && i >= l) continue;
+        d[l] -= p;
+        e[l] = g;
+        e[m] = 0.0;
+      }
+    } while (m != l);
+  }
+  return true;
+}
+
 // Householder reduction of a packed symmetric matrix (lower triangle by rows) to tridiagonal form,
 // eigenvalues only; then implicit QL. Returns false when QL does not converge. With groesste > 0
 // only that many of the largest are wanted: they are found by bisection on the tridiagonal form
@@ -223,45 +270,7 @@ bool tridiagonal_ql(double* a, int N, std::vector<double>& d, int groesste = 0) 
       return true;
     }
   }
-  for (int l = 0; l < N; ++l) {
-    int iter = 0;
-    int m;
-    do {
-      for (m = l; m < N - 1; ++m) {
-        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
-        if (std::fabs(e[m]) + dd == dd) break;
-      }
-      if (m != l) {
-        if (++iter > 60) return false;
-        double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
-        double r = std::hypot(g, 1.0);
-        g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
-        double s = 1.0, c = 1.0, p2 = 0.0;
-        int i;
-        for (i = m - 1; i >= l; --i) {
-          double f = s * e[i];
-          const double b = c * e[i];
-          e[i + 1] = (r = std::hypot(f, g));
-          if (r == 0.0) {
-            d[i + 1] -= p2;
-            e[m] = 0.0;
-            break;
-          }
-          s = f / r;
-          c = g / r;
-          g = d[i + 1] - p2;
-          r = (d[i] - g) * s + 2.0 * c * b;
-          d[i + 1] = g + (p2 = s * r);
-          g = c * r - b;
-        }
-        if (r == 0.0 && i >= l) continue;
-        d[l] -= p2;
-        e[l] = g;
-        e[m] = 0.0;
-      }
-    } while (m != l);
-  }
-  return true;
+  return ql_implizit(d, e, N, [](double a, double b) { return std::hypot(a, b); }, [](int, double, double) {});
 }
 
 }  // namespace
@@ -309,46 +318,13 @@ bool tridiagonal_letzte_zeile(std::vector<double> d, std::vector<double> e, int 
   z[n - 1] = 1.0;
   e.resize(static_cast<size_t>(n));
   e[n - 1] = 0.0;
-  for (int l = 0; l < n; ++l) {
-    int iter = 0, m;
-    do {
-      for (m = l; m < n - 1; ++m) {
-        const double dd = std::fabs(d[m]) + std::fabs(d[m + 1]);
-        if (std::fabs(e[m]) + dd == dd) break;
-      }
-      if (m != l) {
-        if (++iter > 60) return false;
-        double g = (d[l + 1] - d[l]) / (2.0 * e[l]);
-        double r = std::sqrt(g * g + 1.0);
-        g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
-        double s = 1.0, c = 1.0, p = 0.0;
-        int i;
-        for (i = m - 1; i >= l; --i) {
-          double f = s * e[i];
-          const double b = c * e[i];
-          e[i + 1] = (r = std::sqrt(f * f + g * g));
-          if (r == 0.0) {
-            d[i + 1] -= p;
-            e[m] = 0.0;
-            break;
-          }
-          s = f / r;
-          c = g / r;
-          g = d[i + 1] - p;
-          r = (d[i] - g) * s + 2.0 * c * b;
-          d[i + 1] = g + (p = s * r);
-          g = c * r - b;
-          f = z[i + 1];
-          z[i + 1] = s * z[i] + c * f;
-          z[i] = c * z[i] - s * f;
-        }
-        if (r == 0.0 && i >= l) continue;
-        d[l] -= p;
-        e[l] = g;
-        e[m] = 0.0;
-      }
-    } while (m != l);
-  }
+  const auto radius = [](double a, double b) { return std::sqrt(a * a + b * b); };
+  const auto drehen = [&z](int i, double s, double c) {
+    const double f = z[i + 1];
+    z[i + 1] = s * z[i] + c * f;
+    z[i] = c * z[i] - s * f;
+  };
+  if (!ql_implizit(d, e, n, radius, drehen)) return false;
   std::vector<int> ord(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) ord[i] = i;
   std::sort(ord.begin(), ord.end(), [&](int x, int y) { return d[x] > d[y]; });
