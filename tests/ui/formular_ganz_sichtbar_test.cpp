@@ -168,8 +168,10 @@ TEST_F(FormularGanz, EveryFieldInViewOnA1280x800Screen)
                     continue;
                 SCOPED_TRACE(f.tabWidget->tabText(seite).toStdString());
                 f.tabWidget->setCurrentIndex(seite);
-                QTest::qWait(10);
-                EXPECT_TRUE(nicht_im_blick(f, frei).isEmpty())
+                // The results and the fit after them arrive through the event loop: on a busy
+                // machine (the sanitizer suite beside other tests) that takes longer than on a quiet one.
+                const bool im_blick = QTest::qWaitFor([&] { return nicht_im_blick(f, frei).isEmpty(); }, 10000);
+                EXPECT_TRUE(im_blick)
                     << nicht_im_blick(f, frei).join(QStringLiteral("\n")).toStdString();
             }
             const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
