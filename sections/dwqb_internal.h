@@ -2,6 +2,7 @@
 // Module state and internal routines of the cross-section analysis, shared by its sources.
 
 #include "sections/dwqb.h"
+#include "sections/dwqb_cell_envelope.h"
 #include "sections/dwqb_union.h"
 
 #include <utility>
@@ -237,7 +238,8 @@ int _Walk_Part(DWQB_Part *group, const DWQB_Part_Visitor *visitor);
 void _Line_Outline_Point(const DWQB_Line *line, double p, double b, double *y, double *z);
 
 // Cells buffer of the extended analysis: per cell the line that started its face walk and that
-// walk's flags, then the n x n matrix and three right-hand sides.
+// walk's flags, the three right-hand sides (one block of capacity cells each), and the matrix of
+// the cells' flexibilities held in its envelope (a row of cells takes memory linear in its cells).
 struct DWQB_Cells_Entry {
     DWQB_Line *line;
     int flags;
@@ -246,7 +248,8 @@ struct DWQB_Cells_Buffer {
     int count = 0, capacity = 0;
     void *block = nullptr;
     DWQB_Cells_Entry *entries = nullptr;
-    double *m = nullptr, *b1 = nullptr, *b2 = nullptr, *b3 = nullptr;
+    double *b1 = nullptr, *b2 = nullptr, *b3 = nullptr;
+    DWQB_Cell_Envelope m;
 };
 extern DWQB_Cells_Buffer dwqb_cells_buffer;
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *user);

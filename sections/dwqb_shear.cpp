@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 DWQB_Cells_Buffer dwqb_cells_buffer;
 
@@ -72,14 +74,27 @@ void shift_warp_sums(double ws[7], const double li[10], double g)
     ws[6] -= g * li[5];
 }
 
-void set_cells_layout(int n)
+// The bytes of the cells buffer's block for a capacity of n cells: the entries and three
+// right-hand sides (the matrix is held apart, in its envelope).
+size_t cells_block_bytes(int n)
+{
+    return (sizeof(DWQB_Cells_Entry) + 3 * sizeof(double)) * static_cast<size_t>(n);
+}
+
+// The entries and the right-hand sides in the block, each for the buffer's capacity.
+void set_cells_layout()
 {
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
     B.entries = static_cast<DWQB_Cells_Entry *>(B.block);
-    B.m = reinterpret_cast<double *>(B.entries + n);
-    B.b1 = B.m + n * n;
-    B.b2 = B.b1 + n;
-    B.b3 = B.b2 + n;
+    B.b1 = reinterpret_cast<double *>(B.entries + B.capacity);
+    B.b2 = B.b1 + B.capacity;
+    B.b3 = B.b2 + B.capacity;
+}
+
+void report_cells_memory(int n)
+{
+    _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+    dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
 }
 
 // Counts every change of the cells buffer's entries, so that the index of its cells by their
@@ -119,18 +134,22 @@ double cell_side_sign(const DWQB_Line *l, int side)
 }
 
 // The line's flexibility on the diagonal of each cell beside it (J right, I left; -1 none) and,
-// when it separates two cells, on their coupling, negative where the two circulate alike.
+// when it separates two cells, on their coupling, negative where the two circulate alike. The
+// envelope of the cells was made for the couplings of the part's walls; a coupling it does not
+// hold widens it, and where that fails the analysis fails as without memory for its cells.
 void add_cell_flexibility(DWQB_Cells_Buffer &B, const DWQB_Line *l, double flex, int J, int I)
 {
-    const int n = B.count;
+    bool held = true;
     for (int c : {J, I})
         if (c >= 0)
-            B.m[c * n + c] += flex;
+            held = B.m.add(c, c, flex) && held;
     if (J >= 0 && I >= 0) {
         const double w = ((l->right_flags ^ l->left_flags) & 0x2) ? -1.0 : 1.0;
-        B.m[J * n + I] += w * flex;
-        B.m[I * n + J] += w * flex;
+        held = B.m.add(J, I, w * flex) && held;
+        held = B.m.add(I, J, w * flex) && held;
     }
+    if (!held)
+        report_cells_memory(B.count);
 }
 
 // Collects the part's cells into the cells buffer; the number of cells, or -1 when the buffer
@@ -148,20 +167,35 @@ bool hold_cells(int n)
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
     if (n <= B.capacity)
         return true;
-    const size_t bytes = sizeof(DWQB_Cells_Entry) * n + sizeof(double) * (static_cast<size_t>(n) * n + 3 * n);
-    void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
+    void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, cells_block_bytes(n));
     if (!grown) {
-        _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
-        dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
+        report_cells_memory(n);
         return false;
     }
     B.block = grown;
     B.capacity = n;
+    set_cells_layout();
     return true;
 }
 
-// The part's cells are found first and the buffer is then grown once to hold them all: grown
-// cell by cell, it would copy its matrix (the square of the cells) at every step.
+// The pairs of cells that the part's walls couple (a wall between two cells), by their index in
+// the buffer.
+std::vector<std::pair<int, int>> cell_couplings(const DWQB_Part *part)
+{
+    std::vector<std::pair<int, int>> couplings;
+    for (const DWQB_Part *c : part->children) {
+        if (!c || !c->line || c->line->element != c)
+            continue;
+        const int J = side_cell_index(c->line, false), I = side_cell_index(c->line, true);
+        if (J >= 0 && I >= 0 && J != I)
+            couplings.emplace_back(J, I);
+    }
+    return couplings;
+}
+
+// The part's cells are found first and the buffer is then grown once to hold them all. The cells
+// are numbered so that the envelope of their couplings stays narrow (their own order where it
+// is), and the matrix is made in that envelope: zeroed, it holds what the walls will add.
 int collect_cells(DWQB_Part *part)
 {
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
@@ -178,9 +212,25 @@ int collect_cells(DWQB_Part *part)
         if (!hold_cells(n))
             return -1;
         B.count = n;
-        set_cells_layout(n);
         std::copy(found.begin(), found.end(), B.entries);
-        std::memset(B.m, 0, sizeof(double) * (static_cast<size_t>(n) * n + 3 * n));
+        ++cells_generation;
+        std::vector<std::pair<int, int>> couplings = cell_couplings(part);
+        const std::vector<int> pos = _Narrow_Cell_Order(n, couplings);
+        if (!pos.empty()) {
+            for (int i = 0; i < n; ++i)
+                B.entries[pos[i]] = found[i];
+            ++cells_generation;
+            for (auto &c : couplings)
+                c = {pos[c.first], pos[c.second]};
+        }
+        std::fill(B.b1, B.b1 + n, 0.0);
+        std::fill(B.b2, B.b2 + n, 0.0);
+        std::fill(B.b3, B.b3 + n, 0.0);
+        if (!B.m.make(n, couplings)) {
+            report_cells_memory(n);
+            B.count = 0;
+            return -1;
+        }
     }
     return n;
 }
@@ -249,28 +299,51 @@ double _Six_Point_Value(const double f[6], double s) { return _Interpolate_Line_
 
 // ---- cells buffer and walks over the result tree ------------------------------------------------
 
+// One more cell in the buffer, after those it holds (their entries, right-hand sides and matrix
+// kept), its right-hand sides and matrix row zero; 0 with the buffer's message when it could
+// not grow.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *owner, int flags, void *)
 {
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
     const int c = B.count, n = c + 1;
+    if (B.m.cells() != c && !B.m.make(c, {})) {
+        report_cells_memory(n);
+        return 0;
+    }
     if (n > B.capacity) {
         const int cap = c + 11;
-        const size_t bytes = sizeof(DWQB_Cells_Entry) * cap + sizeof(double) * (static_cast<size_t>(cap) * cap + 3 * cap);
         // Through the tracked allocation like every block of the analysis (its failure
         // injection reaches this buffer too).
-        void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, bytes);
+        void *grown = Mem_Realloc(__FILE__, __LINE__, "null", B.block, cells_block_bytes(cap));
         if (!grown) {
-            _Print_DWQB_Error("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
-            dwqb.cell_memory_failed = true;  // without its cells the torsion and shear values are wrong
+            report_cells_memory(n);
             return 0;
         }
+        // the right-hand sides move up to their places for the new capacity, the last first
+        double *old_b[3] = {nullptr, nullptr, nullptr};
+        if (B.capacity > 0) {
+            double *base = reinterpret_cast<double *>(static_cast<DWQB_Cells_Entry *>(grown) + B.capacity);
+            for (int r = 0; r < 3; ++r)
+                old_b[r] = base + r * B.capacity;
+        }
         B.block = grown;
+        const int old_capacity = B.capacity;
         B.capacity = cap;
+        set_cells_layout();
+        if (old_capacity > 0) {
+            std::memmove(B.b3, old_b[2], sizeof(double) * c);
+            std::memmove(B.b2, old_b[1], sizeof(double) * c);
+            std::memmove(B.b1, old_b[0], sizeof(double) * c);
+        }
+    }
+    if (!B.m.append_cell()) {
+        report_cells_memory(n);
+        return 0;
     }
     B.count = n;
     ++cells_generation;
-    set_cells_layout(n);
     B.entries[n - 1] = {owner, flags};
+    B.b1[c] = B.b2[c] = B.b3[c] = 0;
     return 1;
 }
 
@@ -825,7 +898,8 @@ int _Primary_Shear_Flow_Fcn(DWQB_Part *part, void *user)
         terms.on_element = _Add_Cell_Terms;
         if (_Walk_Part(part, &terms)) {
             DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-            _Solve_Cell_System(B.m, B.b1, B.b2, B.b3, n, 3);
+            double *b[3] = {B.b1, B.b2, B.b3};
+            _Solve_Cells(B.m, b, 3, n);
             DWQB_Part_Visitor flows = {};
             flows.on_element = _Add_Cell_Flows;
             _Walk_Part(part, &flows);
@@ -1122,7 +1196,8 @@ int _Warping_Shear_Flow_Fcn(DWQB_Part *part, void *user)
         terms.on_element = _Add_Warping_Cell_Terms;
         if (_Walk_Part(part, &terms)) {
             DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-            _Solve_Cell_System_1(B.m, B.b1, n);
+            double *b[1] = {B.b1};
+            _Solve_Cells(B.m, b, 1, n);
             DWQB_Part_Visitor flows = {};
             flows.on_element = _Add_Warping_Cell_Flows;
             _Walk_Part(part, &flows);

@@ -2,6 +2,7 @@
 // shear forces with the closed-cell correction, St. Venant torsion, shear-deformation
 // coefficients, shear centre, warping and plastic values.
 
+#include "sections/dwqb_cell_envelope.h"
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
@@ -319,126 +320,9 @@ struct Dense_Cells {
 
 } // namespace
 
-// The matrix of the cell system held in its envelope only: row i from its first non-zero column
-// lo[i] to the last column hi[i] whose own first non-zero lies at or before row i. The matrix is
-// symmetric in its pattern (two cells share a wall both ways), so the elimination without pivoting
-// fills nothing outside it (George and Liu): the storage of a row of cells grows with the cells,
-// not with their square, and it is one block of the analysis' tracked memory.
-class DWQB_Cell_Envelope {
-  public:
-    // the envelope of n cells with the couplings (i, j), i != j, both ways; zeroed; false (and
-    // nothing held) when the block could not be had
-    bool make(int n, const std::vector<std::pair<int, int>> &couplings)
-    {
-        n_ = n;
-        lo_.resize(n), hi_.resize(n), start_.resize(static_cast<size_t>(n) + 1);
-        for (int i = 0; i < n; ++i)
-            lo_[i] = hi_[i] = i;
-        for (const auto &c : couplings) {
-            lo_[c.first] = std::min(lo_[c.first], c.second);
-            lo_[c.second] = std::min(lo_[c.second], c.first);
-        }
-        for (int k = 0; k < n; ++k)
-            for (int r = lo_[k]; r < k; ++r)
-                hi_[r] = std::max(hi_[r], k);
-        start_[0] = 0;
-        for (int i = 0; i < n; ++i)
-            start_[i + 1] = start_[i] + static_cast<size_t>(hi_[i] - lo_[i] + 1);
-        const size_t size = start_[n];
-        if (size > static_cast<size_t>(std::numeric_limits<int>::max()) || !grow(static_cast<int>(size)))
-            return false;
-        std::fill(values_, values_ + size, 0.0);
-        return true;
-    }
-    double get(int i, int k) const { return k >= lo_[i] && k <= hi_[i] ? values_[start_[i] + (k - lo_[i])] : 0.0; }
-    // an entry within the envelope
-    double &at(int i, int k) { return values_[start_[i] + (k - lo_[i])]; }
-    void subtract(int j, int k, double v)
-    {
-        if (v != 0)
-            at(j, k) -= v;
-    }
-    template <class F> void for_row(int i, F f) const
-    {
-        for (int k = lo_[i]; k <= hi_[i]; ++k)
-            f(k, values_[start_[i] + (k - lo_[i])]);
-    }
-
-  private:
-    bool grow(int size)
-    {
-        if (size <= capacity_)
-            return true;
-        void *p = Mem_Realloc(__FILE__, __LINE__, "null", values_, sizeof(double) * static_cast<size_t>(size));
-        if (!p)
-            return false;
-        values_ = static_cast<double *>(p);
-        capacity_ = size;
-        return true;
-    }
-    int n_ = 0;
-    std::vector<int> lo_, hi_;
-    std::vector<size_t> start_;
-    double *values_ = nullptr;
-    int capacity_ = 0;
-};
-
 namespace {
 
 DWQB_Cell_Envelope cell_envelope;
-
-// Gaussian elimination of the cell system (no pivoting; a cell whose diagonal is 0 takes no part).
-// Only the envelope of the matrix is worked: each row from its diagonal to its last non-zero
-// column and each column down to its last non-zero row, both grown by the fill of the
-// elimination. What lies outside is zero and stays zero, so the result is that of the full
-// elimination, at a cost that grows with the band of the cells (a row of cells: linear) instead of
-// the cube of their number. The same steps on the full matrix and on its envelope.
-template <class Matrix> void solve_cells(Matrix &m, double **b, int n_rhs, int n)
-{
-    std::vector<int> last_col(n), last_row(n);
-    for (int i = 0; i < n; ++i)
-        last_col[i] = last_row[i] = i;
-    for (int i = 0; i < n; ++i)
-        m.for_row(i, [&](int k, double v) {
-            if (v != 0) {
-                last_col[i] = std::max(last_col[i], k);
-                last_row[k] = std::max(last_row[k], i);
-            }
-        });
-    for (int i = 0; i < n; ++i) {
-        const double mii = m.get(i, i);
-        if (mii == 0)
-            continue;
-        for (int j = i + 1; j <= last_row[i]; ++j) {
-            const double mji = m.get(j, i);
-            if (m.get(j, j) == 0 || mji == 0)
-                continue;
-            const double c = mji / mii;
-            for (int k = i + 1; k <= last_col[i]; ++k)
-                if (m.get(k, k) != 0) {
-                    m.subtract(j, k, c * m.get(i, k));
-                    last_row[k] = std::max(last_row[k], j);
-                }
-            last_col[j] = std::max(last_col[j], last_col[i]);
-            for (int r = 0; r < n_rhs; ++r)
-                b[r][j] -= c * b[r][i];
-        }
-    }
-    for (int j = n - 1; j >= 0; --j) {
-        const double mjj = m.get(j, j);
-        for (int r = 0; r < n_rhs; ++r) {
-            if (mjj == 0) {
-                b[r][j] = 0;
-                continue;
-            }
-            double s = b[r][j];
-            for (int k = j + 1; k <= last_col[j]; ++k)
-                if (m.get(k, k) != 0)
-                    s -= m.get(j, k) * b[r][k];
-            b[r][j] = s / mjj;
-        }
-    }
-}
 
 } // namespace
 
@@ -446,14 +330,14 @@ void _Solve_Cell_System(double *m, double *b1, double *b2, double *b3, int n, in
 {
     double *b[3] = {b1, b2, b3};
     Dense_Cells dense{m, n};
-    solve_cells(dense, b, n_rhs == 3 ? 3 : 1, n);
+    _Solve_Cells(dense, b, n_rhs == 3 ? 3 : 1, n);
 }
 
 void _Solve_Cell_System_1(double *m, double *b, int n)
 {
     double *bb[1] = {b};
     Dense_Cells dense{m, n};
-    solve_cells(dense, bb, 1, n);
+    _Solve_Cells(dense, bb, 1, n);
 }
 
 int _Inverse_Moment_Tensor(double *i_y, double *i_z, double *i_yz, double *inv_det)
@@ -713,7 +597,7 @@ void _Thin_Shear_And_Torsion()
         }
         add_cell_couplings(couplings);
         double *b[3] = {bz, by, bt};
-        solve_cells(cell_envelope, b, 3, n);
+        _Solve_Cells(cell_envelope, b, 3, n);
         for (int i = 0; i < n; ++i) {
             dwqb.cell_flow[i] = bt[i];
             double s;
@@ -951,7 +835,7 @@ void _Warping_Shear_Flow()
         }
         add_cell_couplings(couplings);
         double *bb[1] = {b};
-        solve_cells(cell_envelope, bb, 1, n);
+        _Solve_Cells(cell_envelope, bb, 1, n);
         for (int i = 0; i < n; ++i) {
             double s;
             _Start_Cell_Iteration(i, -1);

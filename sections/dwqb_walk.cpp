@@ -8,6 +8,10 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 std::vector<DWQB_Shear_Entry> dwqb_shear_entries;
 
@@ -45,7 +49,10 @@ namespace {
 // 1000000 for each of its cells whose owner already has a line in a shear line.
 class Shear_Line_Starts {
   public:
-    explicit Shear_Line_Starts(const std::vector<DWQB_Part *> &els) : els_(els), has_(els.size(), 0), keys_(els.size())
+    // cut_allowed: where given, the lines that may start a shear line at a node with lines left
+    // (a cut); the others start only where their node has no other line left
+    Shear_Line_Starts(const std::vector<DWQB_Part *> &els, const std::vector<char> *cut_allowed)
+        : els_(els), cut_allowed_(cut_allowed), has_(els.size(), 0), keys_(els.size())
     {
         std::map<Cell, std::set<Cell>> neighbours;
         for (size_t i = 0; i < els.size(); ++i) {
@@ -158,8 +165,9 @@ class Shear_Line_Starts {
             if (done_owners_.count(o))
                 key += 1000000;
         int slot = 0;
+        const bool may_cut = !cut_allowed_ || (*cut_allowed_)[i];
         for (const DWQB_Node *n : {l->node_a, l->node_b}) {
-            if (n && n->mark > 0) {
+            if (n && n->mark > 0 && may_cut) {
                 keys_[i].emplace_back(key, n->mark, i, slot);
                 starts_.insert(keys_[i].back());
             }
@@ -170,6 +178,7 @@ class Shear_Line_Starts {
     }
 
     const std::vector<DWQB_Part *> &els_;
+    const std::vector<char> *cut_allowed_;
     std::vector<char> has_;
     std::vector<std::vector<Start>> keys_;
     std::vector<long long> base_;
@@ -183,55 +192,139 @@ class Shear_Line_Starts {
 
 } // namespace
 
+namespace {
+
+// Walks the lines of one part into shear lines (appended to the entries): each shear line starts
+// at a node whose other lines are walked (carrying their static moments on) or cuts the wall it
+// starts with there, and runs on while the node it reaches has one line left. false when a line
+// could not join (its message given).
+bool walk_part_lines(DWQB_Part *part, const std::vector<char> *cut_allowed)
+{
+    std::vector<DWQB_Part *> &els = part->children;
+    Shear_Line_Starts starts(els, cut_allowed);
+    size_t left = els.size();
+    while (left > 0) {
+        int cur = -1;
+        DWQB_Node *at = nullptr;
+        bool at_free_node = false;
+        if (!starts.next_start(&cur, &at, &at_free_node))
+            break;  // nothing can start: every remaining line has a used-up node
+        const int start_flag = at_free_node || at->mark < 2 ? 0x20000 : 0x30000;
+        bool first_entry = true;
+        while (true) {
+            DWQB_Line *l = els[cur]->line;
+            if (l->node_a->mark <= 0 || l->node_b->mark <= 0) {
+                _Print_DWQB_Error("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                                  l->id);
+                return false;
+            }
+            l->node_a->mark--;
+            l->node_b->mark--;
+            int flags = at == l->node_a ? 0x1 : 0x2;
+            if (first_entry)
+                flags |= start_flag;
+            first_entry = false;
+            els[cur]->shear_first = static_cast<int>(dwqb_shear_entries.size());
+            els[cur]->n_shear = 1;
+            dwqb_shear_entries.push_back({flags, l});
+            starts.use(cur);
+            --left;
+            part->n_shear++;
+            DWQB_Node *far = at == l->node_a ? l->node_b : l->node_a;
+            const int next = far->mark == 1 ? starts.next_at(far) : -1;
+            if (next < 0) {
+                dwqb_shear_entries.back().flags |= 0x40000;
+                break;
+            }
+            cur = next;
+            at = far;
+        }
+    }
+    return true;
+}
+
+// The lines of a part that lie off a spanning tree of it (grown from the walls its shear lines
+// walked without a cut, then from the cut ones that join what those leave apart): the walls
+// whose cuts leave the part in one piece.
+std::vector<char> lines_off_a_tree(const DWQB_Part *part, size_t first_entry)
+{
+    std::unordered_map<const DWQB_Node *, const DWQB_Node *> up;  // union-find, roots absent
+    auto find = [&](const DWQB_Node *n) {
+        const DWQB_Node *r = n;
+        for (auto it = up.find(r); it != up.end(); it = up.find(r))
+            r = it->second;
+        while (n != r) {  // the path straight to its root
+            const DWQB_Node *next = up[n];
+            up[n] = r;
+            n = next;
+        }
+        return r;
+    };
+    auto join = [&](const DWQB_Line *l) {
+        const DWQB_Node *a = find(l->node_a), *b = find(l->node_b);
+        if (a == b)
+            return false;
+        up[a] = b;
+        return true;
+    };
+    std::vector<char> off(part->children.size(), 1);
+    std::unordered_map<const DWQB_Line *, size_t> index;
+    for (size_t i = 0; i < part->children.size(); ++i)
+        index[part->children[i]->line] = i;
+    for (bool cuts : {false, true})
+        for (size_t k = first_entry; k < dwqb_shear_entries.size(); ++k) {
+            const DWQB_Shear_Entry &e = dwqb_shear_entries[k];
+            if (((e.flags & 0x10000) != 0) == cuts && join(e.line))
+                off[index[e.line]] = 0;
+        }
+    return off;
+}
+
+// Whether the part's shear lines cut it once per cell and no more: the walls walked without a cut
+// then span the part as a tree (they hold no ring, as each starts where all others at its node
+// are walked), nodes - 1 of them.
+bool cut_once_per_cell(size_t first_entry)
+{
+    std::unordered_set<const DWQB_Node *> nodes;
+    size_t uncut = 0;
+    for (size_t k = first_entry; k < dwqb_shear_entries.size(); ++k) {
+        const DWQB_Shear_Entry &e = dwqb_shear_entries[k];
+        nodes.insert(e.line->node_a), nodes.insert(e.line->node_b);
+        if (!(e.flags & 0x10000))
+            ++uncut;
+    }
+    return uncut + 1 == nodes.size();
+}
+
+} // namespace
+
+// The shear lines part by part. The choice of starts keeps to the cells, but in a section whose
+// walls come numbered across its cells it can cut a wall whose cut leaves the part in two pieces
+// (and another cell uncut): the static moments of the pieces would then not balance and the cell
+// flows could not mend it. Such a part is walked again with cuts only where they leave it whole.
 void _Build_Shear_Lines(DWQB_Part *root)
 {
     dwqb_shear_entries.clear();
     if (!root)
         return;
-    bool stop = false;
     for (DWQB_Part *part : root->children) {
-        part->shear_first = static_cast<int>(dwqb_shear_entries.size());
+        const size_t first = dwqb_shear_entries.size();
+        part->shear_first = static_cast<int>(first);
         part->n_shear = 0;
-        std::vector<DWQB_Part *> &els = part->children;
-        Shear_Line_Starts starts(els);
-        size_t left = els.size();
-        while (left > 0 && !stop) {
-            int cur = -1;
-            DWQB_Node *at = nullptr;
-            bool at_free_node = false;
-            if (!starts.next_start(&cur, &at, &at_free_node))
-                break;  // nothing can start: every remaining line has a used-up node
-            const int start_flag = at_free_node || at->mark < 2 ? 0x20000 : 0x30000;
-            bool first_entry = true;
-            while (true) {
-                DWQB_Line *l = els[cur]->line;
-                if (l->node_a->mark <= 0 || l->node_b->mark <= 0) {
-                    _Print_DWQB_Error("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
-                                      l->id);
-                    stop = true;
-                    break;
-                }
-                l->node_a->mark--;
-                l->node_b->mark--;
-                int flags = at == l->node_a ? 0x1 : 0x2;
-                if (first_entry)
-                    flags |= start_flag;
-                first_entry = false;
-                els[cur]->shear_first = static_cast<int>(dwqb_shear_entries.size());
-                els[cur]->n_shear = 1;
-                dwqb_shear_entries.push_back({flags, l});
-                starts.use(cur);
-                --left;
-                part->n_shear++;
-                DWQB_Node *far = at == l->node_a ? l->node_b : l->node_a;
-                const int next = far->mark == 1 ? starts.next_at(far) : -1;
-                if (next < 0) {
-                    dwqb_shear_entries.back().flags |= 0x40000;
-                    break;
-                }
-                cur = next;
-                at = far;
-            }
+        std::vector<std::pair<DWQB_Node *, int>> marks;
+        for (const DWQB_Part *e : part->children)
+            for (DWQB_Node *n : {e->line->node_a, e->line->node_b})
+                marks.emplace_back(n, n->mark);
+        if (!walk_part_lines(part, nullptr))
+            break;
+        if (dwqb_shear_entries.size() - first == part->children.size() && !cut_once_per_cell(first)) {
+            const std::vector<char> off = lines_off_a_tree(part, first);
+            dwqb_shear_entries.resize(first);
+            part->n_shear = 0;
+            for (auto it = marks.rbegin(); it != marks.rend(); ++it)
+                it->first->mark = it->second;
+            if (!walk_part_lines(part, &off))
+                break;
         }
     }
     size_t L = 0, P = root->children.size();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -318,13 +319,128 @@ TEST(DwqbCellSolver, EnvelopeSolveGivesTheFullElimination)
                     _Solve_Cell_System(mm.data(), got[0].data(), got[1].data(), got[2].data(), n, 3);
                 else
                     _Solve_Cell_System_1(mm.data(), got[0].data(), n);
+                const std::vector<std::vector<double>> rhs0 = ref;
                 reference_solve(m, ref, n);
                 for (int r = 0; r < n_rhs; ++r)
                     for (int i = 0; i < n; ++i)
                         EXPECT_NEAR(got[r][i], ref[r][i], 1e-12 * std::fabs(ref[r][i])) << n << " " << trial << " " << i;
+                // the same system held in its envelope, in its own numbering and in the narrow one
+                // the analysis takes where the cells come scattered
+                std::vector<std::pair<int, int>> couplings;
+                for (int i = 0; i < n; ++i)
+                    for (int k = 0; k < i; ++k)
+                        if (m[i * n + k] != 0)
+                            couplings.emplace_back(i, k);
+                std::vector<int> pos = _Narrow_Cell_Order(n, couplings);
+                for (bool renumbered : {false, true}) {
+                    std::vector<int> place(n);
+                    for (int i = 0; i < n; ++i)
+                        place[i] = renumbered && !pos.empty() ? pos[i] : i;
+                    std::vector<std::pair<int, int>> placed;
+                    for (const auto &c : couplings)
+                        placed.emplace_back(place[c.first], place[c.second]);
+                    DWQB_Cell_Envelope env;
+                    ASSERT_TRUE(env.make(n, placed));
+                    for (int i = 0; i < n; ++i)
+                        for (int k = 0; k < n; ++k)
+                            if (m[i * n + k] != 0) {
+                                ASSERT_TRUE(env.holds(place[i], place[k]));
+                                env.at(place[i], place[k]) = m[i * n + k];
+                            }
+                    std::vector<std::vector<double>> rhs(n_rhs, std::vector<double>(n));
+                    for (int r = 0; r < n_rhs; ++r)
+                        for (int i = 0; i < n; ++i)
+                            rhs[r][place[i]] = rhs0[r][i];
+                    std::vector<double *> b;
+                    for (auto &r : rhs)
+                        b.push_back(r.data());
+                    const std::vector<std::vector<double>> &x = ref;
+                    _Solve_Cells(env, b.data(), n_rhs, n);
+                    for (int r = 0; r < n_rhs; ++r)
+                        for (int i = 0; i < n; ++i)
+                            EXPECT_NEAR(rhs[r][place[i]], x[r][i], 1e-12 * std::fabs(x[r][i]) + 1e-300)
+                                << n << " " << trial << " " << i << " renumbered " << renumbered;
+                }
             }
         }
     }
+}
+
+// A chain of cells (a ladder) numbered at random: the narrow numbering walks it from one end to
+// the other (each cell's envelope reaching back one cell, the least a chain can hold), and a
+// chain numbered along itself keeps its own numbering. Separate chains and lone cells are all
+// numbered.
+TEST(DwqbCellSolver, NarrowNumberingOfScatteredChains)
+{
+    unsigned state = 777;
+    auto rnd = [&](int n) { return static_cast<int>((state = state * 1103515245u + 12345u) / 65536u % n); };
+    for (int n : {2, 9, 40, 200}) {
+        std::vector<int> label(n);
+        for (int i = 0; i < n; ++i)
+            label[i] = i;
+        for (int i = n - 1; i > 0; --i)
+            std::swap(label[i], label[rnd(i + 1)]);
+        std::vector<std::pair<int, int>> chain, along;
+        for (int i = 0; i + 1 < n; ++i) {
+            chain.emplace_back(label[i], label[i + 1]);
+            along.emplace_back(i, i + 1);
+        }
+        EXPECT_TRUE(_Narrow_Cell_Order(n, along).empty()) << n;
+        const std::vector<int> pos = _Narrow_Cell_Order(n, chain);
+        std::vector<int> identity(n);
+        for (int i = 0; i < n; ++i)
+            identity[i] = i;
+        const std::vector<int> &used = pos.empty() ? identity : pos;
+        EXPECT_EQ(_Cell_Envelope_Profile(n, chain, used), static_cast<size_t>(n - 1)) << n;
+        std::vector<int> seen(used);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, identity) << n;
+    }
+    // two chains 0-2-4 and 1-3 and a lone cell 5, interleaved: each chain in one run of places
+    const std::vector<std::pair<int, int>> two = {{0, 2}, {2, 4}, {1, 3}};
+    const std::vector<int> pos = _Narrow_Cell_Order(6, two);
+    if (!pos.empty()) {
+        std::vector<int> seen(pos);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_LE(_Cell_Envelope_Profile(6, two, pos), 3u);
+    }
+}
+
+// The envelope widens where a coupling it was not made for is added, and grows by a cell at a
+// time, keeping every value it holds.
+TEST(DwqbCellSolver, EnvelopeWidensAndGrowsKeepingItsValues)
+{
+    DWQB_Cell_Envelope env;
+    ASSERT_TRUE(env.make(4, {{0, 1}}));
+    EXPECT_FALSE(env.holds(3, 0));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(env.add(i, i, 10.0 + i));
+    ASSERT_TRUE(env.add(0, 1, -1));
+    ASSERT_TRUE(env.add(1, 0, -1));
+    ASSERT_TRUE(env.add(3, 0, -2));
+    ASSERT_TRUE(env.add(0, 3, -2));
+    ASSERT_TRUE(env.append_cell());
+    EXPECT_EQ(env.cells(), 5);
+    ASSERT_TRUE(env.add(4, 4, 14));
+    ASSERT_TRUE(env.add(4, 2, -3));
+    ASSERT_TRUE(env.add(2, 4, -3));
+    const double want[5][5] = {{10, -1, 0, -2, 0}, {-1, 11, 0, 0, 0}, {0, 0, 12, 0, -3}, {-2, 0, 0, 13, 0}, {0, 0, -3, 0, 14}};
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(env.get(i, k), want[i][k]) << i << " " << k;
+    // and it solves like the full matrix
+    std::vector<double> m(25);
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k)
+            m[i * 5 + k] = want[i][k];
+    std::vector<std::vector<double>> ref = {{1, 2, 3, 4, 5}};
+    std::vector<double> x = ref[0];
+    double *b[1] = {x.data()};
+    _Solve_Cells(env, b, 1, 5);
+    reference_solve(m, ref, 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(x[i], ref[0][i], 1e-14) << i;
 }
 
 } // namespace dwqb_cell_solver_test

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dwqb_shear_test {
 
@@ -265,14 +267,18 @@ TEST(DwqbShear, CellCallbacks)
     ASSERT_EQ(_Visit_Part_Cells(part, &cv), 1);
     ASSERT_EQ(dwqb_cells_buffer.count, 1);
     DWQB_Cells_Buffer &B = dwqb_cells_buffer;
-    std::memset(B.m, 0, sizeof(double) * 4);
+    // a new cell starts from nothing
+    EXPECT_EQ(B.m.get(0, 0), 0);
+    EXPECT_EQ(B.b1[0], 0);
+    EXPECT_EQ(B.b2[0], 0);
+    EXPECT_EQ(B.b3[0], 0);
     ASSERT_EQ(_Add_Cell_Terms(free_wall, 1, nullptr), 1);
-    EXPECT_EQ(B.m[0], 0);
+    EXPECT_EQ(B.m.get(0, 0), 0);
     EXPECT_NEAR(B.b1[0], 0, 1e-15);
     EXPECT_NEAR(B.b3[0], 0, 1e-9);
     // the cell's own walls add their flexibility
     ASSERT_EQ(_Add_Cell_Terms(DWQB_Find_Line(1), 1, nullptr), 1);
-    EXPECT_NEAR(B.m[0], 100.0 / 5, 1e-9);
+    EXPECT_NEAR(B.m.get(0, 0), 100.0 / 5, 1e-9);
     // the free wall carries no St. Venant flow, the cell's walls q^ / I_T with the cell's flow at a
     // unit rate of twist q^ = 2 A t / s (Bredt: 2 x 100^2 x 5 / 400)
     double o[5];
@@ -488,12 +494,115 @@ TEST(DwqbShear, GridOfFourCells)
 
 namespace {
 
-// Refuses exactly the requests of the cells buffer: per cell one entry, then the n x n matrix
-// and three right-hand sides, for a capacity n.
+// A ladder of cells a x a, walls of thickness t, its nodes and walls given ids and added in the
+// order of a random permutation (seed) or along the ladder (seed 0). The ids of the rungs (n + 1)
+// and of the lower and upper rails of each cell are returned.
+struct Shear_Test_Ladder {
+    std::vector<int> rung, lower, upper;
+};
+Shear_Test_Ladder shear_test_ladder(int cells, double a, double t, unsigned seed)
+{
+    const int nodes = 2 * (cells + 1), walls = 3 * cells + 1;
+    unsigned state = seed;
+    auto shuffled = [&](int n) {
+        std::vector<int> p(n);
+        for (int i = 0; i < n; ++i)
+            p[i] = i;
+        if (seed)
+            for (int i = n - 1; i > 0; --i) {
+                state = state * 1103515245u + 12345u;
+                std::swap(p[i], p[(state >> 8) % static_cast<unsigned>(i + 1)]);
+            }
+        return p;
+    };
+    const std::vector<int> node_id = shuffled(nodes), wall_id = shuffled(walls), node_order = shuffled(nodes),
+                           wall_order = shuffled(walls);
+    model();
+    for (int k : node_order)  // node k: column k / 2, lower (even) or upper (odd)
+        DWQB_Add_Node(1 + node_id[k], a * (k / 2), (k % 2) * a);
+    Shear_Test_Ladder L;
+    struct Wall {
+        int a, b;
+    };
+    std::vector<Wall> w(walls);
+    for (int i = 0; i <= cells; ++i) {
+        w[i] = {2 * i, 2 * i + 1};
+        L.rung.push_back(1 + wall_id[i]);
+    }
+    for (int i = 0; i < cells; ++i) {
+        w[cells + 1 + 2 * i] = {2 * i, 2 * i + 2};
+        w[cells + 2 + 2 * i] = {2 * i + 1, 2 * i + 3};
+        L.lower.push_back(1 + wall_id[cells + 1 + 2 * i]);
+        L.upper.push_back(1 + wall_id[cells + 2 + 2 * i]);
+    }
+    for (int k : wall_order)
+        wall(1 + wall_id[k], 1 + node_id[w[k].a], 1 + node_id[w[k].b], t);
+    return L;
+}
+
+} // namespace
+
+// A ladder of 25 square cells numbered at random carries the torsion flows of the multi-cell
+// Bredt-Batho equations (at a unit rate of twist, G = 1: (4 a / t) q_i - (a / t)(q_i-1 + q_i+1)
+// = 2 a^2, solved here on their own; I_T of the cells sum 2 a^2 q_i; each wall carries its cell's
+// flow per unit torque q / I_T, a rung the difference of its two cells'), and every value as the
+// same ladder numbered along itself.
+TEST(DwqbShear, LadderNumberedAtRandomAsAlongItself)
+{
+    const int cells = 25;
+    const double a = 100, t = 5;
+    std::vector<double> diag(cells, 4 * a / t), q(cells, 2 * a * a);
+    const double off = -a / t;
+    for (int i = 1; i < cells; ++i) {  // tridiagonal elimination
+        const double c = off / diag[i - 1];
+        diag[i] -= c * off;
+        q[i] -= c * q[i - 1];
+    }
+    q[cells - 1] /= diag[cells - 1];
+    for (int i = cells - 2; i >= 0; --i)
+        q[i] = (q[i] - off * q[i + 1]) / diag[i];
+    double it_cells = 0;
+    for (double qi : q)
+        it_cells += 2 * a * a * qi;
+
+    shear_test_ladder(cells, a, t, 0);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    std::vector<double> along(V(), V() + 38);
+    for (unsigned seed : {7u, 1234567u}) {
+        const Shear_Test_Ladder L = shear_test_ladder(cells, a, t, seed);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(dwqb_root->n_cells, cells);
+        EXPECT_NEAR(dwqb_root->it_cells, it_cells, 1e-10 * it_cells);
+        const double IT = V()[8];
+        auto flow = [](int id) {
+            double o[5];
+            EXPECT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(id), 0.3, 0, 0, o), 1);
+            return std::fabs(o[2]);
+        };
+        for (int i = 0; i < cells; ++i) {
+            EXPECT_NEAR(flow(L.lower[i]), q[i] / IT, 1e-10 * q[i] / IT) << i;
+            EXPECT_NEAR(flow(L.upper[i]), q[i] / IT, 1e-10 * q[i] / IT) << i;
+        }
+        for (int i = 0; i <= cells; ++i) {
+            const double d = std::fabs((i > 0 ? q[i - 1] : 0) - (i < cells ? q[i] : 0));
+            EXPECT_NEAR(flow(L.rung[i]), d / IT, 1e-10 * q[0] / IT) << i;
+        }
+        for (int k : {0, 1, 2, 5, 6, 7, 8, 22, 23, 29})
+            EXPECT_NEAR(V()[k], along[k], 1e-10 * (std::fabs(along[k]) + along[0])) << k << " seed " << seed;
+    }
+    DWQB_Init();
+}
+
+namespace {
+
+// Refuses exactly the requests of the cells buffer: per cell one entry and three right-hand
+// sides, for a capacity n.
 void *refuse_cells_buffer(void *p, size_t size)
 {
     for (size_t n = 1; n < 1000; ++n)
-        if (size == sizeof(DWQB_Cells_Entry) * n + sizeof(double) * (n * n + 3 * n))
+        if (size == (sizeof(DWQB_Cells_Entry) + 3 * sizeof(double)) * n)
             return nullptr;
     return std::realloc(p, size);
 }
