@@ -15,6 +15,7 @@
 #include "sections/dwqb_internal.h"
 #include "platform/wke_msgbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -521,18 +522,111 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c, const Cut_Fram
     return s;
 }
 
-// Plastic axes y_pl, z_pl and moduli W_pl,y (about z = z_pl), W_pl,z (about y = y_pl); the axis
-// search starts at the given centroid and keeps a bracket that shrinks to a quarter at least with
-// every trial (the mean of the secant point and the middle), until the two sides are equal.
-void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4],
-                    const Cut_Frame &frame = Cut_Frame())
-{
-    plastic[0] = plastic[1] = plastic[2] = plastic[3] = 0;
-    if (!root)
-        return;
-    double ranges[2][2] = {{root->y_range[0], root->y_range[1]}, {root->z_range[0], root->z_range[1]}};
-    if (frame.on) {
-        bool first = true;
+// The area of the outlines on the side u > c of a cut u = c (u the coordinate y for axis 0, z for
+// axis 1) as a function of c: the width of the section across u is linear between the sorted
+// coordinates of the outline's corners (each edge adds the other coordinate along it, signed by its
+// direction, as in the boundary integral of the area), so the area above a cut is quadratic in c
+// between two corners. One sort and one sweep give it everywhere, instead of clipping every edge
+// again for every trial of a search.
+class Cut_Area_Profile {
+  public:
+    Cut_Area_Profile(const DWQB_Part *root, int axis, const Cut_Frame &frame, double reference) : r_(reference)
+    {
+        struct Edge {
+            double u1, u2, v1, v2;
+        };
+        std::vector<Edge> edges;
+        for_each_ring(root, [&](const DWQB_Ring &ring) {
+            for (size_t k = 0; k < ring.size(); ++k) {
+                const auto p = frame(ring[k]), q = frame(ring[(k + 1) % ring.size()]);
+                const double u1 = axis == 0 ? p.first : p.second, u2 = axis == 0 ? q.first : q.second;
+                at_.push_back(u1);
+                if (u1 != u2)
+                    edges.push_back({u1, u2, axis == 0 ? p.second : p.first, axis == 0 ? q.second : q.first});
+            }
+        });
+        if (at_.empty())
+            return;
+        const auto span = std::minmax_element(at_.begin(), at_.end());
+        const double steep = 1e-9 * (*span.second - *span.first);
+        // area = -(closed integral of z dy) = closed integral of y dz
+        const double sign = axis == 0 ? -1.0 : 1.0;
+        struct Share {
+            double lo, hi, alpha, beta;
+        };
+        std::vector<Share> shares;
+        shares.reserve(edges.size());
+        for (const Edge &e : edges) {
+            // an edge across almost no u (its share of the area as small) would bring a slope
+            // whose sum with the others loses their digits: it is left to the exact cuts
+            if (std::fabs(e.u2 - e.u1) <= steep)
+                continue;
+            // the other coordinate along the edge, v = v1 + slope (u - u1), times the edge's
+            // direction in u: its share of the width over [min u, max u]
+            const double slope = (e.v2 - e.v1) / (e.u2 - e.u1), dir = e.u2 > e.u1 ? sign : -sign;
+            shares.push_back({std::fmin(e.u1, e.u2), std::fmax(e.u1, e.u2), dir * (e.v1 + slope * (r_ - e.u1)), dir * slope});
+        }
+        std::sort(at_.begin(), at_.end());
+        at_.erase(std::unique(at_.begin(), at_.end()), at_.end());
+        const size_t n = at_.size();
+        alpha_.assign(n, 0.0), beta_.assign(n, 0.0), above_.assign(n, 0.0);
+        if (n < 2)
+            return;
+        auto place = [&](double u) { return static_cast<size_t>(std::lower_bound(at_.begin(), at_.end(), u) - at_.begin()); };
+        for (const Share &e : shares) {  // difference arrays: from the edge's first corner to its last
+            const size_t i = place(e.lo), j = place(e.hi);
+            alpha_[i] += e.alpha, beta_[i] += e.beta;
+            alpha_[j] -= e.alpha, beta_[j] -= e.beta;
+        }
+        for (size_t k = 1; k < n; ++k)
+            alpha_[k] += alpha_[k - 1], beta_[k] += beta_[k - 1];
+        for (size_t k = n - 1; k-- > 0;)
+            above_[k] = above_[k + 1] + integral(k, at_[k]);
+        // the outlines of a model run one way round; the area takes the sign of the whole
+        flip_ = above_[0] < 0 ? -1.0 : 1.0;
+    }
+    double total() const { return above_.empty() ? 0.0 : flip_ * above_[0]; }
+    // the width of the section across the cut u = c
+    double width(double c) const
+    {
+        const size_t k = interval(c);
+        return k + 1 < at_.size() ? flip_ * (alpha_[k] + beta_[k] * (c - r_)) : 0.0;
+    }
+    // The cut with the given area above it, exactly within its interval (the middle of an
+    // interval without material).
+    double cut_with_area_above(double area) const
+    {
+        const size_t n = at_.size();
+        if (n < 2)
+            return n ? at_[0] : r_;
+        const double want = flip_ * area;
+        // above_ falls (in the sign of the whole) from the first corner to the last
+        size_t k = 0;
+        while (k + 2 < n && flip_ * above_[k + 1] > flip_ * want)
+            ++k;
+        if (alpha_[k] == 0 && beta_[k] == 0)
+            return (at_[k] + at_[k + 1]) / 2;
+        // integral from c to b of (alpha + beta (u - r)) du = want - above[k + 1], x = c - r
+        const double b = at_[k + 1] - r_, R = want - above_[k + 1];
+        const double al = alpha_[k], be = beta_[k];
+        const double K = al * b + be * b * b / 2 - R;  // be / 2 x^2 + al x - K = 0
+        double x;
+        if (std::fabs(be) * (at_[k + 1] - at_[k]) <= 1e-14 * std::fabs(al)) {
+            x = K / al;
+        } else {
+            const double disc = std::sqrt(std::fmax(0.0, al * al + 2 * be * K));
+            const double q = -(al + (al < 0 ? -disc : disc)) / 2;  // roots q / (be / 2) and -K / q
+            const double x1 = q / (be / 2), x2 = q != 0 ? -K / q : x1;
+            const double lo = at_[k] - r_, hi = b;
+            auto outside = [&](double x_) { return x_ < lo ? lo - x_ : (x_ > hi ? x_ - hi : 0.0); };
+            x = outside(x1) <= outside(x2) ? x1 : x2;
+        }
+        return std::fmin(at_[k + 1], std::fmax(at_[k], r_ + x));
+    }
+
+  private:
+    template <class F> static void for_each_ring(const DWQB_Part *root, F f)
+    {
         std::vector<const DWQB_Part *> stack{root};
         while (!stack.empty()) {
             const DWQB_Part *p = stack.back();
@@ -541,39 +635,120 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
                 if (e && e->kind == 3)
                     stack.push_back(e);
             for (const DWQB_Ring &r : p->outline_rings)
-                for (const auto &q : r) {
-                    const auto t = frame(q);
-                    for (int k = 0; k < 2; ++k) {
-                        const double u = k == 0 ? t.first : t.second;
-                        ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
-                        ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
-                    }
-                    first = false;
-                }
+                f(r);
         }
     }
+    size_t interval(double c) const
+    {
+        const size_t j = static_cast<size_t>(std::upper_bound(at_.begin(), at_.end(), c) - at_.begin());
+        return j == 0 ? 0 : std::min(j - 1, at_.size() >= 2 ? at_.size() - 2 : 0);
+    }
+    // integral of the width over [c, at[k + 1]] within interval k
+    double integral(size_t k, double c) const
+    {
+        const double a = c - r_, b = at_[k + 1] - r_;
+        return alpha_[k] * (b - a) + beta_[k] * (b - a) * (b + a) / 2;
+    }
+    double r_, flip_ = 1;
+    std::vector<double> at_, alpha_, beta_, above_;
+};
+
+// The extent of the outlines along each axis of the frame.
+void outline_ranges(const DWQB_Part *root, const Cut_Frame &frame, double ranges[2][2])
+{
+    ranges[0][0] = root->y_range[0], ranges[0][1] = root->y_range[1];
+    ranges[1][0] = root->z_range[0], ranges[1][1] = root->z_range[1];
+    if (!frame.on)
+        return;
+    bool first = true;
+    std::vector<const DWQB_Part *> stack{root};
+    while (!stack.empty()) {
+        const DWQB_Part *p = stack.back();
+        stack.pop_back();
+        for (const DWQB_Part *e : p->children)
+            if (e && e->kind == 3)
+                stack.push_back(e);
+        for (const DWQB_Ring &r : p->outline_rings)
+            for (const auto &q : r) {
+                const auto t = frame(q);
+                for (int k = 0; k < 2; ++k) {
+                    const double u = k == 0 ? t.first : t.second;
+                    ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
+                    ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
+                }
+                first = false;
+            }
+    }
+}
+
+// The cut that halves the area, from the cut c with the difference d of its sides: a search that
+// keeps a bracket shrinking to a quarter at least with every trial (the mean of the secant point
+// and the middle), until the two sides are equal.
+void bracketed_plastic_cut(const DWQB_Part *root, int axis, const Cut_Frame &frame, double lo, double hi, double &c,
+                           Side_Sums &s)
+{
+    const double A = std::fabs(root->area_int[0]), width = hi - lo;
+    double dlo = A, dhi = -A;
+    if (!(c > lo && c < hi))
+        c = (lo + hi) / 2;
+    for (int trial = 0; trial < 200 && A > 0 && width > 0; ++trial) {
+        s = cut_outlines(root, axis, c, frame);
+        const double d = s.area[0] - s.area[1];
+        if (std::fabs(d) <= 1e-13 * A)
+            return;
+        if (d > 0)
+            lo = c, dlo = d;
+        else
+            hi = c, dhi = d;
+        if (hi - lo <= 1e-12 * width || dlo == dhi)
+            break;
+        c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
+    }
+    s = cut_outlines(root, axis, c, frame);
+}
+
+// Plastic axes y_pl, z_pl and moduli W_pl,y (about z = z_pl), W_pl,z (about y = y_pl). The axis
+// halves the area: where the cut through the given centroid does, it stays there; else it is
+// solved on the outline's area profile and made good by Newton steps on the clipped outline
+// itself (its derivative the width across the cut), until the two sides are equal to 1e-13 A. A
+// cut that the steps do not bring there is searched in its bracket.
+void plastic_values(const DWQB_Part *root, double y_start, double z_start, double plastic[4],
+                    const Cut_Frame &frame = Cut_Frame())
+{
+    plastic[0] = plastic[1] = plastic[2] = plastic[3] = 0;
+    if (!root)
+        return;
+    double ranges[2][2];
+    outline_ranges(root, frame, ranges);
     for (int axis = 0; axis < 2; ++axis) {
-        const double *range = ranges[axis];
-        double lo = range[0], hi = range[1];
-        const double A = std::fabs(root->area_int[0]), width = hi - lo;
-        double dlo = A, dhi = -A;
+        const double A = std::fabs(root->area_int[0]), tol = 1e-13 * A;
+        double lo = ranges[axis][0], hi = ranges[axis][1];
         double c = axis == 0 ? y_start : z_start;
         if (!(c > lo && c < hi))
             c = (lo + hi) / 2;
-        for (int trial = 0; trial < 200 && A > 0 && width > 0; ++trial) {
-            const Side_Sums s = cut_outlines(root, axis, c, frame);
-            const double d = s.area[0] - s.area[1];
-            if (std::fabs(d) <= 1e-13 * A)
-                break;
-            if (d > 0)
-                lo = c, dlo = d;
-            else
-                hi = c, dhi = d;
-            if (hi - lo <= 1e-12 * width || dlo == dhi)
-                break;
-            c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
+        Side_Sums s = cut_outlines(root, axis, c, frame);
+        double d = s.area[0] - s.area[1];
+        if (A > 0 && hi > lo && std::fabs(d) > tol) {
+            (d > 0 ? lo : hi) = c;
+            const Cut_Area_Profile profile(root, axis, frame, c);
+            const double guess = profile.cut_with_area_above(profile.total() / 2);
+            for (int step = 0; step < 5 && std::fabs(d) > tol; ++step) {
+                double next = guess;
+                if (step > 0) {
+                    const double w = profile.width(c);
+                    next = w > 0 ? c + d / (2 * w) : (lo + hi) / 2;
+                }
+                if (!(next > lo && next < hi))
+                    break;
+                c = next;
+                s = cut_outlines(root, axis, c, frame);
+                d = s.area[0] - s.area[1];
+                if (std::fabs(d) > tol)
+                    (d > 0 ? lo : hi) = c;
+            }
+            if (std::fabs(d) > tol)
+                bracketed_plastic_cut(root, axis, frame, lo, hi, c, s);
         }
-        const Side_Sums s = cut_outlines(root, axis, c, frame);
         plastic[axis] = c;
         plastic[axis == 0 ? 3 : 2] = s.moment[0] - s.moment[1];
     }
