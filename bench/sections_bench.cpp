@@ -104,4 +104,28 @@ BENCHMARK_CAPTURE(BM_Star, thin, 0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)-
 BENCHMARK_CAPTURE(BM_Star, extended, static_cast<int>(DWQB_OPT_EXTENDED))
     ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
+// n separate plates: a section of as many parts as walls (extended road)
+static void BM_Plates(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        section_shapes::plates(n, DWQB_OPT_EXTENDED);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Plates)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// the ladder of BM_Ladder with its walls numbered at random (extended road)
+static void BM_Ladder_Numbered_Across(benchmark::State &state)
+{
+    const int cells = static_cast<int>((state.range(0) - 1) / 3);
+    for (auto _ : state) {
+        section_shapes::ladder_numbered_across(cells, 1, DWQB_OPT_EXTENDED);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(3 * cells + 1);
+}
+BENCHMARK(BM_Ladder_Numbered_Across)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
 BENCHMARK_MAIN();

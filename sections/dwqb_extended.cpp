@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 double dwqb_section_values[38];
@@ -466,9 +467,12 @@ struct Side_Sums {
 // axis 0: the line y = c; axis 1: the line z = c
 void add_clipped_edge(int axis, double y1, double z1, double y2, double z2, Side_Sums &s)
 {
+    // the triangle's area and first moment (triangle_monomial of degree 0 and 1, written out: the
+    // same operations, so the same digits)
     auto add = [&](int side, double ya, double za, double yb, double zb) {
-        s.area[side] += triangle_monomial(0, 0, ya, za, yb, zb);
-        s.moment[side] += triangle_monomial(axis == 0 ? 1 : 0, axis == 0 ? 0 : 1, ya, za, yb, zb);
+        const double D = ya * zb - yb * za;
+        s.area[side] += D * 1.0 / 2;
+        s.moment[side] += D * (axis == 0 ? yb + ya : zb + za) / 6;
     };
     const double u1 = axis == 0 ? y1 : z1, u2 = axis == 0 ? y2 : z2;
     if (u1 >= 0 && u2 >= 0) {
@@ -1068,20 +1072,24 @@ int _Extended_Analysis()
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->element = nullptr;
     part_store.clear();
+    // a part per root line in the model's order, its lines in the model's order (one pass over
+    // the lines for all parts)
     DWQB_Part *root = new_part(3);
-    for (DWQB_Line *r = dwqb.line_head; r; r = r->next) {
-        if (r->part_root != r)
-            continue;
-        DWQB_Part *part = new_part(3);
-        root->children.push_back(part);
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            if (l->part_root != r)
-                continue;
-            DWQB_Part *e = new_part(l->type == 1 ? 2 : 1);
-            e->line = l;
-            l->element = e;
-            part->children.push_back(e);
+    std::unordered_map<const DWQB_Line *, DWQB_Part *> part_of_root;
+    for (DWQB_Line *r = dwqb.line_head; r; r = r->next)
+        if (r->part_root == r) {
+            DWQB_Part *part = new_part(3);
+            root->children.push_back(part);
+            part_of_root[r] = part;
         }
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        const auto it = part_of_root.find(l->part_root);
+        if (it == part_of_root.end())
+            continue;
+        DWQB_Part *e = new_part(l->type == 1 ? 2 : 1);
+        e->line = l;
+        l->element = e;
+        it->second->children.push_back(e);
     }
     _Build_Shear_Lines(root);
     for (DWQB_Part *part : root->children)

@@ -131,11 +131,28 @@ static const std::vector<DWQB_Node *> &nodes_with_id(int id)
 {
     static std::unordered_map<int, std::vector<DWQB_Node *>> index;
     static unsigned long built_for = ~0ul;
+    static const DWQB_Node *last_indexed = nullptr;
     static const std::vector<DWQB_Node *> none;
     if (built_for != dwqb.node_version) {
-        index.clear();
-        for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
+        // Nodes only added since (every add and every clear counts the version up by one): the new
+        // ones are indexed on, so that a model whose nodes and lines come in turn is indexed once,
+        // not once per line.
+        const DWQB_Node *from = built_for != ~0ul ? (last_indexed ? last_indexed->next : dwqb.node_head) : nullptr;
+        // (a node that a clear has freed leads into the free list, whose end is not the model's)
+        unsigned long added = 0;
+        const DWQB_Node *end = nullptr;
+        for (const DWQB_Node *n = from; n; n = n->next)
+            ++added, end = n;
+        if (built_for == ~0ul || built_for + added != dwqb.node_version || end != dwqb.node_tail) {
+            index.clear();
+            from = dwqb.node_head;
+        }
+        for (DWQB_Node *n = const_cast<DWQB_Node *>(from); n; n = n->next) {
             index[n->id].push_back(n);
+            last_indexed = n;
+        }
+        if (!dwqb.node_head)
+            last_indexed = nullptr;
         built_for = dwqb.node_version;
     }
     const auto it = index.find(id);

@@ -635,11 +635,16 @@ int _Calc_Part_Warping(DWQB_Part *part)
     const int first = part->shear_first, n = part->n_shear;
     if (first < 0 || static_cast<size_t>(first + n) > dwqb_shear_entries.size())
         return 0;
-    for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {
-        N->flags &= ~0x2000;
-        N->omega = 0;
-    }
+    // only the part's own nodes are reset: a scan of all nodes for every part would cost the
+    // square of the parts
     DWQB_Shear_Entry *E = dwqb_shear_entries.data() + first;
+    for (int i = 0; i < n; ++i)
+        if (const DWQB_Line *l = E[i].line)
+            for (DWQB_Node *N : {l->node_a, l->node_b})
+                if (N) {
+                    N->flags &= ~0x2000;
+                    N->omega = 0;
+                }
     for (int i = 0; i < n; ++i)
         E[i].flags &= ~0x100000;
     for (int i = 0; i < n; ++i) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace section_shapes {
 
@@ -60,6 +62,46 @@ inline void star(int n, uint32_t seed, int options, double r_min = 500, double r
     }
     for (int k = 0; k < n; ++k)
         DWQB_Add_Line_Const_Thickness(k + 1, k + 1, (k + 1) % n + 1, 1);
+}
+
+// n separate plates side by side (100 high, t 5, 50 apart): a section of n parts.
+inline void plates(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i < n; ++i) {
+        DWQB_Add_Node(2 * i + 1, 50.0 * i, 0.0);
+        DWQB_Add_Node(2 * i + 2, 50.0 * i, 100.0);
+        DWQB_Add_Line_Const_Thickness(i + 1, 2 * i + 1, 2 * i + 2, 5);
+    }
+}
+
+// The ladder of `cells` cells with its walls numbered and entered in a random order (seed), as a
+// model drawn by hand and renumbered comes: its cells come in no order along the ladder.
+inline void ladder_numbered_across(int cells, uint32_t seed, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= cells; ++i) {
+        DWQB_Add_Node(2 * i + 1, 100.0 * i, 0.0);
+        DWQB_Add_Node(2 * i + 2, 100.0 * i, 100.0);
+    }
+    struct Wall {
+        int a, b;
+    };
+    std::vector<Wall> walls;
+    for (int i = 0; i < cells; ++i) {
+        walls.push_back({2 * i + 1, 2 * i + 3});
+        walls.push_back({2 * i + 2, 2 * i + 4});
+    }
+    for (int i = 0; i <= cells; ++i)
+        walls.push_back({2 * i + 1, 2 * i + 2});
+    std::mt19937 gen(seed);
+    for (size_t i = walls.size(); i > 1; --i)  // Fisher-Yates on the generator's raw output
+        std::swap(walls[i - 1], walls[gen() % i]);
+    int id = 1;
+    for (const Wall &w : walls)
+        DWQB_Add_Line_Const_Thickness(id++, w.a, w.b, 5);
 }
 
 } // namespace section_shapes
