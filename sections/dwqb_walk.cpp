@@ -183,9 +183,9 @@ class Shear_Line_Starts {
     std::vector<std::vector<Start>> keys_;
     std::vector<long long> base_;
     std::vector<std::vector<const DWQB_Line *>> own_;  // the owners of the cells beside each line
-    std::map<const DWQB_Node *, std::vector<int>> node_lines_;
-    std::map<const DWQB_Line *, std::vector<int>> owner_lines_;
-    std::set<const DWQB_Line *> done_owners_;  // owners of cell sides of lines with entries
+    std::unordered_map<const DWQB_Node *, std::vector<int>> node_lines_;
+    std::unordered_map<const DWQB_Line *, std::vector<int>> owner_lines_;
+    std::unordered_set<const DWQB_Line *> done_owners_;  // owners of cell sides of lines with entries
     std::set<Start> starts_;
     std::set<int> free_starts_;
 };
