@@ -98,11 +98,22 @@ double piece_length(const DWQB_Outline_Piece &p)
     return len;
 }
 
+// The parts of the result tree are kept from one analysis to the next and handed out again (a
+// fresh part each, its lists keeping their room): a large section would otherwise take and give
+// back thousands of blocks, and the memory with them, at every analysis.
+size_t parts_used = 0;
+
 DWQB_Part *new_part(int kind)
 {
-    part_store.emplace_back(new DWQB_Part);
-    part_store.back()->kind = kind;
-    return part_store.back().get();
+    if (parts_used == part_store.size())
+        part_store.emplace_back(new DWQB_Part);
+    DWQB_Part &p = *part_store[parts_used++];
+    std::vector<DWQB_Part *> children = std::move(p.children);
+    children.clear();
+    p = DWQB_Part();
+    p.children = std::move(children);
+    p.kind = kind;
+    return &p;
 }
 
 bool side_is_cell(const DWQB_Line *l, bool left)
@@ -1071,7 +1082,7 @@ int _Extended_Analysis()
     }
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->element = nullptr;
-    part_store.clear();
+    parts_used = 0;
     // a part per root line in the model's order, its lines in the model's order (one pass over
     // the lines for all parts)
     DWQB_Part *root = new_part(3);
