@@ -128,4 +128,17 @@ static void BM_Ladder_Numbered_Across(benchmark::State &state)
 }
 BENCHMARK(BM_Ladder_Numbered_Across)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
+// a plate with a stub on every node: many free ends and T-joints (extended road), the argument
+// the number of walls
+static void BM_Comb(benchmark::State &state)
+{
+    const int n = static_cast<int>((state.range(0) - 1) / 2);
+    for (auto _ : state) {
+        section_shapes::comb(n, DWQB_OPT_EXTENDED);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(2 * n + 1);
+}
+BENCHMARK(BM_Comb)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
 BENCHMARK_MAIN();

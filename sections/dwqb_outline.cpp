@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -104,12 +107,9 @@ int solve(const DWQB_Line_Geometry *c1, double a1, const DWQB_Line_Geometry *c2,
 
 // The line ends joined behind their node by closing_back in the outlines set last: their node
 // point stays at the node.
-std::vector<std::pair<const DWQB_Line *, const DWQB_Node *>> closed_back_ends;
+std::set<std::pair<const DWQB_Line *, const DWQB_Node *>> closed_back_ends;
 
-bool closed_back(const DWQB_Line *L, const DWQB_Node *N)
-{
-    return std::find(closed_back_ends.begin(), closed_back_ends.end(), std::make_pair(L, N)) != closed_back_ends.end();
-}
+bool closed_back(const DWQB_Line *L, const DWQB_Node *N) { return closed_back_ends.count({L, N}) != 0; }
 
 // Whether every other wall at N lies within the acute sector between the directions u1 and u2 of
 // L1 and L2 (a wall left out of the outline behind them keeps the faces' corner there, which the
@@ -176,7 +176,7 @@ void closing_face_end(const Face &f, const Closing_Pair &p, const DWQB_Node *N, 
         set_piece(*f.node_piece, DWQB_PIECE_SET, to_y, to_z, to_s, 0, cy, cz, s, f.a / 2, 0, 0);
         set_piece(*f.trans, DWQB_PIECE_SET, cy, cz, s, f.a / 2, py, pz, s, f.a, 0, 0);
     }
-    closed_back_ends.emplace_back(f.line, N);
+    closed_back_ends.emplace(f.line, N);
 }
 
 // Whether face f of a closing wall is its outer one (turned away from the other wall).
@@ -844,8 +844,8 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
     while (joined_walls(N, set, J) && J.size() > 1) {
         // a wall within the others, the first in the order of entry
         const DWQB_Line *within = nullptr;
-        for (const DWQB_Line *m = dwqb.line_head; m && !within; m = m->next)
-            if ((m->node_a == N || m->node_b == N) && free_at_N(m) && !in_set(set, m) && lies_within(m, set))
+        for (const DWQB_Line *m : _Lines_At_Node(N))  // in the model's order
+            if (!within && free_at_N(m) && !in_set(set, m) && lies_within(m, set))
                 within = m;
         if (within) {
             leave_out(within, Left_Out::Within);
@@ -882,8 +882,8 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
             material = material || d.kind != Left_Out::Within;
         const DWQB_Line *exit = nullptr;
         Wall_Exit x;
-        for (const DWQB_Line *m = dwqb.line_head; m && !material && !exit; m = m->next)
-            if ((m->node_a == N || m->node_b == N) && free_at_N(m) && !in_set(set, m) && leaves_others(m, x, set))
+        for (const DWQB_Line *m : _Lines_At_Node(N))
+            if (!material && !exit && free_at_N(m) && !in_set(set, m) && leaves_others(m, x, set))
                 exit = m;
         if (!exit)
             break;
@@ -905,19 +905,20 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
 // What left_out_at and _Wall_Overlap_Regions found for the model whose outlines were set last
 // (they depend on its geometry and outlines only): emptied whenever the outlines are set anew and
 // when the model is cleared.
+// (looked up by node and line: a section of many free ends asks for each)
 struct Left_Out_Memo {
-    std::vector<std::pair<const DWQB_Node *, std::vector<Left_Out_Wall>>> nodes;
-    std::vector<std::pair<const DWQB_Line *, std::vector<Polygon>>> regions;
+    std::unordered_map<const DWQB_Node *, std::vector<Left_Out_Wall>> nodes;
+    std::unordered_map<const DWQB_Line *, std::vector<Polygon>> regions;
 };
 Left_Out_Memo memo;
 
 const std::vector<Left_Out_Wall> &left_out_memo(const DWQB_Node *N)
 {
-    for (const auto &n : memo.nodes)
-        if (n.first == N)
-            return n.second;
-    memo.nodes.emplace_back(N, left_out_at(N));
-    return memo.nodes.back().second;
+    const auto it = memo.nodes.find(N);
+    if (it != memo.nodes.end())
+        return it->second;
+    std::vector<Left_Out_Wall> found = left_out_at(N);
+    return memo.nodes.emplace(N, std::move(found)).first->second;
 }
 
 // How the wall is left out at its connected node (false: it is joined there).
@@ -1019,11 +1020,11 @@ bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair
     Left_Out kind;
     if (!left_out(l, kind, &all) || kind != Left_Out::Overlap)
         return false;
-    for (const auto &r : memo.regions)
-        if (r.first == l) {
-            regions = r.second;
-            return true;
-        }
+    const auto known = memo.regions.find(l);
+    if (known != memo.regions.end()) {
+        regions = known->second;
+        return true;
+    }
     const DWQB_Node *N = connected_node(l);
     const Polygon own = outline_polygon(l);
     const double orientation = signed_area(own) < 0 ? -1 : 1;
@@ -1074,7 +1075,7 @@ bool _Wall_Overlap_Regions(const DWQB_Line *l, std::vector<std::vector<std::pair
         for (const Polygon &b : joined)
             add(clip_convex(b, c), -sign);
     }
-    memo.regions.emplace_back(l, regions);
+    memo.regions.emplace(l, regions);
     return true;
 }
 
@@ -1389,7 +1390,7 @@ void _Set_Line_Outlines()
 {
     _Forget_Left_Out_Walls();
     closed_back_ends.clear();
-    std::vector<const DWQB_Line *> exits;  // walls whose connected end closes along the others
+    std::unordered_set<const DWQB_Line *> exits;  // walls whose connected end closes along the others
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         for (DWQB_Outline_Piece &p : l->outline)
             p = EMPTY_PIECE;
@@ -1402,13 +1403,13 @@ void _Set_Line_Outlines()
         }
         if (overlaps_others(l)) {
             overlap_outline(l);
-            exits.push_back(l);
+            exits.insert(l);
             continue;
         }
         Wall_Exit exit;
         if (wall_leaves_neighbours(l, exit)) {
             exit_outline(l, exit);
-            exits.push_back(l);
+            exits.insert(l);
         }
         if (!piece_set(l->outline[0]) && !join(l, l->node_a, false, true))
             continue;
@@ -1446,7 +1447,7 @@ void _Set_Line_Outlines()
         for (int end = 0; end < 2; ++end) {
             DWQB_Outline_Piece &P = l->outline[end == 0 ? 9 : 4], &Q = l->outline[end == 0 ? 0 : 5];
             const DWQB_Node *here = end == 0 ? l->node_a : l->node_b, *other = end == 0 ? l->node_b : l->node_a;
-            if (!piece_set(P) || !piece_set(Q) || std::find(exits.begin(), exits.end(), l) != exits.end() ||
+            if (!piece_set(P) || !piece_set(Q) || exits.count(l) ||
                 closed_back(l, here))
                 continue;
             double dy = here->y - other->y, dz = here->z - other->z;

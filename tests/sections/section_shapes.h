@@ -104,4 +104,21 @@ inline void ladder_numbered_across(int cells, uint32_t seed, int options)
         DWQB_Add_Line_Const_Thickness(id++, w.a, w.b, 5);
 }
 
+// A plate stiffened by n stubs: a spine of n walls (100 long, t 10) with a stub of 40 (t 6) standing
+// on each of its inner nodes and its ends, 2 n + 1 walls with n + 1 free ends.
+inline void comb(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    for (int i = 0; i <= n; ++i) {
+        DWQB_Add_Node(2 * i + 1, 100.0 * i, 0.0);
+        DWQB_Add_Node(2 * i + 2, 100.0 * i, 40.0);
+    }
+    int id = 1;
+    for (int i = 0; i < n; ++i)
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 3, 10);
+    for (int i = 0; i <= n; ++i)
+        DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 2, 6);
+}
+
 } // namespace section_shapes
