@@ -17,6 +17,10 @@
 // not with their square, and it is one block of the analysis' tracked memory.
 class DWQB_Cell_Envelope {
   public:
+    DWQB_Cell_Envelope() = default;
+    DWQB_Cell_Envelope(const DWQB_Cell_Envelope &) = delete;
+    DWQB_Cell_Envelope &operator=(const DWQB_Cell_Envelope &) = delete;
+    ~DWQB_Cell_Envelope() { Mem_Free(__FILE__, __LINE__, "null", values_); }
     // the envelope of n cells with the couplings (i, j), i != j, both ways; zeroed; false (and
     // nothing held) when the block could not be had
     bool make(int n, const std::vector<std::pair<int, int>> &couplings)
