@@ -141,4 +141,16 @@ static void BM_Comb(benchmark::State &state)
 }
 BENCHMARK(BM_Comb)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
+// a tee of three long arms: long open branches meeting at one node (extended road)
+static void BM_Tee(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        section_shapes::tee(n, DWQB_OPT_EXTENDED);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Tee)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
 BENCHMARK_MAIN();

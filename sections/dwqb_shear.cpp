@@ -667,37 +667,51 @@ int _Calc_Part_Warping(DWQB_Part *part)
         e->el_omega_a += d;
         e->el_omega_b += d;
     };
+    // The ordinates spread from the seed through the walls that join what is placed to what is not
+    // (the tree of the shear lines), a cut wall taking its ordinate from the node its cut does not
+    // part. Each node is visited once with the walls at it, so that a long branch walked towards
+    // the node where it joins costs no pass over all walls per wall. Every value is that of the
+    // wall's own path from the seed, in whatever order the walls are met.
+    std::unordered_map<const DWQB_Node *, std::vector<int>> at_node;
+    for (int i = 0; i < n; ++i) {
+        const DWQB_Line *l = E[i].line;
+        if (!l || !l->element || !l->node_a || !l->node_b)
+            continue;
+        at_node[l->node_a].push_back(i);
+        if (l->node_b != l->node_a)
+            at_node[l->node_b].push_back(i);
+    }
+    std::vector<DWQB_Node *> placed;
+    for (const auto &entry : at_node)
+        if (entry.first->flags & 0x2000)
+            placed.push_back(const_cast<DWQB_Node *>(entry.first));
     int done = 0;
-    for (;;) {
-        int completed = 0;
-        for (int i = 0; i < n; ++i) {
+    for (size_t q = 0; q < placed.size(); ++q) {
+        DWQB_Node *N = placed[q];
+        for (int i : at_node[N]) {
             DWQB_Shear_Entry &en = E[i];
-            DWQB_Line *l = en.line;
-            if ((en.flags & 0x100000) || !l || !l->element || !l->node_a || !l->node_b)
+            if (en.flags & 0x100000)
                 continue;
+            DWQB_Line *l = en.line;
             DWQB_Node *A = l->node_a, *B = l->node_b;
             if (en.flags & 0x10000) {
-                DWQB_Node *N = (en.flags & 0x2) ? A : B;
-                if (N->flags & 0x2000) {
+                if (((en.flags & 0x2) ? A : B) == N) {
                     shift_to(l->element, N == A, N->omega);
                     en.flags |= 0x100000;
-                    ++completed;
+                    ++done;
                 }
                 continue;
             }
-            const bool fa = (A->flags & 0x2000) != 0, fb = (B->flags & 0x2000) != 0;
-            if (fa == fb)
-                continue;
-            DWQB_Node *N = fa ? A : B, *F = fa ? B : A;
-            shift_to(l->element, fa, N->omega);
-            F->omega = fa ? l->element->el_omega_b : l->element->el_omega_a;
+            DWQB_Node *F = N == A ? B : A;
+            if (F->flags & 0x2000)
+                continue;  // both ends placed: a ring without a cut, left unplaced
+            shift_to(l->element, N == A, N->omega);
+            F->omega = N == A ? l->element->el_omega_b : l->element->el_omega_a;
             F->flags |= 0x2000;
             en.flags |= 0x100000;
-            ++completed;
+            ++done;
+            placed.push_back(F);
         }
-        done += completed;
-        if (!completed)
-            break;
     }
     if (done == n)
         return n;

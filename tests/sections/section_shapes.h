@@ -121,4 +121,23 @@ inline void comb(int n, int options)
         DWQB_Add_Line_Const_Thickness(id++, 2 * i + 1, 2 * i + 2, 6);
 }
 
+// A tee of three long arms drawn wall by wall: n walls in all (10 long, t 2), a third in each arm
+// from the centre outwards (left, right, down), each arm numbered from its free end inwards.
+inline void tee(int n, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    const int arm = n / 3 > 0 ? n / 3 : 1;
+    DWQB_Add_Node(1, 0.0, 0.0);
+    const double dir[3][2] = {{-1, 0}, {1, 0}, {0, -1}};
+    int node = 2, id = 1;
+    for (const auto &d : dir) {
+        const int first = node;
+        for (int k = 1; k <= arm; ++k)
+            DWQB_Add_Node(node++, 10.0 * k * d[0], 10.0 * k * d[1]);
+        for (int k = arm; k >= 1; --k)  // from the free end in
+            DWQB_Add_Line_Const_Thickness(id++, first + k - 1, k > 1 ? first + k - 2 : 1, 2);
+    }
+}
+
 } // namespace section_shapes
