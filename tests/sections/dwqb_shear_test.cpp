@@ -595,6 +595,103 @@ TEST(DwqbShear, LadderNumberedAtRandomAsAlongItself)
     DWQB_Init();
 }
 
+// A grid of 3 x 4 square cells with its nodes and walls numbered and entered at random (each
+// cell coupled to up to four others, so that its numbering decides the width of the cell
+// equations): the torsion flows of the multi-cell Bredt-Batho equations (solved here on their own
+// by full elimination, (4 a / t) q_i - (a / t) sum of the neighbours' q = 2 a^2 at a unit rate of
+// twist), each wall carrying the difference of its two cells' flows per unit torque, and every
+// value as the grid numbered row by row.
+TEST(DwqbShear, GridNumberedAtRandomAsRowByRow)
+{
+    const int R = 3, C = 4, cells = R * C;
+    const double a = 100, t = 4;
+    std::vector<double> F(cells * cells, 0.0), q(cells, 2 * a * a);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            const int i = r * C + c;
+            F[i * cells + i] = 4 * a / t;
+            if (c + 1 < C)
+                F[i * cells + i + 1] = F[(i + 1) * cells + i] = -a / t;
+            if (r + 1 < R)
+                F[i * cells + i + C] = F[(i + C) * cells + i] = -a / t;
+        }
+    for (int i = 0; i < cells; ++i)
+        for (int j = i + 1; j < cells; ++j) {
+            const double f = F[j * cells + i] / F[i * cells + i];
+            for (int k = i; k < cells; ++k)
+                F[j * cells + k] -= f * F[i * cells + k];
+            q[j] -= f * q[i];
+        }
+    for (int i = cells - 1; i >= 0; --i) {
+        for (int k = i + 1; k < cells; ++k)
+            q[i] -= F[i * cells + k] * q[k];
+        q[i] /= F[i * cells + i];
+    }
+    double it_cells = 0;
+    for (double qi : q)
+        it_cells += 2 * a * a * qi;
+    // the walls: horizontal ones below/above cell rows, vertical ones left/right of cells; the
+    // cells on either side (-1 outside)
+    struct Grid_Wall {
+        int na, nb, cell1, cell2;
+    };
+    std::vector<Grid_Wall> walls;
+    auto node_of = [&](int r, int c) { return r * (C + 1) + c; };
+    auto cell_of = [&](int r, int c) { return r < 0 || r >= R || c < 0 || c >= C ? -1 : r * C + c; };
+    for (int r = 0; r <= R; ++r)
+        for (int c = 0; c < C; ++c)
+            walls.push_back({node_of(r, c), node_of(r, c + 1), cell_of(r - 1, c), cell_of(r, c)});
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c <= C; ++c)
+            walls.push_back({node_of(r, c), node_of(r + 1, c), cell_of(r, c - 1), cell_of(r, c)});
+    const int n_nodes = (R + 1) * (C + 1), n_walls = static_cast<int>(walls.size());
+    auto build = [&](unsigned seed, std::vector<int> &wall_id) {
+        unsigned state = seed;
+        auto shuffled = [&](int n) {
+            std::vector<int> p(n);
+            for (int i = 0; i < n; ++i)
+                p[i] = i;
+            if (seed)
+                for (int i = n - 1; i > 0; --i) {
+                    state = state * 1103515245u + 12345u;
+                    std::swap(p[i], p[(state >> 8) % static_cast<unsigned>(i + 1)]);
+                }
+            return p;
+        };
+        const std::vector<int> node_id = shuffled(n_nodes), node_order = shuffled(n_nodes);
+        wall_id = shuffled(n_walls);
+        const std::vector<int> wall_order = shuffled(n_walls);
+        model();
+        for (int k : node_order)
+            DWQB_Add_Node(1 + node_id[k], a * (k % (C + 1)), a * (k / (C + 1)));
+        for (int k : wall_order)
+            wall(1 + wall_id[k], 1 + node_id[walls[k].na], 1 + node_id[walls[k].nb], t);
+    };
+    std::vector<int> ids;
+    build(0, ids);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const std::vector<double> row_by_row(V(), V() + 38);
+    for (unsigned seed : {3u, 99u, 123457u}) {
+        build(seed, ids);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << seed;
+        EXPECT_EQ(dwqb_root->n_cells, cells);
+        EXPECT_NEAR(dwqb_root->it_cells, it_cells, 1e-10 * it_cells) << seed;
+        const double IT = V()[8];
+        for (int k = 0; k < n_walls; ++k) {
+            double o[5];
+            ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(1 + ids[k]), -0.4, 0, 0, o), 1);
+            const double d = std::fabs((walls[k].cell1 >= 0 ? q[walls[k].cell1] : 0) -
+                                       (walls[k].cell2 >= 0 ? q[walls[k].cell2] : 0));
+            EXPECT_NEAR(std::fabs(o[2]), d / IT, 1e-10 * q[0] / IT) << seed << " wall " << k;
+        }
+        for (int k : {0, 1, 2, 5, 6, 7, 8, 22, 23, 29})
+            EXPECT_NEAR(V()[k], row_by_row[k], 1e-10 * (std::fabs(row_by_row[k]) + row_by_row[0])) << k << " " << seed;
+    }
+    DWQB_Init();
+}
+
 namespace {
 
 // Refuses exactly the requests of the cells buffer: per cell one entry and three right-hand
