@@ -297,3 +297,42 @@ TEST(DwqbModel, AllocationFailure)
     DWQB_Init();
 }
 }  // namespace dwqb_model_test
+
+namespace dwqb_model_test {
+
+// Lines take their nodes by id from an index that grows as nodes are added between lines: nodes
+// and lines in turn, a node added after lines that already named its id (a duplicate id, whose
+// last node holds the line's end), and the same ids again after the model was cleared (the freed
+// nodes come back for new ones) all give each line the nodes of its ids as they stand.
+TEST(DwqbModel, NodesByIdWhileNodesAndLinesComeInTurn)
+{
+    for (int round = 0; round < 3; ++round) {
+        DWQB_Init();
+        const double shift = 100.0 * round;
+        for (int i = 0; i < 50; ++i) {
+            DWQB_Add_Node(2 * i + 1, shift + 10.0 * i, 0);
+            DWQB_Add_Node(2 * i + 2, shift + 10.0 * i, 20);
+            DWQB_Add_Line_Const_Thickness(i + 1, 2 * i + 1, 2 * i + 2, 2);
+        }
+        for (int i = 0; i < 50; ++i) {
+            const DWQB_Line *l = DWQB_Find_Line(i + 1);
+            ASSERT_NE(l, nullptr);
+            ASSERT_NE(l->node_a, nullptr);
+            ASSERT_NE(l->node_b, nullptr);
+            EXPECT_EQ(l->node_a->id, 2 * i + 1);
+            EXPECT_EQ(l->node_b->id, 2 * i + 2);
+            EXPECT_EQ(l->node_a->y, shift + 10.0 * i) << round << " " << i;
+            EXPECT_EQ(l->node_b->z, 20) << round << " " << i;
+        }
+        // a second node of id 1 after the lines: a line added now ends at it
+        DWQB_Add_Node(1, -5, -5);
+        DWQB_Add_Line_Const_Thickness(100, 1, 4, 2);
+        const DWQB_Line *l = DWQB_Find_Line(100);
+        ASSERT_NE(l->node_a, nullptr);
+        EXPECT_EQ(l->node_a->y, -5);
+        EXPECT_EQ(l->node_b->y, shift + 10.0);
+    }
+    DWQB_Init();
+}
+
+} // namespace dwqb_model_test
