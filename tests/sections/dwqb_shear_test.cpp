@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -688,6 +689,66 @@ TEST(DwqbShear, GridNumberedAtRandomAsRowByRow)
         }
         for (int k : {0, 1, 2, 5, 6, 7, 8, 22, 23, 29})
             EXPECT_NEAR(V()[k], row_by_row[k], 1e-10 * (std::fabs(row_by_row[k]) + row_by_row[0])) << k << " " << seed;
+    }
+    DWQB_Init();
+}
+
+// Two cells with a curved and a tapered wall, entered in two orders: the left cell 100 x 100
+// (walls t = 5), the right one 100 wide under an arc of sagitta 20 (t = 5), the web between them
+// tapering from 4 at the bottom to 8 at the top. Bredt-Batho at a unit rate of twist (G = 1):
+// delta q = 2 A with delta_ii the integral of ds / t round cell i (the taper's L ln(8/4) / 4, the
+// arc's length R 2 theta over its t), delta_12 minus the web's; A_2 = 100^2 plus the arc's segment
+// R^2 (2 theta - sin 2 theta) / 2 on the side the arc bulges to; I_T of the cells 2 A_1 q_1 +
+// 2 A_2 q_2.
+TEST(DwqbShear, TwoCellsWithAnArcAndATaperInEitherOrder)
+{
+    const double a = 100, t = 5, h = 20, c = 100;
+    const double R = (c * c / 4 + h * h) / (2 * h), theta = std::asin(c / 2 / R);
+    const double web = a * std::log(8.0 / 4.0) / 4, arc = 2 * R * theta / t, segment = R * R * (2 * theta - std::sin(2 * theta)) / 2;
+    std::vector<double> first_values;
+    for (bool reversed : {false, true}) {
+        model();
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, a, 0);
+        DWQB_Add_Node(3, 2 * a, 0);
+        DWQB_Add_Node(4, 2 * a, a);
+        DWQB_Add_Node(5, a, a);
+        DWQB_Add_Node(6, 0, a);
+        struct Two_Cell_Wall {
+            int id, na, nb;
+            double ta, tb, sagitta;
+        };
+        std::vector<Two_Cell_Wall> walls = {{1, 1, 2, t, t, 0}, {2, 2, 3, t, t, 0}, {3, 3, 4, t, t, 0},
+                                            {4, 4, 5, t, t, h},  {5, 5, 6, t, t, 0}, {6, 6, 1, t, t, 0},
+                                            {7, 2, 5, 4, 8, 0}};
+        if (reversed)
+            std::reverse(walls.begin(), walls.end());
+        for (const Two_Cell_Wall &w : walls) {
+            const double v[9] = {w.ta, w.tb, w.sagitta, 0, 0, 0, 0, 0, 0};
+            DWQB_Add_Line(w.id, 0, w.na, w.nb, v);
+        }
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_EQ(dwqb_root->n_cells, 2);
+        // the arc's centre below its chord: it bulges up, out of the cell
+        const double A1 = a * a, A2 = a * a + (DWQB_Find_Line(4)->geometry.cz < a ? segment : -segment);
+        const double d11 = 3 * a / t + web, d22 = 2 * a / t + arc + web, d12 = -web;
+        const double det = d11 * d22 - d12 * d12;
+        const double q1 = (2 * A1 * d22 - d12 * 2 * A2) / det, q2 = (d11 * 2 * A2 - d12 * 2 * A1) / det;
+        const double it_cells = 2 * A1 * q1 + 2 * A2 * q2;
+        EXPECT_NEAR(dwqb_root->it_cells, it_cells, 1e-5 * it_cells) << reversed;
+        const double IT = V()[8];
+        double o[5];
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(7), 0.3, 0, 0, o), 1);
+        EXPECT_NEAR(std::fabs(o[2]), std::fabs(q1 - q2) / IT, 1e-5 * q1 / IT) << reversed;
+        ASSERT_EQ(DWQB_Line_Shear_Flows(DWQB_Find_Line(4), 0.3, 0, 0, o), 1);
+        EXPECT_NEAR(std::fabs(o[2]), q2 / IT, 1e-5 * q2 / IT) << reversed;
+        if (!reversed)
+            first_values.assign(V(), V() + 38);
+        else
+            for (int k : {0, 1, 2, 5, 6, 7, 8, 22, 23, 29, 30, 31, 34, 35})
+                EXPECT_NEAR(V()[k], first_values[k], 1e-10 * (std::fabs(first_values[k]) + first_values[0])) << k;
     }
     DWQB_Init();
 }
