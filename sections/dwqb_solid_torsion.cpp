@@ -300,10 +300,13 @@ bool grid_torsion(const std::vector<DWQB_Ring> &rings, double h, Grid_Torsion &o
     }
     const size_t holes = hole_area.size();
     // grid lines off the outline's corners by an irrational share of h
+    // and held at the origin (the outline's own, see in_own_frame), so that a face that does not
+    // move keeps its place between them as other faces move
     const double off = 0.3819660112501051 * h;
-    const int NY = int((y1 - y0) / h) + 4, NZ = int((z1 - z0) / h) + 4;
-    auto Y = [&](int i) { return y0 - h + off + i * h; };
-    auto Z = [&](int j) { return z0 - h + off + j * h; };
+    const double gy = (std::floor(y0 / h) - 1) * h + off, gz = (std::floor(z0 / h) - 1) * h + off;
+    const int NY = int((y1 - gy) / h) + 3, NZ = int((z1 - gz) / h) + 3;
+    auto Y = [&](int i) { return gy + i * h; };
+    auto Z = [&](int j) { return gz + j * h; };
     std::vector<std::vector<Grid_Crossing>> rows(static_cast<size_t>(NZ)), cols(static_cast<size_t>(NY));
     for (int j = 0; j < NZ; ++j)
         rows[size_t(j)] = torsion_grid_crossings(rings, tag, 1, Z(j));
@@ -431,6 +434,14 @@ bool grid_torsion(const std::vector<DWQB_Ring> &rings, double h, Grid_Torsion &o
                     for (size_t q = 0; q < holes; ++q)
                         D[p * holes + q] += diff[p] * diff[q] * w;
             }
+        // a hole that no grid line meets within the region is too small for the grid: the region
+        // is taken without it
+        for (size_t k = 0; k < holes; ++k)
+            if (!(D[k * holes + k] > 0)) {
+                for (size_t q = 0; q < holes; ++q)
+                    D[k * holes + q] = D[q * holes + k] = 0;
+                D[k * holes + k] = 1, r[k] = 0;
+            }
         std::vector<double> c = r;
         if (!torsion_small_solve(D, c, holes))
             return false;
@@ -446,9 +457,64 @@ bool grid_torsion(const std::vector<DWQB_Ring> &rings, double h, Grid_Torsion &o
 
 } // namespace
 
-bool _Outline_Torsion(const std::vector<DWQB_Ring> &rings, double h, double &it, std::vector<double> &hole_phi)
+namespace {
+
+DWQB_Ring without_straight_corners(const DWQB_Ring &r);
+
+// The rings in the outline's own frame: the longest edge of the largest outer ring along y from the
+// origin, so that the grid lies on the section alike however it is placed, turned or numbered.
+std::vector<DWQB_Ring> in_own_frame(const std::vector<DWQB_Ring> &placed)
+{
+    std::vector<DWQB_Ring> plain;
+    for (const DWQB_Ring &r : placed)
+        plain.push_back(without_straight_corners(r));
+    const std::vector<DWQB_Ring> &rings = plain;
+    const DWQB_Ring *outer = nullptr;
+    for (const DWQB_Ring &r : rings)
+        if (!outer || torsion_ring_area(r) > torsion_ring_area(*outer))
+            outer = &r;
+    if (!outer || outer->size() < 3)
+        return plain;
+    size_t edge = 0;
+    double longest = -1;
+    for (size_t k = 0; k < outer->size(); ++k) {
+        const auto &u = (*outer)[k], &v = (*outer)[(k + 1) % outer->size()];
+        const double d = std::hypot(v.first - u.first, v.second - u.second);
+        if (d > longest * (1 + 1e-9))
+            longest = d, edge = k;
+    }
+    const auto o = (*outer)[edge], e = (*outer)[(edge + 1) % outer->size()];
+    const double c = (e.first - o.first) / longest, sn = (e.second - o.second) / longest;
+    std::vector<DWQB_Ring> out = rings;
+    for (DWQB_Ring &r : out)
+        for (auto &p : r) {
+            const double y = p.first - o.first, z = p.second - o.second;
+            p = {c * y + sn * z, -sn * y + c * z};
+        }
+    return out;
+}
+
+// the ring without corners that lie on the straight line between their neighbours
+DWQB_Ring without_straight_corners(const DWQB_Ring &r)
+{
+    DWQB_Ring out;
+    const size_t n = r.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto &a = r[(k + n - 1) % n], &b = r[k], &c = r[(k + 1) % n];
+        const double cross = (b.first - a.first) * (c.second - b.second) - (b.second - a.second) * (c.first - b.first);
+        const double scale = std::hypot(b.first - a.first, b.second - a.second) * std::hypot(c.first - b.first, c.second - b.second);
+        if (std::fabs(cross) > 1e-12 * scale)
+            out.push_back(b);
+    }
+    return out.size() >= 3 ? out : r;
+}
+
+} // namespace
+
+bool _Outline_Torsion(const std::vector<DWQB_Ring> &placed, double h, double &it, std::vector<double> &hole_phi)
 {
     Grid_Torsion coarse, fine;
+    const std::vector<DWQB_Ring> rings = in_own_frame(placed);
     if (!(h > 0) || !grid_torsion(rings, h, coarse, nullptr) || !grid_torsion(rings, h / 2, fine, &coarse))
         return false;
     it = (4 * fine.it - coarse.it) / 3;
@@ -470,8 +536,9 @@ const double stocky_from = 0.35, stocky_to = 0.6;
 // the part; a part that would need more nodes keeps the walls' shares (a model of many short walls).
 const double most_grid_nodes = 16000;
 
-// How far below the outline's solution the walls' shares may lie before that solution takes over.
-const double outline_band = 0.98;
+// The band below the outline's solution in which the walls' shares stand: below it that solution takes
+// over, above it (with cells) its top.
+const double outline_band = 0.97, outline_band_top = 0.99;
 
 double stocky_weight(const DWQB_Part *part, double &thinnest)
 {
@@ -488,8 +555,9 @@ double stocky_weight(const DWQB_Part *part, double &thinnest)
         if (!(L > 0) || !(t > 0))
             return 0;
         // a wall within the others adds nothing; one that leaves them counts in full once it
-        // carries a quarter of its share (a cross of arms 60 thick reaching 20 beyond the core)
-        s = std::fmax(s, std::fmax(0.0, std::fmin(1.0, 4 * _Wall_Torsion_Carried(l))) * t / L);
+        // carries a fiftieth of its share (a cross of arms 50 long and 90 thick, reaching 5 beyond
+        // the core, is a stocky block)
+        s = std::fmax(s, std::fmax(0.0, std::fmin(1.0, 50 * _Wall_Torsion_Carried(l))) * t / L);
         thinnest = std::fmin(thinnest, std::fmin(l->thick_a, l->thick_b));
         ++walls;
     }
@@ -532,15 +600,16 @@ double _Stocky_Parts_Torsion(DWQB_Part *root)
         std::vector<double> hole_phi;
         if (!(h > 0) || !_Outline_Torsion(p->outline_rings, h, solved, hole_phi))
             continue;
-        // the walls' shares where they lie within a band about the outline's solution (the grids
-        // hold it to about a tenth of a per cent), else the band's nearer edge: never more than a
-        // few per cent below the region's I_T, and with cells never above it (Bredt's flow on the
+        // the walls' shares where they lie within a band below the outline's solution (the grids
+        // hold it to about a per cent, the error changing with how the grid lies on re-entrant
+        // corners), else the band's nearer edge: never more than a few per cent below the region's
+        // I_T, and with cells never above it (Bredt's flow on the
         // centre lines of thick walls and their own shares count the corners twice: a hollow
         // section 100 x 100 x 80 was 8 % above); open walls keep what their junction terms,
         // fitted to Prandtl solutions, give above it (an angle 50 x 40 1.5 %), so that a wall
         // added to a section whose walls are not stocky never lowers I_T
         const double modelled = p->it_fillets + p->it_cells;
-        const double capped = p->n_cells > 0 ? std::fmin(modelled, solved) : modelled;
+        const double capped = p->n_cells > 0 ? std::fmin(modelled, outline_band_top * solved) : modelled;
         const double banded = std::fmax(capped, outline_band * solved);
         const double change = w * (banded - modelled);
         // the cells' flows for a unit twist: at least the holes' stress function values, which

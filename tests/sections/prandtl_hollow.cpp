@@ -48,7 +48,26 @@ struct Hollow_Node {
 
 } // namespace
 
+namespace {
+struct Hollow_Result {
+    double it, hole_value;
+};
+Hollow_Result hollow_solve(const std::vector<Point> &outer, const std::vector<Point> &hole, double h);
+} // namespace
+
 double hollow_torsion_constant(const std::vector<Point> &outer, const std::vector<Point> &hole, double h)
+{
+    return hollow_solve(outer, hole, h).it;
+}
+
+double hollow_hole_value(const std::vector<Point> &outer, const std::vector<Point> &hole, double h)
+{
+    const double coarse = hollow_solve(outer, hole, h).hole_value, fine = hollow_solve(outer, hole, h / 2).hole_value;
+    return (4 * fine - coarse) / 3;
+}
+
+namespace {
+Hollow_Result hollow_solve(const std::vector<Point> &outer, const std::vector<Point> &hole, double h)
 {
     double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
     for (const Point &p : outer)
@@ -164,8 +183,9 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
         }
     const double hole_area = polygon_area(hole);
     const double I0 = integral(phi0, 0), I1 = integral(phi1, 1);
-    return 2 * I0 + 4 * (I1 + hole_area) * (I1 + hole_area) / D;
+    return {2 * I0 + 4 * (I1 + hole_area) * (I1 + hole_area) / D, 2 * (I1 + hole_area) / D};
 }
+} // namespace
 
 double hollow_torsion_constant_extrapolated(const std::vector<Point> &outer, const std::vector<Point> &hole,
                                             double h)
