@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -357,25 +358,35 @@ bool grid_torsion(const std::vector<DWQB_Ring> &rings, double h, Grid_Torsion &o
     }
     // over-relaxation, the factor for the widest strip the region holds (its slowest mode)
     const double omega = 2 / (1 + std::sin(M_PI * h / (2 * deepest)));
+    // the neighbours of each node as indices into phi, a boundary pointing at a last entry held 0,
+    // with the coefficients over the diagonal: the sweeps run without branches
+    std::vector<uint32_t> link(4 * N);
+    std::vector<double> weight(4 * N);
+    for (size_t m = 0; m < N; ++m)
+        for (int k = 0; k < 4; ++k) {
+            const int nb = nodes[m].nb[k];
+            link[4 * m + size_t(k)] = nb >= 0 ? uint32_t(nb) : uint32_t(N);
+            weight[4 * m + size_t(k)] = nb >= 0 ? coef[4 * m + size_t(k)] / diag[m] : 0;
+        }
     auto relax = [&](double source, int hole) {
-        std::vector<double> phi(N, 0.0), fixed(N, source);
+        std::vector<double> phi(N + 1, 0.0), fixed(N);
+        for (size_t m = 0; m < N; ++m) {
+            double f = source;
+            for (int k = 0; k < 4; ++k)
+                if (hole >= 0 && nodes[m].nb[k] == -2 - hole)
+                    f += coef[4 * m + size_t(k)];
+            fixed[m] = f / diag[m];
+        }
         if (start)
             for (size_t m = 0; m < N; ++m)
                 phi[m] = start->at(size_t(hole + 1), Y(nodes[m].i), Z(nodes[m].j));
-        for (size_t m = 0; m < N; ++m)
-            for (int k = 0; k < 4; ++k)
-                if (hole >= 0 && nodes[m].nb[k] == -2 - hole)
-                    fixed[m] += coef[4 * m + size_t(k)];
         for (int sweep = 0; sweep < 100000; ++sweep) {
             double change = 0, largest = 1e-300;
             for (size_t m = 0; m < N; ++m) {
-                double s = fixed[m];
-                for (int k = 0; k < 4; ++k) {
-                    const int nb = nodes[m].nb[k];
-                    if (nb >= 0)
-                        s += coef[4 * m + size_t(k)] * phi[size_t(nb)];
-                }
-                const double step = omega * (s / diag[m] - phi[m]);
+                const uint32_t *l = &link[4 * m];
+                const double *w = &weight[4 * m];
+                const double target = fixed[m] + w[0] * phi[l[0]] + w[1] * phi[l[1]] + w[2] * phi[l[2]] + w[3] * phi[l[3]];
+                const double step = omega * (target - phi[m]);
                 phi[m] += step;
                 change = std::max(change, std::fabs(step));
                 largest = std::max(largest, std::fabs(phi[m]));
@@ -383,6 +394,7 @@ bool grid_torsion(const std::vector<DWQB_Ring> &rings, double h, Grid_Torsion &o
             if (change <= 1e-9 * largest)
                 break;
         }
+        phi.pop_back();
         return phi;
     };
     // the integral of phi along the grid rows, with its boundary values at the crossings
