@@ -127,9 +127,10 @@ int stocky_channel(double L, double t)
 // outline's own solution on two grids, within a band of 3 % below it; a hollow section's walls'
 // shares capped 1 % below it). The references were made once with the tests' own solvers on grids
 // of 0.625 and 0.3125 mm, extrapolated (prandtl::hollow_torsion_constant_extrapolated for the boxes
-// and hollow sections, 1.25 and 0.625 mm for the hollow sections 100 x 100 x 80 and 90,
-// prandtl::torsion_constant_extrapolated for the rest; the grids of twice the spacing agree within
-// 4e-4), and once a cell has closed the solid rectangle is Saint-Venant's series. Before, the box
+// and hollow sections, 1.25 and 0.625 mm for the hollow sections 100 x 100 x 80 and 90 and for the
+// two cells, prandtl::holes_torsion_constant_extrapolated, prandtl::torsion_constant_extrapolated
+// for the rest; the grids of twice the spacing agree within 4e-4), and once a cell has closed the
+// solid rectangle is Saint-Venant's series. Before, the two cells with webs 80 were above it, the box
 // 100 x 60 with flanges 10 fell from 0.96 of its Prandtl solution (webs 80) to 0.34 (webs 120),
 // the hollow section 100 x 100 x 80 was 8 % above it and 16 % once closed, a stem 100 thick and 40
 // long on the flange had 0.10 of it, a cross of arms 50 x 60 0.61.
@@ -152,6 +153,9 @@ TEST(DwqbStockyTorsion, StockySectionsAgreeWithThePrandtlSolution)
         {"hollow 100 x 100 x 80", [] { return stocky_box(100, 100, 80, 80); }, 1.475495e+08},
         {"hollow 100 x 100 x 90", [] { return stocky_box(100, 100, 90, 90); }, 1.832182e+08},
         {"hollow 100 x 100 x 110 (closed)", [] { return stocky_box(100, 100, 110, 110); }, series(210, 210)},
+        {"two cells, webs 40", [] { return stocky_two_cells(40); }, 1.657242e+07},
+        {"two cells, webs 80", [] { return stocky_two_cells(80); }, 2.376530e+07},
+        {"two cells, webs 96", [] { return stocky_two_cells(96); }, 2.708450e+07},
         {"two cells, webs 100 (closed)", [] { return stocky_two_cells(100); }, series(300, 70)},
         {"stem 20 x 10", [] { return stocky_tee(20, 10); }, 5.503959e+05},
         {"stem 40 x 20", [] { return stocky_tee(40, 20); }, 8.525556e+05},
