@@ -610,7 +610,15 @@ double _Stocky_Parts_Torsion(DWQB_Part *root)
         const double h = outline_grid_step(p->outline_rings, thinnest);
         double solved = 0;
         std::vector<double> hole_phi;
-        if (!(h > 0) || !_Outline_Torsion(p->outline_rings, h, solved, hole_phi))
+        if (!(h > 0))
+            continue;
+        // open walls only ever rise to the band: where the grids of twice the spacing (a quarter
+        // of the work, within a few per cent) leave them well inside it, they stand as they are
+        const double modelled = p->it_fillets + p->it_cells;
+        if (p->n_cells == 0 && _Outline_Torsion(p->outline_rings, 2 * h, solved, hole_phi) &&
+            modelled >= outline_band * solved * 1.04)
+            continue;
+        if (!_Outline_Torsion(p->outline_rings, h, solved, hole_phi))
             continue;
         // the walls' shares where they lie within a band below the outline's solution (the grids
         // hold it to about a per cent, the error changing with how the grid lies on re-entrant
@@ -620,7 +628,6 @@ double _Stocky_Parts_Torsion(DWQB_Part *root)
         // section 100 x 100 x 80 was 8 % above); open walls keep what their junction terms,
         // fitted to Prandtl solutions, give above it (an angle 50 x 40 1.5 %), so that a wall
         // added to a section whose walls are not stocky never lowers I_T
-        const double modelled = p->it_fillets + p->it_cells;
         const double capped = p->n_cells > 0 ? std::fmin(modelled, outline_band_top * solved) : modelled;
         const double banded = std::fmax(capped, outline_band * solved);
         const double change = w * (banded - modelled);

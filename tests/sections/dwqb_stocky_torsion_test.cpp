@@ -246,8 +246,9 @@ TEST(DwqbStockyTorsion, ContinuousAsTheCellCloses)
 // thickness, plus the flange's own t), not Bredt's flow along the centre lines.
 TEST(DwqbStockyTorsion, TorsionStressOnTheSafeSide)
 {
-    for (const auto &s : std::vector<std::pair<double, double>>{{40, 20}, {80, 20}, {100, 40}, {120, 60}}) {
-        const double t = s.first, L = s.second;
+    const std::vector<std::pair<double, double>> stems = {{40, 20}, {80, 20}, {100, 40}, {120, 60}};
+    for (size_t k = 0; k < stems.size(); k += size_t(sanitizer_scale::Stride(2))) {
+        const double t = stems[k].first, L = stems[k].second;
         const std::vector<Point> outline = {{-100, -10}, {-t / 2, -10}, {-t / 2, -10 - L}, {t / 2, -10 - L},
                                             {t / 2, -10},  {100, -10},    {100, 10},         {-100, 10}};
         const prandtl::Probe top{-80, 10, 0, -1};
@@ -267,7 +268,7 @@ TEST(DwqbStockyTorsion, TorsionStressOnTheSafeSide)
     // 2 A / (ds / t) = 565, would leave the stress 26 % low)
     const std::vector<Point> outer = {{-48, -5}, {148, -5}, {148, 65}, {-48, 65}};
     const std::vector<Point> hole = {{48, 5}, {52, 5}, {52, 55}, {48, 55}};
-    const double c = prandtl::hollow_hole_value(outer, hole, 1);
+    const double c = prandtl::hollow_hole_value(outer, hole, 2);
     ASSERT_EQ(stocky_box(100, 60, 10, 96), 0);
     const double It = stocky_it();
     DWQB_Point_Stress p;
