@@ -580,8 +580,10 @@ double stocky_weight(const DWQB_Part *part, double &thinnest)
 }
 
 // the grid spacing for a part's outline, 0 where the grid would be too large
-double outline_grid_step(const std::vector<DWQB_Ring> &rings, double thinnest)
+double outline_grid_step(const std::vector<DWQB_Ring> &placed, double thinnest)
 {
+    // the extent in the outline's own frame, as the grid will lie (not turned with the model)
+    const std::vector<DWQB_Ring> rings = in_own_frame(placed);
     double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL, area = 0;
     for (const DWQB_Ring &r : rings) {
         area += torsion_ring_area(r);

@@ -276,4 +276,32 @@ TEST(DwqbStockyTorsion, TorsionStressOnTheSafeSide)
     EXPECT_GE(std::fabs(p.tau_t) * It, 0.99 * (c / 10 + 10)) << std::fabs(p.tau_t) * It << ", c " << c;
 }
 
+// The outline's solution does not depend on where the section lies or how it is turned: the grid
+// lies on the outline's own longest edge (a stem 80 x 20 on the flange and the box with webs 96,
+// turned by 30 degrees and moved by 1e6).
+TEST(DwqbStockyTorsion, InvariantUnderShiftAndTurn)
+{
+    auto placed = [](bool box, double angle, double d) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const std::vector<Point> tee = {{-100, 0}, {0, 0}, {100, 0}, {0, -30}};
+        const std::vector<Point> cell = {{0, 0}, {100, 0}, {100, 60}, {0, 60}};
+        const std::vector<Point> &p = box ? cell : tee;
+        stocky_fresh_model();
+        for (size_t k = 0; k < p.size(); ++k)
+            DWQB_Add_Node(int(k) + 1, c * p[k].y - s * p[k].z + d, s * p[k].y + c * p[k].z - d);
+        if (box) {
+            stocky_line(1, 1, 2, 10), stocky_line(2, 2, 3, 96), stocky_line(3, 3, 4, 10), stocky_line(4, 4, 1, 96);
+        } else {
+            stocky_line(1, 1, 2, 20), stocky_line(2, 2, 3, 20), stocky_line(3, 2, 4, 80);
+        }
+        EXPECT_EQ(DWQB_Calculate(), 0);
+        return stocky_it();
+    };
+    for (bool box : {false, true}) {
+        const double base = placed(box, 0, 0);
+        EXPECT_NEAR(placed(box, M_PI / 6, 0) / base, 1, 1e-9) << (box ? "box" : "stem") << ", turned";
+        EXPECT_NEAR(placed(box, M_PI / 6, 1e6) / base, 1, 1e-9) << (box ? "box" : "stem") << ", turned and moved";
+    }
+}
+
 } // namespace dwqb_stocky_torsion_test
