@@ -569,7 +569,8 @@ double stocky_weight(const DWQB_Part *part, double &thinnest)
         // a wall within the others adds nothing; one that leaves them counts in full once it
         // carries a fiftieth of its share (a cross of arms 50 long and 90 thick, reaching 5 beyond
         // the core, is a stocky block)
-        s = std::fmax(s, std::fmax(0.0, std::fmin(1.0, 50 * _Wall_Torsion_Carried(l))) * t / L);
+        if (t / L > std::fmax(s, stocky_from))
+            s = std::fmax(s, std::fmax(0.0, std::fmin(1.0, 50 * _Wall_Torsion_Carried(l))) * t / L);
         thinnest = std::fmin(thinnest, std::fmin(l->thick_a, l->thick_b));
         ++walls;
     }
