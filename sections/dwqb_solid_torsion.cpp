@@ -544,12 +544,13 @@ namespace {
 // below); between, a smooth step.
 const double stocky_from = 0.35, stocky_to = 0.6;
 
-// Grid: a quarter of the thinnest wall on the finer of the two grids and at least 60 steps across
-// the part; a part that would need more nodes keeps the walls' shares (a model of many short walls).
+// Grid: the coarser of the two a quarter of the thinnest wall and at least 40 steps along the part's
+// largest extent (the finer halves it); a part whose finer grid would need more nodes keeps the
+// walls' shares (a model of many short walls).
 const double most_grid_nodes = 16000;
 
-// The band below the outline's solution in which the walls' shares stand: below it that solution takes
-// over, above it (with cells) its top.
+// The band below the outline's solution in which the walls' shares stand: below it the band's
+// bottom takes over, above it (with cells) its top.
 const double outline_band = 0.97, outline_band_top = 0.99;
 
 double stocky_weight(const DWQB_Part *part, double &thinnest)
