@@ -325,6 +325,15 @@ double _Free_Wall_Torsion_Constant(double ta, double tb, double L);
 // the Bredt constant and the walls' own shares to be the exact hollow circle (0 for other cells).
 // Its walls take half their thickness for their own torsion stress (open_torsion_depth).
 double _Circular_Cell_Walls(DWQB_Part *part);
+// Saint-Venant's I_T of the region the rings bound (outer boundaries counter-clockwise, holes
+// clockwise) by finite differences on grids of h and h / 2, and each hole's stress function value
+// for a unit rate of twist (G = 1); false where the grid holds nothing.
+bool _Outline_Torsion(const std::vector<DWQB_Ring> &rings, double h, double &it, std::vector<double> &hole_phi);
+// Parts whose walls are thick against their length take I_T from their outline (_Outline_Torsion),
+// going over smoothly from the walls' shares; their cells' flows at least the holes' stress
+// function values. Each part's it_fillets (open) or it_cells takes the change, the root's
+// it_fillets the open parts'; returned is what the parts with cells add.
+double _Stocky_Parts_Torsion(DWQB_Part *root);
 // A wall's share of I_T on the thin-walled road (with the end terms under option 0x1).
 double _Thin_Wall_Torsion_Share(const DWQB_Line *line, bool thick_walls);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.

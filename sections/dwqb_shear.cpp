@@ -1002,6 +1002,8 @@ void _Calc_Extended_Shear(DWQB_Part *root)
     // torque is shared by stiffness: the cells' flows for a unit rate (G = 1), q^ = 2 A_0 / (ds / t
     // round the cell), carry T q^ / I_T, I_T the whole section's (open walls, fillets, cells and
     // rounded corners), or the caller's where it is given.
+    // parts of walls thick against their length: I_T from their outline
+    u.corners += _Stocky_Parts_Torsion(root);
     const double it_total = given_torsion_constant(root->it_fillets + root->it_cells + u.corners);
     double factor = it_total > 0 ? 1 / it_total : 0;
     DWQB_Part_Visitor scale = {};

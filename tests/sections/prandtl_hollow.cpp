@@ -1,4 +1,4 @@
-// The finite-difference torsion solution of a section with one hole (see prandtl_hollow.h).
+// The finite-difference torsion solution of a section with holes (see prandtl_hollow.h).
 
 #include "tests/sections/prandtl_hollow.h"
 
@@ -13,18 +13,19 @@ namespace {
 
 struct Crossing {
     double x;
-    bool hole;
+    int hole;  // -1 the outer outline, else the hole's number
 };
 
-// crossings of both outlines with a grid line, sorted, each marked with its outline
-std::vector<Crossing> both_crossings(const std::vector<Point> &outer, const std::vector<Point> &hole, int axis,
-                                     double c)
+// crossings of all outlines with a grid line, sorted, each marked with its outline
+std::vector<Crossing> both_crossings(const std::vector<Point> &outer, const std::vector<std::vector<Point>> &holes,
+                                     int axis, double c)
 {
     std::vector<Crossing> x;
     for (double v : crossings(outer, axis, c))
-        x.push_back({v, false});
-    for (double v : crossings(hole, axis, c))
-        x.push_back({v, true});
+        x.push_back({v, -1});
+    for (size_t k = 0; k < holes.size(); ++k)
+        for (double v : crossings(holes[k], axis, c))
+            x.push_back({v, int(k)});
     std::sort(x.begin(), x.end(), [](const Crossing &a, const Crossing &b) { return a.x < b.x; });
     return x;
 }
@@ -42,13 +43,40 @@ bool material_interval(const std::vector<Crossing> &x, double v, Crossing &lo, C
 
 struct Hollow_Node {
     double arm[4];   // -y, +y, -z, +z
-    int nb[4];       // neighbour index, -1 outer outline, -2 hole
+    int nb[4];       // neighbour index, -1 outer outline, -2 - k hole k
     int i, j;
 };
 
 } // namespace
 
+namespace {
+struct Hollow_Result {
+    double it;
+    std::vector<double> hole_value;
+};
+Hollow_Result hollow_solve(const std::vector<Point> &outer, const std::vector<std::vector<Point>> &holes, double h);
+} // namespace
+
 double hollow_torsion_constant(const std::vector<Point> &outer, const std::vector<Point> &hole, double h)
+{
+    return hollow_solve(outer, {hole}, h).it;
+}
+
+double holes_torsion_constant_extrapolated(const std::vector<Point> &outer, const std::vector<std::vector<Point>> &holes,
+                                           double h)
+{
+    return (4 * hollow_solve(outer, holes, h / 2).it - hollow_solve(outer, holes, h).it) / 3;
+}
+
+double hollow_hole_value(const std::vector<Point> &outer, const std::vector<Point> &hole, double h)
+{
+    const double coarse = hollow_solve(outer, {hole}, h).hole_value[0];
+    const double fine = hollow_solve(outer, {hole}, h / 2).hole_value[0];
+    return (4 * fine - coarse) / 3;
+}
+
+namespace {
+Hollow_Result hollow_solve(const std::vector<Point> &outer, const std::vector<std::vector<Point>> &holes, double h)
 {
     double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
     for (const Point &p : outer)
@@ -61,9 +89,9 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
     std::vector<Hollow_Node> nodes;
     std::vector<std::vector<Crossing>> rows(NZ), cols(NY);
     for (int j = 0; j < NZ; ++j)
-        rows[j] = both_crossings(outer, hole, 1, Z(j));
+        rows[j] = both_crossings(outer, holes, 1, Z(j));
     for (int i = 0; i < NY; ++i)
-        cols[i] = both_crossings(outer, hole, 0, Y(i));
+        cols[i] = both_crossings(outer, holes, 0, Y(i));
     for (int j = 0; j < NZ; ++j)
         for (int i = 0; i < NY; ++i) {
             Crossing ylo, yhi, zlo, zhi;
@@ -72,10 +100,10 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
             Hollow_Node n;
             n.i = i, n.j = j;
             const double d[4] = {Y(i) - ylo.x, yhi.x - Y(i), Z(j) - zlo.x, zhi.x - Z(j)};
-            const bool at_hole[4] = {ylo.hole, yhi.hole, zlo.hole, zhi.hole};
+            const int at_hole[4] = {ylo.hole, yhi.hole, zlo.hole, zhi.hole};
             for (int k = 0; k < 4; ++k) {
                 n.arm[k] = std::min(h, d[k]);
-                n.nb[k] = d[k] < h ? (at_hole[k] ? -2 : -1) : 0;
+                n.nb[k] = d[k] < h ? (at_hole[k] >= 0 ? -2 - at_hole[k] : -1) : 0;
             }
             index[size_t(j) * NY + i] = int(nodes.size());
             nodes.push_back(n);
@@ -97,9 +125,9 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
         }
         cself[m] = diag;
     }
-    // Gauss-Seidel with over-relaxation; source 2 with the hole at 0 (phi0) or source 0 with the
-    // hole at 1 (phi1)
-    auto solve = [&](double source, double hole_value) {
+    // Gauss-Seidel with over-relaxation; source 2 with the holes at 0 (phi0) or source 0 with
+    // hole `one` at 1 (phi_k)
+    auto solve = [&](double source, int one) {
         std::vector<double> phi(N, 0.0);
         double deepest = std::max(y1 - y0, z1 - z0);
         const double omega = 2 / (1 + std::sin(M_PI * h / deepest));
@@ -111,8 +139,8 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
                     const int nb = nodes[m].nb[k];
                     if (nb >= 0)
                         s += cnb[4 * m + k] * phi[size_t(nb)];
-                    else if (nb == -2)
-                        s += cnb[4 * m + k] * hole_value;
+                    else if (one >= 0 && nb == -2 - one)
+                        s += cnb[4 * m + k];
                 }
                 const double next = phi[m] + omega * (s / cself[m] - phi[m]);
                 change = std::max(change, std::fabs(next - phi[m]));
@@ -124,48 +152,71 @@ double hollow_torsion_constant(const std::vector<Point> &outer, const std::vecto
         }
         return phi;
     };
-    const std::vector<double> phi0 = solve(2, 0), phi1 = solve(0, 1);
-    // integrals along the rows (the value at a crossing: 0, or the hole's)
-    auto integral = [&](const std::vector<double> &phi, double hole_value) {
+    const size_t H = holes.size();
+    const std::vector<double> phi0 = solve(2, -1);
+    std::vector<std::vector<double>> phi(H);
+    for (size_t q = 0; q < H; ++q)
+        phi[q] = solve(0, int(q));
+    // integrals along the rows (the value at a crossing: 0, or 1 on hole `one`)
+    auto integral = [&](const std::vector<double> &f, int one) {
         double sum = 0;
         for (int j = 0; j < NZ; ++j) {
             const std::vector<Crossing> &x = rows[j];
             for (size_t k = 0; k + 1 < x.size(); k += 2) {
-                double prev_y = x[k].x, prev = x[k].hole ? hole_value : 0;
+                double prev_y = x[k].x, prev = one >= 0 && x[k].hole == one ? 1 : 0;
                 for (int i = 0; i < NY; ++i) {
                     if (!(Y(i) > x[k].x && Y(i) < x[k + 1].x))
                         continue;
                     const int m = index[size_t(j) * NY + i];
-                    const double v = m >= 0 ? phi[size_t(m)] : 0;
+                    const double v = m >= 0 ? f[size_t(m)] : 0;
                     sum += h * (Y(i) - prev_y) * (v + prev) / 2;
                     prev_y = Y(i), prev = v;
                 }
-                sum += h * (x[k + 1].x - prev_y) * (prev + (x[k + 1].hole ? hole_value : 0)) / 2;
+                sum += h * (x[k + 1].x - prev_y) * (prev + (one >= 0 && x[k + 1].hole == one ? 1 : 0)) / 2;
             }
         }
         return sum;
     };
-    // Dirichlet energy of phi1: every grid edge from a node, to its neighbour (each edge once) or
-    // to the outline crossing, as (difference / length)^2 over the edge's strip (length x h)
-    double D = 0;
+    // Dirichlet energies of the phi_k: every grid edge from a node, to its neighbour (each edge
+    // once) or to the outline crossing, as products of differences over length^2 times the edge's
+    // strip (length x h)
+    std::vector<double> D(H * H, 0.0), diff(H);
     for (size_t m = 0; m < N; ++m)
         for (int k = 0; k < 4; ++k) {
             const int nb = nodes[m].nb[k];
-            double other;
-            if (nb >= 0) {
-                if (size_t(nb) < m)
-                    continue;
-                other = phi1[size_t(nb)];
-            } else {
-                other = nb == -2 ? 1 : 0;
-            }
-            const double len = nodes[m].arm[k], diff = phi1[m] - other;
-            D += diff * diff / len * h;
+            if (nb >= 0 && size_t(nb) < m)
+                continue;
+            for (size_t q = 0; q < H; ++q)
+                diff[q] = phi[q][m] - (nb >= 0 ? phi[q][size_t(nb)] : nb == -2 - int(q) ? 1 : 0);
+            for (size_t p = 0; p < H; ++p)
+                for (size_t q = 0; q < H; ++q)
+                    D[p * H + q] += diff[p] * diff[q] / nodes[m].arm[k] * h;
         }
-    const double hole_area = polygon_area(hole);
-    const double I0 = integral(phi0, 0), I1 = integral(phi1, 1);
-    return 2 * I0 + 4 * (I1 + hole_area) * (I1 + hole_area) / D;
+    // Bredt's condition round each hole: c = 2 D^-1 r, r_k = int phi_k + A_k, and
+    // I_t = 2 int phi0 + 4 r^T D^-1 r (Gaussian elimination of the small system)
+    std::vector<double> r(H), c(H);
+    for (size_t q = 0; q < H; ++q)
+        r[q] = integral(phi[q], int(q)) + polygon_area(holes[q]);
+    std::vector<double> a = D;
+    c = r;
+    for (size_t col = 0; col < H; ++col)
+        for (size_t row = col + 1; row < H; ++row) {
+            const double f = a[row * H + col] / a[col * H + col];
+            for (size_t k = col; k < H; ++k)
+                a[row * H + k] -= f * a[col * H + k];
+            c[row] -= f * c[col];
+        }
+    for (size_t col = H; col-- > 0;) {
+        for (size_t k = col + 1; k < H; ++k)
+            c[col] -= a[col * H + k] * c[k];
+        c[col] /= a[col * H + col];
+    }
+    Hollow_Result out{2 * integral(phi0, -1), {}};
+    for (size_t q = 0; q < H; ++q)
+        out.it += 4 * r[q] * c[q], out.hole_value.push_back(2 * c[q]);
+    return out;
 }
+} // namespace
 
 double hollow_torsion_constant_extrapolated(const std::vector<Point> &outer, const std::vector<Point> &hole,
                                             double h)

@@ -17,6 +17,16 @@ namespace prandtl {
 // I_t of the region inside `outer` and outside `hole` (the hole wholly inside) on a grid of h.
 double hollow_torsion_constant(const std::vector<Point> &outer, const std::vector<Point> &hole, double h);
 
+// The stress function's value round the hole (for G theta = 1, where phi = 0 on the outer
+// outline): the flow of the cell round it. Extrapolated from the grids h and h/2.
+double hollow_hole_value(const std::vector<Point> &outer, const std::vector<Point> &hole, double h);
+
+// I_t of the region inside `outer` and outside the `holes` (each wholly inside, apart from the
+// others), phi = c_k on hole k with c found from Bredt's condition round every hole; Richardson's
+// extrapolation of the grids h and h/2.
+double holes_torsion_constant_extrapolated(const std::vector<Point> &outer, const std::vector<std::vector<Point>> &holes,
+                                           double h);
+
 // Richardson's extrapolation of the grids h and h/2.
 double hollow_torsion_constant_extrapolated(const std::vector<Point> &outer, const std::vector<Point> &hole,
                                             double h);
