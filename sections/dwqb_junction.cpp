@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -441,10 +442,54 @@ double own_share(const Wall_End &w)
     return b;
 }
 
+// The node's term asks for the term of the node without each of its walls, and each of those for
+// the node without another: every subset of the walls. Within one node's term each subset is
+// worked out once (by the walls it holds; a wall is one line end at the node), which bounds the
+// work by 2^n subsets instead of n! orders; a node of more walls than node_term_walls_at_most
+// has no term of its own and the wall takes its corners' terms instead (as where a node's term
+// cannot be found at all).
+const size_t node_term_walls_at_most = 10;
+
+struct Node_Term_Memo {
+    int depth = 0;
+    std::map<std::vector<const DWQB_Line *>, std::pair<bool, double>> done;
+};
+Node_Term_Memo node_term_memo;
+
+bool node_term_of_subset(const std::vector<Wall_End> &walls, double &all);
+
+bool node_term(const std::vector<Wall_End> &walls, double &all)
+{
+    if (node_term_memo.depth == 0 && walls.size() > node_term_walls_at_most)
+        return false;
+    std::vector<const DWQB_Line *> key;
+    key.reserve(walls.size());
+    for (const Wall_End &w : walls)
+        key.push_back(w.line);
+    std::sort(key.begin(), key.end());
+    const auto known = node_term_memo.done.find(key);
+    if (known != node_term_memo.done.end()) {
+        all = known->second.second;
+        return known->second.first;
+    }
+    struct Depth {
+        Depth() { ++node_term_memo.depth; }
+        ~Depth()
+        {
+            if (--node_term_memo.depth == 0)
+                node_term_memo.done.clear();
+        }
+    } depth;
+    const bool found = node_term_of_subset(walls, all);
+    if (node_term_memo.depth > 1)
+        node_term_memo.done.emplace(std::move(key), std::make_pair(found, all));
+    return found;
+}
+
 // The node's term. Where two neighbouring walls close to a small angle, it goes over into the term
 // of the node without the thinner of them (walls of equal thickness: without either, half each)
 // plus what their overlap adds (see overlap_term), so that two walls closing up become one.
-bool node_term(const std::vector<Wall_End> &walls, double &all)
+bool node_term_of_subset(const std::vector<Wall_End> &walls, double &all)
 {
     if (walls.size() < 2)
         return false;

@@ -1015,3 +1015,40 @@ TEST(DwqbTorsionConstant, HollowSectionCornersAsEN10210)
     EXPECT_NEAR(it[1] / it[0], 1, 1e-3);
 }
 }  // namespace dwqb_torsion_constant_test
+
+namespace dwqb_torsion_constant_test {
+namespace {
+
+// n walls of length 100 and thickness 4 from one node, spread evenly around it.
+Result sun(int n)
+{
+    return analyse([n] {
+        DWQB_Add_Node(0, 0, 0);
+        for (int k = 0; k < n; ++k) {
+            DWQB_Add_Node(k + 1, 100 * std::cos(2 * M_PI * k / n), 100 * std::sin(2 * M_PI * k / n));
+            add_line(k + 1, 0, k + 1, 4, 4);
+        }
+    });
+}
+
+} // namespace
+
+// A node where many walls meet finishes with a sound I_t: the node's term used to weigh the node
+// without each wall in turn, and each of those without another, through every order of the walls
+// (n! steps: 10 walls took 9 s, 11 about 100 s, 50 never ended). Bounds by inclusion: the walls
+// beyond the radius where neighbours still overlap are disjoint parts of the section, so their
+// rectangles' series sum to a lower bound; the hub's junctions add a few per cent to the whole
+// walls' series (not a bound, torsion is not additive: a check that the hub adds no more than 10 %).
+TEST(DwqbTorsionConstant, NodeOfManyWallsFinishesBetweenItsBounds)
+{
+    for (int n : {6, 10, 11, 16, 50}) {
+        const Result r = sun(n);
+        const double apart = 2 / std::sin(M_PI / n);  // where neighbours (t 4) stop overlapping
+        const double lower = n * prandtl::rectangle_series(100 - apart, 4);
+        const double upper = 1.1 * n * prandtl::rectangle_series(100, 4);
+        EXPECT_GT(r.it, lower) << n << " walls";
+        EXPECT_LT(r.it, upper) << n << " walls";
+    }
+}
+
+} // namespace dwqb_torsion_constant_test
