@@ -3,6 +3,8 @@
 // and a random star polygon).
 
 #include "sections/dwqb.h"
+#include "sections/dwqb_internal.h"
+#include "sections/dwqb_union.h"
 #include "tests/sections/section_shapes.h"
 
 #include <benchmark/benchmark.h>
@@ -103,5 +105,48 @@ static void BM_Star(benchmark::State &state, int options)
 BENCHMARK_CAPTURE(BM_Star, thin, 0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 BENCHMARK_CAPTURE(BM_Star, extended, static_cast<int>(DWQB_OPT_EXTENDED))
     ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// The outline's union alone (_Union_Of_Polygons) on the wall polygons that the extended road
+// unites for each of the shapes above: recorded once from an analysis, then united again and again.
+namespace {
+
+std::vector<DWQB_Ring> bench_walls, bench_cuts;
+
+bool record_union(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut, std::vector<DWQB_Ring> &out)
+{
+    bench_walls = in, bench_cuts = cut;
+    return _Union_Of_Polygons(in, cut, out);
+}
+
+template <class Shape> void bench_union(benchmark::State &state, Shape shape)
+{
+    const int n = static_cast<int>(state.range(0));
+    _Set_DWQB_Union_Function(record_union);
+    shape(n);
+    DWQB_Calculate();
+    _Set_DWQB_Union_Function(nullptr);
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(bench_walls, bench_cuts, out));
+    state.SetComplexityN(n);
+}
+
+} // namespace
+
+static void BM_Union_Zigzag(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::zigzag(n, DWQB_OPT_EXTENDED); });
+}
+static void BM_Union_Ladder(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::ladder_walls(n, DWQB_OPT_EXTENDED); });
+}
+static void BM_Union_Star(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::star(n, 1, DWQB_OPT_EXTENDED); });
+}
+BENCHMARK(BM_Union_Zigzag)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
+BENCHMARK(BM_Union_Ladder)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
+BENCHMARK(BM_Union_Star)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
 
 BENCHMARK_MAIN();

@@ -26,6 +26,7 @@ struct Arr_Point {
 struct Arr_Edge {
     Arr_Point a, b;
     int kind;
+    double inv_len;  // 1 over its length
 };
 
 double arr_ring_area(const DWQB_Ring &r)
@@ -50,7 +51,9 @@ void arr_add_ring_edges(const std::vector<DWQB_Ring> &rings, int kind, std::vect
             const auto &p = a > 0 ? r[k] : r[n - 1 - k];
             const auto &q = a > 0 ? r[(k + 1) % n] : r[(2 * n - 2 - k) % n];
             if (p != q)
-                edges.push_back({{p.first, p.second}, {q.first, q.second}, kind});
+                edges.push_back({{p.first, p.second}, {q.first, q.second}, kind,
+                                 1 / std::sqrt((q.first - p.first) * (q.first - p.first) +
+                                               (q.second - p.second) * (q.second - p.second))});
         }
     }
 }
@@ -63,33 +66,43 @@ struct Arr_Split {
 };
 
 // The points where edges e and f (numbers ie, jf) meet within eps: an end of one on the other (a
-// touch, or the ends of a stretch both run along), or a crossing of both.
+// touch, or the ends of a stretch both run along), or a crossing of both. The distances of each
+// edge's ends from the other's line come first: most pairs that a search finds near each other
+// neither touch nor cross, and they are told by these four alone.
 void arr_meet_edges(const Arr_Edge &e, int ie, const Arr_Edge &f, int jf, double eps, std::vector<Arr_Split> &splits)
 {
-    auto ends_on = [eps, &splits](const Arr_Edge &g, int ig, const Arr_Edge &h) {
-        const double dy = g.b.y - g.a.y, dz = g.b.z - g.a.z, l2 = dy * dy + dz * dz, len = std::sqrt(l2);
-        for (const Arr_Point &x : {h.a, h.b}) {
-            const double u = ((x.y - g.a.y) * dy + (x.z - g.a.z) * dz) / l2;
-            // at an end of g it is one point with that end
-            if (u <= 0 || u >= 1 || std::hypot(x.y - g.a.y, x.z - g.a.z) <= eps ||
-                std::hypot(x.y - g.b.y, x.z - g.b.z) <= eps)
-                continue;
-            const double d = std::fabs((x.y - g.a.y) * dz - (x.z - g.a.z) * dy) / len;
-            if (d <= eps)
-                splits.push_back({ig, u, x});
-        }
-    };
-    ends_on(e, ie, f);
-    ends_on(f, jf, e);
-    // a crossing: each edge's ends clearly on either side of the other
     const double ey = e.b.y - e.a.y, ez = e.b.z - e.a.z, fy = f.b.y - f.a.y, fz = f.b.z - f.a.z;
-    const double le = std::hypot(ey, ez), lf = std::hypot(fy, fz);
-    const double sa = (ey * (f.a.z - e.a.z) - ez * (f.a.y - e.a.y)) / le;
-    const double sb = (ey * (f.b.z - e.a.z) - ez * (f.b.y - e.a.y)) / le;
-    const double ta = (fy * (e.a.z - f.a.z) - fz * (e.a.y - f.a.y)) / lf;
-    const double tb = (fy * (e.b.z - f.a.z) - fz * (e.b.y - f.a.y)) / lf;
-    if (!(std::fabs(sa) > eps && std::fabs(sb) > eps && std::fabs(ta) > eps && std::fabs(tb) > eps))
+    // signed distances of f's ends from e's line and of e's ends from f's line
+    const double sa = (ey * (f.a.z - e.a.z) - ez * (f.a.y - e.a.y)) * e.inv_len;
+    const double sb = (ey * (f.b.z - e.a.z) - ez * (f.b.y - e.a.y)) * e.inv_len;
+    const double ta = (fy * (e.a.z - f.a.z) - fz * (e.a.y - f.a.y)) * f.inv_len;
+    const double tb = (fy * (e.b.z - f.a.z) - fz * (e.b.y - f.a.y)) * f.inv_len;
+    const double eps2 = eps * eps;
+    // an end x of h on g (within eps of its line, strictly between its ends and not within eps of
+    // either: at an end of g it is one point with that end)
+    auto end_on = [eps2, &splits](const Arr_Edge &g, int ig, double gy, double gz, const Arr_Point &x) {
+        const double u = ((x.y - g.a.y) * gy + (x.z - g.a.z) * gz) * (g.inv_len * g.inv_len);
+        if (u <= 0 || u >= 1)
+            return;
+        const double da = (x.y - g.a.y) * (x.y - g.a.y) + (x.z - g.a.z) * (x.z - g.a.z);
+        const double db = (x.y - g.b.y) * (x.y - g.b.y) + (x.z - g.b.z) * (x.z - g.b.z);
+        if (da > eps2 && db > eps2)
+            splits.push_back({ig, u, x});
+    };
+    const bool near_a = std::fabs(sa) <= eps, near_b = std::fabs(sb) <= eps, near_c = std::fabs(ta) <= eps,
+               near_d = std::fabs(tb) <= eps;
+    if (near_a || near_b || near_c || near_d) {
+        if (near_a)
+            end_on(e, ie, ey, ez, f.a);
+        if (near_b)
+            end_on(e, ie, ey, ez, f.b);
+        if (near_c)
+            end_on(f, jf, fy, fz, e.a);
+        if (near_d)
+            end_on(f, jf, fy, fz, e.b);
         return;
+    }
+    // a crossing: each edge's ends clearly on either side of the other
     if ((sa > 0) == (sb > 0) || (ta > 0) == (tb > 0))
         return;
     const double u = ta / (ta - tb), v = sa / (sa - sb);
@@ -101,8 +114,8 @@ void arr_meet_edges(const Arr_Edge &e, int ie, const Arr_Edge &f, int jf, double
 // The points of the arrangement: points closer than eps are one, and so are the points of a chain
 // of such pairs (a point stands for all the points it is one with, however they were found: a
 // point taken for one end of an edge is taken for the points near it on the others too). Found
-// through a hash of square cells of side 2 eps (a point within eps of another lies in one of the
-// four cells round the corner of its cell nearest to it), open addressed in one table.
+// through a hash of square cells of side 64 eps, open addressed in one table: a point within eps
+// of another lies in its cell or in one whose side it is within eps of.
 class Arr_Vertices {
   public:
     // the vertices of the points (split points) that point(k) gives; the tables are kept from one
@@ -111,31 +124,52 @@ class Arr_Vertices {
     {
         parent_.resize(count);
         std::iota(parent_.begin(), parent_.end(), 0);
-        const double side = 2 * eps, eps2 = eps * eps;
+        // cells many times eps wide: a point meets the cells beside its own only where it lies
+        // within eps of their side, and a point equal to one filed before is one with it and
+        // with all that it is one with (it is neither looked round nor filed)
+        const double side = 64 * eps, eps2 = eps * eps, near_side = eps / side;
         size_t capacity = 16;
         while (capacity < 2 * count + 16)
             capacity *= 2;
         slots_.assign(capacity, Slot{0, 0, -1});
         std::vector<int> &chain = chain_;  // the next point of the same cell, -1 after the last
         chain.assign(count, -1);
+        auto join_near = [&](size_t slot, const Arr_Point &p, int k) {
+            for (int v = slots_[slot].head; v >= 0; v = chain[v]) {
+                const double dy = point(v).y - p.y, dz = point(v).z - p.z;
+                if (dy * dy + dz * dz <= eps2)
+                    parent_[root(k)] = root(v);
+            }
+        };
         for (size_t k = 0; k < count; ++k) {
             const Arr_Point &p = point(k);
-            // cells counted from the corner of the box: at most some 5e8 along a side
+            const int pk = static_cast<int>(k);
+            // cells counted from the corner of the box: at most some 2e7 along a side
             const double fy = (p.y - y0) / side, fz = (p.z - z0) / side;
             const int32_t i = static_cast<int32_t>(fy), j = static_cast<int32_t>(fz);
-            const int32_t di = fy - i < 0.5 ? -1 : 1, dj = fz - j < 0.5 ? -1 : 1;
-            for (const int32_t ci : {i, i + di})
-                for (const int32_t cj : {j, j + dj})
-                    for (int v = slots_[find_slot(ci, cj)].head; v >= 0; v = chain[v]) {
-                        const double dy = point(v).y - p.y, dz = point(v).z - p.z;
-                        if (dy * dy + dz * dz <= eps2)
-                            parent_[root(static_cast<int>(k))] = root(v);
-                    }
-            Slot &slot = slots_[find_slot(i, j)];
+            const size_t own = find_slot(i, j);
+            int same = -1;
+            for (int v = slots_[own].head; v >= 0 && same < 0; v = chain[v])
+                if (point(v).y == p.y && point(v).z == p.z)
+                    same = v;
+            if (same >= 0) {
+                parent_[root(pk)] = root(same);
+                continue;
+            }
+            join_near(own, p, pk);
+            const int32_t di = fy - i < near_side ? -1 : (i + 1 - fy < near_side ? 1 : 0);
+            const int32_t dj = fz - j < near_side ? -1 : (j + 1 - fz < near_side ? 1 : 0);
+            if (di)
+                join_near(find_slot(i + di, j), p, pk);
+            if (dj)
+                join_near(find_slot(i, j + dj), p, pk);
+            if (di && dj)
+                join_near(find_slot(i + di, j + dj), p, pk);
+            Slot &slot = slots_[own];
             if (slot.head < 0)
                 slot.i = i, slot.j = j;
             chain[k] = slot.head;
-            slot.head = static_cast<int>(k);
+            slot.head = pk;
         }
         // the vertices numbered in the order of their first points, each at its first point
         number_.assign(count, -1);
@@ -185,6 +219,17 @@ struct Arr_Graph_Edge {
     int m_in, m_cut;
 };
 
+// A number that orders directions (dy, dz) as their angle from the y axis in (-pi, pi] does,
+// without the arc tangent: the height over the sum of the legs, mapped into (-2, 2] quadrant by
+// quadrant.
+double arr_direction_key(double dy, double dz)
+{
+    const double r = dz / (std::fabs(dy) + std::fabs(dz));
+    if (dy >= 0)
+        return r;
+    return dz >= 0 ? 2 - r : -2 - r;
+}
+
 int arr_find_root(std::vector<int> &parent, int x)
 {
     while (parent[x] != x)
@@ -203,15 +248,17 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     if (edges.empty())
         return true;
     arr_add_ring_edges(cut, 1, edges);
-    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
-    for (const Arr_Edge &e : edges)
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL, length = 0;
+    for (const Arr_Edge &e : edges) {
         for (const Arr_Point &p : {e.a, e.b}) {
             if (!std::isfinite(p.y) || !std::isfinite(p.z))
                 return false;
             y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y), z0 = std::fmin(z0, p.z), z1 = std::fmax(z1, p.z);
         }
+        length += 1 / e.inv_len;
+    }
     const double size = std::fmax(y1 - y0, z1 - z0);
-    if (!(size > 0) || !std::isfinite(size))
+    if (!(size > 0) || !std::isfinite(size) || !std::isfinite(length))
         return false;
     // points closer than this are one; it lies far above the rounding of the polygons' corners
     // (some 1e-15 of the size) and far below any length that the walls give
@@ -219,16 +266,19 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
 
     // 1. the points where every edge meets the others, edges near each other found through the grid
     const int n = static_cast<int>(edges.size());
-    DWQB_Edge_Grid grid(y0, z0, y1, z1, edges.size(), 2 * eps);
+    DWQB_Edge_Grid grid(y0, z0, y1, z1, edges.size(), length, 2 * eps);
     grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
         ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
     });
     // the large tables are kept from one outline to the next (see Arr_Vertices)
-    static std::vector<Arr_Split> splits;
+    static std::vector<Arr_Split> splits, sorted;
     splits.clear();
+    splits.reserve(2 * edges.size());
     std::vector<int> seen(n, -1);
     for (int k = 0; k < n; ++k) {
         const Arr_Edge &e = edges[k];
+        const double ylo = std::fmin(e.a.y, e.b.y) - eps, yhi = std::fmax(e.a.y, e.b.y) + eps;
+        const double zlo = std::fmin(e.a.z, e.b.z) - eps, zhi = std::fmax(e.a.z, e.b.z) + eps;
         grid.for_segment_cells(e.a.y, e.a.z, e.b.y, e.b.z, [&](size_t c) {
             for (const int *it = grid.begin(c); it != grid.end(c); ++it) {
                 const int m = *it;
@@ -236,23 +286,38 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
                     continue;
                 seen[m] = k;
                 const Arr_Edge &f = edges[m];
-                if (std::fmin(f.a.y, f.b.y) > std::fmax(e.a.y, e.b.y) + eps ||
-                    std::fmax(f.a.y, f.b.y) < std::fmin(e.a.y, e.b.y) - eps ||
-                    std::fmin(f.a.z, f.b.z) > std::fmax(e.a.z, e.b.z) + eps ||
-                    std::fmax(f.a.z, f.b.z) < std::fmin(e.a.z, e.b.z) - eps)
+                if ((f.a.y > yhi && f.b.y > yhi) || (f.a.y < ylo && f.b.y < ylo) || (f.a.z > zhi && f.b.z > zhi) ||
+                    (f.a.z < zlo && f.b.z < zlo))
                     continue;
                 arr_meet_edges(e, k, f, m, eps, splits);
             }
         });
     }
 
-    // 2. the pieces of the edges between the points, the same piece of several edges once
-    for (int k = 0; k < n; ++k) {
-        splits.push_back({k, 0, edges[k].a});
-        splits.push_back({k, 1, edges[k].b});
+    // 2. the pieces of the edges between the points, the same piece of several edges once: the
+    // points of each edge from its start to its end (filed edge by edge, then each edge's own few
+    // ordered along it)
+    std::vector<size_t> split_at(static_cast<size_t>(n) + 1, 0);
+    for (const Arr_Split &p : splits)
+        ++split_at[static_cast<size_t>(p.edge) + 1];
+    for (int k = 0; k < n; ++k)
+        split_at[k + 1] += split_at[k] + 2;
+    sorted.resize(split_at[n]);
+    {
+        std::vector<size_t> fill(split_at.begin(), split_at.end() - 1);
+        for (int k = 0; k < n; ++k) {
+            sorted[fill[k]++] = {k, 0, edges[k].a};
+            sorted[split_at[k + 1] - 1] = {k, 1, edges[k].b};
+        }
+        for (const Arr_Split &p : splits)
+            sorted[fill[p.edge]++] = p;
     }
-    std::sort(splits.begin(), splits.end(),
-              [](const Arr_Split &p, const Arr_Split &q) { return p.edge < q.edge || (p.edge == q.edge && p.u < q.u); });
+    for (int k = 0; k < n; ++k)
+        if (split_at[k + 1] - split_at[k] > 3)
+            std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(split_at[k] + 1),
+                      sorted.begin() + static_cast<std::ptrdiff_t>(split_at[k + 1] - 1),
+                      [](const Arr_Split &p, const Arr_Split &q) { return p.u < q.u; });
+    splits.swap(sorted);
     static Arr_Vertices vertices;
     vertices.build(splits.size(), [&](size_t k) -> const Arr_Point & { return splits[k].p; }, eps, y0 - 2 * eps,
                    z0 - 2 * eps);
@@ -262,6 +327,7 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     };
     static std::vector<Piece> pieces;
     pieces.clear();
+    pieces.reserve(splits.size());
     for (size_t k = 0; k < splits.size();) {
         const int edge = splits[k].edge;
         int last = -1;
@@ -277,6 +343,7 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.key < q.key; });
     std::vector<Arr_Graph_Edge> graph;
+    graph.reserve(pieces.size());
     for (const Piece &p : pieces) {
         if (graph.empty() || (static_cast<uint64_t>(graph.back().u) << 32 | static_cast<uint32_t>(graph.back().v)) != p.key)
             graph.push_back({static_cast<int>(p.key >> 32), static_cast<int>(p.key & 0xFFFFFFFFu), 0, 0});
@@ -294,7 +361,7 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     std::vector<int> first(nv + 1, 0), around(2 * static_cast<size_t>(ne)), slot(2 * static_cast<size_t>(ne));
     for (int h = 0; h < 2 * ne; ++h) {
         const Arr_Point &p = pts[origin(h)], &q = pts[target(h)];
-        angle[h] = std::atan2(q.z - p.z, q.y - p.y);
+        angle[h] = arr_direction_key(q.y - p.y, q.z - p.z);
         ++first[origin(h) + 1];
     }
     std::partial_sum(first.begin(), first.end(), first.begin());
