@@ -149,4 +149,36 @@ BENCHMARK(BM_Union_Zigzag)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(1600
 BENCHMARK(BM_Union_Ladder)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
 BENCHMARK(BM_Union_Star)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
 
+// Shapes another program may hand the union: a chain of walls 12 x 1 every 10 with one more wall a
+// million off (the cells must not be sized from the box alone), and as many separate pieces in a
+// row (the face round each piece found near it, not along the whole row).
+static DWQB_Ring bench_box(double y0, double z0, double y1, double z1) { return {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}}; }
+
+static void BM_Union_FarWall(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k)
+        in.push_back(bench_box(10.0 * k - 6, -0.5, 10.0 * k + 6, 0.5));
+    in.push_back(bench_box(1e6, 1e6, 1e6 + 10, 1e6 + 1));
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Union_FarWall)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+static void BM_Union_PiecesInARow(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k)
+        in.push_back(bench_box(10.0 * k, 0, 10.0 * k + 1, 20));
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Union_PiecesInARow)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
 BENCHMARK_MAIN();

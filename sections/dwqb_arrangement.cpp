@@ -275,7 +275,15 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     splits.clear();
     splits.reserve(2 * edges.size());
     std::vector<int> seen(n, -1);
+    // Edges that nearly all cross each other (many walls through one point) give a number of
+    // points that grows with the square of the edges: past this many the arrangement gives up
+    // rather than take memory and time without bound.
+    const size_t most_splits = 64 * static_cast<size_t>(n) + (size_t(1) << 20);
     for (int k = 0; k < n; ++k) {
+        if (splits.size() > most_splits) {
+            std::vector<Arr_Split>().swap(splits);
+            return false;
+        }
         const Arr_Edge &e = edges[k];
         const double ylo = std::fmin(e.a.y, e.b.y) - eps, yhi = std::fmax(e.a.y, e.b.y) + eps;
         const double zlo = std::fmin(e.a.z, e.b.z) - eps, zhi = std::fmax(e.a.z, e.b.z) + eps;
@@ -413,52 +421,14 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             l = v;
     }
 
-    // 5. winding numbers: of each part's outer face from the rings of the other parts (a ray from
-    // its leftmost vertex to the right, through a grid of rows), then across every edge
+    // 5. winding numbers: of each part's outer face from the parts round it, then across every
+    // edge of the part. The parts are taken from left to right: the face of the others that holds
+    // a part is the one beside the first edge that a ray from its leftmost vertex to the left
+    // meets (an edge of a part further left, whose faces have their numbers already). Where two
+    // edges meet that ray at about the same place, the rings of all other parts that the ray to
+    // the right crosses count instead.
     const int unset = INT32_MIN;
     std::vector<int> w_in(n_faces, unset), w_cut(n_faces, unset);
-    std::vector<std::vector<int>> rows;
-    double row_z0 = z0, row_h = 1;
-    if (parts.size() > 1) {
-        const int n_rows = std::max(1, std::min(4096, 2 * static_cast<int>(std::sqrt(static_cast<double>(ne)))));
-        row_h = (z1 - z0) / n_rows;
-        if (!(row_h > 0))
-            row_h = 1;
-        rows.assign(static_cast<size_t>(n_rows), {});
-        auto row_of = [&](double z) {
-            const double r = (z - row_z0) / row_h;
-            return r <= 0 ? 0 : (r >= n_rows - 1 ? n_rows - 1 : static_cast<int>(r));
-        };
-        for (int g = 0; g < ne; ++g) {
-            const double za = pts[graph[g].u].z, zb = pts[graph[g].v].z;
-            for (int r = row_of(std::fmin(za, zb)); r <= row_of(std::fmax(za, zb)); ++r)
-                rows[r].push_back(g);
-        }
-        for (int part : parts) {
-            const Arr_Point &p = pts[leftmost[part]];
-            int wi = 0, wc = 0;
-            for (int g : rows[row_of(p.z)]) {
-                const Arr_Graph_Edge &e = graph[g];
-                if (arr_find_root(parent, e.u) == part)
-                    continue;
-                const Arr_Point &a = pts[e.u], &b = pts[e.v];
-                const double side = (b.y - a.y) * (p.z - a.z) - (p.y - a.y) * (b.z - a.z);
-                int dir = 0;
-                if (a.z <= p.z && b.z > p.z && side > 0)
-                    dir = 1;
-                else if (b.z <= p.z && a.z > p.z && side < 0)
-                    dir = -1;
-                wi += dir * e.m_in, wc += dir * e.m_cut;
-            }
-            const int v = leftmost[part];
-            const int outer = face[around[first[v + 1] - 1]];
-            w_in[outer] = wi, w_cut[outer] = wc;
-        }
-    } else if (!parts.empty()) {
-        const int v = leftmost[parts.front()];
-        const int outer = face[around[first[v + 1] - 1]];
-        w_in[outer] = w_cut[outer] = 0;
-    }
     // the half-edges of each face, to walk from face to face
     std::vector<int> face_first(n_faces + 1, 0), face_edges(2 * static_cast<size_t>(ne));
     for (int h = 0; h < 2 * ne; ++h)
@@ -470,23 +440,126 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             face_edges[fill[face[h]]++] = h;
     }
     std::vector<int> queue;
-    for (int f = 0; f < n_faces; ++f)
-        if (w_in[f] != unset)
-            queue.push_back(f);
-    for (size_t q = 0; q < queue.size(); ++q) {
-        const int f = queue[q];
-        for (int k = face_first[f]; k < face_first[f + 1]; ++k) {
-            const int h = face_edges[k], g = face[h ^ 1];
-            const Arr_Graph_Edge &e = graph[h >> 1];
-            // across h from its left to its right: the rings running along h leave their inside
-            const int sign = (h & 1) ? -1 : 1;
-            const int wi = w_in[f] - sign * e.m_in, wc = w_cut[f] - sign * e.m_cut;
-            if (w_in[g] == unset) {
-                w_in[g] = wi, w_cut[g] = wc;
-                queue.push_back(g);
-            } else if (w_in[g] != wi || w_cut[g] != wc) {
-                return false;  // the graph does not hold together: no outline from it
+    // the numbers of every face reached from face f across the edges; false where they disagree
+    auto spread = [&](int f0) {
+        queue.assign(1, f0);
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int f = queue[q];
+            for (int k = face_first[f]; k < face_first[f + 1]; ++k) {
+                const int h = face_edges[k], g = face[h ^ 1];
+                const Arr_Graph_Edge &e = graph[h >> 1];
+                // across h from its left to its right: the rings running along h leave their inside
+                const int sign = (h & 1) ? -1 : 1;
+                const int wi = w_in[f] - sign * e.m_in, wc = w_cut[f] - sign * e.m_cut;
+                if (w_in[g] == unset) {
+                    w_in[g] = wi, w_cut[g] = wc;
+                    queue.push_back(g);
+                } else if (w_in[g] != wi || w_cut[g] != wc) {
+                    return false;  // the graph does not hold together: no outline from it
+                }
             }
+        }
+        return true;
+    };
+    auto outer_face = [&](int part) {
+        const int v = leftmost[part];
+        return face[around[first[v + 1] - 1]];
+    };
+    if (parts.size() == 1) {
+        const int outer = outer_face(parts.front());
+        w_in[outer] = w_cut[outer] = 0;
+        if (!spread(outer))
+            return false;
+    } else if (parts.size() > 1) {
+        std::sort(parts.begin(), parts.end(), [&](int a, int b) {
+            const Arr_Point &p = pts[leftmost[a]], &q = pts[leftmost[b]];
+            return p.y < q.y || (p.y == q.y && p.z < q.z);
+        });
+        double graph_length = 0;
+        for (const Arr_Graph_Edge &g : graph)
+            graph_length += std::fabs(pts[g.v].y - pts[g.u].y) + std::fabs(pts[g.v].z - pts[g.u].z);
+        DWQB_Edge_Grid graph_grid(y0, z0, y1, z1, graph.size(), graph_length, 2 * eps);
+        graph_grid.file(ne, [&](int g, double &ay, double &az, double &by, double &bz) {
+            ay = pts[graph[g].u].y, az = pts[graph[g].u].z, by = pts[graph[g].v].y, bz = pts[graph[g].v].z;
+        });
+        // per row of the grid the leftmost end of an edge that passes it (rows, then ends), so
+        // that a ray to the left stops where the row holds nothing further
+        std::vector<std::pair<int64_t, double>> row_left;
+        for (const Arr_Graph_Edge &g : graph) {
+            const Arr_Point &a = pts[g.u], &b = pts[g.v];
+            for (int64_t j = graph_grid.row(std::min(a.z, b.z) - 2 * eps); j <= graph_grid.row(std::max(a.z, b.z) + 2 * eps);
+                 ++j)
+                row_left.emplace_back(j, std::min(a.y, b.y));
+        }
+        std::sort(row_left.begin(), row_left.end());
+        row_left.erase(std::unique(row_left.begin(), row_left.end(),
+                                   [](const std::pair<int64_t, double> &a, const std::pair<int64_t, double> &b) {
+                                       return a.first == b.first;
+                                   }),
+                       row_left.end());
+        // a ray that would pass more empty cells than this counts every edge instead
+        const int64_t longest_walk = 256 + 8 * static_cast<int64_t>(ne / parts.size());
+        std::vector<int> looked(ne, -1);
+        for (int part : parts) {
+            const Arr_Point &p = pts[leftmost[part]];
+            // the first edge of another part to the left, and the next one after it
+            double best = -HUGE_VAL, second = -HUGE_VAL;
+            int hit = -1;
+            const int64_t j = graph_grid.row(p.z);
+            const auto row = std::lower_bound(row_left.begin(), row_left.end(), std::make_pair(j, -HUGE_VAL));
+            const int64_t last = row == row_left.end() || row->first != j ? graph_grid.col(p.y) + 1
+                                                                             : graph_grid.col(row->second - 2 * eps);
+            bool counted = false;
+            for (int64_t i = graph_grid.col(p.y); i >= last; --i) {
+                if (graph_grid.col(p.y) - i > longest_walk) {
+                    counted = true;
+                    break;
+                }
+                const size_t c = graph_grid.bucket(i, j);
+                for (const int *it = graph_grid.begin(c); it != graph_grid.end(c); ++it) {
+                    const int g = *it;
+                    if (looked[g] == part)
+                        continue;
+                    looked[g] = part;
+                    const Arr_Point &a = pts[graph[g].u], &b = pts[graph[g].v];
+                    if ((a.z <= p.z) == (b.z <= p.z) || arr_find_root(parent, graph[g].u) == part)
+                        continue;
+                    const double yc = a.y + (p.z - a.z) / (b.z - a.z) * (b.y - a.y);
+                    if (!(yc < p.y))
+                        continue;
+                    if (yc > best)
+                        second = best, best = yc, hit = g;
+                    else if (yc > second)
+                        second = yc;
+                }
+                // every crossing right of this column's left side (less the margin of the
+                // filing) lies in the columns seen so far
+                if (best >= graph_grid.col_left(i) + 3 * eps)
+                    break;
+            }
+            int wi = 0, wc = 0;
+            // the face on the right of the edge met (its left where it runs downwards)
+            const int beside = hit < 0 ? -1 : face[2 * hit + (pts[graph[hit].v].z > pts[graph[hit].u].z ? 1 : 0)];
+            if (!counted && hit >= 0 && best - second > eps && w_in[beside] != unset) {
+                wi = w_in[beside], wc = w_cut[beside];
+            } else if (counted || hit >= 0) {
+                for (const Arr_Graph_Edge &e : graph) {
+                    if (arr_find_root(parent, e.u) == part)
+                        continue;
+                    const Arr_Point &a = pts[e.u], &b = pts[e.v];
+                    const double side = (b.y - a.y) * (p.z - a.z) - (p.y - a.y) * (b.z - a.z);
+                    int dir = 0;
+                    if (a.z <= p.z && b.z > p.z && side > 0)
+                        dir = 1;
+                    else if (b.z <= p.z && a.z > p.z && side < 0)
+                        dir = -1;
+                    wi += dir * e.m_in, wc += dir * e.m_cut;
+                }
+            }
+            const int outer = outer_face(part);
+            w_in[outer] = wi, w_cut[outer] = wc;
+            if (!spread(outer))
+                return false;
         }
     }
     for (int f = 0; f < n_faces; ++f)

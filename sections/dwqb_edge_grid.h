@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 // A grid of square cells over a box, each cell listing the items that pass through it (filed in
@@ -45,27 +46,31 @@ class DWQB_Edge_Grid {
             buckets_ = static_cast<size_t>(ny_ * nz_);
         } else {
             size_t b = 64;
-            while (static_cast<double>(b) < 2 * passed)
+            while (static_cast<double>(b) < passed)
                 b *= 2;
             buckets_ = b, mask_ = b - 1;
         }
-        start_.assign(buckets_ + 1, 0);
     }
 
-    // files the items' segments (widened by the margin) under every cell they pass through
+    // files the items' segments (widened by the margin) under every cell they pass through: the
+    // items of bucket c end up at start_[c + 1] .. start_[c + 2], in the items' order
     template <class Segment> void file(int n, Segment segment)
     {
+        start_.assign(buckets_ + 2, 0);
         double ay, az, by, bz;
+        size_t filed = 0;
         for (int k = 0; k < n; ++k) {
             segment(k, ay, az, by, bz);
-            for_segment_cells(ay, az, by, bz, [&](size_t c) { ++start_[c + 1]; });
+            for_segment_cells(ay, az, by, bz, [&](size_t c) { ++start_[c + 1], ++filed; });
+            if (filed > static_cast<size_t>(INT32_MAX))
+                throw std::length_error("DWQB_Edge_Grid: too many cells passed");
         }
         std::partial_sum(start_.begin(), start_.end(), start_.begin());
         items_.resize(start_.back());
-        std::vector<size_t> fill(start_.begin(), start_.end() - 1);
-        for (int k = 0; k < n; ++k) {
+        // each bucket filled from its end backwards, the items taken last to first
+        for (int k = n - 1; k >= 0; --k) {
             segment(k, ay, az, by, bz);
-            for_segment_cells(ay, az, by, bz, [&](size_t c) { items_[fill[c]++] = k; });
+            for_segment_cells(ay, az, by, bz, [&](size_t c) { items_[--start_[c + 1]] = k; });
         }
     }
 
@@ -115,6 +120,7 @@ class DWQB_Edge_Grid {
     }
     int64_t rows() const { return nz_; }
     double row_top(int64_t j) const { return z0_ + static_cast<double>(j + 1) * cell_; }
+    double col_left(int64_t i) const { return y0_ + static_cast<double>(i) * cell_; }
     size_t bucket(int64_t i, int64_t j) const
     {
         if (!mask_)
@@ -124,13 +130,13 @@ class DWQB_Edge_Grid {
         return static_cast<size_t>(h) & mask_;
     }
     size_t cell_of(double y, double z) const { return bucket(col(y), row(z)); }
-    const int *begin(size_t c) const { return items_.data() + start_[c]; }
-    const int *end(size_t c) const { return items_.data() + start_[c + 1]; }
+    const int *begin(size_t c) const { return items_.data() + start_[c + 1]; }
+    const int *end(size_t c) const { return items_.data() + start_[c + 2]; }
 
   private:
     double y0_, z0_, margin_, cell_ = 1;
     int64_t ny_ = 1, nz_ = 1;
     size_t buckets_ = 1, mask_ = 0;
-    std::vector<size_t> start_;
+    std::vector<uint32_t> start_;
     std::vector<int> items_;
 };
