@@ -1,6 +1,7 @@
 // Speed of the cross-section analysis: extended analysis of a rolled IPE 200 and of a two-cell
 // box, and the growth with the number of walls in both roads (an open zigzag, a ladder of cells
-// and a random star polygon).
+// and a random star polygon); the outline's union alone on those shapes and on shapes that another
+// program may hand it.
 
 #include "sections/dwqb.h"
 #include "sections/dwqb_internal.h"
@@ -8,6 +9,9 @@
 #include "tests/sections/section_shapes.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 static void line(int id, int a, int b, double t, double r_al = 0, double r_ar = 0, double r_bl = 0, double r_br = 0)
 {
@@ -180,5 +184,22 @@ static void BM_Union_PiecesInARow(benchmark::State &state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Union_PiecesInARow)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// Walls 100 x 1 through one point at the angles k pi / n: every pair crosses, the points of the
+// arrangement grow with the square of the walls until it gives up for the polygon library.
+static void BM_Union_ThroughOnePoint(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k) {
+        const double c = std::cos(std::acos(-1.0) * k / n), s = std::sin(std::acos(-1.0) * k / n);
+        in.push_back({{-50 * c + 0.5 * s, -50 * s - 0.5 * c}, {50 * c + 0.5 * s, 50 * s - 0.5 * c},
+                      {50 * c - 0.5 * s, 50 * s + 0.5 * c}, {-50 * c - 0.5 * s, -50 * s + 0.5 * c}});
+    }
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+}
+BENCHMARK(BM_Union_ThroughOnePoint)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

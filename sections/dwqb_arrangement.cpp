@@ -287,10 +287,11 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
         const Arr_Edge &e = edges[k];
         const double ylo = std::fmin(e.a.y, e.b.y) - eps, yhi = std::fmax(e.a.y, e.b.y) + eps;
         const double zlo = std::fmin(e.a.z, e.b.z) - eps, zhi = std::fmax(e.a.z, e.b.z) + eps;
+        // (a cell lists its edges in their order: those after e are at its end)
         grid.for_segment_cells(e.a.y, e.a.z, e.b.y, e.b.z, [&](size_t c) {
-            for (const int *it = grid.begin(c); it != grid.end(c); ++it) {
-                const int m = *it;
-                if (m <= k || seen[m] == k)
+            for (const int *it = grid.end(c), *first = grid.begin(c); it != first && it[-1] > k;) {
+                const int m = *--it;
+                if (seen[m] == k)
                     continue;
                 seen[m] = k;
                 const Arr_Edge &f = edges[m];
