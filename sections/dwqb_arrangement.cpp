@@ -129,7 +129,7 @@ class Arr_Vertices {
         // with all that it is one with (it is neither looked round nor filed)
         const double side = 64 * eps, eps2 = eps * eps, near_side = eps / side;
         size_t capacity = 16;
-        while (capacity < 2 * count + 16)
+        while (capacity < count + count / 2 + 16)  // a point equal to one before is not filed
             capacity *= 2;
         slots_.assign(capacity, Slot{0, 0, -1});
         std::vector<int> &chain = chain_;  // the next point of the same cell, -1 after the last
@@ -144,6 +144,11 @@ class Arr_Vertices {
         for (size_t k = 0; k < count; ++k) {
             const Arr_Point &p = point(k);
             const int pk = static_cast<int>(k);
+            // (the end of an edge is mostly the start of the next one of its ring, the point before)
+            if (k > 0 && point(k - 1).y == p.y && point(k - 1).z == p.z) {
+                parent_[root(pk)] = root(pk - 1);
+                continue;
+            }
             // cells counted from the corner of the box: at most some 2e7 along a side
             const double fy = (p.y - y0) / side, fz = (p.z - z0) / side;
             const int32_t i = static_cast<int32_t>(fy), j = static_cast<int32_t>(fz);
