@@ -242,13 +242,29 @@ int arr_find_root(std::vector<int> &parent, int x)
     return x;
 }
 
+// The tables of one outline, kept from one outline to the next: an analysis forms the outline
+// between other work that frees its memory, and fresh pages for every table cost more than the
+// outline itself.
+struct Arr_Tables {
+    std::vector<Arr_Edge> edges;
+    DWQB_Edge_Grid grid, graph_grid;
+    std::vector<int> seen, first, around, slot, face, parent, leftmost, parts, w_in, w_cut, face_first, face_edges,
+        queue, looked, at, corners, fill;
+    std::vector<size_t> split_at, split_fill;
+    std::vector<double> angle;
+    std::vector<char> done;
+    std::vector<Arr_Graph_Edge> graph;
+};
+
 } // namespace
 
 bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                            std::vector<DWQB_Ring> &out)
 {
     out.clear();
-    std::vector<Arr_Edge> edges;
+    static Arr_Tables t;
+    std::vector<Arr_Edge> &edges = t.edges;
+    edges.clear();
     arr_add_ring_edges(in, 0, edges);
     if (edges.empty())
         return true;
@@ -271,7 +287,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
 
     // 1. the points where every edge meets the others, edges near each other found through the grid
     const int n = static_cast<int>(edges.size());
-    DWQB_Edge_Grid grid(y0, z0, y1, z1, edges.size(), length, 2 * eps);
+    DWQB_Edge_Grid &grid = t.grid;
+    grid.reset(y0, z0, y1, z1, edges.size(), length, 2 * eps);
     grid.file(n, [&](int k, double &ay, double &az, double &by, double &bz) {
         ay = edges[k].a.y, az = edges[k].a.z, by = edges[k].b.y, bz = edges[k].b.z;
     });
@@ -279,7 +296,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     static std::vector<Arr_Split> splits, sorted;
     splits.clear();
     splits.reserve(2 * edges.size());
-    std::vector<int> seen(n, -1);
+    std::vector<int> &seen = t.seen;
+    seen.assign(n, -1);
     // Edges that nearly all cross each other (many walls through one point) give a number of
     // points that grows with the square of the edges: past this many the arrangement gives up
     // rather than take memory and time without bound.
@@ -311,14 +329,16 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     // 2. the pieces of the edges between the points, the same piece of several edges once: the
     // points of each edge from its start to its end (filed edge by edge, then each edge's own few
     // ordered along it)
-    std::vector<size_t> split_at(static_cast<size_t>(n) + 1, 0);
+    std::vector<size_t> &split_at = t.split_at;
+    split_at.assign(static_cast<size_t>(n) + 1, 0);
     for (const Arr_Split &p : splits)
         ++split_at[static_cast<size_t>(p.edge) + 1];
     for (int k = 0; k < n; ++k)
         split_at[k + 1] += split_at[k] + 2;
     sorted.resize(split_at[n]);
     {
-        std::vector<size_t> fill(split_at.begin(), split_at.end() - 1);
+        std::vector<size_t> &fill = t.split_fill;
+        fill.assign(split_at.begin(), split_at.end() - 1);
         for (int k = 0; k < n; ++k) {
             sorted[fill[k]++] = {k, 0, edges[k].a};
             sorted[split_at[k + 1] - 1] = {k, 1, edges[k].b};
@@ -356,7 +376,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
         }
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) { return p.key < q.key; });
-    std::vector<Arr_Graph_Edge> graph;
+    std::vector<Arr_Graph_Edge> &graph = t.graph;
+    graph.clear();
     graph.reserve(pieces.size());
     for (const Piece &p : pieces) {
         if (graph.empty() || (static_cast<uint64_t>(graph.back().u) << 32 | static_cast<uint32_t>(graph.back().v)) != p.key)
@@ -371,8 +392,10 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     // 3. half-edges 2 g (u to v) and 2 g + 1 (v to u); at every vertex those leaving it by angle
     auto origin = [&](int h) { return (h & 1) ? graph[h >> 1].v : graph[h >> 1].u; };
     auto target = [&](int h) { return (h & 1) ? graph[h >> 1].u : graph[h >> 1].v; };
-    std::vector<double> angle(2 * static_cast<size_t>(ne));
-    std::vector<int> first(nv + 1, 0), around(2 * static_cast<size_t>(ne)), slot(2 * static_cast<size_t>(ne));
+    std::vector<double> &angle = t.angle;
+    std::vector<int> &first = t.first, &around = t.around, &slot = t.slot;
+    angle.resize(2 * static_cast<size_t>(ne));
+    first.assign(nv + 1, 0), around.resize(2 * static_cast<size_t>(ne)), slot.resize(2 * static_cast<size_t>(ne));
     for (int h = 0; h < 2 * ne; ++h) {
         const Arr_Point &p = pts[origin(h)], &q = pts[target(h)];
         angle[h] = arr_direction_key(q.y - p.y, q.z - p.z);
@@ -380,7 +403,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     }
     std::partial_sum(first.begin(), first.end(), first.begin());
     {
-        std::vector<int> fill(first.begin(), first.end() - 1);
+        std::vector<int> &fill = t.fill;
+        fill.assign(first.begin(), first.end() - 1);
         for (int h = 0; h < 2 * ne; ++h)
             around[fill[origin(h)]++] = h;
     }
@@ -399,7 +423,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     };
 
     // 4. the faces as cycles of half-edges; the connected parts of the graph
-    std::vector<int> face(2 * static_cast<size_t>(ne), -1);
+    std::vector<int> &face = t.face;
+    face.assign(2 * static_cast<size_t>(ne), -1);
     int n_faces = 0;
     for (int h = 0; h < 2 * ne; ++h) {
         if (face[h] >= 0)
@@ -408,14 +433,15 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
             face[g] = n_faces;
         ++n_faces;
     }
-    std::vector<int> parent(nv);
+    std::vector<int> &parent = t.parent;
+    parent.resize(nv);
     std::iota(parent.begin(), parent.end(), 0);
     for (const Arr_Graph_Edge &g : graph)
         parent[arr_find_root(parent, g.u)] = arr_find_root(parent, g.v);
     // per connected part its leftmost vertex (lowest, where two are as far left), whose outer face
     // is the one on the left of the half-edge leaving it at the largest angle
-    std::vector<int> leftmost(nv, -1);
-    std::vector<int> parts;
+    std::vector<int> &leftmost = t.leftmost, &parts = t.parts;
+    leftmost.assign(nv, -1), parts.clear();
     for (int v = 0; v < nv; ++v) {
         if (first[v] == first[v + 1])
             continue;
@@ -434,18 +460,21 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     // edges meet that ray at about the same place, the rings of all other parts that the ray to
     // the right crosses count instead.
     const int unset = INT32_MIN;
-    std::vector<int> w_in(n_faces, unset), w_cut(n_faces, unset);
+    std::vector<int> &w_in = t.w_in, &w_cut = t.w_cut;
+    w_in.assign(n_faces, unset), w_cut.assign(n_faces, unset);
     // the half-edges of each face, to walk from face to face
-    std::vector<int> face_first(n_faces + 1, 0), face_edges(2 * static_cast<size_t>(ne));
+    std::vector<int> &face_first = t.face_first, &face_edges = t.face_edges;
+    face_first.assign(n_faces + 1, 0), face_edges.resize(2 * static_cast<size_t>(ne));
     for (int h = 0; h < 2 * ne; ++h)
         ++face_first[face[h] + 1];
     std::partial_sum(face_first.begin(), face_first.end(), face_first.begin());
     {
-        std::vector<int> fill(face_first.begin(), face_first.end() - 1);
+        std::vector<int> &fill = t.fill;
+        fill.assign(face_first.begin(), face_first.end() - 1);
         for (int h = 0; h < 2 * ne; ++h)
             face_edges[fill[face[h]]++] = h;
     }
-    std::vector<int> queue;
+    std::vector<int> &queue = t.queue;
     // the numbers of every face reached from face f across the edges; false where they disagree
     auto spread = [&](int f0) {
         queue.assign(1, f0);
@@ -484,7 +513,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
         double graph_length = 0;
         for (const Arr_Graph_Edge &g : graph)
             graph_length += std::fabs(pts[g.v].y - pts[g.u].y) + std::fabs(pts[g.v].z - pts[g.u].z);
-        DWQB_Edge_Grid graph_grid(y0, z0, y1, z1, graph.size(), graph_length, 2 * eps);
+        DWQB_Edge_Grid &graph_grid = t.graph_grid;
+        graph_grid.reset(y0, z0, y1, z1, graph.size(), graph_length, 2 * eps);
         graph_grid.file(ne, [&](int g, double &ay, double &az, double &by, double &bz) {
             ay = pts[graph[g].u].y, az = pts[graph[g].u].z, by = pts[graph[g].v].y, bz = pts[graph[g].v].z;
         });
@@ -505,7 +535,8 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
                        row_left.end());
         // a ray that would pass more empty cells than this counts every edge instead
         const int64_t longest_walk = 256 + 8 * static_cast<int64_t>(ne / parts.size());
-        std::vector<int> looked(ne, -1);
+        std::vector<int> &looked = t.looked;
+        looked.assign(ne, -1);
         for (int part : parts) {
             const Arr_Point &p = pts[leftmost[part]];
             // the first edge of another part to the left, and the next one after it
@@ -578,8 +609,9 @@ bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<D
     auto boundary = [&](int h) { return inside(face[h]) && !inside(face[h ^ 1]); };
     // A ring that comes back to a corner it passed (two regions touching there, or a hole
     // touching the outside) is cut there into two: each ring bounds one region or one hole.
-    std::vector<char> done(2 * static_cast<size_t>(ne), 0);
-    std::vector<int> at(nv, -1), corners;
+    std::vector<char> &done = t.done;
+    std::vector<int> &at = t.at, &corners = t.corners;
+    done.assign(2 * static_cast<size_t>(ne), 0), at.assign(nv, -1), corners.clear();
     auto close_ring = [&](size_t from) {
         DWQB_Ring ring;
         for (size_t k = from; k < corners.size(); ++k) {

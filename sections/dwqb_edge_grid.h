@@ -27,8 +27,16 @@ class DWQB_Edge_Grid {
     // the box of the items, their count, their total length and the margin by which each is
     // widened when it is filed
     DWQB_Edge_Grid(double y0, double z0, double y1, double z1, size_t items, double length, double margin)
-        : y0_(y0 - margin), z0_(z0 - margin), margin_(margin)
     {
+        reset(y0, z0, y1, z1, items, length, margin);
+    }
+    // an empty grid, for one kept from one use to the next (reset, then file): its tables keep
+    // their memory
+    DWQB_Edge_Grid() = default;
+
+    void reset(double y0, double z0, double y1, double z1, size_t items, double length, double margin)
+    {
+        y0_ = y0 - margin, z0_ = z0 - margin, margin_ = margin, mask_ = 0;
         const double w = y1 - y0 + 2 * margin, h = z1 - z0 + 2 * margin, n = static_cast<double>(std::max<size_t>(items, 1));
         const double size = std::fmax(w, h);
         // about one item per cell of the box, no longer than an item's mean length, but not so
@@ -134,7 +142,7 @@ class DWQB_Edge_Grid {
     const int *end(size_t c) const { return items_.data() + start_[c + 2]; }
 
   private:
-    double y0_, z0_, margin_, cell_ = 1;
+    double y0_ = 0, z0_ = 0, margin_ = 0, cell_ = 1;
     int64_t ny_ = 1, nz_ = 1;
     size_t buckets_ = 1, mask_ = 0;
     std::vector<uint32_t> start_;
