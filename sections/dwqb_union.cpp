@@ -202,8 +202,14 @@ private:
 // instead (even-odd over all rings: inside an outer ring and outside its holes).
 class Union_Cover {
 public:
-    Union_Cover(const std::vector<DWQB_Ring> &rings, double reach) : reach_(reach)
+    Union_Cover(const std::vector<DWQB_Ring> &rings, double reach) { reset(rings, reach); }
+    // an empty one, for one kept from one union to the next (its tables keep their memory)
+    Union_Cover() = default;
+
+    void reset(const std::vector<DWQB_Ring> &rings, double reach)
     {
+        reach_ = reach, stamp_ = 0;
+        edges_.clear();
         double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL, length = 0;
         for (const DWQB_Ring &r : rings) {
             if (r.size() < 3)
@@ -220,8 +226,8 @@ public:
         if (edges_.empty())
             return;
         // (a grid over a box that is no number gives every edge one cell: slow, but it answers)
-        grid_.reset(new DWQB_Edge_Grid(y0, z0, y1, z1, edges_.size(), length, reach_));
-        grid_->file(static_cast<int>(edges_.size()), [&](int e, double &ay, double &az, double &by, double &bz) {
+        grid_.reset(y0, z0, y1, z1, edges_.size(), length, reach_);
+        grid_.file(static_cast<int>(edges_.size()), [&](int e, double &ay, double &az, double &by, double &bz) {
             ay = edges_[e].y0, az = edges_[e].z0, by = edges_[e].y1, bz = edges_[e].z1;
         });
         seen_.assign(edges_.size(), 0);
@@ -253,12 +259,12 @@ private:
     int first_edge_above(double y, double z)
     {
         ++stamp_;
-        const int64_t i = grid_->col(y);
+        const int64_t i = grid_.col(y);
         double best = HUGE_VAL, second = HUGE_VAL;
         int best_edge = -1;
-        for (int64_t j = grid_->row(z); j < grid_->rows(); ++j) {
-            const size_t c = grid_->bucket(i, j);
-            for (const int *it = grid_->begin(c); it != grid_->end(c); ++it) {
+        for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
+            const size_t c = grid_.bucket(i, j);
+            for (const int *it = grid_.begin(c); it != grid_.end(c); ++it) {
                 if (seen_[*it] == stamp_)
                     continue;
                 seen_[*it] = stamp_;
@@ -275,7 +281,7 @@ private:
             }
             // every crossing below the top of this row (less the margin by which the edges were
             // filed) lies in the rows seen so far: so does every one within reach of the first
-            if (best <= grid_->row_top(j) - 3 * reach_)
+            if (best <= grid_.row_top(j) - 3 * reach_)
                 break;
         }
         if (best_edge < 0)
@@ -293,10 +299,10 @@ private:
     {
         ++stamp_;
         int crossings = 0;
-        const int64_t i = grid_->col(y);
-        for (int64_t j = grid_->row(z); j < grid_->rows(); ++j) {
-            const size_t c = grid_->bucket(i, j);
-            for (const int *it = grid_->begin(c); it != grid_->end(c); ++it) {
+        const int64_t i = grid_.col(y);
+        for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
+            const size_t c = grid_.bucket(i, j);
+            for (const int *it = grid_.begin(c); it != grid_.end(c); ++it) {
                 if (seen_[*it] == stamp_)
                     continue;
                 seen_[*it] = stamp_;
@@ -313,8 +319,8 @@ private:
     {
         ++stamp_;
         bool found = false;
-        grid_->for_box_cells(y - reach_, z - reach_, y + reach_, z + reach_, [&](size_t c) {
-            for (const int *it = grid_->begin(c); it != grid_->end(c) && !found; ++it) {
+        grid_.for_box_cells(y - reach_, z - reach_, y + reach_, z + reach_, [&](size_t c) {
+            for (const int *it = grid_.begin(c); it != grid_.end(c) && !found; ++it) {
                 if (seen_[*it] == stamp_)
                     continue;
                 seen_[*it] = stamp_;
@@ -330,9 +336,9 @@ private:
         u = std::max(0.0, std::min(1.0, u));
         return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
     }
-    double reach_;
+    double reach_ = 0;
     std::vector<Edge> edges_;
-    std::unique_ptr<DWQB_Edge_Grid> grid_;
+    DWQB_Edge_Grid grid_;
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
 };
@@ -503,12 +509,14 @@ bool covers_every_polygon(const std::vector<DWQB_Ring> &in, const std::vector<DW
                           const std::vector<DWQB_Ring> &out)
 {
     const double reach = cover_reach(in);
-    Union_Cover united(out, reach);
+    // (kept from one union to the next, as the arrangement's tables are)
+    static Union_Cover united, cuts;
+    united.reset(out, reach);
     std::vector<DWQB_Ring> cut_rings;
     for (const DWQB_Ring &r : cut)
         if (has_area(r))
             cut_rings.push_back(r);
-    Union_Cover cuts(cut_rings, reach);
+    cuts.reset(cut_rings, reach);
     for (const Point &p : inner_points(in))
         if (!united.covers(p) && !cuts.covers(p))
             return false;
