@@ -1,11 +1,17 @@
 // Speed of the cross-section analysis: extended analysis of a rolled IPE 200 and of a two-cell
 // box, and the growth with the number of walls in both roads (an open zigzag, a ladder of cells
-// and a random star polygon).
+// and a random star polygon); the outline's union alone on those shapes and on shapes that another
+// program may hand it.
 
 #include "sections/dwqb.h"
+#include "sections/dwqb_internal.h"
+#include "sections/dwqb_union.h"
 #include "tests/sections/section_shapes.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 static void line(int id, int a, int b, double t, double r_al = 0, double r_ar = 0, double r_bl = 0, double r_br = 0)
 {
@@ -152,5 +158,97 @@ static void BM_Tee(benchmark::State &state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Tee)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// The outline's union alone (_Union_Of_Polygons) on the wall polygons that the extended road
+// unites for each of the shapes above: recorded once from an analysis, then united again and again.
+namespace {
+
+std::vector<DWQB_Ring> bench_walls, bench_cuts;
+
+bool record_union(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut, std::vector<DWQB_Ring> &out)
+{
+    bench_walls = in, bench_cuts = cut;
+    return _Union_Of_Polygons(in, cut, out);
+}
+
+template <class Shape> void bench_union(benchmark::State &state, Shape shape)
+{
+    const int n = static_cast<int>(state.range(0));
+    _Set_DWQB_Union_Function(record_union);
+    shape(n);
+    DWQB_Calculate();
+    _Set_DWQB_Union_Function(nullptr);
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(bench_walls, bench_cuts, out));
+    state.SetComplexityN(n);
+}
+
+} // namespace
+
+static void BM_Union_Zigzag(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::zigzag(n, DWQB_OPT_EXTENDED); });
+}
+static void BM_Union_Ladder(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::ladder_walls(n, DWQB_OPT_EXTENDED); });
+}
+static void BM_Union_Star(benchmark::State &state)
+{
+    bench_union(state, [](int n) { section_shapes::star(n, 1, DWQB_OPT_EXTENDED); });
+}
+BENCHMARK(BM_Union_Zigzag)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
+BENCHMARK(BM_Union_Ladder)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
+BENCHMARK(BM_Union_Star)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity();
+
+// Shapes another program may hand the union: a chain of walls 12 x 1 every 10 with one more wall a
+// million off (the cells must not be sized from the box alone), and as many separate pieces in a
+// row (the face round each piece found near it, not along the whole row).
+static DWQB_Ring bench_box(double y0, double z0, double y1, double z1) { return {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}}; }
+
+static void BM_Union_FarWall(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k)
+        in.push_back(bench_box(10.0 * k - 6, -0.5, 10.0 * k + 6, 0.5));
+    in.push_back(bench_box(1e6, 1e6, 1e6 + 10, 1e6 + 1));
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Union_FarWall)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+static void BM_Union_PiecesInARow(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k)
+        in.push_back(bench_box(10.0 * k, 0, 10.0 * k + 1, 20));
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Union_PiecesInARow)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+// Walls 100 x 1 through one point at the angles k pi / n: every pair crosses, the points of the
+// arrangement grow with the square of the walls until it gives up for the polygon library.
+static void BM_Union_ThroughOnePoint(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<DWQB_Ring> in;
+    for (int k = 0; k < n; ++k) {
+        const double c = std::cos(std::acos(-1.0) * k / n), s = std::sin(std::acos(-1.0) * k / n);
+        in.push_back({{-50 * c + 0.5 * s, -50 * s - 0.5 * c}, {50 * c + 0.5 * s, 50 * s - 0.5 * c},
+                      {50 * c - 0.5 * s, 50 * s + 0.5 * c}, {-50 * c - 0.5 * s, -50 * s + 0.5 * c}});
+    }
+    std::vector<DWQB_Ring> out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(_Union_Of_Polygons(in, {}, out));
+}
+BENCHMARK(BM_Union_ThroughOnePoint)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -39,10 +39,11 @@ double ring_area(const DWQB_Ring &r)
 }
 
 // A point well inside a polygon: the middle of the widest stretch of it along the line half way up
-// between two of its corners' heights (the pair farthest apart that no corner lies between).
-Point inner_point(const DWQB_Ring &r)
+// between two of its corners' heights (the pair farthest apart that no corner lies between). The
+// two lists are the caller's, kept from one polygon to the next.
+Point inner_point(const DWQB_Ring &r, std::vector<double> &zs, std::vector<double> &ys)
 {
-    std::vector<double> zs;
+    zs.clear();
     for (const auto &p : r)
         zs.push_back(p.second);
     std::sort(zs.begin(), zs.end());
@@ -50,7 +51,7 @@ Point inner_point(const DWQB_Ring &r)
     for (size_t k = 0; k + 1 < zs.size(); ++k)
         if (zs[k + 1] - zs[k] > gap)
             gap = zs[k + 1] - zs[k], z = (zs[k] + zs[k + 1]) / 2;
-    std::vector<double> ys;
+    ys.clear();
     for (size_t k = 0; k < r.size(); ++k) {
         const auto &p = r[k], &q = r[(k + 1) % r.size()];
         if ((p.second < z) != (q.second < z))
@@ -108,53 +109,58 @@ void append_ring(const Polygon::ring_type &r, bool hole, std::vector<DWQB_Ring> 
 // size, computed in double precision from the input itself.
 class Corner_Polisher {
 public:
-    explicit Corner_Polisher(const std::vector<DWQB_Ring> &in)
+    Corner_Polisher(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut)
     {
-        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
-        for (const DWQB_Ring &r : in)
-            for (size_t k = 0; k < r.size(); ++k) {
-                const auto &p = r[k], &q = r[(k + 1) % r.size()];
-                if (!std::isfinite(p.first) || !std::isfinite(p.second) || !std::isfinite(q.first) ||
-                    !std::isfinite(q.second))
-                    continue;
-                if (p != q)
-                    edges_.push_back({p.first, p.second, q.first, q.second});
-                y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first);
-                z0 = std::fmin(z0, p.second), z1 = std::fmax(z1, p.second);
-            }
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL, length = 0;
+        for (const std::vector<DWQB_Ring> *rings : {&in, &cut})
+            for (const DWQB_Ring &r : *rings)
+                for (size_t k = 0; k < r.size(); ++k) {
+                    const auto &p = r[k], &q = r[(k + 1) % r.size()];
+                    if (!std::isfinite(p.first) || !std::isfinite(p.second) || !std::isfinite(q.first) ||
+                        !std::isfinite(q.second))
+                        continue;
+                    if (p != q) {
+                        edges_.push_back({p.first, p.second, q.first, q.second});
+                        // (the legs of the edges, near enough to size the cells)
+                        length += std::fabs(q.first - p.first) + std::fabs(q.second - p.second);
+                    }
+                    y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first);
+                    z0 = std::fmin(z0, p.second), z1 = std::fmax(z1, p.second);
+                }
         if (edges_.empty())
             return;
         const double size = std::fmax(y1 - y0, z1 - z0);
         eps_ = 4e-6 * size, reach_ = 1e-3 * size;
-        if (!(size > 0) || !std::isfinite(size))
+        if (!(size > 0) || !std::isfinite(size) || !std::isfinite(length))
             return;
-        grid_.reset(new DWQB_Edge_Grid(y0, z0, y1, z1, edges_.size(), eps_));
+        grid_.reset(new DWQB_Edge_Grid(y0, z0, y1, z1, edges_.size(), length, eps_));
         grid_->file(static_cast<int>(edges_.size()), [&](int e, double &ay, double &az, double &by, double &bz) {
             ay = edges_[e].y0, az = edges_[e].z0, by = edges_[e].y1, bz = edges_[e].z1;
         });
     }
 
-    void polish(double &y, double &z) const
+    void polish(double &y, double &z)
     {
         if (!grid_)
             return;
         const size_t cell = grid_->cell_of(y, z);
-        std::vector<int> near;
+        near_.clear();
+        const double eps2 = eps_ * eps_;
         for (const int *e = grid_->begin(cell); e != grid_->end(cell); ++e)
-            if (distance(edges_[*e], y, z) <= eps_)
-                near.push_back(*e);
-        double best = reach_, by = y, bz = z;
+            if (distance2(edges_[*e], y, z) <= eps2 && std::find(near_.begin(), near_.end(), *e) == near_.end())
+                near_.push_back(*e);
+        double best = reach_ * reach_, by = y, bz = z;
         auto consider = [&](double py, double pz) {
-            const double d = std::hypot(py - y, pz - z);
+            const double d = (py - y) * (py - y) + (pz - z) * (pz - z);
             if (d < best)
                 best = d, by = py, bz = pz;
         };
-        for (size_t a = 0; a < near.size(); ++a) {
-            const Edge &g = edges_[near[a]];
+        for (size_t a = 0; a < near_.size(); ++a) {
+            const Edge &g = edges_[near_[a]];
             consider(g.y0, g.z0);
             consider(g.y1, g.z1);
-            for (size_t b = a + 1; b < near.size(); ++b) {
-                const Edge &h = edges_[near[b]];
+            for (size_t b = a + 1; b < near_.size(); ++b) {
+                const Edge &h = edges_[near_[b]];
                 const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, ey = h.y1 - h.y0, ez = h.z1 - h.z0;
                 const double den = dy * ez - dz * ey;
                 if (den == 0)
@@ -170,53 +176,60 @@ private:
     struct Edge {
         double y0, z0, y1, z1;
     };
-    static double distance(const Edge &g, double y, double z)
+    // the square of a point's distance from an edge
+    static double distance2(const Edge &g, double y, double z)
     {
         const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, l2 = dy * dy + dz * dz;
         double u = l2 > 0 ? ((y - g.y0) * dy + (z - g.z0) * dz) / l2 : 0;
-        u = std::fmax(0.0, std::fmin(1.0, u));
-        return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
+        u = std::max(0.0, std::min(1.0, u));
+        const double ey = g.y0 + u * dy - y, ez = g.z0 + u * dz - z;
+        return ey * ey + ez * ez;
     }
 
     std::vector<Edge> edges_;
+    std::vector<int> near_;
     std::unique_ptr<DWQB_Edge_Grid> grid_;
     double eps_ = 0, reach_ = 0;
 };
 
 // Whether points lie in a region bounded by rings that do not cross (a union's outer boundaries
-// and holes), or within reach of its boundary: the question asked of every input polygon's inner
-// point. The edges are filed in a grid of cells over their box, so that a point meets only the
-// edges of its own column (crossings of the ray upwards, even-odd over all rings: inside an outer
-// ring and outside its holes) and of the cells within reach (its distance from the boundary),
-// instead of every edge.
+// counter-clockwise, its holes clockwise), or within reach of its boundary: the question asked of
+// every input polygon's inner point. The edges are filed in a grid of cells, so that a point meets
+// only the edges of its own column and of the cells within reach. The first edge that the ray from
+// the point upwards meets tells on which side the point lies (the region lies to the left of every
+// edge): a point inside a wall meets one within the wall's thickness. Where two edges meet the ray
+// at about the same height (it passes a corner), every crossing of the ray up to the top counts
+// instead (even-odd over all rings: inside an outer ring and outside its holes).
 class Union_Cover {
 public:
-    Union_Cover(const std::vector<DWQB_Ring> &rings, double reach) : reach_(reach)
+    Union_Cover(const std::vector<DWQB_Ring> &rings, double reach) { reset(rings, reach); }
+    // an empty one, for one kept from one union to the next (its tables keep their memory)
+    Union_Cover() = default;
+
+    void reset(const std::vector<DWQB_Ring> &rings, double reach)
     {
-        box_.push_back({HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL});
-        for (const DWQB_Ring &r : rings)
-            if (r.size() >= 3)
-                add_ring(r, 0);
+        reach_ = reach, stamp_ = 0;
+        edges_.clear();
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL, length = 0;
+        for (const DWQB_Ring &r : rings) {
+            if (r.size() < 3)
+                continue;
+            for (size_t k = 0; k < r.size(); ++k) {
+                const auto &a = r[k], &c = r[(k + 1) % r.size()];
+                edges_.push_back({a.first, a.second, c.first, c.second});
+                // (the legs of the edges, near enough to size the cells)
+                length += std::fabs(c.first - a.first) + std::fabs(c.second - a.second);
+                y0 = std::fmin(y0, a.first), y1 = std::fmax(y1, a.first);
+                z0 = std::fmin(z0, a.second), z1 = std::fmax(z1, a.second);
+            }
+        }
         if (edges_.empty())
             return;
-        double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
-        for (const Box &b : box_)
-            y0 = std::fmin(y0, b.y0), y1 = std::fmax(y1, b.y1), z0 = std::fmin(z0, b.z0), z1 = std::fmax(z1, b.z1);
-        y0_ = y0 - reach_, z0_ = z0 - reach_;
-        const double w = y1 - y0 + 2 * reach_, h = z1 - z0 + 2 * reach_;
-        // about one edge per cell, cells square, at most 2048 along a side
-        cell_ = std::sqrt(w * h / static_cast<double>(edges_.size()));
-        cell_ = std::fmax(cell_, std::fmax(w, h) / 2048);
-        if (!(cell_ > 0))
-            cell_ = std::fmax(w, h) > 0 ? std::fmax(w, h) : 1;
-        ny_ = static_cast<int>(w / cell_) + 1, nz_ = static_cast<int>(h / cell_) + 1;
-        cells_.assign(static_cast<size_t>(ny_) * nz_, {});
-        for (size_t e = 0; e < edges_.size(); ++e) {
-            const Edge &g = edges_[e];
-            for (int i = col(std::fmin(g.y0, g.y1)); i <= col(std::fmax(g.y0, g.y1)); ++i)
-                for (int j = row(std::fmin(g.z0, g.z1)); j <= row(std::fmax(g.z0, g.z1)); ++j)
-                    cells_[static_cast<size_t>(i) * nz_ + j].push_back(e);
-        }
+        // (a grid over a box that is no number gives every edge one cell: slow, but it answers)
+        grid_.reset(y0, z0, y1, z1, edges_.size(), length, reach_);
+        grid_.file(static_cast<int>(edges_.size()), [&](int e, double &ay, double &az, double &by, double &bz) {
+            ay = edges_[e].y0, az = edges_[e].z0, by = edges_[e].y1, bz = edges_[e].z1;
+        });
         seen_.assign(edges_.size(), 0);
     }
 
@@ -225,79 +238,107 @@ public:
         if (edges_.empty())
             return false;
         const double y = p.x(), z = p.y();
-        // crossings of the ray from p upwards, each edge once, per polygon
-        ++stamp_;
-        std::vector<int> crossings(box_.size(), 0);
-        const int i = col(y);
-        for (int j = row(z); j < nz_; ++j)
-            for (size_t e : cells_[static_cast<size_t>(i) * nz_ + j]) {
-                if (seen_[e] == stamp_)
-                    continue;
-                seen_[e] = stamp_;
-                const Edge &g = edges_[e];
-                if ((g.y0 <= y) == (g.y1 <= y))
-                    continue;
-                const double zc = g.z0 + (y - g.y0) / (g.y1 - g.y0) * (g.z1 - g.z0);
-                if (zc > z)
-                    ++crossings[g.polygon];
-            }
-        for (int c : crossings)
-            if (c % 2)
-                return true;
-        // on the boundary or within reach of it
-        ++stamp_;
-        for (int ci = col(y - reach_); ci <= col(y + reach_); ++ci)
-            for (int cj = row(z - reach_); cj <= row(z + reach_); ++cj)
-                for (size_t e : cells_[static_cast<size_t>(ci) * nz_ + cj]) {
-                    if (seen_[e] == stamp_)
-                        continue;
-                    seen_[e] = stamp_;
-                    if (distance(edges_[e], y, z) <= reach_)
-                        return true;
-                }
-        return false;
+        const int side = first_edge_above(y, z);
+        if (side >= 0)
+            return side >= 1 || within_reach(y, z);
+        return crossings_above(y, z) % 2 == 1 || within_reach(y, z);
     }
 
 private:
     struct Edge {
         double y0, z0, y1, z1;
-        int polygon;
     };
-    struct Box {
-        double y0, y1, z0, z1;
-    };
-    void add_ring(const DWQB_Ring &r, int polygon)
+    // whether an edge crosses the vertical line at y (an end on the line counts as to its left),
+    // and at which height
+    static bool spans(const Edge &g, double y) { return (g.y0 <= y) != (g.y1 <= y); }
+    static double height_at(const Edge &g, double y) { return g.z0 + (y - g.y0) / (g.y1 - g.y0) * (g.z1 - g.z0); }
+
+    // 1 where the first edge above the point runs leftwards (the region below it), 0 where it runs
+    // rightwards or none lies above, 2 where that edge lies within reach; -1 where two edges meet
+    // the ray within reach of each other
+    int first_edge_above(double y, double z)
     {
-        Box &b = box_[polygon];
-        for (size_t k = 0; k < r.size(); ++k) {
-            const auto &a = r[k], &c = r[(k + 1) % r.size()];
-            edges_.push_back({a.first, a.second, c.first, c.second, polygon});
-            b.y0 = std::fmin(b.y0, std::fmin(a.first, c.first)), b.y1 = std::fmax(b.y1, std::fmax(a.first, c.first));
-            b.z0 = std::fmin(b.z0, std::fmin(a.second, c.second)), b.z1 = std::fmax(b.z1, std::fmax(a.second, c.second));
+        ++stamp_;
+        const int64_t i = grid_.col(y);
+        double best = HUGE_VAL, second = HUGE_VAL;
+        int best_edge = -1;
+        for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
+            const size_t c = grid_.bucket(i, j);
+            for (const int *it = grid_.begin(c); it != grid_.end(c); ++it) {
+                if (seen_[*it] == stamp_)
+                    continue;
+                seen_[*it] = stamp_;
+                const Edge &g = edges_[*it];
+                if (!spans(g, y))
+                    continue;
+                const double zc = height_at(g, y);
+                if (!(zc > z))
+                    continue;
+                if (zc < best)
+                    second = best, best = zc, best_edge = *it;
+                else if (zc < second)
+                    second = zc;
+            }
+            // every crossing below the top of this row (less the margin by which the edges were
+            // filed) lies in the rows seen so far: so does every one within reach of the first
+            if (best <= grid_.row_top(j) - 3 * reach_)
+                break;
         }
+        if (best_edge < 0)
+            return 0;
+        if (best - z <= reach_)
+            return 2;
+        if (second - best <= reach_)
+            return -1;
+        const Edge &g = edges_[best_edge];
+        return g.y1 < g.y0 ? 1 : 0;
+    }
+
+    // the crossings of the ray from the point upwards, each edge once
+    int crossings_above(double y, double z)
+    {
+        ++stamp_;
+        int crossings = 0;
+        const int64_t i = grid_.col(y);
+        for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
+            const size_t c = grid_.bucket(i, j);
+            for (const int *it = grid_.begin(c); it != grid_.end(c); ++it) {
+                if (seen_[*it] == stamp_)
+                    continue;
+                seen_[*it] = stamp_;
+                const Edge &g = edges_[*it];
+                if (spans(g, y) && height_at(g, y) > z)
+                    ++crossings;
+            }
+        }
+        return crossings;
+    }
+
+    // on the boundary or within reach of it
+    bool within_reach(double y, double z)
+    {
+        ++stamp_;
+        bool found = false;
+        grid_.for_box_cells(y - reach_, z - reach_, y + reach_, z + reach_, [&](size_t c) {
+            for (const int *it = grid_.begin(c); it != grid_.end(c) && !found; ++it) {
+                if (seen_[*it] == stamp_)
+                    continue;
+                seen_[*it] = stamp_;
+                found = distance(edges_[*it], y, z) <= reach_;
+            }
+        });
+        return found;
     }
     static double distance(const Edge &g, double y, double z)
     {
         const double dy = g.y1 - g.y0, dz = g.z1 - g.z0, l2 = dy * dy + dz * dz;
         double u = l2 > 0 ? ((y - g.y0) * dy + (z - g.z0) * dz) / l2 : 0;
-        u = std::fmax(0.0, std::fmin(1.0, u));
+        u = std::max(0.0, std::min(1.0, u));
         return std::hypot(g.y0 + u * dy - y, g.z0 + u * dz - z);
     }
-    int col(double y) const
-    {
-        const double c = (y - y0_) / cell_;
-        return c <= 0 ? 0 : (c >= ny_ - 1 ? ny_ - 1 : static_cast<int>(c));
-    }
-    int row(double z) const
-    {
-        const double c = (z - z0_) / cell_;
-        return c <= 0 ? 0 : (c >= nz_ - 1 ? nz_ - 1 : static_cast<int>(c));
-    }
-    double reach_, y0_ = 0, z0_ = 0, cell_ = 1;
-    int ny_ = 0, nz_ = 0;
+    double reach_ = 0;
     std::vector<Edge> edges_;
-    std::vector<Box> box_;
-    std::vector<std::vector<size_t>> cells_;
+    DWQB_Edge_Grid grid_;
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
 };
@@ -341,13 +382,25 @@ std::vector<DWQB_Ring> rings_of(const Multi &u)
     return out;
 }
 
+// Whether a ring takes part in the union: three corners or more, and an area that is a number
+// other than zero.
+bool has_area(const DWQB_Ring &r)
+{
+    if (r.size() < 3)
+        return false;
+    const double a = std::fabs(ring_area(r));
+    return a > 0 && std::isfinite(a);
+}
+
 // A point inside every polygon of `in` (rings with area only).
 std::vector<Point> inner_points(const std::vector<DWQB_Ring> &in)
 {
     std::vector<Point> inside;
+    inside.reserve(in.size());
+    std::vector<double> zs, ys;
     for (const DWQB_Ring &r : in)
-        if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
-            inside.push_back(inner_point(r));
+        if (has_area(r))
+            inside.push_back(inner_point(r, zs, ys));
     return inside;
 }
 
@@ -356,13 +409,25 @@ double cover_reach(const std::vector<DWQB_Ring> &in)
 {
     double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
     for (const DWQB_Ring &r : in) {
-        if (r.size() < 3 || !(std::fabs(ring_area(r)) > 0) || !std::isfinite(ring_area(r)))
+        if (!has_area(r))
             continue;  // a ring left out of the union
         for (const auto &p : r)
             y0 = std::fmin(y0, p.first), y1 = std::fmax(y1, p.first), z0 = std::fmin(z0, p.second),
             z1 = std::fmax(z1, p.second);
     }
     return y1 >= y0 ? 1e-6 * std::fmax(y1 - y0, z1 - z0) : 0;
+}
+
+// The area of the rings with area together, and the largest of them.
+double total_area(const std::vector<DWQB_Ring> &rings, double &largest)
+{
+    double total = 0;
+    for (const DWQB_Ring &r : rings)
+        if (has_area(r)) {
+            const double a = std::fabs(ring_area(r));
+            largest = std::fmax(largest, a), total += a;
+        }
+    return total;
 }
 
 // The union through the polygon library, the way to an outline where the arrangement found none.
@@ -412,26 +477,31 @@ bool library_union(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring
     return true;
 }
 
-// Puts the union's corners back where they belong and checks its area: no less than the largest
-// polygon less the cuts, no more than all of them together.
+// Whether the union's area lies between the largest polygon less the cuts and all of them together.
+bool area_within_bounds(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
+                        const std::vector<DWQB_Ring> &out)
+{
+    double largest = 0, largest_cut = 0;
+    const double total = total_area(in, largest);
+    const double total_cut = total_area(cut, largest_cut);
+    double a = 0;
+    for (const DWQB_Ring &r : out)
+        a += ring_area(r);
+    const double slack = 1e-9 * total;
+    return a >= largest - total_cut - slack && a <= total + slack;
+}
+
+// Puts the polygon library's corners back where they belong and checks the union's area. (The
+// arrangement's corners need no polishing: each is an input corner or the crossing of two input
+// edges, worked out from them in double precision.)
 bool polish_and_check_area(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                            std::vector<DWQB_Ring> &out)
 {
-    std::vector<Multi> items, cut_items;
-    double largest = 0, largest_cut = 0;
-    const double total = to_multis(in, items, largest);
-    const double total_cut = to_multis(cut, cut_items, largest_cut);
-    std::vector<DWQB_Ring> all = in;
-    all.insert(all.end(), cut.begin(), cut.end());
-    const Corner_Polisher polisher(all);
-    double a = 0;
-    for (DWQB_Ring &r : out) {
+    Corner_Polisher polisher(in, cut);
+    for (DWQB_Ring &r : out)
         for (auto &p : r)
             polisher.polish(p.first, p.second);
-        a += ring_area(r);
-    }
-    const double slack = 1e-9 * total;
-    return a >= largest - total_cut - slack && a <= total + slack;
+    return area_within_bounds(in, cut, out);
 }
 
 // Every polygon's inner point lies in the union, or in a cut, or within reach of either's boundary.
@@ -439,12 +509,14 @@ bool covers_every_polygon(const std::vector<DWQB_Ring> &in, const std::vector<DW
                           const std::vector<DWQB_Ring> &out)
 {
     const double reach = cover_reach(in);
-    Union_Cover united(out, reach);
+    // (kept from one union to the next, as the arrangement's tables are)
+    static Union_Cover united, cuts;
+    united.reset(out, reach);
     std::vector<DWQB_Ring> cut_rings;
     for (const DWQB_Ring &r : cut)
-        if (r.size() >= 3 && std::fabs(ring_area(r)) > 0 && std::isfinite(ring_area(r)))
+        if (has_area(r))
             cut_rings.push_back(r);
-    Union_Cover cuts(cut_rings, reach);
+    cuts.reset(cut_rings, reach);
     for (const Point &p : inner_points(in))
         if (!united.covers(p) && !cuts.covers(p))
             return false;
@@ -461,7 +533,7 @@ bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB
                         std::vector<DWQB_Ring> &out)
 {
     try {
-        if (_Union_By_Arrangement(in, cut, out) && polish_and_check_area(in, cut, out) &&
+        if (_Union_By_Arrangement(in, cut, out) && area_within_bounds(in, cut, out) &&
             covers_every_polygon(in, cut, out))
             return true;
     } catch (const std::exception &) {

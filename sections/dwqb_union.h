@@ -18,7 +18,7 @@ using DWQB_Ring = std::vector<std::pair<double, double>>;  // (y, z) corners, no
 bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                         std::vector<DWQB_Ring> &out);
 
-// The same union through the arrangement of the polygons' edges alone (without the checks and the
-// polishing of _Union_Of_Polygons): false where the edges do not form a consistent planar graph.
+// The same union through the arrangement of the polygons' edges alone (without the checks of
+// _Union_Of_Polygons): false where the edges do not form a consistent planar graph.
 bool _Union_By_Arrangement(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                            std::vector<DWQB_Ring> &out);
