@@ -16,16 +16,32 @@ namespace {
 // terms of the series; the last one left out is below 1e-10 of the first
 const int series_terms = 101;
 
+// exp(-x) for x >= 0, taken as 0 where it underflows (the library's underflow path is slow) and
+// where 1 +- exp(-x) is 1 to the last digit anyway
+double exp_or_nothing(double x, double beyond)
+{
+    return x > beyond ? 0.0 : std::exp(-x);
+}
+
 // cosh(u) / cosh(v) for 0 <= u <= v without overflow
 double cosh_ratio(double u, double v)
 {
-    return std::exp(u - v) * (1 + std::exp(-2 * u)) / (1 + std::exp(-2 * v));
+    const double e = exp_or_nothing(v - u, 746);
+    return e == 0 ? 0 : e * (1 + exp_or_nothing(2 * u, 40)) / (1 + exp_or_nothing(2 * v, 40));
 }
 
 // sinh(u) / cosh(v) for 0 <= u <= v without overflow
 double sinh_cosh_ratio(double u, double v)
 {
-    return std::exp(u - v) * (1 - std::exp(-2 * u)) / (1 + std::exp(-2 * v));
+    const double e = exp_or_nothing(v - u, 746);
+    return e == 0 ? 0 : e * (1 - exp_or_nothing(2 * u, 40)) / (1 + exp_or_nothing(2 * v, 40));
+}
+
+// n^5 for the odd n of the series, exact in double
+double fifth_power(int n)
+{
+    const double d = n;
+    return d * d * d * d * d;
 }
 
 } // namespace
@@ -41,7 +57,7 @@ double _Rectangle_Torsion_Constant(double a, double b)
         return 0;
     double sum = 0;
     for (int n = 1; n <= series_terms; n += 2)
-        sum += std::tanh(n * M_PI * a / (2 * b)) / std::pow(n, 5);
+        sum += std::tanh(n * M_PI * a / (2 * b)) / fifth_power(n);
     return a * b * b * b / 3 * (1 - 192 / std::pow(M_PI, 5) * b / a * sum);
 }
 
@@ -61,11 +77,17 @@ double _Rectangle_Torsion_Stress(double a, double b, double x, double y)
     y = std::max(-B, std::min(B, y));
     // phi = B^2 - y^2 - 32 B^2 / pi^3 sum (-1)^k / n^3 cosh(n pi x / 2B) / cosh(n pi A / 2B) cos(n pi y / 2B)
     double dphi_dy = -2 * y, dphi_dx = 0;
+    // away from the end faces the terms fall off as exp(-n pi (A - x) / 2B): the series stops
+    // where all the terms left (at most 32 B / (pi^2 n^2) each, falling geometrically) are below
+    // 1e-17 B, far below the digits of the stress (about B)
+    const double from_end = A - x, fall = from_end > 0 ? std::exp(-M_PI * from_end / B) : 1;
     for (int n = 1, k = 0; n <= 2 * series_terms + 1; n += 2, ++k) {
         const double sign = k % 2 ? -1.0 : 1.0, w = n * M_PI / (2 * B);
         const double c = 32 * B * B / (M_PI * M_PI * M_PI) * sign / (double(n) * n * n) * w;
         dphi_dy += c * cosh_ratio(w * x, w * A) * std::sin(w * y);
         dphi_dx -= c * sinh_cosh_ratio(w * x, w * A) * std::cos(w * y);
+        if (fall < 1 && 32 * B / (M_PI * M_PI * n * n) * std::exp(-w * from_end) / (1 - fall) < 1e-17 * B)
+            break;
     }
     return std::hypot(dphi_dx, dphi_dy) / K;
 }
