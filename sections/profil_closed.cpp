@@ -1,7 +1,12 @@
 #include "sections/profil_closed.h"
 
+#include <boost/numeric/ublas/lu.hpp>
+#include <boost/numeric/ublas/matrix.hpp>
+#include <boost/numeric/ublas/vector.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,94 +26,206 @@ struct Rect {
     double w, h, y, z;  // width (along y), height (along z), centroid
 };
 
-double rectangle_it(double a, double b)
+// St. Venant torsion of a stack of rectangles centred on one vertical axis (widths w, heights h,
+// from the bottom up), solved by matching the stress function's eigenfunction series of the layers
+// at their common faces. In each layer (half width a, height h, local height s from its bottom)
+//   phi = (a^2 - y^2) + sum_n cos(k_n y) (A_n e^(-k_n s) + B_n e^(-k_n (h - s))),  k_n = (2n+1) pi / 2a,
+// which solves laplace(phi) = -2 and vanishes on the layer's sides; phi = 0 on the bottom and top
+// faces, and at each joint phi is continuous (tested with the wider layer's functions, zero on
+// its free overhang) and so is its slope across the joint (tested with the narrower layer's).
+// One rectangle gives its own series exactly. I_t = 2 * integral of phi; the peak stress is the
+// steepest slope of phi at the middle of every free face of the outline (the sides of each layer,
+// the overhangs of each joint, the bottom and top faces), so that the same outline gives the same
+// values however it is cut into rectangles; the re-entrant corners are singular without a fillet
+// and not counted.
+class Stack_Torsion {
+public:
+    Stack_Torsion(const double *w, const double *h, int n);
+    double torsion_constant() const { return it_; }
+    double peak_slope() const { return slope_; }
+
+private:
+    struct Layer {
+        double a, h;
+        int modes, first;  // unknowns A_n at first + n, B_n at first + modes + n
+        double k(int n) const { return (2 * n + 1) * pi / (2 * a); }
+        double particular(int n) const  // (a^2 - y^2) in the layer's functions
+        {
+            const double m = 2 * n + 1;
+            return 32 * a * a * (n % 2 ? -1 : 1) / (m * m * m * pi * pi * pi);
+        }
+    };
+    std::vector<Layer> layers_;
+    std::vector<double> x_;  // A_n, B_n of every layer
+    double it_ = 0, slope_ = 0;
+
+    void solve();
+    double slope_part(const Layer &l, int n, bool top) const;  // its slope along z there
+    double side_slope(const Layer &l, double s) const;
+    double face_slope(const Layer &l, double y, bool top, bool overhang) const;
+};
+
+// The integral of cos(p y) cos(q y) over |y| < b.
+double cos_overlap(double p, double q, double b)
 {
-    double it = 0;
-    Torsion_Constant_Rectangle(&it, a, b);
-    return it;
+    auto part = [b](double x) { return std::fabs(x * b) < 1e-6 ? b * (1 - x * x * b * b / 6) : std::sin(x * b) / x; };
+    return part(p - q) + part(p + q);
 }
 
-// It / Wt of a rectangle: the factor that turns T / It into its peak shear stress.
-double rectangle_stress_factor(double a, double b)
+// The integral of cos(p y) (b^2 - y^2) over |y| < b.
+double cos_parabola(double p, double b)
 {
-    double it = 0;
-    const double wt = Torsion_Constant_Rectangle(&it, a, b);
-    return wt > 0 ? it / wt : 0.0;
+    const double x = p * b;
+    if (std::fabs(x) < 1e-3)
+        return 4 * b * b * b / 3 * (1 - x * x / 10);
+    return 4 * (std::sin(x) - x * std::cos(x)) / (p * p * p);
 }
 
-double ramp(double x, double from, double to) { return std::min(1.0, std::max(0.0, (x - from) / (to - from))); }
-
-// Half of the end reduction of a rectangle's series: what a free end loses, given back to an end
-// that is joined to a wider neighbour (Roark's one-free-end strip, 0.105 t^4 for a thin one).
-double joined_end(double a, double b)
+Stack_Torsion::Stack_Torsion(const double *w, const double *h, int n)
 {
-    const double l = std::max(a, b), t = std::min(a, b);
-    return std::max(0.0, (l * t * t * t / 3 - rectangle_it(a, b)) / 2);
-}
-
-// St. Venant torsion of a stack of n rectangles centred on one vertical axis (widths w, heights h,
-// from the bottom up). Each way of cutting the stack into rectangles gives a lower bound of I_t
-// (the sum of the pieces' own series: a stress function that is zero along the cuts is admissible);
-// two cuts are taken, into the layers themselves and into columns of equal width. Each bound is
-// raised by the junction terms that its cuts lost where the pieces are slender enough for them to
-// hold (Roark's T and I sections: the joined end of the stem and alpha D^4 with D the circle at
-// the junction, alpha = 0.15 t_min / t_max); the terms fade out over a range of proportions, so
-// that stocky stacks fall back to the bounds and no proportion makes a step. The result never
-// exceeds the bounding block's. The peak stress is taken on the governing piece or junction circle
-// (Roark: tau = T D / (It (1 + pi^2 D^4 / 16 A^2)) at the circle); re-entrant corners without a
-// fillet are singular and not counted. Returns Wt; It through the pointer.
-double stacked_rectangles_torsion(const double *w, const double *h, int n, double *It)
-{
-    double H = 0, area = 0, widest = 0;
-    for (int i = 0; i < n; ++i)
-        H += h[i], area += w[i] * h[i], widest = std::max(widest, w[i]);
-    double layers = 0, worst = 0;  // worst: the largest stress factor of a piece or a junction
+    // layers of equal width are one rectangle
     for (int i = 0; i < n; ++i) {
-        layers += rectangle_it(w[i], h[i]);
-        worst = std::max(worst, rectangle_stress_factor(w[i], h[i]));
+        if (layers_.empty() || layers_.back().a != w[i] / 2)
+            layers_.push_back({w[i] / 2, 0, 0, 0});
+        layers_.back().h += h[i];
     }
-    double layer_junctions = 0;
-    for (int i = 0; i + 1 < n; ++i) {
-        const int f = w[i] >= w[i + 1] ? i : i + 1, s = f == i ? i + 1 : i;  // flange and stem
-        const double wf = w[f], tf = h[f], ws = w[s], ls = h[s], overhang = (wf - ws) / 2;
-        double D = ws <= 2 * tf ? (tf * tf + ws * ws / 4) / tf : ws;
-        D = std::min({D, tf + ls, wf});
-        worst = std::max(worst, D / (1 + pi * pi * D * D * D * D / (16 * area * area)));
-        const double weight = ramp(ls / ws, 0.5, 1.5) * ramp(overhang / tf, 0.5, 1.5) * ramp(tf / ws, 0.4, 0.6);
-        const double alpha = 0.15 * std::min(tf, ws) / std::max(tf, ws);
-        layer_junctions += weight * (joined_end(ws, ls) + alpha * D * D * D * D);
+    double widest = 0;
+    for (const Layer &l : layers_)
+        widest = std::max(widest, l.a);
+    if (layers_.size() == 1) {
+        const double wt = Torsion_Constant_Rectangle(&it_, 2 * layers_[0].a, layers_[0].h);
+        slope_ = wt > 0 ? it_ / wt : 0;
+        return;
     }
-    // columns: the core of the narrowest width over the whole height, then on each side the strips
-    // between successive widths, cut where a layer narrower than the strip interrupts it
-    double levels[8];
-    int nl = 0;
-    for (int i = 0; i < n; ++i)
-        levels[nl++] = w[i] / 2;
-    std::sort(levels, levels + nl);
-    nl = int(std::unique(levels, levels + nl) - levels);
-    double columns = rectangle_it(2 * levels[0], H), column_junctions = 0;
-    worst = std::max(worst, rectangle_stress_factor(2 * levels[0], H));
-    for (int k = 1; k < nl; ++k) {
-        const double strip = levels[k] - levels[k - 1], inner = 2 * levels[k - 1];
-        double run = 0;
-        for (int i = 0; i <= n; ++i) {
-            if (i < n && w[i] / 2 >= levels[k]) {
-                run += h[i];
-                continue;
-            }
-            if (run > 0) {
-                columns += 2 * rectangle_it(strip, run);
-                worst = std::max(worst, rectangle_stress_factor(strip, run));
-                const double weight = ramp(strip / run, 0.5, 1.5) * ramp(inner / run, 1.5, 2.5);
-                column_junctions += 2 * weight * joined_end(strip, run);
-            }
-            run = 0;
+    // lengths in units of the widest half width; one mode count for every layer, so that no
+    // dimension switches the count (a count that follows the widths would step)
+    constexpr int modes = 48;
+    int unknowns = 0;
+    for (Layer &l : layers_) {
+        l.modes = modes;
+        l.a /= widest, l.h /= widest;
+        l.first = unknowns;
+        unknowns += 2 * l.modes;
+    }
+    solve();
+    it_ *= widest * widest * widest * widest;
+    slope_ *= widest;
+}
+
+double Stack_Torsion::slope_part(const Layer &l, int n, bool top) const
+{
+    const double e = std::exp(-l.k(n) * l.h), A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+    return l.k(n) * (top ? -A * e + B : -A + B * e);
+}
+
+void Stack_Torsion::solve()
+{
+    namespace ublas = boost::numeric::ublas;
+    const int size = layers_.back().first + 2 * layers_.back().modes;
+    ublas::matrix<double> M(size, size);
+    M.clear();
+    ublas::vector<double> rhs(size);
+    rhs.clear();
+    int row = 0;
+    // the coefficients of A_n and B_n in a layer's homogeneous value (or slope) at its bottom or top
+    auto add = [&](int r, const Layer &l, int n, bool top, bool slope, double factor) {
+        const double k = l.k(n), e = std::exp(-k * l.h);
+        const double ca = slope ? -k * (top ? e : 1) : (top ? e : 1), cb = slope ? k * (top ? 1 : e) : (top ? 1 : e);
+        M(r, l.first + n) += factor * ca;
+        M(r, l.first + l.modes + n) += factor * cb;
+    };
+    const Layer &bottom = layers_.front(), &top = layers_.back();
+    for (int n = 0; n < bottom.modes; ++n, ++row) {
+        add(row, bottom, n, false, false, 1);
+        rhs(row) = -bottom.particular(n);
+    }
+    for (int n = 0; n < top.modes; ++n, ++row) {
+        add(row, top, n, true, false, 1);
+        rhs(row) = -top.particular(n);
+    }
+    for (size_t i = 0; i + 1 < layers_.size(); ++i) {
+        const Layer &below = layers_[i], &above = layers_[i + 1];
+        const bool wide_below = below.a > above.a;
+        const Layer &wide = wide_below ? below : above, &narrow = wide_below ? above : below;
+        const bool wide_top = wide_below, narrow_top = !wide_below;  // the face of each at the joint
+        // phi: a_w (c_m + g_m) = Q_m + sum_n P_mn (c-part already in Q) g_n
+        for (int m = 0; m < wide.modes; ++m, ++row) {
+            add(row, wide, m, wide_top, false, wide.a);
+            for (int n = 0; n < narrow.modes; ++n)
+                add(row, narrow, n, narrow_top, false, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
+            rhs(row) = cos_parabola(wide.k(m), narrow.a) - wide.a * wide.particular(m);
+        }
+        // slope across the joint: a_n g'_n = sum_m P_mn g'_m
+        for (int n = 0; n < narrow.modes; ++n, ++row) {
+            add(row, narrow, n, narrow_top, true, narrow.a);
+            for (int m = 0; m < wide.modes; ++m)
+                add(row, wide, m, wide_top, true, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
         }
     }
-    const double it = std::min(std::max(layers + layer_junctions, columns + column_junctions), rectangle_it(widest, H));
+    ublas::permutation_matrix<std::size_t> pm(size);
+    if (ublas::lu_factorize(M, pm) != 0) {
+        it_ = slope_ = 0;
+        return;
+    }
+    ublas::lu_substitute(M, pm, rhs);
+    x_.assign(rhs.begin(), rhs.end());
+    double integral = 0;
+    for (const Layer &l : layers_) {
+        integral += 4 * l.a * l.a * l.a * l.h / 3;
+        for (int n = 0; n < l.modes; ++n) {
+            const double k = l.k(n), e = std::exp(-k * l.h);
+            const double A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+            integral += 2 * (n % 2 ? -1 : 1) / k * (A + B) * (1 - e) / k;
+        }
+    }
+    it_ = 2 * integral;
+    slope_ = 0;
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer &l = layers_[i];
+        slope_ = std::max(slope_, side_slope(l, l.h / 2));
+        // the bottom and top faces at the axis, an overhang at its middle
+        if (i == 0)
+            slope_ = std::max(slope_, face_slope(l, 0, false, false));
+        else if (layers_[i - 1].a < l.a)
+            slope_ = std::max(slope_, face_slope(l, (l.a + layers_[i - 1].a) / 2, false, true));
+        if (i + 1 == layers_.size())
+            slope_ = std::max(slope_, face_slope(l, 0, true, false));
+        else if (layers_[i + 1].a < l.a)
+            slope_ = std::max(slope_, face_slope(l, (l.a + layers_[i + 1].a) / 2, true, true));
+    }
+}
+
+double Stack_Torsion::side_slope(const Layer &l, double s) const
+{
+    double v = 2 * l.a;
+    for (int n = 0; n < l.modes; ++n) {
+        const double k = l.k(n), A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+        v += k * (n % 2 ? -1 : 1) * (A * std::exp(-k * s) + B * std::exp(-k * (l.h - s)));
+    }
+    return v;
+}
+
+// The slope across a bottom or top face. On an overhang beside a joint the series holds the
+// joint's corner singularity, and its plain partial sums oscillate about the slope by a few per
+// cent: there they are summed with Lanczos' sigma factors (within 0.2 % at 48 terms). The bottom
+// and top faces of the stack are summed plainly (their series alternates and converges fast).
+double Stack_Torsion::face_slope(const Layer &l, double y, bool top, bool overhang) const
+{
+    double v = 0;
+    for (int n = 0; n < l.modes; ++n) {
+        const double x = pi * (n + 1) / (l.modes + 1);
+        v += (overhang ? std::sin(x) / x : 1.0) * std::cos(l.k(n) * y) * slope_part(l, n, top);
+    }
+    return std::fabs(v);
+}
+
+// Returns Wt; It through the pointer.
+double stacked_rectangles_torsion(const double *w, const double *h, int n, double *It)
+{
+    const Stack_Torsion stack(w, h, n);
     if (It)
-        *It = it;
-    return worst > 0 ? it / worst : 0.0;
+        *It = stack.torsion_constant();
+    return stack.peak_slope() > 0 ? stack.torsion_constant() / stack.peak_slope() : 0.0;
 }
 
 }  // namespace

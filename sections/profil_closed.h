@@ -12,6 +12,9 @@ double Torsion_Constant_Rectangle(double *It, double a, double b);
 // in m. out (n values, n up to 17; beyond 17 zeros): [0] A, [1] Wt, [2] Wy+, [3] Wy- (negative),
 // [4] Wz+, [5] Wz- (negative), [6] Az, [7] Ay, [8] Iy, [9] Iz, [10] It, [11] 0, [12] centroid from
 // the bottom, [13] -width/2, [14] width/2, [15] 0, [16] height. Returns 0.
+// Stacked rectangles (2, 3) take the St. Venant torsion of their outline (the layers' series
+// matched at their joints; one rectangle gives its own series) and the peak stress at the middle
+// of its free faces, the singular re-entrant corners left out.
 // A shape with a dimension that is not positive (or not finite) gives all n values 0: never a
 // section with a negative area.
 int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n);

@@ -97,7 +97,6 @@ namespace profil_closed_test {
 // A stack of rectangles centred on y = 0, from the bottom up, as solid type 2 or 3 sees it.
 struct Stack {
     std::vector<double> w, h;
-    bool slender;  // every piece long against its thickness: the junction formulas hold
 };
 
 // I_t and W_t of the stack by the closed form.
@@ -117,18 +116,22 @@ void closed_form(const Stack &s, double &it, double &wt)
 
 // Our own Prandtl solution of the same outline (finite differences, two grids extrapolated): I_t and
 // the torsion modulus I_t / (largest slope of phi) at the faces where the stress peaks away from the
-// re-entrant corners (the middle of every side, of every step and of the bottom and top faces; the
-// corners themselves are singular without a fillet).
+// re-entrant corners (the middle of every side of the outline, of every step and of the bottom and
+// top faces; the corners themselves are singular without a fillet).
 void prandtl_reference(const Stack &s, double &it, double &wt)
 {
     std::vector<prandtl::Point> right;
     std::vector<prandtl::Probe> probes;
     double z = 0, finest = 1e300;
+    double side_from = 0;  // where the current side of the outline began
     for (size_t i = 0; i < s.w.size(); ++i) {
         right.push_back({s.w[i] / 2, z});
         right.push_back({s.w[i] / 2, z + s.h[i]});
-        probes.push_back({s.w[i] / 2, z + s.h[i] / 2, -1, 0});
         finest = std::min({finest, s.w[i], s.h[i]});
+        if (i + 1 == s.w.size() || s.w[i] != s.w[i + 1]) {
+            probes.push_back({s.w[i] / 2, (side_from + z + s.h[i]) / 2, -1, 0});
+            side_from = z + s.h[i];
+        }
         if (i + 1 < s.w.size() && s.w[i] != s.w[i + 1]) {
             const double wide = std::max(s.w[i], s.w[i + 1]), narrow = std::min(s.w[i], s.w[i + 1]);
             probes.push_back({(wide + narrow) / 4, z + s.h[i], 0, s.w[i] > s.w[i + 1] ? -1.0 : 1.0});
@@ -163,44 +166,48 @@ TEST(ProfilClosed, PrandtlProbeMatchesTheRectangleSeries)
     EXPECT_NEAR(sol.it / sol.slope[0] / wt, 1, 2e-4);
 }
 
-// Stacked rectangles take every rectangle's own torsion, joined: a 30 x 5 flange under a 5 x 30
-// stem is a T (Roark, Table 10.7, T section: K = K1 + K2 + alpha D^4 = 2.53e3, W_t about 4e2), not
-// the solid 30 x 35 block (1.533e5 and 6.85e3 before). Against our Prandtl solution: slender
-// stacks (T, I with equal and unequal flanges) within 6 % for I_t, W_t no more than 10 % below (on
-// the safe side where the piece that governs is stocky); every stack, the stocky
-// ones included, never more than 4 % above for I_t and 5 % above for W_t (the stress never lower
-// than the membrane's), and never far below it.
+// Stacked rectangles are solved as one section: a 30 x 5 flange under a 5 x 30 stem is a T
+// (Roark, Table 10.7, T section: K = K1 + K2 + alpha D^4 = 2.53e3), not the solid 30 x 35 block
+// (1.533e5 before), and stocky stacks, steps and a widest middle keep the joints' full share (a
+// sum of pieces with junction terms lay up to 66 % below: 40 x 15 / 40 x 15 / 20 x 4 gave 7.3e4
+// against 2.27e5, 10 x 10 / 40 x 5 / 10 x 10 7 287 against 8 558; slender ones up to 4 % above,
+// W_t up to 5 % above). Against our Prandtl solution every stack agrees within 1.5 % for I_t, and
+// W_t is never more than 1 % above (the stress never lower than the membrane's at the middle of
+// any free face) nor more than 4 % below.
 TEST(ProfilClosed, StackedRectanglesTorsionAgainstPrandtl)
 {
     using profil_closed_test::Stack;
     const std::vector<Stack> stacks = {
-        {{30, 5}, {5, 30}, true},            // T: the flange below, the stem above
-        {{5, 30}, {30, 5}, true},            // the same T upside down
-        {{60, 10}, {10, 30}, true},          // T with a thicker stem
-        {{40, 6, 40}, {8, 50, 8}, true},     // I
-        {{40, 6, 20}, {8, 50, 5}, true},     // I with unequal flanges
-        {{40, 2, 40}, {10, 40, 10}, true},   // I with a thin web between thick flanges
-        {{30, 10}, {2, 10}, true},           // a block on a thin plate
-        {{30, 20}, {20, 10}, false},         // stocky T
-        {{20, 10, 20}, {10, 10, 10}, false}, // stocky I
-        {{10, 40, 10}, {10, 5, 10}, false},  // the middle widest
-        {{40, 20, 10}, {5, 5, 20}, false},   // three steps
+        {{30, 5}, {5, 30}},            // T: the flange below, the stem above
+        {{5, 30}, {30, 5}},            // the same T upside down
+        {{60, 10}, {10, 30}},          // T with a thicker stem
+        {{60, 3}, {3, 30}},            // thin T, stem 20 times narrower than the flange
+        {{40, 6, 40}, {8, 50, 8}},     // I
+        {{40, 6, 20}, {8, 50, 5}},     // I with unequal flanges
+        {{40, 2, 40}, {10, 40, 10}},   // I with a thin web between thick flanges
+        {{30, 10}, {2, 10}},           // a block on a thin plate
+        {{30, 20}, {20, 10}},         // stocky T
+        {{30, 60}, {30, 30}},         // two squares side by side, the wide one on top
+        {{20, 10, 20}, {10, 10, 10}}, // stocky I
+        {{10, 40, 10}, {10, 5, 10}},  // the middle widest
+        {{5, 40, 5}, {15, 4, 15}},    // the middle widest and thin
+        {{40, 20, 10}, {5, 5, 20}},   // three steps
+        {{40, 20, 5}, {15, 15, 15}},  // three stocky steps
+        {{40, 40, 20}, {15, 15, 4}},  // two equal layers under a narrow one
+        {{40, 20, 20}, {15, 4, 15}},  // a rectangle given as two, on a wide one
     };
-    for (const Stack &s : stacks) {
+    const int stride = sanitizer_scale::Stride(4);
+    for (size_t k = 0; k < stacks.size(); k += stride) {
+        const Stack &s = stacks[k];
         double it, wt, it_ref, wt_ref;
         profil_closed_test::closed_form(s, it, wt);
         profil_closed_test::prandtl_reference(s, it_ref, wt_ref);
         std::string name;
         for (size_t i = 0; i < s.w.size(); ++i)
             name += std::to_string(int(s.w[i])) + "x" + std::to_string(int(s.h[i])) + " ";
-        if (s.slender) {
-            EXPECT_NEAR(it / it_ref, 1, 0.06) << name << it << " " << it_ref;
-            EXPECT_GT(wt / wt_ref, 0.90) << name << wt << " " << wt_ref;
-        }
-        EXPECT_LT(it / it_ref, 1.04) << name << it << " " << it_ref;
-        EXPECT_LT(wt / wt_ref, 1.05) << name << wt << " " << wt_ref;
-        EXPECT_GT(it / it_ref, 0.55) << name << it << " " << it_ref;
-        EXPECT_GT(wt / wt_ref, 0.55) << name << wt << " " << wt_ref;
+        EXPECT_NEAR(it / it_ref, 1, 0.015) << name << it << " " << it_ref;
+        EXPECT_LT(wt / wt_ref, 1.01) << name << wt << " " << wt_ref;
+        EXPECT_GT(wt / wt_ref, 0.96) << name << wt << " " << wt_ref;
     }
 }
 
@@ -219,10 +226,22 @@ TEST(ProfilClosed, StackedRectanglesContinuousUpToOneRectangle)
     Section_Values_Solid_Shape(3, three, out, 17);
     Torsion_Constant_Rectangle(&it, 20, 18);
     EXPECT_NEAR(out[10], it, 1e-9 * it);
+    // no step where a joint vanishes: a stem as wide as its flange within a thousandth
+    for (const float flange : {2.0f, 5.0f, 10.0f}) {
+        double v[3][2];
+        for (int k = 0; k < 3; ++k) {
+            const float d[4] = {20, 10, 20.0f + 0.002f * (k - 1), flange};
+            Section_Values_Solid_Shape(2, d, out, 17);
+            v[k][0] = out[10], v[k][1] = out[1];
+        }
+        for (int q = 0; q < 2; ++q)
+            EXPECT_NEAR(v[1][q], (v[0][q] + v[2][q]) / 2, 1e-4 * v[1][q]) << flange << " " << q;
+    }
     // a jump shows as a step far larger than its neighbours (the stem's own t^3 growth is smooth)
+    const float stride = 0.25f * sanitizer_scale::Stride(4);
     for (const float flange : {2.0f, 5.0f, 10.0f}) {
         double last[2] = {0, 0}, step[2] = {0, 0};
-        for (float stem = 1; stem <= 30.0001f; stem += 0.25f) {
+        for (float stem = 1; stem <= 30.0001f; stem += stride) {
             const float d[4] = {30, 20, stem, flange};
             Section_Values_Solid_Shape(2, d, out, 17);
             ASSERT_GT(out[10], 0);
@@ -239,6 +258,26 @@ TEST(ProfilClosed, StackedRectanglesContinuousUpToOneRectangle)
                 last[k] = now[k];
             }
         }
+    }
+}
+
+// The same outline gives the same values however it is entered: a T as two rectangles or as three
+// (the stem cut across), and upside down (before, the cut stem lost 28 % of I_t: the sum of the
+// pieces counted the cut as a free face).
+TEST(ProfilClosed, StackedRectanglesSameOutlineSameValues)
+{
+    double two[17], three[17], flipped[17];
+    const float t2[4] = {30, 30, 5, 5};              // 30 x 5 flange below, 5 x 30 stem
+    const float t3[6] = {5, 30, 12, 5, 18, 5};       // the stem as 5 x 12 and 5 x 18
+    const float up[4] = {5, 5, 30, 30};              // 5 x 30 stem below, 30 x 5 flange on top
+    Section_Values_Solid_Shape(2, t2, two, 17);
+    Section_Values_Solid_Shape(3, t3, three, 17);
+    Section_Values_Solid_Shape(2, up, flipped, 17);
+    for (const double *v : {three, flipped}) {
+        EXPECT_NEAR(v[0], two[0], 1e-9 * two[0]);
+        EXPECT_NEAR(v[8], two[8], 1e-9 * two[8]);
+        EXPECT_NEAR(v[10], two[10], 1e-9 * two[10]);
+        EXPECT_NEAR(v[1], two[1], 1e-9 * two[1]);
     }
 }
 
