@@ -228,12 +228,75 @@ double stacked_rectangles_torsion(const double *w, const double *h, int n, doubl
     return stack.peak_slope() > 0 ? stack.torsion_constant() / stack.peak_slope() : 0.0;
 }
 
+// Shear areas of a stack of rectangles centred on one vertical axis (widths w, heights h, from the
+// bottom up) by the elementary shear flow tau = V Q / (I t): the area that gives the peak stress
+// as V / A_v. Along z the peak lies at the centroidal axis or at a joint, on its narrower side;
+// along y at the axis of symmetry (t the whole height) or just outside a step (t the height of
+// the wider layers). A rectangle gives 2/3 of its area both ways.
+void stacked_rectangles_shear_areas(const double *w, const double *h, int n, double *Az, double *Ay)
+{
+    double A = 0, Sz = 0, H = 0;
+    for (int i = 0; i < n; ++i) {
+        A += w[i] * h[i];
+        Sz += w[i] * h[i] * (H + h[i] / 2);
+        H += h[i];
+    }
+    const double zc = Sz / A;
+    double Iy = 0, Iz = 0, z0 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double d = z0 + h[i] / 2 - zc;
+        Iy += w[i] * h[i] * (h[i] * h[i] / 12 + d * d);
+        Iz += h[i] * w[i] * w[i] * w[i] / 12;
+        z0 += h[i];
+    }
+    // first moment about the centroid of the area above the height z
+    auto above = [&](double z) {
+        double q = 0, bottom = 0;
+        for (int i = 0; i < n; ++i) {
+            const double lo = std::max(bottom, z), hi = bottom + h[i];
+            if (hi > lo)
+                q += w[i] * (hi - lo) * ((hi + lo) / 2 - zc);
+            bottom = hi;
+        }
+        return std::fabs(q);
+    };
+    double worst = 0;
+    z0 = 0;
+    for (int i = 0; i < n; ++i) {
+        if (zc >= z0 && zc <= z0 + h[i])
+            worst = std::max(worst, above(zc) / w[i]);
+        if (i + 1 < n)
+            worst = std::max(worst, above(z0 + h[i]) / std::min(w[i], w[i + 1]));
+        z0 += h[i];
+    }
+    *Az = worst > 0 ? Iy / worst : 0.0;
+    // along y: first moment about the axis of the area beyond y, over the height carried there
+    auto beyond = [&](double y, double &t) {
+        double q = 0;
+        t = 0;
+        for (int i = 0; i < n; ++i)
+            if (w[i] / 2 > y) {
+                q += h[i] * (w[i] * w[i] / 4 - y * y) / 2;
+                t += h[i];
+            }
+        return q;
+    };
+    double t = 0;
+    worst = beyond(0, t) / t;
+    for (int j = 0; j < n; ++j) {
+        const double q = beyond(w[j] / 2, t);
+        if (t > 0)
+            worst = std::max(worst, q / t);
+    }
+    *Ay = worst > 0 ? Iz / worst : 0.0;
+}
+
 }  // namespace
 
 double Torsion_Constant_Rectangle(double *It, double a, double b)
 {
     double it = 0;
-    if (!(a > 0 && b > 0)) {
+    if (!(a > 0 && b > 0 && std::isfinite(a) && std::isfinite(b))) {
         if (It)
             *It = 0;
         return 0;
@@ -300,7 +363,9 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[1] = r[10] / R;
         r[2] = r[4] = I / R;
         r[3] = r[5] = -I / R;
-        r[6] = r[7] = (d <= 0 ? 0.75 : 0.5) * r[0];
+        // the peak shear stress of a tube at its centroidal axis, 4/3 V/A (R^2 + R r + r^2) /
+        // (R^2 + r^2) (Timoshenko, Strength of Materials): 3/4 of A for the disc, 1/2 for a thin tube
+        r[6] = r[7] = 0.75 * r[0] * (R * R + ri * ri) / (R * R + R * ri + ri * ri);
         r[12] = R;
         r[13] = -D / 2;
         r[14] = D / 2;
@@ -323,9 +388,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[3] = Iy / (-z);
         r[4] = Iz / (w / 2);
         r[5] = -Iz / (w / 2);
-        const double S = (b * A2 + (2 * b + d) * A1) / (2 * A);
-        r[6] = ratio(2 * Iy, S * S);
-        r[7] = 2.0 / 3.0 * A;
+        stacked_rectangles_shear_areas(w2, h2, 2, &r[6], &r[7]);
         r[8] = Iy;
         r[9] = Iz;
         r[12] = z;
@@ -351,9 +414,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[3] = Iy / (z - H);
         r[4] = Iz / (w / 2);
         r[5] = -Iz / (w / 2);
-        const double S = ((c * A2 - e * A3) + (2 * c + a) * A1) / (2 * A);
-        r[6] = ratio(2 * Iy, S * S + (A3 / A2) * c * (2 * S + e));
-        r[7] = 2.0 / 3.0 * A;
+        stacked_rectangles_shear_areas(w3, h3, 3, &r[6], &r[7]);
         r[8] = Iy;
         r[9] = Iz;
         r[12] = H - z;
@@ -365,6 +426,9 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
     case 99: {
         if (!positive(dims, 3) || !positive(dims + 4, 2) || !std::isfinite(dims[3]) || dims[3] < 0)
             return finish();
+        for (int i = 9; i <= 12; ++i)  // a modulus 0 takes the half dimension; none is infinite or NaN
+            if (!std::isfinite(dims[i]))
+                return finish();
         const double h = dims[5] * 100.0, b = dims[4] * 100.0;
         r[0] = dims[0] * 1e4;
         r[8] = dims[1] * 1e8;
@@ -387,7 +451,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         return finish();
     }
     default:
-        if (n < 4)
+        if (n < 4 || !std::isfinite(dims[0]) || !std::isfinite(dims[2]) || !std::isfinite(dims[3]))
             return finish();
         r[0] = dims[0] * 1e4;
         r[2] = dims[3] * 1e6;
@@ -462,6 +526,19 @@ void principal(double out[17], double P, const double (*corners)[2], int nc)
 
 double pow4(double x) { return x * x * x * x; }
 
+// St. Venant torsion of a wall L long and t thick with both ends free: the rectangle's series,
+// L t^3 / 3 (1 - 0.630 t / L) for a thin one, and never below zero for a stocky one.
+double free_wall(double L, double t)
+{
+    double it = 0;
+    Torsion_Constant_Rectangle(&it, L, t);
+    return it;
+}
+
+// A wall with one free end and one joined to the rest: half of a wall twice as long with both
+// ends free (the joint is its middle), L t^3 / 3 (1 - 0.315 t / L) for a thin one.
+double one_free_end_wall(double L, double t) { return free_wall(2 * L, t) / 2; }
+
 }  // namespace
 
 int Section_Values_Standard_Profile(int type, const float dims[], int flags, double out[17])
@@ -535,17 +612,19 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
                 alpha = 0.076 * tmin / tmax;
                 D = 2 * (tw + tf - std::sqrt(2 * std::fabs(tw * tf)));
             }
-            const double t3w = tw * tw * tw, t3f = tf * tf * tf;
+            if (type == 1 || type == 2)
+                D = std::min(D, b);  // the circle at the joint lies within the flange
+            const double web = (h - 2 * tf) * tw * tw * tw / 3;
             if (type == 1)
-                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.63 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * free_wall(b, tf) + web;
             else if (type == 2)
-                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.63 * tf) * t3f) / 3;
+                out[6] = alpha * pow4(D) + one_free_end_wall(h - tf, tw) + free_wall(b, tf);
             else if (type == 3)
-                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * one_free_end_wall(b, tf) + web;
             else if (type == 5)
-                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.315 * tf) * t3f) / 3;
+                out[6] = alpha * pow4(D) + one_free_end_wall(h - tf, tw) + one_free_end_wall(b, tf);
             else
-                out[6] = 2 * alpha * pow4(D) + (2 * ((b + tw) / 2 - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * one_free_end_wall((b + tw) / 2, tf) + web;
             set |= SVSP_TORSION;
         }
         break;
@@ -567,9 +646,12 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
+            // Bredt's cell about the wall middle lines and the walls' own open share, as the
+            // hollow-section tables take it (EN 10219-2, annex B: I_t = t^3 h / 3 + 2 K A_h)
             const float den = tf * (h - tf) + tw * (b - tw);
             const float num = (h - tf) * (b - tw);
-            out[6] = den != 0 ? (float)(2 * tw * tf * num * num / den) : 0.0;
+            const double open = 2 * ((h - tf) * double(tw) * tw * tw + (b - tw) * double(tf) * tf * tf) / 3;
+            out[6] = den != 0 ? (float)(2 * tw * tf * num * num / den + open) : 0.0;
             set |= SVSP_TORSION;
         }
         break;
@@ -598,7 +680,7 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             return 0;
         const double h = dims[0], tu = dims[1], to = dims[2], tw = dims[3], bu = dims[4], bo = dims[5];
         const double hw = h - tu - to;
-        if (!(hw > 0))
+        if (!(hw > 0) || tw > bu || tw > bo)  // flanges across the depth, or a web wider than a flange
             return 0;
         const double bmax = std::max(bu, bo);
         out[1] = bmax;
@@ -618,10 +700,11 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
-            double it = (tw * tw * tw * hw + (bu - 0.63 * tu) * tu * tu * tu + (bo - 0.63 * to) * to * to * to) / 3;
-            for (double t : {tu, to}) {
+            double it = tw * tw * tw * hw / 3 + free_wall(bu, tu) + free_wall(bo, to);
+            for (const double *f : {&bu, &bo}) {
+                const double t = f == &bu ? tu : to;
                 const double alpha = 0.145 * std::min(tw, t) / std::max(tw, t);
-                const double D = (t * t + tw * tw / 4) / t;
+                const double D = std::min((t * t + tw * tw / 4) / t, *f);
                 it += alpha * pow4(D);
             }
             out[6] = it;

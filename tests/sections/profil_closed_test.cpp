@@ -67,7 +67,9 @@ TEST(ProfilClosed, SolidRectangleAndCircle)
     const float tube[2] = {10, 8};
     Section_Values_Solid_Shape(4, tube, out, 17);
     EXPECT_NEAR(out[0], pi * (25 - 16), 1e-12);
-    EXPECT_NEAR(out[6], 0.5 * out[0], 1e-12);
+    // the peak shear stress of a thick tube, 4/3 V/A (R^2 + R r + r^2) / (R^2 + r^2)
+    // (Timoshenko, Strength of Materials I, section 28)
+    EXPECT_NEAR(out[6], out[0] * 3 * (25 + 16) / (4 * (25 + 20 + 16.0)), 1e-12);
 }
 
 // Two stacked rectangles against the same section as three with a vanishing top one, and the
@@ -380,7 +382,7 @@ TEST(ProfilClosed, TorsionAndPrincipalAxes)
     EXPECT_EQ(out[3], 0);  // values not asked for
     const double alpha = 0.145 * 0.56 / 0.85, D = (0.85 * 0.85 + 0.56 * 0.56 / 4) / 0.85;
     const double it = (2 * (10 - 0.63 * 0.85) * std::pow(0.85, 3) + 18.3 * std::pow(0.56, 3)) / 3 + 2 * alpha * std::pow(D, 4);
-    EXPECT_NEAR(out[6], it, 1e-5);
+    EXPECT_NEAR(out[6], it, 1e-4);  // the flanges by the series: 0.6302 t for the rounded 0.63 t
     EXPECT_NEAR(out[6], 5.097, 0.001);
     EXPECT_LT(out[6], 6.98);
     const float l100[4] = {10, 10, 1, 1};
@@ -412,8 +414,9 @@ TEST(ProfilClosed, BoxTubeAndWeldedI)
     ASSERT_EQ(Section_Values_Standard_Profile(4, box, 6, out), 1);
     EXPECT_NEAR(out[3], 200 - 18 * 8, 1e-4);
     EXPECT_NEAR(out[8], (10 * 8000 - 8 * 5832) / 12.0, 1e-2);
-    // Bredt: 4 A_m^2 / sum(s/t) = 4 (19 * 9)^2 / (2 * 19 + 2 * 9)
-    EXPECT_NEAR(out[6], 4.0 * 171 * 171 / 56, 1e-2);
+    // Bredt: 4 A_m^2 / sum(s/t) = 4 (19 * 9)^2 / (2 * 19 + 2 * 9), and the walls' own share
+    // t^3 h_p / 3 of EN 10219-2, annex B (sharp corners: h_p = 2 (19 + 9))
+    EXPECT_NEAR(out[6], 4.0 * 171 * 171 / 56 + 56.0 / 3, 1e-2);
     const float tube[4] = {10, 0, 1, 0};
     ASSERT_EQ(Section_Values_Standard_Profile(7, tube, 6, out), 1);
     EXPECT_NEAR(out[3], pi * (25 - 16), 1e-4);
@@ -431,4 +434,138 @@ TEST(ProfilClosed, BoxTubeAndWeldedI)
     EXPECT_NEAR(wi[10], ii[10], 1e-6);
     EXPECT_NEAR(wi[11], ii[11], 1e-6);
     EXPECT_NEAR(wi[5], 0, 1e-12);
+}
+
+// Edge cases of the closed forms against the standard formulas, each value as another program would
+// call it. Before: the shear areas of stacks took the narrow stem's formula wherever the centroid
+// lay (an inverted T 4.5 times, a widest middle 3.6 times, a T across 1.9 times too large: the
+// shear stress that much too low), a tube of any bore 1/2 A (a step from 3/4 A of the disc), an
+// I whose flanges are as narrow as the web a negative I_t (-3 213 for a 1 x 100 bar), a box
+// without its walls' own torsion share, and infinite or NaN moduli and dimensions came back as
+// values.
+namespace profil_closed_edges {
+
+// Jourawski's peak shear flow of a stack (widths w, heights h from the bottom up), by hand:
+// the area V / tau_max for a force along z; candidates are the centroid and both sides of each
+// joint.
+double shear_area_z(const std::vector<double> &w, const std::vector<double> &h)
+{
+    double A = 0, S = 0, H = 0;
+    for (size_t i = 0; i < w.size(); ++i)
+        A += w[i] * h[i], S += w[i] * h[i] * (H + h[i] / 2), H += h[i];
+    const double zc = S / A;
+    double I = 0, z = 0;
+    for (size_t i = 0; i < w.size(); ++i, z += h[i - 1])
+        I += w[i] * h[i] * h[i] * h[i] / 12 + w[i] * h[i] * std::pow(z + h[i] / 2 - zc, 2);
+    // Q and t on a fine scan of heights (the width just above each height)
+    double worst = 0;
+    for (int k = 1; k < 20000; ++k) {
+        const double at = H * k / 20000.0;
+        double q = 0, bottom = 0, t = 0;
+        for (size_t i = 0; i < w.size(); ++i) {
+            const double lo = std::max(bottom, at), hi = bottom + h[i];
+            if (hi > lo)
+                q += w[i] * (hi - lo) * ((hi + lo) / 2 - zc);
+            if (at >= bottom && at < hi)
+                t = w[i];
+            bottom = hi;
+        }
+        worst = std::max(worst, std::fabs(q) / t);
+    }
+    return I / worst;
+}
+
+}  // namespace profil_closed_edges
+
+TEST(ProfilClosed, StackedRectanglesShearAreas)
+{
+    struct Case {
+        std::vector<double> w, h;
+        double ay_hand;  // along y by hand (0: not checked)
+    };
+    // along y for the T: tau peaks just beside the stem, in the flange alone (t = 5):
+    // Q = 5 (15^2 - 2.5^2) / 2 = 546.875, I_z = 5 30^3 / 12 + 30 5^3 / 12 = 11 562.5, A_y = I_z t / Q
+    const std::vector<Case> cases = {
+        {{30, 5}, {5, 30}, 11562.5 * 5 / 546.875},  // T, the centroid in the stem
+        {{5, 30}, {30, 5}, 11562.5 * 5 / 546.875},  // inverted T: the centroid in the stem below
+        {{10, 40, 10}, {10, 5, 10}, 0},             // the middle widest: the joints govern
+        {{40, 6, 40}, {8, 50, 8}, 0},               // I: the centroid in the web
+        {{40, 20, 10}, {5, 5, 20}, 0},              // three steps
+        {{12, 12}, {5, 7}, 12 * 12 * 2.0 / 3},      // one rectangle: 2/3 A both ways
+    };
+    for (const Case &c : cases) {
+        double out[17] = {};
+        if (c.w.size() == 2) {
+            const float d[4] = {(float)c.w[0], (float)c.h[1], (float)c.w[1], (float)c.h[0]};
+            Section_Values_Solid_Shape(2, d, out, 17);
+        } else {
+            const float d[6] = {(float)c.h[0], (float)c.w[0], (float)c.h[1], (float)c.w[1], (float)c.h[2], (float)c.w[2]};
+            Section_Values_Solid_Shape(3, d, out, 17);
+        }
+        const double az = profil_closed_edges::shear_area_z(c.w, c.h);
+        EXPECT_NEAR(out[6], az, 2e-3 * az) << c.w[0] << " " << c.w[1];
+        if (c.ay_hand > 0) {
+            EXPECT_NEAR(out[7], c.ay_hand, 1e-9 * c.ay_hand) << c.w[0] << " " << c.w[1];
+        }
+        EXPECT_LE(out[6], out[0]);
+        EXPECT_LE(out[7], out[0]);
+    }
+}
+
+TEST(ProfilClosed, EdgeCasesAgainstStandardFormulas)
+{
+    double out[17];
+    // a tube's shear area runs from the disc's 3/4 A to the thin tube's 1/2 A without a step
+    double last = 0.75;
+    for (const float d : {0.0f, 0.001f, 1.0f, 5.0f, 9.0f, 9.999f}) {
+        const float tube[2] = {10, d};
+        Section_Values_Solid_Shape(4, tube, out, 17);
+        const double share = out[6] / out[0];
+        EXPECT_LE(share, last + 1e-12) << d;
+        EXPECT_NEAR(share, last, 0.2) << d;
+        last = share;
+    }
+    EXPECT_NEAR(last, 0.5, 1e-3);
+    // non-finite input is refused, never passed through as a value
+    double It = 7;
+    EXPECT_EQ(Torsion_Constant_Rectangle(&It, INFINITY, 2), 0);
+    EXPECT_EQ(It, 0);
+    EXPECT_EQ(Torsion_Constant_Rectangle(&It, 2, NAN), 0);
+    float given[13] = {0.01f, 1e-4f, 1e-5f, 1e-6f, 0.1f, 0.2f, 0, 0, 0, 1e-3f, -1e-3f, 2e-4f, -2e-4f};
+    Section_Values_Solid_Shape(99, given, out, 17);
+    EXPECT_NEAR(out[2], 1000, 1e-3);  // W_y+ = 1e-3 m3 = 1000 cm3
+    for (const float bad : {NAN, INFINITY}) {
+        given[10] = bad;
+        Section_Values_Solid_Shape(99, given, out, 17);
+        for (double v : out)
+            EXPECT_EQ(v, 0) << bad;
+        const float other[4] = {bad, 0, 1, 1};
+        Section_Values_Solid_Shape(7, other, out, 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(out[i], 0) << bad;
+    }
+    // an I whose flanges are as narrow as the web is a 1 x 100 bar: its series, 33.12
+    const float bar_i[4] = {100, 1, 1, 10};
+    ASSERT_EQ(Section_Values_Standard_Profile(1, bar_i, SVSP_TORSION, out), 1);
+    double bar = 0;
+    Torsion_Constant_Rectangle(&bar, 1, 100);
+    EXPECT_NEAR(out[6], bar, 0.02 * bar);
+    // every open profile with stocky walls keeps a positive I_t
+    for (int type : {1, 2, 3, 5, 6}) {
+        for (const float b : {1.1f, 3.0f, 30.0f}) {
+            const float d[4] = {40, b, 1, 12};
+            if (Section_Values_Standard_Profile(type, d, SVSP_TORSION, out) == 1) {
+                EXPECT_GT(out[6], 0) << type << " " << b;
+            }
+        }
+    }
+    // a welded I whose web is wider than a flange is refused, as the rolled I is
+    const float wide_web[6] = {40, 2, 2, 12, 30, 10};
+    EXPECT_EQ(Section_Values_Standard_Profile(13, wide_web, SVSP_VALUES, out), 0);
+    // a square hollow section 100 x 10 with sharp corners, EN 10219-2 annex B:
+    // h_p = 2 ((b - t) + (h - t)) = 360, A_h = 90^2, I_t = t^3 h_p / 3 + 4 A_h^2 t / h_p
+    const float shs[4] = {100, 100, 10, 10};
+    ASSERT_EQ(Section_Values_Standard_Profile(4, shs, SVSP_TORSION, out), 1);
+    const double en = 1000 * 360 / 3.0 + 4 * 8100.0 * 8100 * 10 / 360;
+    EXPECT_NEAR(out[6], en, 1e-5 * en);
 }
