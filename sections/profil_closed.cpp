@@ -1,9 +1,5 @@
 #include "sections/profil_closed.h"
 
-#include <boost/numeric/ublas/lu.hpp>
-#include <boost/numeric/ublas/matrix.hpp>
-#include <boost/numeric/ublas/vector.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -118,30 +114,62 @@ double Stack_Torsion::slope_part(const Layer &l, int n, bool top) const
     return l.k(n) * (top ? -A * e + B : -A + B * e);
 }
 
+// Gaussian elimination with partial pivoting of the dense system M x = rhs (row-major, size n);
+// the solution replaces rhs. False for a singular matrix. (A plain loop: the library's matrix
+// templates cost a hundred times more in an unoptimised build.)
+bool solve_dense(std::vector<double> &M, std::vector<double> &rhs, int n)
+{
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r)
+            if (std::fabs(M[size_t(r) * n + c]) > std::fabs(M[size_t(pivot) * n + c]))
+                pivot = r;
+        if (!(std::fabs(M[size_t(pivot) * n + c]) > 0))
+            return false;
+        if (pivot != c) {
+            std::swap_ranges(M.begin() + long(c) * n, M.begin() + long(c + 1) * n, M.begin() + long(pivot) * n);
+            std::swap(rhs[size_t(c)], rhs[size_t(pivot)]);
+        }
+        const double *top = &M[size_t(c) * n];
+        for (int r = c + 1; r < n; ++r) {
+            double *row = &M[size_t(r) * n];
+            const double f = row[c] / top[c];
+            if (f == 0)
+                continue;
+            for (int k = c; k < n; ++k)
+                row[k] -= f * top[k];
+            rhs[size_t(r)] -= f * rhs[size_t(c)];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        double v = rhs[size_t(r)];
+        for (int k = r + 1; k < n; ++k)
+            v -= M[size_t(r) * n + k] * rhs[size_t(k)];
+        rhs[size_t(r)] = v / M[size_t(r) * n + r];
+    }
+    return true;
+}
+
 void Stack_Torsion::solve()
 {
-    namespace ublas = boost::numeric::ublas;
     const int size = layers_.back().first + 2 * layers_.back().modes;
-    ublas::matrix<double> M(size, size);
-    M.clear();
-    ublas::vector<double> rhs(size);
-    rhs.clear();
+    std::vector<double> M(size_t(size) * size, 0.0), rhs(size_t(size), 0.0);
     int row = 0;
     // the coefficients of A_n and B_n in a layer's homogeneous value (or slope) at its bottom or top
     auto add = [&](int r, const Layer &l, int n, bool top, bool slope, double factor) {
         const double k = l.k(n), e = std::exp(-k * l.h);
         const double ca = slope ? -k * (top ? e : 1) : (top ? e : 1), cb = slope ? k * (top ? 1 : e) : (top ? 1 : e);
-        M(r, l.first + n) += factor * ca;
-        M(r, l.first + l.modes + n) += factor * cb;
+        M[size_t(r) * size + l.first + n] += factor * ca;
+        M[size_t(r) * size + l.first + l.modes + n] += factor * cb;
     };
     const Layer &bottom = layers_.front(), &top = layers_.back();
     for (int n = 0; n < bottom.modes; ++n, ++row) {
         add(row, bottom, n, false, false, 1);
-        rhs(row) = -bottom.particular(n);
+        rhs[size_t(row)] = -bottom.particular(n);
     }
     for (int n = 0; n < top.modes; ++n, ++row) {
         add(row, top, n, true, false, 1);
-        rhs(row) = -top.particular(n);
+        rhs[size_t(row)] = -top.particular(n);
     }
     for (size_t i = 0; i + 1 < layers_.size(); ++i) {
         const Layer &below = layers_[i], &above = layers_[i + 1];
@@ -153,7 +181,7 @@ void Stack_Torsion::solve()
             add(row, wide, m, wide_top, false, wide.a);
             for (int n = 0; n < narrow.modes; ++n)
                 add(row, narrow, n, narrow_top, false, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
-            rhs(row) = cos_parabola(wide.k(m), narrow.a) - wide.a * wide.particular(m);
+            rhs[size_t(row)] = cos_parabola(wide.k(m), narrow.a) - wide.a * wide.particular(m);
         }
         // slope across the joint: a_n g'_n = sum_m P_mn g'_m
         for (int n = 0; n < narrow.modes; ++n, ++row) {
@@ -162,13 +190,11 @@ void Stack_Torsion::solve()
                 add(row, wide, m, wide_top, true, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
         }
     }
-    ublas::permutation_matrix<std::size_t> pm(size);
-    if (ublas::lu_factorize(M, pm) != 0) {
+    if (!solve_dense(M, rhs, size)) {
         it_ = slope_ = 0;
         return;
     }
-    ublas::lu_substitute(M, pm, rhs);
-    x_.assign(rhs.begin(), rhs.end());
+    x_ = std::move(rhs);
     double integral = 0;
     for (const Layer &l : layers_) {
         integral += 4 * l.a * l.a * l.a * l.h / 3;
