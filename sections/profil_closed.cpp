@@ -658,45 +658,49 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
     case 4: {
         if (!positive(dims, 4))
             return 0;
-        const float h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
+        // in double: the walls are the difference of two nearly equal outlines, which single
+        // precision loses for thin walls (and overflows for large ones)
+        const double h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
         if (!(h > 2 * tf && b > 2 * tw))
             return 0;
         out[1] = b;
         out[2] = h;
         if (want_values) {
-            const float hi = h - 2 * tf, bi = b - 2 * tw;
-            out[3] = (float)(h * b - hi * bi);
-            out[8] = (float)((b * h * h * h - bi * hi * hi * hi) / 12);
-            out[9] = (float)((h * b * b * b - hi * bi * bi * bi) / 12);
+            // flanges b x t_f across the width and webs t_w x (h - 2 t_f) between them: the
+            // same outline as b h^3 - b_i h_i^3, without the difference of two large numbers
+            const double hw = h - 2 * tf, bf = b - 2 * tw;
+            out[3] = 2 * tf * b + 2 * tw * hw;
+            out[8] = 2 * (b * tf * tf * tf / 12 + b * tf * (h - tf) * (h - tf) / 4) + 2 * tw * hw * hw * hw / 12;
+            out[9] = 2 * (h * tw * tw * tw / 12 + h * tw * (b - tw) * (b - tw) / 4) + 2 * tf * bf * bf * bf / 12;
             set_moduli(out, h / 2, -h / 2, b / 2, -b / 2);
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
             // Bredt's cell about the wall middle lines and the walls' own open share, as the
             // hollow-section tables take it (EN 10219-2, annex B: I_t = t^3 h / 3 + 2 K A_h)
-            const float den = tf * (h - tf) + tw * (b - tw);
-            const float num = (h - tf) * (b - tw);
-            const double open = 2 * ((h - tf) * double(tw) * tw * tw + (b - tw) * double(tf) * tf * tf) / 3;
-            out[6] = den != 0 ? (float)(2 * tw * tf * num * num / den + open) : 0.0;
+            const double den = tf * (h - tf) + tw * (b - tw);
+            const double num = (h - tf) * (b - tw);
+            const double open = 2 * ((h - tf) * tw * tw * tw + (b - tw) * tf * tf * tf) / 3;
+            out[6] = den != 0 ? 2 * tw * tf * num * num / den + open : 0.0;
             set |= SVSP_TORSION;
         }
         break;
     }
     case 7: {
-        const float D = dims[0], t = dims[2];
+        const double D = dims[0], t = dims[2];
         if (!(std::isfinite(D) && std::isfinite(t) && D > 0 && t > 0 && 2 * t <= D))
             return 0;
-        const float R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
+        const double R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
         out[1] = out[2] = D;
         if (want_values) {
-            out[3] = (float)(pi * (R2 - r2));
-            out[8] = out[9] = (float)(out[3] * (R2 + r2) / 4);
-            out[10] = out[12] = (float)(2 * out[8] / D);
+            out[3] = pi * t * (D - t);  // pi (R^2 - r^2) without the difference of squares
+            out[8] = out[9] = out[3] * (R2 + r2) / 4;
+            out[10] = out[12] = 2 * out[8] / D;
             out[11] = out[13] = -out[10];
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
-            out[6] = (float)(pi / 2 * (R2 * R2 - r2 * r2));
+            out[6] = pi / 2 * t * (D - t) * (R2 + r2);  // pi / 2 (R^4 - r^4)
             set |= SVSP_TORSION;
         }
         break;

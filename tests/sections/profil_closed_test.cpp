@@ -562,6 +562,23 @@ TEST(ProfilClosed, EdgeCasesAgainstStandardFormulas)
     // a welded I whose web is wider than a flange is refused, as the rolled I is
     const float wide_web[6] = {40, 2, 2, 12, 30, 10};
     EXPECT_EQ(Section_Values_Standard_Profile(13, wide_web, SVSP_VALUES, out), 0);
+    // a thin tube and a thin box keep their walls (single precision lost 2 % of a tube 10 000 x
+    // 0.01 in the difference of the squares), and a large box's values stay finite (its I of
+    // 6.7e38 overflowed a float)
+    const float thin_tube[4] = {10000, 0, 0.01f, 0};
+    ASSERT_EQ(Section_Values_Standard_Profile(7, thin_tube, SVSP_VALUES | SVSP_TORSION, out), 1);
+    const double t = 0.01f, A = pi * t * (10000 - t), r2 = (10000 - 2 * t) * (10000 - 2 * t) / 4;
+    EXPECT_NEAR(out[3], A, 1e-9 * A);
+    EXPECT_NEAR(out[8], A * (2.5e7 + r2) / 4, 1e-9 * out[8]);
+    EXPECT_NEAR(out[6], 2 * out[8], 1e-9 * out[6]);
+    const float thin_box[4] = {10000, 10000, 0.01f, 0.01f};
+    ASSERT_EQ(Section_Values_Standard_Profile(4, thin_box, SVSP_VALUES, out), 1);
+    EXPECT_NEAR(out[3], 4 * 0.01f * (10000 - 0.01f), 1e-6 * out[3]);
+    const float big_box[4] = {1e13f, 1e13f, 1, 1};
+    ASSERT_EQ(Section_Values_Standard_Profile(4, big_box, SVSP_VALUES | SVSP_TORSION, out), 1);
+    for (int i = 1; i < 17; ++i)
+        EXPECT_TRUE(std::isfinite(out[i])) << i;
+    EXPECT_NEAR(out[8], 2 * 1e13 * std::pow(5e12, 2) + 2 * std::pow(1e13, 3) / 12, 1e-5 * out[8]);
     // a square hollow section 100 x 10 with sharp corners, EN 10219-2 annex B:
     // h_p = 2 ((b - t) + (h - t)) = 360, A_h = 90^2, I_t = t^3 h_p / 3 + 4 A_h^2 t / h_p
     const float shs[4] = {100, 100, 10, 10};
