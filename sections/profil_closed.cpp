@@ -29,6 +29,9 @@ struct Rect {
 // which solves laplace(phi) = -2 and vanishes on the layer's sides; phi = 0 on the bottom and top
 // faces, and at each joint phi is continuous (tested with the wider layer's functions, zero on
 // its free overhang) and so is its slope across the joint (tested with the narrower layer's).
+// The first 48 modes of each layer are solved for; the further ones keep the values of the layer
+// alone, whose I_t and face slopes come from the rectangle's own series in closed form, so that a
+// thin wide plate keeps its thickness however few modes span its width.
 // One rectangle gives its own series exactly. I_t = 2 * integral of phi; the peak stress is the
 // steepest slope of phi at the middle of every free face of the outline (the sides of each layer,
 // the overhangs of each joint, the bottom and top faces), so that the same outline gives the same
@@ -50,31 +53,88 @@ private:
             const double m = 2 * n + 1;
             return 32 * a * a * (n % 2 ? -1 : 1) / (m * m * m * pi * pi * pi);
         }
+        // A_n = B_n of the layer alone (zero on all four sides)
+        double alone(int n) const { return -particular(n) / (1 + std::exp(-k(n) * h)); }
     };
     std::vector<Layer> layers_;
     std::vector<double> x_;  // A_n, B_n of every layer
     double it_ = 0, slope_ = 0;
 
     void solve();
-    double slope_part(const Layer &l, int n, bool top) const;  // its slope along z there
+    // the slope along z at a face of what the joints change in mode n
+    double slope_part(const Layer &l, int n, bool top) const;
     double side_slope(const Layer &l, double s) const;
     double face_slope(const Layer &l, double y, bool top, bool overhang) const;
 };
+
+double cos_overlap(double p, double q, double b);
+
+// cosh(x) / cosh(X) for 0 <= x <= X without overflow.
+double cosh_ratio(double x, double X)
+{
+    return std::exp(x - X) * (1 + std::exp(-2 * x)) / (1 + std::exp(-2 * X));
+}
+
+constexpr int rectangle_terms = 4000;  // a cap: the sums below stop where their terms vanish
+
+// The slope of a rectangle's own stress function across one of its faces (L long, the rectangle
+// T deep), at the distance u from the face's middle. For a face longer than the depth by the
+// series across the depth, T - sum 8 T / (m pi)^2 cosh(m pi u / T) / cosh(m pi L / 2T) over odd
+// m (the ends' share dies off away from them); otherwise by the series along the face,
+// sum 8 L (-1)^n / (m pi)^2 tanh(m pi T / 2L) cos(m pi u / L) (terms fall as 1 / m^2).
+double rectangle_face_slope(double L, double T, double u)
+{
+    u = std::fabs(u);
+    double v = 0;
+    if (T <= L) {
+        v = T;
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, kappa = m * pi / T;
+            const double term = 8 * T / (m * m * pi * pi) * cosh_ratio(kappa * u, kappa * L / 2);
+            v -= term;
+            if (term < 1e-17 * T)
+                break;
+        }
+    } else {
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1;
+            v += 8 * L * (j % 2 ? -1 : 1) / (m * m * pi * pi) * std::tanh(m * pi * T / (2 * L)) * std::cos(m * pi * u / L);
+        }
+    }
+    return v;
+}
+
+// The integral of cos(q y) over |y| < b of the same slope across a face (L long, T deep, b <= L/2).
+double rectangle_face_slope_moment(double L, double T, double q, double b)
+{
+    double v = 0;
+    if (T <= L) {
+        v = 2 * T * (std::fabs(q * b) < 1e-9 ? b : std::sin(q * b) / q);
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, kappa = m * pi / T, X = kappa * L / 2;
+            // integral of cos(q y) cosh(kappa y) over |y| < b, over cosh(kappa L / 2)
+            const double sh = std::exp(kappa * b - X) * (1 - std::exp(-2 * kappa * b)) / (1 + std::exp(-2 * X));
+            const double ch = cosh_ratio(kappa * b, X);
+            const double moment = 2 * (kappa * sh * std::cos(q * b) + q * ch * std::sin(q * b)) / (kappa * kappa + q * q);
+            const double term = 8 * T / (m * m * pi * pi) * moment;
+            v -= term;
+            if (std::fabs(term) < 1e-17 * T * b && ch < 1e-12)
+                break;
+        }
+    } else {
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, k = m * pi / L;
+            v += 8 * L * (j % 2 ? -1 : 1) / (m * m * pi * pi) * std::tanh(m * pi * T / (2 * L)) * cos_overlap(k, q, b);
+        }
+    }
+    return v;
+}
 
 // The integral of cos(p y) cos(q y) over |y| < b.
 double cos_overlap(double p, double q, double b)
 {
     auto part = [b](double x) { return std::fabs(x * b) < 1e-6 ? b * (1 - x * x * b * b / 6) : std::sin(x * b) / x; };
     return part(p - q) + part(p + q);
-}
-
-// The integral of cos(p y) (b^2 - y^2) over |y| < b.
-double cos_parabola(double p, double b)
-{
-    const double x = p * b;
-    if (std::fabs(x) < 1e-3)
-        return 4 * b * b * b / 3 * (1 - x * x / 10);
-    return 4 * (std::sin(x) - x * std::cos(x)) / (p * p * p);
 }
 
 Stack_Torsion::Stack_Torsion(const double *w, const double *h, int n)
@@ -110,7 +170,8 @@ Stack_Torsion::Stack_Torsion(const double *w, const double *h, int n)
 
 double Stack_Torsion::slope_part(const Layer &l, int n, bool top) const
 {
-    const double e = std::exp(-l.k(n) * l.h), A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+    const double e = std::exp(-l.k(n) * l.h);
+    const double A = x_[size_t(l.first + n)] - l.alone(n), B = x_[size_t(l.first + l.modes + n)] - l.alone(n);
     return l.k(n) * (top ? -A * e + B : -A + B * e);
 }
 
@@ -176,18 +237,33 @@ void Stack_Torsion::solve()
         const bool wide_below = below.a > above.a;
         const Layer &wide = wide_below ? below : above, &narrow = wide_below ? above : below;
         const bool wide_top = wide_below, narrow_top = !wide_below;  // the face of each at the joint
-        // phi: a_w (c_m + g_m) = Q_m + sum_n P_mn (c-part already in Q) g_n
+        // The functions beyond the modes taken keep the values they have in their layer alone
+        // (zero on every face): phi at the joint holds only the modes taken, and the slope of the
+        // wide layer's further ones enters the slope across the joint as a given share.
+        // phi: a_w (c_m + g_m) = sum_n P_mn (c_n + g_n)
         for (int m = 0; m < wide.modes; ++m, ++row) {
             add(row, wide, m, wide_top, false, wide.a);
-            for (int n = 0; n < narrow.modes; ++n)
-                add(row, narrow, n, narrow_top, false, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
-            rhs[size_t(row)] = cos_parabola(wide.k(m), narrow.a) - wide.a * wide.particular(m);
+            double given = -wide.a * wide.particular(m);
+            for (int n = 0; n < narrow.modes; ++n) {
+                const double P = cos_overlap(wide.k(m), narrow.k(n), narrow.a);
+                add(row, narrow, n, narrow_top, false, -P);
+                given += P * narrow.particular(n);
+            }
+            rhs[size_t(row)] = given;
         }
-        // slope across the joint: a_n g'_n = sum_m P_mn g'_m
+        // slope across the joint: a_n g'_n = sum_m P_mn g'_m + the wide layer's further modes
+        // (the slope of the wide layer alone at its face, less its modes taken)
+        const double face_sign = wide_top ? -1 : 1;  // d phi / dz of the layer alone at that face
         for (int n = 0; n < narrow.modes; ++n, ++row) {
             add(row, narrow, n, narrow_top, true, narrow.a);
-            for (int m = 0; m < wide.modes; ++m)
-                add(row, wide, m, wide_top, true, -cos_overlap(wide.k(m), narrow.k(n), narrow.a));
+            double given = face_sign * rectangle_face_slope_moment(2 * wide.a, wide.h, narrow.k(n), narrow.a);
+            for (int m = 0; m < wide.modes; ++m) {
+                const double P = cos_overlap(wide.k(m), narrow.k(n), narrow.a);
+                add(row, wide, m, wide_top, true, -P);
+                const double k = wide.k(m), e = std::exp(-k * wide.h);
+                given -= P * face_sign * k * wide.alone(m) * (e - 1);  // the slope of mode m alone
+            }
+            rhs[size_t(row)] = given;
         }
     }
     if (!solve_dense(M, rhs, size)) {
@@ -195,16 +271,18 @@ void Stack_Torsion::solve()
         return;
     }
     x_ = std::move(rhs);
-    double integral = 0;
+    // each layer alone by its series, and what the joints change in its modes taken
+    it_ = 0;
     for (const Layer &l : layers_) {
-        integral += 4 * l.a * l.a * l.a * l.h / 3;
+        double alone = 0;
+        Torsion_Constant_Rectangle(&alone, 2 * l.a, l.h);
+        it_ += alone;
         for (int n = 0; n < l.modes; ++n) {
             const double k = l.k(n), e = std::exp(-k * l.h);
             const double A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
-            integral += 2 * (n % 2 ? -1 : 1) / k * (A + B) * (1 - e) / k;
+            it_ += 4 * (n % 2 ? -1 : 1) / (k * k) * (1 - e) * (A + B - 2 * l.alone(n));
         }
     }
-    it_ = 2 * integral;
     slope_ = 0;
     for (size_t i = 0; i < layers_.size(); ++i) {
         const Layer &l = layers_[i];
@@ -223,9 +301,10 @@ void Stack_Torsion::solve()
 
 double Stack_Torsion::side_slope(const Layer &l, double s) const
 {
-    double v = 2 * l.a;
+    double v = rectangle_face_slope(l.h, 2 * l.a, s - l.h / 2);
     for (int n = 0; n < l.modes; ++n) {
-        const double k = l.k(n), A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+        const double k = l.k(n);
+        const double A = x_[size_t(l.first + n)] - l.alone(n), B = x_[size_t(l.first + l.modes + n)] - l.alone(n);
         v += k * (n % 2 ? -1 : 1) * (A * std::exp(-k * s) + B * std::exp(-k * (l.h - s)));
     }
     return v;
@@ -242,7 +321,8 @@ double Stack_Torsion::face_slope(const Layer &l, double y, bool top, bool overha
         const double x = pi * (n + 1) / (l.modes + 1);
         v += (overhang ? std::sin(x) / x : 1.0) * std::cos(l.k(n) * y) * slope_part(l, n, top);
     }
-    return std::fabs(v);
+    // into the layer: d phi / dz at its bottom, -d phi / dz at its top
+    return rectangle_face_slope(2 * l.a, l.h, y) + (top ? -v : v);
 }
 
 // Returns Wt; It through the pointer.

@@ -263,6 +263,27 @@ TEST(ProfilClosed, StackedRectanglesContinuousUpToOneRectangle)
     }
 }
 
+// Thin wide plates: a T of a flange r x 1 and a stem 1 x r/2, either way up, against Roark's thin
+// T (Table 10.7: the walls' b t^3 / 3 less 0.105 t^4 at each of the three free ends, plus
+// alpha D^4 at the joint with alpha = 0.15, D = 1.25 t), and the peak stress between a thin
+// plate's G theta t and G theta D at the joint's circle (our Prandtl solution: 1.17 t under the
+// stem for r = 50, W_t 21.32). Before, the flange's series over its width lost its thickness:
+// r = 1000 gave I_t 561 against 500 and W_t 131 against about 430.
+TEST(ProfilClosed, StackedRectanglesOfThinPlates)
+{
+    for (const float r : {50.0f, 200.0f, 1000.0f}) {
+        const double roark = (r + r / 2) / 3.0 - 3 * 0.105 + 0.15 * std::pow(1.25, 4);
+        const float t_up[4] = {r, r / 2, 1, 1}, t_down[4] = {1, 1, r, r / 2};
+        for (const float *d : {t_up, t_down}) {
+            double out[17];
+            Section_Values_Solid_Shape(2, d, out, 17);
+            EXPECT_NEAR(out[10], roark, 0.005 * roark) << r << " " << d[0];
+            EXPECT_LE(out[1], out[10] / 1.0) << r << " " << d[0];
+            EXPECT_GT(out[1], out[10] / 1.25) << r << " " << d[0];
+        }
+    }
+}
+
 // The same outline gives the same values however it is entered: a T as two rectangles or as three
 // (the stem cut across), and upside down (before, the cut stem lost 28 % of I_t: the sum of the
 // pieces counted the cut as a free face).
