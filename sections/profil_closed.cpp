@@ -632,6 +632,16 @@ void principal(double out[17], double P, const double (*corners)[2], int nc)
 
 double pow4(double x) { return x * x * x * x; }
 
+// The empirical I_t of an I or T, never more than 1 % above the exact St. Venant torsion of its
+// sharp-cornered outline (a stack of rectangles): the form lies 0.4 to 0.6 % above it on rolled
+// proportions and up to 45 % above on stocky ones, which it was not made for.
+double within_solid_outline(double empirical, const double *w, const double *h, int n)
+{
+    double exact = 0;
+    stacked_rectangles_torsion(w, h, n, &exact);
+    return exact > 0 ? std::min(empirical, 1.01 * exact) : empirical;
+}
+
 // St. Venant torsion of a wall L long and t thick with both ends free: the rectangle's series,
 // L t^3 / 3 (1 - 0.630 t / L) for a thin one, and never below zero for a stocky one.
 double free_wall(double L, double t)
@@ -639,6 +649,15 @@ double free_wall(double L, double t)
     double it = 0;
     Torsion_Constant_Rectangle(&it, L, t);
     return it;
+}
+
+// The largest circle at the joint of a web t_w wide with a flange t_f thick (Roark's D of T and I
+// sections): through the re-entrant corners and touching the flange's back, (t_f^2 + t_w^2 / 4) /
+// t_f, while its centre lies within the flange (t_w <= 2 t_f); a wider web holds a circle of its
+// own width (the two agree at t_w = 2 t_f, where the formula would grow past the web's sides).
+double junction_circle(double tf, double tw)
+{
+    return tw <= 2 * tf ? (tf * tf + tw * tw / 4) / tf : tw;
 }
 
 // A wall with one free end and one joined to the rest: half of a wall twice as long with both
@@ -713,7 +732,7 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             double alpha, D;
             if (type == 1 || type == 2) {
                 alpha = 0.145 * tmin / tmax;
-                D = (tf * tf + tw * tw / 4) / tf;
+                D = junction_circle(tf, tw);
             } else {
                 alpha = 0.076 * tmin / tmax;
                 D = 2 * (tw + tf - std::sqrt(2 * std::fabs(tw * tf)));
@@ -731,6 +750,13 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
                 out[6] = alpha * pow4(D) + one_free_end_wall(h - tf, tw) + one_free_end_wall(b, tf);
             else
                 out[6] = 2 * alpha * pow4(D) + 2 * one_free_end_wall((b + tw) / 2, tf) + web;
+            if (type == 1) {
+                const double w[3] = {b, tw, b}, t[3] = {tf, h - 2 * tf, tf};
+                out[6] = within_solid_outline(out[6], w, t, 3);
+            } else if (type == 2) {
+                const double w[2] = {b, tw}, t[2] = {tf, h - tf};
+                out[6] = within_solid_outline(out[6], w, t, 2);
+            }
             set |= SVSP_TORSION;
         }
         break;
@@ -814,10 +840,11 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             for (const double *f : {&bu, &bo}) {
                 const double t = f == &bu ? tu : to;
                 const double alpha = 0.145 * std::min(tw, t) / std::max(tw, t);
-                const double D = std::min((t * t + tw * tw / 4) / t, *f);
+                const double D = std::min(junction_circle(t, tw), *f);
                 it += alpha * pow4(D);
             }
-            out[6] = it;
+            const double w[3] = {bu, tw, bo}, t[3] = {tu, hw, to};
+            out[6] = within_solid_outline(it, w, t, 3);
             set |= SVSP_TORSION;
         }
         break;

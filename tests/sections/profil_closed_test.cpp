@@ -610,3 +610,34 @@ TEST(ProfilClosed, EdgeCasesAgainstStandardFormulas)
     const double en = 1000 * 360 / 3.0 + 4 * 8100.0 * 8100 * 10 / 360;
     EXPECT_NEAR(out[6], en, 1e-5 * en);
 }
+
+// I and T sections off the rolled proportions, against our Prandtl solution of the same sharp
+// outline: Roark's form with a junction circle wider than the web (t_w > 2 t_f) and stocky
+// plates lay up to 2.4 times above it (I 10 x 10, t_w 4, t_f 0.5: 382 against 160); the form
+// now stays within 1 % above the outline's own torsion and near it, and rolled proportions keep
+// the form's value (IPE 200 without fillets 5.097, as by hand above).
+TEST(ProfilClosed, StockyIAndTAgainstPrandtl)
+{
+    struct Case {
+        int type;
+        float h, b, tw, tf;
+    };
+    const Case cases[] = {
+        {1, 10, 10, 4, 0.5f}, {2, 10, 20, 4, 0.5f}, {1, 10, 5, 4, 4}, {2, 10, 5, 4, 4},
+    };
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; k += sanitizer_scale::Stride(2)) {
+        const Case &c = cases[k];
+        double out[17];
+        const float d[4] = {c.h, c.b, c.tw, c.tf};
+        ASSERT_EQ(Section_Values_Standard_Profile(c.type, d, SVSP_TORSION, out), 1);
+        profil_closed_test::Stack s;
+        if (c.type == 1)
+            s = {{c.b, c.tw, c.b}, {c.tf, c.h - 2 * c.tf, c.tf}};
+        else
+            s = {{c.b, c.tw}, {c.tf, c.h - c.tf}};
+        double it_ref, wt_ref;
+        profil_closed_test::prandtl_reference(s, it_ref, wt_ref);
+        EXPECT_LT(out[6] / it_ref, 1.015) << c.type << " " << c.h << " " << c.b << " " << c.tw << " " << c.tf;
+        EXPECT_GT(out[6] / it_ref, 0.95) << c.type << " " << c.h << " " << c.b << " " << c.tw << " " << c.tf;
+    }
+}
