@@ -22,6 +22,15 @@ struct Rect {
     double w, h, y, z;  // width (along y), height (along z), centroid
 };
 
+// The largest circle at the joint of a web t_w wide with a flange t_f thick (Roark's D of T and I
+// sections): through the re-entrant corners and touching the flange's back, (t_f^2 + t_w^2 / 4) /
+// t_f, while its centre lies within the flange (t_w <= 2 t_f); a wider web holds a circle of its
+// own width (the two agree at t_w = 2 t_f, where the formula would grow past the web's sides).
+double junction_circle(double tf, double tw)
+{
+    return tw <= 2 * tf ? (tf * tf + tw * tw / 4) / tf : tw;
+}
+
 // St. Venant torsion of a stack of rectangles centred on one vertical axis (widths w, heights h,
 // from the bottom up), solved by matching the stress function's eigenfunction series of the layers
 // at their common faces. In each layer (half width a, height h, local height s from its bottom)
@@ -296,6 +305,24 @@ void Stack_Torsion::solve()
             slope_ = std::max(slope_, face_slope(l, 0, true, false));
         else if (layers_[i + 1].a < l.a)
             slope_ = std::max(slope_, face_slope(l, (l.a + layers_[i + 1].a) / 2, true, true));
+    }
+    // A joint far narrower than its wide layer (more than about 2 of the wide layer's mode
+    // widths per narrow width) is finer than the modes resolve: there the peak at the joint
+    // takes Roark's circle (T sections: tau = T D / (I_t (1 + pi^2 D^4 / 16 A^2))), faded in
+    // over a range of proportions so that no width makes a step.
+    double area = 0;
+    for (const Layer &l : layers_)
+        area += 2 * l.a * l.h;
+    for (size_t i = 0; i + 1 < layers_.size(); ++i) {
+        const Layer &below = layers_[i], &above = layers_[i + 1];
+        const Layer &wide = below.a > above.a ? below : above, &narrow = below.a > above.a ? above : below;
+        const double unresolved = wide.a / narrow.a / wide.modes;
+        const double weight = std::min(1.0, std::max(0.0, (unresolved - 2) / 2));
+        if (weight <= 0)
+            continue;
+        const double D = std::min({junction_circle(wide.h, 2 * narrow.a), 2 * wide.a, wide.h + narrow.h});
+        const double q = pi * pi * D * D * D * D / (16 * area * area);
+        slope_ = std::max(slope_, weight * D / (1 + q));
     }
 }
 
@@ -649,15 +676,6 @@ double free_wall(double L, double t)
     double it = 0;
     Torsion_Constant_Rectangle(&it, L, t);
     return it;
-}
-
-// The largest circle at the joint of a web t_w wide with a flange t_f thick (Roark's D of T and I
-// sections): through the re-entrant corners and touching the flange's back, (t_f^2 + t_w^2 / 4) /
-// t_f, while its centre lies within the flange (t_w <= 2 t_f); a wider web holds a circle of its
-// own width (the two agree at t_w = 2 t_f, where the formula would grow past the web's sides).
-double junction_circle(double tf, double tw)
-{
-    return tw <= 2 * tf ? (tf * tf + tw * tw / 4) / tf : tw;
 }
 
 // A wall with one free end and one joined to the rest: half of a wall twice as long with both

@@ -270,7 +270,8 @@ TEST(ProfilClosed, StackedRectanglesContinuousUpToOneRectangle)
 // T (Table 10.7: the walls' b t^3 / 3 less 0.105 t^4 at each of the three free ends, plus
 // alpha D^4 at the joint with alpha = 0.15, D = 1.25 t), and the peak stress between a thin
 // plate's G theta t and G theta D at the joint's circle (our Prandtl solution: 1.17 t under the
-// stem for r = 50, W_t 21.32). Before, the flange's series over its width lost its thickness:
+// stem for r = 50, W_t 21.32; where the flange is too wide for its modes to resolve the joint,
+// r = 1000, the circle's 1.25 t). Before, the flange's series over its width lost its thickness:
 // r = 1000 gave I_t 561 against 500 and W_t 131 against about 430.
 TEST(ProfilClosed, StackedRectanglesOfThinPlates)
 {
@@ -281,8 +282,8 @@ TEST(ProfilClosed, StackedRectanglesOfThinPlates)
             double out[17];
             Section_Values_Solid_Shape(2, d, out, 17);
             EXPECT_NEAR(out[10], roark, 0.005 * roark) << r << " " << d[0];
-            EXPECT_LE(out[1], out[10] / 1.0) << r << " " << d[0];
-            EXPECT_GT(out[1], out[10] / 1.25) << r << " " << d[0];
+            EXPECT_LE(out[1], out[10] / 1.15) << r << " " << d[0];  // never below the joint's 1.17 t
+            EXPECT_GE(out[1], out[10] / 1.25 * (1 - 1e-9)) << r << " " << d[0];
         }
     }
 }
