@@ -682,6 +682,50 @@ double free_wall(double L, double t)
 // ends free (the joint is its middle), L t^3 / 3 (1 - 0.315 t / L) for a thin one.
 double one_free_end_wall(double L, double t) { return free_wall(2 * L, t) / 2; }
 
+// Two cuts of a channel, angle or Z into walls that do not overlap: the flanges across the web's
+// width with the clear web between them, or the web over the full depth with the flanges' parts
+// beside it. The walls' own series, each with its free ends, give a lower bound of the outline's
+// I_t for either cut (each wall's stress function, zero on its own faces, is admissible for the
+// whole section); the larger one is kept.
+double open_walls_lower_bound(int type, double h, double b, double tw, double tf)
+{
+    if (type == 3)
+        return std::max(2 * free_wall(b, tf) + free_wall(tw, h - 2 * tf), free_wall(tw, h) + 2 * free_wall(b - tw, tf));
+    if (type == 5)
+        return std::max(free_wall(tw, h) + free_wall(b - tw, tf), free_wall(b, tf) + free_wall(tw, h - tf));
+    return std::max(2 * free_wall((b + tw) / 2, tf) + free_wall(tw, h - 2 * tf),
+                    free_wall(tw, h) + 2 * free_wall((b - tw) / 2, tf));
+}
+
+// What a corner joint adds to the two walls cut apart there: 0.24 t_min^4 on long walls (our
+// Prandtl solutions of sharp channels, angles and Z give 0.25 to 0.3 t^4 for equal walls and
+// 0.6 to 1.0 t_min^4 for walls of a thickness ratio of 3), faded in as the shorter part of a wall
+// beyond the joint grows to twice the thicker wall's thickness: a short overhang adds next to
+// nothing, and a squat section, whose peak stress lies up to 7 % above G theta t_max, keeps its
+// I_t / t_max below the peak's modulus.
+double corner_joint(double tw, double tf, double shorter_overhang)
+{
+    const double tmin = std::min(tw, tf), tmax = std::max(tw, tf);
+    const double fade = std::min(1.0, std::max(0.0, shorter_overhang / (2 * tmax)));
+    return 0.24 * pow4(tmin) * fade;
+}
+
+// The empirical I_t of a channel, angle or Z, never above the walls cut apart plus their corner
+// joints: the form counts a flange's end at the web as joined even where the web is far thinner
+// than the flange, and lies 3 to 7 % above the sharp outline's own torsion on rolled proportions
+// and up to 80 % above on stocky ones; the bound stays 0 to 5 % below it.
+double within_open_walls(int type, double empirical, double h, double b, double tw, double tf)
+{
+    double joints;
+    if (type == 3)
+        joints = 2 * corner_joint(tw, tf, std::min(b - tw, h - 2 * tf));
+    else if (type == 5)
+        joints = corner_joint(tw, tf, std::min(b - tw, h - tf));
+    else
+        joints = 2 * corner_joint(tw, tf, std::min((b - tw) / 2, h - 2 * tf));
+    return std::min(empirical, open_walls_lower_bound(type, h, b, tw, tf) + joints);
+}
+
 }  // namespace
 
 int Section_Values_Standard_Profile(int type, const float dims[], int flags, double out[17])
@@ -774,6 +818,8 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             } else if (type == 2) {
                 const double w[2] = {b, tw}, t[2] = {tf, h - tf};
                 out[6] = within_solid_outline(out[6], w, t, 2);
+            } else {
+                out[6] = within_open_walls(type, out[6], h, b, tw, tf);
             }
             set |= SVSP_TORSION;
         }

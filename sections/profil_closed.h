@@ -32,6 +32,8 @@ enum { SVSP_FLAGS = 0, SVSP_VALUES = 2, SVSP_TORSION = 4 };
 // wider than a flange; then out is all 0). Torsion of open profiles: each wall by the rectangle's
 // series (a free end as the series counts it, a joined one as the middle of a wall twice as long),
 // so that stocky walls never count negative; the junction circle within the flange and the web.
-// I, T and welded I never more than 1 % above the exact torsion of their sharp outline. A box adds
+// I, T and welded I never more than 1 % above the exact torsion of their sharp outline; U, L and Z
+// never above their walls cut apart (each by its series, a lower bound) plus a corner term faded
+// out over short overhangs, so that they stay below the sharp outline's torsion. A box adds
 // the walls' own share to Bredt's cell (EN 10219-2, annex B).
 int Section_Values_Standard_Profile(int type, const float dims[], int flags, double out[17]);

@@ -642,3 +642,81 @@ TEST(ProfilClosed, StockyIAndTAgainstPrandtl)
         EXPECT_GT(out[6] / it_ref, 0.95) << c.type << " " << c.h << " " << c.b << " " << c.tw << " " << c.tf;
     }
 }
+
+namespace profil_closed_open_shapes_test {
+
+// The sharp outline of a channel (3), angle (5) or Z (6) as the closed forms split it, counter-
+// clockwise, with a probe in the middle of every face (inward normal).
+struct OpenShape {
+    int type;
+    float h, b, tw, tf;
+};
+
+std::vector<prandtl::Point> outline_of(const OpenShape &s)
+{
+    const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
+    if (s.type == 3)
+        return {{0, 0}, {b, 0}, {b, h}, {0, h}, {0, h - tf}, {b - tw, h - tf}, {b - tw, tf}, {0, tf}};
+    if (s.type == 5)
+        return {{b - tw, 0}, {b, 0}, {b, h}, {0, h}, {0, h - tf}, {b - tw, h - tf}};
+    return {{-tw / 2, 0}, {b / 2, 0}, {b / 2, tf}, {tw / 2, tf}, {tw / 2, h}, {-b / 2, h}, {-b / 2, h - tf}, {-tw / 2, h - tf}};
+}
+
+// Our Prandtl solution of the outline: I_t and the torsion modulus I_t / (steepest slope of phi at
+// the middle of the faces; the re-entrant corners are singular without a fillet).
+void prandtl_of(const OpenShape &s, double &it, double &wt)
+{
+    const std::vector<prandtl::Point> poly = outline_of(s);
+    std::vector<prandtl::Probe> probes;
+    double finest = 1e300;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const prandtl::Point &u = poly[i], &v = poly[(i + 1) % poly.size()];
+        const double dy = v.y - u.y, dz = v.z - u.z, len = std::hypot(dy, dz);
+        finest = std::min(finest, len);
+        probes.push_back({(u.y + v.y) / 2, (u.z + v.z) / 2, -dz / len, dy / len});
+    }
+    const prandtl::Solution sol = prandtl::solve_extrapolated(poly, finest / 4, probes);
+    double steepest = 0;
+    for (double v : sol.slope)
+        if (std::isfinite(v))
+            steepest = std::max(steepest, v);
+    it = sol.it;
+    wt = it / steepest;
+}
+
+}  // namespace profil_closed_open_shapes_test
+
+// Channels, angles and Z sections from rolled to stocky proportions against our Prandtl solution
+// of the same sharp outline. I_t, and the torsion modulus I_t / t_max that the thin-walled rule
+// gives, are never more than 1 % above the outline's own values (an overestimated I_t is a torsion
+// stress too low): the empirical form lay 3 to 7 % above on rolled proportions and up to 84 %
+// (Z 12/4/2/4: 105 against 57; Z 10/6/1/3: 52 against 32), its I_t / t_max up to 21 % above.
+// Rolled proportions stay within 2.5 % below, squat ones up to 18 % below (on the safe side).
+TEST(ProfilClosed, ChannelAngleAndZAgainstPrandtl)
+{
+    using profil_closed_open_shapes_test::OpenShape;
+    const OpenShape cases[] = {
+        {3, 200, 75, 8.5f, 11.5f}, {3, 100, 50, 6, 8.5f},  {3, 40, 20, 5, 5.5f}, {3, 10, 6, 1, 3},
+        {3, 10, 6, 3, 1},          {3, 10, 8, 3, 3},        {3, 6, 6, 2, 2},      {3, 10, 4, 3.5f, 3},
+        {5, 100, 100, 10, 10},     {5, 80, 40, 6, 6},       {5, 30, 30, 10, 10}, {5, 10, 6, 1, 3},
+        {5, 10, 6, 3, 1},          {5, 10, 10, 4, 4},       {5, 6, 6, 3, 3},      {5, 10, 4, 3, 2},
+        {6, 200, 80, 8, 12},       {6, 100, 60, 6, 8},      {6, 10, 6, 1, 3},     {6, 10, 6, 3, 1},
+        {6, 10, 8, 3, 3},          {6, 10, 10, 4, 2},       {6, 6, 6, 2, 2},      {6, 12, 4, 2, 4},
+        {3, 20, 10, 1, 5},         {5, 10, 6, 0.5f, 3},     {6, 10, 6, 0.6f, 3},  {6, 20, 12, 1, 4},
+        {3, 10, 6, 3, 0.5f},       {5, 10, 3, 2.5f, 3},     {6, 8, 3, 2.5f, 3},   {3, 300, 100, 10, 16},
+    };
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; k += sanitizer_scale::Stride(3)) {
+        const OpenShape &c = cases[k];
+        double out[17];
+        const float d[4] = {c.h, c.b, c.tw, c.tf};
+        ASSERT_EQ(Section_Values_Standard_Profile(c.type, d, SVSP_TORSION, out), 1);
+        double it_ref, wt_ref;
+        profil_closed_open_shapes_test::prandtl_of(c, it_ref, wt_ref);
+        const double wt = out[6] / std::max(c.tw, c.tf);
+        const std::string name = std::to_string(c.type) + " " + std::to_string(c.h) + "/" + std::to_string(c.b) + "/" +
+                                 std::to_string(c.tw) + "/" + std::to_string(c.tf);
+        EXPECT_LT(out[6] / it_ref, 1.01) << name;
+        EXPECT_LT(wt / wt_ref, 1.01) << name;
+        EXPECT_GT(out[6] / it_ref, 0.75) << name;
+    }
+}
