@@ -720,3 +720,31 @@ TEST(ProfilClosed, ChannelAngleAndZAgainstPrandtl)
         EXPECT_GT(out[6] / it_ref, 0.75) << name;
     }
 }
+
+// A thicker wall or a wider flange adds material to the same outline, and adding material never
+// lowers the torsion constant (the smaller section's stress function is admissible for the larger
+// one): channels, angles and Z sections from thin to squat, without a step on the way.
+TEST(ProfilClosed, ChannelAngleAndZTorsionGrowsWithTheirWalls)
+{
+    const int stride = sanitizer_scale::Stride(4);
+    for (int type : {3, 5, 6}) {
+        for (int which = 1; which < 4; ++which) {  // b, t_w, t_f
+            float d[4] = {10, 6, 1, 1};
+            const float from = which == 1 ? 2.5f : 0.2f, to = which == 1 ? 20 : 4.5f;
+            double previous = 0;
+            for (int k = 0; from * std::pow(1.002, k) <= to; k += stride) {
+                d[which] = float(from * std::pow(1.002, k));
+                double out[17];
+                if (!Section_Values_Standard_Profile(type, d, SVSP_TORSION, out))
+                    continue;
+                const std::string at = std::to_string(type) + " " + std::to_string(d[1]) + "/" + std::to_string(d[2]) + "/" +
+                                       std::to_string(d[3]);
+                EXPECT_GE(out[6], previous * (1 - 1e-9)) << at;
+                if (previous > 0) {  // a step of 0.2 % in a wall's thickness: 0.6 % in t^3, a little more in t^4
+                    EXPECT_LT(out[6], previous * std::pow(1.002, 4 * stride) * 1.001) << at;
+                }
+                previous = out[6];
+            }
+        }
+    }
+}
