@@ -723,14 +723,15 @@ TEST(ProfilClosed, ChannelAngleAndZAgainstPrandtl)
 
 // A thicker wall or a wider flange adds material to the same outline, and adding material never
 // lowers the torsion constant (the smaller section's stress function is admissible for the larger
-// one): channels, angles and Z sections from thin to squat, without a step on the way.
+// one); a deeper section lengthens its web. Channels, angles and Z sections from thin to squat
+// gain I_t with each, without a step on the way.
 TEST(ProfilClosed, ChannelAngleAndZTorsionGrowsWithTheirWalls)
 {
     const int stride = sanitizer_scale::Stride(4);
     for (int type : {3, 5, 6}) {
-        for (int which = 1; which < 4; ++which) {  // b, t_w, t_f
+        for (int which = 0; which < 4; ++which) {  // h, b, t_w, t_f
             float d[4] = {10, 6, 1, 1};
-            const float from = which == 1 ? 2.5f : 0.2f, to = which == 1 ? 20 : 4.5f;
+            const float from = which == 0 ? 2.5f : which == 1 ? 2.5f : 0.2f, to = which < 2 ? 20 : 4.5f;
             double previous = 0;
             for (int k = 0; from * std::pow(1.002, k) <= to; k += stride) {
                 d[which] = float(from * std::pow(1.002, k));
