@@ -258,7 +258,11 @@ int build_values_only(const Profile_Request_Key &k, int mode)
                 p.cVy = inv(1.0, e[8]);
                 p.cVz = inv(1.0, e[4]);
             } else {
-                p.cVy = p.cVz = inv(1.5, e[0]);
+                // the resultant shear in any direction: 1.5 / A as for a rectangle, or the smaller
+                // shear area where the shape's own is smaller (a tube's peak reaches 2 V / A);
+                // the stored areas' float rounding is no difference
+                const double own = std::fmax(inv(1.0, e[4]), inv(1.0, e[8]));
+                p.cVy = p.cVz = own > inv(1.5, e[0]) * (1 + 1e-6) ? own : inv(1.5, e[0]);
             }
         }
         n = 4;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,94 +22,406 @@ struct Rect {
     double w, h, y, z;  // width (along y), height (along z), centroid
 };
 
-double rectangle_it(double a, double b)
+// The largest circle at the joint of a web t_w wide with a flange t_f thick (Roark's D of T and I
+// sections): through the re-entrant corners and touching the flange's back, (t_f^2 + t_w^2 / 4) /
+// t_f, while its centre lies within the flange (t_w <= 2 t_f); a wider web holds a circle of its
+// own width (the two agree at t_w = 2 t_f, where the formula would grow past the web's sides).
+double junction_circle(double tf, double tw)
 {
-    double it = 0;
-    Torsion_Constant_Rectangle(&it, a, b);
-    return it;
+    return tw <= 2 * tf ? (tf * tf + tw * tw / 4) / tf : tw;
 }
 
-// It / Wt of a rectangle: the factor that turns T / It into its peak shear stress.
-double rectangle_stress_factor(double a, double b)
+// St. Venant torsion of a stack of rectangles centred on one vertical axis (widths w, heights h,
+// from the bottom up), solved by matching the stress function's eigenfunction series of the layers
+// at their common faces. In each layer (half width a, height h, local height s from its bottom)
+//   phi = (a^2 - y^2) + sum_n cos(k_n y) (A_n e^(-k_n s) + B_n e^(-k_n (h - s))),  k_n = (2n+1) pi / 2a,
+// which solves laplace(phi) = -2 and vanishes on the layer's sides; phi = 0 on the bottom and top
+// faces, and at each joint phi is continuous (tested with the wider layer's functions, zero on
+// its free overhang) and so is its slope across the joint (tested with the narrower layer's).
+// The first 48 modes of each layer are solved for; the further ones keep the values of the layer
+// alone, whose I_t and face slopes come from the rectangle's own series in closed form, so that a
+// thin wide plate keeps its thickness however few modes span its width.
+// One rectangle gives its own series exactly. I_t = 2 * integral of phi; the peak stress is the
+// steepest slope of phi at the middle of every free face of the outline (the sides of each layer,
+// the overhangs of each joint, the bottom and top faces), so that the same outline gives the same
+// values however it is cut into rectangles; the re-entrant corners are singular without a fillet
+// and not counted.
+class Stack_Torsion {
+public:
+    Stack_Torsion(const double *w, const double *h, int n);
+    double torsion_constant() const { return it_; }
+    double peak_slope() const { return slope_; }
+
+private:
+    struct Layer {
+        double a, h;
+        int modes, first;  // unknowns A_n at first + n, B_n at first + modes + n
+        double k(int n) const { return (2 * n + 1) * pi / (2 * a); }
+        double particular(int n) const  // (a^2 - y^2) in the layer's functions
+        {
+            const double m = 2 * n + 1;
+            return 32 * a * a * (n % 2 ? -1 : 1) / (m * m * m * pi * pi * pi);
+        }
+        // A_n = B_n of the layer alone (zero on all four sides)
+        double alone(int n) const { return -particular(n) / (1 + std::exp(-k(n) * h)); }
+    };
+    std::vector<Layer> layers_;
+    std::vector<double> x_;  // A_n, B_n of every layer
+    double it_ = 0, slope_ = 0;
+
+    void solve();
+    // the slope along z at a face of what the joints change in mode n
+    double slope_part(const Layer &l, int n, bool top) const;
+    double side_slope(const Layer &l, double s) const;
+    double face_slope(const Layer &l, double y, bool top, bool overhang) const;
+};
+
+double cos_overlap(double p, double q, double b);
+
+// cosh(x) / cosh(X) for 0 <= x <= X without overflow.
+double cosh_ratio(double x, double X)
 {
-    double it = 0;
-    const double wt = Torsion_Constant_Rectangle(&it, a, b);
-    return wt > 0 ? it / wt : 0.0;
+    return std::exp(x - X) * (1 + std::exp(-2 * x)) / (1 + std::exp(-2 * X));
 }
 
-double ramp(double x, double from, double to) { return std::min(1.0, std::max(0.0, (x - from) / (to - from))); }
+constexpr int rectangle_terms = 4000;  // a cap: the sums below stop where their terms vanish
 
-// Half of the end reduction of a rectangle's series: what a free end loses, given back to an end
-// that is joined to a wider neighbour (Roark's one-free-end strip, 0.105 t^4 for a thin one).
-double joined_end(double a, double b)
+// The slope of a rectangle's own stress function across one of its faces (L long, the rectangle
+// T deep), at the distance u from the face's middle. For a face longer than the depth by the
+// series across the depth, T - sum 8 T / (m pi)^2 cosh(m pi u / T) / cosh(m pi L / 2T) over odd
+// m (the ends' share dies off away from them); otherwise by the series along the face,
+// sum 8 L (-1)^n / (m pi)^2 tanh(m pi T / 2L) cos(m pi u / L) (terms fall as 1 / m^2).
+double rectangle_face_slope(double L, double T, double u)
 {
-    const double l = std::max(a, b), t = std::min(a, b);
-    return std::max(0.0, (l * t * t * t / 3 - rectangle_it(a, b)) / 2);
-}
-
-// St. Venant torsion of a stack of n rectangles centred on one vertical axis (widths w, heights h,
-// from the bottom up). Each way of cutting the stack into rectangles gives a lower bound of I_t
-// (the sum of the pieces' own series: a stress function that is zero along the cuts is admissible);
-// two cuts are taken, into the layers themselves and into columns of equal width. Each bound is
-// raised by the junction terms that its cuts lost where the pieces are slender enough for them to
-// hold (Roark's T and I sections: the joined end of the stem and alpha D^4 with D the circle at
-// the junction, alpha = 0.15 t_min / t_max); the terms fade out over a range of proportions, so
-// that stocky stacks fall back to the bounds and no proportion makes a step. The result never
-// exceeds the bounding block's. The peak stress is taken on the governing piece or junction circle
-// (Roark: tau = T D / (It (1 + pi^2 D^4 / 16 A^2)) at the circle); re-entrant corners without a
-// fillet are singular and not counted. Returns Wt; It through the pointer.
-double stacked_rectangles_torsion(const double *w, const double *h, int n, double *It)
-{
-    double H = 0, area = 0, widest = 0;
-    for (int i = 0; i < n; ++i)
-        H += h[i], area += w[i] * h[i], widest = std::max(widest, w[i]);
-    double layers = 0, worst = 0;  // worst: the largest stress factor of a piece or a junction
-    for (int i = 0; i < n; ++i) {
-        layers += rectangle_it(w[i], h[i]);
-        worst = std::max(worst, rectangle_stress_factor(w[i], h[i]));
-    }
-    double layer_junctions = 0;
-    for (int i = 0; i + 1 < n; ++i) {
-        const int f = w[i] >= w[i + 1] ? i : i + 1, s = f == i ? i + 1 : i;  // flange and stem
-        const double wf = w[f], tf = h[f], ws = w[s], ls = h[s], overhang = (wf - ws) / 2;
-        double D = ws <= 2 * tf ? (tf * tf + ws * ws / 4) / tf : ws;
-        D = std::min({D, tf + ls, wf});
-        worst = std::max(worst, D / (1 + pi * pi * D * D * D * D / (16 * area * area)));
-        const double weight = ramp(ls / ws, 0.5, 1.5) * ramp(overhang / tf, 0.5, 1.5) * ramp(tf / ws, 0.4, 0.6);
-        const double alpha = 0.15 * std::min(tf, ws) / std::max(tf, ws);
-        layer_junctions += weight * (joined_end(ws, ls) + alpha * D * D * D * D);
-    }
-    // columns: the core of the narrowest width over the whole height, then on each side the strips
-    // between successive widths, cut where a layer narrower than the strip interrupts it
-    double levels[8];
-    int nl = 0;
-    for (int i = 0; i < n; ++i)
-        levels[nl++] = w[i] / 2;
-    std::sort(levels, levels + nl);
-    nl = int(std::unique(levels, levels + nl) - levels);
-    double columns = rectangle_it(2 * levels[0], H), column_junctions = 0;
-    worst = std::max(worst, rectangle_stress_factor(2 * levels[0], H));
-    for (int k = 1; k < nl; ++k) {
-        const double strip = levels[k] - levels[k - 1], inner = 2 * levels[k - 1];
-        double run = 0;
-        for (int i = 0; i <= n; ++i) {
-            if (i < n && w[i] / 2 >= levels[k]) {
-                run += h[i];
-                continue;
-            }
-            if (run > 0) {
-                columns += 2 * rectangle_it(strip, run);
-                worst = std::max(worst, rectangle_stress_factor(strip, run));
-                const double weight = ramp(strip / run, 0.5, 1.5) * ramp(inner / run, 1.5, 2.5);
-                column_junctions += 2 * weight * joined_end(strip, run);
-            }
-            run = 0;
+    u = std::fabs(u);
+    double v = 0;
+    if (T <= L) {
+        v = T;
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, kappa = m * pi / T;
+            const double term = 8 * T / (m * m * pi * pi) * cosh_ratio(kappa * u, kappa * L / 2);
+            v -= term;
+            if (term < 1e-17 * T)
+                break;
+        }
+    } else {
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1;
+            v += 8 * L * (j % 2 ? -1 : 1) / (m * m * pi * pi) * std::tanh(m * pi * T / (2 * L)) * std::cos(m * pi * u / L);
         }
     }
-    const double it = std::min(std::max(layers + layer_junctions, columns + column_junctions), rectangle_it(widest, H));
+    return v;
+}
+
+// The integral of cos(q y) over |y| < b of the same slope across a face (L long, T deep, b <= L/2).
+double rectangle_face_slope_moment(double L, double T, double q, double b)
+{
+    double v = 0;
+    if (T <= L) {
+        v = 2 * T * (std::fabs(q * b) < 1e-9 ? b : std::sin(q * b) / q);
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, kappa = m * pi / T, X = kappa * L / 2;
+            // integral of cos(q y) cosh(kappa y) over |y| < b, over cosh(kappa L / 2)
+            const double sh = std::exp(kappa * b - X) * (1 - std::exp(-2 * kappa * b)) / (1 + std::exp(-2 * X));
+            const double ch = cosh_ratio(kappa * b, X);
+            const double moment = 2 * (kappa * sh * std::cos(q * b) + q * ch * std::sin(q * b)) / (kappa * kappa + q * q);
+            const double term = 8 * T / (m * m * pi * pi) * moment;
+            v -= term;
+            if (std::fabs(term) < 1e-17 * T * b && ch < 1e-12)
+                break;
+        }
+    } else {
+        for (int j = 0; j < rectangle_terms; ++j) {
+            const double m = 2 * j + 1, k = m * pi / L;
+            v += 8 * L * (j % 2 ? -1 : 1) / (m * m * pi * pi) * std::tanh(m * pi * T / (2 * L)) * cos_overlap(k, q, b);
+        }
+    }
+    return v;
+}
+
+// The integral of cos(p y) cos(q y) over |y| < b.
+double cos_overlap(double p, double q, double b)
+{
+    auto part = [b](double x) { return std::fabs(x * b) < 1e-6 ? b * (1 - x * x * b * b / 6) : std::sin(x * b) / x; };
+    return part(p - q) + part(p + q);
+}
+
+Stack_Torsion::Stack_Torsion(const double *w, const double *h, int n)
+{
+    // layers of equal width are one rectangle
+    for (int i = 0; i < n; ++i) {
+        if (layers_.empty() || layers_.back().a != w[i] / 2)
+            layers_.push_back({w[i] / 2, 0, 0, 0});
+        layers_.back().h += h[i];
+    }
+    double widest = 0;
+    for (const Layer &l : layers_)
+        widest = std::max(widest, l.a);
+    if (layers_.size() == 1) {
+        const double wt = Torsion_Constant_Rectangle(&it_, 2 * layers_[0].a, layers_[0].h);
+        slope_ = wt > 0 ? it_ / wt : 0;
+        return;
+    }
+    // lengths in units of the widest half width; one mode count for every layer, so that no
+    // dimension switches the count (a count that follows the widths would step)
+    constexpr int modes = 48;
+    int unknowns = 0;
+    for (Layer &l : layers_) {
+        l.modes = modes;
+        l.a /= widest, l.h /= widest;
+        l.first = unknowns;
+        unknowns += 2 * l.modes;
+    }
+    solve();
+    it_ *= widest * widest * widest * widest;
+    slope_ *= widest;
+}
+
+double Stack_Torsion::slope_part(const Layer &l, int n, bool top) const
+{
+    const double e = std::exp(-l.k(n) * l.h);
+    const double A = x_[size_t(l.first + n)] - l.alone(n), B = x_[size_t(l.first + l.modes + n)] - l.alone(n);
+    return l.k(n) * (top ? -A * e + B : -A + B * e);
+}
+
+// Gaussian elimination with partial pivoting of the dense system M x = rhs (row-major, size n);
+// the solution replaces rhs. False for a singular matrix. (A plain loop: the library's matrix
+// templates cost a hundred times more in an unoptimised build.)
+bool solve_dense(std::vector<double> &M, std::vector<double> &rhs, int n)
+{
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r)
+            if (std::fabs(M[size_t(r) * n + c]) > std::fabs(M[size_t(pivot) * n + c]))
+                pivot = r;
+        if (!(std::fabs(M[size_t(pivot) * n + c]) > 0))
+            return false;
+        if (pivot != c) {
+            std::swap_ranges(M.begin() + long(c) * n, M.begin() + long(c + 1) * n, M.begin() + long(pivot) * n);
+            std::swap(rhs[size_t(c)], rhs[size_t(pivot)]);
+        }
+        const double *top = &M[size_t(c) * n];
+        for (int r = c + 1; r < n; ++r) {
+            double *row = &M[size_t(r) * n];
+            const double f = row[c] / top[c];
+            if (f == 0)
+                continue;
+            for (int k = c; k < n; ++k)
+                row[k] -= f * top[k];
+            rhs[size_t(r)] -= f * rhs[size_t(c)];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        double v = rhs[size_t(r)];
+        for (int k = r + 1; k < n; ++k)
+            v -= M[size_t(r) * n + k] * rhs[size_t(k)];
+        rhs[size_t(r)] = v / M[size_t(r) * n + r];
+    }
+    return true;
+}
+
+void Stack_Torsion::solve()
+{
+    const int size = layers_.back().first + 2 * layers_.back().modes;
+    std::vector<double> M(size_t(size) * size, 0.0), rhs(size_t(size), 0.0);
+    int row = 0;
+    // the coefficients of A_n and B_n in a layer's homogeneous value (or slope) at its bottom or top
+    auto add = [&](int r, const Layer &l, int n, bool top, bool slope, double factor) {
+        const double k = l.k(n), e = std::exp(-k * l.h);
+        const double ca = slope ? -k * (top ? e : 1) : (top ? e : 1), cb = slope ? k * (top ? 1 : e) : (top ? 1 : e);
+        M[size_t(r) * size + l.first + n] += factor * ca;
+        M[size_t(r) * size + l.first + l.modes + n] += factor * cb;
+    };
+    const Layer &bottom = layers_.front(), &top = layers_.back();
+    for (int n = 0; n < bottom.modes; ++n, ++row) {
+        add(row, bottom, n, false, false, 1);
+        rhs[size_t(row)] = -bottom.particular(n);
+    }
+    for (int n = 0; n < top.modes; ++n, ++row) {
+        add(row, top, n, true, false, 1);
+        rhs[size_t(row)] = -top.particular(n);
+    }
+    for (size_t i = 0; i + 1 < layers_.size(); ++i) {
+        const Layer &below = layers_[i], &above = layers_[i + 1];
+        const bool wide_below = below.a > above.a;
+        const Layer &wide = wide_below ? below : above, &narrow = wide_below ? above : below;
+        const bool wide_top = wide_below, narrow_top = !wide_below;  // the face of each at the joint
+        // The functions beyond the modes taken keep the values they have in their layer alone
+        // (zero on every face): phi at the joint holds only the modes taken, and the slope of the
+        // wide layer's further ones enters the slope across the joint as a given share.
+        // phi: a_w (c_m + g_m) = sum_n P_mn (c_n + g_n)
+        for (int m = 0; m < wide.modes; ++m, ++row) {
+            add(row, wide, m, wide_top, false, wide.a);
+            double given = -wide.a * wide.particular(m);
+            for (int n = 0; n < narrow.modes; ++n) {
+                const double P = cos_overlap(wide.k(m), narrow.k(n), narrow.a);
+                add(row, narrow, n, narrow_top, false, -P);
+                given += P * narrow.particular(n);
+            }
+            rhs[size_t(row)] = given;
+        }
+        // slope across the joint: a_n g'_n = sum_m P_mn g'_m + the wide layer's further modes
+        // (the slope of the wide layer alone at its face, less its modes taken)
+        const double face_sign = wide_top ? -1 : 1;  // d phi / dz of the layer alone at that face
+        for (int n = 0; n < narrow.modes; ++n, ++row) {
+            add(row, narrow, n, narrow_top, true, narrow.a);
+            double given = face_sign * rectangle_face_slope_moment(2 * wide.a, wide.h, narrow.k(n), narrow.a);
+            for (int m = 0; m < wide.modes; ++m) {
+                const double P = cos_overlap(wide.k(m), narrow.k(n), narrow.a);
+                add(row, wide, m, wide_top, true, -P);
+                const double k = wide.k(m), e = std::exp(-k * wide.h);
+                given -= P * face_sign * k * wide.alone(m) * (e - 1);  // the slope of mode m alone
+            }
+            rhs[size_t(row)] = given;
+        }
+    }
+    if (!solve_dense(M, rhs, size)) {
+        it_ = slope_ = 0;
+        return;
+    }
+    x_ = std::move(rhs);
+    // each layer alone by its series, and what the joints change in its modes taken
+    it_ = 0;
+    for (const Layer &l : layers_) {
+        double alone = 0;
+        Torsion_Constant_Rectangle(&alone, 2 * l.a, l.h);
+        it_ += alone;
+        for (int n = 0; n < l.modes; ++n) {
+            const double k = l.k(n), e = std::exp(-k * l.h);
+            const double A = x_[size_t(l.first + n)], B = x_[size_t(l.first + l.modes + n)];
+            it_ += 4 * (n % 2 ? -1 : 1) / (k * k) * (1 - e) * (A + B - 2 * l.alone(n));
+        }
+    }
+    slope_ = 0;
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer &l = layers_[i];
+        slope_ = std::max(slope_, side_slope(l, l.h / 2));
+        // the bottom and top faces at the axis, an overhang at its middle
+        if (i == 0)
+            slope_ = std::max(slope_, face_slope(l, 0, false, false));
+        else if (layers_[i - 1].a < l.a)
+            slope_ = std::max(slope_, face_slope(l, (l.a + layers_[i - 1].a) / 2, false, true));
+        if (i + 1 == layers_.size())
+            slope_ = std::max(slope_, face_slope(l, 0, true, false));
+        else if (layers_[i + 1].a < l.a)
+            slope_ = std::max(slope_, face_slope(l, (l.a + layers_[i + 1].a) / 2, true, true));
+    }
+    // A joint far narrower than its wide layer (more than about 2 of the wide layer's mode
+    // widths per narrow width) is finer than the modes resolve: there the peak at the joint
+    // takes Roark's circle (T sections: tau = T D / (I_t (1 + pi^2 D^4 / 16 A^2))), faded in
+    // over a range of proportions so that no width makes a step.
+    double area = 0;
+    for (const Layer &l : layers_)
+        area += 2 * l.a * l.h;
+    for (size_t i = 0; i + 1 < layers_.size(); ++i) {
+        const Layer &below = layers_[i], &above = layers_[i + 1];
+        const Layer &wide = below.a > above.a ? below : above, &narrow = below.a > above.a ? above : below;
+        const double unresolved = wide.a / narrow.a / wide.modes;
+        const double weight = std::min(1.0, std::max(0.0, (unresolved - 2) / 2));
+        if (weight <= 0)
+            continue;
+        const double D = std::min({junction_circle(wide.h, 2 * narrow.a), 2 * wide.a, wide.h + narrow.h});
+        const double q = pi * pi * D * D * D * D / (16 * area * area);
+        slope_ = std::max(slope_, weight * D / (1 + q));
+    }
+}
+
+double Stack_Torsion::side_slope(const Layer &l, double s) const
+{
+    double v = rectangle_face_slope(l.h, 2 * l.a, s - l.h / 2);
+    for (int n = 0; n < l.modes; ++n) {
+        const double k = l.k(n);
+        const double A = x_[size_t(l.first + n)] - l.alone(n), B = x_[size_t(l.first + l.modes + n)] - l.alone(n);
+        v += k * (n % 2 ? -1 : 1) * (A * std::exp(-k * s) + B * std::exp(-k * (l.h - s)));
+    }
+    return v;
+}
+
+// The slope across a bottom or top face. On an overhang beside a joint the series holds the
+// joint's corner singularity, and its plain partial sums oscillate about the slope by a few per
+// cent: there they are summed with Lanczos' sigma factors (within 0.2 % at 48 terms). The bottom
+// and top faces of the stack are summed plainly (their series alternates and converges fast).
+double Stack_Torsion::face_slope(const Layer &l, double y, bool top, bool overhang) const
+{
+    double v = 0;
+    for (int n = 0; n < l.modes; ++n) {
+        const double x = pi * (n + 1) / (l.modes + 1);
+        v += (overhang ? std::sin(x) / x : 1.0) * std::cos(l.k(n) * y) * slope_part(l, n, top);
+    }
+    // into the layer: d phi / dz at its bottom, -d phi / dz at its top
+    return rectangle_face_slope(2 * l.a, l.h, y) + (top ? -v : v);
+}
+
+// Returns Wt; It through the pointer.
+double stacked_rectangles_torsion(const double *w, const double *h, int n, double *It)
+{
+    const Stack_Torsion stack(w, h, n);
     if (It)
-        *It = it;
-    return worst > 0 ? it / worst : 0.0;
+        *It = stack.torsion_constant();
+    return stack.peak_slope() > 0 ? stack.torsion_constant() / stack.peak_slope() : 0.0;
+}
+
+// Shear areas of a stack of rectangles centred on one vertical axis (widths w, heights h, from the
+// bottom up) by the elementary shear flow tau = V Q / (I t): the area that gives the peak stress
+// as V / A_v. Along z the peak lies at the centroidal axis or at a joint, on its narrower side;
+// along y at the axis of symmetry (t the whole height) or just outside a step (t the height of
+// the wider layers). A rectangle gives 2/3 of its area both ways.
+void stacked_rectangles_shear_areas(const double *w, const double *h, int n, double *Az, double *Ay)
+{
+    double A = 0, Sz = 0, H = 0;
+    for (int i = 0; i < n; ++i) {
+        A += w[i] * h[i];
+        Sz += w[i] * h[i] * (H + h[i] / 2);
+        H += h[i];
+    }
+    const double zc = Sz / A;
+    double Iy = 0, Iz = 0, z0 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double d = z0 + h[i] / 2 - zc;
+        Iy += w[i] * h[i] * (h[i] * h[i] / 12 + d * d);
+        Iz += h[i] * w[i] * w[i] * w[i] / 12;
+        z0 += h[i];
+    }
+    // first moment about the centroid of the area above the height z
+    auto above = [&](double z) {
+        double q = 0, bottom = 0;
+        for (int i = 0; i < n; ++i) {
+            const double lo = std::max(bottom, z), hi = bottom + h[i];
+            if (hi > lo)
+                q += w[i] * (hi - lo) * ((hi + lo) / 2 - zc);
+            bottom = hi;
+        }
+        return std::fabs(q);
+    };
+    double worst = 0;
+    z0 = 0;
+    for (int i = 0; i < n; ++i) {
+        if (zc >= z0 && zc <= z0 + h[i])
+            worst = std::max(worst, above(zc) / w[i]);
+        if (i + 1 < n)
+            worst = std::max(worst, above(z0 + h[i]) / std::min(w[i], w[i + 1]));
+        z0 += h[i];
+    }
+    *Az = worst > 0 ? Iy / worst : 0.0;
+    // along y: first moment about the axis of the area beyond y, over the height carried there
+    auto beyond = [&](double y, double &t) {
+        double q = 0;
+        t = 0;
+        for (int i = 0; i < n; ++i)
+            if (w[i] / 2 > y) {
+                q += h[i] * (w[i] * w[i] / 4 - y * y) / 2;
+                t += h[i];
+            }
+        return q;
+    };
+    double t = 0;
+    worst = beyond(0, t) / t;
+    for (int j = 0; j < n; ++j) {
+        const double q = beyond(w[j] / 2, t);
+        if (t > 0)
+            worst = std::max(worst, q / t);
+    }
+    *Ay = worst > 0 ? Iz / worst : 0.0;
 }
 
 }  // namespace
@@ -116,7 +429,7 @@ double stacked_rectangles_torsion(const double *w, const double *h, int n, doubl
 double Torsion_Constant_Rectangle(double *It, double a, double b)
 {
     double it = 0;
-    if (!(a > 0 && b > 0)) {
+    if (!(a > 0 && b > 0 && std::isfinite(a) && std::isfinite(b))) {
         if (It)
             *It = 0;
         return 0;
@@ -183,7 +496,9 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[1] = r[10] / R;
         r[2] = r[4] = I / R;
         r[3] = r[5] = -I / R;
-        r[6] = r[7] = (d <= 0 ? 0.75 : 0.5) * r[0];
+        // the peak shear stress of a tube at its centroidal axis, 4/3 V/A (R^2 + R r + r^2) /
+        // (R^2 + r^2) (Timoshenko, Strength of Materials): 3/4 of A for the disc, 1/2 for a thin tube
+        r[6] = r[7] = 0.75 * r[0] * (R * R + ri * ri) / (R * R + R * ri + ri * ri);
         r[12] = R;
         r[13] = -D / 2;
         r[14] = D / 2;
@@ -206,9 +521,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[3] = Iy / (-z);
         r[4] = Iz / (w / 2);
         r[5] = -Iz / (w / 2);
-        const double S = (b * A2 + (2 * b + d) * A1) / (2 * A);
-        r[6] = ratio(2 * Iy, S * S);
-        r[7] = 2.0 / 3.0 * A;
+        stacked_rectangles_shear_areas(w2, h2, 2, &r[6], &r[7]);
         r[8] = Iy;
         r[9] = Iz;
         r[12] = z;
@@ -234,9 +547,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         r[3] = Iy / (z - H);
         r[4] = Iz / (w / 2);
         r[5] = -Iz / (w / 2);
-        const double S = ((c * A2 - e * A3) + (2 * c + a) * A1) / (2 * A);
-        r[6] = ratio(2 * Iy, S * S + (A3 / A2) * c * (2 * S + e));
-        r[7] = 2.0 / 3.0 * A;
+        stacked_rectangles_shear_areas(w3, h3, 3, &r[6], &r[7]);
         r[8] = Iy;
         r[9] = Iz;
         r[12] = H - z;
@@ -248,6 +559,9 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
     case 99: {
         if (!positive(dims, 3) || !positive(dims + 4, 2) || !std::isfinite(dims[3]) || dims[3] < 0)
             return finish();
+        for (int i = 9; i <= 12; ++i)  // a modulus 0 takes the half dimension; none is infinite or NaN
+            if (!std::isfinite(dims[i]))
+                return finish();
         const double h = dims[5] * 100.0, b = dims[4] * 100.0;
         r[0] = dims[0] * 1e4;
         r[8] = dims[1] * 1e8;
@@ -270,7 +584,7 @@ int Section_Values_Solid_Shape(int type, const float dims[], double out[], int n
         return finish();
     }
     default:
-        if (n < 4)
+        if (n < 4 || !std::isfinite(dims[0]) || !std::isfinite(dims[2]) || !std::isfinite(dims[3]))
             return finish();
         r[0] = dims[0] * 1e4;
         r[2] = dims[3] * 1e6;
@@ -345,6 +659,73 @@ void principal(double out[17], double P, const double (*corners)[2], int nc)
 
 double pow4(double x) { return x * x * x * x; }
 
+// The empirical I_t of an I or T, never more than 1 % above the exact St. Venant torsion of its
+// sharp-cornered outline (a stack of rectangles): the form lies 0.4 to 0.6 % above it on rolled
+// proportions and up to 45 % above on stocky ones, which it was not made for.
+double within_solid_outline(double empirical, const double *w, const double *h, int n)
+{
+    double exact = 0;
+    stacked_rectangles_torsion(w, h, n, &exact);
+    return exact > 0 ? std::min(empirical, 1.01 * exact) : empirical;
+}
+
+// St. Venant torsion of a wall L long and t thick with both ends free: the rectangle's series,
+// L t^3 / 3 (1 - 0.630 t / L) for a thin one, and never below zero for a stocky one.
+double free_wall(double L, double t)
+{
+    double it = 0;
+    Torsion_Constant_Rectangle(&it, L, t);
+    return it;
+}
+
+// A wall with one free end and one joined to the rest: half of a wall twice as long with both
+// ends free (the joint is its middle), L t^3 / 3 (1 - 0.315 t / L) for a thin one.
+double one_free_end_wall(double L, double t) { return free_wall(2 * L, t) / 2; }
+
+// Two cuts of a channel, angle or Z into walls that do not overlap: the flanges across the web's
+// width with the clear web between them, or the web over the full depth with the flanges' parts
+// beside it. The walls' own series, each with its free ends, give a lower bound of the outline's
+// I_t for either cut (each wall's stress function, zero on its own faces, is admissible for the
+// whole section); the larger one is kept.
+double open_walls_lower_bound(int type, double h, double b, double tw, double tf)
+{
+    if (type == 3)
+        return std::max(2 * free_wall(b, tf) + free_wall(tw, h - 2 * tf), free_wall(tw, h) + 2 * free_wall(b - tw, tf));
+    if (type == 5)
+        return std::max(free_wall(tw, h) + free_wall(b - tw, tf), free_wall(b, tf) + free_wall(tw, h - tf));
+    return std::max(2 * free_wall((b + tw) / 2, tf) + free_wall(tw, h - 2 * tf),
+                    free_wall(tw, h) + 2 * free_wall((b - tw) / 2, tf));
+}
+
+// What a corner joint adds to the two walls cut apart there: 0.24 t_min^4 on long walls (our
+// Prandtl solutions of sharp channels, angles and Z give 0.25 to 0.3 t^4 for equal walls and
+// 0.6 to 1.0 t_min^4 for walls of a thickness ratio of 3), faded in as the shorter part of a wall
+// beyond the joint grows to twice the thicker wall's thickness: a short overhang adds next to
+// nothing, and a squat section, whose peak stress lies up to 7 % above G theta t_max, keeps its
+// I_t / t_max below the peak's modulus.
+double corner_joint(double tw, double tf, double shorter_overhang)
+{
+    const double tmin = std::min(tw, tf), tmax = std::max(tw, tf);
+    const double fade = std::min(1.0, std::max(0.0, shorter_overhang / (2 * tmax)));
+    return 0.24 * pow4(tmin) * fade;
+}
+
+// The empirical I_t of a channel, angle or Z, never above the walls cut apart plus their corner
+// joints: the form counts a flange's end at the web as joined even where the web is far thinner
+// than the flange, and lies 3 to 7 % above the sharp outline's own torsion on rolled proportions
+// and up to 80 % above on stocky ones; the bound stays 0 to 5 % below it.
+double within_open_walls(int type, double empirical, double h, double b, double tw, double tf)
+{
+    double joints;
+    if (type == 3)
+        joints = 2 * corner_joint(tw, tf, std::min(b - tw, h - 2 * tf));
+    else if (type == 5)
+        joints = corner_joint(tw, tf, std::min(b - tw, h - tf));
+    else
+        joints = 2 * corner_joint(tw, tf, std::min((b - tw) / 2, h - 2 * tf));
+    return std::min(empirical, open_walls_lower_bound(type, h, b, tw, tf) + joints);
+}
+
 }  // namespace
 
 int Section_Values_Standard_Profile(int type, const float dims[], int flags, double out[17])
@@ -413,22 +794,33 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             double alpha, D;
             if (type == 1 || type == 2) {
                 alpha = 0.145 * tmin / tmax;
-                D = (tf * tf + tw * tw / 4) / tf;
+                D = junction_circle(tf, tw);
             } else {
                 alpha = 0.076 * tmin / tmax;
                 D = 2 * (tw + tf - std::sqrt(2 * std::fabs(tw * tf)));
             }
-            const double t3w = tw * tw * tw, t3f = tf * tf * tf;
+            if (type == 1 || type == 2)
+                D = std::min(D, b);  // the circle at the joint lies within the flange
+            const double web = (h - 2 * tf) * tw * tw * tw / 3;
             if (type == 1)
-                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.63 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * free_wall(b, tf) + web;
             else if (type == 2)
-                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.63 * tf) * t3f) / 3;
+                out[6] = alpha * pow4(D) + one_free_end_wall(h - tf, tw) + free_wall(b, tf);
             else if (type == 3)
-                out[6] = 2 * alpha * pow4(D) + (2 * (b - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * one_free_end_wall(b, tf) + web;
             else if (type == 5)
-                out[6] = alpha * pow4(D) + ((h - tf - 0.315 * tw) * t3w + (b - 0.315 * tf) * t3f) / 3;
+                out[6] = alpha * pow4(D) + one_free_end_wall(h - tf, tw) + one_free_end_wall(b, tf);
             else
-                out[6] = 2 * alpha * pow4(D) + (2 * ((b + tw) / 2 - 0.315 * tf) * t3f + (h - 2 * tf) * t3w) / 3;
+                out[6] = 2 * alpha * pow4(D) + 2 * one_free_end_wall((b + tw) / 2, tf) + web;
+            if (type == 1) {
+                const double w[3] = {b, tw, b}, t[3] = {tf, h - 2 * tf, tf};
+                out[6] = within_solid_outline(out[6], w, t, 3);
+            } else if (type == 2) {
+                const double w[2] = {b, tw}, t[2] = {tf, h - tf};
+                out[6] = within_solid_outline(out[6], w, t, 2);
+            } else {
+                out[6] = within_open_walls(type, out[6], h, b, tw, tf);
+            }
             set |= SVSP_TORSION;
         }
         break;
@@ -436,42 +828,49 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
     case 4: {
         if (!positive(dims, 4))
             return 0;
-        const float h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
+        // in double: the walls are the difference of two nearly equal outlines, which single
+        // precision loses for thin walls (and overflows for large ones)
+        const double h = dims[0], b = dims[1], tw = dims[2], tf = dims[3];
         if (!(h > 2 * tf && b > 2 * tw))
             return 0;
         out[1] = b;
         out[2] = h;
         if (want_values) {
-            const float hi = h - 2 * tf, bi = b - 2 * tw;
-            out[3] = (float)(h * b - hi * bi);
-            out[8] = (float)((b * h * h * h - bi * hi * hi * hi) / 12);
-            out[9] = (float)((h * b * b * b - hi * bi * bi * bi) / 12);
+            // flanges b x t_f across the width and webs t_w x (h - 2 t_f) between them: the
+            // same outline as b h^3 - b_i h_i^3, without the difference of two large numbers
+            const double hw = h - 2 * tf, bf = b - 2 * tw;
+            out[3] = 2 * tf * b + 2 * tw * hw;
+            out[8] = 2 * (b * tf * tf * tf / 12 + b * tf * (h - tf) * (h - tf) / 4) + 2 * tw * hw * hw * hw / 12;
+            out[9] = 2 * (h * tw * tw * tw / 12 + h * tw * (b - tw) * (b - tw) / 4) + 2 * tf * bf * bf * bf / 12;
             set_moduli(out, h / 2, -h / 2, b / 2, -b / 2);
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
-            const float den = tf * (h - tf) + tw * (b - tw);
-            const float num = (h - tf) * (b - tw);
-            out[6] = den != 0 ? (float)(2 * tw * tf * num * num / den) : 0.0;
+            // Bredt's cell about the wall middle lines and the walls' own open share, as the
+            // hollow-section tables take it (EN 10219-2, annex B: I_t = t^3 h / 3 + 2 K A_h)
+            const double den = tf * (h - tf) + tw * (b - tw);
+            const double num = (h - tf) * (b - tw);
+            const double open = 2 * ((h - tf) * tw * tw * tw + (b - tw) * tf * tf * tf) / 3;
+            out[6] = den != 0 ? 2 * tw * tf * num * num / den + open : 0.0;
             set |= SVSP_TORSION;
         }
         break;
     }
     case 7: {
-        const float D = dims[0], t = dims[2];
+        const double D = dims[0], t = dims[2];
         if (!(std::isfinite(D) && std::isfinite(t) && D > 0 && t > 0 && 2 * t <= D))
             return 0;
-        const float R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
+        const double R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
         out[1] = out[2] = D;
         if (want_values) {
-            out[3] = (float)(pi * (R2 - r2));
-            out[8] = out[9] = (float)(out[3] * (R2 + r2) / 4);
-            out[10] = out[12] = (float)(2 * out[8] / D);
+            out[3] = pi * t * (D - t);  // pi (R^2 - r^2) without the difference of squares
+            out[8] = out[9] = out[3] * (R2 + r2) / 4;
+            out[10] = out[12] = 2 * out[8] / D;
             out[11] = out[13] = -out[10];
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
-            out[6] = (float)(pi / 2 * (R2 * R2 - r2 * r2));
+            out[6] = pi / 2 * t * (D - t) * (R2 + r2);  // pi / 2 (R^4 - r^4)
             set |= SVSP_TORSION;
         }
         break;
@@ -481,7 +880,7 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             return 0;
         const double h = dims[0], tu = dims[1], to = dims[2], tw = dims[3], bu = dims[4], bo = dims[5];
         const double hw = h - tu - to;
-        if (!(hw > 0))
+        if (!(hw > 0) || tw > bu || tw > bo)  // flanges across the depth, or a web wider than a flange
             return 0;
         const double bmax = std::max(bu, bo);
         out[1] = bmax;
@@ -501,13 +900,15 @@ int Section_Values_Standard_Profile(int type, const float dims[], int flags, dou
             set |= SVSP_VALUES;
         }
         if (want_torsion) {
-            double it = (tw * tw * tw * hw + (bu - 0.63 * tu) * tu * tu * tu + (bo - 0.63 * to) * to * to * to) / 3;
-            for (double t : {tu, to}) {
+            double it = tw * tw * tw * hw / 3 + free_wall(bu, tu) + free_wall(bo, to);
+            for (const double *f : {&bu, &bo}) {
+                const double t = f == &bu ? tu : to;
                 const double alpha = 0.145 * std::min(tw, t) / std::max(tw, t);
-                const double D = (t * t + tw * tw / 4) / t;
+                const double D = std::min(junction_circle(t, tw), *f);
                 it += alpha * pow4(D);
             }
-            out[6] = it;
+            const double w[3] = {bu, tw, bo}, t[3] = {tu, hw, to};
+            out[6] = within_solid_outline(it, w, t, 3);
             set |= SVSP_TORSION;
         }
         break;

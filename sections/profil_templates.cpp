@@ -256,6 +256,12 @@ int Build_Profile_Template(const char *name, const float e[36], int lookup)
             return 0;
         if (family != TEMPLATE_X31 && !positive({w, c}))
             return 0;
+        // the two upper flanges of X23 must not reach past each other, and the cross plate of X24
+        // must lie above the lower plate
+        if (family == TEMPLATE_X23 && BB / 2 - a + c - w < 0)
+            return 0;
+        if (family == TEMPLATE_X24 && c + tt / 2 > hh - tb)
+            return 0;
         const double mmin = std::min(tt, std::min(tb, t_w));
         B.node(BB / 2, tb / 2 - hh);
         B.node(BB / 2 - a, tb / 2 - hh);

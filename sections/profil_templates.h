@@ -7,7 +7,8 @@
 
 // The number of lines built; 0 when no template applies, a dimension the template needs is not
 // positive, or the plates do not fit (flanges that meet or overlap, a web wider than its flanges,
-// a tube wall of half the diameter or more): the model and the flat record then stay empty.
+// a tube wall of half the diameter or more, the upper flanges of X23 reaching past each other,
+// the cross plate of X24 in or below its lower plate): the model and the flat record then stay empty.
 int Build_Profile_Template(const char *name, const float values[36], int lookup);
 
 // Families of the templates (0: none).

@@ -423,8 +423,9 @@ bool outline_values(const Profile_Source &src, int shape, double slope, double c
     case 'U':
     case 'Z': {
         if (slope > 0) {
-            // sloped-flange channels keep the empirical form of rolled channels without the fillets
-            // (5 to 11 % below the published values, so on the safe side): the fillet form below
+            // sloped-flange channels keep the closed form of channels without the fillets (below
+            // the sharp outline's own torsion, about 10 % below the published values, so on the
+            // safe side): the fillet form below
             // gives 8 to 10 % above them. No form of ours reaches the published I_t and I_w (the
             // thin-walled I_w below is 14 to 17 % high), so the source table ships them for every
             // size it holds.

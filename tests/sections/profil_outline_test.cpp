@@ -527,7 +527,7 @@ TEST(PlateModels, AcceptedBoxesHoldNoMoreThanTheirOutline)
 
 // The thin-walled analysis of the plate box against the closed form of the box (Bredt's formula
 // for I_T, 2 t_w t_f (h - t_f)^2 (b - t_w)^2 / (t_f (h - t_f) + t_w (b - t_w))): box 20 x 10,
-// flanges 1, webs 0.5 (cm). The line model adds the walls' own St. Venant part sum L t^3 / 3.
+// flanges 1, webs 0.5 (cm). Both add the walls' own St. Venant part sum L t^3 / 3.
 TEST(PlateModels, BoxAgainstClosedForm)
 {
     DWQB_Init();
@@ -544,9 +544,9 @@ TEST(PlateModels, BoxAgainstClosedForm)
     ASSERT_EQ(Section_Values_Standard_Profile(4, box, SVSP_VALUES | SVSP_TORSION, out), 1);
     const double Am = (b - tw) * (h - tf), ds = 2 * (b - tw) / tf + 2 * (h - tf) / tw;
     const double bredt = 4 * Am * Am / ds;
-    EXPECT_NEAR(out[6], bredt, 1e-5 * bredt);
     const double open = 2 * (b - tw) * tf * tf * tf / 3 + 2 * (h - tf) * tw * tw * tw / 3;
-    EXPECT_NEAR(DWQB_Profile.values[8], out[6] + open, 1e-5 * bredt);
+    EXPECT_NEAR(out[6], bredt + open, 1e-5 * bredt);  // EN 10219-2, annex B: the walls' share too
+    EXPECT_NEAR(DWQB_Profile.values[8], out[6], 1e-5 * bredt);
     EXPECT_NEAR(DWQB_Profile.values[0], out[3], 1e-6 * out[3]);  // 38 cm2 both ways
     EXPECT_EQ(DWQB_Profile.n_cells, 1);
     // I about the axis across h, thin-walled: flanges at +-(h - t_f)/2 plus the webs

@@ -194,6 +194,10 @@ TEST(ProfilTemplates, PlatesThatDoNotFitBuildNothing)
         {"R100", {10, 0, 6}, false},
         {"R100", {10, 0, 4.9f}, true},
         {"X22", {20, 1, 1, 12, 10, 20}, false},       // web wider than the lower flange
+        {"X23", {25, 1, 3, 2, 30, 2, 1.6f, 40}, false},  // the upper flanges reach past each other
+        {"X23", {14, 1, 3, 2, 30, 2, 1.6f, 40}, true},   // they meet in the middle
+        {"X24", {12, 1, 3, 38, 30, 2, 1.6f, 40}, false}, // the cross plate in the lower plate
+        {"X24", {12, 1, 3, 37, 30, 2, 1.6f, 40}, true},
     };
     for (const auto &c : cases) {
         const int lines = build(c.name, c.values, 0);
