@@ -30,6 +30,22 @@ DWQB_Part *dwqb_root = nullptr;
 
 namespace {
 
+// Every outline ring of a part and of the parts below it (kind 3), in one fixed order: the sums
+// over the rings come out the same wherever they are taken.
+template <class F> void for_each_outline_ring(const DWQB_Part *root, F f)
+{
+    std::vector<const DWQB_Part *> stack{root};
+    while (!stack.empty()) {
+        const DWQB_Part *p = stack.back();
+        stack.pop_back();
+        for (const DWQB_Part *c : p->children)
+            if (c && c->kind == 3)
+                stack.push_back(c);
+        for (const DWQB_Ring &r : p->outline_rings)
+            f(r);
+    }
+}
+
 std::vector<std::unique_ptr<DWQB_Part>> part_store;
 DWQB_Summary module_summary;
 bool summary_valid = false;
@@ -371,30 +387,23 @@ void _Calc_Section_Values(const DWQB_Part *part, const double s[10], const doubl
     const bool rot = std::fabs(v[11]) > 1e-6;
     const double ca = std::cos(v[11]), sa = std::sin(-v[11]);
     bool first = true;
-    std::vector<const DWQB_Part *> stack{part};
-    while (!stack.empty()) {
-        const DWQB_Part *p = stack.back();
-        stack.pop_back();
-        for (const DWQB_Part *c : p->children)
-            if (c && c->kind == 3)
-                stack.push_back(c);
-        for (const DWQB_Ring &ring : p->outline_rings)
-            for (const auto &pt : ring) {
-                const double yb = pt.first - yc, zb = pt.second - zc;
-                const double eta = rot ? yb * ca - zb * sa : yb, zeta = rot ? zb * ca + yb * sa : zb;
-                const double c1 = k1 * yb + k2 * zb, c2 = k3 * yb + k4 * zb;
-                const double val[4] = {c1, c2, eta, zeta};
-                for (int m = 0; m < 4; ++m) {
-                    if (first) {
-                        v[26 + 2 * m] = v[27 + 2 * m] = val[m];
-                    } else {
-                        v[26 + 2 * m] = std::fmin(v[26 + 2 * m], val[m]);
-                        v[27 + 2 * m] = std::fmax(v[27 + 2 * m], val[m]);
-                    }
+    for_each_outline_ring(part, [&](const DWQB_Ring &ring) {
+        for (const auto &pt : ring) {
+            const double yb = pt.first - yc, zb = pt.second - zc;
+            const double eta = rot ? yb * ca - zb * sa : yb, zeta = rot ? zb * ca + yb * sa : zb;
+            const double c1 = k1 * yb + k2 * zb, c2 = k3 * yb + k4 * zb;
+            const double val[4] = {c1, c2, eta, zeta};
+            for (int m = 0; m < 4; ++m) {
+                if (first) {
+                    v[26 + 2 * m] = v[27 + 2 * m] = val[m];
+                } else {
+                    v[26 + 2 * m] = std::fmin(v[26 + 2 * m], val[m]);
+                    v[27 + 2 * m] = std::fmax(v[27 + 2 * m], val[m]);
                 }
-                first = false;
             }
-    }
+            first = false;
+        }
+    });
     for (int i = 26; i <= 29; ++i)
         if (v[i] != 0)
             v[i] = 1 / v[i];
@@ -517,19 +526,12 @@ Side_Sums cut_outlines(const DWQB_Part *root, int axis, double c, const Cut_Fram
 {
     Side_Sums s = {};
     const double dy = axis == 0 ? c : 0, dz = axis == 1 ? c : 0;
-    std::vector<const DWQB_Part *> stack{root};
-    while (!stack.empty()) {
-        const DWQB_Part *p = stack.back();
-        stack.pop_back();
-        for (const DWQB_Part *e : p->children)
-            if (e && e->kind == 3)
-                stack.push_back(e);
-        for (const DWQB_Ring &r : p->outline_rings)
-            for (size_t k = 0; k < r.size(); ++k) {
-                const auto a = frame(r[k]), b = frame(r[(k + 1) % r.size()]);
-                add_clipped_edge(axis, a.first - dy, a.second - dz, b.first - dy, b.second - dz, s);
-            }
-    }
+    for_each_outline_ring(root, [&](const DWQB_Ring &r) {
+        for (size_t k = 0; k < r.size(); ++k) {
+            const auto a = frame(r[k]), b = frame(r[(k + 1) % r.size()]);
+            add_clipped_edge(axis, a.first - dy, a.second - dz, b.first - dy, b.second - dz, s);
+        }
+    });
     // the outlines of a model run one way round; the sums take the sign of the whole area
     if (s.area[0] + s.area[1] < 0)
         for (int k = 0; k < 2; ++k)
@@ -551,7 +553,7 @@ class Cut_Area_Profile {
             double u1, u2, v1, v2;
         };
         std::vector<Edge> edges;
-        for_each_ring(root, [&](const DWQB_Ring &ring) {
+        for_each_outline_ring(root, [&](const DWQB_Ring &ring) {
             for (size_t k = 0; k < ring.size(); ++k) {
                 const auto p = frame(ring[k]), q = frame(ring[(k + 1) % ring.size()]);
                 const double u1 = axis == 0 ? p.first : p.second, u2 = axis == 0 ? q.first : q.second;
@@ -640,19 +642,6 @@ class Cut_Area_Profile {
     }
 
   private:
-    template <class F> static void for_each_ring(const DWQB_Part *root, F f)
-    {
-        std::vector<const DWQB_Part *> stack{root};
-        while (!stack.empty()) {
-            const DWQB_Part *p = stack.back();
-            stack.pop_back();
-            for (const DWQB_Part *e : p->children)
-                if (e && e->kind == 3)
-                    stack.push_back(e);
-            for (const DWQB_Ring &r : p->outline_rings)
-                f(r);
-        }
-    }
     size_t interval(double c) const
     {
         const size_t j = static_cast<size_t>(std::upper_bound(at_.begin(), at_.end(), c) - at_.begin());
@@ -676,24 +665,17 @@ void outline_ranges(const DWQB_Part *root, const Cut_Frame &frame, double ranges
     if (!frame.on)
         return;
     bool first = true;
-    std::vector<const DWQB_Part *> stack{root};
-    while (!stack.empty()) {
-        const DWQB_Part *p = stack.back();
-        stack.pop_back();
-        for (const DWQB_Part *e : p->children)
-            if (e && e->kind == 3)
-                stack.push_back(e);
-        for (const DWQB_Ring &r : p->outline_rings)
-            for (const auto &q : r) {
-                const auto t = frame(q);
-                for (int k = 0; k < 2; ++k) {
-                    const double u = k == 0 ? t.first : t.second;
-                    ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
-                    ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
-                }
-                first = false;
+    for_each_outline_ring(root, [&](const DWQB_Ring &r) {
+        for (const auto &q : r) {
+            const auto t = frame(q);
+            for (int k = 0; k < 2; ++k) {
+                const double u = k == 0 ? t.first : t.second;
+                ranges[k][0] = first ? u : std::fmin(ranges[k][0], u);
+                ranges[k][1] = first ? u : std::fmax(ranges[k][1], u);
             }
-    }
+            first = false;
+        }
+    });
 }
 
 // The cut that halves the area, from the cut c with the difference d of its sides: a search that
