@@ -752,18 +752,22 @@ void plastic_values(const DWQB_Part *root, double y_start, double z_start, doubl
 }
 
 // The plastic axes parallel to the principal axes and the moduli about them (eta_pl, zeta_pl from
-// the centroid, W_pl,1 about the axis parallel to eta, W_pl,2 parallel to zeta).
+// the centroid, W_pl,1 about the axis parallel to eta, W_pl,2 parallel to zeta). Few callers ask for
+// them: the analysis keeps the centroid and the principal angle they are taken about, and they are
+// worked out on the first asking, from the outline the analysis left.
 double principal_plastic[4];
-bool principal_plastic_valid = false;
+bool principal_plastic_valid = false;  // the analysis came as far as the plastic values
+bool principal_plastic_done = false;
+double principal_plastic_about[3];  // y_c, z_c, alpha
 
-void principal_plastic_values(const DWQB_Part *root, double yc, double zc, double alpha)
+void principal_plastic_values()
 {
     Cut_Frame frame;
-    frame.on = true, frame.yc = yc, frame.zc = zc, frame.ca = std::cos(alpha), frame.sa = std::sin(alpha);
-    double p[4];
-    plastic_values(root, 0, 0, p, frame);
-    principal_plastic[0] = p[0], principal_plastic[1] = p[1], principal_plastic[2] = p[2], principal_plastic[3] = p[3];
-    principal_plastic_valid = true;
+    const double *about = principal_plastic_about;
+    frame.on = true, frame.yc = about[0], frame.zc = about[1];
+    frame.ca = std::cos(about[2]), frame.sa = std::sin(about[2]);
+    plastic_values(dwqb_root, 0, 0, principal_plastic, frame);
+    principal_plastic_done = true;
 }
 
 DWQB_Union_Function union_function = nullptr;
@@ -1208,7 +1212,9 @@ int _Extended_Analysis()
     // the plastic axes and moduli of the outline (the search starts at the stored centroid)
     double plastic[4];
     plastic_values(root, v[1], v[2], plastic);
-    principal_plastic_values(root, dwqb_section_values[1], dwqb_section_values[2], dwqb_section_values[11]);
+    principal_plastic_about[0] = dwqb_section_values[1], principal_plastic_about[1] = dwqb_section_values[2];
+    principal_plastic_about[2] = dwqb_section_values[11];
+    principal_plastic_valid = true, principal_plastic_done = false;
     v[30] = plastic[0], v[31] = plastic[1], v[34] = plastic[2], v[35] = plastic[3];
     if ((opt & DWQB_OPT_GIVEN_WPL) && G[34] != 0 && G[35] != 0)
         v[34] = G[34], v[35] = G[35];
@@ -1389,7 +1395,10 @@ int DWQB_Get_Principal_Plastic_Values(double out[4])
 {
     if (!out)
         return 0;
+    const bool valid = principal_plastic_valid && dwqb_root;
+    if (valid && !principal_plastic_done)
+        principal_plastic_values();
     for (int i = 0; i < 4; ++i)
-        out[i] = principal_plastic_valid && dwqb_root ? principal_plastic[i] : 0;
-    return principal_plastic_valid && dwqb_root ? 1 : 0;
+        out[i] = valid ? principal_plastic[i] : 0;
+    return valid ? 1 : 0;
 }

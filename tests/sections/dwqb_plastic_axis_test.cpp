@@ -230,3 +230,31 @@ TEST(DwqbPlasticAxis, TaperedWallInClosedForm)
 }
 
 } // namespace dwqb_plastic_axis_test
+
+namespace dwqb_plastic_axis_test {
+
+// The principal plastic values are those of the last analysis however often and whenever they are
+// asked: asked after a second section's analysis they are the second section's, and asked twice
+// the same (they are worked out on the first asking).
+TEST(DwqbPlasticAxis, PrincipalValuesOfTheLastAnalysis)
+{
+    const std::vector<Plastic_Wall> angle = {{0, 0, 150, 0, 10, 10}, {0, 0, 0, 75, 10, 10}};
+    const std::vector<Plastic_Wall> zed = {{-80, 0, 0, 0, 8, 8}, {0, 0, 0, 200, 8, 8}, {0, 200, 80, 200, 8, 8}};
+    double fresh_z[4], got[4], again[4];
+    analyse(zed, 0, 0);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    ASSERT_EQ(DWQB_Get_Principal_Plastic_Values(fresh_z), 1);
+    analyse(angle, 0, 0);
+    ASSERT_EQ(DWQB_Calculate(), 0);  // not asked
+    analyse(zed, 0, 0);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    ASSERT_EQ(DWQB_Get_Principal_Plastic_Values(got), 1);
+    ASSERT_EQ(DWQB_Get_Principal_Plastic_Values(again), 1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(got[i], fresh_z[i]) << i;
+        EXPECT_EQ(again[i], fresh_z[i]) << i;
+    }
+    DWQB_Init();
+}
+
+} // namespace dwqb_plastic_axis_test
