@@ -258,32 +258,19 @@ private:
     // the ray within reach of each other
     int first_edge_above(double y, double z)
     {
-        ++stamp_;
-        const int64_t i = grid_.col(y);
         double best = HUGE_VAL, second = HUGE_VAL;
         int best_edge = -1;
-        for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
-            const size_t c = grid_.bucket(i, j);
-            for (const int *it = grid_.begin(c); it != grid_.end(c); ++it) {
-                if (seen_[*it] == stamp_)
-                    continue;
-                seen_[*it] = stamp_;
-                const Edge &g = edges_[*it];
-                if (!spans(g, y))
-                    continue;
-                const double zc = height_at(g, y);
-                if (!(zc > z))
-                    continue;
+        crossings_up(
+            y, z,
+            [&](int edge, double zc) {
                 if (zc < best)
-                    second = best, best = zc, best_edge = *it;
+                    second = best, best = zc, best_edge = edge;
                 else if (zc < second)
                     second = zc;
-            }
+            },
             // every crossing below the top of this row (less the margin by which the edges were
             // filed) lies in the rows seen so far: so does every one within reach of the first
-            if (best <= grid_.row_top(j) - 3 * reach_)
-                break;
-        }
+            [&](int64_t j) { return best <= grid_.row_top(j) - 3 * reach_; });
         if (best_edge < 0)
             return 0;
         if (best - z <= reach_)
@@ -297,8 +284,16 @@ private:
     // the crossings of the ray from the point upwards, each edge once
     int crossings_above(double y, double z)
     {
-        ++stamp_;
         int crossings = 0;
+        crossings_up(y, z, [&](int, double) { ++crossings; }, [](int64_t) { return false; });
+        return crossings;
+    }
+
+    // Each edge that the ray from (y, z) upwards crosses, once, with the height of the crossing
+    // (cross(edge, height)), row by row of the point's column until done(row) after a row.
+    template <class Cross, class Done> void crossings_up(double y, double z, Cross cross, Done done)
+    {
+        ++stamp_;
         const int64_t i = grid_.col(y);
         for (int64_t j = grid_.row(z); j < grid_.rows(); ++j) {
             const size_t c = grid_.bucket(i, j);
@@ -307,11 +302,15 @@ private:
                     continue;
                 seen_[*it] = stamp_;
                 const Edge &g = edges_[*it];
-                if (spans(g, y) && height_at(g, y) > z)
-                    ++crossings;
+                if (!spans(g, y))
+                    continue;
+                const double zc = height_at(g, y);
+                if (zc > z)
+                    cross(*it, zc);
             }
+            if (done(j))
+                break;
         }
-        return crossings;
     }
 
     // on the boundary or within reach of it
