@@ -127,6 +127,23 @@ Nachweis_Urteil Nachweis_beurteilen(const DECK61_Werte &d, bool ausfuehrlich)
     return u;
 }
 
+std::string Urteil_Begruendung(const DECK61_Werte &d, const Nachweis_Urteil &u)
+{
+    if (u.leer || u.urteil < 0 || frequenz_erfuellt(d) || !ueber_resonanz(d))
+        return {};
+    const std::string grenze = "Unter der Grenzfrequenz von " + Urteil_Zahl(d.f_grenz, 1) + " Hz verlangt ";
+    if (d.nachweis == 1)
+        return grenze +
+               "das Verfahren nach Tarvel/Hummik/Rostan eine genauere Untersuchung; an ihrer Stelle stehen hier "
+               "die Beschleunigung und das Steifigkeitskriterium, beide m\x81ssen erf\x81llt sein.";
+    const std::string vorne = grenze + "DIN EN 1995-1-1, 7.3.3(1) eine besondere Untersuchung; an ihrer Stelle ";
+    if (Kriterium_Erfuellt(d, Kriterium::Fersenauftritt))
+        return vorne +
+               "steht hier der Fersenauftritt, der erf\x81llt ist, und die Beschleunigung ist nicht relevant, weil "
+               "sie nur dort entscheidet, wo der Fersenauftritt nicht erf\x81llt ist.";
+    return vorne + "entscheidet hier die Beschleunigung, weil der Fersenauftritt nicht erf\x81llt ist.";
+}
+
 namespace {
 
 bool gilt(double a, Urteil_Relation r, double b)

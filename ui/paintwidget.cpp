@@ -10,6 +10,7 @@
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/startup.h"
+#include "platform/codepage.h"
 #include "ui/mainwindow.h"
 
 const char *const PaintWidget::stil_erfuellt = "background-color:#94FF98; ";
@@ -200,6 +201,7 @@ Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlic
         z.zaehlt = uz.zaehlt;
         t.zeilen.append(z);
     }
+    t.hinweis = Codepage_Decode(Urteil_Begruendung(d, u).c_str(), -1);
     return t;
 }
 
@@ -374,7 +376,8 @@ void PaintWidget::paintEvent(QPaintEvent *)
     fett.setBold(false);
     p.setFont(fett);
     if (!t.hinweis.isEmpty()) {
-        p.setPen(kRot);
+        // An explanation of the verdict, not a failure: in the rows' own colour.
+        p.setPen(Qt::black);
         const int y_h = mass.y_hinweis(y);
         p.drawText(QRect(5, y_h, W - 10, std::max(height() - y_h, rh)), kHinweisFlags, t.hinweis);
     }

@@ -26,7 +26,7 @@ struct Ergebnis_Tabelle {
     bool kopf = false;       // the header is drawn
     QVector<Ergebnis_Zeile> zeilen;
     int urteil = -1;         // -1 no verdict, 0 "Nachweis nicht erfüllt", 1 "Nachweis erfüllt"
-    QString hinweis;         // a remark below the verdict on what the method can miss, or empty
+    QString hinweis;         // below the verdict: which criterion stood in below f_grenz, or empty
 };
 
 // The rows and the verdict for the results d, under the verification method d.nachweis, with

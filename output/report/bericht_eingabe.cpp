@@ -192,8 +192,10 @@ double grundriss_massstab(double L, double b, double breite, double hoehe, bool 
     }
     if (std::fabs(u / N - 1) > 0.0001)
         return 0;
+    // The largest scale that fits, as a whole 1:N (N = 100 / u with u in cm per m), so that the
+    // drawing can be measured with it.
     if (optimal)
-        return u;
+        return 100.0 / std::ceil(100.0 / u * (1.0 - 1e-12));
     static const double liste[] = {0.1, 0.25, 0.5, 1, 1.25, 1.5, 2, 2.5, 5, 10, 15, 20, 25, 30,
                                    40, 50, 60, 70, 75, 80, 90, 100, 125, 150, 175, 200, 250, 500,
                                    750, 1000, 2000, 2500, 5000, 10000};
@@ -955,10 +957,7 @@ void DECK61_DATA::print_grundriss(FILE *file)
     char balken_text[64] = "";
     if (typ == 0)
         std::snprintf(balken_text, sizeof balken_text, ", gezeichnet: %d Balken der Decke", plan_balken);
-    if (masstab_optimal)
-        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.3lf\xCEr%s", 100.0 / t, balken_text);
-    else
-        OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr%s", 100.0 / t, balken_text);
+    OliHeading(file, 2, "\xCE" "bGrundriss Ma\xE1stab 1:%2.0lf\xCEr%s", 100.0 / t, balken_text);
     OliPlot_Header1(file, -0.6 / t, -unten / t, L + (0.6 + rechts) / t, b + (0.9 + oben) / t, t, 0, nullptr);
     OliPlot_SetDimStyle(8);
     OliPlot_Raw(" 6 %lf\n", 0.02);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "clt/bsp.h"
 #include "floor/berechnung.h"
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
@@ -635,6 +637,28 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
             (std::string(zwei ? " \x9E f(\xBA)" : "") + (schub ? " \x9E k" IDX("s") : "")).c_str());
 }
 
+// Where the plate's G of its torsional term comes from: the layers' own G where they all have one,
+// otherwise their mean weighted by each layer's share of the torsional stiffness, with the
+// layers' values, so that a checker sees what was taken.
+std::string schubmodul_herkunft(const DECK61_Werte &d)
+{
+    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const int n = bsp ? std::clamp(bsp->anzahl, 0, static_cast<int>(BSP_MAX_SCHICHTEN)) : 0;
+    std::vector<double> verschiedene;  // N/mm^2, in the order of the layers
+    for (int i = 0; i < n; ++i) {
+        const double G = bsp->schicht[i].G / 1000.0;
+        if (std::none_of(verschiedene.begin(), verschiedene.end(), [&](double g) { return gleich(g, G); }))
+            verschiedene.push_back(G);
+    }
+    if (verschiedene.size() <= 1)
+        return "alle Lagen haben diesen Schubmodul";
+    std::string werte;
+    for (size_t i = 0; i < verschiedene.size(); ++i)
+        werte += (i ? "/" : "") + zahl(verschiedene[i], 0);
+    return "die Lagen haben verschiedene Schubmoduln " + werte + " N/mm\xFD: G ist ihr mit t" IDX("i") EXP("3") " / 6 + 2 t" IDX("i")
+           " z" IDX("i") EXP("2") " gewichtetes Mittel";
+}
+
 // What the two-way plate's 2H was made of: the Poisson term of the plate's own stiffness across
 // (without screed), the torsion share p of the input and the shear modulus G with its source.
 void drillsteifigkeit_schreiben(FILE *file, const DECK61_Werte &d)
@@ -651,8 +675,8 @@ void drillsteifigkeit_schreiben(FILE *file, const DECK61_Werte &d)
     if (d.erg_H2_art == 1)
         OliText(file,
                 "G = 6 GI" IDX("T") " / t" EXP("3") " = %s N/mm\xFD, GI" IDX("T") " = \xB2 G" IDX("i") " (t" IDX("i") EXP("3")
-                " / 6 + 2 t" IDX("i") " z" IDX("i") EXP("2") ") der Lagen (Schubmodul der Lagen, wo alle gleich sind)",
-                zahl(d.erg_H2_G, 2).c_str());
+                " / 6 + 2 t" IDX("i") " z" IDX("i") EXP("2") ") der Lagen (%s)",
+                zahl(d.erg_H2_G, 2).c_str(), schubmodul_herkunft(d).c_str());
     else
         OliText(file,
                 "G = (E / 2) \x9E f" IDX("y") EXP("1/2") " / (1 + \xC7 f" IDX("y") EXP("1/2") ") = (%s / 2) \x9E %s" EXP("1/2")
@@ -807,6 +831,43 @@ void durchbiegung_einzelfelder(FILE *file, const DECK61_Werte &d)
             zahl(d.erg_w_starr, 3).c_str(), zahl(d.erg_w_auflager, 3).c_str(), zahl(d.erg_w_max, 3).c_str());
 }
 
+// The number of first-order modes below 40 Hz by EN 1995-1-1 (7.7), with the numbers it is made
+// of and the span it took.
+void n40_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const double l = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
+    OliText(file,
+            "n" IDX("40") " = ((40 / f" IDX("e") ")" EXP("2") " - 1)" EXP("1/4") " \x9E b / l \x9E (EI" IDX("l\x84ngs")
+            " / EI" IDX("quer") ")" EXP("1/4") " = ((40 / %s)" EXP("2") " - 1)" EXP("1/4") " \x9E %s / %s \x9E (%s)" EXP("1/4")
+            " = %s (DIN EN 1995-1-1, (7.7)), l = %s m (l\x84ngstes Feld)%s",
+            zahl(d.f, 4).c_str(), zahl(B, 3).c_str(), zahl(l, 3).c_str(), zahl(d.erg_ferse_verhaeltnis, 4).c_str(),
+            zahl(d.n40, 4).c_str(), zahl(l, 3).c_str(),
+            d.erg_ferse_verhaeltnis >= 1000.0 ? ", ohne nennenswerte Quersteifigkeit EI" IDX("l\x84ngs") " / EI" IDX("quer") " = 1000"
+                                              : "");
+}
+
+// The unit impulse velocity by EN 1995-1-1 (7.6) with the numbers it is made of.
+void v_76_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const double B = d.deckenbreite / 1000.0, l = Laengstes_Feld(d);
+    const double v_76 = 4.0 * (0.4 + 0.6 * d.n40) / (d.m_beschl * B * l + 200.0);
+    OliText(file,
+            "v = 4 (0.4 + 0.6 n" IDX("40") ") / (m b l + 200) = 4 (0.4 + 0.6 \x9E %s) / (%s \x9E %s \x9E %s + 200) = %s "
+            "mm/(Ns\xFD) (DIN EN 1995-1-1, (7.6))",
+            zahl(d.n40, 4).c_str(), zahl(d.m_beschl, 1).c_str(), zahl(B, 3).c_str(), zahl(l, 3).c_str(),
+            zahl(1000.0 * v_76, 3).c_str());
+}
+
+// The limit of the unit impulse velocity by EN 1995-1-1 (7.4), b from its Figure 7.2.
+void v_grenz_schreiben(FILE *file, const DECK61_Werte &d)
+{
+    const double b = b_Bild72(Durchbiegung_Grenze(d));
+    OliText(file,
+            "v" IDX("grenz") " = b" IDX("7.2") EXP("(f \xD3 - 1)") " m/(Ns\xFD) = %s" EXP("(%s \x9E %s - 1)") " m/(Ns\xFD) = %s "
+            "mm/(Ns\xFD) (DIN EN 1995-1-1, (7.4), b" IDX("7.2") " aus Bild 7.2)",
+            zahl(b, 2).c_str(), zahl(d.f, 4).c_str(), zahl(d.daempfung, 5).c_str(), zahl(1000.0 * d.v_grenz, 3).c_str());
+}
+
 Urteil_Zeile zeile_von(const DECK61_DATA &d, Kriterium k, int relevant)
 {
     Urteil_Zeile r;
@@ -844,26 +905,19 @@ int DECK61_DATA::print_einheitsimpulsgeschwindigkeit(FILE *file, int relevant)
         // k's origin stands on a line of its own: a formatted text line holds 255 characters, and
         // the origin of a strip's k would cut the line's end off.
         const std::string streifen = "v = 1 / (0.5 m a" IDX("r") " l k + 50) (ein Balkenstreifen), " + k_balken_wert(*this);
-        if (v_formel == 1)
-            OliText(file, "n\xCE\\40\xCEr = %s \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)",
-                    zahl(n40, 4).c_str());
-        else if (v_formel == 2)
+        if (v_formel == 1 || v_formel == 4) {
+            n40_schreiben(file, *this);
+            v_76_schreiben(file, *this);
+        } else if (v_formel == 2)
             OliText(file, "Balkenlage ohne Quersteifigkeit \x88 %s", streifen.c_str());
-        else if (v_formel == 4) {
-            // The value of (7.6) that the strip replaced, with the numbers it is made of.
-            const double B = deckenbreite / 1000.0, l = Laengstes_Feld(*this);
-            const double v_76 = 4.0 * (0.4 + 0.6 * n40) / (m_beschl * B * l + 200.0);
-            OliText(file,
-                    "n\xCE\\40\xCEr = %s: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = 4 (0.4 + 0.6 \x9E %s) / "
-                    "(%s \x9E %s \x9E %s + 200) = %s mm/(Ns\xFD) (DIN EN 1995-1-1, (7.6))",
-                    zahl(n40, 4).c_str(), zahl(n40, 4).c_str(), zahl(m_beschl, 1).c_str(), zahl(B, 3).c_str(),
-                    zahl(l, 3).c_str(), zahl(1000.0 * v_76, 3).c_str());
+        if (v_formel == 4)
             OliText(file,
                     "l\x84ge \x81" "ber dem Balkenstreifen, die Balken schwingen h\x94" "chstens einzeln \x88 %s",
                     streifen.c_str());
-        }
         if (v_formel == 2 || v_formel == 4)
             OliText(file, "%s", k_herkunft(*this).c_str());
+        if (v_formel == 1 || v_formel == 2 || v_formel == 4)
+            v_grenz_schreiben(file, *this);
     }
     const Urteil_Zeile z = zeile_von(*this, Kriterium::Einheitsimpuls, relevant);
     relation_schreiben(file, *this, z, nullptr);
@@ -1200,6 +1254,9 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
             break;
         }
     }
+    const std::string begruendung = Urteil_Begruendung(*this, u);
+    if (!begruendung.empty())
+        OliText(file, "%s", begruendung.c_str());
     if (u.urteil != 1)
         return 0;
     if (nachweis == 1) {

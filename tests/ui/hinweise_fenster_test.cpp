@@ -2,6 +2,7 @@
 // wrong: given stiffnesses of a plate under the plate model, and the approximation's coupling with
 // a girder softer than the floor.
 
+#include <QFontMetrics>
 #include <cmath>
 
 #include "fenster_fixture.h"
@@ -117,7 +118,8 @@ TEST_F(Fenster, GivenStiffnessesOfAOneWayPlateUnderThePlateModel)
 
 // Two spans on a soft girder (the reference floor on I = 5000 cm^4): the approximation solves the
 // floor strip on it, so its frequency needs no remark that it may be too high; the panel shows
-// none and takes no room for one, detailed rows or not, in both methods. The frequency is the
+// none and takes no room for one, detailed rows or not, in both methods. Its frequency lies below
+// 8 Hz: the one remark is the sentence on what stood in for the special investigation. The frequency is the
 // tests' strip model's: C24 120/240 at 625 mm with 50 mm screed, EI = 2.693441 MNm^2/m,
 // m = 189 / 0.981 kg/m^2 on 4 + 4 m, B = 5 m; the girder EI 10 500 kNm^2, 7.85 * 0.005 t/m.
 TEST(PanelHinweis, SoftGirderNeedsNoRemark)
@@ -133,7 +135,10 @@ TEST(PanelHinweis, SoftGirderNeedsNoRemark)
         for (bool ausfuehrlich : {true, false}) {
             const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
             ASSERT_FALSE(t.leer);
-            EXPECT_TRUE(t.hinweis.isEmpty()) << t.hinweis.toStdString();
+            EXPECT_LT(d.f, 8.0);
+            EXPECT_TRUE(t.hinweis.startsWith(QStringLiteral("Unter der Grenzfrequenz von 8.0 Hz verlangt DIN EN "
+                                                            "1995-1-1, 7.3.3(1) eine besondere Untersuchung;")))
+                << t.hinweis.toStdString();
         }
         if (methode == 1) {
             streifen::Streifenmodell s;
@@ -147,8 +152,9 @@ TEST(PanelHinweis, SoftGirderNeedsNoRemark)
     }
 }
 
-// In the window the panel of the soft girder's result takes no room for a remark: once wide, it
-// is as high as before the calculation.
+// In the window the panel of the soft girder's result takes no room for a remark on the strip:
+// once wide, it is as high as before the calculation plus the sentence on what stood in for the
+// special investigation (the floor lies below 8 Hz).
 TEST_F(Fenster, PanelTakesNoRoomForARemarkOnTheStrip)
 {
     DECK61_DATA weich;
@@ -162,7 +168,13 @@ TEST_F(Fenster, PanelTakesNoRoomForARemarkOnTheStrip)
     ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
     EXPECT_TRUE(std::isfinite(f.paint_widget->ergebnis()->f));
     f.paint_widget->setFixedWidth(1200);
-    EXPECT_EQ(f.paint_widget->minimumHeight(), vorher);
+    const QString satz = Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), false).hinweis;
+    ASSERT_FALSE(satz.isEmpty());
+    const int satz_hoehe = QFontMetrics(QFont(QStringLiteral("Courier"), 10))
+                               .boundingRect(QRect(0, 0, 1200 - 10, 100000), Qt::TextWordWrap, satz)
+                               .height();
+    EXPECT_GT(f.paint_widget->minimumHeight(), vorher);
+    EXPECT_LE(f.paint_widget->minimumHeight(), vorher + satz_hoehe + 16);
 }
 
 }  // namespace

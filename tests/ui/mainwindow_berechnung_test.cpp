@@ -1,5 +1,6 @@
 // The calculation through the window's own slots, and the result panel's rows and verdict.
 
+#include <algorithm>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -404,16 +405,17 @@ TEST_F(Fenster, ConditionsNeverRunIntoTheirMarks)
         p->ergebnis_uebernehmen();
         QCoreApplication::processEvents();
         const int W = p->width();
+        const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
+        const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, schrift, y0, rh);
+        ASSERT_EQ(lagen.size(), t.zeilen.size());
+        // The rows' part of the panel: the verdict and the sentence below it span the width.
         const QImage bild = p->grab().toImage();
         int dunkel = 0;
-        for (int y = y0; y < bild.height() - 6; ++y)
+        for (int y = y0; y < std::min(bild.height() - 6, lagen.last().bedingung.bottom()); ++y)
             for (int x = W - 50 - 6; x < W - 50; ++x)
                 dunkel += qGray(bild.pixel(x, y)) < 128;
         EXPECT_EQ(dunkel, 0) << "panel width " << W;
 
-        const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
-        const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, schrift, y0, rh);
-        ASSERT_EQ(lagen.size(), t.zeilen.size());
         const QFontMetrics fm(schrift);
         for (int i = 0; i < lagen.size(); ++i) {
             const QRect text = fm.boundingRect(lagen[i].bedingung, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "floor/deck61_data.h"
 #include "output/report/bericht.h"
+#include "platform/codepage.h"
 #include "ui/paintwidget.h"
 #include "verdict_table.h"
 
@@ -43,9 +45,8 @@ TEST(VerdiktPanelUndBericht, GleicheTabelle)
     }
 }
 
-// The report's relation lines (those with " = " and a relation sign), in order, as UTF-8-free
-// bytes of code page 850.
-std::vector<std::string> bericht_zeilen(DECK61_DATA &d)
+// The results chapter of the report, as bytes of code page 850.
+std::string ergebnisse_bytes(DECK61_DATA &d)
 {
     QTemporaryDir dir;
     const std::string pfad = dir.filePath("V.oli").toStdString();
@@ -60,6 +61,14 @@ std::vector<std::string> bericht_zeilen(DECK61_DATA &d)
             bytes.append(buf, n);
         std::fclose(r);
     }
+    return bytes;
+}
+
+// The report's relation lines (those with " = " and a relation sign), in order, as UTF-8-free
+// bytes of code page 850.
+std::vector<std::string> bericht_zeilen(DECK61_DATA &d)
+{
+    const std::string bytes = ergebnisse_bytes(d);
     std::vector<std::string> zeilen;
     size_t a = 0;
     while (a < bytes.size()) {
@@ -276,6 +285,58 @@ TEST(VerdiktPanelUndBericht, RelationWahrDerGedrucktenZahlen)
         bericht += z + "\n";
     EXPECT_NE(bericht.find("f\xCE\\e\xCEr = 7.99999 Hz < f\xCE\\grenz\xCEr = 8.0 Hz"), std::string::npos) << bericht;
     EXPECT_NE(bericht.find("w(1kN) = 1.5001 mm > w\xCE\\grenz\xCEr = 1.50 mm"), std::string::npos) << bericht;
+}
+
+}  // namespace
+
+namespace {
+
+// Below f_grenz, and not below 4.5 Hz, the frequency row is not met while the verdict may be: one
+// sentence below the verdict says which criterion stood in for the investigation the method asks
+// for there and why the acceleration decides or not; the panel and the report word it alike.
+// Expected per row by the rules of the table's header: EN 1995-1-1 7.3.3(1) asks for a special
+// investigation; the heel drop stands in when met (the acceleration then is not relevant), the
+// acceleration when it is not; the research method asks for a closer one, which the acceleration
+// and the stiffness take. No sentence where the frequency is met or the floor resonates.
+TEST(VerdiktPanelUndBericht, UnterDerGrenzfrequenzSagtEinSatzWasEntschied)
+{
+    for (const verdict_table::Case &c : verdict_table::cases) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        d.nachweis = c.nachweis;
+        d.f = c.f;
+        d.f_grenz = c.f_grenz;
+        d.w = c.w;
+        d.a_Bild72 = c.a_Bild72;
+        d.v = c.v;
+        d.v_grenz = c.v_grenz;
+        d.v_ferse = c.v_ferse;
+        d.v_ferse_grenz = c.v_ferse_grenz;
+        d.a = c.a;
+        d.a_grenz = c.a_grenz;
+        d.cal_methode = 2;
+        const bool darunter = std::isfinite(c.f) && c.f < c.f_grenz && c.f >= 4.5;
+        const bool ferse = c.v_ferse <= c.v_ferse_grenz;
+        const char *erwartet = !darunter                 ? nullptr
+                               : c.nachweis == 1         ? "genauere Untersuchung; an ihrer Stelle stehen hier die Beschleunigung und das Steifigkeitskriterium"
+                               : ferse                   ? "besondere Untersuchung; an ihrer Stelle steht hier der Fersenauftritt, der erfüllt ist, und die Beschleunigung ist nicht relevant"
+                                                         : "besondere Untersuchung; an ihrer Stelle entscheidet hier die Beschleunigung, weil der Fersenauftritt nicht erfüllt ist";
+        for (int ausfuehrlich : {0, 1}) {
+            d.ausfuehrlich = ausfuehrlich;
+            const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
+            const std::string bericht = ergebnisse_bytes(d);
+            if (!erwartet) {
+                EXPECT_TRUE(panel.hinweis.isEmpty()) << panel.hinweis.toStdString();
+                EXPECT_EQ(bericht.find("Unter der Grenzfrequenz"), std::string::npos);
+                continue;
+            }
+            EXPECT_TRUE(panel.hinweis.contains(QString::fromUtf8(erwartet))) << panel.hinweis.toStdString();
+            EXPECT_TRUE(panel.hinweis.startsWith(QStringLiteral("Unter der Grenzfrequenz von 8.0 Hz verlangt ")));
+            EXPECT_EQ(panel.hinweis.contains(QStringLiteral("DIN EN 1995-1-1, 7.3.3(1)")), c.nachweis == 0);
+            // The report prints the panel's sentence, in its own code page.
+            EXPECT_NE(bericht.find(Codepage_Encode(panel.hinweis)), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -144,18 +144,105 @@ TEST(BerichtHerleitung, EinheitsimpulsMitDemErsetztenWert)
     ASSERT_EQ(d.v_formel, 4);
     const QString text = Text(d);
     SCOPED_TRACE(text.toStdString());
-    const auto z = Zeile(text, QStringLiteral("n₄₀ = #: v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
+    const auto z = Zeile(text, QStringLiteral("v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
                                               "(# × # × # + 200) = # mm/(Ns²) (DIN EN 1995-1-1, (7.6))"));
-    ASSERT_EQ(z.size(), 6u);
-    EXPECT_EQ(z[0].wert, z[1].wert);
-    EXPECT_EQ(z[3].wert, 5.0);  // b, the floor width
-    EXPECT_EQ(z[4].wert, 4.0);  // l
-    const double v = 4000.0 * (0.4 + 0.6 * z[1].wert) / (z[2].wert * z[3].wert * z[4].wert + 200.0);
-    EXPECT_NEAR(z[5].wert, v, z[5].halb + v * z[2].halb / z[2].wert);
+    ASSERT_EQ(z.size(), 5u);
+    EXPECT_EQ(z[2].wert, 5.0);  // b, the floor width
+    EXPECT_EQ(z[3].wert, 4.0);  // l
+    const double v = 4000.0 * (0.4 + 0.6 * z[0].wert) / (z[1].wert * z[2].wert * z[3].wert + 200.0);
+    EXPECT_NEAR(z[4].wert, v, z[4].halb + v * z[1].halb / z[1].wert);
     const auto benutzt = Zeile(text, QStringLiteral("v = # mm/(Ns²) ≤ vgrenz"));
     ASSERT_EQ(benutzt.size(), 1u);
-    EXPECT_LT(benutzt[0].wert, z[5].wert);
+    EXPECT_LT(benutzt[0].wert, z[4].wert);
     EXPECT_NEAR(benutzt[0].wert, 1000.0 * d.v, benutzt[0].halb);
+}
+
+// The plate's unit impulse velocity stands with the span it took and the formulas of n40 and
+// v_grenz, and the printed numbers give every value. By hand for the plate of five 40 mm C24
+// layers, two-way, one span of 4.0 m, b = 5.0 m: EI_laengs / EI_quer = 5808 / 1525.33 = 3.8077
+// (layer sums); n40 = ((40/f)^2 - 1)^1/4 b/l (EI_l/EI_q)^1/4 (EN 1995-1-1 (7.7)), v by (7.6),
+// v_grenz = b^(f zeta - 1) with b = 100 for a = 1.5 mm/kN (Figure 7.2, (7.4)).
+TEST(BerichtHerleitung, PlatteEinheitsimpulsMitSpannweiteUndFormeln)
+{
+    if (!pdf_lesbar())
+        GTEST_SKIP() << "poppler-utils not installed";
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(methode);
+        DECK61_DATA d;
+        if (methode == 0)
+            floor_fixtures::bsp_5x40<0>(d, 5000, {4.0}, 1.5);
+        else
+            floor_fixtures::bsp_5x40<1>(d, 5000, {4.0}, 1.5);
+        d.bsph_einachsig = 0;
+        d.daempfung = 0.02;
+        d.ausfuehrlich = 1;
+        Rechnen(d);
+        ASSERT_EQ(d.v_formel, 1);
+        const QString text = Text(d);
+        SCOPED_TRACE(text.toStdString());
+        const auto n = Zeile(text, QStringLiteral("n₄₀ = ((40 / fe)² - 1)1/4 × b / l × (EIlängs / EIquer)1/4 = ((40 / #)² - "
+                                                  "1)1/4 × # / # × (#)1/4 = # (DIN EN 1995-1-1, (7.7)), l = # m "
+                                                  "(längstes Feld)"));
+        ASSERT_EQ(n.size(), 6u);
+        EXPECT_NEAR(n[0].wert, d.f, n[0].halb);
+        EXPECT_EQ(n[1].wert, 5.0);
+        EXPECT_EQ(n[2].wert, 4.0);
+        EXPECT_EQ(n[5].wert, 4.0);
+        EXPECT_NEAR(n[3].wert, 5808.0 / 1525.3333, n[3].halb);
+        const double n40 = std::pow(std::pow(40.0 / n[0].wert, 2) - 1.0, 0.25) * 5.0 / 4.0 * std::pow(n[3].wert, 0.25);
+        EXPECT_NEAR(n[4].wert, n40, n[4].halb + 2e-4);
+        const auto v = Zeile(text, QStringLiteral("v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
+                                                  "(# × # × # + 200) = # mm/(Ns²) (DIN EN 1995-1-1, (7.6))"));
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[0].wert, n[4].wert);
+        EXPECT_NEAR(v[1].wert, 1.5 * 100 / 0.981, v[1].halb);
+        const double v_hand = 4000.0 * (0.4 + 0.6 * v[0].wert) / (v[1].wert * 5.0 * 4.0 + 200.0);
+        EXPECT_NEAR(v[4].wert, v_hand, v[4].halb + v_hand * v[1].halb / v[1].wert);
+        const auto g = Zeile(text, QStringLiteral("vgrenz = b7.2(f ζ - 1) m/(Ns²) = #(# × # - 1) m/(Ns²) = # mm/(Ns²) "
+                                                  "(DIN EN 1995-1-1, (7.4), b7.2 aus Bild 7.2)"));
+        ASSERT_EQ(g.size(), 4u);
+        EXPECT_EQ(g[0].wert, 100.0);
+        EXPECT_EQ(g[2].wert, 0.02);
+        const double v_grenz = 1000.0 * std::pow(100.0, g[1].wert * 0.02 - 1.0);
+        EXPECT_NEAR(g[3].wert, v_grenz, g[3].halb + v_grenz * std::log(100.0) * 0.02 * g[1].halb);
+        const auto relation = Zeile(text, QStringLiteral("v = # mm/(Ns²) ≤ vgrenz = # mm/(Ns²)"));
+        ASSERT_EQ(relation.size(), 2u);
+        EXPECT_EQ(relation[0].wert, v[4].wert);
+        EXPECT_EQ(relation[1].wert, g[3].wert);
+    }
+}
+
+// The shear modulus of the plate's torsional term says what it was taken from: where the layers'
+// G differ it is their mean weighted by each layer's share of GI_T, t_i^3/6 + 2 t_i z_i^2. By
+// hand for 5 x 40 mm, C30/C24/C22/C24/C30 (G 750/690/630 N/mm^2, EN 338): weights 522 666.7 (outer),
+// 138 666.7, 10 666.7 (middle), sum t^3/6 = 1 333 333.3; G = (2 x 522 666.7 x 750 + 2 x
+// 138 666.7 x 690 + 10 666.7 x 630) / 1 333 333.3 = 736.56 N/mm^2.
+TEST(BerichtHerleitung, SchubmodulVerschiedenerLagenGewichtet)
+{
+    DECK61_DATA d;
+    floor_fixtures::bsp_5x40<1>(d, 5000, {4.0}, 1.5);
+    const int guete[5] = {7, 5, 4, 5, 7};
+    for (int i = 0; i < 5; ++i)
+        d.matfrei_bsp.schicht[i].guete = guete[i];
+    BSP_Typ_Berechnen(&d.matfrei_bsp);
+    d.bsph_einachsig = 0;
+    d.drillsteifigkeit = 100;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const std::string bytes = Bericht(d);
+    EXPECT_TRUE(Enthaelt(bytes, "= 736.56 N/mm\xCE/2\xCEr, GI")) << bytes;
+    EXPECT_TRUE(Enthaelt(bytes, "die Lagen haben verschiedene Schubmoduln 750/690/630 N/mm\xCE/2\xCEr: G ist ihr"));
+    EXPECT_FALSE(Enthaelt(bytes, "alle Lagen haben diesen Schubmodul"));
+    // The same plate of one grade: G is the layers' own.
+    DECK61_DATA gleich;
+    floor_fixtures::bsp_5x40<1>(gleich, 5000, {4.0}, 1.5);
+    gleich.bsph_einachsig = 0;
+    gleich.drillsteifigkeit = 100;
+    gleich.ausfuehrlich = 1;
+    Rechnen(gleich);
+    const std::string einheitlich = Bericht(gleich);
+    EXPECT_TRUE(Enthaelt(einheitlich, "= 690.00 N/mm\xCE/2\xCEr, GI"));
+    EXPECT_TRUE(Enthaelt(einheitlich, "alle Lagen haben diesen Schubmodul"));
 }
 
 // One symbol per quantity: the bedding's stiffness is k_B, never the k of the span factor; the

@@ -408,10 +408,11 @@ TEST(BerichtTexte, N40NurWoVerwendet)
     Rechnen(wenig);
     ASSERT_EQ(wenig.v_formel, 4);
     const std::string w = Bericht(wenig);
-    char n40_streifen[160];
-    std::snprintf(n40_streifen, sizeof n40_streifen, "n\xCE\\40\xCEr = %.4f: v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = ",
+    char n40_streifen[200];
+    std::snprintf(n40_streifen, sizeof n40_streifen, " = %.4f (DIN EN 1995-1-1, (7.7)), l = 4.000 m (l\x84ngstes Feld)",
                   wenig.n40);
     EXPECT_TRUE(Enthaelt(w, n40_streifen));
+    EXPECT_TRUE(Enthaelt(w, "v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = 4 (0.4 + 0.6 \x9E "));
     EXPECT_TRUE(Enthaelt(w, "l\x84ge \x81" "ber dem Balkenstreifen"));
     EXPECT_TRUE(Enthaelt(w, "\x88 v = 1 / (0.5 m a\xCE\\r\xCEr l k + 50)"));
     DECK61_DATA platte;
@@ -419,9 +420,10 @@ TEST(BerichtTexte, N40NurWoVerwendet)
     Rechnen(platte);
     ASSERT_EQ(platte.v_formel, 1);
     std::string p = Bericht(platte);
-    char n40[64];
-    std::snprintf(n40, sizeof n40, "n\xCE\\40\xCEr = %.4f \x88 v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200)", platte.n40);
+    char n40[200];
+    std::snprintf(n40, sizeof n40, " = %.4f (DIN EN 1995-1-1, (7.7)), l = 5.000 m (l\x84ngstes Feld)", platte.n40);
     EXPECT_TRUE(Enthaelt(p, n40));
+    EXPECT_TRUE(Enthaelt(p, "v = 4 (0.4 + 0.6 n\xCE\\40\xCEr) / (m b l + 200) = 4 (0.4 + 0.6 \x9E "));
     EXPECT_FALSE(Enthaelt(p, "0.5 m a"));
 }
 
@@ -802,7 +804,8 @@ TEST(BerichtEingabe, KeinMassstabKeinGrundriss)
 // height fit is (8 - 1.5) / 4 = 1.625 cm/m, of the width fit (14 - 1.8) / 6 = 2.033; so
 // u = 1.625 and the first listed scale with 1/s <= 1.625 is s = 1 (1:100). Optimal: the
 // iteration from N = 1 stops within 1e-4 of the fixed point, at u = 1.62499 after seven steps
-// (the same rule evaluated by hand in Python): 1:61.539.
+// (the same rule evaluated by hand in Python), 1:61.539, and the sketch is drawn at the next whole
+// scale below, 1:62, which a scale rule can measure.
 TEST(BerichtEingabe, GrundrissMassstab)
 {
     for (int optimal : {0, 1}) {
@@ -811,7 +814,8 @@ TEST(BerichtEingabe, GrundrissMassstab)
         d.masstab_optimal = optimal;
         Rechnen(d);
         std::string bytes = Bericht(d);
-        EXPECT_TRUE(Enthaelt(bytes, optimal ? "Grundriss Ma\xE1stab 1:61.539" : "Grundriss Ma\xE1stab 1:100\xCEr"));
+        EXPECT_TRUE(Enthaelt(bytes, optimal ? "Grundriss Ma\xE1stab 1:62\xCEr" : "Grundriss Ma\xE1stab 1:100\xCEr"))
+            << bytes.substr(bytes.find("Grundriss"), 40);
     }
 }
 
