@@ -72,12 +72,14 @@ double Bewehrung_je_Meter_Runden(double s, double d)
 // An area that is no more than nothing needs no bar (never a negative count).
 int Stabanzahl(double A, double d)
 {
+    if (!laenge_gilt(d))
+        return 0;
     return std::max(0, To_Int(Aufrunden(A * Four_over_Pi / (d * d)), 0));
 }
 
 int Stabanzahl_Rest(double A, double d, int k, double A0)
 {
-    if (k == 0)
+    if (k == 0 || !laenge_gilt(d))
         return -1;
     const double kk = std::fabs(static_cast<double>(k));
     return std::max(0, To_Int(Aufrunden((A - A0) * Four_over_Pi / (d * d * kk)), 0));
@@ -91,6 +93,8 @@ int Stabanzahl_Laenge(double l, double s)
 
 int Stabzwischenraeume(double a, double c, double e, double d)
 {
+    if (!laenge_gilt(a) || !abstand_gilt(c) || !abstand_gilt(e) || !laenge_gilt(d))
+        return 0;
     const double f = a - d - 2.0 * c;
     const double g = d + e;
     if (g > f)

@@ -22,9 +22,11 @@ double Bewehrung_je_Meter_Runden(double s, double d);
 // Bar counts round up past the rounding noise of their quotient (an area of exactly n bars is n
 // bars) and are never negative: an area already present needs 0 bars.
 int Stabanzahl(double A, double d);
-// -1 for k = 0.
+// -1 for k = 0 and for a diameter the gate refuses (Stabanzahl gives 0 for it).
 int Stabanzahl_Rest(double A, double d, int k, double A0);
 int Stabanzahl_Laenge(double l, double s);
+// Clear spaces between bars of diameter d with spacing e over a width a less the covers c; 0
+// for inputs the gate refuses.
 int Stabzwischenraeume(double a, double c, double e, double d);
 // 0 unless 0 < a <= 2 r.
 int Stabanzahl_Kreis(double a, double r);
