@@ -5,6 +5,10 @@
 // Units as stored: thicknesses, positions and board widths in mm; layer moduli and layer strengths
 // and the rolling shear modulus in kN/m2 (N/mm2 times 1000); the three product strengths in N/mm2;
 // the charring rate in mm/min. Direction codes: 0 = x (longitudinal), 1 = y (transverse).
+//
+// A value that cannot be computed (no product, a layer index outside its layers, a number that is
+// not finite, a result that would not be finite) is NaN, the library's "not computed", never an
+// infinite or made-up number; functions that state another failure value keep it.
 
 #include "platform/ps_list.h"
 
@@ -123,7 +127,8 @@ void BSP_Statische_Momente_quer(BSP_Typ *typ);
 void BSP_Statische_Momente(BSP_Typ *typ, int richtung);
 
 // Integral of S(z)^2 from e to d over a layer with S(z) = S0 + 1000*E*(z^2 - e^2)/2, E in N/mm2,
-// levers in mm from the neutral axis; the _Rand form has S0 = 0.
+// levers in mm from the neutral axis; the _Rand form has S0 = 0. Negative for d < e (the
+// integral's direction); NaN where it is no finite number.
 double BSP_Integral_S2_Rand(double E, double d, double e);
 double BSP_Integral_S2(double E, double S0, double d, double e);
 

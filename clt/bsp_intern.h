@@ -9,7 +9,8 @@ int BSP_n(const BSP_Typ *typ);
 // BSP_Schicht_Lage); fills lage[0..n-1].
 void BSP_Lagen(const BSP_Typ *typ, int richtung, double lage[BSP_MAX_SCHICHTEN]);
 // Shear modulus of layer i for bending in the direction [kN/m2]: G for a layer of the direction,
-// for a cross layer G_R when the product gives one, else G/10.
+// for a cross layer G_R when the product gives one, else G/10; NaN for no product or an index
+// outside its layers.
 double BSP_G_Strich(const BSP_Typ *typ, int i, int richtung);
 // Sums, thicknesses, neutral axes, positions, static moments and shear correction factors from
 // the layer values already in place (the derivation after the material lookups).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstring>
 #include <limits>
 
@@ -271,6 +272,20 @@ double BSP_GI_Torsion_eff(const BSP_Typ *typ, double a, double *p_aus, double *q
     return D * D * D * G_mittel(typ) * 1000.0 * k / 12.0;
 }
 
+namespace {
+
+// Actions within what a number carries can still give stresses or utilizations beyond it (a
+// twisting moment of 1e300 kNm, a partial factor of 1e300): such a check is not computed.
+bool endlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 int BSP_Pruefe_M(const BSP_Typ *typ, double f_EI, int richtung, int nkl, int kled, double K,
                  double kmod, double gamma_M, double M, double wert_2, BSP_Nachweis_M *erg)
 {
@@ -296,6 +311,13 @@ int BSP_Pruefe_M(const BSP_Typ *typ, double f_EI, int richtung, int nkl, int kle
     }
     erg->eta_max = normalspannungen(typ, erg->schicht, richtung, g.EI, M, 0.0, &erg->index,
                                     &erg->sigma_min, &erg->sigma_max);
+    if (!endlich({erg->eta_max, erg->sigma_min, erg->sigma_max})) {
+        leeren(erg->schicht);
+        erg->index = -1;
+        erg->sigma_min = erg->sigma_max = 0.0;
+        erg->eta_max = BSP_NICHT_BERECHNET;
+        return 0;
+    }
     return 1;
 }
 
@@ -328,6 +350,13 @@ int BSP_Pruefe_VT(const BSP_Typ *typ, double a, double f_EI, int richtung, int n
     }
     erg->eta_max = schubspannungen(typ, erg->schicht, richtung, g.EI, V, M_T, erg->GI_T, false,
                                    &erg->index, &erg->tau_max);
+    if (!endlich({erg->eta_max, erg->tau_max})) {
+        leeren(erg->schicht);
+        erg->index = -1;
+        erg->tau_max = 0.0;
+        erg->eta_max = BSP_NICHT_BERECHNET;
+        return 0;
+    }
     return 1;
 }
 
@@ -378,6 +407,14 @@ int BSP_Pruefe_NMVT(const BSP_Typ *typ, double a, double f_EI, int richtung, int
     erg->eta_tau = schubspannungen(typ, erg->schicht, richtung, g.EI, V, M_T, erg->GI_T, true,
                                    &erg->index_tau, &erg->tau_max);
     erg->eta_max = std::max(erg->eta_sigma, erg->eta_tau);
+    if (!endlich({erg->eta_max, erg->eta_sigma, erg->eta_tau, erg->sigma_min, erg->sigma_max, erg->sigma_N,
+                  erg->tau_max})) {
+        leeren(erg->schicht);
+        erg->index_tau = erg->index_sigma = -1;
+        erg->sigma_min = erg->sigma_max = erg->sigma_N = erg->tau_max = 0.0;
+        erg->eta_sigma = erg->eta_tau = erg->eta_max = BSP_NICHT_BERECHNET;
+        return 0;
+    }
     return 1;
 }
 
@@ -412,5 +449,12 @@ int BSP_Pruefe_MV(const BSP_Typ *typ, double f_EI, int richtung, int nkl, int kl
     erg->eta_tau = schubspannungen(typ, erg->schicht, richtung, g.EI, V, 0.0, 1.0, true,
                                    &erg->index_tau, &erg->tau_max);
     erg->eta_max = std::max(erg->eta_sigma, erg->eta_tau);
+    if (!endlich({erg->eta_max, erg->eta_sigma, erg->eta_tau, erg->sigma_min, erg->sigma_max, erg->tau_max})) {
+        leeren(erg->schicht);
+        erg->index_sigma = erg->index_tau = -1;
+        erg->sigma_min = erg->sigma_max = erg->tau_max = 0.0;
+        erg->eta_max = erg->eta_sigma = erg->eta_tau = BSP_NICHT_BERECHNET;
+        return 0;
+    }
     return 1;
 }

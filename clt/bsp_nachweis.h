@@ -20,7 +20,8 @@
 // Return value of every check: 1 computed; 0 not computed, with 99.9 in the utilization fields
 // (no product, no layer in the direction, no usable mean modulus or stiffness, an action that is
 // not a number, a partial factor, strength factor or given k_mod that is no positive number, a
-// layer whose grade has no k_mod). A null result record returns 0 and is not touched.
+// layer whose grade has no k_mod, actions or factors whose stresses or utilizations would not be
+// finite numbers). A null result record returns 0 and is not touched.
 
 #include "clt/bsp.h"
 

@@ -150,9 +150,10 @@ double BSP_fRk_Kreuzlagen(const BSP_Typ *typ, int richtung)
     return std::min(1.45 - t_max / 100.0, 1.25);
 }
 
-double BSP_Faktor_Anzahl_A(int n) { return std::min(1.0 + 0.025 * n, 1.2); }
-double BSP_Faktor_Anzahl_B(int n) { return std::min(0.975 + 0.025 * n, 1.2); }
-double BSP_Faktor_Anzahl_C(int n) { return std::max(1.1 - 0.025 * n, 1.0); }
+// A count of layers is never below 0: no factor (NaN) for a negative one.
+double BSP_Faktor_Anzahl_A(int n) { return n < 0 ? NaN : std::min(1.0 + 0.025 * n, 1.2); }
+double BSP_Faktor_Anzahl_B(int n) { return n < 0 ? NaN : std::min(0.975 + 0.025 * n, 1.2); }
+double BSP_Faktor_Anzahl_C(int n) { return n < 0 ? NaN : std::max(1.1 - 0.025 * n, 1.0); }
 double BSP_Faktor_Anzahl_C2(int n) { return BSP_Faktor_Anzahl_C(n); }
 double BSP_Faktor_Anzahl_C3(int n) { return BSP_Faktor_Anzahl_C(n); }
 
@@ -186,6 +187,8 @@ double BSP_Dicke_Richtung(const BSP_Typ *typ, int richtung)
 
 double BSP_I_Scheibe(const BSP_Typ *typ, int richtung, double h)
 {
+    if (!std::isfinite(h) || !(h > 0.0) || !std::isfinite(h * h * h))
+        return NaN;
     double I = 0.0;
     for (int i = 0; i < BSP_n(typ); ++i)
         if (typ->schicht[i].richtung == richtung) I += typ->schicht[i].dicke * h * h * h / 12.0;

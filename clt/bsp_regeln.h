@@ -38,6 +38,7 @@ double BSP_fRk_Dicke_115(double t);
 // such a layer or without a product.
 double BSP_fRk_Kreuzlagen(const BSP_Typ *typ, int richtung);
 
+// Factors by a layer count n; NaN for a negative count.
 double BSP_Faktor_Anzahl_A(int n);   // min(1 + 0.025 n, 1.2)
 double BSP_Faktor_Anzahl_B(int n);   // min(0.975 + 0.025 n, 1.2)
 double BSP_Faktor_Anzahl_C(int n);   // max(1.1 - 0.025 n, 1.0)
@@ -54,7 +55,8 @@ double BSP_Summe_Gt(const BSP_Typ *typ);
 // Sum of t over the layers of the direction; 0 without a product.
 double BSP_Dicke_Richtung(const BSP_Typ *typ, int richtung);
 // In-plane second moment of area: sum of t h^3/12 over the layers of the direction [mm^4 per
-// unit of the layer thickness's width]; 0 for a null product or no layers.
+// unit of the layer thickness's width]; 0 for a null product or no layers; NaN for a height h
+// that is no finite number above 0.
 double BSP_I_Scheibe(const BSP_Typ *typ, int richtung, double h);
 // Neutral axes z_x, z_y (E t weighted depths below the face of layer 0, NaN for a direction
 // without layers) and every layer's centre position z measured from the axis of direction 0

@@ -13,6 +13,9 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
+// A value that the inputs cannot give as a finite number is not computed (NaN), never infinite.
+double nur_endlich(double x) { return std::isfinite(x) ? x : NaN; }
+
 // Depth of the centre of layer i below the face of layer 0 [mm].
 double mitte_unter_oberkante(const BSP_Typ *typ, int i)
 {
@@ -99,6 +102,8 @@ int BSP_Schicht_ohne_Dicke(const BSP_Typ *typ)
 
 double BSP_G_Strich(const BSP_Typ *typ, int i, int richtung)
 {
+    if (!typ || i < 0 || i >= BSP_n(typ))
+        return NaN;
     const BSP_Schicht &s = typ->schicht[i];
     if (s.richtung == richtung)
         return s.G;
@@ -172,16 +177,16 @@ void BSP_Statische_Momente(BSP_Typ *typ, int richtung)
 
 double BSP_Integral_S2_Rand(double E, double d, double e)
 {
-    return (3.0 * std::pow(d, 5) - 10.0 * d * d * d * e * e + 15.0 * d * std::pow(e, 4)
+    return nur_endlich((3.0 * std::pow(d, 5) - 10.0 * d * d * d * e * e + 15.0 * d * std::pow(e, 4)
             - 8.0 * std::pow(e, 5))
-           * E * E * 1.0e6 / 60.0;
+           * E * E * 1.0e6 / 60.0);
 }
 
 double BSP_Integral_S2(double E, double S0, double d, double e)
 {
-    return BSP_Integral_S2_Rand(E, d, e)
+    return nur_endlich(BSP_Integral_S2_Rand(E, d, e)
            + (20.0 * d * d * d - 60.0 * d * e * e + 40.0 * e * e * e) * E * S0 * 1000.0 / 60.0
-           + S0 * S0 * (d - e);
+           + S0 * S0 * (d - e));
 }
 
 // Energy method: kappa = EI^2 / (GA * integral of S(z)^2 / G' over the depth), S the static moment

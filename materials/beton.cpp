@@ -23,7 +23,8 @@ struct Betonguete {
 };
 
 // EN 1992-1-1 Table 3.1 (strains in per mille, negative for compression), with the names of the
-// lightweight classes of Table 11.3.1. C100/115 lies beyond Table 3.1, which ends at C90/105; the
+// lightweight classes of Table 11.3.1, which end at LC80/88: no lightweight class matches C90/105
+// or C100/115 (an empty name). C100/115 lies beyond Table 3.1, which ends at C90/105; the
 // table's expressions carried further would put the peak strain eps_c2 past the ultimate strain
 // eps_cu2, so it keeps the strains of C90/105 (its modulus follows the expression of E_cm).
 constexpr double PM = 0.001;
@@ -39,8 +40,8 @@ const Betonguete BETON[15] = {
     {"C50/60", "LC50/55", 50000, -2.45 * PM, -3.5 * PM, -2.0 * PM, -3.5 * PM, 2.0, -1.75 * PM, -3.5 * PM},
     {"C55/67", "LC55/60", 55000, -2.5 * PM, -3.2 * PM, -2.2 * PM, -3.1 * PM, 1.75, -1.8 * PM, -3.1 * PM},
     {"C60/75", "LC60/66", 60000, -2.6 * PM, -3.0 * PM, -2.3 * PM, -2.9 * PM, 1.6, -1.9 * PM, -2.9 * PM},
-    {"C70/85", "", 70000, -2.7 * PM, -2.8 * PM, -2.4 * PM, -2.7 * PM, 1.45, -2.0 * PM, -2.7 * PM},
-    {"C80/95", "", 80000, -2.8 * PM, -2.8 * PM, -2.5 * PM, -2.6 * PM, 1.4, -2.2 * PM, -2.6 * PM},
+    {"C70/85", "LC70/77", 70000, -2.7 * PM, -2.8 * PM, -2.4 * PM, -2.7 * PM, 1.45, -2.0 * PM, -2.7 * PM},
+    {"C80/95", "LC80/88", 80000, -2.8 * PM, -2.8 * PM, -2.5 * PM, -2.6 * PM, 1.4, -2.2 * PM, -2.6 * PM},
     {"C90/105", "", 90000, -2.8 * PM, -2.8 * PM, -2.6 * PM, -2.6 * PM, 1.4, -2.3 * PM, -2.6 * PM},
     {"C100/115", "", 100000, -2.8 * PM, -2.8 * PM, -2.6 * PM, -2.6 * PM, 1.4, -2.3 * PM, -2.6 * PM},
 };
@@ -90,6 +91,21 @@ double dehnung_leicht(double fck, double rho)
     return -1.1 * f_lcm / nenner;
 }
 
+// The gate of every function that takes a concrete strength [kN/m2]: a number above zero and not
+// above C100/115, the strongest class the records carry (EN 1992-1-1's expressions are written
+// for the classes of Table 3.1).
+bool festigkeit_gilt(double fck)
+{
+    return std::isfinite(fck) && fck > 0.0 && fck <= 100000.0;
+}
+
+// The gate of every function that takes a density [kg/m3]: lightweight concrete has at most
+// 2200 kg/m3 (EN 1992-1-1 11.1.1), and normal-weight concrete is taken as 2200.
+bool rohdichte_gilt(double rho)
+{
+    return std::isfinite(rho) && rho > 0.0 && rho <= 2200.0;
+}
+
 void name_setzen(char *ziel, unsigned groesse, const char *text)
 {
     std::memset(ziel, 0, groesse);
@@ -98,12 +114,16 @@ void name_setzen(char *ziel, unsigned groesse, const char *text)
 
 }  // namespace
 
-void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
+int Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
 {
-    if (!b) return;
+    if (!b) return 0;
+    // A lightweight record needs a density that is one and a class that EN 1992-1-1 Table 11.3.1
+    // has (none for C90/105 and C100/115): refused with the record as it was.
+    if (leicht && (!rohdichte_gilt(rohdichte) || (guete >= 0 && guete <= 14 && !*BETON[guete].leicht)))
+        return 0;
     b->leicht = leicht;
     b->rho = leicht ? rohdichte : 2200.0;
-    if (guete < 0 || guete > 14) return;
+    if (guete < 0 || guete > 14) return 0;
     const Betonguete &g = BETON[guete];
     name_setzen(b->name, sizeof b->name, leicht ? g.leicht : g.normal);
     b->alpha_c = leicht ? 0.80 : 0.85;
@@ -128,6 +148,7 @@ void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte)
         b->eps_c2u = std::fmin(g.eps_c2u * eta1, g.eps_c2);
         b->eps_c3u = std::fmin(g.eps_c3u * eta1, g.eps_c3);
     }
+    return 1;
 }
 
 void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle)
@@ -141,15 +162,13 @@ void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle)
     Copy_String_Bounded(ziel->name, name, 50);
 }
 
-void Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck)
+int Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck)
 {
+    if (!festigkeit_gilt(fck)) return 0;
     double e1, e1u;
     if (fck <= 12000.0) {
         e1 = BETON[0].eps_c1;
         e1u = BETON[0].eps_c1u;
-    } else if (fck > 100000.0 || std::isnan(fck)) {
-        e1 = BETON[14].eps_c1;
-        e1u = BETON[14].eps_c1u;
     } else {
         int k = 1;
         while (k < 14 && BETON[k].fck < fck) ++k;
@@ -159,6 +178,7 @@ void Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck)
     }
     if (eps_c1) *eps_c1 = e1;
     if (eps_c1u) *eps_c1u = e1u;
+    return 1;
 }
 
 void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete)
@@ -268,11 +288,13 @@ int Beton_Lesen(Beton_Daten *b)
 
 double Beton_eta1(double rohdichte)
 {
+    if (!rohdichte_gilt(rohdichte)) return 0.0;
     return 0.4 + 0.00027272727272727274 * rohdichte;
 }
 
 double Beton_fctm(double fck, double rohdichte)
 {
+    if (!festigkeit_gilt(fck) || !rohdichte_gilt(rohdichte)) return 0.0;
     const double f = Round_Decimals(fck, 0);
     double t;
     // EN 1992-1-1 Table 3.1: 0.30 f_ck^(2/3) up to C50/60, 2.12 ln(1 + f_cm/10) above.
@@ -307,22 +329,25 @@ double Beton_beta_cc(double t, int zementklasse)
 
 double Beton_Ec0m(double fck)
 {
+    if (!festigkeit_gilt(fck)) return 0.0;
     return 9500000.0 * std::cbrt(fck / 1000.0 + 8.0);
 }
 
 double Beton_Ecm(double fck)
 {
+    if (!festigkeit_gilt(fck)) return 0.0;
     return modul(fck, 0, 2200.0);
 }
 
 namespace {
 
 // The record's design situations are persistent, fatigue, earthquake, accidental; the functions'
-// are 0 persistent, 1 accidental, 2 earthquake, 3 fatigue (anything else persistent).
+// are 0 persistent, 1 accidental, 2 earthquake, 3 fatigue, 4 accidental (as the header states,
+// in every function alike); -1 for any other code, which has no factor.
 int record_situation(int situation)
 {
-    static const int FROM_SITUATION[4] = {0, 3, 2, 1};
-    return situation >= 0 && situation < 4 ? FROM_SITUATION[situation] : 0;
+    static const int FROM_SITUATION[5] = {0, 3, 2, 1, 3};
+    return situation >= 0 && situation <= 4 ? FROM_SITUATION[situation] : -1;
 }
 
 }  // namespace
@@ -330,17 +355,19 @@ int record_situation(int situation)
 double Beton_gamma_c(double fck, int situation)
 {
     // The active set's gamma_c (EN 1992-1-1 Table 2.1N: 1.5, accidental 1.2; DIN EN 1992-1-1/NA:
-    // accidental 1.3), situation 4 its serviceability factor (2.4.2.4(2), 1.0), times the
-    // high-strength factor 1 / (1.1 - f_ck/500) above C50/60 (fck in kN/m2).
+    // accidental 1.3; situation 4 accidental too), times the high-strength factor
+    // 1 / (1.1 - f_ck/500) above C50/60 (fck in kN/m2). 0 for a strength or situation refused.
+    const int satz = record_situation(situation);
+    if (satz < 0 || !festigkeit_gilt(fck)) return 0.0;
     const NAD_EC2_Parameters *p = Get_NAD_EC2_Parameters();
-    const double basis = situation == 4 ? p->gamma_c_sls : p->gamma_c[record_situation(situation)];
-    return basis * std::fmax(1.0, 1.0 / (1.1 - 0.000002 * fck));
+    return p->gamma_c[satz] * std::fmax(1.0, 1.0 / (1.1 - 0.000002 * fck));
 }
 
 double Negativer_Quotient(double a, double b, double c)
 {
-    if (c <= -0.00001 || c >= 0.00001) return -a * b / c;
-    return 0.0;
+    if (!(c <= -0.00001 || c >= 0.00001)) return 0.0;
+    const double q = -a * b / c;
+    return std::isfinite(q) ? q : 0.0;
 }
 
 namespace {
@@ -430,7 +457,9 @@ double Betonstahl_gamma_s(int situation)
 {
     // The active set's gamma_s (EN 1992-1-1 Table 2.1N and DIN EN 1992-1-1/NA: 1.15, accidental
     // 1.0).
-    return Get_NAD_EC2_Parameters()->gamma_s[record_situation(situation)];
+    const int satz = record_situation(situation);
+    if (satz < 0) return 0.0;
+    return Get_NAD_EC2_Parameters()->gamma_s[satz];
 }
 
 void Beton_DIN1045_Init(Beton_DIN1045_Daten *b, int guete)
@@ -515,7 +544,8 @@ double Teilsicherheitsbeiwert_Stahl(int i)
 double Beton_fcd(double f, int situation)
 {
     Teilsicherheitsbeiwerte_Init();
-    if (situation < 0 || situation > 4 || !(block.gamma_c[situation] > 0.0)) return 0.0;
+    if (situation < 0 || situation > 4 || !(block.gamma_c[situation] > 0.0) || !festigkeit_gilt(f))
+        return 0.0;
     return f * block.gamma_s_werte[7] / block.gamma_c[situation];
 }
 

@@ -8,6 +8,11 @@
 //
 // Strengths and moduli in kN/m2, densities in kg/m3, strains as plain negative numbers
 // (-0.0035 for -3.5 per mille).
+//
+// Gates, alike in every function: a concrete strength is a number above 0 and not above
+// 100 000 (C100/115); a density a number above 0 and not above 2200 (EN 1992-1-1 11.1.1); a
+// design situation one of 0..4 below. A function refuses anything else with 0 (no value),
+// Beton_beta_cc with NaN as stated there.
 
 struct Beton_Daten {
     char name[56];
@@ -57,13 +62,16 @@ struct Teilsicherheitsbeiwerte_Daten {
     double gamma_s_werte[9];
 };
 
-// Fills the record for grade 0..14 (leicht 1: the lightweight grade and the given density).
-// Grades outside 0..14 change nothing but leicht and rho.
-void Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte);
+// Fills the record for grade 0..14 (leicht 1: the lightweight grade and the given density) and
+// returns 1. Lightweight classes end at LC80/88 (EN 1992-1-1 Table 11.3.1): leicht 1 with grade
+// 13 or 14, or with a density the gate refuses, returns 0 with the record unchanged. Grades
+// outside 0..14 change nothing but leicht and rho and return 0.
+int Beton_Init(Beton_Daten *b, int guete, int leicht, double rohdichte);
 // Copies every field, the name cut to 49 characters.
 void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle);
-// eps_c1 and eps_c1u of any fck, interpolated between the grades.
-void Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck);
+// eps_c1 and eps_c1u of fck, interpolated between the grades (below C12/15 those of C12/15);
+// returns 1, or 0 with nothing written for a strength the gate refuses.
+int Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck);
 // Converts an old grade 0..4 into a current record named "... (nicht mehr genormt!)".
 void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete);
 // Read and write the record in the open versioned data file: 0 ok, 1 error. A failed read
@@ -75,11 +83,14 @@ double Beton_eta1(double rohdichte);                  // 0.40 + 0.60 rho/2200
 double Beton_fctm(double fck, double rohdichte);      // mean tensile strength
 double Beton_fctk005(double fck, double rohdichte);   // 5 % fractile of the tensile strength
 // EN 1992-1-1 (3.2) at every age t > 0 (0 at t <= 0); cement class 1 S, 2 N, 3 R; NaN for
-// another code.
+// another code and for an age that is not a number.
 double Beton_beta_cc(double alter_tage, int zementklasse);
 double Beton_Ec0m(double fck);                        // 9500000 cbrt(fck/1000 + 8)
 double Beton_Ecm(double fck);                         // 22000000 (f_cm/10)^0.3, f_cm = fck/1000 + 8
+// The active set's gamma_c of the situation (4 accidental, as 1) times 1/(1.1 - fck/500000)
+// where that is above 1.
 double Beton_gamma_c(double fck, int situation);
+// -a b / c; 0 for |c| < 0.00001 and where an argument or the quotient is no finite number.
 double Negativer_Quotient(double a, double b, double c);
 
 // Grades 0, 1 and 2 ("BSt 500 (A)", "BSt 500 (B)", "BSt 500 (C)"), the ductility classes of
@@ -90,6 +101,7 @@ void Betonstahl_Init_B500(Betonstahl_Daten *s, int guete);
 void Betonstahl_aus_DIN1045(Betonstahl_Daten *s, int alte_guete);
 int Betonstahl_Lesen(Betonstahl_Daten *s);
 int Betonstahl_Schreiben(const Betonstahl_Daten *s);
+// The active set's gamma_s of the situation (4 accidental, as 1); 0 for another code.
 double Betonstahl_gamma_s(int situation);
 
 // Old grades: a grade above the last counts as the last; a negative one changes nothing.
@@ -108,7 +120,8 @@ int Teilsicherheitsbeiwerte_Anhang();
 // Values of the last copy (no refresh); 0 before the first copy and for an index out of range.
 double Teilsicherheitsbeiwert_Beton(int situation);
 double Teilsicherheitsbeiwert_Stahl(int i);
-// Refreshes the copy; f alpha_cc / gamma_c of the situation, 0 for a situation out of range.
+// Refreshes the copy; f alpha_cc / gamma_c of the situation, 0 for a situation out of range
+// and for a strength f the gate refuses.
 double Beton_fcd(double f, int situation);
 
 // Tests only: clears the partial-factor block.

@@ -28,44 +28,58 @@ int To_Int(double x, int fallback)
 double Aufrunden(double x) { return std::ceil(x - 1e-9 * std::max(1.0, std::fabs(x))); }
 double Abrunden(double x) { return std::trunc(x + 1e-9 * std::max(1.0, std::fabs(x))); }
 
+// The gate of the family: a diameter, spacing, radius or length is a finite number above 0; a
+// cover or distance a finite number not below 0.
+bool laenge_gilt(double x) { return std::isfinite(x) && x > 0.0; }
+bool abstand_gilt(double x) { return std::isfinite(x) && x >= 0.0; }
+
+// An area or a distance that the inputs cannot give as a finite number is none (0).
+double endlich_oder_null(double x) { return std::isfinite(x) ? x : 0.0; }
+
 }  // namespace
 
-double Stabflaeche(int n, double d) { return Round_Decimals(n * Pi_4 * d * d, 6); }
+double Stabflaeche(int n, double d)
+{
+    if (n < 0 || !laenge_gilt(d))
+        return 0.0;
+    return endlich_oder_null(Round_Decimals(n * Pi_4 * d * d, 6));
+}
 
 double Buendelflaeche(int n, int m, double d)
 {
-    if (m < 0)
+    if (n < 0 || m < 0 || !laenge_gilt(d))
         return 0.0;
     const double de = std::sqrt(static_cast<double>(m)) * d;
-    const double a = n * Pi_4 * de * de;
-    return a < 0.0 ? 0.0 : a;
+    return endlich_oder_null(n * Pi_4 * de * de);
 }
 
 double Bewehrung_je_Meter(double s, double d)
 {
-    if (s > -1e-8 && s < 1e-8)
+    if (!laenge_gilt(s) || !laenge_gilt(d) || s < 1e-8)
         return 0.0;
-    return Round_Decimals(Pi_4 * d * d / s, 6);
+    return endlich_oder_null(Round_Decimals(Pi_4 * d * d / s, 6));
 }
 
 double Bewehrung_je_Meter_Runden(double s, double d)
 {
-    if (s > -1e-8 && s < 1e-8)
+    if (!laenge_gilt(s) || !laenge_gilt(d) || s < 1e-8)
         return 0.0;
     const double q = 100.0 * Pi_4 * d * d / s;
     const double f = std::floor(q);
-    return q - f > 0.4999 ? (f + 0.5) * 0.01 : f * 0.01;
+    return endlich_oder_null(q - f > 0.4999 ? (f + 0.5) * 0.01 : f * 0.01);
 }
 
 // An area that is no more than nothing needs no bar (never a negative count).
 int Stabanzahl(double A, double d)
 {
+    if (!laenge_gilt(d))
+        return 0;
     return std::max(0, To_Int(Aufrunden(A * Four_over_Pi / (d * d)), 0));
 }
 
 int Stabanzahl_Rest(double A, double d, int k, double A0)
 {
-    if (k == 0)
+    if (k == 0 || !laenge_gilt(d))
         return -1;
     const double kk = std::fabs(static_cast<double>(k));
     return std::max(0, To_Int(Aufrunden((A - A0) * Four_over_Pi / (d * d * kk)), 0));
@@ -79,6 +93,8 @@ int Stabanzahl_Laenge(double l, double s)
 
 int Stabzwischenraeume(double a, double c, double e, double d)
 {
+    if (!laenge_gilt(a) || !abstand_gilt(c) || !abstand_gilt(e) || !laenge_gilt(d))
+        return 0;
     const double f = a - d - 2.0 * c;
     const double g = d + e;
     if (g > f)
@@ -122,13 +138,17 @@ int Stabwahl(double A, int n, int i0, int i1, int k, int *n_out, int *i_out)
 
 double Stababstand_Kreis(int n, double r)
 {
+    if (!laenge_gilt(r))
+        return 0.0;
     if (n <= 0)
         return 1e100;
-    return 2.0 * r * std::sin(Pi / n);
+    return endlich_oder_null(2.0 * r * std::sin(Pi / n));
 }
 
 double Stababstand_Laenge(int n, double l)
 {
+    if (!laenge_gilt(l))
+        return 0.0;
     if (n < 2)
         return 1e100;
     return l / (n - 1);
@@ -136,7 +156,9 @@ double Stababstand_Laenge(int n, double l)
 
 double Schwerpunktabstand_Bewehrung(double a, double b, unsigned int lagen, double d)
 {
-    return lagen <= 1 ? a + b + d / 2.0 : a + b + d;
+    if (!abstand_gilt(a) || !abstand_gilt(b) || !laenge_gilt(d))
+        return 0.0;
+    return endlich_oder_null(lagen <= 1 ? a + b + d / 2.0 : a + b + d);
 }
 
 double Stabdurchmesser_Runden(double d)

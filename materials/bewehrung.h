@@ -5,6 +5,10 @@
 //
 // Counts that cannot be formed (a non-finite quotient, a group factor of 0, a chord longer
 // than the diameter) come out as 0 or -1 as stated, never as an undefined conversion.
+//
+// Gate of the areas and distances: a diameter, spacing, radius or length is a finite number above
+// 0, a cover a finite number not below 0, a count not below 0. Anything else, and inputs whose
+// result is no finite number, give 0 (no area, no distance).
 
 constexpr int Stab_Durchmesser_Anzahl = 10;
 // 6, 8, 10, 12, 14, 16, 20, 25, 28, 32 mm.
@@ -18,9 +22,11 @@ double Bewehrung_je_Meter_Runden(double s, double d);
 // Bar counts round up past the rounding noise of their quotient (an area of exactly n bars is n
 // bars) and are never negative: an area already present needs 0 bars.
 int Stabanzahl(double A, double d);
-// -1 for k = 0.
+// -1 for k = 0 and for a diameter the gate refuses (Stabanzahl gives 0 for it).
 int Stabanzahl_Rest(double A, double d, int k, double A0);
 int Stabanzahl_Laenge(double l, double s);
+// Clear spaces between bars of diameter d with spacing e over a width a less the covers c; 0
+// for inputs the gate refuses.
 int Stabzwischenraeume(double a, double c, double e, double d);
 // 0 unless 0 < a <= 2 r.
 int Stabanzahl_Kreis(double a, double r);
@@ -29,9 +35,13 @@ int Stabdurchmesser_Index(double A, int n, int k);
 // index range outside 0 .. 9 or i0 > i1, and when no count up to 10000 suffices.
 int Stabwahl(double A, int n, int i0, int i1, int k, int *n_out, int *i_out);
 
+// Spacing of n bars on a circle of radius r, along a length l; 1e100 (no neighbour) for fewer
+// than 1 (2) bars; 0 for a radius or length the gate refuses.
 double Stababstand_Kreis(int n, double r);
 double Stababstand_Laenge(int n, double l);
 double Schwerpunktabstand_Bewehrung(double a, double b, unsigned int lagen, double d);
+// The largest diameter of the series below d; -1 when there is none (d not above 6 mm, or not a
+// number).
 double Stabdurchmesser_Runden(double d);
 
 // The sheet "Bew.fläche Stabstahl": bar counts per diameter 6 .. 28 mm, each row's area and the

@@ -612,27 +612,32 @@ int Mat_LVL_Festigkeiten(int unbenutzt, int flag, int richtung, double b, double
 
 double Mat_kh_Hoehe(double h)
 {
+    if (!std::isfinite(h)) return 0.0;
     return h > 1 ? std::min(std::pow(600 / h, 0.1), 1.2) : 1.0;
 }
 
 double Mat_kv_Hoehe(double h)
 {
+    if (!std::isfinite(h)) return 0.0;
     return h > 1 ? std::min(std::pow(600 / h, 0.13), 1.2) : 1.0;
 }
 
 double Mat_kh_Abmessungen(double h, double b)
 {
+    if (!std::isfinite(h) || !std::isfinite(b)) return 0.0;
     return b > 1 ? std::min(std::pow(600 / std::max(h, b), 0.1), 1.2) : 1.0;
 }
 
 double Mat_kl_Laenge(double l)
 {
     // The bound 1.1 is also the limit for vanishing lengths.
+    if (!std::isfinite(l)) return 0.0;
     return l > 0 ? std::min(std::pow(3000 / l, 0.06), 1.1) : 1.1;
 }
 
 double Mat_kc0_GL75(int nkl, double d)
 {
+    if (!std::isfinite(d) || d < 0.0) return 0.0;
     const double k = std::min(0.892 + 0.0009 * d, 1.0);
     return nkl == 1 ? 1.2 * k : k;
 }

@@ -31,7 +31,9 @@ int Mat_LVL_Festigkeiten(int unbenutzt, int flag, int richtung, double b, double
                          double l, double *f_m, double *f_t, double *f_c, double *f_v,
                          double *f_c90);
 
-// Size factors: min((600/h)^0.1, 1.2) for h > 1, else 1.
+// Size factors. A dimension that is no finite number has no factor: 0 (kc0 also for a negative
+// d); the callers refuse the member.
+// min((600/h)^0.1, 1.2) for h > 1, else 1.
 double Mat_kh_Hoehe(double h);
 // min((600/h)^0.13, 1.2) for h > 1, else 1.
 double Mat_kv_Hoehe(double h);

@@ -141,12 +141,16 @@ constexpr double kmod_steg[2][8] = {{0.3, 0.45, 0.65, 0.85, 1.1, 0.975, 1.1, 1.1
 
 Stegtraeger_Produkt *Steico_Wall_Init(int faktor)
 {
+    if (faktor < 1)  // a unit factor is a positive whole number: no series of moduli 0 or below
+        return nullptr;
     return fill(Steico_Wall_Serie, wall_konstanten, wall_katalog, wall_produkte, WALL_ANZAHL,
                 faktor);
 }
 
 Stegtraeger_Produkt *Steico_Joist_Init(int faktor)
 {
+    if (faktor < 1)
+        return nullptr;
     return fill(Steico_Joist_Serie, joist_konstanten, joist_katalog, joist_produkte, JOIST_ANZAHL,
                 faktor);
 }
@@ -256,7 +260,7 @@ void Stegtraeger_Wirkflaechen(const Stegtraeger_Serie *serie, int index, double 
                               double *a1, double *a2, double *a3)
 {
     const Stegtraeger_Produkt *p = produkt(serie, index);
-    if (!p)
+    if (!p || !std::isfinite(l1) || !std::isfinite(l2))
         return;
     const double steg = 3 * serie->t_steg * p->hw;
     if (a1)

@@ -50,7 +50,7 @@ extern Stegtraeger_Serie Steico_Joist_Serie;
 
 // Fill the series with the moduli multiplied by `faktor` (1000 gives kN/m^2) and return the
 // product array. The Check functions fill only when the series is not filled yet, so the first
-// factor stays for the life of the process.
+// factor stays for the life of the process. A factor below 1 fills nothing and returns null.
 Stegtraeger_Produkt *Steico_Wall_Init(int faktor);
 Stegtraeger_Produkt *Steico_Joist_Init(int faktor);
 Stegtraeger_Produkt *Steico_Wall_Check(int faktor);
@@ -85,7 +85,8 @@ double Stegtraeger_Masse(const Stegtraeger_Serie *serie, int index);
 
 // Effective areas in mm^2 for the lengths l1 and l2 (mm): first and second
 // 2 hf (b + 30 + max(l, 30)) + 3 t_steg hw, third 2 hf (b + 60) + 3 t_steg hw. Writes each
-// non-null pointer; nothing for a null series or a position outside it.
+// non-null pointer; nothing for a null series, a position outside it or a length that is no
+// finite number.
 void Stegtraeger_Wirkflaechen(const Stegtraeger_Serie *serie, int index, double l1, double l2,
                               double *a1, double *a2, double *a3);
 

@@ -14,9 +14,16 @@ namespace {
 
 constexpr const char *UNBEKANNT = "?????";
 
-// Eurocode values: yield and ultimate strengths by thickness band t <= t1 / t > t1 (EN 1993-1-1
-// Table 3.1 for the EN 10025 grades; one ultimate strength for the grades whose standard gives
-// one), and the grade factor used by the callers.
+// Eurocode values: yield and ultimate strengths by thickness band t <= t1 / t > t1, and the grade
+// factor used by the callers. Sources, row by row:
+// - EN 10025-2 grades (rows 0-7, 32): EN 1993-1-1:2005 Table 3.1 as corrected by AC:2009 (S355
+//   f_u 490 for t <= 40 mm, 470 for 40 < t <= 80 mm; the 510 of the uncorrected print is withdrawn);
+//   the S235 grades keep 215 / 360 up to 100 mm, as EN 10025-2 guarantees them there;
+// - EN 10025-3 (N/NL, rows 8, 10, 12, 33) and EN 10025-4 (M/ML, rows 9, 11, 13, 34): the same
+//   corrected Table 3.1;
+// - sheet piles S ... GP (rows 14-19): EN 10248-1; bolt classes FK (rows 22-28): EN 1993-1-8
+//   Table 3.1 (f_yb, f_ub); coated sheet S...GD (rows 35-43): EN 10346 (EN 1993-1-3 Table 3.1b);
+// - rows 20, 21, 29-31 (St Sp, "(1052)") keep the values of their older German rules.
 #define ST_ROW2(i, name, fy1, fy2, t1, tmax, fu1, fu2, fak) \
     {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, tmax, fu1, fak, fu2}
 #define ST_ROW(i, name, fy1, fy2, t1, tmax, fu, fak) ST_ROW2(i, name, fy1, fy2, t1, tmax, fu, fu, fak)
@@ -26,10 +33,10 @@ constexpr Stahlguete_Werte EC_TABELLE[ST_GUETE_ANZAHL] = {
     ST_ROW(1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 0.95),
     ST_ROW(2, "S235JRG2 (RSt37-2)", 235, 215, 40, 100, 360, 0.95),
     ST_ROW(3, "S235J0 (St37-3)", 235, 215, 40, 100, 360, 0.95),
-    ST_ROW2(4, "S355J0 (St52-3)", 355, 335, 40, 80, 510, 470, 0.8),
+    ST_ROW2(4, "S355J0 (St52-3)", 355, 335, 40, 80, 490, 470, 0.8),
     ST_ROW(5, "S235", 235, 215, 40, 100, 360, 0.95),
     ST_ROW2(6, "S275", 275, 255, 40, 80, 430, 410, 0.95),
-    ST_ROW2(7, "S355", 355, 335, 40, 80, 510, 470, 0.8),
+    ST_ROW2(7, "S355", 355, 335, 40, 80, 490, 470, 0.8),
     ST_ROW2(8, "S275 N/NL", 275, 255, 40, 80, 390, 370, 0.95),
     ST_ROW2(9, "S275 M/ML", 275, 255, 40, 80, 370, 360, 0.95),
     ST_ROW2(10, "S355 N/NL", 355, 335, 40, 80, 490, 470, 0.8),
@@ -216,15 +223,32 @@ const char *St_Guete_Name(int id)
     return row ? row->name : UNBEKANNT;
 }
 
+namespace {
+
+// The row holds values for 0 < t <= t_max; a user row without a positive t_max sets no upper
+// bound. Any other thickness (NaN, none, beyond the last band) has no strength in the row.
+bool dicke_in_zeile(const Stahlguete_Werte &row, double t)
+{
+    if (!std::isfinite(t) || !(t > 0.0))
+        return false;
+    return !(row.t_max > 0.0) || t <= row.t_max;
+}
+
+} // namespace
+
 double St_Guete_fy(int id, double t)
 {
     const Stahlguete_Werte *row = St_Guete_Record(id);
+    if (!dicke_in_zeile(*row, t))
+        return 0.0;
     return t > row->t1 ? row->f_y2 : row->f_y1;
 }
 
 double St_Guete_fu(int id, double t)
 {
     const Stahlguete_Werte *row = St_Guete_Record(id);
+    if (!dicke_in_zeile(*row, t))
+        return 0.0;
     return t > row->t1 ? row->f_u2 : row->f_u;
 }
 
@@ -241,8 +265,9 @@ int St_Guete_Bemessungswerte(int id, double t, double gamma, double *out)
     if (!out)
         return 0;
     const double fy = St_Guete_fy(id, t);
-    if (!std::isfinite(gamma) || !(gamma > 0.0)) {
-        // A partial factor that is no positive number gives no design strength.
+    if (!std::isfinite(gamma) || !(gamma > 0.0) || !(fy > 0.0)) {
+        // A partial factor that is no positive number, or a thickness the row does not hold,
+        // gives no design strength.
         out[0] = out[1] = out[2] = out[3] = 0.0;
         return 0;
     } else {

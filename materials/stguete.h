@@ -46,15 +46,18 @@ const Stahlguete_Werte *St_Guete_Default_Record(int selector);
 const Stahlguete_Werte *St_Guete_Record(int id);
 // The row's name; "?????" when not found.
 const char *St_Guete_Name(int id);
-// f_y2 when t > t1, else f_y1 [N/mm2].
+// f_y2 when t > t1, else f_y1 [N/mm2], for a thickness the row holds: 0 < t <= t_max (a user row
+// without a positive t_max sets no upper bound). 0 (no strength) for any other thickness: NaN,
+// infinite, 0 or negative, or beyond the row's last band.
 double St_Guete_fy(int id, double t);
-// f_u2 when t > t1, else f_u [N/mm2]: the ultimate strength of the thickness band, as f_y.
+// f_u2 when t > t1, else f_u [N/mm2]: the ultimate strength of the thickness band, as f_y, and
+// refused (0) for the same thicknesses.
 double St_Guete_fu(int id, double t);
 // E [N/mm2]; G into *G when G is not null.
 double St_Guete_E_G(int id, double *G);
 // Design values f_y/gamma (out[0], out[1], out[3]) and f_y/(gamma*sqrt 3) (out[2]). Returns 0
 // when out is null, for a built-in index above 43, and, with all four 0, for a gamma that is no
-// positive number; else 1.
+// positive number or a thickness St_Guete_fy refuses; else 1.
 int St_Guete_Bemessungswerte(int id, double t, double gamma, double *out);
 // Appends the name of every id to the list (black). Returns the last position whose id equals
 // key, 0 when none and for a null or empty id array.

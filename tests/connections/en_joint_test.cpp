@@ -406,10 +406,11 @@ TEST_F(EN_Joint, DowelBesideSteelPlatesUsesItsOwnStrength)
 }
 
 // A listed grade gives a bolt the f_u of its diameter's thickness band (EN 1993-1-1 Table 3.1, a
-// round bar's thickness being its diameter). S355 (470 for 40 < t <= 80, 510 up to 40): M42 in
-// tension, F_t,Rk = 0.9 f_u A_s (EN 1993-1-8 Table 3.4), A_s = pi/4 (d - 0.9382 P)^2 (ISO 898-1,
-// P 4.5) = 1120.9 mm2: 0.9 * 470 * 1120.9 = 474 145 N (514 498 with 510 before); M36 (P 4.0)
-// 0.9 * 510 * 816.7 = 374 869 N. The washer of 400 mm bears far more, so the steel governs.
+// round bar's thickness being its diameter). S355 (470 for 40 < t <= 80, 490 up to 40, Table 3.1
+// as corrected by AC:2009): M42 in tension, F_t,Rk = 0.9 f_u A_s (EN 1993-1-8 Table 3.4),
+// A_s = pi/4 (d - 0.9382 P)^2 (ISO 898-1, P 4.5) = 1120.9 mm2: 0.9 * 470 * 1120.9 = 474 145 N
+// (514 498 with 510 before); M36 (P 4.0) 0.9 * 490 * 816.7 = 360 169 N. The washer of 400 mm
+// bears far more, so the steel governs.
 TEST_F(EN_Joint, BoltTakesTheTensileStrengthOfItsBand)
 {
     const int S355 = (1 << 16) | 7;
@@ -417,7 +418,7 @@ TEST_F(EN_Joint, BoltTakesTheTensileStrengthOfItsBand)
     EXPECT_NEAR(0.9 * 470 * As(42, 4.5), 474145, 5);
     struct Case {
         double d, P, fu;
-    } cases[] = {{42, 4.5, 470}, {36, 4.0, 510}};
+    } cases[] = {{42, 4.5, 470}, {36, 4.0, 490}};
     for (const Case &k : cases) {
         SCOPED_TRACE("M" + std::to_string(k.d));
         EC5_Connection c = Screw(k.d, 0, 400, 400, 200, 200, 400);

@@ -127,7 +127,7 @@ TEST(Beton, Table31OfEn1992AllClasses)
     EXPECT_NEAR(e1u, -0.0035, 1e-15);
     Beton_Dehnungen_fck(&e1, &e1u, 5000);
     EXPECT_DOUBLE_EQ(e1, -0.0018);
-    Beton_Dehnungen_fck(&e1, &e1u, 120000);
+    Beton_Dehnungen_fck(&e1, &e1u, 100000);
     EXPECT_DOUBLE_EQ(e1u, -0.0028);
 }
 
@@ -161,10 +161,71 @@ TEST(Beton, LightweightGrades)
     EXPECT_NEAR(b.eps_c1, -0.00159, 1e-5);
     EXPECT_DOUBLE_EQ(b.eps_c1u, b.eps_c1);
 
-    Beton_Init(&b, 11, 1, 1600);  // no lightweight grade of this strength
-    EXPECT_STREQ(b.name, "");
-    EXPECT_DOUBLE_EQ(b.fck, 70000);
-    EXPECT_DOUBLE_EQ(b.n, 1.45);
+    // EN 1992-1-1 Table 11.3.1 goes on to LC70/77 and LC80/88 and ends there: C90/105 and
+    // C100/115 have no lightweight class (before: records without a name, f_ck 90 and 100 and
+    // full diagram values; LC70 and LC80 without a name).
+    const struct {
+        int guete;
+        const char *name;
+        double fck;
+    } leicht[] = {{11, "LC70/77", 70000}, {12, "LC80/88", 80000}};
+    for (const auto &z : leicht) {
+        SCOPED_TRACE(z.name);
+        EXPECT_EQ(Beton_Init(&b, z.guete, 1, 1600), 1);
+        EXPECT_STREQ(b.name, z.name);
+        EXPECT_DOUBLE_EQ(b.fck, z.fck);
+        EXPECT_DOUBLE_EQ(b.rho, 1600);
+        EXPECT_DOUBLE_EQ(b.alpha_c, 0.80);
+        // E_lcm = E_cm (rho/2200)^2 (11.3.2(1)).
+        EXPECT_NEAR(b.Ecm, Beton_Ecm(z.fck) * (1600.0 / 2200) * (1600.0 / 2200), 1e-6 * b.Ecm);
+    }
+    for (int guete : {13, 14}) {
+        Beton_Daten vorher = leer_beton();
+        std::strcpy(vorher.name, "frei");
+        vorher.fck = 12345;
+        Beton_Daten r = vorher;
+        EXPECT_EQ(Beton_Init(&r, guete, 1, 1600), 0) << guete;
+        EXPECT_EQ(std::memcmp(&r, &vorher, sizeof r), 0) << guete;
+        EXPECT_EQ(Beton_Init(&r, guete, 0, 0), 1) << guete;  // the normal-weight class is there
+    }
+    // A lightweight record needs a density: NaN, none, negative or above 2200 are refused.
+    for (double rho : {std::nan(""), 0.0, -1800.0, 2400.0, HUGE_VAL}) {
+        Beton_Daten r = leer_beton();
+        r.fck = 12345;
+        EXPECT_EQ(Beton_Init(&r, 2, 1, rho), 0) << rho;
+        EXPECT_DOUBLE_EQ(r.fck, 12345) << rho;
+    }
+}
+
+// A strength or a density that no concrete has is refused by every function that takes it, with
+// 0: before, Beton_fctm(-5000, 2200) was -NaN, Beton_fctm(NaN) NaN, Beton_Ecm(-1e300) NaN.
+TEST(Beton, StrengthsAndDensitiesOutsideTheClassesAreRefused)
+{
+    const double NaN = std::nan("");
+    for (double fck : {-5000.0, 0.0, NaN, HUGE_VAL, -HUGE_VAL, 1e300, 100001.0}) {
+        SCOPED_TRACE(fck);
+        EXPECT_EQ(Beton_fctm(fck, 2200), 0.0);
+        EXPECT_EQ(Beton_fctk005(fck, 2200), 0.0);
+        EXPECT_EQ(Beton_Ecm(fck), 0.0);
+        EXPECT_EQ(Beton_Ec0m(fck), 0.0);
+        EXPECT_EQ(Beton_gamma_c(fck, 0), 0.0);
+        EXPECT_EQ(Beton_fcd(fck, 0), 0.0);
+        double e1 = 7, e1u = 7;
+        EXPECT_EQ(Beton_Dehnungen_fck(&e1, &e1u, fck), 0);
+        EXPECT_EQ(e1, 7.0);
+        EXPECT_EQ(e1u, 7.0);
+    }
+    for (double rho : {-1800.0, 0.0, NaN, HUGE_VAL, 1e300, 2201.0}) {
+        EXPECT_EQ(Beton_eta1(rho), 0.0) << rho;
+        EXPECT_EQ(Beton_fctm(30000, rho), 0.0) << rho;
+    }
+    // The ends of the gates belong to them: C100/115 and 2200 kg/m3.
+    EXPECT_NEAR(Beton_fctm(100000, 2200), 5200, 1e-9);
+    EXPECT_DOUBLE_EQ(Beton_eta1(2200), 1.0);
+    // The negative quotient of numbers that give none is 0, never inf or NaN.
+    EXPECT_EQ(Negativer_Quotient(1e300, 1e300, 1), 0.0);
+    EXPECT_EQ(Negativer_Quotient(NaN, 1, 1), 0.0);
+    Teilsicherheitsbeiwerte_Reset();  // Beton_fcd copied the factors
 }
 
 TEST(Beton, GradesOutOfRangeChangeNothing)
@@ -198,7 +259,7 @@ TEST(Beton, TimeAndPartialFactorFormulas)
     EXPECT_NEAR(Beton_beta_cc(7, 1), std::exp(-0.38), 1e-12);
     EXPECT_NEAR(Beton_gamma_c(60000, 0), 1.5 / 0.98, 1e-12);
     EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 1), 1.3);
-    EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 4), 1.0);
+    EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 4), 1.3);  // 4 is accidental, as 1
     EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(1), 1.0);
     EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(0), 1.15);
     EXPECT_DOUBLE_EQ(Negativer_Quotient(2, 3, 4), -1.5);
@@ -398,10 +459,21 @@ TEST_F(Teilsicherheit, GammaCAndGammaSFollowTheActiveSet)
         SCOPED_TRACE(national);
         EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 0), 1.5);
         EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 1), national ? 1.3 : 1.2);
-        EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 4), 1.0);
         EXPECT_NEAR(Beton_gamma_c(60000, 0), 1.5 / 0.98, 1e-12);
         EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(0), 1.15);
         EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(1), 1.0);
+        // Situation 4 is accidental in every function, as the header states and Beton_fcd
+        // always took it (before: gamma_c 1.0 of serviceability, gamma_s 1.15 of persistent).
+        EXPECT_DOUBLE_EQ(Beton_gamma_c(40000, 4), national ? 1.3 : 1.2);
+        EXPECT_DOUBLE_EQ(Betonstahl_gamma_s(4), 1.0);
+        EXPECT_DOUBLE_EQ(Beton_fcd(30000, 4), 30000 * p->alpha_cc / Beton_gamma_c(30000, 4));
+        EXPECT_DOUBLE_EQ(Beton_fcd(30000, 1), 30000 * p->alpha_cc / Beton_gamma_c(30000, 1));
+        // Codes outside 0..4 have no factor in any of them.
+        for (int situation : {-1, 5, 1000}) {
+            EXPECT_EQ(Beton_gamma_c(40000, situation), 0.0) << situation;
+            EXPECT_EQ(Betonstahl_gamma_s(situation), 0.0) << situation;
+            EXPECT_EQ(Beton_fcd(30000, situation), 0.0) << situation;
+        }
     }
     p->gamma_c[2] = 1.45;  // earthquake
     p->gamma_s[1] = 1.05;  // fatigue

@@ -66,6 +66,14 @@ TEST(Bewehrung, Counts)
     // 4 bars: 12 mm give 0.000452 (too little), 14 mm 0.000616.
     EXPECT_EQ(Stabdurchmesser_Index(0.0005, 4, 1), 4);
     EXPECT_EQ(Stabdurchmesser_Index(0.01, 1, 1), -1);
+    // A diameter that is no length gives no count, in every count that takes one (a negative
+    // diameter counted as its amount before: 4 bars of -10 mm, 6 per group, 6 spaces).
+    for (double d : {-0.01, std::nan(""), HUGE_VAL}) {
+        EXPECT_EQ(Stabanzahl(0.000314, d), 0) << d;
+        EXPECT_EQ(Stabanzahl_Rest(0.001, d, 2, 0.0002), -1) << d;
+        EXPECT_EQ(Stabzwischenraeume(0.3, 0.03, 0.02, d), 0) << d;
+    }
+    EXPECT_EQ(Stabzwischenraeume(0.3, -0.03, 0.02, 0.016), 0);  // a cover below 0
 }
 
 TEST(Bewehrung, StabwahlSearchesAndEndsOnEveryInput)

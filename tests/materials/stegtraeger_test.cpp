@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -169,6 +170,29 @@ TEST_F(IJoist, ChoiceListsFillTheSeriesAndRecolour)
     EXPECT_EQ(anzahl, 23);
     EXPECT_STREQ(j[22].text, "SJ LVL,HB 60/500");
     EXPECT_STREQ(j[20].text, "SJ LVL,HB 45/160");
+}
+
+}  // namespace
+
+namespace {
+
+// A unit factor below 1 gives no series: before, 0 and -1000 filled it with moduli 0 and below,
+// and the Check functions kept them for the life of the process.
+TEST_F(IJoist, UnitFactorBelowOneFillsNothing)
+{
+    for (int faktor : {0, -1, -1000, INT_MIN}) {
+        SCOPED_TRACE(faktor);
+        EXPECT_EQ(Steico_Wall_Init(faktor), nullptr);
+        EXPECT_EQ(Steico_Joist_Init(faktor), nullptr);
+        EXPECT_EQ(Steico_Wall_Check(faktor), nullptr);
+        EXPECT_EQ(Steico_Joist_Check(faktor), nullptr);
+        EXPECT_EQ(Steico_Wall_Serie.produkte, nullptr);
+        EXPECT_EQ(Steico_Joist_Serie.anzahl, 0);
+    }
+    // The first sound factor fills the series, with moduli above 0.
+    ASSERT_NE(Steico_Wall_Check(1000), nullptr);
+    EXPECT_GT(Steico_Wall_Serie.E_flansch, 0);
+    EXPECT_GT(Steico_Wall_Serie.produkte[0].E, 0);
 }
 
 }  // namespace

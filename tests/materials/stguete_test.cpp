@@ -16,7 +16,9 @@ protected:
     void TearDown() override { St_Guete_Reset(); }
 };
 
-// EN 1993-1-1:2005, Table 3.1: nominal f_y and f_u for t <= 40 mm and 40 mm < t <= 80 mm.
+// EN 1993-1-1:2005 Table 3.1 as corrected by EN 1993-1-1:2005/AC:2009: nominal f_y and f_u for
+// t <= 40 mm and 40 mm < t <= 80 mm (the correction set S355's f_u to 490 up to 40 mm; the
+// uncorrected print had 510, 4 % on the unsafe side for every f_u check).
 struct Table31Row {
     int row;
     const char *grade;
@@ -25,7 +27,7 @@ struct Table31Row {
 
 const Table31Row TABLE_3_1[] = {
     {5, "S235", 235, 360, 215, 360},      {6, "S275", 275, 430, 255, 410},
-    {7, "S355", 355, 510, 335, 470},      {32, "S450", 440, 550, 410, 550},
+    {7, "S355", 355, 490, 335, 470},      {32, "S450", 440, 550, 410, 550},
     {8, "S275 N/NL", 275, 390, 255, 370}, {10, "S355 N/NL", 355, 490, 335, 470},
     {33, "S420 N/NL", 420, 520, 390, 520}, {12, "S460 N/NL", 460, 540, 430, 540},
     {9, "S275 M/ML", 275, 370, 255, 360}, {11, "S355 M/ML", 355, 470, 335, 450},
@@ -53,8 +55,14 @@ TEST_F(StGueteTest, EurocodeYieldStrengthsFollowTheThicknessBandsOfEn1993Table31
         EXPECT_DOUBLE_EQ(w->f_u, r.fu_40);
     }
     // S355J0 (EN 10025-2) is S355 of Table 3.1.
-    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 4, 20), 510);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 4, 20), 490);
     EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 4, 60), 470);
+    // The older German rows keep their own rules' 510 (DIN 18800-1 Table 1, St 52-3): the older
+    // table's S355J0 and S355 (St52), and "S355 (1052)" in either table.
+    EXPECT_DOUBLE_EQ(St_Guete_fu(4, 20), 510);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(7, 20), 510);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(31, 20), 510);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 31, 20), 510);
 }
 
 // Without a reference: in every row of both tables and every thickness f_u >= f_y, and a thicker
@@ -76,6 +84,42 @@ TEST_F(StGueteTest, UltimateAboveYieldAndThickerNeverStronger)
             }
         }
     }
+}
+
+// A thickness the row does not hold has no strength: NaN, infinite, none or negative, or beyond
+// the row's last band (S355 ends at 80 mm, EN 1993-1-1 Table 3.1; S235 at 100 mm, EN 10025-2).
+// Before, S355 gave 355 for NaN and -5 and 335 for 200 mm.
+TEST_F(StGueteTest, ThicknessOutsideTheRowIsRefused)
+{
+    const double NaN = std::nan("");
+    struct Fall {
+        int id;
+        double t;
+    } faelle[] = {{EC | 7, NaN}, {EC | 7, -5},     {EC | 7, 0},      {EC | 7, 200},
+                  {EC | 7, 80.5}, {EC | 7, HUGE_VAL}, {EC | 7, -HUGE_VAL}, {EC | 5, 100.5},
+                  {7, 200},       {22, 90},        {EC | 44, 101},   {EC | 7, 1e300}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.id) + " t " + std::to_string(f.t));
+        EXPECT_EQ(St_Guete_fy(f.id, f.t), 0.0);
+        EXPECT_EQ(St_Guete_fu(f.id, f.t), 0.0);
+        double out[4] = {-1, -1, -1, -1};
+        EXPECT_EQ(St_Guete_Bemessungswerte(f.id, f.t, 1.0, out), 0);
+        for (double v : out)
+            EXPECT_EQ(v, 0.0);
+    }
+    // The last band's end belongs to the row.
+    EXPECT_DOUBLE_EQ(St_Guete_fy(EC | 7, 80), 335);
+    EXPECT_DOUBLE_EQ(St_Guete_fu(EC | 7, 80), 470);
+    EXPECT_DOUBLE_EQ(St_Guete_fy(EC | 5, 100), 215);
+    // A user row without a last band (t_max 0) holds every positive thickness, none other.
+    Stahlguete_Werte row = *St_Guete_Default_Record(1);
+    row.id = 4;
+    row.t_max = 0;
+    const int id = St_Guete_Add(&row);
+    ASSERT_NE(id, 0);
+    EXPECT_DOUBLE_EQ(St_Guete_fy(id, 500), 215);
+    EXPECT_EQ(St_Guete_fy(id, NaN), 0.0);
+    EXPECT_EQ(St_Guete_fu(id, -1), 0.0);
 }
 
 // A user grade given with one ultimate strength holds it in both bands.
@@ -101,7 +145,7 @@ TEST_F(StGueteTest, NamesAndYieldStrengthsOfBothTables)
     EXPECT_DOUBLE_EQ(St_Guete_fy(7, 40), 360);
     EXPECT_DOUBLE_EQ(St_Guete_fy(7, 40.5), 335);
     EXPECT_DOUBLE_EQ(St_Guete_fy(65543, 40), 355);
-    EXPECT_DOUBLE_EQ(St_Guete_fy(22, 90), 180);  // bolt grade: t1 is 80
+    EXPECT_DOUBLE_EQ(St_Guete_fy(22, 80), 180);  // bolt grade: t1 is 80
     EXPECT_DOUBLE_EQ(St_Guete_fy(0, 20), 240);
     EXPECT_DOUBLE_EQ(St_Guete_fy(EC, 20), 235);
     double G = 0;

@@ -1,0 +1,476 @@
+// The gates of the materials library, proved by a sweep over every exported function that takes
+// numbers (see gate_sweep_tabelle.h): each numeric argument in turn NaN, +-inf, 0, -1, 1e300 (a
+// whole number 0, -1 and the ends of its range), the others sound.
+
+#include "gate_sweep_tabelle.h"
+
+#include "materials/alguete.h"
+#include "materials/beton.h"
+#include "materials/bewehrung.h"
+#include "materials/guete_auswahl.h"
+#include "materials/guete_liste.h"
+#include "materials/holzfestigkeiten.h"
+#include "materials/holzgueten.h"
+#include "materials/materialtyp.h"
+#include "materials/matfaktoren.h"
+#include "materials/matlisten.h"
+#include "materials/stegtraeger.h"
+#include "materials/stguete.h"
+#include "nad/nadec2.h"
+#include "nad/nadset.h"
+#include "platform/ps_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace gate_sweep;
+
+namespace {
+
+constexpr int EC = 1 << 16;
+
+void zurueck()
+{
+    St_Guete_Reset();
+    Alu_Guete_Reset();
+    Guete_Auswahl_Reset();
+    Mat_Listen_Reset();
+    Stegtraeger_Reset();
+}
+
+Ergebnis beton(int ok, const Beton_Daten &b)
+{
+    return Status(ok != 0, {b.fck, b.alpha_c, b.eps_c1, b.eps_c1u, b.eps_c2, b.eps_c2u, b.n, b.rho,
+                            b.Ecm, b.eps_c3, b.eps_c3u});
+}
+
+Ergebnis betonstahl(const Betonstahl_Daten &s) { return Werte({s.fyk, s.ftk, s.eps_su, s.Es}); }
+
+Ergebnis stahl_zeile(const Stahlguete_Werte *r)
+{
+    if (!r)
+        return Abgelehnt();
+    return Werte({r->E, r->G, r->f_y1, r->f_y2, r->t1, r->f_u, r->f_u2});
+}
+
+Ergebnis alu_zeile(const Aluguete_Werte *r)
+{
+    if (!r)
+        return Abgelehnt();
+    return Werte({r->t_von, r->t_bis, r->E, r->f_o, r->f_u});
+}
+
+Ergebnis holz_zeile(const Holzguete_Werte *r)
+{
+    if (!r)
+        return Abgelehnt();
+    return Werte({r->E0_mean, r->G_mean, r->rho_k, r->f_m_k, r->f_c0_k, r->f_v_k, r->rho_mean});
+}
+
+Ergebnis produkt(const Stegtraeger_Produkt *p)
+{
+    if (!p)
+        return Abgelehnt();
+    return Werte({p->b, p->h, p->EI, p->GA, p->I, p->E});
+}
+
+// A list: null is no list; its entries are read to their ends.
+Ergebnis liste(const PS_List_Entry *l, int anzahl)
+{
+    if (!l)
+        return Abgelehnt();
+    double summe = 0;
+    for (int k = 0; k < anzahl; ++k)
+        summe += l[k].text ? std::strlen(l[k].text) : 0;
+    return Wert(summe);
+}
+
+Ergebnis code_liste(const PS_List_Code_Entry *l, int anzahl)
+{
+    if (!l)
+        return Abgelehnt();
+    double summe = 0;
+    for (int k = 0; k < anzahl; ++k)
+        summe += l[k].text ? std::strlen(l[k].text) : 0;
+    return Wert(summe);
+}
+
+Ergebnis guete_liste(Guete_Liste *l)
+{
+    if (!l)
+        return Abgelehnt();
+    double summe = 0;
+    for (int k = 0; k < l->anzahl; ++k)
+        summe += Guete_Liste_Text(l, k) ? std::strlen(Guete_Liste_Text(l, k)) : 0;
+    Guete_Liste_Freigeben(l);
+    return Wert(summe);
+}
+
+const Stegtraeger_Serie *wand()
+{
+    Steico_Wall_Check(1000);
+    return &Steico_Wall_Serie;
+}
+
+const int STAHL_IDS[] = {EC | 5, EC | 7, 5};
+const int ALU_IDS[] = {0, 1, 2};
+
+// Strengths, moduli, densities, factors, areas and counts: never below 0.
+constexpr unsigned N = NICHT_NEGATIV;
+
+std::vector<Eintrag> tabelle()
+{
+    return {
+        // ---- aluminium grades
+        {"Alu_Guete_Delete", {I(0x8001)}, [](const Args &a) { return Wert(Alu_Guete_Delete(a.i(0))); }},
+        {"Alu_Guete_User_Record", {I(0)}, [](const Args &a) { return alu_zeile(Alu_Guete_User_Record(a.i(0))); }, N},
+        {"Alu_Guete_Record", {I(3)}, [](const Args &a) { return alu_zeile(Alu_Guete_Record(a.i(0))); }, N},
+        {"Alu_Guete_Name", {I(3)}, [](const Args &a) { return Text(Alu_Guete_Name(a.i(0))); }},
+        {"Alu_Guete_Legierung", {I(3)}, [](const Args &a) { return Text(Alu_Guete_Legierung(a.i(0))); }},
+        {"Alu_Guete_Zustand", {I(3)}, [](const Args &a) { return Text(Alu_Guete_Zustand(a.i(0))); }},
+        {"Alu_Guete_t_von", {I(3)}, [](const Args &a) { return Wert(Alu_Guete_t_von(a.i(0))); }, N},
+        {"Alu_Guete_t_bis", {I(3)}, [](const Args &a) { return Wert(Alu_Guete_t_bis(a.i(0))); }, N},
+        {"Alu_Guete_f0", {I(3)}, [](const Args &a) { return Wert(Alu_Guete_f0(a.i(0))); }, N},
+        {"Alu_Guete_fu", {I(3)}, [](const Args &a) { return Wert(Alu_Guete_fu(a.i(0))); }, N},
+        {"Alu_Guete_Fill_Stringlist", {I(3), I(1)}, [](const Args &a) {
+             PS_Stringlist l;
+             return Wert(Alu_Guete_Fill_Stringlist(&l, ALU_IDS, std::min(a.i(0), 3), a.i(1)));
+         }},
+        {"Alu_Guete_Id_an", {I(1), I(3)}, [](const Args &a) {
+             return Wert(Alu_Guete_Id_an(a.i(0), ALU_IDS, std::min(a.i(1), 3)));
+         }},
+        // ---- concrete
+        {"Beton_Init", {I(3), I(1), D(1800)}, [](const Args &a) {
+             Beton_Daten b{};
+             const int ok = Beton_Init(&b, a.i(0), a.i(1), a.d(2));
+             return beton(ok, b);
+         }},
+        {"Beton_Dehnungen_fck", {D(30000)}, [](const Args &a) {
+             double e1 = 0, e1u = 0;
+             return Status(Beton_Dehnungen_fck(&e1, &e1u, a.d(0)) == 1, {e1, e1u});
+         }},
+        {"Beton_aus_DIN1045", {I(2)}, [](const Args &a) {
+             Beton_Daten b{};
+             Beton_aus_DIN1045(&b, a.i(0));
+             return beton(1, b);
+         }},
+        {"Beton_eta1", {D(1800)}, [](const Args &a) { return Wert(Beton_eta1(a.d(0))); }, N},
+        {"Beton_fctm", {D(30000), D(2200)}, [](const Args &a) { return Wert(Beton_fctm(a.d(0), a.d(1))); }, N},
+        {"Beton_fctk005", {D(30000), D(2200)}, [](const Args &a) { return Wert(Beton_fctk005(a.d(0), a.d(1))); }, N},
+        {"Beton_beta_cc", {D(7), I(2)}, [](const Args &a) { return Wert(Beton_beta_cc(a.d(0), a.i(1))); },
+         N | NAN_ABLEHNUNG},
+        {"Beton_Ec0m", {D(30000)}, [](const Args &a) { return Wert(Beton_Ec0m(a.d(0))); }, N},
+        {"Beton_Ecm", {D(30000)}, [](const Args &a) { return Wert(Beton_Ecm(a.d(0))); }, N},
+        {"Beton_gamma_c", {D(30000), I(0)}, [](const Args &a) { return Wert(Beton_gamma_c(a.d(0), a.i(1))); }, N},
+        {"Negativer_Quotient", {D(2), D(3), D(4)}, [](const Args &a) {
+             return Wert(Negativer_Quotient(a.d(0), a.d(1), a.d(2)));
+         }},
+        {"Betonstahl_Init", {I(1)}, [](const Args &a) {
+             Betonstahl_Daten s{};
+             Betonstahl_Init(&s, a.i(0));
+             return betonstahl(s);
+         }, N},
+        {"Betonstahl_Init_B500", {I(1)}, [](const Args &a) {
+             Betonstahl_Daten s{};
+             Betonstahl_Init_B500(&s, a.i(0));
+             return betonstahl(s);
+         }, N},
+        {"Betonstahl_aus_DIN1045", {I(1)}, [](const Args &a) {
+             Betonstahl_Daten s{};
+             Betonstahl_aus_DIN1045(&s, a.i(0));
+             return betonstahl(s);
+         }, N},
+        {"Betonstahl_gamma_s", {I(0)}, [](const Args &a) { return Wert(Betonstahl_gamma_s(a.i(0))); }, N},
+        {"Beton_DIN1045_Init", {I(1)}, [](const Args &a) {
+             Beton_DIN1045_Daten b{};
+             Beton_DIN1045_Init(&b, a.i(0));
+             return Werte({b.beta_WN, b.beta_R, b.Eb});
+         }, N},
+        {"Stahl_DIN1045_Init", {I(1)}, [](const Args &a) {
+             Stahl_DIN1045_Daten s{};
+             Stahl_DIN1045_Init(&s, a.i(0));
+             return Werte({s.beta_S, s.eps_s, s.Es});
+         }, N},
+        {"Teilsicherheitsbeiwert_Beton", {I(0)}, [](const Args &a) {
+             Teilsicherheitsbeiwerte();
+             return Wert(Teilsicherheitsbeiwert_Beton(a.i(0)));
+         }, N},
+        {"Teilsicherheitsbeiwert_Stahl", {I(0)}, [](const Args &a) {
+             Teilsicherheitsbeiwerte();
+             return Wert(Teilsicherheitsbeiwert_Stahl(a.i(0)));
+         }, N},
+        {"Beton_fcd", {D(30000), I(0)}, [](const Args &a) { return Wert(Beton_fcd(a.d(0), a.i(1))); }, N},
+        // ---- reinforcement (lengths in m)
+        {"Stabflaeche", {I(4), D(0.012)}, [](const Args &a) { return Wert(Stabflaeche(a.i(0), a.d(1))); }, N},
+        {"Buendelflaeche", {I(2), I(2), D(0.012)}, [](const Args &a) {
+             return Wert(Buendelflaeche(a.i(0), a.i(1), a.d(2)));
+         }, N},
+        {"Bewehrung_je_Meter", {D(0.15), D(0.012)}, [](const Args &a) {
+             return Wert(Bewehrung_je_Meter(a.d(0), a.d(1)));
+         }, N},
+        {"Bewehrung_je_Meter_Runden", {D(0.15), D(0.012)}, [](const Args &a) {
+             return Wert(Bewehrung_je_Meter_Runden(a.d(0), a.d(1)));
+         }, N},
+        {"Stabanzahl", {D(0.0005), D(0.012)}, [](const Args &a) { return Wert(Stabanzahl(a.d(0), a.d(1))); }, N},
+        {"Stabanzahl_Rest", {D(0.0005), D(0.012), I(1), D(0.0001)}, [](const Args &a) {
+             const int n = Stabanzahl_Rest(a.d(0), a.d(1), a.i(2), a.d(3));
+             return n == -1 ? Abgelehnt() : Wert(n);
+         }, N},
+        {"Stabanzahl_Laenge", {D(1.0), D(0.15)}, [](const Args &a) {
+             return Wert(Stabanzahl_Laenge(a.d(0), a.d(1)));
+         }, N},
+        {"Stabzwischenraeume", {D(1.0), D(0.03), D(0.15), D(0.012)}, [](const Args &a) {
+             return Wert(Stabzwischenraeume(a.d(0), a.d(1), a.d(2), a.d(3)));
+         }},
+        {"Stabanzahl_Kreis", {D(0.1), D(0.5)}, [](const Args &a) {
+             return Wert(Stabanzahl_Kreis(a.d(0), a.d(1)));
+         }, N},
+        {"Stabdurchmesser_Index", {D(0.0005), I(4), I(1)}, [](const Args &a) {
+             return Wert(Stabdurchmesser_Index(a.d(0), a.i(1), a.i(2)));
+         }},
+        {"Stabwahl", {D(0.0005), I(0), I(0), I(9), I(1)}, [](const Args &a) {
+             int n = 0, i = 0;
+             const int r = Stabwahl(a.d(0), a.i(1), a.i(2), a.i(3), a.i(4), &n, &i);
+             return r == -1 ? Abgelehnt() : Werte({double(r), double(n), double(i)});
+         }},
+        {"Stababstand_Kreis", {I(8), D(0.5)}, [](const Args &a) {
+             return Wert(Stababstand_Kreis(a.i(0), a.d(1)));
+         }, N},
+        {"Stababstand_Laenge", {I(5), D(1.0)}, [](const Args &a) {
+             return Wert(Stababstand_Laenge(a.i(0), a.d(1)));
+         }, N},
+        {"Schwerpunktabstand_Bewehrung", {D(0.03), D(0.03), I(2), D(0.012)}, [](const Args &a) {
+             return Wert(Schwerpunktabstand_Bewehrung(a.d(0), a.d(1), a.u(2), a.d(3)));
+         }, N},
+        {"Stabdurchmesser_Runden", {D(0.011)}, [](const Args &a) {
+             const double d = Stabdurchmesser_Runden(a.d(0));
+             return d == -1.0 ? Abgelehnt() : Wert(d);
+         }, N},
+        // ---- grade pickers and lists
+        {"Guete_Definition_als_Link", {I(1)}, [](const Args &a) {
+             Guete_Definition_als_Link(a.i(0));
+             return Wert(Guete_Definition_Link_Modus());
+         }},
+        {"Betonguete_Liste", {I(0), I(0xF)}, [](const Args &a) {
+             return guete_liste(Betonguete_Liste(a.i(0), a.u(1)));
+         }},
+        {"Betonstahl_Liste", {I(2)}, [](const Args &a) { return guete_liste(Betonstahl_Liste(a.i(0))); }},
+        {"Guete_Liste_Suchen", {I(5), I(0)}, [](const Args &a) {
+             Guete_Liste *l = Betonguete_Liste(0, 0xF);
+             const int r = Guete_Liste_Suchen(l, a.i(0), a.i(1));
+             Guete_Liste_Freigeben(l);
+             return Wert(r);
+         }, N},
+        {"Guete_Liste_Schluessel", {I(3)}, [](const Args &a) {
+             Guete_Liste *l = Betonguete_Liste(0, 0xF);
+             int key = 0, flags = 0;
+             Guete_Liste_Schluessel(l, a.i(0), &key, &flags);
+             Guete_Liste_Freigeben(l);
+             return Werte({double(key), double(flags)});
+         }},
+        {"Guete_Liste_Text", {I(3)}, [](const Args &a) {
+             Guete_Liste *l = Betonguete_Liste(0, 0xF);
+             const Ergebnis r = Text(Guete_Liste_Text(l, a.i(0)));
+             Guete_Liste_Freigeben(l);
+             return r;
+         }},
+        // ---- timber strengths (softwood C24 = grade 5, edgewise)
+        {"Mat_Festigkeiten", {I(0), I(5), I(1), I(BR_HOCHKANT), D(200), D(100)}, [](const Args &a) {
+             double f_m = 0, f_t = 0, f_c = 0, f_v = 0, f_c90 = 0, k = 0;
+             const int ok = Mat_Festigkeiten(a.i(0), a.i(1), a.i(2), a.i(3), a.d(4), a.d(5), &f_m, &f_t, &f_c,
+                                             &f_v, &f_c90, &k);
+             return Status(ok == 1, {f_m, f_t, f_c, f_v, f_c90, k});
+         }, N},
+        {"Mat_Platten_Festigkeiten", {I(0), I(0), D(20)}, [](const Args &a) {
+             double f_m = 0, f_t = 0, f_c = 0, f_v = 0, f_c90 = 0;
+             Mat_Platten_Festigkeiten(a.i(0), a.i(1), &f_m, a.d(2), &f_t, &f_c, &f_v, &f_c90);
+             return Werte({f_m, f_t, f_c, f_v, f_c90});
+         }, N},
+        {"Mat_fc90k", {I(0), I(5), I(1), I(0), D(20)}, [](const Args &a) {
+             return Wert(Mat_fc90k(a.i(0), a.i(1), a.i(2), a.i(3), a.d(4)));
+         }, N},
+        {"Mat_ft90k", {I(0), I(0)}, [](const Args &a) { return Wert(Mat_ft90k(a.i(0), a.i(1))); }, N},
+        {"Mat_LVL_Festigkeiten", {I(0), I(0), I(5), D(45), D(200), D(0), D(3000)}, [](const Args &a) {
+             double f_m = 0, f_t = 0, f_c = 0, f_v = 0, f_c90 = 0;
+             const int ok = Mat_LVL_Festigkeiten(a.i(0), a.i(1), a.i(2), a.d(3), a.d(4), a.d(5), a.d(6), &f_m,
+                                                 &f_t, &f_c, &f_v, &f_c90);
+             return Status(ok == 1, {f_m, f_t, f_c, f_v, f_c90});
+         }, N},
+        {"Mat_kh_Hoehe", {D(100)}, [](const Args &a) { return Wert(Mat_kh_Hoehe(a.d(0))); }, N},
+        {"Mat_kv_Hoehe", {D(100)}, [](const Args &a) { return Wert(Mat_kv_Hoehe(a.d(0))); }, N},
+        {"Mat_kh_Abmessungen", {D(100), D(60)}, [](const Args &a) {
+             return Wert(Mat_kh_Abmessungen(a.d(0), a.d(1)));
+         }, N},
+        {"Mat_kl_Laenge", {D(2000)}, [](const Args &a) { return Wert(Mat_kl_Laenge(a.d(0))); }, N},
+        {"Mat_kc0_GL75", {I(1), D(100)}, [](const Args &a) { return Wert(Mat_kc0_GL75(a.i(0), a.d(1))); }, N},
+        // ---- timber grades
+        {"Holzguete_Anzahl", {I(0)}, [](const Args &a) { return Wert(Holzguete_Anzahl(a.i(0))); }, N},
+        {"Holzguete_Zeile", {I(0), I(5)}, [](const Args &a) { return holz_zeile(Holzguete_Zeile(a.i(0), a.i(1))); }, N},
+        {"Mat_Rohdichte", {I(0), I(5), D(20)}, [](const Args &a) {
+             double rho = 0;
+             return Status(Mat_Rohdichte(a.i(0), a.i(1), a.d(2), &rho, nullptr) == 1, {rho});
+         }, N},
+        {"Mat_Rohdichte_mittel", {I(0), I(5)}, [](const Args &a) {
+             double rho = 0;
+             return Status(Mat_Rohdichte_mittel(a.i(0), a.i(1), &rho) == 1, {rho});
+         }, N},
+        {"Mat_Wichte", {I(0), I(5)}, [](const Args &a) { return Wert(Mat_Wichte(a.i(0), a.i(1))); }, N},
+        {"Mat_E90", {I(0), I(5)}, [](const Args &a) {
+             double e = 0;
+             return Status(Mat_E90(a.i(0), a.i(1), &e) == 1, {e});
+         }, N},
+        {"Mat_Steifigkeiten", {I(0), I(5), I(BR_HOCHKANT), D(20)}, [](const Args &a) {
+             double E = 0, G = 0, E05 = 0, G05 = 0;
+             const int ok = Mat_Steifigkeiten(a.i(0), a.i(1), a.i(2), a.d(3), &E, &G, &E05, &G05);
+             return Status(ok == 1, {E, G, E05, G05});
+         }, N},
+        {"Mat_hat_Belastungsrichtung", {I(10)}, [](const Args &a) { return Wert(Mat_hat_Belastungsrichtung(a.i(0))); }, N},
+        // ---- timber factors
+        {"Mat_kmod", {I(0), I(5), I(1), I(2)}, [](const Args &a) {
+             double k = 0;
+             return Status(Mat_kmod(a.i(0), a.i(1), a.i(2), a.i(3), &k, nullptr) == 1, {k});
+         }, N},
+        {"Mat_kdef", {I(0), I(5), I(1)}, [](const Args &a) {
+             double k = 0;
+             return Status(Mat_kdef(a.i(0), a.i(1), a.i(2), &k) == 1, {k});
+         }, N},
+        {"Mat_kcr", {I(0), I(5), D(200), D(100)}, [](const Args &a) {
+             return Wert(Mat_kcr(a.i(0), a.i(1), a.d(2), a.d(3)));
+         }, N},
+        {"Mat_Abbrandrate", {I(0), I(5)}, [](const Args &a) { return Wert(Mat_Abbrandrate(a.i(0), a.i(1))); }, N},
+        {"Mat_Plattendicke_min", {I(4)}, [](const Args &a) { return Wert(Mat_Plattendicke_min(a.i(0))); }, N},
+        {"Mat_Plattendicke_max", {I(4)}, [](const Args &a) { return Wert(Mat_Plattendicke_max(a.i(0))); }, N},
+        // ---- names and lists
+        {"Mat_Guete_Name", {I(0), I(5)}, [](const Args &a) { return Text(Mat_Guete_Name(a.i(0), a.i(1))); }},
+        {"Mat_Name", {I(0), I(5)}, [](const Args &a) { return Text(Mat_Name(a.i(0), a.i(1))); }},
+        {"Mat_Name_benutzerdefiniert", {I(0), I(5)}, [](const Args &a) {
+             Mat_Benutzermaterial m{};
+             std::strcpy(m.name, "Eigen  ");
+             return Text(Mat_Name_benutzerdefiniert(a.i(0), a.i(1), &m));
+         }},
+        {"Mat_Guete_Liste", {I(0), I(0)}, [](const Args &a) {
+             int breite = 0, anzahl = 0;
+             const PS_List_Entry *l = Mat_Guete_Liste(a.i(0), &breite, &anzahl, a.i(1));
+             return liste(l, anzahl);
+         }},
+        {"Mat_Plattenliste", {I(0)}, [](const Args &a) {
+             int breite = 0, anzahl = 0;
+             const PS_List_Code_Entry *l = Mat_Plattenliste(&breite, &anzahl, a.i(0));
+             return code_liste(l, anzahl);
+         }},
+        {"Mat_Plattenliste_Frei", {I(0)}, [](const Args &a) {
+             int breite = 0, anzahl = 0;
+             const PS_List_Code_Entry *l = Mat_Plattenliste_Frei(&breite, &anzahl, a.i(0));
+             return code_liste(l, anzahl);
+         }},
+        {"Mat_VM_Liste", {I(0)}, [](const Args &a) {
+             const Mat_VM_Arbeitsliste l = Mat_VM_Liste(a.i(0));
+             return l.eintraege ? Wert(l.anzahl) : Abgelehnt();
+         }, N},
+        {"Mat_VM_Name", {I(0)}, [](const Args &a) { return Text(Mat_VM_Name(a.i(0))); }},
+        // ---- I-joist series
+        {"Steico_Wall_Init", {I(1000)}, [](const Args &a) { return produkt(Steico_Wall_Init(a.i(0))); }, N},
+        {"Steico_Joist_Init", {I(1000)}, [](const Args &a) { return produkt(Steico_Joist_Init(a.i(0))); }, N},
+        {"Steico_Wall_Check", {I(1000)}, [](const Args &a) { return produkt(Steico_Wall_Check(a.i(0))); }, N},
+        {"Steico_Joist_Check", {I(1000)}, [](const Args &a) { return produkt(Steico_Joist_Check(a.i(0))); }, N},
+        {"Stegtraeger_Katalog_Produkt", {I(MAT_STEICO_WALL), I(0)}, [](const Args &a) {
+             return produkt(Stegtraeger_Katalog_Produkt(a.i(0), a.i(1)));
+         }, N},
+        {"Stegtraeger_Katalog_t_steg", {I(MAT_STEICO_WALL)}, [](const Args &a) {
+             return Wert(Stegtraeger_Katalog_t_steg(a.i(0)));
+         }, N},
+        {"Stegtraeger_kmod_LVL", {I(1), I(2)}, [](const Args &a) { return Wert(Stegtraeger_kmod_LVL(a.i(0), a.i(1))); }, N},
+        {"Stegtraeger_kmod_Gurt", {I(1), I(2)}, [](const Args &a) { return Wert(Stegtraeger_kmod_Gurt(a.i(0), a.i(1))); }, N},
+        {"Stegtraeger_kmod_Steg", {I(1), I(2)}, [](const Args &a) { return Wert(Stegtraeger_kmod_Steg(a.i(0), a.i(1))); }, N},
+        {"Stegtraeger_Suchen", {D(200), D(45)}, [](const Args &a) {
+             return Wert(Stegtraeger_Suchen(wand(), a.d(0), a.d(1)));
+         }},
+        {"Stegtraeger_Gurtflaeche", {I(0)}, [](const Args &a) { return Wert(Stegtraeger_Gurtflaeche(wand(), a.i(0))); }, N},
+        {"Stegtraeger_Masse", {I(0)}, [](const Args &a) { return Wert(Stegtraeger_Masse(wand(), a.i(0))); }, N},
+        {"Stegtraeger_Wirkflaechen", {I(0), D(100), D(100)}, [](const Args &a) {
+             double a1 = 0, a2 = 0, a3 = 0;
+             Stegtraeger_Wirkflaechen(wand(), a.i(0), a.d(1), a.d(2), &a1, &a2, &a3);
+             return Werte({a1, a2, a3});
+         }, N},
+        {"Steico_Wall_Liste", {I(0)}, [](const Args &a) {
+             int breite = 0, anzahl = 0;
+             const PS_List_Entry *l = Steico_Wall_Liste(&breite, &anzahl, a.i(0));
+             return liste(l, anzahl);
+         }},
+        {"Steico_Joist_Liste", {I(0)}, [](const Args &a) {
+             int breite = 0, anzahl = 0;
+             const PS_List_Entry *l = Steico_Joist_Liste(&breite, &anzahl, a.i(0));
+             return liste(l, anzahl);
+         }},
+        // ---- steel grades (S355 of the Eurocode table, 20 mm)
+        {"St_Guete_Delete", {I(0x8001)}, [](const Args &a) { return Wert(St_Guete_Delete(a.i(0))); }, N},
+        {"St_Guete_User_Record", {I(0)}, [](const Args &a) { return stahl_zeile(St_Guete_User_Record(a.i(0))); }, N},
+        {"St_Guete_Default_Record", {I(1)}, [](const Args &a) { return stahl_zeile(St_Guete_Default_Record(a.i(0))); }, N},
+        {"St_Guete_Record", {I(EC | 7)}, [](const Args &a) { return stahl_zeile(St_Guete_Record(a.i(0))); }, N},
+        {"St_Guete_Name", {I(EC | 7)}, [](const Args &a) { return Text(St_Guete_Name(a.i(0))); }},
+        {"St_Guete_fy", {I(EC | 7), D(20)}, [](const Args &a) { return Wert(St_Guete_fy(a.i(0), a.d(1))); }, N},
+        {"St_Guete_fu", {I(EC | 7), D(20)}, [](const Args &a) { return Wert(St_Guete_fu(a.i(0), a.d(1))); }, N},
+        {"St_Guete_E_G", {I(EC | 7)}, [](const Args &a) {
+             double G = 0;
+             const double E = St_Guete_E_G(a.i(0), &G);
+             return Werte({E, G});
+         }, N},
+        {"St_Guete_Bemessungswerte", {I(EC | 7), D(20), D(1.0)}, [](const Args &a) {
+             double out[4] = {-7, -7, -7, -7};
+             const int ok = St_Guete_Bemessungswerte(a.i(0), a.d(1), a.d(2), out);
+             return Status(ok == 1, {out[0], out[1], out[2], out[3]});
+         }, N},
+        {"St_Guete_Fill_Stringlist", {I(3), I(5)}, [](const Args &a) {
+             PS_Stringlist l;
+             return Wert(St_Guete_Fill_Stringlist(&l, STAHL_IDS, std::min(a.i(0), 3), a.i(1)));
+         }},
+        {"St_Guete_Id_an", {I(1), I(3)}, [](const Args &a) {
+             return Wert(St_Guete_Id_an(a.i(0), STAHL_IDS, std::min(a.i(1), 3)));
+         }},
+    };
+}
+
+// Functions whose numbers are places on a running dialog's sheet, not quantities: they need a
+// dialog around them and are driven by the dialog tests.
+const std::map<std::string, std::string> AUSGENOMMEN = {
+    {"Beton_Parameterseite", "draws into a running dialog"},
+    {"Betonstahl_Parameterseite", "draws into a running dialog"},
+    {"Beton_Seite_Zeichnen", "page builder of a running dialog"},
+    {"Betonstahl_Seite_Zeichnen", "page builder of a running dialog"},
+    {"Betonguete_Auswahl", "draws into a running dialog"},
+    {"Stahlguete_Auswahl", "draws into a running dialog"},
+    {"Beton_Auswahl_mit_Definition", "draws into a running dialog"},
+    {"Betonguete_Auswahl_mit_Definition", "draws into a running dialog"},
+    {"Betonstahl_Auswahl_mit_Definition", "draws into a running dialog"},
+};
+
+class MaterialGateSweep : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Init_NAD_EC2(Get_NAD_EC2_Parameters());
+        zurueck();
+    }
+    void TearDown() override
+    {
+        zurueck();
+        Teilsicherheitsbeiwerte_Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(MaterialGateSweep, EveryFunctionThatTakesNumbersIsInTheTable)
+{
+    pruefe_vollstaendig(std::string(DECK61_TEST_DATA) + "/../../materials", tabelle(), AUSGENOMMEN);
+}
+
+TEST_F(MaterialGateSweep, EveryNumericArgumentRefusedOrFinite)
+{
+    laufe(tabelle(), zurueck);
+}
