@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/oliformat.h"
 #include "output/oliplot.h"
 #include "output/olitable.h"
 #include "output/olitext.h"
@@ -286,29 +287,11 @@ int legend_add(const char *symbol, const char *text)
     return ++l.count;
 }
 
-// The whole formatted text, of any length (the legend keeps its texts whole).
-std::string vformat(const char *format, va_list args)
-{
-    if (!format)
-        return "";
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&text[0], text.size(), format, again);
-        text.resize(static_cast<size_t>(n));
-    }
-    va_end(again);
-    return text;
-}
-
 std::string format_args(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     return text;
 }
@@ -408,21 +391,9 @@ void OliNoteBlock_Printf(int n, const char *format, ...)
         ++b->dropped;
         return;
     }
-    std::string &slot = b->lines[b->count];
-    slot.clear();
     va_list args;
     va_start(args, format);
-    if (format) {
-        va_list again;
-        va_copy(again, args);
-        const int length = std::vsnprintf(nullptr, 0, format, args);
-        if (length > 0) {
-            slot.resize(static_cast<size_t>(length) + 1);
-            std::vsnprintf(&slot[0], slot.size(), format, again);
-            slot.resize(static_cast<size_t>(length));
-        }
-        va_end(again);
-    }
+    b->lines[b->count] = Oli_Format_Whole(format, args);
     va_end(args);
     b->blank[b->count] = blank_format(format);
     count_line(*b, b->count);
@@ -474,7 +445,7 @@ int OliNotation_Add(const char *symbol, const char *text, ...)
 {
     va_list args;
     va_start(args, text);
-    std::string t = vformat(text, args);
+    std::string t = Oli_Format_Whole(text, args);
     va_end(args);
     return legend_add(symbol, t.c_str());
 }
