@@ -257,6 +257,9 @@ struct AxisTicks {
     long long first = 0, last = -1;
     long long stroke_every = 1, label_every = 1;
     char format[16] = "%.0f";
+    // The multiples of the step in the range are more than 1e15 away from 0: they cannot be
+    // counted exactly, and no tick is drawn.
+    bool uncountable = false;
 };
 
 // The smallest of 1, 2, 5, 10, 20, 50, ... that is at least x (each divides the larger ones
@@ -294,9 +297,12 @@ AxisTicks axis_ticks(double lo, double hi, double step, double paper, bool acros
     if (!(step > 0) || !std::isfinite(step) || !(paper > 0))
         return t;
     const double a = std::ceil(lo / step - 1e-9), b = std::floor(hi / step + 1e-9);
-    if (!std::isfinite(a) || !std::isfinite(b) || b < a || std::fabs(a) > 1e15 ||
-        std::fabs(b) > 1e15)
+    if (!std::isfinite(a) || !std::isfinite(b) || b < a)
         return t;
+    if (std::fabs(a) > 1e15 || std::fabs(b) > 1e15) {
+        t.uncountable = true;
+        return t;
+    }
     t.step = step;
     t.first = static_cast<long long>(a);
     t.last = static_cast<long long>(b);
@@ -414,6 +420,13 @@ int refuse(FILE *stream, const char *reason)
     return 1;
 }
 
+void say_no_ticks(char axis, double step, double at)
+{
+    Put_Message("Diagramm: Teilung der %c-Achse (Schritt %g) bei Werten um %g nicht darstellbar, ohne Teilstriche "
+                "gezeichnet",
+                axis, step, at);
+}
+
 void say_widened(const char *side, double given, double widened, const char *what)
 {
     Put_Message("Diagramm: Rand %s von %.2f cm auf %.2f cm verbreitert, damit %s ganz lesbar sind", side,
@@ -508,6 +521,8 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
 
     if (c->x_step > 0 && std::isfinite(c->x_step)) {
         AxisTicks t = axis_ticks(c->x_min, c->x_max, c->x_step, sx, true);
+        if (t.uncountable)
+            say_no_ticks('x', c->x_step, c->x_min);
         OliPlot_Raw("%s", " 13 0.200000\n");
         for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;
@@ -544,6 +559,8 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
 
     if (c->y_step > 0 && std::isfinite(c->y_step)) {
         AxisTicks t = axis_ticks(c->y_min, c->y_max, c->y_step, sy, false);
+        if (t.uncountable)
+            say_no_ticks('y', c->y_step, c->y_min);
         OliPlot_Raw("%s", " 13 0.200000\n");
         for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;

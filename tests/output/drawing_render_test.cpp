@@ -388,6 +388,13 @@ TEST(DrawingRender, ChartFarFromZeroIsDrawnInItsWindow)
         if (&k == &cases[0])
             Keep(r, "chart_far_from_zero.png");
     }
+    // A step whose multiples in the range lie beyond 1e15 steps from 0 cannot be counted
+    // exactly: the axis is drawn without ticks, and that is said.
+    OliPlot_ChartData fine = Chart(1e12, 1e12 + 10, 1e-4, 0, 1, -1);
+    Rendered r = Render_Chart(fine);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    EXPECT_EQ(r.messages, 1);
+    EXPECT_TRUE(Ticks(r.first(), ChartMap{fine, r.first().box}, true).empty());
 }
 
 TEST(DrawingRender, ChartOfASmallRangeIsDrawn)
