@@ -91,16 +91,9 @@ void copy(char *dst, size_t size, const char *src)
     std::snprintf(dst, size, "%s", src ? src : "");
 }
 
-// A blank format: blanks only over at most 99 characters; an empty or null format is blank.
-bool blank_format(const char *format)
-{
-    if (!format)
-        return true;
-    for (int i = 0; i < 99 && format[i]; ++i)
-        if (format[i] != ' ')
-            return false;
-    return true;
-}
+// A blank line: its text holds nothing but blanks (whatever format made it: "%s" of "" is as
+// blank as " "), so that it takes no number and no text line.
+bool blank_text(const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 void count_line(NoteBlock &b, int index)
 {
@@ -395,7 +388,7 @@ void OliNoteBlock_Printf(int n, const char *format, ...)
     va_start(args, format);
     b->lines[b->count] = Oli_Format_Whole(format, args);
     va_end(args);
-    b->blank[b->count] = blank_format(format);
+    b->blank[b->count] = blank_text(b->lines[b->count]);
     count_line(*b, b->count);
     ++b->count;
 }
