@@ -399,12 +399,14 @@ double x_max_side_margin(const OliPlot_ChartData *c, double sx_estimate)
     return std::fmax(given, need);
 }
 
-// The margin beyond y max that holds the y title above the end of its axis.
+// The margin beyond y max (margin1, or margin3 where y runs downward: the window puts it
+// there) that holds the y title beyond the end of its axis.
 double y_max_side_margin(const OliPlot_ChartData *c)
 {
+    const double given = c->side == 0 ? c->margin1 : c->margin3;
     if (title_width(c->y_label) <= 0)
-        return c->margin1;
-    return std::fmax(c->margin1, kYTitleGap + kTitleHeight - kClipBorder);
+        return given;
+    return std::fmax(given, kYTitleGap + kTitleHeight - kClipBorder);
 }
 
 // A chart that cannot be drawn says why: in the message list and, where it would have stood,
@@ -446,8 +448,11 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
     if (!(c->x_max > c->x_min) || !(c->y_max > c->y_min) || !std::isfinite(c->x_max - c->x_min) ||
         !std::isfinite(c->y_max - c->y_min))
         return refuse(stream, "x- oder y-Bereich leer (Ende nicht gr\x94\xE1" "er als Anfang)");
-    const double margin1 = y_max_side_margin(c);
-    double sy = (c->height - margin1 - c->margin3) / (c->y_max - c->y_min);
+    const double given_y_max = c->side == 0 ? c->margin1 : c->margin3;
+    const double widened_y_max = y_max_side_margin(c);
+    const double margin1 = c->side == 0 ? widened_y_max : c->margin1;
+    const double margin3 = c->side == 0 ? c->margin3 : widened_y_max;
+    double sy = (c->height - margin1 - margin3) / (c->y_max - c->y_min);
     if (!(sy > 0) || !finite({sy, 1 / sy}))
         return refuse(stream, "kein Platz f\x81r die y-Achse innerhalb der R\x84nder");
     // Numbers and titles wider than the margin beside them would be clipped at the drawing's
@@ -474,8 +479,8 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         say_widened("neben der y-Achse", given_min, widened_min, "ihre Zahlen und ihr Titel");
     if (widened_max > given_max)
         say_widened("am Ende der x-Achse", given_max, widened_max, "ihr Titel und ihre Zahlen");
-    if (margin1 > c->margin1)
-        say_widened("\x81" "ber der y-Achse", c->margin1, margin1, "ihr Titel und ihre Zahlen");
+    if (widened_y_max > given_y_max)
+        say_widened("am Ende der y-Achse", given_y_max, widened_y_max, "ihr Titel und ihre Zahlen");
     double wx1, wx2, wy1, wy2;
     if (c->arrangement == 1) {
         wx1 = c->x_min - margin4 / sx;
@@ -485,10 +490,10 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         wx2 = c->x_min - margin2 / sx;
     }
     if (c->side == 0) {
-        wy1 = c->y_min - c->margin3 / sy;
+        wy1 = c->y_min - margin3 / sy;
         wy2 = c->y_max + margin1 / sy;
     } else {
-        wy1 = c->y_max + c->margin3 / sy;
+        wy1 = c->y_max + margin3 / sy;
         wy2 = c->y_min - margin1 / sy;
     }
     // The axes cross at the origin where the ranges hold it, else at the end of each range

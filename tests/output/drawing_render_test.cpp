@@ -557,11 +557,12 @@ TEST(DrawingRender, ChartTitlesStayWholeWithMarginsZero)
 {
     // With every margin 0 the x title "xlab" was cut to "xl": the margins widen for the titles
     // as for the numbers, with a message.
-    for (int arrangement : {1, 2}) {
-        SCOPED_TRACE(arrangement);
+    for (int arrangement : {1, 2}) for (int side : {0, 1}) {
+        SCOPED_TRACE(std::to_string(arrangement) + " " + std::to_string(side));
         OliPlot_ChartData c = Chart(0, 10, 2, 0, 1, 0.2);
         c.margin1 = c.margin2 = c.margin3 = c.margin4 = 0;
         c.arrangement = arrangement;
+        c.side = side;
         std::snprintf(c.x_label, sizeof c.x_label, "%s", "xlab");
         std::snprintf(c.y_label, sizeof c.y_label, "%s", "Frequenz f [Hz]");
         Rendered r = Render_Chart(c);
@@ -576,7 +577,7 @@ TEST(DrawingRender, ChartTitlesStayWholeWithMarginsZero)
         }
         EXPECT_TRUE(x_title);
         EXPECT_TRUE(y_title);
-        if (arrangement == 1)
+        if (arrangement == 1 && side == 0)
             Keep(r, "chart_titles_margins_zero.png");
     }
 }
