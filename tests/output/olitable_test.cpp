@@ -260,7 +260,7 @@ TEST(OliTabelle, FootnotesAreMarkedAndListed)
     EXPECT_NE(got.find(" \xCE/1)\xCEr " + long_note + "\r\n"), std::string::npos) << Visible(got);
 }
 
-TEST(OliTabelle, CellsKeepPercentSignsAndAreCut)
+TEST(OliTabelle, CellsKeepPercentSignsAndLongTextsWrap)
 {
     Reset_All();
     Columns cols(1);
