@@ -201,16 +201,21 @@ OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c)
 int OliPlot_ChartTickDecimals(double step)
 {
     // The fewest decimals that write the step itself, so that every multiple of it reads its
-    // own value (0.25 needs two, 2.5e-4 five); a step no decimal fraction writes (1/3) gets
-    // four significant digits.
+    // own value (0.25 needs two, 2.5e-4 five), as long as they are no more than
+    // kTickSignificant significant digits; a step no such decimal fraction writes (1/3, 1/7)
+    // gets four significant digits.
+    constexpr int kTickSignificant = 6;
     if (!(step > 0) || !std::isfinite(step))
         return 0;
-    for (int d = 0; d <= 12; ++d) {
+    const int leading = static_cast<int>(std::floor(std::log10(step)));  // 0.25: -1
+    for (int d = 0; d <= 15; ++d) {
+        if (d > 0 && leading + 1 + d > kTickSignificant)
+            break;
         const double scaled = step * std::pow(10.0, d);
         if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::fmax(1.0, scaled))
             return d;
     }
-    const int d = 3 - static_cast<int>(std::floor(std::log10(step)));
+    const int d = 3 - leading;
     return d < 0 ? 0 : (d > 15 ? 15 : d);
 }
 
@@ -229,6 +234,16 @@ constexpr double kTickFont = 0.2;
 constexpr double kTickCharWidth = 0.64 * kTickFont;
 constexpr double kTickLineHeight = 1.2 * kTickFont;
 constexpr double kTickGap = 0.1;
+// Strokes closer than this on paper would run into a bar: they are thinned like the numbers.
+constexpr double kStrokeGap = 0.1;
+// Axis titles: font size and the advance of one character (the widest letters of the
+// sans-serif font stay below 0.8 of the size), the distance of the x title from the end of its
+// axis and of the y title from the end of its axis.
+constexpr double kTitleFont = 0.25;
+constexpr double kTitleCharWidth = 0.8 * kTitleFont;
+constexpr double kTitleHeight = 1.2 * kTitleFont;
+constexpr double kXTitleGap = 0.3;
+constexpr double kYTitleGap = 0.25;
 // Distance of a y number's near end from its axis (1.5 tick half-lengths of 0.1 cm).
 constexpr double kTickNumberOffset = 0.15;
 // A drawing is shown up to this far outside its window (the list's clip border).
@@ -242,6 +257,9 @@ struct AxisTicks {
     long long first = 0, last = -1;
     long long stroke_every = 1, label_every = 1;
     char format[16] = "%.0f";
+    // The multiples of the step in the range are more than 1e15 away from 0: they cannot be
+    // counted exactly, and no tick is drawn.
+    bool uncountable = false;
 };
 
 // The smallest of 1, 2, 5, 10, 20, 50, ... that is at least x (each divides the larger ones
@@ -279,17 +297,20 @@ AxisTicks axis_ticks(double lo, double hi, double step, double paper, bool acros
     if (!(step > 0) || !std::isfinite(step) || !(paper > 0))
         return t;
     const double a = std::ceil(lo / step - 1e-9), b = std::floor(hi / step + 1e-9);
-    if (!std::isfinite(a) || !std::isfinite(b) || b < a || std::fabs(a) > 1e15 ||
-        std::fabs(b) > 1e15)
+    if (!std::isfinite(a) || !std::isfinite(b) || b < a)
         return t;
+    if (std::fabs(a) > 1e15 || std::fabs(b) > 1e15) {
+        t.uncountable = true;
+        return t;
+    }
     t.step = step;
     t.first = static_cast<long long>(a);
     t.last = static_cast<long long>(b);
     std::snprintf(t.format, sizeof t.format, "%%.%df", OliPlot_ChartTickDecimals(step));
-    // Strokes of more than kMaxTicks ticks and numbers that would run into each other are
-    // thinned out to every 2nd, 5th, 10th, ... tick.
+    // Strokes of more than kMaxTicks ticks, strokes closer than kStrokeGap and numbers that
+    // would run into each other are thinned out to every 2nd, 5th, 10th, ... tick.
     const double count = static_cast<double>(t.last - t.first + 1);
-    t.stroke_every = round_multiple(count / kMaxTicks);
+    t.stroke_every = std::max(round_multiple(count / kMaxTicks), round_multiple(kStrokeGap / (step * paper)));
     double need = kTickLineHeight;
     if (across) {
         size_t widest = std::max(tick_text(t, t.first).size(), tick_text(t, t.last).size());
@@ -314,17 +335,49 @@ double y_numbers_width(const OliPlot_ChartData *c, double sy)
     return static_cast<double>(widest) * kTickCharWidth + kTickNumberOffset;
 }
 
+// Paper width (cm) of an axis title: its characters without the list's markup pairs.
+double title_width(const char *text)
+{
+    size_t n = 0;
+    for (const char *t = text; *t && t - text < 99; ++t) {
+        if (static_cast<unsigned char>(*t) == 0xCE) {
+            if (!t[1])
+                break;
+            ++t;
+            continue;
+        }
+        ++n;
+    }
+    return static_cast<double>(n) * kTitleCharWidth;
+}
+
+// Widest x number (cm); 0 without numbers.
+double x_numbers_width(const OliPlot_ChartData *c, double sx)
+{
+    if (!(c->x_step > 0) || !std::isfinite(c->x_step))
+        return 0;
+    AxisTicks t = axis_ticks(c->x_min, c->x_max, c->x_step, sx, true);
+    if (t.last < t.first)
+        return 0;
+    const size_t widest = std::max(tick_text(t, t.first).size(), tick_text(t, t.last).size());
+    return static_cast<double>(widest) * kTickCharWidth;
+}
+
+// Distance of the x title's near end from the end of the x axis: beyond half the widest x
+// number, which may stand centred at that end.
+double x_title_gap(double numbers_width) { return std::fmax(kXTitleGap, numbers_width / 2 + kTickGap); }
+
 // The margin on the x min side of the paper (margin4 with arrangement 1, else margin2: the
-// reversed window puts x min on the right) that holds the numbers of the y axis inside what
-// the list shows of the drawing (its window and the clip border around it): the caller's
-// margin where they fit, else a wider one taken from the width of the axes. The numbers stand
-// beside the y axis on its x min side, and the axis lies the fraction f of the x range from
-// x min: their room is margin + border + f * (width - margin4 - margin2).
-double x_min_side_margin(const OliPlot_ChartData *c, double sy)
+// reversed window puts x min on the right) that holds the numbers of the y axis and the half of
+// its title reaching that way inside what the list shows of the drawing (its window and the
+// clip border around it): the caller's margin where they fit, else a wider one taken from the
+// width of the axes. The numbers stand beside the y axis on its x min side, the title centred
+// over it, and the axis lies the fraction f of the x range from x min: their room is
+// margin + border + f * (width - margin4 - margin2).
+double x_min_side_margin(const OliPlot_ChartData *c, double sy, double other)
 {
     const double given = c->arrangement == 1 ? c->margin4 : c->margin2;
-    const double other = c->arrangement == 1 ? c->margin2 : c->margin4;
-    const double need = y_numbers_width(c, sy) - kClipBorder;
+    const double need = std::fmax(y_numbers_width(c, sy), title_width(c->y_label) / 2) - kClipBorder;
     const double ax = clamp_to(0.0, c->x_min, c->x_max);
     const double f = (ax - c->x_min) / (c->x_max - c->x_min);
     const double room = given + f * (c->width - given - other);
@@ -333,42 +386,101 @@ double x_min_side_margin(const OliPlot_ChartData *c, double sy)
     return (need - f * (c->width - other)) / (1 - f);
 }
 
+// The margin on the x max side that holds the x title beyond the end of the axis (and the half
+// of the y title reaching that way where the y axis stands at x max).
+double x_max_side_margin(const OliPlot_ChartData *c, double sx_estimate)
+{
+    const double given = c->arrangement == 1 ? c->margin2 : c->margin4;
+    double need = 0;
+    if (title_width(c->x_label) > 0)
+        need = x_title_gap(x_numbers_width(c, sx_estimate)) + title_width(c->x_label) - kClipBorder;
+    if (c->x_max <= 0)
+        need = std::fmax(need, title_width(c->y_label) / 2 - kClipBorder);
+    return std::fmax(given, need);
+}
+
+// The margin beyond y max (margin1, or margin3 where y runs downward: the window puts it
+// there) that holds the y title beyond the end of its axis.
+double y_max_side_margin(const OliPlot_ChartData *c)
+{
+    const double given = c->side == 0 ? c->margin1 : c->margin3;
+    if (title_width(c->y_label) <= 0)
+        return given;
+    return std::fmax(given, kYTitleGap + kTitleHeight - kClipBorder);
+}
+
+// A chart that cannot be drawn says why: in the message list and, where it would have stood,
+// in the output list. Nothing drawn after it reaches any list until the next block.
+int refuse(FILE *stream, const char *reason)
+{
+    end_switch = 0;
+    S().stream = nullptr;
+    Put_Message("Diagramm nicht gezeichnet: %s", reason);
+    if (stream)
+        std::fprintf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Diagramm nicht gezeichnet: %s\n#END_OF_TEXT\n",
+                     reason);
+    return 1;
+}
+
+void say_no_ticks(char axis, double step, double at)
+{
+    Put_Message("Diagramm: Teilung der %c-Achse (Schritt %g) bei Werten um %g nicht darstellbar, ohne Teilstriche "
+                "gezeichnet",
+                axis, step, at);
+}
+
+void say_widened(const char *side, double given, double widened, const char *what)
+{
+    Put_Message("Diagramm: Rand %s von %.2f cm auf %.2f cm verbreitert, damit %s ganz lesbar sind", side,
+                given, widened, what);
+}
+
 }  // namespace
 
 int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
 {
     end_switch = 1;
-    if (!c || !finite({c->x_min, c->x_max, c->y_min, c->y_max, c->width, c->height, c->margin1,
-                       c->margin2, c->margin3, c->margin4}) ||
-        Round_Decimals(c->x_max - c->x_min, 3) <= 0 || Round_Decimals(c->y_max - c->y_min, 3) <= 0) {
-        end_switch = 0;
-        return 1;
-    }
-    double sy = (c->height - c->margin1 - c->margin3) / (c->y_max - c->y_min);
-    if (!(sy > 0) || !finite({sy, 1 / sy})) {
-        // No room for the axes inside the margins.
-        end_switch = 0;
-        return 1;
-    }
-    // Numbers of the y axis wider than the margin beside it would be clipped at the drawing's
+    if (!c)
+        return refuse(stream, "keine Angaben");
+    if (!finite({c->x_min, c->x_max, c->y_min, c->y_max, c->width, c->height, c->margin1, c->margin2,
+                 c->margin3, c->margin4}))
+        return refuse(stream, "Bereich, Gr\x94\xE1" "e oder Rand keine endliche Zahl");
+    if (!(c->x_max > c->x_min) || !(c->y_max > c->y_min) || !std::isfinite(c->x_max - c->x_min) ||
+        !std::isfinite(c->y_max - c->y_min))
+        return refuse(stream, "x- oder y-Bereich leer (Ende nicht gr\x94\xE1" "er als Anfang)");
+    const double given_y_max = c->side == 0 ? c->margin1 : c->margin3;
+    const double widened_y_max = y_max_side_margin(c);
+    const double margin1 = c->side == 0 ? widened_y_max : c->margin1;
+    const double margin3 = c->side == 0 ? c->margin3 : widened_y_max;
+    double sy = (c->height - margin1 - margin3) / (c->y_max - c->y_min);
+    if (!(sy > 0) || !finite({sy, 1 / sy}))
+        return refuse(stream, "kein Platz f\x81r die y-Achse innerhalb der R\x84nder");
+    // Numbers and titles wider than the margin beside them would be clipped at the drawing's
     // edge: that margin grows (the axes get narrower) and the caller hears of it.
-    const double given = c->arrangement == 1 ? c->margin4 : c->margin2;
-    const double widened = x_min_side_margin(c, sy);
-    const double margin4 = c->arrangement == 1 ? widened : c->margin4;
-    const double margin2 = c->arrangement == 1 ? c->margin2 : widened;
+    const double given_min = c->arrangement == 1 ? c->margin4 : c->margin2;
+    const double given_max = c->arrangement == 1 ? c->margin2 : c->margin4;
+    const double plain_sx = (c->width - given_min - given_max) / (c->x_max - c->x_min);
+    const double widened_max = x_max_side_margin(c, plain_sx > 0 ? plain_sx : 1);
+    const double widened_min = x_min_side_margin(c, sy, widened_max);
+    const double margin4 = c->arrangement == 1 ? widened_min : widened_max;
+    const double margin2 = c->arrangement == 1 ? widened_max : widened_min;
     double sx = (c->width - margin4 - margin2) / (c->x_max - c->x_min);
     if (!(sx > 0) || !finite({sx, 1 / sx})) {
-        if (widened > given)
-            Put_Message("Diagramm %.2f cm breit: kein Platz f\x81r die Zahlen der y-Achse (Rand %.2f cm), "
-                        "nicht gezeichnet",
-                        c->width, widened);
-        end_switch = 0;
-        return 1;
+        if (widened_min > given_min || widened_max > given_max) {
+            char reason[200];
+            std::snprintf(reason, sizeof reason,
+                          "%.2f cm breit, kein Platz f\x81r die Zahlen und Titel der Achsen (R\x84nder %.2f und %.2f cm)",
+                          c->width, widened_min, widened_max);
+            return refuse(stream, reason);
+        }
+        return refuse(stream, "kein Platz f\x81r die x-Achse innerhalb der R\x84nder");
     }
-    if (widened > given)
-        Put_Message("Diagramm: Rand neben der y-Achse von %.2f cm auf %.2f cm verbreitert, damit "
-                    "ihre Zahlen ganz lesbar sind",
-                    given, widened);
+    if (widened_min > given_min)
+        say_widened("neben der y-Achse", given_min, widened_min, "ihre Zahlen und ihr Titel");
+    if (widened_max > given_max)
+        say_widened("am Ende der x-Achse", given_max, widened_max, "ihr Titel und ihre Zahlen");
+    if (widened_y_max > given_y_max)
+        say_widened("am Ende der y-Achse", given_y_max, widened_y_max, "ihr Titel und ihre Zahlen");
     double wx1, wx2, wy1, wy2;
     if (c->arrangement == 1) {
         wx1 = c->x_min - margin4 / sx;
@@ -378,18 +490,25 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         wx2 = c->x_min - margin2 / sx;
     }
     if (c->side == 0) {
-        wy1 = c->y_min - c->margin3 / sy;
-        wy2 = c->y_max + c->margin1 / sy;
+        wy1 = c->y_min - margin3 / sy;
+        wy2 = c->y_max + margin1 / sy;
     } else {
-        wy1 = c->y_max + c->margin3 / sy;
-        wy2 = c->y_min - c->margin1 / sy;
+        wy1 = c->y_max + margin3 / sy;
+        wy2 = c->y_min - margin1 / sy;
     }
-    OliPlot_Header(stream, wx1, wy1, wx2, wy2, sx, sy, 0, nullptr);
-    const double p = 0.1 / sx, q = 0.1 / sy;
     // The axes cross at the origin where the ranges hold it, else at the end of each range
-    // nearest to it, so that they and their ticks stay inside the window for every range.
+    // nearest to it, so that they and their ticks stay inside the window for every range. The
+    // drawing is scaled from that point: a range far from zero (1e6 .. 1e6 + 10) keeps its
+    // window on the page.
     const double ax = clamp_to(0.0, c->x_min, c->x_max);
     const double ay = clamp_to(0.0, c->y_min, c->y_max);
+    header_from(stream, wx1, wy1, wx2, wy2, sx, sy, 0, nullptr, ax, ay);
+    const double p = 0.1 / sx, q = 0.1 / sy;
+    // Where the other axis runs through the place of a number, the number is left out: the x
+    // number at the y axis where that axis reaches below the x axis (numbers stand on the y min
+    // side), the y number at the x axis where that axis reaches to the y numbers' side (x min).
+    const bool y_axis_crosses_x_numbers = ay > c->y_min;
+    const bool x_axis_crosses_y_numbers = ax > c->x_min;
     char text[100];
 
     OliPlot_Raw("%s", " 13 0.250000\n 16 2.000000\n");
@@ -401,14 +520,18 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         OliPlot_Triangle(hx, hy);
     }
     label(text, c->x_label);
-    OliPlot_AngledTextF(c->x_max + 3 * p, ay, 4, c->arrangement == 3 ? 1 : 3, "%s", text);
+    // Beyond the end of the axis, running away from it (right-aligned in the reversed window).
+    OliPlot_AngledTextF(c->x_max + x_title_gap(x_numbers_width(c, sx)) / sx, ay, 4,
+                        c->arrangement == 1 ? 3 : 1, "%s", text);
 
     if (c->x_step > 0 && std::isfinite(c->x_step)) {
         AxisTicks t = axis_ticks(c->x_min, c->x_max, c->x_step, sx, true);
+        if (t.uncountable)
+            say_no_ticks('x', c->x_step, c->x_min);
         OliPlot_Raw("%s", " 13 0.200000\n");
         for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;
-            if (k % t.label_every == 0) {
+            if (k % t.label_every == 0 && !(y_axis_crosses_x_numbers && v == ax)) {
                 std::string number = tick_text(t, k);
                 if (c->side == 0)
                     OliPlot_AngledTextF(v, ay - 2 * q, 0, 4, "%s", number.c_str());
@@ -436,14 +559,17 @@ int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c)
         OliPlot_Triangle(hx, hy);
     }
     label(text, c->y_label);
-    OliPlot_AngledTextF(ax, c->y_max + 2.5 * q, c->side == 2 ? 0 : 2, 4, "%s", text);
+    // Beyond the end of the axis, running away from it (top-aligned where y runs downward).
+    OliPlot_AngledTextF(ax, c->y_max + 2.5 * q, c->side == 0 ? 2 : 0, 4, "%s", text);
 
     if (c->y_step > 0 && std::isfinite(c->y_step)) {
         AxisTicks t = axis_ticks(c->y_min, c->y_max, c->y_step, sy, false);
+        if (t.uncountable)
+            say_no_ticks('y', c->y_step, c->y_min);
         OliPlot_Raw("%s", " 13 0.200000\n");
         for (long long k = first_stroke(t); k <= t.last; k += t.stroke_every) {
             double v = static_cast<double>(k) * t.step;
-            if (k % t.label_every == 0) {
+            if (k % t.label_every == 0 && !(x_axis_crosses_y_numbers && v == ay)) {
                 std::string number = tick_text(t, k);
                 // Beside the axis on its x min side, running away from it: in the reversed
                 // window x min lies to the right, where a number at +1.5p left-aligned would
@@ -539,6 +665,7 @@ void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int 
     State &s = S();
     s.stream = stream;
     s.dim_text_state = 0;
+    s.ox = s.oy = 0;
     s.sx = sx;
     s.sy = sy;
     s.smax = std::fmax(sx, sy);

@@ -29,8 +29,8 @@ struct OliPlot_ChartData {
     double margin1, margin2, margin3, margin4;   // cm: beyond y max, beyond x max, before y min,
                                                  // before x min
     double x_min, x_max, y_min, y_max;
-    int arrangement;   // 1: x forward; other values reverse x; 3 also right-aligns the x label
-    int side;          // 0: y forward; other values reverse y; 2 also changes the y label
+    int arrangement;   // 1: x forward; other values reverse x (the x label right-aligned)
+    int side;          // 0: y forward; other values reverse y (the y label below its axis)
     double x_step, y_step;  // tick distances; <= 0 no ticks
     int grid;
     char x_label[100];  // written as text, never as a format
@@ -44,12 +44,15 @@ void OliPlot_MemberDiagramFree(OliPlot_MemberDiagramData *d);
 void OliPlot_MemberDiagram(const OliPlot_MemberDiagramData *d);
 
 OliPlot_ChartData *OliPlot_ChartInit(OliPlot_ChartData *c);
-// 0 after drawing; 1 when a range is empty or the chart cannot be drawn (nothing written, the
-// end switch off until the next chart). The numbers of the y axis stand beside it on its x min
-// side (left with arrangement 1, right in the reversed window); too wide for the margin there
-// (margin4, or margin2 when reversed, and the list's 0.5 cm clip border) they widen that
-// margin, narrowing the axes, with a message; a chart too narrow for them is not drawn (1, a
-// message).
+// 0 after drawing; 1 when a range is empty or the chart cannot be drawn: nothing drawn, the end
+// switch off until the next chart, the drawing writer without a stream until the next block, and
+// the reason said in a message and, as one line of text, in the list. Any range of finite
+// numbers whose end lies above its start is drawn, however small or far from zero: the drawing is
+// scaled from the point where its axes cross. The numbers of the y axis stand beside it on its
+// x min side (left with arrangement 1, right in the reversed window); the axis titles stand
+// beyond the ends of their axes, running away from them. Numbers and titles too wide for the
+// margin where they stand (with the list's 0.5 cm clip border) widen that margin, narrowing the
+// axes, with a message; a chart too narrow for them is not drawn (1, a message).
 int OliPlot_Chart(FILE *stream, const OliPlot_ChartData *c);
 void OliPlot_End();
 int OliPlot_EndSwitch();

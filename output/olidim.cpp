@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "output/oliformat.h"
 #include "output/linograf.h"
 #include "output/oliplot.h"
 #include "output/oliplot_intern.h"
@@ -465,7 +466,7 @@ namespace {
 void leader(double x1, double y1, double x2, double y2, bool marked, int no_marker, double h,
             const char *format, va_list args)
 {
-    std::string whole = formatted(format, args);
+    std::string whole = Oli_Format_Whole(format, args);
     while (!whole.empty() && whole.back() == ' ')
         whole.pop_back();
     const char *text = whole.c_str();

@@ -1,5 +1,7 @@
 #include "output/oliformat.h"
 
+#include <cstdio>
+
 int oli_form_version = OLI_FORM_VERSION_DEFAULT;
 int oli_para_style = 7;
 int oli_tabline_style = 7;
@@ -33,4 +35,21 @@ void OliWriter_ResetState()
     oli_trim_zeros = 0;
     oli_table_rows_dense = 100;
     oli_table_key_column = -1;
+}
+
+std::string Oli_Format_Whole(const char *format, va_list args)
+{
+    if (!format)
+        return "";
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return text;
 }

@@ -5,7 +5,9 @@
 // block by block. Every writer takes the open list as its first argument; there is no global
 // file. A null file makes a writer write nothing. See output/FORMAT.md for the blocks.
 
+#include <cstdarg>
 #include <cstdio>
+#include <string>
 
 using OliFile = FILE *;
 
@@ -65,6 +67,10 @@ double OliText_GetWidthCM();
 void OliText_SetTrimZeros(int on);
 int OliText_GetTrimZeros();
 void OliTabelle_SetDenseRows(int n);
+
+// The whole text of a printf format and its arguments, of any length: what every list writer
+// writes is never cut ("" for a null format or a format that fails).
+std::string Oli_Format_Whole(const char *format, va_list args);
 
 // Test support: the shared values back to their initial state.
 void OliWriter_ResetState();

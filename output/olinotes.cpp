@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/oliformat.h"
 #include "output/oliplot.h"
 #include "output/olitable.h"
 #include "output/olitext.h"
@@ -90,16 +91,9 @@ void copy(char *dst, size_t size, const char *src)
     std::snprintf(dst, size, "%s", src ? src : "");
 }
 
-// A blank format: blanks only over at most 99 characters; an empty or null format is blank.
-bool blank_format(const char *format)
-{
-    if (!format)
-        return true;
-    for (int i = 0; i < 99 && format[i]; ++i)
-        if (format[i] != ' ')
-            return false;
-    return true;
-}
+// A blank line: its text holds nothing but blanks (whatever format made it: "%s" of "" is as
+// blank as " "), so that it takes no number and no text line.
+bool blank_text(const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 void count_line(NoteBlock &b, int index)
 {
@@ -286,29 +280,11 @@ int legend_add(const char *symbol, const char *text)
     return ++l.count;
 }
 
-// The whole formatted text, of any length (the legend keeps its texts whole).
-std::string vformat(const char *format, va_list args)
-{
-    if (!format)
-        return "";
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&text[0], text.size(), format, again);
-        text.resize(static_cast<size_t>(n));
-    }
-    va_end(again);
-    return text;
-}
-
 std::string format_args(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     return text;
 }
@@ -408,23 +384,11 @@ void OliNoteBlock_Printf(int n, const char *format, ...)
         ++b->dropped;
         return;
     }
-    std::string &slot = b->lines[b->count];
-    slot.clear();
     va_list args;
     va_start(args, format);
-    if (format) {
-        va_list again;
-        va_copy(again, args);
-        const int length = std::vsnprintf(nullptr, 0, format, args);
-        if (length > 0) {
-            slot.resize(static_cast<size_t>(length) + 1);
-            std::vsnprintf(&slot[0], slot.size(), format, again);
-            slot.resize(static_cast<size_t>(length));
-        }
-        va_end(again);
-    }
+    b->lines[b->count] = Oli_Format_Whole(format, args);
     va_end(args);
-    b->blank[b->count] = blank_format(format);
+    b->blank[b->count] = blank_text(b->lines[b->count]);
     count_line(*b, b->count);
     ++b->count;
 }
@@ -474,7 +438,7 @@ int OliNotation_Add(const char *symbol, const char *text, ...)
 {
     va_list args;
     va_start(args, text);
-    std::string t = vformat(text, args);
+    std::string t = Oli_Format_Whole(text, args);
     va_end(args);
     return legend_add(symbol, t.c_str());
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/oliformat.h"
 #include "output/linograf.h"
 #include "output/oliplot_intern.h"
 #include "platform/ps_list.h"
@@ -76,25 +77,8 @@ void paper(double x, double y, double *X, double *Y)
 {
     double xr, yr;
     rotate(S().rot, x, y, &xr, &yr);
-    *X = S().sx * xr;
-    *Y = S().sy * yr;
-}
-
-std::string formatted(const char *format, va_list args)
-{
-    if (!format)
-        return "";
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&text[0], text.size(), format, again);
-        text.resize(static_cast<size_t>(n));
-    }
-    va_end(again);
-    return text;
+    *X = paper_x(xr);
+    *Y = paper_y(yr);
 }
 
 void quoted(const char *text)
@@ -217,8 +201,17 @@ int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 void OliPlot_Header(FILE *stream, double x1, double y1, double x2, double y2, double sx, double sy,
                     double rot, const OliPlotCaptions *captions)
 {
+    header_from(stream, x1, y1, x2, y2, sx, sy, rot, captions, 0, 0);
+}
+
+void oliplot::header_from(FILE *stream, double x1, double y1, double x2, double y2, double sx,
+                          double sy, double rot, const OliPlotCaptions *captions, double ox,
+                          double oy)
+{
     State &s = S();
     s.stream = stream;
+    s.ox = ox;
+    s.oy = oy;
     s.sx = sx;
     s.sy = sy;
     s.smax = sx > sy ? sx : sy;
@@ -269,7 +262,7 @@ void OliPlot_Header(FILE *stream, double x1, double y1, double x2, double y2, do
         }
     }
     std::fprintf(stream, "%d\n", -1);
-    std::fprintf(stream, "%lf %lf %lf %lf\n", x1 * sx, x2 * sx, y1 * sy, y2 * sy);
+    std::fprintf(stream, "%lf %lf %lf %lf\n", paper_x(x1), paper_x(x2), paper_y(y1), paper_y(y2));
 }
 
 void OliPlot_Header1(FILE *stream, double x1, double y1, double x2, double y2, double s,
@@ -631,8 +624,8 @@ void OliPlot_FillRect(double x1, double y1, double x2, double y2)
         std::swap(a1, a2);
     if (!S().y_backward ? b1 > b2 : b1 < b2)
         std::swap(b1, b2);
-    std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", a1 * S().sx, b2 * S().sy, a2 * S().sx,
-                 b1 * S().sy);
+    std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", paper_x(a1), paper_y(b2), paper_x(a2),
+                 paper_y(b1));
 }
 
 void OliPlot_FillRectCentred(double cx, double cy, double w, double h)
@@ -726,7 +719,7 @@ void OliPlot_AlignedTextF(double x, double y, int vert, int horiz, const char *f
         return;
     va_list args;
     va_start(args, format);
-    const std::string whole = formatted(format, args);
+    const std::string whole = Oli_Format_Whole(format, args);
     va_end(args);
     const char *text = whole.c_str();
     double xr, yr, X, Y;
@@ -767,7 +760,7 @@ void OliPlot_AngledTextF(double x, double y, int vert, int horiz, const char *fo
         return;
     va_list args;
     va_start(args, format);
-    const std::string whole = formatted(format, args);
+    const std::string whole = Oli_Format_Whole(format, args);
     va_end(args);
     const char *text = whole.c_str();
     double X, Y;

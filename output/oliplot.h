@@ -3,7 +3,9 @@
 //
 // Callers pass model coordinates (the report passes metres). The block header fixes a scale per
 // axis (cm of paper per model unit) and a plot rotation; a point is rotated about the origin
-// first and scaled second. Every record is one line; numbers are written with "%lf". Texts are
+// first and scaled second. A chart (OliPlot_Chart) is scaled from the point where its axes
+// cross, so that a range far from zero keeps its window on the page; the block's later records
+// follow it. Every record is one line; numbers are written with "%lf". Texts are
 // written between 0xAE and 0xAF as they are (no escaping, never used as a format).
 //
 // Module state (stream, scales, rotation, axis orientation, fill mode, extended records, colours,

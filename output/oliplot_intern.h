@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "output/oliplot.h"
 #include "support/geometry.h"
 
 namespace oliplot {
@@ -16,6 +17,9 @@ struct State {
     FILE *saved_stream = nullptr;
     double sx = 0, sy = 0, smax = 0;
     double rot = 0;
+    // The point of the rotated model that lies at paper 0, 0 (a chart far from zero is scaled
+    // from its axes' crossing, so that its window stays on the page); 0, 0 for every other block.
+    double ox = 0, oy = 0;
     double text_angle = 0;
     bool x_forward = true;
     bool y_backward = false;
@@ -71,10 +75,15 @@ bool drawable(std::initializer_list<double> values);
 bool drawable_points(int n, const double *x, const double *y);
 // Record 13, the text height in cm; nothing (and said) for a height that is no finite number.
 void text_height(double cm);
-void paper(double x, double y, double *X, double *Y);  // rotated and scaled
+void paper(double x, double y, double *X, double *Y);  // rotated, from the origin, scaled
+// Paper coordinates of a point of the rotated model (its origin taken off, scaled).
+inline double paper_x(double xr) { return S().sx * (xr - S().ox); }
+inline double paper_y(double yr) { return S().sy * (yr - S().oy); }
+// The block header of OliPlot_Header with the model point (ox, oy) (after rotation) at paper
+// 0, 0.
+void header_from(FILE *stream, double x1, double y1, double x2, double y2, double sx, double sy,
+                 double rot, const OliPlotCaptions *captions, double ox, double oy);
 void quoted(const char *text);                          // «text» without a line end
-// The whole formatted text of a label, of any length ("" for no format).
-std::string formatted(const char *format, va_list args);
 void polygon_record(int n, const double *X, const double *Y, bool trailing_blank);
 
 }  // namespace oliplot

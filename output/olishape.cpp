@@ -49,8 +49,8 @@ void circle_points(double cx, double cy, double r, int count, bool round, double
     rotate(S().rot, cx, cy, &cxr, &cyr);
     for (int k = 0; k < count; ++k) {
         double g = k * PI / 16.0;
-        X[k] = S().sx * (cxr + r * std::cos(g));
-        Y[k] = round ? S().sy * cyr + S().sx * r * std::sin(g) : S().sy * (cyr + r * std::sin(g));
+        X[k] = paper_x(cxr + r * std::cos(g));
+        Y[k] = round ? paper_y(cyr) + S().sx * r * std::sin(g) : paper_y(cyr + r * std::sin(g));
     }
 }
 
@@ -316,8 +316,8 @@ void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double
         return;
     std::fputs(" 20  0\n", S().stream);
     if (hole && drawable({ixmin, iymax, ixmax, iymin}))
-        std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", ixmin * S().sx, iymax * S().sy,
-                     ixmax * S().sx, iymin * S().sy);
+        std::fprintf(S().stream, " 24  %lf %lf %lf %lf\n", paper_x(ixmin), paper_y(iymax),
+                     paper_x(ixmax), paper_y(iymin));
 }
 
 void OliPlot_FillPolygonWithHoles(int n, const double *x, const double *y, int nh,

@@ -361,7 +361,7 @@ void OliPlot_RebarLabel(double x1, double y1, double x2, double y2, double h, in
     std::snprintf(text, sizeof text, "%5.2f cm\xFD", area);
     OliPlot_AngledCentredText(px, py, text);
     across(4.8 * h, &px, &py);
-    OliPlot_Raw(" 27 %.1f %.1f %%FONT%%\\%s\n", sx * px - 8.48 * h, sy * py + 1.3 * h,
+    OliPlot_Raw(" 27 %.1f %.1f %%FONT%%\\%s\n", paper_x(px) - 8.48 * h, paper_y(py) + 1.3 * h,
                 "DURCHM.OCM");
     std::snprintf(text, sizeof text, "   %d/%4.1f", OliPlot_RebarDiameter(diameter), spacing);
     OliPlot_AngledCentredText(px, py, text);

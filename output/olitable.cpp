@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "output/oliformat.h"
 #include "output/olipara.h"
 #include "output/olitext.h"
 #include "platform/oli_layout.h"
@@ -326,6 +327,80 @@ int OliTabelle_FootnoteUses(int index)
 
 // ---- cells -------------------------------------------------------------------------------
 
+namespace {
+
+// The whole text of row `row` of a TXT column.
+std::string Row_Text(const OliTabelleColumn *column, const void *values, int row, int record_width, int decimals)
+{
+    int spacing = column->stride > 0 ? column->stride : std::max(record_width, decimals);
+    if (spacing < 1)
+        spacing = 1;
+    if (!values)
+        return "";
+    const char *p = static_cast<const char *>(values) + static_cast<size_t>(row) * spacing;
+    return std::string(p, strnlen(p, static_cast<size_t>(spacing)));
+}
+
+// Printed characters a TXT column shows on one line.
+int Text_Field(int width) { return std::max(1, Clamp_Width(width) - 1); }
+
+// The text broken into lines of at most `field` printed characters: after the last blank that
+// lets a line fit, a word longer than the field where it must; never between a markup escape
+// and its code. Blanks at a break are dropped.
+std::vector<std::string> Wrapped_Lines(const std::string &text, int field)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    const size_t n = text.size();
+    while (at < n) {
+        while (at < n && text[at] == ' ')
+            ++at;
+        if (at >= n)
+            break;
+        size_t end = at, last_blank = std::string::npos;
+        int printed = 0;
+        while (end < n) {
+            if (static_cast<unsigned char>(text[end]) == OLI_ESC) {
+                end += end + 1 < n ? 2 : 1;  // the pair takes no room
+                continue;
+            }
+            if (printed == field)
+                break;
+            if (text[end] == ' ')
+                last_blank = end;
+            ++printed;
+            ++end;
+        }
+        if (end < n && text[end] != ' ' && last_blank != std::string::npos && last_blank > at)
+            end = last_blank;
+        size_t stop = end;
+        while (stop > at && text[stop - 1] == ' ')
+            --stop;
+        lines.push_back(text.substr(at, stop - at));
+        at = end;
+    }
+    if (lines.empty())
+        lines.push_back("");
+    return lines;
+}
+
+// One line of a TXT cell: the text left-aligned in the column's field (width - 1 printed
+// characters after two blanks); a text wider than the field shows the line that fits
+// (OliTabelle continues it over lines).
+std::string Text_Cell(const std::string &text, int width, bool bold)
+{
+    const int field = Clamp_Width(Clamp_Width(width) - 1);
+    std::string shown = text;
+    if (field == 0)
+        shown.clear();
+    else if (MT_String_Length(text.c_str()) > field)
+        shown = Wrapped_Lines(text, field).front();
+    const std::string s = "  " + Pad_Right(shown, field);
+    return bold ? std::string(" ") + OLI_BOLD + s.substr(1) + OLI_RESET : s;
+}
+
+}  // namespace
+
 void OliTabelle_CellText(const OliTabelleColumn *column, const void *values, int row, int width,
                          int record_width, int decimals, double factor, int underline, int bold,
                          char *out, int footnote_key)
@@ -342,32 +417,9 @@ void OliTabelle_CellText(const OliTabelleColumn *column, const void *values, int
     std::string cell;
 
     switch (kind) {
-    case Kind::Text: {
-        int spacing = column->stride > 0 ? column->stride : std::max(record_width, decimals);
-        if (spacing < 1)
-            spacing = 1;
-        std::string text;
-        if (values) {
-            const char *p = static_cast<const char *>(values) + static_cast<size_t>(row) * spacing;
-            text.assign(p, strnlen(p, static_cast<size_t>(spacing)));
-        }
-        if (text.size() > 999)
-            text = "?????";
-        int field = Clamp_Width((decimals > record_width ? decimals : width) - 1);
-        char formatted[OLI_CELL_SIZE];
-        std::snprintf(formatted, sizeof formatted, "  %-*.*s", field, field, text.c_str());
-        std::string s = formatted;
-        // Markup takes no room: one blank for every character it hides.
-        size_t shown = std::min(text.size(), static_cast<size_t>(field));
-        std::string visible = text.substr(0, shown);
-        s.append(visible.size() - static_cast<size_t>(MT_String_Length(visible.c_str())), ' ');
-        if (decimals > record_width) {
-            size_t cut = static_cast<size_t>(decimals - width);
-            s.resize(s.size() > cut ? s.size() - cut : 0);
-        }
-        cell = bold ? std::string(" ") + OLI_BOLD + s.substr(1) + OLI_RESET : s;
+    case Kind::Text:
+        cell = Text_Cell(Row_Text(column, values, row, record_width, decimals), width, bold != 0);
         break;
-    }
     case Kind::Char: {
         char c = values ? static_cast<const char *>(values)[column->stride > 0 ? static_cast<size_t>(row) * column->stride : static_cast<size_t>(row)] : ' ';
         std::string s(static_cast<size_t>(std::max(width, 1)), ' ');
@@ -680,6 +732,10 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
         int r = order[pos];
         size_t rr = static_cast<size_t>(r);
         std::string line;
+        // Continuation lines of wrapped text cells, and each cell's blanks for the lines it has not.
+        std::vector<std::vector<std::string>> more(static_cast<size_t>(ncols));
+        std::vector<std::string> blank_cells(static_cast<size_t>(ncols));
+        size_t more_lines = 0;
         for (int c = 0; c < ncols; ++c) {
             size_t cc = static_cast<size_t>(c);
             const OliTabelleColumn &k = col[cc];
@@ -692,8 +748,28 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
                 bold = k.bold_rows && k.bold_rows[r];
             }
             int key = k.footnote_keys ? k.footnote_keys[pos] : 0;
+            // A text wider than its column is continued over lines within the column, never cut.
+            if (Column_Kind(k.unit) == Kind::Text) {
+                const std::string text = Row_Text(&k, k.values, r, k.width, k.decimals);
+                if (MT_String_Length(text.c_str()) > Text_Field(width[cc])) {
+                    std::vector<std::string> parts = Wrapped_Lines(text, Text_Field(width[cc]));
+                    const std::string first_line = Text_Cell(parts[0], width[cc], bold != 0);
+                    blank_cells[cc] = std::string(static_cast<size_t>(MT_String_Length(first_line.c_str())), ' ');
+                    for (size_t i = 1; i < parts.size(); ++i)
+                        more[cc].push_back(Text_Cell(parts[i], width[cc], bold != 0));
+                    more_lines = std::max(more_lines, more[cc].size());
+                    line += first_line;
+                    continue;
+                }
+            }
             OliTabelle_CellText(&k, k.values, r, width[cc], k.width, k.decimals, k.factor, underline, bold, cell, key);
+            blank_cells[cc] = std::string(static_cast<size_t>(MT_String_Length(cell)), ' ');
             line += cell;
+        }
+        for (size_t i = 0; i < more_lines; ++i) {
+            line += "\n";
+            for (size_t cc = 0; cc < static_cast<size_t>(ncols); ++cc)
+                line += i < more[cc].size() ? more[cc][i] : blank_cells[cc];
         }
         Fprintf_if_Open(file, "%s", line.c_str());
         if (separator_rows && separator_rows[pos])
@@ -878,29 +954,11 @@ void TabLine_Write(OliFile file, const std::string &text)
     OliPara_Text(file, cell.c_str());
 }
 
-// The whole formatted text of a cell, of any length: a cell is never cut.
-std::string Cell_Text(const char *format, va_list args)
-{
-    if (!format)
-        return "";
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&text[0], text.size(), format, again);
-        text.resize(static_cast<size_t>(n));
-    }
-    va_end(again);
-    return text;
-}
-
 std::string Cell_Format(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Cell_Text(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     return text;
 }
@@ -944,7 +1002,7 @@ void OliTabLine_Cell(OliFile file, const char *format, ...)
         return;
     va_list args;
     va_start(args, format);
-    const std::string text = Cell_Text(format, args);
+    const std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     TabLine_Write(file, text);
 }
@@ -953,7 +1011,7 @@ void OliTabLine_Cells3(OliFile file, const char *cell1, const char *cell2, const
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Cell_Text(format, args);
+    const std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     OliTabLine_Cell(file, "%s", cell1 ? cell1 : "");
     OliTabLine_Cell(file, "%s", cell2 ? cell2 : "");

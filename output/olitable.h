@@ -93,7 +93,9 @@ int OliTabelle_ColumnType(const OliTabelleColumn *column);
 // Printed length less 0.2 per character inside a sub- or superscript span, truncated.
 int OliPrintedLength(const char *text);
 
-// Formats one cell, with its leading blank, into out (OLI_CELL_SIZE bytes).
+// Formats one cell, with its leading blank, into out (OLI_CELL_SIZE bytes). A text (TXT) cell
+// wider than its column holds the line that fits; OliTabelle continues such a text over lines
+// within its column (the row's other cells blank on those lines), so no text is cut.
 void OliTabelle_CellText(const OliTabelleColumn *column, const void *values, int row, int width,
                          int record_width, int decimals, double factor, int underline, int bold,
                          char *out, int footnote_key);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "output/oliformat.h"
 #include "output/olipara.h"
 #include "output/versionfile.h"
 #include "platform/oli_layout.h"
@@ -46,24 +47,6 @@ std::string Format_Text(const char *format, va_list args)
     char text[OLI_TEXT_SIZE];
     if (!format || std::vsnprintf(text, sizeof text, format, args) < 0)
         text[0] = '\0';
-    return text;
-}
-
-// The whole formatted text, of any length: paragraphs and one-line texts are never cut.
-std::string Format_Whole(const char *format, va_list args)
-{
-    if (!format)
-        return "";
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(&text[0], text.size(), format, again);
-        text.resize(static_cast<size_t>(n));
-    }
-    va_end(again);
     return text;
 }
 
@@ -423,7 +406,7 @@ void OliHeading(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Whole(format, args);
+    std::string title = Oli_Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
 }
@@ -432,7 +415,7 @@ void OliHeading_NoBookmark(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Whole(format, args);
+    std::string title = Oli_Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::None, 0);
 }
@@ -441,7 +424,7 @@ void OliHeading_WithBookmarkCode(OliFile file, int level, int code, const char *
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Whole(format, args);
+    std::string title = Oli_Format_Whole(format, args);
     va_end(args);
     Heading_Write(file, level, title, Bookmark::Code, code);
 }
@@ -450,7 +433,7 @@ void OliHeading_Silent(OliFile file, int level, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string title = Format_Whole(format, args);
+    std::string title = Oli_Format_Whole(format, args);
     va_end(args);
     heading.text_on = 0;
     Heading_Write(file, level, title, Bookmark::Nodes, 0);
@@ -502,7 +485,7 @@ void OliText(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Whole(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     if (oli_trim_zeros)
         text = Trim_Zeros(text);
@@ -527,7 +510,7 @@ void OliText_TabPrintf(OliFile file, double tab_cm, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Whole(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     OliText_Tab(file, tab_cm, text.c_str());
 }
@@ -551,7 +534,7 @@ int OliTextSmall(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Whole(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -560,7 +543,7 @@ int OliTextSmall_Forced(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Whole(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     return Text_Small(file, text);
 }
@@ -569,7 +552,7 @@ int OliTextLarge(OliFile file, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_Whole(format, args);
+    std::string text = Oli_Format_Whole(format, args);
     va_end(args);
     if (text.empty() || text.back() != '\n')
         text += '\n';

@@ -211,7 +211,9 @@ void print_buildings(FILE *f, const NAD_EC0_Parameters *p, const char *name)
 
     static const int kinds[4][6] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 6}, {0, 1, 2, 3, 4}};
     static const int counts[4] = {5, 6, 6, 5};
-    four_tables(f, 9.5f, [&](int s) {
+    // Tables of 46 characters side by side: the right one at 8.5 cm keeps 53 characters, room
+    // for values with more digits than two decimals.
+    four_tables(f, 8.5f, [&](int s) {
         gamma_table(f, s, "1 0 -1 -1 2\n 34 40\n", " %-33s", p->gamma_F_building[s], kinds[s], counts[s],
                     BUILDING_KIND);
     });
@@ -260,11 +262,12 @@ void print_bridges(FILE *f, const NAD_EC0_Parameters *p, const char *name)
     OLI_storeYPosition(f, 4);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
 
+    // Two tables of 50 characters side by side: the right one at 8.5 cm has the 53 characters
+    // of the text area's right half.
     static const int kinds[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-    four_tables(f, 9.0f, [&](int s) {
+    four_tables(f, 8.5f, [&](int s) {
         gamma_table(f, s, "1 0 -1 -1 2\n 38 44\n", " %-37s", p->gamma_F_bridge[s], kinds, 12, BRIDGE_KIND);
     });
-    OLI_storeYPosition(f, 4);
     OLI_reserveSpaceCM(f, 11.0f);
 
     psi_header(f, "Kombinationsbeiwerte Stra\xE1" "enbr\x81" "cken", "1 0 -1 -1 3\n 34 40 46\n", " %-33s");
@@ -275,8 +278,8 @@ void print_bridges(FILE *f, const NAD_EC0_Parameters *p, const char *name)
     for (int i = 0; i < 7; ++i) psi_row(f, " %-37s", FOOTBRIDGE_ROW[i], p->psi_footbridge[i]);
     std::fprintf(f, "#END_OF_TEXT\n");
 
-    OLI_restoreYPosition(f, 4);
-    OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
+    // The railway table (rows of 52 characters and more) below the others at the full width: in
+    // a second column it would lose its last values at the page's edge.
     OLI_reserveSpaceCM(f, 12.0f);
     psi_header(f, "Kombinationsbeiwerte Eisenbahnbr\x81" "cken", "1 0 -1 -1 3\n 35 41 47\n", " %-34s");
     for (const RailRow &r : RAIL_ROW) {

@@ -202,7 +202,11 @@ TEST(DrawingRender, ChartYNumbersStayReadableInsideTheDrawing)
             EXPECT_LE(b.right(), shown.right() + 1e-6) << t->text.toStdString();
         }
         std::sort(numbers.begin(), numbers.end());
-        EXPECT_EQ(numbers, (std::vector<double>{0, 2e8, 4e8, 6e8, 8e8, 1e9}));
+        // Where the x axis runs from the left of the y axis, the y number 0 would stand on it.
+        if (k.x0 < 0)
+            EXPECT_EQ(numbers, (std::vector<double>{2e8, 4e8, 6e8, 8e8, 1e9}));
+        else
+            EXPECT_EQ(numbers, (std::vector<double>{0, 2e8, 4e8, 6e8, 8e8, 1e9}));
         if (k.x0 == 0 && k.arrangement == 1)
             Keep(r, "chart_wide_y_numbers.png");
     }
@@ -323,6 +327,259 @@ TEST(DrawingRender, ChartLeavesSolidLinesAndDrawsBothAxesAlike)
     ASSERT_GE(axis_widths.size(), 2u);
     EXPECT_DOUBLE_EQ(axis_widths[0], axis_widths[1]);
     Keep(r, "chart_grid_and_curve.png");
+}
+
+// ---- Ranges far from zero, small ranges, refusals -------------------------------------------
+
+// Every text box of a drawing that is not empty.
+std::vector<std::pair<QRectF, std::string>> Text_Boxes(const Drawing &d)
+{
+    std::vector<std::pair<QRectF, std::string>> out;
+    for (const OlvItem *t : Of_Kind(d, OlvItem::Text))
+        if (!t->text.trimmed().isEmpty())
+            out.push_back({Olv_Text_Box(*t), t->text.toStdString()});
+    return out;
+}
+
+TEST(DrawingRender, ChartFarFromZeroIsDrawnInItsWindow)
+{
+    // 10 x 6 cm, margins 1 cm: the window was written at the values times the scale
+    // (799 999 .. 800 009 cm for x 1e6 .. 1e6 + 10) and the converter left it off the page.
+    struct Case {
+        double x0, x1, xs, y0, y1, ys;
+        int x_ticks, y_ticks;
+    } cases[] = {
+        {1e6, 1e6 + 10, 2, 0, 1, 0.2, 6, 6},
+        {1e15, 1e15 + 1e3, 200, 0, 1, 0.2, 6, 6},
+        {0, 1, 0.2, 1e6, 1e6 + 10, 2, 6, 6},
+        {-1e6 - 10, -1e6, 2, -1e6 - 10, -1e6, 2, 6, 6},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::to_string(k.x0) + " " + std::to_string(k.y0));
+        OliPlot_ChartData c = Chart(k.x0, k.x1, k.xs, k.y0, k.y1, k.ys);
+        c.width = 10;
+        c.margin1 = c.margin2 = c.margin3 = c.margin4 = 1;
+        int drawn = -1;
+        Rendered r = Render([&](FILE *f) {
+            drawn = OliPlot_Chart(f, &c);
+            OliPlot_End();
+        });
+        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(r.messages, 0);
+        EXPECT_FALSE(r.warned("au\xC3\x9F" "erhalb")) << (r.warnings.empty() ? "" : r.warnings[0]);
+        ASSERT_EQ(r.drawings.size(), 1u);
+        const Drawing &d = r.first();
+        EXPECT_NEAR(d.box.width(), 10, 1e-6);
+        EXPECT_NEAR(d.box.height(), 6, 1e-6);
+        ChartMap m{c, d.box};
+        for (bool x_axis : {true, false}) {
+            std::vector<Tick> ticks = Ticks(d, m, x_axis);
+            EXPECT_EQ(int(ticks.size()), x_axis ? k.x_ticks : k.y_ticks);
+            for (const Tick &t : ticks)
+                if (t.label) {
+                    EXPECT_NEAR(Number_Of(*t.label), t.value, 0.01 * (x_axis ? k.xs : k.ys))
+                        << t.label->text.toStdString();
+                }
+        }
+        // Every line inside the plot area (with the ticks and arrow heads beside it).
+        const QRectF area = d.box.adjusted(1 - 0.11, 1 - 0.11, -1 + 0.21, -1 + 0.21);
+        for (const OlvItem *l : Of_Kind(d, OlvItem::Line))
+            EXPECT_TRUE(area.contains(l->p1) && area.contains(l->p2));
+        if (&k == &cases[0])
+            Keep(r, "chart_far_from_zero.png");
+    }
+    // A step whose multiples in the range lie beyond 1e15 steps from 0 cannot be counted
+    // exactly: the axis is drawn without ticks, and that is said.
+    OliPlot_ChartData fine = Chart(1e12, 1e12 + 10, 1e-4, 0, 1, -1);
+    Rendered r = Render_Chart(fine);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    EXPECT_EQ(r.messages, 1);
+    EXPECT_TRUE(Ticks(r.first(), ChartMap{fine, r.first().box}, true).empty());
+}
+
+TEST(DrawingRender, ChartOfASmallRangeIsDrawn)
+{
+    // x 0 .. 4e-4 and y 0 .. 3e-4 were refused without a word (the range rounded to three
+    // decimals is 0); 0 .. 0.001 was drawn.
+    OliPlot_ChartData c = Chart(0, 4e-4, 1e-4, 0, 3e-4, 1e-4);
+    int drawn = -1;
+    Rendered r = Render([&](FILE *f) {
+        drawn = OliPlot_Chart(f, &c);
+        OliPlot_Line(0, 0, 4e-4, 3e-4);  // the caller's drawing after the chart
+        OliPlot_End();
+    });
+    EXPECT_EQ(drawn, 0);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    ChartMap m{c, r.first().box};
+    std::vector<Tick> x = Ticks(r.first(), m, true), y = Ticks(r.first(), m, false);
+    EXPECT_EQ(x.size(), 5u);
+    EXPECT_EQ(y.size(), 4u);
+    for (const std::vector<Tick> *ticks : {&x, &y})
+        for (const Tick &t : *ticks)
+            if (t.label) {
+                EXPECT_NEAR(Number_Of(*t.label), t.value, 1e-9) << t.label->text.toStdString();
+            }
+    // The caller's diagonal runs from the plot area's lower left to its upper right corner.
+    bool diagonal = false;
+    for (const OlvItem *l : Of_Kind(r.first(), OlvItem::Line))
+        diagonal = diagonal || (std::fabs(m.x_value(l->p2.x()) - 4e-4) < 1e-9 && std::fabs(m.y_value(l->p2.y()) - 3e-4) < 1e-9 &&
+                                std::fabs(m.x_value(l->p1.x())) < 1e-9 && std::fabs(m.y_value(l->p1.y())) < 1e-9);
+    EXPECT_TRUE(diagonal);
+}
+
+TEST(DrawingRender, AChartThatCannotBeDrawnSaysWhyInTheList)
+{
+    struct Case {
+        const char *what;
+        double x0, x1, y0, y1, height;
+    } cases[] = {
+        {"empty x range", 3, 3, 0, 1, 6},
+        {"y range backward", 0, 1, 1, 0, 6},
+        {"not a number", 0, NAN, 0, 1, 6},
+        {"no room inside the margins", 0, 1, 0, 1, 0.5},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        OliPlot_ChartData good = Chart(0, 1, 0.5, 0, 1, 0.5);
+        OliPlot_ChartData bad = Chart(k.x0, k.x1, -1, k.y0, k.y1, -1);
+        bad.height = k.height;
+        int refused = -1;
+        Rendered r = Render([&](FILE *f) {
+            OliPlot_Chart(f, &good);
+            OliPlot_End();
+            refused = OliPlot_Chart(f, &bad);
+            OliPlot_Line(0, 0, 1, 1);  // the caller's drawing after it reaches no list
+            OliPlot_End();
+        });
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(r.messages, 1);
+        EXPECT_EQ(r.drawings.size(), 1u);  // the good chart only
+        const size_t said = r.bytes.find(" Diagramm nicht gezeichnet: ");
+        ASSERT_NE(said, std::string::npos);
+        EXPECT_EQ(r.bytes.find("\n 1  ", said), std::string::npos);
+        EXPECT_EQ(r.bytes.find("\n -1", said), std::string::npos);
+    }
+}
+
+TEST(DrawingRender, ChartTickDecimalsGiveTheStepOrFourSignificantDigits)
+{
+    struct Case {
+        double step;
+        const char *text;  // the step written with the decimals
+    } cases[] = {
+        {1.0 / 3, "0.3333"}, {1.0 / 7, "0.1429"}, {2000.0 / 3, "666.7"}, {1.0 / 3e6, "0.0000003333"},
+        {0.25, "0.25"},      {2.5e-4, "0.00025"}, {0.0125, "0.0125"},    {1e8, "100000000"},
+        {0.5, "0.5"},        {2, "2"},
+    };
+    for (const Case &k : cases) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", OliPlot_ChartTickDecimals(k.step), k.step);
+        EXPECT_STREQ(text, k.text) << k.step;
+    }
+}
+
+TEST(DrawingRender, ChartStrokesAreThinnedLikeTheirNumbers)
+{
+    // -100 .. 100 in steps of 1 on 4 cm of axis: 201 strokes 0.02 cm apart were a solid bar.
+    OliPlot_ChartData c = Chart(-100, 100, 1, 0, 1, -1);
+    c.width = 5;
+    Rendered r = Render_Chart(c);
+    ASSERT_EQ(r.drawings.size(), 1u);
+    ChartMap m{c, r.first().box};
+    std::vector<Tick> ticks = Ticks(r.first(), m, true);
+    ASSERT_GE(ticks.size(), 5u);
+    std::sort(ticks.begin(), ticks.end(), [](const Tick &a, const Tick &b) { return a.at < b.at; });
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i].at - ticks[i - 1].at, 0.1 - 1e-6);
+    int numbered = 0;
+    for (const Tick &t : ticks)
+        if (t.label) {
+            ++numbered;
+            EXPECT_NEAR(Number_Of(*t.label), t.value, 1e-3);
+        }
+    EXPECT_GE(numbered, 3);
+}
+
+// True when the text box and the line share a point (the line crosses or touches the box's
+// inside, not only its edge).
+bool Crosses(const QRectF &b, const OlvItem &l)
+{
+    const QLineF line(l.p1, l.p2);
+    if (b.contains(line.p1()) || b.contains(line.p2()))
+        return true;
+    const QLineF edges[4] = {{b.topLeft(), b.topRight()}, {b.topRight(), b.bottomRight()},
+                             {b.bottomRight(), b.bottomLeft()}, {b.bottomLeft(), b.topLeft()}};
+    for (const QLineF &e : edges)
+        if (line.intersects(e, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+TEST(DrawingRender, ChartNumbersAndTitlesLieOnNoLineAndOnNoOtherText)
+{
+    // The axes cross inside the window (x -0.0035 .. 0.0015, y -2.5 .. -0.5): the y number
+    // "-0.50" stood on the x axis and the y axis ran through "0.0000"; in the reversed window the
+    // x title ran back over the axis and its last tick.
+    struct Case {
+        double x0, x1, xs, y0, y1, ys;
+        int arrangement, side;
+    } cases[] = {
+        {-0.0035, 0.0015, 0.0005, -2.5, -0.5, 0.5, 1, 0}, {-0.0035, 0.0015, 0.0005, -2.5, -0.5, 0.5, 2, 0},
+        {-0.0035, 0.0015, 0.0005, -2.5, -0.5, 0.5, 1, 1}, {-0.0035, 0.0015, 0.0005, -2.5, 1.5, 0.5, 2, 1},
+        {0, 7, 1, 0, 1, 0.5, 2, 0},                       {-3, 4, 1, -1, 1, 0.5, 1, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::to_string(k.x0) + " " + std::to_string(k.y1) + " arrangement " + std::to_string(k.arrangement) +
+                     " side " + std::to_string(k.side));
+        OliPlot_ChartData c = Chart(k.x0, k.x1, k.xs, k.y0, k.y1, k.ys);
+        c.width = 10;
+        c.arrangement = k.arrangement;
+        c.side = k.side;
+        std::snprintf(c.x_label, sizeof c.x_label, "%s", "xlab");
+        std::snprintf(c.y_label, sizeof c.y_label, "%s", "ylab");
+        Rendered r = Render_Chart(c);
+        ASSERT_EQ(r.drawings.size(), 1u);
+        const auto texts = Text_Boxes(r.first());
+        EXPECT_GE(texts.size(), 6u);
+        for (const auto &t : texts)
+            for (const OlvItem *l : Of_Kind(r.first(), OlvItem::Line))
+                EXPECT_FALSE(Crosses(t.first, *l)) << t.second << " on the line " << l->p1.x() << "," << l->p1.y()
+                                                   << " " << l->p2.x() << "," << l->p2.y();
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].first.intersects(texts[j].first)) << texts[i].second << " / " << texts[j].second;
+        if (&k == &cases[0])
+            Keep(r, "chart_axes_crossing_inside.png");
+    }
+}
+
+TEST(DrawingRender, ChartTitlesStayWholeWithMarginsZero)
+{
+    // With every margin 0 the x title "xlab" was cut to "xl": the margins widen for the titles
+    // as for the numbers, with a message.
+    for (int arrangement : {1, 2}) for (int side : {0, 1}) {
+        SCOPED_TRACE(std::to_string(arrangement) + " " + std::to_string(side));
+        OliPlot_ChartData c = Chart(0, 10, 2, 0, 1, 0.2);
+        c.margin1 = c.margin2 = c.margin3 = c.margin4 = 0;
+        c.arrangement = arrangement;
+        c.side = side;
+        std::snprintf(c.x_label, sizeof c.x_label, "%s", "xlab");
+        std::snprintf(c.y_label, sizeof c.y_label, "%s", "Frequenz f [Hz]");
+        Rendered r = Render_Chart(c);
+        ASSERT_EQ(r.drawings.size(), 1u);
+        EXPECT_GE(r.messages, 1);
+        const QRectF shown = r.first().box.adjusted(-0.5, -0.5, 0.5, 0.5);
+        bool x_title = false, y_title = false;
+        for (const auto &t : Text_Boxes(r.first())) {
+            x_title = x_title || t.second == "xlab";
+            y_title = y_title || t.second == "Frequenz f [Hz]";
+            EXPECT_TRUE(shown.contains(t.first)) << t.second;
+        }
+        EXPECT_TRUE(x_title);
+        EXPECT_TRUE(y_title);
+        if (arrangement == 1 && side == 0)
+            Keep(r, "chart_titles_margins_zero.png");
+    }
 }
 
 // ---- Non-finite and oversized input ---------------------------------------------------------

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
 #include "oli_fixture.h"
+#include "output/oliformat.h"
 #include "output/olinotes.h"
 #include "output/olitable.h"
 #include "output/olitext.h"
@@ -53,6 +55,27 @@ protected:
         olitest::OliTest::TearDown();
     }
 };
+
+std::string Whole(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string Whole(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = Oli_Format_Whole(format, args);
+    va_end(args);
+    return text;
+}
+
+// The one formatter every list writer takes its texts from: a text of any length whole, the
+// arguments used once each, nothing for no format.
+TEST_F(OliWholeTexts, TheFormatterKeepsTextsOfAnyLength)
+{
+    const std::string words(5004, 'w');
+    EXPECT_EQ(Whole("%s|%d|%.3f", words.c_str(), 42, 1.0 / 3), words + "|42|0.333");
+    EXPECT_EQ(Whole("%s", ""), "");
+    EXPECT_EQ(Whole(nullptr), "");
+    EXPECT_EQ(Whole("100 %%"), "100 %");
+}
 
 TEST_F(OliWholeTexts, LegendEntriesKeepLongSymbolsAndTexts)
 {

@@ -109,11 +109,15 @@ TEST(OliPlotChart, TickDecimals)
     // 0.67 cm apart would touch, so every second tick is numbered.
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"x in %", "-0.10", "0.00", "0.10", "0.20", ""}));
     EXPECT_EQ(lines.back(), " -1");
-    // Scales: (5 - 1) cm over 0.3 and over 100; 0.5 cm margins: -0.1 * 13.3333 - 0.5 = -1.8333.
-    EXPECT_EQ(lines[4], "-1.833333 3.166667 -0.500000 4.500000");
+    // The title "x in %" (6 characters of at most 0.2 cm) stands beyond the half of the widest
+    // number and 0.1 cm (0.64 / 2 + 0.1 = 0.42 cm) from the end of the axis: the margin there
+    // widens to 0.42 + 1.2 - 0.5 (the clip border) = 1.12 cm. Scales: (5 - 0.5 - 1.12) cm over
+    // 0.3 = 11.2667 and 4 cm over 100; -0.1 * 11.2667 - 0.5 = -1.626667, 0.2 * 11.2667 + 1.12 =
+    // 3.373333.
+    EXPECT_EQ(lines[4], "-1.626667 3.373333 -0.500000 4.500000");
 }
 
-TEST(OliPlotChart, EmptyRangeWritesNothingAndSilencesTheEnd)
+TEST(OliPlotChart, EmptyRangeIsSaidInTheListAndSilencesTheEnd)
 {
     auto lines = Written([](FILE *f) {
         OliPlot_ChartData c;
@@ -131,7 +135,19 @@ TEST(OliPlotChart, EmptyRangeWritesNothingAndSilencesTheEnd)
         EXPECT_EQ(OliPlot_Chart(f, &c), 1);
         OliPlot_End();
     });
-    EXPECT_TRUE(lines.empty());
+    // Nothing drawn: each refusal is one line of text with its reason.
+    auto said = [](const char *reason) {
+        return std::vector<std::string>{"#SHOWTABLE", "0 0 0", "0 0 -1 -1",
+                                        std::string(" Diagramm nicht gezeichnet: ") + reason, "#END_OF_TEXT"};
+    };
+    std::vector<std::string> expected;
+    for (const char *reason : {"x- oder y-Bereich leer (Ende nicht gr\x94\xE1" "er als Anfang)",
+                               "Bereich, Gr\x94\xE1" "e oder Rand keine endliche Zahl",
+                               "kein Platz f\x81r die x-Achse innerhalb der R\x84nder"}) {
+        const std::vector<std::string> block = said(reason);
+        expected.insert(expected.end(), block.begin(), block.end());
+    }
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(OliPlot_EndSwitch(), 0);
 }
 

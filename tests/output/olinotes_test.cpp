@@ -72,6 +72,24 @@ TEST_F(OliNotesTest, NoteBlockTypes)
     EXPECT_EQ(block(3), olitest::Crlf(head + " >>> Erste 1 !\n     weiter !\n \n >>> Zweite !\n" + tail));
 }
 
+// A line is blank by its text, whatever format made it: an empty text from "%s" took a
+// number of its own, so that the entries read "1 2 4".
+TEST_F(OliNotesTest, NumberedBlockNumbersItsEntriesOnly)
+{
+    const std::string got = olitest::Written([](FILE *f) {
+        OliNoteBlock_Open(4);
+        OliNoteBlock_Printf(4, "Erste");
+        OliNoteBlock_Printf(4, "+weiter");
+        OliNoteBlock_Printf(4, "%s", "");
+        OliNoteBlock_Printf(4, "%s", "   ");
+        OliNoteBlock_Printf(4, "Zweite");
+        OliNoteBlock_Printf(4, "%s", "Dritte");
+        OliNoteBlock_Write(4, 2, f);
+    });
+    EXPECT_EQ(got, olitest::Crlf("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  1 Erste\n    weiter\n \n \n  2 Zweite\n  3 Dritte\n"
+                                 "#END_OF_TEXT\n"));
+}
+
 TEST_F(OliNotesTest, NoteBlockLimitsAndClosedBlocks)
 {
     EXPECT_STREQ(OliNoteBlock_Line(2, 0), "?????");

@@ -260,7 +260,7 @@ TEST(OliTabelle, FootnotesAreMarkedAndListed)
     EXPECT_NE(got.find(" \xCE/1)\xCEr " + long_note + "\r\n"), std::string::npos) << Visible(got);
 }
 
-TEST(OliTabelle, CellsKeepPercentSignsAndAreCut)
+TEST(OliTabelle, CellsKeepPercentSignsAndLongTextsWrap)
 {
     Reset_All();
     Columns cols(1);
@@ -285,9 +285,68 @@ TEST(OliTabelle, CellsKeepPercentSignsAndAreCut)
         OliTabelle(f, 2, 1, big.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES, nullptr, nullptr, 0, nullptr);
     });
     body = Body(got, 6);
-    ASSERT_EQ(body.size(), 1u);
-    EXPECT_NE(body[0].find("?????"), std::string::npos);
-    EXPECT_LE(body[0].size(), 2u * (OLI_MAX_COLUMN_WIDTH + 1) + 8);
+    // 2 999 characters continued over lines of the column's 254, never replaced or cut.
+    ASSERT_EQ(body.size(), 12u);
+    std::string shown;
+    for (const std::string &line : body) {
+        EXPECT_EQ(line.find("?????"), std::string::npos);
+        EXPECT_LE(line.size(), 2u * (OLI_MAX_COLUMN_WIDTH + 1) + 8);
+        const size_t y = line.find('y');
+        shown += line.substr(y, line.find_last_of('y') - y + 1);
+    }
+    EXPECT_EQ(shown, std::string(2999, 'y'));
+}
+
+// A text cell wider than its column continues over lines within the column: every word in
+// its order, no line of the column wider than the column, the other cells of the row blank on
+// the continuation lines (the table: a TXT column of width 20, 715 words of 5 004
+// characters, and one of 62 characters).
+TEST(OliTabelle, LongTextCellsWrapWithinTheirColumn)
+{
+    Reset_All();
+    std::string words;
+    for (int i = 0; i < 715; ++i)
+        words += (i ? " w" : "w") + std::to_string(100000 + i).substr(1);
+    ASSERT_EQ(words.size(), 5004u);
+    const std::string sixty_two = "Brettschichtholz GL 24h nach EN 14080 in Nutzungsklassen 1 + 2";
+    ASSERT_EQ(sixty_two.size(), 62u);
+    std::vector<char> texts(2 * 5010, '\0');
+    std::memcpy(texts.data(), words.c_str(), words.size());
+    std::memcpy(texts.data() + 5010, sixty_two.c_str(), sixty_two.size());
+    const double v[] = {1.5, 2.5};
+    Columns cols(2);
+    Set(cols.c[0], "-Text", "TXT", 20, 5010, texts.data());
+    Set(cols.c[1], "v", "m", 6, 2, v);
+    const std::string got = Written([&](FILE *f) {
+        OliTabelle(f, 2, 2, cols.c, nullptr, nullptr, 0, OLI_TAB_NO_YMOVES, nullptr, nullptr, 0, nullptr);
+    });
+    const std::vector<std::string> body = Body(got, 6);
+    ASSERT_GE(body.size(), 2u);
+    std::vector<std::string> first_words, second_words;
+    int value_lines = 0;
+    for (const std::string &line : body) {
+        EXPECT_EQ(line.find("?????"), std::string::npos);
+        // The text column: two blanks and 19 characters of text.
+        const std::string column = line.substr(0, 21);
+        EXPECT_EQ(line.substr(21).find_first_not_of(" 0123456789."), std::string::npos) << line;
+        const bool has_value = line.find("1.50") != std::string::npos || line.find("2.50") != std::string::npos;
+        value_lines += has_value;
+        std::vector<std::string> &into = value_lines <= 1 ? first_words : second_words;
+        for (size_t at = 0; (at = column.find_first_not_of(' ', at)) != std::string::npos;) {
+            const size_t end = column.find(' ', at);
+            into.push_back(column.substr(at, end - at));
+            at = end;
+        }
+    }
+    EXPECT_EQ(value_lines, 2);  // each value once, on its row's first line
+    std::string rejoined;
+    for (const std::string &w : first_words)
+        rejoined += (rejoined.empty() ? "" : " ") + w;
+    EXPECT_EQ(rejoined, words);
+    rejoined.clear();
+    for (const std::string &w : second_words)
+        rejoined += (rejoined.empty() ? "" : " ") + w;
+    EXPECT_EQ(rejoined, sixty_two);
 }
 
 TEST(OliTabelle, ReinforcementCells)

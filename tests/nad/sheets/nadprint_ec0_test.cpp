@@ -8,6 +8,7 @@
 #include "nadprint_golden.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,62 @@ TEST_F(NadPrintEC0, OddValuesNeverPrintNanAndKeepTheColumns)
     for (size_t p = 0; (p = text.find("#END_OF_TEXT", p)) != std::string::npos; ++p) ++closed;
     EXPECT_EQ(opened, closed);
     EXPECT_EQ(written([](FILE *) { Print_NAD_EC0(nullptr); }), "");
+}
+
+// What is printed is what the set holds: psi2 of categories A, B typed 0.325 was printed "0.33"
+// (the paper above the value used). Values two decimals show exactly keep their two.
+TEST_F(NadPrintEC0, CombinationFactorsPrintEveryDigitTheSetHolds)
+{
+    no_program();
+    Init_NAD_EC0(&record());
+    record().psi_building[0][0] = 0.7;
+    record().psi_building[0][1] = 0.5;
+    record().psi_building[0][2] = 0.325;
+    record().psi_rail_bridge[0][0] = 0.8125;
+    const std::string text = print();
+    const std::string row = line_starting(text, " Wohn-, B\x81ror\x84ume");
+    EXPECT_NE(row.find(" 0.70  0.50 0.325 "), std::string::npos) << row;
+    EXPECT_EQ(row.find("0.33"), std::string::npos) << row;
+    EXPECT_NE(line_starting(text, " LM 71").find("0.8125"), std::string::npos) << line_starting(text, " LM 71");
+}
+
+// Every table of every annex printout on the page: the converter cuts no line ("gekürzt") and
+// the railway table's rows keep their psi0 and psi2 (the second column of the bridge tables at
+// 9 cm lost them).
+TEST_F(NadPrintEC0, AnnexPrintoutsFitThePageWithoutCuts)
+{
+    if (!nadprinttest::have_pdftotext()) GTEST_SKIP() << "poppler-utils not installed";
+    for (const char *set : {"EC-Standardparameter", "Deutschland"}) {
+        SCOPED_TRACE(set);
+        no_program();
+        nadprinttest::activate_shipped_set(data, set);
+        // Values with more digits than two decimals widen their rows.
+        record().psi_rail_bridge[13][0] = 0.8125;
+        record().gamma_F_bridge[1][0][0] = 1.3555;
+        record().gamma_F_building[1][0][0] = 1.0125;
+        const std::string list = written([](FILE *f) {
+            Print_NAD_EC0(f);
+            Print_NAD_EC2(f);
+            Print_NAD_EC3(f);
+            Print_NAD_EC5(f);
+            Print_NAD_EC6(f);
+            Print_NAD_EC9(f);
+        });
+        QTemporaryDir dir;
+        const std::string oli = dir.filePath("list.oli").toStdString();
+        const std::string pdf = dir.filePath("list.pdf").toStdString();
+        nadtest::write_file(oli, list);
+        std::string report;
+        ASSERT_EQ(OLI_Render_Pdf(oli.c_str(), pdf.c_str(), &report), 0) << report;
+        EXPECT_EQ(report.find("gek\x81rzt"), std::string::npos) << report;
+        EXPECT_EQ(report.find("gekürzt"), std::string::npos) << report;
+        const QString text = nadprinttest::pdf_text(list);
+        EXPECT_FALSE(text.contains(QStringLiteral("gekürzt"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("LM 71 0.80 a 0.00"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("gr14 (Zentrifugalkraft/Seitenstoß) 0.8125"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1.3555"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1.0125"))) << text.toStdString();
+    }
 }
 
 // EN 1990:2002+A1, Annex A1, Table A1.1 (recommended psi0, psi1, psi2 for buildings), read back

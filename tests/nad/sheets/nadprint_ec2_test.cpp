@@ -120,6 +120,8 @@ TEST_F(NadPrintEC2, GoldenListsOfFixtureRecords)
 
 // The row forms: a value switch of 1 gives the plain value even in a national set; a set with
 // national values refers to the annex where the row has a reference form; else the formula.
+// Plain values print every digit the set holds (v_min 0.0525, A_s,vmin 0.002 of EN 1992-1-1
+// 6.2.2(1) and 9.6.2(1) were printed "0.052" and "0.00").
 TEST_F(NadPrintEC2, ValueSwitchWinsOverTheNationalFlag)
 {
     struct Row {
@@ -132,12 +134,12 @@ TEST_F(NadPrintEC2, ValueSwitchWinsOverTheNationalFlag)
          " 9.2.1.1(1)   " SUB("A", "s,min") " s. NA-DE", SUB("A", "s,min") " =  0.26 " SUB("f", "ctm")},
         {&NAD_EC2_Parameters::mode_rho_w_min, SUB("\xCB", "w,min") " = 0.080                ",
          SUB("\xCB", "w,min") " s. NA-DE", SUB("\xCB", "w,min") " = 0.080 " SUB("f", "ck")},
-        {&NAD_EC2_Parameters::mode_As_vmin_wall, SUB("A", "s,vmin") " = 0.00 ", SUB("A", "s,vmin") " s. NA-DE",
+        {&NAD_EC2_Parameters::mode_As_vmin_wall, SUB("A", "s,vmin") " = 0.002  ", SUB("A", "s,vmin") " s. NA-DE",
          SUB("A", "s,vmin") " = 0.002 " SUB("A", "c")},
         // Rows without a reference form: the formula also in a national set.
         {&NAD_EC2_Parameters::mode_k2, SUB("k", "2") " = 1.25                    ", nullptr,
          SUB("k", "2") " = 1.25 (0.6+0.0014/"},
-        {&NAD_EC2_Parameters::mode_v_min, SUB("\xC7", "min") " = 0.052                  ", nullptr,
+        {&NAD_EC2_Parameters::mode_v_min, SUB("\xC7", "min") " = 0.0525                  ", nullptr,
          SUB("\xC7", "min") " = 0.0525/" GAMMA_C},
         {&NAD_EC2_Parameters::mode_nu_V, SUB("\xC7", "V") " = 0.600                    ", nullptr,
          SUB("\xC7", "V") " = 0.600(1 - " SUB("f", "ck") "/250)"},

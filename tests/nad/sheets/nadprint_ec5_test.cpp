@@ -234,6 +234,32 @@ TEST_F(NadPrintEC5, PrintedPartialFactorsAreThoseOfTable2_3)
     }
 }
 
+// What is printed is what the set holds and the design uses: a partial factor typed with more
+// digits than the table's two decimals is printed with all of them (glulam 1.255 was printed
+// "1.25" in the material table and in the Tab. 2.3 block), and a value two decimals show
+// exactly keeps its two (solid timber 1.30).
+TEST_F(NadPrintEC5, PartialFactorsPrintEveryDigitTheSetHolds)
+{
+    struct Case {
+        double glulam;
+        const char *text;
+    } cases[] = {{1.255, "1.255"}, {1.2345678, "1.2345678"}, {1.35, "1.35"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        register_program(100);
+        Init_NAD_EC5(&record());
+        record().gamma_M_glulam = c.glulam;
+        record().gamma_M_solid = 1.3;
+        const std::string text = print();
+        const std::string table_row = std::string("Brettschichtholz   ") + c.text;
+        const size_t at = text.find(table_row);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_TRUE(text[at + table_row.size()] == '\r' || text[at + table_row.size()] == '\n');
+        EXPECT_NE(text.find(std::string(" = ") + c.text + " "), std::string::npos);
+        EXPECT_NE(text.find("Vollholz           1.30"), std::string::npos);
+    }
+}
+
 // Only the German set claims the German annex: the recommended values of EN 1995-1-1 are headed
 // by the standard alone and print the buckling factor without the annex's clause.
 TEST_F(NadPrintEC5, OnlyTheGermanSetClaimsTheGermanAnnex)
