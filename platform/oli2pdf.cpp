@@ -4,6 +4,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "platform/oli_view.h"
@@ -20,10 +21,17 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    std::string report;
-    int rc = OLI_Render_Pdf(argv[1], argv[2], &report);
-    std::fputs(report.c_str(), stderr);
-    return rc;
+    // An allocation that fails anywhere (here before the list is read, too) ends the program
+    // with its message and its own status, not by abort().
+    try {
+        QGuiApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        std::string report;
+        int rc = OLI_Render_Pdf(argv[1], argv[2], &report);
+        std::fputs(report.c_str(), stderr);
+        return rc;
+    } catch (const std::bad_alloc &) {
+        std::fputs("oli2pdf: zu wenig Arbeitsspeicher, die PDF-Datei wurde nicht geschrieben.\n", stderr);
+        return OLI_RENDER_OUT_OF_MEMORY;
+    }
 }

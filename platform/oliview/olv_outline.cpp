@@ -46,9 +46,16 @@ QByteArray pdf_text(const QString &s)
 
 }  // namespace
 
-bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error)
+bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error, const OlvOutlinePlacement &place)
 {
-    if (layout.bookmarks.empty())
+    // The bookmarks on the pages placed, counted from the first sheet.
+    std::vector<OlvBookmark> bm;
+    for (const OlvBookmark &b : layout.bookmarks)
+        if (b.page >= place.first && b.page <= place.last) {
+            bm.push_back(b);
+            bm.back().page -= place.first;
+        }
+    if (bm.empty())
         return true;
     int sx = pdf.lastIndexOf("startxref");
     int tr = pdf.lastIndexOf("trailer");
@@ -80,7 +87,6 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
         return fail(error, QStringLiteral("PDF ohne Seiten"));
 
     // The outline tree: each bookmark's parent is the nearest earlier one of a lower level.
-    const auto &bm = layout.bookmarks;
     int n = int(bm.size());
     std::vector<int> parent(size_t(n), -1), first(size_t(n), -1), last(size_t(n), -1),
         prev(size_t(n), -1), next(size_t(n), -1), count(size_t(n), 0);
@@ -128,7 +134,7 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     for (int i = 0; i < n; ++i) {
         const OlvBookmark &b = bm[size_t(i)];
         int pg = std::min(std::max(0, b.page), int(page_objs.size()) - 1);
-        double top = (OLV_PAGE_HEIGHT - b.y) / 2.54 * 72.0;
+        double top = place.sheet_height_pt - place.top_pt - b.y / 2.54 * 72.0 * place.scale;
         QByteArray d = "<<\n/Title " + pdf_text(b.title) + "\n/Parent " +
                        (parent[size_t(i)] < 0 ? QByteArray::number(outline) + " 0 R" : obj(parent[size_t(i)])) +
                        "\n/Dest [" + QByteArray::number(page_objs[size_t(pg)]) + " 0 R /XYZ 0 " +

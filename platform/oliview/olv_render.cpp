@@ -8,8 +8,11 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPageLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <functional>
 
 #include "platform/codepage.h"
 #include "platform/oliview/olv_layout.h"
@@ -83,9 +86,15 @@ void fill_polygon(QPainter &p, const QPolygonF &poly, int pattern, const QColor 
 
 void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
 {
-    if (page < 0 || size_t(page) >= layout.pages.size() || !(dpc > 0))
+    if (page < 0 || size_t(page) >= layout.pages.size())
         return;
-    const OlvPage &pg = layout.pages[size_t(page)];
+    Olv_Paint_Page(p, layout.pages[size_t(page)], page, int(layout.pages.size()), dpc);
+}
+
+void Olv_Paint_Page(QPainter &p, const OlvPage &pg, int page, int pages, double dpc)
+{
+    if (page < 0 || !(dpc > 0))
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -109,7 +118,7 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
                    QPointF((OLV_LEFT + OLV_TEXT_WIDTH) * dpc, 1.45 * dpc));
     }
     set_font(false, false, false, 0.26);
-    QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(layout.pages.size());
+    QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages);
     double fw = Olv_Text_Width(foot, false, false, 0.26);
     p.drawText(QPointF((OLV_LEFT + OLV_TEXT_WIDTH - fw) * dpc, 28.6 * dpc), foot);
 
@@ -177,21 +186,83 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
 
 namespace {
 
-// Paints the pages from .. to (counted from 0) on the device the painter is active on.
-void paint_pages(QPainter &p, QPagedPaintDevice &device, const OlvLayout &layout, int from, int to, double dpc)
+// Where a page of the list stands on a sheet: its scale on the sheet, the device dots per cm of
+// the page's own lengths and its top left corner in device dots.
+struct SheetFit {
+    double scale = 1;
+    double dpc = 0;
+    QPointF origin;
+};
+
+// Each page whole on the sheet of the given layout: at its own size where the sheet's printable
+// area (the paper less the edges its printer cannot reach) holds it, else scaled down to fit
+// it, keeping its aspect; centred in that area. An A4 page on A4 portrait without unprintable
+// edges stands where it stands on its own page. False when the sheet has no printable area.
+bool fit_to_sheet(const QPageLayout &sheet, int resolution, SheetFit &fit)
 {
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            device.newPage();
-        Olv_Paint_Page(p, layout, i, dpc);
-    }
+    QPageLayout mm = sheet;
+    mm.setUnits(QPageLayout::Millimeter);
+    const QRectF area = mm.fullRect().marginsRemoved(mm.minimumMargins());
+    const double page_w = OLV_PAGE_WIDTH * 10, page_h = OLV_PAGE_HEIGHT * 10;
+    const double scale = std::min({1.0, area.width() / page_w, area.height() / page_h});
+    if (!(scale > 0) || !(resolution > 0))
+        return false;
+    const double dots_per_mm = resolution / 25.4;
+    fit.scale = scale;
+    fit.dpc = scale * 10 * dots_per_mm;
+    fit.origin = QPointF(area.left() + (area.width() - page_w * scale) / 2,
+                         area.top() + (area.height() - page_h * scale) / 2) *
+                 dots_per_mm;
+    return true;
 }
 
-// The pages from .. to as a PDF document in memory, on the page layout and at the resolution
-// given; empty (with the reason) when the painter cannot finish it.
-QByteArray pdf_document(const OlvLayout &layout, int from, int to, const QPageLayout &page, int resolution,
-                        const QString &title, QString *error)
+QString no_printable_area() { return QStringLiteral("Das Blatt hat keinen bedruckbaren Bereich."); }
+
+// Puts pages on a paged device one on each sheet, in the order given, each whole on its sheet.
+class Sheets {
+public:
+    Sheets(QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) : p_(p), device_(device), fit_(fit) {}
+    void put(const OlvPage &content, int page, int pages)
+    {
+        if (used_)
+            device_.newPage();
+        used_ = true;
+        p_.save();
+        p_.translate(fit_.origin);
+        Olv_Paint_Page(p_, content, page, pages, fit_.dpc);
+        p_.restore();
+    }
+
+private:
+    QPainter &p_;
+    QPagedPaintDevice &device_;
+    const SheetFit &fit_;
+    bool used_ = false;
+};
+
+// Paints the document's pages with the painter on the device, on sheets placed by the fit.
+using PaintSheets = std::function<void(QPainter &, QPagedPaintDevice &, const SheetFit &)>;
+
+PaintSheets pages_of(const OlvLayout &layout, int from, int to)
 {
+    return [&layout, from, to](QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) {
+        Sheets sheets(p, device, fit);
+        for (int i = from; i <= to; ++i)
+            sheets.put(layout.pages[size_t(i)], i, int(layout.pages.size()));
+    };
+}
+
+// The document painted by paint as a PDF document in memory, on sheets of the page layout given
+// and at the resolution given; empty (with the reason) when the painter cannot finish it. fit
+// receives where the pages stand on the sheets.
+QByteArray pdf_document(const PaintSheets &paint, const QPageLayout &page, int resolution, const QString &title,
+                        SheetFit &fit, QString *error)
+{
+    if (!fit_to_sheet(page, resolution, fit)) {
+        if (error)
+            *error = no_printable_area();
+        return QByteArray();
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -203,7 +274,7 @@ QByteArray pdf_document(const OlvLayout &layout, int from, int to, const QPageLa
     QPainter p;
     bool ok = p.begin(&writer);
     if (ok) {
-        paint_pages(p, writer, layout, from, to, writer.resolution() / 2.54);
+        paint(p, writer, fit);
         ok = p.end();
     }
     if (!ok || buffer.data().isEmpty()) {
@@ -212,6 +283,11 @@ QByteArray pdf_document(const OlvLayout &layout, int from, int to, const QPageLa
         return QByteArray();
     }
     return buffer.data();
+}
+
+QPageLayout a4_portrait()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 // Puts the finished document at path the way every file is written: into a temporary file of
@@ -233,9 +309,28 @@ bool put_pdf_file(const QByteArray &pdf, const QString &path, QString *error)
 
 bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
 {
-    QByteArray pdf = pdf_document(layout, 0, int(layout.pages.size()) - 1, QPageLayout(QPageSize(QPageSize::A4),
-                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 1200, title, error);
+    SheetFit fit;
+    QByteArray pdf = pdf_document(pages_of(layout, 0, int(layout.pages.size()) - 1), a4_portrait(), 1200, title,
+                                  fit, error);
     if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, layout, error))
+        return false;
+    return put_pdf_file(pdf, path, error);
+}
+
+bool Olv_Write_Pdf(const OlvDocument &doc, const QString &path, const QString &title, OlvLayout &summary,
+                   QString *error)
+{
+    // Laid out twice, each time a page at a time: once for the count of pages that every footer
+    // names, once to paint each page as it is finished.
+    summary = Olv_Layout(doc, [](int, const OlvPage &) {});
+    const int pages = int(summary.pages.size());
+    const PaintSheets paint = [&doc, pages](QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) {
+        Sheets sheets(p, device, fit);
+        Olv_Layout(doc, [&sheets, pages](int page, const OlvPage &content) { sheets.put(content, page, pages); });
+    };
+    SheetFit fit;
+    QByteArray pdf = pdf_document(paint, a4_portrait(), 1200, title, fit, error);
+    if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, summary, error))
         return false;
     return put_pdf_file(pdf, path, error);
 }
@@ -249,9 +344,26 @@ bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Into a file: the document is made first and then written as every file is, never
         // in place (a printer writing straight into the file leaves it cut on a full disk).
-        const QByteArray pdf =
-            pdf_document(layout, from, to, printer.pageLayout(), printer.resolution(), printer.docName(), error);
-        return !pdf.isEmpty() && put_pdf_file(pdf, printer.outputFileName(), error);
+        // It carries the outline of the pages printed, where they stand on the sheets.
+        const QPageLayout sheet = printer.pageLayout();
+        SheetFit fit;
+        QByteArray pdf =
+            pdf_document(pages_of(layout, from, to), sheet, printer.resolution(), printer.docName(), fit, error);
+        if (pdf.isEmpty())
+            return false;
+        OlvOutlinePlacement place;
+        place.first = from;
+        place.last = to;
+        place.scale = fit.scale;
+        place.top_pt = fit.origin.y() / printer.resolution() * 72.0;
+        place.sheet_height_pt = sheet.fullRectPoints().height();
+        return Olv_Add_Pdf_Outline(pdf, layout, error, place) && put_pdf_file(pdf, printer.outputFileName(), error);
+    }
+    SheetFit fit;
+    if (!fit_to_sheet(printer.pageLayout(), printer.resolution(), fit)) {
+        if (error)
+            *error = no_printable_area();
+        return false;
     }
     QPainter p;
     if (!p.begin(&printer)) {
@@ -259,7 +371,7 @@ bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
             *error = QStringLiteral("Der Drucker kann nicht angesprochen werden.");
         return false;
     }
-    paint_pages(p, printer, layout, from, to, printer.resolution() / 2.54);
+    pages_of(layout, from, to)(p, printer, fit);
     if (!p.end()) {
         if (error)
             *error = QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
