@@ -219,8 +219,6 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     zoom->setCurrentIndex(2);
     auto *print = new QPushButton(QStringLiteral("Drucken\u2026"), dlg);
     print->setObjectName(QStringLiteral("print"));
-    print->setToolTip(QStringLiteral("Ein PDF, das \u00FCber \u201EDrucken\u2026\u201C in eine Datei geht, "
-                                     "tr\u00E4gt die Lesezeichen als Gliederung."));
     auto *close = new QPushButton(QStringLiteral("Schlie\u00DFen"), dlg);
     // No default button: Enter in the page field goes to that page, it neither prints nor closes.
     for (QPushButton *b : {print, close}) {
@@ -325,9 +323,30 @@ QString OLI_Pdf_Vorschlag(const char *path)
     return liste.absoluteDir().filePath(liste.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+namespace {
+
+// Prints the list at path through the print dialog; 1 when it cannot be read or is not printed.
+int print_list(const char *component, const char *path)
+{
+    bool ok = false;
+    std::shared_ptr<OlvLayout> layout = load(path, &ok);
+    if (!layout)
+        tell_out_of_memory(nullptr);
+    if (!ok)
+        return 1;
+    return print_layout(*layout, OLI_Document_Title(component), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
+}
+
+}  // namespace
+
 int Quick_OLI_View(const char *component, const char *path)
 {
-    QDialog *dlg = OLI_Create_Viewer(component, path);
+    QDialog *dlg = nullptr;
+    try {
+        dlg = OLI_Create_Viewer(component, path);
+    } catch (const std::bad_alloc &) {
+        tell_out_of_memory(nullptr);
+    }
     if (!dlg) {
         std::fprintf(stderr, "Quick_OLI_View(%s, %s): keine Vorschau\n",
                      component ? component : "", path ? path : "");
@@ -342,13 +361,12 @@ int Quick_OLI_Print(const char *component, const char *path)
 {
     if (!have_widgets())
         return 1;
-    bool ok = false;
-    std::shared_ptr<OlvLayout> layout = load(path, &ok);
-    if (!layout)
+    try {
+        return print_list(component, path);
+    } catch (const std::bad_alloc &) {
         tell_out_of_memory(nullptr);
-    if (!ok)
         return 1;
-    return print_layout(*layout, OLI_Document_Title(component), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
+    }
 }
 
 namespace {

@@ -48,6 +48,17 @@ QByteArray pdf_text(const QString &s)
 
 bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error, const OlvOutlinePlacement &place)
 {
+    QByteArray add;
+    if (!Olv_Pdf_Outline_Update(pdf, pdf.size(), layout, place, add, error))
+        return false;
+    pdf += add;
+    return true;
+}
+
+bool Olv_Pdf_Outline_Update(const QByteArray &pdf, long long pdf_size, const OlvLayout &layout,
+                            const OlvOutlinePlacement &place, QByteArray &add, QString *error)
+{
+    add.clear();
     // The bookmarks on the pages placed, counted from the first sheet.
     std::vector<OlvBookmark> bm;
     for (const OlvBookmark &b : layout.bookmarks)
@@ -115,9 +126,9 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     }
     int outline = size;  // object numbers: the outline root, then one per bookmark
     auto obj = [&](int i) { return QByteArray::number(outline + 1 + i) + " 0 R"; };
-    QByteArray add = "\n";
+    add = "\n";
     std::vector<std::pair<int, long long>> offsets;
-    long long base = pdf.size();
+    const long long base = pdf_size;
     auto put = [&](int number, const QByteArray &body) {
         offsets.emplace_back(number, base + add.size());
         add += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
@@ -167,6 +178,5 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     x += "/Prev " + QByteArray::number(old_xref) + "\n>>\nstartxref\n" + QByteArray::number(xref_at) +
          "\n%%EOF\n";
     add += x;
-    pdf += add;
     return true;
 }

@@ -26,3 +26,9 @@ struct OlvOutlinePlacement {
 // PDF this function can extend.
 bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error,
                          const OlvOutlinePlacement &place = OlvOutlinePlacement());
+
+// The same for a document that is not held whole: pdf holds the parts of it that hold its
+// catalog, its page tree and its trailer (its start and its end, joined), pdf_size is its whole
+// size in bytes; add receives the bytes to append to it (empty without bookmarks).
+bool Olv_Pdf_Outline_Update(const QByteArray &pdf, long long pdf_size, const OlvLayout &layout,
+                            const OlvOutlinePlacement &place, QByteArray &add, QString *error);

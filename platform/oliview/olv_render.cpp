@@ -1,8 +1,8 @@
 // The one renderer of laid-out pages: preview, printer and PDF file all paint through it.
 
-#include <QBuffer>
 #include <QFile>
 #include <QFont>
+#include <QIODevice>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "platform/codepage.h"
@@ -252,37 +253,127 @@ PaintSheets pages_of(const OlvLayout &layout, int from, int to)
     };
 }
 
-// The document painted by paint as a PDF document in memory, on sheets of the page layout given
-// and at the resolution given; empty (with the reason) when the painter cannot finish it. fit
-// receives where the pages stand on the sheets.
-QByteArray pdf_document(const PaintSheets &paint, const QPageLayout &page, int resolution, const QString &title,
-                        SheetFit &fit, QString *error)
+// The stream of a replacement file as a Qt device: what Qt's PDF writer writes goes straight into
+// the file, a page at a time, and the first write that fails keeps its reason (errno).
+class ReplacementDevice : public QIODevice {
+public:
+    explicit ReplacementDevice(FILE *fp) : fp_(fp) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int error() const { return error_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (error_ != 0)
+            return -1;
+        if (size > 0 && std::fwrite(data, 1, size_t(size), fp_) != size_t(size)) {
+            error_ = errno ? errno : EIO;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    FILE *fp_;
+    int error_ = 0;
+};
+
+bool fail_with(QString *error, const QString &why)
 {
-    if (!fit_to_sheet(page, resolution, fit)) {
-        if (error)
-            *error = no_printable_area();
-        return QByteArray();
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString file_error_text(const QString &path, int why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QStringLiteral("Die PDF-Datei \"%1\" konnte nicht gespeichert werden: %2.")
+        .arg(path, Codepage_Decode(WKE_Write_Error_Text(name.constData(), why).c_str(), -1));
+}
+
+// The parts of the PDF document in fp (of size bytes) that hold its catalog (its start) and its
+// page tree, cross-reference table and trailer (its end, some 100 bytes a sheet): the whole
+// document where it is small or whole is set.
+QByteArray known_parts(FILE *fp, long long size, int sheets, bool whole)
+{
+    const long long head = 64 * 1024, tail = 64 * 1024 + 200LL * std::max(0, sheets);
+    auto read_at = [fp](long long from, long long n) {
+        QByteArray part(int(n), '\0');
+        if (fseeko(fp, off_t(from), SEEK_SET) != 0 || std::fread(part.data(), 1, size_t(n), fp) != size_t(n))
+            return QByteArray();
+        return part;
+    };
+    if (whole || size <= head + tail)
+        return read_at(0, size);
+    return read_at(0, head) + "\n" + read_at(size - tail, tail);
+}
+
+// The document painted by paint on sheets of the page layout given, at the resolution given,
+// written into the file at path as it is painted (its bytes never stand in memory together):
+// into a temporary file of its own beside it, with the outline of outline_of's bookmarks (those
+// on the pages place names) appended, renamed over it only after every write succeeded, so that
+// a full disk or a file-size limit leaves the old file as it was. false with the reason in
+// error. fit receives where the pages stand on the sheets, to place the outline.
+bool write_pdf_file(const PaintSheets &paint, const QPageLayout &page, int resolution, const QString &title,
+                    const OlvLayout &outline_of, OlvOutlinePlacement place, const QString &path, QString *error)
+{
+    SheetFit fit;
+    if (!fit_to_sheet(page, resolution, fit))
+        return fail_with(error, no_printable_area());
+    place.scale = fit.scale;
+    place.top_pt = fit.origin.y() / resolution * 72.0;
+    place.sheet_height_pt = page.fullRectPoints().height();
+    const QByteArray name = QFile::encodeName(path);
+    WKE_Replacement r;
+    r.readable = true;
+    if (!WKE_Open_Replacement(&r, name.constData(), 0, 0))
+        return fail_with(error, file_error_text(path, errno));
+    int write_error = 0;
+    bool painted = false;
+    {
+        ReplacementDevice device(r.fp);
+        QPdfWriter writer(&device);
+        writer.setPageLayout(page);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("deck61"));
+        QPainter p;
+        if (p.begin(&writer)) {
+            paint(p, writer, fit);
+            painted = p.end();
+        }
+        write_error = device.error();
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(page);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(resolution);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("deck61"));
-    QPainter p;
-    bool ok = p.begin(&writer);
-    if (ok) {
-        paint(p, writer, fit);
-        ok = p.end();
+    if (write_error != 0) {
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, file_error_text(path, write_error));
     }
-    if (!ok || buffer.data().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
-        return QByteArray();
+    std::fflush(r.fp);
+    const long long size = ftello(r.fp);
+    if (!painted || size <= 0) {
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden."));
     }
-    return buffer.data();
+    const int sheets = std::max(0, std::min(place.last, int(outline_of.pages.size()) - 1) - place.first + 1);
+    QByteArray add;
+    // From the start and the end of the document; where its parts lie elsewhere, from all of it.
+    if (!outline_of.bookmarks.empty() &&
+        !Olv_Pdf_Outline_Update(known_parts(r.fp, size, sheets, false), size, outline_of, place, add, nullptr) &&
+        !Olv_Pdf_Outline_Update(known_parts(r.fp, size, sheets, true), size, outline_of, place, add, error)) {
+        WKE_Abandon_Replacement(&r);
+        return false;
+    }
+    if (!add.isEmpty() && (fseeko(r.fp, 0, SEEK_END) != 0 ||
+                           std::fwrite(add.constData(), 1, size_t(add.size()), r.fp) != size_t(add.size()))) {
+        const int why = errno;
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, file_error_text(path, why));
+    }
+    if (WKE_Commit_Replacement(&r) != 0)
+        return fail_with(error, file_error_text(path, errno));
+    return true;
 }
 
 QPageLayout a4_portrait()
@@ -290,31 +381,12 @@ QPageLayout a4_portrait()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-// Puts the finished document at path the way every file is written: into a temporary file of
-// its own beside it, renamed over it only after every write succeeded, so that a full disk or
-// a file-size limit leaves the old file as it was.
-bool put_pdf_file(const QByteArray &pdf, const QString &path, QString *error)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (WKE_Write_File(name.constData(), pdf.constData(), static_cast<size_t>(pdf.size())) == 0)
-        return true;
-    const int why = errno;
-    if (error)
-        *error = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht gespeichert werden: %2.")
-                     .arg(path, Codepage_Decode(WKE_Write_Error_Text(name.constData(), why).c_str(), -1));
-    return false;
-}
-
 }  // namespace
 
 bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
 {
-    SheetFit fit;
-    QByteArray pdf = pdf_document(pages_of(layout, 0, int(layout.pages.size()) - 1), a4_portrait(), 1200, title,
-                                  fit, error);
-    if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, layout, error))
-        return false;
-    return put_pdf_file(pdf, path, error);
+    return write_pdf_file(pages_of(layout, 0, int(layout.pages.size()) - 1), a4_portrait(), 1200, title, layout,
+                          OlvOutlinePlacement(), path, error);
 }
 
 bool Olv_Write_Pdf(const OlvDocument &doc, const QString &path, const QString &title, OlvLayout &summary,
@@ -328,11 +400,7 @@ bool Olv_Write_Pdf(const OlvDocument &doc, const QString &path, const QString &t
         Sheets sheets(p, device, fit);
         Olv_Layout(doc, [&sheets, pages](int page, const OlvPage &content) { sheets.put(content, page, pages); });
     };
-    SheetFit fit;
-    QByteArray pdf = pdf_document(paint, a4_portrait(), 1200, title, fit, error);
-    if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, summary, error))
-        return false;
-    return put_pdf_file(pdf, path, error);
+    return write_pdf_file(paint, a4_portrait(), 1200, title, summary, OlvOutlinePlacement(), path, error);
 }
 
 bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
@@ -345,19 +413,11 @@ bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
         // Into a file: the document is made first and then written as every file is, never
         // in place (a printer writing straight into the file leaves it cut on a full disk).
         // It carries the outline of the pages printed, where they stand on the sheets.
-        const QPageLayout sheet = printer.pageLayout();
-        SheetFit fit;
-        QByteArray pdf =
-            pdf_document(pages_of(layout, from, to), sheet, printer.resolution(), printer.docName(), fit, error);
-        if (pdf.isEmpty())
-            return false;
         OlvOutlinePlacement place;
         place.first = from;
         place.last = to;
-        place.scale = fit.scale;
-        place.top_pt = fit.origin.y() / printer.resolution() * 72.0;
-        place.sheet_height_pt = sheet.fullRectPoints().height();
-        return Olv_Add_Pdf_Outline(pdf, layout, error, place) && put_pdf_file(pdf, printer.outputFileName(), error);
+        return write_pdf_file(pages_of(layout, from, to), printer.pageLayout(), printer.resolution(),
+                              printer.docName(), layout, place, printer.outputFileName(), error);
     }
     SheetFit fit;
     if (!fit_to_sheet(printer.pageLayout(), printer.resolution(), fit)) {

@@ -272,7 +272,7 @@ TEST_F(DruckBlatt, DieVorschauPasstInDieHoeheDesBildschirms)
     dlg->show();
     QApplication::processEvents();
     const QRect frei = dlg->screen()->availableGeometry();
-    EXPECT_LE(dlg->height(), frei.height());
+    EXPECT_LE(dlg->height(), frei.height()) << frei.width() << "x" << frei.height() << " " << dlg->width() << "x" << dlg->height();
     EXPECT_GE(dlg->height(), std::min(frei.height() - 80, 600));
     delete dlg;
 }
