@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <clocale>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -19,6 +20,12 @@ int main(int argc, char **argv)
     // write, without a word and with its temporary file left behind: ignored, the write fails
     // with EFBIG, the old PDF stays and the message names the reason.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Qt's PDF writer takes two buffers of 10 MB for every page it compresses. With a list laid
+    // out a page at a time the heap stays small, and the C library gave each buffer its own
+    // mapping and handed it back after the page, which doubled the time of a long list:
+    // allocations of that size stay on the heap, and the heap keeps them for the next page.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // An allocation that fails anywhere (here before the list is read, too) ends the program
