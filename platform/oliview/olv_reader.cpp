@@ -551,6 +551,17 @@ int int_line(Cursor &c)
     return to_int(num(numbers(c.take(), 1), 0));
 }
 
+// The count of lines of the file's bytes (lines end in CR LF, LF or a lone CR), the last one
+// counted whether it ends or not.
+size_t line_count(const std::string &bytes)
+{
+    size_t n = 1;
+    for (size_t k = 0; k < bytes.size(); ++k)
+        if (bytes[k] == '\n' || (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n')))
+            ++n;
+    return n;
+}
+
 }  // namespace
 
 OlvDocument Olv_Read(const std::string &bytes)
@@ -561,6 +572,7 @@ OlvDocument Olv_Read(const std::string &bytes)
     // Lines end in CR LF, LF or a lone CR; a zero byte ends the text of its line. A last line
     // without its end is kept when it holds text.
     const size_t size = bytes.size();
+    c.lines.reserve(line_count(bytes));
     for (size_t k = 0; k < size;) {
         size_t e = k;
         while (e < size && bytes[e] != '\n' && bytes[e] != '\r')
