@@ -68,46 +68,16 @@ void Expect_Same_Page(const OlvPage &a, const OlvPage &b)
     }
 }
 
-// The pages handed over one at a time are those of the whole layout, each once and in order,
-// with the same count, bookmarks and warnings: the sample report (a stored position, headings
-// kept with their text, a drawing, a picture), a long paragraph broken over many pages, and
-// text set back up to a stored position and to a drawing's top.
-TEST(Seitenweise, GibtDieSeitenDesGanzenLayoutsInIhrerFolge)
+// The pages of doc handed over one at a time are those of its whole layout, each once and in
+// order, with the same count, bookmarks and warnings.
+void Expect_Streamed_As_Whole(const OlvDocument &doc)
 {
-    QTemporaryDir dir;
-    std::vector<std::string> viele;
-    for (int i = 0; i < 2500; ++i)
-        viele.push_back("Zeile " + std::to_string(i) + " mit etwas Text, der auch einmal umbricht " +
-                        std::string(size_t(i % 7) * 9, 'x'));
-    const struct {
-        const char *name;
-        OlvDocument doc;
-    } faelle[] = {
-        {"Bericht", Written(dir, [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 6); })},
-        {"LangerAbsatz", Olv_Read(Para(viele))},
-        {"Ueberschriften",
-         Written(dir,
-                 [&](FILE *f) {
-                     OliHeadings_Init(3, 0, 0);
-                     for (int k = 0; k < 40; ++k) {
-                         OliHeading(f, 1 + k % 2, "Abschnitt %d", k);
-                         for (int z = 0; z < 11 + k % 5; ++z)
-                             OliText(f, "Text %d.%d\n", k, z);
-                         if (k % 9 == 4)
-                             OLI_storeYPosition(f, 1 + k % 3);
-                         if (k % 9 == 8)
-                             OLI_restoreYPosition(f, 1 + (k - 4) % 3);
-                     }
-                     OliHeadings_CloseBookmarks(f);
-                 })},
-    };
-    for (const auto &c : faelle) {
-        SCOPED_TRACE(c.name);
-        const OlvLayout ganz = Olv_Layout(c.doc);
+    {
+        const OlvLayout ganz = Olv_Layout(doc);
         ASSERT_GE(ganz.pages.size(), 2u);
         std::vector<int> folge;
         std::vector<OlvPage> seiten;
-        const OlvLayout kurz = Olv_Layout(c.doc, [&](int page, const OlvPage &content) {
+        const OlvLayout kurz = Olv_Layout(doc, [&](int page, const OlvPage &content) {
             folge.push_back(page);
             seiten.push_back(content);
         });
@@ -126,6 +96,68 @@ TEST(Seitenweise, GibtDieSeitenDesGanzenLayoutsInIhrerFolge)
         }
         EXPECT_EQ(kurz.warnings, ganz.warnings);
     }
+}
+
+// The pages handed over one at a time are those of the whole layout, each once and in order,
+// with the same count, bookmarks and warnings: the sample report (a stored position, headings
+// kept with their text, a drawing, a picture), a long paragraph broken over many pages, and
+// text set back up to a stored position and to a drawing's top.
+TEST(Seitenweise, GibtDieSeitenDesGanzenLayoutsInIhrerFolge)
+{
+    QTemporaryDir dir;
+    std::vector<std::string> viele;
+    for (int i = 0; i < 2500; ++i)
+        viele.push_back("Zeile " + std::to_string(i) + " mit etwas Text, der auch einmal umbricht " +
+                        std::string(size_t(i % 7) * 9, 'x'));
+    const struct {
+        const char *name;
+        OlvDocument doc;
+    } faelle[] = {
+        {"Bericht", Written(dir, [&](FILE *f) { Write_Report(f, dir.path().toUtf8().constData(), 6); })},
+        {"LangerAbsatz", Olv_Read(Para(viele))},
+        // Back to the anchor and to a stored position, each two pages back.
+        {"ZurueckUeberSeiten",
+         Olv_Read("#SETYPOS\n 768 0\n" + Para({"Anker"}) + Para(std::vector<std::string>(120, "weiter")) +
+                  "#SETYPOS\n 1024 0\n" + Para({"neben dem Anker"}) + "#STOREYPOS\n 3\n" +
+                  Para(std::vector<std::string>(120, "und weiter")) + "#RESTOREYPOS\n 3\n" +
+                  Para({"an der gemerkten Stelle"}) + Para(std::vector<std::string>(80, "danach")))},
+        {"Ueberschriften",
+         Written(dir,
+                 [&](FILE *f) {
+                     OliHeadings_Init(3, 0, 0);
+                     for (int k = 0; k < 40; ++k) {
+                         OliHeading(f, 1 + k % 2, "Abschnitt %d", k);
+                         for (int z = 0; z < 11 + k % 5; ++z)
+                             OliText(f, "Text %d.%d\n", k, z);
+                         if (k % 9 == 4)
+                             OLI_storeYPosition(f, 1 + k % 3);
+                         if (k % 9 == 8)
+                             OLI_restoreYPosition(f, 1 + (k - 4) % 3);
+                     }
+                     OliHeadings_CloseBookmarks(f);
+                 })},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        Expect_Streamed_As_Whole(c.doc);
+    }
+}
+
+// The imported cross section sets its tables beside its drawing, back up at the drawing's top
+// (the anchor), 25 times over: the pages handed over are the whole layout's.
+TEST(Seitenweise, TabellenNebenIhrerZeichnungUeberVieleSeiten)
+{
+    std::string one;
+    FILE *f = std::fopen(DECK61_TEST_DATA "/sections/angle_thin_walled.oli", "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        one.append(buf, n);
+    std::fclose(f);
+    std::string list;
+    for (int i = 0; i < 25; ++i)
+        list += one + Para({"danach " + std::to_string(i)});
+    Expect_Streamed_As_Whole(Olv_Read(list));
 }
 
 // A cell of a tab line too long for its line goes on below in its own column, from its tab
