@@ -1,11 +1,17 @@
 // The output-list viewer: a report of 20 pages to PDF, and the preview window up to its first
 // page painted; lists of one hostile line (one long word, a long line of short words, a long
-// table cell) of 1 and 12 MB to PDF and in the preview.
+// table cell) of 1 and 12 MB to PDF and in the preview; oli2pdf on a paragraph of 200 000 and
+// 2 000 000 short lines, with its peak memory.
 
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <clocale>
 #include <cstdio>
 #include <map>
@@ -120,6 +126,56 @@ BENCHMARK(BM_HostileLinePreview)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// A list of one paragraph of n short lines (" ab", 4 bytes a line: 2 000 000 lines are 8 MB).
+const std::string &Many_Lines_Path(int n)
+{
+    static QTemporaryDir dir;
+    static std::map<int, std::string> paths;
+    std::string &p = paths[n];
+    if (!p.empty())
+        return p;
+    p = dir.filePath(QStringLiteral("lines_%1.oli").arg(n)).toStdString();
+    FILE *f = std::fopen(p.c_str(), "wb");
+    std::fputs("#SHOWPARA\n0x0\n7\n-1\n", f);
+    for (int i = 0; i < n; ++i)
+        std::fputs(" ab\n", f);
+    std::fputs("#END_OF_TEXT\n0x0\n-1\n", f);
+    std::fclose(f);
+    return p;
+}
+
+// The oli2pdf command on a list of many lines, as its own process: its time and its peak
+// resident memory (MB, from the kernel's account of the finished process).
+void BM_ManyLinesOli2pdf(benchmark::State &state)
+{
+    const std::string &in = Many_Lines_Path(int(state.range(0)));
+    const std::string out = in + ".pdf";
+    double peak_mb = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0)
+                dup2(null, 2);
+            execl(DECK61_BINARY_DIR "/oli2pdf", "oli2pdf", in.c_str(), out.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        struct rusage usage = {};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("oli2pdf failed");
+        peak_mb = std::max(peak_mb, usage.ru_maxrss / 1024.0);
+    }
+    state.counters["peak_MB"] = peak_mb;
+}
+BENCHMARK(BM_ManyLinesOli2pdf)
+    ->ArgName("lines")
+    ->Arg(200000)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

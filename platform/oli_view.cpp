@@ -27,11 +27,16 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_text.h"
 
 namespace {
+
+// What an allocation failure is called wherever it ends the showing, printing or converting of a
+// list.
+QString out_of_memory_text() { return QStringLiteral("Zu wenig Arbeitsspeicher f\u00FCr diese Ausgabeliste."); }
 
 bool have_widgets()
 {
@@ -66,7 +71,14 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        Olv_Paint_Page(p, *layout_, page_, dots_per_cm());
+        // No exception leaves an event handler: a page that cannot be painted for want of
+        // memory stays blank, and says so.
+        try {
+            Olv_Paint_Page(p, *layout_, page_, dots_per_cm());
+        } catch (const std::bad_alloc &) {
+            p.fillRect(rect(), Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, out_of_memory_text());
+        }
     }
 
 private:
@@ -88,11 +100,24 @@ QString warnings_text(const OlvLayout &l)
     return w.join(QLatin1Char('\n'));
 }
 
+// The list at path laid out; null (with the message on the standard error output) when the
+// memory does not suffice for it.
 std::shared_ptr<OlvLayout> load(const char *path, bool *ok)
 {
-    OlvDocument doc;
-    *ok = Olv_Read_File(path, doc);
-    return std::make_shared<OlvLayout>(Olv_Layout(doc));
+    try {
+        OlvDocument doc;
+        *ok = Olv_Read_File(path, doc);
+        return std::make_shared<OlvLayout>(Olv_Layout(doc));
+    } catch (const std::bad_alloc &) {
+        *ok = false;
+        std::fprintf(stderr, "%s (%s)\n", out_of_memory_text().toLocal8Bit().constData(), path ? path : "");
+        return nullptr;
+    }
+}
+
+void tell_out_of_memory(QWidget *parent)
+{
+    QMessageBox::warning(parent, QStringLiteral("Ausgabeliste"), out_of_memory_text());
 }
 
 bool print_layout(const OlvLayout &layout, const QString &title, const QString &pdf, QWidget *parent)
@@ -116,11 +141,18 @@ bool print_layout(const OlvLayout &layout, const QString &title, const QString &
     if (dlg.exec() != QDialog::Accepted)
         return false;
     QString error;
-    if (Olv_Print(layout, printer, &error))
-        return true;
+    try {
+        if (Olv_Print(layout, printer, &error))
+            return true;
+    } catch (const std::bad_alloc &) {
+        error = out_of_memory_text();
+    }
     QMessageBox::warning(parent, QStringLiteral("Drucken"), error);
     return false;
 }
+
+// Height of a window's title bar and frame, which the window system adds to the window's own.
+constexpr int kFensterrahmen = 40;
 
 // At the zoom the preview opens with (100 %) the page shows across its whole width beside the
 // bookmarks: the dialog is as wide as that needs, as far as the screen allows, and the splitter
@@ -131,10 +163,17 @@ void show_whole_page_width(QDialog *dlg, QSplitter *split, QWidget *tree, QScrol
     const int baum = tree->isHidden() ? 0 : tree->sizeHint().width();
     const QMargins rand = dlg->layout()->contentsMargins();
     int breite = std::max(1000, baum + (baum ? split->handleWidth() : 0) + seite + rand.left() + rand.right());
+    // As high as a whole page needs, as far as the screen's free height allows (a fixed 800
+    // pixels let the bottom of the window fall off a screen of 768).
+    int hoehe = page->height() + 2 * scroll->frameWidth() + rand.top() + rand.bottom() + 80;
     QScreen *bs = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen();
-    if (bs)
-        breite = std::min(breite, bs->availableGeometry().width());
-    dlg->resize(breite, 800);
+    if (bs) {
+        const QRect frei = bs->availableGeometry();
+        breite = std::min(breite, frei.width());
+        // The window's frame and title take their share of the free height too.
+        hoehe = std::min(hoehe, frei.height() - kFensterrahmen);
+    }
+    dlg->resize(breite, std::max(200, hoehe));
     split->setSizes({baum, breite - baum});
     // More room goes to the page.
     split->setStretchFactor(0, 0);
@@ -149,6 +188,10 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
         return nullptr;
     bool ok = false;
     std::shared_ptr<OlvLayout> layout = load(path, &ok);
+    if (!layout) {
+        tell_out_of_memory(parent);
+        return nullptr;
+    }
     if (!ok) {
         std::fprintf(stderr, "%s\n", warnings_text(*layout).toLocal8Bit().constData());
         return nullptr;
@@ -156,7 +199,6 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     QString title = QStringLiteral("Druckvorschau %1").arg(QString::fromLocal8Bit(component ? component : ""));
     auto *dlg = new QDialog(parent);
     dlg->setWindowTitle(title);
-    dlg->resize(1000, 800);
     auto *outer = new QVBoxLayout(dlg);
 
     auto *bar = new QHBoxLayout;
@@ -178,6 +220,11 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
     auto *print = new QPushButton(QStringLiteral("Drucken\u2026"), dlg);
     print->setObjectName(QStringLiteral("print"));
     auto *close = new QPushButton(QStringLiteral("Schlie\u00DFen"), dlg);
+    // No default button: Enter in the page field goes to that page, it neither prints nor closes.
+    for (QPushButton *b : {print, close}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     bar->addWidget(prev);
     bar->addWidget(new QLabel(QStringLiteral("Seite"), dlg));
     bar->addWidget(spin);
@@ -276,9 +323,30 @@ QString OLI_Pdf_Vorschlag(const char *path)
     return liste.absoluteDir().filePath(liste.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+namespace {
+
+// Prints the list at path through the print dialog; 1 when it cannot be read or is not printed.
+int print_list(const char *component, const char *path)
+{
+    bool ok = false;
+    std::shared_ptr<OlvLayout> layout = load(path, &ok);
+    if (!layout)
+        tell_out_of_memory(nullptr);
+    if (!ok)
+        return 1;
+    return print_layout(*layout, OLI_Document_Title(component), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
+}
+
+}  // namespace
+
 int Quick_OLI_View(const char *component, const char *path)
 {
-    QDialog *dlg = OLI_Create_Viewer(component, path);
+    QDialog *dlg = nullptr;
+    try {
+        dlg = OLI_Create_Viewer(component, path);
+    } catch (const std::bad_alloc &) {
+        tell_out_of_memory(nullptr);
+    }
     if (!dlg) {
         std::fprintf(stderr, "Quick_OLI_View(%s, %s): keine Vorschau\n",
                      component ? component : "", path ? path : "");
@@ -293,12 +361,51 @@ int Quick_OLI_Print(const char *component, const char *path)
 {
     if (!have_widgets())
         return 1;
-    bool ok = false;
-    std::shared_ptr<OlvLayout> layout = load(path, &ok);
-    if (!ok)
+    try {
+        return print_list(component, path);
+    } catch (const std::bad_alloc &) {
+        tell_out_of_memory(nullptr);
         return 1;
-    return print_layout(*layout, OLI_Document_Title(component), OLI_Pdf_Vorschlag(path), nullptr) ? 0 : 1;
+    }
 }
+
+namespace {
+
+// "1 Seite", "2 Seiten".
+std::string counted(size_t n, const char *one, const char *many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+int render_pdf(const char *in_path, const char *out_path, std::string *report)
+{
+    OlvDocument doc;
+    bool ok = Olv_Read_File(in_path, doc);
+    std::string r;
+    if (!ok) {
+        for (const std::string &w : doc.warnings)
+            r += Olv_Decode(w).toStdString() + "\n";
+        if (report)
+            *report = r;
+        return 1;
+    }
+    QString error;
+    QString title = QString::fromLocal8Bit(in_path).section(QLatin1Char('/'), -1);
+    OlvLayout layout;
+    bool written = Olv_Write_Pdf(doc, QString::fromLocal8Bit(out_path), title, layout, &error);
+    for (const std::string &w : layout.warnings)
+        r += Olv_Decode(w).toStdString() + "\n";
+    if (!written)
+        r += error.toStdString() + "\n";
+    r += counted(layout.pages.size(), "Seite", "Seiten") + ", " + std::to_string(layout.bookmarks.size()) +
+         " Lesezeichen, " + counted(size_t(layout.unknown), "unbekannte Angabe", "unbekannte Angaben") + ", " +
+         counted(layout.warnings.size(), "Hinweis", "Hinweise") + "\n";
+    if (report)
+        *report = r;
+    return written ? 0 : 1;
+}
+
+}  // namespace
 
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report)
 {
@@ -307,26 +414,12 @@ int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *repor
             *report = "PDF-Ausgabe braucht eine Qt-Anwendung (QGuiApplication)\n";
         return 1;
     }
-    OlvDocument doc;
-    bool ok = Olv_Read_File(in_path, doc);
-    OlvLayout layout = Olv_Layout(doc);
-    std::string r;
-    for (const std::string &w : layout.warnings)
-        r += Olv_Decode(w).toStdString() + "\n";
-    if (!ok) {
+    try {
+        return render_pdf(in_path, out_path, report);
+    } catch (const std::bad_alloc &) {
+        // Whatever was built is gone by now: the message has the memory it needs.
         if (report)
-            *report = r;
-        return 1;
+            *report = out_of_memory_text().toStdString() + " Die PDF-Datei wurde nicht geschrieben.\n";
+        return OLI_RENDER_OUT_OF_MEMORY;
     }
-    QString error;
-    QString title = QString::fromLocal8Bit(in_path).section(QLatin1Char('/'), -1);
-    bool written = Olv_Write_Pdf(layout, QString::fromLocal8Bit(out_path), title, &error);
-    if (!written)
-        r += error.toStdString() + "\n";
-    r += std::to_string(layout.pages.size()) + " Seiten, " + std::to_string(layout.bookmarks.size()) +
-         " Lesezeichen, " + std::to_string(layout.unknown) + " unbekannte Angaben, " +
-         std::to_string(layout.warnings.size()) + (layout.warnings.size() == 1 ? " Hinweis\n" : " Hinweise\n");
-    if (report)
-        *report = r;
-    return written ? 0 : 1;
 }

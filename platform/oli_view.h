@@ -26,7 +26,9 @@ QString OLI_Document_Title(const char *component);
 // the project, named after the list's file (which is named after the project file).
 QString OLI_Pdf_Vorschlag(const char *path);
 
-// Renders the list at in_path to the PDF file out_path. 0 when written; report receives the
-// reader's and the layout's warnings (one line each) and a last line with the counts of pages,
-// bookmarks, unknown entries and warnings.
+// Renders the list at in_path to the PDF file out_path, a page at a time. 0 when written, 1 when
+// the list or the file failed, OLI_RENDER_OUT_OF_MEMORY when the memory did not suffice (the old
+// PDF then stays); report receives the reader's and the layout's warnings (one line each) and a
+// last line with the counts of pages, bookmarks, unknown entries and warnings, or the reason.
+constexpr int OLI_RENDER_OUT_OF_MEMORY = 3;
 int OLI_Render_Pdf(const char *in_path, const char *out_path, std::string *report);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -60,6 +61,8 @@ constexpr size_t kMaxCellMarks = 100;
 // Text boxes compared when a block after a move up is kept off the page's text: more than any
 // real list puts on one page.
 constexpr double kMaxOverlapPairs = 4e6;
+// Narrowest rest of a line in which a wrapped cell of a tab line goes on (cm).
+constexpr double kMinCellWidth = 2.0;
 
 struct StyleFont {
     double em;
@@ -99,13 +102,14 @@ bool finite_point(double x, double y)
 
 class Layouter {
 public:
-    explicit Layouter(OlvLayout &out) : out_(out) { new_page(); }
+    Layouter(OlvLayout &out, const OlvPageSink *sink) : out_(out), sink_(sink) { new_page(); }
 
     void run(const OlvDocument &doc)
     {
         out_.warnings = doc.warnings;
         out_.unknown = doc.unknown;
         const std::vector<OlvBlock> &blocks = doc.blocks;
+        find_last_returns(blocks);
         // A heading waiting to see where the first lines of its block land, and the blocks
         // laid out again after it was moved (no second move there).
         std::unique_ptr<Keep> keep;
@@ -113,6 +117,9 @@ public:
         size_t bookmarks_after_content = 0;
         for (size_t i = 0; i < blocks.size(); ++i) {
             const OlvBlock &b = blocks[i];
+            block_index_ = i;
+            if (!keep)
+                keep_pin_ = -1;
             if (i == break_before) {
                 break_before = blocks.size();
                 heading_to_next_page(bookmarks_after_content);
@@ -131,6 +138,7 @@ public:
                 } else {
                     keep.reset(new Keep{i, save(), 0, 0});
                     keep->bookmarks_after_content = bookmarks_after_content;
+                    keep_pin_ = keep->state.page;
                     block(b);
                     if (!heading_can_move(*keep))
                         keep.reset();
@@ -158,10 +166,46 @@ public:
         // A trailing empty page left by a last page break is dropped.
         if (out_.pages.size() > 1 && out_.pages.back().items.empty())
             out_.pages.pop_back();
+        flush_pages_before(out_.pages.size());
     }
 
 private:
     OlvLayout &out_;
+    // Where finished pages go (none: every page stays in out_), and how many went there.
+    const OlvPageSink *sink_ = nullptr;
+    size_t flushed_ = 0;
+    // Pages the layout may still come back to: the page of the heading that may move (-1: none)
+    // and those of the blocks being laid out that may be laid out again.
+    int keep_pin_ = -1;
+    std::vector<int> pins_;
+    // The block being laid out, and the last blocks that go back to a stored position (per
+    // slot) and to the anchor: after them a stored position or the anchor holds no page open.
+    size_t block_index_ = 0;
+    size_t last_restore_[10] = {};
+    size_t last_to_anchor_ = 0;
+    bool any_restore_[10] = {};
+    bool any_to_anchor_ = false;
+
+    void find_last_returns(const std::vector<OlvBlock> &blocks)
+    {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const OlvBlock &b = blocks[i];
+            if (b.kind == OlvKind::RestoreY && b.mode >= 0 && b.mode < 10) {
+                last_restore_[b.mode] = i;
+                any_restore_[b.mode] = true;
+            } else if (b.kind == OlvKind::SetYPos && b.mode == kYToAnchor) {
+                last_to_anchor_ = i;
+                any_to_anchor_ = true;
+            }
+        }
+    }
+    struct Pin {
+        std::vector<int> &pins;
+        Pin(std::vector<int> &p, int page) : pins(p) { pins.push_back(page); }
+        ~Pin() { pins.pop_back(); }
+        Pin(const Pin &) = delete;
+        Pin &operator=(const Pin &) = delete;
+    };
     int page_ = -1;
     double y_ = OLV_TOP;
     double max_y_ = OLV_TOP;
@@ -326,6 +370,37 @@ private:
     }
 
     OlvPage &page() { return out_.pages[size_t(page_)]; }
+
+    // The first page the layout may still add to, take from or read: the current one, a stored
+    // position's, the anchor's and every pinned one. The pages before it are finished.
+    size_t first_open_page() const
+    {
+        int low = page_;
+        for (int k = 0; k < 10; ++k)
+            if (slots_[k].set && any_restore_[k] && block_index_ <= last_restore_[k])
+                low = std::min(low, slots_[k].page);
+        if (anchor_.set && any_to_anchor_ && block_index_ <= last_to_anchor_)
+            low = std::min(low, anchor_.page);
+        if (keep_pin_ >= 0)
+            low = std::min(low, keep_pin_);
+        for (int p : pins_)
+            low = std::min(low, p);
+        return size_t(std::max(0, low));
+    }
+
+    // Hands the finished pages before end to the sink, in order, and lets their items go: a
+    // long list is laid out and rendered a page at a time, its memory that of the pages still
+    // open (their count stays, with their headers).
+    void flush_pages_before(size_t end)
+    {
+        if (!sink_)
+            return;
+        for (end = std::min(end, out_.pages.size()); flushed_ < end; ++flushed_) {
+            OlvPage &pg = out_.pages[flushed_];
+            (*sink_)(int(flushed_), pg);
+            std::vector<OlvItem>().swap(pg.items);
+        }
+    }
     double left() const { return OLV_LEFT + margin_l_; }
     double right() const { return std::max(left() + 0.5, OLV_LEFT + OLV_TEXT_WIDTH - margin_r_); }
 
@@ -340,6 +415,7 @@ private:
         }
         y_ = OLV_TOP;
         max_y_ = y_;
+        flush_pages_before(first_open_page());
     }
 
     // Room for h cm below the cursor; a new page when there is none (and the page is used).
@@ -573,11 +649,15 @@ private:
         const std::vector<Piece> &pieces = lp.pieces;
         const std::vector<double> word_w = word_widths(pieces, x1 - x0);
         double x = x0;
+        // Where a wrapped line goes on: at the start of the cell it was broken in (the text
+        // after the last tab stop), so that a cell of a tab line stays in its column; at the
+        // left edge where the cell leaves less than kMinCellWidth of the line.
+        double cell_x = x0;
         bool line_used = false;
         auto newline = [&] {
             advance(sf.line);
             need(sf.line);
-            x = x0;
+            x = cell_x;
             line_used = false;
         };
         need(sf.line);
@@ -597,12 +677,12 @@ private:
                         stop = t;
                         break;
                     }
+                const bool at_stop = stop >= 0;
                 if (stop < 0)
                     stop = rel + (mono ? kTableChar : sf.em * 0.6);
-                if (x0 + stop > x1 + 1e-6 && line_used && stop > 0 && tabs.size() && stop > 0) {
-                    // Tab stops beyond the right edge (a right-hand mark) stay on the line.
-                }
+                // Tab stops beyond the right edge (a right-hand mark) stay on the line.
                 x = x0 + stop;
+                cell_x = at_stop && x1 - x >= kMinCellWidth ? x : x0;
                 line_used = true;
                 continue;
             }
@@ -628,16 +708,16 @@ private:
             advance(g.space_before);
             double x0 = left() + g.left;
             double x1 = std::max(x0 + 0.5, right() - g.right);
-            OlvMarkupState st;
-            std::vector<OlvLine> lines;
-            for (const std::string &s : g.lines)
-                lines.push_back(Olv_Parse_Markup(s, st));
+            // Each line is read from its markup where it is laid out (and once more before, to
+            // measure the widest of lines kept as written): a paragraph of millions of lines
+            // never stands in memory as runs all at once.
             bool wrap = true;
             if (keep_lines_) {
                 // The writer's lines stay lines: the font shrinks as far as the widest needs.
                 double widest = 0;
-                for (const OlvLine &line : lines)
-                    widest = std::max(widest, line_width(line, sf, g.tabs, x1 - x0));
+                OlvMarkupState measured;
+                for (const std::string &s : g.lines)
+                    widest = std::max(widest, line_width(Olv_Parse_Markup(s, measured), sf, g.tabs, x1 - x0));
                 const double scale = widest > x1 - x0 ? (x1 - x0) / widest : 1.0;
                 if (scale >= kMinLineScale) {
                     wrap = false;
@@ -645,8 +725,9 @@ private:
                     sf.line = std::max(0.286, sf.em * 1.3);
                 }
             }
-            for (const OlvLine &line : lines)
-                text_runs(line, sf, x0, x1, g.tabs, false, wrap);
+            OlvMarkupState st;
+            for (const std::string &s : g.lines)
+                text_runs(Olv_Parse_Markup(s, st), sf, x0, x1, g.tabs, false, wrap);
             advance(g.space_after);
         }
     }
@@ -1017,6 +1098,7 @@ private:
         GState st;
         std::vector<GState> stack;
         bool warned_range = false, warned_symbol = false;
+        long long too_deep = 0;  // group begins beyond the deepest nesting kept
         auto bad = [&](const OlvRecord &r) {
             if (!warned_range)
                 warn("Grafik (Zeile " + std::to_string(b.line) + "): Satz " + std::to_string(r.code) +
@@ -1135,8 +1217,8 @@ private:
             case 30:
                 if (stack.size() < size_t(kMaxGroupDepth))
                     stack.push_back(st);
-                else if (stack.size() == size_t(kMaxGroupDepth))
-                    warn("Grafik (Zeile " + std::to_string(b.line) + "): Gruppen zu tief geschachtelt");
+                else
+                    ++too_deep;
                 break;
             case 31:
                 // A group end without its begin changes nothing.
@@ -1192,6 +1274,10 @@ private:
                 break;
             }
         }
+        // Said once for the drawing, however many groups went too deep.
+        if (too_deep > 0)
+            warn("Grafik (Zeile " + std::to_string(b.line) + "): Gruppen zu tief geschachtelt (" +
+                 std::to_string(too_deep) + (too_deep == 1 ? " Gruppe" : " Gruppen") + " ohne eigene Ebene)");
         OlvItem unclip;
         unclip.kind = OlvItem::Unclip;
         add(std::move(unclip));
@@ -1394,6 +1480,7 @@ private:
     // flow puts it).
     void content_clear_of_text(const OlvBlock &b)
     {
+        const Pin pin(pins_, page_);
         Mark m = mark();
         content_marked(b, m);
         for (int round = 0; round < 3; ++round) {
@@ -1426,6 +1513,8 @@ private:
             const bool anchor = anchor_pending_;
             anchor_pending_ = false;
             const State before = anchor ? save() : State{};
+            // The anchor is the block's first page: that page stays open while it is laid out.
+            const Pin pin(pins_, anchor ? page_ : INT_MAX);
             const double top = y_;
             if (moved_up_) {
                 moved_up_ = false;
@@ -1572,7 +1661,15 @@ QRectF Olv_Text_Box(const OlvItem &it)
 OlvLayout Olv_Layout(const OlvDocument &doc)
 {
     OlvLayout out;
-    Layouter l(out);
+    Layouter l(out, nullptr);
+    l.run(doc);
+    return out;
+}
+
+OlvLayout Olv_Layout(const OlvDocument &doc, const OlvPageSink &sink)
+{
+    OlvLayout out;
+    Layouter l(out, &sink);
     l.run(doc);
     return out;
 }

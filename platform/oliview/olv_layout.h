@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,18 @@ struct OlvLayout {
 
 OlvLayout Olv_Layout(const OlvDocument &doc);
 
+// Receives each page of a layout as soon as nothing later can change it, in page order.
+using OlvPageSink = std::function<void(int page, const OlvPage &content)>;
+// The same layout with every page handed to sink once it is finished and then let go: the
+// layout returned holds the count of pages (without their items), the bookmarks and warnings.
+// Memory stays that of the pages still open, however long the list; the pages are those
+// Olv_Layout(doc) gives.
+OlvLayout Olv_Layout(const OlvDocument &doc, const OlvPageSink &sink);
+
 // Paints one page; the painter's origin is the paper's top left corner, dots_per_cm its scale.
 void Olv_Paint_Page(QPainter &painter, const OlvLayout &layout, int page, double dots_per_cm);
+// The same for a page handed over on its own: page counted from 0 of pages in all.
+void Olv_Paint_Page(QPainter &painter, const OlvPage &content, int page, int pages, double dots_per_cm);
 
 // Writes every page to a PDF file (text as text, A4, the bookmarks as the document outline),
 // through a temporary file beside it: on a failure the old file stays and error (German) names
@@ -87,8 +98,16 @@ void Olv_Paint_Page(QPainter &painter, const OlvLayout &layout, int page, double
 bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title,
                    QString *error);
 
-// Prints every page (or the printer's page range) on the printer. A printer that prints into a
-// PDF file writes it as Olv_Write_Pdf does (without the outline): on a failure the old file
+// The same from the document: laid out and painted a page at a time, so that the memory is that
+// of the document and the largest page, not of all pages. summary receives the layout's count
+// of pages, its bookmarks, warnings and unknown entries.
+bool Olv_Write_Pdf(const OlvDocument &doc, const QString &path, const QString &title, OlvLayout &summary,
+                   QString *error);
+
+// Prints every page (or the printer's page range) on the printer, each page whole on its sheet
+// whatever the sheet's size and orientation: scaled down where the sheet's printable area is
+// smaller than A4, keeping its aspect, centred. A printer that prints into a PDF file writes it
+// as Olv_Write_Pdf does, with the outline of the pages printed: on a failure the old file
 // stays. false with the reason in German in error when the print or the file failed.
 bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error = nullptr);
 

@@ -46,9 +46,27 @@ QByteArray pdf_text(const QString &s)
 
 }  // namespace
 
-bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error)
+bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *error, const OlvOutlinePlacement &place)
 {
-    if (layout.bookmarks.empty())
+    QByteArray add;
+    if (!Olv_Pdf_Outline_Update(pdf, pdf.size(), layout, place, add, error))
+        return false;
+    pdf += add;
+    return true;
+}
+
+bool Olv_Pdf_Outline_Update(const QByteArray &pdf, long long pdf_size, const OlvLayout &layout,
+                            const OlvOutlinePlacement &place, QByteArray &add, QString *error)
+{
+    add.clear();
+    // The bookmarks on the pages placed, counted from the first sheet.
+    std::vector<OlvBookmark> bm;
+    for (const OlvBookmark &b : layout.bookmarks)
+        if (b.page >= place.first && b.page <= place.last) {
+            bm.push_back(b);
+            bm.back().page -= place.first;
+        }
+    if (bm.empty())
         return true;
     int sx = pdf.lastIndexOf("startxref");
     int tr = pdf.lastIndexOf("trailer");
@@ -80,7 +98,6 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
         return fail(error, QStringLiteral("PDF ohne Seiten"));
 
     // The outline tree: each bookmark's parent is the nearest earlier one of a lower level.
-    const auto &bm = layout.bookmarks;
     int n = int(bm.size());
     std::vector<int> parent(size_t(n), -1), first(size_t(n), -1), last(size_t(n), -1),
         prev(size_t(n), -1), next(size_t(n), -1), count(size_t(n), 0);
@@ -109,9 +126,9 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     }
     int outline = size;  // object numbers: the outline root, then one per bookmark
     auto obj = [&](int i) { return QByteArray::number(outline + 1 + i) + " 0 R"; };
-    QByteArray add = "\n";
+    add = "\n";
     std::vector<std::pair<int, long long>> offsets;
-    long long base = pdf.size();
+    const long long base = pdf_size;
     auto put = [&](int number, const QByteArray &body) {
         offsets.emplace_back(number, base + add.size());
         add += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
@@ -128,7 +145,7 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     for (int i = 0; i < n; ++i) {
         const OlvBookmark &b = bm[size_t(i)];
         int pg = std::min(std::max(0, b.page), int(page_objs.size()) - 1);
-        double top = (OLV_PAGE_HEIGHT - b.y) / 2.54 * 72.0;
+        double top = place.sheet_height_pt - place.top_pt - b.y / 2.54 * 72.0 * place.scale;
         QByteArray d = "<<\n/Title " + pdf_text(b.title) + "\n/Parent " +
                        (parent[size_t(i)] < 0 ? QByteArray::number(outline) + " 0 R" : obj(parent[size_t(i)])) +
                        "\n/Dest [" + QByteArray::number(page_objs[size_t(pg)]) + " 0 R /XYZ 0 " +
@@ -161,6 +178,5 @@ bool Olv_Add_Pdf_Outline(QByteArray &pdf, const OlvLayout &layout, QString *erro
     x += "/Prev " + QByteArray::number(old_xref) + "\n>>\nstartxref\n" + QByteArray::number(xref_at) +
          "\n%%EOF\n";
     add += x;
-    pdf += add;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/wke_files.h"
 
@@ -17,21 +18,31 @@ const size_t OLV_FILE_MAX_BYTES = size_t(256) << 20;
 
 constexpr size_t kMaxWarnings = 50;
 
+// The file's lines as views of its bytes: a list of millions of short lines is not held twice,
+// as its bytes and once more as strings of its lines, besides the blocks read from it.
 struct Cursor {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     size_t i = 0;
     OlvDocument *doc = nullptr;
 
     bool done() const { return i >= lines.size(); }
-    const std::string &peek() const { return lines[i]; }
-    // Each line is taken once: it is handed over, not copied.
-    std::string take() { return done() ? std::string() : std::move(lines[i++]); }
+    std::string peek() const { return std::string(lines[i]); }
+    bool peek_is_keyword() const { return !lines[i].empty() && lines[i][0] == '#'; }
+    std::string take() { return done() ? std::string() : std::string(lines[i++]); }
     // The next line when it belongs to the block (a keyword line is left for the caller).
     std::string take_value()
     {
         if (done() || (!lines[i].empty() && lines[i][0] == '#'))
             return {};
-        return lines[i++];
+        return std::string(lines[i++]);
+    }
+    // The count of lines from the next one up to the next keyword line.
+    size_t lines_before_keyword() const
+    {
+        size_t k = i;
+        while (k < lines.size() && !(!lines[k].empty() && lines[k][0] == '#'))
+            ++k;
+        return k - i;
     }
     int lineno() const { return int(i) + 1; }
     void warn(const std::string &what, int line)
@@ -113,7 +124,7 @@ void read_captions(Cursor &c, std::vector<OlvCaption> &out, bool flags_only)
             c.warn("Anzahl der \x9A" "berschriften " + std::to_string(count) + " ung\x81ltig", at);
             count = count < 0 ? 0 : OLV_MAX_CAPTIONS;
         }
-        for (int j = 0; j < count && !c.done() && !is_keyword(c.peek()); ++j) {
+        for (int j = 0; j < count && !c.done() && !c.peek_is_keyword(); ++j) {
             std::string t = c.take();
             out.push_back({styles[k], t.empty() ? t : (t[0] == ' ' ? t.substr(1) : t)});
         }
@@ -123,8 +134,9 @@ void read_captions(Cursor &c, std::vector<OlvCaption> &out, bool flags_only)
 // Text lines up to "#END_OF_TEXT"; false when the block ends without it.
 bool read_text_lines(Cursor &c, std::vector<std::string> &out, int start)
 {
+    out.reserve(out.size() + c.lines_before_keyword());
     while (!c.done()) {
-        const std::string &s = c.peek();
+        const std::string s = c.peek();
         if (s == "#END_OF_TEXT") {
             c.take();
             return true;
@@ -157,7 +169,7 @@ double kind_value(Cursor &c)
 bool read_para_record(Cursor &c, OlvParaGroup &g)
 {
     int at = c.lineno();
-    if (c.done() || is_keyword(c.peek()))
+    if (c.done() || c.peek_is_keyword())
         return false;
     std::vector<double> f = numbers(c.take_value(), 1);
     if (f.empty()) {
@@ -195,7 +207,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
                 c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", at);
                 n = n < 0 ? 0 : OLV_MAX_TABS;
             }
-            for (int k = 0; k < n && !c.done() && !is_keyword(c.peek()); ++k)
+            for (int k = 0; k < n && !c.done() && !c.peek_is_keyword(); ++k)
                 g.tabs.push_back(kind_value(c));
         }
     }
@@ -251,7 +263,7 @@ void read_table(Cursor &c, OlvBlock &b)
 {
     OlvTable &t = b.table;
     read_captions(c, t.captions, false);
-    if (c.done() || is_keyword(c.peek())) {
+    if (c.done() || c.peek_is_keyword()) {
         c.warn("Tabellenblock ohne Spaltenzeile", b.line);
         return;
     }
@@ -267,7 +279,7 @@ void read_table(Cursor &c, OlvBlock &b)
         c.warn("Anzahl der Tabulatoren " + std::to_string(n) + " ung\x81ltig", b.line);
         n = n < 0 ? 0 : OLV_MAX_TABS;
     }
-    if (n > 0 && !c.done() && !is_keyword(c.peek())) {
+    if (n > 0 && !c.done() && !c.peek_is_keyword()) {
         std::vector<double> tabs = numbers(c.take(), size_t(n));
         for (double x : tabs)
             t.tab_stops.push_back(std::fabs(x) < 1e4 ? x : 0);
@@ -322,7 +334,7 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start, bool &drawn)
     drawn = true;
     std::vector<double> tok;
     auto need = [&](size_t n) {
-        while (tok.size() < n && !c.done() && !is_keyword(c.peek())) {
+        while (tok.size() < n && !c.done() && !c.peek_is_keyword()) {
             std::vector<double> v = numbers(c.take(), 16);
             tok.insert(tok.end(), v.begin(), v.end());
         }
@@ -391,7 +403,7 @@ std::vector<unsigned char> read_hex_bytes(Cursor &c)
             return ch - 'A' + 10;
         return -1;
     };
-    while (!c.done() && !is_keyword(c.peek())) {
+    while (!c.done() && !c.peek_is_keyword()) {
         std::string s = c.take();
         if (trimmed(s) == "}")
             break;
@@ -429,7 +441,7 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
     OlvGraphic &g = b.graphic;
     bool warned_unknown = false, warned_non_finite = false, warned_points = false;
     while (!c.done()) {
-        if (is_keyword(c.peek())) {
+        if (c.peek_is_keyword()) {
             c.warn("Grafikblock ohne Abschluss -1", b.line);
             return;
         }
@@ -487,7 +499,7 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
             }
             const double count = r.v[0] > 0 ? std::fmin(r.v[0], double(OLV_MAX_POINTS)) : 0.0;
             const size_t want = 1 + 2 * size_t(count);
-            while (r.v.size() < want && !c.done() && !is_keyword(c.peek())) {
+            while (r.v.size() < want && !c.done() && !c.peek_is_keyword()) {
                 const std::string next = trimmed(c.peek());
                 if (next.empty() || next == "-1")
                     break;
@@ -534,9 +546,20 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
 
 int int_line(Cursor &c)
 {
-    if (c.done() || is_keyword(c.peek()))
+    if (c.done() || c.peek_is_keyword())
         return 0;
     return to_int(num(numbers(c.take(), 1), 0));
+}
+
+// The count of lines of the file's bytes (lines end in CR LF, LF or a lone CR), the last one
+// counted whether it ends or not.
+size_t line_count(const std::string &bytes)
+{
+    size_t n = 1;
+    for (size_t k = 0; k < bytes.size(); ++k)
+        if (bytes[k] == '\n' || (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n')))
+            ++n;
+    return n;
 }
 
 }  // namespace
@@ -549,6 +572,7 @@ OlvDocument Olv_Read(const std::string &bytes)
     // Lines end in CR LF, LF or a lone CR; a zero byte ends the text of its line. A last line
     // without its end is kept when it holds text.
     const size_t size = bytes.size();
+    c.lines.reserve(line_count(bytes));
     for (size_t k = 0; k < size;) {
         size_t e = k;
         while (e < size && bytes[e] != '\n' && bytes[e] != '\r')
@@ -556,7 +580,7 @@ OlvDocument Olv_Read(const std::string &bytes)
         const void *zero = std::memchr(bytes.data() + k, '\0', e - k);
         const size_t n = zero ? size_t(static_cast<const char *>(zero) - (bytes.data() + k)) : e - k;
         if (e < size || n > 0)
-            c.lines.emplace_back(bytes, k, n);
+            c.lines.emplace_back(bytes.data() + k, n);
         k = e + (e + 1 < size && bytes[e] == '\r' && bytes[e + 1] == '\n' ? 2 : 1);
     }
     bool stray_warned = false;
@@ -586,7 +610,7 @@ OlvDocument Olv_Read(const std::string &bytes)
             b.kind = OlvKind::NewPage;
         } else if (key == "#CONTENTS") {
             b.kind = OlvKind::Contents;
-            if (!c.done() && !is_keyword(c.peek()))
+            if (!c.done() && !c.peek_is_keyword())
                 b.text = trimmed(c.take());
         } else if (key == "#SETFLAGS") {
             b.kind = OlvKind::SetFlags;
@@ -600,14 +624,14 @@ OlvDocument Olv_Read(const std::string &bytes)
         } else if (key == "#SETYPOS" || key == "#SETMARGINS") {
             b.kind = key == "#SETYPOS" ? OlvKind::SetYPos : OlvKind::SetMargins;
             std::vector<double> v;
-            if (!c.done() && !is_keyword(c.peek()))
+            if (!c.done() && !c.peek_is_keyword())
                 v = numbers(c.take(), 3);
             b.mode = to_int(num(v, 0));
             b.a = num(v, 1);
             b.b = num(v, 2);
         } else if (key == "#RESERVE") {
             b.kind = OlvKind::Reserve;
-            if (!c.done() && !is_keyword(c.peek()))
+            if (!c.done() && !c.peek_is_keyword())
                 b.a = num(numbers(c.take(), 1), 0);
         } else if (key == "#STOREYPOS" || key == "#RESTOREYPOS") {
             b.kind = key == "#STOREYPOS" ? OlvKind::StoreY : OlvKind::RestoreY;
@@ -615,7 +639,7 @@ OlvDocument Olv_Read(const std::string &bytes)
         } else if (key == "#BOOKMARK") {
             b.kind = OlvKind::Bookmark;
             b.mode = int_line(c);
-            if (!c.done() && !is_keyword(c.peek())) {
+            if (!c.done() && !c.peek_is_keyword()) {
                 std::string t = c.take();
                 b.text = !t.empty() && t[0] == ' ' ? t.substr(1) : t;
             }

@@ -1,15 +1,19 @@
 // The one renderer of laid-out pages: preview, printer and PDF file all paint through it.
 
-#include <QBuffer>
 #include <QFile>
 #include <QFont>
+#include <QIODevice>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPageLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include "platform/codepage.h"
 #include "platform/oliview/olv_layout.h"
@@ -83,9 +87,15 @@ void fill_polygon(QPainter &p, const QPolygonF &poly, int pattern, const QColor 
 
 void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
 {
-    if (page < 0 || size_t(page) >= layout.pages.size() || !(dpc > 0))
+    if (page < 0 || size_t(page) >= layout.pages.size())
         return;
-    const OlvPage &pg = layout.pages[size_t(page)];
+    Olv_Paint_Page(p, layout.pages[size_t(page)], page, int(layout.pages.size()), dpc);
+}
+
+void Olv_Paint_Page(QPainter &p, const OlvPage &pg, int page, int pages, double dpc)
+{
+    if (page < 0 || !(dpc > 0))
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -109,7 +119,7 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
                    QPointF((OLV_LEFT + OLV_TEXT_WIDTH) * dpc, 1.45 * dpc));
     }
     set_font(false, false, false, 0.26);
-    QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(layout.pages.size());
+    QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages);
     double fw = Olv_Text_Width(foot, false, false, 0.26);
     p.drawText(QPointF((OLV_LEFT + OLV_TEXT_WIDTH - fw) * dpc, 28.6 * dpc), foot);
 
@@ -177,67 +187,220 @@ void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
 
 namespace {
 
-// Paints the pages from .. to (counted from 0) on the device the painter is active on.
-void paint_pages(QPainter &p, QPagedPaintDevice &device, const OlvLayout &layout, int from, int to, double dpc)
+// Where a page of the list stands on a sheet: its scale on the sheet, the device dots per cm of
+// the page's own lengths and its top left corner in device dots.
+struct SheetFit {
+    double scale = 1;
+    double dpc = 0;
+    QPointF origin;
+};
+
+// Each page whole on the sheet of the given layout: at its own size where the sheet's printable
+// area (the paper less the edges its printer cannot reach) holds it, else scaled down to fit
+// it, keeping its aspect; centred in that area. An A4 page on A4 portrait without unprintable
+// edges stands where it stands on its own page. False when the sheet has no printable area.
+bool fit_to_sheet(const QPageLayout &sheet, int resolution, SheetFit &fit)
 {
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            device.newPage();
-        Olv_Paint_Page(p, layout, i, dpc);
-    }
+    QPageLayout mm = sheet;
+    mm.setUnits(QPageLayout::Millimeter);
+    const QRectF area = mm.fullRect().marginsRemoved(mm.minimumMargins());
+    const double page_w = OLV_PAGE_WIDTH * 10, page_h = OLV_PAGE_HEIGHT * 10;
+    const double scale = std::min({1.0, area.width() / page_w, area.height() / page_h});
+    if (!(scale > 0) || !(resolution > 0))
+        return false;
+    const double dots_per_mm = resolution / 25.4;
+    fit.scale = scale;
+    fit.dpc = scale * 10 * dots_per_mm;
+    fit.origin = QPointF(area.left() + (area.width() - page_w * scale) / 2,
+                         area.top() + (area.height() - page_h * scale) / 2) *
+                 dots_per_mm;
+    return true;
 }
 
-// The pages from .. to as a PDF document in memory, on the page layout and at the resolution
-// given; empty (with the reason) when the painter cannot finish it.
-QByteArray pdf_document(const OlvLayout &layout, int from, int to, const QPageLayout &page, int resolution,
-                        const QString &title, QString *error)
+QString no_printable_area() { return QStringLiteral("Das Blatt hat keinen bedruckbaren Bereich."); }
+
+// Puts pages on a paged device one on each sheet, in the order given, each whole on its sheet.
+class Sheets {
+public:
+    Sheets(QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) : p_(p), device_(device), fit_(fit) {}
+    void put(const OlvPage &content, int page, int pages)
+    {
+        if (used_)
+            device_.newPage();
+        used_ = true;
+        p_.save();
+        p_.translate(fit_.origin);
+        Olv_Paint_Page(p_, content, page, pages, fit_.dpc);
+        p_.restore();
+    }
+
+private:
+    QPainter &p_;
+    QPagedPaintDevice &device_;
+    const SheetFit &fit_;
+    bool used_ = false;
+};
+
+// Paints the document's pages with the painter on the device, on sheets placed by the fit.
+using PaintSheets = std::function<void(QPainter &, QPagedPaintDevice &, const SheetFit &)>;
+
+PaintSheets pages_of(const OlvLayout &layout, int from, int to)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(page);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(resolution);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("deck61"));
-    QPainter p;
-    bool ok = p.begin(&writer);
-    if (ok) {
-        paint_pages(p, writer, layout, from, to, writer.resolution() / 2.54);
-        ok = p.end();
-    }
-    if (!ok || buffer.data().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
-        return QByteArray();
-    }
-    return buffer.data();
+    return [&layout, from, to](QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) {
+        Sheets sheets(p, device, fit);
+        for (int i = from; i <= to; ++i)
+            sheets.put(layout.pages[size_t(i)], i, int(layout.pages.size()));
+    };
 }
 
-// Puts the finished document at path the way every file is written: into a temporary file of
-// its own beside it, renamed over it only after every write succeeded, so that a full disk or
-// a file-size limit leaves the old file as it was.
-bool put_pdf_file(const QByteArray &pdf, const QString &path, QString *error)
+// The stream of a replacement file as a Qt device: what Qt's PDF writer writes goes straight into
+// the file, a page at a time, and the first write that fails keeps its reason (errno).
+class ReplacementDevice : public QIODevice {
+public:
+    explicit ReplacementDevice(FILE *fp) : fp_(fp) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int error() const { return error_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (error_ != 0)
+            return -1;
+        if (size > 0 && std::fwrite(data, 1, size_t(size), fp_) != size_t(size)) {
+            error_ = errno ? errno : EIO;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    FILE *fp_;
+    int error_ = 0;
+};
+
+bool fail_with(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString file_error_text(const QString &path, int why)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (WKE_Write_File(name.constData(), pdf.constData(), static_cast<size_t>(pdf.size())) == 0)
-        return true;
-    const int why = errno;
-    if (error)
-        *error = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht gespeichert werden: %2.")
-                     .arg(path, Codepage_Decode(WKE_Write_Error_Text(name.constData(), why).c_str(), -1));
-    return false;
+    return QStringLiteral("Die PDF-Datei \"%1\" konnte nicht gespeichert werden: %2.")
+        .arg(path, Codepage_Decode(WKE_Write_Error_Text(name.constData(), why).c_str(), -1));
+}
+
+// The parts of the PDF document in fp (of size bytes) that hold its catalog (its start) and its
+// page tree, cross-reference table and trailer (its end, some 100 bytes a sheet): the whole
+// document where it is small or whole is set.
+QByteArray known_parts(FILE *fp, long long size, int sheets, bool whole)
+{
+    const long long head = 64 * 1024, tail = 64 * 1024 + 200LL * std::max(0, sheets);
+    auto read_at = [fp](long long from, long long n) {
+        QByteArray part(int(n), '\0');
+        if (fseeko(fp, off_t(from), SEEK_SET) != 0 || std::fread(part.data(), 1, size_t(n), fp) != size_t(n))
+            return QByteArray();
+        return part;
+    };
+    if (whole || size <= head + tail)
+        return read_at(0, size);
+    return read_at(0, head) + "\n" + read_at(size - tail, tail);
+}
+
+// The document painted by paint on sheets of the page layout given, at the resolution given,
+// written into the file at path as it is painted (its bytes never stand in memory together):
+// into a temporary file of its own beside it, with the outline of outline_of's bookmarks (those
+// on the pages place names) appended, renamed over it only after every write succeeded, so that
+// a full disk or a file-size limit leaves the old file as it was. false with the reason in
+// error. fit receives where the pages stand on the sheets, to place the outline.
+bool write_pdf_file(const PaintSheets &paint, const QPageLayout &page, int resolution, const QString &title,
+                    const OlvLayout &outline_of, OlvOutlinePlacement place, const QString &path, QString *error)
+{
+    SheetFit fit;
+    if (!fit_to_sheet(page, resolution, fit))
+        return fail_with(error, no_printable_area());
+    place.scale = fit.scale;
+    place.top_pt = fit.origin.y() / resolution * 72.0;
+    place.sheet_height_pt = page.fullRectPoints().height();
+    const QByteArray name = QFile::encodeName(path);
+    WKE_Replacement r;
+    r.readable = true;
+    if (!WKE_Open_Replacement(&r, name.constData(), 0, 0))
+        return fail_with(error, file_error_text(path, errno));
+    int write_error = 0;
+    bool painted = false;
+    {
+        ReplacementDevice device(r.fp);
+        QPdfWriter writer(&device);
+        writer.setPageLayout(page);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("deck61"));
+        QPainter p;
+        if (p.begin(&writer)) {
+            paint(p, writer, fit);
+            painted = p.end();
+        }
+        write_error = device.error();
+    }
+    if (write_error != 0) {
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, file_error_text(path, write_error));
+    }
+    std::fflush(r.fp);
+    const long long size = ftello(r.fp);
+    if (!painted || size <= 0) {
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden."));
+    }
+    const int sheets = std::max(0, std::min(place.last, int(outline_of.pages.size()) - 1) - place.first + 1);
+    QByteArray add;
+    // From the start and the end of the document; where its parts lie elsewhere, from all of it.
+    if (!outline_of.bookmarks.empty() &&
+        !Olv_Pdf_Outline_Update(known_parts(r.fp, size, sheets, false), size, outline_of, place, add, nullptr) &&
+        !Olv_Pdf_Outline_Update(known_parts(r.fp, size, sheets, true), size, outline_of, place, add, error)) {
+        WKE_Abandon_Replacement(&r);
+        return false;
+    }
+    if (!add.isEmpty() && (fseeko(r.fp, 0, SEEK_END) != 0 ||
+                           std::fwrite(add.constData(), 1, size_t(add.size()), r.fp) != size_t(add.size()))) {
+        const int why = errno;
+        WKE_Abandon_Replacement(&r);
+        return fail_with(error, file_error_text(path, why));
+    }
+    if (WKE_Commit_Replacement(&r) != 0)
+        return fail_with(error, file_error_text(path, errno));
+    return true;
+}
+
+QPageLayout a4_portrait()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 }  // namespace
 
 bool Olv_Write_Pdf(const OlvLayout &layout, const QString &path, const QString &title, QString *error)
 {
-    QByteArray pdf = pdf_document(layout, 0, int(layout.pages.size()) - 1, QPageLayout(QPageSize(QPageSize::A4),
-                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 1200, title, error);
-    if (pdf.isEmpty() || !Olv_Add_Pdf_Outline(pdf, layout, error))
-        return false;
-    return put_pdf_file(pdf, path, error);
+    return write_pdf_file(pages_of(layout, 0, int(layout.pages.size()) - 1), a4_portrait(), 1200, title, layout,
+                          OlvOutlinePlacement(), path, error);
+}
+
+bool Olv_Write_Pdf(const OlvDocument &doc, const QString &path, const QString &title, OlvLayout &summary,
+                   QString *error)
+{
+    // Laid out twice, each time a page at a time: once for the count of pages that every footer
+    // names, once to paint each page as it is finished.
+    summary = Olv_Layout(doc, [](int, const OlvPage &) {});
+    const int pages = int(summary.pages.size());
+    const PaintSheets paint = [&doc, pages](QPainter &p, QPagedPaintDevice &device, const SheetFit &fit) {
+        Sheets sheets(p, device, fit);
+        Olv_Layout(doc, [&sheets, pages](int page, const OlvPage &content) { sheets.put(content, page, pages); });
+    };
+    return write_pdf_file(paint, a4_portrait(), 1200, title, summary, OlvOutlinePlacement(), path, error);
 }
 
 bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
@@ -249,9 +412,18 @@ bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Into a file: the document is made first and then written as every file is, never
         // in place (a printer writing straight into the file leaves it cut on a full disk).
-        const QByteArray pdf =
-            pdf_document(layout, from, to, printer.pageLayout(), printer.resolution(), printer.docName(), error);
-        return !pdf.isEmpty() && put_pdf_file(pdf, printer.outputFileName(), error);
+        // It carries the outline of the pages printed, where they stand on the sheets.
+        OlvOutlinePlacement place;
+        place.first = from;
+        place.last = to;
+        return write_pdf_file(pages_of(layout, from, to), printer.pageLayout(), printer.resolution(),
+                              printer.docName(), layout, place, printer.outputFileName(), error);
+    }
+    SheetFit fit;
+    if (!fit_to_sheet(printer.pageLayout(), printer.resolution(), fit)) {
+        if (error)
+            *error = no_printable_area();
+        return false;
     }
     QPainter p;
     if (!p.begin(&printer)) {
@@ -259,7 +431,7 @@ bool Olv_Print(const OlvLayout &layout, QPrinter &printer, QString *error)
             *error = QStringLiteral("Der Drucker kann nicht angesprochen werden.");
         return false;
     }
-    paint_pages(p, printer, layout, from, to, printer.resolution() / 2.54);
+    pages_of(layout, from, to)(p, printer, fit);
     if (!p.end()) {
         if (error)
             *error = QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
