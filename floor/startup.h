@@ -79,8 +79,9 @@ void Read_Position();
 QTranslator *Install_Qt_Translation(const QString &directory);
 
 // Why the per-user directory dram cannot keep the user's data (unset, missing and not creatable,
-// no directory, refused by WKE_DRAM_Refusal as another user's or one others may write, not
-// writable), as a sentence for the user; empty when it is usable.
+// no directory, refused by WKE_DRAM_Refusal as another user's, one others may write or one in a
+// folder where another user may move its name, not writable), as a sentence for the user; empty
+// when it is usable.
 QString DRAM_Problem(const char *dram);
 // Says once per run, on the environment's message output, that dram is unusable; the program
 // goes on with what it can read.
