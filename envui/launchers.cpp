@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/wke_files.h"
 #include "platform/wke_modal.h"
 #include "platform/wke_process.h"
+#include "platform/wke_run_folder.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "platform/wke_user.h"
@@ -109,33 +111,56 @@ bool Tool_Path(const char *tool, std::string *path)
 }
 
 // A folder of this launch's own in "TEMP" (mkdtemp: made fresh, only the user may enter it),
-// removed with all it holds when the launch is over. A tool answers into it: at a fixed name in a
-// shared TEMP, another user's FIFO would block the program for good, a file planted there would
-// be read as the user's choice, and a link would have the program write through it.
+// held by its descriptor from the moment it is made and removed through it with all it holds
+// when the launch is over. A tool answers into it: at a fixed name in a shared TEMP, another
+// user's FIFO would block the program for good, a file planted there would be read as the user's
+// choice, and a link would have the program write through it. Found again by its name, a folder
+// that another user renamed away and replaced with her own (in a TEMP without the sticky bit)
+// would hand her answer over as the user's: the answer is read relative to the folder held only.
 class Run_Folder {
 public:
-    explicit Run_Folder(const char *tool)
+    explicit Run_Folder(const char *tool) : tool_(tool)
     {
         const char *temp = WKEGetEnv("TEMP");
         if (!temp)
             return;
-        std::string folder = Path_in(temp, (std::string(tool) + "-XXXXXX").c_str());
-        if (::mkdtemp(&folder[0]))
-            path_ = folder;
-        else
+        folder_.reset(new WKE_Run_Folder(temp, std::string(tool) + "-"));
+        if (!folder_->Made()) {
+            folder_.reset();
             Cannot_Answer(tool);
-    }
-    ~Run_Folder()
-    {
-        if (!path_.empty())
-            WKE_Remove_Tree(path_.c_str());
+        }
     }
     Run_Folder(const Run_Folder &) = delete;
     Run_Folder &operator=(const Run_Folder &) = delete;
 
-    bool Made() const { return !path_.empty(); }
-    const char *Path() const { return path_.c_str(); }
-    std::string File(const char *name) const { return Path_in(path_.c_str(), name); }
+    bool Made() const { return folder_ != nullptr; }
+    const char *Path() const { return folder_->Path().c_str(); }
+    std::string File(const char *name) const { return folder_->File(name); }
+    const WKE_Run_Folder &Held() const { return *folder_; }
+
+    // Whether the folder's name still names the folder made; where it does not (another user
+    // moved it away and put something in its place), the tool worked on what is no longer this
+    // launch's: the user is told, and nothing of it is taken.
+    bool Still_Ours() const
+    {
+        if (folder_->Still_Named())
+            return true;
+        const std::string framed = std::string("- ") + tool_ + " -";
+        const char *lines[5] = {"Die Antwort des WKE-Werkzeugs", framed.c_str(),
+                                "wird nicht gelesen: sein Ordner in TEMP ist nicht",
+                                "mehr der f\x81r diesen Aufruf angelegte (ein anderer",
+                                "Benutzer hat ihn ersetzt)."};
+        Show_Lines(nullptr, lines, 5);
+        return false;
+    }
+
+    // The tool's answer: only a regular file of the user in the folder made counts (a FIFO or a
+    // device in its place gives none at once, without blocking). Null when there is none, and
+    // when the folder's name no longer names the folder made.
+    FILE *Open_Answer(const char *name) const
+    {
+        return Still_Ours() ? folder_->Open_Regular(name) : nullptr;
+    }
 
 private:
     static void Cannot_Answer(const char *tool)
@@ -145,12 +170,9 @@ private:
                                 "ist kein Ordner f\x81r seine Antwort anzulegen."};
         Show_Lines(nullptr, lines, 4);
     }
-    std::string path_;
+    const char *tool_;
+    std::unique_ptr<WKE_Run_Folder> folder_;
 };
-
-// The tool's answer: only a regular file counts (a FIFO or a device in its place gives none at
-// once, without blocking). Null when there is none.
-FILE *Open_Answer(const std::string &path) { return WKE_Open_Regular(path.c_str()); }
 
 // The waiting box in the middle of the screen: the launcher's line in bold and ten squares of
 // which one is lit and moves on at every poll, so the user sees that the program waits for the
@@ -352,6 +374,10 @@ int Run_on_Component(Component_Selection_Record *component, int a, int b, int c,
     // Without an extracted component file there is nothing to hand to the tool.
     if (Extract_from_7z_Archive(component->archive_path, "AAAA.EX2", run.Path()) != 0)
         return 0;
+    // The extractor wrote by the folder's name: the tool is handed its file only while that name
+    // still names the folder made.
+    if (!run.Still_Ours())
+        return 0;
     const std::string file = run.File("AAAA.EX2");
     return Start_Cut_Selection_Tool(file.c_str(), a, b, c, d, k, extras, run.Path());
 }
@@ -548,7 +574,7 @@ int Start_Cut_Selection_Tool(const char *component_file, int a, int b, int c, in
 template <typename Reader>
 int Read_Cut_Answer_In(const Run_Folder &run, Reader reader)
 {
-    FILE *f = Open_Answer(run.File(CUT_ANSWER_FILE));
+    FILE *f = run.Open_Answer(CUT_ANSWER_FILE);
     if (!f)
         return 0;
     const int rows = reader(f);
@@ -687,7 +713,7 @@ Component_Selection_Record *Run_Component_Selection_Tool(int kind)
     if (!run.Made() || !Run_and_Wait(path, COMPONENT_TITLE, {std::to_string(kind)},
                                      "Bitte w\x84hlen Sie ein Bauteil aus", -110, run.Path()))
         return nullptr;
-    FILE *f = Open_Answer(run.File(COMPONENT_ANSWER_FILE));
+    FILE *f = run.Open_Answer(COMPONENT_ANSWER_FILE);
     if (!f)
         return nullptr;  // no answer: cancelled
     Component_Selection_Record r;
@@ -769,8 +795,7 @@ int Extract_from_7z_Archive(const char *archive, const char *member, const char 
     const Run_Folder run(ARCHIVE_EXTRACTOR);
     if (!run.Made())
         return 4;
-    const std::string report = run.File("7zprot.txt");
-    const int out = ::open(report.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int out = run.Held().Create("7zprot.txt", O_WRONLY, 0600);
     if (out < 0)
         return 4;
     // An argument list of the names' own bytes, never a command line; "--" ends the switches, so

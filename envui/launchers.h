@@ -5,10 +5,13 @@
 //
 // The tools live in the directory of "EXEC" (names below). A tool that answers through a file
 // (the component and the cut selection) answers into a folder of the launch's own, made fresh in
-// "TEMP" (mkdtemp) and handed to the tool as its "TEMP", and removed after: a file, link or FIFO
-// that another user put at an answer file's name in a shared "TEMP" is never read, written or
-// waited for, and an answer left by an earlier run is never read as the new one. Only a regular
-// file counts as an answer; a tool that ends without one counts as cancelled. A tool that is not
+// "TEMP" (mkdtemp), held by its descriptor from that moment, handed to the tool as its "TEMP",
+// and removed after: a file, link or FIFO that another user put at an answer file's name in a
+// shared "TEMP" is never read, written or waited for, and an answer left by an earlier run is
+// never read as the new one. The answer is opened relative to the folder held; where the folder's
+// name no longer names it (another user renamed it away and put her own in its place), no answer
+// is read and a box says so. Only a regular file of the user counts as an answer; a tool that
+// ends without one counts as cancelled. A tool that is not
 // installed is reported with the "Installationsproblem" box and gives the launcher's failure
 // result. The launchers block the calling thread while the tool runs, at most for the time limit
 // below.

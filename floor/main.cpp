@@ -33,7 +33,9 @@ int main(int argc, char **argv)
     // "-platformpluginpath" would otherwise be taken as Qt's option (loading a plug-in from the
     // current folder, or aborting) before it could be refused.
     const QString kennung = Identifier_Problem(argv[1]);
-    if (kennung.isEmpty())
+    // A file number read in part or wrapped ("2abc", "4294967298") names another component's files.
+    const QString nummer = kennung.isEmpty() ? File_Id_Problem(argv[3]) : QString();
+    if (kennung.isEmpty() && nummer.isEmpty())
         Set_Start_Arguments(argv);
 
     Init_Helpview(CurOb_Privat_Datapath(), "N7_DECK61.HLP");
@@ -47,6 +49,10 @@ int main(int argc, char **argv)
     if (!kennung.isEmpty()) {
         WKE_Message_Box(WKE_BOX_ERROR, Identifier_Problem_Title(argv[1]),
                         Codepage_Encode_Path(kennung.toUtf8().constData()).c_str());
+        return 2;
+    }
+    if (!nummer.isEmpty()) {
+        WKE_Message_Box(WKE_BOX_ERROR, FILE_ID_PROBLEM_TITLE, Codepage_Encode_Path(nummer.toUtf8().constData()).c_str());
         return 2;
     }
     // The component's files lie in the folder the environment named: none of another folder is

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTranslator>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +68,10 @@ QString owner_name(uid_t uid)
 QString DRAM_Refusal_Text(const char *dram, const QString &name)
 {
     uid_t owner = 0;
+    std::string above;
     const QString folgen = QStringLiteral(" Eigene Parametersätze und Einstellungen werden darin weder "
                                           "gelesen noch gespeichert.");
-    switch (WKE_DRAM_Refusal(dram, &owner)) {
+    switch (WKE_DRAM_Refusal(dram, &owner, &above)) {
     case WKE_DRAM_FOREIGN_OWNER:
         return QStringLiteral("Das Benutzerdatenverzeichnis DRAM \"%1\" gehört einem anderen Benutzer (%2).")
                    .arg(name, owner_name(owner)) +
@@ -86,12 +91,81 @@ QString DRAM_Refusal_Text(const char *dram, const QString &name)
                               "eines anderen Benutzers (%2).")
                    .arg(name, owner_name(owner)) +
                folgen;
+    case WKE_DRAM_SHARED_PARENT: {
+        const QString ordner = QFile::decodeName(above.c_str());
+        const QString warum =
+            owner != geteuid() && owner != 0
+                ? QStringLiteral("Der Ordner \"%1\" über dem Benutzerdatenverzeichnis DRAM \"%2\" gehört einem "
+                                 "anderen Benutzer (%3)")
+                      .arg(ordner, name, owner_name(owner))
+                : QStringLiteral("In den Ordner \"%1\" über dem Benutzerdatenverzeichnis DRAM \"%2\" dürfen auch "
+                                 "andere Benutzer schreiben, und er hat kein Sticky-Bit")
+                      .arg(ordner, name);
+        return warum + QStringLiteral(": ein anderer Benutzer könnte DRAM während des Laufs durch einen eigenen "
+                                      "Ordner ersetzen.") +
+               folgen;
+    }
     default:
         return QString();
     }
 }
 
+// The first byte of id below 0x20 or 0x7F; null when there is none.
+const char *first_control_byte(const char *id)
+{
+    for (const char *p = id; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F)
+            return p;
+    }
+    return nullptr;
+}
+
+// id for a message, each control byte written as "\xNN" (a line end would break the sentence).
+QString visible_name(const char *id)
+{
+    QByteArray shown;
+    for (const char *p = id; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F)
+            shown += QByteArray("\\x") + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
+        else
+            shown += static_cast<char>(c);
+    }
+    return QFile::decodeName(shown);
+}
+
+// The whole text as a decimal int: an optional "-" and digits, nothing before or after, within
+// the range of an int.
+bool whole_int(const char *text, int *value)
+{
+    if (!text || !*text || (!std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '-'))
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
+
+const char FILE_ID_PROBLEM_TITLE[] = "Dateinummer ung\x81ltig";
+
+QString File_Id_Problem(const char *text)
+{
+    int value = 0;
+    if (whole_int(text, &value))
+        return QString();
+    return QStringLiteral("Die Dateinummer (File-Id) \"%1\" ist keine ganze Zahl von %2 bis %3: gekürzt oder "
+                          "umgebrochen nennte sie die Dateien eines anderen Bauteils. Das Programm wird "
+                          "beendet.")
+        .arg(visible_name(text ? text : ""))
+        .arg(INT_MIN)
+        .arg(INT_MAX);
+}
 
 QString Identifier_Problem(const char *id)
 {
@@ -114,6 +188,13 @@ QString Identifier_Problem(const char *id)
         return QStringLiteral("Die Bauteilkennung \"%1\" enthält \"/\": die Dateien des Bauteils "
                               "lägen in einem anderen Ordner. Das Programm wird beendet.")
             .arg(name);
+    // A line end or another control byte in a file name breaks every list of the folder and every
+    // line that names the file; the 8-bit letters of Windows names (0x80 and above) are names.
+    if (const char *c = first_control_byte(id))
+        return QStringLiteral("Die Bauteilkennung \"%1\" enthält das Steuerzeichen 0x%2: ein Dateiname "
+                              "des Bauteils darf keines enthalten. Das Programm wird beendet.")
+            .arg(visible_name(id))
+            .arg(QString::number(static_cast<unsigned char>(*c), 16).rightJustified(2, QLatin1Char('0')).toUpper());
     return QString();
 }
 
@@ -151,7 +232,7 @@ void Set_Start_Arguments(char **argv)
 {
     copy_bounded(bauteilkennung, sizeof bauteilkennung, argv[1]);
     file_id = 0;
-    if (std::sscanf(argv[3], "%d", &file_id) != 1)
+    if (!whole_int(argv[3], &file_id))
         file_id = 0;
     // The environment's current object is this component of this program.
     Set_CurOb_Start_Values(bauteilkennung, file_id, "DECK61", nullptr);

@@ -7,7 +7,7 @@ class MainWindow;
 class QTranslator;
 
 extern char bauteilkennung[16];  // component identifier, at most 15 characters
-extern int file_id;              // file number; 0 when the argument is not a number
+extern int file_id;              // file number (the whole third argument)
 extern char inp_datei[256];      // "<id>_<nn>.inp": the project input file
 extern char oli_datei[256];      // "<id>_<nn>.oli": the output list
 extern char ini_datei[256];      // "<id>_<nn>.ini": the window-geometry settings
@@ -24,8 +24,10 @@ constexpr int BAUTEILKENNUNG_MAX = 15;
 // Why id cannot name the component's files, as a sentence for the user; empty when it can. An
 // identifier longer than BAUTEILKENNUNG_MAX is refused: cut, it would name another component's
 // files ("DeckeObergeschoss2" would open and save "DeckeObergescho_03.inp").
-// An identifier that begins with "-" (a program option, not a component), is empty or holds a
-// "/" (its files would lie in another folder) is refused as well.
+// An identifier that begins with "-" (a program option, not a component), is empty, holds a "/"
+// (its files would lie in another folder) or a control byte (below 0x20, or 0x7F: a file name
+// with a line end or an escape in it) is refused as well; bytes of 0x80 and above (the 8-bit
+// names of Windows environments, "D\xC4CH") are allowed.
 QString Identifier_Problem(const char *id);
 // The title of the box that says Identifier_Problem (code page 850).
 const char *Identifier_Problem_Title(const char *id);
@@ -35,9 +37,18 @@ const char *Identifier_Problem_Title(const char *id);
 // files lie there, and the program works on no files of another folder.
 QString Working_Folder_Problem(const char *cwd, int error);
 
+// Why text (the File-Id argument) is no file number, as a sentence for the user; empty when it is
+// one. A file number is the whole argument read as a decimal whole number within the range of an
+// int: "2abc", "4294967298" (which %d reads as 2) or "99999999999999999999" would name another
+// component's files and are refused, never cut, wrapped or read in part.
+QString File_Id_Problem(const char *text);
+// The title of the box that says File_Id_Problem (code page 850).
+extern const char FILE_ID_PROBLEM_TITLE[];
+
 // Takes the component identifier and the file number from the command line; argv must hold at
-// least four arguments, and the identifier has passed Identifier_Problem (a longer one would be
-// cut to fit its field).
+// least four arguments, the identifier has passed Identifier_Problem (a longer one would be cut
+// to fit its field) and the file number File_Id_Problem (one that did not gives 0). The second
+// and fourth arguments are not read.
 void Set_Start_Arguments(char **argv);
 
 // Forms inp_datei, oli_datei and ini_datei from the identifier and file number, and fonts_datei
@@ -68,8 +79,9 @@ void Read_Position();
 QTranslator *Install_Qt_Translation(const QString &directory);
 
 // Why the per-user directory dram cannot keep the user's data (unset, missing and not creatable,
-// no directory, refused by WKE_DRAM_Refusal as another user's or one others may write, not
-// writable), as a sentence for the user; empty when it is usable.
+// no directory, refused by WKE_DRAM_Refusal as another user's, one others may write or one in a
+// folder where another user may move its name, not writable), as a sentence for the user; empty
+// when it is usable.
 QString DRAM_Problem(const char *dram);
 // Says once per run, on the environment's message output, that dram is unusable; the program
 // goes on with what it can read.

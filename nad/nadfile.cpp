@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_run_folder.h"
 #include "support/keyline.h"
 #include "support/message.h"
 #include "support/ttool.h"
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -59,23 +61,24 @@ void migration_error(int code)
 }
 
 // A fresh staging folder beside dir, "<dir>.migrating.XXXXXX" (mkdtemp: never a name that
-// exists, so never a folder or link another user put there), given the permissions of a folder
-// made the usual way, since it becomes the set folder. Empty when none can be made.
-std::string make_staging_folder(const std::string &dir)
+// exists, so never a folder or link another user put there), held by its descriptor from the
+// moment it is made: the sets are written into the folder held, and it becomes the set folder
+// only while its name still names it. It gets the permissions of a folder made the usual way,
+// since it becomes the set folder. Null when none can be made.
+std::unique_ptr<WKE_Run_Folder> make_staging_folder(const std::string &dir)
 {
-    std::string name = dir + STAGING_SUFFIX + ".XXXXXX";
-    if (!mkdtemp(&name[0]))
-        return std::string();
-    const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const size_t slash = dir.rfind('/');
+    const std::string parent = slash == std::string::npos ? std::string(".") : dir.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? dir : dir.substr(slash + 1);
+    std::unique_ptr<WKE_Run_Folder> folder(new WKE_Run_Folder(parent, name + STAGING_SUFFIX + "."));
+    if (!folder->Made())
+        return nullptr;
+    const mode_t mask = umask(0);
+    umask(mask);
     struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_uid == geteuid()) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        (void)fchmod(fd, (0755 & ~mask) | (st.st_mode & S_ISGID));
-    }
-    if (fd >= 0)
-        close(fd);
-    return name;
+    if (fstat(folder->Descriptor(), &st) == 0)
+        (void)fchmod(folder->Descriptor(), (0755 & ~mask) | (st.st_mode & S_ISGID));
+    return folder;
 }
 
 // Writes one set into path; true when every write and the close succeeded.
@@ -87,6 +90,44 @@ bool write_set_file(const std::string &path, const NAD_Parameter_Set *set)
         return false;
     Write_NAD_File(fp, set);
     return WKE_Commit_Replacement(&r) == 0;
+}
+
+// Writes one set as the new file name of the staging folder held, each line end as CR LF (the
+// text mode of the set files); true when every write, the fsync and the close succeeded.
+bool write_staged_set_file(const WKE_Run_Folder &staging, const std::string &name, const NAD_Parameter_Set *set)
+{
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&bytes, &size);
+    if (!memory)
+        return false;
+    Write_NAD_File(memory, set);
+    const bool formed = std::fclose(memory) == 0;
+    std::string text;
+    if (formed) {
+        text.reserve(size + size / 16);
+        for (size_t i = 0; i < size; ++i) {
+            if (bytes[i] == '\n')
+                text += '\r';
+            text += bytes[i];
+        }
+    }
+    std::free(bytes);
+    if (!formed)
+        return false;
+    const int fd = staging.Create(name.c_str(), O_WRONLY, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? static_cast<size_t>(n) : 0;
+    }
+    ok = fsync(fd) == 0 && ok;
+    return close(fd) == 0 && ok;
 }
 
 // Whether the set being read from the old combined file holds a block under header before the
@@ -446,8 +487,8 @@ void Safeguard_Proper_Version()
     }
     // The sets are written into a staging directory that becomes the set directory only when
     // all of them were written.
-    const std::string staging = make_staging_folder(dir);
-    if (staging.empty()) {
+    const std::unique_ptr<WKE_Run_Folder> staging = make_staging_folder(dir);
+    if (!staging) {
         std::fclose(old);
         migration_error(2);
         return;
@@ -487,12 +528,14 @@ void Safeguard_Proper_Version()
                         "wurde nicht \x81" "bernommen; die alte Datei bleibt unver\x84" "ndert",
                         name, Codepage_Encode_Path(old_path.c_str()).c_str(), damaged);
         else
-            written = write_set_file(staging + "/" + std::to_string(next) + ".NAD", set);
+            written = write_staged_set_file(*staging, std::to_string(next) + ".NAD", set);
         ++next;
     }
     std::fclose(old);
-    if (!written || WKE_Rename(staging.c_str(), dir.c_str()) != 0) {
-        WKE_Remove_Tree(staging.c_str());
+    // The staging folder takes the set folder's name only while its own name still names it;
+    // otherwise it is removed through its descriptor with all it holds.
+    if (!written || staging->Rename_To(dir.substr(dir.rfind('/') + 1)) != 0) {
+        staging->Remove();
         migration_error(written ? 3 : 4);
         return;
     }

@@ -2,13 +2,16 @@
 #include "platform/wke_msgbox.h"
 
 #include "platform/codepage.h"
+#include "platform/wke_walk.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <vector>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -172,12 +175,50 @@ bool private_group(gid_t gid)
     return true;
 }
 
+// The folders that hold a name on the way to path: "/" and each folder above its last name, for
+// path as it is written and for its real path (the links on the way resolved).
+std::vector<std::string> folders_above(const char *path)
+{
+    std::vector<std::string> folders;
+    const auto add_ancestors = [&folders](const std::string &p) {
+        if (p.empty() || p[0] != '/')
+            return;
+        folders.push_back("/");
+        for (size_t slash = p.find('/', 1); slash != std::string::npos; slash = p.find('/', slash + 1))
+            if (slash + 1 < p.size())
+                folders.push_back(p.substr(0, slash));
+    };
+    add_ancestors(path);
+    if (char *real = realpath(path, nullptr)) {
+        add_ancestors(real);
+        std::free(real);
+    }
+    return folders;
+}
+
+// The first folder above path in which another user may move names; empty when there is none.
+std::string folder_above_others_may_rename_in(const char *path)
+{
+    for (const std::string &folder : folders_above(path)) {
+        const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;  // no folder (a link of the user's to one): its real path is judged
+        const bool keeps = wke_walk::Folder_Keeps_Own_Links(fd);
+        close(fd);
+        if (!keeps)
+            return folder;
+    }
+    return std::string();
+}
+
 }  // namespace
 
-int WKE_DRAM_Refusal(const char *path, uid_t *owner)
+int WKE_DRAM_Refusal(const char *path, uid_t *owner, std::string *shared_parent)
 {
     if (owner)
         *owner = 0;
+    if (shared_parent)
+        shared_parent->clear();
     struct stat st;
     if (!path || lstat(path, &st) != 0)
         return WKE_DRAM_USABLE;
@@ -198,6 +239,15 @@ int WKE_DRAM_Refusal(const char *path, uid_t *owner)
         return WKE_DRAM_FOREIGN_OWNER;
     if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !private_group(st.st_gid)))
         return WKE_DRAM_OTHERS_WRITE;
+    const std::string shared = folder_above_others_may_rename_in(path);
+    if (!shared.empty()) {
+        struct stat above;
+        if (owner)
+            *owner = stat(shared.c_str(), &above) == 0 ? above.st_uid : 0;
+        if (shared_parent)
+            *shared_parent = shared;
+        return WKE_DRAM_SHARED_PARENT;
+    }
     return WKE_DRAM_USABLE;
 }
 

@@ -3,6 +3,7 @@
 // Everything above platform/ calls these names and never asks which system it runs on.
 
 #include <cstdio>
+#include <string>
 
 #include <sys/types.h>
 
@@ -22,8 +23,13 @@ constexpr int WKE_DRAM_FOREIGN_OWNER = 1;     // another user owns it
 constexpr int WKE_DRAM_OTHERS_WRITE = 2;      // other users may write it (group or others)
 constexpr int WKE_DRAM_ROOT_DIRECTORY = 3;    // it is the root of the file system
 constexpr int WKE_DRAM_FOREIGN_LINK = 4;      // it is a symbolic link of another user
-// The reason for path; owner receives the owner of the folder (of the link) where it counts.
-int WKE_DRAM_Refusal(const char *path, uid_t *owner);
+constexpr int WKE_DRAM_SHARED_PARENT = 5;     // a folder above it lets others move its name
+// The reason for path; owner receives the owner of the folder (of the link) where it counts. A
+// folder above DRAM (each one on the way to it, through the links too) must keep its names: it
+// belongs to the user or root and is sticky or written by nobody else. Where another user may
+// rename names in one, she can move the user's DRAM away during the run and put her own in its
+// place (settings and annex sets would then be hers). Such a folder is given in *shared_parent.
+int WKE_DRAM_Refusal(const char *path, uid_t *owner, std::string *shared_parent = nullptr);
 // The per-user directory DRAM names or defaults to, whether or not it may be used; null when none
 // is known. For telling the user why WKEGetEnv("DRAM") gave none.
 const char *WKE_DRAM_Candidate();

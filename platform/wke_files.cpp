@@ -146,6 +146,14 @@ int remove_entry(int parent, const char *name)
 
 }  // namespace
 
+int WKE_Remove_Tree_At(int folder, const char *name)
+{
+    if (folder < 0 || !name || !*name || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
+        std::strchr(name, '/'))
+        return 1;
+    return remove_entry(folder, name);
+}
+
 int WKE_Remove_Tree(const char *path)
 {
     if (!path || !*path)

@@ -30,6 +30,9 @@ int WKERemoveFile(const char *path);
 // itself, never what it points to), so that another user who swaps a folder for a link meanwhile
 // sends no removal into any other folder.
 int WKE_Remove_Tree(const char *path);
+// The same for the entry name of the folder open at folder (a descriptor the caller holds): the
+// name is removed relative to that folder, never looked up by a path again.
+int WKE_Remove_Tree_At(int folder, const char *name);
 
 // Renames from over to (replacing to); 0 on success.
 int WKE_Rename(const char *from, const char *to);

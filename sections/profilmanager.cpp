@@ -4,6 +4,7 @@
 #include "platform/wke_files.h"
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
+#include "platform/wke_run_folder.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
 #include "platform/wke_user.h"
@@ -77,6 +78,21 @@ int Set_Profile_Manager_Default(const char *name)
 
 void Set_Profile_Manager_Filter(const char *text) { set_copy(filter, text); }
 
+namespace {
+
+// The first line of the answer open at fp, blanks around it removed, into out; fp is closed.
+const char *Read_Answer_Line(FILE *fp, char *out)
+{
+    char line[Profile_Answer_Size];
+    if (!Read_Text_Line(line, sizeof line, fp))
+        line[0] = '\0';
+    std::fclose(fp);
+    std::snprintf(out, Profile_Answer_Size, "%s", Trim_Blanks(line));
+    return out;
+}
+
+}  // namespace
+
 const char *Read_Profile_Answer(const char *path, char *out)
 {
     if (!path || !out)
@@ -92,25 +108,38 @@ const char *Read_Profile_Answer(const char *path, char *out)
         close(fd);
         return nullptr;
     }
-    char line[Profile_Answer_Size];
-    if (!Read_Text_Line(line, sizeof line, fp))
-        line[0] = '\0';
-    std::fclose(fp);
     std::remove(path);
-    std::snprintf(out, Profile_Answer_Size, "%s", Trim_Blanks(line));
-    return out;
+    return Read_Answer_Line(fp, out);
 }
 
-std::string Make_Profile_Answer_Folder(const char *temp)
+const char *Read_Profile_Answer_In(const WKE_Run_Folder &folder, char *out)
 {
-    std::string folder = std::string(temp) + "/deck61-profil-XXXXXX";
-    if (mkdtemp(&folder[0]))
+    if (!out)
+        return nullptr;
+    if (!folder.Still_Named()) {
+        WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager",
+                        "Die Antwort des Profilmanagers wird nicht gelesen: sein Ordner in TEMP ist nicht "
+                        "mehr der f\x81r diesen Aufruf angelegte (ein anderer Benutzer hat ihn ersetzt).");
+        return nullptr;
+    }
+    FILE *fp = folder.Open_Regular("PROFIL");
+    if (!fp)
+        return nullptr;
+    (void)unlinkat(folder.Descriptor(), "PROFIL", 0);
+    return Read_Answer_Line(fp, out);
+}
+
+std::unique_ptr<WKE_Run_Folder> Make_Profile_Answer_Folder(const char *temp)
+{
+    std::unique_ptr<WKE_Run_Folder> folder(new WKE_Run_Folder(temp, "deck61-profil-"));
+    if (folder->Made())
         return folder;
+    const int error = errno;
     const std::string text = "Der Profilmanager kann nicht gestartet werden: im Ordner \"" + std::string(temp) +
                              "\" kann kein Ordner f\x81r seine Antwort angelegt werden (" +
-                             WKE_Write_Error_Text(temp, errno) + ").";
+                             WKE_Write_Error_Text(temp, error) + ").";
     WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager", text.c_str());
-    return std::string();
+    return nullptr;
 }
 
 const char *Run_Profile_Manager(int choose)
@@ -141,10 +170,9 @@ const char *Run_Profile_Manager(int choose)
     const char *temp = WKEGetEnv("TEMP");
     if (!temp)
         return nullptr;
-    const std::string folder = Make_Profile_Answer_Folder(temp);
-    if (folder.empty())
+    const std::unique_ptr<WKE_Run_Folder> folder = Make_Profile_Answer_Folder(temp);
+    if (!folder)
         return nullptr;
-    const std::string answer_path = folder + "/PROFIL";
 
     std::vector<std::string> args = {program, "TRANSFER"};
     if (use_new) {
@@ -157,8 +185,7 @@ const char *Run_Profile_Manager(int choose)
     for (const std::string &a : args)
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
-    if (WKESpawnv_Env(1, program.c_str(), argv.data(), "TEMP", folder.c_str()) != 0) {
-        WKE_Remove_Tree(folder.c_str());
+    if (WKESpawnv_Env(1, program.c_str(), argv.data(), "TEMP", folder->Path().c_str()) != 0) {
         WKE_Message_Box(WKE_BOX_WARNING, "Profilmanager",
                         "Der Profilmanager kann nicht gestartet werden.");
         return nullptr;
@@ -195,9 +222,7 @@ const char *Run_Profile_Manager(int choose)
     }
     Restore_Screen_Rectangle();
 
-    const char *chosen = Read_Profile_Answer(answer_path.c_str(), answer);
-    WKE_Remove_Tree(folder.c_str());
-    return chosen;
+    return Read_Profile_Answer_In(*folder, answer);
 }
 
 int Profile_Manager_Enabled() { return manager_enabled; }

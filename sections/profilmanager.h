@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+class WKE_Run_Folder;
 // The launcher of the environment's profile manager, the companion program in which the user
 // picks a steel profile. The manager is started with "TRANSFER" (and the name to preselect and a
 // filter), a waiting box with an animation is shown while it runs, and the chosen name is read
@@ -42,9 +45,14 @@ const char *Run_Profile_Manager(int choose);
 // device, a link, another user's file: never waited on, never read).
 const char *Read_Profile_Answer(const char *path, char *answer);
 // TEMP may be shared with other users (the system's temporary folder): the chooser answers into a
-// folder of this run's own made there (mode 0700), which it is told as its TEMP. Returns the
-// folder's path, or an empty string after a message naming TEMP and the reason.
-std::string Make_Profile_Answer_Folder(const char *temp);
+// folder of this run's own made there (mode 0700), held by its descriptor from the moment it is
+// made, whose path it is told as its TEMP. Returns the folder held, or null after a message naming
+// TEMP and the reason.
+std::unique_ptr<WKE_Run_Folder> Make_Profile_Answer_Folder(const char *temp);
+// The chooser's answer "PROFIL" in the folder held, by Read_Profile_Answer's rules, opened and
+// deleted relative to that folder. Null when there is none, and when the folder's name no longer
+// names the folder held (another user moved it away and put her own in its place): a box says so.
+const char *Read_Profile_Answer_In(const WKE_Run_Folder &folder, char *answer);
 
 // Module state as the launcher sees it, for tests.
 int Profile_Manager_Enabled();

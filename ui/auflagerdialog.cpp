@@ -7,6 +7,7 @@
 #include "platform/wke_files.h"
 #include "platform/wke_msgbox.h"
 #include "platform/wke_process.h"
+#include "platform/wke_run_folder.h"
 #include "sections/profildata.h"
 #include "sections/profilmanager.h"
 #include "support/textroutines.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -501,16 +503,14 @@ const char *Profilmanager_Auswahl(const char *aktuell)
     // name there could be a FIFO that freezes the window, or a file another user put there, or
     // one a crashed run left behind. The chooser answers into a folder of this run's own, which
     // it is told as its TEMP.
-    const std::string ordner = Make_Profile_Answer_Folder(temp);
-    if (ordner.empty())
+    const std::unique_ptr<WKE_Run_Folder> ordner = Make_Profile_Answer_Folder(temp);
+    if (!ordner)
         return nullptr;
-    const std::string antwort = ordner + "/PROFIL";
     const std::string vorgabe = std::string("DEFAULT=") + (aktuell ? aktuell : "");
     const char *argv[] = {programm.c_str(), "TRANSFER", vorgabe.c_str(), nullptr};
     const char *gewaehlt = nullptr;
     // Not started or ended abnormally: whatever lies in the folder is no answer of this run.
-    if (WKESpawnv_Env(0, programm.c_str(), argv, "TEMP", ordner.c_str()) >= 0)
-        gewaehlt = Read_Profile_Answer(antwort.c_str(), auswahl);
-    WKE_Remove_Tree(ordner.c_str());
+    if (WKESpawnv_Env(0, programm.c_str(), argv, "TEMP", ordner->Path().c_str()) >= 0)
+        gewaehlt = Read_Profile_Answer_In(*ordner, auswahl);
     return gewaehlt;
 }

@@ -10,12 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <grp.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -229,6 +232,154 @@ TEST_F(LauncherRunFolder, ARelativeOrEmptyExecNeverRunsAProgramOfTheCurrentFolde
         EXPECT_EQ(Extract_from_7z_Archive((root + "/a.7z").c_str(), "AAAA.EX2", work.c_str()), 5);
         EXPECT_NE(::access((root + "/gelaufen").c_str(), F_OK), 0);
         EXPECT_STREQ(WKE_Last_Message_Line(2), "ist nicht installiert!");
+    }
+}
+
+constexpr uid_t NOBODY = 65534;
+
+// Another user's swap of a launch's folder, as a child process that is user nobody: once the
+// stand-in tool has noted its TEMP (sync/ordner), she renames that folder away within TEMP, makes
+// her own folder of its name with answer at answer_name in it, and says so (sync/fertig). Exit 0
+// when the swap was made, 5 when the rename was refused. Only system calls after the fork.
+pid_t Swap_Folder_As_Nobody(const std::string &sync, const char *answer_name, const std::string &answer)
+{
+    const std::string noted = sync + "/ordner", done = sync + "/fertig";
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)
+        ::_exit(3);
+    char folder[2048] = {}, moved[2100] = {}, planted[2200] = {};
+    ssize_t n = 0;
+    for (int i = 0; i < 200 && n <= 0; ++i) {
+        const int fd = ::open(noted.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            n = ::read(fd, folder, sizeof folder - 1);
+            ::close(fd);
+        }
+        if (n <= 0)
+            ::usleep(20000);
+    }
+    if (n <= 0)
+        ::_exit(4);
+    const size_t length = (size_t)n, name_length = std::strlen(answer_name);
+    std::memcpy(moved, folder, length);
+    std::memcpy(moved + length, ".weg", 5);
+    int code = 5;
+    if (::rename(folder, moved) == 0 && ::mkdir(folder, 0777) == 0) {
+        std::memcpy(planted, folder, length);
+        planted[length] = '/';
+        std::memcpy(planted + length + 1, answer_name, name_length + 1);
+        const int fd = ::open(planted, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        code = fd >= 0 && ::write(fd, answer.data(), answer.size()) == (ssize_t)answer.size() ? 0 : 6;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const int fd = ::open(done.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd >= 0)
+        ::close(fd);
+    ::_exit(code);
+}
+
+// TEMP shared without the sticky bit (0777, 2777, a group folder 2770 of the other user's group)
+// and, for comparison, the sticky one. The stand-in tools note their TEMP and wait until the
+// other user has done her work; they answer nothing (cancelled).
+class LauncherSwappedFolder : public LauncherRunFolder {
+protected:
+    struct Shared_Mode {
+        mode_t mode;
+        gid_t group;
+        bool swapped;  // the other user can rename the launch's folder away
+    };
+    static constexpr Shared_Mode modes[] = {
+        {0777, 0, true}, {02777, 0, true}, {02770, NOBODY, true}, {01777, 0, false}};
+
+    void SetUp() override
+    {
+        LauncherRunFolder::SetUp();
+        sync = root + "/sync";
+        ::mkdir(sync.c_str(), 0777);
+        ::chmod(sync.c_str(), 0777);
+        ::chmod(root.c_str(), 0755);
+    }
+    void Share(const Shared_Mode &m)
+    {
+        ASSERT_EQ(::chown(shared.c_str(), 0, m.group), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), m.mode), 0);
+        ::unlink((sync + "/ordner").c_str());
+        ::unlink((sync + "/fertig").c_str());
+        // A box of one line, so that a box the launch shows is told from an earlier one.
+        Init_Message();
+        Fill_Message("vorher");
+        Draw_Message();
+    }
+    // A tool that notes its TEMP and ends once the other user is done (at most 2.5 s).
+    void Waiting_Tool(const char *name)
+    {
+        Tool(exec, name,
+             "printf '%s' \"$TEMP\" > '" + sync + "/ordner.neu' && mv '" + sync + "/ordner.neu' '" + sync +
+                 "/ordner'\ni=0; while [ ! -e '" + sync + "/fertig' ] && [ $i -lt 50 ]; do sleep 0.05; i=$((i+1)); done");
+    }
+    static int Exit_Code(pid_t pid)
+    {
+        int status = 0;
+        return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string sync;
+};
+
+constexpr LauncherSwappedFolder::Shared_Mode LauncherSwappedFolder::modes[];
+
+// The other user renamed the component tool's fresh folder away and put her own of the same name
+// in its place, with an answer in it: the cancelled tool came back as her component 'Fremd' (3 of
+// 3 runs in each mode). The answer is read only from the folder made; one that is no longer at
+// its name gives none, and a box says why. Her folder is left as it stands.
+TEST_F(LauncherSwappedFolder, AFolderPutInPlaceOfTheLaunchsFolderGivesNoComponent)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    Waiting_Tool(COMPONENT_SELECTION_TOOL);
+    for (const Shared_Mode &m : modes) {
+        SCOPED_TRACE(std::to_string(m.mode));
+        Share(m);
+        const pid_t other = Swap_Folder_As_Nobody(sync, COMPONENT_ANSWER_FILE, COMPONENT_ANSWER);
+        ASSERT_GT(other, 0);
+        const Component_Selection_Record *r = Run_Component_Selection_Tool(3);
+        const std::string folder = Read_All(sync + "/ordner");
+        ASSERT_EQ(Exit_Code(other), m.swapped ? 0 : 5);
+        EXPECT_EQ(r, nullptr) << "taken as the user's choice: " << r->name;
+        if (!m.swapped) {
+            EXPECT_EQ(WKE_Last_Message_Line_Count(), 1);
+        } else {
+            EXPECT_STREQ(WKE_Last_Message_Line(2), "wird nicht gelesen: sein Ordner in TEMP ist nicht");
+            EXPECT_EQ(Read_All(folder + "/" + COMPONENT_ANSWER_FILE), COMPONENT_ANSWER);
+        }
+    }
+}
+
+// The section-force import alike: the other user's rows were read as the user's section forces.
+TEST_F(LauncherSwappedFolder, AFolderPutInPlaceOfTheLaunchsFolderGivesNoSectionForces)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    Waiting_Tool(CUT_SELECTION_TOOL);
+    Component_Selection_Record c{};
+    std::snprintf(c.name, sizeof c.name, "Balken");
+    std::snprintf(c.base_name, sizeof c.base_name, "%s/Balken", root.c_str());
+    const std::string planted = "V:3\n1 1\n7 5 0.5 \xAE" "fremd\xAF \xAE" "fremd\xAF\n";
+    for (const Shared_Mode &m : modes) {
+        SCOPED_TRACE(std::to_string(m.mode));
+        Share(m);
+        const pid_t other = Swap_Folder_As_Nobody(sync, CUT_ANSWER_FILE, planted);
+        ASSERT_GT(other, 0);
+        const int rows = Import_BeamCutResults(&c, 0, 0, 0, 0);
+        ASSERT_EQ(Exit_Code(other), m.swapped ? 0 : 5);
+        EXPECT_EQ(rows, 0);
+        EXPECT_EQ(Get_Cut_Result_Number(0), 0);
+        if (m.swapped) {
+            EXPECT_STREQ(WKE_Last_Message_Line(1), "- wkeschnitt -");
+            EXPECT_STREQ(WKE_Last_Message_Line(2), "wird nicht gelesen: sein Ordner in TEMP ist nicht");
+        }
     }
 }
 

@@ -53,7 +53,6 @@ TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
         {"WAND", "3", "WAND_03.inp", "WAND_03.oli", "WAND_03.ini"},
         {"TEST", "123", "TEST_123.inp", "TEST_123.oli", "TEST_123.ini"},
         {"WAND", "x", "WAND_00.inp", "WAND_00.oli", "WAND_00.ini"},
-        {"WAND", "12abc", "WAND_12.inp", "WAND_12.oli", "WAND_12.ini"},
         {"WAND", "-4", "WAND_-4.inp", "WAND_-4.oli", "WAND_-4.ini"},
         // The longest identifier the files allow: 15 characters.
         {"ABCDEFGHIJKLMNO", "1", "ABCDEFGHIJKLMNO_01.inp", "ABCDEFGHIJKLMNO_01.oli", "ABCDEFGHIJKLMNO_01.ini"},
@@ -68,6 +67,59 @@ TEST_F(StartupTest, FileNamesFromIdentifierAndNumber)
         EXPECT_STREQ(ini_datei, c.ini);
         EXPECT_STREQ(fonts_datei, "/home/u/.local/share/deck61/deck61_fonts");
     }
+}
+
+// A file number is the whole argument, within the range of an int. Read with %d, "4294967298"
+// and "-4294967294" wrapped to 2, "2abc" was read as 2 (the program opened another component's
+// X_02 files) and "99999999999999999999" as -1; such a start is refused with the number's message.
+TEST_F(StartupTest, TheFileIdIsReadWholeInTheRangeOfAnInt)
+{
+    const struct {
+        const char *text;
+        bool accepted;
+        int value;
+        const char *inp;
+    } cases[] = {
+        {"2", true, 2, "X_02.inp"},
+        {"123", true, 123, "X_123.inp"},
+        {"0", true, 0, "X_00.inp"},
+        {"-4", true, -4, "X_-4.inp"},
+        {"2147483647", true, 2147483647, "X_2147483647.inp"},
+        {"-2147483648", true, -2147483647 - 1, "X_-2147483648.inp"},
+        {"4294967298", false, 0, nullptr},
+        {"-4294967294", false, 0, nullptr},
+        {"2abc", false, 0, nullptr},
+        {"99999999999999999999", false, 0, nullptr},
+        {"2147483648", false, 0, nullptr},
+        {"-2147483649", false, 0, nullptr},
+        {"", false, 0, nullptr},
+        {"x", false, 0, nullptr},
+        {"2 ", false, 0, nullptr},
+        {" 2", false, 0, nullptr},
+        {"0x2", false, 0, nullptr},
+        {"2.0", false, 0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString problem = File_Id_Problem(c.text);
+        if (!c.accepted) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Die Dateinummer (File-Id) \"%1\" ist keine ganze Zahl "
+                                                          "von -2147483648 bis 2147483647")
+                                               .arg(QString::fromLatin1(c.text))))
+                << problem.toStdString();
+            EXPECT_TRUE(problem.endsWith(QStringLiteral("Das Programm wird beendet."))) << problem.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        Reset_Start_Globals();
+        argv.clear();
+        start("X", c.text);
+        Form_File_Names(nullptr);
+        EXPECT_EQ(file_id, c.value);
+        EXPECT_STREQ(inp_datei, c.inp);
+    }
+    EXPECT_FALSE(File_Id_Problem(nullptr).isEmpty());
+    EXPECT_STREQ(FILE_ID_PROBLEM_TITLE, "Dateinummer ung\x81ltig");
 }
 
 // An identifier is refused from 16 characters on; up to 15 it names its own files.
@@ -102,6 +154,14 @@ TEST_F(StartupTest, IdentifiersThatAreNoComponentNamesAreRefused)
         {"a/b", "enthält \"/\"", "Bauteilkennung ung\x81ltig"},
         {"-platformpluginpath", "beginnt mit \"-\"", "Bauteilkennung ung\x81ltig"},
         {"DeckeObergeschoss2", "länger als 15 Zeichen", "Bauteilkennung zu lang"},
+        // A control byte would name files such as "A\nB_02.inp" (with a line end); the 8-bit
+        // letters of Windows names stay allowed.
+        {"A\nB", "\"A\\x0AB\" enthält das Steuerzeichen 0x0A", "Bauteilkennung ung\x81ltig"},
+        {"\x01\x02", "enthält das Steuerzeichen 0x01", "Bauteilkennung ung\x81ltig"},
+        {"WAND\x7F", "enthält das Steuerzeichen 0x7F", "Bauteilkennung ung\x81ltig"},
+        {"A\tB", "enthält das Steuerzeichen 0x09", "Bauteilkennung ung\x81ltig"},
+        {"\x1B[2J", "enthält das Steuerzeichen 0x1B", "Bauteilkennung ung\x81ltig"},
+        {"\xFF\x80 \xE1", nullptr, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -137,6 +197,29 @@ TEST_F(StartupTest, ARefusedDramIsNamedWithItsReason)
     const QString shared = DRAM_Problem(dram.c_str());
     EXPECT_TRUE(shared.contains(QStringLiteral("dürfen auch andere Benutzer schreiben"))) << shared.toStdString();
     EXPECT_TRUE(DRAM_Problem("/").contains(QStringLiteral("Wurzelverzeichnis")));
+
+    // The user's own private folder in a folder that others may write and that has no sticky bit:
+    // another user could move it away during the run and put her own in its place.
+    ASSERT_EQ(chmod(dram.c_str(), 0700), 0);
+    const std::string parent = dir.path().toStdString();
+    ASSERT_EQ(chmod(parent.c_str(), 0777), 0);
+    const QString above = DRAM_Problem(dram.c_str());
+    EXPECT_EQ(above, QStringLiteral("In den Ordner \"%1\" über dem Benutzerdatenverzeichnis DRAM \"%2\" dürfen auch "
+                                    "andere Benutzer schreiben, und er hat kein Sticky-Bit: ein anderer Benutzer könnte "
+                                    "DRAM während des Laufs durch einen eigenen Ordner ersetzen. Eigene Parametersätze "
+                                    "und Einstellungen werden darin weder gelesen noch gespeichert.")
+                         .arg(dir.path(), QString::fromStdString(dram)));
+    ASSERT_EQ(chown(parent.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(parent.c_str(), 0755), 0);
+    EXPECT_TRUE(DRAM_Problem(dram.c_str())
+                    .startsWith(QStringLiteral("Der Ordner \"%1\" über dem Benutzerdatenverzeichnis DRAM \"%2\" "
+                                               "gehört einem anderen Benutzer (nobody, Nr. 65534): ein anderer")
+                                    .arg(dir.path(), QString::fromStdString(dram))))
+        << DRAM_Problem(dram.c_str()).toStdString();
+    ASSERT_EQ(chown(parent.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(parent.c_str(), 01777), 0);
+    EXPECT_TRUE(DRAM_Problem(dram.c_str()).isEmpty()) << DRAM_Problem(dram.c_str()).toStdString();
+    ASSERT_EQ(chmod(parent.c_str(), 0700), 0);
 }
 
 // A long DRAM keeps the fonts file in DRAM itself, as the national-annex sets are kept there:
@@ -395,6 +478,45 @@ TEST(Deck61Program, AnIdentifierBeginningWithADashIsRefusedBeforeQt)
             << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(dir.path() + QStringLiteral("/5"))) << r.err.toStdString();
         EXPECT_TRUE(folder_files(dir.path()).isEmpty());
+    }
+}
+
+// Starts that name another component's files, with the files of that folder: a file number read
+// in part or wrapped ("X 1 4294967298 1", "X 1 -4294967294 1" and "X 1 2abc 1" opened X_02.inp,
+// X_02.ini and X_02.txt and made X_02.inp.defekt; "99999999999999999999" worked on X_-1), and an
+// identifier with a control byte ("A\nB_02.inp", with a line end). Each is refused with status 2
+// and its message; no file of the folder changes and none is made.
+TEST(Deck61Program, AStartThatNamesNoFilesOfItsOwnIsRefused)
+{
+    QTemporaryDir dir;
+    for (const QString &name : {QStringLiteral("X_02.inp"), QStringLiteral("X_02.ini"), QStringLiteral("X_02.txt"),
+                                QStringLiteral("X_-1.inp"), QStringLiteral("A\nB_02.inp"),
+                                QStringLiteral("\x01\x02_02.inp")}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Projekt eines anderen Bauteils\n");
+    }
+    const QMap<QString, QByteArray> before = folder_files(dir.path());
+    const struct {
+        QStringList args;
+        QString says;
+    } cases[] = {
+        {{"X", "1", "4294967298", "1"}, QStringLiteral("Die Dateinummer (File-Id) \"4294967298\" ist keine ganze Zahl")},
+        {{"X", "1", "-4294967294", "1"}, QStringLiteral("Die Dateinummer (File-Id) \"-4294967294\" ist keine ganze Zahl")},
+        {{"X", "1", "2abc", "1"}, QStringLiteral("Die Dateinummer (File-Id) \"2abc\" ist keine ganze Zahl")},
+        {{"X", "1", "99999999999999999999", "1"},
+         QStringLiteral("Die Dateinummer (File-Id) \"99999999999999999999\" ist keine ganze Zahl")},
+        {{"A\nB", "1", "2", "1"}, QStringLiteral("Die Bauteilkennung \"A\\x0AB\" enthält das Steuerzeichen 0x0A")},
+        {{"\x01\x02", "1", "2", "1"}, QStringLiteral("enthält das Steuerzeichen 0x01")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Deck61Start r = start_deck61_bounded(c.args, dir.path(), {});
+        ASSERT_TRUE(r.ended) << "the window opened";
+        EXPECT_EQ(r.status, QProcess::NormalExit);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_EQ(folder_files(dir.path()), before);
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -200,6 +203,90 @@ TEST_F(WkeEnvTest, DramOfAnotherUserOrWritableByOthersIsRefused)
     setenv("DRAM", "/", 1);
     EXPECT_EQ(WKE_DRAM_Refusal("/", nullptr), WKE_DRAM_ROOT_DIRECTORY);
     EXPECT_EQ(WKEGetEnv("DRAM"), nullptr);
+}
+
+// Another user, as a child process that is user nobody, moves the folder name away within its
+// folder and makes her own folder of that name holding her settings (in its folder inner, where
+// one is given). 0 when she could, 5 when the rename was refused. Only system calls after the fork.
+int Replace_Folder_As_Nobody(const std::string &name, const std::string &moved, const std::string &inner,
+                             const std::string &settings)
+{
+    const std::string folder = inner.empty() ? name : name + "/" + inner, file = folder + "/wke_user.ini";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        if (rename(name.c_str(), moved.c_str()) != 0)
+            _exit(5);
+        if (mkdir(name.c_str(), 0700) != 0 || (!inner.empty() && mkdir(folder.c_str(), 0700) != 0))
+            _exit(6);
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool written = fd >= 0 && write(fd, settings.data(), settings.size()) == (ssize_t)settings.size();
+        _exit(written && close(fd) == 0 ? 0 : 7);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The user's own private DRAM in a folder that others may write without the sticky bit (or in a
+// folder below one): it was used without a word, and another user renamed it away during the run
+// and put her own in its place, so that the settings written before ("Eigene GmbH") were lost in
+// silence and hers could be read. Such a DRAM is refused from the start (her folder is then never
+// read either); in a sticky folder, or one only its owner may write, nobody else can move it, and
+// it is used.
+TEST_F(WkeEnvTest, DramInAFolderWhereOthersMayMoveNamesIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString(), share = base + "/share";
+    ASSERT_EQ(chmod(base.c_str(), 0755), 0);
+    const struct {
+        mode_t mode;
+        gid_t group;
+        bool below;     // DRAM lies one folder deeper, in a folder of the user's own (0755)
+        bool refused;
+    } cases[] = {
+        {0777, 0, false, true},  {02777, 0, false, true}, {02770, 65534, false, true},
+        {0777, 0, true, true},   {01777, 0, false, false}, {0755, 0, false, false},
+        {0775, 0, false, false},  // root's private group
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.below ? " below" : ""));
+        WKE_Remove_Tree(share.c_str());
+        ASSERT_EQ(mkdir(share.c_str(), 0700), 0);
+        ASSERT_EQ(chown(share.c_str(), 0, c.group), 0);
+        ASSERT_EQ(chmod(share.c_str(), c.mode), 0);
+        const std::string holder = c.below ? share + "/mein" : share;
+        if (c.below) {
+            ASSERT_EQ(mkdir(holder.c_str(), 0755), 0);
+        }
+        const std::string dram = holder + "/dram";
+        ASSERT_EQ(mkdir(dram.c_str(), 0700), 0);
+        setenv("DRAM", dram.c_str(), 1);
+        WKE_Env_Reset();
+        std::string above;
+        EXPECT_EQ(WKE_DRAM_Refusal(dram.c_str(), nullptr, &above), c.refused ? WKE_DRAM_SHARED_PARENT : WKE_DRAM_USABLE);
+        EXPECT_EQ(above, c.refused ? share : std::string());
+        EXPECT_EQ(WKEGetEnv("DRAM") == nullptr, c.refused);
+        EXPECT_EQ(WKESetUserString("Firma", "Eigene GmbH") != 0, c.refused);
+
+        // The other user's swap during the run.
+        const std::string moved = (c.below ? share + "/weg" : holder + "/weg");
+        const int swapped = Replace_Folder_As_Nobody(c.below ? holder : dram, moved, c.below ? "dram" : "",
+                                                     "[User]\nFirma=Fremd GmbH\n");
+        char firma[64] = "?";
+        const int read = WKEGetUserString("Firma", firma, sizeof firma);
+        if (c.refused) {
+            EXPECT_EQ(swapped, 0);
+            EXPECT_EQ(read, 0);
+            EXPECT_STREQ(firma, "");
+        } else {
+            EXPECT_EQ(swapped, 5);
+            EXPECT_EQ(read, 1);
+            EXPECT_STREQ(firma, "Eigene GmbH");
+        }
+    }
 }
 
 // A relative or empty EXEC was taken in the current (project) folder, where another user may

@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "tests/temp_dir_template.h"
@@ -70,6 +74,8 @@ protected:
              "  cancel) exit 1 ;;\n"
              "  crash) kill -SEGV $$ ;;\n"
              "  stay) sleep 3 ;;\n"
+             "  wait) i=0; while [ ! -e \"$STANDIN_SYNC/fertig\" ] && [ $i -lt 50 ]; do sleep 0.05; i=$((i+1)); done\n"
+             "        printf 'HE 300 A\\n' > \"$TEMP/PROFIL\" ;;\n"
              "esac\n";
         f.close();
         chmod(path.c_str(), 0755);
@@ -232,6 +238,82 @@ TEST_F(ProfileManagerLauncher, RunningManagerIsNotStartedTwice)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Der Profilmanager ist bereits aktiv.\nBitte schlie\xE1" "en Sie das Fenster\nund versuchen es erneut.");
     EXPECT_FALSE(exists(temp + "/args"));  // nothing started
+}
+
+// Another user, as a child process that is user nobody: once the chooser has noted its TEMP (the
+// first line of args.temp), she renames that folder away within TEMP and makes her own folder of
+// its name, open to all, and says so (sync/fertig). Exit 0 when she could, 5 when the rename was
+// refused. Only system calls after the fork.
+pid_t Swap_Answer_Folder_As_Nobody(const std::string &noted, const std::string &sync)
+{
+    const std::string done = sync + "/fertig";
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+        _exit(3);
+    char text[2048] = {}, moved[2100] = {};
+    const char *end = nullptr;
+    for (int i = 0; i < 200 && !end; ++i) {
+        const int fd = open(noted.c_str(), O_RDONLY);
+        ssize_t n = 0;
+        if (fd >= 0) {
+            n = read(fd, text, sizeof text - 1);
+            close(fd);
+        }
+        text[n > 0 ? n : 0] = '\0';
+        const char *first = std::strchr(text, '\n');
+        end = first && std::strchr(first + 1, '\n') ? first : nullptr;
+        if (!end)
+            usleep(20000);
+    }
+    if (!end)
+        _exit(4);
+    text[end - text] = '\0';
+    std::memcpy(moved, text, (size_t)(end - text));
+    std::memcpy(moved + (end - text), ".weg", 5);
+    int code = 5;
+    if (rename(text, moved) == 0)
+        code = mkdir(text, 0777) == 0 && chmod(text, 0777) == 0 ? 0 : 6;
+    const int fd = open(done.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd >= 0)
+        close(fd);
+    _exit(code);
+}
+
+// In a TEMP that others may write without the sticky bit, another user renamed the chooser's
+// fresh answer folder away and put her own in its place: the chooser's answer went into her
+// folder, was read from there as the user's choice, and her folder was removed. An answer is read
+// only from the folder made; one that is no longer at its name gives none, a box says why, and her
+// folder is left as it stands.
+TEST_F(ProfileManagerLauncher, AFolderPutInPlaceOfTheAnswerFolderGivesNoName)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    const std::string sync = root + "/sync";
+    ASSERT_EQ(mkdir(sync.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(sync.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(temp.c_str(), 0777), 0);
+    setenv("STANDIN_SYNC", sync.c_str(), 1);
+    setenv("STANDIN_MODE", "wait", 1);
+    Enable_Profile_Manager();
+    const pid_t other = Swap_Answer_Folder_As_Nobody(temp + "/args.temp", sync);
+    ASSERT_GT(other, 0);
+    const char *name = Run_Profile_Manager(1);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    unsetenv("STANDIN_SYNC");
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(name, nullptr) << "read from her folder: " << name;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Die Antwort des Profilmanagers wird nicht gelesen: sein Ordner in TEMP", 0), 0u)
+        << boxes[0];
+    std::ifstream given(temp + "/args.temp");
+    std::string folder;
+    std::getline(given, folder);
+    EXPECT_TRUE(exists(folder + "/PROFIL")) << "her folder was emptied";
 }
 
 TEST_F(ProfileManagerLauncher, MissingProgramOrEnvironment)

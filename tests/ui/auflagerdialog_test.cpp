@@ -322,7 +322,8 @@ TEST_F(SupportDialog, OpenedFromTheSketchAndFromTheTable)
 // TEMP it is given; it records its arguments and that TEMP in STANDIN_ARGS. With STANDIN_PLANT
 // it also does what another user of a shared TEMP can do while the chooser runs: put a FIFO
 // ("fifo") or a file naming IPE 100 ("datei") at the fixed answer name "PROFIL" in the TEMP the
-// program itself was given.
+// program itself was given, or, as user nobody, rename the chooser's own TEMP away and make a
+// folder of hers, open to all, in its place ("tausch").
 class SupportDialogProfile : public SupportDialog {
 protected:
     QTemporaryDir wurzel;
@@ -343,6 +344,8 @@ protected:
                                "printf '%s\\n' \"$TEMP\" > \"$STANDIN_ARGS.temp\"\n"
                                "[ \"$STANDIN_PLANT\" = fifo ] && mkfifo \"$STANDIN_SHARED/PROFIL\"\n"
                                "[ \"$STANDIN_PLANT\" = datei ] && printf 'IPE 100\\n' > \"$STANDIN_SHARED/PROFIL\"\n"
+                               "[ \"$STANDIN_PLANT\" = tausch ] && setpriv --reuid=65534 --regid=65534 --clear-groups "
+                               "sh -c 'mv \"$TEMP\" \"$TEMP.weg\" && mkdir -m 777 \"$TEMP\"'\n"
                                "[ -n \"$STANDIN_ANSWER\" ] && printf '%s\\n' \"$STANDIN_ANSWER\" > \"$TEMP/PROFIL\"\n"
                                "exit 0\n";
         chmod(prog.c_str(), 0755);
@@ -470,6 +473,35 @@ TEST_F(SupportDialogProfile, AnAnswerAnotherUserPutsInTempIsNoChoice)
         EXPECT_FALSE(QFileInfo::exists(eigener)) << eigener.toStdString();
     }
     EXPECT_TRUE(boxen.empty());
+}
+
+// In a TEMP that others may write without the sticky bit, another user renamed the chooser's fresh
+// answer folder away while it ran and put her own in its place: the chooser's answer went into her
+// folder, was taken from there as the user's choice, and her folder was removed. An answer is read
+// only from the folder made: the name before stays, a box says why, and her folder stays.
+TEST_F(SupportDialogProfile, AFolderPutInPlaceOfTheAnswerFolderGivesNoChoice)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(chmod(QFile::encodeName(wurzel.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(temp()).constData(), 0777), 0);
+    schreiben(zwei_felder(2));
+    MainWindow &f = oeffnen();
+    AuflagerDialog *d = dialog();
+    qputenv("STANDIN_PLANT", "tausch");
+    qputenv("STANDIN_ANSWER", "HE 300 B");
+    f.auflager_oeffnen(0, false);
+    const QString vorher = d->le_name_stahl->text();
+    d->pb_profilmanager->click();
+    EXPECT_EQ(d->le_name_stahl->text(), vorher);
+    abbrechen();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].rfind("Die Antwort des Profilmanagers wird nicht gelesen: sein Ordner in TEMP", 0), 0u)
+        << boxen[0];
+    QFile gegeben(wurzel.filePath(QStringLiteral("args.temp")));
+    ASSERT_TRUE(gegeben.open(QIODevice::ReadOnly));
+    const QString ihrer = QString::fromLocal8Bit(gegeben.readAll()).trimmed();
+    EXPECT_TRUE(QFileInfo::exists(ihrer + QStringLiteral("/PROFIL"))) << ihrer.toStdString();
 }
 
 // Two spans over a steel girder through the approximation: the floor strip of the first
