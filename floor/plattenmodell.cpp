@@ -1351,7 +1351,10 @@ void schmal_oder_breit(DECK61_DATA &d, Formularwerte &form, double *f_aus, doubl
     // The beams spread over b_ef hold up to B = 0.6 l, the plate from there: where the beams
     // deflect more (I-joists with a screed: 35 % more at 4 m), w stepped by that for a centimetre
     // of width. From 0.5 l to 0.6 l it hands over linearly to the plate, so that the two meet at
-    // the switch; both lie above separate joists on the layer across.
+    // the switch. Both lie below separate joists under the layer across with free long edges,
+    // loaded at a middle joist (I-joists 45/300 at 625 mm, 4 m, 50 mm screed: 0.946 against 1.074
+    // mm at 0.5 l, 0.515 against 1.024 at 0.6 l): the beams share the load evenly over b_ef, the
+    // web's shear with it, and the plate's long edges are supported.
     const double l_max = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
     const double t = std::clamp((0.6 * l_max - B) / (0.1 * l_max), 0.0, 1.0);
     if (t < 1 && std::isfinite(*w_aus)) {
