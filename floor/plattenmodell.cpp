@@ -160,9 +160,12 @@ double schub_reihenrest(double a, double b, double Dx, double S, double Dy, int 
     const double PI = 3.14159265358979323846;
     const double beta = Dx / S;
     auto laengs_gesamt = [&](double c) {
-        // Roots of Dx x^2 + c beta x + c = 0.
+        // Roots of Dx x^2 + c beta x + c = 0. The smaller one comes from their product c / Dx: taken
+        // as (-c beta + wurzel) / (2 Dx) it cancels where c beta^2 is far above Dx (the short waves
+        // across a narrow floor: 0 instead of about -S / Dx, and the rest became 0 / 0).
         const std::complex<double> wurzel = std::sqrt(std::complex<double>(c * beta * c * beta - 4.0 * Dx * c));
-        const std::complex<double> r1 = (-c * beta + wurzel) / (2.0 * Dx), r2 = (-c * beta - wurzel) / (2.0 * Dx);
+        const std::complex<double> q = -0.5 * (c * beta + wurzel);
+        const std::complex<double> r1 = c / q, r2 = q / Dx;
         auto reihe = [&](std::complex<double> r) {  // sum over odd i of 1 / (k^2 - r)
             const std::complex<double> w = std::sqrt(-r);
             return a * std::tanh(a * w / 2.0) / (4.0 * w);
@@ -405,7 +408,11 @@ double Balkenlage_schmal_b_ef(const DECK61_Werte &d, double EI_l, double EI_q)
     // the one along the span is the beams' with the screed, as printed and as the approximation
     // takes it.
     const double r = (EI_q > 1e-10 && EI_l > 1e-10) ? std::pow(EI_q / EI_l, 0.25) : 1.0;
-    return std::min(B, sp.l_max / 1.1 * r);
+    // Never less than the beam's own spacing: a layer across of little stiffness leaves the load on
+    // one beam, it never makes that beam carry less than its own spacing (b_ef tended to 0 with
+    // the screed's modulus, and w far above the floor without the screed).
+    const double e = d.balkenabstand / 1000.0;
+    return std::min(B, std::max(e, sp.l_max / 1.1 * r));
 }
 
 int Balkenlage_Balken_unter_Last(const DECK61_Werte &d, double EI_l, double EI_q)
@@ -1318,25 +1325,10 @@ void einachsig_frei_begrenzen(DECK61_DATA &d, Formularwerte &form, double *w_aus
     d.erg_w_frei_linien = static_cast<int>(best.maske);
 }
 
-}  // namespace
-
-void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+// A narrow beam floor's deflection: its beams spread over b_ef, the orthotropic plate of its width,
+// and between 0.5 l and 0.6 l the one handed over to the other.
+void schmal_oder_breit(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
-    d.erg_w_breite_platte = 0;
-    d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
-    d.erg_w_frei = 0;
-    d.erg_w_frei_linien = 0;
-    // Every road below starts from the same floor; the first one's eigen analysis serves them all.
-    struct Eigen_neu {
-        ~Eigen_neu() { zustand().eigen_behalten = false; }
-    } eigen_neu;
-    zustand().eigen_behalten = false;
-    if (w_aus && einachsig_durchlaufend(d)) {
-        einachsig_strasse(d, form, f_aus, w_aus);
-        einachsig_frei_begrenzen(d, form, w_aus);
-        return;
-    }
-    fourier_eigene_balken(d, form, f_aus, w_aus);
     if (!w_aus || d.typ != 0 || !(Balkenlage_schmal_b_ef(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9) > 0))
         return;
     zustand().eigen_behalten = true;
@@ -1359,14 +1351,80 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     // The beams spread over b_ef hold up to B = 0.6 l, the plate from there: where the beams
     // deflect more (I-joists with a screed: 35 % more at 4 m), w stepped by that for a centimetre
     // of width. From 0.5 l to 0.6 l it hands over linearly to the plate, so that the two meet at
-    // the switch; both lie above separate joists on the layer across.
+    // the switch. Both lie below separate joists under the layer across with free long edges,
+    // loaded at a middle joist (I-joists 45/300 at 625 mm, 4 m, 50 mm screed: 0.946 against 1.074
+    // mm at 0.5 l, 0.515 against 1.024 at 0.6 l): the beams share the load evenly over b_ef, the
+    // web's shear with it, and the plate's long edges are supported.
     const double l_max = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
     const double t = std::clamp((0.6 * l_max - B) / (0.1 * l_max), 0.0, 1.0);
-    if (t < 1 && std::isfinite(w_platte) && std::isfinite(*w_aus)) {
+    if (t < 1 && std::isfinite(*w_aus)) {
+        // Without the plate's deflection the handover has no value: the floor has none either,
+        // rather than the beams' alone in its place.
         d.erg_w_uebergang = t;
         d.erg_w_schmal = *w_aus;
         d.erg_w_breit = w_platte;
-        *w_aus = w_platte + t * (*w_aus - w_platte);
+        *w_aus = std::isfinite(w_platte) ? w_platte + t * (*w_aus - w_platte) : NaN;
         d.erg_w_max = *w_aus;
     }
 }
+
+// A beam floor with a layer across (a screed acting across, a given stiffness across) deflects at
+// most as the same floor without that layer: a layer only stiffens. Where the layer is soft, the
+// orthotropic plate that stands for beams and layer under the point load puts the load on a strip
+// of no width (its deflection grows without bound as the layer's modulus falls, 6.1 mm against
+// 2.2 mm without the screed at E 1 N/mm^2), while the beams carry it. The floor without the layer
+// across is taken by the same road, with its first road's eigen analysis; where it deflects less,
+// its deflection holds, so that w tends to it as the layer softens.
+void ohne_quer_begrenzen(DECK61_DATA &d, Formularwerte &form, double *w_aus)
+{
+    if (!w_aus || d.typ != 0 || !(d.erg_EI_q > 0) || !std::isfinite(*w_aus))
+        return;
+    const DECK61_Werte stand = d;
+    const int terme = zustand().terme_quer_last, balken = zustand().balken_last;
+    zustand().eigen_behalten = true;
+    d.plattenwirkung = 0;
+    d.EI_q_direkt = 0;
+    Formularwerte form_ohne = form;
+    double f = 0, w = NaN;
+    fourier_eigene_balken(d, form_ohne, &f, &w);
+    const Durchbiegung_Stand ohne = Durchbiegung_Stand::von(d, w);
+    const DECK61_Werte ohne_werte = d;
+    static_cast<DECK61_Werte &>(d) = stand;
+    zustand().terme_quer_last = terme;
+    zustand().balken_last = balken;
+    if (!std::isfinite(w) || !(w < *w_aus))
+        return;
+    ohne.zurueck(d, w_aus);
+    d.erg_w_breite_platte = 0;
+    d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
+    d.erg_balken_unten = ohne_werte.erg_balken_unten;
+    d.erg_w_balken_unten = ohne_werte.erg_w_balken_unten;
+    d.erg_w_balken_oben = ohne_werte.erg_w_balken_oben;
+    d.erg_balken_gewicht = ohne_werte.erg_balken_gewicht;
+    d.erg_w_ohne_quer = w;
+}
+
+}  // namespace
+
+void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    d.erg_w_breite_platte = 0;
+    d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
+    d.erg_w_frei = 0;
+    d.erg_w_ohne_quer = 0;
+    d.erg_w_frei_linien = 0;
+    // Every road below starts from the same floor; the first one's eigen analysis serves them all.
+    struct Eigen_neu {
+        ~Eigen_neu() { zustand().eigen_behalten = false; }
+    } eigen_neu;
+    zustand().eigen_behalten = false;
+    if (w_aus && einachsig_durchlaufend(d)) {
+        einachsig_strasse(d, form, f_aus, w_aus);
+        einachsig_frei_begrenzen(d, form, w_aus);
+        return;
+    }
+    fourier_eigene_balken(d, form, f_aus, w_aus);
+    schmal_oder_breit(d, form, f_aus, w_aus);
+    ohne_quer_begrenzen(d, form, w_aus);
+}
+
