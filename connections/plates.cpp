@@ -4,6 +4,7 @@
 
 #include "connections/embedding.h"
 #include "connections/fastener_values.h"
+#include "connections/input_ranges.h"
 #include "connections/simplified.h"
 #include "connections/small_formulas.h"
 #include "connections/thickness.h"
@@ -111,9 +112,56 @@ double Calc_Connector_k_alpha(double dc, double alpha)
     return 1.0 / ((1.3 + 0.001 * dc) * s * s + c * c);
 }
 
+namespace {
+
+// EN 1995-1-1 8.9(2) and 8.10(2): an outer (side) timber member of a ring, shear-plate or
+// toothed-plate joint is at least 2.25 h_e thick, the inner (middle) member 3.75 h_e; a member
+// thinner than that cannot hold the connector (one thinner than h_e not even its embedment).
+// The code that says which member falls short (25 side, 26 middle), or 0.
+int Connector_Member_Code(double he, double t1, double t2, bool t2_middle)
+{
+    if (!(t1 >= 2.25 * he))
+        return 25;
+    if (!(t2 >= (t2_middle ? 3.75 : 2.25) * he))
+        return t2_middle ? 26 : 25;
+    return 0;
+}
+
+// The same for the one timber member beside a steel plate.
+int One_Member_Code(double he, double t, bool middle)
+{
+    if (middle)
+        return t >= 3.75 * he ? 0 : 26;
+    return t >= 2.25 * he ? 0 : 25;
+}
+
+// The inputs every connector routine refuses (capacity 0, code 162): a diameter, embedment,
+// thickness or density that is no positive finite number in its range, an angle that is none.
+bool Connector_Inputs_Ok(double dc, double he, double alpha, double t1, double t2, double rho)
+{
+    return Connection_Diameter_Ok(dc) && Connection_Diameter_Ok(he) && std::isfinite(alpha) &&
+           Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Finite_Positive(rho);
+}
+
+// Stores a refusal: capacity 0 with its code.
+double Refuse_Connector(EC5_Connection_Result *r, int code)
+{
+    if (r) {
+        r->code = code;
+        r->k1 = 0.0;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
 double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
                                EC5_Connection_Result *r, int shear_planes)
 {
+    if (!Connector_Inputs_Ok(dc, he, alpha, t1, t2, rho))
+        return Refuse_Connector(r, 162);
+    if (const int code = Connector_Member_Code(he, t1, t2, shear_planes != 1))
+        return Refuse_Connector(r, code);
     const double t1_req = std::max(24.0, 3.0 * he);
     const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * he);
     const double F0 = std::min(35.0 * std::pow(dc, 1.5), 31.5 * dc * he);
@@ -133,10 +181,15 @@ double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, do
 }
 
 double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int, int, double t, double rho,
-                                         EC5_Connection_Result *r)
+                                         EC5_Connection_Result *r, int middle_member)
 {
-    // The member must be as thick as max(24, 5 he) for the full capacity (in mm, like t).
-    const double t_req = std::max(24.0, 5.0 * he);
+    if (!Connector_Inputs_Ok(dc, he, alpha, t, t, rho))
+        return Refuse_Connector(r, 162);
+    if (const int code = One_Member_Code(he, t, middle_member != 0))
+        return Refuse_Connector(r, code);
+    // EN 1995-1-1 (8.62): a timber side member gives the full capacity from 3 h_e, a middle
+    // member from 5 h_e (at least 24 mm, as between two timbers).
+    const double t_req = std::max(24.0, (middle_member ? 5.0 : 3.0) * he);
     const double k1 = std::min(1.0, t / t_req);
     const double c = EC5_NAD_Parameters ? 1.1 : 1.0;
     const double F0 = std::min(31.5 * dc * he, c * 35.0 * std::pow(dc, 1.5));
@@ -186,6 +239,10 @@ double Toothed(int type, double dc, double d, double k1, double rho, int loaded_
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
                                    EC5_Connection_Result *r, int shear_planes, int loaded_end)
 {
+    if (!Connector_Inputs_Ok(dc, hc, 0.0, t1, t2, rho) || !(std::isfinite(d) && d >= 0.0))
+        return Refuse_Connector(r, 162);
+    if (const int code = Connector_Member_Code(hc, t1, t2, shear_planes != 1))
+        return Refuse_Connector(r, code);
     const double t1_req = std::max(24.0, 3.0 * hc);
     const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * hc);
     const double k1 = t1 < t1_req || t2 < t2_req ? std::min({1.0, t1 / t1_req, t2 / t2_req}) : 1.0;
@@ -197,9 +254,14 @@ double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, dou
 }
 
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r, int loaded_end)
+                                             EC5_Connection_Result *r, int loaded_end, int middle_member)
 {
-    const double t_req = std::max(24.0, 5.0 * hc);
+    if (!Connector_Inputs_Ok(dc, hc, 0.0, t, t, rho) || !(std::isfinite(d) && d >= 0.0))
+        return Refuse_Connector(r, 162);
+    if (const int code = One_Member_Code(hc, t, middle_member != 0))
+        return Refuse_Connector(r, code);
+    // EN 1995-1-1 (8.73) as (8.62): a side member from 3 h_e, a middle member from 5 h_e.
+    const double t_req = std::max(24.0, (middle_member ? 5.0 : 3.0) * hc);
     const double k1 = std::min(1.0, t / t_req);
     if (r && r->t2_req > t_req)
         r->t2_req = t_req;
