@@ -64,6 +64,12 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
     const double f = plate_mat == 16 ? CBRT3 : 1.0;
     double x;
     int cls;
+    // A diameter or thickness that is none: thin, the class that assumes least.
+    if (!Connection_Diameter_Ok(d) || !Connection_Length_Ok(t)) {
+        if (ratio)
+            *ratio = 0.0;
+        return 0;
+    }
     if (type == 45 || type == 46) {
         cls = 2;
         x = -1.0;
@@ -87,6 +93,8 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
 
 double Plate_Hole_Diameter(int type, double d, int fitted)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (fitted)
         return d;
     return type == 30 ? Bolt_Hole_Diameter(d) : d + 1.0;
@@ -107,6 +115,8 @@ int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted,
 
 double Calc_Connector_k_alpha(double dc, double alpha)
 {
+    if (!Connection_Diameter_Ok(dc) || !std::isfinite(alpha))
+        return 0.0;
     const double a = alpha * 3.14159265359 / 180.0;
     const double s = std::sin(a), c = std::cos(a);
     return 1.0 / ((1.3 + 0.001 * dc) * s * s + c * c);
@@ -272,6 +282,8 @@ double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrille
                                      int thread, double alpha_rad, double fu, int mat, int grade, double rho,
                                      const double *user, int, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Ok(t) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha_rad})))
+        return Refuse_Connector(r, 162);
     if (!Finite_Positive(d) || !Finite_Positive(t) || !std::isfinite(alpha_rad) || !Finite_Positive(rho)) {
         if (r)
             r->code = 162;
@@ -313,6 +325,8 @@ double Calc_Plate_Pin_Capacity(int type, int shear_planes, double d, double d_pl
                                int steel_kind, int fitted, int thread, double t_plate, double alpha_rad, double fu,
                                int plate_mat, int mat2, int, int grade2, double rho2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Diameter_Ok(d_plate) && Connection_Length_Ok(t2) && Connection_Length_Ok(t_plate) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho2) && Connection_All_Finite({alpha_rad})))
+        return Refuse_Connector(r, 162);
     double ratio = 0.0;
     const int cls = Classify_Plate_Hole(type, plate_mat, d_plate, t_plate, fitted, &ratio);
     double F;
@@ -343,6 +357,8 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
                                 int plate_mat, int mat2, int grade1, int grade2, double rho2,
                                 EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_Length_Ok(t2) && Connection_Length_Ok(t_plate) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho2) && Connection_All_Finite({axis_angle, alpha2_rad})))
+        return Refuse_Connector(r, 162);
     double ratio = 0.0;
     const int cls = Classify_Plate_Thickness(type, plate_mat, d, t_plate, &ratio);
     const double rr = cls == 2 ? 1.0 : ratio;
@@ -378,5 +394,16 @@ double Calc_k_Buckling(double beta_c, double lr) { return 0.5 * (1.0 + beta_c * 
 double Calc_kc_from_k(double k, double lr) { return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr))); }
 double Calc_Sqrt_Ratio(double a, double b) { return std::fabs(b) > 1e-17 ? std::sqrt(a / b) : 0.0; }
 double Calc_Scaled_Root(double a, double b, double c, double d) { return a * std::sqrt(b * c) / d; }
-double Calc_Nail_Min_Thickness_Split(double d, double rho) { return std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0); }
-double Calc_Nail_Min_Thickness(double d, double rho) { return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0); }
+// A diameter or density that is none: a thickness no member reaches.
+double Calc_Nail_Min_Thickness_Split(double d, double rho)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return HUGE_VAL;
+    return std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
+}
+double Calc_Nail_Min_Thickness(double d, double rho)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return HUGE_VAL;
+    return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0);
+}

@@ -1,6 +1,7 @@
 // Design tables and member formulas.
 
 #include "connections/tables.h"
+#include "connections/input_ranges.h"
 
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
@@ -85,6 +86,8 @@ double Calc_kc90_2(int mat, double l1, double h, int panel) { return Calc_kc90(m
 
 double Calc_k90(double d, int mat)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (!EC5_NAD_Parameters && d <= 8.0)
         return 1.0;
     switch (mat) {
@@ -95,7 +98,10 @@ double Calc_k90(double d, int mat)
     }
 }
 
-double Calc_fh0_Bolt(double d, double rho) { return 0.082 * (1.0 - 0.01 * d) * rho; }
+double Calc_fh0_Bolt(double d, double rho)
+{
+    return Connection_Diameter_Ok(d) && Connection_Density_Ok(rho) ? std::max(0.082 * (1.0 - 0.01 * d) * rho, 0.0) : 0.0;
+}
 
 double Calc_k_cr(int mat, double fv)
 {
@@ -177,8 +183,15 @@ int Material_Group_Code(int mat, double x)
 }
 
 double Calc_Linear_25_30(int kind, double a, double b) { return kind == 0 ? 25.0 * a * b : kind == 1 ? 30.0 * a * b : 0.0; }
-double Calc_Connector_Min_Side_Thickness(double he) { return std::max(24.0, 3.0 * he); }
-double Calc_Connector_Min_Middle_Thickness(double he) { return std::max(24.0, 5.0 * he); }
+// An embedment depth that is none: a thickness no member reaches.
+double Calc_Connector_Min_Side_Thickness(double he)
+{
+    return Connection_Diameter_Ok(he) ? std::max(24.0, 3.0 * he) : HUGE_VAL;
+}
+double Calc_Connector_Min_Middle_Thickness(double he)
+{
+    return Connection_Diameter_Ok(he) ? std::max(24.0, 5.0 * he) : HUGE_VAL;
+}
 
 namespace {
 
