@@ -618,17 +618,16 @@ std::set<std::string> Declared_Numeric_Functions()
 const std::set<std::string> &Not_Yet_Gated()
 {
     static const std::set<std::string> names = {
-        "Add_Section_Strip", "Calc_Bending_Resistance", "Calc_Combined_Reduction", "Calc_Compression_Resistance",
-        "Calc_Cubic_Ratio_Term", "Calc_Cut_Factor", "Calc_Directional_Factor", "Calc_Directional_Stiffness",
+        "Add_Section_Strip", "Calc_Combined_Reduction", "Calc_Cubic_Ratio_Term", "Calc_Cut_Factor", "Calc_Directional_Factor", "Calc_Directional_Stiffness",
         "Calc_Effective_Contact_Areas", "Calc_End_Support_Load", "Calc_Factor_By_Length",
-        "Calc_Fastener_Tensile_Resistance", "Calc_Fhead_Spax_Washer_Flag", "Calc_Fire_Char_Depth", "Calc_Fire_d_ef",
+        "Calc_Fhead_Spax_Washer_Flag", "Calc_Fire_Char_Depth", "Calc_Fire_d_ef",
         "Calc_Fire_t_a", "Calc_Fixed_End_Reaction", "Calc_Fixed_End_Reaction_Far", "Calc_Half_Product",
         "Calc_Hole_Area", "Calc_Hole_Area_Catalogue", "Calc_Inner_Support_Load", "Calc_Least_Of_Three_A",
         "Calc_Least_Of_Three_B", "Calc_Linear_25_30", "Calc_Mean_Or_Weighted", "Calc_Min_Plus_Share",
         "Calc_Parabolic_Term", "Calc_Percent_Ratio", "Calc_Power_Factor_184", "Calc_Quadratic_Ratio_Sum",
         "Calc_Quotient_Chain", "Calc_Ratio_0008", "Calc_Ratio_Correction", "Calc_Scaled_Root", "Calc_Shear_Ratio_Term",
-        "Calc_Shear_Resistance", "Calc_Sqrt_Ratio", "Calc_Support_Compression_Capacity",
-        "Calc_Support_Compression_Ratio", "Calc_Support_Stiffness_Share", "Calc_Tension_Resistance", "Calc_k_Buckling",
+        "Calc_Sqrt_Ratio", "Calc_Support_Compression_Capacity",
+        "Calc_Support_Compression_Ratio", "Calc_Support_Stiffness_Share", "Calc_k_Buckling",
         "Calc_k_shape", "Calc_kc", "Calc_kh_LVL", "Calc_kv_Notch", "Calc_lambda_rel"};
     return names;
 }
