@@ -242,6 +242,8 @@ double Calc_Fhead_Spax(int type, int head, double dk, double d1, double dw, doub
 
 double Calc_Fhead_Spax_Washer_Flag(int type, int head, double dk, double d1, int washer, double t, int mat)
 {
+    if (!Connection_Diameter_Ok(dk) || !Connection_All_Finite({d1}) || !Connection_Length_Or_Zero_Ok(t))
+        return 0.0;
     const bool countersunk = Spax_Countersunk(type, head) && !washer;
     double f;
     if (dk > 32.0) {

@@ -433,8 +433,8 @@ std::vector<Entry> &Table()
     SWEEP(Calc_kc, 7400.0, 21.0, 0.2, 3000.0, 200.0, p.out + 0, p.out + 1, p.out + 2, p.out + 3),
     SWEEP(Calc_kc_Material, 30, 5, 3000.0, 200.0, 60.0, p.out + 0, p.out + 1, p.out + 2, p.out + 3),
     SWEEP(Add_Section_Strip, p.out + 0, p.out + 1, p.out + 2, p.out + 3, 0.0, 10.0, 100.0, 1.0),
-    SWEEP(Calc_Hole_Area, 30, 12.0, 0, 0, 1, 1, 60.0),
-    SWEEP(Calc_Hole_Area_Catalogue, 30, 0, 0, 1, 1, 60.0, p.out + 0),
+    With(SWEEP(Calc_Hole_Area, 30, 12.0, 0, 0, 1, 1, 60.0), INF_RETURN),
+    With(SWEEP(Calc_Hole_Area_Catalogue, 30, 0, 0, 1, 1, 60.0, p.out + 0), INF_RETURN),
     SWEEP(Get_Connection_Error_Text, 4),
     SWEEP(Get_Connection_Note_Text, 4),
     SWEEP(Get_Connection_Note_Text_1252, 4),
@@ -620,15 +620,15 @@ const std::set<std::string> &Not_Yet_Gated()
     static const std::set<std::string> names = {
         "Add_Section_Strip", "Calc_Combined_Reduction", "Calc_Cubic_Ratio_Term", "Calc_Cut_Factor", "Calc_Directional_Factor", "Calc_Directional_Stiffness",
         "Calc_Effective_Contact_Areas", "Calc_End_Support_Load", "Calc_Factor_By_Length",
-        "Calc_Fhead_Spax_Washer_Flag", "Calc_Fire_Char_Depth", "Calc_Fire_d_ef",
+        "Calc_Fire_Char_Depth", "Calc_Fire_d_ef",
         "Calc_Fire_t_a", "Calc_Fixed_End_Reaction", "Calc_Fixed_End_Reaction_Far", "Calc_Half_Product",
-        "Calc_Hole_Area", "Calc_Hole_Area_Catalogue", "Calc_Inner_Support_Load", "Calc_Least_Of_Three_A",
+        "Calc_Inner_Support_Load", "Calc_Least_Of_Three_A",
         "Calc_Least_Of_Three_B", "Calc_Linear_25_30", "Calc_Mean_Or_Weighted", "Calc_Min_Plus_Share",
         "Calc_Parabolic_Term", "Calc_Percent_Ratio", "Calc_Power_Factor_184", "Calc_Quadratic_Ratio_Sum",
         "Calc_Quotient_Chain", "Calc_Ratio_0008", "Calc_Ratio_Correction", "Calc_Scaled_Root", "Calc_Shear_Ratio_Term",
         "Calc_Sqrt_Ratio", "Calc_Support_Compression_Capacity",
         "Calc_Support_Compression_Ratio", "Calc_Support_Stiffness_Share", "Calc_k_Buckling",
-        "Calc_k_shape", "Calc_kc", "Calc_kh_LVL", "Calc_kv_Notch", "Calc_lambda_rel"};
+        "Calc_k_shape", "Calc_kc", "Calc_kv_Notch", "Calc_lambda_rel"};
     return names;
 }
 
