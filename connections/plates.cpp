@@ -389,9 +389,29 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
 }
 
 double Calc_beta_c(unsigned mat) { return mat == 0 || mat == 1 ? 0.2 : 0.1; }
-double Calc_lambda_rel(double lambda, double f, double E) { return lambda / 3.14159265359 * std::sqrt(f / E); }
-double Calc_k_Buckling(double beta_c, double lr) { return 0.5 * (1.0 + beta_c * (lr - 0.3) + lr * lr); }
-double Calc_kc_from_k(double k, double lr) { return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr))); }
+// EN 1995-1-1 (6.21)-(6.27). A slenderness, strength or modulus that is none gives a member of no
+// buckling resistance: lambda_rel and k HUGE_VAL, k_c 0.
+double Calc_lambda_rel(double lambda, double f, double E)
+{
+    if (!(std::isfinite(lambda) && lambda >= 0.0) || !Finite_Positive(f) || !Finite_Positive(E))
+        return HUGE_VAL;
+    const double v = lambda / 3.14159265359 * std::sqrt(f / E);
+    return std::isfinite(v) ? v : HUGE_VAL;
+}
+double Calc_k_Buckling(double beta_c, double lr)
+{
+    if (!(std::isfinite(beta_c) && beta_c >= 0.0 && beta_c <= 1.0) || !(std::isfinite(lr) && lr >= 0.0))
+        return HUGE_VAL;
+    const double v = 0.5 * (1.0 + beta_c * (lr - 0.3) + lr * lr);
+    return std::isfinite(v) ? v : HUGE_VAL;
+}
+double Calc_kc_from_k(double k, double lr)
+{
+    if (!Finite_Positive(k) || !(std::isfinite(lr) && lr >= 0.0) || k * k < lr * lr)
+        return 0.0;
+    const double v = std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr)));
+    return std::isfinite(v) ? v : 0.0;
+}
 double Calc_Sqrt_Ratio(double a, double b) { return std::fabs(b) > 1e-17 ? std::sqrt(a / b) : 0.0; }
 double Calc_Scaled_Root(double a, double b, double c, double d) { return a * std::sqrt(b * c) / d; }
 // A diameter or density that is none: a thickness no member reaches.

@@ -66,6 +66,8 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
 
 // Member stability and small terms.
 double Calc_beta_c(unsigned mat);
+// Buckling (EN 1995-1-1 (6.21)-(6.27)): a slenderness, strength, modulus or factor that is none
+// gives lambda_rel and k HUGE_VAL and k_c 0 (no buckling resistance).
 double Calc_lambda_rel(double lambda, double f, double E);
 double Calc_k_Buckling(double beta_c, double lambda_rel);
 double Calc_kc_from_k(double k, double lambda_rel);

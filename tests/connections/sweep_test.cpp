@@ -455,8 +455,8 @@ std::vector<Entry> &Table()
     SWEEP(Calc_Plate_Pin_Capacity, 30, 1, 12.0, 12.0, 80.0, 1, 0, 1, 0, 10.0, 0.5, 400.0, 12, 0, 0, 5, 350.0, &p.r),
     SWEEP(Calc_Plate_Nail_Capacity, 30, 1, 12.0, 140.0, 90.0, 80.0, 1, 0, 10.0, 0.5, 400.0, 12, 0, 5, 5, 350.0, &p.r),
     SWEEP(Calc_beta_c, 0),
-    SWEEP(Calc_lambda_rel, 50.0, 24.0, 11000.0),
-    SWEEP(Calc_k_Buckling, 0.2, 0.8),
+    With(SWEEP(Calc_lambda_rel, 50.0, 24.0, 11000.0), INF_RETURN),
+    With(SWEEP(Calc_k_Buckling, 0.2, 0.8), INF_RETURN),
     SWEEP(Calc_kc_from_k, 0.9, 0.8),
     SWEEP(Calc_Sqrt_Ratio, 1.0 /*?a*/, 100.0),
     SWEEP(Calc_Scaled_Root, 1.0 /*?a*/, 100.0, 1.0, 12.0),
@@ -618,17 +618,16 @@ std::set<std::string> Declared_Numeric_Functions()
 const std::set<std::string> &Not_Yet_Gated()
 {
     static const std::set<std::string> names = {
-        "Add_Section_Strip", "Calc_Combined_Reduction", "Calc_Cubic_Ratio_Term", "Calc_Cut_Factor", "Calc_Directional_Factor", "Calc_Directional_Stiffness",
-        "Calc_Effective_Contact_Areas", "Calc_End_Support_Load", "Calc_Factor_By_Length",
-        "Calc_Fire_Char_Depth", "Calc_Fire_d_ef",
-        "Calc_Fire_t_a", "Calc_Fixed_End_Reaction", "Calc_Fixed_End_Reaction_Far", "Calc_Half_Product",
-        "Calc_Inner_Support_Load", "Calc_Least_Of_Three_A",
-        "Calc_Least_Of_Three_B", "Calc_Linear_25_30", "Calc_Mean_Or_Weighted", "Calc_Min_Plus_Share",
-        "Calc_Parabolic_Term", "Calc_Percent_Ratio", "Calc_Power_Factor_184", "Calc_Quadratic_Ratio_Sum",
-        "Calc_Quotient_Chain", "Calc_Ratio_0008", "Calc_Ratio_Correction", "Calc_Scaled_Root", "Calc_Shear_Ratio_Term",
-        "Calc_Sqrt_Ratio", "Calc_Support_Compression_Capacity",
-        "Calc_Support_Compression_Ratio", "Calc_Support_Stiffness_Share", "Calc_k_Buckling",
-        "Calc_k_shape", "Calc_kc", "Calc_kv_Notch", "Calc_lambda_rel"};
+        "Add_Section_Strip", "Calc_Combined_Reduction", "Calc_Cubic_Ratio_Term", "Calc_Cut_Factor",
+        "Calc_Directional_Factor", "Calc_Directional_Stiffness", "Calc_Effective_Contact_Areas",
+        "Calc_End_Support_Load", "Calc_Factor_By_Length", "Calc_Fire_Char_Depth", "Calc_Fire_d_ef", "Calc_Fire_t_a",
+        "Calc_Fixed_End_Reaction", "Calc_Fixed_End_Reaction_Far", "Calc_Half_Product", "Calc_Inner_Support_Load",
+        "Calc_Least_Of_Three_A", "Calc_Least_Of_Three_B", "Calc_Linear_25_30", "Calc_Mean_Or_Weighted",
+        "Calc_Min_Plus_Share", "Calc_Parabolic_Term", "Calc_Percent_Ratio", "Calc_Power_Factor_184",
+        "Calc_Quadratic_Ratio_Sum", "Calc_Quotient_Chain", "Calc_Ratio_0008", "Calc_Ratio_Correction",
+        "Calc_Scaled_Root", "Calc_Shear_Ratio_Term", "Calc_Sqrt_Ratio", "Calc_Support_Compression_Capacity",
+        "Calc_Support_Compression_Ratio", "Calc_Support_Stiffness_Share", "Calc_k_shape", "Calc_kc",
+        "Calc_kv_Notch"};
     return names;
 }
 
