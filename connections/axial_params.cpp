@@ -56,7 +56,7 @@ bool Axial_Is_Special_Nail(int type) { return (type >= 16 && type <= 24) || (typ
 
 double Calc_Fax_Nail(int type, double moisture, int predrilled, int predrilled_to_core, double rho)
 {
-    if (!Usable(rho))
+    if (!Usable(rho) || !Connection_Moisture_Ok(moisture))
         return 0.0;
     const double r = Capped(rho);
     double f = 0.0;

@@ -5,6 +5,7 @@
 
 #include "connection_fixture.h"
 #include "connections/axial.h"
+#include "connections/axial_params.h"
 #include "connections/capacity.h"
 #include "connections/check.h"
 #include "connections/exact.h"
@@ -205,6 +206,10 @@ TEST_F(Input_Gate, RecordRoutinesRefuseAlike)
         EC5_Connection_Result r;
         Calc_Fastener_Capacity(c, &r);
         EXPECT_EQ(r.code, CONNECTION_ERROR_INPUT);
+        // The withdrawal parameter of nails reads the moisture content: within 0 .. 100 % only.
+        EXPECT_GT(Calc_Fax_Nail(0, 12, 0, 0, 350), 0.0);
+        for (double moisture : {-5.0, 100.5, 1e9})
+            EXPECT_EQ(Calc_Fax_Nail(0, moisture, 0, 0, 350), 0.0) << moisture;
         for (auto set : {+[](EC5_Connection &x) { x.moisture = -5; }, +[](EC5_Connection &x) { x.n = 0; },
                          +[](EC5_Connection &x) { x.t2 = 1e9; }}) {
             c = Bolt_Plate();
