@@ -14,8 +14,10 @@
 // A rejected input stores its code in r->code and returns 0: the design rules' codes (163 and
 // 164 below among them), 4 for a diameter that is not positive, 162 for a penetration,
 // thickness, length, angle (outside 0 .. 360 degrees), density, strength, group size or partial
-// factor that is not a finite number in its range. No capacity is ever computed from a division
-// by zero or passed on as NaN.
+// factor that is not a finite number in its range (input_ranges.h: member thicknesses above 0,
+// lengths and penetrations at most 3 000 mm, diameters at most 500 mm, f_u,k of a record without
+// steel grade 0 < f_u,k <= 2 000 N/mm^2, moisture 0 .. 100 %, n at least 1). No capacity is ever
+// computed from a division by zero or passed on as NaN.
 
 #include "connections/connection.h"
 #include "connections/result.h"

@@ -63,6 +63,25 @@ double Bolt_Tension_DIN(const EC5_Connection &c)
     return std::min(thread, shank);
 }
 
+// Bearing area of a bolt of diameter d in tension on the timber: its washer's area by the older
+// rule (stretched along the grain, less the hole). A steel plate lying on the timber acts as a
+// washer of diameter min(12 t, 4 d), t its own thickness, by the same rule. In single shear the
+// timber lies between the washer on its outer face and the plate on the joint face, so the smaller
+// of the two governs, whichever member the plate is; the outer plates of a double-shear joint bear
+// on the middle member; a plate in the middle bears on no timber face in the direction of the
+// tension, and the washers on the outer members carry the bolt.
+double Bolt_Bearing_Area_DIN(const EC5_Connection &c, double d)
+{
+    // A washer no larger than its hole bears on nothing.
+    const double washer = std::max(Washer_Bearing_Area(d, c.dw), 0.0);
+    const bool plate1 = Axial_Is_Plate(c.mat1), plate2 = Axial_Is_Plate(c.mat2);
+    if (!plate1 && !(plate2 && c.shear_planes == 1))
+        return washer;
+    const double t = plate1 ? c.t1 : c.t2;
+    const double ring = std::max(Washer_Bearing_Area(d, std::min(12.0 * t, 4.0 * d)), 0.0);
+    return c.shear_planes == 1 ? std::min(ring, washer) : ring;
+}
+
 double Spax_Ft(const EC5_Connection &c)
 {
     return c.steel_kind == 0 ? Get_Ftens_Spax(c.d) : Get_Ftens_Spax_Reduced(c.d);
@@ -237,23 +256,13 @@ double Calc_Axial_Capacity_DIN(EC5_Connection c, double t_pen, double fc90, EC5_
                 F = 0.0;
         }
         p.F = F;
-    } else if (type == 30) {
-        // A washer no larger than its hole bears on nothing.
-        const double A = std::max(Washer_Bearing_Area(d, c.dw), 0.0);
-        const double F_h = A * fc90;
-        const double F_t = Bolt_Tension_DIN(c);
-        const double F = (F_t < F_h || (plate1 && c.nail_axial_option == 0)) ? F_t : F_h;
-        bolt_steel = F == F_t;
-        p.F_w = p.F_h = F;
-        p.l = c.t2;
-    } else if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
-        // The connector's bolt bears its washer on the timber as the plain bolt does and, as that
-        // one, never carries more than its own steel. A plate as member 1 does not stand in for
-        // the washer here: the washer on the timber side still bears.
+    } else if (type == 30 || type == 26 || type == 27 || type == 28 || type == 32 || type == 33) {
+        // A bolt, also the bolt of a connector, carries the smaller of its washer's (or the steel
+        // plate's ring's) bearing on the timber and its own steel, whichever member the plate is.
         EC5_Connection bolt = c;
-        bolt.d = c.d_bolt;
-        const double A = std::max(Washer_Bearing_Area(c.d_bolt, c.dw), 0.0);
-        const double F_h = fc90 * A, F_t = Bolt_Tension_DIN(bolt);
+        bolt.d = type == 30 ? c.d : c.d_bolt;
+        const double F_h = fc90 * Bolt_Bearing_Area_DIN(c, bolt.d);
+        const double F_t = Bolt_Tension_DIN(bolt);
         bolt_steel = F_t < F_h;
         p.F_w = p.F_h = std::min(F_h, F_t);
         p.l = c.t2;

@@ -6,6 +6,7 @@
 #include "connections/axial_params.h"
 #include "connections/factors.h"
 #include "connections/fastener_values.h"
+#include "connections/input_ranges.h"
 #include "connections/geometry.h"
 #include "connections/messages.h"
 #include "connections/penetration.h"
@@ -526,12 +527,17 @@ int Axial_Input_Code(const EC5_Connection &c, double t_pen, double fc90)
 {
     if (!(std::isfinite(c.d) && c.d > 0.0))
         return 4;
-    const bool bad = !Finite_Nonneg(t_pen) || !Finite_Nonneg(fc90) || !Finite_Nonneg(c.t1) ||
-                     !Finite_Nonneg(c.t2) || !std::isfinite(c.angle) || c.angle < 0.0 || c.angle > 360.0 ||
-                     !std::isfinite(c.dk) || !std::isfinite(c.d1) || !std::isfinite(c.dw) ||
-                     !Finite_Nonneg(c.l) || !Finite_Nonneg(c.lg) || !std::isfinite(c.moisture) ||
-                     !std::isfinite(c.eps1) || !std::isfinite(c.eps2) || !std::isfinite(c.fu_k) ||
-                     (c.screw_axial_option && c.n < 1) ||
+    const bool diameters_ok = c.d <= CONNECTION_MAX_DIAMETER && std::isfinite(c.dk) &&
+                              std::fabs(c.dk) <= CONNECTION_MAX_DIAMETER && std::isfinite(c.d1) &&
+                              std::fabs(c.d1) <= CONNECTION_MAX_DIAMETER && std::isfinite(c.dw) &&
+                              c.dw <= CONNECTION_MAX_DIAMETER;
+    // f_u,k of the record is read where no steel grade is named.
+    const bool fu_ok = std::isfinite(c.fu_k) && (c.steel_grade >= 0 || Connection_fu_Ok(c.fu_k));
+    const bool bad = !diameters_ok || !fu_ok || !Connection_Length_Or_Zero_Ok(t_pen) || !Finite_Nonneg(fc90) ||
+                     !Connection_Length_Ok(c.t1) || !Connection_Length_Ok(c.t2) || !std::isfinite(c.angle) ||
+                     c.angle < 0.0 || c.angle > 360.0 || !Connection_Length_Or_Zero_Ok(c.l) ||
+                     !Connection_Length_Or_Zero_Ok(c.lg) || !Connection_Moisture_Ok(c.moisture) ||
+                     !std::isfinite(c.eps1) || !std::isfinite(c.eps2) || c.n < 1 ||
                      !std::isfinite(c.gamma_M1) || !std::isfinite(c.gamma_M2) ||
                      std::max(c.gamma_M1, c.gamma_M2) <= 0.0;
     if (bad || !Finite_Nonneg(User_Screw_Head_Thread(c)))

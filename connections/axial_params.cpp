@@ -1,6 +1,7 @@
 // Strength parameters of axially loaded fasteners.
 
 #include "connections/axial_params.h"
+#include "connections/input_ranges.h"
 
 #include "nad/nadec5.h"
 
@@ -55,7 +56,7 @@ bool Axial_Is_Special_Nail(int type) { return (type >= 16 && type <= 24) || (typ
 
 double Calc_Fax_Nail(int type, double moisture, int predrilled, int predrilled_to_core, double rho)
 {
-    if (!Usable(rho))
+    if (!Usable(rho) || !Connection_Moisture_Ok(moisture))
         return 0.0;
     const double r = Capped(rho);
     double f = 0.0;
@@ -241,6 +242,8 @@ double Calc_Fhead_Spax(int type, int head, double dk, double d1, double dw, doub
 
 double Calc_Fhead_Spax_Washer_Flag(int type, int head, double dk, double d1, int washer, double t, int mat)
 {
+    if (!Connection_Diameter_Ok(dk) || !Connection_All_Finite({d1}) || !Connection_Length_Or_Zero_Ok(t))
+        return 0.0;
     const bool countersunk = Spax_Countersunk(type, head) && !washer;
     double f;
     if (dk > 32.0) {
@@ -256,10 +259,17 @@ double Calc_Fhead_Spax_Washer_Flag(int type, int head, double dk, double d1, int
     return d1 * 1.8 > dk ? 0.0 : f;
 }
 
-double Washer_Annulus_Area(double d, double dw) { return (dw * dw - (d + 1.0) * (d + 1.0)) * QUARTER_PI; }
+double Washer_Annulus_Area(double d, double dw)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_Diameter_Ok(dw))
+        return 0.0;
+    return (dw * dw - (d + 1.0) * (d + 1.0)) * QUARTER_PI;
+}
 
 double Plate_Washer_Area(double d, double t)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Length_Ok(t))
+        return 0.0;
     const double D = std::min(4.0 * d, 12.0 * t);
     return (D * D - (d + 1.0) * (d + 1.0)) * QUARTER_PI;
 }
@@ -297,6 +307,8 @@ double Washer_Hole_Area(double d)
 
 double Washer_Bearing_Area(double d, double dw)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Diameter_Ok(dw))
+        return 0.0;
     if (!Older()) {
         const double A = PI * dw * dw / 4.0;
         const double H = PI * (d + 2.0) * (d + 2.0) / 4.0;

@@ -4,7 +4,8 @@
 // plates acting as washers, and the factor of nails in a row. Densities are characteristic
 // [kg/m^3], lengths mm. Three rule regimes follow the national-annex pointer: none loaded (older
 // national rules), loaded with flag 0 (EN 1995-1-1 recommended values), flag non-zero (EN with
-// the German annex). A density or diameter that is not a positive finite number gives 0.
+// the German annex). A density or diameter that is not a positive finite number, or a moisture
+// content outside 0 .. 100 %, gives 0.
 
 double Calc_Fax_Nail(int type, double moisture, int predrilled, int predrilled_to_core, double rho);
 double Calc_Fax_Screw(int type, double rho, double d);

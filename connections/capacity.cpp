@@ -4,6 +4,7 @@
 
 #include "connections/axial.h"
 #include "connections/geometry.h"
+#include "connections/input_ranges.h"
 #include "connections/messages.h"
 #include "connections/thickness.h"
 #include "materials/holzfestigkeiten.h"
@@ -96,7 +97,13 @@ int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r)
     // k_mod; a class outside its range reads no table.
     const bool classes_ok = c.service_class_1 >= 1 && c.service_class_1 <= 3 && c.service_class_2 >= 1 &&
                             c.service_class_2 <= 3 && c.load_duration >= 0 && c.load_duration <= 5;
-    if (c.kmod_from_classes || c.kmod < 1e-7) {
+    // A k_mod given in the record (0 stands for "not given") holds only within its range.
+    const bool kmod_given = !c.kmod_from_classes && c.kmod != 0.0;
+    if (kmod_given && !Connection_kmod_Ok(c.kmod)) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
+    if (!kmod_given) {
         if (!classes_ok) {
             r->code = 161;
             return 0;

@@ -14,7 +14,9 @@
 #include "connections/result.h"
 
 // Zeroes the record, empties the note lists and fills densities, k_mod, penetration, the
-// required thicknesses and the axial capacity. Always 0. With in_kN set only Fax_Rk and Fax_Rd come
+// required thicknesses and the axial capacity. Always 0; input that no rule can use (as
+// Axial_Input_Code, or a k_mod given in the record outside 0 < k_mod <= 1.1) leaves its code in
+// r->code and nothing computed. With in_kN set only Fax_Rk and Fax_Rd come
 // in kN; every other force of the record (the axial parts among them) stays in N. Check_Connection
 // gives every force in kN.
 int Calc_Fastener_Capacity(EC5_Connection c, EC5_Connection_Result *r);

@@ -9,6 +9,7 @@
 #include "connections/factors.h"
 #include "connections/fastener_values.h"
 #include "connections/geometry.h"
+#include "connections/input_ranges.h"
 #include "connections/messages.h"
 #include "connections/penetration.h"
 #include "connections/plates.h"
@@ -46,7 +47,47 @@ bool Finite(double x) { return std::isfinite(x); }
 bool Positive(double x) { return std::isfinite(x) && x > 0.0; }
 double Rad(double deg) { return deg * PI / 180.0; }
 
-// Inputs that no rule can use; checked before any table or formula sees them.
+// Inputs that no rule can use; checked before any table or formula sees them. The ranges are
+// those of input_ranges.h, which the routines below share.
+bool Angle_Ok(double deg, double upper) { return Finite(deg) && deg >= 0.0 && deg <= upper; }
+
+// The f_u,k that the record itself supplies is read where no steel grade is named; Simpson
+// fasteners carry their own.
+bool Record_fu_Read(const EC5_Connection &c) { return c.steel_grade < 0 && !Simpson(c.type); }
+
+int Length_Code(const EC5_Connection &c)
+{
+    if (!Connection_Length_Ok(c.t1) || !Connection_Length_Ok(c.t2) || !Connection_Length_Or_Zero_Ok(c.l) ||
+        !Connection_Length_Or_Zero_Ok(c.lg))
+        return CONNECTION_ERROR_INPUT;
+    if (c.d > CONNECTION_MAX_DIAMETER || c.dw > CONNECTION_MAX_DIAMETER)
+        return CONNECTION_ERROR_INPUT;
+    for (double x : {c.d1, c.dk, c.d_plate, c.d_bolt})
+        if (x < 0.0 || x > CONNECTION_MAX_DIAMETER)
+            return CONNECTION_ERROR_INPUT;
+    return 0;
+}
+
+// k_mod given in the record (not taken from the classes): 0 stands for "not given".
+bool Record_kmod_Given(const EC5_Connection &c) { return !c.kmod_from_classes && c.kmod != 0.0; }
+
+int Factor_Code(const EC5_Connection &c)
+{
+    if (Record_kmod_Given(c) && !Connection_kmod_Ok(c.kmod))
+        return CONNECTION_ERROR_INPUT;
+    if (Record_fu_Read(c) && !Connection_fu_Ok(c.fu_k))
+        return CONNECTION_ERROR_INPUT;
+    if (!Connection_Moisture_Ok(c.moisture))
+        return CONNECTION_ERROR_INPUT;
+    // Partial factors: never negative; the exact methods divide by them.
+    if (c.gamma_M1 < 0.0 || c.gamma_M2 < 0.0 || c.gamma_Ms < 0.0)
+        return CONNECTION_ERROR_INPUT;
+    if ((c.method == 1 || c.method == 2) &&
+        (!Connection_Gamma_Ok(c.gamma_M1) || !Connection_Gamma_Ok(c.gamma_M2) || !Connection_Gamma_Ok(c.gamma_Ms)))
+        return CONNECTION_ERROR_INPUT;
+    return 0;
+}
+
 int Input_Code(const EC5_Connection &c)
 {
     if (!(c.type >= -2 && c.type <= 46))
@@ -59,22 +100,24 @@ int Input_Code(const EC5_Connection &c)
             return CONNECTION_ERROR_INPUT;
     if (!(c.d > 0.0))
         return 4;
-    if (c.t1 <= 0.0 || c.t2 <= 0.0 || c.l < 0.0 || c.alpha1 < 0.0 || c.alpha1 > 360.0 || c.alpha2 < 0.0 ||
-        c.alpha2 > 360.0)
-        return CONNECTION_ERROR_INPUT;
-    // Only screws keep their axis angle; every other fastener is designed at 90 degrees.
-    if (Screw(c.type) && (c.angle < 0.0 || c.angle > 180.0))
+    if (const int code = Length_Code(c))
+        return code;
+    // Member angles 0 .. 360 degrees; the fastener's axis and a staple's crown 0 .. 180 degrees
+    // to the grain (only screws keep their axis angle; every other fastener is designed at 90).
+    if (!Angle_Ok(c.alpha1, 360.0) || !Angle_Ok(c.alpha2, 360.0) || !Angle_Ok(c.angle, 180.0) ||
+        !Angle_Ok(c.eps1, 180.0) || !Angle_Ok(c.eps2, 180.0))
         return CONNECTION_ERROR_INPUT;
     if (c.shear_planes != 1 && c.shear_planes != 2)
         return CONNECTION_ERROR_INPUT;
     // Only the simplified (0), exact (1) and design-value (2) methods give a design value.
     if (c.method < 0 || c.method > 2)
         return CONNECTION_ERROR_INPUT;
+    // The fasteners acting together: a count of at least one.
+    if (c.n < 1)
+        return CONNECTION_ERROR_INPUT;
     if (Bolted_Connector(c.type) && !(c.d_bolt > 0.0))
         return 4;
-    if ((c.method == 1 || c.method == 2) && (!Positive(c.gamma_M1) || !Positive(c.gamma_M2) || !Positive(c.gamma_Ms)))
-        return CONNECTION_ERROR_INPUT;
-    return 0;
+    return Factor_Code(c);
 }
 
 // Whether the pin of type `type` sits in a plate hole of its own diameter: a bolt with hole
@@ -567,25 +610,34 @@ int Connectors(EC5_Connection &c, EC5_Connection_Result *r)
     const double dc = Get_Fastener_Diameter(c.type, c.entry);
     if (!Positive(he) || !Positive(dc))
         return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
+    // One connector, one diameter: the catalogue entry's d_c, which every rule reads; a record
+    // whose d says otherwise describes no connector.
+    if (std::fabs(c.d - dc) > 1e-6 * dc)
+        return CONNECTION_ERROR_INPUT;
     const double rho_min = std::min(r->rho1, r->rho2);
     // Beside a steel plate a connector works in its timber member alone, whichever member the
-    // plate is; between two timbers it works in both (EN 1995-1-1 8.9, 8.10).
+    // plate is; between two timbers it works in both (EN 1995-1-1 8.9, 8.10). The timber between
+    // two outer plates is a middle member, every other one a side member.
     const bool plate1 = Plate(c.mat1), beside_plate = plate1 || Plate(c.mat2);
     const double t_timber = plate1 ? c.t2 : c.t1, rho_timber = plate1 ? r->rho2 : r->rho1;
     const double alpha_timber = plate1 ? c.alpha2 : c.alpha1;
+    const int middle = plate1 && c.shear_planes == 2 ? 1 : 0;
     if (c.type == 25 || (c.type == 31 && !beside_plate)) {
-        r->Fc_Rk = Calc_Connector_Capacity(c.d, he, Weaker_Angle(c), c.t1, c.t2, rho_min, r, c.shear_planes);
+        r->Fc_Rk = Calc_Connector_Capacity(dc, he, Weaker_Angle(c), c.t1, c.t2, rho_min, r, c.shear_planes);
     } else if (c.type == 31) {
-        r->Fc_Rk = Calc_Connector_Capacity_One_Sided(c.d, he, alpha_timber, 0, 0, t_timber, rho_timber, r);
+        r->Fc_Rk = Calc_Connector_Capacity_One_Sided(dc, he, alpha_timber, 0, 0, t_timber, rho_timber, r, middle);
     } else {
         // An end of a timber member may be loaded where the force lies within 30 degrees of its grain.
         auto near_grain = [](double a) { return std::fabs(std::sin(Rad(a))) <= 0.5 + 1e-9; };
         const int loaded_end = beside_plate ? near_grain(alpha_timber) : near_grain(c.alpha1) || near_grain(c.alpha2);
         r->Fc_Rk = beside_plate ? Calc_Toothed_Plate_Capacity_One_Sided(c.type, dc, c.d_bolt, he, t_timber, rho_timber,
-                                                                        r, loaded_end)
+                                                                        r, loaded_end, middle)
                                 : Calc_Toothed_Plate_Capacity(c.type, dc, c.d_bolt, he, c.t1, c.t2, rho_min, r,
                                                               c.shear_planes, loaded_end);
     }
+    // A member that cannot hold the connector (its code in the record) ends the check.
+    if (!(r->Fc_Rk > 0.0) && (r->code == 25 || r->code == 26 || r->code == CONNECTION_ERROR_INPUT))
+        return r->code;
     r->gamma_M_conn = Connector_GammaM(c);
     r->planes_reached = c.shear_planes == 2 ? 2 : 1;
     return 0;
@@ -687,7 +739,7 @@ static int Check_Connection_Steps(EC5_Connection c, EC5_Connection_Result *r)
     r->gamma_M = 1.0;
     r->gamma_M_conn = 1.0;
 
-    if (c.kmod_from_classes || c.kmod < 1e-7) {
+    if (!Record_kmod_Given(c)) {
         const int code = Members_kmod(c, &r->kmod1, &r->kmod2);
         if (code && c.type >= 0)
             return code;

@@ -8,7 +8,13 @@
 // a pin that reaches too few shear planes or is too short, 158 / 159 when an embedding strength
 // does not exist, 160 for a connector without catalogue data, 162 (CONNECTION_ERROR_INPUT) for a
 // type, length, thickness, density, angle, partial factor or k_mod that is no finite number in
-// its range (also a method other than 0, 1, 2) and for any result that would not be a finite number. After a non-zero return the
+// its range (also a method other than 0, 1, 2) and for any result that would not be a finite number.
+// The ranges (input_ranges.h): member thicknesses 0 < t <= 3 000 mm, lengths 0 .. 3 000 mm,
+// diameters at most 500 mm (d above 0, else 4), member angles 0 .. 360 degrees, the fastener's
+// axis and a staple's crown 0 .. 180 degrees, moisture 0 .. 100 %, n at least 1, partial factors
+// not negative (above 0 for methods 1 and 2), f_u,k 0 < f_u,k <= 2 000 N/mm^2 where the record's
+// own is read (steel_grade negative), and a k_mod given in the record (kmod_from_classes 0 and
+// kmod not 0, which stands for "from the classes") 0 < k_mod <= 1.1. After a non-zero return the
 // result is incomplete and must not be printed as a verification. The note lists are emptied at
 // the start and hold each note of the check once, in the order it first came.
 //

@@ -3,6 +3,7 @@
 #include "connections/embedding.h"
 
 #include "connections/connection.h"
+#include "connections/input_ranges.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -127,8 +128,17 @@ double Bolt_Value(int mat, double d, double alpha, double t, double rho, bool &k
 
 }  // namespace
 
+// Thickness, density (0 for a plate, which has no embedding of its own) and angle of a member.
+static bool Member_Inputs_Ok(double t, double rho, double alpha)
+{
+    return Connection_Length_Or_Zero_Ok(t) && std::isfinite(rho) && rho >= 0.0 && rho <= CONNECTION_MAX_DENSITY &&
+           std::isfinite(alpha);
+}
+
 double Embedding_Diameter(int type, double d, int fitted)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     return type == 30 && !fitted && !EC5_NAD_Parameters ? d + 1.0 : d;
 }
 
@@ -165,6 +175,16 @@ int Calc_Embedding_Strength(double *fh1, double *fh2, int type, double d, int pr
                             double alpha2, double t1, double t2, double rho1, double rho2, int mat1, int mat2,
                             int grade1, int grade2, const double *user1, const double *user2)
 {
+    // A member whose thickness, density or angle no formula carries has no embedding strength,
+    // nor has either member for a diameter that is none.
+    const bool ok2 = Member_Inputs_Ok(t2, rho2, alpha2), ok1 = Member_Inputs_Ok(t1, rho1, alpha1);
+    if (!Connection_Diameter_Ok(d) || !ok1 || !ok2) {
+        if (fh1)
+            *fh1 = 0.0;
+        if (fh2)
+            *fh2 = 0.0;
+        return ok2 ? 158 : 159;
+    }
     int pd = predrilled;
     const bool bolt = Embedding_Uses_Bolt_Rules(type, d, predrilled, &pd) != 0;
     bool k90_set_1 = false;
@@ -200,6 +220,11 @@ int Calc_Embedding_Strength(double *fh1, double *fh2, int type, double d, int pr
 int Calc_Embedding_Strength_One(double *fh, double d, int type, int predrilled, double alpha, double t, double rho,
                                 int mat, int grade, const double *user)
 {
+    if (!Connection_Diameter_Ok(d) || !Member_Inputs_Ok(t, rho, alpha)) {
+        if (fh)
+            *fh = 0.0;
+        return 158;
+    }
     int pd = predrilled;
     const bool bolt = Embedding_Uses_Bolt_Rules(type, d, predrilled, &pd) != 0;
     bool k90_set_1 = false;
@@ -221,6 +246,8 @@ int Calc_Embedding_Strength_One(double *fh, double d, int type, int predrilled, 
 double Calc_Embedding_Strength_Inclined(int type, int kind, double rho, double d, int predrilled, double alpha,
                                         double beta, double eps)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho) || !Connection_All_Finite({alpha, beta, eps}))
+        return 0.0;
     const double r = std::min(rho, 550.0);
     const bool nail = type == 0 || type == 1 || (type >= 16 && type <= 24) || (type >= 34 && type <= 42) ||
                       type == 45 || type == 46;

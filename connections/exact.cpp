@@ -7,6 +7,7 @@
 #include "connections/factors.h"
 #include "connections/fastener_values.h"
 #include "connections/geometry.h"
+#include "connections/input_ranges.h"
 #include "connections/penetration.h"
 #include "connections/plates.h"
 #include "connections/thickness.h"
@@ -205,6 +206,29 @@ bool Inputs_Finite(std::initializer_list<double> v)
     return true;
 }
 
+// The shared gate of the timber and thick-plate routines: lengths a member can have, a diameter,
+// and an f_u,k from which the yield moment 0.3 f_u d^2.6 is a moment at all (a negative one gave
+// NaN hinge modes that the choice of the governing mode passed over).
+bool Pin_Inputs_Ok(double d, double fu, std::initializer_list<double> thicknesses)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_fu_Ok(fu))
+        return false;
+    for (double t : thicknesses)
+        if (!Connection_Length_Or_Zero_Ok(t))
+            return false;
+    return true;
+}
+
+// A mode value that is no finite number: the routine refuses rather than choose among the rest.
+template <class List>
+bool Modes_Finite(const List &modes)
+{
+    for (const Mode &m : modes)
+        if (m.number != 0 && !std::isfinite(m.Total()))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double angle, int predrilled,
@@ -221,7 +245,8 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
     r->mode_k = 0;
     r->eta = 1.0;
     r->fu_k_used = fu;
-    if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0) {
+    if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0 ||
+        !Pin_Inputs_Ok(d, fu, {l, t1, t2})) {
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
@@ -257,6 +282,10 @@ int64_t Calc_Johansen_Timber(int method, int planes, double d, double l, double 
                                factors ? 1.15 : 1.0, modes);
     for (int i = 0; i < n; ++i)
         rope.Apply(modes[i]);
+    if (!Modes_Finite(std::vector<Mode>(modes, modes + n))) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
     Mode g = Governing(std::vector<Mode>(modes, modes + n), method, true);
     double cap = g.Total(), share = g.share;
     if (type == 1 && mat1 == 9 && d > 1.5) {
@@ -284,10 +313,11 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
     r->mode_d = 0;
     r->eta = 1.0;
     r->fu_k_used = fu;
-    if (!Finite_Positive(gM1) || !Finite_Positive(gM2) || !Finite_Positive(gMs) || !Finite_Positive(kmod1) ||
-        !Finite_Positive(kmod2))
+    if (!Finite_Positive(gM1) || !Finite_Positive(gM2) || !Finite_Positive(gMs) || !Connection_kmod_Ok(kmod1) ||
+        !Connection_kmod_Ok(kmod2))
         return CONNECTION_ERROR_INPUT;
-    if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0)
+    if (!Inputs_Finite({d, l, angle, alpha1, alpha2, t1, t2, rho1, rho2, fu}) || d <= 0.0 || t1 <= 0.0 || t2 < 0.0 ||
+        !Pin_Inputs_Ok(d, fu, {l, t1, t2}))
         return CONNECTION_ERROR_INPUT;
     const double dl = Lateral_Diameter(type, d, r);
     const double de = Embedding_Diameter(type, dl, fitted);
@@ -314,6 +344,8 @@ int Calc_Johansen_Timber_Design(double gM1, double gM2, double gMs, double kmod1
     const int n = Timber_Modes(set == 1, fh1_d, fh2_d, t1_used, std::max(p, 0.0), dl, My_d, 1.0, 1.0, modes);
     for (int i = 0; i < n; ++i)
         rope.Apply(modes[i]);
+    if (!Modes_Finite(std::vector<Mode>(modes, modes + n)))
+        return CONNECTION_ERROR_INPUT;
     const Mode g = Governing(std::vector<Mode>(modes, modes + n), 2, false);
     double cap = g.Total(), share = g.share;
     if (type == 1 && mat1 == 9 && d > 1.5) {
@@ -412,6 +444,13 @@ void Plate_Modes(const EC5_Connection &c, const Plate_Joint &j, double fh, doubl
     }
 }
 
+// Plate and timber thicknesses, the plate's hole and the penetration of a plate joint.
+bool Steel_Lengths_Ok(const EC5_Connection &c, const EC5_Connection_Result *r)
+{
+    return Connection_Length_Ok(c.t1) && Connection_Length_Ok(c.t2) && Connection_Length_Or_Zero_Ok(r->t_pen) &&
+           c.d <= CONNECTION_MAX_DIAMETER && c.d_plate <= CONNECTION_MAX_DIAMETER;
+}
+
 int Intermediate_Mode(int thick_mode) { return thick_mode >= 21 ? thick_mode + 2 : thick_mode + 14; }
 
 }  // namespace
@@ -424,11 +463,16 @@ int64_t Calc_Johansen_Steel(EC5_Connection c, EC5_Connection_Result *r)
     r->rope_share = 0.0;
     r->Fv_Rk = r->Fv_Rd = 0.0;
     r->mode_k = 0;
-    if (!Inputs_Finite({c.d, c.d_plate, c.t1, c.t2, c.alpha2, c.fu_k, r->rho2, r->t_pen}) || c.t2 <= 0.0) {
+    if (!Inputs_Finite({c.d, c.d_plate, c.t1, c.t2, c.alpha2, c.fu_k, r->rho2, r->t_pen}) || c.t2 <= 0.0 ||
+        !Steel_Lengths_Ok(c, r)) {
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
     const Plate_Joint j = Plate_Setup(c, r, false, 1.0);
+    if (!Connection_fu_Ok(j.fu)) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
     r->fu_k_used = j.fu;
     r->My_k = j.My;
     r->fh2 = j.fh;
@@ -456,6 +500,10 @@ int64_t Calc_Johansen_Steel(EC5_Connection c, EC5_Connection_Result *r)
         rope.Apply(m);
     for (int i = 0; i < n_thick; ++i)
         rope.Apply(thick[i]);
+    if (!Modes_Finite(std::vector<Mode>(thin, thin + 2)) || !Modes_Finite(std::vector<Mode>(thick, thick + n_thick))) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
     const Mode g_thin = Governing(std::vector<Mode>(thin, thin + 2), method, true);
     const Mode g_thick = Governing(std::vector<Mode>(thick, thick + n_thick), method, true);
     int mode;
@@ -493,11 +541,14 @@ int Calc_Johansen_Steel_Design(EC5_Connection c, EC5_Connection_Result *r)
     r->rope_share_d = 0.0;
     r->Fv_Rd = 0.0;
     r->mode_d = 0;
-    if (!Finite_Positive(c.gamma_M2) || !Finite_Positive(c.gamma_Ms) || !Finite_Positive(r->kmod2))
+    if (!Finite_Positive(c.gamma_M2) || !Finite_Positive(c.gamma_Ms) || !Connection_kmod_Ok(r->kmod2))
         return CONNECTION_ERROR_INPUT;
-    if (!Inputs_Finite({c.d, c.d_plate, c.t1, c.t2, c.alpha2, c.fu_k, r->rho2, r->t_pen}) || c.t2 <= 0.0)
+    if (!Inputs_Finite({c.d, c.d_plate, c.t1, c.t2, c.alpha2, c.fu_k, r->rho2, r->t_pen}) || c.t2 <= 0.0 ||
+        !Steel_Lengths_Ok(c, r))
         return CONNECTION_ERROR_INPUT;
     const Plate_Joint j = Plate_Setup(c, r, true, c.gamma_Ms);
+    if (!Connection_fu_Ok(j.fu))
+        return CONNECTION_ERROR_INPUT;
     r->fu_k_used = j.fu;
     r->My_d = j.My;
     const double fh_d = r->kmod2 * j.fh / c.gamma_M2;
@@ -518,6 +569,8 @@ int Calc_Johansen_Steel_Design(EC5_Connection c, EC5_Connection_Result *r)
         rope.Apply(m);
     for (int i = 0; i < n_thick; ++i)
         rope.Apply(thick[i]);
+    if (!Modes_Finite(std::vector<Mode>(thin, thin + 2)) || !Modes_Finite(std::vector<Mode>(thick, thick + n_thick)))
+        return CONNECTION_ERROR_INPUT;
     const Mode g_thin = Governing(std::vector<Mode>(thin, thin + 2), 2, false);
     const Mode g_thick = Governing(std::vector<Mode>(thick, thick + n_thick), 2, false);
     if (j.cls == 0) {
@@ -558,7 +611,7 @@ int64_t Calc_Thick_Plate_Capacity(int method, double d, int type, int predrilled
     r->Fv_Rk = r->Fv_Rd = 0.0;
     r->mode_k = 0;
     r->fu_k_used = fu;
-    if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0) {
+    if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0 || !Pin_Inputs_Ok(d, fu, {t})) {
         r->code = CONNECTION_ERROR_INPUT;
         return 0;
     }
@@ -578,6 +631,10 @@ int64_t Calc_Thick_Plate_Capacity(int method, double d, int type, int predrilled
     Thick_Plate_Modes(fh, t, d, My, EC5_NAD_Parameters && method != 2 ? 1.15 : 1.0, m);
     for (Mode &x : m)
         rope.Apply(x);
+    if (!Modes_Finite(std::vector<Mode>(m, m + 3))) {
+        r->code = CONNECTION_ERROR_INPUT;
+        return 0;
+    }
     const Mode g = Governing(std::vector<Mode>(m, m + 3), method, true);
     r->Fv_Rk = g.Total();
     r->Fv_Rd = g.Total() / Divisor(method, g.number);
@@ -598,9 +655,9 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
     r->Fv_Rd = 0.0;
     r->mode_d = 0;
     r->fu_k_used = fu;
-    if (!Finite_Positive(gM1) || !Finite_Positive(gMs) || !Finite_Positive(kmod))
+    if (!Finite_Positive(gM1) || !Finite_Positive(gMs) || !Connection_kmod_Ok(kmod))
         return CONNECTION_ERROR_INPUT;
-    if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0)
+    if (!Inputs_Finite({d, alpha, t, rho, fu}) || d <= 0.0 || t <= 0.0 || !Pin_Inputs_Ok(d, fu, {t}))
         return CONNECTION_ERROR_INPUT;
     const int embedding_type = Embedding_Type(type, d, r);
     d = Lateral_Diameter(type, d, r);
@@ -617,6 +674,8 @@ int Calc_Thick_Plate_Capacity_Design(double gM1, double, double gMs, double kmod
     Thick_Plate_Modes(fh_d, t, d, My_d, 1.0, m);
     for (Mode &x : m)
         rope.Apply(x);
+    if (!Modes_Finite(std::vector<Mode>(m, m + 3)))
+        return CONNECTION_ERROR_INPUT;
     const Mode g = Governing(std::vector<Mode>(m, m + 3), 2, false);
     r->Fv_Rd = g.Total();
     r->rope_share_d = g.share;

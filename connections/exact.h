@@ -22,7 +22,11 @@
 // Embedding strengths that are not positive (<= 0.001 N/mm^2, codes 158 member 1, 159 member 2)
 // stop the evaluation: the characteristic routines store the code in r->code and give capacity 0
 // and mode 0, the design twins return the code. A partial factor or k_mod that is not a positive
-// finite number makes the design twins return CONNECTION_ERROR_INPUT.
+// finite number (k_mod at most 1.1) makes the design twins return CONNECTION_ERROR_INPUT. Input
+// outside the ranges of input_ranges.h (f_u,k 0 < f_u,k <= 2 000 N/mm^2, diameters at most
+// 500 mm, thicknesses and lengths at most 3 000 mm), or a failure mode that would not be a finite
+// number, gives CONNECTION_ERROR_INPUT the same way: in r->code with capacity 0 from the
+// characteristic routines, as the return value of the design twins.
 //
 // Mode numbers: 1..6 (8.6) a..f, 7..10 (8.7) g, h, j, k; plates 11..29 as Get_Equation_Label.
 // Lengths mm, angles of the timber routines radians (alpha1, alpha2) and degrees (axis angle).

@@ -2,6 +2,7 @@
 
 #include "connections/fastener_values.h"
 
+#include "connections/input_ranges.h"
 #include "connections/small_formulas.h"
 #include "materials/stguete.h"
 
@@ -29,11 +30,21 @@ double Stepped(const Step (&steps)[N], double d, double below)
 
 }  // namespace
 
-double Calc_My_Pin(double d, double fu) { return 0.3 * fu * std::pow(d, 2.6); }
-double Calc_My_Square_Nail(double d, double fu) { return 0.45 * fu * std::pow(d, 2.6); }
-double Calc_My_Wood_Screw(double d, double fu) { return 0.15 * fu * std::pow(d, 2.6); }
+namespace {
+// The yield moment c f_u d^2.6 of a diameter and a steel strength within their ranges, else 0.
+double Yield_Moment(double c, double d, double fu)
+{
+    return Connection_Diameter_Ok(d) && Connection_fu_Ok(fu) ? c * fu * std::pow(d, 2.6) : 0.0;
+}
+}  // namespace
+
+double Calc_My_Pin(double d, double fu) { return Yield_Moment(0.3, d, fu); }
+double Calc_My_Square_Nail(double d, double fu) { return Yield_Moment(0.45, d, fu); }
+double Calc_My_Wood_Screw(double d, double fu) { return Yield_Moment(0.15, d, fu); }
 double Wood_Screw_Effective_Diameter(double d, double d1, double shank_in_point_member)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_All_Finite({d1, shank_in_point_member}))
+        return 0.0;
     // Lengths come from user input in mm: 39.999 mm of shank reaches 40 mm.
     const double need = 4.0 * d;
     if (shank_in_point_member >= need - 1e-6 * std::max(1.0, need))
@@ -43,6 +54,8 @@ double Wood_Screw_Effective_Diameter(double d, double d1, double shank_in_point_
 
 double Calc_My_Staple(double d)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     return EC5_NAD_Parameters ? 240.0 * std::pow(d, 2.6) : 150.0 * d * d * d;
 }
 
@@ -55,6 +68,8 @@ double Get_My_Simpson_CSA(double d, int variant)
 
 double Get_My_Spax(double d)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (EC5_NAD_Parameters)
         return 90.0 * std::pow(d, 2.6);
     static const Step S[] = {{12, 48000}, {10, 30000}, {8, 20000}, {7, 11800}, {6, 7900}, {5, 4900},
@@ -64,6 +79,8 @@ double Get_My_Spax(double d)
 
 double Get_My_Spax_Reduced(double d)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     return EC5_NAD_Parameters ? 60.0 * std::pow(d, 2.6) : 0.0;
 }
 
@@ -123,6 +140,8 @@ double Get_Ftens_Assy_Reduced(double d)
 
 double Bolt_Thread_Diameter(double d)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (d >= 33)
         return 0.85 * d;
     static const Step S[] = {{30, 27.9}, {24, 22.2}, {20, 18.5}, {16, 14.8}, {12, 10.9},
@@ -147,35 +166,49 @@ static double Bolt_Coarse_Pitch(double d)
 
 double Bolt_Stress_Area(double d)
 {
-    if (!(std::isfinite(d) && d > 0.0))
+    if (!Connection_Diameter_Ok(d))
         return 0.0;
     const double ds = std::max(d - 0.938194 * Bolt_Coarse_Pitch(d), 0.0);
     return 3.14159265358979323846 / 4.0 * ds * ds;
 }
 
-double Calc_Ft_Bolt(double d, double fub) { return 0.9 * fub * Bolt_Stress_Area(d); }
+double Calc_Ft_Bolt(double d, double fub) { return Connection_fu_Ok(fub) ? 0.9 * fub * Bolt_Stress_Area(d) : 0.0; }
 
 double Calc_fh_Timber(double d, double rho, int predrilled)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return 0.0;
     return predrilled ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
 }
 
 double Calc_fh_Plywood(double d, double rho, int predrilled)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return 0.0;
     return predrilled ? 0.11 * (1.0 - 0.01 * d) * rho : 0.11 * rho * std::pow(d, -0.3);
 }
 
 double Calc_fh_Board(double d, double t, int bolt)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Length_Ok(t))
+        return 0.0;
     return bolt ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2) : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1);
 }
 
-double Calc_fh_Hardboard(double d, double t) { return 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6); }
-double Calc_fh_Gypsum_Board(double d, double t) { return 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7); }
-double Calc_fh_37(double d) { return 37.0 * (1.0 - 0.01 * d); }
+double Calc_fh_Hardboard(double d, double t)
+{
+    return Connection_Diameter_Ok(d) && Connection_Length_Ok(t) ? 30.0 * std::pow(d, -0.3) * std::pow(t, 0.6) : 0.0;
+}
+double Calc_fh_Gypsum_Board(double d, double t)
+{
+    return Connection_Diameter_Ok(d) && Connection_Length_Ok(t) ? 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7) : 0.0;
+}
+double Calc_fh_37(double d) { return Connection_Diameter_Ok(d) ? std::max(37.0 * (1.0 - 0.01 * d), 0.0) : 0.0; }
 
 double Calc_fh_Inclined_Screw(double d, double rho, double phi1, double phi2, double phi3)
 {
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho) || !Connection_All_Finite({phi1, phi2, phi3}))
+        return 0.0;
     auto s2 = [](double x) { return std::sin(x) * std::sin(x); };
     auto c2 = [](double x) { return std::cos(x) * std::cos(x); };
     double den = ((0.5 + 0.024 * d) * s2(phi1) + c2(phi1)) * (1.2 * c2(phi2) + s2(phi2)) *
@@ -190,7 +223,8 @@ double Steel_Plate_Hole(double d, int fitted) { return fitted ? d : Bolt_Hole_Di
 
 void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1, double *e2, double *p2)
 {
-    double d0 = Steel_Plate_Hole(d, fitted);
+    // A hole that is none keeps every spacing out of reach.
+    const double d0 = Connection_Diameter_Ok(d) ? Steel_Plate_Hole(d, fitted) : HUGE_VAL;
     if (p1) *p1 = 2.2 * d0;
     if (e1) *e1 = 1.2 * d0;
     if (e2) *e2 = 1.2 * d0;
@@ -199,6 +233,8 @@ void Calc_Steel_Plate_Min_Spacings(double d, int fitted, double *p1, double *e1,
 
 double Calc_Steel_Alpha_b(double d, int fitted)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     double p1, e1, e2, p2, d0 = Steel_Plate_Hole(d, fitted);
     Calc_Steel_Plate_Min_Spacings(d, fitted, &p1, &e1, &e2, &p2);
     return std::min(p1 / (3.0 * d0) - 0.25, e1 / (3.0 * d0));
@@ -206,6 +242,8 @@ double Calc_Steel_Alpha_b(double d, int fitted)
 
 double Calc_Steel_k1(double d, int fitted)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     double p1, e1, e2, p2, d0 = Steel_Plate_Hole(d, fitted);
     Calc_Steel_Plate_Min_Spacings(d, fitted, &p1, &e1, &e2, &p2);
     return std::min({1.4 * p2 / d0 - 1.7, 2.8 * e2 / d0 - 1.7, 2.5});
@@ -216,13 +254,15 @@ double Calc_Steel_Bearing(double d, int fitted, double F, double *k1, double *al
     double k = Calc_Steel_k1(d, fitted), a = Calc_Steel_Alpha_b(d, fitted);
     if (k1) *k1 = k;
     if (alpha_b) *alpha_b = a;
-    return F * k * a;
+    // A force that is no finite number above zero bears nothing.
+    return std::isfinite(F) && F > 0.0 ? F * k * a : 0.0;
 }
 
 double Calc_Steel_Bearing_Resistance(double d, double fu, int fitted, double t, double, double, double *k1,
                                      double *alpha_b)
 {
-    return Calc_Steel_Bearing(d, fitted, fu * d * t, k1, alpha_b);
+    const bool ok = Connection_Diameter_Ok(d) && Connection_fu_Ok(fu) && Connection_Length_Ok(t);
+    return Calc_Steel_Bearing(d, fitted, ok ? fu * d * t : 0.0, k1, alpha_b);
 }
 
 namespace {
@@ -260,5 +300,6 @@ int Calc_Assy_Drill_Tip_Spacings_B(EC5_User_Screw screw, int predrilled, int mat
 
 double Fastener_Steel_fu(const EC5_Connection &c, double d)
 {
-    return c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
+    const double fu = c.steel_grade >= 0 ? St_Guete_fu(c.steel_grade, d) : c.fu_k;
+    return Connection_fu_Ok(fu) ? fu : 0.0;
 }

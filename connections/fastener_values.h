@@ -3,6 +3,11 @@
 // capacities of approved screws, embedding strengths of timber and boards, the thread diameter of
 // bolts, the bearing of bolts in steel plates and the spacings of approved screws with drill
 // tips. N, mm, Nmm; angles in radians. Diameter thresholds are inclusive.
+//
+// Refusals: a diameter, thickness, density or f_u that is not a finite number in the ranges of
+// input_ranges.h (above 0; at most 500 mm, 3 000 mm, 10 000 kg/m^3, 2 000 N/mm^2), or an angle
+// that is none, gives 0 (no yield moment, no embedding strength, no bearing); the spacings of a
+// bolt in a steel plate are then HUGE_VAL, so that no actual spacing passes.
 
 #include "connections/connection.h"
 

@@ -148,6 +148,23 @@ int Family_Assy(const EC5_Connection &c)
     return 0;
 }
 
+// EN 1995-1-1 8.9(2) (rings, shear plates) and 8.10(2) (toothed plates): the outer timber
+// members at least 2.25 h_e thick, the inner member 3.75 h_e. Beside a steel plate the timber is
+// the inner member only between two outer plates. 25 (side member) or 26 (middle member), or 0.
+int Connector_Member_Thickness(const EC5_Connection &c, double he)
+{
+    const bool single = c.shear_planes == 1;
+    auto side = [&](double t) { return t < 2.25 * he ? 25 : 0; };
+    auto middle = [&](double t) { return t < 3.75 * he ? 26 : 0; };
+    if (Plate(c.mat1))
+        return single ? side(c.t2) : middle(c.t2);
+    if (Plate(c.mat2))
+        return side(c.t1);
+    if (const int code = side(c.t1))
+        return code;
+    return single ? side(c.t2) : middle(c.t2);
+}
+
 int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
 {
     const int m1 = c.mat1, m2 = c.mat2, type = c.type;
@@ -175,35 +192,17 @@ int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
                 return 45;
         }
     }
-    if (type == 25 || type == 31) {
-        if ((!annex || EC5_NAD_Parameters->national_annex != 0) && (c.service_class_1 == 3 || c.service_class_2 == 3))
-            return 81;
-        return 0;
-    }
+    if ((type == 25 || type == 31) && (!annex || EC5_NAD_Parameters->national_annex != 0) &&
+        (c.service_class_1 == 3 || c.service_class_2 == 3))
+        return 81;
     const double he = Get_Connector_Param(type, c.entry, "he");
-    const bool single = c.shear_planes == 1;
-    if (Plate(m1)) {
-        if (single ? c.t2 < 2.25 * he : c.t2 < 3.75 * he)
-            return single ? 25 : 26;
-        return 0;
-    }
-    if (Plate(m2)) {
-        if (single ? c.t1 < 2.25 * he : c.t1 < 3.75 * he)
-            return single ? 25 : 26;
-        return 0;
-    }
-    if (single) {
-        // EN 1995-1-1 8.10(2): both members of a single-shear joint are outer members, at least
-        // 2.25 h_e thick whichever comes first (k1 takes the rest).
-        const bool en = annex && EC5_NAD_Parameters->national_annex == 0;
-        if (c.t1 < 2.25 * he || c.t2 < 2.25 * he || (!en && c.t1 < 3.0 * he))
-            return 25;
-        return 0;
-    }
-    if (c.t1 < 3.0 * he)
+    if (const int code = Connector_Member_Thickness(c, he))
+        return code;
+    // The older rules and the German annex ask a toothed plate's head-side member for 3 h_e.
+    const bool toothed = type != 25 && type != 31;
+    const bool en = annex && EC5_NAD_Parameters->national_annex == 0;
+    if (toothed && !en && !Plate(m1) && !Plate(m2) && c.t1 < 3.0 * he)
         return 25;
-    if (c.shear_planes == 2 && c.t2 < 3.75 * he)
-        return 26;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "connections/member_factors.h"
 
 #include "connections/catalogue.h"
+#include "connections/input_ranges.h"
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
 #include "nad/nadec5.h"
@@ -55,7 +56,13 @@ double Calc_kh_Glulam(double h)
     return h > 1.0 && h <= 600.0 ? std::min(std::pow(600.0 / h, s), 1.1) : 1.0;
 }
 
-double Calc_kh_LVL(double h, double s) { return h > 1.0 ? std::min(std::pow(300.0 / h, s), 1.2) : 1.0; }
+double Calc_kh_LVL(double h, double s)
+{
+    // A depth or exponent that is none: no increase.
+    if (!Connection_All_Finite({h, s}))
+        return 1.0;
+    return h > 1.0 ? std::min(std::pow(300.0 / h, s), 1.2) : 1.0;
+}
 
 double Calc_kh_Material(int type, int grade, double h)
 {
@@ -164,6 +171,9 @@ void Add_Section_Strip(double *I, double *z_s, double *S, double *A, double z_a,
 
 double Calc_Hole_Area(int type, double d, int entry, int bolt_index, int predrilled, int fitted, double t)
 {
+    // A diameter or thickness that is none: nothing of the member is left to count on.
+    if (!Connection_Diameter_Ok(d) || !Connection_Length_Ok(t))
+        return HUGE_VAL;
     const double dn = EC5_NAD_Parameters ? d : 0.9 * d;
     if (type == 1)
         return d > 6.0 ? 2.0 * dn * t : 0.0;
@@ -188,6 +198,11 @@ double Calc_Hole_Area_Catalogue(int type, int entry, int bolt_index, int predril
                                 double *diameter)
 {
     double d = 0.0, area = 0.0;
+    if (!Connection_Length_Ok(t)) {
+        if (diameter)
+            *diameter = 0.0;
+        return HUGE_VAL;
+    }
     switch (type) {
     case 0:
         d = Get_Fastener_Diameter(0, entry) - 1.0;

@@ -11,6 +11,8 @@ double Get_GammaM_of_Material(int type, int sub_type, int accidental);
 // Glulam: min((600/h)^s, 1.1) for 1 < h <= 600 with s = 0.1 under EN 1995-1-1 (an annex record)
 // and 0.14 under the older rules; else 1.
 double Calc_kh_Glulam(double h);
+// LVL: min((300/h)^s, 1.2) for h above 1 mm, else 1; 1 (no increase) for a depth or exponent that
+// is no finite number.
 double Calc_kh_LVL(double h, double s);
 double Calc_kh_Material(int type, int grade, double h);
 // k_crit (EN 1995-1-1 6.3.3) of a rectangle of dim1 x dim2 [cm]: sigma_crit = pi sqrt(E I_z G I_t)
@@ -28,7 +30,8 @@ double Calc_kc_Material(int type, int grade, double l_ef, double h, double t, do
 // Adds a strip between z_a and z_b of width w and weight (n - 1) to A, S, z_s and I about the
 // centroid (null pointers count as 0 and receive nothing).
 void Add_Section_Strip(double *I, double *z_s, double *S, double *A, double z_a, double z_b, double width, double n);
-// Area taken out of a member of thickness t by one fastener [mm^2].
+// Area taken out of a member of thickness t by one fastener [mm^2]; HUGE_VAL (nothing left) for a
+// diameter or thickness outside the ranges of input_ranges.h.
 double Calc_Hole_Area(int type, double d, int entry, int bolt_index, int predrilled, int fitted, double t);
 double Calc_Hole_Area_Catalogue(int type, int entry, int bolt_index, int predrilled, int fitted, double t,
                                 double *diameter);

@@ -3,6 +3,7 @@
 #include "connections/penetration.h"
 
 #include "connections/messages.h"
+#include "connections/input_ranges.h"
 #include "nad/nadec5.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ bool Length_Reaches(double a, double b) { return a >= b - 1e-6 * std::max(1.0, s
 
 double Min_Anchorage(double d)
 {
+    if (!Connection_Diameter_Ok(d))
+        return HUGE_VAL;
     if (EC5_NAD_Parameters && EC5_NAD_Parameters->national_annex == 0)
         return d;
     return 4.0 * d;

@@ -4,6 +4,7 @@
 
 #include "connections/embedding.h"
 #include "connections/fastener_values.h"
+#include "connections/input_ranges.h"
 #include "connections/simplified.h"
 #include "connections/small_formulas.h"
 #include "connections/thickness.h"
@@ -63,6 +64,12 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
     const double f = plate_mat == 16 ? CBRT3 : 1.0;
     double x;
     int cls;
+    // A diameter or thickness that is none: thin, the class that assumes least.
+    if (!Connection_Diameter_Ok(d) || !Connection_Length_Ok(t)) {
+        if (ratio)
+            *ratio = 0.0;
+        return 0;
+    }
     if (type == 45 || type == 46) {
         cls = 2;
         x = -1.0;
@@ -86,6 +93,8 @@ int Classify_Plate_Thickness(int type, int plate_mat, double d, double t, double
 
 double Plate_Hole_Diameter(int type, double d, int fitted)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (fitted)
         return d;
     return type == 30 ? Bolt_Hole_Diameter(d) : d + 1.0;
@@ -106,14 +115,63 @@ int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted,
 
 double Calc_Connector_k_alpha(double dc, double alpha)
 {
+    if (!Connection_Diameter_Ok(dc) || !std::isfinite(alpha))
+        return 0.0;
     const double a = alpha * 3.14159265359 / 180.0;
     const double s = std::sin(a), c = std::cos(a);
     return 1.0 / ((1.3 + 0.001 * dc) * s * s + c * c);
 }
 
+namespace {
+
+// EN 1995-1-1 8.9(2) and 8.10(2): an outer (side) timber member of a ring, shear-plate or
+// toothed-plate joint is at least 2.25 h_e thick, the inner (middle) member 3.75 h_e; a member
+// thinner than that cannot hold the connector (one thinner than h_e not even its embedment).
+// The code that says which member falls short (25 side, 26 middle), or 0.
+int Connector_Member_Code(double he, double t1, double t2, bool t2_middle)
+{
+    if (!(t1 >= 2.25 * he))
+        return 25;
+    if (!(t2 >= (t2_middle ? 3.75 : 2.25) * he))
+        return t2_middle ? 26 : 25;
+    return 0;
+}
+
+// The same for the one timber member beside a steel plate.
+int One_Member_Code(double he, double t, bool middle)
+{
+    if (middle)
+        return t >= 3.75 * he ? 0 : 26;
+    return t >= 2.25 * he ? 0 : 25;
+}
+
+// The inputs every connector routine refuses (capacity 0, code 162): a diameter, embedment,
+// thickness or density that is no positive finite number in its range, an angle that is none.
+bool Connector_Inputs_Ok(double dc, double he, double alpha, double t1, double t2, double rho)
+{
+    return Connection_Diameter_Ok(dc) && Connection_Diameter_Ok(he) && std::isfinite(alpha) &&
+           Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Finite_Positive(rho);
+}
+
+// Stores a refusal: capacity 0 with its code.
+double Refuse_Connector(EC5_Connection_Result *r, int code)
+{
+    if (r) {
+        r->code = code;
+        r->k1 = 0.0;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
 double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
                                EC5_Connection_Result *r, int shear_planes)
 {
+    if (!Connector_Inputs_Ok(dc, he, alpha, t1, t2, rho))
+        return Refuse_Connector(r, 162);
+    if (const int code = Connector_Member_Code(he, t1, t2, shear_planes != 1))
+        return Refuse_Connector(r, code);
     const double t1_req = std::max(24.0, 3.0 * he);
     const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * he);
     const double F0 = std::min(35.0 * std::pow(dc, 1.5), 31.5 * dc * he);
@@ -133,10 +191,15 @@ double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, do
 }
 
 double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int, int, double t, double rho,
-                                         EC5_Connection_Result *r)
+                                         EC5_Connection_Result *r, int middle_member)
 {
-    // The member must be as thick as max(24, 5 he) for the full capacity (in mm, like t).
-    const double t_req = std::max(24.0, 5.0 * he);
+    if (!Connector_Inputs_Ok(dc, he, alpha, t, t, rho))
+        return Refuse_Connector(r, 162);
+    if (const int code = One_Member_Code(he, t, middle_member != 0))
+        return Refuse_Connector(r, code);
+    // EN 1995-1-1 (8.62): a timber side member gives the full capacity from 3 h_e, a middle
+    // member from 5 h_e (at least 24 mm, as between two timbers).
+    const double t_req = std::max(24.0, (middle_member ? 5.0 : 3.0) * he);
     const double k1 = std::min(1.0, t / t_req);
     const double c = EC5_NAD_Parameters ? 1.1 : 1.0;
     const double F0 = std::min(31.5 * dc * he, c * 35.0 * std::pow(dc, 1.5));
@@ -186,6 +249,10 @@ double Toothed(int type, double dc, double d, double k1, double rho, int loaded_
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
                                    EC5_Connection_Result *r, int shear_planes, int loaded_end)
 {
+    if (!Connector_Inputs_Ok(dc, hc, 0.0, t1, t2, rho) || !(std::isfinite(d) && d >= 0.0))
+        return Refuse_Connector(r, 162);
+    if (const int code = Connector_Member_Code(hc, t1, t2, shear_planes != 1))
+        return Refuse_Connector(r, code);
     const double t1_req = std::max(24.0, 3.0 * hc);
     const double t2_req = shear_planes == 1 ? t1_req : std::max(24.0, 5.0 * hc);
     const double k1 = t1 < t1_req || t2 < t2_req ? std::min({1.0, t1 / t1_req, t2 / t2_req}) : 1.0;
@@ -197,9 +264,14 @@ double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, dou
 }
 
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r, int loaded_end)
+                                             EC5_Connection_Result *r, int loaded_end, int middle_member)
 {
-    const double t_req = std::max(24.0, 5.0 * hc);
+    if (!Connector_Inputs_Ok(dc, hc, 0.0, t, t, rho) || !(std::isfinite(d) && d >= 0.0))
+        return Refuse_Connector(r, 162);
+    if (const int code = One_Member_Code(hc, t, middle_member != 0))
+        return Refuse_Connector(r, code);
+    // EN 1995-1-1 (8.73) as (8.62): a side member from 3 h_e, a middle member from 5 h_e.
+    const double t_req = std::max(24.0, (middle_member ? 5.0 : 3.0) * hc);
     const double k1 = std::min(1.0, t / t_req);
     if (r && r->t2_req > t_req)
         r->t2_req = t_req;
@@ -210,6 +282,8 @@ double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrille
                                      int thread, double alpha_rad, double fu, int mat, int grade, double rho,
                                      const double *user, int, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Ok(t) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha_rad})))
+        return Refuse_Connector(r, 162);
     if (!Finite_Positive(d) || !Finite_Positive(t) || !std::isfinite(alpha_rad) || !Finite_Positive(rho)) {
         if (r)
             r->code = 162;
@@ -251,6 +325,8 @@ double Calc_Plate_Pin_Capacity(int type, int shear_planes, double d, double d_pl
                                int steel_kind, int fitted, int thread, double t_plate, double alpha_rad, double fu,
                                int plate_mat, int mat2, int, int grade2, double rho2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Diameter_Ok(d_plate) && Connection_Length_Ok(t2) && Connection_Length_Ok(t_plate) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho2) && Connection_All_Finite({alpha_rad})))
+        return Refuse_Connector(r, 162);
     double ratio = 0.0;
     const int cls = Classify_Plate_Hole(type, plate_mat, d_plate, t_plate, fitted, &ratio);
     double F;
@@ -281,6 +357,8 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
                                 int plate_mat, int mat2, int grade1, int grade2, double rho2,
                                 EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_Length_Ok(t2) && Connection_Length_Ok(t_plate) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho2) && Connection_All_Finite({axis_angle, alpha2_rad})))
+        return Refuse_Connector(r, 162);
     double ratio = 0.0;
     const int cls = Classify_Plate_Thickness(type, plate_mat, d, t_plate, &ratio);
     const double rr = cls == 2 ? 1.0 : ratio;
@@ -311,10 +389,41 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
 }
 
 double Calc_beta_c(unsigned mat) { return mat == 0 || mat == 1 ? 0.2 : 0.1; }
-double Calc_lambda_rel(double lambda, double f, double E) { return lambda / 3.14159265359 * std::sqrt(f / E); }
-double Calc_k_Buckling(double beta_c, double lr) { return 0.5 * (1.0 + beta_c * (lr - 0.3) + lr * lr); }
-double Calc_kc_from_k(double k, double lr) { return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr))); }
+// EN 1995-1-1 (6.21)-(6.27). A slenderness, strength or modulus that is none gives a member of no
+// buckling resistance: lambda_rel and k HUGE_VAL, k_c 0.
+double Calc_lambda_rel(double lambda, double f, double E)
+{
+    if (!(std::isfinite(lambda) && lambda >= 0.0) || !Finite_Positive(f) || !Finite_Positive(E))
+        return HUGE_VAL;
+    const double v = lambda / 3.14159265359 * std::sqrt(f / E);
+    return std::isfinite(v) ? v : HUGE_VAL;
+}
+double Calc_k_Buckling(double beta_c, double lr)
+{
+    if (!(std::isfinite(beta_c) && beta_c >= 0.0 && beta_c <= 1.0) || !(std::isfinite(lr) && lr >= 0.0))
+        return HUGE_VAL;
+    const double v = 0.5 * (1.0 + beta_c * (lr - 0.3) + lr * lr);
+    return std::isfinite(v) ? v : HUGE_VAL;
+}
+double Calc_kc_from_k(double k, double lr)
+{
+    if (!Finite_Positive(k) || !(std::isfinite(lr) && lr >= 0.0) || k * k < lr * lr)
+        return 0.0;
+    const double v = std::min(1.0, 1.0 / (k + std::sqrt(k * k - lr * lr)));
+    return std::isfinite(v) ? v : 0.0;
+}
 double Calc_Sqrt_Ratio(double a, double b) { return std::fabs(b) > 1e-17 ? std::sqrt(a / b) : 0.0; }
 double Calc_Scaled_Root(double a, double b, double c, double d) { return a * std::sqrt(b * c) / d; }
-double Calc_Nail_Min_Thickness_Split(double d, double rho) { return std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0); }
-double Calc_Nail_Min_Thickness(double d, double rho) { return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0); }
+// A diameter or density that is none: a thickness no member reaches.
+double Calc_Nail_Min_Thickness_Split(double d, double rho)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return HUGE_VAL;
+    return std::max(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
+}
+double Calc_Nail_Min_Thickness(double d, double rho)
+{
+    if (!Connection_Diameter_Ok(d) || !Connection_Density_Ok(rho))
+        return HUGE_VAL;
+    return std::max(7.0 * d, (13.0 * d - 30.0) * rho / 400.0);
+}

@@ -25,20 +25,29 @@ int Classify_Plate_Hole(int type, int plate_mat, double d, double t, int fitted,
 // Ring (A1) and shear-plate (B1) connectors between two timbers (8.61)-(8.66): k1 k3 F0 k_alpha
 // (k4 = 1). In double shear t1 is a side member (3 he) and t2 the middle member (5 he); in single
 // shear (shear_planes 1) both members are side members.
+//
+// Every connector routine below refuses, with capacity 0 and the code in r->code (r may be null):
+// 162 for a diameter, embedment depth, thickness or density that is not a positive finite number
+// in the ranges of input_ranges.h (or an angle that is no finite number); 25 for a side member
+// thinner than 2.25 he and 26 for a middle member thinner than 3.75 he, the minimum thicknesses
+// of EN 1995-1-1 8.9(2) and 8.10(2) (a member thinner than he cannot even hold the connector).
 double Calc_Connector_Capacity(double dc, double he, double alpha, double t1, double t2, double rho,
                                EC5_Connection_Result *r, int shear_planes = 2);
-// One-sided (a connector beside a steel plate or a shear plate in one member): k1 = min(1, t / max(24, 5 he)).
+// One-sided, the connector beside a steel plate: k1 = min(1, t / max(24, 3 he)) for the timber as a
+// side member (a single-shear joint, or the outer members beside a middle plate: (8.62) t1/(3 he)),
+// min(1, t / max(24, 5 he)) with middle_member set (the timber between two outer plates).
 double Calc_Connector_Capacity_One_Sided(double dc, double he, double alpha, int unused_1, int unused_2, double t,
-                                         double rho, EC5_Connection_Result *r);
+                                         double rho, EC5_Connection_Result *r, int middle_member = 0);
 // Toothed plates C1, C2, C5 (18 dc^1.5) and C10, C11 (25 dc^1.5), (8.72)-(8.75). Between two
 // timbers k1 as for rings: t2 the middle member in double shear, a side member in single shear.
 // With an EC5 record k2 = min(1, a3,t / (1.5 dc)) (C10, C11: 2 dc) at the least end distance a3,t
 // applies where an end may be loaded (loaded_end: the force within 30 degrees of the grain in a
-// member, 8.10(4)); elsewhere k2 = 1. The k2 recorded is the one applied.
+// member, 8.10(4)); elsewhere k2 = 1. The k2 recorded is the one applied. One-sided: k1 as for
+// one-sided rings, (8.73).
 double Calc_Toothed_Plate_Capacity(int type, double dc, double d, double hc, double t1, double t2, double rho,
                                    EC5_Connection_Result *r, int shear_planes = 2, int loaded_end = 1);
 double Calc_Toothed_Plate_Capacity_One_Sided(int type, double dc, double d, double hc, double t, double rho,
-                                             EC5_Connection_Result *r, int loaded_end = 1);
+                                             EC5_Connection_Result *r, int loaded_end = 1, int middle_member = 0);
 
 // A fastener in a timber member beside a thick steel plate: 2 eta sqrt(M_y f_h d).
 double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrilled, int steel_kind, int fitted,
@@ -57,6 +66,8 @@ double Calc_Plate_Nail_Capacity(int type, int shear_planes, double d, double l, 
 
 // Member stability and small terms.
 double Calc_beta_c(unsigned mat);
+// Buckling (EN 1995-1-1 (6.21)-(6.27)): a slenderness, strength, modulus or factor that is none
+// gives lambda_rel and k HUGE_VAL and k_c 0 (no buckling resistance).
 double Calc_lambda_rel(double lambda, double f, double E);
 double Calc_k_Buckling(double beta_c, double lambda_rel);
 double Calc_kc_from_k(double k, double lambda_rel);

@@ -5,6 +5,7 @@
 #include "connections/embedding.h"
 #include "connections/factors.h"
 #include "connections/fastener_values.h"
+#include "connections/input_ranges.h"
 #include "connections/thickness.h"
 #include "nad/nadec5.h"
 
@@ -12,6 +13,14 @@
 #include <cmath>
 
 namespace {
+
+// Input outside what the formulas carry (input_ranges.h): capacity 0 and code 162 in the record.
+double Refused(EC5_Connection_Result *r)
+{
+    if (r)
+        r->code = 162;
+    return 0.0;
+}
 
 struct Values {
     double fh1 = 0.0, fh2 = 0.0, My = 0.0, eta = 1.0;
@@ -84,6 +93,8 @@ double Calc_Nail_Capacity(int planes, double d, double l, double fu, int predril
                           double rho1, double rho2, double a1, double a2, int mat1, int mat2, int g1, int g2,
                           const double *u1, const double *u2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({a1, a2})))
+        return Refused(r);
     const Values v = Evaluate(0, predrilled, 0, Calc_My_Pin(d, fu), planes, d, l, 90.0, fu, predrilled, 0, spare, t1,
                               t2, rho1, rho2, a1, a2, mat1, mat2, g1, g2, u1, u2);
     // sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) = sqrt(2 M_y d * 2 f_h,1 f_h,2 / (f_h,1 + f_h,2)): the
@@ -105,6 +116,8 @@ double Calc_Nail_Capacity_Reduced(double d, double l, double fu, int predrilled,
                                   double rho1, double rho2, int mat1, int mat2, int g1, int g2,
                                   EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2)))
+        return Refused(r);
     Values v = Evaluate(0, predrilled, 0, Calc_My_Pin(d, fu), 1, d, l, 90.0, fu, predrilled, 0, spare, t1, t2, rho1,
                         rho2, 0.0, 0.0, mat1, mat2, g1, g2, nullptr, nullptr);
     if (7.0 * d > t1)
@@ -118,6 +131,8 @@ double Calc_Nail_Capacity_Reduced(double d, double l, double fu, int predrilled,
 double Calc_Staple_Capacity_Reduced(double d, double l, double fu, int spare, double t1, double t2, double rho1,
                                     double rho2, int mat1, int mat2, int g1, int g2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2)))
+        return Refused(r);
     Values v = Evaluate(0, 0, 1, Staple_My(d, fu), 1, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2, 0.0, 0.0,
                         mat1, mat2, g1, g2, nullptr, nullptr);
     if (7.0 * d > t1)
@@ -131,6 +146,8 @@ double Calc_Panel_Fastener_Capacity(int planes, double d, double l, double fu, i
                                     int mat1, int mat2, int g1, int g2, const double *u1, const double *u2,
                                     EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({a1, a2})))
+        return Refused(r);
     const Values v = Evaluate(0, predrilled, 0, Calc_My_Pin(d, fu), planes, d, l, 90.0, fu, predrilled, reduced_steel,
                               spare, t1, t2, rho1, rho2, a1, a2, mat1, mat2, g1, g2, u1, u2);
     double k, fh;
@@ -153,6 +170,8 @@ double Calc_Staple_Capacity(int planes, double d, double l, double fu, int spare
                             double rho2, int mat1, int mat2, int g1, int g2, const double *u1, const double *u2,
                             EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2)))
+        return Refused(r);
     const Values v = Evaluate(0, 0, 1, Staple_My(d, fu), planes, d, l, 90.0, fu, 0, 0, spare, t1, t2, rho1, rho2,
                               0.0, 0.0, mat1, mat2, g1, g2, u1, u2);
     // Two legs, each the ductile mode sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d), in which both
@@ -199,6 +218,8 @@ double Calc_Nail_Capacity_Beta(int planes, double d, double l, double fu, int pr
                                double t1, double t2, double rho1, double rho2, int mat1, int mat2, int g1, int g2,
                                const double *u1, const double *u2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2)))
+        return Refused(r);
     return Beta_Routine(0, Calc_My_Pin(d, fu), planes, d, l, 90.0, fu, fu, predrilled, reduced_steel, spare, t1, t2,
                         rho1, rho2, 0.0, 0.0, mat1, mat2, g1, g2, u1, u2, r);
 }
@@ -208,6 +229,8 @@ double Calc_Wood_Screw_Capacity(int planes, double d, double l, double fu, int p
                                 int mat1, int mat2, int g1, int g2, const double *u1, const double *u2,
                                 EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({a1, a2})))
+        return Refused(r);
     return Beta_Routine(2, Calc_My_Wood_Screw(d, fu), planes, d, l, 90.0, fu, fu, predrilled, reduced_steel, spare,
                         t1, t2, rho1, rho2, a1, a2, mat1, mat2, g1, g2, u1, u2, r);
 }
@@ -217,6 +240,8 @@ double Calc_Proprietary_Screw_Capacity(int planes, int type, double d, double l,
                                        double a1, double a2, int mat1, int mat2, int g1, int g2, const double *u1,
                                        const double *u2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({angle, a1, a2})))
+        return Refused(r);
     const bool listed = (type >= 11 && type <= 15) || type == 43 || type == 44;
     const double My = listed ? Required_Thickness_My(type, reduced_steel, d, 0, 400.0, false) : 0.0;
     return Beta_Routine(type, My, planes, d, l, angle, 400.0, 400.0, predrilled, reduced_steel, spare, t1, t2, rho1,
@@ -227,6 +252,8 @@ double Calc_Dowel_Capacity(int planes, double d, int reduced_steel, int fitted, 
                            double rho2, double rho1, int mat1, int mat2, int g1, int g2, double fu, double a1,
                            double a2, const double *u1, const double *u2, EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho2) && Connection_Density_Ok(rho1) && Connection_fu_Ok(fu) && Connection_All_Finite({a1, a2})))
+        return Refused(r);
     const bool plate1 = mat1 == 12 || mat1 == 16;
     const double t1_req = plate1 ? 0.1
                                  : Calc_Required_Thickness(29, 0, reduced_steel, d, fitted, thread, a1, a2, 0.0, fu,
@@ -275,6 +302,8 @@ double Calc_Thin_Plate_Capacity(int type, int planes, int predrilled, double d, 
                                 int fitted, int thread, double alpha, double fu, int mat, int grade, double rho,
                                 EC5_Connection_Result *r)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Ok(t) && Connection_fu_Ok(fu) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha})))
+        return Refused(r);
     double My = 0.0;
     double t_req = 24.0;
     if (!(type >= 25 && type <= 28)) {

@@ -6,6 +6,8 @@
 // it is not null and returns the capacity [N]. Member angles radians; user1, user2 the user
 // embedding formulas (may be null). An embedding strength that is not positive gives capacity 0
 // and the code 158 (member 1) or 159 (member 2) in r->code: never a capacity computed from it.
+// A diameter, length, thickness, density or f_u,k outside the ranges of input_ranges.h, or an
+// angle that is no finite number, gives capacity 0 and the code 162.
 
 #include "connections/result.h"
 

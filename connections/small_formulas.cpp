@@ -1,4 +1,5 @@
 #include "connections/small_formulas.h"
+#include "connections/input_ranges.h"
 
 #include "nad/nadec5.h"
 
@@ -214,6 +215,7 @@ double Calc_Inner_Support_Load(double a, double L, double s, double c, double q,
 
 double Bolt_Hole_Diameter(double d)
 {
+    if (!Connection_Diameter_Ok(d)) return 0.0;
     if (d < 15.99) return d + 1.0;
     if (d < 24.001) return d + 2.0;
     return d + 3.0;

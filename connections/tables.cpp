@@ -1,6 +1,7 @@
 // Design tables and member formulas.
 
 #include "connections/tables.h"
+#include "connections/input_ranges.h"
 
 #include "materials/holzfestigkeiten.h"
 #include "materials/holzgueten.h"
@@ -85,6 +86,8 @@ double Calc_kc90_2(int mat, double l1, double h, int panel) { return Calc_kc90(m
 
 double Calc_k90(double d, int mat)
 {
+    if (!Connection_Diameter_Ok(d))
+        return 0.0;
     if (!EC5_NAD_Parameters && d <= 8.0)
         return 1.0;
     switch (mat) {
@@ -95,7 +98,10 @@ double Calc_k90(double d, int mat)
     }
 }
 
-double Calc_fh0_Bolt(double d, double rho) { return 0.082 * (1.0 - 0.01 * d) * rho; }
+double Calc_fh0_Bolt(double d, double rho)
+{
+    return Connection_Diameter_Ok(d) && Connection_Density_Ok(rho) ? std::max(0.082 * (1.0 - 0.01 * d) * rho, 0.0) : 0.0;
+}
 
 double Calc_k_cr(int mat, double fv)
 {
@@ -177,12 +183,37 @@ int Material_Group_Code(int mat, double x)
 }
 
 double Calc_Linear_25_30(int kind, double a, double b) { return kind == 0 ? 25.0 * a * b : kind == 1 ? 30.0 * a * b : 0.0; }
-double Calc_Connector_Min_Side_Thickness(double he) { return std::max(24.0, 3.0 * he); }
-double Calc_Connector_Min_Middle_Thickness(double he) { return std::max(24.0, 5.0 * he); }
+// An embedment depth that is none: a thickness no member reaches.
+double Calc_Connector_Min_Side_Thickness(double he)
+{
+    return Connection_Diameter_Ok(he) ? std::max(24.0, 3.0 * he) : HUGE_VAL;
+}
+double Calc_Connector_Min_Middle_Thickness(double he)
+{
+    return Connection_Diameter_Ok(he) ? std::max(24.0, 5.0 * he) : HUGE_VAL;
+}
 
 namespace {
 
-double Resistance(double f, double A, double gamma) { return Positive(gamma) ? f / 1000.0 * A / gamma : 0.0; }
+// strength / 1000 x area / gamma; 0 (no resistance) where a value is none or the product overflows.
+double Resistance(double f, double A, double gamma)
+{
+    if (!Positive(gamma) || !std::isfinite(f) || !std::isfinite(A) || A < 0.0)
+        return 0.0;
+    const double R = f / 1000.0 * A / gamma;
+    return std::isfinite(R) ? R : 0.0;
+}
+
+// Member dimensions that a material table can be asked about: finite and above zero.
+bool Member_Size_Ok(double h, double b) { return Positive(h) && Positive(b) && h <= 1e5 && b <= 1e5; }
+
+// A refused member resistance: 0, and no size factor.
+double Refused_Resistance(double *k_h)
+{
+    if (k_h)
+        *k_h = 0.0;
+    return 0.0;
+}
 
 double Tension_Share(int type, int predrilled)
 {
@@ -198,6 +229,8 @@ double Tension_Share(int type, int predrilled)
 double Calc_Bending_Resistance(int mat, int grade, int direction, double h, double b, double W, double gamma,
                                double *k_h)
 {
+    if (!Member_Size_Ok(h, b))
+        return Refused_Resistance(k_h);
     double f = 0.0, k = 1.0;
     Mat_Festigkeiten(mat, grade, 2, direction, h, b, &f, nullptr, nullptr, nullptr, nullptr, &k);
     if (k_h)
@@ -208,6 +241,8 @@ double Calc_Bending_Resistance(int mat, int grade, int direction, double h, doub
 double Calc_Tension_Resistance(int, int, int mat, int grade, int direction, double h, double b, double A,
                                double gamma, double *k_h)
 {
+    if (!Member_Size_Ok(h, b))
+        return Refused_Resistance(k_h);
     double f = 0.0, k = 1.0;
     Mat_Festigkeiten(mat, grade, 2, direction, h, b, nullptr, &f, nullptr, nullptr, nullptr, &k);
     if (k_h)
@@ -217,6 +252,8 @@ double Calc_Tension_Resistance(int, int, int mat, int grade, int direction, doub
 
 double Calc_Compression_Resistance(int mat, int grade, int mode, int, double h, double A, double gamma)
 {
+    if (!Member_Size_Ok(h, h))
+        return 0.0;
     double f = 0.0;
     Mat_Festigkeiten(mat, grade, mode, 6, h, h, nullptr, nullptr, &f, nullptr, nullptr, nullptr);
     return Resistance(f, A, gamma);
@@ -224,6 +261,8 @@ double Calc_Compression_Resistance(int mat, int grade, int mode, int, double h, 
 
 double Calc_Shear_Resistance(int mat, int grade, int direction, double h, double A, double gamma)
 {
+    if (!Member_Size_Ok(h, h))
+        return 0.0;
     double f = 0.0;
     Mat_Festigkeiten(mat, grade, 2, direction, h, h, nullptr, nullptr, nullptr, &f, nullptr, nullptr);
     if (EC5_NAD_Parameters && (mat == 0 || mat == 2 || mat == 3)) {
@@ -248,6 +287,8 @@ double Calc_Fastener_Tensile_Strength(int type, int predrilled, int mat, int gra
 double Calc_Fastener_Tensile_Resistance(int type, int predrilled, int mat, int grade, int direction, double h,
                                         double b, double A, double gamma, double *k_h)
 {
+    if (!Member_Size_Ok(h, b))
+        return Refused_Resistance(k_h);
     const double f = Calc_Fastener_Tensile_Strength(type, predrilled, mat, grade, direction, h, b, k_h);
-    return Positive(gamma) ? f * A / gamma : 0.0;
+    return Resistance(1000.0 * f, A, gamma);
 }

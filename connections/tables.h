@@ -27,7 +27,9 @@ double Calc_Connector_Min_Side_Thickness(double he);
 double Calc_Connector_Min_Middle_Thickness(double he);
 
 // Member resistances: strength / 1000 x area / gamma (strength of service class 2). The size
-// factor of the material goes to *k_h (may be null). A gamma that is not positive gives 0.
+// factor of the material goes to *k_h (may be null). A gamma that is not positive, a member
+// dimension that is no finite number above zero (at most 1e5), an area that is none or negative,
+// or a product beyond the doubles gives 0 (and a size factor of 0).
 double Calc_Bending_Resistance(int mat, int grade, int direction, double h, double b, double W, double gamma,
                                double *k_h);
 double Calc_Tension_Resistance(int unused_1, int unused_2, int mat, int grade, int direction, double h, double b,

@@ -4,6 +4,7 @@
 
 #include "connections/embedding.h"
 #include "connections/fastener_values.h"
+#include "connections/input_ranges.h"
 #include "connections/penetration.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ double Calc_Required_Thickness(int type, int predrilled, int reduced_steel, doub
                                double rho2, int mat1, int mat2, int grade1, int grade2, const double *user1,
                                const double *user2)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({alpha1, alpha2, x})))
+        return HUGE_VAL;
     return Member_Routine(Member::ONE, true, type, predrilled, reduced_steel, d, fitted, thread, alpha1, alpha2, x,
                           fu, t1, t2, rho1, rho2, mat1, mat2, grade1, grade2, user1, user2);
 }
@@ -116,6 +119,8 @@ double Calc_Required_Thickness_1(double d, int type, int predrilled, int reduced
                                  double rho1, double rho2, int mat1, int mat2, int grade1, int grade2,
                                  const double *user1, const double *user2)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({alpha1, alpha2, x})))
+        return HUGE_VAL;
     if (mat1 == 12 || mat1 == 16)
         return 0.1;
     return Member_Routine(Member::ONE, true, type, predrilled, reduced_steel, d, fitted, thread, alpha1, alpha2, x,
@@ -127,6 +132,8 @@ double Calc_Required_Thickness_2(double d, int type, int predrilled, int reduced
                                  double rho1, double rho2, int mat1, int mat2, int grade1, int grade2,
                                  const double *user1, const double *user2)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({alpha1, alpha2, x})))
+        return HUGE_VAL;
     return Member_Routine(Member::TWO, false, type, predrilled, reduced_steel, d, fitted, thread, alpha1, alpha2, x,
                           fu, t1, t2, rho1, rho2, mat1, mat2, grade1, grade2, user1, user2);
 }
@@ -136,6 +143,8 @@ double Calc_Required_Thickness_Middle(int planes, double d, double l, double ang
                                       double x, double fu, double t1, double t2, double rho1, double rho2, int mat1,
                                       int mat2, int grade1, int grade2, const double *user1, const double *user2)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({angle, alpha1, alpha2, x})))
+        return HUGE_VAL;
     if (Is_Ring_Connector(type))
         return std::max(24.0, 5.0 * x);
     const double my = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
@@ -158,6 +167,8 @@ double Calc_Required_Thickness_Steel(int type, int predrilled, int reduced_steel
                                      double alpha, double fu, double t, double rho, int mat, int grade1, int,
                                      const double *user1, const double *)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha})))
+        return HUGE_VAL;
     const double my = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
     const double fh = One_Member(type, d, fitted, predrilled, alpha, t, rho, mat, grade1, user1);
     return 4.6 * Root(my, fh, d);
@@ -181,6 +192,8 @@ double Calc_Required_Thickness_Thin_Plate(double d, int type, int predrilled, in
                                           int thread, double alpha, double x, double fu, double t, double rho,
                                           int mat, int grade, const double *user1, const double *)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha, x})))
+        return HUGE_VAL;
     return Plate_Routine(3.2526911934581184, d, type, predrilled, reduced_steel, fitted, thread, alpha, x, fu, t, rho,
                          mat, grade, user1);
 }
@@ -189,6 +202,8 @@ double Calc_Required_Thickness_Thick_Plate(double d, int type, int predrilled, i
                                            int thread, double alpha, double x, double fu, double t, double rho,
                                            int mat, int grade, const double *user1, const double *)
 {
+    if (!(Connection_Diameter_Ok(d) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t) && Connection_Density_Ok(rho) && Connection_All_Finite({alpha, x})))
+        return HUGE_VAL;
     return Plate_Routine(3.926345596729059, d, type, predrilled, reduced_steel, fitted, thread, alpha, x, fu, t, rho,
                          mat, grade, user1);
 }

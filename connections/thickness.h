@@ -3,6 +3,9 @@
 // the full lateral capacity, and the factor eta by which a thinner member or a short penetration
 // reduces it. d and thicknesses mm, f_u,k N/mm^2, densities kg/m^3, member angles radians, the
 // fastener axis angle degrees. `user1`, `user2`: user embedding formulas (may be null).
+// The Calc_Required_Thickness routines give HUGE_VAL (a thickness no member reaches) for a diameter,
+// length, thickness, density or f_u,k outside the ranges of input_ranges.h, or an angle that is
+// no finite number.
 
 // Yield moment M_y,k [Nmm] of the simplified method. `screw_60`: wood screws take 60 d^2.6
 // (else 0.3 f_u,k d^2.6).

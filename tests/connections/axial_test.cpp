@@ -282,18 +282,19 @@ TEST_F(Axial_Test, OlderRulesBoltTensionIsTheSmallerOfThreadAndShankOfDin18800)
             c.type = 30;
             c.d = b.d;
             c.dw = 4 * b.d;
-            c.mat1 = 12;  // a steel plate under the nut: the bolt's tension alone (axial option 0)
+            c.mat1 = 12;  // a steel plate under the nut, the timber's bearing made ample: the steel governs
             c.t1 = 10;
+            const double ample = 1000.0;
             const double thread = b.A_Sp * g.f_u / 1.25, shank = PI / 4 * b.d * b.d * g.f_y / 1.1;
             const double F_t = std::min(thread, shank);
             c.steel_grade = g.grade;
             EC5_Connection_Result r = Result();
-            const double by_grade = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+            const double by_grade = Calc_Axial_Capacity_DIN(c, 80, ample, &r);
             EXPECT_NEAR(by_grade, F_t, 3e-3 * F_t);
             c.steel_grade = -1;
             c.fu_k = g.f_u;
             r = Result();
-            const double by_value = Calc_Axial_Capacity_DIN(c, 80, 2.5, &r);
+            const double by_value = Calc_Axial_Capacity_DIN(c, 80, ample, &r);
             EXPECT_NEAR(by_value, thread, 3e-3 * thread);
             EXPECT_LE(by_grade, by_value * (1 + 1e-12));
             // Timber under the washer: the smaller of washer bearing and bolt tension.
@@ -323,7 +324,7 @@ TEST_F(Axial_Test, OlderRulesWasherBearingGrowsWithTheWasher)
             c.type = type;
             c.d = c.d_bolt = d;
             c.steel_grade = -1;
-            c.fu_k = 1e6;
+            c.fu_k = 2000;  // the strongest steel the routines accept: the washer governs
             c.t1 = c.t2 = 200;
             double previous = -1.0;
             for (double dw = d + 2; dw <= 10 * d; dw += 0.25) {
@@ -348,7 +349,7 @@ TEST_F(Axial_Test, OlderRulesWasherBearingGrowsWithTheWasher)
     c.type = 30;
     c.d = 12;
     c.steel_grade = -1;
-    c.fu_k = 1e6;
+    c.fu_k = 2000;  // the strongest steel the routines accept: the washer governs
     const double expected = 2.5 * (PI * 48 * 48 / 4 - (PI * 44 * 44 / 4 + 44 * 4 - 1550));
     for (double dw : {72.0, 78.0}) {
         c.dw = dw;
@@ -550,11 +551,11 @@ TEST_F(Axial_Test, OlderRules)
     // M12: the hole of its standard washer, fixed by that washer's tabulated 1550 mm2 at 44 mm.
     const double A = PI * 24 * 24 / 4 + 24 * std::min(48.0 - 24, 60.0) - (PI * 44 * 44 / 4 + 44 * 4 - 1550);
     EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), A * 2.5, 1e-6 * A);
-    // A steel member 1 with the axial option 0: the tensile capacity, DIN 18800-1 (804) with the
-    // stress area of M12, pi/4 (12 - 0.938194 * 1.75)^2 = 84.27 mm2, and f_u,b,k / 1.25.
+    // A steel member 1: the washer on the timber's far face still bears, and the plate's ring
+    // (4 d = 48 mm, larger than the 24 mm washer) does not govern.
     c.mat1 = 12;
     r = Result();
-    EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), PI / 4 * std::pow(12 - 0.938194 * 1.75, 2) * 400 / 1.25, 1e-6);
+    EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), A * 2.5, 1e-6 * A);
     // SPAX 11 under 10 mm particleboard with F_w below 400: the head keeps 10 D^2.
     c = Base();
     c.type = 11;

@@ -59,6 +59,7 @@ protected:
         c.dk = 8.0;
         c.l = 100.0;
         c.shear_planes = 1;
+        c.n = 1;
         c.mat1 = 0;
         c.mat2 = 0;
         c.grade1 = -999;

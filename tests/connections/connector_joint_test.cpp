@@ -49,7 +49,7 @@ protected:
         EC5_Connection c = Nail_Connection();
         c.type = type;
         c.entry = 0;
-        c.d = 65;
+        c.d = Get_Fastener_Diameter(type, 0);
         c.d_bolt = 12;
         c.l = t1 + t2;
         c.dk = 0;
@@ -88,14 +88,14 @@ double Timber_To_Timber(double dc, double he, double k1, double rho, double alph
     return k1 * std::min(1.75, rho / 350) * std::min(35 * std::pow(dc, 1.5), 31.5 * dc * he) * k_alpha;
 }
 
-// A shear plate (B1, d_c 65, h_e 15) between C14 t1 20 (alpha 90) and C24 t2 100 (alpha 0):
-// k1 = min(1, 20/45, 100/45) = 0.444, k3 = 290/350 = 0.829, k4 = 1.0, k_alpha = 1/1.365 = 0.733:
-// F_c,Rk = 4948.3 N (20 175.8 before: member 1 ignored, k4 1.1 of a steel plate). Two C24 members
+// A shear plate (B1, d_c 65, h_e 15) between C14 t1 40 (alpha 90) and C24 t2 100 (alpha 0):
+// k1 = min(1, 40/45, 100/45) = 0.889, k3 = 290/350 = 0.829, k4 = 1.0, k_alpha = 1/1.365 = 0.733:
+// F_c,Rk = 9896.5 N (20 175.8 once: member 1 ignored, k4 1.1 of a steel plate). Two C24 members
 // 60 / 100 at 0 degrees: 35 * 65^1.5 = 18 341.6 N (20 175.8, +10 % before). Beside a steel plate
 // (either member) the one-sided value with k4 = 1.1 stays: 1.1 * 18 341.6 * min(1, 100/75).
 TEST_F(Connector_Joint, ShearPlateBetweenTwoTimbers)
 {
-    EXPECT_NEAR(Timber_To_Timber(65, 15, 20.0 / 45, 290, 90), 4948.3, 0.05);
+    EXPECT_NEAR(Timber_To_Timber(65, 15, 40.0 / 45, 290, 90), 9896.5, 0.05);
     struct Case {
         const char *name;
         int mat1, grade1;
@@ -103,7 +103,7 @@ TEST_F(Connector_Joint, ShearPlateBetweenTwoTimbers)
         double expected;
     };
     const Case cases[] = {
-        {"C14 20 at 90 / C24 100", SOFTWOOD, C14, 20, 90, Timber_To_Timber(65, 15, 20.0 / 45, 290, 90)},
+        {"C14 40 at 90 / C24 100", SOFTWOOD, C14, 40, 90, Timber_To_Timber(65, 15, 40.0 / 45, 290, 90)},
         {"C24 60 / C24 100", SOFTWOOD, C24, 60, 0, 35 * std::pow(65.0, 1.5)},
         {"steel plate 10 / C24 100", STEEL_PLATE, -1, 10, 0, 1.1 * 35 * std::pow(65.0, 1.5)},
     };
@@ -161,7 +161,8 @@ TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
     EXPECT_NEAR(b, 12861.7, 0.05);
     EC5_Connection c = Connector(32, 4, 80);
     c.entry = 1;  // d_c 62
-    c.d = 62;
+    c.d = Get_Fastener_Diameter(32, 1);
+    EXPECT_DOUBLE_EQ(c.d, 62);
     c.d_bolt = 16;
     c.d_plate = 0;
     c.l = 84;
@@ -184,12 +185,47 @@ TEST_F(Connector_Joint, ToothedPlateBoltClassedByItsOwnDiameter)
     EXPECT_NEAR(s.Fv_Rk, 11114.7, 0.05);
     c.type = 33;
     c.entry = 0;
+    c.d = Get_Fastener_Diameter(33, 0);
     c.shear_planes = 2;
     c.l = 88;
     const EC5_Connection_Result r = Check(c);
     EXPECT_EQ(r.plate_class, 0);
     EXPECT_NEAR(r.Fv_Rk, std::min(0.5 * fh * 80 * 16, b), 1e-6);
     EXPECT_NEAR(r.Fv_Rk, 12861.7, 0.05);
+}
+
+// The records of the review. Split ring A1 (entry 0: d_c 65, h_e 15) in C24, single shear: t1 10
+// (below h_e) and 30 are thinner than the 2.25 h_e = 33.75 mm of EN 1995-1-1 8.9(2) (4 076 and
+// 12 228 N before); double shear with a middle member of 40 mm below 3.75 h_e = 56.25 mm
+// (9 782 N before). Shear plate B1 (entry 0, d_c 65, h_e 15) beside a 10 mm steel plate into C24 60
+// at 0 degrees, EN record (k4 1.1): the timber is a side member, (8.62) k1 = min(1, 60 / 45) = 1,
+// F = 1.1 x 35 x 65^1.5 = 20 175.8 N (16 140.6 N by t / 5 h_e before), either order. A record whose
+// d is not its entry's d_c (67 for 65) describes no connector: refused (19 194.7 N from d 67
+// before, toothed plates took the entry's d_c meanwhile).
+TEST_F(Connector_Joint, ReviewRecordsOfThinMembersSidePlatesAndDiameters)
+{
+    EC5_Connection c = Connector(25, 10, 60);
+    Check(c, 25);
+    c.t1 = 30;
+    Check(c, 25);
+    Check(Swapped(c), 25);
+    c = Connector(25, 60, 40);
+    c.shear_planes = 2;
+    c.l = 160;
+    Check(c, 26);
+
+    EC5_Connection p = Connector(31, 10, 60);
+    p.mat1 = STEEL_PLATE, p.grade1 = -1;
+    p.l = 70;
+    const double expected = 1.1 * 35 * std::pow(65.0, 1.5);
+    EXPECT_NEAR(expected, 20175.8, 0.05);
+    EXPECT_NEAR(Check(p).Fc_Rk, expected, 1e-6);
+    EXPECT_NEAR(Check(Swapped(p)).Fc_Rk, expected, 1e-6);
+    p.d = 67;
+    Check(p, CONNECTION_ERROR_INPUT);
+    EC5_Connection t = Connector(26, 60, 40);
+    t.d = Get_Fastener_Diameter(26, 0) + 2;
+    Check(t, CONNECTION_ERROR_INPUT);
 }
 
 // A connector's bolt in single shear between two timbers presses a washer on each member: the

@@ -50,22 +50,75 @@ TEST_F(Connector_Plate, RingConnectorsFollowEquations8_61To8_66)
     for (double dc : {65.0, 95.0, 128.0})
         for (double alpha : {0.0, 30.0, 90.0})
             for (double rho : {300.0, 350.0, 500.0, 700.0})
-                for (double t1 : {30.0, 60.0})
+                for (double t1 : {40.0, 60.0})
                     EXPECT_NEAR(Calc_Connector_Capacity(dc, 15, alpha, t1, 100, rho, nullptr),
                                 EN_Ring(dc, 15, alpha, t1, 100, rho), 1e-9 * EN_Ring(dc, 15, alpha, t1, 100, rho))
                         << dc << " " << alpha << " " << rho << " " << t1;
 }
 
-// One-sided: the member thickness is compared in mm with max(24, 5 he) (the original compared it
-// with a tenth of that, so k1 was 1 for every real member).
+// One-sided: the member thickness is compared in mm (the original compared it with a tenth of the
+// required one, so k1 was 1 for every real member), and the timber beside a plate in single shear
+// is a side member: (8.62) k1 = min(1, t / 3 he), at least 24 mm; between two outer plates it is
+// the middle member, t / 5 he. d_c 65, h_e 15, no annex record (k4 1): 35 x 65^1.5 = 18 341.6 N
+// from 45 mm on (t / 75 = 0.8, 14 673.3 N for 60 mm before); a middle member of 60 mm 0.8 of it.
 TEST_F(Connector_Plate, OneSidedConnectorComparesThicknessesInMillimetres)
 {
+    const double F0 = 35 * std::pow(65.0, 1.5);
+    EXPECT_NEAR(F0, 18341.6, 0.05);
     EC5_Connection_Result r = Fresh();
-    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(100, 4, 0, 0, 0, 1, 350, &r), 12600.0 / 24.0, 1e-9);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(100, 4, 0, 0, 0, 10, 350, &r), 12600.0 * 10 / 24.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.t2_req, 24);
-    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 60, 350, &r), 35 * std::pow(65.0, 1.5) * 60 / 75, 1e-9);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 40, 350, &r), F0 * 40 / 45, 1e-9);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 60, 350, &r), F0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.t2_req, 45);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 60, 350, &r, 1), F0 * 60 / 75, 1e-9);
     EXPECT_DOUBLE_EQ(r.t2_req, 75);
-    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 80, 350, &r), 35 * std::pow(65.0, 1.5), 1e-9);
+    EXPECT_NEAR(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 80, 350, &r, 1), F0, 1e-9);
+    // The toothed plate beside a plate alike ((8.73)): C1 d_c 50, h_e 6.35, t 20: k1 = 20 / 24.
+    EXPECT_NEAR(Calc_Toothed_Plate_Capacity_One_Sided(26, 50, 12, 6.35, 20, 350, &r), 18 * std::pow(50.0, 1.5) * 20 / 24,
+                1e-9);
+}
+
+// EN 1995-1-1 8.9(2), 8.10(2): outer members at least 2.25 h_e, the inner member 3.75 h_e; a
+// member below (one thinner than the connector's embedment among them) holds no connector: 0 and
+// code 25 (side) or 26 (middle). Ring d_c 65, h_e 15: 33.75 and 56.25 mm; before, t1 10 gave
+// k1 0.222 and 4 076 N, t1 30 12 228 N, a middle member of 40 mm 9 782 N.
+TEST_F(Connector_Plate, MembersThinnerThanTheStandardsMinimumHoldNoConnector)
+{
+    struct Case {
+        const char *name;
+        double t1, t2;
+        int planes, code;
+    };
+    const Case cases[] = {
+        {"side 10 (below h_e)", 10, 60, 1, 25},  {"side 30", 30, 60, 1, 25},
+        {"side 33.7", 33.7, 60, 1, 25},          {"side 33.75", 33.75, 60, 1, 0},
+        {"single point side 30", 60, 30, 1, 25}, {"middle 40", 60, 40, 2, 26},
+        {"middle 56.2", 60, 56.2, 2, 26},        {"middle 56.25", 60, 56.25, 2, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EC5_Connection_Result r = Fresh();
+        const double F = Calc_Connector_Capacity(65, 15, 0, k.t1, k.t2, 350, &r, k.planes);
+        EXPECT_EQ(r.code, k.code);
+        if (k.code)
+            EXPECT_EQ(F, 0.0);
+        else
+            EXPECT_GT(F, 0.0);
+        r = Fresh();
+        const double T = Calc_Toothed_Plate_Capacity(26, 65, 12, 15, k.t1, k.t2, 350, &r, k.planes);
+        EXPECT_EQ(r.code, k.code);
+        EXPECT_EQ(T == 0.0, k.code != 0);
+    }
+    EC5_Connection_Result r = Fresh();
+    EXPECT_EQ(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 33.7, 350, &r), 0.0);
+    EXPECT_EQ(r.code, 25);
+    r = Fresh();
+    EXPECT_EQ(Calc_Connector_Capacity_One_Sided(65, 15, 0, 0, 0, 56.2, 350, &r, 1), 0.0);
+    EXPECT_EQ(r.code, 26);
+    r = Fresh();
+    EXPECT_EQ(Calc_Toothed_Plate_Capacity_One_Sided(26, 65, 12, 15, 33.7, 350, &r), 0.0);
+    EXPECT_EQ(r.code, 25);
 }
 
 // (8.72)-(8.75): F = 18 (C1..C9) or 25 (C10, C11) k1 k2 k3 dc^1.5, k1 from t1 >= 3 hc, t2 >= 5 hc,

@@ -436,31 +436,66 @@ TEST_F(EN_Joint, BoltTakesTheTensileStrengthOfItsBand)
 }
 
 // Older rules: a bolt whose tension governs is steel, designed after DIN 18800-1 (804) with the
-// steel's gamma_M 1.1, never with the timber's k_mod and gamma_M. M12 of S235 (older table:
-// f_y 240, f_u 360), k_mod 0.9, gamma_M 1.3, through a 10 mm steel plate into C24 100 mm (the plate
-// holds the bolt, so its steel is the axial capacity): min(A_Sp f_u / 1.25 = 24 270.5,
-// A_Sch f_y / 1.1 = 24 675.6) / 1.1 = 22 063.2 N (sqrt(0.9 * 0.9) * 24 270.5 / 1.3 = 16 802 before).
+// steel's gamma_M 1.1, never with the timber's k_mod and gamma_M. M12 given by f_u,b,k 30 N/mm2
+// alone (its thread: A_Sp f_u / 1.25 = 84.27 x 30 / 1.25 = 2 022.5 N), k_mod 0.9, gamma_M 1.3,
+// through a 10 mm steel plate into C24 100 mm with a 48 mm washer, whose bearing (4 157.6 N)
+// is larger: 2 022.5 / 1.1 = 1 838.6 N (sqrt(0.9 * 0.9) * 2 022.5 / 1.3 = 1 400.2 once).
 TEST_F(EN_Joint, OlderRulesDesignABoltsTensionAsSteel)
 {
     Use(NO_ANNEX);
-    EC5_Connection c = Screw(12, 0, 110, 110, 10, 100, 0);
+    EC5_Connection c = Screw(12, 0, 110, 110, 10, 100, 48);
     c.type = 30;
     c.fitted = 1;
     c.dk = 0;
     c.steel_kind = 0;
-    c.steel_grade = 5;
+    c.fu_k = 30;
     c.mat1 = STEEL_PLATE;
     c.grade1 = -1;
     c.kmod = 0.9;
-    const double thread = 84.27 * 360 / 1.25, shank = PI / 4 * 144 * 240 / 1.1;
+    const double thread = 84.27 * 30 / 1.25;
     const EC5_Connection_Result r = Check(c);
     EXPECT_EQ(r.tension_governs, 1);
-    EXPECT_NEAR(r.Fax_Rk, std::min(thread, shank), 0.001 * r.Fax_Rk);
+    EXPECT_NEAR(r.Fax_Rk, thread, 0.001 * r.Fax_Rk);
     EXPECT_NEAR(r.Fax_Rd, r.Fax_Rk / 1.1, 1e-6);
-    EXPECT_NEAR(r.Fax_Rd, 22063.2, 25);
+    EXPECT_NEAR(r.Fax_Rd, 1838.6, 2);
     // k_mod does not change a steel resistance.
     c.kmod = 0.6;
     EXPECT_NEAR(Check(c).Fax_Rd, r.Fax_Rd, 1e-9);
+}
+
+// A bolt's axial capacity is never above its washer's bearing on the timber (nor the steel
+// plate's ring's, where the plate lies on the timber), nor above its steel, in every rule set and
+// in either order of the members. M12 (f_u 400, A_Sp 84.3 mm2: 26 976 N of steel) through a 10 mm
+// steel plate into C24 80 (f_c,90,k 2.5), washer 40 mm:
+// - EN rules (8.5.2(2)): 3 f_c,90,k pi/4 (40^2 - 13^2) = 8 429.29 N (the plate's ring of
+//   min(12 t, 4 d) = 48 mm is larger);
+// - older rules: the washer stretched along the grain to 4 d = 48 mm, less the M12 washer's hole
+//   (pi 44^2/4 + 44 x 4 - 1550 = 146.53 mm2): (pi 40^2/4 + 40 x 8 - 146.53) x 2.5 = 3 575.27 N;
+//   the plate's ring as a 48 mm washer (1 663.0 mm2) is larger. 26 965 N (the steel) before, with
+//   the plate as member 1.
+TEST_F(EN_Joint, BoltAxialCapacityNeverAboveItsWasherInEitherOrder)
+{
+    const double hole = PI * 44 * 44 / 4 + 44 * 4 - 1550;
+    const double older = (PI * 40 * 40 / 4 + 40 * 8 - hole) * 2.5;
+    const double en = 3 * 2.5 * PI / 4 * (40 * 40 - 13 * 13);
+    EXPECT_NEAR(older, 3575.27, 0.005);
+    EXPECT_NEAR(en, 8429.29, 0.005);
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        SCOPED_TRACE(Regime_Name(regime));
+        EC5_Connection c = Screw(12, 0, 90, 90, 10, 80, 40);
+        c.type = 30;
+        c.dk = 0;
+        c.fu_k = 400;
+        c.mat1 = STEEL_PLATE;
+        c.grade1 = -1;
+        for (int method : {0, 1}) {
+            c.method = method;
+            const double expected = regime == NO_ANNEX ? older : en;
+            EXPECT_NEAR(Check(c).Fax_Rk, expected, 1e-6 * expected) << method;
+            EXPECT_NEAR(Check(Swapped(c)).Fax_Rk, expected, 1e-6 * expected) << method;
+        }
+    }
 }
 
 // Nails driven without predrilling: (8.18) max(7 d, (13 d - 30) rho_k / 400) holds for timber in
