@@ -11,6 +11,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -50,6 +51,18 @@ struct Ergebnis {
 inline Ergebnis Wert(double x) { return {false, {x}}; }
 inline Ergebnis Werte(std::initializer_list<double> x) { return {false, x}; }
 inline Ergebnis Abgelehnt() { return {true, {}}; }
+
+// A list of entries with texts: null is no list; its entries are read to their ends.
+template <class Eintrag>
+Ergebnis liste(const Eintrag *l, int anzahl)
+{
+    if (!l)
+        return Abgelehnt();
+    double summe = 0;
+    for (int k = 0; k < anzahl; ++k)
+        summe += l[k].text ? std::strlen(l[k].text) : 0;
+    return Wert(summe);
+}
 // A status: refused when it is the failure code, the values judged otherwise.
 inline Ergebnis Status(bool ok, std::initializer_list<double> x = {}) { return {!ok, x}; }
 // A text or a record pointer: null is the refusal; a text is read to its end.

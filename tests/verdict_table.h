@@ -58,4 +58,21 @@ inline const Case cases[] = {
     {"Research not computed",         1, NaN,   8,   NaN,  0.5, NaN,    NaN,    NaN,   NaN,   NaN,  0.7, 0},
 };
 
+// Puts the case's values into a floor's results (a DECK61_Werte or DECK61_DATA).
+template <class Werte>
+void setzen(Werte &d, const Case &c)
+{
+    d.nachweis = c.nachweis;
+    d.f = c.f;
+    d.f_grenz = c.f_grenz;
+    d.w = c.w;
+    d.a_Bild72 = c.a_Bild72;
+    d.v = c.v;
+    d.v_grenz = c.v_grenz;
+    d.v_ferse = c.v_ferse;
+    d.v_ferse_grenz = c.v_ferse_grenz;
+    d.a = c.a;
+    d.a_grenz = c.a_grenz;
+}
+
 }  // namespace verdict_table

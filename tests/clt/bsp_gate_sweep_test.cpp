@@ -44,16 +44,6 @@ Ergebnis typ_werte(const BSP_Typ &t)
 
 Ergebnis nachweis(int ok, std::initializer_list<double> werte) { return Status(ok == 1, werte); }
 
-Ergebnis liste(const PS_List_Entry *l, int anzahl)
-{
-    if (!l)
-        return Abgelehnt();
-    double summe = 0;
-    for (int k = 0; k < anzahl; ++k)
-        summe += l[k].text ? std::strlen(l[k].text) : 0;
-    return Wert(summe);
-}
-
 // NaN is the library's "not computed" (clt/bsp.h): every entry takes it as the refusal.
 constexpr unsigned N = NICHT_NEGATIV | NAN_ABLEHNUNG;
 constexpr unsigned NN = NICHT_NEGATIV | NAN_ABLEHNUNG;

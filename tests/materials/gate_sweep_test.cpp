@@ -79,27 +79,6 @@ Ergebnis produkt(const Stegtraeger_Produkt *p)
     return Werte({p->b, p->h, p->EI, p->GA, p->I, p->E});
 }
 
-// A list: null is no list; its entries are read to their ends.
-Ergebnis liste(const PS_List_Entry *l, int anzahl)
-{
-    if (!l)
-        return Abgelehnt();
-    double summe = 0;
-    for (int k = 0; k < anzahl; ++k)
-        summe += l[k].text ? std::strlen(l[k].text) : 0;
-    return Wert(summe);
-}
-
-Ergebnis code_liste(const PS_List_Code_Entry *l, int anzahl)
-{
-    if (!l)
-        return Abgelehnt();
-    double summe = 0;
-    for (int k = 0; k < anzahl; ++k)
-        summe += l[k].text ? std::strlen(l[k].text) : 0;
-    return Wert(summe);
-}
-
 Ergebnis guete_liste(Guete_Liste *l)
 {
     if (!l)
@@ -361,12 +340,12 @@ std::vector<Eintrag> tabelle()
         {"Mat_Plattenliste", {I(0)}, [](const Args &a) {
              int breite = 0, anzahl = 0;
              const PS_List_Code_Entry *l = Mat_Plattenliste(&breite, &anzahl, a.i(0));
-             return code_liste(l, anzahl);
+             return liste(l, anzahl);
          }},
         {"Mat_Plattenliste_Frei", {I(0)}, [](const Args &a) {
              int breite = 0, anzahl = 0;
              const PS_List_Code_Entry *l = Mat_Plattenliste_Frei(&breite, &anzahl, a.i(0));
-             return code_liste(l, anzahl);
+             return liste(l, anzahl);
          }},
         {"Mat_VM_Liste", {I(0)}, [](const Args &a) {
              const Mat_VM_Arbeitsliste l = Mat_VM_Liste(a.i(0));

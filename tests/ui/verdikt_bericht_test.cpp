@@ -25,17 +25,7 @@ TEST(VerdiktPanelUndBericht, GleicheTabelle)
         for (bool ausfuehrlich : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << " ausfuehrlich " << ausfuehrlich);
             DECK61_DATA d;
-            d.nachweis = c.nachweis;
-            d.f = c.f;
-            d.f_grenz = c.f_grenz;
-            d.w = c.w;
-            d.a_Bild72 = c.a_Bild72;
-            d.v = c.v;
-            d.v_grenz = c.v_grenz;
-            d.v_ferse = c.v_ferse;
-            d.v_ferse_grenz = c.v_ferse_grenz;
-            d.a = c.a;
-            d.a_grenz = c.a_grenz;
+            verdict_table::setzen(d, c);
             d.ausfuehrlich = ausfuehrlich;
             d.ergebnisse_ausfuehrlich = ausfuehrlich;
             const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
@@ -108,17 +98,7 @@ TEST(VerdiktPanelUndBericht, GleicherWortlautJeKriterium)
         for (bool ausfuehrlich : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << " ausfuehrlich " << ausfuehrlich);
             DECK61_DATA d;
-            d.nachweis = c.nachweis;
-            d.f = c.f;
-            d.f_grenz = c.f_grenz;
-            d.w = c.w;
-            d.a_Bild72 = c.a_Bild72;
-            d.v = c.v;
-            d.v_grenz = c.v_grenz;
-            d.v_ferse = c.v_ferse;
-            d.v_ferse_grenz = c.v_ferse_grenz;
-            d.a = c.a;
-            d.a_grenz = c.a_grenz;
+            verdict_table::setzen(d, c);
             d.ausfuehrlich = ausfuehrlich;
             d.cal_methode = 2;  // no intermediate values: only the criteria
             const Ergebnis_Tabelle panel = Ergebnis_Tabelle_bilden(d, ausfuehrlich);
@@ -303,17 +283,7 @@ TEST(VerdiktPanelUndBericht, UnterDerGrenzfrequenzSagtEinSatzWasEntschied)
     for (const verdict_table::Case &c : verdict_table::cases) {
         SCOPED_TRACE(c.name);
         DECK61_DATA d;
-        d.nachweis = c.nachweis;
-        d.f = c.f;
-        d.f_grenz = c.f_grenz;
-        d.w = c.w;
-        d.a_Bild72 = c.a_Bild72;
-        d.v = c.v;
-        d.v_grenz = c.v_grenz;
-        d.v_ferse = c.v_ferse;
-        d.v_ferse_grenz = c.v_ferse_grenz;
-        d.a = c.a;
-        d.a_grenz = c.a_grenz;
+        verdict_table::setzen(d, c);
         d.cal_methode = 2;
         const bool darunter = std::isfinite(c.f) && c.f < c.f_grenz && c.f >= 4.5;
         const bool ferse = c.v_ferse <= c.v_ferse_grenz;

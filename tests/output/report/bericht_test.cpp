@@ -211,17 +211,7 @@ TEST_P(BerichtVerdikt, GleichDerTabelle)
     for (int ausfuehrlich : {0, 1}) {
         DECK61_DATA d;
         floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 5000, {4.0}, 0.8);
-        d.nachweis = c.nachweis;
-        d.f = c.f;
-        d.f_grenz = c.f_grenz;
-        d.w = c.w;
-        d.a_Bild72 = c.a_Bild72;
-        d.v = c.v;
-        d.v_grenz = c.v_grenz;
-        d.v_ferse = c.v_ferse;
-        d.v_ferse_grenz = c.v_ferse_grenz;
-        d.a = c.a;
-        d.a_grenz = c.a_grenz;
+        verdict_table::setzen(d, c);
         d.ausfuehrlich = ausfuehrlich;
         d.grafik_drucken = 0;
         std::string bytes = Bericht(d);
