@@ -110,6 +110,19 @@ BENCHMARK_CAPTURE(BM_Star, thin, 0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)-
 BENCHMARK_CAPTURE(BM_Star, extended, static_cast<int>(DWQB_OPT_EXTENDED))
     ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
+// walls 100 x 1 through one node at random angles (seed 1), the extended road: walls that
+// nearly all cross each other
+static void BM_Fan(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        section_shapes::fan(n, 1, DWQB_OPT_EXTENDED);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Fan)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // n separate plates: a section of as many parts as walls (extended road)
 static void BM_Plates(benchmark::State &state)
 {

@@ -227,7 +227,25 @@ enum {
     // their centre lines: a curved or tapered wall is refused (its results would be those of the
     // chord at the mean thickness); the extended analysis takes it. Returned, not kept.
     DWQB_NOT_THIN_WALLED = 9,
+    // A number of the model outside what the analysis can carry: a node coordinate beyond
+    // +-DWQB_MAX_COORDINATE, a line shorter than DWQB_MIN_LENGTH (but not of zero length), a
+    // thickness above DWQB_MAX_COORDINATE, a sagitta, end cut or root radius that is not a finite
+    // number, a sagitta of more than DWQB_MAX_SAGITTA_RATIO times its chord. Kept like 2, 3 and 6.
+    DWQB_OUT_OF_RANGE = 10,
+    // The extended analysis could not unite a part's walls into one outline, and the walls' own
+    // outlines less their overlaps give an area, a second moment or a torsion constant outside the
+    // bounds of the walls themselves (more than all walls together, less than the largest): no
+    // values (the value slots are cleared). Returned, not kept.
+    DWQB_NO_OUTLINE = 11,
 };
+
+// The range of the model's numbers (in the model's unit of length): the section values go up to
+// the sixth power of the lengths (I_omega), which stays a full double within it. An arc's sagitta of
+// more than a million times its chord closes its circle but for a slit that double precision no
+// longer places (its area drifts beyond 1e-9).
+constexpr double DWQB_MAX_COORDINATE = 1e12;
+constexpr double DWQB_MIN_LENGTH = 1e-12;
+constexpr double DWQB_MAX_SAGITTA_RATIO = 1e6;
 
 // ---- public calls --------------------------------------------------------------------------
 
@@ -267,6 +285,9 @@ void DWQB_Set_Profile_Cache_Reset_Hook(DWQB_Cache_Reset_Hook hook);
 
 // Point references: 0 model coordinates, 1 relative to the centroid, 2 relative to the shear
 // centre. Axes codes: 0 angle from the model axes, 1 angle from the principal axes.
+// Every look-up below that takes a point, a parameter, an angle or forces refuses numbers that
+// are not finite, and values that would leave the doubles (a parameter far beyond its line): the
+// int calls return 0 with their outputs 0, the others give zeros (and a null line).
 int DWQB_Convert_Point(int reference, double y, double z, double *out_y, double *out_z);
 int DWQB_Convert_Angle(int axes, double angle, double *out_angle);
 

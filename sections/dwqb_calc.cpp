@@ -75,15 +75,25 @@ int DWQB_Calc_Section()
     if (!dwqb.node_head || !dwqb.line_head)
         return dwqb.status = DWQB_NO_MODEL;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
-        l->length = std::sqrt(dy * dy + dz * dz);
+        const DWQB_Node *a = l->node_a, *b = l->node_b;
         // a coordinate or thickness that is not a finite number is refused like the degenerate
         // value it stands for, so that no NaN reaches the results
-        if (!(l->length > 0) || !std::isfinite(l->length))
+        if (!std::isfinite(a->y) || !std::isfinite(a->z) || !std::isfinite(b->y) || !std::isfinite(b->z))
             return dwqb.status = DWQB_ZERO_LENGTH;
+        if (std::fabs(a->y) > DWQB_MAX_COORDINATE || std::fabs(a->z) > DWQB_MAX_COORDINATE ||
+            std::fabs(b->y) > DWQB_MAX_COORDINATE || std::fabs(b->z) > DWQB_MAX_COORDINATE)
+            return dwqb.status = DWQB_OUT_OF_RANGE;
+        const double dy = b->y - a->y, dz = b->z - a->z;
+        l->length = std::sqrt(dy * dy + dz * dz);
+        if (!(std::hypot(dy, dz) > 0))
+            return dwqb.status = DWQB_ZERO_LENGTH;
+        if (!(l->length >= DWQB_MIN_LENGTH))  // (also where its square is below the doubles)
+            return dwqb.status = DWQB_OUT_OF_RANGE;
         if (!(l->mean_thick > 0) || !std::isfinite(l->mean_thick) || !std::isfinite(l->thick_a) ||
             !std::isfinite(l->thick_b))
             return dwqb.status = DWQB_ZERO_THICKNESS;
+        if (std::fmax(l->thick_a, l->thick_b) > DWQB_MAX_COORDINATE)
+            return dwqb.status = DWQB_OUT_OF_RANGE;
     }
     const int r = dwqb.extended ? _Extended_Analysis() : thin_walled_analysis();
     if (r != 0)

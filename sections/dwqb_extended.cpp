@@ -772,13 +772,96 @@ void principal_plastic_values()
 
 DWQB_Union_Function union_function = nullptr;
 
+// The bounds that the walls set to the values of a section made of them, for the values that stand
+// in where no outline was found: the outline lies within all walls together and holds the largest
+// of them (less the regions cut away), so its area, and its second moments about any axis, lie
+// between the largest wall's (about its own centroid, the least about any parallel axis) less the
+// cuts and the sum of the walls'; its torsion constant lies below its polar moment (Saint-Venant).
+// The raw integrals (1, y, z, y^2, y z, z^2) of every wall and cut, added up over the parts.
+struct Wall_Bounds {
+    double walls[6] = {}, cuts[6] = {};
+    double largest_area = 0, largest_iyy = 0, largest_izz = 0;  // about their own centroids
+    bool outside = false;  // a part's stand-in values found outside the bounds
+};
+Wall_Bounds wall_bounds;
+
+// the raw integrals of a ring, taken counter-clockwise
+void ring_raw_integrals(const DWQB_Ring &r, double out[6])
+{
+    double sums[14] = {};
+    int started = 0;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &a = r[k], &b = r[(k + 1) % r.size()];
+        _Add_Segment_Integrals(sums, &started, a.first, a.second, b.first, b.second);
+    }
+    const double sign = sums[0] < 0 ? -1 : 1;
+    for (int i = 0; i < 6; ++i)
+        out[i] = sign * sums[i];
+}
+
+// second moments about (yc, zc) from raw integrals: about the axis parallel to y (z^2), to z (y^2)
+double raw_iyy(const double s[6], double zc) { return s[5] - 2 * zc * s[2] + zc * zc * s[0]; }
+double raw_izz(const double s[6], double yc) { return s[3] - 2 * yc * s[1] + yc * yc * s[0]; }
+
+void add_wall_bounds(const std::vector<DWQB_Ring> &walls, const std::vector<DWQB_Ring> &cuts)
+{
+    double s[6];
+    for (const DWQB_Ring &r : walls) {
+        ring_raw_integrals(r, s);
+        for (int i = 0; i < 6; ++i)
+            wall_bounds.walls[i] += s[i];
+        if (s[0] > 0) {
+            wall_bounds.largest_area = std::fmax(wall_bounds.largest_area, s[0]);
+            wall_bounds.largest_iyy = std::fmax(wall_bounds.largest_iyy, raw_iyy(s, s[2] / s[0]));
+            wall_bounds.largest_izz = std::fmax(wall_bounds.largest_izz, raw_izz(s, s[1] / s[0]));
+        }
+    }
+    for (const DWQB_Ring &r : cuts) {
+        ring_raw_integrals(r, s);
+        for (int i = 0; i < 6; ++i)
+            wall_bounds.cuts[i] += s[i];
+    }
+}
+
+// Whether the stand-in values (raw integrals of the walls' outlines less their overlaps) of one
+// part lie within the bounds of its own walls.
+bool within_wall_bounds(const std::vector<DWQB_Ring> &walls, const std::vector<DWQB_Ring> &cuts, const double a[14])
+{
+    const Wall_Bounds saved = wall_bounds;
+    wall_bounds = Wall_Bounds();
+    add_wall_bounds(walls, cuts);
+    const Wall_Bounds own = wall_bounds;
+    wall_bounds = saved;
+    const double A = a[0];
+    if (!(A > 0) || !std::isfinite(A))
+        return false;
+    const double yc = a[1] / A, zc = a[2] / A, slack = 1e-9;
+    const double iyy = a[5] - zc * a[2], izz = a[3] - yc * a[1], iyz = a[4] - yc * a[2];
+    const double *w = own.walls, *c = own.cuts;
+    const bool area = A <= w[0] * (1 + slack) && A >= own.largest_area - c[0] - slack * w[0];
+    const bool yy = std::isfinite(iyy) && iyy <= raw_iyy(w, zc) * (1 + slack) &&
+                    iyy >= own.largest_iyy - raw_iyy(c, zc) - slack * raw_iyy(w, zc);
+    const bool zz = std::isfinite(izz) && izz <= raw_izz(w, yc) * (1 + slack) &&
+                    izz >= own.largest_izz - raw_izz(c, yc) - slack * raw_izz(w, yc);
+    return area && yy && zz && std::isfinite(iyz) && iyz * iyz <= iyy * izz * (1 + slack);
+}
+
+// Whether the section's torsion constant lies within its walls' polar moment about its centroid.
+bool torsion_within_wall_bounds(double it, double yc, double zc)
+{
+    const double ip = raw_iyy(wall_bounds.walls, zc) + raw_izz(wall_bounds.walls, yc);
+    return std::isfinite(it) && it >= 0 && it <= ip * (1 + 1e-6);
+}
+
 // The outline of a part: the union of its walls and root fillets, with its area integrals and
 // extents. Where the polygon library fails, the walls' own outlines (their overlaps taken off)
-// stand in, and the analysis says so (false).
+// stand in, and the analysis says so (false); where those give values outside the bounds of the
+// walls, the analysis has none (wall_bounds.outside).
 bool part_outline(DWQB_Part *part)
 {
     std::vector<DWQB_Ring> walls, cuts;
     _Part_Wall_Polygons(part, walls, cuts);
+    add_wall_bounds(walls, cuts);
     const bool united = (union_function ? union_function : _Union_Of_Polygons)(walls, cuts, part->outline_rings);
     if (!united) {
         _Print_DWQB_Error("_Extended_Analysis: Vereinigung der Wandflaechen nicht gefunden\n");
@@ -805,6 +888,8 @@ bool part_outline(DWQB_Part *part)
             _Add_Segment_Integrals(sums, &started, a.first, a.second, b.first, b.second);
         }
     std::memcpy(part->area_int, sums, sizeof part->area_int);
+    if (!united && !within_wall_bounds(walls, cuts, sums))
+        wall_bounds.outside = true;
     part->y_range[0] = sums[10], part->y_range[1] = sums[11];
     part->z_range[0] = sums[12], part->z_range[1] = sums[13];
     return united;
@@ -1047,6 +1132,19 @@ void leave_local_frame(const Local_Frame &f, DWQB_Part *root)
 
 } // namespace
 
+// No values after an analysis that found none that it could stand for.
+void clear_results()
+{
+    std::memset(dwqb_section_values, 0, sizeof dwqb_section_values);
+    std::memset(dwqb_work_values, 0, sizeof dwqb_work_values);
+    std::memset(dwqb_shear_constants, 0, sizeof dwqb_shear_constants);
+    std::memset(dwqb_axes_values, 0, sizeof dwqb_axes_values);
+    std::memset(DWQB_Profile.values, 0, sizeof DWQB_Profile.values);
+    std::memset(&module_summary, 0, sizeof module_summary);
+    summary_valid = false;
+    principal_plastic_valid = false;
+}
+
 int _Extended_Analysis()
 {
     const Local_Frame frame = enter_local_frame();
@@ -1096,6 +1194,7 @@ int _Extended_Analysis()
     _Sum_Part_Values(root);
     // the area values come from the outline of each part, the union of its walls
     std::memset(root->area_int, 0, sizeof root->area_int);
+    wall_bounds = Wall_Bounds();
     bool first_part = true, united = true;
     for (DWQB_Part *part : root->children) {
         united = part_outline(part) && united;
@@ -1221,6 +1320,12 @@ int _Extended_Analysis()
     if (_Find_Plates(1, 0) == 2 && root->children.size() == 1)
         _Find_Plates(1, 1);
     if (!united) {
+        // values that stand in for the outline's are readable only within the walls' bounds
+        if (wall_bounds.outside || !torsion_within_wall_bounds(S.it, S.y_c - frame.y, S.z_c - frame.z)) {
+            _Print_DWQB_Error("_Extended_Analysis: Naeherung ausserhalb der Grenzen der Waende\n");
+            clear_results();
+            return DWQB_NO_OUTLINE;
+        }
         tell_no_union();
         return DWQB_NO_OUTLINE_UNION;
     }
@@ -1244,6 +1349,8 @@ int DWQB_Convert_Point(int reference, double y, double z, double *out_y, double 
 {
     double dy = 0, dz = 0;
     int r = 1;
+    if (!_All_Finite({y, z}))
+        y = z = 0, r = 0;
     if (reference == 1)
         dy = dwqb_section_values[1], dz = dwqb_section_values[2];
     else if (reference == 2)
@@ -1261,7 +1368,9 @@ int DWQB_Convert_Angle(int axes, double angle, double *out_angle)
 {
     int r = 1;
     double a = angle;
-    if (axes == 1)
+    if (!std::isfinite(angle))
+        a = 0, r = 0;
+    else if (axes == 1)
         a += dwqb_section_values[11];
     else if (axes != 0)
         r = 0;
@@ -1273,6 +1382,10 @@ int DWQB_Convert_Angle(int axes, double angle, double *out_angle)
 void DWQB_Point_Normal_Coefficients(double y, double z, int load_ref, double load_y, double load_z, int axes,
                                     double angle, double out[3])
 {
+    if (!_All_Finite({y, z, load_y, load_z, angle})) {
+        out[0] = out[1] = out[2] = 0;
+        return;
+    }
     const double *V = dwqb_section_values, *K = dwqb_shear_constants;
     const double A = V[0], yc = V[1], zc = V[2], al = V[11], I1 = V[12], I2 = V[13];
     double ey = load_y, ez = load_z;
@@ -1315,16 +1428,24 @@ int DWQB_Line_Shear_Flows(const DWQB_Line *line, double s, int axes, double angl
 {
     if (!line || !out)
         return 0;
+    if (!_All_Finite({s, angle})) {
+        std::fill(out, out + 5, 0.0);
+        return 0;
+    }
     shear_values(line, axes, angle, s, false, out);
-    return 1;
+    return _Finite_Or_Cleared(out, 5);
 }
 
 int DWQB_Line_Shear_Stresses(const DWQB_Line *line, double s, int axes, double angle, double out[5])
 {
     if (!line || !out)
         return 0;
+    if (!_All_Finite({s, angle})) {
+        std::fill(out, out + 5, 0.0);
+        return 0;
+    }
     shear_values(line, axes, angle, s, true, out);
-    return 1;
+    return _Finite_Or_Cleared(out, 5);
 }
 
 int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int load_ref, double load_y, double load_z,
@@ -1334,6 +1455,8 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
     if (!out)
         return 0;
     std::memset(out, 0, sizeof *out);
+    if (!_All_Finite({y, z, load_y, load_z, axes_angle, pole_y, pole_z}))
+        return 0;
     out->flags = flags, out->line_id = line_id, out->y = y, out->z = z;
     out->load_ref = load_ref, out->axes = axes, out->pole_ref = pole_ref;
     out->load_y = load_y, out->load_z = load_z, out->axes_angle = axes_angle, out->pole_y = pole_y, out->pole_z = pole_z;
@@ -1371,12 +1494,22 @@ int DWQB_Calc_Point_Stresses(int line_id, double y, double z, int flags, int loa
         const double given = (dwqb.options & DWQB_OPT_GIVEN_IW) && dwqb.given[29] > 0 ? dwqb.given[29] : 0;
         out->sig_w = given > 0 ? w[0] / given : wn[0];
     }
+    // a point so far off that its values leave the doubles has none
+    if (!_All_Finite({out->s, out->a, out->thick, out->inv_thick, out->sig_n, out->sig_m1, out->sig_m2, out->tau_v1,
+                      out->tau_v2, out->tau_t, out->sig_w, out->tau_w, out->omega, out->load_model_y,
+                      out->load_model_z, out->pole_model_y, out->pole_model_z})) {
+        std::memset(out, 0, sizeof *out);
+        return 0;
+    }
     return 1;
 }
 
 int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *p, const double f[8], double out[3])
 {
     if (!p || !f || !out)
+        return 0;
+    out[0] = out[1] = out[2] = 0;
+    if (!_All_Finite({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]}))
         return 0;
     double sig = 0, tau = 0;
     if (!(p->flags & 0x1))
@@ -1387,7 +1520,10 @@ int DWQB_Combine_Point_Stresses(const DWQB_Point_Stress *p, const double f[8], d
         tau = p->tau_t * f[5] + p->tau_v1 * f[3] + p->tau_v2 * f[4];
     if (!(p->flags & 0x4))
         tau += p->tau_w * f[7];
-    out[0] = sig, out[1] = tau, out[2] = std::sqrt(sig * sig + 3 * tau * tau);
+    const double v = std::hypot(sig, std::sqrt(3.0) * tau);
+    if (!_All_Finite({sig, tau, v}))
+        return 0;  // forces whose stresses leave the doubles
+    out[0] = sig, out[1] = tau, out[2] = v;
     return 1;
 }
 

@@ -6,6 +6,8 @@
 #include "sections/dwqb_union.h"
 
 #include <utility>
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 // ---- module state ----------------------------------------------------------------------------
@@ -75,6 +77,29 @@ using DWQB_Union_Function = bool (*)(const std::vector<DWQB_Ring> &, const std::
 void _Set_DWQB_Union_Function(DWQB_Union_Function union_function);
 
 // ---- messages ----------------------------------------------------------------------------------
+
+// Whether every number given is finite: the gate of the public look-ups, which refuse a point, a
+// parameter, an angle or a force that is not.
+inline bool _All_Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// 1 where the n results are finite numbers; else 0 with all of them 0 (a parameter far beyond its
+// line whose values leave the doubles).
+inline int _Finite_Or_Cleared(double *out, int n)
+{
+    for (int k = 0; k < n; ++k)
+        if (!std::isfinite(out[k])) {
+            for (int j = 0; j < n; ++j)
+                out[j] = 0;
+            return 0;
+        }
+    return 1;
+}
 
 void _Print_DWQB_Error(const char *format, ...)
 #if defined(__GNUC__)

@@ -183,12 +183,16 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
         dwqb.line_head = l;
     dwqb.line_tail = l;
 
-    // The optional values (sagitta, end cuts, fillet radii) of a caller that are not finite numbers
-    // count as 0, so that no NaN enters the outlines.
+    // An optional value (sagitta, end cut, root radius) that is not a finite number has no
+    // meaning that an outline could take: the model is refused (the line is entered with 0 there).
     double v[9] = {};
+    bool out_of_range = false;
     if (values) {
-        for (int i = 0; i < 9; ++i)
-            v[i] = (i < 2 || std::isfinite(values[i])) ? values[i] : 0.0;
+        for (int i = 0; i < 9; ++i) {
+            const bool finite = std::isfinite(values[i]);
+            v[i] = (i < 2 || finite) ? values[i] : 0.0;
+            out_of_range = out_of_range || (i >= 2 && !finite);
+        }
     }
     l->id = id;
     l->mean_thick = (v[0] + v[1]) * 0.5;
@@ -213,6 +217,15 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     if (!dwqb.node_head || !l->node_a || !l->node_b) {
         dwqb.status = DWQB_MISSING_NODE;
         return;
+    }
+    // a sagitta of more than a million chords (or one not a number): no arc that the analysis
+    // places (a straight line taken for it would be another section)
+    const double chord = std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z);
+    if (out_of_range || (std::fabs(v[2]) > DWQB_MAX_SAGITTA_RATIO * chord && std::isfinite(chord))) {
+        _Print_DWQB_Error("DWQB_Add_Line: Wert ausserhalb des Bereichs, Linie %d\n", id);
+        if (dwqb.status == 0)
+            dwqb.status = DWQB_OUT_OF_RANGE;
+        v[2] = 0;
     }
     _Calc_Line_Geometry(l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, v[2], v[0], v[1], 0.001,
                         &l->geometry);
@@ -282,7 +295,7 @@ int DWQB_Get_Line_Info(int id, int *plate_kind, int *plate_first, int *plate_a_f
 void DWQB_Line_Point(double t, const DWQB_Outline_Piece *piece, double *y, double *z)
 {
     double py = 0.0, pz = 0.0;
-    if (piece) {
+    if (piece && std::isfinite(t)) {
         const double u = (t + 1.0) * 0.5;
         if ((piece->flags & DWQB_PIECE_CURVED) && piece->owner) {
             const double s = piece->s0 + (piece->s1 - piece->s0) * u;
@@ -414,6 +427,9 @@ int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
 int DWQB_Move_Model(const double move[3])
 {
     const double dy = move ? move[0] : 0.0, dz = move ? move[1] : 0.0, ang = move ? move[2] : 0.0;
+    // a shift or turn that is not a finite number would leave no node where it was: nothing moves
+    if (!std::isfinite(dy) || !std::isfinite(dz) || !std::isfinite(ang))
+        return 0;
     const double c = std::cos(ang), s = std::sin(ang);
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         const double y = n->y + dy, z = n->z + dz;

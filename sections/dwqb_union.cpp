@@ -526,14 +526,25 @@ bool covers_every_polygon(const std::vector<DWQB_Ring> &in, const std::vector<DW
 // each other near the same places can take minutes; the analysis then says it found no outline.
 constexpr size_t library_edge_limit = 4000;
 
+// From so many polygons on, their envelope about a common point is tried before the arrangement.
+constexpr size_t star_first = 16;
+
 } // namespace
 
 bool _Union_Of_Polygons(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut,
                         std::vector<DWQB_Ring> &out)
 {
+    // Many polygons round one point cross each other by the square of their number: their
+    // envelope about the point is tried first. A few take the arrangement, the envelope after it.
+    auto star = [&] { return _Union_Of_Star(in, cut, out) && area_within_bounds(in, cut, out) &&
+                             covers_every_polygon(in, cut, out); };
     try {
+        if (in.size() >= star_first && star())
+            return true;
         if (_Union_By_Arrangement(in, cut, out) && area_within_bounds(in, cut, out) &&
             covers_every_polygon(in, cut, out))
+            return true;
+        if (in.size() < star_first && star())
             return true;
     } catch (const std::exception &) {
         out.clear();  // no memory for the tables: the polygon library's way, or none

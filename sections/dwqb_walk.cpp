@@ -4,6 +4,7 @@
 
 #include "sections/dwqb_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -52,14 +53,16 @@ class Shear_Line_Starts {
     // cut_allowed: where given, the lines that may start a shear line at a node with lines left
     // (a cut); the others start only where their node has no other line left
     Shear_Line_Starts(const std::vector<DWQB_Part *> &els, const std::vector<char> *cut_allowed)
-        : els_(els), cut_allowed_(cut_allowed), has_(els.size(), 0), keys_(els.size())
+        : els_(els), cut_allowed_(cut_allowed), has_(els.size(), 0), key_(els.size()), base_(els.size())
     {
         std::map<Cell, std::set<Cell>> neighbours;
         for (size_t i = 0; i < els.size(); ++i) {
             const DWQB_Line *l = els[i]->line;
             for (const DWQB_Node *n : {l->node_a, l->node_b})
-                if (n)
-                    node_lines_[n].push_back(static_cast<int>(i));
+                if (n && node_index_.emplace(n, static_cast<int>(nodes_.size())).second) {
+                    nodes_.push_back(n);
+                    at_.emplace_back();
+                }
             Cell r, lc;
             if (side_cell(l, false, &r) && side_cell(l, true, &lc) && !(r == lc)) {
                 neighbours[r].insert(lc);
@@ -67,7 +70,6 @@ class Shear_Line_Starts {
             }
         }
         own_.resize(els.size());
-        base_.resize(els.size());
         for (size_t i = 0; i < els.size(); ++i) {
             const DWQB_Line *l = els[i]->line;
             std::set<Cell> own;
@@ -93,8 +95,12 @@ class Shear_Line_Starts {
                 owner_lines_[o.owner].push_back(static_cast<int>(i));
             }
         }
-        for (size_t i = 0; i < els.size(); ++i)
-            refresh(static_cast<int>(i));
+        for (size_t i = 0; i < els.size(); ++i) {
+            key_[i] = base_[i];
+            file_line(static_cast<int>(i), true);
+        }
+        for (size_t n = 0; n < nodes_.size(); ++n)
+            refresh_node(static_cast<int>(n));
     }
 
     bool used(int i) const { return has_[i] != 0; }
@@ -103,7 +109,7 @@ class Shear_Line_Starts {
     bool next_start(int *line, DWQB_Node **node, bool *at_free_node) const
     {
         if (!free_starts_.empty()) {
-            const int i = *free_starts_.begin();
+            const int i = free_starts_.begin()->first;
             const DWQB_Line *l = els_[i]->line;
             *line = i;
             *node = l->node_a && l->node_a->mark == 1 ? l->node_a : l->node_b;
@@ -122,72 +128,109 @@ class Shear_Line_Starts {
     // the first line left at the node, or -1
     int next_at(const DWQB_Node *n) const
     {
-        const auto it = node_lines_.find(n);
-        if (it != node_lines_.end())
-            for (int i : it->second)
-                if (!has_[i])
-                    return i;
-        return -1;
+        const auto it = node_index_.find(n);
+        if (it == node_index_.end() || at_[it->second].left.empty())
+            return -1;
+        return *at_[it->second].left.begin();
     }
 
     // line i has joined a shear line (its nodes' marks already counted down)
     void use(int i)
     {
+        file_line(i, false);
         has_[i] = 1;
-        refresh(i);
         const DWQB_Line *l = els_[i]->line;
-        for (const DWQB_Node *n : {l->node_a, l->node_b}) {
-            const auto it = node_lines_.find(n);
-            if (it != node_lines_.end())
-                for (int j : it->second)
-                    refresh(j);
-        }
+        for (const DWQB_Node *n : {l->node_a, l->node_b})
+            if (n)
+                refresh_node(node_index_.at(n));
         for (const DWQB_Line *o : own_[i])
             if (done_owners_.insert(o).second)
-                for (int j : owner_lines_[o])
-                    refresh(j);
+                for (int j : owner_lines_[o]) {
+                    if (has_[j])
+                        continue;
+                    file_line(j, false);
+                    key_[j] += 1000000;
+                    file_line(j, true);
+                    const DWQB_Line *m = els_[j]->line;
+                    for (const DWQB_Node *n : {m->node_a, m->node_b})
+                        if (n)
+                            refresh_node(node_index_.at(n));
+                }
     }
 
   private:
     using Start = std::tuple<long long, int, int, int>;  // key, node mark, line order, node a (0) or b (1)
+    using Entry = std::tuple<long long, int, int>;       // key, line order, node a (0) or b (1)
 
-    void refresh(int i)
+    // A node's lines left and their starts there (those that may start); the node's mark is the
+    // same for all of them, so the first of them is the node's candidate among all starts.
+    struct Node_Lines {
+        std::set<int> left;
+        std::set<Entry> entries;
+        Start filed{};
+        bool has_start = false, has_free = false;
+        int free_line = -1;
+    };
+
+    // files line i's starts at its nodes (or takes them away)
+    void file_line(int i, bool in)
     {
-        for (const Start &s : keys_[i])
-            starts_.erase(s);
-        keys_[i].clear();
-        free_starts_.erase(i);
-        if (has_[i])
-            return;
         const DWQB_Line *l = els_[i]->line;
-        long long key = base_[i];
-        for (const DWQB_Line *o : own_[i])
-            if (done_owners_.count(o))
-                key += 1000000;
-        int slot = 0;
         const bool may_cut = !cut_allowed_ || (*cut_allowed_)[i];
+        int slot = 0;
         for (const DWQB_Node *n : {l->node_a, l->node_b}) {
-            if (n && n->mark > 0 && may_cut) {
-                keys_[i].emplace_back(key, n->mark, i, slot);
-                starts_.insert(keys_[i].back());
+            if (n) {
+                Node_Lines &at = at_[node_index_.at(n)];
+                const Entry e(key_[i], i, slot);
+                if (in) {
+                    at.left.insert(i);
+                    if (may_cut)
+                        at.entries.insert(e);
+                } else {
+                    at.left.erase(i);
+                    at.entries.erase(e);
+                }
             }
-            if (n && n->mark == 1)
-                free_starts_.insert(i);
             ++slot;
+        }
+    }
+
+    // the node's candidates among the starts and among the free starts, after its lines or its
+    // mark changed
+    void refresh_node(int k)
+    {
+        Node_Lines &at = at_[k];
+        const DWQB_Node *n = nodes_[k];
+        if (at.has_start)
+            starts_.erase(at.filed);
+        if (at.has_free)
+            free_starts_.erase({at.free_line, k});
+        at.has_start = n->mark > 0 && !at.entries.empty();
+        if (at.has_start) {
+            const Entry &e = *at.entries.begin();
+            at.filed = Start(std::get<0>(e), n->mark, std::get<1>(e), std::get<2>(e));
+            starts_.insert(at.filed);
+        }
+        at.has_free = n->mark == 1 && !at.left.empty();
+        if (at.has_free) {
+            at.free_line = *at.left.begin();
+            free_starts_.insert({at.free_line, k});
         }
     }
 
     const std::vector<DWQB_Part *> &els_;
     const std::vector<char> *cut_allowed_;
     std::vector<char> has_;
-    std::vector<std::vector<Start>> keys_;
+    std::vector<long long> key_;   // a line's key: its base, and 1000000 per owner done
     std::vector<long long> base_;
     std::vector<std::vector<const DWQB_Line *>> own_;  // the owners of the cells beside each line
-    std::unordered_map<const DWQB_Node *, std::vector<int>> node_lines_;
+    std::unordered_map<const DWQB_Node *, int> node_index_;
+    std::vector<const DWQB_Node *> nodes_;
+    std::vector<Node_Lines> at_;
     std::unordered_map<const DWQB_Line *, std::vector<int>> owner_lines_;
     std::unordered_set<const DWQB_Line *> done_owners_;  // owners of cell sides of lines with entries
-    std::set<Start> starts_;
-    std::set<int> free_starts_;
+    std::set<Start> starts_;                       // each node's first start
+    std::set<std::pair<int, int>> free_starts_;    // (first line left, node) of each node of mark 1
 };
 
 } // namespace
@@ -496,17 +539,22 @@ static int shear_extremes(int axes, int n, double mn[5], double angle, double mx
 
 int DWQB_Get_Shear_Extremes(int axes, int n, double mn[5], double angle, double mx[5], int as_stress)
 {
+    if (!std::isfinite(angle)) {
+        for (int k = 0; k < 5; ++k)
+            mn[k] = mx[k] = 0;
+        return 0;
+    }
     return shear_extremes(axes, n, mn, angle, mx, as_stress);
 }
 
 int DWQB_Get_Shear_Flow_Extremes(int axes, double angle, int n, double mn[5], double mx[5])
 {
-    return shear_extremes(axes, n, mn, angle, mx, 0);
+    return DWQB_Get_Shear_Extremes(axes, n, mn, angle, mx, 0);
 }
 
 int DWQB_Get_Shear_Stress_Extremes(int axes, double angle, int n, double mn[5], double mx[5])
 {
-    return shear_extremes(axes, n, mn, angle, mx, 1);
+    return DWQB_Get_Shear_Extremes(axes, n, mn, angle, mx, 1);
 }
 
 int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z, int axes, double angle,
@@ -515,6 +563,8 @@ int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z,
     bool first = true;
     for (int k = 0; k < 3; ++k)
         mn[k] = mx[k] = 0;
+    if (!_All_Finite({load_y, load_z, angle}))
+        return 0;
     for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
         if (!l->element || l->element->kind == 2)
             continue;
@@ -541,12 +591,16 @@ int DWQB_Get_Outline_Stress_Extremes(int load_ref, double load_y, double load_z,
 
 const DWQB_Line *DWQB_Line_Center_Point(const DWQB_Line *line, double s, double *y, double *z)
 {
+    if (!std::isfinite(s))
+        line = nullptr;  // no point: (0, 0) as for no line
     _Line_Center_Point(line ? &line->geometry : nullptr, y, z, s);
     return line;
 }
 
 const DWQB_Line *DWQB_Line_Point_Parameters(const DWQB_Line *line, double y, double z, double *s, double *a)
 {
+    if (!_All_Finite({y, z}))
+        line = nullptr;
     _Line_Point_Parameters(y, z, line ? &line->geometry : nullptr, s, a);
     return line;
 }
@@ -610,20 +664,33 @@ int DWQB_Line_Warping_Values(const DWQB_Line *line, int reference, double s, dou
 {
     if (!line || !out)
         return 0;
+    if (!_All_Finite({s, pole_y, pole_z})) {
+        std::fill(out, out + 5, 0.0);
+        return 0;
+    }
     warping_values(line, false, reference, s, pole_y, pole_z, out);
-    return 1;
+    return _Finite_Or_Cleared(out, 5);
 }
 
 int DWQB_Line_Warping_Stresses(const DWQB_Line *line, double s, double out[5])
 {
     if (!line || !out)
         return 0;
+    if (!std::isfinite(s)) {
+        std::fill(out, out + 5, 0.0);
+        return 0;
+    }
     warping_values(line, true, 2, s, 0, 0, out);
-    return 1;
+    return _Finite_Or_Cleared(out, 5);
 }
 
 int DWQB_Get_Warping_Extremes(int reference, double pole_y, double pole_z, int n, double mn[5], double mx[5])
 {
+    if (!_All_Finite({pole_y, pole_z})) {
+        for (int k = 0; k < 5; ++k)
+            mn[k] = mx[k] = 0;
+        return 0;
+    }
     return warping_extremes(false, reference, pole_y, pole_z, n, mn, mx);
 }
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,28 @@ bool counts_as_wall(const DWQB_Line *m)
 // corner where the outer faces meet (the mitre), at most the other's half thickness; the largest
 // over the walls at n. Both rules give half the other's thickness at a right angle, so the outline
 // changes continuously with every angle.
+// The walls at a node with their directions away from it, worked out once per node for all of its
+// walls' run-ons (a node of n walls asks n times): kept for the polygons of one part.
+struct Node_Wall {
+    const DWQB_Line *m;
+    double vy, vz;
+};
+std::unordered_map<const DWQB_Node *, std::vector<Node_Wall>> node_walls;
+
+const std::vector<Node_Wall> &walls_at(const DWQB_Node *n)
+{
+    const auto it = node_walls.find(n);
+    if (it != node_walls.end())
+        return it->second;
+    std::vector<Node_Wall> w;
+    for (const DWQB_Line *m : _Lines_At_Node(n)) {
+        double vy, vz;
+        if (counts_as_wall(m) && (m->node_a == n || m->node_b == n) && direction_from(m, n, vy, vz))
+            w.push_back({m, vy, vz});
+    }
+    return node_walls.emplace(n, std::move(w)).first->second;
+}
+
 double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nullptr)
 {
     if (by)
@@ -80,9 +104,10 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
         return 0;
     const double t_self = l->node_a == n ? l->thick_a : l->thick_b;
     double e = 0;
-    for (const DWQB_Line *m : _Lines_At_Node(n)) {
-        double vy, vz;
-        if (m == l || !counts_as_wall(m) || (m->node_a != n && m->node_b != n) || !direction_from(m, n, vy, vz))
+    for (const Node_Wall &w : walls_at(n)) {
+        const DWQB_Line *m = w.m;
+        const double vy = w.vy, vz = w.vz;
+        if (m == l)
             continue;
         const double t_other = m->node_a == n ? m->thick_a : m->thick_b;
         const double c = uy * vy + uz * vz, s = std::fabs(uy * vz - uz * vy);
@@ -426,6 +451,7 @@ void _Part_Wall_Polygons(const DWQB_Part *part, std::vector<DWQB_Ring> &rings, s
 {
     rings.clear();
     cuts.clear();
+    node_walls.clear();
     if (!part)
         return;
     std::vector<Fillet_Half> halves;

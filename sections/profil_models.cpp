@@ -80,7 +80,7 @@ Section_Model *New_Section_Model(int node_count, int element_count)
 
 int Set_Section_Model_Node(Section_Model *m, int i, double y, double z)
 {
-    if (!m || i < 0 || i >= m->node_count)
+    if (!m || i < 0 || i >= m->node_count || !std::isfinite(y) || !std::isfinite(z))
         return 0;
     m->nodes[i]->y = y;
     m->nodes[i]->z = z;
@@ -94,6 +94,9 @@ int Set_Section_Model_Element(Section_Model *m, int i, int node_a, int node_b, d
     if (!m || i < 0 || i >= m->element_count || node_a < 0 || node_a >= m->node_count || node_b < 0 ||
         node_b >= m->node_count)
         return 0;
+    for (double v : {sagitta, thick_a, thick_b, cut_a, cut_b, fillet_a_left, fillet_b_left, fillet_a_right, fillet_b_right})
+        if (!std::isfinite(v))
+            return 0;
     Section_Model_Element *e = m->elements[i];
     e->node_a = node_a;
     e->node_b = node_b;
@@ -177,6 +180,8 @@ int Fit_Ellipse_Arcs(double e_z, double e_y, double *j_y, double *j_z, double *f
 
 double Sloped_Flange_Gauge(int shape, int series, double b, double tw)
 {
+    if (!std::isfinite(b) || !std::isfinite(tw))
+        return 0;
     if (shape == 'U')
         return series == PROFIL_SERIES_UPN_DEEP ? (b - tw) / 2 : b / 2;
     return b / 4;

@@ -30,7 +30,11 @@ struct Section_Model {
 
 // Zero-filled model; null when memory runs out or a count is negative.
 Section_Model *New_Section_Model(int node_count, int element_count);
+// 1 after setting the node; 0 (nothing changed) for a null model, a bad index or a coordinate
+// that is not finite.
 int Set_Section_Model_Node(Section_Model *m, int i, double y, double z);
+// 1 after setting the element; 0 (nothing changed) for a null model, a bad index or node, or a
+// number that is not finite.
 int Set_Section_Model_Element(Section_Model *m, int i, int node_a, int node_b, double sagitta, double thick_a,
                               double thick_b, double cut_a, double cut_b, double fillet_a_left, double fillet_b_left,
                               double fillet_a_right, double fillet_b_right);

@@ -251,7 +251,8 @@ void node_entries(const Section_Model *m, int n, std::vector<Entry> &out)
 
 }  // namespace
 
-double Circular_Segment_Area(double y1, double z1, double y2, double z2, double s)
+namespace {
+double circular_segment_area_of(double y1, double z1, double y2, double z2, double s)
 {
     const double c2 = (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1);
     if (c2 < 1e-8)
@@ -274,6 +275,16 @@ double Circular_Segment_Area(double y1, double z1, double y2, double z2, double 
     const double area = c > 2 * as ? M : R * R * 3.141592654 - M;
     return s < 0 ? area : -area;
 }
+}  // namespace
+
+double Circular_Segment_Area(double y1, double z1, double y2, double z2, double s)
+{
+    if (!std::isfinite(y1) || !std::isfinite(z1) || !std::isfinite(y2) || !std::isfinite(z2) || !std::isfinite(s))
+        return 0.0;  // no segment
+    const double area = circular_segment_area_of(y1, z1, y2, z2, s);
+    return std::isfinite(area) ? area : 0.0;
+}
+
 
 int Point_In_Polygon_Ring(const Outline_Point *head, double y, double z)
 {
@@ -568,7 +579,8 @@ int Calc_Section_Model_Outline(Section_Model *m, int mode)
 void Make_Round_Outline(double d, int type)
 {
     Clear_Outline_Store();
-    if (!std::isfinite(d) || !(d > 0))  // no bar of this diameter: the store stays empty
+    // no bar of this diameter (or one whose area leaves the doubles): the store stays empty
+    if (!std::isfinite(d) || !(d > 0) || !std::isfinite(d * d))
         return;
     const double r = d / 2;
     int count = 24;

@@ -3,6 +3,7 @@
 #include "sections/dwqb_internal.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstring>
 
 Profile_Stress_State Profile_Stress = [] {
@@ -57,6 +58,30 @@ void rotate(double c, double s, double *My, double *Mz, double *Vy, double *Vz)
     *My = my, *Mz = mz, *Vy = vy, *Vz = vz;
 }
 
+// No stresses: the point table's cleared (the extremes already are); 1, the evaluation's refusal.
+int clear_stresses(int n)
+{
+    Profile_Stress_State &S = Profile_Stress;
+    for (int i = 0; i < n; ++i)
+        S.sigma[i] = S.tau[i] = S.sigma_v[i] = 0;
+    return 1;
+}
+
+// Whether the numbers and the forces are finite, and the forces after a move still are; where not,
+// the forces are put back as they were.
+bool forces_finite(std::initializer_list<double> numbers, double *const F[8], const double before[8])
+{
+    bool ok = true;
+    for (double v : numbers)
+        ok = ok && std::isfinite(v);
+    for (int i = 0; i < 8; ++i)
+        ok = ok && std::isfinite(*F[i]) && std::isfinite(before[i]);
+    if (!ok)
+        for (int i = 0; i < 8; ++i)
+            *F[i] = before[i];
+    return ok;
+}
+
 void resultant_shear(double *Vy, double *Vz, double *Mx)
 {
     *Vz = std::sqrt(*Vy * *Vy + *Vz * *Vz);
@@ -70,7 +95,10 @@ int Move_Forces_To_Section_Axes(double, double y0, double z0, double omega0, dou
                                 double ym, double zm, double *F1, double *F2, double *F3, double *F4, double *F5,
                                 double *F6, double *F7, double *F8)
 {
-    (void)F4;
+    double *const F[8] = {F1, F2, F3, F4, F5, F6, F7, F8};
+    const double before[8] = {*F1, *F2, *F3, *F4, *F5, *F6, *F7, *F8};
+    if (!forces_finite({y0, z0, omega0, alpha, yc, zc, ym, zm}, F, before))
+        return 1;
     *F7 -= *F3 * (ym - y0);
     *F8 -= *F5 * (ym - y0);
     *F7 += *F2 * (zm - z0);
@@ -80,14 +108,17 @@ int Move_Forces_To_Section_Axes(double, double y0, double z0, double omega0, dou
     *F5 -= *F1 * (zc - z0);
     if (alpha != 0)
         rotate(std::cos(alpha), std::sin(alpha), F5, F6, F2, F3);
-    return 0;
+    return forces_finite({}, F, before) ? 0 : 1;
 }
 
 int Move_Forces_To_Reference(double, double y0, double z0, double omega0, double alpha, double yc, double zc,
                              double ym, double zm, double *F1, double *F2, double *F3, double *F4, double *F5,
                              double *F6, double *F7, double *F8)
 {
-    (void)F4;
+    double *const F[8] = {F1, F2, F3, F4, F5, F6, F7, F8};
+    const double before[8] = {*F1, *F2, *F3, *F4, *F5, *F6, *F7, *F8};
+    if (!forces_finite({y0, z0, omega0, alpha, yc, zc, ym, zm}, F, before))
+        return 1;
     if (alpha != 0)
         rotate(std::cos(-alpha), std::sin(-alpha), F5, F6, F2, F3);
     *F5 += *F1 * (zc - z0);
@@ -97,12 +128,16 @@ int Move_Forces_To_Reference(double, double y0, double z0, double omega0, double
     *F8 += *F6 * (zm - z0);
     *F7 += *F3 * (ym - y0);
     *F8 += *F5 * (ym - y0);
-    return 0;
+    return forces_finite({}, F, before) ? 0 : 1;
 }
 
 int Apply_Stress_Mode(double *F1, double *F2, double *F3, double *F4, double *F5, double *F6, double *F7, double *F8,
                       double alpha, int mode)
 {
+    double *const F[8] = {F1, F2, F3, F4, F5, F6, F7, F8};
+    const double before[8] = {*F1, *F2, *F3, *F4, *F5, *F6, *F7, *F8};
+    if (!forces_finite({alpha}, F, before))
+        return 0;
     const double c = std::cos(alpha), s = std::sin(alpha);
     switch (mode) {
     case 1:
@@ -129,7 +164,7 @@ int Apply_Stress_Mode(double *F1, double *F2, double *F3, double *F4, double *F5
     default:
         *F1 = *F2 = *F3 = *F4 = *F5 = *F6 = *F7 = *F8 = 0;
     }
-    return 1;
+    return forces_finite({}, F, before) ? 1 : 0;
 }
 
 int Evaluate_Stresses(double N, double Vy, double Vz, double Mx, double My, double Mz, double F7, double B)
@@ -142,6 +177,9 @@ int Evaluate_Stresses(double N, double Vy, double Vz, double Mx, double My, doub
     const int n = S.n_points < PROFIL_STRESS_MAX_POINTS ? S.n_points : PROFIL_STRESS_MAX_POINTS;
     if (n <= 0)
         return 0;
+    for (double f : {N, Vy, Vz, Mx, My, Mz, F7, B})
+        if (!std::isfinite(f))
+            return clear_stresses(n);
     const int mode = S.stress_mode;
     if (mode == 4) {
         const double *v = DWQB_Profile.values;
@@ -166,7 +204,9 @@ int Evaluate_Stresses(double N, double Vy, double Vz, double Mx, double My, doub
         const double t = Vy * p.cVy + Vz * p.cVz + Mx * p.cMx + F7 * p.cF7;
         S.sigma[i] = s;
         S.tau[i] = t;
-        S.sigma_v[i] = std::sqrt(s * s + 3 * t * t);
+        S.sigma_v[i] = std::hypot(s, std::sqrt(3.0) * t);
+        if (!std::isfinite(S.sigma_v[i]))
+            return clear_stresses(n);  // forces whose stresses leave the doubles
     }
     const double *arr[3] = {S.sigma, S.tau, S.sigma_v};
     for (int q = 0; q < 3; ++q) {

@@ -63,14 +63,20 @@ int Clear_Stress_Tables();
 // stresses at the plate ends in N/mm2 of the last evaluation, moved inwards by the cut fractions.
 int Get_Plate_Row(int row, double *ct, double *sigma_a, double *sigma_b);
 
+// The moves of the eight forces between the reference point and the section's axes: 0; 1 with the
+// forces left as they were where a number or a force is not finite or a moved force would leave
+// the doubles.
 int Move_Forces_To_Section_Axes(double x, double y0, double z0, double omega0, double alpha, double yc, double zc,
                                 double ym, double zm, double *F1, double *F2, double *F3, double *F4, double *F5,
                                 double *F6, double *F7, double *F8);
 int Move_Forces_To_Reference(double x, double y0, double z0, double omega0, double alpha, double yc, double zc,
                              double ym, double zm, double *F1, double *F2, double *F3, double *F4, double *F5,
                              double *F6, double *F7, double *F8);
+// 1; 0 (forces as they were) where a force or alpha is not finite.
 int Apply_Stress_Mode(double *F1, double *F2, double *F3, double *F4, double *F5, double *F6, double *F7, double *F8,
                       double alpha, int mode);
+// The point table's stresses for the eight forces: 0; 1 with all stresses 0 where a force is not
+// finite or a stress would leave the doubles.
 int Evaluate_Stresses(double F1, double F2, double F3, double F4, double F5, double F6, double F7, double F8);
 int Evaluate_Stresses_No_F7(double F1, double F2, double F3, double F4, double F5, double F6, double F8);
 

@@ -98,7 +98,7 @@ TEST(DwqbModel, StatusesOfBadModels)
     }
 }
 
-// Overlapping walls and NaN optional values: finite results, never a hang.
+// Overlapping walls: finite results, never a hang; NaN optional values: refused, not taken for 0.
 TEST(DwqbModel, OverlappingWallsAndBadOptionalValues)
 {
     for (int options : {0, static_cast<int>(DWQB_OPT_EXTENDED)}) {
@@ -121,9 +121,7 @@ TEST(DwqbModel, OverlappingWallsAndBadOptionalValues)
         const double v[9] = {1, 1, nan, nan, nan, nan, nan, nan, nan};
         DWQB_Add_Line(1, 0, 1, 2, v);
         DWQB_Add_Line(2, 0, 2, 3, v);
-        EXPECT_EQ(DWQB_Calculate(), 0);
-        expect_finite_values("NaN radii");
-        EXPECT_NEAR(V()[0], options ? 20 : 20, 1e-9);
+        EXPECT_EQ(DWQB_Calculate(), DWQB_OUT_OF_RANGE);
     }
 }
 

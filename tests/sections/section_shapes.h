@@ -64,6 +64,25 @@ inline void star(int n, uint32_t seed, int options, double r_min = 500, double r
         DWQB_Add_Line_Const_Thickness(k + 1, k + 1, (k + 1) % n + 1, 1);
 }
 
+// n walls 100 long and 1 thick from one node at the origin, each at a random angle in [0, 2 pi)
+// (seeded as star): walls that nearly all cross each other near the node.
+inline std::vector<double> fan(int n, uint32_t seed, int options)
+{
+    DWQB_Init();
+    DWQB_Profile.options = options;
+    std::mt19937 gen(seed);
+    const double pi = std::acos(-1.0);
+    std::vector<double> angles;
+    DWQB_Add_Node(0, 0, 0);
+    for (int k = 1; k <= n; ++k) {
+        const double a = 2 * pi * static_cast<double>(gen() >> 5) / 134217728.0;
+        angles.push_back(a);
+        DWQB_Add_Node(k, 100 * std::cos(a), 100 * std::sin(a));
+        DWQB_Add_Line_Const_Thickness(k, 0, k, 1);
+    }
+    return angles;
+}
+
 // n separate plates side by side (100 high, t 5, 50 apart): a section of n parts.
 inline void plates(int n, int options)
 {

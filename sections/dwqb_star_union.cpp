@@ -1,0 +1,339 @@
+// The union of convex polygons that share a point inside all of them (the walls through one node,
+// each continued behind it): every ray from that point leaves the union where it leaves the
+// polygon that reaches farthest along it, so the outline is the upper envelope of the polygons'
+// boundaries seen from the point. Formed by merging the polygons' envelopes pairwise, level by
+// level: two envelopes of m pieces merge in O(m) (two lines cross once), n walls cost n log n,
+// however many of them cross each other near the point. The general arrangement pays for every
+// crossing instead (n^2 for n walls through one point).
+
+#include "sections/dwqb_union.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Star_Point {
+    double y, z;
+};
+
+// An edge of a polygon seen from the common point: counter-clockwise, from corner a to corner b.
+struct Star_Edge {
+    Star_Point a, b;
+    int polygon, index, corners;  // its polygon, its place in the ring, the ring's corners
+};
+
+// A stretch [lo, hi] of the angle about the common point over which one edge reaches farthest.
+struct Star_Piece {
+    double lo, hi;
+    int edge;
+};
+
+const double star_two_pi = 2 * M_PI;
+
+double star_cross(double ay, double az, double by, double bz) { return ay * bz - az * by; }
+
+double star_ring_area(const DWQB_Ring &r)
+{
+    double a = 0;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = r[k], &q = r[(k + 1) % r.size()];
+        a += p.first * q.second - q.first * p.second;
+    }
+    return a / 2;
+}
+
+// The ring counter-clockwise without repeated corners; false where it is not convex (a corner
+// turning clockwise by more than rounding) or has fewer than three corners.
+bool star_convex_ring(const DWQB_Ring &r, double size, std::vector<Star_Point> &ring)
+{
+    ring.clear();
+    const double a = star_ring_area(r);
+    if (r.size() < 3 || !(std::fabs(a) > 0) || !std::isfinite(a))
+        return false;
+    for (size_t k = 0; k < r.size(); ++k) {
+        const auto &p = a > 0 ? r[k] : r[r.size() - 1 - k];
+        if (ring.empty() || ring.back().y != p.first || ring.back().z != p.second)
+            ring.push_back({p.first, p.second});
+    }
+    while (ring.size() > 1 && ring.back().y == ring.front().y && ring.back().z == ring.front().z)
+        ring.pop_back();
+    if (ring.size() < 3)
+        return false;
+    const size_t n = ring.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Star_Point &p = ring[k], &q = ring[(k + 1) % n], &s = ring[(k + 2) % n];
+        const double dy1 = q.y - p.y, dz1 = q.z - p.z, dy2 = s.y - q.y, dz2 = s.z - q.z;
+        if (star_cross(dy1, dz1, dy2, dz2) < -1e-12 * size * (std::hypot(dy1, dz1) + std::hypot(dy2, dz2)))
+            return false;
+    }
+    return true;
+}
+
+// The part of a convex polygon on the left of the line through a and b.
+void star_clip_left(std::vector<Star_Point> &poly, const Star_Point &a, const Star_Point &b, std::vector<Star_Point> &tmp)
+{
+    tmp.clear();
+    const double dy = b.y - a.y, dz = b.z - a.z;
+    auto side = [&](const Star_Point &p) { return star_cross(dy, dz, p.y - a.y, p.z - a.z); };
+    for (size_t k = 0; k < poly.size(); ++k) {
+        const Star_Point &p = poly[k], &q = poly[(k + 1) % poly.size()];
+        const double sp = side(p), sq = side(q);
+        if (sp >= 0)
+            tmp.push_back(p);
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double f = sp / (sp - sq);
+            tmp.push_back({p.y + f * (q.y - p.y), p.z + f * (q.z - p.z)});
+        }
+    }
+    poly.swap(tmp);
+}
+
+// The centroid of a convex polygon with area; false where it has none.
+bool star_centroid(const std::vector<Star_Point> &poly, double size, Star_Point &p)
+{
+    if (poly.size() < 3)
+        return false;
+    // (about its first corner, so that the centroid does not lose digits far from the origin)
+    const Star_Point o = poly.front();
+    double a = 0, sy = 0, sz = 0;
+    for (size_t k = 1; k + 1 < poly.size(); ++k) {
+        const double y1 = poly[k].y - o.y, z1 = poly[k].z - o.z, y2 = poly[k + 1].y - o.y, z2 = poly[k + 1].z - o.z;
+        const double t = star_cross(y1, z1, y2, z2);
+        a += t, sy += t * (y1 + y2), sz += t * (z1 + z2);
+    }
+    if (!(a > 1e-20 * size * size))
+        return false;
+    p = {o.y + sy / (3 * a), o.z + sz / (3 * a)};
+    return true;
+}
+
+// the first polygon of which p lies not well inside (at 1e-9 of the size from every edge), or -1
+int star_outside_of(const std::vector<std::vector<Star_Point>> &polygons, double size, const Star_Point &p)
+{
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        const std::vector<Star_Point> &g = polygons[i];
+        for (size_t k = 0; k < g.size(); ++k) {
+            const Star_Point &a = g[k], &b = g[(k + 1) % g.size()];
+            const double len = std::hypot(b.y - a.y, b.z - a.z);
+            if (!(star_cross(b.y - a.y, b.z - a.z, p.y - a.y, p.z - a.z) > 1e-9 * size * len))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// A point well inside every polygon: the centroid of the common part of a few of them, those
+// that the centroid so far lies outside of added one by one (the common part of all of them would
+// cost the product of their number and its corners: some thousand walls round one node share a
+// polygon of thousands of corners). False where none is found so.
+bool star_common_point(const std::vector<std::vector<Star_Point>> &polygons, double size, Star_Point &p)
+{
+    std::vector<Star_Point> common = polygons.front(), tmp;
+    auto clip_by = [&](const std::vector<Star_Point> &g) {
+        for (size_t k = 0; k < g.size() && common.size() >= 3; ++k)
+            star_clip_left(common, g[k], g[(k + 1) % g.size()], tmp);
+    };
+    for (size_t i = 1; i < polygons.size() && i < 8; ++i)
+        clip_by(polygons[i]);
+    for (int round = 0; round < 64; ++round) {
+        if (!star_centroid(common, size, p))
+            return false;
+        const int i = star_outside_of(polygons, size, p);
+        if (i < 0)
+            return true;
+        clip_by(polygons[i]);
+    }
+    return false;
+}
+
+class Star_Envelope {
+  public:
+    Star_Envelope(const std::vector<Star_Edge> &edges, Star_Point p) : edges_(edges), p_(p) {}
+
+    // how far along the ray at angle phi the line of edge e lies
+    double reach(int e, double phi) const
+    {
+        const Star_Edge &g = edges_[e];
+        const double dy = std::cos(phi), dz = std::sin(phi), ey = g.b.y - g.a.y, ez = g.b.z - g.a.z;
+        const double den = star_cross(dy, dz, ey, ez);
+        return den > 0 ? star_cross(g.a.y - p_.y, g.a.z - p_.z, ey, ez) / den : HUGE_VAL;
+    }
+
+    // the angle in [0, 2 pi) of a point seen from the common point
+    double angle(double y, double z) const
+    {
+        const double a = std::atan2(z - p_.z, y - p_.y);
+        return a < 0 ? a + star_two_pi : a;
+    }
+
+    // the crossing of the lines of edges e and f; false where they are parallel
+    bool crossing(int e, int f, Star_Point &x) const
+    {
+        const Star_Edge &g = edges_[e], &h = edges_[f];
+        const double gy = g.b.y - g.a.y, gz = g.b.z - g.a.z, hy = h.b.y - h.a.y, hz = h.b.z - h.a.z;
+        const double den = star_cross(gy, gz, hy, hz);
+        if (den == 0)
+            return false;
+        const double u = star_cross(h.a.y - g.a.y, h.a.z - g.a.z, hy, hz) / den;
+        x = {g.a.y + u * gy, g.a.z + u * gz};
+        return true;
+    }
+
+    // the upper envelope of two envelopes over [0, 2 pi)
+    std::vector<Star_Piece> merge(const std::vector<Star_Piece> &a, const std::vector<Star_Piece> &b) const
+    {
+        std::vector<Star_Piece> out;
+        out.reserve(a.size() + b.size());
+        size_t i = 0, j = 0;
+        double lo = 0;
+        while (i < a.size() && j < b.size()) {
+            const double hi = std::min(a[i].hi, b[j].hi);
+            if (hi > lo)
+                upper(a[i].edge, b[j].edge, lo, hi, out);
+            lo = std::max(lo, hi);
+            if (a[i].hi <= hi)
+                ++i;
+            if (b[j].hi <= hi)
+                ++j;
+        }
+        return out;
+    }
+
+  private:
+    void push(std::vector<Star_Piece> &out, double lo, double hi, int e) const
+    {
+        if (!out.empty() && out.back().edge == e && out.back().hi == lo)
+            out.back().hi = hi;
+        else
+            out.push_back({lo, hi, e});
+    }
+    int farther(int e, int f, double phi) const { return reach(f, phi) > reach(e, phi) ? f : e; }
+
+    void upper(int e, int f, double lo, double hi, std::vector<Star_Piece> &out) const
+    {
+        Star_Point x;
+        if (e != f && crossing(e, f, x)) {
+            const double phi = angle(x.y, x.z);
+            if (phi > lo && phi < hi) {
+                push(out, lo, phi, farther(e, f, (lo + phi) / 2));
+                push(out, phi, hi, farther(e, f, (phi + hi) / 2));
+                return;
+            }
+        }
+        push(out, lo, hi, farther(e, f, (lo + hi) / 2));
+    }
+
+    const std::vector<Star_Edge> &edges_;
+    Star_Point p_;
+};
+
+} // namespace
+
+bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Ring> &cut, std::vector<DWQB_Ring> &out)
+{
+    out.clear();
+    for (const DWQB_Ring &r : cut)
+        if (r.size() >= 3 && std::fabs(star_ring_area(r)) > 0)
+            return false;  // a region taken off: not a plain union
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+    for (const DWQB_Ring &r : in)
+        for (const auto &q : r) {
+            if (!std::isfinite(q.first) || !std::isfinite(q.second))
+                return false;
+            y0 = std::fmin(y0, q.first), y1 = std::fmax(y1, q.first);
+            z0 = std::fmin(z0, q.second), z1 = std::fmax(z1, q.second);
+        }
+    const double size = std::fmax(y1 - y0, z1 - z0);
+    if (!(size > 0) || !std::isfinite(size))
+        return false;
+    std::vector<std::vector<Star_Point>> polygons;
+    std::vector<Star_Point> ring;
+    for (const DWQB_Ring &r : in) {
+        const double a = star_ring_area(r);
+        if (r.size() < 3 || !(std::fabs(a) > 0) || !std::isfinite(a))
+            continue;  // no area: no part of the union
+        if (!star_convex_ring(r, size, ring))
+            return false;
+        polygons.push_back(ring);
+    }
+    if (polygons.size() < 2)
+        return false;
+    Star_Point p{0, 0};
+    if (!star_common_point(polygons, size, p))
+        return false;
+    // each edge seen counter-clockwise from the point, at a distance
+    std::vector<Star_Edge> edges;
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        const std::vector<Star_Point> &g = polygons[i];
+        for (size_t k = 0; k < g.size(); ++k) {
+            const Star_Point &a = g[k], &b = g[(k + 1) % g.size()];
+            edges.push_back({a, b, static_cast<int>(i), static_cast<int>(k), static_cast<int>(g.size())});
+        }
+    }
+    const Star_Envelope envelope(edges, p);
+    // each polygon's own envelope: its edges from the angle 0 round (the edge across 0 in two)
+    std::vector<std::vector<Star_Piece>> items;
+    items.reserve(polygons.size());
+    for (size_t e = 0; e < edges.size();) {
+        const int n = edges[e].corners;
+        std::vector<Star_Piece> own;
+        for (int k = 0; k < n; ++k, ++e) {
+            const Star_Edge &g = edges[e];
+            const double lo = envelope.angle(g.a.y, g.a.z), hi = envelope.angle(g.b.y, g.b.z);
+            if (hi >= lo) {
+                own.push_back({lo, hi, static_cast<int>(e)});
+            } else {
+                own.push_back({lo, star_two_pi, static_cast<int>(e)});
+                own.push_back({0, hi, static_cast<int>(e)});
+            }
+        }
+        std::sort(own.begin(), own.end(), [](const Star_Piece &a, const Star_Piece &b) { return a.lo < b.lo; });
+        // the pieces must cover the turn without gaps (else the point was not inside)
+        if (own.front().lo != 0 || own.back().hi != star_two_pi)
+            return false;
+        for (size_t k = 1; k < own.size(); ++k)
+            if (own[k].lo != own[k - 1].hi)
+                return false;
+        items.push_back(std::move(own));
+    }
+    while (items.size() > 1) {
+        std::vector<std::vector<Star_Piece>> next;
+        next.reserve((items.size() + 1) / 2);
+        for (size_t k = 0; k + 1 < items.size(); k += 2)
+            next.push_back(envelope.merge(items[k], items[k + 1]));
+        if (items.size() % 2)
+            next.push_back(std::move(items.back()));
+        items.swap(next);
+    }
+    std::vector<Star_Piece> &env = items.front();
+    if (env.size() > 1 && env.front().edge == env.back().edge)
+        env.pop_back();  // the edge across the angle 0
+    // the corners: where the envelope passes from one edge to the next of its polygon, that
+    // polygon's corner; else the crossing of the two edges
+    DWQB_Ring ring_out;
+    ring_out.reserve(env.size());
+    for (size_t k = 0; k < env.size(); ++k) {
+        const int e = env[k].edge, f = env[(k + 1) % env.size()].edge;
+        if (e == f)
+            continue;
+        const Star_Edge &g = edges[e], &h = edges[f];
+        Star_Point x;
+        if (g.polygon == h.polygon && (g.index + 1) % g.corners == h.index)
+            x = g.b;
+        else if (!envelope.crossing(e, f, x)) {
+            const double phi = env[k].hi, r = envelope.reach(e, phi);
+            x = {p.y + r * std::cos(phi), p.z + r * std::sin(phi)};
+        }
+        if (ring_out.empty() || ring_out.back() != std::make_pair(x.y, x.z))
+            ring_out.emplace_back(x.y, x.z);
+    }
+    if (ring_out.size() > 1 && ring_out.front() == ring_out.back())
+        ring_out.pop_back();
+    if (ring_out.size() < 3)
+        return false;
+    out.push_back(std::move(ring_out));
+    return true;
+}
