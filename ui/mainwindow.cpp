@@ -2,6 +2,7 @@
 #include "ui/dialoge.h"
 #include "ui/fensterplatz.h"
 #include "ui/auflagerdialog.h"
+#include "ui/matfreibsphdialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -363,8 +364,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     // The panel is the connections' context: they end with it (see the destructor).
     PaintWidget *panel = paint_widget;
     Eingaben_Beobachten(centralWidget(), panel, [panel] { panel->eingaben_geaendert(); }, {gb_ergebnisse});
-    if (matfrei_dialog)
-        connect(matfrei_dialog, &QDialog::finished, panel, [panel] { panel->eingaben_geaendert(); });
+    if (auto *aufbau = qobject_cast<MatfreiBsphDialog *>(matfrei_dialog))
+        connect(aufbau, &MatfreiBsphDialog::aufbau_geaendert, panel, [panel] { panel->eingaben_geaendert(); });
 
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),

@@ -173,6 +173,9 @@ private:
     bool projekt_gesichert() const;
     // Names the settings of datei that were replaced by their defaults, in one message.
     void einstellungen_warnung(const QString &datei, const QStringList &ersetzt);
+    // Says that the window geometry of datei, saved on a screen of another size, was fitted to
+    // this screen (an information, not a warning).
+    void fenster_angepasst_melden(const QString &datei);
     // The content of a settings file; false when it is missing or cannot be read (told once).
     bool einstellungen_lesen(const QByteArray &datei, QByteArray *inhalt);
     // Writes entries into a settings file; a failure is told once per file.
