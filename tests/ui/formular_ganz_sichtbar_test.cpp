@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -188,6 +189,65 @@ TEST_F(FormularGanz, EveryFieldInViewOnA1280x800Screen)
                 EXPECT_GE(f.paint_widget->width(), Panel_Breite_Nebeneinander());
             }
         }
+    }
+}
+
+// As a newcomer meets it on a 1280 x 800 screen in the default font: the window opens on the beam
+// floor, and the floor kind, a second span and the pages are chosen in the window, which is never
+// fitted by hand. Each time the form needs more room than it has, the window grows as far as the
+// screen allows, and every field of every page of each floor kind stays in view (before, the CLT
+// page scrolled with "Drillsteifigkeit" cut off and, on two spans, "Durchlaufwirkung ..." below
+// the view, while some 240 px of the screen's height stood unused).
+TEST_F(FormularGanz, EveryFloorKindInViewAsTheUserChoosesIt)
+{
+    const QRect schirm(0, 0, 1280, 800);
+    const QRect frei = schirm.marginsRemoved(
+        Rahmen_Schaetzen(QApplication::font(), QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    Schirmflaeche_Festlegen(frei);
+    QFile beispiel(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"));
+    ASSERT_TRUE(beispiel.open(QIODevice::ReadOnly));
+    schreiben(beispiel.readAll());
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::qWait(30);
+    const Zustand wahl[] = {
+        kZustaende[2],  // cross-laminated plate
+        kZustaende[3],  // board stack
+        {"TwoSpans",
+         [](MainWindow &w) {
+             w.rb_brettsperrholz->click();
+             MainWindowTestAccess::newFeld1(w);
+         }},
+        kZustaende[0],  // back to the beam floor (kept from the CLT plate: the radio button)
+        {"BeamFloorTwoSpans", [](MainWindow &w) { w.rb_typ_balken->click(); }},
+        kZustaende[4],  // screed and given stiffnesses
+        {"SevenLoads",
+         [](MainWindow &w) {
+             for (int i = 0; i < 4; ++i)
+                 MainWindowTestAccess::newEinwirkung1(w);
+         }},
+    };
+    for (const Zustand &z : wahl) {
+        SCOPED_TRACE(z.name);
+        z.setzen(f);
+        for (int seite = 0; seite < f.tabWidget->count(); ++seite) {
+            if (!f.tabWidget->isTabEnabled(seite))
+                continue;
+            SCOPED_TRACE(f.tabWidget->tabText(seite).toStdString());
+            f.tabWidget->setCurrentIndex(seite);
+            const bool im_blick = QTest::qWaitFor([&] { return nicht_im_blick(f, frei).isEmpty(); }, 3000);
+            EXPECT_TRUE(im_blick) << nicht_im_blick(f, frei).join(QStringLiteral("\n")).toStdString();
+            // For a person to look at, on a real X server: the whole screen as it stands.
+            const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+            if (!ziel.isEmpty()) {
+                QTest::qWait(200);
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   QDir(ziel).filePath(QStringLiteral("deck61_wahl_%1_%2.png").arg(QString::fromLatin1(z.name)).arg(seite))});
+            }
+        }
+        f.tabWidget->setCurrentIndex(0);
     }
 }
 
