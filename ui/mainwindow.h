@@ -158,6 +158,9 @@ private:
     // nur_wachsen: the window grows by what the form needs beyond its room, and never shrinks
     // below the size the user gave it (a group that appears).
     void fenster_einpassen(bool nur_wachsen = false);
+    // The form asks for more room than its view has (a floor kind, a span, a page chosen): the
+    // window grows as the first fit would have it, as far as the screen allows, once per need.
+    void form_nachpassen();
     QScrollArea *rollbereich() const;
     // getrennt: the screed's and the given stiffnesses' groups on a page of their own after the
     // others (a screen too low for the whole "Nachweis" page); else in their place on it.
@@ -217,6 +220,10 @@ private:
 
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
+    bool nachpassen_geplant = false;
+    // The form's need and the window's size after the last growth for it: a need the window
+    // has already grown for (up to the screen) asks nothing more.
+    QSize nachgepasst_bedarf, nachgepasst_groesse;
     // The page that takes the screed's and the given stiffnesses' groups on a low screen.
     QWidget *seite_estrich = nullptr;
     // The user chose the font of the window's tables ("Tabellenfont", or a saved table font
