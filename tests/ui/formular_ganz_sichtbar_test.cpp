@@ -271,7 +271,10 @@ TEST_F(FormularGanz, EveryFloorKindInViewAsTheUserChoosesIt)
                 QTest::qWait(200);
                 QProcess::execute(QStringLiteral("import"),
                                   {QStringLiteral("-window"), QStringLiteral("root"),
-                                   QDir(ziel).filePath(QStringLiteral("deck61_wahl_%1_%2.png").arg(QString::fromLatin1(z.name)).arg(seite))});
+                                   QDir(ziel).filePath(QStringLiteral("deck61_wahl_%1pt_%2_%3.png")
+                                                           .arg(punkte)
+                                                           .arg(QString::fromLatin1(z.name))
+                                                           .arg(seite))});
             }
         }
         f.tabWidget->setCurrentIndex(0);
