@@ -5,10 +5,12 @@
 #include "floor/plattenmodell.h"
 
 #include "clt/bsp.h"
+#include "clt/bsp_schichtdicke.h"
 
 #include "materials/holzgueten.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -211,6 +213,20 @@ QString auflager_pruefen(const DECK61_DATA &d)
     return QString();
 }
 
+// A two-way cross-laminated plate on the plate road spreads a point load through its torsional
+// stiffness alone where it has no bending stiffness across: with 2H > 0 the series of its
+// deflection converges (the terms fall as 1/(Dx m^4 + 2H m^2 n^2)), so a plate of one direction
+// of layers has a deflection there. The approximation spreads a load by the stiffness across
+// only, and a one-way plate has no torsion.
+bool traegt_quer_durch_drillung(const DECK61_DATA &d)
+{
+    if (d.typ != 1 || d.plattenart != 0 || d.cal_methode != 0 || Platte_einachsig(d) || !(d.drillsteifigkeit > 0))
+        return false;
+    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
+                                   : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    return bsp && positiv(BSP_GI_Torsion(bsp));
+}
+
 // A cross-laminated plate whose build-up has no stiffness along or across its span (layers of one
 // direction only, or a residual of one board, without a screed acting across), or a two-way board
 // stack whose stiffness ratio across is 0 without such a screed: its frequency or the spread of a point
@@ -224,6 +240,8 @@ QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const bool laengs = positiv(st.EI), quer = positiv(st.EI_q);
     if (laengs && quer)
+        return QString();
+    if (laengs && traegt_quer_durch_drillung(d))
         return QString();
     // The direction without stiffness, its stiffness as computed, and what the floor lacks by it.
     const QString richtung = laengs ? QStringLiteral("quer") : QStringLiteral("längs");
@@ -258,6 +276,17 @@ QString bsp_aufbau_pruefen(const DECK61_DATA &d)
     const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
                                    : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
     const int i = BSP_Schicht_ohne_Dicke(bsp);
+    if (i < 0 && d.matfrei) {
+        // The user's own build-up takes layers of the one range that its dialog and its templates
+        // take; a project file may hold another thickness.
+        for (int k = 0; k < std::min<int>(bsp->anzahl, BSP_MAX_SCHICHTEN); ++k)
+            if (!BSP_Schichtdicke_Zulaessig(bsp->schicht[k].dicke))
+                return QStringLiteral("Brettsperrholz: Lage %1 hat die Dicke t = %2 mm; eine Lage ist %3 bis %4 mm "
+                                      "dick. Die Decke wird nicht berechnet und keine Druckliste erzeugt.\nBitte "
+                                      "den Aufbau korrigieren.")
+                    .arg(k + 1)
+                    .arg(zahl(bsp->schicht[k].dicke), zahl(BSP_SCHICHTDICKE_MIN_MM), zahl(BSP_SCHICHTDICKE_MAX_MM));
+    }
     if (i < 0)
         return bsp_steifigkeit_pruefen(d);
     return QStringLiteral("Brettsperrholz: Lage %1 hat die Dicke t = %2 mm. Eine Lage ohne Dicke trägt nicht; "

@@ -154,6 +154,23 @@ bool Settings_Geometry(const QByteArray &raw, QByteArray *geometry)
     return true;
 }
 
+bool Settings_Geometry_Sound(const QByteArray &geometry, QRect *normal)
+{
+    // The layout QWidget::saveGeometry writes: mark, major and minor version, frame and normal
+    // rectangle, then the screen's number and width.
+    constexpr quint32 kMarke = 0x1D9D0CB;
+    QDataStream s(geometry);
+    s.setVersion(QDataStream::Qt_4_0);
+    quint32 marke = 0;
+    quint16 haupt = 0, neben = 0;
+    QRect rahmen, norm;
+    s >> marke >> haupt >> neben >> rahmen >> norm;
+    if (s.status() != QDataStream::Ok || marke != kMarke || haupt < 1 || haupt > 3 || !norm.isValid())
+        return false;
+    *normal = norm;
+    return true;
+}
+
 QByteArray Settings_Font_Entry(const QFont &font) { return stored_value(QVariant(font)); }
 
 QByteArray Settings_Colour_Entry(const QColor &colour) { return stored_value(QVariant(colour)); }

@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -51,6 +52,11 @@ bool Settings_Colour(const QByteArray &raw, QColor *colour);
 // A geometry entry: a stored byte array ("@ByteArray(" ")") of at most 4096 bytes. The window's
 // own restore checks what the bytes say.
 bool Settings_Geometry(const QByteArray &raw, QByteArray *geometry);
+
+// Whether geometry bytes are a window geometry the toolkit wrote (its mark, a version it reads, a
+// valid normal rectangle), with that rectangle. The window's restore refuses sound bytes that
+// were saved on a screen of another width (by more than a quarter); they are no damage.
+bool Settings_Geometry_Sound(const QByteArray &geometry, QRect *normal);
 
 // The value texts the program writes, in the toolkit's encoding (which the toolkit reads back).
 QByteArray Settings_Font_Entry(const QFont &font);

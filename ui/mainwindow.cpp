@@ -2,6 +2,7 @@
 #include "ui/dialoge.h"
 #include "ui/fensterplatz.h"
 #include "ui/auflagerdialog.h"
+#include "ui/matfreibsphdialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <algorithm>
+#include <functional>
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -363,8 +365,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     // The panel is the connections' context: they end with it (see the destructor).
     PaintWidget *panel = paint_widget;
     Eingaben_Beobachten(centralWidget(), panel, [panel] { panel->eingaben_geaendert(); }, {gb_ergebnisse});
-    if (matfrei_dialog)
-        connect(matfrei_dialog, &QDialog::finished, panel, [panel] { panel->eingaben_geaendert(); });
+    if (auto *aufbau = qobject_cast<MatfreiBsphDialog *>(matfrei_dialog))
+        connect(aufbau, &MatfreiBsphDialog::aufbau_geaendert, panel, [panel] { panel->eingaben_geaendert(); });
 
     if (beschaedigt) {
         zeige_warnung(QStringLiteral("Projektdatei beschädigt"),
@@ -493,6 +495,9 @@ namespace {
 // beside it gets any room. It may still be made narrower (a screen narrower than the form).
 class Formularbereich : public QScrollArea {
 public:
+    // Told when the form's layout changed.
+    std::function<void()> geaendert;
+
     QSize sizeHint() const override
     {
         if (!widget())
@@ -508,8 +513,11 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         // The form's layout changed (a font, a group shown): so does the width asked for.
-        if (o == widget() && e->type() == QEvent::LayoutRequest)
+        if (o == widget() && e->type() == QEvent::LayoutRequest) {
             updateGeometry();
+            if (geaendert)
+                geaendert();
+        }
         return QScrollArea::eventFilter(o, e);
     }
 
@@ -548,6 +556,7 @@ void MainWindow::rollbar_machen()
     QWidget *inhalt = takeCentralWidget();
     auto *rollbar = new Formularbereich;
     rollbar->setObjectName(QStringLiteral("sa_formular"));
+    rollbar->geaendert = [this] { form_nachpassen(); };
     rollbar->setFrameShape(QFrame::NoFrame);
     rollbar->setWidgetResizable(true);
     rollbar->viewport()->setAutoFillBackground(false);
@@ -754,6 +763,29 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     }
     // Wholly on the screen, title bar included.
     Fenster_Auf_Schirm(this);
+}
+
+void MainWindow::form_nachpassen()
+{
+    if (!eingepasst || nachpassen_geplant)
+        return;
+    nachpassen_geplant = true;
+    // Once the layouts have settled: a floor kind shows and hides several groups at once.
+    QTimer::singleShot(0, this, [this] {
+        nachpassen_geplant = false;
+        QScrollArea *rollbar = rollbereich();
+        if (!isVisible() || isMaximized() || isFullScreen() || !rollbar || !rollbar->widget())
+            return;
+        const QSize bedarf = rollbar->widget()->minimumSizeHint();
+        const QSize sicht = rollbar->viewport()->size();
+        if (bedarf.height() <= sicht.height() && bedarf.width() <= sicht.width())
+            return;
+        if (bedarf == nachgepasst_bedarf && size() == nachgepasst_groesse)
+            return;
+        fenster_einpassen(true);
+        nachgepasst_bedarf = rollbar->widget()->minimumSizeHint();
+        nachgepasst_groesse = size();
+    });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *) { drawSystem(); }

@@ -158,6 +158,9 @@ private:
     // nur_wachsen: the window grows by what the form needs beyond its room, and never shrinks
     // below the size the user gave it (a group that appears).
     void fenster_einpassen(bool nur_wachsen = false);
+    // The form asks for more room than its view has (a floor kind, a span, a page chosen): the
+    // window grows as the first fit would have it, as far as the screen allows, once per need.
+    void form_nachpassen();
     QScrollArea *rollbereich() const;
     // getrennt: the screed's and the given stiffnesses' groups on a page of their own after the
     // others (a screen too low for the whole "Nachweis" page); else in their place on it.
@@ -173,6 +176,9 @@ private:
     bool projekt_gesichert() const;
     // Names the settings of datei that were replaced by their defaults, in one message.
     void einstellungen_warnung(const QString &datei, const QStringList &ersetzt);
+    // Says that the window geometry of datei, saved on a screen of another size, was fitted to
+    // this screen (an information, not a warning).
+    void fenster_angepasst_melden(const QString &datei);
     // The content of a settings file; false when it is missing or cannot be read (told once).
     bool einstellungen_lesen(const QByteArray &datei, QByteArray *inhalt);
     // Writes entries into a settings file; a failure is told once per file.
@@ -214,6 +220,10 @@ private:
 
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
+    bool nachpassen_geplant = false;
+    // The form's need and the window's size after the last growth for it: a need the window
+    // has already grown for (up to the screen) asks nothing more.
+    QSize nachgepasst_bedarf, nachgepasst_groesse;
     // The page that takes the screed's and the given stiffnesses' groups on a low screen.
     QWidget *seite_estrich = nullptr;
     // The user chose the font of the window's tables ("Tabellenfont", or a saved table font

@@ -353,9 +353,17 @@ void MainWindow::loadSettings()
     einstellungen_lesen(ini_name(), &inhalt);
     const QByteArray roh = Settings_Raw_Value(inhalt, kGeometrie);
     QByteArray g;
-    const bool geladen = Settings_Geometry(roh, &g) && restoreGeometry(g);
-    if (!roh.isNull() && !geladen)
+    const bool gelesen = Settings_Geometry(roh, &g);
+    const bool geladen = gelesen && restoreGeometry(g);
+    QRect normal;
+    if (!geladen && gelesen && Settings_Geometry_Sound(g, &normal)) {
+        // Saved on a screen of another size: the window takes the place it had, and the fit to the
+        // screen that every opening does gives it a size this screen holds. Nothing is wrong.
+        move(normal.topLeft());
+        fenster_angepasst_melden(QFile::decodeName(ini_name()));
+    } else if (!roh.isNull() && !geladen) {
         einstellungen_warnung(QFile::decodeName(ini_name()), {QStringLiteral("Fenstergröße und -position")});
+    }
     if (!geladen) {
         const QRect r = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
@@ -424,6 +432,19 @@ void MainWindow::loadSettings_fonts_colors()
     }
     if (!ersetzt.isEmpty())
         einstellungen_warnung(QFile::decodeName(fonts_name()), ersetzt);
+}
+
+void MainWindow::fenster_angepasst_melden(const QString &datei)
+{
+    const QString titel = QStringLiteral("Fenster angepasst");
+    const QString text = QStringLiteral("Die Fenstergröße und -position in \"%1\" wurden auf einem Bildschirm anderer "
+                                        "Größe gespeichert. Das Fenster wurde an diesen Bildschirm angepasst.")
+                             .arg(datei);
+    if (warnung) {
+        warnung(titel, text);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, titel, text] { QMessageBox::information(this, titel, text); });
 }
 
 void MainWindow::einstellungen_warnung(const QString &datei, const QStringList &ersetzt)

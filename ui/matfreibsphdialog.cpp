@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "clt/bsp_schichtdicke.h"
 #include "floor/deck61_data.h"
 #include "floor/wketext.h"
 #include "platform/codepage.h"
@@ -86,6 +87,7 @@ MatfreiBsphDialog::MatfreiBsphDialog() : QDialog(nullptr)
 
     vorlagen = new PSC_DataStorageManager("BRETTSPERRHOLZ", "Brettsperrholz", bsp, lesen_vorlage, schreiben_vorlage);
     vorlagen->setWindowFlags(Qt::Window);
+    vorlagen->setGegenstand(QStringLiteral("den zu speichernden Aufbau"));
 
     connect(pb_bibliothek, SIGNAL(clicked()), this, SLOT(storedata()));
     connect(pb_bibliothek, SIGNAL(clicked()), vorlagen, SLOT(show()));
@@ -98,7 +100,11 @@ MatfreiBsphDialog::MatfreiBsphDialog() : QDialog(nullptr)
     table_schicht->setItemDelegateForColumn(0, new ComboBoxDelegate(table_schicht, 2, table_schicht));
     table_schicht->setItemDelegateForColumn(1, new ComboBoxDelegate(table_schicht, 3, table_schicht));
     table_schicht->setItemDelegateForColumn(2, new ComboBoxDelegate(table_schicht, 1, table_schicht));
-    table_schicht->setItemDelegateForColumn(3, new SpinBoxDelegate(table_schicht, 1, 4.0, 99.0, 1.0));
+    table_schicht->setItemDelegateForColumn(3, new SpinBoxDelegate(table_schicht, 1, BSP_SCHICHTDICKE_MIN_MM,
+                                                                        BSP_SCHICHTDICKE_MAX_MM, 1.0));
+
+    // The total of twenty layers of the thickest kind.
+    sb_summe_d->setMaximum(BSP_MAX_SCHICHTEN * BSP_SCHICHTDICKE_MAX_MM);
 
     connect(name, &QLineEdit::textEdited, this, &MatfreiBsphDialog::name_pruefen);
     connect(pb_new_lage, SIGNAL(clicked(bool)), this, SLOT(new_schicht()));
@@ -165,10 +171,33 @@ void MatfreiBsphDialog::reject()
     QDialog::reject();
 }
 
+namespace {
+
+// Whether two records hold the same inputs of a build-up (what the dialog edits).
+bool gleiche_eingaben(const BSP_Typ &a, const BSP_Typ &b)
+{
+    if (std::strncmp(a.name, b.name, sizeof a.name) != 0 || a.schmalseiten_verleimt != b.schmalseiten_verleimt ||
+        a.f_v != b.f_v || a.f_T != b.f_T || a.anzahl != b.anzahl)
+        return false;
+    const int n = std::max(0, std::min<int>(a.anzahl, BSP_MAX_SCHICHTEN));
+    for (int i = 0; i < n; ++i) {
+        const BSP_Schicht &s = a.schicht[i], &t = b.schicht[i];
+        if (s.material != t.material || s.guete != t.guete || s.richtung != t.richtung || s.dicke != t.dicke)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void MatfreiBsphDialog::accept()
 {
+    // Results go out of date only where the build-up changed.
+    const bool geaendert = !offen || !bsp || !gleiche_eingaben(*bsp, beim_oeffnen);
     offen = false;
     QDialog::accept();
+    if (geaendert)
+        emit aufbau_geaendert();
 }
 
 void MatfreiBsphDialog::init_input()
@@ -352,7 +381,7 @@ int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
         double d = 0;
         if (std::fscanf(stream, " %d  %d %d  %lf", &r, &m, &g, &d) != 4)
             return 0;
-        if (r < 0 || r > 1 || m < 0 || m > 3 || g < 0 || g >= guete_anzahl(m) || !std::isfinite(d) || d <= 0)
+        if (r < 0 || r > 1 || m < 0 || m > 3 || g < 0 || g >= guete_anzahl(m) || !BSP_Schichtdicke_Zulaessig(d))
             return 0;
         schicht[i].richtung = r;
         schicht[i].material = m;

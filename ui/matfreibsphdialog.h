@@ -45,6 +45,10 @@ public slots:
     void accept() override;
     void reject() override;
 
+signals:
+    // OK ended a showing that changed the build-up (Cancel and Escape leave it as it was).
+    void aufbau_geaendert();
+
 private:
     const QStringList *gueteliste(int material) const;
     // The layer table wide enough that its kind column shows the longest kind whole, in the
@@ -59,6 +63,6 @@ private:
 void matfrei_vorlage_schreiben(FILE *stream, BSP_Typ *bsp);
 // Reads a payload into the record's input fields. Returns 1 when read; 0 for a damaged payload
 // (missing or unreadable items, a name longer than 255 bytes, more than 20 layers, unknown
-// material, grade or direction codes, thicknesses that are no positive number), the record then
+// material, grade or direction codes, thicknesses outside the range of a layer), the record then
 // being unchanged.
 int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp);

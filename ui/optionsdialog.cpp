@@ -69,6 +69,9 @@ void OptionsDialog::show_options()
             connect(b, SIGNAL(clicked(bool)), w, SLOT(saveSettings_fonts_colors()));
         optionen_verbunden = 1;
     }
+    // Each opening shows what the project holds: a cancelled edit must not stand in the fields
+    // and be applied by a later OK.
+    init_input();
     show();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -179,6 +180,8 @@ PSC_DataStorageManager::PSC_DataStorageManager(const char *kind, const char *tit
     connect(ui.tabWidget, SIGNAL(currentChanged(int)), this, SLOT(set_buttons_activity(int)));
     connect(ui.lw_speichern, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
     connect(ui.lw_laden, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
+    // "laden" has something to load only once an entry is picked.
+    connect(ui.lw_laden, &QListWidget::currentRowChanged, this, [this] { set_buttons_activity(ui.tabWidget->currentIndex()); });
     connect(ui.lw_bearbeiten, SIGNAL(currentRowChanged(int)), this, SLOT(Fill_Bezeichnung(int)));
     connect(this, SIGNAL(rejected()), this, SLOT(reload_objects()));
     connect(ui.pb_abbruch, SIGNAL(clicked()), this, SLOT(reject()));
@@ -198,6 +201,10 @@ PSC_DataStorageManager::~PSC_DataStorageManager() = default;
 void PSC_DataStorageManager::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Each showing starts with an empty name: a name left from the last showing would take the
+    // next typed text behind it.
+    if (!event->spontaneous())
+        ui.le_bezeichnung->clear();
     // Told once the dialog stands on the screen, over it.
     if (!schaden.isEmpty() && schaden != gemeldet)
         QTimer::singleShot(0, this, &PSC_DataStorageManager::schaden_melden);
@@ -456,46 +463,57 @@ int PSC_DataStorageManager::Load_PSC_Entry()
     return 1;
 }
 
+std::vector<size_t> PSC_DataStorageManager::gleichnamige(const std::string &kind, const std::string &name,
+                                                          int ausser) const
+{
+    std::vector<size_t> treffer;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PSC_Storob &e = list[i];
+        if (static_cast<int>(i) != ausser && (e.status == 1 || e.status == 2) && name == e.name && kind == e.kind)
+            treffer.push_back(i);
+    }
+    return treffer;
+}
+
+bool PSC_DataStorageManager::ueberschreiben_erlaubt(const char *getippt) const
+{
+    const QString text = QStringLiteral("Der Datensatz mit der Bezeichnung\n") + WKEText_to_QString(getippt) +
+                         QStringLiteral("\nexistiert bereits! Soll der Datensatz überschrieben werden?");
+    if (frage)
+        return frage(text);
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Yes | QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void PSC_DataStorageManager::setGegenstand(const QString &akkusativ) { gegenstand = akkusativ; }
+
 int PSC_DataStorageManager::Store_PSC_Entry(const char *kind, const char *eingabe)
 {
     const std::string gesaeubert = ohne_steuerzeichen(eingabe);
     const char *name = gesaeubert.c_str();
     std::string n = ohne_blanks(name);
     if (n.empty()) {
-        zeige(QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."));
+        zeige(QStringLiteral("Bitte geben Sie einen lesbaren Namen für %1 ein.").arg(gegenstand));
         return 0;
     }
     if (n.size() > PSC_NAME_MAX)
         n.resize(PSC_NAME_MAX);
     const std::string art = kind ? kind : "";
-    int alt = -1;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const PSC_Storob &e = list[i];
-        if ((e.status == 1 || e.status == 2) && n == e.name && art == e.kind) {
-            alt = static_cast<int>(i);
-            break;
-        }
-    }
-    int alter_status = 0;
-    if (alt >= 0) {
-        const QString text = QStringLiteral("Der Datensatz mit der Bezeichnung\n") + WKEText_to_QString(name) +
-                             QStringLiteral("\nexistiert bereits! Soll der Datensatz überschrieben werden?");
-        bool ja;
-        if (frage) {
-            ja = frage(text);
-        } else {
-            QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Yes | QMessageBox::No);
-            box.setEscapeButton(QMessageBox::No);
-            ja = box.exec() == QMessageBox::Yes;
-        }
-        if (!ja)
+    // Every entry of that name goes, also where an older version of the store left two of them.
+    const std::vector<size_t> alt = gleichnamige(art, n, -1);
+    std::vector<int> alter_status;
+    if (!alt.empty()) {
+        if (!ueberschreiben_erlaubt(name))
             return 0;
-        alter_status = list[static_cast<size_t>(alt)].status;
-        list[static_cast<size_t>(alt)].status = -1;
+        for (size_t i : alt) {
+            alter_status.push_back(list[i].status);
+            list[i].status = -1;
+        }
     }
     if (!Rewrite_PSC_File(art.c_str(), n.c_str())) {
-        if (alt >= 0)
-            list[static_cast<size_t>(alt)].status = alter_status;
+        for (size_t k = 0; k < alt.size(); ++k)
+            list[alt[k]].status = alter_status[k];
         return 0;
     }
     return 1;
@@ -551,7 +569,7 @@ void PSC_DataStorageManager::set_buttons_activity(int tab)
     if (tab < 0 || tab > 2)
         return;
     ui.pb_save->setEnabled(tab == 0);
-    ui.pb_laden->setEnabled(tab == 1);
+    ui.pb_laden->setEnabled(tab == 1 && visible_index(ui.lw_laden->currentRow()) >= 0);
     ui.pb_rename->setEnabled(tab == 2);
     ui.pb_delete->setEnabled(tab == 2);
     ui.pb_abbruch->setEnabled(true);
@@ -610,12 +628,25 @@ void PSC_DataStorageManager::rename_object()
     if (!bezeichnung_haltbar())
         return;
     char *text = QString_to_WKEText(ui.le_bezeichnung->text());
-    const std::string n = ohne_blanks(ohne_steuerzeichen(text).c_str());
+    const std::string getippt = ohne_steuerzeichen(text);
     delete[] text;
+    std::string n = ohne_blanks(getippt.c_str());
     if (n.empty())
         return;
-    kopiere_name(e.name, n);
-    e.status = 2;
+    if (n.size() > PSC_NAME_MAX)
+        n.resize(PSC_NAME_MAX);
+    // Never two templates of one name: a rename onto another entry's name replaces that entry,
+    // when the user says so, as a store under that name does.
+    const std::vector<size_t> andere = gleichnamige(e.kind, n, current);
+    if (!andere.empty()) {
+        if (!ueberschreiben_erlaubt(getippt.c_str()))
+            return;
+        for (size_t i : andere)
+            list[i].status = -1;
+    }
+    PSC_Storob &umbenannt = list[static_cast<size_t>(current)];
+    kopiere_name(umbenannt.name, n);
+    umbenannt.status = 2;
     pending = 1;
     Fill_Storobs_to_Area();
 }

@@ -71,6 +71,9 @@ public:
     // What is wrong with the store file as last scanned; empty when nothing is.
     const QString &damage() const { return schaden; }
     int pending_changes() const { return pending; }
+    // What the owner's templates are, in the accusative with its article ("den zu speichernden
+    // Aufbau"), for the message on a missing name.
+    void setGegenstand(const QString &akkusativ);
 
     // How messages and the overwrite question reach the user; null shows a message box. Tests put
     // recorders here. The question's answer is true for Yes.
@@ -100,6 +103,10 @@ private:
     void zeige(const QString &text) const;
     // False (after saying so) when the typed name holds a character the store file cannot keep.
     bool bezeichnung_haltbar() const;
+    // The visible entries of that kind and name, but for the entry ausser (-1: none).
+    std::vector<size_t> gleichnamige(const std::string &kind, const std::string &name, int ausser) const;
+    // Asks whether the entry of the typed name may be replaced; true for Yes.
+    bool ueberschreiben_erlaubt(const char *getippt) const;
 
     std::string kind_key;
     void *context = nullptr;
@@ -115,4 +122,5 @@ private:
     std::vector<PSC_Storob> list;
     int current = -1;
     int pending = 0;
+    QString gegenstand = QStringLiteral("die zu speichernde Vorlage");
 };

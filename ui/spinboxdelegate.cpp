@@ -40,7 +40,6 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     editor->setDecimals(decimals);
     editor->setSingleStep(step);
     editor->setFrame(false);
-    editor->setLeerErlaubt(false);
     return editor;
 }
 
@@ -61,6 +60,10 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     // typed is named to the user.
     spin->interpretText();
     spin->eingabe_pruefen();
+    // An emptied cell or one whose text is no number kept its value, as a form's field does:
+    // the stored value stays as it was.
+    if (geoeffnet.isValid() && geoeffnet.toString() == spin->text())
+        return;
     model->setData(index, spin->value(), Qt::EditRole);
 }
 

@@ -188,6 +188,30 @@ QString behalten(const Deutung &d, const QString &getippt, const QString &gezeig
         .arg(getippt.trimmed(), gezeigt);
 }
 
+// A typed zero with a minus sign ("-0", "-0,0") in a field whose range does not hold 0.
+bool minus_null_ausserhalb(const QString &getippt, const QString &prefix, const QString &suffix, double minimum,
+                           double maximum)
+{
+    const Deutung d = deuten(getippt, prefix, suffix);
+    if (d.art != Art::Zahl || d.wert != 0.0 || (minimum <= 0.0 && maximum >= 0.0))
+        return false;
+    QString t = getippt;
+    if (!prefix.isEmpty() && t.startsWith(prefix))
+        t.remove(0, prefix.size());
+    return t.trimmed().startsWith(QLatin1Char('-'));
+}
+
+// The note for such a zero: the field kept what it shows (gezeigt, empty where it holds no value
+// yet).
+QString minus_null_behalten(const QString &getippt, double minimum, double maximum, int decimals, const QString &gezeigt)
+{
+    const QString bereich = QStringLiteral("Die Eingabe \u201E%1\u201C liegt außerhalb des Eingabebereichs %2 bis %3.\n")
+                                .arg(getippt.trimmed(), zeigen(minimum, decimals), zeigen(maximum, decimals));
+    if (gezeigt.isEmpty())
+        return bereich + QStringLiteral("Das Feld bleibt leer.");
+    return bereich + QStringLiteral("Das Feld behält seinen Wert %1.").arg(gezeigt);
+}
+
 bool ist_enter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // Follows the keys of an edit: the text of the key being pressed, kept where the field's pattern
@@ -319,11 +343,13 @@ void VEXASpinBox::eingabe_pruefen()
     stand.gemeldet = false;
     const Deutung d = deuten(stand.getippt, prefix(), suffix());
     QString note;
-    if (d.art == Art::Leer && !leer_erlaubt) {
-        // A field that must hold a number (a table cell) takes its smallest value: said so.
-        leer = false;
-        setValue(minimum());
-        note = QStringLiteral("Das Feld wurde geleert.\nEs hat den Wert %1 übernommen.").arg(zeigen(value(), decimals()));
+    if (minus_null_ausserhalb(stand.getippt, prefix(), suffix(), minimum(), maximum())) {
+        // "-0" where 0 lies outside the range: a sign and a zero name no value the field can
+        // take, and its limit is no value the user typed. The field holds what it held.
+        leer = stand.vorher_leer;
+        setValue(stand.vorher);
+        note = minus_null_behalten(stand.getippt, minimum(), maximum(), decimals(),
+                                   leer ? QString() : zeigen(value(), decimals()));
     } else if (d.art != Art::Zahl) {
         // Emptied or no number: the field holds what it held before the edit, a value or none.
         leer = stand.vorher_leer;
@@ -449,6 +475,9 @@ void VEXAIntSpinBox::eingabe_pruefen()
     if (d.art != Art::Zahl) {
         setValue(static_cast<int>(stand.vorher));
         note = behalten(d, stand.getippt, QString::number(value()));
+    } else if (minus_null_ausserhalb(stand.getippt, prefix(), suffix(), minimum(), maximum())) {
+        setValue(static_cast<int>(stand.vorher));
+        note = minus_null_behalten(stand.getippt, minimum(), maximum(), 0, QString::number(value()));
     } else {
         note = pruefen(stand.getippt, prefix(), suffix(), value(), minimum(), maximum(), 0);
     }

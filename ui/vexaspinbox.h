@@ -110,9 +110,6 @@ public:
     // keeps its value and says so.
     void setLeer(bool leer);
     bool istLeer() const { return leer; }
-    // Whether an emptied field keeps its value (a form's field). A table cell does not: an
-    // emptied one takes the value the empty text gives (its minimum) and says so.
-    void setLeerErlaubt(bool erlaubt) { leer_erlaubt = erlaubt; }
 
     // A step leaves the empty state: the field shows the value it stepped to.
     void stepBy(int steps) override;
@@ -129,7 +126,6 @@ private:
     void bearbeitet(const QString &text, bool vom_benutzer);
     Eingabestand stand;
     bool leer = false;
-    bool leer_erlaubt = true;
 };
 
 // Whole-number field with the same rule: "0,75" or "0.75" is read as 0.75 and rounded to 1, with

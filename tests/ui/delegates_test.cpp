@@ -110,8 +110,8 @@ TEST_F(Delegates, EditorAndModelRoundTrip)
 }
 
 // A span cell reads what it is given or says what it took instead: a power of ten is a number
-// (limited to the range like any other), and an emptied cell, which cannot stay empty, takes its
-// minimum with a note.
+// (limited to the range like any other); an emptied cell, "-0" and a text that is no number keep
+// the cell's value, and say so as a form's field does.
 TEST_F(Delegates, ASpanCellSaysWhatItTookInstead)
 {
     QStringList notizen;
@@ -124,11 +124,12 @@ TEST_F(Delegates, ASpanCellSaysWhatItTookInstead)
         {"1e9", 9999, "Der eingegebene Wert 1e9 liegt außerhalb des Eingabebereichs 0.100 bis 9999.000"},
         // Beyond what a double holds: out of range like 1e9, never "no number" and the minimum.
         {"1e400", 9999, "Der eingegebene Wert 1e400 liegt außerhalb des Eingabebereichs 0.100 bis 9999.000"},
-        {"-0", 0.1, "Der eingegebene Wert -0 liegt außerhalb"},
+        {"-0", 4.5, "Die Eingabe „-0“ liegt außerhalb des Eingabebereichs 0.100 bis 9999.000.\n"
+                    "Das Feld behält seinen Wert 4.500."},
         // No number (a lone "e" is all the keys let through): the cell keeps its 4.5.
         {"e", 4.5, "Die Eingabe „e“ ist keine Zahl.\nDas Feld behält seinen Wert 4.500."},
         {"7.5e0", 7.5, ""},
-        {"", 0.1, "Das Feld wurde geleert.\nEs hat den Wert 0.100 übernommen."},
+        {"", 4.5, "Das Feld wurde geleert.\nEs behält seinen Wert 4.500."},
         {"0", 0.1, "auf 0.100 begrenzt"},
     };
     for (const auto &c : cases) {

@@ -208,10 +208,12 @@ TEST_F(Eingabefelder, TableCells)
         {f.table_einwirkungen, 1, "0,75", 0.75, false},
         {f.table_einwirkungen, 1, "0.75", 0.75, false},
         {f.table_einwirkungen, 1, "5000.5", 999, true},  // limited to the cell's range, and said so
-        {m->table_schicht, 3, "0,3", 4.0, true},         // a layer thickness below 4 mm
-        {m->table_schicht, 3, "0", 4.0, true},
-        {m->table_schicht, 3, "-5", 4.0, true},
-        {m->table_schicht, 3, "1000", 99.0, true},
+        // A layer takes the one range of a layer, 0.1 to 1000 mm.
+        {m->table_schicht, 3, "0,3", 0.3, false},
+        {m->table_schicht, 3, "0", 0.1, true},
+        {m->table_schicht, 3, "-5", 0.1, true},
+        {m->table_schicht, 3, "1000", 1000.0, false},
+        {m->table_schicht, 3, "1200", 1000.0, true},
         {m->table_schicht, 3, "37,5", 37.5, false},
     };
     for (const auto &c : faelle) {
@@ -260,7 +262,7 @@ TEST_F(Eingabefelder, NotesNameTheFieldOrCell)
     } zellen[] = {
         {f.table_einwirkungen, 1, 1, "5000", "ständige Einwirkungen, Zeile 2, g [kN/m²]"},
         {f.table_feldlaengen, 1, 0, "0,01", "Feldlängen, Zeile 2, Länge [m]"},
-        {m->table_schicht, 1, 3, "1000", "Brettlagen, Zeile 2, d [mm]"},
+        {m->table_schicht, 1, 3, "1200", "Brettlagen, Zeile 2, d [mm]"},
     };
     for (const auto &c : zellen) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,10 @@
 // the window opens, the project is saved, a damaged entry takes its default and is named, and a
 // file the user protected or that cannot be read is never replaced behind the user's back.
 
+#include <QDataStream>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 #include <sys/stat.h>
@@ -385,6 +388,46 @@ TEST_F(Einstellungsdateien, ARefusedPositionHeaderIsToldInTheWindow)
     positionshinweis.clear();
     ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
     EXPECT_EQ(warnungen[0], QStringLiteral("Positionsdatei nicht gelesen|") + hinweis);
+}
+
+// A sound window geometry saved on a larger screen (2560 px wide) and reopened on the test
+// screen (800 x 600): the toolkit refuses to restore it, and the start alarmed "Diese
+// Einstellungen ... sind unbrauchbar ... Fenstergröße und -position". It is no damage: the window
+// takes the saved place as far as this screen allows and the user hears it was fitted, once; the
+// next save writes this screen's geometry, and the start after it says nothing.
+TEST_F(Einstellungsdateien, GeometryOfALargerScreenIsFittedNotAlarmed)
+{
+    QByteArray g;
+    {
+        QDataStream out(&g, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        const QRect rahmen(200, 100, 1800, 1100), normal(205, 130, 1790, 1065);
+        out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rahmen << normal << qint32(0) << quint8(0)
+            << quint8(0) << qint32(2560) << normal;
+    }
+    QRect gelesen;
+    ASSERT_TRUE(Settings_Geometry_Sound(g, &gelesen));
+    EXPECT_EQ(gelesen, QRect(205, 130, 1790, 1065));
+    EXPECT_FALSE(Settings_Geometry_Sound(g.left(20), &gelesen));
+    EXPECT_FALSE(Settings_Geometry_Sound(QByteArray("\x01\x02\x03\x04 gar nichts"), &gelesen));
+
+    schreibe(ini(), "[General]\nmainwindowGeometry=" + Settings_Geometry_Entry(g) + "\n");
+    warnungen.clear();
+    MainWindow &w = oeffnen();
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join('\n').toStdString();
+    EXPECT_EQ(titel(), QStringList{QStringLiteral("Fenster angepasst")});
+    EXPECT_TRUE(warnungen[0].contains(QStringLiteral("Das Fenster wurde an diesen Bildschirm angepasst.")))
+        << warnungen[0].toStdString();
+    EXPECT_TRUE(warnungen[0].contains(ini())) << warnungen[0].toStdString();
+    EXPECT_FALSE(warnungen[0].contains(QStringLiteral("unbrauchbar")));
+    w.show();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+                                                    << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    QMetaObject::invokeMethod(&w, "saveSettings");
+    warnungen.clear();
+    oeffnen();
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A number field takes only what was typed. An emptied field and a text that is no number keep
 // the value the field had and say so; a number beyond what a double holds ("1e400") is out of
-// range like "1e9"; "-0" is 0. Every number field of the main window, its plate panels and the
+// range like "1e9"; "-0" is 0 where the field holds 0 and otherwise changes nothing (a sign and a
+// zero are no value such a field can take, and its limit is none the user typed). Every number field of the main window, its plate panels and the
 // dialogs is tried with the same table of entries, confirmed with Enter and, where a form is read
 // without the field being left (a tool-bar button takes no focus), by reading the form.
 
@@ -55,7 +56,7 @@ TEST(Zahleneingabe, WhatATextIs)
 // whole text that no key could make (pasted over the pattern, set by another program's script).
 enum class Weg { Tasten, Text };
 // What the field must hold afterwards.
-enum class Soll { Vorher, Maximum, Minimum, Null };
+enum class Soll { Vorher, Maximum, Minimum, NullOderVorher };
 
 struct Eintrag {
     const char *text;
@@ -74,7 +75,7 @@ const Eintrag kEintraege[] = {
     {"nan", Weg::Tasten, Soll::Vorher, "\u201Enan\u201C ist keine Zahl"},
     {"1e400", Weg::Tasten, Soll::Maximum, "Der eingegebene Wert 1e400 liegt außerhalb des Eingabebereichs"},
     {"-1e400", Weg::Tasten, Soll::Minimum, "liegt außerhalb des Eingabebereichs"},
-    {"-0", Weg::Tasten, Soll::Null, nullptr},
+    {"-0", Weg::Tasten, Soll::NullOderVorher, nullptr},
 };
 
 enum class Abschluss { Enter, FormLesen };
@@ -163,7 +164,10 @@ protected:
                 case Soll::Vorher: break;
                 case Soll::Maximum: soll = vorher.maximum; break;
                 case Soll::Minimum: soll = vorher.minimum; break;
-                case Soll::Null: soll = std::min(vorher.maximum, std::max(vorher.minimum, 0.0)); break;
+                case Soll::NullOderVorher:
+                    if (vorher.minimum <= 0.0 && vorher.maximum >= 0.0)
+                        soll = 0.0;
+                    break;
                 }
                 EXPECT_EQ(nachher.wert, soll);
                 // The field shows the value it holds, never an empty text, "nan" or "-0".
@@ -171,8 +175,13 @@ protected:
                 EXPECT_TRUE(zeile(sb)->text().contains(gezeigt)) << zeile(sb)->text().toStdString();
                 EXPECT_FALSE(zeile(sb)->text().startsWith(QLatin1Char('-')) && nachher.wert >= 0)
                     << zeile(sb)->text().toStdString();
-                const bool notiz_faellig = e.notiz || (e.soll == Soll::Null && soll != 0.0);
+                const bool null_behalten = e.soll == Soll::NullOderVorher && soll != 0.0;
+                const bool notiz_faellig = e.notiz || null_behalten;
                 ASSERT_EQ(notizen.size(), notiz_faellig ? 1 : 0) << notizen.join('|').toStdString();
+                if (null_behalten) {
+                    EXPECT_TRUE(notizen[0].contains(QStringLiteral("Das Feld behält seinen Wert %1.").arg(gezeigt)))
+                        << notizen[0].toStdString();
+                }
                 if (e.notiz) {
                     EXPECT_TRUE(notizen[0].contains(QString::fromUtf8(e.notiz))) << notizen[0].toStdString();
                     // The note names the value the field holds.

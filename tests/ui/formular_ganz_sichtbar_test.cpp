@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -188,6 +189,96 @@ TEST_F(FormularGanz, EveryFieldInViewOnA1280x800Screen)
                 EXPECT_GE(f.paint_widget->width(), Panel_Breite_Nebeneinander());
             }
         }
+    }
+}
+
+// As a newcomer meets it on a 1280 x 800 screen in the default font: the window opens on the beam
+// floor, and the floor kind, a second span and the pages are chosen in the window, which is never
+// fitted by hand. Each time the form needs more room than it has, the window grows as far as the
+// screen allows, and every field of every page of each floor kind stays in view (before, the CLT
+// page scrolled with "Drillsteifigkeit" cut off and, on two spans, "Durchlaufwirkung ..." below
+// the view, while some 240 px of the screen's height stood unused).
+TEST_F(FormularGanz, EveryFloorKindInViewAsTheUserChoosesIt)
+{
+    QFile beispiel(QStringLiteral(DECK61_SOURCE_DIR "/examples/WAND_03.inp"));
+    ASSERT_TRUE(beispiel.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = beispiel.readAll();
+    // The default font, and 12 pt, in which the form (as in a reviewer's default font) no longer
+    // fits the screen whole with the screed's groups on its first page: the window opened
+    // 553 px high, fitted to the pages the beam floor shows.
+    for (int punkte : {0, 12}) {
+    SCOPED_TRACE(std::to_string(punkte) + " pt");
+    const QRect schirm(0, 0, 1280, 800);
+    const QRect frei = schirm.marginsRemoved(
+        Rahmen_Schaetzen(QApplication::font(), QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    Schirmflaeche_Festlegen(frei);
+    schreiben(inhalt);
+    QFile::remove(QString::fromLocal8Bit(fonts_datei));
+    if (punkte > 0) {
+        QSettings s(QString::fromLocal8Bit(fonts_datei), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), punkte));
+        s.setValue(QStringLiteral("FontTable"), QFont(QStringLiteral("DejaVu Sans"), punkte));
+    }
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Past the second fit after the window manager's frame: the user chooses later.
+    QTest::qWait(600);
+    const Zustand wahl[] = {
+        kZustaende[2],  // cross-laminated plate
+        kZustaende[3],  // board stack
+        {"TwoSpans",
+         [](MainWindow &w) {
+             w.rb_brettsperrholz->click();
+             MainWindowTestAccess::newFeld1(w);
+         }},
+        kZustaende[0],  // back to the beam floor (kept from the CLT plate: the radio button)
+        {"BeamFloorTwoSpans", [](MainWindow &w) { w.rb_typ_balken->click(); }},
+        kZustaende[4],  // screed and given stiffnesses
+        {"SevenLoads",
+         [](MainWindow &w) {
+             for (int i = 0; i < 4; ++i)
+                 MainWindowTestAccess::newEinwirkung1(w);
+         }},
+    };
+    for (const Zustand &z : wahl) {
+        SCOPED_TRACE(z.name);
+        z.setzen(f);
+        for (int seite = 0; seite < f.tabWidget->count(); ++seite) {
+            if (!f.tabWidget->isTabEnabled(seite))
+                continue;
+            SCOPED_TRACE(f.tabWidget->tabText(seite).toStdString());
+            f.tabWidget->setCurrentIndex(seite);
+            // The view as high as the form asks: the form's margin at its foot is part of it.
+            auto ganz = [&] {
+                QStringList r = nicht_im_blick(f, frei);
+                const auto *rollbar = f.findChild<QScrollArea *>(QStringLiteral("sa_formular"));
+                const int noetig = rollbar->widget()->minimumSizeHint().height();
+                if (noetig > rollbar->viewport()->height() && f.frameGeometry().height() < frei.height())
+                    r << QStringLiteral("the form needs %1 px in a view of %2 px; the window (%3 px) could grow")
+                             .arg(noetig)
+                             .arg(rollbar->viewport()->height())
+                             .arg(f.frameGeometry().height());
+                return r;
+            };
+            // The groups a choice shows and hides lay themselves out through the event loop.
+            QTest::qWait(100);
+            const bool im_blick = QTest::qWaitFor([&] { return ganz().isEmpty(); }, 3000);
+            EXPECT_TRUE(im_blick) << ganz().join(QStringLiteral("\n")).toStdString();
+            // For a person to look at, on a real X server: the whole screen as it stands.
+            const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+            if (!ziel.isEmpty()) {
+                QTest::qWait(200);
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   QDir(ziel).filePath(QStringLiteral("deck61_wahl_%1pt_%2_%3.png")
+                                                           .arg(punkte)
+                                                           .arg(QString::fromLatin1(z.name))
+                                                           .arg(seite))});
+            }
+        }
+        f.tabWidget->setCurrentIndex(0);
+    }
     }
 }
 

@@ -61,7 +61,9 @@ TEST(MainWindowForm, SpinBoxesHaveTheirRangesDecimalsAndNeutralLocale)
 TEST(MainWindowForm, WidgetsCarryTheirClassesAndTexts)
 {
     BuiltForm f;
-    const char *tt_screed = "<html><head/><body><p>Die Steigkeit des Estrichs wird in Längsrichtung berücksichtigt</p></body></html>";
+    const char *tt_screed = "<html><head/><body><p>Die Steifigkeit des Estrichs wird in Längsrichtung berücksichtigt</p></body></html>";
+    const char *tt_direkt = "<html><head/><body><p>Die Biegesteifigkeiten der Decke längs und quer zur Spannrichtung werden "
+                            "direkt vorgegeben; sie ersetzen die aus Querschnitt und Estrich berechneten</p></body></html>";
     CheckTexts(&f.window, {
         {"MainWindow", "QMainWindow", "windowTitle", "MainWindow"},
         {"centralwidget", "QWidget", nullptr, nullptr},
@@ -78,14 +80,14 @@ TEST(MainWindowForm, WidgetsCarryTheirClassesAndTexts)
         {"gb_Estrich", "QGroupBox", "title", "Steifigkeit und Masse Estrich berücksichtigen (Steifigkeit in Längsrichtung)"},
         {"gb_Estrich", "QGroupBox", "toolTip", tt_screed},
         {"cb_plattenwirkung", "QCheckBox", "text", "Plattenwirkung berücksichtigen (Steifigkeit in Querrichtung)"},
-        {"cb_plattenwirkung", "QCheckBox", "toolTip", "<html><head/><body><p>Die Steigkeit des Estrichs wird zusätzlich in Querrichtung berücksichtigt</p></body></html>"},
+        {"cb_plattenwirkung", "QCheckBox", "toolTip", "<html><head/><body><p>Die Steifigkeit des Estrichs wird zusätzlich in Querrichtung berücksichtigt</p></body></html>"},
         {"cb_estrich_art", "QComboBox", nullptr, nullptr},
         {"lbl_estrich_d", "QLabel", "text", "<html><head/><body><p align=\"center\">d [mm]</p></body></html>"},
         {"lbl_estrich_E", "QLabel", "text", "<html><head/><body><p align=\"center\">E [N/mm²]</p></body></html>"},
         {"lbl_estrich_G", "QLabel", "text", "<html><head/><body><p align=\"center\">g [kN/m²]<br/>je cm Dicke</p></body></html>"},
         {"lbl_estrich_g", "QLabel", "text", "<html><head/><body><p align=\"center\">&Sigma; g [kN/m²]</p></body></html>"},
         {"gb_EI_direkt", "QGroupBox", "title", "Steifigkeiten direkt vorgeben in [MNm²/m]"},
-        {"gb_EI_direkt", "QGroupBox", "toolTip", tt_screed},
+        {"gb_EI_direkt", "QGroupBox", "toolTip", tt_direkt},
         {"lbl_balkenbreite_5", "QLabel", "text", "<html><head/><body><p>EI<span style=\" font-size:12pt; vertical-align:sub;\"> längs </span></p></body></html>"},
         {"lbl_balkenbreite_5", "QLabel", "toolTip", "Biegsteifigkeit pro Meter Querschnittsbreite"},
         {"sb_EI_laengs_direkt", "VEXASpinBox", "toolTip", "Biegsteifigkeit pro Meter Querschnittsbreite"},
@@ -321,6 +323,19 @@ TEST(MainWindowForm, EveryTextPassesTheTranslationFunctionOnce)
     }
     QCoreApplication::removeTranslator(&counter);
     EXPECT_EQ(counter.count, 86);
+}
+
+// Every tooltip of the form is spelt right ("Steigkeit" stood three times for "Steifigkeit"), and
+// the box of given stiffnesses says what it does, not what the screed box says.
+TEST(MainWindowForm, TooltipsSayWhatTheirFieldDoes)
+{
+    BuiltForm f;
+    for (QWidget *w : f.window.findChildren<QWidget *>())
+        EXPECT_FALSE(w->toolTip().contains(QStringLiteral("Steigkeit"))) << w->objectName().toStdString();
+    EXPECT_TRUE(f.ui.gb_Estrich->toolTip().contains(QStringLiteral("Die Steifigkeit des Estrichs")));
+    EXPECT_NE(f.ui.gb_EI_direkt->toolTip(), f.ui.gb_Estrich->toolTip());
+    EXPECT_FALSE(f.ui.gb_EI_direkt->toolTip().contains(QStringLiteral("Estrichs")));
+    EXPECT_TRUE(f.ui.gb_EI_direkt->toolTip().contains(QStringLiteral("direkt vorgegeben")));
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "clt/bsp.h"
 #include "fenster_fixture.h"
 #include "ui/matfreibsphdialog.h"
+#include "ui/paintwidget.h"
 #include "ui/psc_datastoragemanager.h"
 #include "platform/wke_env.h"
 #include "platform/wke_user.h"
@@ -587,6 +589,83 @@ TEST_F(Fenster, MatfreiDialogEndUpdatesTheBuildUpText)
     m->buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(projektdaten.matfrei_bsp.anzahl, 2);
     EXPECT_FALSE(f.wd_bsph->lb_BSPH_Aufbau->text().contains(QStringLiteral("40.0-40.0")));
+}
+
+// Cancel, Escape and an OK that changed nothing leave the results standing (before, each end of
+// the dialog put "Eingaben geändert – bitte neu berechnen" over them); an OK that changed the
+// build-up marks them out of date.
+TEST_F(Fenster, MatfreiDialogClearsTheResultsOnlyForAChange)
+{
+    DECK61_Werte d = clt_decke(1);
+    d.matfrei_bsp.anzahl = 3;
+    for (int i = 0; i < 3; ++i)
+        d.matfrei_bsp.schicht[i] = BSP_Schicht{0, 5, i % 2, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.show();
+    auto *m = dynamic_cast<MatfreiBsphDialog *>(f.matfrei_dialog);
+    ASSERT_NE(m, nullptr);
+    f.actionCalculation->trigger();
+    ASSERT_GT(projektdaten.f, 1);
+    ASSERT_FALSE(f.paint_widget->ist_veraltet());
+    const std::function<void()> enden[] = {
+        [m] { m->buttonBox->button(QDialogButtonBox::Cancel)->click(); },
+        [m] { QTest::keyClick(m, Qt::Key_Escape); },
+        [m] { m->buttonBox->button(QDialogButtonBox::Ok)->click(); },
+        // A change taken back before OK is no change.
+        [m] {
+            m->pb_new_lage->click();
+            m->delSchicht(3, 4);
+            m->buttonBox->button(QDialogButtonBox::Ok)->click();
+        },
+    };
+    int n = 0;
+    for (const auto &ende : enden) {
+        SCOPED_TRACE(n++);
+        f.wd_bsph->pb_matfrei->click();
+        ASSERT_TRUE(m->isVisible());
+        QApplication::setActiveWindow(m);
+        ende();
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_FALSE(f.paint_widget->ist_veraltet());
+    }
+    f.wd_bsph->pb_matfrei->click();
+    m->pb_new_lage->click();
+    m->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(f.paint_widget->ist_veraltet());
+}
+
+// A template stored without a name: the message speaks of the build-up, not of a load scheme.
+TEST_F(Matfrei, TemplateWithoutANameAsksForTheBuildUpsName)
+{
+    QStringList store_meldungen;
+    PSC_DataStorageManager::meldung = [&store_meldungen](const QString &t) { store_meldungen << t; };
+    d->vorlagen->ui.le_bezeichnung->setText(QStringLiteral("  "));
+    d->vorlagen->speicher_new_object();
+    PSC_DataStorageManager::meldung = nullptr;
+    ASSERT_EQ(store_meldungen.size(), 1);
+    EXPECT_EQ(store_meldungen[0], QStringLiteral("Bitte geben Sie einen lesbaren Namen für den zu speichernden Aufbau ein."));
+}
+
+// "freies Material" hides the catalogue's maker and product boxes, whether ticked by a click or
+// by the project opened; untick brings them back.
+TEST_F(Fenster, FreeMaterialHidesTheCatalogueBoxes)
+{
+    for (int frei : {0, 1}) {
+        SCOPED_TRACE(frei);
+        schreiben(clt_decke(frei));
+        MainWindow &f = oeffnen();
+        f.show();
+        QWidget *boxen[] = {f.wd_bsph->cb_brettsperrholzart, f.wd_bsph->cb_brettsperrholzguete};
+        QWidget *panel = f.wd_bsph;
+        for (QWidget *b : boxen)
+            EXPECT_EQ(b->isVisibleTo(panel), frei == 0) << b->objectName().toStdString();
+        f.wd_bsph->cb_matfrei->click();
+        for (QWidget *b : boxen)
+            EXPECT_EQ(b->isVisibleTo(panel), frei != 0) << b->objectName().toStdString();
+        EXPECT_TRUE(f.wd_bsph->cb_matfrei->isVisibleTo(panel));
+        EXPECT_TRUE(f.wd_bsph->pb_matfrei->isVisibleTo(panel));
+    }
 }
 
 }  // namespace

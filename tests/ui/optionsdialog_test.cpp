@@ -85,8 +85,9 @@ TEST_F(Fenster, OptionsNoSketchOfZeroSize)
     EXPECT_DOUBLE_EQ(projektdaten.graf_hoehe, 24.2);
 }
 
-// Cancel leaves the data; the next showing still shows the edit, and OK then stores it. A width
-// typed with a decimal comma is read as a point.
+// Cancel leaves the data, and the next showing shows what the project holds, not the cancelled
+// edit: a later OK made for another change must not apply it. A width typed with a decimal comma
+// is read as a point.
 TEST_F(Fenster, OptionsCancelKeepsTheData)
 {
     MainWindow &f = oeffnen();
@@ -98,14 +99,26 @@ TEST_F(Fenster, OptionsCancelKeepsTheData)
     o->sb_graf_breite->interpretText();
     EXPECT_DOUBLE_EQ(o->sb_graf_breite->value(), 9.5);
     o->cb_ausfuehrlich->setChecked(false);
+    o->gb_grafik->setChecked(false);
     o->buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_DOUBLE_EQ(projektdaten.graf_breite, 14);
     EXPECT_EQ(projektdaten.ausfuehrlich, 1);
+    EXPECT_EQ(projektdaten.grafik_drucken, 1);
     f.actionEinstellungen->trigger();
-    EXPECT_DOUBLE_EQ(o->sb_graf_breite->value(), 9.5);
+    EXPECT_DOUBLE_EQ(o->sb_graf_breite->value(), 14);
+    EXPECT_TRUE(o->cb_ausfuehrlich->isChecked());
+    EXPECT_TRUE(o->gb_grafik->isChecked());
+    // Another change, confirmed: only it reaches the project.
+    o->cb_masstab_optimal->setChecked(true);
     o->buttonBox->button(QDialogButtonBox::Ok)->click();
-    EXPECT_DOUBLE_EQ(projektdaten.graf_breite, 9.5);
-    EXPECT_EQ(projektdaten.ausfuehrlich, 0);
+    EXPECT_DOUBLE_EQ(projektdaten.graf_breite, 14);
+    EXPECT_EQ(projektdaten.ausfuehrlich, 1);
+    EXPECT_EQ(projektdaten.grafik_drucken, 1);
+    EXPECT_EQ(projektdaten.masstab_optimal, 1);
+    // The project changed by other means (a project opened anew): the dialog shows it.
+    projektdaten.graf_hoehe = 6.5;
+    f.actionEinstellungen->trigger();
+    EXPECT_DOUBLE_EQ(o->sb_graf_hoehe->value(), 6.5);
     o->buttonBox->button(QDialogButtonBox::Help)->click();
     EXPECT_STREQ(Helpview_Last_Key(), "optionen");
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <algorithm>
@@ -365,7 +367,7 @@ TEST_F(Vorlagen, CancelAndEmptyNames)
     s.ui.le_bezeichnung->setText(QStringLiteral("   "));
     s.speicher_new_object();
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."));
+    EXPECT_EQ(meldungen[0], QStringLiteral("Bitte geben Sie einen lesbaren Namen für die zu speichernde Vorlage ein."));
     waehlen(2, 1);
     s.ui.le_bezeichnung->setText(QStringLiteral("   "));
     s.rename_object();
@@ -543,11 +545,16 @@ TEST_F(Vorlagen, NoPath)
 }
 
 // Button states per tab.
+// Visible names of the store, in list order (defined below).
+std::vector<std::string> namen(const PSC_DataStorageManager &s);
+
 TEST_F(Vorlagen, ButtonsPerTab)
 {
+    schreiben(eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1)));
     PSC_DataStorageManager &s = oeffnen();
+    // "laden" only once an entry is picked (before, it was enabled and did nothing).
     const bool soll[3][6] = {{true, false, false, false, true, false},
-                             {false, true, false, false, true, false},
+                             {false, false, false, false, true, false},
                              {false, false, true, true, true, true}};
     for (int tab = 2; tab >= 0; --tab) {
         s.ui.tabWidget->setCurrentIndex(tab);
@@ -555,6 +562,85 @@ TEST_F(Vorlagen, ButtonsPerTab)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(b[i]->isEnabled(), soll[tab][i]) << "tab " << tab << " button " << i;
     }
+    waehlen(1, 0);
+    EXPECT_TRUE(s.ui.pb_laden->isEnabled());
+    s.ui.pb_laden->click();
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_STREQ(typ.name, "A");
+    // The list filled anew (the store reread): nothing picked, nothing to load.
+    s.reload_objects();
+    s.ui.tabWidget->setCurrentIndex(1);
+    EXPECT_FALSE(s.ui.pb_laden->isEnabled());
+}
+
+// Never two templates of one name: a rename onto another entry's name asks as a store does; "no"
+// changes nothing, "yes" replaces that entry. A file that already holds two of one name loses both
+// to a store under that name.
+TEST_F(Vorlagen, RenameOntoAnExistingNameAsks)
+{
+    const std::string a = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1));
+    const std::string b = eintrag("BRETTSPERRHOLZ", "B", nutzlast("B", 2));
+    const std::string fremd = eintrag("ANDERES", "A", " 1\r\n");
+    schreiben(a + fremd + b);
+    PSC_DataStorageManager &s = oeffnen();
+    antwort = false;
+    waehlen(2, 1);
+    s.ui.le_bezeichnung->setText(QStringLiteral(" A "));
+    s.ui.pb_rename->click();
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], QStringLiteral("Der Datensatz mit der Bezeichnung\n A \nexistiert bereits! Soll der Datensatz "
+                                        "überschrieben werden?"));
+    EXPECT_EQ(s.pending_changes(), 0);
+    EXPECT_EQ(namen(s), (std::vector<std::string>{"A", "B"}));
+
+    // Its own name again asks nothing.
+    waehlen(2, 1);
+    s.ui.le_bezeichnung->setText(QStringLiteral("B"));
+    s.ui.pb_rename->click();
+    EXPECT_EQ(fragen.size(), 1);
+
+    antwort = true;
+    waehlen(2, 1);
+    s.ui.le_bezeichnung->setText(QStringLiteral("A"));
+    s.ui.pb_rename->click();
+    EXPECT_EQ(fragen.size(), 2);
+    EXPECT_EQ(namen(s), (std::vector<std::string>{"A"}));
+    s.ui.pb_ok->click();
+    // One entry "A" of this kind, with B's two layers; the other kind's "A" travels unchanged.
+    const std::string neu = lesen();
+    size_t eigene = 0;
+    for (size_t p = neu.find("##### BRETTSPERRHOLZ\r\n"); p != std::string::npos; p = neu.find("##### BRETTSPERRHOLZ\r\n", p + 1))
+        ++eigene;
+    EXPECT_EQ(eigene, 1u) << neu;
+    EXPECT_NE(neu.find(fremd), std::string::npos);
+    ASSERT_EQ(namen(s), (std::vector<std::string>{"A"}));
+    waehlen(1, 0);
+    s.lade_object();
+    EXPECT_EQ(typ.anzahl, 2);
+
+    // Two of one name, as an older store left them: a store replaces both.
+    schreiben(a + a);
+    PSC_DataStorageManager &t = oeffnen();
+    ASSERT_EQ(namen(t), (std::vector<std::string>{"A", "A"}));
+    t.ui.le_bezeichnung->setText(QStringLiteral("A"));
+    t.speicher_new_object();
+    EXPECT_EQ(namen(t), (std::vector<std::string>{"A"}));
+}
+
+// Each showing starts with an empty name field: a name left from the last store would take the
+// next typed text behind it.
+TEST_F(Vorlagen, NameFieldStartsEmptyOnEachShowing)
+{
+    PSC_DataStorageManager &s = oeffnen();
+    s.show();
+    QTest::keyClicks(s.ui.le_bezeichnung, QStringLiteral("Decke EG"));
+    s.ui.pb_save->click();
+    EXPECT_FALSE(s.isVisible());
+    s.show();
+    EXPECT_EQ(s.ui.le_bezeichnung->text(), QString());
+    QTest::keyClicks(s.ui.le_bezeichnung, QStringLiteral("Decke OG"));
+    EXPECT_EQ(s.ui.le_bezeichnung->text(), QStringLiteral("Decke OG"));
+    s.hide();
 }
 
 }  // namespace
