@@ -43,7 +43,7 @@ for entry in "${fuzzers[@]}"; do
   targets+=("${path##*/}")
 done
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0  # see test.sh
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 run() {  # run TARGET SEEDS...

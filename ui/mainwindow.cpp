@@ -780,11 +780,21 @@ void MainWindow::form_nachpassen()
         const QSize sicht = rollbar->viewport()->size();
         if (bedarf.height() <= sicht.height() && bedarf.width() <= sicht.width())
             return;
-        if (bedarf == nachgepasst_bedarf && size() == nachgepasst_groesse)
+        const auto schon = [this](const std::pair<QSize, QSize> &zustand) {
+            return std::find(nachgepasst.begin(), nachgepasst.end(), zustand) != nachgepasst.end();
+        };
+        const std::pair<QSize, QSize> vorher(bedarf, size());
+        if (schon(vorher))
             return;
         fenster_einpassen(true);
-        nachgepasst_bedarf = rollbar->widget()->minimumSizeHint();
-        nachgepasst_groesse = size();
+        constexpr size_t kGemerkt = 16;
+        for (const auto &zustand : {vorher, std::make_pair(rollbar->widget()->minimumSizeHint(), size())}) {
+            if (schon(zustand))
+                continue;
+            if (nachgepasst.size() >= kGemerkt)
+                nachgepasst.erase(nachgepasst.begin());
+            nachgepasst.push_back(zustand);
+        }
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -221,9 +224,11 @@ private:
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
     bool nachpassen_geplant = false;
-    // The form's need and the window's size after the last growth for it: a need the window
-    // has already grown for (up to the screen) asks nothing more.
-    QSize nachgepasst_bedarf, nachgepasst_groesse;
+    // The form's needs and the window's sizes the window was fitted from and to: a need the window
+    // has already grown for (up to the screen) asks nothing more, and a state already acted on is
+    // not acted on again, so that a panel whose height follows its width (results below the form
+    // or beside it) cannot keep the window refitting itself.
+    std::vector<std::pair<QSize, QSize>> nachgepasst;
     // The page that takes the screed's and the given stiffnesses' groups on a low screen.
     QWidget *seite_estrich = nullptr;
     // The user chose the font of the window's tables ("Tabellenfont", or a saved table font

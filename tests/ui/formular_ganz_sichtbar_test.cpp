@@ -116,13 +116,24 @@ const Zustand kZustaende[] = {
      }},
 };
 
+// The default font is the one the program gets on an X display without a desktop's settings
+// (Qt's "Sans Serif", 9 pt): the offscreen platform of the tests gives 12 pt instead, or another
+// size where its fonts differ, and the window would be laid out for a font no user has by default.
 class FormularGanz : public Fenster {
 protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        vorher = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    }
     void TearDown() override
     {
+        QApplication::setFont(vorher);
         Schirmflaeche_Festlegen(QRect());
         Fenster::TearDown();
     }
+    QFont vorher;
 };
 
 TEST_F(FormularGanz, EveryFieldInViewOnA1280x800Screen)
