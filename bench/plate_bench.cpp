@@ -1,6 +1,7 @@
 // Plate model timings: the eigen solution (Cholesky reduction, Householder, QL) against LAPACK's
 // generalised symmetric solvers on the very same K and M, the whole eigen analysis with assembly, and
 // the point-load factorisation and maximum search, and the whole plate-model path of a floor.
+#include "floor/balkenrost.h"
 #include "floor/berechnung.h"
 #include "floor/plattenmodell.h"
 #include "floor/plbeul.h"
@@ -268,6 +269,27 @@ void BM_cal_frequenz_fourier(benchmark::State& st) {
   st.SetLabel(text);
 }
 
+// The grillage of a beam floor's own joists under its layer across: n joists (the argument), C24
+// 100/240 at 625 mm with 50 mm screed, on one span of 4 m and on 4 + 4 m continuous (the load's
+// place searched in each span).
+void BM_Balkenrost(benchmark::State& st) {
+  Balkenrost r;
+  r.balken = static_cast<int>(st.range(0));
+  r.e = 0.625;
+  r.EI = 1267.2 + 162.8;
+  r.D_quer = 260.4;
+  r.felder = st.range(1) == 1 ? std::vector<double>{4.0} : std::vector<double>{4.0, 4.0};
+  r.durchlaufend = true;
+  double w = 0;
+  for (auto _ : st) {
+    w = Balkenrost_w(r);
+    benchmark::DoNotOptimize(w);
+  }
+  char text[80];
+  std::snprintf(text, sizeof text, "%d joists, %d span(s): w %.4f mm", r.balken, static_cast<int>(st.range(1)), w);
+  st.SetLabel(text);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Reduktion)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -277,4 +299,5 @@ BENCHMARK(BM_Eigenwerte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Last_vorbereiten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Max_Lastort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_cal_frequenz_fourier)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Balkenrost)->ArgsProduct({{4, 10, 20, 40}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -196,6 +196,12 @@ struct DECK61_Werte {
     // layer (the screed along only, no given stiffness across) deflected less and its w was taken
     // [mm under 1 kN]; 0 elsewhere (not saved).
     double erg_w_ohne_quer = 0;
+    // The plate model's w of a beam floor with a layer across where its own joists under that layer
+    // (a grillage, free long edges, rigid inner lines) deflected more than the plate or the beams
+    // spread over b_ef and its w was taken [mm under 1 kN], and the w the plate model's roads gave
+    // before it; 0 elsewhere (not saved).
+    double erg_w_rost = 0;
+    double erg_w_vor_rost = 0;
     // The plate model's load model of a beam floor with nothing across between two whole numbers
     // of its own beams (B / a_r not whole, below ten): the deflections with erg_balken_unten and
     // one beam more, and the weight of the second in w (0 where one count alone held). Not saved.

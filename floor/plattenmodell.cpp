@@ -11,6 +11,8 @@
 
 #include "floor/plattenmodell.h"
 
+#include "floor/balkenrost.h"
+
 #include "floor/berechnung_intern.h"
 #include "floor/plbeul.h"
 #include "floor/punktlast.h"
@@ -1352,9 +1354,9 @@ void schmal_oder_breit(DECK61_DATA &d, Formularwerte &form, double *f_aus, doubl
     // deflect more (I-joists with a screed: 35 % more at 4 m), w stepped by that for a centimetre
     // of width. From 0.5 l to 0.6 l it hands over linearly to the plate, so that the two meet at
     // the switch. Both lie below separate joists under the layer across with free long edges,
-    // loaded at a middle joist (I-joists 45/300 at 625 mm, 4 m, 50 mm screed: 0.946 against 1.074
-    // mm at 0.5 l, 0.515 against 1.024 at 0.6 l): the beams share the load evenly over b_ef, the
-    // web's shear with it, and the plate's long edges are supported.
+    // loaded at a middle joist: the beams share the load evenly over b_ef, the web's shear with
+    // it, and the plate's long edges are supported; rost_begrenzen takes those joists where they
+    // deflect more.
     const double l_max = Laengstes_Feld(d), B = d.deckenbreite / 1000.0;
     const double t = std::clamp((0.6 * l_max - B) / (0.1 * l_max), 0.0, 1.0);
     if (t < 1 && std::isfinite(*w_aus)) {
@@ -1366,6 +1368,60 @@ void schmal_oder_breit(DECK61_DATA &d, Formularwerte &form, double *f_aus, doubl
         *w_aus = std::isfinite(w_platte) ? w_platte + t * (*w_aus - w_platte) : NaN;
         d.erg_w_max = *w_aus;
     }
+}
+
+// More joists than this stand for a wider floor as these do: the load's middle joist lies some
+// 20 spacings from the free edges, whose share in w is gone long before (C24 100/240 at 625 mm
+// with 50 mm screed, 4 m and 4 + 4 m: 20, 40 and 60 joists agree to 1e-4 mm/kN); fewer joists
+// deflect more, on the safe side, and the work stays bounded on every width and spacing.
+constexpr int kRostBalken = 40;
+
+// The grillage of a beam floor's own joists under its layer across [mm under 1 kN]: B / e between
+// n and n + 1 joists takes the two linearly in B / e, so that w is continuous in the width (and
+// lies above the grillages' convex curve, on the safe side); below one spacing, one joist. The
+// inner lines are rigid; a yielding line's own give is in the plate's w beside it.
+double rost_w(const DECK61_Werte &d)
+{
+    const double e = d.balkenabstand / 1000.0, x = d.deckenbreite / d.balkenabstand;
+    if (!(e > 0) || !std::isfinite(x) || !(x > 0) || d.felder.isEmpty())
+        return NaN;
+    Balkenrost r;
+    r.e = e;
+    r.EI = d.erg_EI / 1e9 * e;  // kNm^2 per metre (stored times 1e9) -> per joist
+    r.GA = Balken_GA(d);
+    r.D_quer = d.erg_EI_q / 1e9;
+    r.felder.assign(d.felder.begin(), d.felder.end());
+    r.durchlaufend = d.durchlaufwirkung && d.felder.size() > 1;
+    const int n = static_cast<int>(std::floor(std::min(x, double(kRostBalken))));
+    if (n < 1)
+        return Balkenrost_w(r);
+    r.balken = n;
+    const double w_n = Balkenrost_w(r), t = std::min(x, double(kRostBalken)) - n;
+    if (t == 0)
+        return w_n;
+    r.balken = n + 1;
+    return w_n + t * (Balkenrost_w(r) - w_n);
+}
+
+// The plate model stands for a beam floor with a layer across by an orthotropic plate with
+// supported long edges, a narrow one by its beams spread over b_ef and between 0.5 l and 0.6 l by
+// the one handed over to the other; each shares the load over the floor's width more evenly than
+// its joists do (I-joists 45/300 at 625 mm, 4 m, 50 mm screed: 0.946 against 1.074 mm at 0.5 l,
+// 0.515 against 1.024 at 0.6 l). The floor deflects at least as its own joists under the layer
+// across with free long edges: where they deflect more, their w holds. Continuous in the width,
+// as both are.
+void rost_begrenzen(DECK61_DATA &d, double *w_aus)
+{
+    d.erg_w_rost = d.erg_w_vor_rost = 0;
+    if (!w_aus || d.typ != 0 || !(d.erg_EI_q > 0) || !(d.erg_EI > 0) || !std::isfinite(*w_aus))
+        return;
+    const double w = rost_w(d);
+    if (!std::isfinite(w) || !(w > *w_aus))
+        return;
+    d.erg_w_vor_rost = *w_aus;
+    *w_aus = w;
+    d.erg_w_max = w;
+    d.erg_w_rost = w;
 }
 
 // A beam floor with a layer across (a screed acting across, a given stiffness across) deflects at
@@ -1392,11 +1448,15 @@ void ohne_quer_begrenzen(DECK61_DATA &d, Formularwerte &form, double *w_aus)
     static_cast<DECK61_Werte &>(d) = stand;
     zustand().terme_quer_last = terme;
     zustand().balken_last = balken;
-    if (!std::isfinite(w) || !(w < *w_aus))
+    // Equal but for the plate series' cut along (a narrow floor's own joists, one carrying alone,
+    // are the floor without the layer: 5e-7 apart) the w in hand stays, with what gave it; w moves
+    // by no more than that.
+    if (!std::isfinite(w) || !(w < *w_aus * (1.0 - 1e-5)))
         return;
     ohne.zurueck(d, w_aus);
     d.erg_w_breite_platte = 0;
     d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
+    d.erg_w_rost = d.erg_w_vor_rost = 0;
     d.erg_balken_unten = ohne_werte.erg_balken_unten;
     d.erg_w_balken_unten = ohne_werte.erg_w_balken_unten;
     d.erg_w_balken_oben = ohne_werte.erg_w_balken_oben;
@@ -1412,6 +1472,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
     d.erg_w_frei = 0;
     d.erg_w_ohne_quer = 0;
+    d.erg_w_rost = d.erg_w_vor_rost = 0;
     d.erg_w_frei_linien = 0;
     // Every road below starts from the same floor; the first one's eigen analysis serves them all.
     struct Eigen_neu {
@@ -1425,6 +1486,7 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
     }
     fourier_eigene_balken(d, form, f_aus, w_aus);
     schmal_oder_breit(d, form, f_aus, w_aus);
+    rost_begrenzen(d, w_aus);
     ohne_quer_begrenzen(d, form, w_aus);
 }
 

@@ -1207,7 +1207,8 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         "zwischen b = 0.5 l und 0.6 l \x81" "bergehend zur Platte: w = w" IDX("Platte") " + t (w" IDX("Balken")
                         " - w" IDX("Platte") ") = %s + %s \x9E (%s - %s) = %s mm, t = (0.6 l - b) / (0.1 l)",
                         zahl(erg_w_breit, 4).c_str(), zahl(erg_w_uebergang, 3).c_str(), zahl(erg_w_schmal, 4).c_str(),
-                        zahl(erg_w_breit, 4).c_str(), zahl(erg_w_max, 4).c_str());
+                        zahl(erg_w_breit, 4).c_str(),
+                        zahl(erg_w_breit + erg_w_uebergang * (erg_w_schmal - erg_w_breit), 4).c_str());
             if (b_ef > 0 && erg_w_breite_platte)
                 OliText(file,
                         "Deckenbreite b < 0.6 l%s: die Balken, je \x81" "ber b" IDX("ef") " = min(b; l / 1.1 \x9E (EI"
@@ -1221,6 +1222,13 @@ int DECK61_DATA::print_ergebnisse(FILE *file)
                         ") = %s m mit l = %s m, ohne Quertragwirkung%s",
                         felder_text.c_str(), zahl(b_ef, 3).c_str(), zahl(Laengstes_Feld(*this), 3).c_str(),
                         alle_schmal ? "" : "; die \x81" "brigen Felder als orthotrope Platte der Deckenbreite");
+            if (erg_w_rost > 0)
+                OliText(file,
+                        "ma\xE1gebend f\x81r w: Tr\x84gerrost der einzelnen Balken (b / a" IDX("r") " = %s) unter "
+                        "EI" IDX("quer") ", freie L\x84ngsr\x84nder%s: w = %s mm > %s mm des Plattenmodells",
+                        zahl(deckenbreite / balkenabstand, 3).c_str(),
+                        felder.size() > 1 && durchlaufwirkung ? ", starre Zwischenauflager" : "",
+                        zahl(erg_w_rost, 4).c_str(), zahl(erg_w_vor_rost, 4).c_str());
         }
     }
 

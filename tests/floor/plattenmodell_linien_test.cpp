@@ -279,17 +279,17 @@ TEST_F(PlateModelLines, BoardStackTorsionFromTheBoardsAlone)
 // A beam floor is narrow against the span whose deflection is computed: B < 0.6 l of that span.
 // C24 120/240 at 625 mm with the 50 mm cement screed across (E 25 000 N/mm^2), B 1.2 m, rigid
 // lines. The 5.0 m span is narrow (1.2 < 3.0) whatever its neighbour: without continuity it is
-// the span alone, its beams each spread over b_ef = l / 1.1 (EI_q / EI_l)^1/4 (at most B), one
-// beam deflecting l^3 / (48 EI b_ef / e). A 2.00 m neighbour (1.2 < 1.2 false) switched the whole
+// the span alone. Its beams each spread over b_ef = l / 1.1 (EI_q / EI_l)^1/4 (at most B) deflect
+// l^3 / (48 EI b_ef / e), 0.806 mm/kN, half of what its own joists do: B / e = 1.92 lies between
+// one and two joists, and a layer across between two joists only tilts, so that the loaded joist
+// carries alone, l^3 / (48 EI), 1.547 mm/kN, which governs. A 2.00 m neighbour (1.2 < 1.2 false) switched the whole
 // floor to the plate of its width: 0.0769 against 0.9485 mm/kN for 1 cm less. With continuity w
 // passes the neighbour's switch without a step, at B 1.2 m (2.00 / 2.01 m) and B 2.4 m (a 4.00 /
 // 4.01 m neighbour of 5 m: 0.3248 against 0.4743 before).
 TEST_F(PlateModelLines, NarrowFloorBySpanOfItsOwnDeflection)
 {
     const double EI_balken = kE_C24 * 0.12 * 0.24 * 0.24 * 0.24 / 12 + 25e6 * 0.625 * 0.05 * 0.05 * 0.05 / 12;
-    const double EI_l = EI_balken / 0.625, EI_q = 25e6 * 0.05 * 0.05 * 0.05 / 12;
-    const double b_ef = std::min(1.2, 5.0 / 1.1 * std::pow(EI_q / EI_l, 0.25));
-    const double w_hand = 1000 * 125.0 / (48 * EI_balken * b_ef / 0.625);
+    const double w_hand = 1000 * 125.0 / (48 * EI_balken);
     auto w_von = [](double B, const std::vector<double> &felder, bool durchlauf) {
         DECK61_DATA d;
         floor_fixtures::balkenlage<0>(d, 5, 120, 240, 625, B, {4.0}, 1.5);

@@ -305,9 +305,16 @@ TEST_F(PlateModelPath, BeamFloorAgreesWithApproximation)
 // 625 mm, l = 4 m, 1.95 m wide, 50 mm screed of 25000 N/mm^2; by hand
 //   EI = 11000 * 120 * 240^3 / 12 / 625 + 25000 * 50^3 / 12 = 2.433024 + 0.260417 = 2.693441,
 //   EI_q = 0.260417 MNm^2/m, r = (EI_q / EI)^1/4 = 0.557623, l / 1.1 r = 2.027718 m, b_ef = B = 1.95 m,
-//   w = 64 / (48 * 2693.441 * 1.95) = 0.253859 mm/kN. The
-// approximation takes the same EI with free long edges, which spread less on a narrow floor: it
-// is never below the plate model, and its width never above B.
+//   w = 64 / (48 * 2693.441 * 1.95) = 0.253859 mm/kN.
+// The floor's own joists under the screed with free long edges deflect more, and their w holds
+// (0.302 mm/kN, B / e = 3.12); the plate model's roads keep theirs beside it. At B = 3 e = 1.875 m by hand: three joists of EI = 2693.441 * 0.625
+// = 1683.40 kNm^2; the screed across only moves and tilts them (1/3 of one joist's l^3 / (48 EI))
+// but for the mode (1, -2, 1) / sqrt(6) (2/3 of the middle joist), a beam on an elastic bedding k =
+// 9 D / e^3 = 9600 kN/m^2 (the screed over two spans e against the middle joist's deflection),
+// simply supported: w = P beta / (2 k) (sinh beta l - sin beta l) / (cosh beta l + cos beta l),
+// beta = (k / 4 EI)^1/4 (Hetenyi, Beams on Elastic Foundation, 1946), against the beams over b_ef
+// 64 / (48 * 2693.441 * 1.875) = 0.264013. The approximation takes the same EI with free long
+// edges: it is never below the plate model, and its width never above B.
 TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
 {
     DECK61_DATA d;
@@ -318,17 +325,35 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
     d.plattenwirkung = 1;
     rechnen(d);
     EXPECT_NEAR(d.erg_EI / 1e12, 2.693441, 1e-6);
-    EXPECT_NEAR(d.w, 0.253859, 5e-4);
+    EXPECT_NEAR(d.erg_w_vor_rost, 0.253859, 5e-4);
+    EXPECT_NEAR(d.erg_w_rost, d.w, 1e-12);
+    EXPECT_GT(d.w, 1.1 * d.erg_w_vor_rost);
     const double w = d.w;
+    {
+        DECK61_DATA drei;
+        balkenlage(drei, 5, 120, 240, 625, 1875, {4.0}, 1.5);
+        drei.estrich = 1;
+        drei.estrich_d = 50;
+        drei.estrich_E = 25000;
+        drei.plattenwirkung = 1;
+        rechnen(drei);
+        const double EI = 2693.441 * 0.625, k = 9 * 260.417 / std::pow(0.625, 3);
+        const double beta = std::pow(k / (4 * EI), 0.25), bl = 4.0 * beta;
+        const double w_bettung = beta / (2 * k) * (std::sinh(bl) - std::sin(bl)) / (std::cosh(bl) + std::cos(bl));
+        const double w_rost = 1000 * (64.0 / (48 * EI) / 3 + 2.0 / 3 * w_bettung);
+        EXPECT_NEAR(drei.w, w_rost, 1e-5 * w_rost);
+        EXPECT_GT(drei.w, 0.264013);
+    }
     d.cal_methode = 1;
     rechnen(d);
     EXPECT_LE(d.erg_b_ef, 2.2);
     EXPECT_GE(d.w, 0.98 * w);
-    // Across the switch at B = 0.6 l the deflection does not jump: just above it the floor is the
-    // orthotropic plate of its own width without torsion (Navier, Dx = 2693.441, Dy = 260.417 kNm,
-    // H = 0, 4 x 2.401 m); just below it the larger of that plate's (4 x 2.399 m) and the beams'
-    // spread over b_ef, here the plate's (the beams alone were 3.3 % lower: a jump).
-    double w_um[2] = {};
+    // Across the switch at B = 0.6 l the deflection does not jump: just above it the plate model
+    // has the orthotropic plate of its own width without torsion (Navier, Dx = 2693.441, Dy =
+    // 260.417 kNm, H = 0, 4 x 2.401 m); just below it the larger of that plate's (4 x 2.399 m) and
+    // the beams' spread over b_ef, here the plate's (the beams alone were 3.3 % lower: a jump). On
+    // both sides the floor's own joists deflect more (B / e = 3.84), and their w holds.
+    double w_um[2] = {}, platte_um[2] = {};
     for (int i = 0; i < 2; ++i) {
         balkenlage(d, 5, 120, 240, 625, i == 0 ? 2399.0 : 2401.0, {4.0}, 1.5);
         d.estrich = 1;
@@ -337,12 +362,16 @@ TEST_F(PlateModelPath, NarrowBeamFloorWidthFromTheModelledStiffness)
         d.plattenwirkung = 1;
         rechnen(d);
         w_um[i] = d.w;
+        platte_um[i] = d.erg_w_vor_rost;
     }
     const Navier schmal{4.0, 2.399, 2693.441, 260.417, 0, 1};
-    EXPECT_NEAR(w_um[0], schmal.w_mitte(), 0.005 * schmal.w_mitte());
+    EXPECT_NEAR(platte_um[0], schmal.w_mitte(), 0.005 * schmal.w_mitte());
+    EXPECT_GT(w_um[0], 1.1 * platte_um[0]);
     EXPECT_GE(w, w_um[0]);  // the narrower floor of 1.95 m never deflects less
     const Navier breit{4.0, 2.401, 2693.441, 260.417, 0, 1};
-    EXPECT_NEAR(w_um[1], breit.w_mitte(), 0.005 * breit.w_mitte());
+    EXPECT_NEAR(platte_um[1], breit.w_mitte(), 0.005 * breit.w_mitte());
+    EXPECT_NEAR(platte_um[1] / platte_um[0], 1.0, 2e-3);
+    EXPECT_GT(w_um[1], 1.1 * platte_um[1]);
     EXPECT_NEAR(w_um[1] / w_um[0], 1.0, 2e-3);
 }
 

@@ -224,7 +224,10 @@ TEST(IJoistShear, PlateModelNarrowFloorSpreadsShearOverTheWidth)
     rechnen(d);
     const double EI_l = kEI / kE + 25000e3 * 0.05 * 0.05 * 0.05 / 12;  // kNm^2/m
     const double w = 1000 * (125 / (48 * EI_l * 1.5) + 5 / (4 * kGA / kE * 1.5));
-    EXPECT_NEAR(d.w / w, 1.0, 2e-3);
+    // The floor's own joists under the screed (B / e = 2.4) deflect more, and their w holds.
+    EXPECT_NEAR(d.erg_w_vor_rost / w, 1.0, 2e-3);
+    EXPECT_EQ(d.w, d.erg_w_rost);
+    EXPECT_GT(d.w, 1.1 * w);
 }
 
 // A floor with stiffness across, wide against its span (B >= 0.6 l): under the point load the joists
@@ -256,6 +259,13 @@ double w_navier_timoshenko(double a, double b, double Dx, double S, double Dy)
     }
     w += spalte * kQuer / 2;
     return 1000 * 4 / (a * b) * w;  // mm under 1 kN
+}
+
+// The w of the plate model's roads (the plate, the beams over b_ef, the handover between them),
+// before the floor's own joists under the layer across were taken where they deflect more.
+double plattenweg_w(const DECK61_DATA &d)
+{
+    return d.erg_w_rost > 0 ? d.erg_w_vor_rost : d.w;
 }
 
 // Joist floor at 625 mm with a 50 mm cement screed acting across (E 25 000 N/mm^2, no self-weight
@@ -305,8 +315,10 @@ TEST(IJoistShear, PlateModelWideFloorIsTheNavierPlateOfTimoshenkoBeams)
         const double biegung = w_navier_timoshenko(f.l, f.B / 1000, st.Dx, 1e12, st.Dy);
         EXPECT_GT(soll / biegung, 1.1);  // the web's share is no rounding
         // The program's series of 70 terms along leaves 2-3 % of the shear part out; it adds
-        // what the series leaves out, so that w is the converged plate's.
-        EXPECT_NEAR(d.w / soll, 1.0, 2e-3);
+        // what the series leaves out, so that w is the converged plate's. Where the floor's own
+        // joists under the screed with free long edges deflect more (just above 0.6 l), theirs.
+        EXPECT_NEAR(plattenweg_w(d) / soll, 1.0, 2e-3);
+        EXPECT_GE(d.w, plattenweg_w(d));
     }
     // The first floor by hand: the converged series gives 1.052 mm under 2 kN (a double series
     // cut at 2001 x 2001 terms without its tails gives 1.046).
@@ -341,11 +353,13 @@ TEST(IJoistShear, PlateModelNoStepAtTheNarrowFloorSwitch)
         stegtraeger_mit_estrich(d, 10, B, l, 1.5);
         rechnen(d);
         const double soll = eigenes_modell(B / 1000);
-        EXPECT_NEAR(d.w / soll, 1.0, 3e-3);
+        const double w = plattenweg_w(d);
+        EXPECT_NEAR(w / soll, 1.0, 3e-3);
+        EXPECT_GE(d.w, w);
         if (w_vorher > 0) {
-            EXPECT_NEAR(d.w / w_vorher, soll / soll_vorher, 2e-3);
+            EXPECT_NEAR(w / w_vorher, soll / soll_vorher, 2e-3);
         }
-        w_vorher = d.w;
+        w_vorher = w;
         soll_vorher = soll;
     }
 }

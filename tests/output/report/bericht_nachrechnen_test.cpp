@@ -128,7 +128,9 @@ TEST(BerichtNachrechnen, PlattenmodellBalkenlageMitEstrich)
 // deflection each beam is spread over b_ef = min(b, l / 1.1 (EI_q / EI)^1/4) with nothing carrying
 // across, from the stiffnesses printed: by hand (EI_q / EI)^1/4 = (0.260417 / 2.693441)^1/4 =
 // 0.557623, l / 1.1 of it 2.028 m, b_ef = b = 1.950 m, and the beam w = l^3 / (48 EI b_ef) =
-// 0.2539 mm (EN 1995-1-1 7.3.3), which the model reproduces to its series' accuracy.
+// 0.2539 mm (EN 1995-1-1 7.3.3), which the model reproduces to its series' accuracy. The floor's
+// own joists under the screed (b / a_r = 3.12, free long edges) deflect more: the report says that
+// they governed, prints their w beside the model's, and w(1kN) is theirs.
 TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageMitEstrichQuer)
 {
     if (!pdftotext_da())
@@ -153,7 +155,13 @@ TEST(BerichtNachrechnen, PlattenmodellSchmaleBalkenlageMitEstrichQuer)
     const double b_nach = std::min(b.wert, l.wert / 1.1 * std::pow(EI_q.wert / EI.wert, 0.25));
     EXPECT_NEAR(b_ef.wert, b_nach, Rundung(b_nach, {{l, 1}, {EI_q, 0.25}, {EI, 0.25}}) + b_ef.halbe_stelle);
     const double w_nach = std::pow(l.wert, 3) / (48 * EI.wert * b_ef.wert);
-    EXPECT_NEAR(w.wert, w_nach, 0.005 * w_nach + Rundung(w_nach, {{l, 3}, {EI, 1}, {b_ef, 1}}) + w.halbe_stelle);
+    const Gedruckt w_rost = Nach(text, QString::fromUtf8("maßgebend für w: Trägerrost der einzelnen Balken \\(b / ar = "
+                                                         "3.120\\) unter EIquer, freie Längsränder: w ="));
+    const Gedruckt w_modell = Nach(text, QString::fromUtf8("freie Längsränder: w = [0-9.]+ mm >"));
+    ASSERT_TRUE(w_rost.da() && w_modell.da());
+    EXPECT_NEAR(w_modell.wert, w_nach, 0.005 * w_nach + Rundung(w_nach, {{l, 3}, {EI, 1}, {b_ef, 1}}) + w_modell.halbe_stelle);
+    EXPECT_GT(w_rost.wert, 1.1 * w_modell.wert);
+    EXPECT_NEAR(w.wert, w_rost.wert, w.halbe_stelle + w_rost.halbe_stelle);
 }
 
 // The same floor 2.399 m wide, just below 0.6 l: the orthotropic plate of its width (Navier, H = 0)

@@ -1,0 +1,346 @@
+#include "floor/balkenrost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Komplex = std::complex<double>;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Row-major square matrix.
+struct Matrix {
+    int n = 0;
+    std::vector<double> a;
+    explicit Matrix(int groesse) : n(groesse), a(static_cast<size_t>(groesse) * static_cast<size_t>(groesse), 0.0) {}
+    double &operator()(int i, int j) { return a[static_cast<size_t>(i) * static_cast<size_t>(n) + static_cast<size_t>(j)]; }
+    double operator()(int i, int j) const
+    {
+        return a[static_cast<size_t>(i) * static_cast<size_t>(n) + static_cast<size_t>(j)];
+    }
+};
+
+// Solves A X = B in place (B n x m, row-major) by Gaussian elimination with partial pivoting.
+void loesen(Matrix A, std::vector<double> &B, int m)
+{
+    const int n = A.n;
+    auto b = [&](int i, int j) -> double & { return B[static_cast<size_t>(i) * static_cast<size_t>(m) + static_cast<size_t>(j)]; };
+    for (int k = 0; k < n; ++k) {
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(A(i, k)) > std::fabs(A(p, k)))
+                p = i;
+        if (p != k) {
+            for (int j = 0; j < n; ++j)
+                std::swap(A(k, j), A(p, j));
+            for (int j = 0; j < m; ++j)
+                std::swap(b(k, j), b(p, j));
+        }
+        for (int i = k + 1; i < n; ++i) {
+            const double f = A(i, k) / A(k, k);
+            for (int j = k; j < n; ++j)
+                A(i, j) -= f * A(k, j);
+            for (int j = 0; j < m; ++j)
+                b(i, j) -= f * b(k, j);
+        }
+    }
+    for (int i = n; i-- > 0;)
+        for (int j = 0; j < m; ++j) {
+            double s = b(i, j);
+            for (int k = i + 1; k < n; ++k)
+                s -= A(i, k) * b(k, j);
+            b(i, j) = s / A(i, i);
+        }
+}
+
+// The layer across as a continuous beam of stiffness D over n supports at spacing e, free beyond
+// the outer ones, condensed to the supports' deflections (its slopes there free): the stiffness
+// per metre along the span [kN/m per m] between the joists' deflections.
+Matrix schicht_quer(int n, double e, double D)
+{
+    Matrix K(n);
+    if (n < 2)
+        return K;
+    Matrix Kww(n), Ktt(n);
+    std::vector<double> Ktw(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0);  // n x n: slopes x deflections
+    auto tw = [&](int i, int j) -> double & { return Ktw[static_cast<size_t>(i) * static_cast<size_t>(n) + static_cast<size_t>(j)]; };
+    const double c = D / (e * e * e);
+    for (int s = 0; s + 1 < n; ++s) {
+        const int i = s, j = s + 1;
+        Kww(i, i) += 12 * c;
+        Kww(j, j) += 12 * c;
+        Kww(i, j) -= 12 * c;
+        Kww(j, i) -= 12 * c;
+        Ktt(i, i) += 4 * e * e * c;
+        Ktt(j, j) += 4 * e * e * c;
+        Ktt(i, j) += 2 * e * e * c;
+        Ktt(j, i) += 2 * e * e * c;
+        // Slope i, j against deflection i, j of the element: 6e, -6e; 6e, -6e.
+        tw(i, i) += 6 * e * c;
+        tw(i, j) -= 6 * e * c;
+        tw(j, i) += 6 * e * c;
+        tw(j, j) -= 6 * e * c;
+    }
+    std::vector<double> X = Ktw;
+    loesen(Ktt, X, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            double s = 0;
+            for (int k = 0; k < n; ++k)
+                s += tw(k, i) * X[static_cast<size_t>(k) * static_cast<size_t>(n) + static_cast<size_t>(j)];
+            K(i, j) = Kww(i, j) - s;
+        }
+    return K;
+}
+
+// Eigenvalues and eigenvectors (columns of V) of the symmetric matrix A: cyclic Jacobi rotations.
+void eigen_symmetrisch(Matrix A, std::vector<double> &werte, Matrix &V)
+{
+    const int n = A.n;
+    V = Matrix(n);
+    for (int i = 0; i < n; ++i)
+        V(i, i) = 1.0;
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double aus = 0, alle = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                alle += A(i, j) * A(i, j);
+                if (i != j)
+                    aus += A(i, j) * A(i, j);
+            }
+        if (!(aus > 1e-30 * alle))
+            break;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) {
+                if (A(p, q) == 0.0)
+                    continue;
+                const double theta = (A(q, q) - A(p, p)) / (2.0 * A(p, q));
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+                for (int k = 0; k < n; ++k) {
+                    const double akp = A(k, p), akq = A(k, q);
+                    A(k, p) = c * akp - s * akq;
+                    A(k, q) = s * akp + c * akq;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double apk = A(p, k), aqk = A(q, k);
+                    A(p, k) = c * apk - s * aqk;
+                    A(q, k) = s * apk + c * aqk;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double vkp = V(k, p), vkq = V(k, q);
+                    V(k, p) = c * vkp - s * vkq;
+                    V(k, q) = s * vkp + c * vkq;
+                }
+            }
+    }
+    werte.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        werte[static_cast<size_t>(i)] = A(i, i);
+}
+
+// The modes that the loaded (middle) joist takes part in: the bedding of each and the square of
+// the joist's share in it.
+struct Mode {
+    double k;       // bedding [kN/m^2]
+    double anteil;  // phi_j^2
+};
+
+std::vector<Mode> moden(const Balkenrost &r, double L)
+{
+    const int n = r.balken;
+    std::vector<double> werte;
+    Matrix V(n);
+    eigen_symmetrisch(schicht_quer(n, r.e, r.D_quer), werte, V);
+    const int j = (n - 1) / 2;
+    double groesster = 0;
+    for (double w : werte)
+        groesster = std::max(groesster, w);
+    // The layer's rigid motions have no bedding but for rounding; a bedding too small to matter
+    // along the span (k L^4 / EI below 1e-8) is none either, taken on the safe side.
+    const double null = std::max(1e-10 * groesster, 1e-8 * r.EI / (L * L * L * L));
+    std::vector<Mode> m;
+    for (int i = 0; i < n; ++i) {
+        const double phi = V(j, i);
+        if (phi * phi < 1e-15)
+            continue;
+        const double k = werte[static_cast<size_t>(i)];
+        m.push_back({k > null ? k : 0.0, phi * phi});
+    }
+    return m;
+}
+
+// sum over m of (2 / L) sin(q x) sin(q a) / (q^2 + s), q = m pi / L: the Green's function of
+// -u'' + s u on [0, L], u = 0 at both ends, in a form whose exponentials never grow.
+Komplex saite(Komplex s, double L, double x, double a)
+{
+    const double alpha = std::min(x, a), beta = L - std::max(x, a);
+    if (!(alpha > 0) || !(beta > 0))
+        return 0.0;
+    const Komplex r = std::sqrt(s);
+    const Komplex eins(1.0, 0.0);
+    return std::exp(r * (alpha + beta - L)) * (eins - std::exp(-2.0 * r * alpha)) * (eins - std::exp(-2.0 * r * beta)) /
+           (2.0 * r * (eins - std::exp(-2.0 * r * L)));
+}
+
+// Deflection [m/kN] at x of a simply supported Timoshenko beam of length L on a bedding k under a
+// unit load at a.
+double balken_auf_bettung(double EI, double GA, double k, double L, double x, double a)
+{
+    const double alpha = std::min(x, a), beta = L - std::max(x, a);
+    if (!(alpha > 0) || !(beta > 0))
+        return 0.0;
+    if (k == 0.0) {
+        const double biegung = alpha * beta * (L * L - alpha * alpha - beta * beta) / (6.0 * L * EI);
+        return biegung + (GA > 0 ? alpha * beta / (L * GA) : 0.0);
+    }
+    // EI q^4 + k EI / GA q^2 + k = EI (q^2 + s1) (q^2 + s2).
+    auto zerlegt = [&](double kk) {
+        const double summe = GA > 0 ? kk / GA : 0.0, produkt = kk / EI;
+        const Komplex wurzel = std::sqrt(Komplex(summe * summe - 4.0 * produkt, 0.0));
+        Komplex s1 = 0.5 * (summe + wurzel);
+        if (std::abs(s1) < std::abs(0.5 * (summe - wurzel)))
+            s1 = 0.5 * (summe - wurzel);
+        const Komplex s2 = produkt / s1;
+        return std::make_pair(s1, s2);
+    };
+    // (1 + c q^2) / (EI (q^2 + s1) (q^2 + s2)) = A1 / (q^2 + s1) + A2 / (q^2 + s2), c = EI / GA.
+    auto wert = [&](Komplex s1, Komplex s2) {
+        const double c = GA > 0 ? EI / GA : 0.0;
+        const Komplex A1 = (1.0 - c * s1) / (EI * (s2 - s1)), A2 = (1.0 - c * s2) / (EI * (s1 - s2));
+        return (A1 * saite(s1, L, x, a) + A2 * saite(s2, L, x, a)).real();
+    };
+    const auto [s1, s2] = zerlegt(k);
+    if (std::abs(s1 - s2) > 1e-5 * (std::abs(s1) + std::abs(s2)))
+        return wert(s1, s2);
+    // A double root (k = 4 GA^2 / EI): the mean of two beddings either side of it, whose
+    // fractions stand apart; the deflection is smooth in k, the mean off by (1e-4)^2.
+    const auto [a1, a2] = zerlegt(k * (1.0 + 1e-4));
+    const auto [b1, b2] = zerlegt(k * (1.0 - 1e-4));
+    return 0.5 * (wert(a1, a2) + wert(b1, b2));
+}
+
+// Deflection [m/kN] of the loaded joist at the load's place x_F, the floor of length L held at the
+// lines (positions along it).
+double w_rost(const Balkenrost &r, const std::vector<Mode> &m, double L, const std::vector<double> &linien, double x_F)
+{
+    const int S = static_cast<int>(linien.size());
+    double w = 0;
+    for (const Mode &mode : m) {
+        auto g = [&](double x, double a) { return balken_auf_bettung(r.EI, r.GA, mode.k, L, x, a); };
+        double u = g(x_F, x_F);
+        if (S > 0) {
+            Matrix G(S);
+            std::vector<double> f(static_cast<size_t>(S));
+            for (int i = 0; i < S; ++i) {
+                f[static_cast<size_t>(i)] = g(linien[static_cast<size_t>(i)], x_F);
+                for (int j = 0; j < S; ++j)
+                    G(i, j) = g(linien[static_cast<size_t>(i)], linien[static_cast<size_t>(j)]);
+            }
+            std::vector<double> R = f;
+            loesen(G, R, 1);
+            for (int i = 0; i < S; ++i)
+                u -= f[static_cast<size_t>(i)] * R[static_cast<size_t>(i)];
+        }
+        w += mode.anteil * u;
+    }
+    return w;
+}
+
+bool gueltig(const Balkenrost &r)
+{
+    if (r.balken < 1 || !(r.EI > 0) || !std::isfinite(r.EI) || !(r.GA >= 0) || !std::isfinite(r.GA) || r.felder.empty())
+        return false;
+    if (r.balken > 1 && (!(r.e > 0) || !(r.D_quer >= 0) || !std::isfinite(r.e) || !std::isfinite(r.D_quer)))
+        return false;
+    for (double l : r.felder)
+        if (!(l > 0) || !std::isfinite(l))
+            return false;
+    return true;
+}
+
+struct Laenge {
+    double L = 0;
+    std::vector<double> linien;
+};
+
+Laenge durchlaufend(const Balkenrost &r)
+{
+    Laenge g;
+    for (size_t i = 0; i < r.felder.size(); ++i) {
+        if (i > 0)
+            g.linien.push_back(g.L);
+        g.L += r.felder[i];
+    }
+    return g;
+}
+
+}  // namespace
+
+double Balkenrost_w_bei(const Balkenrost &r, double x_F)
+{
+    if (!gueltig(r))
+        return NaN;
+    if (r.durchlaufend && r.felder.size() > 1) {
+        const Laenge g = durchlaufend(r);
+        return 1000.0 * w_rost(r, moden(r, g.L), g.L, g.linien, x_F);
+    }
+    double start = 0;
+    for (double l : r.felder) {
+        if (x_F <= start + l)
+            return 1000.0 * w_rost(r, moden(r, l), l, {}, x_F - start);
+        start += l;
+    }
+    return NaN;
+}
+
+double Balkenrost_w(const Balkenrost &r)
+{
+    if (!gueltig(r))
+        return NaN;
+    if (!r.durchlaufend || r.felder.size() < 2) {
+        // Each span on its own deflects most under the load at its middle; the longest governs.
+        const double l = *std::max_element(r.felder.begin(), r.felder.end());
+        return 1000.0 * w_rost(r, moden(r, l), l, {}, 0.5 * l);
+    }
+    const Laenge g = durchlaufend(r);
+    const std::vector<Mode> m = moden(r, g.L);
+    auto w = [&](double x) { return w_rost(r, m, g.L, g.linien, x); };
+    double best = 0, start = 0;
+    for (double l : r.felder) {
+        // A coarse search over the span, then golden sections about its best place.
+        double t_best = 0.5, w_best = -1;
+        for (int i = 2; i <= 18; ++i) {
+            const double t = 0.05 * i, wt = w(start + t * l);
+            if (wt > w_best) {
+                w_best = wt;
+                t_best = t;
+            }
+        }
+        const double phi = 0.5 * (std::sqrt(5.0) - 1.0);
+        double a = start + (t_best - 0.05) * l, b = start + (t_best + 0.05) * l;
+        double c = b - phi * (b - a), d = a + phi * (b - a), wc = w(c), wd = w(d);
+        for (int i = 0; i < 40 && b - a > 1e-6 * l; ++i) {
+            if (wc > wd) {
+                b = d;
+                d = c;
+                wd = wc;
+                c = b - phi * (b - a);
+                wc = w(c);
+            } else {
+                a = c;
+                c = d;
+                wc = wd;
+                d = a + phi * (b - a);
+                wd = w(d);
+            }
+        }
+        best = std::max({best, w_best, wc, wd});
+        start += l;
+    }
+    return 1000.0 * best;
+}

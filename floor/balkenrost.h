@@ -1,0 +1,37 @@
+#pragma once
+// A beam floor as what it is under a point load: separate joists side by side at their spacing,
+// Timoshenko beams along the span, under a layer across (a screed, a given stiffness across) that
+// bends across and carries nothing along and twists not, its long edges free. The plate model
+// stands for such a floor by an orthotropic plate with supported long edges or by its beams spread
+// over a width; on a narrow floor both come out stiffer than the joists themselves.
+//
+// Solved exactly. Across, the layer between the joists is a continuous beam over them; condensed
+// to the joists' deflections its stiffness per metre along the span is a symmetric matrix K, whose
+// eigenvectors uncouple the joists: each mode is one Timoshenko beam on an elastic bedding of the
+// mode's eigenvalue (the layer's rigid motions, translation and tilt, have none). Along the span a
+// Timoshenko beam of EI, GA on a bedding k has the flexibility (1 + EI q^2 / GA) / (EI q^4 +
+// k EI q^2 / GA + k) for the wave number q; split into two fractions 1 / (q^2 + s) each is the
+// closed-form Green's function sinh(r x) sinh(r (L - a)) / (r sinh(r L)), r^2 = s, of a string
+// on a bedding (Hetenyi's beam on elastic foundation with shear). Rigid inner lines are the floor
+// over its whole length with a reaction at each line where it does not move.
+
+#include <vector>
+
+struct Balkenrost {
+    int balken = 1;            // joists (at least 1)
+    double e = 0;              // spacing [m]
+    double EI = 0;             // bending stiffness of one joist [kNm^2]
+    double GA = 0;             // shear stiffness of one joist [kN]; 0: rigid in shear
+    double D_quer = 0;         // layer across [kNm^2 per m of span]
+    std::vector<double> felder;  // spans [m]
+    bool durchlaufend = false;   // continuous over rigid inner lines; else each span on its own
+};
+
+// The largest deflection [mm under 1 kN] of the grillage with the load on a middle joist: at
+// mid-span of each span on its own, or on continuous spans at the load's worst place in each span.
+// NaN where the grillage is not defined (no span, no joist, no stiffness along).
+double Balkenrost_w(const Balkenrost &rost);
+
+// The same at a given place: load at x_F [m from the floor's start], deflection of the loaded joist
+// there [mm under 1 kN]; the spans continuous over rigid lines where durchlaufend.
+double Balkenrost_w_bei(const Balkenrost &rost, double x_F);
