@@ -1,4 +1,5 @@
 #include "floor/balkenrost.h"
+#include "floor/goldener_schnitt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,25 +322,8 @@ double Balkenrost_w(const Balkenrost &r)
                 t_best = t;
             }
         }
-        const double phi = 0.5 * (std::sqrt(5.0) - 1.0);
-        double a = start + (t_best - 0.05) * l, b = start + (t_best + 0.05) * l;
-        double c = b - phi * (b - a), d = a + phi * (b - a), wc = w(c), wd = w(d);
-        for (int i = 0; i < 40 && b - a > 1e-6 * l; ++i) {
-            if (wc > wd) {
-                b = d;
-                d = c;
-                wd = wc;
-                c = b - phi * (b - a);
-                wc = w(c);
-            } else {
-                a = c;
-                c = d;
-                wc = wd;
-                d = a + phi * (b - a);
-                wd = w(d);
-            }
-        }
-        best = std::max({best, w_best, wc, wd});
+        const double x = goldener_schnitt(w, start + (t_best - 0.05) * l, start + (t_best + 0.05) * l, 1e-6 * l);
+        best = std::max({best, w_best, w(x)});
         start += l;
     }
     return 1000.0 * best;

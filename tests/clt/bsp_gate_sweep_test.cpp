@@ -172,12 +172,7 @@ std::vector<Eintrag> tabelle()
         {"BSP_Hersteller_Liste_Code", {I(0)}, [](const Args &a) {
              int breite = 0, anzahl = 0;
              const PS_List_Code_Entry *l = BSP_Hersteller_Liste_Code(&breite, &anzahl, a.i(0));
-             if (!l)
-                 return Abgelehnt();
-             double summe = 0;
-             for (int k = 0; k < anzahl; ++k)
-                 summe += l[k].text ? std::strlen(l[k].text) : 0;
-             return Wert(summe);
+             return liste(l, anzahl);
          }, E},
         {"BSP_Typen_Liste", {I(0), I(0)}, [](const Args &a) {
              int breite = 0, anzahl = 0;
