@@ -47,6 +47,14 @@ Streifen Streifen_der_Decke(const DECK61_DATA &daten, const Spannweiten &sp, con
 // each support line's spring [kN/m^2] and mass [t/m] where it yields (0 where it is rigid).
 void Streifen_merken(DECK61_DATA &d, const Streifen &s);
 
+// The deflection [mm under 1 kN] of a beam floor's own joists under its layer across, separate
+// Timoshenko beams (the web's shear of I-joists) with free long edges over rigid inner lines, the
+// load on a middle joist: the lower bound of every road's w on such a floor. EI_je_m the joists'
+// bending stiffness with the screed's share along and D_quer the layer's across, both per metre
+// of floor width [kNm^2/m]; B / e between two whole counts of joists takes both linearly, so that
+// w is continuous in the width. NaN where no grillage is defined.
+double Balkenrost_der_Decke_w(const DECK61_Werte &d, double EI_je_m, double D_quer);
+
 // Total mass [kg/m^2] from a total permanent load [kN/m^2].
 inline double Masse_aus_Last(double g)
 {

@@ -1379,17 +1379,18 @@ constexpr int kRostBalken = 40;
 // The grillage of a beam floor's own joists under its layer across [mm under 1 kN]: B / e between
 // n and n + 1 joists takes the two linearly in B / e, so that w is continuous in the width (and
 // lies above the grillages' convex curve, on the safe side); below one spacing, one joist. The
-// inner lines are rigid; a yielding line's own give is in the plate's w beside it.
-double rost_w(const DECK61_Werte &d)
+// inner lines are rigid; a yielding line's own give is in the plate's w beside it. EI_je_m and
+// D_quer per metre of floor width [kNm^2/m], the joists' with the screed's share along.
+double rost_w(const DECK61_Werte &d, double EI_je_m, double D_quer)
 {
     const double e = d.balkenabstand / 1000.0, x = d.deckenbreite / d.balkenabstand;
     if (!(e > 0) || !std::isfinite(x) || !(x > 0) || d.felder.isEmpty())
         return NaN;
     Balkenrost r;
     r.e = e;
-    r.EI = d.erg_EI / 1e9 * e;  // kNm^2 per metre (stored times 1e9) -> per joist
+    r.EI = EI_je_m * e;
     r.GA = Balken_GA(d);
-    r.D_quer = d.erg_EI_q / 1e9;
+    r.D_quer = D_quer;
     r.felder.assign(d.felder.begin(), d.felder.end());
     r.durchlaufend = d.durchlaufwirkung && d.felder.size() > 1;
     const int n = static_cast<int>(std::floor(std::min(x, double(kRostBalken))));
@@ -1415,7 +1416,7 @@ void rost_begrenzen(DECK61_DATA &d, double *w_aus)
     d.erg_w_rost = d.erg_w_vor_rost = 0;
     if (!w_aus || d.typ != 0 || !(d.erg_EI_q > 0) || !(d.erg_EI > 0) || !std::isfinite(*w_aus))
         return;
-    const double w = rost_w(d);
+    const double w = rost_w(d, d.erg_EI / 1e9, d.erg_EI_q / 1e9);  // stored times 1e9
     if (!std::isfinite(w) || !(w > *w_aus))
         return;
     d.erg_w_vor_rost = *w_aus;
@@ -1465,6 +1466,11 @@ void ohne_quer_begrenzen(DECK61_DATA &d, Formularwerte &form, double *w_aus)
 }
 
 }  // namespace
+
+double Balkenrost_der_Decke_w(const DECK61_Werte &d, double EI_je_m, double D_quer)
+{
+    return rost_w(d, EI_je_m, D_quer);
+}
 
 void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {

@@ -772,6 +772,13 @@ void durchbiegung_naeherung(FILE *file, const DECK61_Werte &d)
                 "w" IDX("Platte") " des Feldes L), ist kleiner: \x81" "ber das nachgiebige Auflager durchlaufend biegt "
                 "sich die Decke nie mehr durch als ohne es",
                 zahl(d.erg_w_frei, 3).c_str(), zahl(d.felder[0] + d.felder[1], 3).c_str());
+    if (d.erg_w_rost > 0)
+        OliText(file,
+                "ma\xE1gebend f\x81r w: Tr\x84gerrost der einzelnen Balken (b / a" IDX("r") " = %s) unter "
+                "EI" IDX("quer") ", freie L\x84ngsr\x84nder%s: w = %s mm > %s mm der N\x84herung",
+                zahl(d.deckenbreite / d.balkenabstand, 3).c_str(),
+                d.felder.size() > 1 && d.durchlaufwirkung ? ", starre Zwischenauflager" : "",
+                zahl(d.erg_w_rost, 4).c_str(), zahl(d.erg_w_vor_rost, 4).c_str());
 }
 
 // The width b_A over which a bedding spreads the reaction of the point load, with its rule and

@@ -468,7 +468,14 @@ TEST(ApproximationBeamFloor, ScreedAcrossAsTheGridOfWidthB)
         const double w_ein_balken = c.l * c.l * c.l / (48 * d.erg_EI * e);
         const double w_ganze_breite = c.l * c.l * c.l / (48 * d.erg_EI * B);
         SCOPED_TRACE(testing::Message() << "B " << c.B);
-        EXPECT_NEAR(d.w, std::min(w_frei, w_ein_balken), 0.01 * d.w);
+        // Where the floor's own joists under the screed deflect more (B 0.9, 1.8 and 2.2 m: 2.25,
+        // 3.6 and 3.52 joists), their w holds; the smeared grid is the approximation's w before that.
+        const double w_gitter = d.erg_w_rost > 0 ? d.erg_w_vor_rost : d.w;
+        EXPECT_NEAR(w_gitter, std::min(w_frei, w_ein_balken), 0.01 * w_gitter);
+        if (d.erg_w_rost > 0) {
+            EXPECT_EQ(d.w, d.erg_w_rost);
+            EXPECT_GT(d.w, d.erg_w_vor_rost);
+        }
         EXPECT_GE(d.w, w_ganze_breite * (1 - 1e-9));
         EXPECT_LE(d.erg_b_ef, std::max(B, e));
         if (c.B == 13500) {

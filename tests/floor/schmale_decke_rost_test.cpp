@@ -258,6 +258,52 @@ INSTANTIATE_TEST_SUITE_P(Floors, NarrowFloorGrillage,
                                          Boden{"Beams1Span", false, 1}, Boden{"Beams2Spans", false, 2}),
                          [](const testing::TestParamInfo<Boden> &i) { return std::string(i.param.name); });
 
+// The approximation spreads a narrow floor's beams evenly over b_ef = max(a_r, l^3 / (48 EI w_Rost))
+// and lay below the floor's own joists: C24 120/280 at 800 mm, 4.5 + 3 m, B 1.35 m (b / a_r =
+// 1.69), 50 mm screed across, 0.450 mm against 0.724 mm of one joist alone over the 4.5 m span
+// (l^3 / (48 EI), EI 2623 kNm^2 with the screed's share). On rigid lines its w is now that of the
+// grillage, one and two joists weighed by b / a_r, the spans hinged at the line or continuous over
+// it; the grillage's load on a grid of 2 cm over each span, where it deflects most. (Two joists
+// deflect as one: a layer free beyond them tilts without bending, 0.7238 mm hinged, 0.4860 mm
+// continuous.)
+TEST(NarrowFloorGrillage, ApproximationNeverBelowSeparateJoists)
+{
+    constexpr double e = 0.8, d_s = 0.05, E_s = 25000e3, B = 1.35;
+    const double l1 = 4.5, l2 = 3.0;
+    for (const bool durchlauf : {false, true}) {
+        SCOPED_TRACE(durchlauf ? "continuous" : "hinged at the line");
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<1>(d, 5, 120, 280, 800, 1000 * B, {l1, l2}, 1.5);
+        floor_fixtures::estrich_quer(d);
+        d.durchlaufwirkung = durchlauf;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+        Rost r;
+        r.e = e;
+        r.EI = 11000e3 * 0.12 * std::pow(0.28, 3) / 12.0 + E_s * e * d_s * d_s * d_s / 12.0;
+        r.L = durchlauf ? l1 + l2 : l1;
+        const auto w_max = [&](int n) {
+            // One joist alone: two under a layer of no stiffness, the load on one.
+            r.n = std::max(n, 2);
+            r.Dy = n == 1 ? 1e-9 : E_s * d_s * d_s * d_s / 12.0;
+            const int j = (n - 1) / 2;
+            if (!durchlauf)
+                return r.w(l1 / 2, j, 0);
+            double best = 0;
+            for (double x = 0.02; x < r.L; x += 0.02)
+                if (std::fabs(x - l1) > 0.01)
+                    best = std::max(best, r.w(x, j, l1));
+            return best;
+        };
+        const double x = B / e;
+        const double w_rost = w_max(1) + (x - 1) * (w_max(2) - w_max(1));
+        EXPECT_GE(d.w, w_rost * (1 - 1e-4));
+        EXPECT_NEAR(d.w, w_rost, 2e-3 * w_rost);
+        EXPECT_EQ(d.erg_w_rost, d.w);
+        EXPECT_NEAR(d.erg_w_vor_rost, 0.450, 5e-4) << "the beams spread over b_ef";
+    }
+}
+
 }  // namespace
 
 }  // namespace schmale_decke_rost_test

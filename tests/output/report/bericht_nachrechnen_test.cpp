@@ -255,6 +255,38 @@ TEST(BerichtNachrechnen, NaeherungBalkenlageMitEstrichQuer)
     EXPECT_NEAR(w.wert, 0.2665, 0.001);
 }
 
+// A narrow beam floor in the approximation: C24 120/280 at 800 mm, 4.5 + 3 m hinged at a rigid
+// line, B 1.35 m (b / a_r = 1.69), screed across. Its beams spread over b_ef gave 0.450 mm; the
+// floor's own joists under the screed deflect as one joist alone (two joists under a layer free
+// beyond them tilt it without bending it): l^3 / (48 EI a_r) from the printed EI and l = 4.5 m,
+// 0.7238 mm. The report says the grillage governed, beside the approximation's own w, and
+// w(1kN) is the grillage's.
+TEST(BerichtNachrechnen, NaeherungSchmaleBalkenlageNenntDenTraegerrost)
+{
+    if (!pdftotext_da())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 280, 800, 1350, {4.5, 3.0}, 1.5);
+    floor_fixtures::estrich_quer(d);
+    d.durchlaufwirkung = 0;
+    d.ausfuehrlich = 1;
+    Rechnen(d);
+    const QString text = Pdf_Text(d).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    SCOPED_TRACE(text.toStdString());
+    const Gedruckt EI = Nach(text, QStringLiteral("EIlängs = Elängs Ilängs \\+ EIEstrich ="));
+    const Gedruckt w_rost = Nach(text, QString::fromUtf8("maßgebend für w: Trägerrost der einzelnen Balken \\(b / ar = "
+                                                         "[0-9.]+\\) unter EIquer, freie Längsränder: w ="));
+    const Gedruckt w_naeherung = Nach(text, QString::fromUtf8("freie Längsränder: w = [0-9.]+ mm >"));
+    const Gedruckt w = Nach(text, QStringLiteral("w\\(1kN\\) ="));
+    ASSERT_TRUE(EI.da() && w_rost.da() && w_naeherung.da() && w.da());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("mm der Näherung")));
+    const double w_nach = std::pow(4.5, 3) / (48 * EI.wert * 0.8);
+    EXPECT_NEAR(w_rost.wert, w_nach, Rundung(w_nach, {{EI, 1}}) + w_rost.halbe_stelle);
+    EXPECT_NEAR(w_naeherung.wert, 0.450, 5e-4);
+    EXPECT_NEAR(w.wert, w_rost.wert, w.halbe_stelle + w_rost.halbe_stelle);
+}
+
 // A two-way plate of five 40 mm C24 layers (EI = 5.808, EI_q = 1.525333 MNm^2/m, fixture), 5.0 m
 // span, 4.0 m wide, 2 kN/m^2. By hand: alpha = b/l (EI/EI_q)^1/4 = 0.8 * 1.39692 = 1.11754,
 // f(alpha) = sqrt(1 + alpha^-4 / k_f^2) = 1.2811 (k_f = 1, one span); the deflection is the
