@@ -166,23 +166,15 @@ double w_Decke_frei_am_Zwischenauflager(double L, double l, double B, double EI,
     return w_biegung * std::pow(L / l, 3) + w_schub * L / l;
 }
 
-// True where every intermediate support line is rigid: a line the record leaves out is rigid.
-bool Zwischenauflager_starr(const DECK61_Werte &d)
-{
-    for (int i = 0; i + 1 < d.felder.size() && i < d.auflager.size(); ++i)
-        if (d.auflager[i].typ >= 1 && d.auflager[i].typ <= 4)
-            return false;
-    return true;
-}
-
-// A beam floor with a layer across on rigid lines deflects at least as its own joists under that
-// layer with free long edges: its beams spread evenly over b_ef share the load over more of the
+// A beam floor with a layer across deflects at least as its own joists under that layer with free
+// long edges on rigid lines: its beams spread evenly over b_ef share the load over more of the
 // floor than those joists do on a narrow floor (C24 120/280 at 800 mm, 4.5 + 3 m, B 1.35 m: 0.450
-// against 0.724 mm). Where they deflect more, their w holds, continuous in the width as both are.
-// A yielding line's give is taken by the strip above, beside which the rigid grillage says nothing.
+// against 0.724 mm). A yielding line only adds to that (it is never stiffer than a rigid one), so
+// the bound holds on every line kind. Where the beams deflect more, their w holds, continuous in
+// the width as both are.
 void Rost_begrenzen(DECK61_DATA &d, double EI, double EI_q, double &w)
 {
-    if (d.typ != 0 || !(EI > 0) || !(EI_q > 1e-10) || !std::isfinite(w) || !Zwischenauflager_starr(d))
+    if (d.typ != 0 || !(EI > 0) || !(EI_q > 1e-10) || !std::isfinite(w))
         return;
     const double w_rost = Balkenrost_der_Decke_w(d, 1e3 * EI, 1e3 * EI_q);  // MNm^2/m -> kNm^2/m
     if (!std::isfinite(w_rost) || !(w_rost > w))

@@ -241,14 +241,9 @@ TEST(TwoRoadsGrid, ApproximationNeverLessSafeThanThePlateModel)
         EXPECT_LE(n.f, 1.02 * p.f) << "f_approx = " << n.f << " Hz, f_plate = " << p.f << " Hz, ratio "
                                    << n.f / p.f;
         // Where the plate model's w is that of the floor's own joists under the layer across
-        // (narrow beam floors), the approximation takes the same lower bound on rigid lines.
+        // (narrow beam floors), the approximation takes the same lower bound, on every line kind.
         if (n.w_rost > 0)
             ++rost;
-        // Exception 2: on a yielding line the approximation keeps its strip with the line's give
-        // beside the beams spread over b_ef, while the plate model holds its own w above the
-        // grillage over rigid lines.
-        if (p.w_rost > 0 && flexibel)
-            continue;
         EXPECT_GE(n.w, 0.98 * p.w) << "w_approx = " << n.w << " mm, w_plate = " << p.w << " mm, ratio " << n.w / p.w;
     }
     // The grid reaches floors where the grillage governs the approximation.
