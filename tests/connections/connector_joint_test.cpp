@@ -11,6 +11,7 @@
 #include "connection_fixture.h"
 #include "connections/catalogue.h"
 #include "connections/check.h"
+#include "connections/geometry.h"
 #include "platform/wke_env.h"
 
 #include <algorithm>
