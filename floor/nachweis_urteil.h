@@ -40,7 +40,7 @@ struct Nachweis_Urteil {
 
 // Below f_grenz (and above 4.5 Hz) the frequency row is not met, yet the verdict may be: the
 // sentence that says which criterion stood in for the investigation the method asks for there
-// (EN 1995-1-1, 7.3.3(1): a special investigation; the research method: a closer one) and why the
+// (EN 1995-1-1, 7.3.3(1): the "besondere Untersuchung"; the research method: a closer one) and why the
 // acceleration does or does not decide. Plain code page 850 text without markup, for the panel
 // and the report alike; empty where no criterion stands in.
 std::string Urteil_Begruendung(const DECK61_Werte &d, const Nachweis_Urteil &u);

@@ -119,8 +119,8 @@ TEST_F(Fenster, GivenStiffnessesOfAOneWayPlateUnderThePlateModel)
 // Two spans on a soft girder (the reference floor on I = 5000 cm^4): the approximation solves the
 // floor strip on it, so its frequency needs no remark that it may be too high; the panel shows
 // none and takes no room for one, detailed rows or not, in both methods. Its frequency lies below
-// 8 Hz: the one remark is the sentence on what stood in for the special investigation. The frequency is the
-// tests' strip model's: C24 120/240 at 625 mm with 50 mm screed, EI = 2.693441 MNm^2/m,
+// 8 Hz: the one remark is the sentence on what stood in for the investigation EN 1995-1-1 asks for
+// there. The frequency is the tests' strip model's: C24 120/240 at 625 mm with 50 mm screed, EI = 2.693441 MNm^2/m,
 // m = 189 / 0.981 kg/m^2 on 4 + 4 m, B = 5 m; the girder EI 10 500 kNm^2, 7.85 * 0.005 t/m.
 TEST(PanelHinweis, SoftGirderNeedsNoRemark)
 {
@@ -154,7 +154,7 @@ TEST(PanelHinweis, SoftGirderNeedsNoRemark)
 
 // In the window the panel of the soft girder's result takes no room for a remark on the strip:
 // once wide, it is as high as before the calculation plus the sentence on what stood in for the
-// special investigation (the floor lies below 8 Hz).
+// investigation EN 1995-1-1 asks for below 8 Hz.
 TEST_F(Fenster, PanelTakesNoRoomForARemarkOnTheStrip)
 {
     DECK61_DATA weich;

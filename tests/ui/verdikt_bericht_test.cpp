@@ -274,7 +274,7 @@ namespace {
 // Below f_grenz, and not below 4.5 Hz, the frequency row is not met while the verdict may be: one
 // sentence below the verdict says which criterion stood in for the investigation the method asks
 // for there and why the acceleration decides or not; the panel and the report word it alike.
-// Expected per row by the rules of the table's header: EN 1995-1-1 7.3.3(1) asks for a special
+// Expected per row by the rules of the table's header: EN 1995-1-1 7.3.3(1) asks for a further
 // investigation; the heel drop stands in when met (the acceleration then is not relevant), the
 // acceleration when it is not; the research method asks for a closer one, which the acceleration
 // and the stiffness take. No sentence where the frequency is met or the floor resonates.
