@@ -222,8 +222,7 @@ bool traegt_quer_durch_drillung(const DECK61_DATA &d)
 {
     if (d.typ != 1 || d.plattenart != 0 || d.cal_methode != 0 || Platte_einachsig(d) || !(d.drillsteifigkeit > 0))
         return false;
-    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
-                                   : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const BSP_Typ *bsp = Decke_BSP(d);
     return bsp && positiv(BSP_GI_Torsion(bsp));
 }
 
@@ -273,8 +272,7 @@ QString bsp_aufbau_pruefen(const DECK61_DATA &d)
         return Platte_zweiachsig(d) ? bsp_steifigkeit_pruefen(d) : QString();
     if (d.typ != 1 || d.plattenart != 0)
         return QString();
-    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
-                                   : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const BSP_Typ *bsp = Decke_BSP(d);
     const int i = BSP_Schicht_ohne_Dicke(bsp);
     if (i < 0 && d.matfrei) {
         // The user's own build-up takes layers of the one range that its dialog and its templates

@@ -181,3 +181,8 @@ void Auflager::reset_ergebnisse()
 {
     I_r = A_r = E_r = w_unterzug = EI_r = m_r = feder_r = 0;
 }
+
+const BSP_Typ *Decke_BSP(const DECK61_Werte &d)
+{
+    return d.matfrei ? &d.matfrei_bsp : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+}

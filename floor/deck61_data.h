@@ -332,6 +332,10 @@ struct DECK61_Werte {
     QVector<double> felder;  // m
 };
 
+// The floor's cross-laminated product: its own build-up where the material is free, otherwise the
+// catalogue's record of the chosen maker and type (null where the catalogue has none).
+const BSP_Typ *Decke_BSP(const DECK61_Werte &d);
+
 class DECK61_DATA : public QObject, public DECK61_Werte {
     Q_OBJECT
 

@@ -192,8 +192,7 @@ BSP_EI_eff_Anteile Bsp_EI_eff_Naeherung(const DECK61_Werte &d, bool quer, double
     if (d.typ != 1 || d.plattenart != 0 || Steifigkeiten_direkt_verwendet(d) ||
         !(quer ? d.schubverf_y : d.schubverf_x))
         return {};
-    const BSP_Typ *bsp =
-        d.matfrei ? &d.matfrei_bsp : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const BSP_Typ *bsp = Decke_BSP(d);
     const Spannweiten sp = Spannweiten_von(d.felder);
     if (!bsp || !sp.gueltig)
         return {};
@@ -225,9 +224,7 @@ Deckensteifigkeit Deckensteifigkeit_berechnen(const DECK61_DATA &d, const Spannw
             st.EI = st.E * st.I;
         }
     } else if (d.typ == 1 && d.plattenart == 0) {
-        const BSP_Typ *bsp = d.matfrei
-                                 ? &d.matfrei_bsp
-                                 : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+        const BSP_Typ *bsp = Decke_BSP(d);
         st.B_strich = bsp_breite_quer(d, sp);
         if (bsp) {
             const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;

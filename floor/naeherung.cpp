@@ -45,8 +45,7 @@ double Drillterm(DECK61_DATA &d, double EI_q_eigen)
     if (d.typ != 1)
         return 0;
     if (d.plattenart == 0) {
-        const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp
-                                       : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+        const BSP_Typ *bsp = Decke_BSP(d);
         if (!bsp)
             return 0;
         // GI_T [kN/m^2 mm^3/mm] = 2 G t^3/12 for layers of one G: G [N/mm^2] = 6 GI_T / t^3.

@@ -645,9 +645,7 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
         double t = h, E = 0, EI_ref = 0, G_eigen = 0;
         bool mit_torsion = false;  // torsional stiffness of the plate's own build-up
         if (d.plattenart == 0) {
-            const BSP_Typ *bsp =
-                d.matfrei ? &d.matfrei_bsp
-                          : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+            const BSP_Typ *bsp = Decke_BSP(d);
             if (bsp) {
                 const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
                 // The product's own thickness; the stiffness factors refer to it.

@@ -642,7 +642,7 @@ void frequenz_naeherung(FILE *file, const DECK61_Werte &d)
 // layers' values, so that a checker sees what was taken.
 std::string schubmodul_herkunft(const DECK61_Werte &d)
 {
-    const BSP_Typ *bsp = d.matfrei ? &d.matfrei_bsp : BSP_get_Typ(static_cast<unsigned int>(d.bsp_hersteller), d.bsp_typ);
+    const BSP_Typ *bsp = Decke_BSP(d);
     const int n = bsp ? std::clamp(bsp->anzahl, 0, static_cast<int>(BSP_MAX_SCHICHTEN)) : 0;
     std::vector<double> verschiedene;  // N/mm^2, in the order of the layers
     for (int i = 0; i < n; ++i) {

@@ -52,6 +52,11 @@ std::vector<Zahl> Zeile(const QString &text, const QString &muster)
 
 QString Text(DECK61_DATA &d) { return Bericht_Pdf_Text(d).simplified(); }
 
+// The unit impulse velocity by EN 1995-1-1 (7.6) as the report prints it with its numbers: n40, m, b,
+// l and v.
+const QString kV76 = QStringLiteral("v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
+                                    "(# × # × # + 200) = # mm/(Ns²) (DIN EN 1995-1-1, (7.6))");
+
 // The exact fundamental frequency of a beam continuous over two spans r and 1 on rigid supports,
 // relative to the simply supported span 1: each span, hinged at its far end, resists a rotation at
 // the middle support with EI beta (coth(beta l) - cot(beta l)); the two resistances cancel at the
@@ -144,8 +149,7 @@ TEST(BerichtHerleitung, EinheitsimpulsMitDemErsetztenWert)
     ASSERT_EQ(d.v_formel, 4);
     const QString text = Text(d);
     SCOPED_TRACE(text.toStdString());
-    const auto z = Zeile(text, QStringLiteral("v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
-                                              "(# × # × # + 200) = # mm/(Ns²) (DIN EN 1995-1-1, (7.6))"));
+    const auto z = Zeile(text, kV76);
     ASSERT_EQ(z.size(), 5u);
     EXPECT_EQ(z[2].wert, 5.0);  // b, the floor width
     EXPECT_EQ(z[3].wert, 4.0);  // l
@@ -191,8 +195,7 @@ TEST(BerichtHerleitung, PlatteEinheitsimpulsMitSpannweiteUndFormeln)
         EXPECT_NEAR(n[3].wert, 5808.0 / 1525.3333, n[3].halb);
         const double n40 = std::pow(std::pow(40.0 / n[0].wert, 2) - 1.0, 0.25) * 5.0 / 4.0 * std::pow(n[3].wert, 0.25);
         EXPECT_NEAR(n[4].wert, n40, n[4].halb + 2e-4);
-        const auto v = Zeile(text, QStringLiteral("v = 4 (0.4 + 0.6 n₄₀) / (m b l + 200) = 4 (0.4 + 0.6 × #) / "
-                                                  "(# × # × # + 200) = # mm/(Ns²) (DIN EN 1995-1-1, (7.6))"));
+        const auto v = Zeile(text, kV76);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_EQ(v[0].wert, n[4].wert);
         EXPECT_NEAR(v[1].wert, 1.5 * 100 / 0.981, v[1].halb);
