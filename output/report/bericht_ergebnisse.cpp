@@ -278,6 +278,8 @@ bool gleich(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
+std::string schubmodul_herkunft(const DECK61_Werte &d);
+
 // What the plate model's frequency took beyond EI_laengs and EI_quer: on a beam floor the beams'
 // E and the stiffness across as a foundation of the beams, c = EI_quer (pi / b)^4 for the first
 // half-wave across the floor width b, without torsion (the screed across carries no twisting
@@ -307,6 +309,11 @@ void plattenmodell_platte_schreiben(FILE *file, const DECK61_Werte &d)
             zahl(nue, 3).c_str(), zahl(D_y, 6).c_str(), zahl(G, 2).c_str(), zahl(t, 4).c_str(), zahl(H2, 6).c_str());
     OliText(file, "(\xC7 Querdehnzahl, G in N/mm\xFD mit %s %% Drillsteifigkeit, t Plattendicke in m)",
             zahl(d.drillsteifigkeit, 1).c_str());
+    if (d.plattenart == 0)
+        OliText(file,
+                "G = p \x9E 6 GI" IDX("T") " / t" EXP("3") ", p = %s %%, GI" IDX("T") " = \xB2 G" IDX("i") " (t" IDX("i")
+                EXP("3") " / 6 + 2 t" IDX("i") " z" IDX("i") EXP("2") ") der Lagen (%s)",
+                zahl(d.drillsteifigkeit, 1).c_str(), schubmodul_herkunft(d).c_str());
 }
 
 // A cross-laminated plate taken with its shear deformation: its EI is the gamma method's, not the

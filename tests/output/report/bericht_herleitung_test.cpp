@@ -236,6 +236,13 @@ TEST(BerichtHerleitung, SchubmodulVerschiedenerLagenGewichtet)
     EXPECT_TRUE(Enthaelt(bytes, "= 736.56 N/mm\xCE/2\xCEr, GI")) << bytes;
     EXPECT_TRUE(Enthaelt(bytes, "die Lagen haben verschiedene Schubmoduln 750/690/630 N/mm\xCE/2\xCEr: G ist ihr"));
     EXPECT_FALSE(Enthaelt(bytes, "alle Lagen haben diesen Schubmodul"));
+    // The plate model prints the same G (with the torsion percentage) and says where it comes from.
+    d.cal_methode = 0;
+    Rechnen(d);
+    const std::string platte = Bericht(d);
+    EXPECT_TRUE(Enthaelt(platte, " + 736.56 \x9E 0.2000")) << platte;
+    EXPECT_TRUE(Enthaelt(platte, "p = 100.0 %, GI"));
+    EXPECT_TRUE(Enthaelt(platte, "die Lagen haben verschiedene Schubmoduln 750/690/630 N/mm\xCE/2\xCEr: G ist ihr"));
     // The same plate of one grade: G is the layers' own.
     DECK61_DATA gleich;
     floor_fixtures::bsp_5x40<1>(gleich, 5000, {4.0}, 1.5);
