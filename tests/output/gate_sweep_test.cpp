@@ -3,6 +3,7 @@
 // 0, -1 and the ends of its range), the others sound.
 
 #include "gate_sweep_tabelle.h"
+#include "gate_sweep_output.h"
 
 #include "output/olidiagram.h"
 #include "output/olipara.h"
@@ -522,8 +523,9 @@ std::vector<Eintrag> tabelle_zeichnungen()
 std::vector<Eintrag> tabelle()
 {
     std::vector<Eintrag> t = tabelle_zahlen();
-    for (Eintrag &e : tabelle_zeichnungen())
-        t.push_back(std::move(e));
+    for (auto teil : {tabelle_zeichnungen, output_sweep_grafik, output_sweep_listen})
+        for (Eintrag &e : teil())
+            t.push_back(std::move(e));
     return t;
 }
 

@@ -3,6 +3,7 @@
 // its range), the others sound.
 
 #include "gate_sweep_tabelle.h"
+#include "gate_sweep_platform.h"
 
 #include "platform/oli_layout.h"
 #include "platform/wke_presenter.h"
@@ -68,7 +69,7 @@ Ergebnis block(const Args &a, std::initializer_list<size_t> laengen, const std::
     return Wert(double(text.size()));
 }
 
-std::vector<Eintrag> tabelle()
+std::vector<Eintrag> tabelle_zahlen()
 {
     return {
         {"formatNumber", {D(3.25), I(0), I(8), I(0), I(2)}, [](const Args &a) {
@@ -120,6 +121,15 @@ std::vector<Eintrag> tabelle()
              });
          }},
     };
+}
+
+std::vector<Eintrag> tabelle()
+{
+    std::vector<Eintrag> t = tabelle_zahlen();
+    for (auto teil : {platform_sweep_blatt, platform_sweep_bildschirm})
+        for (Eintrag &e : teil())
+            t.push_back(std::move(e));
+    return t;
 }
 
 const char BILDSCHIRM[] = "draws on, or acts in, the running screen, its sheets or processes: not swept yet";
