@@ -1,6 +1,10 @@
 #include "output/oliformat.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+
+#include "support/message.h"
 
 int oli_form_version = OLI_FORM_VERSION_DEFAULT;
 int oli_para_style = 7;
@@ -18,11 +22,24 @@ void OliText_SetStyle(int style) { oli_para_style = style; }
 int OliText_GetStyle() { return oli_para_style; }
 void OliTabLine_SetStyle(int style) { oli_tabline_style = style; }
 int OliTabLine_GetStyle() { return oli_tabline_style; }
-void OliText_SetWidthCM(double cm) { oli_text_width_cm = cm; }
+void OliText_SetWidthCM(double cm)
+{
+    // The width becomes a margin of the layout blocks, which take single precision.
+    if (!std::isfinite(cm) || std::fabs(cm) > FLT_MAX) {
+        Oli_Say_Not_Taken("Textbreite");
+        return;
+    }
+    oli_text_width_cm = cm;
+}
 double OliText_GetWidthCM() { return oli_text_width_cm; }
 void OliText_SetTrimZeros(int on) { oli_trim_zeros = on; }
 int OliText_GetTrimZeros() { return oli_trim_zeros; }
 void OliTabelle_SetDenseRows(int n) { oli_table_rows_dense = n; }
+
+void Oli_Say_Not_Taken(const char *what)
+{
+    Put_Message("Druckliste: %s ist keine endliche Zahl, nicht \x81" "bernommen", what ? what : "Wert");
+}
 
 void OliWriter_ResetState()
 {

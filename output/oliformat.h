@@ -58,10 +58,16 @@ void OliWriter_SetVersion(int version);
 // 1 when texts and headings are written in the paragraph form.
 inline bool OliWriter_NewForm() { return oli_form_version > OLI_FORM_VERSION_OLD; }
 
+// Says on the message list that a number the writers were given is no finite number, so that
+// what it should have set or written was left out ("what" names it: "Einzug", "Rand", ...).
+void Oli_Say_Not_Taken(const char *what);
+
 void OliText_SetStyle(int style);
 int OliText_GetStyle();
 void OliTabLine_SetStyle(int style);
 int OliTabLine_GetStyle();
+// A width that is no finite number (also beyond the single precision of the layout blocks)
+// is said and leaves the width as it was.
 void OliText_SetWidthCM(double cm);
 double OliText_GetWidthCM();
 void OliText_SetTrimZeros(int on);

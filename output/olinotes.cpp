@@ -241,8 +241,20 @@ void write_framed(OliFile file, int n, double width, bool compact)
         e = (T / 3 + 0.8) * h + B * 0.19;
     else
         e = (T + 0.8) * h + B * 0.38;
-    if (!(width >= 0) || !std::isfinite(width))
+    // The reader takes no drawing window beyond 1e5 cm (and no number that is none): such a
+    // width is said, and the frame takes the width of the lines.
+    constexpr double frame_max = 1e5;
+    if (!std::isfinite(width)) {
+        Oli_Say_Not_Taken("Rahmenbreite");
+        width = -1;
+    } else if (width > frame_max) {
+        Put_Message("Druckliste: Rahmenbreite %g cm breiter als jede Seite, Breite der Zeilen genommen", width);
+        width = -1;
+    }
+    if (!(width >= 0))
         width = b->widest * 0.18;
+    if (!(width <= frame_max))
+        width = oli_text_width_cm;
     OLI_reserveSpaceCM(file, static_cast<float>(e + 0.5));
     int slot = OliYSlot_Store(file);
     OliPlot_Header1(file, 0, 0, width, e, 1, 0, nullptr);
@@ -353,6 +365,11 @@ void OliNoteBlock_Open2(int n, double first_tab_cm, double second_offset)
 {
     if (!block(n))
         return;
+    if (!finite({first_tab_cm, second_offset})) {
+        Oli_Say_Not_Taken("Tabulator");
+        open_block(n, 1);
+        return;
+    }
     Notes().first_tab = first_tab_cm;
     Notes().second = second_offset;
     open_block(n, 2);
@@ -362,6 +379,11 @@ void OliNoteBlock_Open3(int n, double first_tab_cm, double second_offset, double
 {
     if (!block(n))
         return;
+    if (!finite({first_tab_cm, second_offset, third_offset})) {
+        Oli_Say_Not_Taken("Tabulator");
+        open_block(n, 1);
+        return;
+    }
     Notes().first_tab = first_tab_cm;
     Notes().second = second_offset;
     Notes().third = third_offset;
@@ -445,6 +467,10 @@ int OliNotation_Add(const char *symbol, const char *text, ...)
 
 int OliNotation_AddFormatted(const char *symbol_format, const char *text, double value)
 {
+    if (!std::isfinite(value)) {
+        Oli_Say_Not_Taken("Wert eines Symbols");
+        return 0;
+    }
     std::string sym = format_value(symbol_format, value);
     return legend_add(sym.c_str(), text);
 }
@@ -460,6 +486,10 @@ int OliNotation_AddCited(const char *symbol, const char *text_format, const char
 int OliNotation_AddCitedValue(const char *symbol_format, const char *text_format, double value,
                               const char *reference)
 {
+    if (!std::isfinite(value)) {
+        Oli_Say_Not_Taken("Wert eines Symbols");
+        return 0;
+    }
     int k = OliLiterature_Add(reference);
     if (k <= 0)
         return 0;
@@ -672,6 +702,12 @@ void OliFactorTable_Init(int cases, int situations, OliFactorTable *t)
         return;
     t->cases = cases > 0 ? cases : 0;
     t->situations = situations > 0 ? situations : 0;
+    if (static_cast<long long>(t->cases) * t->situations > OLI_FACTOR_TABLE_MAX_FACTORS ||
+        t->cases > OLI_FACTOR_TABLE_MAX_FACTORS || t->situations > OLI_FACTOR_TABLE_MAX_FACTORS) {
+        Put_Message("Druckliste: Faktorentabelle mit %d Lastf\x84llen und %d Situationen zu gro\xE1", cases,
+                    situations);
+        t->cases = t->situations = 0;
+    }
     t->no_name_column = 1;
     t->no_situation_column = 0;
     t->option = 0;

@@ -23,6 +23,7 @@ constexpr int OLI_LITERATURE_ENTRIES = 20;
 
 // Note blocks. Numbers outside 0..10 are ignored.
 void OliNoteBlock_Open(int n);
+// Tab stops that are no finite number are said, and the block opens as a plain one.
 void OliNoteBlock_Open2(int n, double first_tab_cm, double second_offset);
 void OliNoteBlock_Open3(int n, double first_tab_cm, double second_offset, double third_offset);
 int OliNoteBlock_IsOpen(int n);
@@ -35,6 +36,8 @@ int OliNoteBlock_LineCount(int n);
 void OliNoteBlock_DropLines(int n, int k);
 // type 0 plain, 1 bullets, 2 numbered, 3 warnings, 4 compact small texts.
 void OliNoteBlock_Write(int n, int type, OliFile file);
+// A negative width frames the lines at their own width; so does one that is no finite number
+// or wider than 1e5 cm, which is said on the message list.
 void OliNoteBlock_WriteFramed(OliFile file, int n, double width_cm);
 void OliNoteBlock_WriteCompact(OliFile file, int n, double width_cm);
 
@@ -42,6 +45,8 @@ void OliNoteBlock_WriteCompact(OliFile file, int n, double width_cm);
 // OliNotation_Add is a format for the further arguments. Returns the new entry count, or 0 when
 // nothing was added (the symbol is already there, or the legend is full: a message then).
 int OliNotation_Add(const char *symbol, const char *text, ...) OLINOTES_PRINTF(2, 3);
+// A value that is no finite number adds nothing (0) and is said on the message list: its
+// symbol would read "nan" or "inf".
 int OliNotation_AddFormatted(const char *symbol_format, const char *text, double value);
 int OliNotation_AddCited(const char *symbol, const char *text_format, const char *reference);
 int OliNotation_AddCitedValue(const char *symbol_format, const char *text_format, double value,
@@ -92,6 +97,9 @@ struct OliFactorTable {
     const char *(*case_name)(int case_index);
     const char *(*situation_name)(int id);
 };
+// Most factors of one table (cases times situations, also either count alone): a larger table
+// is refused as an empty one (no cases, no situations) and said on the message list.
+constexpr long long OLI_FACTOR_TABLE_MAX_FACTORS = 1000000;
 void OliFactorTable_Init(int cases, int situations, OliFactorTable *table);
 void OliFactorTable_Free(OliFactorTable *table);
 // The i-th situation's whole factor text of the last table written, "???" out of range.

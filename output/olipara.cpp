@@ -1,6 +1,7 @@
 #include "output/olipara.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -95,6 +96,24 @@ void Empty_Tabs()
     ++para.group;
 }
 
+// The reader takes a "nan" or "inf" of a record as 0: a value that is no finite number is
+// never stored or written, the field keeps what it held, and the message list says so.
+void Set_Finite(double &field, double value, const char *what)
+{
+    if (std::isfinite(value))
+        field = value;
+    else
+        Oli_Say_Not_Taken(what);
+}
+
+bool Record_Finite(const OliParaRecord &r)
+{
+    for (double v : {r.space_before, r.left_indent, r.right_indent, r.factor, r.value_a})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 // Flag word with the bits that follow from the fields.
 uint32_t Record_Flags(const OliParaRecord &r)
 {
@@ -173,14 +192,14 @@ int OliPara_KindCode(int kind)
 
 void OliPara_SetStyle(int style) { Init_If_Unused(); para.current.style = style; }
 int OliPara_GetStyle() { Init_If_Unused(); return para.current.style; }
-void OliPara_AddSpace(double cm) { Init_If_Unused(); para.current.space_before += cm; }
-void OliPara_SetValueA(double x) { Init_If_Unused(); para.current.value_a = x; }
+void OliPara_AddSpace(double cm) { Init_If_Unused(); Set_Finite(para.current.space_before, para.current.space_before + cm, "Abstand"); }
+void OliPara_SetValueA(double x) { Init_If_Unused(); Set_Finite(para.current.value_a, x, "Absatzwert"); }
 double OliPara_GetValueA() { Init_If_Unused(); return para.current.value_a; }
-void OliPara_SetLeftIndent(double cm) { Init_If_Unused(); para.current.left_indent = cm; }
+void OliPara_SetLeftIndent(double cm) { Init_If_Unused(); Set_Finite(para.current.left_indent, cm, "Einzug"); }
 double OliPara_GetLeftIndent() { Init_If_Unused(); return para.current.left_indent; }
-void OliPara_SetRightIndent(double cm) { Init_If_Unused(); para.current.right_indent = cm; }
+void OliPara_SetRightIndent(double cm) { Init_If_Unused(); Set_Finite(para.current.right_indent, cm, "Einzug"); }
 double OliPara_GetRightIndent() { Init_If_Unused(); return para.current.right_indent; }
-void OliPara_SetFactor(double x) { Init_If_Unused(); para.current.factor = x; }
+void OliPara_SetFactor(double x) { Init_If_Unused(); Set_Finite(para.current.factor, x, "Absatzfaktor"); }
 double OliPara_GetFactor() { Init_If_Unused(); return para.current.factor; }
 
 uint32_t OliPara_SetFlags(uint32_t bits)
@@ -213,6 +232,12 @@ void OliPara_SetTabs(int kind, const int *kinds, const double *values, int n)
     }
     if (n > OLI_PARA_MAX_TABS)
         n = OLI_PARA_MAX_TABS;
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) {
+            Oli_Say_Not_Taken("Tabulator");
+            Empty_Tabs();
+            return;
+        }
     for (int i = 0; i < n; ++i) {
         para.tab_values[i] = values[i];
         para.tab_kinds[i] = kinds ? kinds[i] : kind;
@@ -225,7 +250,9 @@ void OliPara_SetTabs(int kind, const int *kinds, const double *values, int n)
 void OliPara_SetSingleTab(int kind, double x)
 {
     Init_If_Unused();
-    if (!(x > 0.0)) {
+    if (!std::isfinite(x))
+        Oli_Say_Not_Taken("Tabulator");
+    if (!(x > 0.0) || !std::isfinite(x)) {
         Empty_Tabs();
         return;
     }
@@ -244,6 +271,12 @@ void OliPara_ClearTabs()
 
 int OliPara_WriteSingleTab(FILE *file, int kind, double x)
 {
+    if (!file)
+        return -1;
+    if (!std::isfinite(x)) {
+        Oli_Say_Not_Taken("Tabulator");
+        return -1;
+    }
     if (Write(file, "0x2\n"))
         return -1;
     return Write(file, "%d %.6g\n", OliPara_KindCode(kind), x);
@@ -255,6 +288,10 @@ int OliPara_WriteRecord(FILE *file, const OliParaRecord *record, int with_keywor
         return -1;
     OliParaRecord defaults = OliPara_DefaultRecord();
     const OliParaRecord &r = record ? *record : defaults;
+    if (!Record_Finite(r)) {
+        Oli_Say_Not_Taken("Absatzparameter");
+        return -1;
+    }
     if (with_keyword && Write(file, "\n#SHOWPARA\n"))
         return -1;
     if (Write(file, "0x%x\n", Record_Flags(r)))
@@ -293,6 +330,10 @@ int OliPara_WriteEndRecord(FILE *file, const OliParaEndRecord *separator, int fi
     if (!file)
         return -1;
     OliParaEndRecord sep = separator ? *separator : OliParaEndRecord{0u, 0.0, 2};
+    if (!std::isfinite(sep.value)) {
+        Oli_Say_Not_Taken("Absatzabstand");
+        return -1;
+    }
     uint32_t flags = sep.flags & ~(OLI_PARA_MORE | OLI_PARA_END_SPACE);
     if (!final)
         flags |= OLI_PARA_MORE;

@@ -64,7 +64,9 @@ bool OliPara_RecordsEqual(const OliParaRecord &a, const OliParaRecord &b);
 // is set, else 4.
 int OliPara_KindCode(int kind);
 
-// Record setters and getters.
+// Record setters and getters. A length, value or factor that is no finite number is not
+// taken (the field keeps its value) and is said on the message list: the reader would take it
+// as 0. Space added up beyond the doubles is not taken either.
 void OliPara_SetStyle(int style);
 int OliPara_GetStyle();
 void OliPara_AddSpace(double cm);
@@ -80,7 +82,8 @@ uint32_t OliPara_SetFlags(uint32_t bits);
 void OliPara_ExplicitEndSpacing();
 void OliPara_Reset();
 
-// Tab stops.
+// Tab stops. A list holding a value that is no finite number is not taken (the paragraph has
+// no tab stops then), and neither is a single stop that is none; each is said.
 void OliPara_SetTabs(int kind, const int *kinds, const double *values, int n);
 void OliPara_SetSingleTab(int kind, double x);
 void OliPara_ClearTabs();
@@ -94,7 +97,8 @@ int OliPara_Text(FILE *file, const char *text);
 // Ends the open group and block; -1 when nothing was open or a write failed.
 int OliPara_End(FILE *file);
 
-// Explicit writers for callers that keep their own records; each 0 or -1.
+// Explicit writers for callers that keep their own records; each 0 or -1. A record, separator
+// or single tab holding a value that is no finite number writes nothing, is said and gives -1.
 int OliPara_WriteRecord(FILE *file, const OliParaRecord *record, int with_keyword);
 int OliPara_WriteFirstRecord(FILE *file, const OliParaRecord *record);
 int OliPara_WriteNextRecord(FILE *file, const OliParaEndRecord *separator,

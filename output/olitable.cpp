@@ -231,6 +231,10 @@ OliTabelleColumn *OliTabelle_AllocColumns(int n, OliTabelleColumn **records)
     delete[] *records;
     *records = nullptr;
     allocated_columns = 0;
+    if (n > OLI_TAB_MAX_COLUMNS) {
+        Put_Message("Druckliste: Tabelle mit %d Spalten, h\x94" "chstens %d m\x94" "glich", n, OLI_TAB_MAX_COLUMNS);
+        return nullptr;
+    }
     if (n > 0) {
         *records = new OliTabelleColumn[static_cast<size_t>(n)];
         allocated_columns = n;
@@ -454,7 +458,8 @@ void OliTabelle_CellText(const OliTabelleColumn *column, const void *values, int
     }
     case Kind::RowNumber: {
         char out_number[FORMAT_NUMBER_SIZE];
-        formatNumber(row + std::max(decimals, 1), 16, width - widest, 0, 0, out_number);
+        // In doubles: the row and the first number may each be any int, their sum beyond one.
+        formatNumber(static_cast<double>(row) + std::max(decimals, 1), 16, width - widest, 0, 0, out_number);
         cell = out_number;
         if (!with_notes)
             cell = " " + cell;
@@ -963,8 +968,17 @@ std::string Cell_Format(const char *format, ...)
     return text;
 }
 
-// One value in the caller's format (one conversion).
-std::string Format_One(const char *format, double value) { return Cell_Format(format, value); }
+// One value in the caller's format (one conversion); a value that is no finite number is
+// written as the other writers write it ("n.e.", the infinity sign), never "nan" or "inf".
+std::string Format_One(const char *format, double value)
+{
+    if (std::isnan(value))
+        return "n.e.";
+    if (std::isinf(value))
+        return value > 0 ? std::string(1, static_cast<char>(OLI_INFINITY))
+                         : std::string("-") + static_cast<char>(OLI_INFINITY);
+    return Cell_Format(format, value);
+}
 
 }  // namespace
 

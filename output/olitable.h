@@ -76,8 +76,12 @@ struct OliTabSelection {
 void OliTabSelection_Init(OliTabSelection *selection, int rows);
 void OliTabSelection_Free(OliTabSelection *selection);
 
+// Most columns of a table: the viewer reads at most 256 tab stops, one between two columns.
+constexpr int OLI_TAB_MAX_COLUMNS = 257;
+
 // (Re)allocates n records with the defaults into *records and records n as the allocated
-// column count; n <= 0 releases them. Returns *records.
+// column count; n <= 0 releases them. More than OLI_TAB_MAX_COLUMNS are refused: the old
+// records released, null returned and said on the message list. Returns *records.
 OliTabelleColumn *OliTabelle_AllocColumns(int n, OliTabelleColumn **records);
 int OliTabelle_AllocatedColumns();
 
@@ -127,6 +131,8 @@ void OliTabLine_Begin3(double a, double b, double c);
 void OliTabLine_Cell(OliFile file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 void OliTabLine_Cells3(OliFile file, const char *cell1, const char *cell2, const char *format, ...)
     __attribute__((format(printf, 4, 5)));
+// The values a and b in the caller's formats; one that is no finite number is written
+// "n.e." or as the infinity sign (with its minus), whatever the format.
 void OliTabLine_CompareCells(OliFile file, const char *cell1, const char *cell2,
                              const char *format_a, double a, char relation, const char *format_b,
                              double b);

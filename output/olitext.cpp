@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "output/olipara.h"
 #include "output/versionfile.h"
 #include "platform/oli_layout.h"
+#include "support/message.h"
 #include "support/sortround.h"
 #include "support/ugra.h"
 
@@ -38,6 +41,17 @@ bool y_slot_used[OLI_Y_SLOTS] = {};
 
 constexpr double kLine = 0.38;
 constexpr double kLineSmall = 0.286;
+
+// The next number of a level; a counter at the end of the int range keeps its number (the
+// next would be none) and says so.
+void Count_Up(int level)
+{
+    if (heading.counter[level] == INT_MAX) {
+        Put_Message("%s", "Druckliste: \x9A" "berschriftenz\x84hler am Ende seines Bereichs, Nummer wiederholt");
+        return;
+    }
+    ++heading.counter[level];
+}
 
 // Bookmark wish of a heading call.
 enum class Bookmark { Nodes, None, Code };
@@ -168,7 +182,7 @@ void Heading_Write(OliFile file, int level, const std::string &title, Bookmark w
     }
 
     int l = level > OLI_HEADING_MAX_LEVELS ? OLI_HEADING_MAX_LEVELS : level;
-    ++heading.counter[l];
+    Count_Up(l);
     for (int d = l + 1; d <= OLI_HEADING_MAX_LEVELS; ++d)
         heading.counter[d] = 0;
     if (heading.levels < l)
@@ -454,7 +468,8 @@ void OliHeadings_Init(int levels, int indent_type, int options)
     heading.open_level = -1;
 }
 
-void OliHeadings_SetBookmarkDepth(int n) { heading.bookmark_depth = n; }
+// Every depth below 0 sets no bookmark; kept at -1, the node limit below it stays an int.
+void OliHeadings_SetBookmarkDepth(int n) { heading.bookmark_depth = n < -1 ? -1 : n; }
 void OliHeadings_SetNodeDepth(int n) { heading.node_depth = n; }
 
 void OliHeadings_SetIndentTypes(const int *types)
@@ -468,7 +483,7 @@ void OliHeadings_SetIndentTypes(const int *types)
 
 int OliHeading_GetCounter(int level) { return heading.counter[Clamp_Level(level)]; }
 void OliHeading_SetCounter(int level, int value) { heading.counter[Clamp_Level(level)] = value; }
-void OliHeading_IncCounter(int level) { ++heading.counter[Clamp_Level(level)]; }
+void OliHeading_IncCounter(int level) { Count_Up(Clamp_Level(level)); }
 void OliHeadings_Unnumbered() { heading.unnumbered = 1; }
 void OliHeadings_Numbered() { heading.unnumbered = 0; }
 const char *OliHeading_GetNumber() { return heading.unnumbered ? nullptr : heading.number; }
@@ -762,23 +777,52 @@ int OliTrimmedLength(const char *text)
 
 // ---- positioning -------------------------------------------------------------------------
 
-void OliMoveLines(OliFile file, double n) { OLI_setYPositionCM(file, 1, static_cast<float>(n * kLine)); }
-void OliReserveLines(OliFile file, double n) { OLI_reserveSpaceCM(file, static_cast<float>(n * kLine)); }
+// The layout blocks take lengths in single precision and write no block for one that is no
+// finite number there; what is left out is said here.
+namespace {
+bool Float_Length(double cm, const char *what)
+{
+    if (std::isfinite(cm) && std::fabs(cm) <= FLT_MAX)
+        return true;
+    Oli_Say_Not_Taken(what);
+    return false;
+}
+}  // namespace
+
+void OliMoveLines(OliFile file, double n)
+{
+    if (file && Float_Length(n * kLine, "Verschiebung"))
+        OLI_setYPositionCM(file, 1, static_cast<float>(n * kLine));
+}
+void OliReserveLines(OliFile file, double n)
+{
+    if (file && Float_Length(n * kLine, "Reservierung"))
+        OLI_reserveSpaceCM(file, static_cast<float>(n * kLine));
+}
 void OliReserveLinesSmall(OliFile file, double n)
 {
-    OLI_reserveSpaceCM(file, static_cast<float>(n * kLineSmall));
+    if (file && Float_Length(n * kLineSmall, "Reservierung"))
+        OLI_reserveSpaceCM(file, static_cast<float>(n * kLineSmall));
 }
-void OliMoveCM(OliFile file, double cm) { OLI_setYPositionCM(file, 1, static_cast<float>(cm)); }
+void OliMoveCM(OliFile file, double cm)
+{
+    if (file && Float_Length(cm, "Verschiebung"))
+        OLI_setYPositionCM(file, 1, static_cast<float>(cm));
+}
 void OliYPosition_Mode4(OliFile file) { OLI_setYPositionCM(file, 4, 0.0f); }
 
 void OliMargins_SetLeft(OliFile file, double cm)
 {
+    if (!Float_Length(cm, "Rand"))
+        return;
     oli_margin_left_cm = static_cast<float>(cm);
     Set_Margins(file);
 }
 
 void OliMargins_SetRight(OliFile file, double cm)
 {
+    if (!Float_Length(cm, "Rand"))
+        return;
     oli_margin_right_cm = static_cast<float>(cm);
     Set_Margins(file);
 }

@@ -29,6 +29,8 @@ void OliHeadings_Init(int levels, int indent_type, int options);
 void OliHeadings_SetBookmarkDepth(int n);
 void OliHeadings_SetNodeDepth(int n);
 void OliHeadings_SetIndentTypes(const int *types);
+// Counters of levels 1..6 (other levels count as the nearest); a counter at INT_MAX is not
+// counted further (the number repeats, and that is said on the message list).
 int OliHeading_GetCounter(int level);
 void OliHeading_SetCounter(int level, int value);
 void OliHeading_IncCounter(int level);
@@ -74,7 +76,9 @@ int OliMarkup_InS(const char *text, int position);
 char *OliMarkup_Replace(char *text, const char *pattern, const char *replacement, int size);
 int OliTrimmedLength(const char *text);
 
-// Positioning.
+// Positioning. A length that is no finite number in the single precision of the layout blocks
+// (moves, reservations, margins) writes no block, is said on the message list, and leaves the
+// margin as it was.
 void OliMoveLines(OliFile file, double n);
 void OliReserveLines(OliFile file, double n);
 void OliReserveLinesSmall(OliFile file, double n);
