@@ -343,6 +343,11 @@ int colour_index(int alternative, int colour)
 // A factor as the table shows it: up to two decimals, trailing zeros cut.
 std::string factor_text(double f)
 {
+    if (std::isnan(f))
+        return "n.e.";
+    if (std::isinf(f))
+        return f > 0 ? std::string(1, static_cast<char>(OLI_INFINITY))
+                     : std::string("-") + static_cast<char>(OLI_INFINITY);
     char out[FORMAT_NUMBER_SIZE];
     formatNumber(f, 0, 0, 5, 2, out);
     std::string s = out;
@@ -787,8 +792,10 @@ void OliFactorTable_Write(OliFile file, const OliFactorTable *t)
         for (int i = 0; i < nc; ++i) {
             if (used[i] || t->numbers[i] == -1 || f1[i] == 0 || f2[i] == 0)
                 continue;
-            std::vector<int> group;
-            for (int j = i; j < nc; ++j) {
+            // The case itself always: a factor that is no number equals none, not even its own.
+            std::vector<int> group{i};
+            used[i] = true;
+            for (int j = i + 1; j < nc; ++j) {
                 if (!used[j] && t->numbers[j] != -1 && f1[j] == f1[i] && f2[j] == f2[i]) {
                     used[j] = true;
                     group.push_back(j);

@@ -105,7 +105,8 @@ void OliFactorTable_Free(OliFactorTable *table);
 // The i-th situation's whole factor text of the last table written, "???" out of range.
 const char *OliFactorTable_Name(int i);
 // One table row per situation; a factor text longer than a cell (74 bytes) continues on rows
-// below it, broken after a "+", with the number and names on its first row only.
+// below it, broken after a "+", with the number and names on its first row only. A factor that
+// is no number is written "n.e.", an infinite one as the infinity sign, each for its case alone.
 void OliFactorTable_Write(OliFile file, const OliFactorTable *table);
 
 // Test support: every note block, the legend, the literature list and the folder cleared.

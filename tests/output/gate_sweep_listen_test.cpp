@@ -892,3 +892,25 @@ TEST_F(ListWriterGates, RecordsAndTabListsHoldingANumberThatIsNoneWriteNothing)
     EXPECT_NE(p.text.find("0x0 3\n2 1\n2 2.5\n2 3\n"), std::string::npos) << p.text;
     EXPECT_EQ(p.gesagt, 0);
 }
+
+// A load factor that is no number equals no other, not even itself: its case made a group of no
+// case, whose empty label list lost a last character it did not have. Each such case stands
+// alone now, its factor written "n.e." or as the infinity sign, never "nan" or "inf".
+TEST_F(ListWriterGates, AFactorThatIsNoNumberStandsForItsCaseAlone)
+{
+    OliFactorTable t{};
+    OliFactorTable_Init(4, 1, &t);
+    ASSERT_NE(t.factor1, nullptr);
+    t.factor1[0][0] = t.factor1[0][2] = std::nan("");
+    t.factor1[0][1] = 1.35;
+    t.factor1[0][3] = HUGE_VAL;
+    const Geschrieben g = schreibe_liste([&](FILE *f) { OliFactorTable_Write(f, &t); });
+    EXPECT_STREQ(OliFactorTable_Name(0), "n.e.\xCE/.\xCErLf1+1.35\xCE/.\xCErLf2+n.e.\xCE/.\xCErLf3+\xEC\xCE/.\xCErLf4");
+    std::string klein = g.text;
+    for (char &c : klein)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(klein.find("nan"), std::string::npos) << g.text;
+    EXPECT_EQ(klein.find("inf"), std::string::npos) << g.text;
+    EXPECT_TRUE(Olv_Read(g.text).warnings.empty());
+    OliFactorTable_Free(&t);
+}
