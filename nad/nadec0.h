@@ -29,8 +29,9 @@ NAD_EC0_Parameters *Init_NAD_EC0_National(NAD_EC0_Parameters *p);
 void Write_NAD_EC0(FILE *fp, const NAD_EC0_Parameters *p);
 // Reads a block of any version into the record in place (no defaults of its own). mode 1: from
 // the stream's position (set file); mode 0: under the header " Lastfaktoren" of the old combined
-// file. A value that cannot be converted stops the read; what was read stays. 1 when the block
-// was read whole, 0 when a value stopped it (or for a null argument or a missing header).
+// file; any other mode reads as 1. A value that cannot be converted stops the read; what was
+// read stays. 1 when the block was read whole, 0 when a value stopped it (or for a null argument
+// or a missing header).
 int Read_NAD_EC0(FILE *fp, NAD_EC0_Parameters *p, int mode);
 // 1 when any factor differs by more than 0.0001; version takes no part.
 int Compare_NAD_EC0(const NAD_EC0_Parameters *a, const NAD_EC0_Parameters *b);

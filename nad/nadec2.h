@@ -86,6 +86,7 @@ void Write_NAD_EC2(FILE *fp, const NAD_EC2_Parameters *p);
 // Reads a block of any version from the stream's position. 1 after a completed read, 0 for a
 // null argument or a value that cannot be converted (the rest then keeps its defaults).
 int Read_NAD_EC2(FILE *fp, NAD_EC2_Parameters *p);
+// The record's national-annex flag, as given (0 the recommended values, any other the national ones).
 void Set_NAD_EC2_National_Flag(NAD_EC2_Parameters *p, int flag);
 // Gives every member that a block of data version v does not carry the value of annex (a
 // national block read, or an old one of a national set whose flag it did not carry).

@@ -54,10 +54,11 @@ void Write_NAD_EC3(FILE *fp, const NAD_EC3_Parameters *p);
 // 0 after a complete read, 1 when a value cannot be converted (what was read stays).
 int Read_NAD_EC3_1(FILE *fp, NAD_EC3_1_Parameters *p);
 int Read_NAD_EC3_8(FILE *fp, NAD_EC3_8_Parameters *p);
-// mode 1 set file, 0 old combined file. Returns the mode for a null argument, else the result of
-// the last step (callers ignore it).
+// mode 1 set file, 0 old combined file, any other as 1. Returns the mode for a null argument, else
+// the result of the last step (callers ignore it).
 int Read_NAD_EC3(FILE *fp, NAD_EC3_Parameters *p, int mode);
 
+// The record's national-annex flag, as given (0 the recommended values, any other the national ones).
 void Set_NAD_EC3_National_Flag(NAD_EC3_Parameters *p, int flag);
 // Gives every member that an EC3-1 sub-block of data version v does not carry the value of annex.
 void Fill_NAD_EC3_1_Lacking(NAD_EC3_1_Parameters *p, int v, const NAD_EC3_1_Parameters *annex);

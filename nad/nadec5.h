@@ -65,11 +65,13 @@ NAD_EC5_Parameters *Init_NAD_EC5_National(NAD_EC5_Parameters *p);
 void Write_NAD_EC5(FILE *fp, const NAD_EC5_Parameters *p);
 
 // Reads a block of any data version up to 17. mode 1: the block starts at the stream's position
-// (set file); mode 0: the block is searched under " EC5 Parameter" in the old combined file.
+// (set file); mode 0: the block is searched under " EC5 Parameter" in the old combined file; any
+// other mode reads as 1.
 // Returns 1 after a completed read, 0 otherwise (null stream, block not found, value that cannot
 // be converted). A null stream sets `version` to 0 and leaves the rest as it was.
 int Read_NAD_EC5(FILE *fp, NAD_EC5_Parameters *p, int mode);
 
+// The record's national-annex flag, as given (0 the recommended values, any other the national ones).
 void Set_NAD_EC5_National_Flag(NAD_EC5_Parameters *p, int flag);
 
 // 1 when the records differ, 0 when they are equal. Records of data version below 10 count as

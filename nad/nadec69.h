@@ -42,6 +42,7 @@ void Write_NAD_EC9(FILE *fp, const NAD_EC9_Parameters *p);
 int Read_NAD_EC6(FILE *fp, NAD_EC6_Parameters *p);
 int Read_NAD_EC9(FILE *fp, NAD_EC9_Parameters *p);
 
+// The records' national-annex flags, as given (0 the recommended values, any other the national ones).
 void Set_NAD_EC6_National_Flag(NAD_EC6_Parameters *p, int flag);
 void Set_NAD_EC9_National_Flag(NAD_EC9_Parameters *p, int flag);
 // These two report equality: 1 when the flags are equal and every factor agrees within 0.0001,

@@ -241,6 +241,14 @@ void ec9_rules(NAD_EC9_Parameters *p, Rules &r)
     r.add(&p->C2, "Konstante C, Gleichung 6.15", NAD_POSITIVE_CONSTANT);
 }
 
+// The range of gamma_F of action kind k in situation s (inf: 1 for the favourable factor): the
+// accidental and the seismic action (their kinds given) belong to their own situations alone.
+NAD_Range load_factor_rule(int inf, int s, int k, int accidental_kind, int seismic_kind)
+{
+    const bool held = (k != accidental_kind || s == EC0_ACCIDENTAL) && (k != seismic_kind || s == EC0_EARTHQUAKE);
+    return inf || !held ? NAD_LOAD_FACTOR : NAD_UNFAVOURABLE_LOAD_FACTOR;
+}
+
 // A value as the file held it: "nan" and "inf" as such, numbers with up to 10 significant digits
 // (enough to show a value just beyond a bound as beyond it).
 std::string value_text(double v)
@@ -310,7 +318,7 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
     if (i < 56) {
         std::snprintf(name, size, "Hochbau \xC0" "F (Situation %d, Zeile %d, %s)", i / 14 + 1, (i % 14) / 2 + 1,
                       sup_inf[i % 2]);
-        return NAD_LOAD_FACTOR;
+        return load_factor_rule(i % 2, i / 14, (i % 14) / 2, 5, 6);
     }
     i -= 56;
     if (i < 48) {
@@ -321,7 +329,7 @@ NAD_Range NAD_EC0_Member_Rule(int n, char *name, size_t size)
     if (i < 120) {
         std::snprintf(name, size, "Br\x81" "cken \xC0" "F (Situation %d, Zeile %d, %s)", i / 30 + 1,
                       (i % 30) / 2 + 1, sup_inf[i % 2]);
-        return NAD_LOAD_FACTOR;
+        return load_factor_rule(i % 2, i / 30, (i % 30) / 2, 13, 14);
     }
     i -= 120;
     struct Bridge {

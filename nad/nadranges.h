@@ -18,8 +18,20 @@ struct NAD_Range {
     double lower, upper;
     int lower_open;  // the lower bound itself is refused
 };
-constexpr NAD_Range NAD_PARTIAL_FACTOR{0.0, 10.0, 1};       // gamma > 0
-constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};          // gamma_F, 0 for a favourable load
+// A partial factor of a resistance or a material, and of an unfavourable action: none is below
+// 1.0, neither recommended nor in an annex (EN 1992-1-1 Table 2.1N gamma_C 1.5 and 1.2
+// accidental, gamma_S 1.15 and 1.0, 2.4.2.4 (2) 1.0, 5.8.6 (3) gamma_cE 1.2, 6.8.4 (1)
+// gamma_F,fat 1.0; EN 1992-1-2 and EN 1993-1-2 gamma_M,fi 1.0; EN 1993-1-1 6.1 gamma_M0 1.00,
+// gamma_M1 1.00, gamma_M2 1.25; EN 1993-1-8 Table 2.1 and EN 1993-1-9 Table 3.1 from 1.0 up).
+// Below 1 a factor lessens the safety it stands for (0.5 halves it).
+constexpr NAD_Range NAD_PARTIAL_FACTOR{1.0, 10.0, 0};
+// gamma_F,inf stands for a favourable action and may be below 1 (0.9 for equilibrium, 0 for a
+// variable action); so may gamma_F,sup of an action that its situation does not hold (the
+// accidental action in the persistent situation: 0, never used).
+constexpr NAD_Range NAD_LOAD_FACTOR{0.0, 10.0, 0};
+// gamma_F,sup of an action its situation holds: EN 1990 Table A1.2(B) 1.35 and 1.5, A2.4(B) 1.35
+// to 1.5, 1.0 in the accidental, seismic and serviceability situations.
+constexpr NAD_Range NAD_UNFAVOURABLE_LOAD_FACTOR{1.0, 10.0, 0};
 constexpr NAD_Range NAD_COMBINATION_FACTOR{0.0, 1.0, 0};    // psi
 constexpr NAD_Range NAD_RAIL_COMBINATION_FACTOR{-1.0, 1.0, 0};  // psi1 of railway bridges: a negative
                                                                 // value marks the rows whose psi1 is

@@ -166,11 +166,9 @@ std::string mit_crlf(const char *text, size_t n)
     return s;
 }
 
-std::string kopfzeilen(const char *kind, const char *name, unsigned long zeit)
+std::string kopfzeilen(const char *kind, const char *name, const std::string &zeit)
 {
-    char z[64];
-    std::snprintf(z, sizeof z, "%lu", zeit);
-    return std::string(KOPF_ART) + kind + "\r\n" + KOPF_WERT + name + "\r\n" + KOPF_WERT + z + "\r\n";
+    return std::string(KOPF_ART) + kind + "\r\n" + KOPF_WERT + name + "\r\n" + KOPF_WERT + zeit + "\r\n";
 }
 
 }  // namespace
@@ -320,6 +318,7 @@ void PSC_DataStorageManager::Scan_PSC_File(const char *kind)
         if (!gueltig && zeit_schaden == std::string::npos)
             zeit_schaden = static_cast<size_t>(e.payload) - 1;
         e.saved_time = zeit;
+        e.saved_field = z3.substr(KOPF_LAENGE);
         e.saved_text = zeit_text(zeit, gueltig);
         // The whole kind text decides, not its first 48 characters.
         e.status = z1.substr(KOPF_LAENGE) == art ? 1 : 0;
@@ -449,7 +448,9 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
         if (e.status == -1)
             continue;
         if (e.status == 2) {
-            neu += kopfzeilen(e.kind, e.name, e.saved_time);
+            // A rename changes the name alone: the save time stays as the file holds it, also a
+            // damaged one, which the next reading tells again (it never becomes a time of 0).
+            neu += kopfzeilen(e.kind, e.name, e.saved_field);
             const size_t nutz = std::min(static_cast<size_t>(e.payload), bis);
             neu.append(inhalt, nutz, bis - nutz);
         } else {
@@ -463,7 +464,7 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
             neu += "\r\n";
         // The save time is 32 bits wide in the file.
         const unsigned long zeit = static_cast<unsigned long>(std::time(nullptr)) & 0xFFFFFFFFUL;
-        neu += kopfzeilen(kind ? kind : "", name, zeit);
+        neu += kopfzeilen(kind ? kind : "", name, std::to_string(zeit));
         char *daten = nullptr;
         size_t groesse = 0;
         FILE *m = open_memstream(&daten, &groesse);

@@ -40,6 +40,7 @@ struct PSC_Storob {
     char name[PSC_NAME_MAX + 1] = {};
     QString saved_text;         // display text of the save time
     unsigned long saved_time = 0;
+    std::string saved_field;    // the save time's field as the file holds it, damaged or not
     int status = 0;             // 1 own kind, 0 other kind, 2 renamed (not written), -1 deleted (not written)
 };
 

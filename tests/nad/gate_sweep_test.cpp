@@ -1,6 +1,8 @@
 // The gates of the annex sets' getters and setters, proved by a sweep (see gate_sweep_tabelle.h):
 // each numeric argument in turn NaN, +-inf, 0, -1, 1e300 (a whole number 0, -1 and the ends of
-// its range), the others sound.
+// its range), the others sound. The readers and writers of set files run over the shipped sets in
+// a scratch DRAM and DATA; a call whose result contradicts its header answers NaN, which the
+// sweep takes for a fault.
 
 #include "gate_sweep_tabelle.h"
 
@@ -14,9 +16,12 @@
 #include "nad/nadfile.h"
 #include "nad/nadranges.h"
 #include "nad/nadset.h"
+#include "nad_test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -26,7 +31,44 @@
 
 using namespace gate_sweep;
 
-namespace {
+// Named apart: the suite builds test files together, where names of unnamed namespaces meet.
+namespace nad_gate_sweep {
+
+const double FALSCH = std::nan("");
+
+std::string shipped(const char *name)
+{
+    return nadtest::read_file(std::string(DECK61_SOURCE_DIR) + "/data/NAD/" + name);
+}
+
+// The lines of the shipped recommended set's block under its tag line ("#EC0") up to the next
+// tag, as the set reader gives them to the block's reader.
+std::string block_of(const char *tag)
+{
+    const std::string text = shipped("Standard.NAD");
+    const size_t at = text.find(tag);
+    const size_t start = at == std::string::npos ? at : text.find('\n', at);
+    if (start == std::string::npos)
+        return std::string();
+    return text.substr(start + 1, text.find("\n#", start) - start);
+}
+
+// A set as the recommended set's built-in values give it; its wind and snow tables freed with it.
+struct Satz {
+    std::unique_ptr<NAD_Parameter_Set> set{new NAD_Parameter_Set()};
+    Satz() { Reset_NAD_Parameter_Set(set.get()); }
+    ~Satz() { Free_WUSL_Tables(&set->ec1); }
+};
+
+// 1 when every value of the set with a range lies in it.
+bool alle_im_bereich(NAD_Parameter_Set *set)
+{
+    for (const NAD_Value_Rule &r : NAD_Value_Rules(set))
+        if (!NAD_In_Range(*r.value, r.range))
+            return false;
+    return true;
+}
+
 
 void zurueck()
 {
@@ -86,6 +128,122 @@ std::vector<Eintrag> tabelle()
              Set_NAD_EC5_National_Flag(&p, a.i(0));
              return Wert(p.national_annex);
          }},
+        // A flag is the record's as given: 0 the recommended values, any other the national ones.
+        {"Set_NAD_EC3_National_Flag", {I(1)}, [](const Args &a) {
+             static NAD_EC3_Parameters p;
+             Init_NAD_EC3(&p);
+             Set_NAD_EC3_National_Flag(&p, a.i(0));
+             return Wert(p.national_annex == a.i(0) ? 1.0 : FALSCH);
+         }},
+        {"Set_NAD_EC6_National_Flag", {I(1)}, [](const Args &a) {
+             static NAD_EC6_Parameters p;
+             Init_NAD_EC6(&p);
+             Set_NAD_EC6_National_Flag(&p, a.i(0));
+             return Wert(p.national_annex == a.i(0) ? 1.0 : FALSCH);
+         }},
+        {"Set_NAD_EC9_National_Flag", {I(1)}, [](const Args &a) {
+             static NAD_EC9_Parameters p;
+             Init_NAD_EC9(&p);
+             Set_NAD_EC9_National_Flag(&p, a.i(0));
+             return Wert(p.national_annex == a.i(0) ? 1.0 : FALSCH);
+         }},
+        // Any flag gives one of the two annexes, every value in its range: 0 the recommended
+        // one (gamma_M1 1.0, EN 1993-1-1 6.1), any other the German (1.1, DIN EN 1993-1-1/NA).
+        {"Init_NAD_Annex_Parts", {I(1)}, [](const Args &a) {
+             Satz s;
+             Init_NAD_Annex_Parts(s.set.get(), a.i(0));
+             const double gamma_M1 = a.i(0) ? 1.1 : 1.0;
+             return Wert(alle_im_bereich(s.set.get()) && s.set->ec3.ec3_1.gamma_M1 == gamma_M1 ? 1.0 : FALSCH);
+         }},
+        // The members a block of data version v lacks take the annex's: every one for a version
+        // below the first (0, -1, INT_MIN), none for one above the last (INT_MAX).
+        {"Fill_NAD_EC2_Lacking", {I(5)}, [](const Args &a) {
+             static NAD_EC2_Parameters p, annex;
+             Init_NAD_EC2(&p);
+             Init_NAD_EC2_National(&annex);
+             p.nu_1l = 0.25;
+             Fill_NAD_EC2_Lacking(&p, a.i(0), &annex);
+             if (Normalize_NAD_EC2_Modes(&p, 0) != 0)
+                 return Wert(FALSCH);
+             const double erwartet = a.i(0) < 1 ? annex.nu_1l : 0.25;
+             return Werte({p.nu_1l == erwartet ? 1.0 : FALSCH, p.eps_c_factor});
+         }, NICHT_NEGATIV},
+        {"Fill_NAD_EC3_1_Lacking", {I(3)}, [](const Args &a) {
+             static NAD_EC3_1_Parameters p, annex;
+             Init_NAD_EC3_1(&p);
+             Init_NAD_EC3_1_National(&annex);
+             p.gamma_M0_acc = 1.05;
+             Fill_NAD_EC3_1_Lacking(&p, a.i(0), &annex);
+             const double erwartet = a.i(0) <= 0 ? annex.gamma_M0_acc : 1.05;
+             return Werte({p.gamma_M0_acc == erwartet ? p.gamma_M0_acc : FALSCH, p.gamma_M_fi, p.lambda_LT0});
+         }, NICHT_NEGATIV},
+        // National flag non-zero: table 9 in force; 0: table 8.
+        {"Select_WUSL_National_Tables", {I(1)}, [](const Args &a) {
+             Satz s;
+             Select_WUSL_National_Tables(&s.set->ec1, a.i(0));
+             const int mode = a.i(0) ? 2 : 1;
+             return Wert(s.set->ec1.table_mode == mode ? mode : FALSCH);
+         }},
+        // Mode 0 seeks the block's header of the old combined file (absent here: refused), any
+        // other reads from the stream's position.
+        {"Read_NAD_EC0", {I(1)}, [](const Args &a) {
+             nadtest::In in(block_of("#EC0"));
+             static NAD_EC0_Parameters p;
+             Init_NAD_EC0(&p);
+             const int r = Read_NAD_EC0(in.get(), &p, a.i(0));
+             if (r != 1)
+                 return a.i(0) == 0 ? Abgelehnt() : Wert(FALSCH);
+             return Wert(p.gamma_F_building[EC0_PERSISTENT][0][0]);
+         }, NICHT_NEGATIV},
+        {"Read_NAD_EC3", {I(1)}, [](const Args &a) {
+             nadtest::In in(block_of("#EC3"));
+             static NAD_EC3_Parameters p;
+             const int r = Read_NAD_EC3(in.get(), &p, a.i(0));
+             if (r != 0 || p.ec3_1.version != NAD_EC3_1_VERSION || p.ec3_8.version != NAD_EC3_8_VERSION)
+                 return a.i(0) == 0 ? Abgelehnt() : Wert(FALSCH);
+             return Werte({p.ec3_1.gamma_M0, p.ec3_1.gamma_M2, p.ec3_8.gamma_Mf[3]});
+         }, NICHT_NEGATIV},
+        {"Read_NAD_EC5", {I(1)}, [](const Args &a) {
+             nadtest::In in(block_of("#EC5"));
+             static NAD_EC5_Parameters p;
+             const int r = Read_NAD_EC5(in.get(), &p, a.i(0));
+             if (r != 1)
+                 return a.i(0) == 0 ? Abgelehnt() : Wert(FALSCH);
+             return Werte({p.gamma_M_glulam, p.kmod[0][0], p.kdef[2]});
+         }, NICHT_NEGATIV},
+        // File number 0 is the built-in set of the name; 1 to NAD_USER_SET_MAX a user set (1 is
+        // saved in SetUp, the others do not exist); any other number names no set.
+        {"Load_NAD", {I(1)}, [](const Args &a) {
+             Satz s;
+             if (Load_NAD(a.i(0), "Standard", s.set.get()) != 1)
+                 return Abgelehnt();
+             return Wert(a.i(0) == 0 || a.i(0) == 1 ? s.set->ec2.gamma_c[0] : FALSCH);
+         }, NICHT_NEGATIV},
+        // 0 the shipped values file, any other number the user's (none in the scratch DRAM).
+        {"Load_WUSL_NAD", {I(0)}, [](const Args &a) {
+             Satz s;
+             const int r = Load_WUSL_NAD(a.i(0), "EC-Standardparameter", &s.set->ec1);
+             if (r != 0)
+                 return a.i(0) != 0 ? Abgelehnt() : Wert(FALSCH);
+             return Wert(s.set->ec1.table_mode);
+         }, NICHT_NEGATIV},
+        // A user set is saved under 1 to NAD_USER_SET_MAX only, and then is there to load.
+        {"Save_User_NAD", {I(2)}, [](const Args &a) {
+             Satz s;
+             std::snprintf(s.set->name, sizeof s.set->name, "Probe");
+             if (Save_User_NAD(a.i(0), s.set.get()) != 0)
+                 return Abgelehnt();
+             const bool gilt = a.i(0) >= 1 && a.i(0) <= NAD_USER_SET_MAX && nadtest::exists(NAD_User_Set_Path(a.i(0)));
+             return Wert(gilt ? a.i(0) : FALSCH);
+         }, NICHT_NEGATIV},
+        // append: 0 the set's block alone, any other appended to the file.
+        {"Save_WUSL_NAD", {I(1)}, [](const Args &a) {
+             Satz s;
+             if (Save_WUSL_NAD(a.i(0), "Probe", &s.set->ec1) != 0)
+                 return Wert(FALSCH);
+             Satz t;
+             return Wert(Load_WUSL_NAD(1, "Probe", &t.set->ec1) == 0 ? 1.0 : FALSCH);
+         }},
         {"Load_NAD_Text", {I(1)}, [](const Args &a) {
              // The shipped recommended set's bytes under any file number: a number that names no
              // set (below 0) is refused, the others read the same bytes.
@@ -109,35 +267,28 @@ std::vector<Eintrag> tabelle()
     };
 }
 
-const char DATEI[] = "reads or writes an annex-set file or stream: the readers' own tests and fuzz targets";
-const char SATZ[] = "fills a whole record from another or by a version number: not swept yet";
-const char FLAGGE[] = "stores its flag in the record as given (any int is the flag's value): nothing to refuse";
+// Every function of the folder that takes a number is swept.
+const std::map<std::string, std::string> AUSGENOMMEN = {};
 
-// Not swept here, each for its reason.
-const std::map<std::string, std::string> AUSGENOMMEN = {
-    {"Fill_NAD_EC2_Lacking", SATZ},
-    {"Fill_NAD_EC3_1_Lacking", SATZ},
-    {"Init_NAD_Annex_Parts", SATZ},
-    {"Load_NAD", DATEI},
-    {"Load_WUSL_NAD", DATEI},
-    {"Read_NAD_EC0", DATEI},
-    {"Read_NAD_EC3", DATEI},
-    {"Read_NAD_EC5", DATEI},
-    {"Save_User_NAD", DATEI},
-    {"Save_WUSL_NAD", DATEI},
-    {"Select_WUSL_National_Tables", SATZ},
-    {"Set_NAD_EC3_National_Flag", FLAGGE},
-    {"Set_NAD_EC6_National_Flag", FLAGGE},
-    {"Set_NAD_EC9_National_Flag", FLAGGE},
-};
-
-class NadGateSweep : public ::testing::Test {
+class NadGateSweep : public nadtest::Env {
 protected:
-    void SetUp() override { zurueck(); }
-    void TearDown() override { zurueck(); }
+    void SetUp() override
+    {
+        nadtest::Env::SetUp();
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD", "WUSL-Tabs.def", "WUSL-Tabs.val"})
+            nadtest::write_file(data + "/NAD/" + name, shipped(name));
+        mkdir((dram + "/NADS").c_str(), 0755);
+        Satz s;
+        std::snprintf(s.set->name, sizeof s.set->name, "Eins");
+        ASSERT_EQ(Save_User_NAD(1, s.set.get()), 0);
+        zurueck();
+    }
+    void TearDown() override
+    {
+        zurueck();
+        nadtest::Env::TearDown();
+    }
 };
-
-}  // namespace
 
 TEST_F(NadGateSweep, EveryFunctionThatTakesNumbersIsInTheTable)
 {
@@ -148,3 +299,5 @@ TEST_F(NadGateSweep, EveryNumericArgumentRefusedOrFinite)
 {
     laufe(tabelle(), zurueck);
 }
+
+}  // namespace nad_gate_sweep

@@ -11,7 +11,11 @@
 //   psi_0 category A: 0.7, gamma_G,sup 1.35 (EN 1990 Tables A1.1 and A1.2(B), DIN EN 1990/NA);
 //   gamma_C persistent and transient: 1.5 (EN 1992-1-1 Table 2.1N);
 //   alpha_cc = alpha_ct = 0.85 (DIN EN 1992-1-1/NA 3.1.6; EN recommends 1.0);
-//   gamma_M0: 1.00, gamma_M1: 1.10 (DIN EN 1993-1-1/NA 6.1(1); EN recommends 1.00).
+//   gamma_M0: 1.00, gamma_M1: 1.10 (DIN EN 1993-1-1/NA 6.1(1); EN recommends 1.00), gamma_M2
+//   accidental 1.15 (DIN EN 1993-1-1/NA 6.1(1));
+//   gamma_S accidental: 1.0 (EN 1992-1-1 Table 2.1N, adopted by the annex);
+//   gamma_Mf high consequence, safe life: 1.35 (EN 1993-1-9 Table 3.1);
+//   gamma_Q,sup of road traffic on bridges: 1.35 (EN 1990 Table A2.4(B)).
 
 #include "nad/nadranges.h"
 #include "nad/nadset.h"
@@ -102,7 +106,13 @@ const Out_Of_Range_Case kOutOfRange[] = {
     {"strain-bound factor", [](NAD_Parameter_Set *s) { return &s->ec2.eps_c_factor; }, -3.0, 0.5,
      "Faktor \xBE" "c (EN 1992-1-2 3.3.3 (1)): -3 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.5"},
     {"gamma_M1 negative", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M1; }, -1.1, 1.1,
-     "\xC0M1 st\x84ndig und vor\x81" "bergehend: -1.1 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.1"},
+     "\xC0M1 st\x84ndig und vor\x81" "bergehend: -1.1 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.1"},
+    {"gamma_M0 0.5", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M0; }, 0.5, 1.0,
+     "\xC0M0 st\x84ndig und vor\x81" "bergehend: 0.5 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1"},
+    {"gamma_M2 accidental 0.8", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M2_acc; }, 0.8, 1.15,
+     "\xC0M2 au\xe1" "ergew\x94hnlich: 0.8 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.15"},
+    {"gamma_Mf 0.9", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_8.gamma_Mf[3]; }, 0.9, 1.35,
+     "\xC0Mf (EN 1993-1-9 3 (7), Fall 4): 0.9 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.35"},
     {"gamma_M solid negative", [](NAD_Parameter_Set *s) { return &s->ec5.gamma_M_solid; }, -1.3, 1.30,
      "\xC0M Vollholz: -1.3 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.3"},
     // No annex sets a timber gamma_M below 1.0 (EN 1995-1-1 Table 2.3 recommends 1.0 to 1.3).
@@ -116,9 +126,22 @@ const Out_Of_Range_Case kOutOfRange[] = {
     {"psi0", [](NAD_Parameter_Set *s) { return &s->ec0.psi_building[0][0]; }, 1.5, 0.7,
      "Hochbau \xD2" "0 (Kategorie 1): 1.5 liegt nicht im Bereich 0 <= Wert <= 1, es gilt 0.7"},
     {"gamma_G,sup", [](NAD_Parameter_Set *s) { return &s->ec0.gamma_F_building[0][0][0]; }, -1.35, 1.35,
-     "Hochbau \xC0" "F (Situation 1, Zeile 1, sup): -1.35 liegt nicht im Bereich 0 <= Wert <= 10, es gilt 1.35"},
+     "Hochbau \xC0" "F (Situation 1, Zeile 1, sup): -1.35 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.35"},
+    // A partial factor of an unfavourable action below 1 lessens the action (EN 1990 Table
+    // A1.2(B): gamma_G,sup 1.35, A2.4(B): 1.35 for road traffic).
+    {"gamma_G,sup 0.5", [](NAD_Parameter_Set *s) { return &s->ec0.gamma_F_building[0][0][0]; }, 0.5, 1.35,
+     "Hochbau \xC0" "F (Situation 1, Zeile 1, sup): 0.5 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.35"},
+    {"gamma_Q,sup road bridge 0.9", [](NAD_Parameter_Set *s) { return &s->ec0.gamma_F_bridge[0][6][0]; }, 0.9, 1.35,
+     "Br\x81" "cken \xC0" "F (Situation 1, Zeile 7, sup): 0.9 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.35"},
     {"gamma_C", [](NAD_Parameter_Set *s) { return &s->ec2.gamma_c[0]; }, 0.0, 1.5,
-     "\xC0" "C st\x84ndig und vor\x81" "bergehend: 0 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1.5"},
+     "\xC0" "C st\x84ndig und vor\x81" "bergehend: 0 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.5"},
+    // Half of gamma_C halves the safety of every concrete design; no annex goes below 1.0.
+    {"gamma_C 0.5", [](NAD_Parameter_Set *s) { return &s->ec2.gamma_c[0]; }, 0.5, 1.5,
+     "\xC0" "C st\x84ndig und vor\x81" "bergehend: 0.5 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.5"},
+    {"gamma_S accidental 0.9", [](NAD_Parameter_Set *s) { return &s->ec2.gamma_s[3]; }, 0.9, 1.0,
+     "\xC0" "S au\xe1" "ergew\x94hnlich: 0.9 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1"},
+    {"gamma_M,fi concrete 0.5", [](NAD_Parameter_Set *s) { return &s->ec2.gamma_M_fi; }, 0.5, 1.0,
+     "\xC0" "M,fi (EN 1992-1-2 2.3 (2)P): 0.5 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1"},
     // DIN EN 1996-1-1/NA: gamma_M of masonry 1.5 (persistent and transient); EN 1999-1-1 6.1.3:
     // gamma_M1 1.10. Half of either halves the safety of the design.
     {"gamma_M masonry 0.5", [](NAD_Parameter_Set *s) { return &s->ec6.gamma_M_persistent; }, 0.5, 1.5,
@@ -126,7 +149,7 @@ const Out_Of_Range_Case kOutOfRange[] = {
     {"gamma_M1 aluminium 0.9", [](NAD_Parameter_Set *s) { return &s->ec9.gamma_M1; }, 0.9, 1.1,
      "\xC0M1 Stabilit\x84tsversagen: 0.9 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1.1"},
     {"gamma_M0", [](NAD_Parameter_Set *s) { return &s->ec3.ec3_1.gamma_M0; }, 1e6, 1.0,
-     "\xC0M0 st\x84ndig und vor\x81" "bergehend: 1000000 liegt nicht im Bereich 0 < Wert <= 10, es gilt 1"},
+     "\xC0M0 st\x84ndig und vor\x81" "bergehend: 1000000 liegt nicht im Bereich 1 <= Wert <= 10, es gilt 1"},
 };
 
 // Each value out of range takes its built-in value and is named; the file's other values (here
@@ -215,6 +238,9 @@ TEST_F(SetValueRanges, ValuesOnTheBoundsAreUsedSilently)
     set.ec0.psi_building[0][0] = 0.0;    // [0, 1]
     set.ec0.psi_building[0][1] = 1.0;
     set.ec0.gamma_F_building[0][0][1] = 0.0;  // a favourable load
+    set.ec0.gamma_F_building[0][5][0] = 0.0;  // the accidental action outside its situation
+    set.ec2.gamma_c[3] = 1.0;            // [1, 10]
+    set.ec3.ec3_1.gamma_M1 = 1.0;
     set.ec5.w_limit[0][0] = 1.0;         // [1, 999]
     set.ec5.w_limit[0][1] = 999.0;
     set.ec5.kshape_max = 1.0;            // [1, 10]
@@ -227,6 +253,9 @@ TEST_F(SetValueRanges, ValuesOnTheBoundsAreUsedSilently)
     EXPECT_EQ(active->ec0.psi_building[0][0], 0.0);
     EXPECT_EQ(active->ec0.psi_building[0][1], 1.0);
     EXPECT_EQ(active->ec0.gamma_F_building[0][0][1], 0.0);
+    EXPECT_EQ(active->ec0.gamma_F_building[0][5][0], 0.0);
+    EXPECT_EQ(active->ec2.gamma_c[3], 1.0);
+    EXPECT_EQ(active->ec3.ec3_1.gamma_M1, 1.0);
     EXPECT_EQ(active->ec5.w_limit[0][0], 1.0);
     EXPECT_EQ(active->ec5.w_limit[0][1], 999.0);
     EXPECT_EQ(active->ec5.kshape_max, 1.0);
@@ -267,7 +296,12 @@ TEST_F(SetValueRanges, NoBuiltInOrShippedValueIsOutOfRange)
 // 55 mm; 99 cm or a 1 m allowance is a unit slip), the coefficients alpha of 3.1.6 reduce a
 // strength (0 < alpha <= 1; 0.8 to 1.0 in the note to 3.1.6(1)P), and of a railway bridge's
 // psi only psi1 may be negative (the mark of the factor a, EN 1990 A2 Table A2.3); psi0 and psi2
-// are combination factors between 0 and 1.
+// are combination factors between 0 and 1. A partial factor of a resistance is at least 1.0
+// (EN 1992-1-1 Table 2.1N: 1.5, 1.15, accidental 1.2 and 1.0; EN 1993-1-1 6.1: gamma_M0 1.00;
+// EN 1993-1-9 Table 3.1: gamma_Mf 1.00 to 1.35), and so is gamma_F,sup of an action that its
+// situation holds (EN 1990 Tables A1.2(B) and A2.4(B): 1.35 and 1.5, 1.0 accidental); gamma_F,inf
+// of a favourable action may be below (0.9 for equilibrium, Table A1.2(A); 0 for a variable
+// action), and so may gamma_F,sup of an action its situation does not hold (0).
 TEST(NadRangeCheck, EachMemberHasTheRangeOfWhatItHolds)
 {
     NAD_Parameter_Set set{};
@@ -299,6 +333,32 @@ TEST(NadRangeCheck, EachMemberHasTheRangeOfWhatItHolds)
         {"rail psi0 -0.1", &set.ec0.psi_rail_bridge[0][0], -0.1, false},
         {"rail psi2 -0.5", &set.ec0.psi_rail_bridge[8][2], -0.5, false},
         {"rail psi0 0.8", &set.ec0.psi_rail_bridge[0][0], 0.8, true},
+        {"gamma_C 0.99", &set.ec2.gamma_c[0], 0.99, false},
+        {"gamma_C second set 0.5", &set.ec2.gamma_c_2[1], 0.5, false},
+        {"gamma_S accidental 1.0", &set.ec2.gamma_s[3], 1.0, true},
+        {"gamma_S SLS 0.8", &set.ec2.gamma_s_sls, 0.8, false},
+        {"gamma_cE 0.6", &set.ec2.gamma_cE, 0.6, false},
+        {"gamma_F,fat 0.8", &set.ec2.gamma_F_fat, 0.8, false},
+        {"gamma_M0 1.0", &set.ec3.ec3_1.gamma_M0, 1.0, true},
+        {"gamma_M0 0.99", &set.ec3.ec3_1.gamma_M0, 0.99, false},
+        {"gamma_M,fi steel 0.9", &set.ec3.ec3_1.gamma_M_fi, 0.9, false},
+        {"gamma_M6,ser 1.0", &set.ec3.ec3_8.gamma_M6_ser, 1.0, true},
+        {"gamma_M7 0.5", &set.ec3.ec3_8.gamma_M7, 0.5, false},
+        {"gamma_Mf 0.9", &set.ec3.ec3_8.gamma_Mf[0], 0.9, false},
+        {"gamma_M,ser crane 0.5", &set.ec3.ec3_8.gamma_M_ser_crane, 0.5, false},
+        {"gamma_M timber accidental 1.0", &set.ec5.gamma_M_accidental, 1.0, true},
+        {"gamma_M aluminium welds 0.9", &set.ec9.gamma_Mw, 0.9, false},
+        {"gamma_G,sup 0.5", &set.ec0.gamma_F_building[0][0][0], 0.5, false},
+        {"gamma_Q,sup 0", &set.ec0.gamma_F_building[0][1][0], 0.0, false},
+        {"gamma_G,inf 0.9", &set.ec0.gamma_F_building[0][0][1], 0.9, true},
+        {"gamma_Q,inf 0", &set.ec0.gamma_F_building[0][1][1], 0.0, true},
+        {"accidental action, persistent, sup 0", &set.ec0.gamma_F_building[0][5][0], 0.0, true},
+        {"accidental action, accidental, sup 0.5", &set.ec0.gamma_F_building[1][5][0], 0.5, false},
+        {"seismic action, seismic, sup 0.5", &set.ec0.gamma_F_building[2][6][0], 0.5, false},
+        {"seismic action, serviceability, sup 0", &set.ec0.gamma_F_building[3][6][0], 0.0, true},
+        {"bridge road traffic sup 0.9", &set.ec0.gamma_F_bridge[0][6][0], 0.9, false},
+        {"bridge accidental action, persistent, sup 0", &set.ec0.gamma_F_bridge[0][13][0], 0.0, true},
+        {"bridge seismic action, seismic, sup 0.5", &set.ec0.gamma_F_bridge[2][14][0], 0.5, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,7 +424,8 @@ TEST(NadRangeCheck, NonFiniteValuesAndBounds)
         EXPECT_FALSE(NAD_In_Range(-HUGE_VAL, r));
     }
     EXPECT_FALSE(NAD_In_Range(0.0, NAD_PARTIAL_FACTOR));
-    EXPECT_TRUE(NAD_In_Range(1e-9, NAD_PARTIAL_FACTOR));
+    EXPECT_FALSE(NAD_In_Range(1.0 - 1e-9, NAD_PARTIAL_FACTOR));
+    EXPECT_TRUE(NAD_In_Range(1.0, NAD_PARTIAL_FACTOR));
     EXPECT_TRUE(NAD_In_Range(0.0, NAD_FACTOR));
     EXPECT_TRUE(NAD_In_Range(-1.0, NAD_RAIL_COMBINATION_FACTOR));
     EXPECT_FALSE(NAD_In_Range(-1.0, NAD_COMBINATION_FACTOR));

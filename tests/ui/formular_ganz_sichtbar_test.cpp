@@ -103,10 +103,12 @@ const Zustand kZustaende[] = {
          f.rb_typ_platte->click();
          f.rb_brettsperrholz->click();
      }},
+    // A ratio across: a two-way board stack without one is not calculated.
     {"BoardStackPlate",
      [](MainWindow &f) {
          f.rb_typ_platte->click();
          f.rb_brettstapelholz->click();
+         f.wd_bsth->sb_EIquer_EIlaengs->setValue(0.003);
      }},
     {"ScreedAndGivenStiffness",
      [](MainWindow &f) {

@@ -243,4 +243,57 @@ TEST(PanelHinweis, UndeterminedDeflectionSaysWhy)
     }
 }
 
+// A board stack whose file holds no stiffness ratio across (0: C24, h 200 mm, B 5 m, 4.5 m,
+// 2.0 kN/m^2) is opened in the window with that 0, said nowhere as changed, and calculates as
+// without the window: one-way, w is "-" and the panel says why; two-way, the calculation is
+// refused with the reason. The field never puts a ratio of its own in (a smallest ratio of the
+// field gave w = 0.270 mm). A save keeps the 0.
+TEST_F(Fenster, BoardStackWithoutRatioAcrossCalculatesAsItsFile)
+{
+    for (int einachsig : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "one-way " << einachsig);
+        DECK61_DATA d, ohne_fenster;
+        for (DECK61_DATA *x : {&d, &ohne_fenster}) {
+            floor_fixtures::brettstapel<0>(*x, 200, 0.0, 5000, {4.5}, 2.0);
+            x->bsth_einachsig = einachsig;
+        }
+        Formularwerte form = Formularwerte_aus_Daten(ohne_fenster);
+        const QString refused = cal_frequenz(ohne_fenster, form);
+        plattenmodell_zuruecksetzen();
+
+        warnungen.clear();
+        schreiben(d);
+        MainWindow &f = oeffnen();
+        EXPECT_EQ(f.wd_bsth->sb_EIquer_EIlaengs->value(), 0.0);
+        EXPECT_FALSE(warnungen.join(QString()).contains(QStringLiteral("EI quer"))) << warnungen.join('\n').toStdString();
+        MainWindowTestAccess::cal_frequenz(f);
+        EXPECT_EQ(projektdaten.EI_verhaeltnis, 0.0);
+        if (einachsig) {
+            ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
+            EXPECT_FALSE(std::isfinite(ohne_fenster.w));
+            ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
+            EXPECT_FALSE(std::isfinite(f.paint_widget->ergebnis()->w)) << f.paint_widget->ergebnis()->w;
+            const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), true);
+            EXPECT_TRUE(t.hinweis.contains(QString::fromUtf8("Die Durchbiegung w ist nicht bestimmt")))
+                << t.hinweis.toStdString();
+            EXPECT_TRUE(t.hinweis.contains(QString::fromUtf8("EI quer / EI längs = 0")))
+                << t.hinweis.toStdString();
+        } else {
+            EXPECT_TRUE(refused.startsWith(QString::fromUtf8("Brettstapel: die Platte hat quer zur Spannrichtung keine "
+                                                             "Steifigkeit")))
+                << refused.toStdString();
+            EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+            EXPECT_EQ(f.paint_widget->grund(), refused);
+        }
+        MainWindowTestAccess::maske2data(f);
+        ASSERT_EQ(projektdaten.write_data(), 0);
+        QFile datei(QString::fromLocal8Bit(inp_datei));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        DECK61_Werte gelesen;
+        ASSERT_EQ(Inp_Datei_Lesen(datei.readAll(), &gelesen), 0);
+        EXPECT_EQ(gelesen.EI_verhaeltnis, 0.0);
+        plattenmodell_zuruecksetzen();
+    }
+}
+
 }  // namespace

@@ -56,8 +56,9 @@ TEST_F(Fenster, ExampleFloorThroughTheCalculationAction)
 }
 
 // Opened and saved without an edit, the example is written back byte for byte, also the values of
-// fields a beam floor does not use that lie below their fields' minimums (the board stack's
-// stiffness ratio 0, the direct stiffness 0). Once such a field is in use, its shown value counts.
+// fields a beam floor does not use that lie below their fields' minimums (the direct stiffness 0).
+// Once such a field is in use, its shown value counts; the board stack's stiffness ratio keeps the
+// file's 0 (no ratio across, as the calculation without the window takes it).
 TEST_F(Fenster, ExampleSavedUnchanged)
 {
     schreiben(beispiel());
@@ -75,7 +76,7 @@ TEST_F(Fenster, ExampleSavedUnchanged)
     f.rb_brettstapelholz->click();
     MainWindowTestAccess::maske2data(f);
     EXPECT_DOUBLE_EQ(projektdaten.EI_verhaeltnis, f.wd_bsth->sb_EIquer_EIlaengs->value());
-    EXPECT_DOUBLE_EQ(projektdaten.EI_verhaeltnis, 0.003);
+    EXPECT_DOUBLE_EQ(projektdaten.EI_verhaeltnis, 0.0);
     f.gb_EI_direkt->setChecked(true);
     MainWindowTestAccess::maske2data(f);
     EXPECT_DOUBLE_EQ(projektdaten.EI_l_direkt, 0.0001);

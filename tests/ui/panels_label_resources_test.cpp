@@ -74,7 +74,7 @@ TEST(PlatePanels, BoardStackPanelWidgetsRangesAndTexts)
     EXPECT_FALSE(p.isVisibleTo(&host));
     CheckSpins(&p, {
         {"sb_deckenhoehe", "VEXASpinBox", 10, 9999, 1, 0, 10, 1},
-        {"sb_EIquer_EIlaengs", "VEXASpinBox", 0.003, 2, 0.00001, 7, 0.003, 1},
+        {"sb_EIquer_EIlaengs", "VEXASpinBox", 0, 2, 0.00001, 7, 0, 1},
         {"sb_bsth_nue", "VEXASpinBox", 0, 0.5, 0.1, 3, 0, 1},
     });
     CheckTexts(&p, {

@@ -231,6 +231,36 @@ TEST_F(Vorlagen, SaveTimeIsTheWholeField)
     }
 }
 
+// A rename changes a template's name alone: a damaged save time stays in the file as it was
+// (never a time of 0, 1 January 1970), is shown as unknown and told again, and the template loads
+// under its new name.
+TEST_F(Vorlagen, RenameKeepsADamagedSaveTime)
+{
+    for (const char *zeit : {"17411x5620", "-1741165620", "", "99999999999999999999999"}) {
+        SCOPED_TRACE(zeit);
+        const std::string a = eintrag("BRETTSPERRHOLZ", "A", nutzlast("A", 1));
+        schreiben(a + "##### BRETTSPERRHOLZ\r\n~~~~~ B\r\n~~~~~ " + zeit + "\r\n" + nutzlast("B", 2) + "\r\n");
+        PSC_DataStorageManager &s = oeffnen();
+        waehlen(2, 1);
+        s.ui.le_bezeichnung->setText(QStringLiteral("B neu"));
+        s.rename_object();
+        s.save_object();
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_EQ(lesen(), a + "##### BRETTSPERRHOLZ\r\n~~~~~ B neu\r\n~~~~~ " + zeit + "\r\n" + nutzlast("B", 2) + "\r\n");
+
+        PSC_DataStorageManager &t = oeffnen();
+        ASSERT_EQ(t.entries().size(), 2u);
+        EXPECT_STREQ(t.entries()[1].name, "B neu");
+        EXPECT_EQ(t.entries()[1].saved_text, QStringLiteral("gespeichert am (Zeit unbekannt)"));
+        EXPECT_EQ(t.damage(), QStringLiteral("die Speicherzeit einer Vorlage ist beschädigt (Zeile 11)"));
+        waehlen(1, 1);
+        t.lade_object();
+        EXPECT_EQ(t.result(), QDialog::Accepted);
+        EXPECT_STREQ(typ.name, "B");
+        EXPECT_EQ(typ.anzahl, 2);
+    }
+}
+
 // Entries of other kinds are neither listed nor offered, and travel byte for byte through a
 // rename, a deletion and a store, whatever their line ends; so do lines before the first entry.
 TEST_F(Vorlagen, OtherKindsTravelByteForByte)

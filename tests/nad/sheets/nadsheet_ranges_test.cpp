@@ -162,28 +162,30 @@ TEST_F(NadSheetRanges, EveryOtherSheetRefusesANonPositivePartialFactor)
 {
     register_program(100);
     const int a = open_area();
-    const Typed gamma[] = {{"-1", false, 0}, {"0", false, 0}, {"x", false, 0}, {"1,15", true, 1.15}};
+    // None below 1.0 (EN 1992-1-1 Table 2.1N, EN 1993-1-1 6.1, EN 1996-1-1 2.4.3, EN 1999-1-1 6.1.3):
+    // half of one would halve the safety it stands for.
+    const Typed gamma[] = {{"-1", false, 0}, {"0", false, 0}, {"0,5", false, 0}, {"x", false, 0}, {"1,15", true, 1.15}};
 
     NAD_EC6_Parameters ec6{};
     Init_NAD_EC6(&ec6);
     NAD_EC6_Sheet(a, &ec6, 1);
-    check_field(a, &ec6.gamma_M_persistent, "\xC0M st\x84ndig und vor\x81" "bergehend", gamma, 4, type_into);
+    check_field(a, &ec6.gamma_M_persistent, "\xC0M st\x84ndig und vor\x81" "bergehend", gamma, 5, type_into);
 
     NAD_EC9_Parameters ec9{};
     Init_NAD_EC9(&ec9);
     NAD_EC9_Sheet(a, &ec9, 1);
-    check_field(a, &ec9.gamma_M1, "\xC0M1 Stabilit\x84tsversagen", gamma, 4, type_into);
+    check_field(a, &ec9.gamma_M1, "\xC0M1 Stabilit\x84tsversagen", gamma, 5, type_into);
 
     register_program(150, "0 0 0 111111111111");  // every EN 1993 group shown
     NAD_EC3_Parameters ec3{};
     Init_NAD_EC3(&ec3);
     NAD_EC3_Sheet(a, &ec3, 1);
-    check_field(a, &ec3.ec3_1.gamma_M0, "\xC0M0", gamma, 4, type_into);
+    check_field(a, &ec3.ec3_1.gamma_M0, "\xC0M0", gamma, 5, type_into);
 
     NAD_EC2_Parameters ec2{};
     Init_NAD_EC2(&ec2);
     NAD_EC2_Sheet(a, &ec2, 1);
-    check_field(a, &ec2.gamma_c[0], "\xC0" "C st\x84ndig und vor\x81" "bergehend", gamma, 4, type_into);
+    check_field(a, &ec2.gamma_c[0], "\xC0" "C st\x84ndig und vor\x81" "bergehend", gamma, 5, type_into);
     // A field named by its clause: alpha_cc of 3.1.6 (1)P.
     // alpha reduces a strength (0 < alpha <= 1, EN 1992-1-1 3.1.6): 0 and 10 are refused too.
     const Typed alpha[] = {{"-0.5", false, 0}, {"0", false, 0}, {"10", false, 0}, {"0,85", true, 0.85}};
@@ -196,9 +198,13 @@ TEST_F(NadSheetRanges, EveryOtherSheetRefusesANonPositivePartialFactor)
     NAD_EC0_Parameters ec0{};
     Init_NAD_EC0(&ec0);
     NAD_EC0_Sheet(a, &ec0, 1);
-    // gamma_G,sup of buildings (member 1); a load factor may be 0 (a favourable variable load).
-    const Typed load[] = {{"-1", false, 0}, {"x", false, 0}, {"0", true, 0.0}, {"1,35", true, 1.35}};
-    check_field(a, NAD_EC0_Member(&ec0, 1), "Hochbau \xC0" "F (Situation 1, Zeile 1, sup)", load, 4, type_into);
+    // gamma_G,sup of buildings (member 1): an unfavourable action's factor is at least 1.0 (EN 1990
+    // Table A1.2(B): 1.35). gamma_G,inf (member 2) stands for a favourable action and may be below
+    // (0.9 for equilibrium, Table A1.2(A)), and a load factor may be 0 (a favourable variable load).
+    const Typed load_sup[] = {{"-1", false, 0}, {"x", false, 0}, {"0", false, 0}, {"0,9", false, 0}, {"1,35", true, 1.35}};
+    check_field(a, NAD_EC0_Member(&ec0, 1), "Hochbau \xC0" "F (Situation 1, Zeile 1, sup)", load_sup, 5, type_into);
+    const Typed load_inf[] = {{"-1", false, 0}, {"0", true, 0.0}, {"0,9", true, 0.9}};
+    check_field(a, NAD_EC0_Member(&ec0, 2), "Hochbau \xC0" "F (Situation 1, Zeile 1, inf)", load_inf, 3, type_into);
     // psi0 of the first building category (member 57).
     const Typed psi[] = {{"1.5", false, 0}, {"-0.1", false, 0}, {"0,7", true, 0.7}};
     check_field(a, NAD_EC0_Member(&ec0, 57), "Hochbau \xD2" "0 (Kategorie 1)", psi, 3, type_into);
