@@ -321,9 +321,10 @@ double Washer_Bearing_Area(double d, double dw)
     if (!Connection_Diameter_Ok(d) || !Connection_Diameter_Ok(dw))
         return 0.0;
     // The EN rules bear on the washer itself around a hole of d + 1, as the EN bolt path takes it
-    // (the factor 3 of 8.5.2(2) belongs to the strength, not to the area).
+    // (the factor 3 of 8.5.2(2) belongs to the strength, not to the area); a washer no wider than
+    // that hole bears on nothing.
     if (!Older())
-        return Washer_Annulus_Area(d, dw);
+        return std::max(0.0, Washer_Annulus_Area(d, dw));
     return Stretched_Washer_Area(d, dw, Washer_Hole_Area(d));
 }
 

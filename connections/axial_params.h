@@ -23,9 +23,9 @@ double Calc_Fhead_Spax_Washer_Flag(int type, int head, double dk, double d1, int
 double Washer_Annulus_Area(double d, double dw);   // (dw^2 - (d+1)^2) pi/4
 double Plate_Washer_Area(double d, double t);      // (min(4d, 12t)^2 - (d+1)^2) pi/4
 // Bearing area of a bolt washer: with a record the washer's own annulus around a hole of d + 1
-// (Washer_Annulus_Area, the area the EN bolt path takes); under the older rules the washer
-// stretched along the grain to 4 d (at most 30 mm a side), its diameter counted up to 4 d, less
-// its hole. Never falls as the washer grows.
+// (Washer_Annulus_Area, the area the EN bolt path takes; 0 for a washer no wider than that hole);
+// under the older rules the washer stretched along the grain to 4 d (at most 30 mm a side), its
+// diameter counted up to 4 d, less its hole. Never falls as the washer grows.
 double Washer_Bearing_Area(double d, double dw);
 
 // Nails in a row along the grain at spacing a1.

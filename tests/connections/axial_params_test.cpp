@@ -95,6 +95,25 @@ TEST_F(Axial_Params_Test, WasherAreas)
     }
 }
 
+// With a record a washer no wider than its hole of d + 1 bears on nothing: its area is 0, never
+// the negative difference of the two circles (M12 with a 12 mm washer gave -19.63 mm2). Just wider
+// it bears its thin annulus, pi/4 (13.5^2 - 13^2) = 10.407 mm2 for M12.
+TEST_F(Axial_Params_Test, WasherNoWiderThanItsHoleBearsNothing)
+{
+    const double q = 0.7853981633975;
+    EXPECT_NEAR((13.5 * 13.5 - 13 * 13) * q, 10.407, 5e-4);
+    const struct {
+        double d, dw, area;
+    } cases[] = {{12, 12, 0.0}, {12, 13, 0.0}, {12, 6, 0.0}, {20, 21, 0.0}, {12, 13.5, (13.5 * 13.5 - 13 * 13) * q}};
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const auto &k : cases) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(regime) << ", d " << k.d << " dw " << k.dw);
+            EXPECT_NEAR(Washer_Bearing_Area(k.d, k.dw), k.area, 1e-9);
+        }
+    }
+}
+
 // Older rules: the washer stretched along the grain to a bearing length of 4 d (at most 30 mm a
 // side) less its hole; the standard washers (DIN 440) of their own bolts give their tabulated
 // areas (M12 with 44 mm: 1550 mm2, M20 with 72 mm: 4270 mm2), which fix the washer's hole. A
