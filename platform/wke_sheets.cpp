@@ -216,7 +216,10 @@ void step_field(Element &e, int direction)
     if (!e.value)
         return;
     hold_in_range(e);
-    *e.value += direction * e.step;
+    // A step beyond the largest double is a step beyond the limit it goes towards, never the
+    // "no number" that takes the lower limit.
+    const double v = *e.value + direction * e.step;
+    *e.value = std::isinf(v) ? (v > 0 ? e.step_max : e.step_min) : v;
     hold_in_range(e);
 }
 

@@ -965,3 +965,33 @@ TEST_F(SheetGates, AnAreaNoLargerThanASliderDrawsItsSliders)
         Undefine_Prop_Sheet();
     }
 }
+
+// A wheel step over a stepped float field (towards the user down, away up) stays between the
+// field's limits, also where the step from the top of the double range leaves it.
+TEST_F(SheetGates, AStepOfAFloatFieldStaysBetweenItsLimits)
+{
+    const double oben = std::numeric_limits<double>::max();
+    struct Fall {
+        double min, step, max, start;
+        int wheel;
+        double erwartet;
+    } faelle[] = {
+        {0, 1, 99, 99, 1, 99},
+        {0, 1, 99, 0, -1, 0},
+        {0, 0.5, 10, 2, 1, 2.5},
+        {-oben, 1e308, oben, oben, 1, oben},
+        {-oben, 1e308, oben, -oben, -1, -oben},
+        {-oben, oben, oben, 1e308, 1, oben},
+    };
+    for (const Fall &c : faelle) {
+        blatt();
+        double wert = c.start;
+        const int f = Add_Float_to_PS(125, 200, 2, "%2.0f", &wert, 10);
+        ASSERT_EQ(Add_SingleStep_to_Float(f, c.min, c.step, c.max), 0);
+        Activate_Prop_Sheet();
+        WKE_Post_Wheel(130, 205, c.wheel);
+        EXPECT_EQ(Edit_Prop_Sheet(), 10);
+        EXPECT_EQ(wert, c.erwartet) << c.start << " stepped " << c.wheel;
+        Undefine_Prop_Sheet();
+    }
+}
