@@ -995,3 +995,18 @@ TEST_F(SheetGates, AStepOfAFloatFieldStaysBetweenItsLimits)
         Undefine_Prop_Sheet();
     }
 }
+
+// A menu opens at the pointer globals, which a caller may have written with anything: at the
+// ends of the int range it opens moved into the screen and Enter chooses its first entry.
+TEST_F(SheetGates, AMenuAtAFarPointerOpensOnTheScreen)
+{
+    Menue_Entry eintraege[] = {{"Eins", 1, nullptr, " ", 0, nullptr}, {"Zwei", 1, nullptr, " ", 0, nullptr}};
+    Menue_Table menue{2, 8, 1, 0, 1, eintraege};
+    for (int p : {INT_MIN, -1, 0, 500, INT_MAX}) {
+        M_XPOS = p;
+        M_YPOS = p;
+        WKE_Post_Key(WKE_KEY_ENTER);
+        EXPECT_EQ(Menue_Manager(&menue), 1) << p;
+        EXPECT_EQ(WKE_Sheet_Count(), 0);
+    }
+}
