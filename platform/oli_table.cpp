@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,14 @@ QDialog *OLI_Table_Dialog(const char *title, const OLI_Table *t, const OLI_Sheet
     buttons->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(colour_of(g_colours.colour[4]).name()));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
     layout->addWidget(buttons);
-    if (w && w->right > w->left + 50 && w->bottom > w->top + 50)
-        dlg->setGeometry(w->left, w->top, w->right - w->left, w->bottom - w->top);
+    // The frame's size in long long: corners at the ends of the int range give no size that
+    // overflows; a frame wider or higher than any screen is no frame (the default size).
+    const long long width = w ? static_cast<long long>(w->right) - w->left : 0;
+    const long long height = w ? static_cast<long long>(w->bottom) - w->top : 0;
+    constexpr long long kFar = 1LL << 24;
+    if (w && width > 50 && height > 50 && width <= kFar && height <= kFar && std::llabs(static_cast<long long>(w->left)) <= kFar &&
+        std::llabs(static_cast<long long>(w->top)) <= kFar)
+        dlg->setGeometry(w->left, w->top, static_cast<int>(width), static_cast<int>(height));
     else
         dlg->resize(640, 420);
     return dlg;

@@ -36,7 +36,9 @@ OLI_Table *readOLITableFromFILE(FILE *file);
 int OLITablePropSheet(const char *title, int reserved, OLI_Table *table, const OLI_Sheet_Window *window);
 void deleteOLITable(OLI_Table *table);
 
-// The sheet's window, not yet shown (for the sheet call and its tests). Rows and columns of
+// The sheet's window, not yet shown (for the sheet call and its tests). It stands in the
+// window's frame when that is wider and higher than 50 pixels and lies within 2^24 pixels of
+// the screen's origin, else it has the default size. Rows and columns of
 // the table as read: OLI_Table_Rows, OLI_Table_Columns, OLI_Table_Cell (UTF-8, empty outside).
 QDialog *OLI_Table_Dialog(const char *title, const OLI_Table *table, const OLI_Sheet_Window *window,
                           QWidget *parent = nullptr);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_screen.h"
 #include "platform/wke_sheets.h"
+#include "platform/wke_sheets_internal.h"
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -31,6 +33,10 @@ int line_edit(int x, int y, std::string *text, size_t max_length, int shown, boo
               bool *cancelled)
 {
     *cancelled = false;
+    // A field farther than any screen is edited there all the same, without its corners leaving
+    // the int range.
+    x = wke_to_near(x);
+    y = wke_to_near(y);
     shown = std::max(1, std::min(shown, 400));
     const int w = shown * 8 + 6, h = 19;
     const int x1 = x + w - 1, y1 = y + h - 1;
@@ -130,8 +136,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     LAST_SHEET_EDIT_KEY = 0;
     if (!value)
         return 0;
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%.10g", *value);
+    // A value that is no number starts an empty field: "nan" or "inf" is never shown as a value.
+    char shown[64] = "";
+    if (std::isfinite(*value))
+        std::snprintf(shown, sizeof shown, "%.10g", *value);
     (void)format;
     std::string text = shown;
     bool cancelled = false;
@@ -152,8 +160,9 @@ int Short_Edit_Number_Text(int x, int y, double value, char *buffer, int capacit
     LAST_SHEET_EDIT_KEY = 0;
     if (!buffer || capacity < 2)
         return 0;
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%.10g", value);
+    char shown[64] = "";
+    if (std::isfinite(value))
+        std::snprintf(shown, sizeof shown, "%.10g", value);
     std::string text = shown;
     bool cancelled = false;
     const int end = line_edit(x, y, &text, static_cast<size_t>(std::min(capacity - 1, 40)), 12, false,
@@ -169,8 +178,9 @@ int Short_Edit_Text(int x, int y, char *buffer, int shown, int capacity)
 {
     LAST_SHEET_EDIT_KEY = 0;
     int cap = capacity;
+    // No edit is longer than 100000 bytes: a field shown INT_MAX characters wide asks no more.
     if (cap <= 0)
-        cap = g_scroll_length > 0 ? g_scroll_length + 1 : shown + 1;
+        cap = (g_scroll_length > 0 ? g_scroll_length : std::min(shown, 100000)) + 1;
     g_scroll_length = 0;
     if (!buffer || shown <= 0 || cap <= 1)
         return 0;
@@ -209,6 +219,8 @@ int run_menu(Menue_Table *table, int x, int y, int depth, void (**chosen)())
         key_chars = std::max(key_chars, static_cast<int>(e.key_text ? strnlen(e.key_text, 40) : 0));
     }
     const int w = (chars + key_chars + 2) * 8 + 24, h = n * kRow + 6;
+    x = wke_to_near(x);  // the pointer globals may hold anything a caller wrote
+    y = wke_to_near(y);
     int x0 = x, y0 = y, x1 = x + w - 1, y1 = y + h - 1;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     if (Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, nullptr, n, 0) < 0)
@@ -314,6 +326,8 @@ int Menue_Manager(Menue_Table *table)
 int Get_UserSelected_SpecialCharacter(int x, int y)
 {
     constexpr int kCell = 20;
+    x = wke_to_near(x);  // moved into the screen below all the same
+    y = wke_to_near(y);
     int x0 = x, y0 = y, x1 = x + 16 * kCell + 7, y1 = y + 8 * kCell + 27;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     if (Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Sonderzeichen", 0, 0) < 0)

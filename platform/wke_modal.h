@@ -12,17 +12,20 @@ extern int LAST_SHEET_EDIT_KEY;
 
 // Edits *value in a field at (x, y) (top left, 12 characters wide) showing it with the format
 // (one double conversion; other formats show "%g"). Digits, sign, '.', ',' (read as '.'), 'e',
-// Backspace, Delete, Left, Right, Home and End edit. Returns 1 when a new value was taken, 0
-// when the edit was cancelled or the text is not a number (the value stays).
+// Backspace, Delete, Left, Right, Home and End edit; a value that is no number (NaN or
+// infinite) starts an empty field. Returns 1 when a new value was taken, 0 when the edit was
+// cancelled or the text is not a number (the value stays). A field whose place lies farther
+// than 2^24 pixels from the screen's origin is edited at that distance (off the screen).
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 // Edits the text of a number field, starting from value, taking every character, so that a
-// caller that checks the text can quote what was typed. The buffer holds capacity bytes. Returns
-// 1 when the edit was confirmed (buffer holds the text), 0 when it was cancelled.
+// caller that checks the text can quote what was typed; a value that is no number starts an
+// empty text, never "nan" or "inf". The buffer holds capacity bytes. Returns 1 when the edit was
+// confirmed (buffer holds the text), 0 when it was cancelled.
 int Short_Edit_Number_Text(int x, int y, double value, char *buffer, int capacity);
 // Edits the text in buffer in a field of shown characters at (x, y). The buffer holds capacity
 // bytes (terminator included); capacity 0 means the scroll-mode length + 1 when one was set
-// with Set_Short_Edit_Text_Scrollmode, else shown + 1. A longer text is cut. Returns 1 when
-// taken, 0 when cancelled (the buffer keeps its old text).
+// with Set_Short_Edit_Text_Scrollmode, else shown + 1; no edit is longer than 100000 bytes. A
+// longer text is cut. Returns 1 when taken, 0 when cancelled (the buffer keeps its old text).
 int Short_Edit_Text(int x, int y, char *buffer, int shown, int capacity);
 // The next Short_Edit_Text edits up to length characters in its shown field, scrolling.
 void Set_Short_Edit_Text_Scrollmode(int length);
@@ -54,8 +57,8 @@ struct Menue_Table {
 // than 8.
 int Menue_Manager(Menue_Table *table);
 
-// A grid of the special characters of code page 850 (bytes 128..255) at (x, y); returns the
-// chosen byte, -1 when cancelled.
+// A grid of the special characters of code page 850 (bytes 128..255) at (x, y), moved into the
+// screen where it would leave it; returns the chosen byte, -1 when cancelled.
 int Get_UserSelected_SpecialCharacter(int x, int y);
 
 // ---- message and question boxes -----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -215,7 +216,10 @@ void step_field(Element &e, int direction)
     if (!e.value)
         return;
     hold_in_range(e);
-    *e.value += direction * e.step;
+    // A step beyond the largest double is a step beyond the limit it goes towards, never the
+    // "no number" that takes the lower limit.
+    const double v = *e.value + direction * e.step;
+    *e.value = std::isinf(v) ? (v > 0 ? e.step_max : e.step_min) : v;
     hold_in_range(e);
 }
 
@@ -308,8 +312,11 @@ void draw_element(const Sheet &s, const Element &e)
         pxFgc(WHITE_CI);
         pxRect(e.x0, e.y0, e.x1, e.y1);
         frame3d(e.x0, e.y0, e.x1, e.y1, false);
-        char text[64];
-        std::snprintf(text, sizeof text, e.format.c_str(), e.value ? *e.value : 0.0);
+        // A value that is no number shows an empty field, never "nan" or "inf" as if it were one.
+        char text[64] = "";
+        const double v = e.value ? *e.value : 0.0;
+        if (std::isfinite(v))
+            std::snprintf(text, sizeof text, e.format.c_str(), v);
         pxFgc(text_colour);
         Pop_RFont(4096);
         pxBTxt(e.x0 + 3, e.y0, e.x1 - 3, e.y1, text, -1, 209);
@@ -342,17 +349,19 @@ void draw_element(const Sheet &s, const Element &e)
         if (e.vslider) {
             pxFgc(BUTTON_CI);
             pxRect(ax1 + 1, e.y0, e.x1, ay1);
-            const int visible = ay1 - e.y0 + 1, total = std::max(e.content_h, visible);
-            const int len = std::max(8, (ay1 - e.y0 + 1) * visible / total);
-            const int top = e.y0 + (ay1 - e.y0 + 1 - len) * e.oy / std::max(1, total - visible);
+            // In long long: a content far larger than the area would overflow the products. An
+            // area no higher than its other slider shows nothing and has no content to divide by.
+            const long long visible = ay1 - e.y0 + 1, total = std::max<long long>({e.content_h, visible, 1});
+            const int len = static_cast<int>(std::max<long long>(8, visible * visible / total));
+            const int top = e.y0 + static_cast<int>((visible - len) * e.oy / std::max<long long>(1, total - visible));
             frame3d(ax1 + 1, top, e.x1, top + len - 1, true);
         }
         if (e.hslider) {
             pxFgc(BUTTON_CI);
             pxRect(e.x0, ay1 + 1, ax1, e.y1);
-            const int visible = ax1 - e.x0 + 1, total = std::max(e.content_w, visible);
-            const int len = std::max(8, visible * visible / total);
-            const int left = e.x0 + (visible - len) * e.ox / std::max(1, total - visible);
+            const long long visible = ax1 - e.x0 + 1, total = std::max<long long>({e.content_w, visible, 1});
+            const int len = static_cast<int>(std::max<long long>(8, visible * visible / total));
+            const int left = e.x0 + static_cast<int>((visible - len) * e.ox / std::max<long long>(1, total - visible));
             frame3d(left, ay1 + 1, left + len - 1, e.y1, true);
         }
         break;
@@ -425,7 +434,9 @@ void shift_elements(Sheet &s, int dx, int dy)
     }
 }
 
-Element *add_element(Kind kind, int x0, int y0, int x1, int y1, int code, int *failure)
+// The corners come as long long so that a corner computed from a position near the end of the
+// int range (x + width) is refused instead of wrapping round.
+Element *add_element(Kind kind, long long x0, long long y0, long long x1, long long y1, int code, int *failure)
 {
     State &t = T();
     Sheet *s = t.defining.get();
@@ -440,17 +451,18 @@ Element *add_element(Kind kind, int x0, int y0, int x1, int y1, int code, int *f
         *failure = -2;
         return nullptr;
     }
-    if (x1 < x0 || y1 < y0) {
+    if (x1 < x0 || y1 < y0 || !wke_near(x0 + t.base_x) || !wke_near(y0 + t.base_y) ||
+        !wke_near(x1 + t.base_x) || !wke_near(y1 + t.base_y)) {
         *failure = -3;
         return nullptr;
     }
     Element e;
     e.handle = t.next_handle++;
     e.kind = kind;
-    e.x0 = x0 + t.base_x;
-    e.y0 = y0 + t.base_y;
-    e.x1 = x1 + t.base_x;
-    e.y1 = y1 + t.base_y;
+    e.x0 = static_cast<int>(x0 + t.base_x);
+    e.y0 = static_cast<int>(y0 + t.base_y);
+    e.x1 = static_cast<int>(x1 + t.base_x);
+    e.y1 = static_cast<int>(y1 + t.base_y);
     e.code = code;
     s->elements.push_back(e);
     return &s->elements.back();
@@ -745,20 +757,24 @@ int Check_Prop_Sheet_Frames(int *x0, int *y0, int *x1, int *y1)
     if (!x0 || !y0 || !x1 || !y1)
         return 0;
     const int ox0 = *x0, oy0 = *y0, ox1 = *x1, oy1 = *y1;
+    // In long long: corners near the ends of the int range would overflow the size and the shift.
     auto fit = [](int *a, int *b, int size) {
-        if (*b - *a + 1 > size) {
-            *a = 0;
-            *b = size - 1;
-            return;
+        long long lo = *a, hi = *b;
+        if (hi - lo + 1 > size) {
+            lo = 0;
+            hi = size - 1;
+        } else {
+            if (hi > size - 1) {
+                lo -= hi - (size - 1);
+                hi = size - 1;
+            }
+            if (lo < 0) {
+                hi -= lo;
+                lo = 0;
+            }
         }
-        if (*b > size - 1) {
-            *a -= *b - (size - 1);
-            *b = size - 1;
-        }
-        if (*a < 0) {
-            *b -= *a;
-            *a = 0;
-        }
+        *a = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(lo, INT_MAX)));
+        *b = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(hi, INT_MAX)));
     };
     fit(x0, x1, NPIXEL_X);
     fit(y0, y1, NPIXEL_Y);
@@ -875,6 +891,9 @@ void WKE_Move_Prop_Sheet(int dx, int dy)
     Sheet *s = innermost();
     if (!s || (dx == 0 && dy == 0))
         return;
+    // A shift farther than any screen ends at the screen's edge all the same.
+    dx = wke_to_near(dx);
+    dy = wke_to_near(dy);
     int x0 = s->x0 + dx, y0 = s->y0 + dy, x1 = s->x1 + dx, y1 = s->y1 + dy;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     dx = x0 - s->x0;
@@ -1027,7 +1046,7 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text,
         h = std::max(h, box[3] - box[1] + 8);
     }
     int failure = 0;
-    Element *e = add_element(BUTTON, x, y, x + w - 1, y + h - 1, code, &failure);
+    Element *e = add_element(BUTTON, x, y, x + (w - 1LL), y + (h - 1LL), code, &failure);
     if (!e)
         return failure;
     if (text)
@@ -1092,13 +1111,13 @@ int Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy)
     Element *e = find_element(handle);
     if (!e)
         return -1;
-    msStCu(e->x0 + dx, e->y0 + dy);
+    msStCu(wke_to_near(static_cast<long long>(e->x0) + dx), wke_to_near(static_cast<long long>(e->y0) + dy));
     return 0;
 }
 int Add_Help_to_PS(int x, int y, int, int, int, const char *key)
 {
     int failure = 0;
-    Element *e = add_element(HELP, x, y, x + 17, y + 17, 0, &failure);
+    Element *e = add_element(HELP, x, y, x + 17LL, y + 17LL, 0, &failure);
     if (!e)
         return failure;
     e->key = key ? std::string(key).substr(0, 200) : std::string();
@@ -1140,11 +1159,12 @@ int Add_Member_to_Register(int reg, int x0, int x1, const char *shown, int code)
     Element *e = find_element(reg);
     if (!e || e->kind != REGISTER)
         return -1;
-    if (x1 < x0)
+    const long long m0 = static_cast<long long>(x0) + T().base_x, m1 = static_cast<long long>(x1) + T().base_x;
+    if (x1 < x0 || !wke_near(m0) || !wke_near(m1))
         return -3;
     if (e->members.size() >= 256)
         return -2;
-    e->members.push_back(Member{x0 + T().base_x, x1 + T().base_x,
+    e->members.push_back(Member{static_cast<int>(m0), static_cast<int>(m1),
                                 shown ? std::string(shown).substr(0, 200) : std::string(), code});
     Redraw_Element_PS(reg);
     return static_cast<int>(e->members.size());
@@ -1172,7 +1192,7 @@ int Add_Float_to_PS(int x, int y, int chars, const char *format, double *value, 
     if (chars <= 0 || chars > 200 || !value)
         return -3;
     int failure = 0;
-    Element *e = add_element(FLOATF, x, y, x + chars * 8 + 6, y + 19, code, &failure);
+    Element *e = add_element(FLOATF, x, y, static_cast<long long>(x) + chars * 8 + 6, y + 19LL, code, &failure);
     if (!e)
         return failure;
     e->chars = chars;
@@ -1220,7 +1240,7 @@ int Add_Alternativ_Button_to_PS(int x, int y, int layout, int *variable, int val
     if (!variable)
         return -3;
     int failure = 0;
-    Element *e = add_element(ALTERNATIVE, x, y, x + 12, y + 12, code, &failure);
+    Element *e = add_element(ALTERNATIVE, x, y, x + 12LL, y + 12LL, code, &failure);
     if (!e)
         return failure;
     e->variable = variable;
@@ -1243,8 +1263,8 @@ int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int code, int, int
         e->code = kAreaCode + e->area_number;
     e->draw = draw;
     e->user = user;
-    e->content_w = x1 - x0 + 1;
-    e->content_h = y1 - y0 + 1;
+    e->content_w = e->x1 - e->x0 + 1;
+    e->content_h = e->y1 - e->y0 + 1;
     Redraw_Element_PS(e->handle);
     return e->handle;
 }
@@ -1257,13 +1277,22 @@ Element *area(int id)
     return e && e->kind == SCROLL ? e : nullptr;
 }
 
-void limit_origin(Element &e)
+// An origin held between 0 and the content size less the visible size; in long long, so that a
+// scroll by many steps or a content far larger than the area cannot overflow.
+int limited(long long origin, long long content, long long visible)
 {
-    const int w = e.x1 - e.x0 + 1 - (e.vslider ? 16 : 0);
-    const int h = e.y1 - e.y0 + 1 - (e.hslider ? 16 : 0);
-    e.ox = std::max(0, std::min(e.ox, e.content_w - w));
-    e.oy = std::max(0, std::min(e.oy, e.content_h - h));
+    return static_cast<int>(std::max(0LL, std::min({origin, content - visible, static_cast<long long>(INT_MAX)})));
 }
+
+void scroll_to(Element &e, long long ox, long long oy)
+{
+    const long long w = static_cast<long long>(e.x1) - e.x0 + 1 - (e.vslider ? 16 : 0);
+    const long long h = static_cast<long long>(e.y1) - e.y0 + 1 - (e.hslider ? 16 : 0);
+    e.ox = limited(ox, e.content_w, w);
+    e.oy = limited(oy, e.content_h, h);
+}
+
+void limit_origin(Element &e) { scroll_to(e, e.ox, e.oy); }
 
 }  // namespace
 
@@ -1337,7 +1366,7 @@ int Reshape_Scrollable_Area_PS(int id, int x0, int y0, int x1, int y1)
     Element *e = area(id);
     if (!e)
         return -1;
-    if (x1 < x0 || y1 < y0)
+    if (x1 < x0 || y1 < y0 || !wke_near(x0) || !wke_near(y0) || !wke_near(x1) || !wke_near(y1))
         return -3;
     e->x0 = x0;
     e->y0 = y0;
@@ -1374,6 +1403,8 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int mode)
 {
     if (!text)
         return;
+    x = wke_to_near(x);
+    y = wke_to_near(y);
     Pop_RFont(font);
     if (mode == 2) {
         pxFgc(WHITE_CI);
@@ -1444,8 +1475,7 @@ int Edit_Prop_Sheet()
                 }
             for (Element &e : s->elements)
                 if (e.kind == SCROLL && e.activity > 0 && contains(e, ev.x, ev.y)) {
-                    e.oy -= ev.key * e.vspeed;
-                    limit_origin(e);
+                    scroll_to(e, e.ox, e.oy - static_cast<long long>(ev.key) * e.vspeed);
                     Redraw_Element_PS(e.handle);
                     pxFlsh();
                 }
@@ -1497,15 +1527,13 @@ int Edit_Prop_Sheet()
                 case SCROLL: {
                     const int ax1 = e.x1 - (e.vslider ? 16 : 0), ay1 = e.y1 - (e.hslider ? 16 : 0);
                     if (e.vslider && ev.x > ax1) {
-                        e.oy += ev.y < (e.y0 + ay1) / 2 ? -e.vspeed : e.vspeed;
-                        limit_origin(e);
+                        scroll_to(e, e.ox, static_cast<long long>(e.oy) + (ev.y < (e.y0 + ay1) / 2 ? -e.vspeed : e.vspeed));
                         Redraw_Element_PS(e.handle);
                         pxFlsh();
                         goto next_event;
                     }
                     if (e.hslider && ev.y > ay1) {
-                        e.ox += ev.x < (e.x0 + ax1) / 2 ? -e.hspeed : e.hspeed;
-                        limit_origin(e);
+                        scroll_to(e, static_cast<long long>(e.ox) + (ev.x < (e.x0 + ax1) / 2 ? -e.hspeed : e.hspeed), e.oy);
                         Redraw_Element_PS(e.handle);
                         pxFlsh();
                         goto next_event;

@@ -15,7 +15,8 @@
 // nothing and, where they return an int, return -1.
 //
 // Failure codes of the adders: -1 unknown handle or no sheet being defined, -2 element capacity
-// of the sheet exceeded, -3 inverted rectangle (negative size) or otherwise invalid argument.
+// of the sheet exceeded, -3 inverted rectangle (negative size), a corner (with the screen base
+// added) farther than 2^24 pixels from the screen's origin, or otherwise invalid argument.
 // Escape areas do not count against the capacity, so that every sheet can be given a way out.
 //
 // Drawing: Define_Prop_Sheet saves the screen under the sheet and draws its face, frame and
@@ -165,7 +166,8 @@ int Undefine_Prop_Sheet();
 void Prop_Sheet_Displacement(int *dx, int *dy);
 // The total shift of the innermost sheet since it was activated.
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
-// Shifts the innermost sheet (what the presenter does when the user drags its title band).
+// Shifts the innermost sheet (what the presenter does when the user drags its title band); a
+// shift beyond the screen stops at its edge.
 void WKE_Move_Prop_Sheet(int dx, int dy);
 // The handle of the innermost sheet (0 when none) and the number of open sheets.
 int WKE_Current_Sheet();
@@ -203,7 +205,7 @@ int Change_Action_State_PS(int handle, int state);
 int Reset_Button_Frame(int handle);
 // Draws the button's face with its colour layout (a raised frame around the screen content).
 int Snap_Colored_Layout_of_Single_Button(int handle);
-// Puts the pointer at the button's corner plus (dx, dy).
+// Puts the pointer at the button's corner plus (dx, dy) (held to the screen and the restriction).
 int Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
 // Help button at (x, y) (18 x 18): a press calls Helpview(key) and the wait goes on.
 int Add_Help_to_PS(int x, int y, int kind, int unused1, int unused2, const char *key);
@@ -218,7 +220,8 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int band_bottom);
 int Add_Member_to_Register(int reg, int x0, int x1, const char *shown, int code);
 int Set_Selected_Register_Member(int reg, int member);
 int Get_Selected_Register_Member(int reg);
-// Float field at (x, y), width chars characters, showing *value with format; a press runs
+// Float field at (x, y), width chars characters (1..200, else -3), showing *value with format
+// (a value that is no number, NaN or infinite, shows an empty field); a press runs
 // Short_Edit_Float on it (or, in auto mode, at once on activation) and returns its code.
 int Add_Float_to_PS(int x, int y, int chars, const char *format, double *value, int code);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
@@ -246,11 +249,13 @@ int Add_HSlider_to_Scrollable_Area(int id, int a, int b, int c, int d);
 // Pixels per wheel step or slider click (1..10000).
 int Set_VSlider_Speed(int id, int pixels);
 int Set_HSlider_Speed(int id, int pixels);
-// Content size (negative counts 0); the origin is limited to it.
+// Content size (negative counts 0); the origin is limited to it. A wheel step or slider click
+// moves it by the speed, a scroll of any number of steps ends at the content's edge.
 int Resize_Origin_of_Scrollable_Area_PS(int id, int width, int height);
 int Set_Scrollable_Area_PS(int id, int ox, int oy);
 // The origin, limited to 0 .. content size - visible size.
 int Inquire_Scrollable_Area_PS(int id, int *ox, int *oy);
+// New rectangle of the area; -3 for an inverted one or a corner farther than 2^24 pixels.
 int Reshape_Scrollable_Area_PS(int id, int x0, int y0, int x1, int y1);
 int Set_Scrollable_Area_PS_Frameflag(int id, int on);
 // Draws the area again through its callback.
