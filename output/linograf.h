@@ -23,6 +23,8 @@ int Linograf_OpenF(FILE *file, double x1, double y1, double x2, double y2, doubl
                    double rot, const char *format, ...) __attribute__((format(printf, 8, 9)));
 int Linograf_OpenGreyF(FILE *file, double x1, double y1, double x2, double y2, double scale,
                        double rot, const char *format, ...) __attribute__((format(printf, 8, 9)));
+// The header tables with the scale of the open mirror. Nothing is written without a file, for a
+// number that is not finite, or while no mirror was opened (no scale).
 void Linograf_WriteHeader(FILE *file, const char *title, double ox, double oy, double width,
                           double height);
 void Linograf_WriteHeaderGrey(FILE *file, const char *title, double ox, double oy,
@@ -46,6 +48,8 @@ void Linograf_SetAttributes(const int attributes[4]);
 
 // ---- Mirrors (called by the drawing writer) ---------------------------------------------------
 // Points are model units after the plot rotation; the mirror applies the window's y reflection.
+// A point, radius or angle that is no finite number makes the whole entity unwritten (the
+// drawing writer has said so already).
 void Linograf_MirrorLine(double x1, double y1, double x2, double y2);
 // A filled area of n straight edges; kind 1 for polygons, 0 for rectangles (whose last edge is
 // printed with four decimals). Nothing while the filling is -1.
@@ -61,7 +65,7 @@ int Linograf_SuppressAreas(int on);
 // A filled circle as two half-circle arcs (top to bottom and back), inside a group.
 void Linograf_MirrorCircle(double cx, double cy, double r);
 // Text entity: anchor 1..9, angle in degrees; fixed angles (0 or 90, given as fixed) are
-// written "0." and "90.".
+// written "0." and "90.". Nothing for a point or an angle that is no finite number.
 void Linograf_MirrorText(double x, double y, const char *text, int anchor, double angle,
                          int fixed_angle);
 void Linograf_OpenGroup();
