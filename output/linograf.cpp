@@ -99,8 +99,6 @@ int open_with(FILE *file, double x1, double y1, double x2, double y2, double sca
         L().file = nullptr;
         return 1;
     }
-    L().file = file;
-    L().scale = scale;
     double cx[4] = {x1, x2, x2, x1}, cy[4] = {y1, y1, y2, y2};
     Rotate_Scale_Points(cx, cy, 4, 0, 0, rot, 1);
     double xmin = cx[0], xmax = cx[0], ymin = cy[0], ymax = cy[0];
@@ -110,6 +108,14 @@ int open_with(FILE *file, double x1, double y1, double x2, double y2, double sca
         ymin = std::fmin(ymin, cy[i]);
         ymax = std::fmax(ymax, cy[i]);
     }
+    // A window whose paper size or origin on paper is beyond every number has no header.
+    const double paper[4] = {xmin * scale, ymin * scale, (xmax - xmin) * scale, (ymax - ymin) * scale};
+    if (!finite_all(4, paper)) {
+        L().file = nullptr;
+        return 1;
+    }
+    L().file = file;
+    L().scale = scale;
     (header ? header : Linograf_WriteHeader)(file, title, -xmin, -ymin, (xmax - xmin) * scale,
                                              (ymax - ymin) * scale);
     std::fputs("*ENTITIES\n-setcoorsys 0\n-setlayer 0\n", file);

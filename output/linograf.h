@@ -15,8 +15,9 @@ using Linograf_HeaderFct = void (*)(FILE *, const char *, double, double, double
 
 // Opens the mirror into file (the caller opened it for writing; a null file keeps the mirror
 // off). The window (x1, y1)-(x2, y2) is turned by rot and bounded; scale is cm of paper per
-// model unit. Returns 0 when the file is open, 1 when nothing was opened (null file, or a scale
-// or window that is not a finite number, or a scale of 0 or less: nothing is written then).
+// model unit. Returns 0 when the file is open, 1 when nothing was opened (null file, a scale or
+// window that is not a finite number, a scale of 0 or less, or a window whose size on paper is
+// no finite number: nothing is written then).
 int Linograf_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
                   double rot, const char *title, Linograf_HeaderFct header);
 int Linograf_OpenF(FILE *file, double x1, double y1, double x2, double y2, double scale,

@@ -630,3 +630,34 @@ TEST(OutputSweepGrafik, PolygonWithHolesWholeOrNothing)
         EXPECT_EQ(g.gesagt > 0, c.gesagt);
     }
 }
+
+// Each number of a window finite, but its size or origin on paper beyond every number: the
+// header's paper size and origin read "inf". Not opened, nothing written.
+TEST(OutputSweepGrafik, DrawingFileWindowBeyondEveryNumberIsNotOpened)
+{
+    using namespace sweep_grafik;
+    struct Fall {
+        double x1, y1, x2, y2, scale;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {-1e308, 0, 1e308, 20, 1, 1},    // width 2e308
+        {0, -1e300, 20, 1e300, 1e10, 1}, // height 2e310
+        {1e300, 0, 1e300, 20, 1e10, 1},  // origin 1e310 on paper
+        {-1e300, 0, 1e300, 20, 1, 0},    // 2e300 wide: a number
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.x1);
+        int r = -1;
+        Linograf_ResetModule();
+        const Geschrieben g = schreibe(nichts, [&](FILE *f) {
+            r = Linograf_Open(f, c.x1, c.y1, c.x2, c.y2, c.scale, 0, "Decke", nullptr);
+            Linograf_ResetModule();
+        });
+        EXPECT_EQ(r, c.erwartet);
+        const std::string text = klein(g.text);
+        EXPECT_EQ(text.find("inf"), std::string::npos) << g.text;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << g.text;
+        EXPECT_EQ(g.text.empty(), c.erwartet == 1);
+    }
+}
