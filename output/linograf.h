@@ -53,11 +53,12 @@ void Linograf_SetAttributes(const int attributes[4]);
 // drawing writer has said so already).
 void Linograf_MirrorLine(double x1, double y1, double x2, double y2);
 // A filled area of n straight edges; kind 1 for polygons, 0 for rectangles (whose last edge is
-// printed with four decimals). Nothing while the filling is -1.
+// printed with four decimals). Nothing while the filling is -1, or for fewer than 2 points.
 void Linograf_MirrorArea(int n, const double *x, const double *y, int kind);
 // A filled area of several contours: counts[c] points per contour, one after the other in x and
 // y; radius (may be null) per point gives the edge from that point an arc of that radius. The
 // first contour is the outline, the others are holes. Straight edges are written with kind 0.
+// Nothing for no contour or a contour of fewer than 2 points.
 void Linograf_MirrorAreaContours(int ncontours, const int *counts, const double *x,
                                  const double *y, const double *radius);
 // While on, the area mirrors write nothing (a shape that mirrors itself in another form).
