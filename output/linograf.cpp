@@ -52,6 +52,14 @@ const int kFontFlag[6] = {0, 0, 1, 0, 1, 1};
 const double kFontSize[6] = {1.8, 2.0, 3.5, 5.0, 7.0, 10.0};
 const double kPenWidth[7] = {0.18, 0.20, 0.35, 0.50, 0.75, 1.00, 0.02};
 
+// A header needs finite numbers and the scale of an opened mirror (the scale line writes
+// 100 / scale): without them nothing is written.
+bool header_writable(FILE *f, double ox, double oy, double width, double height)
+{
+    const double v[5] = {ox, oy, width, height, L().scale};
+    return f && finite_all(5, v) && L().scale > 0;
+}
+
 void write_start(FILE *f, const char *title, double width, double height)
 {
     std::fprintf(f, "vexa-Linograf (1.0)A\n%s\n%lf %lf\n0\n\n*TABLES\n", title ? title : "",
@@ -91,8 +99,6 @@ int open_with(FILE *file, double x1, double y1, double x2, double y2, double sca
         L().file = nullptr;
         return 1;
     }
-    L().file = file;
-    L().scale = scale;
     double cx[4] = {x1, x2, x2, x1}, cy[4] = {y1, y1, y2, y2};
     Rotate_Scale_Points(cx, cy, 4, 0, 0, rot, 1);
     double xmin = cx[0], xmax = cx[0], ymin = cy[0], ymax = cy[0];
@@ -102,6 +108,14 @@ int open_with(FILE *file, double x1, double y1, double x2, double y2, double sca
         ymin = std::fmin(ymin, cy[i]);
         ymax = std::fmax(ymax, cy[i]);
     }
+    // A window whose paper size or origin on paper is beyond every number has no header.
+    const double paper[4] = {xmin * scale, ymin * scale, (xmax - xmin) * scale, (ymax - ymin) * scale};
+    if (!finite_all(4, paper)) {
+        L().file = nullptr;
+        return 1;
+    }
+    L().file = file;
+    L().scale = scale;
     (header ? header : Linograf_WriteHeader)(file, title, -xmin, -ymin, (xmax - xmin) * scale,
                                              (ymax - ymin) * scale);
     std::fputs("*ENTITIES\n-setcoorsys 0\n-setlayer 0\n", file);
@@ -163,7 +177,7 @@ int Linograf_OpenGreyF(FILE *file, double x1, double y1, double x2, double y2, d
 void Linograf_WriteHeader(FILE *f, const char *title, double ox, double oy, double width,
                           double height)
 {
-    if (!f)
+    if (!header_writable(f, ox, oy, width, height))
         return;
     int n = L().colours;
     write_start(f, title, width, height);
@@ -192,7 +206,7 @@ void Linograf_WriteHeaderGrey(FILE *f, const char *title, double ox, double oy, 
                               double height)
 {
     L().colours = 5;
-    if (!f)
+    if (!header_writable(f, ox, oy, width, height))
         return;
     int n = 5;
     write_start(f, title, width, height);
@@ -357,7 +371,7 @@ void Linograf_MirrorText(double x, double y, const char *text, int anchor, doubl
                          int fixed_angle)
 {
     FILE *f = L().file;
-    if (!f || !std::isfinite(x) || !std::isfinite(y))
+    if (!f || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(angle))
         return;
     if (!text)
         text = "";
@@ -366,7 +380,7 @@ void Linograf_MirrorText(double x, double y, const char *text, int anchor, doubl
     if (fixed_angle)
         std::fputs(angle == 90 ? "90." : "0.", f);
     else
-        std::fprintf(f, "%lf", std::isfinite(angle) ? angle : 0.0);
+        std::fprintf(f, "%lf", angle);
     std::fprintf(f, " 1.2 0. 0.\n    \xAE%s\xAF\n", text);
 }
 

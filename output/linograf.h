@@ -15,14 +15,17 @@ using Linograf_HeaderFct = void (*)(FILE *, const char *, double, double, double
 
 // Opens the mirror into file (the caller opened it for writing; a null file keeps the mirror
 // off). The window (x1, y1)-(x2, y2) is turned by rot and bounded; scale is cm of paper per
-// model unit. Returns 0 when the file is open, 1 when nothing was opened (null file, or a scale
-// or window that is not a finite number, or a scale of 0 or less: nothing is written then).
+// model unit. Returns 0 when the file is open, 1 when nothing was opened (null file, a scale or
+// window that is not a finite number, a scale of 0 or less, or a window whose size on paper is
+// no finite number: nothing is written then).
 int Linograf_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
                   double rot, const char *title, Linograf_HeaderFct header);
 int Linograf_OpenF(FILE *file, double x1, double y1, double x2, double y2, double scale,
                    double rot, const char *format, ...) __attribute__((format(printf, 8, 9)));
 int Linograf_OpenGreyF(FILE *file, double x1, double y1, double x2, double y2, double scale,
                        double rot, const char *format, ...) __attribute__((format(printf, 8, 9)));
+// The header tables with the scale of the open mirror. Nothing is written without a file, for a
+// number that is not finite, or while no mirror was opened (no scale).
 void Linograf_WriteHeader(FILE *file, const char *title, double ox, double oy, double width,
                           double height);
 void Linograf_WriteHeaderGrey(FILE *file, const char *title, double ox, double oy,
@@ -46,13 +49,16 @@ void Linograf_SetAttributes(const int attributes[4]);
 
 // ---- Mirrors (called by the drawing writer) ---------------------------------------------------
 // Points are model units after the plot rotation; the mirror applies the window's y reflection.
+// A point, radius or angle that is no finite number makes the whole entity unwritten (the
+// drawing writer has said so already).
 void Linograf_MirrorLine(double x1, double y1, double x2, double y2);
 // A filled area of n straight edges; kind 1 for polygons, 0 for rectangles (whose last edge is
-// printed with four decimals). Nothing while the filling is -1.
+// printed with four decimals). Nothing while the filling is -1, or for fewer than 2 points.
 void Linograf_MirrorArea(int n, const double *x, const double *y, int kind);
 // A filled area of several contours: counts[c] points per contour, one after the other in x and
 // y; radius (may be null) per point gives the edge from that point an arc of that radius. The
 // first contour is the outline, the others are holes. Straight edges are written with kind 0.
+// Nothing for no contour or a contour of fewer than 2 points.
 void Linograf_MirrorAreaContours(int ncontours, const int *counts, const double *x,
                                  const double *y, const double *radius);
 // While on, the area mirrors write nothing (a shape that mirrors itself in another form).
@@ -61,7 +67,7 @@ int Linograf_SuppressAreas(int on);
 // A filled circle as two half-circle arcs (top to bottom and back), inside a group.
 void Linograf_MirrorCircle(double cx, double cy, double r);
 // Text entity: anchor 1..9, angle in degrees; fixed angles (0 or 90, given as fixed) are
-// written "0." and "90.".
+// written "0." and "90.". Nothing for a point or an angle that is no finite number.
 void Linograf_MirrorText(double x, double y, const char *text, int anchor, double angle,
                          int fixed_angle);
 void Linograf_OpenGroup();

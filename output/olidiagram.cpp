@@ -63,6 +63,8 @@ void OliPlot_MemberDiagramInit(OliPlot_MemberDiagramData *d, int n)
     d->x1 = d->y1 = d->x2 = d->y2 = 0;
     d->reference_line = 1;
     d->kind = 2;
+    if (n > OLIPLOT_MAX_STATIONS)
+        n = 0;
     d->n = n > 0 ? n : 0;
     d->stations = alloc_doubles(n);
     d->values = alloc_doubles(n);
@@ -670,8 +672,11 @@ void OliPlot_Diagram(FILE *stream, int n, const double *x, const double *y, int 
         ymax = 1;
     double sx = width / (xmax - xmin), sy = height / (ymax - ymin);
     // A size of 0 or less, or one the ranges cannot be scaled to, has no scale.
-    if (!(sx > 0) || !(sy > 0) || !finite({sx, sy, xmax - xmin, ymax - ymin, width, height}))
+    if (!(sx > 0) || !(sy > 0) || !finite({sx, sy, xmax - xmin, ymax - ymin, width, height})) {
+        Put_Message("%s", "Kurvendiagramm nicht gezeichnet: Breite und H\x94he m\x81ssen endliche Zahlen "
+                          "\x81" "ber 0 sein");
         return;
+    }
     if (skipped > 0)
         say_not_finite(skipped, n);
     State &s = S();

@@ -5,7 +5,8 @@
 //
 // Input that cannot be drawn (no stations or points, values or sizes that are not finite
 // numbers, empty ranges) draws nothing: no division by zero and no NaN coordinate reaches
-// the list.
+// the list. The x-y curve diagram says so in a message where its sizes are not finite numbers
+// above 0 or no point has finite coordinates.
 
 #include <cstdio>
 
@@ -37,6 +38,10 @@ struct OliPlot_ChartData {
     char y_label[100];
 };
 
+// Defaults and n stations and values, all 0. A count of 0 or less, or above
+// OLIPLOT_MAX_STATIONS, gives no stations (n 0, no arrays): never a block of memory beyond
+// what a member diagram can show.
+constexpr int OLIPLOT_MAX_STATIONS = 100000;
 void OliPlot_MemberDiagramInit(OliPlot_MemberDiagramData *d, int n);
 void OliPlot_MemberDiagramCopy(OliPlot_MemberDiagramData *dst,
                                const OliPlot_MemberDiagramData *src);

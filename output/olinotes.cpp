@@ -627,7 +627,11 @@ namespace {
 
 void picture(OliFile file, double w, double h, const char *name, bool framed)
 {
-    if (!file || !finite({w, h}) || w <= 0 || h <= 0)
+    if (!finite({w, h}) || w <= 0 || h <= 0) {
+        Put_Message("%s", "Bild nicht eingef\x81gt: Breite und H\x94he m\x81ssen endliche Zahlen \x81" "ber 0 sein");
+        return;
+    }
+    if (!file)
         return;
     std::string n = one_line(name);
     std::fprintf(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %.1lf 0 %.1lf\n", w, h);
@@ -659,23 +663,36 @@ void OliPicture_Framed(OliFile file, double width_cm, double height_cm, const ch
 
 // ---- Inline graphics ----------------------------------------------------------------------------
 
+namespace {
+
+// An inline figure with a number that is no finite number is left out and said.
+bool inline_drawable(std::initializer_list<double> values)
+{
+    if (finite(values))
+        return true;
+    Put_Message("%s", "Zeichnung: Element mit nicht endlicher Koordinate nicht gezeichnet");
+    return false;
+}
+
+}  // namespace
+
 void OliInline_Line(OliFile file, double x1, double y1, double x2, double y2)
 {
-    if (!file || !finite({x1, y1, x2, y2}))
+    if (!inline_drawable({x1, y1, x2, y2}) || !file)
         return;
     std::fprintf(file, " \xCE{\xCEL 0 %f %f %f %f } ", x1, y1, limit01(x2), limit01(y2));
 }
 
 void OliInline_HLine(OliFile file, double y)
 {
-    if (!file || !std::isfinite(y))
+    if (!inline_drawable({y}) || !file)
         return;
     std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", limit01(y), limit01(y));
 }
 
 void OliInline_DoubleLine(OliFile file, double y)
 {
-    if (!file || !std::isfinite(y))
+    if (!inline_drawable({y}) || !file)
         return;
     y = limit01(y);
     for (double v : {y - 0.1, y + 0.1})
@@ -685,7 +702,7 @@ void OliInline_DoubleLine(OliFile file, double y)
 void OliInline_Rect(OliFile file, int alternative, int colour, double x1, double y1, double f1,
                     double f2)
 {
-    if (!file || !finite({x1, y1, f1, f2}))
+    if (!inline_drawable({x1, y1, f1, f2}) || !file)
         return;
     f1 = limit01(f1);
     f2 = limit01(f2);

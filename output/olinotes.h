@@ -69,12 +69,14 @@ int OliLiterature_Add(const char *text);
 int OliLiterature_Count();
 void OliLiterature_Write(OliFile file);
 
-// Pictures: a graphics block that names the file by the font-folder placeholder.
+// Pictures: a graphics block that names the file by the font-folder placeholder. A width or
+// height that is no finite number above 0 writes nothing and says so in a message.
 void OliPicture_SetFolder(const char *name);
 void OliPicture(OliFile file, double width_cm, double height_cm, const char *name);
 void OliPicture_Framed(OliFile file, double width_cm, double height_cm, const char *name);
 
-// Inline graphics of the current table cell (fractions of the cell, 0..1).
+// Inline graphics of the current table cell (fractions of the cell, 0..1). A number that is no
+// finite number writes nothing and says so in a message.
 void OliInline_Line(OliFile file, double x1, double y1, double x2, double y2);
 void OliInline_HLine(OliFile file, double y);
 void OliInline_DoubleLine(OliFile file, double y);

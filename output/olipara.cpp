@@ -510,6 +510,12 @@ int OliGraphic_Picture(FILE *file, double x, double y, const char *path,
     if (!file || !path)
         return -1;
     OliPictureOptions o = options ? *options : OliPictureOptions{0u, 300, {1.0, 1.0, 10.0, 10.0}};
+    // A place or a written value that is no finite number would stand in the record as "nan"
+    // or "inf": the record is not written.
+    if (!std::isfinite(x) || !std::isfinite(y) ||
+        ((o.flags & 0x1) && !(std::isfinite(o.values[0]) && std::isfinite(o.values[1]))) ||
+        ((o.flags & 0xE) && !(std::isfinite(o.values[2]) && std::isfinite(o.values[3]))))
+        return -1;
     FILE *picture = nullptr;
     if (o.flags & 0x1000) {
         picture = std::fopen(path, "rb");

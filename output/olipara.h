@@ -129,6 +129,9 @@ struct OliPictureOptions {
     int resolution;
     double values[4];
 };
+// Writes the picture record at (x, y): 0 when written. -1 with nothing written for a null file or
+// path, a picture file (flag 0x1000) that cannot be read, or a place or written option value
+// that is no finite number; -1 also when a write fails.
 int OliGraphic_Picture(FILE *file, double x, double y, const char *path,
                        const OliPictureOptions *options);
 

@@ -211,6 +211,19 @@ void oliplot::header_from(FILE *stream, double x1, double y1, double x2, double 
                           double oy)
 {
     State &s = S();
+    // A window, scale or turn that is no finite number, or a scale of 0 or less, has no block:
+    // every later record would carry a number that is none, or collapse or mirror the drawing.
+    // Nothing is written and the writer stays without a stream until the next block.
+    const auto refuse = [&s] {
+        s.stream = nullptr;
+        s.non_finite_said = false;
+        Put_Message("%s", "Zeichnung nicht gezeichnet: Fenster, Ma\xE1stab oder Drehung ung\x81ltig");
+    };
+    for (double v : {x1, y1, x2, y2, sx, sy, rot, ox, oy})
+        if (!std::isfinite(v))
+            return refuse();
+    if (!(sx > 0) || !(sy > 0))
+        return refuse();
     s.stream = stream;
     s.ox = ox;
     s.oy = oy;
@@ -238,6 +251,10 @@ void oliplot::header_from(FILE *stream, double x1, double y1, double x2, double 
         y1 = yf ? loy : hiy;
         y2 = yf ? hiy : loy;
     }
+    const double corners[4] = {(x1 - ox) * sx, (x2 - ox) * sx, (y1 - oy) * sy, (y2 - oy) * sy};
+    for (double v : corners)
+        if (!std::isfinite(v))
+            return refuse();
     s.window_y_sum = y1 + y2;
     s.x_forward = x2 > x1;
     s.y_backward = y2 <= y1;

@@ -24,6 +24,10 @@ constexpr int OLIPLOT_CAPTION_SIZE = 80;
 using OliPlotCaptions = char[6][OLIPLOT_CAPTION_SIZE];
 
 // ---- Block and state ------------------------------------------------------------------------
+// Starts a block of the window (x1, y1)-(x2, y2) with sx, sy cm of paper per model unit, turned
+// by rot. A window, scale or turn that is no finite number, a scale of 0 or less, or a window
+// whose paper corners are no finite numbers starts no block: nothing is written, a message says
+// so, and the writer has no stream until the next block.
 void OliPlot_Header(FILE *stream, double x1, double y1, double x2, double y2, double sx, double sy,
                     double rot, const OliPlotCaptions *captions);
 void OliPlot_Header1(FILE *stream, double x1, double y1, double x2, double y2, double s,
@@ -128,6 +132,9 @@ void OliPlot_Slot(double cx, double cy, double w, double h);
 void OliPlot_FillSlot(double cx, double cy, double w, double h);
 void OliPlot_FillRectWithHole(double X1, double Y1, double X2, double Y2, double x1, double y1,
                               double x2, double y2);
+// The polygon (x, y) of n points with nh polygonal holes (counts[i] points each, one after the
+// other in hx, hy) and nc round holes (centre cx, cy; area). Nothing without an outline; a
+// figure with a point, centre or area that is no finite number is left out whole and said.
 void OliPlot_FillPolygonWithHoles(int n, const double *x, const double *y, int nh,
                                   const int *counts, const double *hx, const double *hy, int nc,
                                   const double *cx, const double *cy, const double *area);

@@ -327,6 +327,22 @@ void OliPlot_FillPolygonWithHoles(int n, const double *x, const double *y, int n
                                   const int *counts, const double *hx, const double *hy, int nc,
                                   const double *cx, const double *cy, const double *area)
 {
+    // Holes belong to their outline: without one nothing is drawn, and a figure with a point,
+    // a centre or an area that is no finite number is left out whole (and said), never drawn
+    // without the part that cannot be.
+    if (n < 1 || !x || !y || !drawable_points(n, x, y))
+        return;
+    for (int i = 0, offset = 0; counts && hx && hy && i < nh; ++i) {
+        const int m = counts[i];
+        if (m < 1)
+            continue;
+        if (!drawable_points(m, hx + offset, hy + offset))
+            return;
+        offset += m;
+    }
+    for (int j = 0; cx && cy && area && j < nc; ++j)
+        if (!drawable({cx[j], cy[j], area[j], area[j] > 0 ? std::sqrt(area[j] / PI) : 0}))
+            return;
     int was = Linograf_SuppressAreas(1);
     OliPlot_Polygon(n, x, y);
     Linograf_SuppressAreas(was);

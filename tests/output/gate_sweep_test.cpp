@@ -529,52 +529,11 @@ std::vector<Eintrag> tabelle()
     return t;
 }
 
-const char SCHREIBT[] = "writes into the open output list or plot stream: not swept yet";
 const char EIGENS[] = "the chart's tick decimals are mended and checked on their own";
 
 // Not swept here, each for its reason.
 const std::map<std::string, std::string> AUSGENOMMEN = {
-    {"Add_Message_Line", SCHREIBT},
-    {"Draw_Preview_Picture", SCHREIBT},
-    {"Linograf_Anchor", SCHREIBT},
-    {"Linograf_MirrorArea", SCHREIBT},
-    {"Linograf_MirrorAreaContours", SCHREIBT},
-    {"Linograf_MirrorCircle", SCHREIBT},
-    {"Linograf_MirrorLine", SCHREIBT},
-    {"Linograf_MirrorText", SCHREIBT},
-    {"Linograf_Open", SCHREIBT},
-    {"Linograf_SetFilling", SCHREIBT},
-    {"Linograf_SetFont", SCHREIBT},
-    {"Linograf_SetLayer", SCHREIBT},
-    {"Linograf_SetLineType", SCHREIBT},
-    {"Linograf_SetPen", SCHREIBT},
-    {"Linograf_SuppressAreas", SCHREIBT},
-    {"Linograf_WriteHeader", SCHREIBT},
-    {"Linograf_WriteHeaderGrey", SCHREIBT},
-    {"OliGraphic_Picture", SCHREIBT},
-    {"OliInline_DoubleLine", SCHREIBT},
-    {"OliInline_Fill", SCHREIBT},
-    {"OliInline_HLine", SCHREIBT},
-    {"OliInline_Line", SCHREIBT},
-    {"OliInline_Rect", SCHREIBT},
-    {"OliMarkup_InBold", SCHREIBT},
-    {"OliMarkup_InS", SCHREIBT},
-    {"OliMarkup_InSub", SCHREIBT},
-    {"OliMarkup_InSuper", SCHREIBT},
-    {"OliMarkup_InUnderscore", SCHREIBT},
-    {"OliMarkup_InsideSpan", SCHREIBT},
-    {"OliMarkup_Replace", SCHREIBT},
-    {"OliPicture", SCHREIBT},
-    {"OliPicture_Framed", SCHREIBT},
     {"OliPlot_ChartTickDecimals", EIGENS},
-    {"OliPlot_Diagram", SCHREIBT},
-    {"OliPlot_FillPolygonWithHoles", SCHREIBT},
-    {"OliPlot_Header", SCHREIBT},
-    {"OliPlot_Header1", SCHREIBT},
-    {"OliPlot_MemberDiagramInit", SCHREIBT},
-    {"OliWriter_SetVersion", SCHREIBT},
-    {"Open_Output_List", SCHREIBT},
-    {"Read_Quoted_String", SCHREIBT},
 };
 
 class OutputGateSweep : public ::testing::Test {
