@@ -427,6 +427,31 @@ TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
                         misread.push_back(which + " taken with an implausible " + why);
                 }
             }
+            // A table that is not refused as a whole hands out every record plausible, in the
+            // order of their names (the order the look-up bisects by), the damaged one among them.
+            if (ProfilData_Table_Problem().empty()) {
+                FILE *f = std::fopen((dir + "/ProfilData.bin").c_str(), "rb");
+                Profile_Data rec;
+                std::string previous;
+                size_t read = 0;
+                while (f && Read_ProfilData_Record(f, &rec) == 1) {
+                    const Answer a = of_record(&rec);
+                    const std::string why = implausible_profil_data(a);
+                    if (!why.empty())
+                        misread.push_back(what + ": record " + std::to_string(read + 1) +
+                                          " read with an implausible " + why);
+                    if (read > 0 && Profile_Name_Compare(previous.c_str(), a.name.c_str()) >= 0)
+                        misread.push_back(what + ": record " + std::to_string(read + 1) + " out of order");
+                    previous = a.name;
+                    ++read;
+                }
+                if (f)
+                    std::fclose(f);
+                std::free(rec.name);
+                std::free(rec.alt_name);
+                if (read != profiles.size())
+                    misread.push_back(what + ": " + std::to_string(read) + " records read of a table said whole");
+            }
             if (misread.size() > before)
                 ++misread_mutants;
         }
