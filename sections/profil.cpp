@@ -94,6 +94,10 @@ struct Catalogue_Record {
     char code[5];
 };
 
+// No catalogue of steel sections holds more than 80 000 records: a longer file (a device that
+// never ends among them) is read no further and refused.
+constexpr size_t catalogue_limit = (size_t)80000 * PROFIL_Record_Size;
+
 // The catalogue as last read: its bytes, what is wrong with it (empty when it is whole) and its
 // records. The file is read whole at every look-up and checked again only when its bytes differ
 // from the last ones.
@@ -150,6 +154,10 @@ void check(Checked_Catalogue &t)
     t.bad_record = 0;
     t.bad_name.clear();
     t.records.clear();
+    if (t.bytes.size() > catalogue_limit) {
+        t.why = "zu lang";
+        return;
+    }
     if (t.bytes.empty() || t.bytes.size() % PROFIL_Record_Size != 0) {
         t.why = t.bytes.empty() ? "leer" : "Satzl\x84nge";
         return;
@@ -193,7 +201,7 @@ const Checked_Catalogue *read_catalogue(FILE *fp)
     bool failed = std::fseek(fp, 0, SEEK_SET) != 0;
     char buffer[65536];
     size_t got;
-    while (!failed && (got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+    while (!failed && bytes.size() <= catalogue_limit && (got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
         bytes.append(buffer, got);
     failed = failed || std::ferror(fp) != 0;
     if (failed) {

@@ -40,7 +40,7 @@ void Profile_Data_To_Catalogue(const Profile_Data &rec, float values[PROFIL_Valu
 int Get_Catalogue_Profile(const char *name, float values[PROFIL_Value_Count], char code[5]);
 // Binary search of an open "PROFIL" of count records (count larger than the file holds is cut to
 // the file). The file is read whole and checked at every search: a file whose size is not a whole
-// number of records, a record whose name is no printable text ending in its field, whose values
+// number of records or that is longer than 80 000 records (read no further), a record whose name is no printable text ending in its field, whose values
 // are not finite, negative where a section has none or beyond what a section can hold (other than
 // 0, below 1e-6 or above 1e10 in size), whose code is no text or whose shape letter is unknown, a
 // name that does not follow its predecessor's (the names ascend, each once) or that answers to

@@ -160,6 +160,10 @@ const char *size_problem(size_t size)
     return nullptr;
 }
 
+// No table of steel sections holds more than 80 000 records: a longer file (a device that never
+// ends among them) is read no further and refused.
+constexpr size_t table_limit = (size_t)80000 * ProfilData_Record_Size;
+
 // The table as last read: its bytes, what is wrong with it (empty when it is whole) and its
 // records with their name keys. The file is read whole at every look-up and checked again only
 // when its bytes differ from the last ones.
@@ -180,6 +184,10 @@ void check(Checked_Table &t)
     t.bad_record = 0;
     t.bad_name.clear();
     t.records.clear();
+    if (t.bytes.size() > table_limit) {
+        t.why = "zu lang";
+        return;
+    }
     if (const char *why = size_problem(t.bytes.size())) {
         t.why = why;
         return;
@@ -236,7 +244,7 @@ const Checked_Table *read_table(const std::string &path)
     std::string bytes;
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+    while (bytes.size() <= table_limit && (got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
         bytes.append(buffer, got);
     const bool failed = std::ferror(fp) != 0;
     std::fclose(fp);

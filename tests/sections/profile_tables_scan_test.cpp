@@ -647,4 +647,25 @@ TEST_F(ProfileTablesScan, DamagedRecordIsNamed)
     }
 }
 
+// A table that never ends (a link to a device that always has more to read) is read no further
+// than any table of steel sections reaches, and refused with a message at every look-up.
+TEST_F(ProfileTablesScan, EndlessTableIsRefused)
+{
+    for (const char *file : {"ProfilData.bin", "PROFIL"}) {
+        std::remove((dir + "/" + file).c_str());
+        ASSERT_EQ(symlink("/dev/zero", (dir + "/" + file).c_str()), 0);
+    }
+    const auto data = look_up_profil_data();
+    const auto catalogue = look_up_catalogue();
+    for (size_t k = 0; k < profiles.size(); ++k) {
+        for (size_t w = 0; w < 3; ++w) {
+            EXPECT_FALSE(data[k][w].answer.found);
+            EXPECT_TRUE(data[k][w].said) << profiles[k].source.name << " by " << way_names[w];
+            EXPECT_EQ(catalogue[k][w].answer.result, 0);
+            EXPECT_TRUE(catalogue[k][w].said) << profiles[k].catalogue_name << " by " << catalogue_ways[w];
+        }
+    }
+    EXPECT_NE(ProfilData_Table_Problem().find("(zu lang)"), std::string::npos) << ProfilData_Table_Problem();
+}
+
 }  // namespace profile_tables_scan_test
