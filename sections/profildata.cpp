@@ -76,6 +76,25 @@ bool never_negative(int i)
 // value's exponent moves it out of that range; one in its lower bytes changes it within its record.
 bool plausible_value(float v) { return v == 0 || (std::isfinite(v) && std::fabs(v) >= 1e-6f && std::fabs(v) <= 1e10f); }
 
+// The shape of each series the tables write (their generator's families: I and H sections,
+// channels, angles, flat bars, hollow sections, tees, Z sections, round bars); 0 for a series of
+// no known family, whose records may have any shape.
+int series_shape(int series)
+{
+    switch (series) {
+    case 1: case 2: case 3: case 4: case 5: return 'D';
+    case 15: case 16: case 17: return 'U';
+    case 19: return 'T';
+    case 24: case 25: return 'K';
+    case 26: case 27: return 'R';
+    case 30: return 'F';
+    case 32: case 33: return 'L';
+    case 56: return 'O';
+    case 57: return 'Z';
+    default: return 0;
+    }
+}
+
 // Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
 // is named by its number in the record, from 1.
 std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out)
@@ -98,6 +117,10 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
     out.alt_name.assign(names + name_len, (size_t)alt_len);
     out.shape = code <= 9 ? shape_letters[code] : 0;
     out.series = raw[3];
+    // the shape and the series are written together: a shape of another family than its series'
+    // is a damaged record (an I section read as a flat bar would be modelled as one)
+    if (series_shape(out.series) && series_shape(out.series) != out.shape)
+        return "Form passt nicht zur Reihe " + std::to_string(out.series);
     out.flags = raw[4];
     for (int i = 0; i < ProfilData_Value_Count; ++i) {
         const uint32_t u = (uint32_t)raw[44 + 4 * i] | (uint32_t)raw[45 + 4 * i] << 8 |

@@ -47,7 +47,8 @@ Profile_Data *Search_ProfilData_File(const char *name);
 // What is wrong with the table as a whole, in the words the search uses for it (code page 850):
 // "Die Profiltabelle <path> ist beschädigt (<why>)" when it is too short, its length is no
 // multiple of 200 or it is longer than 80 000 records (read no further), "Die Profiltabelle <path>, Satz <n> "<name>", ist beschädigt (<why>)" when a
-// record cannot be read (name lengths above 39, rotation above 8, an unknown shape code), has no
+// record cannot be read (name lengths above 39, rotation above 8, an unknown shape code), has a
+// shape of another family than its series (a series of the tables' families), has no
 // name or one that is no printable text, holds a value that is not finite, negative where a
 // section has no negative value, or beyond what a section can hold (other than 0, below 1e-6 or
 // above 1e10 in size), when its name does not follow its predecessor's (the names ascend, each

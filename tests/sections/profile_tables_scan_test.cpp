@@ -615,6 +615,9 @@ TEST_F(ProfileTablesScan, DamagedRecordIsNamed)
         {"ProfilData.bin", byte_at(data, 5, 'x'), ", Satz 2 \"HE 200 B\", ist besch\x84" "digt (nicht sortiert)"},
         // HE 200 B's alternate name read as "HE200A", HE 200 A's
         {"ProfilData.bin", byte_at(data, D + 5 + 8 + 5, 'A'), ", Satz 2 \"HE 200 B\", ist besch\x84" "digt (Name wie Satz 1)"},
+        // HE 200 A's shape code read as 'E' (and its names' rotation as 8, which reads them as 0
+        // does): no shape of its series, the HE A
+        {"ProfilData.bin", byte_at(data, 0, 'x'), ", Satz 1 \"HE 200 A\", ist besch\x84" "digt (Form passt nicht zur Reihe 2)"},
         // the catalogue's HE200B with an unknown shape letter, its A infinite, its name not ended
         {"PROFIL", byte_at(catalogue, C + 159, 'x'), ", Satz 2 \"HE200B\", ist besch\x84" "digt (Form unbekannt)"},
         {"PROFIL", float_at(catalogue, C + 16 + 4 * 4, HUGE_VALF),
@@ -666,6 +669,48 @@ TEST_F(ProfileTablesScan, EndlessTableIsRefused)
         }
     }
     EXPECT_NE(ProfilData_Table_Problem().find("(zu lang)"), std::string::npos) << ProfilData_Table_Problem();
+}
+
+// Every family of the tables' generator: a record of its series reads with the family's shape and
+// with no other (a damaged shape code would model an I section as a flat bar); a record of a
+// series of no known family (0, as written by hand) reads with any shape.
+TEST(ProfileRecordShape, AgreesWithItsSeries)
+{
+    const char *const families[] = {"IPE", "HEA", "HEB", "HEM", "IPN", "UPN", "UPE", "LEQ", "LUNEQ",
+                                    "FLAT", "CHS", "CHSC", "RHS", "RHSC", "TEQ", "Z", "ROUND"};
+    const char shapes[] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O', 0};
+    auto reads = [](int series, int shape) {
+        Profile_Data rec;
+        rec.name = const_cast<char *>("P 1");
+        rec.shape = shape;
+        rec.series = series;
+        rec.values[PROFIL_A] = 1.0f;
+        unsigned char raw[ProfilData_Record_Size];
+        EXPECT_EQ(Write_ProfilData_Record(rec, 0, raw), 1);
+        FILE *f = std::tmpfile();
+        std::fwrite(raw, 1, sizeof raw, f);
+        std::rewind(f);
+        Profile_Data got;
+        const int ok = Read_ProfilData_Record(f, &got);
+        std::fclose(f);
+        std::free(got.name);
+        std::free(got.alt_name);
+        return ok == 1 && (got.shape == shape);
+    };
+    std::vector<std::pair<int, int>> series;  // series and its family's shape
+    for (const char *f : families)
+        series.push_back({Profile_Family_Series(f), Profile_Family_Shape(f)});
+    Profile_Source deep;  // the UPN deeper than 300 mm: a series of their own
+    deep.family = "UPN";
+    deep.h = 320;
+    series.push_back({Profile_Section_Series(deep), 'U'});
+    for (const auto &s : series) {
+        ASSERT_GT(s.first, 0);
+        for (char shape : shapes)
+            EXPECT_EQ(reads(s.first, shape), shape == s.second) << "series " << s.first << " shape " << (int)shape;
+    }
+    for (char shape : shapes)
+        EXPECT_TRUE(reads(0, shape)) << "shape " << (int)shape;
 }
 
 }  // namespace profile_tables_scan_test
