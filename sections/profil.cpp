@@ -10,8 +10,12 @@
 #include "support/ttool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,59 +62,6 @@ FILE *open_catalogue()
     return fp;
 }
 
-void damaged(const char *why)
-{
-    Put_Warning("Der Profilkatalog PROFIL ist besch\x84" "digt (%s)", why);
-}
-
-// Records the file holds: -1 (with a message) when its size is not a whole number of records.
-long file_records(FILE *fp)
-{
-    if (std::fseek(fp, 0, SEEK_END) != 0)
-        return -1;
-    const long size = std::ftell(fp);
-    if (size < 0)
-        return -1;
-    if (size == 0 || size % PROFIL_Record_Size != 0) {
-        damaged(size == 0 ? "leer" : "Satzl\x84nge");
-        return -1;
-    }
-    return size / PROFIL_Record_Size;
-}
-
-// The name of record k (from 1), upper-cased, up to its first blank, at most 15 characters.
-bool read_name(FILE *fp, long k, char name[16])
-{
-    unsigned char raw[PROFIL_Name_Bytes];
-    if (std::fseek(fp, (k - 1) * PROFIL_Record_Size, SEEK_SET) != 0 || std::fread(raw, 1, sizeof raw, fp) != sizeof raw)
-        return false;
-    int i = 0;
-    for (; i < 15 && raw[i] != ' ' && raw[i] != 0; ++i)
-        name[i] = (char)upper(raw[i]);
-    name[i] = 0;
-    return true;
-}
-
-bool read_values(FILE *fp, long k, float values[PROFIL_Value_Count], char code[5])
-{
-    unsigned char raw[PROFIL_Record_Size];
-    if (std::fseek(fp, (k - 1) * PROFIL_Record_Size, SEEK_SET) != 0 || std::fread(raw, 1, sizeof raw, fp) != sizeof raw)
-        return false;
-    for (int i = 0; i < PROFIL_Value_Count; ++i) {
-        uint32_t u = (uint32_t)raw[16 + 4 * i] | (uint32_t)raw[17 + 4 * i] << 8 | (uint32_t)raw[18 + 4 * i] << 16 |
-                     (uint32_t)raw[19 + 4 * i] << 24;
-        float f;
-        std::memcpy(&f, &u, 4);
-        if (values)
-            values[i] = f;
-    }
-    if (code) {
-        std::memcpy(code, raw + 156, 4);
-        code[4] = 0;
-    }
-    return true;
-}
-
 // Key against a name: <0 before, 0 equal, >0 after (bytes compared upper-cased, unsigned).
 int compare(const char *key, const char *name)
 {
@@ -121,6 +72,159 @@ int compare(const char *key, const char *name)
         if (!a)
             return 0;
     }
+}
+
+// A name byte of the catalogue: printable text (code page 850) other than the blank, which ends
+// the name.
+bool name_byte(unsigned char c) { return c > 0x20 && c != 0x7F && c != 0xFF; }
+
+// The values a section cannot hold below zero, in the catalogue's layout: h, b, t_w, t_f, A, the
+// centroid's distances from the edges, the second moments, the elastic and plastic moduli and I_t.
+bool never_negative(int i)
+{
+    return i <= 4 || i == 6 || i == 7 || i == 9 || (i >= 13 && i <= 20 && i != 16) || i == 22 || i == 23;
+}
+
+// A catalogue value: finite; 0 where the catalogue gives none, else between 1e-6 and 1e10 in size.
+bool plausible_value(float v) { return v == 0 || (std::isfinite(v) && std::fabs(v) >= 1e-6f && std::fabs(v) <= 1e10f); }
+
+struct Catalogue_Record {
+    char name[16];  // upper-cased, terminated
+    float values[PROFIL_Value_Count];
+    char code[5];
+};
+
+// No catalogue of steel sections holds more than 80 000 records: a longer file (a device that
+// never ends among them) is read no further and refused.
+constexpr size_t catalogue_limit = (size_t)80000 * PROFIL_Record_Size;
+
+// The catalogue as last read: its bytes, what is wrong with it (empty when it is whole) and its
+// records. The file is read whole at every look-up and checked again only when its bytes differ
+// from the last ones.
+struct Checked_Catalogue {
+    bool read = false;
+    std::string bytes;
+    std::string why;
+    long bad_record = 0;  // from 1; 0 for the file as a whole
+    std::string bad_name;
+    std::vector<Catalogue_Record> records;
+};
+
+Checked_Catalogue checked;
+
+// Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
+// is named by its number in the record, from 1.
+std::string decode(const unsigned char *raw, Catalogue_Record &out)
+{
+    int n = 0;
+    for (; n < PROFIL_Name_Bytes - 1 && raw[n] != ' ' && raw[n] != 0; ++n) {
+        if (!name_byte(raw[n]))
+            return "Name unlesbar";
+        out.name[n] = (char)upper(raw[n]);
+    }
+    out.name[n] = 0;
+    if (n == 0)
+        return "ohne Namen";
+    // the name ends in its field: blanks (or zero bytes) to the field's end
+    for (int i = n; i < PROFIL_Name_Bytes; ++i)
+        if (raw[i] != ' ' && raw[i] != 0)
+            return "Name unlesbar";
+    for (int i = 0; i < PROFIL_Value_Count; ++i) {
+        const uint32_t u = (uint32_t)raw[16 + 4 * i] | (uint32_t)raw[17 + 4 * i] << 8 |
+                           (uint32_t)raw[18 + 4 * i] << 16 | (uint32_t)raw[19 + 4 * i] << 24;
+        float f;
+        std::memcpy(&f, &u, 4);
+        if (!plausible_value(f) || (never_negative(i) && f < 0))
+            return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
+        out.values[i] = f;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (raw[156 + i] < 0x20 || raw[156 + i] > 0x7E)
+            return "Code unlesbar";
+    if (!raw[159] || !std::strchr("DUTLRKZEFO", raw[159]))
+        return "Form unbekannt";
+    std::memcpy(out.code, raw + 156, 4);
+    out.code[4] = 0;
+    return std::string();
+}
+
+void check(Checked_Catalogue &t)
+{
+    t.why.clear();
+    t.bad_record = 0;
+    t.bad_name.clear();
+    t.records.clear();
+    if (t.bytes.size() > catalogue_limit) {
+        t.why = "zu lang";
+        return;
+    }
+    if (t.bytes.empty() || t.bytes.size() % PROFIL_Record_Size != 0) {
+        t.why = t.bytes.empty() ? "leer" : "Satzl\x84nge";
+        return;
+    }
+    const size_t n = t.bytes.size() / PROFIL_Record_Size;
+    t.records.resize(n);
+    std::map<std::string, long> keys;
+    for (size_t i = 0; i < n && t.why.empty(); ++i) {
+        Catalogue_Record &r = t.records[i];
+        const std::string why =
+            decode(reinterpret_cast<const unsigned char *>(t.bytes.data()) + i * PROFIL_Record_Size, r);
+        t.bad_record = (long)i + 1;
+        t.bad_name = r.name;
+        if (!why.empty()) {
+            t.why = why;
+            break;
+        }
+        // The search bisects by name: the names ascend (bytes unsigned), each once, and no two
+        // answer to one way of writing a name.
+        if (i > 0 && compare(t.records[i - 1].name, r.name) >= 0) {
+            t.why = "nicht sortiert";
+            break;
+        }
+        const auto it = keys.emplace(Profile_Name_Key(r.name), (long)i + 1);
+        if (!it.second)
+            t.why = "Name wie Satz " + std::to_string(it.first->second);
+    }
+    if (t.why.empty()) {
+        t.bad_record = 0;
+        t.bad_name.clear();
+    } else {
+        t.records.clear();
+    }
+}
+
+// The catalogue of an open file read whole and checked, or null with a message naming what is
+// wrong with it.
+const Checked_Catalogue *read_catalogue(FILE *fp)
+{
+    std::string bytes;
+    bool failed = std::fseek(fp, 0, SEEK_SET) != 0;
+    char buffer[65536];
+    size_t got;
+    while (!failed && bytes.size() <= catalogue_limit && (got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+        bytes.append(buffer, got);
+    failed = failed || std::ferror(fp) != 0;
+    if (failed) {
+        Put_Warning("Der Profilkatalog PROFIL kann nicht gelesen werden");
+        return nullptr;
+    }
+    if (!checked.read || bytes != checked.bytes) {
+        checked.bytes.swap(bytes);
+        checked.read = true;
+        check(checked);
+    }
+    if (!checked.why.empty()) {
+        std::string where;
+        if (checked.bad_record > 0) {
+            where = ", Satz " + std::to_string(checked.bad_record);
+            if (!checked.bad_name.empty())
+                where += " \"" + checked.bad_name + "\"";
+            where += ",";
+        }
+        Put_Warning("Der Profilkatalog PROFIL%s ist besch\x84" "digt (%s)", where.c_str(), checked.why.c_str());
+        return nullptr;
+    }
+    return &checked;
 }
 
 int family_of_shape(int shape)
@@ -257,22 +361,21 @@ int Search_PROFIL_File(char *key, FILE *file, int count, float values[PROFIL_Val
     const std::string name_key = Profile_Name_Key(key);
     if (name_key.empty())
         return 0;
-    const long held = file_records(file);
-    if (held <= 0)
+    const Checked_Catalogue *t = read_catalogue(file);
+    if (!t)
         return 0;
+    const long held = (long)t->records.size();
     long lo = 1, hi = std::min<long>(count, held);
-    char name[16];
-    // Plain bisection over the records the file holds; a file out of order ends it unfound.
-    for (int step = 0; step < 64 && lo <= hi; ++step) {
+    // Bisection over the records (their names ascend: checked).
+    while (lo <= hi) {
         const long mid = lo + (hi - lo) / 2;
-        if (!read_name(file, mid, name))
-            return 0;
-        const int c = compare(name_key.c_str(), name);
+        const Catalogue_Record &r = t->records[(size_t)(mid - 1)];
+        const int c = compare(name_key.c_str(), r.name);
         if (c == 0) {
-            if (!read_values(file, mid, values, code)) {
-                set_error(values, code);
-                return 0;
-            }
+            if (values)
+                std::memcpy(values, r.values, sizeof r.values);
+            if (code)
+                std::memcpy(code, r.code, 5);
             return (int)mid;
         }
         if (c > 0)
@@ -392,45 +495,41 @@ Profile_Values *Get_Profile_Values_Old(const char *name)
     FILE *fp = open_catalogue();
     if (!fp)
         return nullptr;
-    const long held = file_records(fp);
-    char rec_name[16], series[16];
-    float values[PROFIL_Value_Count];
-    char code[5];
+    const Checked_Catalogue *t = read_catalogue(fp);
+    std::fclose(fp);
+    if (!t)
+        return nullptr;
+    char series[16];
     // The whole name first, so that "HEA100" is never answered by HE 1000 A. Otherwise, of the
     // names that begin with the key (an H section also by its series-first name, "HEA100"), the
     // smallest in the natural order of their dimensions: "HEA" is HE 100 A, not HE 1000 A, which
     // the file's byte order puts first. A typed number matches only a whole number: a missing size
     // is not found rather than answered by another.
-    long found = 0, first = 0;
+    const Catalogue_Record *found = nullptr, *first = nullptr;
     std::string first_name;
-    for (long k = 1; k <= held && !found; ++k) {
-        if (!read_name(fp, k, rec_name))
-            break;
-        if (Profile_Name_Key(rec_name) == whole) {
-            found = k;
+    for (const Catalogue_Record &r : t->records) {
+        if (Profile_Name_Key(r.name) == whole) {
+            found = &r;
             break;
         }
         const char *form = nullptr;
-        if (begins_with_key(rec_name, start))
-            form = rec_name;
-        else if (series_first(rec_name, series) && begins_with_key(series, start))
+        if (begins_with_key(r.name, start))
+            form = r.name;
+        else if (series_first(r.name, series) && begins_with_key(series, start))
             form = series;
         if (form && (!first || Profile_Name_Natural_Compare(form, first_name.c_str()) < 0)) {
-            first = k;
+            first = &r;
             first_name = form;
         }
     }
     if (!found)
         found = first;
-    if (!found || !read_values(fp, found, values, code)) {
-        std::fclose(fp);
+    if (!found)
         return nullptr;
-    }
-    std::fclose(fp);
     old_record = Profile_Values{};
-    old_record.kind = code[3];
+    old_record.kind = found->code[3];
     Copy_Text_Trimmed(Pad_with_Blanks(key, 15), old_record.name, sizeof old_record.name, 0);
-    std::memcpy(old_record.values, values, sizeof old_record.values);
+    std::memcpy(old_record.values, found->values, sizeof old_record.values);
     return &old_record;
 }
 
@@ -540,6 +639,7 @@ void Get_Used_Profile_By_Key_F(int *key_out, int *key, float *values, int *n, in
 void PROFIL_Reset()
 {
     empty_cache();
+    checked = Checked_Catalogue{};
     Mem_Free(__FILE__, __LINE__, "null", used);
     used = nullptr;
     used_count = used_capacity = 0;

@@ -39,7 +39,13 @@ void Profile_Data_To_Catalogue(const Profile_Data &rec, float values[PROFIL_Valu
 // (from 1) from "PROFIL", 0 when not found (values 0, code "ERR").
 int Get_Catalogue_Profile(const char *name, float values[PROFIL_Value_Count], char code[5]);
 // Binary search of an open "PROFIL" of count records (count larger than the file holds is cut to
-// the file; a file whose size is not a whole number of records is refused with a message). The key
+// the file). The file is read whole and checked at every search: a file whose size is not a whole
+// number of records or that is longer than 80 000 records (read no further), a record whose name is no printable text ending in its field, whose values
+// are not finite, negative where a section has none or beyond what a section can hold (other than
+// 0, below 1e-6 or above 1e10 in size), whose code is no text or whose shape letter is unknown, a
+// name that does not follow its predecessor's (the names ascend, each once) or that answers to
+// another record's name (Profile_Name_Key) refuse the file with a message that names the record
+// ("Der Profilkatalog PROFIL, Satz <n> "<name>", ist beschädigt (<why>)"). The key
 // is read as a profile name (Profile_Name_Key: blanks, letter case, decimal comma, "HEA 200",
 // "QRO 100x5" and the other series names), so that "IPE 200" finds IPE200; the caller's text is
 // not changed. The record number from 1, or 0 (values 0, code "ERR").
@@ -53,7 +59,9 @@ int Get_Profile_Values(const char *name, Profile_Values *out);
 // the beginning of a catalogue name (an H section's also as "HEA..."), and of all names that begin
 // with it the smallest in the natural order of their dimensions answers ("HEA": HE 100 A, "IPE20":
 // IPE 200). The record's name is the given name, upper-cased and padded to 15 characters. With
-// the profile manager the whole name is looked up in "ProfilData.bin" (Get_Profile_Values).
+// the profile manager the whole name is looked up in "ProfilData.bin" (Get_Profile_Values). The
+// catalogue is read whole and checked as Search_PROFIL_File checks it: a damaged one gives null
+// and its message.
 Profile_Values *Get_Profile_Values_Old(const char *name);
 int Get_Profile_Family(const char *name);
 

@@ -5,10 +5,13 @@
 #include "sections/profile_names.h"
 #include "support/message.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,12 +34,12 @@ unsigned char rotate_left(unsigned char c, int r)
     return r == 0 ? c : (unsigned char)((c << r) | (c >> (8 - r)));
 }
 
-char *heap_copy(const unsigned char *bytes, int n)
+char *heap_copy(const char *bytes, size_t n)
 {
-    char *s = static_cast<char *>(std::malloc((size_t)n + 1));
+    char *s = static_cast<char *>(std::malloc(n + 1));
     if (!s)
         return nullptr;
-    std::memcpy(s, bytes, (size_t)n);
+    std::memcpy(s, bytes, n);
     s[n] = '\0';
     return s;
 }
@@ -47,6 +50,110 @@ void release_names(Profile_Data *rec)
     std::free(rec->alt_name);
     rec->name = nullptr;
     rec->alt_name = nullptr;
+}
+
+// A name byte of printable text (code page 850): no control character, no DEL, no 0xFF (a blank
+// that shows as nothing).
+bool printable(unsigned char c) { return c >= 0x20 && c != 0x7F && c != 0xFF; }
+
+// One record decoded from its 200 bytes: names as text, the values as the reader hands them out.
+struct Decoded {
+    std::string name, alt_name;
+    int shape = 0, series = 0, flags = 0;
+    float values[ProfilData_Value_Count] = {};
+};
+
+// The values a section cannot hold below zero: h, b, t_w, t_f, A, the centroid's distances from
+// the edges, the second moments, the elastic and plastic moduli and I_t. The others (the principal
+// axis' slope, I_w, the radii and the values the tables leave to their users) may be negative.
+bool never_negative(int i)
+{
+    return i <= 4 || i == 6 || i == 7 || i == 10 || (i >= 14 && i <= 21 && i != 17) || i == 23 || i == 24;
+}
+
+// A value a table of steel sections can hold (lengths cm, areas cm2, moments cm4, warping cm6):
+// finite; 0 where the table gives none, else between 1e-6 and 1e10 in size. A byte damaged in a
+// value's exponent moves it out of that range; one in its lower bytes changes it within its record.
+bool plausible_value(float v) { return v == 0 || (std::isfinite(v) && std::fabs(v) >= 1e-6f && std::fabs(v) <= 1e10f); }
+
+// The shape of each series the tables write (their generator's families: I and H sections,
+// channels, angles, flat bars, hollow sections, tees, Z sections, round bars); 0 for a series of
+// no known family, whose records may have any shape.
+int series_shape(int series)
+{
+    switch (series) {
+    case 1: case 2: case 3: case 4: case 5: return 'D';
+    case 15: case 16: case 17: return 'U';
+    case 19: return 'T';
+    case 24: case 25: return 'K';
+    case 26: case 27: return 'R';
+    case 30: return 'F';
+    case 32: case 33: return 'L';
+    case 56: return 'O';
+    case 57: return 'Z';
+    default: return 0;
+    }
+}
+
+// Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
+// is named by its number in the record, from 1.
+std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out)
+{
+    const int code = raw[0] >> 4;
+    const int r = raw[0] & 0x0F;
+    const int name_len = raw[1];
+    const int alt_len = raw[2];
+    if (name_len + alt_len > ProfilData_Name_Bytes || r > 8 || (code > 9 && code != 15))
+        return "Satz unlesbar";
+    if (name_len == 0)
+        return "ohne Namen";
+    char names[ProfilData_Name_Bytes];
+    for (int i = 0; i < name_len + alt_len; ++i) {
+        names[i] = (char)rotate_right(raw[5 + i], r);
+        if (!printable((unsigned char)names[i]))
+            return "Name unlesbar";
+    }
+    out.name.assign(names, (size_t)name_len);
+    out.alt_name.assign(names + name_len, (size_t)alt_len);
+    out.shape = code <= 9 ? shape_letters[code] : 0;
+    out.series = raw[3];
+    // the shape and the series are written together: a shape of another family than its series'
+    // is a damaged record (an I section read as a flat bar would be modelled as one)
+    if (series_shape(out.series) && series_shape(out.series) != out.shape)
+        return "Form passt nicht zur Reihe " + std::to_string(out.series);
+    out.flags = raw[4];
+    for (int i = 0; i < ProfilData_Value_Count; ++i) {
+        const uint32_t u = (uint32_t)raw[44 + 4 * i] | (uint32_t)raw[45 + 4 * i] << 8 |
+                           (uint32_t)raw[46 + 4 * i] << 16 | (uint32_t)raw[47 + 4 * i] << 24;
+        float v;
+        std::memcpy(&v, &u, 4);
+        if (!plausible_value(v) || (never_negative(i) && v < 0))
+            return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
+        out.values[i] = v;
+    }
+    out.values[12] = out.values[12] * 0.1f;
+    out.values[13] = out.values[13] * 0.1f;
+    if (out.shape == 'Z') {
+        out.values[1] = 2.0f * out.values[1] - out.values[2];
+        if (out.values[1] < 0)
+            return "Wert 2 au\xE1" "erhalb seines Bereichs";
+    }
+    return std::string();
+}
+
+// The decoded record into rec, its previous names released.
+void fill(const Decoded &d, Profile_Data *rec)
+{
+    release_names(rec);
+    rec->name = heap_copy(d.name.data(), d.name.size());
+    rec->alt_name = d.alt_name.empty() ? nullptr : heap_copy(d.alt_name.data(), d.alt_name.size());
+    rec->shape = d.shape;
+    rec->series = d.series;
+    rec->flag_bit7 = (d.flags >> 7) & 1;
+    rec->flag_bit6 = (d.flags >> 6) & 1;
+    rec->flag_bits53 = (d.flags >> 3) & 7;
+    rec->flag_bits20 = d.flags & 7;
+    std::memcpy(rec->values, d.values, sizeof rec->values);
 }
 
 bool names_equal(const char *a, const char *b) { return a && b && Profile_Name_Compare(a, b) == 0; }
@@ -66,30 +173,132 @@ std::string table_path()
     return std::string(data) + "/ProfilData.bin";
 }
 
-std::string damaged_text(const std::string &path, const char *why)
-{
-    // the path is the file system's (UTF-8); the message is code page 850
-    return "Die Profiltabelle " + Codepage_Encode_Path(path.c_str()) + " ist besch\x84" "digt (" + why + ")";
-}
-
-void damaged(const std::string &path, const char *why) { Put_Warning("%s", damaged_text(path, why).c_str()); }
-
 // Why a table of that size cannot be whole; null when its size fits.
-const char *size_problem(long size)
+const char *size_problem(size_t size)
 {
-    if (size < ProfilData_Record_Size)
+    if (size < (size_t)ProfilData_Record_Size)
         return "zu kurz";
     if (size % ProfilData_Record_Size != 0)
         return "L\x84nge kein Vielfaches von 200";
     return nullptr;
 }
 
-// Reads record index i; false when it cannot be read in full or is damaged.
-bool read_at(FILE *fp, long i, Profile_Data *rec)
+// No table of steel sections holds more than 80 000 records: a longer file (a device that never
+// ends among them) is read no further and refused.
+constexpr size_t table_limit = (size_t)80000 * ProfilData_Record_Size;
+
+// The table as last read: its bytes, what is wrong with it (empty when it is whole) and its
+// records with their name keys. The file is read whole at every look-up and checked again only
+// when its bytes differ from the last ones.
+struct Checked_Table {
+    bool read = false;
+    std::string bytes;
+    std::string why;       // empty when whole
+    long bad_record = 0;   // the record the problem lies in, from 1; 0 for the table as a whole
+    std::string bad_name;  // that record's name, where it could be read
+    std::vector<Decoded> records;
+};
+
+Checked_Table checked;
+
+void check(Checked_Table &t)
 {
-    if (std::fseek(fp, i * ProfilData_Record_Size, SEEK_SET) != 0)
-        return false;
-    return Read_ProfilData_Record(fp, rec) == 1;
+    t.why.clear();
+    t.bad_record = 0;
+    t.bad_name.clear();
+    t.records.clear();
+    if (t.bytes.size() > table_limit) {
+        t.why = "zu lang";
+        return;
+    }
+    if (const char *why = size_problem(t.bytes.size())) {
+        t.why = why;
+        return;
+    }
+    const size_t n = t.bytes.size() / ProfilData_Record_Size;
+    t.records.resize(n);
+    // each name key and the record (from 1) that answers to it
+    std::map<std::string, long> keys;
+    for (size_t i = 0; i < n; ++i) {
+        Decoded &d = t.records[i];
+        const std::string why =
+            decode(reinterpret_cast<const unsigned char *>(t.bytes.data()) + i * ProfilData_Record_Size, d);
+        t.bad_record = (long)i + 1;
+        if (!why.empty()) {
+            t.why = why;
+            t.bad_name = d.name;  // empty where the name could not be read
+            break;
+        }
+        t.bad_name = d.name;
+        // The look-up bisects by the primary name: the names ascend, each once.
+        if (i > 0 && Profile_Name_Compare(t.records[i - 1].name.c_str(), d.name.c_str()) >= 0) {
+            t.why = "nicht sortiert";
+            break;
+        }
+        // No two records answer to one name, in any way of writing it.
+        for (const std::string *own : {&d.name, &d.alt_name}) {
+            if (own->empty())
+                continue;
+            const auto it = keys.emplace(Profile_Name_Key(own->c_str()), (long)i + 1);
+            if (!it.second && it.first->second != (long)i + 1) {
+                t.why = "Name wie Satz " + std::to_string(it.first->second);
+                break;
+            }
+        }
+        if (!t.why.empty())
+            break;
+    }
+    if (t.why.empty()) {
+        t.bad_record = 0;
+        t.bad_name.clear();
+    } else {
+        t.records.clear();
+    }
+}
+
+// The whole table at path read and checked; null when there is none (no file or it cannot be read).
+const Checked_Table *read_table(const std::string &path)
+{
+    if (path.empty())
+        return nullptr;
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return nullptr;
+    std::string bytes;
+    char buffer[65536];
+    size_t got;
+    while (bytes.size() <= table_limit && (got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+        bytes.append(buffer, got);
+    const bool failed = std::ferror(fp) != 0;
+    std::fclose(fp);
+    if (failed)
+        return nullptr;
+    if (!checked.read || bytes != checked.bytes) {
+        checked.bytes.swap(bytes);
+        checked.read = true;
+        check(checked);
+    }
+    return &checked;
+}
+
+std::string damaged_text(const std::string &path, const Checked_Table &t)
+{
+    // the path is the file system's (UTF-8); the message is code page 850
+    std::string text = "Die Profiltabelle " + Codepage_Encode_Path(path.c_str());
+    if (t.bad_record > 0) {
+        text += ", Satz " + std::to_string(t.bad_record);
+        if (!t.bad_name.empty())
+            text += " \"" + t.bad_name + "\"";
+        text += ",";
+    }
+    return text + " ist besch\x84" "digt (" + t.why + ")";
+}
+
+Profile_Data *heap_record(const Decoded &d)
+{
+    Profile_Data *rec = new Profile_Data;
+    fill(d, rec);
+    return rec;
 }
 
 }  // namespace
@@ -111,45 +320,14 @@ int Read_ProfilData_Record(FILE *file, Profile_Data *rec)
 {
     if (!file || !rec)
         return 0;
-    unsigned char head[5];
-    unsigned char names[ProfilData_Name_Bytes];
-    unsigned char raw[ProfilData_Value_Count * 4];
-    if (std::fread(head, 1, sizeof head, file) != sizeof head)
-        return 0;
-    if (std::fread(names, 1, sizeof names, file) != sizeof names)
-        return 0;
+    unsigned char raw[ProfilData_Record_Size];
     // A record must be complete: a cut last record is no record.
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
         return 0;
-    const int code = head[0] >> 4;
-    const int r = head[0] & 0x0F;
-    const int name_len = head[1];
-    const int alt_len = head[2];
-    if (name_len + alt_len > ProfilData_Name_Bytes || r > 8)
+    Decoded d;
+    if (!decode(raw, d).empty())
         return 0;
-
-    release_names(rec);
-    rec->shape = code <= 9 ? shape_letters[code] : 0;
-    rec->series = head[3];
-    rec->flag_bit7 = (head[4] >> 7) & 1;
-    rec->flag_bit6 = (head[4] >> 6) & 1;
-    rec->flag_bits53 = (head[4] >> 3) & 7;
-    rec->flag_bits20 = head[4] & 7;
-    for (int i = 0; i < name_len + alt_len; ++i)
-        names[i] = rotate_right(names[i], r);
-    if (alt_len > 0)
-        rec->alt_name = heap_copy(names + name_len, alt_len);
-    if (name_len > 0)
-        rec->name = heap_copy(names, name_len);
-    for (int i = 0; i < ProfilData_Value_Count; ++i) {
-        const uint32_t u = (uint32_t)raw[4 * i] | (uint32_t)raw[4 * i + 1] << 8 |
-                           (uint32_t)raw[4 * i + 2] << 16 | (uint32_t)raw[4 * i + 3] << 24;
-        std::memcpy(&rec->values[i], &u, 4);
-    }
-    rec->values[12] = rec->values[12] * 0.1f;
-    rec->values[13] = rec->values[13] * 0.1f;
-    if (rec->shape == 'Z')
-        rec->values[1] = 2.0f * rec->values[1] - rec->values[2];
+    fill(d, rec);
     return 1;
 }
 
@@ -203,110 +381,69 @@ Profile_Data *Search_ProfilData_File(const char *name)
     if (!name)
         return nullptr;
     const std::string path = table_path();
-    if (path.empty())
+    const Checked_Table *t = read_table(path);
+    if (!t)
         return nullptr;
-    FILE *fp = std::fopen(path.c_str(), "rb");
-    if (!fp)
-        return nullptr;
-    long size = -1;
-    if (std::fseek(fp, 0, SEEK_END) == 0)
-        size = std::ftell(fp);
-    if (const char *why = size_problem(size)) {
-        std::fclose(fp);
-        damaged(path, why);
+    if (!t->why.empty()) {
+        Put_Warning("%s", damaged_text(path, *t).c_str());
         return nullptr;
     }
-    const long last = size / ProfilData_Record_Size - 1;
-    Profile_Data *rec = new Profile_Data;
-    bool broken = false;
-
-    auto finish = [&](bool found) -> Profile_Data * {
-        std::fclose(fp);
-        if (found)
-            return rec;
-        Free_ProfilData_Record(rec);
-        return nullptr;
-    };
-    auto probe = [&](long i) -> int {  // -2 unreadable, else the comparison record <=> key
-        if (!read_at(fp, i, rec)) {
-            broken = true;
-            return -2;
-        }
-        return rec->name ? Profile_Name_Compare(rec->name, name) : -1;
-    };
-
-    if (probe(0) == 0)
-        return finish(true);
-    if (!broken && probe(last) == 0)
-        return finish(true);
-    long lo = 0, hi = last, mid = last / 2;
-    while (!broken && mid > 0) {
-        const int c = probe(mid);
+    const std::vector<Decoded> &records = t->records;
+    // The primary names ascend (checked): bisection.
+    size_t lo = 0, hi = records.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        const int c = Profile_Name_Compare(records[mid].name.c_str(), name);
         if (c == 0)
-            return finish(true);
-        if (c == -2)
-            break;
-        const long m = c > 0 ? (lo + mid) / 2 : (mid + hi) / 2;
-        if (m == mid)
-            break;
-        if (c > 0)
-            hi = mid;
+            return heap_record(records[mid]);
+        if (c < 0)
+            lo = mid + 1;
         else
-            lo = mid;
-        mid = m;
+            hi = mid;
     }
-    if (broken) {
-        damaged(path, "Satz unlesbar");
-        return finish(false);
-    }
-
-    // Alternate names and the other ways of writing a name (Profile_Name_Key): one pass over the
-    // whole table, which also checks its order (a table out of order may hide primary names from
-    // the bisection).
+    // Alternate names and the other ways of writing a name (Profile_Name_Key); no two records
+    // answer to one key (checked).
     // (a name already in its own key's spelling is found by the bisection or as an alternate name)
     const std::string key = Profile_Name_Key(name);
     const bool other_spelling = Profile_Name_Compare(key.c_str(), name) != 0;
-    std::rewind(fp);
-    std::string previous;
-    bool ordered = true, have_previous = false;
-    for (long i = 0; i <= last; ++i) {
-        if (Read_ProfilData_Record(fp, rec) != 1) {
-            damaged(path, "Satz unlesbar");
-            return finish(false);
-        }
-        if ((rec->alt_name && names_equal(rec->alt_name, name)) || (other_spelling && answers_to(*rec, key)))
-            return finish(true);
-        const std::string current = rec->name ? rec->name : "";
-        if (have_previous && Profile_Name_Compare(previous.c_str(), current.c_str()) > 0)
-            ordered = false;
-        previous = current;
-        have_previous = true;
+    for (const Decoded &d : records) {
+        if (!d.alt_name.empty() && Profile_Name_Compare(d.alt_name.c_str(), name) == 0)
+            return heap_record(d);
+        if (other_spelling && !key.empty() &&
+            (Profile_Name_Key(d.name.c_str()) == key ||
+             (!d.alt_name.empty() && Profile_Name_Key(d.alt_name.c_str()) == key)))
+            return heap_record(d);
     }
-    if (!ordered)
-        damaged(path, "nicht sortiert");
-    return finish(false);
+    return nullptr;
 }
 
 std::string ProfilData_Table_Problem()
 {
     const std::string path = table_path();
-    if (path.empty())
+    const Checked_Table *t = read_table(path);
+    return t && !t->why.empty() ? damaged_text(path, *t) : std::string();
+}
+
+std::string Read_ProfilData_Table(std::vector<Profile_Data> &records)
+{
+    Free_ProfilData_Records(records);
+    const std::string path = table_path();
+    const Checked_Table *t = read_table(path);
+    if (!t)
         return std::string();
-    FILE *fp = std::fopen(path.c_str(), "rb");
-    if (!fp)
-        return std::string();
-    long size = -1;
-    if (std::fseek(fp, 0, SEEK_END) == 0)
-        size = std::ftell(fp);
-    std::rewind(fp);
-    const char *why = size_problem(size);
-    Profile_Data rec;
-    for (long i = 0; !why && i < size / ProfilData_Record_Size; ++i)
-        if (Read_ProfilData_Record(fp, &rec) != 1)
-            why = "Satz unlesbar";
-    release_names(&rec);
-    std::fclose(fp);
-    return why ? damaged_text(path, why) : std::string();
+    if (!t->why.empty())
+        return damaged_text(path, *t);
+    records.resize(t->records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        fill(t->records[i], &records[i]);
+    return std::string();
+}
+
+void Free_ProfilData_Records(std::vector<Profile_Data> &records)
+{
+    for (Profile_Data &r : records)
+        release_names(&r);
+    records.clear();
 }
 
 Profile_Data *Find_ProfilData_Record(const char *name)
@@ -348,4 +485,5 @@ void ProfilData_Cache_Reset()
         cache_head = next;
     }
     cache_tail = nullptr;
+    checked = Checked_Table{};
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 constexpr int ProfilData_Record_Size = 200;
 constexpr int ProfilData_Name_Bytes = 39;
@@ -39,18 +40,33 @@ int Profile_Name_Compare(const char *a, const char *b);
 Profile_Data *Find_ProfilData_Record(const char *name);
 
 // The file search alone: a new heap record the caller owns (Free_ProfilData_Record), or null.
-// A damaged table (short, size not a multiple of 200, records out of order, impossible name
-// lengths) gives null and a message; the search never reads past the file and always ends.
+// The table is read whole and checked at every search (ProfilData_Table_Problem); a damaged table
+// gives null and a message that names the record the damage lies in, never one of its records.
 Profile_Data *Search_ProfilData_File(const char *name);
 
 // What is wrong with the table as a whole, in the words the search uses for it (code page 850):
 // "Die Profiltabelle <path> ist beschädigt (<why>)" when it is too short, its length is no
-// multiple of 200 or a record cannot be read; empty when it is whole or there is no table. The
-// profile chooser says the same as the search, so that neither lists part of a damaged table.
+// multiple of 200 or it is longer than 80 000 records (read no further), "Die Profiltabelle <path>, Satz <n> "<name>", ist beschädigt (<why>)" when a
+// record cannot be read (name lengths above 39, rotation above 8, an unknown shape code), has a
+// shape of another family than its series (a series of the tables' families), has no
+// name or one that is no printable text, holds a value that is not finite, negative where a
+// section has no negative value, or beyond what a section can hold (other than 0, below 1e-6 or
+// above 1e10 in size), when its name does not follow its predecessor's (the names ascend, each
+// once) or when it answers to a name another record answers to (Profile_Name_Key, either name);
+// empty when it is whole or there is no table. The profile chooser says the same as the search,
+// so that neither lists part of a damaged table.
 std::string ProfilData_Table_Problem();
 
+// Every record of the table in file order, read whole and checked as the search checks it, into
+// records (names on the heap: Free_ProfilData_Records). Empty when the table is whole or there is
+// none (records empty); otherwise the table's problem in the words of ProfilData_Table_Problem and
+// no records.
+std::string Read_ProfilData_Table(std::vector<Profile_Data> &records);
+void Free_ProfilData_Records(std::vector<Profile_Data> &records);
+
 // Reads the next record at the file position into rec (its previous names released). 1 on
-// success; 0 when the record is incomplete or damaged (name lengths above 39, rotation above 8).
+// success; 0 when the record is incomplete or damaged, as the table's check says of a record
+// alone (everything but the order and the names of the others).
 int Read_ProfilData_Record(FILE *file, Profile_Data *rec);
 
 // Releases a record of Search_ProfilData_File with its names.

@@ -128,9 +128,11 @@ void ProfilWahl::laden()
     const char *data = WKEGetEnv("DATA");
     if (!data)
         return;
-    // A damaged table is refused as the program's look-up refuses it, in the same words: a list
-    // of the records before the damage would offer profiles the program then cannot find.
-    const std::string problem = ProfilData_Table_Problem();
+    // The table is read whole and checked as the program's look-up reads it, and a damaged one is
+    // refused in the same words: a list of the records before the damage, or of a record read as
+    // other values, would offer profiles the program then cannot find or finds otherwise.
+    std::vector<Profile_Data> records;
+    const std::string problem = Read_ProfilData_Table(records);
     if (!problem.empty()) {
         fehler = Codepage_Decode(problem.c_str(), -1);
         if (meldung)
@@ -139,9 +141,6 @@ void ProfilWahl::laden()
             QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, windowTitle(), fehler); });
         return;
     }
-    FILE *fp = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
-    if (!fp)
-        return;
     struct Eintrag {
         int series;
         QString familie, name, alt;
@@ -149,20 +148,14 @@ void ProfilWahl::laden()
         float A, I;
     };
     std::vector<Eintrag> alle;
-    Profile_Data rec;
-    // A damaged record ends the list; what was read before stays.
-    while (Read_ProfilData_Record(fp, &rec) == 1) {
-        if (!rec.name)
-            continue;
+    for (const Profile_Data &rec : records) {
         const QString name = QString::fromLatin1(rec.name);
         alle.push_back({rec.series, familie(rec.series, name), name,
                         rec.alt_name ? QString::fromLatin1(rec.alt_name) : QString(),
                         {rec.values[0], rec.values[1], rec.values[2], rec.values[3]},
                         rec.values[PROFIL_A], rec.values[PROFIL_I]});
     }
-    std::free(rec.name);
-    std::free(rec.alt_name);
-    std::fclose(fp);
+    Free_ProfilData_Records(records);
     std::stable_sort(alle.begin(), alle.end(), [](const Eintrag &a, const Eintrag &b) {
         if (a.series != b.series)
             return a.series < b.series;

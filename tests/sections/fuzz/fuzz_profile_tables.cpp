@@ -11,12 +11,14 @@
 #include "sections/profilmanager.h"
 #include "support/message.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include "tests/temp_dir_template.h"
 
@@ -44,6 +46,21 @@ bool Put(const std::string &path, const uint8_t *data, size_t size)
     return std::fclose(f) == 0;
 }
 
+// A record the readers hand out has a name of printable text and finite values; a finding
+// otherwise.
+void Check_Record(const Profile_Data &r)
+{
+    if (!r.name || !*r.name)
+        __builtin_trap();
+    for (const char *n : {r.name, r.alt_name})
+        for (const unsigned char *p = reinterpret_cast<const unsigned char *>(n); p && *p; ++p)
+            if (*p < 0x20 || *p == 0x7F || *p == 0xFF)
+                __builtin_trap();
+    for (float v : r.values)
+        if (!std::isfinite(v))
+            __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -61,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::fwrite(data, 1, size, f);
         std::rewind(f);
         Profile_Data rec;
-        for (int k = 0; k < 4096 && Read_ProfilData_Record(f, &rec); ++k) {
-        }
+        for (int k = 0; k < 4096 && Read_ProfilData_Record(f, &rec); ++k)
+            Check_Record(rec);
         std::free(rec.name);
         std::free(rec.alt_name);
         std::fclose(f);
@@ -74,10 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (Put(table, data, size)) {
         for (const char *name : names) {
             ProfilData_Cache_Reset();
-            if (Profile_Data *r = Search_ProfilData_File(name))
+            if (Profile_Data *r = Search_ProfilData_File(name)) {
+                Check_Record(*r);
                 Free_ProfilData_Record(r);
-            Find_ProfilData_Record(name);
+            }
+            if (const Profile_Data *r = Find_ProfilData_Record(name))
+                Check_Record(*r);
         }
+        // The chooser's reading: the whole table or nothing, and every record it hands out sound.
+        std::vector<Profile_Data> records;
+        const std::string problem = Read_ProfilData_Table(records);
+        if (!problem.empty() && !records.empty())
+            __builtin_trap();
+        if (problem != ProfilData_Table_Problem())
+            __builtin_trap();
+        for (const Profile_Data &r : records)
+            Check_Record(r);
+        Free_ProfilData_Records(records);
         ProfilData_Cache_Reset();
         std::remove(table.c_str());
     }
