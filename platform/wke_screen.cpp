@@ -770,9 +770,12 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int row_b
         const long long y = top + r;
         if (y < s.view.top() || y > s.view.bottom())
             continue;
-        for (long long k = 0; k < w; ++k)
-            if ((row[k >> 3] >> (7 - (k & 7))) & 1)
-                plot(static_cast<int>(left + k), static_cast<int>(y), c, false);
+        for (long long k = 0; k < w; ++k) {
+            // Cut before the pixel becomes an int: a mask at the end of the range runs beyond it.
+            const long long x = left + k;
+            if (x >= s.view.left() && x <= s.view.right() && ((row[k >> 3] >> (7 - (k & 7))) & 1))
+                plot(static_cast<int>(x), static_cast<int>(y), c, false);
+        }
     }
 }
 

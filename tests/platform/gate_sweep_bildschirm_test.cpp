@@ -62,9 +62,37 @@ long long flaeche(const Kasten &k) { return k.l > k.r || k.t > k.b ? 0 : (k.r - 
 bool in(const Kasten &k, long long x, long long y) { return x >= k.l && x <= k.r && y >= k.t && y <= k.b; }
 Kasten weiter(const Kasten &k, long long d) { return {k.l - d, k.t - d, k.r + d, k.b + d}; }
 
-// The viewport every drawing row draws into, and the whole screen.
+// The viewport every drawing row draws into, and the whole screen (smaller than the usual one, so
+// that judging every pixel of it stays cheap).
 const Kasten ANSICHT = {100, 80, 419, 319};
-const Kasten SCHIRM = {0, 0, 1023, 767};
+const Kasten SCHIRM = {0, 0, 479, 359};
+
+// A fresh screen of that size, in the desktop colour.
+void frisch()
+{
+    WKE_Screen_Reset();
+    WKE_Screen_Init(int(SCHIRM.r + 1), int(SCHIRM.b + 1));
+}
+
+// The pixels of the screen for which pixel(x, y, colour) holds, and those among them outside soll
+// or inside soll for which it does not hold: the pixels with the colour lie exactly in soll.
+struct Zaehlung {
+    long long treffer = 0, falsch = 0;
+};
+Zaehlung genau_in(const Kasten &soll, unsigned farbe)
+{
+    const QImage bild = WKE_Screen_Copy();
+    Zaehlung z;
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const bool ja = (zeile[x] & 0xFFFFFF) == farbe;
+            z.treffer += ja;
+            z.falsch += ja != in(soll, x, y);
+        }
+    }
+    return z;
+}
 const unsigned DESKTOP = 0xD4D0C8, WEISS = 0xFFFFFF;
 
 // Distance of a point from the segment (x0, y0)-(x1, y1).
@@ -105,7 +133,7 @@ using Erlaubt = std::function<bool(long long, long long)>;
 // fails the row.
 long long zeichne(const Args &a, const std::function<void()> &body, const Erlaubt &erlaubt = nullptr)
 {
-    WKE_Screen_Reset();
+    frisch();
     pxView(int(ANSICHT.l), int(ANSICHT.t), int(ANSICHT.r), int(ANSICHT.b));
     pxBgc(WHITE_CI);
     pxCls();
@@ -338,21 +366,13 @@ std::vector<Eintrag> zeichnungen()
              return Wert(double(n));
          }, NICHT_NEGATIV},
         {"pxView", {I(150), I(100), I(300), I(250)}, [](const Args &a) {
-             WKE_Screen_Reset();
+             frisch();
              pxView(a.i(0), a.i(1), a.i(2), a.i(3));
-             const Kasten soll = schnitt(kasten(a.i(0), a.i(1), a.i(2), a.i(3)), SCHIRM);
              pxFgc(WHITE_CI);
              pxRect(0, 0, 1023, 767);
-             long long n = 0, falsch = 0;
-             const QImage bild = WKE_Screen_Copy();
-             for (int y = 0; y < bild.height(); ++y)
-                 for (int x = 0; x < bild.width(); ++x) {
-                     const bool weiss = (bild.pixel(x, y) & 0xFFFFFF) == WEISS;
-                     n += weiss;
-                     falsch += weiss != in(soll, x, y);
-                 }
-             EXPECT_EQ(falsch, 0) << zeige(a.v) << " clips elsewhere than the rectangle on the screen";
-             return Wert(double(n));
+             const Zaehlung z = genau_in(schnitt(kasten(a.i(0), a.i(1), a.i(2), a.i(3)), SCHIRM), WEISS);
+             EXPECT_EQ(z.falsch, 0) << zeige(a.v) << " clips elsewhere than the rectangle on the screen";
+             return Wert(double(z.treffer));
          }, NICHT_NEGATIV},
         {"pxFgc", {I(12)}, [](const Args &a) {
              WKE_Screen_Reset();
@@ -445,13 +465,13 @@ std::vector<Eintrag> zeichnungen()
              return Werte({double(NPIXEL_X), double(NPIXEL_Y)});
          }, NICHT_NEGATIV},
         {"WKE_Screen_Pixel", {I(5), I(5)}, [](const Args &a) {
-             WKE_Screen_Reset();
+             frisch();
              const unsigned p = WKE_Screen_Pixel(a.i(0), a.i(1));
              EXPECT_EQ(p, in(SCHIRM, a.i(0), a.i(1)) ? DESKTOP : 0u) << zeige(a.v);
              return Wert(p);
          }, NICHT_NEGATIV},
         {"pxQSvR", {I(10), I(10), I(19), I(29)}, [](const Args &a) {
-             WKE_Screen_Reset();
+             frisch();
              const int n = pxQSvR(a.i(0), a.i(1), a.i(2), a.i(3));
              const long long pixel = flaeche(schnitt(kasten(a.i(0), a.i(1), a.i(2), a.i(3)), SCHIRM));
              EXPECT_TRUE(n >= 4 * pixel && n < 4 * pixel + 64) << zeige(a.v) << ": " << n << " bytes";
@@ -464,22 +484,14 @@ std::vector<Eintrag> zeichnungen()
 // wherever it was not saved.
 Ergebnis gerettet(const Args &a, const std::function<void()> &retten, const std::function<void()> &zurueckholen)
 {
-    WKE_Screen_Reset();
+    frisch();
     retten();
     pxFgc(WHITE_CI);
     pxRect(0, 0, 1023, 767);
     zurueckholen();
-    const Kasten soll = schnitt(kasten(a.i(0), a.i(1), a.i(2), a.i(3)), SCHIRM);
-    const QImage bild = WKE_Screen_Copy();
-    long long n = 0, falsch = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) {
-            const bool zurueck = (bild.pixel(x, y) & 0xFFFFFF) == DESKTOP;
-            n += zurueck;
-            falsch += zurueck != in(soll, x, y);
-        }
-    EXPECT_EQ(falsch, 0) << zeige(a.v) << " restored elsewhere than the rectangle on the screen";
-    return Wert(double(n));
+    const Zaehlung z = genau_in(schnitt(kasten(a.i(0), a.i(1), a.i(2), a.i(3)), SCHIRM), DESKTOP);
+    EXPECT_EQ(z.falsch, 0) << zeige(a.v) << " restored elsewhere than the rectangle on the screen";
+    return Wert(double(z.treffer));
 }
 
 std::vector<Eintrag> gerettete()
@@ -509,7 +521,8 @@ std::vector<Eintrag> texte()
         {"pxText", {I(150), I(150), I(-1)}, [](const Args &a) {
              int box[4];
              pxQTxX(TEXT, a.i(2), box);
-             const Kasten k = {a.i(0) + box[0] - 3LL, a.i(1) + box[1] - 3LL, a.i(0) + box[2] + 3LL, a.i(1) + box[3] + 3LL};
+             const long long x = a.i(0), y = a.i(1);
+             const Kasten k = {x + box[0] - 3, y + box[1] - 3, x + box[2] + 3, y + box[3] + 3};
              const long long n = zeichne(a, [&] { pxText(a.i(0), a.i(1), TEXT, a.i(2)); },
                                          [&](long long x, long long y) { return in(k, x, y); });
              if (box[2] > 0 && in(weiter(ANSICHT, -5), k.l, k.t) && in(weiter(ANSICHT, -5), k.r, k.b)) {
