@@ -1,4 +1,6 @@
-// The sweep's rows for the screen's drawing primitives, the mouse, messages, processes and scripts.
+// The sweep's rows for the screen's drawing primitives, fonts, pictures and rulers, and for the
+// services beside the screen: processes, file copies and replacements, message boxes and the
+// current object.
 //
 // A drawing row draws into a white viewport of a fresh screen and is judged by the pixels it
 // changed: none outside the viewport or outside the place the header gives the shape (the
