@@ -100,8 +100,8 @@ int pxQBgc();
 // The clip viewport (cut to the screen); drawing outside it leaves the screen unchanged.
 void pxView(int x0, int y0, int x1, int y1);
 void pxQVwp(int *x0, int *y0, int *x1, int *y1);
-// Drawing-buffer mode: -1 buffered, 0 direct; returns the previous mode. Ending a buffered
-// phase shows the screen (flush handler).
+// Drawing-buffer mode: -1 buffered, 0 direct (any other value counts as buffered and is returned
+// as given); returns the previous mode. Ending a buffered phase shows the screen (flush handler).
 int pxBuff(int mode);
 void pxFlsh();
 // Fills the viewport with the background colour.
