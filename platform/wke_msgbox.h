@@ -3,7 +3,8 @@
 // With a widget application running (and a visible platform) the box is a modal QMessageBox;
 // without one the text goes to standard error. A hook set for tests receives every box instead.
 
-// Kinds: information, warning, error.
+// Kinds: information, warning, error; any other value shows as information (a hook receives it as
+// given).
 constexpr int WKE_BOX_INFO = 0;
 constexpr int WKE_BOX_WARNING = 1;
 constexpr int WKE_BOX_ERROR = 2;

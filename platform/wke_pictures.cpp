@@ -111,21 +111,14 @@ QImage picture(const char *file)
     return *it;
 }
 
-QRect norm_rect(int x0, int y0, int x1, int y1)
-{
-    return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
-}
-
-// The framed, crossed placeholder of a missing picture, in black.
-void placeholder(const QRect &r)
+// The framed, crossed placeholder of a missing picture over the rectangle (l, t)-(rr, b), in black.
+void placeholder(long long l, long long t, long long rr, long long b)
 {
     const QRgb black = qRgb(0, 0, 0);
     Screen &s = S();
     const unsigned pattern = s.line_pattern;
     const int phase = s.line_phase;
     s.line_pattern = 0xFFFFFFFFu;
-    const long long l = r.left(), t = r.top(), rr = r.left() + static_cast<long long>(r.width()) - 1,
-                    b = r.top() + static_cast<long long>(r.height()) - 1;
     line(l, t, rr, t, black);
     line(rr, t, rr, b, black);
     line(rr, b, l, b, black);
@@ -140,43 +133,48 @@ void draw_picture(const char *file, int sx, int sy, int sw, int sh, int x0, int 
                   int align, int r, int g, int b)
 {
     Screen &s = S();
-    const QRect target = norm_rect(x0, y0, x1, y1);
+    // The target's corners and sizes in 64 bits: corners of any size are accepted.
+    const long long tl = std::min(x0, x1), tt = std::min(y0, y1), tr = std::max(x0, x1), tb = std::max(y0, y1);
     const QImage image = picture(file);
     if (image.isNull()) {
-        placeholder(target);
+        placeholder(tl, tt, tr, tb);
         return;
     }
     // Source rectangle, cut at the picture.
-    if (sw < 0)
-        sw = image.width() - sx;
-    if (sh < 0)
-        sh = image.height() - sy;
-    const QRect source = QRect(sx, sy, std::max(0, sw), std::max(0, sh)).intersected(image.rect());
-    if (source.isEmpty())
+    const long long sw_ = sw < 0 ? image.width() - static_cast<long long>(sx) : sw;
+    const long long sh_ = sh < 0 ? image.height() - static_cast<long long>(sy) : sh;
+    const long long ql = std::max<long long>(sx, 0), qt = std::max<long long>(sy, 0);
+    const long long qr = std::min<long long>(sx + std::max(0LL, sw_) - 1, image.width() - 1);
+    const long long qb = std::min<long long>(sy + std::max(0LL, sh_) - 1, image.height() - 1);
+    if (ql > qr || qt > qb)
         return;
+    const int source_x = static_cast<int>(ql), source_y = static_cast<int>(qt);
+    const int source_w = static_cast<int>(qr - ql + 1), source_h = static_cast<int>(qb - qt + 1);
     int code = align & 0xFF;
     if (code < 201 || code > 228)
         code = 201;
     const int hb = (code - 200) & 7, vb = (code - 200) & 24;
-    const long long tw = target.width(), th = target.height();
-    long long left = target.left(), top = target.top();
+    const long long tw = tr - tl + 1, th = tb - tt + 1;
+    long long left = tl, top = tt;
     if (hb & 4)
-        left += tw - source.width();
+        left += tw - source_w;
     else if (hb & 2)
-        left += (tw - source.width()) / 2;
+        left += (tw - source_w) / 2;
     if (vb == 8)
-        top += (th - source.height()) / 2;
+        top += (th - source_h) / 2;
     else if (vb >= 16)
-        top += th - source.height();
+        top += th - source_h;
     const bool keyed = r >= 0 && g >= 0 && b >= 0;
     const QRgb key = qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255)) & 0xFFFFFF;
-    const QRect clip = target.intersected(s.view);
-    for (int y = 0; y < source.height(); ++y) {
+    const QRect clip = cut_rect(tl, tt, tr, tb, s.view);
+    if (clip.isEmpty())
+        return;
+    for (int y = 0; y < source_h; ++y) {
         const long long py = top + y;
         if (py < clip.top() || py > clip.bottom())
             continue;
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(source.y() + y)) + source.x();
-        for (int x = 0; x < source.width(); ++x) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(source_y + y)) + source_x;
+        for (int x = 0; x < source_w; ++x) {
             const long long px = left + x;
             if (px < clip.left() || px > clip.right())
                 continue;
@@ -217,7 +215,13 @@ double nice_step(double min_units)
     return 10 * p;
 }
 
-void draw_scale(bool horizontal, int band_from, int band_to, int edge, int dir)
+// A screen coordinate for a text's box: far beyond the screen it only needs to stay there.
+int text_coordinate(long long v) { return static_cast<int>(std::max<long long>(-(1 << 30), std::min<long long>(v, 1 << 30))); }
+
+// The band from band_from to band_to across, along the rectangle (widened by the band at both
+// ends for a horizontal band), with its ticks from edge in direction dir. Computed in 64 bits:
+// the rectangle's corners may be of any size.
+void draw_scale(bool horizontal, long long band_from, long long band_to, long long edge, int dir)
 {
     Ruler &ru = ruler();
     Screen &s = S();
@@ -225,9 +229,9 @@ void draw_scale(bool horizontal, int band_from, int band_to, int edge, int dir)
     colour_of(ru.band, &band_colour);
     colour_of(ru.ticks, &tick_colour);
     // the band
-    const QRect band_rect = horizontal ? norm_rect(ru.rect.left() - ru.width, band_from, ru.rect.right() + ru.width, band_to)
-                                       : norm_rect(band_from, ru.rect.top(), band_to, ru.rect.bottom());
-    const QRect cut = band_rect.intersected(s.view);
+    const long long w = ru.width;
+    const QRect cut = horizontal ? cut_rect(ru.rect.left() - w, band_from, ru.rect.right() + w, band_to, s.view)
+                                 : cut_rect(band_from, ru.rect.top(), band_to, ru.rect.bottom(), s.view);
     for (int y = cut.top(); y <= cut.bottom() && !cut.isEmpty(); ++y)
         for (int x = cut.left(); x <= cut.right(); ++x)
             plot(x, y, band_colour, false);
@@ -246,7 +250,7 @@ void draw_scale(bool horizontal, int band_from, int band_to, int edge, int dir)
         return;
     if (u0 > u1)
         std::swap(u0, u1);
-    const double per_pixel = (u1 - u0) / (p1 - p0);
+    const double per_pixel = (u1 - u0) / (static_cast<double>(p1) - p0);
     const double major = nice_step(50 * per_pixel);
     if (major <= 0 || (u1 - u0) / major > 1000)
         return;
@@ -271,10 +275,10 @@ void draw_scale(bool horizontal, int band_from, int band_to, int edge, int dir)
             s.fg = ru.ticks;
             Set_RFont(4098);
             if (horizontal)
-                pxText(static_cast<int>(p) + 2, dir > 0 ? edge + ru.width - 2 : edge - 4, text, -1);
+                pxText(text_coordinate(p + 2), text_coordinate(dir > 0 ? edge + w - 2 : edge - 4), text, -1);
             else
-                pxBTxt(dir > 0 ? edge + 2 : edge - ru.width + 2, static_cast<int>(p) - 40, dir > 0 ? edge + ru.width : edge,
-                       static_cast<int>(p) - 2, text, -1, 256 + 201);
+                pxBTxt(text_coordinate(dir > 0 ? edge + 2 : edge - w + 2), text_coordinate(p - 40),
+                       text_coordinate(dir > 0 ? edge + w : edge), text_coordinate(p - 2), text, -1, 256 + 201);
             Set_RFont(old_font);
             s.fg = old_fg;
         }
@@ -362,17 +366,23 @@ void Draw_TreeViewImage(const TreeView_Image *image, int cx, int cy, int colour)
         const Button_Raster &l = image->layers[i];
         if (!l.rows || l.width <= 0 || l.height <= 0 || l.bytes_per_row < 0)
             continue;
-        const int w = std::min(l.width, l.bytes_per_row > 0 ? 8 * l.bytes_per_row : l.width);
+        const int w = static_cast<int>(std::min<long long>(l.width, l.bytes_per_row > 0 ? 8LL * l.bytes_per_row : l.width));
         const int h = std::min(l.height, 4096);
         QRgb c;
         if (!colour_of(image->colours ? image->colours[i] : colour, &c))
             continue;
-        const int left = cx - l.width / 2, top = cy - l.height / 2;
+        // In 64 bits: a centre of any size is accepted, and what lies beyond the screen is cut.
+        const long long left = static_cast<long long>(cx) - l.width / 2, top = static_cast<long long>(cy) - l.height / 2;
         for (int y = 0; y < h; ++y) {
+            const long long py = top + y;
+            if (py < s.view.top() || py > s.view.bottom())
+                continue;
             const unsigned char *row = l.rows + static_cast<size_t>(y) * l.bytes_per_row;
-            for (int x = 0; x < std::min(w, 4096); ++x)
-                if ((row[x >> 3] >> (7 - (x & 7))) & 1)
-                    plot(left + x, top + y, c, false);
+            for (int x = 0; x < std::min(w, 4096); ++x) {
+                const long long px = left + x;
+                if (px >= s.view.left() && px <= s.view.right() && ((row[x >> 3] >> (7 - (x & 7))) & 1))
+                    plot(static_cast<int>(px), static_cast<int>(py), c, false);
+            }
         }
     }
 }
@@ -391,8 +401,11 @@ void Set_Lineal_Color(int band, int ticks, int small_tick)
     Lock lock(s.mutex);
     trace("Set_Lineal_Color %d %d %d", band, ticks, small_tick);
     Ruler &r = ruler();
-    r.band = band;
-    r.ticks = ticks;
+    QRgb known;
+    if (colour_of(band, &known))
+        r.band = band;
+    if (colour_of(ticks, &known))
+        r.ticks = ticks;
     r.small_tick = std::max(1, std::min(small_tick, 100));
 }
 
@@ -403,7 +416,7 @@ void Set_Lineal_Viewport(int band_width, int x0, int y0, int x1, int y1)
     trace("Set_Lineal_Viewport %d %d %d %d %d", band_width, x0, y0, x1, y1);
     Ruler &r = ruler();
     r.width = std::max(4, std::min(band_width, 200));
-    r.rect = norm_rect(x0, y0, x1, y1);
+    r.rect = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
 }
 
 void Set_Lineal_Transform(Lineal_To_Screen x_to_screen, Lineal_To_Screen y_to_screen,
@@ -431,13 +444,14 @@ void Draw_Lineal()
     Ruler &r = ruler();
     if (r.rect.isEmpty() || r.type == 0)
         return;
-    const int w = r.width;
+    const long long w = r.width, top = r.rect.top(), bottom = r.rect.bottom(), left = r.rect.left(),
+                    right = r.rect.right();
     if (r.type & 1)
-        draw_scale(true, r.rect.top() - w, r.rect.top() - 1, r.rect.top() - 1, -1);
+        draw_scale(true, top - w, top - 1, top - 1, -1);
     if (r.type & 2)
-        draw_scale(true, r.rect.bottom() + 1, r.rect.bottom() + w, r.rect.bottom() + 1, 1);
+        draw_scale(true, bottom + 1, bottom + w, bottom + 1, 1);
     if (r.type & 4)
-        draw_scale(false, r.rect.left() - w, r.rect.left() - 1, r.rect.left() - 1, -1);
+        draw_scale(false, left - w, left - 1, left - 1, -1);
     if (r.type & 8)
-        draw_scale(false, r.rect.right() + 1, r.rect.right() + w, r.rect.right() + 1, 1);
+        draw_scale(false, right + 1, right + w, right + 1, 1);
 }

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <unistd.h>
 #include <memory>
@@ -103,7 +105,7 @@ int WKESpawnv(int mode, const char *program, const char *const *argv)
 
 int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const char *name, const char *value)
 {
-    if (!program || !*program)
+    if (!program || !*program || mode < 0 || mode > 2)
         return -1;
     QStringList args;
     if (argv && argv[0])
@@ -137,6 +139,11 @@ int WKESpawnv_Output(const char *program, const char *const *argv, int output, i
 {
     if (!program || !*program || output < 0)
         return -1;
+    // A descriptor that is not open would leave the program's output on this program's own.
+    if (fcntl(output, F_GETFD) == -1) {
+        errno = EBADF;
+        return -1;
+    }
     QStringList args;
     if (argv && argv[0])
         for (const char *const *a = argv + 1; *a; ++a)

@@ -7,7 +7,8 @@
 // Starts program with the argument vector argv (argv[0] the program itself, ended by a null
 // entry). Mode 0 waits until the program has ended and returns its exit status (-1 when it could
 // not be started or did not end normally). Mode 1 returns at once: 0 when it started, -1 when
-// not. Mode 2 returns at once with the process id (above 0) for CheckWKEProcess, or -1. The user interface is blocked while mode 0 waits.
+// not. Mode 2 returns at once with the process id (above 0) for CheckWKEProcess, or -1. Any other
+// mode starts nothing and gives -1. The user interface is blocked while mode 0 waits.
 int WKESpawnv(int mode, const char *program, const char *const *argv);
 // WKESpawnv with one environment value set (as 8-bit bytes) for the started program only; the
 // running program's own environment stays as it is. A helper program learns so where to leave
@@ -18,6 +19,7 @@ int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const 
 // written to the open descriptor output and its standard input empty, and waits for it at most
 // limit_ms milliseconds (negative: without limit); a program still running then is ended. Its
 // exit status; -1 when it could not be started, did not end normally or was ended at the limit.
+// A descriptor that is not open starts nothing: -1 with errno EBADF.
 int WKESpawnv_Output(const char *program, const char *const *argv, int output, int limit_ms);
 
 // Registers the window title of a program (by its path as passed to WKESpawnv).

@@ -305,6 +305,19 @@ void fill_polygon(const std::vector<QPointF> &points, QRgb colour, bool pattern)
     }
 }
 
+QRect cut_rect(long long x0, long long y0, long long x1, long long y1, const QRect &bounds)
+{
+    if (bounds.isEmpty())
+        return QRect();
+    const long long l = std::max(std::min(x0, x1), static_cast<long long>(bounds.left()));
+    const long long r = std::min(std::max(x0, x1), static_cast<long long>(bounds.right()));
+    const long long t = std::max(std::min(y0, y1), static_cast<long long>(bounds.top()));
+    const long long b = std::min(std::max(y0, y1), static_cast<long long>(bounds.bottom()));
+    if (l > r || t > b)
+        return QRect();
+    return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
+}
+
 void line(long long x0, long long y0, long long x1, long long y1, QRgb colour)
 {
     Screen &s = S();
@@ -518,8 +531,7 @@ void pxView(int x0, int y0, int x1, int y1)
     Screen &s = S();
     Lock lock(s.mutex);
     trace("pxView %d %d %d %d", x0, y0, x1, y1);
-    const QRect r(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
-    s.view = r.intersected(s.image.rect());
+    s.view = cut_rect(x0, y0, x1, y1, s.image.rect());
 }
 
 void pxQVwp(int *x0, int *y0, int *x1, int *y1)
@@ -662,9 +674,7 @@ void pxRect(int x0, int y0, int x1, int y1)
     trace("pxRect %d %d %d %d", x0, y0, x1, y1);
     QRgb c;
     colour_of(s.fg, &c);
-    const QRect r = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-                          QPoint(std::max(x0, x1), std::max(y0, y1)))
-                        .intersected(s.view);
+    const QRect r = cut_rect(x0, y0, x1, y1, s.view);
     if (r.isEmpty())
         return;
     if (s.raster_op == 0 && !s.fill_pattern) {
@@ -760,9 +770,12 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char *bits, int row_b
         const long long y = top + r;
         if (y < s.view.top() || y > s.view.bottom())
             continue;
-        for (long long k = 0; k < w; ++k)
-            if ((row[k >> 3] >> (7 - (k & 7))) & 1)
-                plot(static_cast<int>(left + k), static_cast<int>(y), c, false);
+        for (long long k = 0; k < w; ++k) {
+            // Cut before the pixel becomes an int: a mask at the end of the range runs beyond it.
+            const long long x = left + k;
+            if (x >= s.view.left() && x <= s.view.right() && ((row[k >> 3] >> (7 - (k & 7))) & 1))
+                plot(static_cast<int>(x), static_cast<int>(y), c, false);
+        }
     }
 }
 
@@ -778,8 +791,7 @@ const uint32_t kSaveMagic = 0x56535957u;
 
 QRect save_rect(int x0, int y0, int x1, int y1)
 {
-    const QRect r(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
-    return r.intersected(S().image.rect());
+    return cut_rect(x0, y0, x1, y1, S().image.rect());
 }
 
 void save_into(const QRect &r, unsigned char *buffer)

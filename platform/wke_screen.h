@@ -28,7 +28,7 @@
 // - Raster fonts: id 0 has fixed cells of 8 pixels (a text of n characters is 8n - 3 pixels
 //   wide); 4096 normal (DejaVu Sans, 12 pixels), 4097 (11), 4098 smaller (10), 4099 (12),
 //   4100 (14), 4101 (16), 4102 (11). The style bits 0x70000 are removed before a font is
-//   selected; an unknown id selects 4096 and warns once.
+//   selected; an unknown id (one with any other bit set among them) selects 4096 and warns once.
 // - Text alignment codes 201..228 are 200 + vertical + horizontal: horizontal 1 left, 2
 //   centre, 4 right; vertical 0 top, 8 middle, 16 bottom, 24 baseline. pxBTxt also takes the
 //   directions 0 (left to right), 256 (upwards), 512 (upside down) and 1024 (downwards), added
@@ -100,8 +100,8 @@ int pxQBgc();
 // The clip viewport (cut to the screen); drawing outside it leaves the screen unchanged.
 void pxView(int x0, int y0, int x1, int y1);
 void pxQVwp(int *x0, int *y0, int *x1, int *y1);
-// Drawing-buffer mode: -1 buffered, 0 direct; returns the previous mode. Ending a buffered
-// phase shows the screen (flush handler).
+// Drawing-buffer mode: -1 buffered, 0 direct (any other value counts as buffered and is returned
+// as given); returns the previous mode. Ending a buffered phase shows the screen (flush handler).
 int pxBuff(int mode);
 void pxFlsh();
 // Fills the viewport with the background colour.
@@ -154,7 +154,9 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char *text, int len, int align
 // to the start of the baseline (left is 0, top negative).
 void pxQTxX(const char *text, int len, int box[4]);
 
-// Graphic text state.
+// Graphic text state: the height is kept within 0..1000 pixels, the factor within 0.01..40, the
+// spacing within -1..10. A height, factor, spacing or angle that is no finite number is not
+// taken: the state keeps its value. The mode of pxOrnt is not used.
 void pxChH(double height);
 void pxExpF(double factor);
 void pxSpac(double spacing);
@@ -234,8 +236,9 @@ void Restore_Screen_Rectangle();
 // ---- the ruler ----------------------------------------------------------------------------------
 
 // Rulers (scales in the caller's model units) in bands around a viewport. Type: sum of 1 top,
-// 2 bottom, 4 left, 8 right (0 none). Colours: band, ticks and numbers, and the length of the
-// small ticks in pixels. Viewport: band width in pixels and the rectangle the bands surround.
+// 2 bottom, 4 left, 8 right (0 none). Colours: band, ticks and numbers (an index the palette does
+// not know leaves that colour as it was), and the length of the small ticks in pixels (1..100).
+// Viewport: band width in pixels (4..200) and the rectangle the bands surround (any size).
 // Transform: model x / y to screen x / y and back (null ones leave the previous). Draw_Lineal
 // draws the selected bands with ticks at steps of 1, 2 or 5 times a power of ten, the numbered
 // ones at least 50 pixels apart, labelled in raster font 4098.

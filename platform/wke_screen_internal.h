@@ -55,6 +55,10 @@ void plot(int x, int y, QRgb colour, bool pattern);
 void composite(const QImage &mask, int ox, int oy, QRgb colour, bool pattern);
 // Fills a polygon given in doubles (any size, cut at the viewport).
 void fill_polygon(const std::vector<QPointF> &points, QRgb colour, bool pattern);
+// The rectangle between the corners (x0, y0) and (x1, y1), given in any order, cut at bounds; an
+// empty QRect where they do not meet. No width is formed before the cut, so corners of any size
+// give their true part (QRect's own intersection overflows on a width beyond INT_MAX).
+QRect cut_rect(long long x0, long long y0, long long x1, long long y1, const QRect &bounds);
 // A one-pixel line in the given colour following the line pattern.
 void line(long long x0, long long y0, long long x1, long long y1, QRgb colour);
 // The text length to use: len < 0 or beyond the terminator counts to the terminator; at most

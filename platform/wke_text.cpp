@@ -34,6 +34,9 @@ QString decode(const char *text, int n)
     return shown;
 }
 
+// The style bits of a raster font id.
+const int kStyleBits = 0x70000;
+
 // Raster font ids and their pixel sizes.
 int pixel_size(int id)
 {
@@ -209,7 +212,8 @@ void align_offsets(int code, const Text_Layout &t, double box_w, double box_h, d
 int select_font(int font)
 {
     Screen &s = S();
-    int id = font & 0xFFFF;
+    // Only the style bits go: an id with any other bit set beyond them is no font of the list.
+    int id = font & ~kStyleBits;
     if (pixel_size(id) < 0) {
         if (g_warned_fonts.insert(id).second)
             std::fprintf(stderr, "WKE: unbekannte Rasterschrift %d, es gilt 4096\n", id);
@@ -454,7 +458,7 @@ bool WKE_Fixed_Metric()
 
 int WKE_Font_Pixel_Size(int font)
 {
-    const int px = pixel_size(font & 0xFFFF);
+    const int px = pixel_size(font & ~kStyleBits);
     return px < 0 ? pixel_size(4096) : px;
 }
 
