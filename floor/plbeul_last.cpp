@@ -1,6 +1,7 @@
 // Point-load solution of the plate model and the search for the most unfavourable load position:
 // the stiffness is factorised once, each load position costs one forward and one back substitution,
 // and MINPACK's hybrd finds the zero of the slope (the maximum of the deflection line).
+#include "floor/brent_nullstelle.h"
 #include "floor/goldener_schnitt.h"
 #include "floor/plbeul_intern.h"
 
@@ -657,59 +658,6 @@ double neigung_unter_last(double x, double y, double* zz) {
   }
   if (zz) *zz = w;
   return d;
-}
-
-// Brent's zero of f between a and b, where f(a) and f(b) differ in sign, to within tol.
-template <class F>
-double brent_nullstelle(F f, double a, double b, double fa, double fb, double tol, int* schritte) {
-  const double eps = std::numeric_limits<double>::epsilon();
-  double c = a, fc = fa, d = b - a, e = d;
-  for (int k = 0; k < 100; ++k) {
-    if ((fb > 0.0) == (fc > 0.0)) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b; b = c; c = a;
-      fa = fb; fb = fc; fc = fa;
-    }
-    const double tol1 = 2.0 * eps * std::fabs(b) + 0.5 * tol;
-    const double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0.0) return b;
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      // inverse quadratic interpolation, or the secant where only two points differ
-      double p, q, r;
-      const double s = fb / fa;
-      if (a == c) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        q = fa / fc;
-        r = fb / fc;
-        p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-        q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tol1 ? d : (xm > 0.0 ? tol1 : -tol1);
-    fb = f(b);
-    ++*schritte;
-  }
-  return b;
 }
 
 }  // namespace
