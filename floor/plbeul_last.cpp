@@ -27,6 +27,9 @@ std::vector<double> g_koeff;   // coefficients c of the last load
 // First non-zero column of each row of the factor: the leading zeros of a row of K stay zero in
 // its factor, so a solve skips them.
 std::vector<int> g_anfang;
+// The factor's order of the terms: row r of the factor is term g_glied[r] (i + m j) of the series;
+// empty where the factor keeps the series' own order.
+std::vector<int> g_glied;
 bool g_bereit = false;
 bool g_geloest = false;
 double g_P = 0.0;
@@ -36,6 +39,9 @@ double g_y_fest = 0.0;
 
 int anzahl() { return g_modell.m * g_modell.n; }
 
+// The series' term of the factor's row r.
+inline int glied(int r) { return g_glied.empty() ? r : g_glied[static_cast<size_t>(r)]; }
+
 // Forward (L y = s) and back (L^T c = y) substitution with the factor; zero pivots give 0.
 void loesen(const std::vector<double>& s, std::vector<double>& c) {
   const int N = anzahl();
@@ -44,21 +50,21 @@ void loesen(const std::vector<double>& s, std::vector<double>& c) {
   for (int r = 0; r < N; ++r) {
     const int a = g_anfang[static_cast<size_t>(r)];
     const double urr = u[g_faktor.stelle(r, r)];
-    const double w = s[r] - plb_skalar(u + g_faktor.stelle(r, a), y + a, r - a);
+    const double w = s[glied(r)] - plb_skalar(u + g_faktor.stelle(r, a), y + a, r - a);
     y[r] = urr != 0.0 ? w / urr : 0.0;
   }
   // L^T c = y from the last row upwards, each solved component taken from the rows above it
   // within the row's envelope.
-  c.resize(N);
-  for (int r = 0; r < N; ++r) c[r] = y[r];
   for (int r = N - 1; r >= 0; --r) {
     const long basis = g_faktor.stelle(r, 0);
     const double d = u[basis + r];
-    const double cr = d != 0.0 ? c[r] / d : 0.0;
-    c[r] = cr;
+    const double cr = d != 0.0 ? y[r] / d : 0.0;
+    y[r] = cr;
     if (cr != 0.0)
-      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) c[k] -= u[basis + k] * cr;
+      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) y[k] -= u[basis + k] * cr;
   }
+  c.resize(N);
+  for (int r = 0; r < N; ++r) c[glied(r)] = y[r];
 }
 
 void sinus_tabelle(int anz, double t, std::vector<double>& s, std::vector<double>* c) {
@@ -169,6 +175,77 @@ bool huelle_cholesky(PlbeulHuelle& h, const std::vector<int>& anfang, int* nulli
   return true;
 }
 
+// A plate whose lines lie symmetrically couples no odd term with an even one in that direction (as
+// the eigen analysis splits its blocks): its stiffness then falls into up to four independent
+// blocks, and the factor of the terms ordered block by block costs a sixteenth of the whole where
+// it splits both ways, each solve a quarter. The split is taken only where the stiffness couples
+// across it by no more than the rounding of the symmetric lines' sums (1e-13 of the geometric mean
+// of the two diagonal terms); dropping such a coupling moves the deflection by its square. h is
+// reordered in place; glieder takes the terms' order (empty where nothing splits). false where
+// memory fails.
+bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glieder) {
+  glieder.clear();
+  const int N = h.N;
+  bool teilt_x = m > 1, teilt_y = n > 1;
+  constexpr double kRundung = 1e-13;
+  const double* u = h.daten.data();
+  auto diagonale = [&](int r) { return std::fabs(u[h.stelle(r, r)]); };
+  for (int r = 0; r < N && (teilt_x || teilt_y); ++r) {
+    const int ir = r % m, jr = r / m;
+    for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
+      const double v = u[h.stelle(r, c)];
+      if (v == 0.0) continue;
+      const int ic = c % m, jc = c / m;
+      if ((ir + ic) % 2 == 0 && (jr + jc) % 2 == 0) continue;
+      if (std::fabs(v) <= kRundung * std::sqrt(diagonale(r) * diagonale(c))) continue;
+      if ((ir + ic) % 2 != 0) teilt_x = false;
+      if ((jr + jc) % 2 != 0) teilt_y = false;
+    }
+  }
+  if (!teilt_x && !teilt_y) return true;
+  auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
+  PlbeulHuelle neu;
+  try {
+    glieder.reserve(static_cast<size_t>(N));
+    for (int kl = 0; kl < 4; ++kl)
+      for (int r = 0; r < N; ++r)
+        if (klasse(r) == kl) glieder.push_back(r);
+    std::vector<int> stelle_von(static_cast<size_t>(N));
+    for (int p = 0; p < N; ++p) stelle_von[static_cast<size_t>(glieder[static_cast<size_t>(p)])] = p;
+    neu.N = N;
+    neu.anfang.resize(static_cast<size_t>(N));
+    neu.zeile.resize(static_cast<size_t>(N));
+    long laenge = 0;
+    for (int p = 0; p < N; ++p) {
+      // A block keeps its terms in the series' order, so that row p's columns before it are terms
+      // before its own: its first non-zero is the first of its class in its row's envelope.
+      const int r = glieder[static_cast<size_t>(p)];
+      int a = p;
+      for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c)
+        if (klasse(c) == klasse(r) && u[h.stelle(r, c)] != 0.0) {
+          a = stelle_von[static_cast<size_t>(c)];
+          break;
+        }
+      neu.anfang[static_cast<size_t>(p)] = a;
+      neu.zeile[static_cast<size_t>(p)] = laenge - a;
+      laenge += p - a + 1;
+    }
+    neu.daten.assign(static_cast<size_t>(laenge), 0.0);
+  } catch (const std::bad_alloc&) {
+    glieder.clear();
+    return false;
+  }
+  for (int p = 0; p < N; ++p) {
+    const int r = glieder[static_cast<size_t>(p)];
+    for (int q = neu.anfang[static_cast<size_t>(p)]; q <= p; ++q) {
+      const int c = glieder[static_cast<size_t>(q)];
+      if (c >= h.anfang[static_cast<size_t>(r)]) neu.daten[static_cast<size_t>(neu.stelle(p, q))] = u[h.stelle(r, c)];
+    }
+  }
+  h = std::move(neu);
+  return true;
+}
+
 }  // namespace
 
 int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
@@ -185,6 +262,7 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
   } catch (const std::bad_alloc&) {
     return 0;
   }
+  if (!nach_paritaet_ordnen(g_faktor, g_modell.m, g_modell.n, g_glied)) return 0;
   for (int r = 0; r < N; ++r) {
     const double* u = g_faktor.daten.data();
     int k = g_faktor.anfang[static_cast<size_t>(r)];
@@ -214,7 +292,7 @@ double plb_Durchbiegung_unter_Last(double P, double x, double y) {
   for (int r = 0; r < N; ++r) {
     const int a = g_anfang[static_cast<size_t>(r)];
     const double urr = u[g_faktor.stelle(r, r)];
-    const double v = s[r] - plb_skalar(u + g_faktor.stelle(r, a), z.data() + a, r - a);
+    const double v = s[glied(r)] - plb_skalar(u + g_faktor.stelle(r, a), z.data() + a, r - a);
     z[r] = urr != 0.0 ? v / urr : 0.0;
     w += z[r] * z[r];
   }
@@ -645,7 +723,7 @@ double neigung_unter_last(double x, double y, double* zz) {
   const double* u = g_faktor.daten.data();
   double w = 0.0, d = 0.0;
   for (int r = 0; r < N; ++r) {
-    const int i = r % m, j = r / m;
+    const int g = glied(r), i = g % m, j = g / m;
     const int a = g_anfang[static_cast<size_t>(r)];
     const double* zeile = u + g_faktor.stelle(r, a);
     const double urr = u[g_faktor.stelle(r, r)];
