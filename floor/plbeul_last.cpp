@@ -204,6 +204,16 @@ bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glied
   }
   if (!teilt_x && !teilt_y) return true;
   auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
+  // Worth it only where the envelope holds couplings across the classes (a plate without lines
+  // along the span is block diagonal already, one without any lines diagonal): then at least a
+  // quarter of it.
+  long quer = 0, alle = 0;
+  for (int r = 0; r < N; ++r)
+    for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
+      ++alle;
+      if (klasse(c) != klasse(r)) ++quer;
+    }
+  if (4 * quer < alle || alle == 0) return true;
   PlbeulHuelle neu;
   try {
     glieder.reserve(static_cast<size_t>(N));

@@ -422,10 +422,15 @@ Verschiebung verschiebung(const Streifen_System &sys, double lambda)
                 li[0] = 1.0;
                 if (s < 0)
                     ++v.unter;
+                // the product kept within 2^-800 .. 2^800, its exponent taken out only then
                 int e;
-                produkt *= std::frexp(s, &e);
-                exponent += e;
-                if (std::fabs(produkt) < 0x1p-500) {
+                if (std::fabs(s) >= 0x1p-400 && std::fabs(s) <= 0x1p400) {
+                    produkt *= s;
+                } else {
+                    produkt *= std::frexp(s, &e);
+                    exponent += e;
+                }
+                if (!(std::fabs(produkt) >= 0x1p-400 && std::fabs(produkt) <= 0x1p400)) {
                     produkt = std::frexp(produkt, &e);
                     exponent += e;
                 }
@@ -611,7 +616,9 @@ double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda,
         re += p.anteil[j] * a / nenner;
         im -= p.anteil[j] * b / nenner;
     }
-    return w2 * std::hypot(re, im);
+    // a plain square root in place of hypot: the response lies far from overflow and underflow,
+    // and hypot's care cost a twentieth of a three-span floor's whole plate model
+    return w2 * std::sqrt(re * re + im * im);
 }
 
 // Largest of a function over [a, b]: a grid of the given points, then golden sections about the
