@@ -178,48 +178,64 @@ bool huelle_cholesky(PlbeulHuelle& h, const std::vector<int>& anfang, int* nulli
 // A plate whose lines lie symmetrically couples no odd term with an even one in that direction (as
 // the eigen analysis splits its blocks): its stiffness then falls into up to four independent
 // blocks, and the factor of the terms ordered block by block costs a sixteenth of the whole where
-// it splits both ways, each solve a quarter. The split is taken only where the stiffness couples
-// across it by no more than the rounding of the symmetric lines' sums (1e-13 of the geometric mean
-// of the two diagonal terms); dropping such a coupling moves the deflection by its square. h is
+// it splits both ways, each solve a quarter. Where no two different sine numbers of a direction
+// couple at all (a beam floor's beams at (k + 1/2) e under as many terms across), each number is a
+// block of its own. The split is taken only where the stiffness couples across it by no more than
+// the rounding of the lines' sums (1e-13 of the geometric mean of the two diagonal terms). h is
 // reordered in place; glieder takes the terms' order (empty where nothing splits). false where
 // memory fails.
 bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glieder) {
   glieder.clear();
   const int N = h.N;
   bool teilt_x = m > 1, teilt_y = n > 1;
+  bool getrennt_x = m > 1, getrennt_y = n > 1;  // no two different sine numbers coupled
   constexpr double kRundung = 1e-13;
   const double* u = h.daten.data();
-  auto diagonale = [&](int r) { return std::fabs(u[h.stelle(r, r)]); };
-  for (int r = 0; r < N && (teilt_x || teilt_y); ++r) {
+  std::vector<double> wurzel(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) wurzel[static_cast<size_t>(r)] = std::sqrt(std::fabs(u[h.stelle(r, r)]));
+  for (int r = 0; r < N && (teilt_x || teilt_y || getrennt_x || getrennt_y); ++r) {
     const int ir = r % m, jr = r / m;
+    const double* zeile = u + h.stelle(r, 0);
     for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
-      const double v = u[h.stelle(r, c)];
+      const double v = zeile[c];
       if (v == 0.0) continue;
       const int ic = c % m, jc = c / m;
-      if ((ir + ic) % 2 == 0 && (jr + jc) % 2 == 0) continue;
-      if (std::fabs(v) <= kRundung * std::sqrt(diagonale(r) * diagonale(c))) continue;
+      if (ir == ic && jr == jc) continue;
+      if (std::fabs(v) <= kRundung * (wurzel[static_cast<size_t>(r)] * wurzel[static_cast<size_t>(c)])) continue;
+      if (ir != ic) getrennt_x = false;
+      if (jr != jc) getrennt_y = false;
       if ((ir + ic) % 2 != 0) teilt_x = false;
       if ((jr + jc) % 2 != 0) teilt_y = false;
     }
   }
-  if (!teilt_x && !teilt_y) return true;
-  auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
+  if (!teilt_x && !teilt_y && !getrennt_x && !getrennt_y) return true;
+  // The class of each term: its sine number along (or its parity) and across (or its parity).
+  std::vector<int> klassen(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) {
+    const int i = r % m, j = r / m;
+    klassen[static_cast<size_t>(r)] = (getrennt_x ? i : teilt_x ? i % 2 : 0) + m * (getrennt_y ? j : teilt_y ? j % 2 : 0);
+  }
+  auto klasse = [&](int r) { return klassen[static_cast<size_t>(r)]; };
   // Worth it only where the envelope holds couplings across the classes (a plate without lines
   // along the span is block diagonal already, one without any lines diagonal): then at least a
   // quarter of it.
   long quer = 0, alle = 0;
-  for (int r = 0; r < N; ++r)
+  for (int r = 0; r < N; ++r) {
+    const int kr = klasse(r);
     for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
       ++alle;
-      if (klasse(c) != klasse(r)) ++quer;
+      if (klassen[static_cast<size_t>(c)] != kr) ++quer;
     }
+  }
   if (4 * quer < alle || alle == 0) return true;
   PlbeulHuelle neu;
   try {
-    glieder.reserve(static_cast<size_t>(N));
-    for (int kl = 0; kl < 4; ++kl)
-      for (int r = 0; r < N; ++r)
-        if (klasse(r) == kl) glieder.push_back(r);
+    // the terms by class, each class in the series' order
+    std::vector<int> beginn(static_cast<size_t>(N) + 1, 0);
+    for (int r = 0; r < N; ++r) ++beginn[static_cast<size_t>(klasse(r)) + 1];
+    for (int k = 0; k < N; ++k) beginn[static_cast<size_t>(k) + 1] += beginn[static_cast<size_t>(k)];
+    glieder.resize(static_cast<size_t>(N));
+    for (int r = 0; r < N; ++r) glieder[static_cast<size_t>(beginn[static_cast<size_t>(klasse(r))]++)] = r;
     std::vector<int> stelle_von(static_cast<size_t>(N));
     for (int p = 0; p < N; ++p) stelle_von[static_cast<size_t>(glieder[static_cast<size_t>(p)])] = p;
     neu.N = N;
