@@ -187,6 +187,10 @@ bool huelle_cholesky(PlbeulHuelle& h, const std::vector<int>& anfang, int* nulli
 bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glieder) {
   glieder.clear();
   const int N = h.N;
+  // a diagonal stiffness has nothing to split
+  long ausserhalb = 0;
+  for (int r = 0; r < N; ++r) ausserhalb += r - h.anfang[static_cast<size_t>(r)];
+  if (ausserhalb == 0) return true;
   bool teilt_x = m > 1, teilt_y = n > 1;
   bool getrennt_x = m > 1, getrennt_y = n > 1;  // no two different sine numbers coupled
   constexpr double kRundung = 1e-13;
