@@ -638,35 +638,43 @@ namespace {
 // lines lie symmetrically (the beams of a beam floor always do across, the supports along where
 // the spans are symmetric) couples no odd term with an even one in that direction: K and B then
 // fall into up to four independent blocks, and their eigenvalues are the blocks' together. A
-// block of a quarter of the terms costs a sixty-fourth of the whole. The split is taken only
-// where both matrices couple across it by no more than the rounding of the symmetric lines' sums
-// (1e-13 of the geometric mean of the two diagonal terms): dropping such a coupling moves an
-// eigenvalue by its square.
+// block of a quarter of the terms costs a sixty-fourth of the whole. Where no two different sine
+// numbers of a direction couple at all, each number is a block of its own: a beam floor's beams at
+// (k + 1/2) e of a width of as many spacings as terms across are orthogonal in the sines (and
+// cosines) across, so that its plate, beams and girders couple only terms of one sine across, and
+// its 40 x 10 terms fall into ten blocks of 40. The split is taken only where both matrices couple
+// across it by no more than the rounding of the lines' sums (1e-13 of the geometric mean of the two
+// diagonal terms): dropping such a coupling moves an eigenvalue by its square.
 int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<double>& B, int m, int n,
                             std::vector<double>& mu, int groesste) {
   const int N = m * n;
   bool teilt_x = m > 1, teilt_y = n > 1;
-  auto diagonale = [](const std::vector<double>& A, int r) {
-    return std::fabs(A[static_cast<long>(r) * (r + 1) / 2 + r]);
-  };
+  bool getrennt_x = m > 1, getrennt_y = n > 1;  // no two different sine numbers coupled
   constexpr double kRundung = 1e-13;
-  for (int r = 0; r < N && (teilt_x || teilt_y); ++r) {
+  std::vector<double> wurzel_k(static_cast<size_t>(N)), wurzel_b(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) {
+    const long d = static_cast<long>(r) * (r + 1) / 2 + r;
+    wurzel_k[static_cast<size_t>(r)] = std::sqrt(std::fabs(K[d]));
+    wurzel_b[static_cast<size_t>(r)] = std::sqrt(std::fabs(B[d]));
+  }
+  for (int r = 0; r < N && (teilt_x || teilt_y || getrennt_x || getrennt_y); ++r) {
     const long zeile = static_cast<long>(r) * (r + 1) / 2;
     const int ir = r % m, jr = r / m;
-    const double k_rr = diagonale(K, r), b_rr = diagonale(B, r);
     for (int c = 0; c < r; ++c) {
       if (K[zeile + c] == 0.0 && B[zeile + c] == 0.0) continue;
       const int ic = c % m, jc = c / m;
-      if ((ir + ic) % 2 == 0 && (jr + jc) % 2 == 0) continue;
-      if (std::fabs(K[zeile + c]) <= kRundung * std::sqrt(k_rr * diagonale(K, c)) &&
-          std::fabs(B[zeile + c]) <= kRundung * std::sqrt(b_rr * diagonale(B, c)))
+      if (ir == ic && jr == jc) continue;
+      if (std::fabs(K[zeile + c]) <= kRundung * (wurzel_k[static_cast<size_t>(r)] * wurzel_k[static_cast<size_t>(c)]) &&
+          std::fabs(B[zeile + c]) <= kRundung * (wurzel_b[static_cast<size_t>(r)] * wurzel_b[static_cast<size_t>(c)]))
         continue;
+      if (ir != ic) getrennt_x = false;
+      if (jr != jc) getrennt_y = false;
       if ((ir + ic) % 2 != 0) teilt_x = false;
       if ((jr + jc) % 2 != 0) teilt_y = false;
     }
   }
   Arbeitsspeicher& platz = arbeitsspeicher();
-  if (!teilt_x && !teilt_y) {
+  if (!teilt_x && !teilt_y && !getrennt_x && !getrennt_y) {
     const long laenge = static_cast<long>(N) * (N + 1) / 2;
     mu.clear();
     try {
@@ -677,14 +685,25 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
     }
     return reduktion_im_platz(platz.L.data(), platz.C.data(), N, laenge, mu, groesste);
   }
-  auto klasse = [&](int r) { return (teilt_x ? (r % m) % 2 : 0) + (teilt_y ? 2 * ((r / m) % 2) : 0); };
+  // The class of each term: its sine number along (or its parity) and across (or its parity).
+  auto klasse = [&](int r) {
+    const int i = r % m, j = r / m;
+    return (getrennt_x ? i : teilt_x ? i % 2 : 0) + m * (getrennt_y ? j : teilt_y ? j % 2 : 0);
+  };
   std::vector<double>&Kb = platz.L, &Bb = platz.C;
   std::vector<double> alle, mu_b;
+  // The terms by class, each class in the series' order.
+  std::vector<int> anfang(static_cast<size_t>(N) + 1, 0), alle_glieder(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) ++anfang[static_cast<size_t>(klasse(r)) + 1];
+  for (int k = 0; k < N; ++k) anfang[static_cast<size_t>(k) + 1] += anfang[static_cast<size_t>(k)];
+  {
+    std::vector<int> stelle(anfang.begin(), anfang.end() - 1);
+    for (int r = 0; r < N; ++r) alle_glieder[static_cast<size_t>(stelle[static_cast<size_t>(klasse(r))]++)] = r;
+  }
   std::vector<int> glieder;
-  for (int kl = 0; kl < 4; ++kl) {
-    glieder.clear();
-    for (int r = 0; r < N; ++r)
-      if (klasse(r) == kl) glieder.push_back(r);
+  for (int kl = 0; kl < N; ++kl) {
+    glieder.assign(alle_glieder.begin() + anfang[static_cast<size_t>(kl)],
+                   alle_glieder.begin() + anfang[static_cast<size_t>(kl) + 1]);
     const int Nb = static_cast<int>(glieder.size());
     if (Nb == 0) continue;
     try {

@@ -1,6 +1,7 @@
 // Point-load solution of the plate model and the search for the most unfavourable load position:
 // the stiffness is factorised once, each load position costs one forward and one back substitution,
 // and MINPACK's hybrd finds the zero of the slope (the maximum of the deflection line).
+#include "floor/brent_nullstelle.h"
 #include "floor/goldener_schnitt.h"
 #include "floor/plbeul_intern.h"
 
@@ -26,6 +27,9 @@ std::vector<double> g_koeff;   // coefficients c of the last load
 // First non-zero column of each row of the factor: the leading zeros of a row of K stay zero in
 // its factor, so a solve skips them.
 std::vector<int> g_anfang;
+// The factor's order of the terms: row r of the factor is term g_glied[r] (i + m j) of the series;
+// empty where the factor keeps the series' own order.
+std::vector<int> g_glied;
 bool g_bereit = false;
 bool g_geloest = false;
 double g_P = 0.0;
@@ -35,6 +39,9 @@ double g_y_fest = 0.0;
 
 int anzahl() { return g_modell.m * g_modell.n; }
 
+// The series' term of the factor's row r.
+inline int glied(int r) { return g_glied.empty() ? r : g_glied[static_cast<size_t>(r)]; }
+
 // Forward (L y = s) and back (L^T c = y) substitution with the factor; zero pivots give 0.
 void loesen(const std::vector<double>& s, std::vector<double>& c) {
   const int N = anzahl();
@@ -43,21 +50,21 @@ void loesen(const std::vector<double>& s, std::vector<double>& c) {
   for (int r = 0; r < N; ++r) {
     const int a = g_anfang[static_cast<size_t>(r)];
     const double urr = u[g_faktor.stelle(r, r)];
-    const double w = s[r] - plb_skalar(u + g_faktor.stelle(r, a), y + a, r - a);
+    const double w = s[glied(r)] - plb_skalar(u + g_faktor.stelle(r, a), y + a, r - a);
     y[r] = urr != 0.0 ? w / urr : 0.0;
   }
   // L^T c = y from the last row upwards, each solved component taken from the rows above it
   // within the row's envelope.
-  c.resize(N);
-  for (int r = 0; r < N; ++r) c[r] = y[r];
   for (int r = N - 1; r >= 0; --r) {
     const long basis = g_faktor.stelle(r, 0);
     const double d = u[basis + r];
-    const double cr = d != 0.0 ? c[r] / d : 0.0;
-    c[r] = cr;
+    const double cr = d != 0.0 ? y[r] / d : 0.0;
+    y[r] = cr;
     if (cr != 0.0)
-      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) c[k] -= u[basis + k] * cr;
+      for (int k = g_anfang[static_cast<size_t>(r)]; k < r; ++k) y[k] -= u[basis + k] * cr;
   }
+  c.resize(N);
+  for (int r = 0; r < N; ++r) c[glied(r)] = y[r];
 }
 
 void sinus_tabelle(int anz, double t, std::vector<double>& s, std::vector<double>* c) {
@@ -168,6 +175,107 @@ bool huelle_cholesky(PlbeulHuelle& h, const std::vector<int>& anfang, int* nulli
   return true;
 }
 
+// A plate whose lines lie symmetrically couples no odd term with an even one in that direction (as
+// the eigen analysis splits its blocks): its stiffness then falls into up to four independent
+// blocks, and the factor of the terms ordered block by block costs a sixteenth of the whole where
+// it splits both ways, each solve a quarter. Where no two different sine numbers of a direction
+// couple at all (a beam floor's beams at (k + 1/2) e under as many terms across), each number is a
+// block of its own. The split is taken only where the stiffness couples across it by no more than
+// the rounding of the lines' sums (1e-13 of the geometric mean of the two diagonal terms). h is
+// reordered in place; glieder takes the terms' order (empty where nothing splits). false where
+// memory fails.
+bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glieder) {
+  glieder.clear();
+  const int N = h.N;
+  // a diagonal stiffness has nothing to split
+  long ausserhalb = 0;
+  for (int r = 0; r < N; ++r) ausserhalb += r - h.anfang[static_cast<size_t>(r)];
+  if (ausserhalb == 0) return true;
+  bool teilt_x = m > 1, teilt_y = n > 1;
+  bool getrennt_x = m > 1, getrennt_y = n > 1;  // no two different sine numbers coupled
+  constexpr double kRundung = 1e-13;
+  const double* u = h.daten.data();
+  std::vector<double> wurzel(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) wurzel[static_cast<size_t>(r)] = std::sqrt(std::fabs(u[h.stelle(r, r)]));
+  for (int r = 0; r < N && (teilt_x || teilt_y || getrennt_x || getrennt_y); ++r) {
+    const int ir = r % m, jr = r / m;
+    const double* zeile = u + h.stelle(r, 0);
+    for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
+      const double v = zeile[c];
+      if (v == 0.0) continue;
+      const int ic = c % m, jc = c / m;
+      if (ir == ic && jr == jc) continue;
+      if (std::fabs(v) <= kRundung * (wurzel[static_cast<size_t>(r)] * wurzel[static_cast<size_t>(c)])) continue;
+      if (ir != ic) getrennt_x = false;
+      if (jr != jc) getrennt_y = false;
+      if ((ir + ic) % 2 != 0) teilt_x = false;
+      if ((jr + jc) % 2 != 0) teilt_y = false;
+    }
+  }
+  if (!teilt_x && !teilt_y && !getrennt_x && !getrennt_y) return true;
+  // The class of each term: its sine number along (or its parity) and across (or its parity).
+  std::vector<int> klassen(static_cast<size_t>(N));
+  for (int r = 0; r < N; ++r) {
+    const int i = r % m, j = r / m;
+    klassen[static_cast<size_t>(r)] = (getrennt_x ? i : teilt_x ? i % 2 : 0) + m * (getrennt_y ? j : teilt_y ? j % 2 : 0);
+  }
+  auto klasse = [&](int r) { return klassen[static_cast<size_t>(r)]; };
+  // Worth it only where the envelope holds couplings across the classes (a plate without lines
+  // along the span is block diagonal already, one without any lines diagonal): then at least a
+  // quarter of it.
+  long quer = 0, alle = 0;
+  for (int r = 0; r < N; ++r) {
+    const int kr = klasse(r);
+    for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c) {
+      ++alle;
+      if (klassen[static_cast<size_t>(c)] != kr) ++quer;
+    }
+  }
+  if (4 * quer < alle || alle == 0) return true;
+  PlbeulHuelle neu;
+  try {
+    // the terms by class, each class in the series' order
+    std::vector<int> beginn(static_cast<size_t>(N) + 1, 0);
+    for (int r = 0; r < N; ++r) ++beginn[static_cast<size_t>(klasse(r)) + 1];
+    for (int k = 0; k < N; ++k) beginn[static_cast<size_t>(k) + 1] += beginn[static_cast<size_t>(k)];
+    glieder.resize(static_cast<size_t>(N));
+    for (int r = 0; r < N; ++r) glieder[static_cast<size_t>(beginn[static_cast<size_t>(klasse(r))]++)] = r;
+    std::vector<int> stelle_von(static_cast<size_t>(N));
+    for (int p = 0; p < N; ++p) stelle_von[static_cast<size_t>(glieder[static_cast<size_t>(p)])] = p;
+    neu.N = N;
+    neu.anfang.resize(static_cast<size_t>(N));
+    neu.zeile.resize(static_cast<size_t>(N));
+    long laenge = 0;
+    for (int p = 0; p < N; ++p) {
+      // A block keeps its terms in the series' order, so that row p's columns before it are terms
+      // before its own: its first non-zero is the first of its class in its row's envelope.
+      const int r = glieder[static_cast<size_t>(p)];
+      int a = p;
+      for (int c = h.anfang[static_cast<size_t>(r)]; c < r; ++c)
+        if (klasse(c) == klasse(r) && u[h.stelle(r, c)] != 0.0) {
+          a = stelle_von[static_cast<size_t>(c)];
+          break;
+        }
+      neu.anfang[static_cast<size_t>(p)] = a;
+      neu.zeile[static_cast<size_t>(p)] = laenge - a;
+      laenge += p - a + 1;
+    }
+    neu.daten.assign(static_cast<size_t>(laenge), 0.0);
+  } catch (const std::bad_alloc&) {
+    glieder.clear();
+    return false;
+  }
+  for (int p = 0; p < N; ++p) {
+    const int r = glieder[static_cast<size_t>(p)];
+    for (int q = neu.anfang[static_cast<size_t>(p)]; q <= p; ++q) {
+      const int c = glieder[static_cast<size_t>(q)];
+      if (c >= h.anfang[static_cast<size_t>(r)]) neu.daten[static_cast<size_t>(neu.stelle(p, q))] = u[h.stelle(r, c)];
+    }
+  }
+  h = std::move(neu);
+  return true;
+}
+
 }  // namespace
 
 int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
@@ -184,6 +292,7 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
   } catch (const std::bad_alloc&) {
     return 0;
   }
+  if (!nach_paritaet_ordnen(g_faktor, g_modell.m, g_modell.n, g_glied)) return 0;
   for (int r = 0; r < N; ++r) {
     const double* u = g_faktor.daten.data();
     int k = g_faktor.anfang[static_cast<size_t>(r)];
@@ -213,7 +322,7 @@ double plb_Durchbiegung_unter_Last(double P, double x, double y) {
   for (int r = 0; r < N; ++r) {
     const int a = g_anfang[static_cast<size_t>(r)];
     const double urr = u[g_faktor.stelle(r, r)];
-    const double v = s[r] - plb_skalar(u + g_faktor.stelle(r, a), z.data() + a, r - a);
+    const double v = s[glied(r)] - plb_skalar(u + g_faktor.stelle(r, a), z.data() + a, r - a);
     z[r] = urr != 0.0 ? v / urr : 0.0;
     w += z[r] * z[r];
   }
@@ -644,7 +753,7 @@ double neigung_unter_last(double x, double y, double* zz) {
   const double* u = g_faktor.daten.data();
   double w = 0.0, d = 0.0;
   for (int r = 0; r < N; ++r) {
-    const int i = r % m, j = r / m;
+    const int g = glied(r), i = g % m, j = g / m;
     const int a = g_anfang[static_cast<size_t>(r)];
     const double* zeile = u + g_faktor.stelle(r, a);
     const double urr = u[g_faktor.stelle(r, r)];
@@ -657,59 +766,6 @@ double neigung_unter_last(double x, double y, double* zz) {
   }
   if (zz) *zz = w;
   return d;
-}
-
-// Brent's zero of f between a and b, where f(a) and f(b) differ in sign, to within tol.
-template <class F>
-double brent_nullstelle(F f, double a, double b, double fa, double fb, double tol, int* schritte) {
-  const double eps = std::numeric_limits<double>::epsilon();
-  double c = a, fc = fa, d = b - a, e = d;
-  for (int k = 0; k < 100; ++k) {
-    if ((fb > 0.0) == (fc > 0.0)) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b; b = c; c = a;
-      fa = fb; fb = fc; fc = fa;
-    }
-    const double tol1 = 2.0 * eps * std::fabs(b) + 0.5 * tol;
-    const double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0.0) return b;
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      // inverse quadratic interpolation, or the secant where only two points differ
-      double p, q, r;
-      const double s = fb / fa;
-      if (a == c) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        q = fa / fc;
-        r = fb / fc;
-        p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-        q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tol1 ? d : (xm > 0.0 ? tol1 : -tol1);
-    fb = f(b);
-    ++*schritte;
-  }
-  return b;
 }
 
 }  // namespace

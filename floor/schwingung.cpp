@@ -1,4 +1,5 @@
 #include "floor/schwingung.h"
+#include "floor/brent_nullstelle.h"
 #include "floor/goldener_schnitt.h"
 
 #include <algorithm>
@@ -379,15 +380,30 @@ Streifen_System aufbauen(const Streifen &s)
     return sys;
 }
 
-// The count of eigenvalues below lambda: the negative pivots of Band_LDL's factorisation, with the
-// same sums, keeping only the rows that the next rows reach.
-int unter(const Streifen_System &sys, double lambda)
+// A shift of K - lambda M with what its L D L^T tells: the count of eigenvalues below lambda (the
+// negative pivots) and the determinant, the product of the pivots, as mantissa * 2^exponent (it
+// spans far more than a double's range).
+struct Verschiebung {
+    double lambda = 0;
+    int unter = 0;
+    double mantisse = 1;
+    int exponent = 0;
+    // The determinant scaled by 2^-bezug.
+    double det(int bezug) const { return std::ldexp(mantisse, exponent - bezug); }
+};
+
+// Band_LDL's factorisation at lambda with the same sums, keeping only the rows that the next rows
+// reach.
+Verschiebung verschiebung(const Streifen_System &sys, double lambda)
 {
     constexpr int w = kBand + 1;
     const int n = sys.K.n;
     const double *k = sys.K.a.data(), *m = sys.M.a.data();
     double l[w][w] = {}, d[w] = {};  // row i of L and its pivot at slot i % w
-    int negativ = 0;
+    Verschiebung v;
+    v.lambda = lambda;
+    double produkt = 1;
+    int exponent = 0;
     for (int i = 0; i < n; ++i) {
         const int anfang = std::max(0, i - kBand);
         const size_t zi = static_cast<size_t>(i) * w;
@@ -405,39 +421,109 @@ int unter(const Streifen_System &sys, double lambda)
                 d[i % w] = s;
                 li[0] = 1.0;
                 if (s < 0)
-                    ++negativ;
+                    ++v.unter;
+                // the product kept within 2^-800 .. 2^800, its exponent taken out only then
+                int e;
+                if (std::fabs(s) >= 0x1p-400 && std::fabs(s) <= 0x1p400) {
+                    produkt *= s;
+                } else {
+                    produkt *= std::frexp(s, &e);
+                    exponent += e;
+                }
+                if (!(std::fabs(produkt) >= 0x1p-400 && std::fabs(produkt) <= 0x1p400)) {
+                    produkt = std::frexp(produkt, &e);
+                    exponent += e;
+                }
             }
         }
     }
-    return negativ;
+    v.mantisse = std::frexp(produkt, &v.exponent);
+    v.exponent += exponent;
+    return v;
 }
 
-// The index-th eigenvalue (1 the lowest) within (unten, oben] by bisection on the count of
-// eigenvalues below the shift, to the relative width genau.
-double eigenwert(const Streifen_System &sys, int index, double unten, double oben, double genau)
-{
-    for (int i = 0; i < 200 && oben - unten > genau * oben; ++i) {
-        const double mitte = 0.5 * (unten + oben);
-        (unter(sys, mitte) >= index ? oben : unten) = mitte;
+// The shifts taken so far on one strip: each brackets every eigenvalue, so that the search for one
+// starts where the searches for the others have left it.
+struct Spektrum {
+    const Streifen_System &sys;
+    std::vector<Verschiebung> genommen;
+
+    explicit Spektrum(const Streifen_System &s) : sys(s) {}
+    const Verschiebung &nehmen(double lambda)
+    {
+        genommen.push_back(verschiebung(sys, lambda));
+        return genommen.back();
     }
-    return 0.5 * (unten + oben);
-}
+    // The closest shifts above untergrenze with fewer than index eigenvalues below them and with
+    // at least index. Without a shift below, untergrenze stands for one (its count not taken).
+    bool klammer(int index, double untergrenze, Verschiebung &unten, Verschiebung &oben) const
+    {
+        unten = Verschiebung{};
+        unten.lambda = untergrenze;
+        unten.unter = -1;
+        bool o = false;
+        for (const Verschiebung &v : genommen) {
+            if (!(v.lambda > untergrenze))
+                continue;
+            if (v.unter < index) {
+                if (v.lambda > unten.lambda)
+                    unten = v;
+            } else if (!o || v.lambda < oben.lambda) {
+                oben = v;
+                o = true;
+            }
+        }
+        return o;
+    }
 
-// The lowest eigenvalue, NaN where none is found.
-double erster_eigenwert(const Streifen_System &sys, double schaetzung)
-{
-    double oben = schaetzung;
-    for (int i = 0; i < 200 && unter(sys, oben) < 1; ++i)
-        oben *= 4;
-    if (unter(sys, oben) < 1)
-        return std::numeric_limits<double>::quiet_NaN();
-    return eigenwert(sys, 1, 0, oben, 1e-14);
-}
+    // The index-th eigenvalue (1 the lowest) above untergrenze to the relative width genau: halving
+    // the bracket while it holds more than this eigenvalue, and where it holds this one alone,
+    // Brent's zero of the determinant, which changes its sign there and nowhere else in the bracket
+    // (its sign is that of the count). NaN without a shift above it.
+    double eigenwert(int index, double untergrenze, double genau)
+    {
+        Verschiebung unten, oben;
+        for (int schritt = 0; schritt < 200; ++schritt) {
+            if (!klammer(index, untergrenze, unten, oben))
+                return std::numeric_limits<double>::quiet_NaN();
+            if (!(oben.lambda - unten.lambda > genau * oben.lambda))
+                return 0.5 * (unten.lambda + oben.lambda);
+            if (unten.unter == index - 1 && oben.unter == index) {
+                const int bezug = unten.exponent;
+                const auto det = [&](double lambda) { return nehmen(lambda).det(bezug); };
+                const double fu = unten.det(bezug), fo = oben.det(bezug);
+                if ((fu > 0) != (fo > 0) && std::isfinite(fu) && std::isfinite(fo) && fu != 0 && fo != 0) {
+                    int schritte = 0;
+                    double gegenueber = unten.lambda;
+                    const double b = brent_nullstelle(det, unten.lambda, oben.lambda, fu, fo,
+                                                      genau * oben.lambda, &schritte, &gegenueber);
+                    return 0.5 * (b + gegenueber);
+                }
+            }
+            nehmen(0.5 * (unten.lambda + oben.lambda));
+        }
+        klammer(index, untergrenze, unten, oben);
+        return 0.5 * (unten.lambda + oben.lambda);
+    }
+
+    // The lowest eigenvalue, NaN where none is found.
+    double erster(double schaetzung)
+    {
+        double oben = schaetzung;
+        for (int i = 0; i < 200 && nehmen(oben).unter < 1; ++i)
+            oben *= 4;
+        if (genommen.back().unter < 1)
+            return std::numeric_limits<double>::quiet_NaN();
+        return eigenwert(1, 0, 1e-14);
+    }
+};
 
 // The mode of an eigenvalue by inverse iteration just below it, kept M-orthogonal to the modes
 // already found (so that a close pair splits cleanly); normalised to a modal mass of 1.
+// M_vorige holds M times each of them (M is symmetric: phi^T M x = (M phi)^T x).
 std::vector<double> eigenform(const Streifen_System &sys, double verschiebung,
-                              const std::vector<std::vector<double>> &vorige)
+                              const std::vector<std::vector<double>> &vorige,
+                              const std::vector<std::vector<double>> &M_vorige)
 {
     const Band_LDL zerlegt(sys.K, sys.M, verschiebung);
     std::vector<double> x(static_cast<size_t>(sys.n));
@@ -448,8 +534,9 @@ std::vector<double> eigenform(const Streifen_System &sys, double verschiebung,
         for (int i = 0; i < sys.n; ++i)
             if (sys.gesperrt[static_cast<size_t>(i)])
                 x[static_cast<size_t>(i)] = 0;
-        for (const std::vector<double> &phi : vorige) {
-            const double a = skalar(phi, sys.M.mal(x));
+        for (size_t k = 0; k < vorige.size(); ++k) {
+            const std::vector<double> &phi = vorige[k];
+            const double a = skalar(M_vorige[k], x);
             for (size_t i = 0; i < x.size(); ++i)
                 x[i] -= a * phi[i];
         }
@@ -529,7 +616,9 @@ double beschleunigung(const Punkt_Antwort &p, const std::vector<double> &lambda,
         re += p.anteil[j] * a / nenner;
         im -= p.anteil[j] * b / nenner;
     }
-    return w2 * std::hypot(re, im);
+    // a plain square root in place of hypot: the response lies far from overflow and underflow,
+    // and hypot's care cost a twentieth of a three-span floor's whole plate model
+    return w2 * std::sqrt(re * re + im * im);
 }
 
 // Largest of a function over [a, b]: a grid of the given points, then golden sections about the
@@ -575,10 +664,11 @@ Streifen_Eigenform Streifen_Grundschwingung(const Streifen &s)
     const Streifen_System sys = aufbauen(s);
     if (!sys.gueltig)
         return ergebnis;
-    const double lambda = erster_eigenwert(sys, std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
+    Spektrum spektrum(sys);
+    const double lambda = spektrum.erster(std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
     if (!std::isfinite(lambda))
         return ergebnis;
-    const std::vector<double> phi = eigenform(sys, lambda * (1 - 1e-9), {});
+    const std::vector<double> phi = eigenform(sys, lambda * (1 - 1e-9), {}, {});
     const double f = std::sqrt(lambda) / (2 * PI), k = modalmassen_verhaeltnis(sys, phi, s.m);
     if (positiv(f) && positiv(k))  // else numbers beyond any floor's: not solved
         ergebnis = {f, k};
@@ -599,7 +689,8 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
     const Streifen_System sys = aufbauen(s);
     if (!sys.gueltig || !(zeta > 0) || !std::isfinite(zeta))
         return ergebnis;
-    const double lambda1 = erster_eigenwert(sys, std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
+    Spektrum spektrum(sys);
+    const double lambda1 = spektrum.erster(std::pow(PI / sys.l_max, 4) * s.EI / s.m + s.c / s.m);
     if (!std::isfinite(lambda1))
         return ergebnis;
     const double omega1 = std::sqrt(lambda1);
@@ -607,36 +698,50 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
     const double omega_oben = omega1 * (1 + kBandBreite * zeta);
     const double lambda_grenze = std::pow(kModenBis * omega_oben, 2);
 
-    // The modes up to the limit, each by bisection and inverse iteration (Rayleigh quotient).
-    const int anzahl = std::max(1, std::min(kModenHoechstens, unter(sys, lambda_grenze)));
+    // The modes up to the limit, each bracketed by counts and inverse iteration (Rayleigh quotient).
+    const int anzahl = std::max(1, std::min(kModenHoechstens, spektrum.nehmen(lambda_grenze).unter));
     std::vector<double> lambda;
-    std::vector<std::vector<double>> moden;
+    std::vector<std::vector<double>> moden, M_moden;
     double unten = 0;
     for (int i = 1; i <= anzahl; ++i) {
-        const double li = i == 1 ? lambda1 : eigenwert(sys, i, unten, lambda_grenze, 1e-10);
-        std::vector<double> phi = eigenform(sys, li * (1 - 1e-8), moden);
+        const double li = i == 1 ? lambda1 : spektrum.eigenwert(i, unten, 1e-10);
+        std::vector<double> phi = eigenform(sys, li * (1 - 1e-8), moden, M_moden);
         const double rayleigh = skalar(phi, sys.K.mal(phi));
         lambda.push_back(i == 1 ? li : rayleigh);
+        M_moden.push_back(sys.M.mal(phi));
         moden.push_back(std::move(phi));
         unten = li;
     }
 
-    // The static flexibility's blocks of each element (K^-1 over its four unknowns): the column of
-    // every unknown, kept within the band.
+    // The static flexibility's blocks of each element (K^-1 over its four unknowns): the band of
+    // K^-1 alone, from K = L D L^T by K^-1 = D^-1 L^-1 + (I - L^T) K^-1, row by row from the last
+    // up: z_ij = delta_ij / d_i - sum over k = i + 1 .. i + kBand of l_ki z_kj for i <= j <= i + kBand,
+    // where every z_kj needed lies within the band of the rows below.
     const Band_LDL statisch(sys.K, sys.M, 0.0);
-    std::vector<double> G(static_cast<size_t>(sys.n) * (2 * kBand + 1), 0.0);
-    std::vector<double> spalte(static_cast<size_t>(sys.n));
-    for (int j = 0; j < sys.n; ++j) {
-        if (sys.gesperrt[static_cast<size_t>(j)])
-            continue;
-        // Only the band about j is kept: the unit column's zeros before j stay zeros forward, and
-        // the back substitution ends at the band.
-        std::fill(spalte.begin(), spalte.end(), 0.0);
-        spalte[static_cast<size_t>(j)] = 1;
-        statisch.loesen_in(spalte, j, std::max(0, j - kBand));
-        for (int i = std::max(0, j - kBand); i <= std::min(sys.n - 1, j + kBand); ++i)
-            G[static_cast<size_t>(j) * (2 * kBand + 1) + static_cast<size_t>(i - j + kBand)] =
-                sys.gesperrt[static_cast<size_t>(i)] ? 0.0 : spalte[static_cast<size_t>(i)];
+    constexpr size_t breite = 2 * kBand + 1;
+    std::vector<double> G(static_cast<size_t>(sys.n) * breite, 0.0);
+    {
+        constexpr size_t w = kBand + 1;
+        const double *l = statisch.L.a.data();
+        // z(i, j) for |i - j| <= kBand, kept in G's column j
+        const auto z = [&](int i, int j) -> double & {
+            return G[static_cast<size_t>(j) * breite + static_cast<size_t>(i - j + kBand)];
+        };
+        for (int i = sys.n - 1; i >= 0; --i) {
+            const int bis = std::min(sys.n - 1, i + kBand);
+            for (int j = bis; j >= i; --j) {
+                double s = j == i ? 1.0 / statisch.D[static_cast<size_t>(i)] : 0.0;
+                for (int k = i + 1; k <= bis; ++k)
+                    s -= l[static_cast<size_t>(k) * w + static_cast<size_t>(k - i)] * (k <= j ? z(j, k) : z(k, j));
+                z(i, j) = s;
+                z(j, i) = s;
+            }
+        }
+        // held unknowns have no flexibility
+        for (int j = 0; j < sys.n; ++j)
+            for (int i = std::max(0, j - kBand); i <= std::min(sys.n - 1, j + kBand); ++i)
+                if (sys.gesperrt[static_cast<size_t>(i)] || sys.gesperrt[static_cast<size_t>(j)])
+                    z(i, j) = 0;
     }
     const auto punkt = [&](double x) {
         int e;
