@@ -126,13 +126,20 @@ TEST_F(FensterBeispiel, ChosenSettingsSurviveEndeWithoutSaving)
     f.actionDaten_sichern->trigger();
     OptionsDialog *o = optionen(f);
     const QColor gewaehlt(0x12, 0x34, 0x56);
-    QTimer::singleShot(0, [gewaehlt] {
+    // A quit() of an earlier test leaves later modal loops returning at once until the
+    // application's loop has run: let it run once. Then answer the colour dialog once it shows.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [gewaehlt] {
         if (auto *dlg = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
             dlg->setCurrentColor(gewaehlt);
             dlg->accept();
         }
     });
+    warten.start(10);
     o->pb_color_but->click();
+    warten.stop();
     ASSERT_EQ(f.farbe_toolbar, gewaehlt);
     {
         QSettings s(QString::fromLocal8Bit(fonts_datei), QSettings::IniFormat);
