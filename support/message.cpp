@@ -1,5 +1,6 @@
 #include "support/message.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -275,6 +276,21 @@ void Put_Hint_in_Mode(int mode, const char *format, ...)
     va_end(args);
 }
 
+namespace {
+
+// Moves the pen by a drawn label's width; false when the next position lies beyond the int range,
+// where no later label can be placed.
+bool Advance_Pen(int *x, int width)
+{
+    const long long next = static_cast<long long>(*x) + width;
+    if (next > INT_MAX || next < INT_MIN)
+        return false;
+    *x = static_cast<int>(next);
+    return true;
+}
+
+}  // namespace
+
 void Draw_Message_Text(int x, int y, const char *text)
 {
     if (!text)
@@ -284,8 +300,8 @@ void Draw_Message_Text(int x, int y, const char *text)
     for (;;) {
         const char *code = std::strchr(p, Inline_Code);
         std::string plain = code ? std::string(p, code) : std::string(p);
-        if (!plain.empty())
-            x += sheet.add_label(x, y, plain.c_str());
+        if (!plain.empty() && !Advance_Pen(&x, sheet.add_label(x, y, plain.c_str())))
+            return;
         if (!code || code[1] == '\0')
             return;
         const char letter = code[1];
@@ -301,12 +317,14 @@ void Draw_Message_Text(int x, int y, const char *text)
             if (std::sscanf(segment.c_str(), "%d", &colour) == 1)
                 sheet.set_text_color(colour);
             const size_t blank = segment.find(' ');
-            if (blank != std::string::npos && blank + 1 < segment.size())
-                x += sheet.add_label(x, y, segment.c_str() + blank + 1);
+            const bool room = blank == std::string::npos || blank + 1 >= segment.size() ||
+                                Advance_Pen(&x, sheet.add_label(x, y, segment.c_str() + blank + 1));
             sheet.set_text_color(saved);
+            if (!room)
+                return;
         } else if (letter == 'B' || letter == 'b') {
-            if (!segment.empty())
-                x += sheet.add_bold_label(x, y, segment.c_str());
+            if (!segment.empty() && !Advance_Pen(&x, sheet.add_bold_label(x, y, segment.c_str())))
+                return;
         }
         if (last)
             return;

@@ -71,7 +71,9 @@ void Put_Hint_in_Mode(int mode, const char *format, ...) DECK61_PRINTF(2, 3);
 
 // Draws one line at (x, y) on the message sheet, interpreting the output list's inline codes:
 // the byte 0xCE, a code letter ("C": colour index, blank, text; "B": bold text; others are not
-// drawn), the segment text, and a closing 0xCE with one code byte.
+// drawn), the segment text, and a closing 0xCE with one code byte. Each label starts where the
+// one before ended (x plus the widths the sheet reported); where that position lies beyond the
+// int range the rest of the line is not drawn.
 void Draw_Message_Text(int x, int y, const char *text);
 
 // Test support: mode 0, messages enabled, console switch off, write position at its start,

@@ -27,6 +27,8 @@ constexpr char kEmptyMarker[] = "!\xA7$%&/()=?";
 constexpr int kScratchSize = 316;
 constexpr int kCommentBuffer = 299;
 constexpr int kCommentTextMax = 296;
+// The longest version token a reader takes; a writer refuses a version whose text is longer.
+constexpr int kVersionTokenMax = 64;
 constexpr char kRefusal[] = "Alte Programmversion -> kann Daten nicht lesen!";
 
 bool is_white(int ch) { return ch != EOF && ch < '!'; }
@@ -93,7 +95,7 @@ bool read_double(double *v)
 bool read_version(double *v)
 {
     std::string token;
-    if (!read_token(&token, 64))
+    if (!read_token(&token, kVersionTokenMax))
         return false;
     const std::size_t start = token[0] == '-' ? 1 : 0;
     const std::size_t point = token.find('.', start);
@@ -122,16 +124,27 @@ bool read_int(int *v)
     return true;
 }
 
-int round_default(double def)
+// The default of an i field: def rounded half away from zero. False for a default that is no
+// number or rounds beyond the int range: no int stands for it.
+bool round_default(double def, int *out)
 {
-    if (std::isnan(def))
-        return 0;
+    if (!std::isfinite(def))
+        return false;
     const double r = def >= 0 ? std::floor(def + 0.5) : -std::floor(-def + 0.5);
-    if (r >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(r);
+    if (r > static_cast<double>(INT_MAX) || r < static_cast<double>(INT_MIN))
+        return false;
+    *out = static_cast<int>(r);
+    return true;
+}
+
+// The text " %lf" gives a version, or false for one no reader would take back: no number, or
+// more digits than a version token holds.
+bool version_text(double version, char (&text)[kVersionTokenMax + 1])
+{
+    if (!std::isfinite(version))
+        return false;
+    const int n = std::snprintf(text, sizeof text, "%lf", version);
+    return n > 0 && n <= kVersionTokenMax;
 }
 
 void copy_text(char *dest, const char *src, int size)
@@ -186,7 +199,8 @@ int VDat_Read_Data_Version(FILE *stream, double program_version)
     version_stack[0] = v;
     if (v == -1)
         return -1;
-    if (v > program_version) {
+    // A program version that is no number cannot show the data to be old enough.
+    if (v > program_version || std::isnan(program_version)) {
         Put_Message_in_Mode(0, "%s", kRefusal);
         return 2;
     }
@@ -202,7 +216,7 @@ int VDat_Read_Struct_Version(double program_version)
     if (!read_version(&v))
         return 1;
     push_version(v);
-    if (v > program_version) {
+    if (v > program_version || std::isnan(program_version)) {
         Put_Message_in_Mode(0, "%s", kRefusal);
         return 2;
     }
@@ -218,11 +232,15 @@ int VDat_End_Struct()
 
 double VDat_Get_Version() { return version_stack[depth]; }
 
-void VDat_Set_Version(double version) { version_stack[depth] = version; }
+void VDat_Set_Version(double version)
+{
+    if (std::isfinite(version))
+        version_stack[depth] = version;
+}
 
 int VDat_Read_Field(void *dest, char type, double since, double def, int size)
 {
-    if (!dest)
+    if (!dest || std::isnan(since))
         return 1;
     const bool absent = since > version_stack[depth];
     switch (type) {
@@ -244,6 +262,8 @@ int VDat_Read_Field(void *dest, char type, double since, double def, int size)
     case 'd': {
         double *d = static_cast<double *>(dest);
         if (absent) {
+            if (!std::isfinite(def))
+                return 1;
             *d = def;
             return 0;
         }
@@ -251,10 +271,8 @@ int VDat_Read_Field(void *dest, char type, double since, double def, int size)
     }
     case 'i': {
         int *i = static_cast<int *>(dest);
-        if (absent) {
-            *i = round_default(def);
-            return 0;
-        }
+        if (absent)
+            return round_default(def, i) ? 0 : 1;
         return read_int(i) ? 0 : 1;
     }
     case 's':
@@ -291,6 +309,10 @@ int VDat_Read_Text_Since(char *dest, double since, const char *def, int size)
 {
     if (!dest || size < 1)
         return 1;
+    if (std::isnan(since)) {
+        dest[0] = '\0';
+        return 1;
+    }
     if (Round_Decimals(version_stack[depth] - since, 2) >= 0) {
         dest[0] = '\0';
         std::string token;
@@ -310,6 +332,8 @@ int VDat_Read_Blob(char **text, double since, const char *def)
     if (!text)
         return 1;
     Safe_Free(text);
+    if (std::isnan(since))
+        return 1;
     if (Round_Decimals(version_stack[depth] - since, 2) < 0) {
         *text = def ? Counted_Strdup(def) : nullptr;
         return 0;
@@ -352,8 +376,12 @@ int VDat_Read_Int()
 
 int VDat_Read_Int_Since(double since, double def)
 {
-    if (since > version_stack[depth])
-        return round_default(def);
+    if (std::isnan(since))
+        return 1;
+    if (since > version_stack[depth]) {
+        int v;
+        return round_default(def, &v) ? v : 1;
+    }
     return VDat_Read_Int();
 }
 
@@ -381,16 +409,18 @@ FILE *VDat_Output_File() { return output; }
 int VDat_Write_Data_Version(FILE *stream, double version)
 {
     output = stream;
-    if (!output)
+    char text[kVersionTokenMax + 1];
+    if (!output || !version_text(version, text))
         return 1;
-    return check_write(std::fprintf(output, " %lf  # Datenversionsnummer\n", version));
+    return check_write(std::fprintf(output, " %s  # Datenversionsnummer\n", text));
 }
 
 int VDat_Write_Struct_Version(double version)
 {
-    if (!output)
+    char text[kVersionTokenMax + 1];
+    if (!output || !version_text(version, text))
         return 1;
-    return check_write(std::fprintf(output, " %lf # Strukturversionsnummer\n", version));
+    return check_write(std::fprintf(output, " %s # Strukturversionsnummer\n", text));
 }
 
 int VDat_Write_Comment(const char *text)

@@ -34,49 +34,60 @@ constexpr int VDat_Stack_Size = 20;                // data version and up to 19 
 // A version token has the form the writers give it: digits, a point and at least one digit (a
 // leading minus allowed); "1" or "1." is refused as no version.
 // input := stream, depth := 0, element 0 := the version read. 1 when no number could be read
-// (also for a null stream), -1 when it is -1, 2 when it is greater than the program's (with the
-// message in mode 0), else 0.
+// (also for a null stream), -1 when it is -1, 2 when it is greater than the program's or the
+// program's version is no number (with the message in mode 0), else 0.
 int VDat_Read_Data_Version(FILE *stream, double program_version);
 // Pushes the structure version read. 1 when none could be read (a number field is its whole
 // token) or 19 structures are open
-// already (nothing pushed), 2 when it is greater than the program's (message in mode 0; the
-// version stays pushed), else 0.
+// already (nothing pushed), 2 when it is greater than the program's or the program's version is
+// no number (message in mode 0; the version stays pushed), else 0.
 int VDat_Read_Struct_Version(double program_version);
 // Pops the top structure (never below the data version); returns the new depth.
 int VDat_End_Struct();
 double VDat_Get_Version();
+// A version that is no finite number is ignored: the top version stays as it was.
 void VDat_Set_Version(double version);
 
 // When since is greater than the top version: the default of the type, nothing read (c: 0, d:
 // def, i: def rounded half away from zero, s and t: the empty text). Else the token is read into
 // dest (c: char, d: double, i: int, s and t: a buffer of size bytes). 0 on success; 1 when the
-// token cannot be read, is longer than the buffer holds, or the type is unknown.
+// token cannot be read, is longer than the buffer holds, or the type is unknown, and, with nothing
+// read or stored, when since is NaN (no field can be judged present) or the default a d or i
+// field would take is no number (d: not finite; i: NaN, infinite or rounding beyond the int
+// range).
 int VDat_Read_Field(void *dest, char type, double since, double def, int size = VDat_Text_Size);
 // As VDat_Read_Field into a scratch buffer of 316 bytes.
 int VDat_Skip_Field_Since(char type, double since);
 int VDat_Skip_Field(char type);
 // When top - since rounded at 2 decimals is not negative, a t field is read (1 when it cannot
-// be); otherwise the default (null: empty) is copied, cut to the buffer. 0 otherwise.
+// be); otherwise the default (null: empty) is copied, cut to the buffer. 0 otherwise. A since
+// that is NaN: 1, nothing read, dest empty.
 int VDat_Read_Text_Since(char *dest, double since, const char *def, int size = VDat_Text_Size);
 // Releases *text; when present (as for VDat_Read_Text_Since) reads a blob into a new block of
 // length + 1 bytes (null for a length of 0 or less), else *text := a copy of def or null.
 // 0 on success; 1 when the length or the bytes cannot be read (a length beyond the data left in
-// the file included) or no input stream is set; *text is null then.
+// the file included), no input stream is set or since is NaN (nothing read); *text is null then.
 int VDat_Read_Blob(char **text, double since, const char *def);
 // The int read, or 1 when none could be read.
 int VDat_Read_Int();
-// since > top: def rounded half away from zero, nothing read; else VDat_Read_Int.
+// since > top: def rounded half away from zero, nothing read; else VDat_Read_Int. 1 with nothing
+// read when since is NaN, or when the default is NaN, infinite or rounds beyond the int range.
 int VDat_Read_Int_Since(double since, double def);
 // In place 0x8C -> blank; a text that is then one blank becomes empty. Returns the length after
 // the first step.
 int VDat_Decode_Text(char *text);
 long VDat_Tell();
+// fseek to offset from the start of the input: 0 on success, -1 without an input stream or for
+// an offset the stream refuses (a negative one). An offset beyond the end is no failure here;
+// the next read there fails as at the end of the data.
 int VDat_Seek(long offset);
 FILE *VDat_Input_File();
 FILE *VDat_Output_File();
 
 // ---- writing (0 on success, 1 when a write fails or the field is refused) ------------------
 
+// A version is written " %lf"; one that is not finite or whose text is longer than the 64
+// characters a reader takes as a version is refused with 1 and nothing written.
 int VDat_Write_Data_Version(FILE *stream, double version);
 int VDat_Write_Struct_Version(double version);
 // "# text\n"; line ends in the text become blanks and it is cut to 296 characters, so that the

@@ -14,12 +14,17 @@
 #include "support/textroutines.h"
 #include "support/ttool.h"
 #include "support/ugra.h"
+#include "support/vdat.h"
+
+#include "platform/message_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -73,7 +78,6 @@ constexpr unsigned N = NICHT_NEGATIV;
 const char DATEI[] = "reads or writes an open stream or a file: its numbers are counts of the caller's buffer";
 const char SPEICHER[] = "allocates: a size no memory holds ends the process (the out-of-memory stop)";
 const char SCHALTER[] = "sets a switch or a timer slot of the module: any int is a value of it";
-const char ZEICHNET[] = "draws into the running screen: not swept here";
 
 std::vector<Eintrag> tabelle_zahlen()
 {
@@ -610,10 +614,280 @@ std::vector<Eintrag> tabelle_felder()
     };
 }
 
+// ---- versioned data files and the message sheet -------------------------------------------
+//
+// The readers run over a small sound file in a scratch folder: data version 1.5, a structure of
+// version 1.2, then the fields " 7  8  Text\x8Cmit". Each call opens it afresh and stands at the
+// first field. A value that is neither the field read nor the documented default is reported as
+// infinity, so that the judge calls it out as a value out of nothing.
+
+const char VDAT_KOPF[] = " 1.500000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n";
+const char VDAT_FELDER[] = " 7  8  Text\x8Cmit\n";
+
+double genau(double wert, double soll)
+{
+    return wert == soll ? wert : std::numeric_limits<double>::infinity();
+}
+
+const std::string &vdat_datei()
+{
+    static const std::string pfad = [] {
+        std::string ordner = ::testing::TempDir() + "gate_sweep_vdat_XXXXXX";
+        std::vector<char> vorlage(ordner.begin(), ordner.end());
+        vorlage.push_back('\0');
+        const char *gemacht = mkdtemp(vorlage.data());
+        std::string p = std::string(gemacht ? gemacht : ::testing::TempDir().c_str()) + "/satz.dat";
+        std::FILE *f = std::fopen(p.c_str(), "wb");
+        if (f) {
+            std::fputs(VDAT_KOPF, f);
+            std::fputs(VDAT_FELDER, f);
+            std::fclose(f);
+        }
+        return p;
+    }();
+    return pfad;
+}
+
+// The file opened and read up to its first field; closed and the module reset at the end.
+struct VDatOffen {
+    std::FILE *f = nullptr;
+    bool bereit = false;
+    VDatOffen()
+    {
+        VDat_Reset();
+        f = std::fopen(vdat_datei().c_str(), "rb");
+        bereit = f && VDat_Read_Data_Version(f, 2.0) == 0 && VDat_Read_Struct_Version(2.0) == 0;
+    }
+    ~VDatOffen()
+    {
+        VDat_Reset();
+        if (f)
+            std::fclose(f);
+    }
+};
+
+// The refusal of newer data says so in mode 0; the sweep keeps it off the output.
+struct Stille {
+    Stille() { Disable_Messages(); }
+    ~Stille() { Enable_Messages(); }
+};
+
+// Whether a field since `since` lies beyond the structure version 1.2 (read as its default).
+bool fehlt(double since) { return since > 1.2; }
+
+// An int default as its header rounds it (half away from zero), or NaN where no int stands for it.
+double ganz_gerundet(double def)
+{
+    if (!std::isfinite(def))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double r = def >= 0 ? std::floor(def + 0.5) : -std::floor(-def + 0.5);
+    return r > INT_MAX || r < INT_MIN ? std::numeric_limits<double>::quiet_NaN() : r;
+}
+
+// Writes a version into a fresh stream (as the structure version after a data version 1.5, or
+// as the data version) and reads it back: the version read must be the one given to the six
+// decimals it is written with; a refused write must add nothing to the stream.
+Ergebnis zurueckgelesen(double version, bool struktur)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    VDat_Reset();
+    std::FILE *f = std::tmpfile();
+    if (!f)
+        return Wert(inf);
+    if (struktur)
+        VDat_Write_Data_Version(f, 1.5);
+    std::fflush(f);
+    const long vorher = std::ftell(f);
+    const int r = struktur ? VDat_Write_Struct_Version(version) : VDat_Write_Data_Version(f, version);
+    std::fflush(f);
+    const long nachher = std::ftell(f);
+    std::rewind(f);
+    Ergebnis e;
+    if (r != 0) {
+        e = nachher == vorher ? Abgelehnt() : Wert(inf);
+    } else {
+        const double alle = std::numeric_limits<double>::max();
+        int rr = VDat_Read_Data_Version(f, struktur ? 2.0 : alle);
+        if (struktur && rr == 0)
+            rr = VDat_Read_Struct_Version(alle);
+        const bool gelesen = rr == 0 || (!struktur && rr == -1);
+        // Written, but no reader takes it back: a file that cannot be read again.
+        e = Wert(gelesen ? genau(VDat_Get_Version(), std::round(version * 1e6) / 1e6) : inf);
+    }
+    VDat_Reset();
+    std::fclose(f);
+    return e;
+}
+
+// A message sheet that records where each label went; every label is 10 units per character.
+std::vector<long long> gezeichnet_x;
+int zeichne(int x, int, const char *text)
+{
+    gezeichnet_x.push_back(x);
+    return 10 * static_cast<int>(std::strlen(text));
+}
+void keine_schrift(int) {}
+int schwarz() { return 0; }
+void keine_farbe(int) {}
+const Message_Sheet_Functions PROTOKOLL_BLATT = {keine_schrift, zeichne, zeichne, schwarz, keine_farbe};
+
+std::vector<Eintrag> tabelle_dateien()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return {
+        // Data version 1.5 against the program's: refused (2) when the program's is older or no
+        // number; accepted, the version must be the one in the file.
+        {"VDat_Read_Data_Version", {D(2.0)}, [inf](const Args &a) {
+             Stille s;
+             VDat_Reset();
+             std::FILE *f = std::fopen(vdat_datei().c_str(), "rb");
+             const int r = f ? VDat_Read_Data_Version(f, a.d(0)) : 1;
+             const Ergebnis e = r == 2 ? Abgelehnt() : r == 0 ? Wert(genau(VDat_Get_Version(), 1.5)) : Wert(inf);
+             VDat_Reset();
+             if (f)
+                 std::fclose(f);
+             return e;
+         }, NAN_VERWEIGERT},
+        {"VDat_Read_Struct_Version", {D(2.0)}, [inf](const Args &a) {
+             Stille s;
+             VDat_Reset();
+             std::FILE *f = std::fopen(vdat_datei().c_str(), "rb");
+             int r = f ? VDat_Read_Data_Version(f, 2.0) : 1;
+             if (r == 0)
+                 r = VDat_Read_Struct_Version(a.d(0));
+             const Ergebnis e = r == 2 ? Abgelehnt() : r == 0 ? Wert(genau(VDat_Get_Version(), 1.2)) : Wert(inf);
+             VDat_Reset();
+             if (f)
+                 std::fclose(f);
+             return e;
+         }, NAN_VERWEIGERT},
+        // A version that is no finite number is ignored; the structure keeps its 1.2.
+        {"VDat_Set_Version", {D(1.0)}, [](const Args &a) {
+             VDatOffen o;
+             VDat_Set_Version(a.d(0));
+             return Wert(genau(VDat_Get_Version(), std::isfinite(a.d(0)) ? a.d(0) : 1.2));
+         }},
+        // An i field since `since` with the default `def`: the 7 read, or def rounded; refused
+        // when since is NaN or def has no int.
+        {"VDat_Read_Field", {D(1.5), D(9.4)}, [inf](const Args &a) {
+             VDatOffen o;
+             int v = -12345;
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Read_Field(&v, 'i', a.d(0), a.d(1)) != 0)
+                 return Abgelehnt();
+             return Wert(genau(v, fehlt(a.d(0)) ? ganz_gerundet(a.d(1)) : 7.0));
+         }, NAN_VERWEIGERT},
+        // The same as a d field: the default as given, which must be a finite number.
+        {"VDat_Read_Field", {D(1.5), D(2.5)}, [inf](const Args &a) {
+             VDatOffen o;
+             double v = -12345;
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Read_Field(&v, 'd', a.d(0), a.d(1)) != 0)
+                 return Abgelehnt();
+             return Wert(genau(v, fehlt(a.d(0)) ? a.d(1) : 7.0));
+         }, NAN_VERWEIGERT},
+        // A t field: "7" read, or the empty text; def is no default of a text.
+        {"VDat_Read_Field", {D(1.0), D(0)}, [inf](const Args &a) {
+             VDatOffen o;
+             char t[VDat_Text_Size] = "vorher";
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Read_Field(t, 't', a.d(0), a.d(1)) != 0)
+                 return Abgelehnt();
+             return Wert(genau(double(std::strlen(t)), fehlt(a.d(0)) ? 0 : 1));
+         }, NAN_VERWEIGERT, {1}},
+        // Skipped when present: the next field read is then the 8, else still the 7.
+        {"VDat_Skip_Field_Since", {D(1.0)}, [inf](const Args &a) {
+             VDatOffen o;
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Skip_Field_Since('i', a.d(0)) != 0)
+                 return Abgelehnt();
+             return Wert(genau(VDat_Read_Int(), fehlt(a.d(0)) ? 7 : 8));
+         }, NAN_VERWEIGERT},
+        {"VDat_Read_Text_Since", {D(1.0)}, [inf](const Args &a) {
+             VDatOffen o;
+             char t[VDat_Text_Size] = "vorher";
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Read_Text_Since(t, a.d(0), "xy") != 0)
+                 return Abgelehnt();
+             // top - since rounded at two decimals: present down to since 1.2 + 0.005.
+             const bool da = Round_Decimals(1.2 - a.d(0), 2) >= 0;
+             return Wert(genau(double(std::strlen(t)), da ? 1 : 2));
+         }, NAN_VERWEIGERT},
+        // A blob of the 7 bytes after the length 7, or the default "abc".
+        {"VDat_Read_Blob", {D(1.0)}, [inf](const Args &a) {
+             VDatOffen o;
+             char *t = nullptr;
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Read_Blob(&t, a.d(0), "abc") != 0) {
+                 const bool leer = t == nullptr;
+                 Safe_Free(&t);
+                 return leer ? Abgelehnt() : Wert(inf);
+             }
+             const double n = t ? double(std::strlen(t)) : -1;
+             Safe_Free(&t);
+             return Wert(genau(n, Round_Decimals(1.2 - a.d(0), 2) >= 0 ? 7 : 3));
+         }, NAN_VERWEIGERT},
+        // Its failure value is 1, which neither the 7 nor the default 9 is.
+        {"VDat_Read_Int_Since", {D(1.5), D(9.4)}, [inf](const Args &a) {
+             VDatOffen o;
+             if (!o.bereit)
+                 return Wert(inf);
+             const int v = VDat_Read_Int_Since(a.d(0), a.d(1));
+             if (v == 1)
+                 return Abgelehnt();
+             return Wert(genau(v, fehlt(a.d(0)) ? ganz_gerundet(a.d(1)) : 7.0));
+         }, NAN_VERWEIGERT},
+        // To the first field and read: the 7. Elsewhere the stream's refusal (-1), or a read that
+        // fails or gives one of the file's whole numbers.
+        {"VDat_Seek", {I(static_cast<long long>(std::strlen(VDAT_KOPF)))}, [inf](const Args &a) {
+             VDatOffen o;
+             if (!o.bereit)
+                 return Wert(inf);
+             if (VDat_Seek(static_cast<long>(a.d(0))) != 0)
+                 return Abgelehnt();
+             int v = 0;
+             if (VDat_Read_Field(&v, 'i', 0, 0) != 0)
+                 return Abgelehnt();
+             return Wert(v == 7 || v == 8 ? v : inf);
+         }},
+        {"VDat_Write_Data_Version", {D(1.5)}, [](const Args &a) { return zurueckgelesen(a.d(0), false); },
+         NAN_VERWEIGERT},
+        {"VDat_Write_Struct_Version", {D(1.2)}, [](const Args &a) { return zurueckgelesen(a.d(0), true); },
+         NAN_VERWEIGERT},
+        // "ab", a colour segment "rot", a bold "fett", then "cd", each label 10 units a
+        // character: they must stand at x, x + 20, x + 50, x + 90, and a label whose place lies
+        // beyond the int range is not drawn (nor any after it).
+        {"Draw_Message_Text", {I(0), I(0)}, [inf](const Args &a) {
+             gezeichnet_x.clear();
+             Set_Message_Sheet(&PROTOKOLL_BLATT);
+             Draw_Message_Text(a.i(0), a.i(1), "ab\xCE" "C3 rot\xCE" "x\xCE" "Bfett\xCE" "xcd");
+             Set_Message_Sheet(nullptr);
+             const long long x0 = a.i(0), soll[4] = {x0, x0 + 20, x0 + 50, x0 + 90};
+             Ergebnis e;
+             for (size_t k = 0; k < gezeichnet_x.size(); ++k)
+                 e.werte.push_back(k < 4 && gezeichnet_x[k] == soll[k] ? double(gezeichnet_x[k]) : inf);
+             size_t erwartet = 0;
+             while (erwartet < 4 && soll[erwartet] <= INT_MAX)
+                 ++erwartet;
+             if (gezeichnet_x.size() != erwartet)
+                 e.werte.push_back(inf);
+             return e;
+         }},
+    };
+}
+
 std::vector<Eintrag> tabelle()
 {
     std::vector<Eintrag> t = tabelle_zahlen();
     for (Eintrag &e : tabelle_felder())
+        t.push_back(std::move(e));
+    for (Eintrag &e : tabelle_dateien())
         t.push_back(std::move(e));
     return t;
 }
@@ -622,7 +896,6 @@ std::vector<Eintrag> tabelle()
 const std::map<std::string, std::string> AUSGENOMMEN = {
     {"Copy_Base_File", DATEI},
     {"Copy_Doubles_Alloc", SPEICHER},
-    {"Draw_Message_Text", ZEICHNET},
     {"Find_Tagged_Line", DATEI},
     {"Make_Base_Name", DATEI},
     {"Mem_Calloc", SPEICHER},
@@ -647,17 +920,6 @@ const std::map<std::string, std::string> AUSGENOMMEN = {
     {"Start_Timer", SCHALTER},
     {"Stop_Timer", SCHALTER},
     {"Switch_Time_Measuring", SCHALTER},
-    {"VDat_Read_Blob", DATEI},
-    {"VDat_Read_Data_Version", DATEI},
-    {"VDat_Read_Field", DATEI},
-    {"VDat_Read_Int_Since", DATEI},
-    {"VDat_Read_Struct_Version", DATEI},
-    {"VDat_Read_Text_Since", DATEI},
-    {"VDat_Seek", DATEI},
-    {"VDat_Set_Version", DATEI},
-    {"VDat_Skip_Field_Since", DATEI},
-    {"VDat_Write_Data_Version", DATEI},
-    {"VDat_Write_Struct_Version", DATEI},
 };
 
 class SupportGateSweep : public ::testing::Test {
