@@ -5,6 +5,7 @@
 
 #include "gate_sweep_tabelle.h"
 
+#include "support/basefile.h"
 #include "support/geometry.h"
 #include "support/memory.h"
 #include "support/message.h"
@@ -17,6 +18,7 @@
 #include "support/vdat.h"
 
 #include "platform/message_sheet.h"
+#include "platform/wke_sheet_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +77,14 @@ float als_float(double x)
 constexpr unsigned G = NAN_ABLEHNUNG;
 constexpr unsigned N = NICHT_NEGATIV;
 
-const char DATEI[] = "reads or writes an open stream or a file: its numbers are counts of the caller's buffer";
-const char SPEICHER[] = "allocates: a size no memory holds ends the process (the out-of-memory stop)";
-const char SCHALTER[] = "sets a switch or a timer slot of the module: any int is a value of it";
+const char PUFFER[] = "its only number is the size of the caller's own buffer: below 1 the documented refusal with "
+                      "nothing stored (BufferSizesBelowOneStoreNothing), beyond the buffer the caller's fault";
+const char SPEICHER[] = "allocates through the out-of-memory stop: a size of 0 (a count of 0 or less) releases, a "
+                        "size beyond the address space ends the process with status 2 (the memory death tests); "
+                        "one process cannot sweep into that stop";
+const char LAUFZEIT[] = "hands its size unchanged to the run time's allocator and returns its answer (null, under the "
+                        "sanitizers their stop); its int is the caller's source line, never read";
+const char QUELLZEILE[] = "its only number is the caller's source line, which it never reads";
 
 std::vector<Eintrag> tabelle_zahlen()
 {
@@ -882,6 +889,159 @@ std::vector<Eintrag> tabelle_dateien()
     };
 }
 
+// ---- switches, timers and flags ---------------------------------------------------------------
+//
+// Each is judged by what it does: a flag is off at 0 and on at every other int, a mode outside
+// 1..4 sends a message to the error output, a timer number outside 0..99 is ignored.
+
+struct Mitschrift {
+    std::string aus, fehler;
+};
+Mitschrift mitgeschrieben(const std::function<void()> &tue)
+{
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    tue();
+    Mitschrift m;
+    m.aus = ::testing::internal::GetCapturedStdout();
+    m.fehler = ::testing::internal::GetCapturedStderr();
+    return m;
+}
+
+// Timer 3 started at tick 0, timer `start` at 1000, timer `stop` stopped at 2500: the line the
+// stop writes.
+std::string zeitmessung(unsigned start, unsigned stop)
+{
+    const Mitschrift m = mitgeschrieben([&] {
+        Switch_Time_Measuring(1);
+        WKEClock_Set_Fixed(0);
+        Start_Timer(3);
+        WKEClock_Set_Fixed(1000);
+        Start_Timer(start);
+        WKEClock_Set_Fixed(2500);
+        Stop_Timer(stop, "t");
+    });
+    WKEClock_Set_Fixed(-1);
+    Ugra_Reset();
+    const std::string an = "\n>> Rechenzeitmessung aktiviert\n";
+    return m.aus.compare(0, an.size(), an) == 0 ? m.aus.substr(an.size()) : "?" + m.aus;
+}
+std::string zeitzeile(unsigned n, const char *sekunden)
+{
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, ">> Rechenzeit %2d: %10s sec (t)\n", static_cast<int>(n), sekunden);
+    return zeile;
+}
+
+std::vector<Eintrag> tabelle_schalter()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return {
+        {"Set_Console_Log", {I(1)}, [](const Args &a) {
+             int r = -1;
+             const Mitschrift m = mitgeschrieben([&] {
+                 Set_Console_Log(a.i(0));
+                 r = Console_Log("ab");
+             });
+             Ugra_Reset();
+             const bool an = a.i(0) != 0;
+             return Wert(genau(r, an ? 2 : 0) + genau(double(m.aus.size()), an ? 2 : 0));
+         }},
+        {"Switch_Time_Measuring", {I(1)}, [](const Args &a) {
+             const Mitschrift m = mitgeschrieben([&] {
+                 Switch_Time_Measuring(a.i(0));
+                 WKEClock_Set_Fixed(0);
+                 Start_Timer(5);
+                 WKEClock_Set_Fixed(500);
+                 Stop_Timer(5, nullptr);
+             });
+             WKEClock_Set_Fixed(-1);
+             Ugra_Reset();
+             const std::string soll = a.i(0) ? "\n>> Rechenzeitmessung aktiviert\n>> Rechenzeit  5:       0.50 sec\n" : "";
+             return Wert(m.aus == soll ? 0 : std::numeric_limits<double>::infinity());
+         }},
+        // Timer 3 measures 2.5 s unless the swept timer is timer 3 itself (1.5 s).
+        {"Start_Timer", {I(7)}, [inf](const Args &a) {
+             const unsigned n = a.u(0);
+             return Wert(zeitmessung(n, 3) == zeitzeile(3, n == 3 ? "1.50" : "2.50") ? 0 : inf);
+         }},
+        {"Stop_Timer", {I(3)}, [inf](const Args &a) {
+             const unsigned n = a.u(0);
+             const std::string zeile = zeitmessung(3, n);
+             if (n >= 100)
+                 return Wert(zeile.empty() ? 0 : inf);
+             if (n == 3)
+                 return Wert(zeile == zeitzeile(3, "1.50") ? 0 : inf);
+             return Wert(zeile.compare(0, 18, zeitzeile(n, "").substr(0, 18)) == 0 ? 0 : inf);
+         }},
+        // Mode 1 writes to the standard output; a mode outside 1..4 to the error output.
+        {"Set_Message_Mode", {I(1)}, [inf](const Args &a) {
+             const Mitschrift m = mitgeschrieben([&] {
+                 Set_Message_Mode(a.i(0));
+                 Put_Message("Wert");
+             });
+             Reset_Message_State();
+             const int modus = a.i(0);
+             if (modus == 1)
+                 return Wert(m.aus == "Wert\n" && m.fehler.empty() ? 0 : inf);
+             if (modus >= 2 && modus <= 4)
+                 return Wert(m.aus.empty() && m.fehler.empty() ? 0 : inf);
+             return Wert(m.fehler == "Wert\n" && m.aus.empty() ? 0 : inf);
+         }},
+        // In mode 0 a message goes to the console (standard output) when the flag is on.
+        {"Set_Message_Console", {I(1)}, [inf](const Args &a) {
+             const Mitschrift m = mitgeschrieben([&] {
+                 Set_Message_Mode(0);
+                 Set_Message_Console(a.i(0));
+                 Put_Message("Wert");
+             });
+             Reset_Message_State();
+             const bool an = a.i(0) != 0;
+             return Wert(m.aus == (an ? "Wert\n" : "") && m.fehler == (an ? "" : "Wert\n") ? 0 : inf);
+         }},
+        // The line "T a" after the stream has passed it: found again only when rewound first.
+        {"Find_Tagged_Line", {I(1)}, [inf](const Args &a) {
+             std::FILE *f = std::tmpfile();
+             if (!f)
+                 return Wert(inf);
+             std::fputs("T a\nx\nT b\n", f);
+             std::rewind(f);
+             const int erste = Find_Tagged_Line(f, "T a", 0);
+             const int r = Find_Tagged_Line(f, "T a", a.i(0));
+             std::fclose(f);
+             return Wert(genau(erste, 1) + genau(r, a.i(0) ? 1 : 0));
+         }},
+        // A flag other than 0 keeps an existing target.
+        {"Copy_Base_File", {I(0)}, [inf](const Args &a) {
+             const std::string ordner = vdat_datei().substr(0, vdat_datei().rfind('/'));
+             Set_Base_Path((ordner + "/p_").c_str());
+             for (const auto &[name, text] : {std::make_pair("a.dat", "neu"), std::make_pair("b.dat", "alt")}) {
+                 std::FILE *f = std::fopen((ordner + "/p_" + name).c_str(), "wb");
+                 if (f) {
+                     std::fputs(text, f);
+                     std::fclose(f);
+                 }
+             }
+             const int r = Copy_Base_File("a.dat", "b.dat", a.i(0));
+             char inhalt[8] = "";
+             if (std::FILE *f = std::fopen((ordner + "/p_b.dat").c_str(), "rb")) {
+                 inhalt[std::fread(inhalt, 1, sizeof inhalt - 1, f)] = '\0';
+                 std::fclose(f);
+             }
+             Base_File_Reset();
+             const bool behalten = a.i(0) != 0;
+             return Wert(genau(r, behalten ? 0 : 1) +
+                         (std::string(inhalt) == (behalten ? "alt" : "neu") ? 0 : inf));
+         }},
+        // The slack stored: n, a negative n 0. No allocation follows here: a slack of INT_MAX
+        // adds 2 GiB to every later request, as its header says.
+        {"Set_Alloc_Slack", {I(16)}, [](const Args &a) {
+             const int r = Set_Alloc_Slack(a.i(0));
+             return Wert(genau(r, std::max(a.i(0), 0)));
+         }, NICHT_NEGATIV},
+    };
+}
+
 std::vector<Eintrag> tabelle()
 {
     std::vector<Eintrag> t = tabelle_zahlen();
@@ -889,37 +1049,30 @@ std::vector<Eintrag> tabelle()
         t.push_back(std::move(e));
     for (Eintrag &e : tabelle_dateien())
         t.push_back(std::move(e));
+    for (Eintrag &e : tabelle_schalter())
+        t.push_back(std::move(e));
     return t;
 }
 
 // Not swept here, each for its reason.
 const std::map<std::string, std::string> AUSGENOMMEN = {
-    {"Copy_Base_File", DATEI},
     {"Copy_Doubles_Alloc", SPEICHER},
-    {"Find_Tagged_Line", DATEI},
-    {"Make_Base_Name", DATEI},
-    {"Mem_Calloc", SPEICHER},
-    {"Mem_Free", SPEICHER},
-    {"Mem_Malloc", SPEICHER},
-    {"Mem_Realloc", SPEICHER},
-    {"Mem_Strdup", SPEICHER},
-    {"Read_Delimited_Text", DATEI},
-    {"Read_Doubles_Line", DATEI},
-    {"Read_Ints_Line", DATEI},
-    {"Read_Line_Limited", DATEI},
-    {"Read_Text_Line", DATEI},
+    {"Make_Base_Name", PUFFER},
+    {"Mem_Calloc", LAUFZEIT},
+    {"Mem_Free", QUELLZEILE},
+    {"Mem_Malloc", LAUFZEIT},
+    {"Mem_Realloc", LAUFZEIT},
+    {"Mem_Strdup", QUELLZEILE},
+    {"Read_Delimited_Text", PUFFER},
+    {"Read_Doubles_Line", PUFFER},
+    {"Read_Ints_Line", PUFFER},
+    {"Read_Line_Limited", PUFFER},
+    {"Read_Text_Line", PUFFER},
     {"Safe_Alloc_2D", SPEICHER},
     {"Safe_Alloc_Zeroed", SPEICHER},
     {"Safe_Realloc", SPEICHER},
-    {"Scan_Doubles", DATEI},
-    {"Scan_Ints", DATEI},
-    {"Set_Alloc_Slack", SPEICHER},
-    {"Set_Console_Log", SCHALTER},
-    {"Set_Message_Console", SCHALTER},
-    {"Set_Message_Mode", SCHALTER},
-    {"Start_Timer", SCHALTER},
-    {"Stop_Timer", SCHALTER},
-    {"Switch_Time_Measuring", SCHALTER},
+    {"Scan_Doubles", PUFFER},
+    {"Scan_Ints", PUFFER},
 };
 
 class SupportGateSweep : public ::testing::Test {
@@ -1027,4 +1180,42 @@ TEST_F(SupportGateSweep, PointsMovedBeyondNumbersBecomeNaN)
     EXPECT_NEAR(Interpolate_Unsorted(3, xs, ys, 3), 30.0, 1e-12);
     EXPECT_TRUE(std::isnan(Interpolate_Unsorted(3, xs, ys, inf)));
     EXPECT_TRUE(std::isnan(Interpolate_Unsorted(3, xs, ys, -inf)));
+}
+
+// The readers that take the size of the caller's buffer: a size below 1 is refused as each header
+// says, and nothing is stored (a size turned into a huge unsigned count would write beyond the
+// buffer). The guard value in every element shows a store.
+TEST_F(SupportGateSweep, BufferSizesBelowOneStoreNothing)
+{
+    constexpr double MARKE = -7.25;
+    const struct {
+        const char *name;
+        int soll;  // the refusal; for the Line readers the line is still read (1)
+        std::function<int(std::FILE *, char *, double *, int *, int)> lies;
+    } faelle[] = {
+        {"Read_Doubles_Line", 1, [](std::FILE *f, char *, double *d, int *, int n) { return Read_Doubles_Line(f, d, n); }},
+        {"Read_Ints_Line", 1, [](std::FILE *f, char *, double *, int *i, int n) { return Read_Ints_Line(f, i, n); }},
+        {"Scan_Doubles", 0, [](std::FILE *f, char *, double *d, int *, int n) { return Scan_Doubles(f, d, n); }},
+        {"Scan_Ints", 0, [](std::FILE *f, char *, double *, int *i, int n) { return Scan_Ints(f, i, n); }},
+        {"Read_Text_Line", 0, [](std::FILE *f, char *t, double *, int *, int n) { return Read_Text_Line(t, n, f) ? 1 : 0; }},
+        {"Read_Line_Limited", -1, [](std::FILE *f, char *t, double *, int *, int n) { return Read_Line_Limited(f, t, n); }},
+        {"Read_Delimited_Text", -1, [](std::FILE *f, char *t, double *, int *, int n) { return Read_Delimited_Text(f, t, n, '"', '"'); }},
+        {"Make_Base_Name", 0, [](std::FILE *, char *t, double *, int *, int n) { return Make_Base_Name(t, "a.dat", n) ? 1 : 0; }},
+    };
+    for (const auto &fall : faelle) {
+        for (int n : {0, -1, INT_MIN}) {
+            std::FILE *f = std::tmpfile();
+            ASSERT_NE(f, nullptr);
+            std::fputs("\"12 34\"\n", f);
+            std::rewind(f);
+            char text[4] = {'x', 'x', 'x', 'x'};
+            double d[2] = {MARKE, MARKE};
+            int i[2] = {-7, -7};
+            EXPECT_EQ(fall.lies(f, text, d, i, n), fall.soll) << fall.name << " " << n;
+            std::fclose(f);
+            for (char c : text)
+                EXPECT_EQ(c, 'x') << fall.name << " " << n;
+            EXPECT_TRUE(d[0] == MARKE && d[1] == MARKE && i[0] == -7 && i[1] == -7) << fall.name << " " << n;
+        }
+    }
 }
