@@ -1219,3 +1219,44 @@ TEST_F(SupportGateSweep, BufferSizesBelowOneStoreNothing)
         }
     }
 }
+
+// The edges of the versioned file's numbers. An i default is rounded half away from zero and must
+// land in the int range: 2147483647.4 gives INT_MAX, 2147483647.5 rounds to 2^31 and has no int
+// (it gave INT_MAX, a value the caller never asked for). A version is written with six decimals:
+// 1e56 takes 57 digits and the decimals, 64 characters, which a reader takes back; 1e57 takes 65
+// and is refused. An offset beyond any file is no failure of the seek, but nothing is read there.
+TEST_F(SupportGateSweep, VersionedFileEdgesOfItsNumbers)
+{
+    const struct {
+        double def;
+        int soll;  // 1: refused (the failure value of VDat_Read_Int_Since)
+    } vorgaben[] = {{2147483647.4, INT_MAX}, {2147483647.5, 1}, {-2147483648.4, INT_MIN},
+                    {-2147483648.5, 1},      {-2.5, -3},         {2.5, 3}};
+    for (const auto &v : vorgaben) {
+        VDatOffen o;
+        ASSERT_TRUE(o.bereit);
+        EXPECT_EQ(VDat_Read_Int_Since(1.5, v.def), v.soll) << v.def;
+        int feld = -12345;
+        EXPECT_EQ(VDat_Read_Field(&feld, 'i', 1.5, v.def), v.soll == 1 ? 1 : 0) << v.def;
+        EXPECT_EQ(feld, v.soll == 1 ? -12345 : v.soll) << v.def;
+    }
+
+    for (const double version : {1e56, 1e57}) {
+        const Ergebnis e = zurueckgelesen(version, false);
+        if (version == 1e56) {
+            ASSERT_EQ(e.werte.size(), 1u);
+            EXPECT_EQ(e.werte[0], 1e56);
+        } else {
+            EXPECT_TRUE(e.abgelehnt);
+        }
+    }
+
+    for (const long weit : {LONG_MAX, LONG_MIN, -1L}) {
+        VDatOffen o;
+        ASSERT_TRUE(o.bereit);
+        const int r = VDat_Seek(weit);
+        int feld = -12345;
+        EXPECT_TRUE(r == -1 || VDat_Read_Field(&feld, 'i', 0, 0) == 1) << weit;
+        EXPECT_EQ(feld, -12345) << weit;
+    }
+}
