@@ -540,6 +540,14 @@ void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung,
             t.GA_s / 1000.0, G_R);
 }
 
+// The screed's own weight as the calculation takes it: its thickness times its weight per cm. The
+// stored total is only the window's display of the same product; a caller that filled the record
+// without it would otherwise see another weight printed than the one the results hold.
+double estrich_eigengewicht(const DECK61_Werte &d)
+{
+    return d.estrich_d * d.estrich_g_cm / 10.0;
+}
+
 // The table's sum holds the loads alone; the window's total adds the screed's own weight. Where
 // a screed is on, both sums are named, so that neither is taken for the other.
 void lasten_summe(FILE *file, const DECK61_Werte &d)
@@ -553,7 +561,7 @@ void lasten_summe(FILE *file, const DECK61_Werte &d)
             "\xB2g = %.3lf kN/m\xCE/2\xCEr (Summe der Tabelle, ohne Estrich); mit dem Eigengewicht des Estrichs "
             "g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr: \xB2g + g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr "
             "(Summe im Eingabefenster)",
-            summe, d.estrich_g, summe + d.estrich_g);
+            summe, estrich_eigengewicht(d), summe + estrich_eigengewicht(d));
 }
 
 // The beams of a beam floor that its plan draws: one at each spacing e from the edge y = 0 while it
@@ -813,7 +821,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         OliText(file,
                 "%.0lf mm %s, E = %.0lf N/mm\xCE/2\xCEr, g = %.3lf kN/m\xCE/2\xCEr, I\xCE\\Estrich\xCEr = %.0lf "
                 "mm\xCE/4\xCEr/m  ",
-                estrich_d, name.c_str(), estrich_E, estrich_g, erg_I_estrich);
+                estrich_d, name.c_str(), estrich_E, estrich_eigengewicht(*this), erg_I_estrich);
         // N/mm^2 times mm^4/m is 1e-9 kNm^2/m.
         OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.3lf kNm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
         OliText(file, "%s Ber\x81" "cksichtigung der Steifigkeit auch in Querrichtung    ",
