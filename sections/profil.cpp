@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "sections/profile_names.h"
+#include "sections/profile_record_value.h"
 #include "sections/profilmanager.h"
 #include "support/memory.h"
 #include "support/message.h"
@@ -85,9 +86,6 @@ bool never_negative(int i)
     return i <= 4 || i == 6 || i == 7 || i == 9 || (i >= 13 && i <= 20 && i != 16) || i == 22 || i == 23;
 }
 
-// A catalogue value: finite; 0 where the catalogue gives none, else between 1e-6 and 1e10 in size.
-bool plausible_value(float v) { return v == 0 || (std::isfinite(v) && std::fabs(v) >= 1e-6f && std::fabs(v) <= 1e10f); }
-
 struct Catalogue_Record {
     char name[16];  // upper-cased, terminated
     float values[PROFIL_Value_Count];
@@ -130,13 +128,8 @@ std::string decode(const unsigned char *raw, Catalogue_Record &out)
         if (raw[i] != ' ' && raw[i] != 0)
             return "Name unlesbar";
     for (int i = 0; i < PROFIL_Value_Count; ++i) {
-        const uint32_t u = (uint32_t)raw[16 + 4 * i] | (uint32_t)raw[17 + 4 * i] << 8 |
-                           (uint32_t)raw[18 + 4 * i] << 16 | (uint32_t)raw[19 + 4 * i] << 24;
-        float f;
-        std::memcpy(&f, &u, 4);
-        if (!plausible_value(f) || (never_negative(i) && f < 0))
+        if (!Profile_Record_Value(raw + 16 + 4 * i, never_negative(i), &out.values[i]))
             return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
-        out.values[i] = f;
     }
     for (int i = 0; i < 3; ++i)
         if (raw[156 + i] < 0x20 || raw[156 + i] > 0x7E)

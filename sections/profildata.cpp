@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "sections/profile_names.h"
+#include "sections/profile_record_value.h"
 #include "support/message.h"
 
 #include <cmath>
@@ -71,11 +72,6 @@ bool never_negative(int i)
     return i <= 4 || i == 6 || i == 7 || i == 10 || (i >= 14 && i <= 21 && i != 17) || i == 23 || i == 24;
 }
 
-// A value a table of steel sections can hold (lengths cm, areas cm2, moments cm4, warping cm6):
-// finite; 0 where the table gives none, else between 1e-6 and 1e10 in size. A byte damaged in a
-// value's exponent moves it out of that range; one in its lower bytes changes it within its record.
-bool plausible_value(float v) { return v == 0 || (std::isfinite(v) && std::fabs(v) >= 1e-6f && std::fabs(v) <= 1e10f); }
-
 // The shape of each series the tables write (their generator's families: I and H sections,
 // channels, angles, flat bars, hollow sections, tees, Z sections, round bars); 0 for a series of
 // no known family, whose records may have any shape.
@@ -123,13 +119,8 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
         return "Form passt nicht zur Reihe " + std::to_string(out.series);
     out.flags = raw[4];
     for (int i = 0; i < ProfilData_Value_Count; ++i) {
-        const uint32_t u = (uint32_t)raw[44 + 4 * i] | (uint32_t)raw[45 + 4 * i] << 8 |
-                           (uint32_t)raw[46 + 4 * i] << 16 | (uint32_t)raw[47 + 4 * i] << 24;
-        float v;
-        std::memcpy(&v, &u, 4);
-        if (!plausible_value(v) || (never_negative(i) && v < 0))
+        if (!Profile_Record_Value(raw + 44 + 4 * i, never_negative(i), &out.values[i]))
             return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
-        out.values[i] = v;
     }
     out.values[12] = out.values[12] * 0.1f;
     out.values[13] = out.values[13] * 0.1f;
