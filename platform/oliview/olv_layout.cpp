@@ -446,6 +446,22 @@ private:
         at += sizeof v;
         return v;
     }
+    // A run of elements (points, characters, lengths): its count, then their bytes.
+    template <class V>
+    static void put_run(std::string &b, const V &v)
+    {
+        put(b, static_cast<std::uint32_t>(v.size()));
+        b.append(reinterpret_cast<const char *>(v.constData()), size_t(v.size()) * sizeof *v.constData());
+    }
+    template <class V>
+    static void take_run(const char *&at, V &v)
+    {
+        const std::uint32_t m = take<std::uint32_t>(at);
+        v.resize(int(m));
+        const size_t bytes = size_t(m) * sizeof *v.constData();
+        std::memcpy(static_cast<void *>(v.data()), at, bytes);
+        at += bytes;
+    }
     static void put_colour(std::string &b, const QColor &c)
     {
         put(b, static_cast<unsigned char>(c.isValid()));
@@ -497,23 +513,14 @@ private:
             put(b, static_cast<std::uint16_t>(mask));
             if (mask & kP1) put(b, it.p1);
             if (mask & kP2) put(b, it.p2);
-            if (mask & kPoly) {
-                put(b, static_cast<std::uint32_t>(it.poly.size()));
-                b.append(reinterpret_cast<const char *>(it.poly.constData()), size_t(it.poly.size()) * sizeof(QPointF));
-            }
+            if (mask & kPoly) put_run(b, it.poly);
             if (mask & kRect) put(b, it.rect);
-            if (mask & kText) {
-                put(b, static_cast<std::uint32_t>(it.text.size()));
-                b.append(reinterpret_cast<const char *>(it.text.constData()), size_t(it.text.size()) * sizeof(QChar));
-            }
+            if (mask & kText) put_run(b, it.text);
             if (mask & kEm) put(b, it.em);
             if (mask & kAngle) put(b, it.angle);
             if (mask & kColour) put_colour(b, it.colour);
             if (mask & kWidth) put(b, it.width);
-            if (mask & kDash) {
-                put(b, static_cast<std::uint32_t>(it.dash.size()));
-                b.append(reinterpret_cast<const char *>(it.dash.constData()), size_t(it.dash.size()) * sizeof(qreal));
-            }
+            if (mask & kDash) put_run(b, it.dash);
             if (mask & kPattern) put(b, it.pattern);
             if (mask & kFill) put_colour(b, it.fill);
             if (mask & kImage) images.push_back(it.image);
@@ -541,18 +548,9 @@ private:
             const unsigned mask = take<std::uint16_t>(at);
             if (mask & kP1) it.p1 = take<QPointF>(at);
             if (mask & kP2) it.p2 = take<QPointF>(at);
-            if (mask & kPoly) {
-                const std::uint32_t m = take<std::uint32_t>(at);
-                it.poly.resize(int(m));
-                std::memcpy(static_cast<void *>(it.poly.data()), at, size_t(m) * sizeof(QPointF));
-                at += size_t(m) * sizeof(QPointF);
-            }
+            if (mask & kPoly) take_run(at, it.poly);
             if (mask & kRect) it.rect = take<QRectF>(at);
-            if (mask & kText) {
-                const std::uint32_t m = take<std::uint32_t>(at);
-                it.text = QString(reinterpret_cast<const QChar *>(at), int(m));
-                at += size_t(m) * sizeof(QChar);
-            }
+            if (mask & kText) take_run(at, it.text);
             it.mono = mask & kMono;
             it.bold = mask & kBold;
             it.underline = mask & kUnder;
@@ -560,12 +558,7 @@ private:
             if (mask & kAngle) it.angle = take<double>(at);
             if (mask & kColour) it.colour = take_colour(at);
             if (mask & kWidth) it.width = take<double>(at);
-            if (mask & kDash) {
-                const std::uint32_t m = take<std::uint32_t>(at);
-                it.dash.resize(int(m));
-                std::memcpy(it.dash.data(), at, size_t(m) * sizeof(qreal));
-                at += size_t(m) * sizeof(qreal);
-            }
+            if (mask & kDash) take_run(at, it.dash);
             if (mask & kPattern) it.pattern = take<int>(at);
             if (mask & kFill) it.fill = take_colour(at);
             if (mask & kImage) it.image = k.images[image++];
