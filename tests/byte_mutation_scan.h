@@ -6,8 +6,17 @@
 // file's except the values of the one line the damaged byte lies in. The reader's own test says
 // what its values are and which line each comes from; this header walks the offsets and finds the
 // lines.
+//
+// The strong scan (fuer_jede_starke_mutation, werte_geaendert) asks more: a file this program writes
+// is read back only as its writer writes it, so a damaged byte is refused, or every value stays as
+// it was, the values of its own line included. It adds the bytes that turn one number into another
+// ('e' makes an exponent, '.' moves the point, a blank cuts a field, a digit where none was). Each
+// reader's test names what it takes by design (a hand-typed form, a line end of another kind).
+// Under the sanitizers the strong scan walks a fixed sample of the mutations (every one in the
+// normal build); BYTE_SCAN_SAMPLE=1 in the environment walks all of them there too.
 
 #include <cstddef>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,6 +31,38 @@ inline const std::vector<char> &ersatz_bytes()
     return bytes;
 }
 
+// The strong scan's replacement bytes: the weak scan's, and those that turn a number into another
+// number. The digit is tried only where the byte is no digit (a digit into another digit is beyond
+// what a text format can see).
+inline const std::vector<char> &starke_ersatz_bytes()
+{
+    static const std::vector<char> bytes = {'x', '\0', ',', '\n', '\r', 'e', '.', ' ', '7'};
+    return bytes;
+}
+
+// Every how many-th mutation the strong scan walks: all of them in the normal build, a fixed
+// sample under the sanitizers (which are there for memory faults, and each mutation costs them
+// several times as much); BYTE_SCAN_SAMPLE in the environment overrides it.
+inline std::size_t scan_stichprobe()
+{
+    if (const char *env = std::getenv("BYTE_SCAN_SAMPLE")) {
+        const long n = std::strtol(env, nullptr, 10);
+        if (n >= 1)
+            return static_cast<std::size_t>(n);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    return 7;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 7;
+#else
+    return 1;
+#endif
+#else
+    return 1;
+#endif
+}
+
 // A printable name of a replacement byte, for the failure message.
 inline std::string ersatz_name(char c)
 {
@@ -29,6 +70,7 @@ inline std::string ersatz_name(char c)
     case '\0': return "NUL";
     case '\n': return "LF";
     case '\r': return "CR";
+    case ' ': return "blank";
     default: return std::string("'") + c + "'";
     }
 }
@@ -101,6 +143,29 @@ void fuer_jede_mutation(const std::string &sound, Pruefung pruefe)
     }
 }
 
+// The same walk with the strong scan's bytes: pruefe(mutant) for every offset and replacement byte
+// that differs from the byte there (the digit only where the byte is no digit), or for the sample
+// of them that scan_stichprobe() names. The sample is spread over offsets and bytes alike.
+template <class Pruefung>
+void fuer_jede_starke_mutation(const std::string &sound, Pruefung pruefe)
+{
+    const std::size_t schritt = scan_stichprobe();
+    std::size_t nummer = 0;
+    for (std::size_t offset = 0; offset < sound.size(); ++offset) {
+        for (char ersatz : starke_ersatz_bytes()) {
+            if (sound[offset] == ersatz)
+                continue;
+            if (ersatz == '7' && sound[offset] >= '0' && sound[offset] <= '9')
+                continue;
+            if (nummer++ % schritt != 0)
+                continue;
+            Mutant m{offset, ersatz, zeile_von(sound, offset), sound};
+            m.text[offset] = ersatz;
+            pruefe(static_cast<const Mutant &>(m));
+        }
+    }
+}
+
 // A value as the failure message shows it.
 inline std::string als_text(const std::string &s) { return s; }
 inline std::string als_text(double v)
@@ -128,6 +193,24 @@ bool fremde_zeilen_geaendert(const Mutant &m, const Karte &sound, const Karte &g
     }
     for (const auto &g : gelesen)
         if (!sound.count(g.first) && g.second.line != m.zeile)
+            befunde.push_back(m.beschreibung() + ": " + g.first + " more than the sound file has");
+    return befunde.size() > vorher;
+}
+
+// The strong comparison: notes in befunde each value that differs from the sound file's, whichever
+// line it comes from (missing, another value, or one the sound file has not); true when it noted one.
+template <class Karte>
+bool werte_geaendert(const Mutant &m, const Karte &sound, const Karte &gelesen, std::vector<std::string> &befunde)
+{
+    const std::size_t vorher = befunde.size();
+    for (const auto &s : sound) {
+        const auto it = gelesen.find(s.first);
+        if (it == gelesen.end() || !(it->second.value == s.second.value))
+            befunde.push_back(m.beschreibung() + ": " + s.first + " " +
+                              (it == gelesen.end() ? std::string("missing") : als_text(it->second.value)));
+    }
+    for (const auto &g : gelesen)
+        if (!sound.count(g.first))
             befunde.push_back(m.beschreibung() + ": " + g.first + " more than the sound file has");
     return befunde.size() > vorher;
 }
