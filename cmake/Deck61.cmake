@@ -134,6 +134,74 @@ function(deck61_test_precompiled_headers target)
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
+# deck61_long_test(<target> <test name> <seconds normal> <seconds sanitizers>)
+# A test that alone takes a large share of its executable's time runs as a CTest entry of its own,
+# and the executable's shards leave it out: in a shard it made that shard the last one to end, with
+# the other cores idle. The seconds (measured on one core) order the entries.
+function(deck61_long_test target name normal sanitized)
+  set_property(GLOBAL APPEND PROPERTY DECK61_LONG_${target} "${name}")
+  set_property(GLOBAL PROPERTY DECK61_LONG_COST_${target}_${name} "${normal};${sanitized}")
+endfunction()
+
+# deck61_test_cost(<target> <seconds normal> <seconds sanitizers>)
+# The measured time of the executable's tests that are not run on their own (on one core): its
+# shards' cost, so that CTest starts the longest entries first.
+function(deck61_test_cost target normal sanitized)
+  set_property(GLOBAL PROPERTY DECK61_COST_${target} "${normal};${sanitized}")
+endfunction()
+
+# The seconds of a "normal;sanitizers" pair that apply to this build.
+function(deck61_cost_of pair out)
+  list(GET pair 0 normal)
+  list(GET pair 1 sanitized)
+  if(DECK61_SANITIZE)
+    set(${out} ${sanitized} PARENT_SCOPE)
+  else()
+    set(${out} ${normal} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# deck61_test_entries(<target> <shards> <sources...>)
+# Every test of the executable, in a few processes that share its tests out (under the sanitizers
+# the start and leak check of a process cost more than most tests themselves), and each of its long
+# tests in a process of its own. CTest runs higher costs first, so that no long entry starts last on
+# a machine with few cores. A long test's entry fails when its name matches no test: a renamed test
+# would otherwise leave both its own entry and the shards without it.
+function(deck61_test_entries target shards)
+  set(env "QT_QPA_PLATFORM=offscreen")
+  get_property(long GLOBAL PROPERTY DECK61_LONG_${target})
+  set(shard_filter "")
+  foreach(name ${long})
+    get_property(pair GLOBAL PROPERTY DECK61_LONG_COST_${target}_${name})
+    deck61_cost_of("${pair}" cost)
+    string(REPLACE "/" "_" entry ${name})
+    add_test(NAME ${target}_${entry} COMMAND ${target})
+    set_tests_properties(${target}_${entry} PROPERTIES COST ${cost}
+      ENVIRONMENT "${env};GTEST_FILTER=${name};DECK61_EXPECT_TESTS=1")
+    if(shard_filter)
+      string(APPEND shard_filter ":${name}")
+    else()
+      set(shard_filter "-${name}")
+    endif()
+  endforeach()
+  get_property(pair GLOBAL PROPERTY DECK61_COST_${target})
+  if(pair)
+    deck61_cost_of("${pair}" total)
+    math(EXPR cost "(${total} + ${shards} - 1) / ${shards}")
+  else()
+    list(LENGTH ARGN cost)
+  endif()
+  if(shard_filter)
+    list(APPEND env "GTEST_FILTER=${shard_filter}")
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}_shard${shard} COMMAND ${target})
+    set_tests_properties(${target}_shard${shard} PROPERTIES COST ${cost} ENVIRONMENT
+      "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
+
 # deck61_test(<name> DEPS <targets...> [SCREENSHOTS] [ALONE <file names...>])
 # One GoogleTest executable of every *_test.cpp in the calling folder, with the common test main;
 # with SCREENSHOTS also the tool <name>_screenshots that writes the tests' pictures. Files named
@@ -157,17 +225,7 @@ function(deck61_test name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} deck61_test_models)
   deck61_test_precompiled_headers(${target} ${sources})
   if(DECK61_TEST_SHARDS GREATER 0)
-    # Every test of the executable, in a few processes that share its tests out: under the
-    # sanitizers the start and leak check of a process cost more than most tests themselves.
-    # The executables with the most test files start first (CTest runs higher costs first), so
-    # that a long one does not start last on a machine with few cores.
-    list(LENGTH sources cost)
-    math(EXPR last "${DECK61_TEST_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-      add_test(NAME ${target}_shard${shard} COMMAND ${target})
-      set_tests_properties(${target}_shard${shard} PROPERTIES COST ${cost} ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${DECK61_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
-    endforeach()
+    deck61_test_entries(${target} ${DECK61_TEST_SHARDS} ${sources})
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

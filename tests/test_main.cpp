@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -12,5 +13,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // An entry that runs one named test must run it: a filter that matches nothing (a renamed
+    // test) would pass while the test ran nowhere.
+    if (!qEnvironmentVariableIsEmpty("DECK61_EXPECT_TESTS") &&
+        ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "No test matches the filter %s\n", qgetenv("GTEST_FILTER").constData());
+        return 1;
+    }
+    return status;
 }
