@@ -461,280 +461,336 @@ int plattenmodell_terme_quer()
 
 namespace {
 
-// The path; einachsig_als_platte takes a one-way plate under the point load as the orthotropic
-// plate of its stiffnesses along and across (its eigen analysis is the first road's); balken_vorgabe > 0 sets the count of beams that carry the point load where the floor's
-// own beams do (else round(B / e)); with schmal false a beam floor narrower than 0.6 l with stiffness across takes
-// the orthotropic plate of its width under the point load, as a wider floor does, instead of its
-// beams spread over b_ef.
-void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, bool schmal,
-                  int balken_vorgabe = 0, bool einachsig_als_platte = false)
-{
-    Zustand &z = zustand();
-    z.freigeben();
-    z.terme_quer_last = 0;
-    z.balken_last = 0;
-    PlbeulPlatte *const platten[2] = {&z.gesamtplatte, &z.einfeldplatte};
+// The road a run of the path takes: every road of one floor has the same plate and eigen analysis;
+// they differ in the model under the point load.
+struct Strasse {
+    // With schmal false a beam floor narrower than 0.6 l with stiffness across takes the
+    // orthotropic plate of its width under the point load, as a wider floor does, instead of its
+    // beams spread over b_ef.
+    bool schmal = true;
+    // > 0: the count of beams that carry the point load where the floor's own beams do (else
+    // round(B / e)).
+    int balken_vorgabe = 0;
+    // A one-way plate under the point load as the orthotropic plate of its stiffnesses along and
+    // across.
+    bool einachsig_als_platte = false;
 
-    // 1. Spans and dimensions in cm.
-    const Spannweiten sp = Spannweiten_von(d.felder);
-    const int felder = sp.anzahl;
+    static Strasse eigene_balken() { return {}; }
+    static Strasse mit_balken(int n) { return {true, n, false}; }
+    static Strasse schmal_als_platte() { return {false, 0, false}; }
+    static Strasse einachsig_platte() { return {true, 0, true}; }
+};
+
+// The floor in the model's units: spans and dimensions in cm, the screed's modulus in kN/m^2 and
+// its second moment in cm^4, the mass per area in t/m^2.
+struct Abmessungen {
+    Spannweiten sp;
+    int felder = 0;
+    int stuetzen = 0;  // intermediate support lines
     double L_ges = 0, L_max = 0;
-    for (double l : d.felder) {
-        L_ges += 100.0 * l;
-        L_max = std::max(L_max, 100.0 * l);
-    }
-    const double h = d.balkenhoehe / 10.0;
-    const double B = d.deckenbreite / 10.0;
-    const double e = d.balkenabstand / 10.0;
-    const double ds = d.estrich_d / 10.0;
-    const double E_s = 1000.0 * d.estrich_E;
-    const double I_s = ds * ds * ds / 12.0;  // cm^4 per cm of width
-    const double I_se = e * I_s;              // cm^4 per beam spacing
-    const double B_m = d.deckenbreite / 1000.0;
+    double h = 0, B = 0, e = 0, ds = 0;
+    double E_s = 0;
+    double I_s = 0;   // per cm of width
+    double I_se = 0;  // per beam spacing
+    double B_m = 0;   // the width in m
+    double mue = 0;
+    bool balkenlage = false;
+    bool eingabe = false;  // the dimensions and the mass are sound
+};
 
-    // The screed self-weight is refreshed before the masses are read.
+// Step 1: the floor's dimensions and its mass. The screed self-weight is refreshed on the form
+// before the masses are read.
+Abmessungen abmessungen_und_masse(const DECK61_DATA &d, Formularwerte &form)
+{
+    Abmessungen a;
+    a.sp = Spannweiten_von(d.felder);
+    a.felder = a.sp.anzahl;
+    a.stuetzen = a.felder > 1 ? a.felder - 1 : 0;
+    for (double l : d.felder) {
+        a.L_ges += 100.0 * l;
+        a.L_max = std::max(a.L_max, 100.0 * l);
+    }
+    a.h = d.balkenhoehe / 10.0;
+    a.B = d.deckenbreite / 10.0;
+    a.e = d.balkenabstand / 10.0;
+    a.ds = d.estrich_d / 10.0;
+    a.E_s = 1000.0 * d.estrich_E;
+    a.I_s = a.ds * a.ds * a.ds / 12.0;
+    a.I_se = a.e * a.I_s;
+    a.B_m = d.deckenbreite / 1000.0;
+
     form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
     cal_summe_g(form);
-    const double mue = Masse_aus_Last(form.summe_g) / 1000.0;  // t/m^2
+    a.mue = Masse_aus_Last(form.summe_g) / 1000.0;
 
-    const bool balkenlage = d.typ == 0;
-    bool eingabe = sp.gueltig && endlich_positiv(B) && endlich_positiv(mue) &&
-                   (d.typ == 0 || d.typ == 1);
+    a.balkenlage = d.typ == 0;
+    a.eingabe = a.sp.gueltig && endlich_positiv(a.B) && endlich_positiv(a.mue) && (d.typ == 0 || d.typ == 1);
+    return a;
+}
 
+// The floor's stiffnesses as the plate model takes them, and what becomes of them in the plates:
+// the plate layer, the lines along the span and, for a one-way plate, the strip under the load.
+struct Modell {
     double EI_l = 0, EI_q = 0;  // kN*m^2: per beam (beam floor) or per metre (plate)
     // Along the span per metre of width as modelled: a beam with its share of the screed.
     double EI_l_modell_je_m = 0;
-    double ly = B;
-    double phi = 1.0;
-
-    // Plate layer and lines along the span, the same in both plates.
+    double ly = 0;    // modelled width [cm]
+    double phi = 1.0; // a girder's scale from the floor's width to the modelled one
+    // The plate layer, the same in both plates.
     double t_p = 0, E_p = 0, G_p = 0, nue_p = 0, fx = 1, fy = 1, rho_p = 0;
-    std::vector<PlbeulLinie> linien_x;
-    Balken balken;  // a beam floor's beam
+    std::vector<PlbeulLinie> linien_x;  // lines along the span
+    Balken balken;                      // a beam floor's beam
     bool einachsig = false;
     bool quer_balkenlage = false;  // a beam floor with stiffness across the beams
     PlbeulLinie streifen{};        // the one-way plate's strip under the point load
+    bool eingabe = false;          // the floor and its stiffnesses are sound
+};
 
-    if (balkenlage) {
-        // 3. Beam floor: ten beams at their spacing; the plate is the screed acting across.
-        ly = kBalken * e;
-        phi = B > 0 ? std::pow(kBalken * e / B, 4) : 0.0;
-        double E = 0, G = 0, A = 0, I = 0;
-        if (d.holzart == MAT_STEICO_JOIST || d.holzart == MAT_STEICO_WALL) {
-            Stegtraeger_Serie *serie;
-            if (d.holzart == MAT_STEICO_JOIST) {
-                Steico_Joist_Check(1000);
-                serie = &Steico_Joist_Serie;
-            } else {
-                Steico_Wall_Check(1000);
-                serie = &Steico_Wall_Serie;
-            }
-            if (serie->produkte && d.holzguete >= 0 && d.holzguete < serie->anzahl &&
-                serie->faktor > 0) {
-                const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
-                E = p.E / serie->faktor * 1000.0;
-                // The catalogue's EI, as the approximation takes it: its E and I are rounded.
-                const double EI_katalog = Stegtraeger_EI_Katalog(d);
-                I = EI_katalog > 0 && E > 0 ? EI_katalog / E * 1e8 : p.I;
-                A = Stegtraeger_Gurtflaeche(serie, d.holzguete) / 100.0;  // mm^2 -> cm^2
-            }
+// A beam floor's beam: its section from the grade or the I-joist catalogue (E, G, A, I without
+// the screed).
+void balken_querschnitt(const DECK61_DATA &d, double h, double &E, double &G, double &A, double &I)
+{
+    if (d.holzart == MAT_STEICO_JOIST || d.holzart == MAT_STEICO_WALL) {
+        Stegtraeger_Serie *serie;
+        if (d.holzart == MAT_STEICO_JOIST) {
+            Steico_Joist_Check(1000);
+            serie = &Steico_Joist_Serie;
         } else {
-            const int richtung = Mat_hat_Belastungsrichtung(d.holzart) ? d.balkenrichtung : BR_OHNE;
-            Mat_Steifigkeiten(d.holzart, d.holzguete, richtung, 0, &E, &G, nullptr, nullptr);
-            const double b = d.balkenbreite / 10.0;
-            A = b * h;
-            I = b * h * h * h / 12.0;
+            Steico_Wall_Check(1000);
+            serie = &Steico_Wall_Serie;
         }
-        double I_estrich = (d.estrich && E > 0) ? I_se * E_s / E : 0.0;
-        EI_l = E * I / 1e8;
-        EI_q = 0;
-        if (d.estrich && d.plattenwirkung) {
-            t_p = ds;
-            E_p = E_s;
-            fx = 0;
-            fy = 1;
-            EI_q += I_s * E_s / 1e6;
+        if (serie->produkte && d.holzguete >= 0 && d.holzguete < serie->anzahl && serie->faktor > 0) {
+            const Stegtraeger_Produkt &p = serie->produkte[d.holzguete];
+            E = p.E / serie->faktor * 1000.0;
+            // The catalogue's EI, as the approximation takes it: its E and I are rounded.
+            const double EI_katalog = Stegtraeger_EI_Katalog(d);
+            I = EI_katalog > 0 && E > 0 ? EI_katalog / E * 1e8 : p.I;
+            A = Stegtraeger_Gurtflaeche(serie, d.holzguete) / 100.0;  // mm^2 -> cm^2
         }
-        if (d.EI_direkt) {
-            // The given stiffnesses replace the section and the screed.
-            EI_l = 1000.0 * d.EI_l_direkt;
-            EI_q = 1000.0 * d.EI_q_direkt;
-            I = E > 0 ? EI_l / E * e / 100.0 * 1e8 : 0.0;
-            I_estrich = 0;
-            t_p = 0;
-            E_p = 0;
-            fx = fy = 1;
-            if (EI_q > 1e-10) {
-                E_p = 25000;
-                t_p = 100.0 * std::cbrt(12.0 * EI_q / 25000.0);
-                fx = 0;
-                fy = 1;
-            }
-        }
-        balken.E = E;
-        balken.G = G;
-        balken.A = A;
-        balken.I = I + I_estrich;
-        balken.rho = A > 0 ? mue * e / 100.0 / (A / 1e4) : 0.0;
-        balken.GA = Balken_GA(d);  // an I-joist's web deflects in shear too
-        balken.abstand = e;
-        EI_l_modell_je_m = balken.EI_je_m();
-        quer_balkenlage = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && EI_q > 0.001);
-        eingabe = eingabe && endlich_positiv(e) && endlich_positiv(E) && endlich_positiv(A) &&
-                  endlich_positiv(I + I_estrich) && std::isfinite(t_p) && t_p >= 0;
-        for (int k = 0; k < kBalken; ++k)
-            linien_x.push_back(balkenlinie(balken, e / 2.0 + k * e, e));
     } else {
-        // 4. Plate.
-        double t = h, E = 0, EI_ref = 0, G_eigen = 0;
-        bool mit_torsion = false;  // torsional stiffness of the plate's own build-up
-        if (d.plattenart == 0) {
-            const BSP_Typ *bsp = Decke_BSP(d);
-            if (bsp) {
-                const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
-                // The product's own thickness; the stiffness factors refer to it.
-                t = bsp->dicke / 10.0;
-                E = BSP_E_Mittel(bsp, dl);
-                // Shear-flexible along the span over the longest single span, as in the
-                // approximation: the fundamental mode's half-wave lies within one span.
-                EI_l = d.schubverf_x ? BSP_EI_eff(bsp, dl, 10.0 * L_max) : BSP_EI_Richtung(bsp, dl);
-                // Across over the floor width; a one-way plate, as in the approximation, over
-                // 4 l_min where that is shorter.
-                const double quer = d.bsph_einachsig ? std::min(B, 400.0 * sp.l_min) : B;
-                EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * quer) : BSP_EI_Richtung(bsp, dq);
-                if (t > 0)
-                    G_eigen = 6.0 * BSP_GI_Torsion(bsp) / (t * t * t) / 1000.0;
-                mit_torsion = true;
-            }
-            nue_p = d.bsph_nue;
-        } else if (d.plattenart == 1) {
-            double G = 0;
-            Mat_Steifigkeiten(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL, 0, &E, &G,
-                              nullptr, nullptr);
-            EI_l = E * t * t * t / 12.0 / 1e6;
-            EI_q = d.EI_verhaeltnis * EI_l;
-            // The board stack's own torsional stiffness follows from its own stiffnesses by the
-            // orthotropic rule below (Huber's H = sqrt(Dx Dy) for nu = 0), scaled by the torsion
-            // percentage; the grade's G would give a glued cross-laminated plate's torsion.
-            (void)G;
-            mit_torsion = true;
-            nue_p = d.bsth_nue;
-        }
-        EI_ref = E * t * t * t / 12.0 / 1e6;
-        // The plate's own stiffnesses, before a screed adds bending: its torsion is theirs alone.
-        const double EI_l_eigen = EI_l, EI_q_eigen = EI_q;
-        if (d.estrich) {
-            EI_l += E_s * I_s / 1e6;
-            if (d.plattenwirkung)
-                EI_q += E_s * I_s / 1e6;
-        }
-        einachsig = Platte_einachsig(d) && !einachsig_als_platte;
-        // Given stiffnesses are not used for a two-way plate here (Steifigkeiten_direkt_verwendet):
-        // two bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
-        // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
-        // 5 x 4 m plate). The plate keeps its own build-up. A one-way plate has no torsion: its
-        // given stiffnesses define it, in place of the build-up and the screed.
-        if (einachsig && d.EI_direkt) {
-            EI_l = 1000.0 * d.EI_l_direkt;
-            EI_q = 1000.0 * d.EI_q_direkt;
-            E = kE_vorgegeben;
-            t = EI_l > 0 ? 100.0 * std::cbrt(12.0 * EI_l / E) : 0.0;
-            EI_ref = EI_l;
-        }
-        EI_l_modell_je_m = EI_l;
-        eingabe = eingabe && (d.plattenart == 0 || d.plattenart == 1) && endlich_positiv(t) &&
-                  endlich_positiv(E) && endlich_positiv(EI_l) && std::isfinite(EI_q) &&
-                  EI_q >= 0 && endlich_positiv(EI_ref);
-        if (!einachsig) {
-            t_p = t;
-            E_p = E;
-            fx = EI_ref > 0 ? EI_l / EI_ref : 0.0;
-            fy = EI_ref > 0 ? EI_q / EI_ref : 0.0;
-            // A screed adds bending stiffness along and across and no torsion: the board stack's
-            // torsional stiffness follows from its own stiffness ratios.
-            const double fx_eigen = EI_ref > 0 ? EI_l_eigen / EI_ref : 0.0;
-            const double fy_eigen = EI_ref > 0 ? EI_q_eigen / EI_ref : 0.0;
-            const double wfx = std::sqrt(std::max(fx_eigen, 0.0)), wfy = std::sqrt(std::max(fy_eigen, 0.0));
-            G_p = wfx > 0 ? (E / 2.0) * wfx * wfy / (1.0 + nue_p * wfy / wfx) : 0.0;
-            if (mit_torsion)
-                G_p = d.drillsteifigkeit / 100.0 * (d.plattenart == 1 ? G_p : G_eigen);
-            rho_p = t > 0 ? 100.0 * mue / t : 0.0;
-            if (d.estrich && !d.plattenwirkung) {
-                PlbeulLinie leer{};
-                plb_LinieX_init(&leer);
-                linien_x.push_back(leer);
-            }
-        } else {
-            // One-way plate. It vibrates as a plate that carries along the span only, its mass
-            // spread over the width like the support lines' stiffness and mass: the fundamental
-            // mode follows a girder's or a bedding's half-wave across. Under the point load a
-            // single strip of the whole width along the span carries it (its width corrected
-            // below); its line is empty in the eigen analysis.
-            t_p = t;
-            E_p = E;
-            fx = EI_ref > 0 ? EI_l / EI_ref : 0.0;
-            fy = 0;
-            nue_p = 0;
-            rho_p = t > 0 ? 100.0 * mue / t : 0.0;
-            PlbeulLinie leer{};
-            plb_LinieX_init(&leer);
-            linien_x.push_back(leer);
-            plb_LinieX_init(&streifen);
-            streifen.pos = B / 2.0;
-            streifen.A = t * B;
-            streifen.I = EI_ref > 0 ? EI_l / EI_ref * t * t * t * B / 12.0 : 0.0;
-            streifen.E = E;
-            streifen.G = 0.06 * E;
-            streifen.rho = streifen.A > 0 ? mue * B / 100.0 / (streifen.A / 1e4) : 0.0;
+        const int richtung = Mat_hat_Belastungsrichtung(d.holzart) ? d.balkenrichtung : BR_OHNE;
+        Mat_Steifigkeiten(d.holzart, d.holzguete, richtung, 0, &E, &G, nullptr, nullptr);
+        const double b = d.balkenbreite / 10.0;
+        A = b * h;
+        I = b * h * h * h / 12.0;
+    }
+}
+
+// Step 2, beam floor: ten beams at their spacing; the plate is the screed acting across.
+Modell balkenlage_modell(const DECK61_DATA &d, const Abmessungen &a)
+{
+    Modell m;
+    m.ly = kBalken * a.e;
+    m.phi = a.B > 0 ? std::pow(kBalken * a.e / a.B, 4) : 0.0;
+    double E = 0, G = 0, A = 0, I = 0;
+    balken_querschnitt(d, a.h, E, G, A, I);
+    double I_estrich = (d.estrich && E > 0) ? a.I_se * a.E_s / E : 0.0;
+    m.EI_l = E * I / 1e8;
+    m.EI_q = 0;
+    if (d.estrich && d.plattenwirkung) {
+        m.t_p = a.ds;
+        m.E_p = a.E_s;
+        m.fx = 0;
+        m.fy = 1;
+        m.EI_q += a.I_s * a.E_s / 1e6;
+    }
+    if (d.EI_direkt) {
+        // The given stiffnesses replace the section and the screed.
+        m.EI_l = 1000.0 * d.EI_l_direkt;
+        m.EI_q = 1000.0 * d.EI_q_direkt;
+        I = E > 0 ? m.EI_l / E * a.e / 100.0 * 1e8 : 0.0;
+        I_estrich = 0;
+        m.t_p = 0;
+        m.E_p = 0;
+        m.fx = m.fy = 1;
+        if (m.EI_q > 1e-10) {
+            m.E_p = 25000;
+            m.t_p = 100.0 * std::cbrt(12.0 * m.EI_q / 25000.0);
+            m.fx = 0;
+            m.fy = 1;
         }
     }
+    m.balken.E = E;
+    m.balken.G = G;
+    m.balken.A = A;
+    m.balken.I = I + I_estrich;
+    m.balken.rho = A > 0 ? a.mue * a.e / 100.0 / (A / 1e4) : 0.0;
+    m.balken.GA = Balken_GA(d);  // an I-joist's web deflects in shear too
+    m.balken.abstand = a.e;
+    m.EI_l_modell_je_m = m.balken.EI_je_m();
+    m.quer_balkenlage = (d.estrich && Plattenwirkung_quer(d)) || (d.EI_direkt && m.EI_q > 0.001);
+    m.eingabe = a.eingabe && endlich_positiv(a.e) && endlich_positiv(E) && endlich_positiv(A) &&
+                endlich_positiv(I + I_estrich) && std::isfinite(m.t_p) && m.t_p >= 0;
+    for (int k = 0; k < kBalken; ++k)
+        m.linien_x.push_back(balkenlinie(m.balken, a.e / 2.0 + k * a.e, a.e));
+    // The model is 10 e wide, but its stiffness across acts at the floor's own width: scaled by
+    // phi like the girders, each half-wave across has the floor's curvature.
+    m.fy *= m.phi;
+    return m;
+}
 
-    d.erg_pm_G = G_p;
-    d.erg_pm_nue = nue_p;
-    d.erg_pm_t = t_p / 100.0;
-    d.erg_pm_E_balken = balkenlage && !linien_x.empty() ? linien_x.front().E : 0.0;
+// An empty line along the span (a plate's place for a line that carries nothing).
+PlbeulLinie leere_linie()
+{
+    PlbeulLinie leer{};
+    plb_LinieX_init(&leer);
+    return leer;
+}
 
-    // The model of a beam floor is 10 e wide, but its stiffness across acts at the floor's own
-    // width: scaled by phi like the girders, each half-wave across has the floor's curvature.
-    if (balkenlage)
-        fy *= phi;
+// Step 2, plate: cross-laminated or board stack, two-way or one-way.
+Modell platten_modell(const DECK61_DATA &d, const Abmessungen &a, bool einachsig_als_platte)
+{
+    Modell m;
+    m.ly = a.B;
+    double t = a.h, E = 0, EI_ref = 0, G_eigen = 0;
+    bool mit_torsion = false;  // torsional stiffness of the plate's own build-up
+    if (d.plattenart == 0) {
+        const BSP_Typ *bsp = Decke_BSP(d);
+        if (bsp) {
+            const int dl = d.decklagen ? 1 : 0, dq = 1 - dl;
+            // The product's own thickness; the stiffness factors refer to it.
+            t = bsp->dicke / 10.0;
+            E = BSP_E_Mittel(bsp, dl);
+            // Shear-flexible along the span over the longest single span, as in the
+            // approximation: the fundamental mode's half-wave lies within one span.
+            m.EI_l = d.schubverf_x ? BSP_EI_eff(bsp, dl, 10.0 * a.L_max) : BSP_EI_Richtung(bsp, dl);
+            // Across over the floor width; a one-way plate, as in the approximation, over
+            // 4 l_min where that is shorter.
+            const double quer = d.bsph_einachsig ? std::min(a.B, 400.0 * a.sp.l_min) : a.B;
+            m.EI_q = d.schubverf_y ? BSP_EI_eff(bsp, dq, 10.0 * quer) : BSP_EI_Richtung(bsp, dq);
+            if (t > 0)
+                G_eigen = 6.0 * BSP_GI_Torsion(bsp) / (t * t * t) / 1000.0;
+            mit_torsion = true;
+        }
+        m.nue_p = d.bsph_nue;
+    } else if (d.plattenart == 1) {
+        double G = 0;
+        Mat_Steifigkeiten(d.holzart_bsth, d.holzguete_bsth, BR_PLATTE_PARALLEL, 0, &E, &G, nullptr, nullptr);
+        m.EI_l = E * t * t * t / 12.0 / 1e6;
+        m.EI_q = d.EI_verhaeltnis * m.EI_l;
+        // The board stack's own torsional stiffness follows from its own stiffnesses by the
+        // orthotropic rule below (Huber's H = sqrt(Dx Dy) for nu = 0), scaled by the torsion
+        // percentage; the grade's G would give a glued cross-laminated plate's torsion.
+        (void)G;
+        mit_torsion = true;
+        m.nue_p = d.bsth_nue;
+    }
+    EI_ref = E * t * t * t / 12.0 / 1e6;
+    // The plate's own stiffnesses, before a screed adds bending: its torsion is theirs alone.
+    const double EI_l_eigen = m.EI_l, EI_q_eigen = m.EI_q;
+    if (d.estrich) {
+        m.EI_l += a.E_s * a.I_s / 1e6;
+        if (d.plattenwirkung)
+            m.EI_q += a.E_s * a.I_s / 1e6;
+    }
+    m.einachsig = Platte_einachsig(d) && !einachsig_als_platte;
+    // Given stiffnesses are not used for a two-way plate here (Steifigkeiten_direkt_verwendet):
+    // two bending stiffnesses leave the plate's torsional stiffness open, on which a two-way
+    // plate's frequency strongly depends (H = sqrt(Dx Dy) against H = 0: some 40 % on a
+    // 5 x 4 m plate). The plate keeps its own build-up. A one-way plate has no torsion: its
+    // given stiffnesses define it, in place of the build-up and the screed.
+    if (m.einachsig && d.EI_direkt) {
+        m.EI_l = 1000.0 * d.EI_l_direkt;
+        m.EI_q = 1000.0 * d.EI_q_direkt;
+        E = kE_vorgegeben;
+        t = m.EI_l > 0 ? 100.0 * std::cbrt(12.0 * m.EI_l / E) : 0.0;
+        EI_ref = m.EI_l;
+    }
+    m.EI_l_modell_je_m = m.EI_l;
+    m.eingabe = a.eingabe && (d.plattenart == 0 || d.plattenart == 1) && endlich_positiv(t) &&
+                endlich_positiv(E) && endlich_positiv(m.EI_l) && std::isfinite(m.EI_q) && m.EI_q >= 0 &&
+                endlich_positiv(EI_ref);
+    m.t_p = t;
+    m.E_p = E;
+    m.rho_p = t > 0 ? 100.0 * a.mue / t : 0.0;
+    m.fx = EI_ref > 0 ? m.EI_l / EI_ref : 0.0;
+    if (!m.einachsig) {
+        m.fy = EI_ref > 0 ? m.EI_q / EI_ref : 0.0;
+        // A screed adds bending stiffness along and across and no torsion: the board stack's
+        // torsional stiffness follows from its own stiffness ratios.
+        const double fx_eigen = EI_ref > 0 ? EI_l_eigen / EI_ref : 0.0;
+        const double fy_eigen = EI_ref > 0 ? EI_q_eigen / EI_ref : 0.0;
+        const double wfx = std::sqrt(std::max(fx_eigen, 0.0)), wfy = std::sqrt(std::max(fy_eigen, 0.0));
+        m.G_p = wfx > 0 ? (E / 2.0) * wfx * wfy / (1.0 + m.nue_p * wfy / wfx) : 0.0;
+        if (mit_torsion)
+            m.G_p = d.drillsteifigkeit / 100.0 * (d.plattenart == 1 ? m.G_p : G_eigen);
+        if (d.estrich && !d.plattenwirkung)
+            m.linien_x.push_back(leere_linie());
+    } else {
+        // One-way plate. It vibrates as a plate that carries along the span only, its mass
+        // spread over the width like the support lines' stiffness and mass: the fundamental
+        // mode follows a girder's or a bedding's half-wave across. Under the point load a
+        // single strip of the whole width along the span carries it (its width corrected
+        // below); its line is empty in the eigen analysis.
+        m.fy = 0;
+        m.nue_p = 0;
+        m.linien_x.push_back(leere_linie());
+        plb_LinieX_init(&m.streifen);
+        m.streifen.pos = a.B / 2.0;
+        m.streifen.A = t * a.B;
+        m.streifen.I = EI_ref > 0 ? m.EI_l / EI_ref * t * t * t * a.B / 12.0 : 0.0;
+        m.streifen.E = E;
+        m.streifen.G = 0.06 * E;
+        m.streifen.rho = m.streifen.A > 0 ? a.mue * a.B / 100.0 / (m.streifen.A / 1e4) : 0.0;
+    }
+    return m;
+}
 
-    // 5. Plates: the whole floor and the longest span alone.
+// The plate layer's values that the report prints.
+void plattenwerte_melden(DECK61_DATA &d, const Abmessungen &a, const Modell &m)
+{
+    d.erg_pm_G = m.G_p;
+    d.erg_pm_nue = m.nue_p;
+    d.erg_pm_t = m.t_p / 100.0;
+    d.erg_pm_E_balken = a.balkenlage && !m.linien_x.empty() ? m.linien_x.front().E : 0.0;
+}
+
+// The intermediate support lines of the whole floor, each girder's stiffness scaled by phi to
+// the modelled width; a bedding under beams at their spacing.
+void stuetzlinien_setzen(Zustand &z, DECK61_DATA &d, int stuetzen, double phi, double balkenabstand)
+{
+    double x = 0;
+    for (int i = 0; i < stuetzen; ++i) {
+        x += 100.0 * d.felder[i];
+        Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
+        if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
+            *l = stuetzlinie(a, x, phi, balkenabstand);
+    }
+}
+
+// Step 3: the plates, the whole floor and the longest span alone, with their lines.
+void platten_aufbauen(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Modell &m)
+{
+    PlbeulPlatte *const platten[2] = {&z.gesamtplatte, &z.einfeldplatte};
     for (PlbeulPlatte *p : platten) {
-        p->ly = ly;
-        p->t = t_p;
-        p->E = E_p;
-        p->G = G_p;
-        p->nue = nue_p;
-        p->fx = fx;
-        p->fy = fy;
-        p->rho = rho_p;
+        p->ly = m.ly;
+        p->t = m.t_p;
+        p->E = m.E_p;
+        p->G = m.G_p;
+        p->nue = m.nue_p;
+        p->fx = m.fx;
+        p->fy = m.fy;
+        p->rho = m.rho_p;
         p->GA_x = 0;  // the beams' shear rides on their lines
     }
-    z.gesamtplatte.lx = L_ges;
-    z.einfeldplatte.lx = L_max;
-    const int anz_x = static_cast<int>(linien_x.size());
-    const int anz_stuetzen = felder > 1 ? felder - 1 : 0;
-    plb_Platte_Linien_setzen(&z.gesamtplatte, anz_stuetzen, anz_x);
+    z.gesamtplatte.lx = a.L_ges;
+    z.einfeldplatte.lx = a.L_max;
+    const int anz_x = static_cast<int>(m.linien_x.size());
+    plb_Platte_Linien_setzen(&z.gesamtplatte, a.stuetzen, anz_x);
     plb_Platte_Linien_setzen(&z.einfeldplatte, 0, anz_x);
     for (PlbeulPlatte *p : platten)
         for (int k = 0; k < anz_x; ++k)
             if (PlbeulLinie *l = plb_LinieX(p, k))
-                *l = linien_x[k];
+                *l = m.linien_x[static_cast<size_t>(k)];
 
-    // 6. Intermediate supports of the whole floor.
-    for (Auflager &a : d.auflager)
-        a.reset_ergebnisse();
-    double x = 0;
-    for (int i = 0; i < anz_stuetzen; ++i) {
-        x += 100.0 * d.felder[i];
-        Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
-        if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
-            *l = stuetzlinie(a, x, phi, balkenlage ? e : 0.0);
-    }
+    for (Auflager &auflager : d.auflager)
+        auflager.reset_ergebnisse();
+    stuetzlinien_setzen(z, d, a.stuetzen, m.phi, a.balkenlage ? a.e : 0.0);
+}
 
-    // 7. Configurations.
-    const int n_quer = balkenlage ? kBalken : (einachsig ? 1 : 2);
+// Step 4: the configurations of the eigen analysis and of the point-load solution.
+void konfigurationen_setzen(Zustand &z, int felder, int n_quer)
+{
     z.konfig_eigen = konfig_vorgabe();
     z.konfig_eigen.m = felder >= 2 ? std::max(40, 10 * felder) : 40;
     z.konfig_eigen.n = n_quer;
@@ -743,310 +799,380 @@ void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_
     z.konfig_eigen.anz_moden = 10;
     z.konfig_last = z.konfig_eigen;
     z.konfig_last.m = 70;
+}
 
-    // 8. Eigen analysis of the whole floor.
-    double f_i[10] = {};
-    // Another road of the same floor (the other beam count, the narrow floor's plate) has the same
-    // eigen problem: only the load model differs, which is built after it.
-    bool analyse_ok = false;
+// The eigen analysis's result: the one result the roads of a floor share.
+struct Eigenanalyse {
+    double f[10] = {};
+    bool ok = false;
+};
+
+// Step 5: the eigen analysis of the whole floor. Another road of the same floor (the other beam
+// count, the narrow floor's plate) has the same eigen problem: only the load model differs, which
+// is built after it; while the state keeps the first road's analysis, that one is taken.
+Eigenanalyse eigenanalyse(Zustand &z, bool eingabe)
+{
+    Eigenanalyse erg;
     if (z.eigen_behalten) {
-        analyse_ok = z.eigen_ok;
-        std::copy(std::begin(z.eigen_f), std::end(z.eigen_f), std::begin(f_i));
-    } else {
-        analyse_ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
-        if (analyse_ok)
-            for (int i = 0; i < 10; ++i)
-                f_i[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
-        if (!(f_i[0] > 0) || !std::isfinite(f_i[0]))
-            analyse_ok = false;
-        if (!analyse_ok)
-            std::fill(std::begin(f_i), std::end(f_i), 0.0);
-        z.eigen_ok = analyse_ok;
-        std::copy(std::begin(f_i), std::end(f_i), std::begin(z.eigen_f));
+        erg.ok = z.eigen_ok;
+        std::copy(std::begin(z.eigen_f), std::end(z.eigen_f), std::begin(erg.f));
+        return erg;
     }
-    const double f = f_i[0];
-    int n40 = 0;
-    for (double fi : f_i)
-        if (fi < 40.0)
-            ++n40;
-    if (!z.eigen_behalten)  // another road keeps the first road's count, as its further criteria left it
-        d.n40 = n40;
+    erg.ok = eingabe && plb_Eigenwerte(&z.gesamtplatte, &z.konfig_eigen, &z.eigen_ergebnis);
+    if (erg.ok)
+        for (int i = 0; i < 10; ++i)
+            erg.f[i] = plb_Eigenfrequenz(&z.eigen_ergebnis, i);
+    if (!(erg.f[0] > 0) || !std::isfinite(erg.f[0]))
+        erg.ok = false;
+    if (!erg.ok)
+        std::fill(std::begin(erg.f), std::end(erg.f), 0.0);
+    z.eigen_ok = erg.ok;
+    std::copy(std::begin(erg.f), std::end(erg.f), std::begin(z.eigen_f));
+    return erg;
+}
 
+// The plate under the point load: the eigen analysis's plate as a road's load model changes it.
+struct Lastmodell {
+    double ly = 0, y_F = 0;  // the modelled width and the load line [cm]
+    double fx = 1, fy = 1, G_p = 0, nue_p = 0;
+    double GA_x = 0;         // the plate's shear stiffness along the span [kN/m]
+    bool orthotrop = false;  // a plate that spreads the load itself
+    int balken_last = kBalken;  // beams under the load (a beam floor that is no plate under it)
+    double b_auflager = 0;      // the width that spreads a support line's reaction [m]
+    double b_ef_schmal = 0;     // a narrow beam floor's width per beam [m], 0 otherwise
+};
+
+// The load line in the middle of the modelled plate; a one-way plate carries the point load on
+// its strip.
+Lastmodell lastmodell_anfang(Zustand &z, const Abmessungen &a, const Modell &m)
+{
+    Lastmodell lm;
+    lm.ly = m.ly;
+    lm.y_F = m.ly / 2.0;
+    lm.fx = m.fx;
+    lm.fy = m.fy;
+    lm.G_p = m.G_p;
+    lm.nue_p = m.nue_p;
+    lm.orthotrop = !a.balkenlage && !m.einachsig;
+    if (m.einachsig)
+        for (PlbeulPlatte *p : {&z.gesamtplatte, &z.einfeldplatte}) {
+            p->t = p->E = p->G = p->nue = p->rho = 0;
+            p->fx = p->fy = 1;
+            if (PlbeulLinie *l = plb_LinieX(p, 0))
+                *l = m.streifen;
+        }
+    return lm;
+}
+
+// Under the point load the beams and the layer across act as one orthotropic plate of the
+// floor's own width, without torsion; the girders at their own stiffness. The beams smeared over
+// their spacing give the plate its bending along the span and, an I-joist's, the web's shear with
+// it.
+void balkenlage_als_platte(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Modell &m, Lastmodell &lm)
+{
+    const double D_ref = m.E_p * std::pow(m.t_p / 100.0, 3) / 12.0;
+    lm.ly = a.B;
+    lm.y_F = a.B / 2.0;
+    lm.fx = D_ref > 0 ? m.balken.EI_je_m() / D_ref : 0.0;
+    lm.fy = D_ref > 0 ? m.EI_q / D_ref : 0.0;
+    lm.GA_x = m.balken.GA_je_m();
+    lm.G_p = lm.nue_p = 0;
+    for (PlbeulPlatte *p : {&z.gesamtplatte, &z.einfeldplatte}) {
+        p->ly = lm.ly;
+        p->fx = lm.fx;
+        p->fy = lm.fy;
+        p->GA_x = lm.GA_x;
+        p->G = lm.G_p;
+        p->nue = lm.nue_p;
+        plb_Platte_Linien_setzen(p, p->anz_y, 0);
+    }
+    stuetzlinien_setzen(z, d, a.stuetzen, 1.0, 0.0);
+    lm.orthotrop = true;
+}
+
+// Step 6: the width corrections. Without stiffness across the width that carries the load
+// shrinks to nothing (a one-way plate has no deflection then, as in the approximation); it never
+// grows to an isotropic plate's.
+void breiten_korrigieren(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Modell &m, bool schmal,
+                         Lastmodell &lm)
+{
+    const double l_max = a.sp.l_max;
+    const double r = (m.EI_q > 1e-10 && m.EI_l_modell_je_m > 1e-10) ? std::pow(m.EI_q / m.EI_l_modell_je_m, 0.25)
+                                                                    : 0.0;
+    lm.b_auflager = std::min(a.B_m, l_max / 1.1 * r);
+    d.erg_b_auflager_art = 1;
+    d.erg_b_auflager_l = l_max;
+    d.erg_b_auflager_verhaeltnis = r * r * r * r;
+    if (a.balkenlage && m.quer_balkenlage) {
+        const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, m.EI_l_modell_je_m, m.EI_q) : 0.0;
+        if (b_ef > 0) {
+            for (PlbeulPlatte *p : {&z.gesamtplatte, &z.einfeldplatte}) {
+                for (int k = 0; k < p->anz_x; ++k)
+                    p->linien_x[k] = balkenlinie(m.balken, p->linien_x[k].pos, 100.0 * b_ef);
+                p->fy = 0;
+            }
+            lm.b_ef_schmal = b_ef;
+        } else if ((!schmal || Balkenlage_Balken_unter_Last(d, m.EI_l_modell_je_m, m.EI_q) == 0) && m.E_p > 0 &&
+                   m.t_p > 0) {
+            balkenlage_als_platte(z, d, a, m, lm);
+        }
+        lm.b_auflager = std::min(a.B_m, std::max(a.e / 100.0, lm.b_auflager));
+        d.erg_b_auflager_art = 2;
+    } else if (a.balkenlage) {
+        lm.b_auflager = std::min(a.B_m, a.e / 100.0);
+        d.erg_b_auflager_art = 3;
+    } else if (m.einachsig) {
+        const double b_F = l_max / 1.1 * r;
+        if (b_F < a.B_m)
+            for (PlbeulPlatte *p : {&z.gesamtplatte, &z.einfeldplatte})
+                for (int k = 0; k < p->anz_x; ++k)
+                    p->linien_x[k].I *= b_F / a.B_m;
+        // The strip stands for the width b_F at mid-width, where every sine across is 1; a
+        // bedding under it reacts over that width, not over the half-wave's B / 2.
+        for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+            if (d.auflager[i].typ == 4)
+                z.gesamtplatte.linien_y[i].feder *= 2.0 * lm.b_auflager / a.B_m;
+    }
+}
+
+// Step 7: the beams under the load. Beams with nothing across carry the point load on one beam,
+// and the support lines on all of them: a floor of fewer beams than the model's ten is modelled
+// with its own beams, so that a girder meets the point load with the stiffness it has at the
+// floor's width (ten beams over a narrower floor made it too stiff under the load). A bedding
+// under a narrow floor's beam reacts over the width the beam carries, b_ef, not over one spacing
+// (as without continuity, and as in the approximation).
+void balken_unter_last(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Modell &m, int balken_vorgabe,
+                       Lastmodell &lm)
+{
+    if (a.balkenlage && !lm.orthotrop) {
+        lm.balken_last = std::max(1, balken_vorgabe > 0
+                                         ? std::min(balken_vorgabe, kBalken)
+                                         : Balkenlage_Balken_unter_Last(d, m.EI_l_modell_je_m, m.EI_q));
+        z.balken_last = lm.balken_last;
+        if (lm.balken_last < kBalken) {
+            lm.ly = lm.balken_last * a.e;
+            lm.y_F = lm.ly / 2.0;
+            for (PlbeulPlatte *p : {&z.gesamtplatte, &z.einfeldplatte}) {
+                p->ly = lm.ly;
+                plb_Platte_Linien_setzen(p, p->anz_y, lm.balken_last);
+            }
+            stuetzlinien_setzen(z, d, a.stuetzen, std::pow(lm.ly / a.B, 4), a.e);
+        }
+    }
+    if (lm.b_ef_schmal > 0)
+        for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
+            if (d.auflager[i].typ == 4)
+                z.gesamtplatte.linien_y[i].feder *= 100.0 * lm.b_ef_schmal / a.e;
+}
+
+// The point-load solution's series for one road's load model: how many terms across it takes,
+// and what its terms leave out of the load's local deflection.
+class Lastreihen {
+public:
+    Lastreihen(const Abmessungen &a, const Modell &m, const Lastmodell &lm) : a_(a), m_(m), lm_(lm) {}
+
+    // Terms across: a two-way plate needs as many as its deflection at the load converges with;
+    // the eigen configuration's two are far too few for a point load.
+    PlbeulKonfig quer(const PlbeulKonfig &k, double lx, double l_feld) const
+    {
+        PlbeulKonfig kl = k;
+        if (a_.balkenlage && !lm_.orthotrop)
+            kl.n = lm_.balken_last;
+        if (lm_.orthotrop) {
+            const Steifigkeiten s = steifigkeiten();
+            const int m_x = std::max(1, static_cast<int>(std::lround(k.m * l_feld / lx)));
+            kl.n = terme_quer(l_feld / 100.0, lm_.ly / 100.0, s.Dx, s.Dy, s.H2, m_x, lm_.GA_x);
+        }
+        return kl;
+    }
+
+    // What the series leaves out, of the plate of beams with their webs' shear or of the plate
+    // rigid in shear, whichever this floor is.
+    double rest(double lx, const PlbeulKonfig &k) { return lm_.GA_x > 0 ? schub_rest(lx, k) : biegung_rest(lx, k); }
+
+private:
+    // The orthotropic plate's stiffnesses [kN m]: along, across and 2H.
+    struct Steifigkeiten {
+        double Dx, Dy, H2;
+    };
+    Steifigkeiten steifigkeiten() const
+    {
+        const double hm = m_.t_p / 100.0;
+        const double Ex = m_.E_p * lm_.fx, Ey = m_.E_p * lm_.fy;
+        const double nu_yx = Ex != 0 ? lm_.nue_p * Ey / Ex : 0.0;
+        const double D0 = hm * hm * hm / (12.0 * (1.0 - lm_.nue_p * nu_yx));
+        return {Ex * D0, Ey * D0, 2.0 * lm_.nue_p * Ey * D0 + lm_.G_p * hm * hm * hm / 3.0};
+    }
+
+    // The part of the deflection that a plate of beams with their webs' shear leaves out of its
+    // series of k.m x k.n terms over the length lx [cm]: the local response to the point load,
+    // taken at the centre of the plate of that length and the floor's width.
+    double schub_rest(double lx, const PlbeulKonfig &k) const
+    {
+        if (!(lm_.GA_x > 0) || !(m_.EI_q > 0))
+            return 0.0;
+        return schub_reihenrest(lx / 100.0, lm_.ly / 100.0, m_.balken.EI_je_m(), lm_.GA_x, m_.EI_q, k.m, k.n);
+    }
+
+    // The same for a plate rigid in shear (its bending along and across and its torsion): the
+    // local deflection under a point load needs short waves along, which a series over several
+    // spans holds fewer of (40 over four spans of a narrow plate left 7 % out), and across, which
+    // converge slowly where torsion alone spreads the load (a single span's terms left 4.6 % out
+    // of a board 80 mm thick, 4.5 x 6 m). Every span of one road has the same rest.
+    double biegung_rest(double lx, const PlbeulKonfig &k)
+    {
+        if (!lm_.orthotrop || !(m_.E_p > 0) || !(m_.t_p > 0))
+            return 0.0;
+        if (gerechnet_.lx == lx && gerechnet_.m == k.m && gerechnet_.n == k.n)
+            return gerechnet_.w;
+        const Steifigkeiten s = steifigkeiten();
+        gerechnet_ = {lx, k.m, k.n,
+                      w_Platte_reihenrest(lx / 100.0, lm_.ly / 100.0, s.Dx / 1000.0, s.Dy / 1000.0, s.H2 / 1000.0,
+                                          k.m, k.n)};
+        return gerechnet_.w;
+    }
+
+    const Abmessungen &a_;
+    const Modell &m_;
+    const Lastmodell &lm_;
+    struct {
+        double lx = -1;
+        int m = 0, n = 0;
+        double w = 0;
+    } gerechnet_;
+};
+
+// A deflection under the unit load and where it stands.
+struct Lastergebnis {
     double w = NaN, x_F = NaN, x_w = NaN;
-    d.erg_feld_w = 0;
-    d.erg_w_starr = d.erg_w_auflager = 0;
-    if (w_aus && eingabe) {
-        // 9. Load line in the middle of the modelled plate.
-        double y_F = ly / 2.0;
-        const PlbeulSuche suche{100, 1e-5};
-        const double l_max = sp.l_max;
-        bool orthotrop = !balkenlage && !einachsig;  // a plate that spreads the load itself
+};
 
-        // A one-way plate carries the point load on its strip.
-        if (einachsig)
-            for (PlbeulPlatte *p : platten) {
-                p->t = p->E = p->G = p->nue = p->rho = 0;
-                p->fx = p->fy = 1;
-                if (PlbeulLinie *l = plb_LinieX(p, 0))
-                    *l = streifen;
-            }
-
-        // 10. Width corrections. Without stiffness across the width that carries the load
-        // shrinks to nothing (a one-way plate has no deflection then, as in the approximation);
-        // it never grows to an isotropic plate's.
-        const double r = (EI_q > 1e-10 && EI_l_modell_je_m > 1e-10)
-                             ? std::pow(EI_q / EI_l_modell_je_m, 0.25)
-                             : 0.0;
-        double b_auflager = std::min(B_m, l_max / 1.1 * r);
-        d.erg_b_auflager_art = 1;
-        d.erg_b_auflager_l = l_max;
-        d.erg_b_auflager_verhaeltnis = r * r * r * r;
-        double b_ef_schmal = 0;  // a narrow beam floor's width per beam [m], 0 otherwise
-        double GA_x = 0;         // the plate's shear stiffness along the span [kN/m]
-        if (balkenlage && quer_balkenlage) {
-            const double b_ef = schmal ? Balkenlage_schmal_b_ef(d, EI_l_modell_je_m, EI_q) : 0.0;
-            if (b_ef > 0) {
-                for (PlbeulPlatte *p : platten) {
-                    for (int k = 0; k < p->anz_x; ++k)
-                        p->linien_x[k] = balkenlinie(balken, p->linien_x[k].pos, 100.0 * b_ef);
-                    p->fy = 0;
-                }
-                b_ef_schmal = b_ef;
-            } else if ((!schmal || Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q) == 0) && E_p > 0 &&
-                       t_p > 0) {
-                // Under the point load the beams and the layer across act as one orthotropic
-                // plate of the floor's own width, without torsion; the girders at their own
-                // stiffness. The beams smeared over their spacing give the plate its bending
-                // along the span and, an I-joist's, the web's shear with it.
-                const double D_ref = E_p * std::pow(t_p / 100.0, 3) / 12.0;
-                ly = B;
-                y_F = B / 2.0;
-                fx = D_ref > 0 ? balken.EI_je_m() / D_ref : 0.0;
-                fy = D_ref > 0 ? EI_q / D_ref : 0.0;
-                GA_x = balken.GA_je_m();
-                G_p = nue_p = 0;
-                for (PlbeulPlatte *p : platten) {
-                    p->ly = ly;
-                    p->fx = fx;
-                    p->fy = fy;
-                    p->GA_x = GA_x;
-                    p->G = G_p;
-                    p->nue = nue_p;
-                    plb_Platte_Linien_setzen(p, p->anz_y, 0);
-                }
-                double x_s = 0;
-                for (int i = 0; i < anz_stuetzen; ++i) {
-                    x_s += 100.0 * d.felder[i];
-                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
-                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
-                        *l = stuetzlinie(a, x_s, 1.0, 0.0);
-                }
-                orthotrop = true;
-            }
-            b_auflager = std::min(B_m, std::max(e / 100.0, b_auflager));
-            d.erg_b_auflager_art = 2;
-        } else if (balkenlage) {
-            b_auflager = std::min(B_m, e / 100.0);
-            d.erg_b_auflager_art = 3;
-        } else if (einachsig) {
-            const double b_F = l_max / 1.1 * r;
-            if (b_F < B_m)
-                for (PlbeulPlatte *p : platten)
-                    for (int k = 0; k < p->anz_x; ++k)
-                        p->linien_x[k].I *= b_F / B_m;
-            // The strip stands for the width b_F at mid-width, where every sine across is 1; a
-            // bedding under it reacts over that width, not over the half-wave's B / 2.
-            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
-                if (d.auflager[i].typ == 4)
-                    z.gesamtplatte.linien_y[i].feder *= 2.0 * b_auflager / B_m;
-        }
-
-        // Beams with nothing across carry the point load on one beam, and the support lines on
-        // all of them: a floor of fewer beams than the model's ten is modelled with its own
-        // beams, so that a girder meets the point load with the stiffness it has at the floor's
-        // width (ten beams over a narrower floor made it too stiff under the load).
-        int balken_last = kBalken;
-        if (balkenlage && !orthotrop) {
-            balken_last = std::max(1, balken_vorgabe > 0 ? std::min(balken_vorgabe, kBalken)
-                                                         : Balkenlage_Balken_unter_Last(d, EI_l_modell_je_m, EI_q));
-            z.balken_last = balken_last;
-            if (balken_last < kBalken) {
-                ly = balken_last * e;
-                y_F = ly / 2.0;
-                const double phi_last = std::pow(ly / B, 4);
-                for (PlbeulPlatte *p : platten) {
-                    p->ly = ly;
-                    plb_Platte_Linien_setzen(p, p->anz_y, balken_last);
-                }
-                double x_s = 0;
-                for (int i = 0; i < anz_stuetzen; ++i) {
-                    x_s += 100.0 * d.felder[i];
-                    Auflager *a = i < d.auflager.size() ? &d.auflager[i] : nullptr;
-                    if (PlbeulLinie *l = plb_LinieY(&z.gesamtplatte, i))
-                        *l = stuetzlinie(a, x_s, phi_last, e);
-                }
-            }
-        }
-
-        // A bedding under a narrow floor's beam reacts over the width the beam carries, b_ef, not
-        // over one spacing (as without continuity, and as in the approximation).
-        if (b_ef_schmal > 0)
-            for (int i = 0; i < z.gesamtplatte.anz_y && i < d.auflager.size(); ++i)
-                if (d.auflager[i].typ == 4)
-                    z.gesamtplatte.linien_y[i].feder *= 100.0 * b_ef_schmal / e;
-
-        // Terms across: a two-way plate needs as many as its deflection at the load converges
-        // with; the eigen configuration's two are far too few for a point load.
-        auto quer = [&](const PlbeulKonfig &k, double lx, double l_feld) {
-            PlbeulKonfig kl = k;
-            if (balkenlage && !orthotrop)
-                kl.n = balken_last;
-            if (orthotrop) {
-                const double hm = t_p / 100.0;
-                const double Ex = E_p * fx, Ey = E_p * fy;
-                const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
-                const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
-                const int m_x = std::max(1, static_cast<int>(std::lround(k.m * l_feld / lx)));
-                kl.n = terme_quer(l_feld / 100.0, ly / 100.0, Ex * D0, Ey * D0,
-                                  2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0, m_x, GA_x);
-            }
-            return kl;
-        };
-
-        // The part of the deflection that a plate of beams with their webs' shear leaves out of
-        // its series of k.m x k.n terms over the length lx [cm]: the local response to the point
-        // load, taken at the centre of the plate of that length and the floor's width.
-        auto reihenrest = [&](double lx, const PlbeulKonfig &k) {
-            if (!(GA_x > 0) || !(EI_q > 0))
-                return 0.0;
-            return schub_reihenrest(lx / 100.0, ly / 100.0, balken.EI_je_m(), GA_x, EI_q, k.m, k.n);
-        };
-
-        struct {
-            double lx = -1;
-            int m = 0, n = 0;
-            double w = 0;
-        } rest_gerechnet;  // every span of one road has the same rest
-        // The same for a plate rigid in shear (its bending along and across and its torsion): the
-        // local deflection under a point load needs short waves along, which a series over several
-        // spans holds fewer of (40 over four spans of a narrow plate left 7 % out), and across,
-        // which converge slowly where torsion alone spreads the load (a single span's terms left
-        // 4.6 % out of a board 80 mm thick, 4.5 x 6 m).
-        auto biegung_reihenrest = [&](double lx, const PlbeulKonfig &k) {
-            if (!orthotrop || !(E_p > 0) || !(t_p > 0))
-                return 0.0;
-            if (rest_gerechnet.lx == lx && rest_gerechnet.m == k.m && rest_gerechnet.n == k.n)
-                return rest_gerechnet.w;
-            const double hm = t_p / 100.0;
-            const double Ex = E_p * fx, Ey = E_p * fy;
-            const double nu_yx = Ex != 0 ? nue_p * Ey / Ex : 0.0;
-            const double D0 = hm * hm * hm / (12.0 * (1.0 - nue_p * nu_yx));
-            const double H2_kN = 2.0 * nue_p * Ey * D0 + G_p * hm * hm * hm / 3.0;
-            rest_gerechnet = {lx, k.m, k.n,
-                              w_Platte_reihenrest(lx / 100.0, ly / 100.0, Ex * D0 / 1000.0, Ey * D0 / 1000.0,
-                                                  H2_kN / 1000.0, k.m, k.n)};
-            return rest_gerechnet.w;
-        };
-        // What the series leaves out, of the plate of beams with their webs' shear or of the plate
-        // rigid in shear, whichever this floor is.
-        auto serienrest = [&](double lx, const PlbeulKonfig &k) {
-            return GA_x > 0 ? reihenrest(lx, k) : biegung_reihenrest(lx, k);
-        };
-
-        // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef
-        // only where the span is narrow against its own length, every span otherwise.
-        std::vector<bool> gesucht(static_cast<size_t>(felder), true);
-        if (b_ef_schmal > 0)
-            gesucht = schmale_felder(d);
-
-        // 11. Most unfavourable load position of a unit load.
-        double w_max = NaN;
-        if (d.durchlaufwirkung) {
-            const PlbeulKonfig k = quer(z.konfig_eigen, L_ges, L_max);
-            z.terme_quer_last = k.n;
-            if (plb_Last_vorbereiten(&z.gesamtplatte, &k)) {
-                double anfang = 0;
-                bool alle = true;
-                for (int i = 0; i < felder; ++i) {
-                    const double start = anfang;
-                    anfang += 100.0 * d.felder[i];
-                    if (!gesucht[static_cast<size_t>(i)])
-                        continue;
-                    PlbeulDurchbiegung erg;
-                    lastort_im_feld(start, 100.0 * d.felder[i], y_F, suche, erg);
-                    // The series runs over the whole floor: its terms along are as dense as
-                    // those of a plate of that length, and what they leave out of the load's
-                    // local deflection is that plate's.
-                    erg.w_max += serienrest(L_ges, k);
-                    if (!std::isfinite(erg.w_max)) {
-                        alle = false;
-                        break;
-                    }
-                    // The first of equal maxima stays: mirrored spans give the same maximum
-                    // to within rounding.
-                    if (!(w_max >= erg.w_max - 1e-10 * std::fabs(erg.w_max))) {
-                        w_max = erg.w_max;
-                        x_F = erg.x_F;
-                        x_w = erg.x_w;
-                    }
-                }
-                if (!alle)
-                    w_max = NaN;
-            }
-        } else {
-            // 12. Every span alone on rigid supports; a yielding end line (girder or bedding)
-            // adds its own deflection, for any number of spans.
-            const std::vector<double> w_uz = auflager_nachgiebigkeiten(d, felder, B_m, b_auflager);
-            d.erg_b_auflager = b_auflager;
-            const Einzelfelder erg = einzelfelder_absuchen(z, d.felder, w_uz, L_max, y_F, suche,
-                                                           [&](double l) {
-                                                               return quer(z.konfig_last, l, l);
-                                                           },
-                                                           serienrest, gesucht);
-            w_max = erg.w;
-            x_F = erg.x_F;
-            x_w = erg.x_w;
-            if (std::isfinite(erg.w) && erg.w_auflager > 0) {
-                d.erg_feld_w = erg.feld + 1;
-                d.erg_w_starr = erg.w_starr;
-                d.erg_w_auflager = erg.w_auflager;
-            }
-        }
-        // A failed factorisation or search has no deflection, and none that is not positive.
-        if (!(w_max > 0) || !std::isfinite(w_max)) {
-            w_max = NaN;
-            x_F = x_w = NaN;
-        }
-        w = w_max;
+// Step 8, with continuity: the most unfavourable load position of a unit load on the whole floor,
+// span by span.
+Lastergebnis lastort_durchlaufend(Zustand &z, const DECK61_DATA &d, const Abmessungen &a, const Lastmodell &lm,
+                                  Lastreihen &reihen, const std::vector<bool> &gesucht)
+{
+    const PlbeulSuche suche{100, 1e-5};
+    Lastergebnis best;
+    const PlbeulKonfig k = reihen.quer(z.konfig_eigen, a.L_ges, a.L_max);
+    z.terme_quer_last = k.n;
+    if (!plb_Last_vorbereiten(&z.gesamtplatte, &k))
+        return best;
+    double anfang = 0;
+    for (int i = 0; i < a.felder; ++i) {
+        const double start = anfang;
+        anfang += 100.0 * d.felder[i];
+        if (!gesucht[static_cast<size_t>(i)])
+            continue;
+        PlbeulDurchbiegung erg;
+        lastort_im_feld(start, 100.0 * d.felder[i], lm.y_F, suche, erg);
+        // The series runs over the whole floor: its terms along are as dense as those of a plate
+        // of that length, and what they leave out of the load's local deflection is that plate's.
+        erg.w_max += reihen.rest(a.L_ges, k);
+        if (!std::isfinite(erg.w_max))
+            return Lastergebnis{};
+        // The first of equal maxima stays: mirrored spans give the same maximum to within
+        // rounding.
+        if (!(best.w >= erg.w_max - 1e-10 * std::fabs(erg.w_max)))
+            best = Lastergebnis{erg.w_max, erg.x_F, erg.x_w};
     }
+    return best;
+}
 
-    // 13., 14. Results.
+// Step 8, without continuity: every span alone on rigid supports; a yielding end line (girder or
+// bedding) adds its own deflection, for any number of spans.
+Lastergebnis lastort_einzelfelder(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Lastmodell &lm,
+                                  Lastreihen &reihen, const std::vector<bool> &gesucht)
+{
+    const PlbeulSuche suche{100, 1e-5};
+    const std::vector<double> w_uz = auflager_nachgiebigkeiten(d, a.felder, a.B_m, lm.b_auflager);
+    d.erg_b_auflager = lm.b_auflager;
+    const Einzelfelder erg = einzelfelder_absuchen(
+        z, d.felder, w_uz, a.L_max, lm.y_F, suche, [&](double l) { return reihen.quer(z.konfig_last, l, l); },
+        [&](double lx, const PlbeulKonfig &k) { return reihen.rest(lx, k); }, gesucht);
+    if (std::isfinite(erg.w) && erg.w_auflager > 0) {
+        d.erg_feld_w = erg.feld + 1;
+        d.erg_w_starr = erg.w_starr;
+        d.erg_w_auflager = erg.w_auflager;
+    }
+    return Lastergebnis{erg.w, erg.x_F, erg.x_w};
+}
+
+// Steps 6 to 8: the road's load model and the deflection under the most unfavourable position
+// of a unit load. A failed factorisation or search has no deflection, and none that is not
+// positive.
+Lastergebnis durchbiegung_unter_last(Zustand &z, DECK61_DATA &d, const Abmessungen &a, const Modell &m,
+                                     const Strasse &strasse)
+{
+    Lastmodell lm = lastmodell_anfang(z, a, m);
+    breiten_korrigieren(z, d, a, m, strasse.schmal, lm);
+    balken_unter_last(z, d, a, m, strasse.balken_vorgabe, lm);
+    Lastreihen reihen(a, m, lm);
+    // The spans whose deflection this road gives: a narrow floor's beams spread over b_ef only
+    // where the span is narrow against its own length, every span otherwise.
+    std::vector<bool> gesucht(static_cast<size_t>(a.felder), true);
+    if (lm.b_ef_schmal > 0)
+        gesucht = schmale_felder(d);
+    Lastergebnis erg = d.durchlaufwirkung ? lastort_durchlaufend(z, d, a, lm, reihen, gesucht)
+                                          : lastort_einzelfelder(z, d, a, lm, reihen, gesucht);
+    if (!(erg.w > 0) || !std::isfinite(erg.w))
+        erg = Lastergebnis{};
+    return erg;
+}
+
+// Step 9: the results. Per metre of floor width, as the report prints it, and as the frequency
+// took it: a beam of a beam floor carries its share of the screed. The further criteria follow
+// from the frequency and the floor, not from the load model: the floor's other roads (the other
+// beam count, the narrow floor's plate, the one-way plate's plate, the floor free at a line, whose
+// deflection alone is taken) share the first road's eigen analysis and keep its criteria instead
+// of solving the strip's forced response again.
+void ergebnisse_setzen(Zustand &z, DECK61_DATA &d, Formularwerte &form, const Abmessungen &a, const Modell &m,
+                       const Eigenanalyse &eigen, const Lastergebnis &last, double *f_aus, double *w_aus)
+{
     if (f_aus)
-        *f_aus = f;
+        *f_aus = eigen.f[0];
     if (w_aus) {
-        *w_aus = w;
-        d.erg_x_F = x_F;
-        d.erg_x_w = x_w;
-        d.erg_w_max = w;
+        *w_aus = last.w;
+        d.erg_x_F = last.x_F;
+        d.erg_x_w = last.x_w;
+        d.erg_w_max = last.w;
     }
-    // Per metre of floor width, as the report prints it, and as the frequency took it: a beam
-    // of a beam floor carries its share of the screed.
-    d.erg_EI = 1e9 * EI_l_modell_je_m;
-    d.erg_EI_q = 1e9 * EI_q;
-    d.erg_I_estrich = 1e6 * I_s;
-    // The further criteria follow from the frequency and the floor, not from the load model: the
-    // floor's other roads (the other beam count, the narrow floor's plate, the one-way plate's
-    // plate, the floor free at a line, whose deflection alone is taken) share the first road's
-    // eigen analysis and keep its criteria instead of solving the strip's forced response again.
+    d.erg_EI = 1e9 * m.EI_l_modell_je_m;
+    d.erg_EI_q = 1e9 * m.EI_q;
+    d.erg_I_estrich = 1e6 * a.I_s;
     if (!z.eigen_behalten)
-        cal_besondere_Untersuchungen(d, form, f);
-
-    if (!analyse_ok) {
+        cal_besondere_Untersuchungen(d, form, eigen.f[0]);
+    if (!eigen.ok) {
         // Without frequencies every mode counts as below 40 Hz, and the velocity criteria, whose
         // limits follow from the frequency, cannot be judged.
         d.n40 = 10;
         d.v = d.v_ferse = NaN;
     }
+}
+
+// The path: the floor's model, its eigen analysis and the deflection of the road's load model.
+void fourier_pfad(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus, const Strasse &strasse)
+{
+    Zustand &z = zustand();
+    z.freigeben();
+    z.terme_quer_last = 0;
+    z.balken_last = 0;
+
+    const Abmessungen a = abmessungen_und_masse(d, form);
+    const Modell m = a.balkenlage ? balkenlage_modell(d, a) : platten_modell(d, a, strasse.einachsig_als_platte);
+    plattenwerte_melden(d, a, m);
+    platten_aufbauen(z, d, a, m);
+    konfigurationen_setzen(z, a.felder, a.balkenlage ? kBalken : (m.einachsig ? 1 : 2));
+
+    const Eigenanalyse eigen = eigenanalyse(z, m.eingabe);
+    if (!z.eigen_behalten)  // another road keeps the first road's count, as its further criteria left it
+        d.n40 = static_cast<int>(std::count_if(std::begin(eigen.f), std::end(eigen.f),
+                                               [](double f) { return f < 40.0; }));
+
+    d.erg_feld_w = 0;
+    d.erg_w_starr = d.erg_w_auflager = 0;
+    const Lastergebnis last = w_aus && m.eingabe ? durchbiegung_unter_last(z, d, a, m, strasse) : Lastergebnis{};
+    ergebnisse_setzen(z, d, form, a, m, eigen, last, f_aus, w_aus);
 }
 
 // What a run of the path found for the deflection (everything else is the same on every road of
@@ -1097,7 +1223,7 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
 {
     d.erg_balken_unten = 0;
     d.erg_w_balken_unten = d.erg_w_balken_oben = d.erg_balken_gewicht = 0;
-    fourier_pfad(d, form, f_aus, w_aus, true);
+    fourier_pfad(d, form, f_aus, w_aus, Strasse::eigene_balken());
     const double x = d.deckenbreite / d.balkenabstand;
     if (!w_aus || zustand().balken_last == 0 || !std::isfinite(x))
         return;
@@ -1108,7 +1234,7 @@ void fourier_eigene_balken(DECK61_DATA &d, Formularwerte &form, double *f_aus, d
     const Durchbiegung_Stand erster = Durchbiegung_Stand::von(d, *w_aus);
     const int andere = erster.balken == n ? n + 1 : n;
     zustand().eigen_behalten = true;
-    fourier_pfad(d, form, f_aus, w_aus, true, andere);
+    fourier_pfad(d, form, f_aus, w_aus, Strasse::mit_balken(andere));
     const Durchbiegung_Stand zweiter = Durchbiegung_Stand::von(d, *w_aus);
     if (zweiter.balken != andere || !std::isfinite(erster.w) || !std::isfinite(zweiter.w)) {
         erster.zurueck(d, w_aus);
@@ -1156,7 +1282,7 @@ void einachsig_strasse(DECK61_DATA &d, Formularwerte &form, double *f_aus, doubl
     const DECK61_Werte streifen = d;
     const double w_streifen = *w_aus;
     const int terme = zustand().terme_quer_last;
-    fourier_pfad(d, form, f_aus, w_aus, true, 0, true);
+    fourier_pfad(d, form, f_aus, w_aus, Strasse::einachsig_platte());
     if (std::isfinite(*w_aus) && !(*w_aus <= w_streifen)) {
         d.erg_w_breite_platte = 2;
         return;
@@ -1290,7 +1416,7 @@ void schmal_oder_breit(DECK61_DATA &d, Formularwerte &form, double *f_aus, doubl
     // narrow road searches only the spans narrow against their own length, the plate every span.
     // Everything but the deflection is the same on both roads.
     const Durchbiegung_Stand schmal = Durchbiegung_Stand::von(d, *w_aus);
-    fourier_pfad(d, form, f_aus, w_aus, false);
+    fourier_pfad(d, form, f_aus, w_aus, Strasse::schmal_als_platte());
     if (std::isfinite(*w_aus) && !(*w_aus <= schmal.w)) {
         d.erg_w_breite_platte = 1;
         d.erg_balken_unten = 0;
@@ -1484,7 +1610,7 @@ void frei_schwingen(DECK61_DATA &d, Formularwerte &form, double f)
     d.EI_q_direkt = 0;
     Formularwerte form_frei = form;
     double f_frei = NaN;
-    fourier_pfad(d, form_frei, &f_frei, nullptr, true);
+    fourier_pfad(d, form_frei, &f_frei, nullptr, Strasse::eigene_balken());
     static_cast<DECK61_Werte &>(d) = stand;
     z.terme_quer_last = terme;
     z.balken_last = balken;
