@@ -61,6 +61,15 @@ finish_background() {
   if (( status != 0 )); then echo "=== build: $name failed ($status) ==="; exit "$status"; fi
 }
 
+# stage NAME: prints how long the stage that ends here took (the time since the last stage ended).
+last_stage=$start
+stage() {
+  local now
+  now=$(date +%s)
+  echo "=== stage: $1 took $(( now - last_stage )) s ==="
+  last_stage=$now
+}
+
 total=0
 # run_suite KIND: the suite of build/KIND, counting its tests into total.
 run_suite() {
@@ -73,15 +82,22 @@ run_suite() {
 
 echo "=== build: normal ==="
 bash scripts/build.sh normal
+stage "normal build"
 start_in_background asan bash scripts/build.sh asan
 run_suite normal
+stage "normal suite"
 finish_background asan
+stage "rest of the sanitizer build"
 start_in_background tsan build_tsan_and_check_includes
 run_suite asan
+stage "sanitizer suite"
 finish_background tsan
+stage "rest of the ThreadSanitizer build and the include check"
 echo "=== ThreadSanitizer: busy animation ==="
 TSAN_OPTIONS=halt_on_error=1:exitcode=66 build/tsan/tests/tsan/test_busy_tsan
+stage "ThreadSanitizer test"
 echo "=== fuzz: file readers ==="
 bash scripts/fuzz.sh 8
+stage "fuzz runs"
 echo "=== all tests passed in both builds ($(( $(date +%s) - start )) s) ==="
 echo "$total passed, 0 failed"
