@@ -42,7 +42,10 @@ void init_state(Screen &s, int width, int height)
     height = std::min(8192, std::max(16, height));
     NPIXEL_X = width;
     NPIXEL_Y = height;
-    s.image = QImage(width, height, QImage::Format_RGB32);
+    // A screen of the same size is cleared in place: a reset between two calls (every test does
+    // one) then costs a fill, not a new allocation of the whole screen.
+    if (s.image.size() != QSize(width, height) || s.image.format() != QImage::Format_RGB32)
+        s.image = QImage(width, height, QImage::Format_RGB32);
     s.image.fill(kInterface[0]);
     for (int i = 0; i < 256; ++i)
         s.palette[i] = i < 17 ? kFixed[i] : kUnallocated;
