@@ -711,6 +711,25 @@ void report_values_out_of_range(const char *name, const std::string &path, const
                 name, Codepage_Encode_Path(path.c_str()).c_str(), list.c_str());
 }
 
+// Whether the file of the wind and snow tables that a set loaded as file_number takes its tables
+// from reads whole: a set and its tables belong together, so a set whose tables file is damaged
+// is not loaded (the user learns which file and line, where tell).
+bool tables_read_whole(int file_number, const NAD_Parameter_Set &set, Damage *d, bool tell)
+{
+    std::string path;
+    int line = 0;
+    if (Check_WUSL_Values(file_number, &set.ec1, &path, &line) != 2)
+        return true;
+    d->line = line;
+    d->what = "Wind- und Schneelasttabellen besch\x84" "digt";
+    if (tell && Messages_Enabled && MessageMode != 3)
+        Put_Warning("Die Wind- und Schneelasttabellen \"%s\" sind besch\x84" "digt (%s); kein Parametersatz "
+                    "wird aus ihnen geladen",
+                    Codepage_Encode_Path(path.c_str()).c_str(),
+                    line > 0 ? ("Zeile " + std::to_string(line)).c_str() : "zu gro\xe1");
+    return false;
+}
+
 // Load_NAD; tell false leaves the report of values out of range to the caller's own load.
 // Load_NAD over the bytes of the set file (read is 0 when they were read, else the errno of the
 // read that failed).
@@ -720,6 +739,8 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     Damage damage;
+    if (read_error == 0 && !tables_read_whole(file_number, *set, &damage, tell))
+        return 0;
     if (read_error != 0 || !read_set_text(text, set, true, &damage)) {
         if (read_error != 0)
             damage = {0, read_error == EFBIG ? "die Datei ist zu gro\xe1" : "die Datei ist nicht lesbar"};
