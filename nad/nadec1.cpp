@@ -391,7 +391,11 @@ std::string writers_text_of_block(const std::string &block, const NAD_EC1_Tables
     nadio::read_line(in, line);
     nadio::read_line(in, name);
     nadio::read_int(in, &mode);
+    // The trace tells of the read that takes the values, not of this check.
+    const int trace = NAD_Trace;
+    NAD_Trace = 0;
     Read_WUSL_Tables(in, &scratch.t);
+    NAD_Trace = trace;
     std::fclose(in);
     char *bytes = nullptr;
     size_t size = 0;
