@@ -739,9 +739,9 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     Damage damage;
-    if (read_error == 0 && !tables_read_whole(file_number, *set, &damage, tell))
-        return 0;
-    if (read_error != 0 || !read_set_text(text, set, true, &damage)) {
+    // Read into a copy: the set takes it only when its tables file reads whole as well.
+    const std::unique_ptr<NAD_Parameter_Set> staged(new NAD_Parameter_Set(*set));
+    if (read_error != 0 || !read_set_text(text, staged.get(), true, &damage)) {
         if (read_error != 0)
             damage = {0, read_error == EFBIG ? "die Datei ist zu gro\xe1" : "die Datei ist nicht lesbar"};
         // The file's name is looked up only for a message that goes somewhere (a check that
@@ -753,6 +753,9 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
                         damage.what.c_str());
         return 0;
     }
+    if (!tables_read_whole(file_number, *staged, &damage, tell))
+        return 0;
+    *set = *staged;
     set->user_defined = file_number > 0 ? 1 : 0;
     Load_WUSL_NAD(file_number, set->name, &set->ec1);
     Select_WUSL_National_Tables(&set->ec1, set->national_annex);
