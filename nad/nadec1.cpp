@@ -86,6 +86,117 @@ std::string user_values_path()
     return WKE_Path_CI(dram, "WUSL-NADs.def");
 }
 
+// The lines of a table file whose line ends are of one kind, all LF or all CR LF (a file copied
+// between systems may have either), the last line ended like the others. False when a line ends
+// otherwise (a CR alone, a CR LF whose CR became another byte: "0.320" read as "0.3207"); bad_line
+// (1-based) names it.
+bool lines_of_one_kind(const std::string &text, std::vector<std::string> *lines, int *bad_line)
+{
+    int kind = 0;  // 0 none seen yet, 1 LF, 2 CR LF
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            line.push_back(c);
+            continue;
+        }
+        const bool crlf = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        const int this_kind = crlf ? 2 : c == '\n' ? 1 : 3;
+        if (this_kind == 3 || (kind != 0 && this_kind != kind)) {
+            *bad_line = static_cast<int>(lines->size()) + 1;
+            return false;
+        }
+        kind = this_kind;
+        i += crlf ? 1 : 0;
+        lines->push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) {
+        *bad_line = static_cast<int>(lines->size()) + 1;
+        return false;
+    }
+    return true;
+}
+
+// A line of whole numbers as a hand-typed layout writes it: each a plain decimal (no sign but a
+// minus, no leading zero, no exponent), one blank between two, none before the first or after the
+// last; then, where token is given, one blank and a word. False for any other form.
+bool numbers_line(const std::string &line, int *out, int count, std::string *token)
+{
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (;;) {
+        const size_t blank = line.find(' ', at);
+        fields.push_back(line.substr(at, blank == std::string::npos ? std::string::npos : blank - at));
+        if (blank == std::string::npos)
+            break;
+        at = blank + 1;
+    }
+    if (static_cast<int>(fields.size()) != count + (token ? 1 : 0))
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!nadio::parse_int(fields[i], &out[i]) || std::to_string(out[i]) != fields[i])
+            return false;
+    if (token) {
+        *token = fields[count];
+        if (token->empty() || token->size() > 63)
+            return false;
+        for (char c : *token)
+            if (static_cast<unsigned char>(c) <= 0x20 || c == '\x7F')
+                return false;
+    }
+    return true;
+}
+
+// A title line of the layout: text without control bytes, at most 199 characters.
+bool title_line(const std::string &line)
+{
+    if (line.size() > 199)
+        return false;
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            return false;
+    return true;
+}
+
+// One table definition of the layout file, as its lines give it.
+struct Layout_Group {
+    int number = -1;
+    std::string title1, title2, token;
+    int n[10] = {};
+};
+
+// The layout file read whole: an optional title line, then groups of six lines ("#TAB" and the
+// table's number, two titles, two lines of four numbers, one of two numbers and a word), empty
+// lines between groups. False when a line is of another form.
+bool layout_groups(const std::string &text, std::vector<Layout_Group> *groups)
+{
+    std::vector<std::string> lines;
+    int bad_line = 0;
+    if (!lines_of_one_kind(text, &lines, &bad_line))
+        return false;
+    size_t k = 0;
+    if (!lines.empty() && !begins_with(lines[0], "#TAB"))
+        k = 1;  // the file's own title
+    while (k < lines.size()) {
+        if (lines[k].empty()) {
+            ++k;
+            continue;
+        }
+        Layout_Group g;
+        if (k + 6 > lines.size() || !begins_with(lines[k], "#TAB") ||
+            !numbers_line(lines[k].substr(4), &g.number, 1, nullptr) || !title_line(lines[k + 1]) ||
+            !title_line(lines[k + 2]) || !numbers_line(lines[k + 3], g.n, 4, nullptr) ||
+            !numbers_line(lines[k + 4], g.n + 4, 4, nullptr) || !numbers_line(lines[k + 5], g.n + 8, 2, &g.token))
+            return false;
+        g.title1 = lines[k + 1];
+        g.title2 = lines[k + 2];
+        groups->push_back(g);
+        k += 6;
+    }
+    return true;
+}
+
 }  // namespace
 
 int Read_WUSL_Table_Layout(NAD_EC1_Tables *t)
@@ -110,45 +221,47 @@ int Read_WUSL_Table_Layout_From(FILE *fp, NAD_EC1_Tables *t)
         return 0;
     Free_WUSL_Tables(t);
     std::memset(t->table_options, 0, sizeof t->table_options);
+    // The layout is a few hundred bytes; a file far beyond that, or one of another form than its
+    // groups of lines, is damaged and defines no table.
+    constexpr size_t LIMIT = 1u << 20;
+    std::string text;
+    char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, fp)) > 0) {
+        text.append(buf, got);
+        if (text.size() > LIMIT)
+            return 0;
+    }
+    std::vector<Layout_Group> groups;
+    if (std::ferror(fp) || !layout_groups(text, &groups))
+        return 0;
     int count = 0;
-    std::string line;
-    bool ok = true;
-    while (ok && nadio::read_line(fp, line)) {
-        if (!begins_with(line, "#TAB"))
-            continue;
-        int k = table_number(line);
+    for (const Layout_Group &g : groups) {
+        const int k = g.number;
         if (k < 1 || k > 10)
             continue;
-        WUSL_Table *tab = static_cast<WUSL_Table *>(std::calloc(1, sizeof(WUSL_Table)));
-        if (!tab)
-            break;
-        std::string title1, title2, token;
-        int n[10] = {};
-        ok = nadio::read_line(fp, title1, 199) && nadio::read_line(fp, title2, 199);
-        for (int i = 0; ok && i < 10; ++i)
-            ok = nadio::read_int(fp, &n[i]);
-        ok = ok && nadio::read_word(fp, token, 63);
-        ok = ok && n[8] >= 1 && n[8] <= WUSL_MAX_DIMENSION && n[9] >= 1 &&
-             n[9] <= WUSL_MAX_DIMENSION;
+        const int *n = g.n;
+        bool ok = n[8] >= 1 && n[8] <= WUSL_MAX_DIMENSION && n[9] >= 1 && n[9] <= WUSL_MAX_DIMENSION;
         // The fifth and sixth numbers are kept as differences, which must fit an int as well.
         const long long d4 = static_cast<long long>(n[4]) - n[0];
         const long long d5 = static_cast<long long>(n[5]) - n[1];
         ok = ok && d4 >= INT_MIN && d4 <= INT_MAX && d5 >= INT_MIN && d5 <= INT_MAX;
-        if (ok) {
-            tab->title1 = dup_text(title1.c_str());
-            tab->title2 = dup_text(title2.c_str());
-            tab->token = dup_text(token.c_str());
-            for (int i = 0; i < 8; ++i)
-                tab->layout[i] = n[i];
-            tab->layout[4] = static_cast<int>(d4);
-            tab->layout[5] = static_cast<int>(d5);
-            tab->columns = n[8];
-            tab->rows = n[9];
-            tab->values =
-                static_cast<double *>(std::calloc((size_t)tab->rows * tab->columns, sizeof(double)));
-            ok = tab->title1 && tab->title2 && tab->token && tab->values;
-        }
-        if (!ok) {
+        if (!ok)
+            break;
+        WUSL_Table *tab = static_cast<WUSL_Table *>(std::calloc(1, sizeof(WUSL_Table)));
+        if (!tab)
+            break;
+        tab->title1 = dup_text(g.title1.c_str());
+        tab->title2 = dup_text(g.title2.c_str());
+        tab->token = dup_text(g.token.c_str());
+        for (int i = 0; i < 8; ++i)
+            tab->layout[i] = n[i];
+        tab->layout[4] = static_cast<int>(d4);
+        tab->layout[5] = static_cast<int>(d5);
+        tab->columns = n[8];
+        tab->rows = n[9];
+        tab->values = static_cast<double *>(std::calloc((size_t)tab->rows * tab->columns, sizeof(double)));
+        if (!tab->title1 || !tab->title2 || !tab->token || !tab->values) {
             free_table(tab);
             break;
         }
@@ -216,15 +329,11 @@ void Read_WUSL_Tables(FILE *fp, NAD_EC1_Tables *t)
         std::printf("\n");
 }
 
-int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *t)
+namespace {
+
+// Reads the blocks of exactly set_name from the values file's stream, in file order.
+void read_named_blocks(FILE *fp, const char *set_name, NAD_EC1_Tables *t)
 {
-    if (!path || !set_name || !t)
-        return 1;
-    FILE *fp = WKE_Open_Regular(path);
-    if (!fp)
-        return 1;
-    if (NAD_Trace)
-        std::printf(" EC1: searching %s\n", set_name);
     std::string line, name;
     while (nadio::read_line(fp, line)) {
         if (!begins_with(line, "#NAD"))
@@ -239,7 +348,161 @@ int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *
             t->table_mode = mode;
         Read_WUSL_Tables(fp, t);
     }
-    return std::fclose(fp) == 0 ? 0 : 1;
+}
+
+// Empty tables of the sizes that layout defines, to read one block into.
+struct Scratch_Tables {
+    explicit Scratch_Tables(const NAD_EC1_Tables &layout)
+    {
+        for (int k = 0; k < 10; ++k) {
+            const WUSL_Table *l = layout.tables[k];
+            if (!l)
+                continue;
+            WUSL_Table *tab = static_cast<WUSL_Table *>(std::calloc(1, sizeof(WUSL_Table)));
+            if (!tab)
+                continue;
+            tab->rows = l->rows;
+            tab->columns = l->columns;
+            tab->values = static_cast<double *>(std::calloc((size_t)l->rows * l->columns, sizeof(double)));
+            if (!tab->values) {
+                free_table(tab);
+                continue;
+            }
+            t.tables[k] = tab;
+        }
+        t.data_flags[0] = t.data_flags[1] = 2;
+    }
+    ~Scratch_Tables() { Free_WUSL_Tables(&t); }
+    Scratch_Tables(const Scratch_Tables &) = delete;
+    Scratch_Tables &operator=(const Scratch_Tables &) = delete;
+    NAD_EC1_Tables t{};
+};
+
+// What the writer of the values file writes for what its reader takes from one block's text.
+std::string writers_text_of_block(const std::string &block, const NAD_EC1_Tables &layout)
+{
+    Scratch_Tables scratch(layout);
+    std::string copy = block;
+    FILE *in = fmemopen(&copy[0], copy.size(), "rb");
+    if (!in)
+        return std::string();
+    std::string line, name;
+    int mode = 0;
+    nadio::read_line(in, line);
+    nadio::read_line(in, name);
+    nadio::read_int(in, &mode);
+    // The trace tells of the read that takes the values, not of this check.
+    const int trace = NAD_Trace;
+    NAD_Trace = 0;
+    Read_WUSL_Tables(in, &scratch.t);
+    NAD_Trace = trace;
+    std::fclose(in);
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *out = open_memstream(&bytes, &size);
+    if (!out)
+        return std::string();
+    std::fprintf(out, "#NAD\n%s\n%d\n\n", name.c_str(), mode);
+    Write_WUSL_Tables(out, &scratch.t);
+    std::fclose(out);
+    std::string written(bytes, size);
+    std::free(bytes);
+    return written;
+}
+
+// Whether a line is the head of a table the reader passes over: "~TAB" and a number from 1 to 10,
+// written as the writer writes a number, of a table the layout does not define.
+bool table_passed_over(const NAD_EC1_Tables &layout, const std::string &line)
+{
+    int k;
+    return begins_with(line, "~TAB") && numbers_line(line.substr(4), &k, 1, nullptr) && k >= 1 && k <= 10 &&
+           !layout.tables[k - 1];
+}
+
+// Whether the values file is its writer's own text: blocks one after another from its first line,
+// each exactly what the writer writes for the values its reader takes from it (blanks, empty lines
+// and line ends included), as the program writes the user's file and ships its own. A field that
+// reads as the same number in another text ("0.e20"), or as another number ("  .320"), a block
+// whose "#NAD" line or table head is damaged, is never the writer's; only the lines of a table
+// the layout does not define are passed over, as the reader passes them over. bad_line names the
+// first line that is not the writer's.
+bool values_are_the_writers(const std::string &text, const NAD_EC1_Tables &layout, int *bad_line)
+{
+    std::vector<std::string> lines;
+    if (!lines_of_one_kind(text, &lines, bad_line))
+        return false;
+    for (size_t k = 0; k < lines.size();) {
+        if (lines[k] != "#NAD") {
+            *bad_line = static_cast<int>(k) + 1;
+            return false;
+        }
+        // The block's lines with their numbers, without the tables the layout does not define:
+        // the reader passes over those (up to the next line that begins with '~' or "#NAD").
+        std::vector<size_t> kept;
+        size_t end = k + 1;
+        kept.push_back(k);
+        for (bool passing = false; end < lines.size() && lines[end] != "#NAD"; ++end) {
+            const std::string &l = lines[end];
+            if (begins_with(l, "~"))
+                passing = table_passed_over(layout, l);
+            if (!passing)
+                kept.push_back(end);
+        }
+        std::string block;
+        for (size_t i : kept)
+            block += lines[i] + "\n";
+        const std::string written = writers_text_of_block(block, layout);
+        std::vector<std::string> own;
+        int unused = 0;
+        lines_of_one_kind(written, &own, &unused);
+        for (size_t i = 0; i < kept.size() || i < own.size(); ++i)
+            if (i >= kept.size() || i >= own.size() || lines[kept[i]] != own[i]) {
+                *bad_line = static_cast<int>(i < kept.size() ? kept[i] : end - 1) + 1;
+                return false;
+            }
+        k = end;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *t)
+{
+    return Read_WUSL_NAD_Block_Whole(path, set_name, t, nullptr);
+}
+
+int Read_WUSL_NAD_Block_Whole(const char *path, const char *set_name, NAD_EC1_Tables *t, int *damaged_line)
+{
+    if (!path || !set_name || !t)
+        return 1;
+    // The user's file holds a block per set; a file far beyond what sets could fill is no values
+    // file (the same bound as its rewrite).
+    constexpr size_t LIMIT = 64u << 20;
+    std::string text;
+    if (WKE_Read_Regular_File(path, LIMIT, &text) != 0) {
+        if (errno != EFBIG && errno != EIO)
+            return 1;
+        if (damaged_line)
+            *damaged_line = 0;
+        return 2;
+    }
+    int bad_line = 0;
+    if (!values_are_the_writers(text, *t, &bad_line)) {
+        if (damaged_line)
+            *damaged_line = bad_line;
+        return 2;
+    }
+    if (NAD_Trace)
+        std::printf(" EC1: searching %s\n", set_name);
+    if (text.empty())
+        return 0;
+    FILE *fp = fmemopen(&text[0], text.size(), "rb");
+    if (!fp)
+        return 1;
+    read_named_blocks(fp, set_name, t);
+    std::fclose(fp);
+    return 0;
 }
 
 int Init_NAD_EC1(NAD_EC1_Tables *t)
@@ -256,6 +519,20 @@ int Init_NAD_EC1(NAD_EC1_Tables *t)
     if (path.empty())
         return 1;
     return Read_WUSL_NAD_Block(path.c_str(), "EC-Standardparameter", t);
+}
+
+int Check_WUSL_Values(int file_number, const NAD_EC1_Tables *t, std::string *path, int *damaged_line)
+{
+    if (!t)
+        return 1;
+    const std::string file = file_number != 0 ? user_values_path() : shipped_values_path();
+    if (path)
+        *path = file;
+    if (file.empty())
+        return 1;
+    // Read into empty tables of the same layout: t itself stays as it is.
+    Scratch_Tables scratch(*t);
+    return Read_WUSL_NAD_Block_Whole(file.c_str(), "", &scratch.t, damaged_line);
 }
 
 int Load_WUSL_NAD(int file_number, const char *set_name, NAD_EC1_Tables *t)

@@ -4,6 +4,7 @@
 // set has a block under its name (the shipped file, or the user's own one for user sets).
 
 #include <cstdio>
+#include <string>
 
 // One table; allocated by the layout reader and owned by its part.
 struct WUSL_Table {
@@ -39,12 +40,23 @@ int Read_WUSL_Table_Layout_From(FILE *fp, NAD_EC1_Tables *t);
 // shipped values file. Returns the result of that block read.
 int Init_NAD_EC1(NAD_EC1_Tables *t);
 // Reads the block of the named set from the user values file (file number other than 0) or the
-// shipped one. 0 when the file was read, 1 when it cannot be opened or closed.
+// shipped one. 0 when the file was read, 1 when it cannot be opened or closed, 2 when it is
+// damaged (see Read_WUSL_NAD_Block_Whole; nothing is read then).
 int Load_WUSL_NAD(int file_number, const char *set_name, NAD_EC1_Tables *t);
+// Whether the values file that Load_WUSL_NAD reads for file_number reads whole with t's layout,
+// without reading into t: 0 when it does, 1 when it cannot be read (missing), 2 when it is damaged,
+// with its path and (see Read_WUSL_NAD_Block_Whole) the line that is not its writer's.
+int Check_WUSL_Values(int file_number, const NAD_EC1_Tables *t, std::string *path, int *damaged_line);
 // Reads every block of the values file whose name line is set_name, the whole line (a set never
 // takes the tables of another whose name begins with its own), in file order, so that the last
-// matching block decides a table. 0 after reading, 1 when the file does not open.
+// matching block decides a table. 0 after reading, 1 when the file does not open, 2 when it is
+// damaged (nothing is read then).
 int Read_WUSL_NAD_Block(const char *path, const char *set_name, NAD_EC1_Tables *t);
+// The same, with the file read whole first: each of its blocks must be what the values file's
+// writer writes for the values read from it (the tables' sizes taken from t's layout); 2 when it
+// is not or the file is too large, nothing then read into t, and damaged_line (unless null) the
+// first line (1-based; 0 for a file too large) that is not the writer's.
+int Read_WUSL_NAD_Block_Whole(const char *path, const char *set_name, NAD_EC1_Tables *t, int *damaged_line);
 // Reads the tables of one block from the stream, up to the end or the next "#NAD" line, which it
 // leaves in the stream.
 void Read_WUSL_Tables(FILE *fp, NAD_EC1_Tables *t);

@@ -422,60 +422,92 @@ bool read_head(const Text_Line &line, NAD_Parameter_Set *r, Damage *d)
     return true;
 }
 
-// Whether the lines of a block say exactly what its writer writes for the values its reader took:
-// as many lines, as many fields in each, every number of the same value, every other field the
-// same text. free lists the fields the reader passes over (line, field; -1 every field of the
-// line), which need only be numbers.
-bool lines_say_the_values(const std::vector<Text_Line> &block, const std::string &written,
-                          const std::vector<std::pair<int, int>> &free, Damage *d)
+// Whether the line ends of a set file are the writer's: every line, the last included, ends
+// alike, all with LF or all with CR LF (a copy moved between systems may have either). A line
+// that ends otherwise was never written so: a CR LF whose CR became a digit ("1.00" read as
+// "1.007") or a CR alone. d names the first line that ends otherwise.
+bool line_ends_are_one_kind(const std::string &text, Damage *d)
+{
+    int line = 1;
+    int kind = 0;  // 0 none seen yet, 1 LF, 2 CR LF
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (text[i] == '\r' && !crlf)
+            return damaged(d, line, "ein Wagenr\x81" "cklauf ohne Zeilenvorschub");
+        const int this_kind = crlf ? 2 : 1;
+        if (kind != 0 && this_kind != kind)
+            return damaged(d, line, "die Zeile endet anders als die Zeilen davor");
+        kind = this_kind;
+        i += crlf ? 1 : 0;
+        ++line;
+    }
+    if (!text.empty() && text.back() != '\n')
+        return damaged(d, line, "die letzte Zeile endet nicht");
+    return true;
+}
+
+// Whether the head line is its writer's own text of the values read from it: the flag, the name
+// and the national flag as the writer puts them, blanks included. A flag " 8" where " 18" was
+// written reads as a number too; only the writer's text is the set's.
+bool head_is_the_writers(const Text_Line &line, const NAD_Parameter_Set &r, Damage *d)
+{
+    char own[64 + sizeof r.name];
+    std::snprintf(own, sizeof own, " %d \xAE%s\xAF %d", r.flag_index, r.name, r.national_annex);
+    if (line.text == own)
+        return true;
+    return damaged(d, line.number, "\"" + line.text + "\" ist nicht die Schreibweise der gelesenen Werte (\"" +
+                                       own + "\")");
+}
+
+// Whether the lines of a block are exactly what its writer writes for the values its reader took:
+// as many lines, each the writer's own text, blanks included (only the line ends, LF or CR LF,
+// are not compared). A field that reads as the same number in another text ("1.e0" for 1.0) or as
+// another number of another text ("  .00" for 1.00) was never written by this program.
+bool lines_are_the_writers(const std::vector<Text_Line> &block, const std::string &written, Damage *d)
 {
     const std::vector<Text_Line> expected = lines_of(written);
-    // The next field of a line from at: [start, end); false at the line's end.
-    const auto next_field = [](const std::string &line, size_t &at, size_t &start, size_t &end) {
-        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])))
-            ++at;
-        start = at;
-        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at])))
-            ++at;
-        end = at;
-        return end > start;
-    };
     for (size_t k = 0; k < block.size() || k < expected.size(); ++k) {
         if (k >= block.size())
             return damaged(d, block.empty() ? 0 : block.back().number, "der Block endet zu fr\x81h");
         if (k >= expected.size())
             return damaged(d, block[k].number, "Zeile geh\x94rt zu keinem Wert des Blocks");
-        const std::string &got = block[k].text, &want = expected[k].text;
-        size_t at_got = 0, at_want = 0;
-        for (int f = 0;; ++f) {
-            size_t gs, ge, ws, we;
-            const bool has_got = next_field(got, at_got, gs, ge), has_want = next_field(want, at_want, ws, we);
-            if (!has_got && !has_want)
-                break;
-            if (has_got != has_want)
-                return damaged(d, block[k].number, "die Zeile hat nicht die Felder ihres Formats");
-            const std::string field = got.substr(gs, ge - gs), own = want.substr(ws, we - ws);
-            bool passed_over = false;
-            for (const auto &p : free)
-                passed_over = passed_over || (p.first == static_cast<int>(k) && (p.second < 0 || p.second == f));
-            double a, b;
-            const bool numbers = nadio::parse_real(field, &a) && nadio::parse_real(own, &b);
-            if (passed_over ? nadio::parse_real(field, nullptr) : numbers ? a == b : field == own)
-                continue;
-            return damaged(d, block[k].number, "\"" + field + "\" ist nicht der gelesene Wert");
-        }
+        if (block[k].text != expected[k].text)
+            return damaged(d, block[k].number, "\"" + block[k].text +
+                                                   "\" ist nicht die Schreibweise der gelesenen Werte (\"" +
+                                                   expected[k].text + "\")");
     }
     return true;
 }
 
+// What the data version of a block says of it: one this program writes today, one an earlier
+// writer wrote (from 0 up), or one that no writer of this program ever wrote.
+enum class Data_Version { older, current, never_written };
+
+Data_Version data_version(int found, int current)
+{
+    if (found < 0 || found > current)
+        return Data_Version::never_written;
+    return found == current ? Data_Version::current : Data_Version::older;
+}
+
+// A block of two sub-blocks (EC3): current only when both are, never written when either is.
+Data_Version data_version(Data_Version a, Data_Version b)
+{
+    if (a == Data_Version::never_written || b == Data_Version::never_written)
+        return Data_Version::never_written;
+    return a == Data_Version::current && b == Data_Version::current ? Data_Version::current
+                                                                      : Data_Version::older;
+}
+
 // One block of a set file: its tag, its reader over the block's text, and its writer with the
-// data version it writes (a block of that version must say exactly what the writer writes).
+// data version it writes (a block of that version must be exactly what the writer writes).
 struct Block_Kind {
     const char *tag;
     std::function<bool(FILE *, NAD_Parameter_Set *)> read;
     std::function<void(FILE *, const NAD_Parameter_Set *)> write;
-    std::function<bool(const NAD_Parameter_Set &, const std::vector<Text_Line> &)> current_version;
-    std::vector<std::pair<int, int>> passed_over;
+    std::function<Data_Version(const NAD_Parameter_Set &, const std::vector<Text_Line> &)> version;
 };
 
 int first_int(const std::vector<Text_Line> &block)
@@ -494,32 +526,38 @@ const std::vector<Block_Kind> &block_kinds()
     static const std::vector<Block_Kind> kinds = {
         {"#EC0", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC0(fp, &s->ec0, 1) == 1; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC0(fp, &s->ec0); },
-         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) { return s.ec0.version == NAD_EC0_VERSION; },
-         {}},
+         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) {
+             return data_version(s.ec0.version, NAD_EC0_VERSION);
+         }},
         {"#EC2", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC2(fp, &s->ec2) == 1; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC2(fp, &s->ec2); },
-         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) { return s.ec2.version == NAD_EC2_VERSION; },
-         {}},
+         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) {
+             return data_version(s.ec2.version, NAD_EC2_VERSION);
+         }},
         {"#EC3", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC3(fp, &s->ec3, 1) == 0; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC3(fp, &s->ec3); },
          [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) {
-             return s.ec3.ec3_1.version == NAD_EC3_1_VERSION && s.ec3.ec3_8.version == NAD_EC3_8_VERSION;
-         },
-         {}},
-        // The reader passes over the fourth line (kept for older readers), the first two values
-        // of the sixth and the last of the seventh (each stands again further down).
+             return data_version(data_version(s.ec3.ec3_1.version, NAD_EC3_1_VERSION),
+                                 data_version(s.ec3.ec3_8.version, NAD_EC3_8_VERSION));
+         }},
+        // The fourth line (kept for older readers), the first two values of the sixth and the
+        // last of the seventh are not read (each stands again further down), but the writer
+        // writes them from the values read, so they are its text as well.
         {"#EC5", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC5(fp, &s->ec5, 1) == 1; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC5(fp, &s->ec5); },
-         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) { return s.ec5.version == NAD_EC5_VERSION; },
-         {{3, -1}, {5, 0}, {5, 1}, {6, 4}}},
+         [](const NAD_Parameter_Set &s, const std::vector<Text_Line> &) {
+             return data_version(s.ec5.version, NAD_EC5_VERSION);
+         }},
         {"#EC6", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC6(fp, &s->ec6) == 1; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC6(fp, &s->ec6); },
-         [](const NAD_Parameter_Set &, const std::vector<Text_Line> &b) { return first_int(b) == NAD_EC6_VERSION; },
-         {}},
+         [](const NAD_Parameter_Set &, const std::vector<Text_Line> &b) {
+             return data_version(first_int(b), NAD_EC6_VERSION);
+         }},
         {"#EC9", [](FILE *fp, NAD_Parameter_Set *s) { return Read_NAD_EC9(fp, &s->ec9) == 1; },
          [](FILE *fp, const NAD_Parameter_Set *s) { Write_NAD_EC9(fp, &s->ec9); },
-         [](const NAD_Parameter_Set &, const std::vector<Text_Line> &b) { return first_int(b) == NAD_EC9_VERSION; },
-         {}},
+         [](const NAD_Parameter_Set &, const std::vector<Text_Line> &b) {
+             return data_version(first_int(b), NAD_EC9_VERSION);
+         }},
     };
     return kinds;
 }
@@ -553,7 +591,8 @@ bool read_block(const Block_Kind &kind, const std::vector<Text_Line> &block, int
                        std::string("der Block ") + kind.tag + " liest sich nicht als Zahlen seines Formats");
     if (!rest_blank)
         return damaged(d, block.back().number, std::string("hinter dem letzten Wert des Blocks ") + kind.tag + " steht noch etwas");
-    if (!kind.current_version(*r, block))
+    const Data_Version version = kind.version(*r, block);
+    if (version == Data_Version::older)
         return true;
     char *bytes = nullptr;
     size_t size = 0;
@@ -564,7 +603,13 @@ bool read_block(const Block_Kind &kind, const std::vector<Text_Line> &block, int
     std::fclose(out);
     const std::string written(bytes, size);
     std::free(bytes);
-    return lines_say_the_values(block, written, kind.passed_over, d);
+    // A version no writer wrote is refused where its line stands: read as today's layout, the
+    // first line that is not the writer's text (at the latest the version's own) names it.
+    if (!lines_are_the_writers(block, written, d))
+        return false;
+    if (version == Data_Version::never_written)
+        return damaged(d, tag_line, std::string("der Block ") + kind.tag + " hat eine unbekannte Datenversion");
+    return true;
 }
 
 // The frame reader over the whole text. Reads into a copy and hands the parts over only when the
@@ -573,6 +618,8 @@ bool read_block(const Block_Kind &kind, const std::vector<Text_Line> &block, int
 int read_set_text(const std::string &text, NAD_Parameter_Set *set, bool every_block, Damage *d)
 {
     if (!set)
+        return 0;
+    if (!line_ends_are_one_kind(text, d))
         return 0;
     const std::vector<Text_Line> lines = lines_of(text);
     int version;
@@ -586,7 +633,7 @@ int read_set_text(const std::string &text, NAD_Parameter_Set *set, bool every_bl
         ++k;
     if (k == lines.size())
         return damaged(d, static_cast<int>(lines.size()), "die Datei endet vor der Kopfzeile"), 0;
-    if (!read_head(lines[k], r.get(), d))
+    if (!read_head(lines[k], r.get(), d) || !head_is_the_writers(lines[k], *r, d))
         return 0;
     const std::vector<Block_Kind> &kinds = block_kinds();
     std::vector<bool> found(kinds.size(), false);
@@ -664,6 +711,25 @@ void report_values_out_of_range(const char *name, const std::string &path, const
                 name, Codepage_Encode_Path(path.c_str()).c_str(), list.c_str());
 }
 
+// Whether the file of the wind and snow tables that a set loaded as file_number takes its tables
+// from reads whole: a set and its tables belong together, so a set whose tables file is damaged
+// is not loaded (the user learns which file and line, where tell).
+bool tables_read_whole(int file_number, const NAD_Parameter_Set &set, Damage *d, bool tell)
+{
+    std::string path;
+    int line = 0;
+    if (Check_WUSL_Values(file_number, &set.ec1, &path, &line) != 2)
+        return true;
+    d->line = line;
+    d->what = "Wind- und Schneelasttabellen besch\x84" "digt";
+    if (tell && Messages_Enabled && MessageMode != 3)
+        Put_Warning("Die Wind- und Schneelasttabellen \"%s\" sind besch\x84" "digt (%s); kein Parametersatz "
+                    "wird aus ihnen geladen",
+                    Codepage_Encode_Path(path.c_str()).c_str(),
+                    line > 0 ? ("Zeile " + std::to_string(line)).c_str() : "zu gro\xe1");
+    return false;
+}
+
 // Load_NAD; tell false leaves the report of values out of range to the caller's own load.
 // Load_NAD over the bytes of the set file (read is 0 when they were read, else the errno of the
 // read that failed).
@@ -673,7 +739,9 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
     // A user set is written only by this program, and the built-in sets are shipped with it:
     // both always hold every block.
     Damage damage;
-    if (read_error != 0 || !read_set_text(text, set, true, &damage)) {
+    // Read into a copy: the set takes it only when its tables file reads whole as well.
+    const std::unique_ptr<NAD_Parameter_Set> staged(new NAD_Parameter_Set(*set));
+    if (read_error != 0 || !read_set_text(text, staged.get(), true, &damage)) {
         if (read_error != 0)
             damage = {0, read_error == EFBIG ? "die Datei ist zu gro\xe1" : "die Datei ist nicht lesbar"};
         // The file's name is looked up only for a message that goes somewhere (a check that
@@ -685,6 +753,9 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
                         damage.what.c_str());
         return 0;
     }
+    if (!tables_read_whole(file_number, *staged, &damage, tell))
+        return 0;
+    *set = *staged;
     set->user_defined = file_number > 0 ? 1 : 0;
     Load_WUSL_NAD(file_number, set->name, &set->ec1);
     Select_WUSL_National_Tables(&set->ec1, set->national_annex);

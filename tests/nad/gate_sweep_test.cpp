@@ -227,6 +227,15 @@ std::vector<Eintrag> tabelle()
                  return a.i(0) != 0 ? Abgelehnt() : Wert(FALSCH);
              return Wert(s.set->ec1.table_mode);
          }, NICHT_NEGATIV},
+        // The same files judged without reading into the part: 0 the shipped values file, which
+        // reads whole; any other number the user's (none in the scratch DRAM).
+        {"Check_WUSL_Values", {I(0)}, [](const Args &a) {
+             Satz s;
+             const int r = Check_WUSL_Values(a.i(0), &s.set->ec1, nullptr, nullptr);
+             if (r != 0)
+                 return a.i(0) != 0 ? Abgelehnt() : Wert(FALSCH);
+             return Wert(r);
+         }, NICHT_NEGATIV},
         // A user set is saved under 1 to NAD_USER_SET_MAX only, and then is there to load.
         {"Save_User_NAD", {I(2)}, [](const Args &a) {
              Satz s;

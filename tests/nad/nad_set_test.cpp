@@ -444,12 +444,15 @@ TEST_F(NadSet, FailedMigrationLeavesNothingHalfDoneAndIsRepeated)
 TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
 {
     write_layout();
+    // The values file as its writer writes it (a table the layout does not define passed over).
     write_file(data + "/NAD/WUSL-Tabs.val",
-               "#NAD\nEC-Standardparameter\n1\n~DATA\n1 3 4\n~TAB1\nEC\n 0.1 0.2\n 0.3 0.4\n"
-               "~TAB8\nEC\n 0.5\n~TAB9\nNA\n 0.6\n~TAB4\nnirgends\n 9 9\n"
-               "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
-               "#NAD\nDeutschland (DIN EN 1991)\n2\n~TAB1\nDE alt\n 1 2\n 3 4\n"
-               "#NAD\nDeutschland\n2\n~TAB1\nDE\n 1.5 2.5\n 3.5 4.5\n");
+               "#NAD\nEC-Standardparameter\n1\n\n~DATA\n1 3 4\n\n~TAB1\nEC\n  0.100  0.200\n  0.300  0.400\n\n"
+               "~TAB4\nnirgends\n  9.000  9.000\n\n~TAB8\nEC\n  0.500\n\n~TAB9\nNA\n  0.600\n\n"
+               "~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 10\n\n"
+               "#NAD\nDeutschland (DIN EN 1991)\n2\n\n~DATA\n1 3 4\n\n~TAB1\nDE alt\n  1.000  2.000\n"
+               "  3.000  4.000\n\n~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 10\n\n"
+               "#NAD\nDeutschland\n2\n\n~DATA\n1 3 4\n\n~TAB1\nDE\n  1.500  2.500\n  3.500  4.500\n\n"
+               "~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 10\n\n");
     write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
     write_file(data + "/NAD/Standard.NAD", set_text(19, "EC-Standardparameter", 0, 1.3));
     NAD_EC1_Tables *t = Get_NAD_EC1_Tables();
@@ -460,8 +463,15 @@ TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
     EXPECT_EQ(t->table_mode, 2);
     EXPECT_EQ(t->tables[8]->filled, 0);  // national: table 9 emptied
     EXPECT_EQ(t->tables[7]->filled, 1);
-    EXPECT_EQ(t->table_options[9], 10);  // 12 announced, 10 taken
+    EXPECT_EQ(t->table_options[9], 10);
     EXPECT_EQ(t->data_flags[0], 3);
+    {
+        // The tables reader takes 10 of 12 options announced.
+        NAD_EC1_Tables options{};
+        In in("~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n");
+        Read_WUSL_Tables(in.get(), &options);
+        EXPECT_EQ(options.table_options[9], 10);
+    }
     // Standard set: mode 1, table 8 emptied, the German tables forgotten by the reset.
     Set_Active_NAD_Name("EC-Standardparameter");
     Activate_NAD();
@@ -490,9 +500,12 @@ TEST_F(NadSet, WindAndSnowTablesByPrefixLastBlockWinsNationalChoice)
 TEST_F(NadSet, AUserSetsTablesAreWrittenAndReadBackExactly)
 {
     write_layout();
-    write_file(data + "/NAD/WUSL-Tabs.val", "#NAD\nDeutschland\n2\n~TAB1\nDE\n 1.5 2.5\n 3.5 4.5\n");
+    write_file(data + "/NAD/WUSL-Tabs.val", "#NAD\nDeutschland\n2\n\n~DATA\n1 2 2\n\n~TAB1\nDE\n  1.500  2.500\n"
+                                            "  3.500  4.500\n\n~TAB99\n 10 0 0 0 0 0 0 0 0 0 0 0\n\n");
     write_file(data + "/NAD/Deutschland.NAD", set_text(18, "Deutschland", 1, 1.3));
-    write_file(dram + "/WUSL-NADs.def", "#NAD\r\nAndere\r\n2\r\n~TAB1\r\nA\r\n 7 8\r\n 9 10\r\n");
+    write_file(dram + "/WUSL-NADs.def", "#NAD\r\nAndere\r\n2\r\n\r\n~DATA\r\n1 2 2\r\n\r\n~TAB1\r\nA\r\n"
+                                        "  7.000  8.000\r\n  9.000 10.000\r\n\r\n~TAB99\r\n"
+                                        " 10 0 0 0 0 0 0 0 0 0 0 0\r\n\r\n");
     ASSERT_NE(Get_NAD_EC1_Tables()->tables[0], nullptr);
     NAD_Parameter_Set copy = *Active_NAD_Set();
     nadio_name(copy, "Meine Kopie");

@@ -5,6 +5,7 @@
 // head, count as values of the head line.
 
 #include "nad/nadfile.h"
+#include "nad/nadranges.h"
 #include "nad/nadset.h"
 #include "platform/wke_files.h"
 #include "support/message.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -224,6 +226,167 @@ TEST_F(ReadWhole, NoDamagedByteChangesAValueOfAnotherLine)
             summary += "\n  " + e;
         EXPECT_EQ(wrong_total, 0) << "accepted " << accepted << ", of them with another line's value changed:"
                                   << summary;
+    }
+}
+
+// A user set as the program saves it: the German set under a name of its own, with values a user
+// typed on the sheets (a negative psi1 of railway bridges, which EN 1990 A2 Table A2.7 allows
+// down to -1; a partial factor with more digits than the format's two).
+class ReadWholeUserSet : public ReadWhole {
+protected:
+    // Saves the set as user set 1 and gives its file's bytes.
+    std::string saved_user_set()
+    {
+        NAD_Parameter_Set set{};
+        Reset_NAD_Parameter_Set(&set);
+        Read_WUSL_Table_Layout(&set.ec1);
+        EXPECT_EQ(Load_NAD_Text(0, "Deutschland", rw_shipped("Deutschland.NAD"), &set), 1);
+        nadio_copy_name(&set, "Eigener Satz");
+        double *rail_psi = nullptr;
+        char name[96];
+        for (int n = 1; n <= 383 && !rail_psi; ++n)
+            if (NAD_EC0_Member_Rule(n, name, sizeof name).lower < 0)
+                rail_psi = NAD_EC0_Member(&set.ec0, n);
+        EXPECT_NE(rail_psi, nullptr);
+        if (rail_psi)
+            *rail_psi = -0.10;
+        set.ec5.gamma_M_clt = 1.255;
+        EXPECT_EQ(Save_User_NAD(1, &set), 0);
+        Free_WUSL_Tables(&set.ec1);
+        return read_file(dram + "/NADS/1.NAD");
+    }
+    static void nadio_copy_name(NAD_Parameter_Set *set, const char *name)
+    {
+        std::snprintf(set->name, sizeof set->name, "%s", name);
+    }
+};
+
+// One byte changed in a set file makes another number of what its writer wrote: the damaged set
+// is refused with a message that names the file and the line, never loaded with the other
+// number. (The German set: DIN EN 1990/NA Table NA.A.1.2 gamma_G,inf 1.00, gamma_Q,sup 1.50;
+// Table NA.A.1.1 psi0 of category A 0.7; DIN EN 1995-1-1/NA Table NA.2 gamma_M 1.3.)
+TEST_F(ReadWholeUserSet, AnotherNumberOfTheSameTextIsRefused)
+{
+    const std::string german = rw_shipped("Deutschland.NAD");
+    const std::string user = saved_user_set();
+    const struct {
+        const char *what;
+        const std::string &text;
+        int line;           // 1-based
+        const char *sound;  // the line's text, or a part of it for a long line
+        size_t column;      // 0-based, within the line
+        char damage;
+    } cases[] = {
+        {"gamma_Q,sup 1.50 as 1.e0", german, 8, " 1.50 0.00", 3, 'e'},
+        {"EC5 gamma_M 1.300000 as 1.e00000", german, 214, " 1.300000 1.300000", 3, 'e'},
+        {"psi0 0.70 as 0.e0", german, 35, " 0.70 0.50 0.30", 3, 'e'},
+        {"psi0 0.70 as 0e70", german, 35, " 0.70 0.50 0.30", 2, 'e'},
+        {"gamma_G,inf 1.00 as .00", german, 7, " 1.35 1.00", 6, ' '},
+        {"gamma_G,inf 1.00 as 1.007 (its CR a digit)", german, 7, " 1.35 1.00\r", 10, '7'},
+        {"EC2 version 20 as 720", german, 171, " 20", 0, '7'},
+        {"flag 18 as 8", german, 3, " 18 \xAE", 1, ' '},
+        {"user set psi1 -0.10 as 0.10", user, 0, " -0.10", 1, ' '},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The line: given, or the first that holds the sound text (the user set's rail psi).
+        size_t start = 0;
+        int line = 1;
+        if (c.line > 0) {
+            for (; line < c.line; ++line)
+                start = c.text.find('\n', start) + 1;
+            ASSERT_EQ(c.text.compare(start, std::strlen(c.sound), c.sound), 0) << c.text.substr(start, 20);
+        } else {
+            const size_t at = c.text.find(c.sound);
+            ASSERT_NE(at, std::string::npos);
+            start = c.text.rfind('\n', at) + 1;
+            line = 1 + static_cast<int>(std::count(c.text.begin(), c.text.begin() + start, '\n'));
+            start = at;
+        }
+        std::string damaged = c.text;
+        damaged[start + c.column] = c.damage;
+        write_file(dram + "/NADS/1.NAD", damaged);
+        Reset_NAD_Parameter_Set(&set_);
+        const int mode = MessageMode;
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        const int loaded = Load_NAD(1, "", &set_);
+        const std::string said = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        EXPECT_EQ(loaded, 0) << "gamma_G,inf " << set_.ec0.gamma_F_building[0][0][1] << ", gamma_Q,sup "
+                             << set_.ec0.gamma_F_building[0][1][0] << ", psi0 A " << set_.ec0.psi_building[0][0]
+                             << ", EC5 gamma_M solid " << set_.ec5.gamma_M_solid << ", EC2 version "
+                             << set_.ec2.version << ", flag " << set_.flag_index;
+        EXPECT_NE(said.find("NADS/1.NAD"), std::string::npos) << said;
+        EXPECT_NE(said.find("Zeile " + std::to_string(line) + ":"), std::string::npos) << said;
+    }
+    // The sound files load, each with its own values.
+    Rw_Values v;
+    ASSERT_TRUE(load(german, &v));
+    EXPECT_EQ(set_.flag_index, 18);
+    EXPECT_DOUBLE_EQ(set_.ec0.gamma_F_building[0][1][0], 1.5);
+    ASSERT_TRUE(load(user, &v));
+    EXPECT_STREQ(set_.name, "Eigener Satz");
+    EXPECT_DOUBLE_EQ(set_.ec5.gamma_M_clt, 1.255);
+}
+
+// The values of a set as the strong scan compares them: each line its writer writes for the set
+// loaded, under its line, and the wind and snow tables found by the name as a value of the head.
+struct Rw_Wert {
+    std::string value;
+    int line;
+};
+
+std::map<std::string, Rw_Wert> rw_karte(const Rw_Values &v, int head_line)
+{
+    std::map<std::string, Rw_Wert> karte;
+    for (size_t k = 0; k < v.lines.size(); ++k)
+        karte["line " + std::to_string(k + 1)] = {v.lines[k], static_cast<int>(k)};
+    karte["tables"] = {v.beyond_file, head_line};
+    return karte;
+}
+
+// Every byte of both shipped sets and of a user set the program saved, replaced in turn by each
+// byte of the strong scan: the damaged set is refused, or it loads with every value as the sound
+// set has it, its own line's included. Taken by design: a name is the user's text, so a byte of
+// the name between 0xAE and 0xAF that becomes another printable byte names another set (as a
+// digit turned into another digit is another number); such mutations are left out. A line end of
+// another kind (a lone CR, CR LF in an LF file) is taken and leaves every value as it was.
+TEST_F(ReadWholeUserSet, TheStrongScanFindsNoOtherValue)
+{
+    const std::string user = saved_user_set();
+    const struct {
+        const char *name;
+        std::string text;
+    } files[] = {{"Deutschland.NAD", rw_shipped("Deutschland.NAD")},
+                 {"Standard.NAD", rw_shipped("Standard.NAD")},
+                 {"user set", user}};
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string &sound = file.text;
+        Rw_Values reference;
+        ASSERT_TRUE(load(sound, &reference));
+        ASSERT_EQ(reference.lines, rw_lines(sound));
+        const int head_line = 2;
+        const auto head = byte_mutation::zeilen_bereich(sound, head_line);
+        const size_t name_open = sound.find('\xAE', head.first), name_close = sound.find('\xAF', head.first);
+        ASSERT_LT(name_close, head.second);
+        const auto karte = rw_karte(reference, head_line);
+        std::vector<std::string> befunde;
+        size_t alle = 0, falsch = 0;
+        byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+            const bool printable = m.ersatz != '\0' && m.ersatz != '\r' && m.ersatz != '\n';
+            if (m.offset > name_open && m.offset < name_close && printable)
+                return;
+            ++alle;
+            Rw_Values got;
+            if (!load_text(m.text, &got))
+                return;
+            if (byte_mutation::werte_geaendert(m, karte, rw_karte(got, head_line), befunde))
+                ++falsch;
+        });
+        EXPECT_EQ(falsch, 0u) << byte_mutation::zusammenfassung(befunde, falsch, alle);
+        std::printf("[ strong scan ] %s: %zu of %zu damaged files misread\n", file.name, falsch, alle);
     }
 }
 
