@@ -189,6 +189,16 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     auflager_legende->hide();
     vl_system->addWidget(auflager_legende);
     vl_ergebnisse->addWidget(paint_widget);
+    // Once the layouts have taken the panel's new height.
+    paint_widget->hoehe_geaendert = [this] {
+        if (ergebnisse_passen_ein || ergebnisse_geplant)
+            return;
+        ergebnisse_geplant = true;
+        QTimer::singleShot(0, this, [this] {
+            ergebnisse_geplant = false;
+            ergebnisse_einpassen();
+        });
+    };
 
     wd_bsph = new WD_BSPH(this);
     wd_bsth = new WD_BSTH(this);
@@ -767,6 +777,41 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     }
     // Wholly on the screen, title bar included.
     Fenster_Auf_Schirm(this);
+}
+
+void MainWindow::ergebnisse_einpassen()
+{
+    if (ergebnisse_passen_ein || !paint_widget || isMaximized() || isFullScreen())
+        return;
+    const QRect frei = Freie_Schirmflaeche(this);
+    if (frei.isEmpty())
+        return;
+    ergebnisse_passen_ein = true;
+    const QMargins rand = Fensterrahmen(this);
+    const int platz = frei.height() - rand.top() - rand.bottom();
+    // The least height of the window with the panel as it is now laid out: a layout's new
+    // least size reaches the one around it through a request of its own, so they are settled
+    // until the window's stays.
+    auto bedarf = [this] {
+        int vorher = -1, jetzt = 0;
+        for (int runde = 0; runde < 8 && jetzt != vorher; ++runde) {
+            vorher = jetzt;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (QLayout *l = layout())
+                l->activate();
+            jetzt = minimumSizeHint().height();
+        }
+        return jetzt;
+    };
+    const QFont vorher = paint_widget->schrift(false);
+    while (bedarf() <= platz && paint_widget->schrift_groesser()) {
+    }
+    while (bedarf() > platz && paint_widget->schrift_kleiner()) {
+    }
+    ergebnisse_passen_ein = false;
+    // A window the panel had grown past the screen comes back once it needs less.
+    if (paint_widget->schrift(false) != vorher)
+        QTimer::singleShot(0, this, [this] { Fenster_Auf_Schirm(this); });
 }
 
 void MainWindow::form_nachpassen()
