@@ -52,6 +52,8 @@ public:
     GraphicsView *graphics_view = nullptr;
     // The key to the sketch's support colours below it (hidden while no inner support shows).
     QLabel *auflager_legende = nullptr;
+    // Below the sum of the loads: that it holds the screed's own weight (while a screed is on).
+    QLabel *summe_estrich = nullptr;
     PaintWidget *paint_widget = nullptr;
     WD_BSPH *wd_bsph = nullptr;
     WD_BSTH *wd_bsth = nullptr;

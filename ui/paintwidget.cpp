@@ -10,6 +10,7 @@
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/startup.h"
+#include "output/report/bericht.h"
 #include "platform/codepage.h"
 #include "ui/mainwindow.h"
 
@@ -237,6 +238,12 @@ Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlic
     if (!w_unbestimmt.empty())
         hinweis += (hinweis.empty() ? "" : "\n") + w_unbestimmt;
     t.hinweis = Codepage_Decode(hinweis.c_str(), -1);
+    // A plate's frequency depends on the edges it is held on (two-way on all four, or one-way
+    // between the span ends): the panel names them, as the report's dimensions do.
+    if (d.typ == 1) {
+        const QString lagerung = QStringLiteral("Lagerung: ") + Codepage_Decode(Bericht_Lagerung(d), -1);
+        t.hinweis = t.hinweis.isEmpty() ? lagerung : lagerung + QLatin1Char('\n') + t.hinweis;
+    }
     return t;
 }
 

@@ -27,9 +27,9 @@ struct Ergebnis_Tabelle {
     bool kopf = false;       // the header is drawn
     QVector<Ergebnis_Zeile> zeilen;
     int urteil = -1;         // -1 no verdict, 0 "Nachweis nicht erfüllt", 1 "Nachweis erfüllt"
-    QString hinweis;         // below the verdict: which criterion stood in below f_grenz, or that the
-                             // frequency criterion is met only by held long edges; why w is not
-                             // determined; or empty
+    QString hinweis;         // below the verdict: on a plate the edges it is held on; which criterion
+                             // stood in below f_grenz, or that the frequency criterion is met only by
+                             // held long edges; why w is not determined; or empty
 };
 
 // The rows and the verdict for the results d, under the verification method d.nachweis, with
