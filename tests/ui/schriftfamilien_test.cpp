@@ -22,7 +22,7 @@ struct Familie {
 
 const Familie kFamilien[] = {
     {"DejaVu", "nur_dejavu.conf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    {"Noto", "nur_noto.conf", "/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"},
+    {"Noto", "nur_noto.conf", "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf"},
     {"Nimbus", "nur_nimbus.conf", "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf"},
     {"Liberation", "nur_liberation.conf", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
 };
