@@ -310,6 +310,34 @@ TEST(Driver, BoardStackRefusalNamesWhatWorksOnItsRoad)
     }
 }
 
+// The same for a cross-laminated plate of layers along only (three of 40 mm, no torsion taken),
+// two-way: on the plate model its refusal names a screed across, one-way or the approximation,
+// not given stiffnesses; on the approximation it keeps naming them.
+TEST(Driver, CrossLaminatedRefusalNamesWhatWorksOnItsRoad)
+{
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "method " << methode);
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, 4000, {5.0}, 2.0);
+        d.matfrei_bsp.anzahl = 3;
+        for (int i = 0; i < 3; ++i)
+            d.matfrei_bsp.schicht[i].richtung = 0;
+        BSP_Typ_Berechnen(&d.matfrei_bsp);
+        d.cal_methode = methode;
+        d.bsph_einachsig = 0;
+        d.drillsteifigkeit = 0;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        const QString grund = cal_frequenz(d, form);
+        ASSERT_TRUE(grund.contains(QStringLiteral("zur Spannrichtung keine Steifigkeit"))) << grund.toStdString();
+        EXPECT_EQ(grund.contains(QStringLiteral("oder die Steifigkeiten direkt vorgeben.")), methode == 1)
+            << grund.toStdString();
+        EXPECT_EQ(grund.contains(QString::fromUtf8("einen quer mittragenden Estrich angeben, die Platte einachsig "
+                                                   "spannen oder das Näherungsverfahren wählen")),
+                  methode == 0)
+            << grund.toStdString();
+    }
+}
+
 // A build-up with a layer of no thickness (40/0/40 from a file or a template) has no section
 // there: the calculation refuses it and names the layer, it never shows NaN.
 TEST(Driver, LayerOfNoThicknessIsRefused)
