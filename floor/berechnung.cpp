@@ -248,18 +248,30 @@ QString bsp_steifigkeit_pruefen(const DECK61_DATA &d)
     const QString folge = laengs ? QStringLiteral("Ohne Steifigkeit quer verteilt sie keine Einzellast, ihre "
                                                   "Durchbiegung ist nicht bestimmt;")
                                  : QStringLiteral("Ohne Steifigkeit längs hat sie keine Frequenz;");
+    // Given stiffnesses help only where the calculation takes them: the plate model leaves them
+    // unused on a two-way plate, and there the ways that work are named instead.
+    DECK61_Werte mit_vorgabe = d;
+    mit_vorgabe.EI_direkt = 1;
+    const bool vorgabe_hilft = !Steifigkeiten_direkt_unbenutzt(mit_vorgabe);
+    const QString sonst =
+        vorgabe_hilft ? QStringLiteral(" oder die Steifigkeiten direkt vorgeben.")
+        : laengs      ? QStringLiteral(", die Platte einachsig spannen oder das Näherungsverfahren wählen (direkt "
+                                       "vorgegebene Steifigkeiten nimmt das Plattenmodell für eine zweiachsig "
+                                       "gespannte Platte nicht).")
+                      : QStringLiteral(" oder das Näherungsverfahren mit direkt vorgegebenen Steifigkeiten wählen "
+                                       "(das Plattenmodell nimmt sie für eine zweiachsig gespannte Platte nicht).");
     if (d.plattenart == 1)
         return QStringLiteral("Brettstapel: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m, "
                               "Steifigkeitsverhältnis EI quer / EI längs = %3). %4 die Decke wird nicht berechnet und "
-                              "keine Druckliste erzeugt.\nBitte das Steifigkeitsverhältnis quer angeben, einen quer "
-                              "mittragenden Estrich angeben oder die Steifigkeiten direkt vorgeben.")
-            .arg(richtung, fehlend, zahl(d.EI_verhaeltnis), folge);
+                              "keine Druckliste erzeugt.\nBitte das Steifigkeitsverhältnis quer %5angeben, einen quer "
+                              "mittragenden Estrich angeben%6")
+            .arg(richtung, fehlend, zahl(d.EI_verhaeltnis), folge,
+                 vorgabe_hilft ? QString() : QStringLiteral("größer als 0 "), sonst);
     return QStringLiteral("Brettsperrholz: die Platte hat %1 zur Spannrichtung keine Steifigkeit (EI = %2 kNm²/m: "
                           "keine Lage in dieser Richtung). %3 die Decke wird nicht berechnet und keine Druckliste "
-                          "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4 oder die Steifigkeiten "
-                          "direkt vorgeben.")
+                          "erzeugt.\nBitte den Aufbau um Lagen in dieser Richtung ergänzen%4%5")
         .arg(richtung, fehlend, folge,
-             laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString());
+             laengs ? QStringLiteral(", einen quer mittragenden Estrich angeben") : QString(), sonst);
 }
 
 // A cross-laminated plate whose build-up has a layer of no thickness (from a file or a template)

@@ -58,6 +58,9 @@ std::string Urteil_Zahl(double x, int stellen)
     std::string text(static_cast<size_t>(laenge) + 1, '\0');
     std::snprintf(&text[0], text.size(), "%.*f", stellen, x);
     text.resize(static_cast<size_t>(laenge));
+    // A value that rounds to zero at these digits has no sign: "-0.000" reads as a negative value.
+    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
     return text;
 }
 

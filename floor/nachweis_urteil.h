@@ -94,7 +94,8 @@ struct Urteil_Text {
 Urteil_Text Urteil_Wortlaut(const DECK61_Werte &d, const Urteil_Zeile &z);
 
 // x with the given decimals (0 below 0, URTEIL_MAX_STELLEN above it), a point as separator, every
-// digit before the point written; "-" for a value that is no finite number.
+// digit before the point written, without a sign where it rounds to zero; "-" for a value that is
+// no finite number.
 constexpr int URTEIL_MAX_STELLEN = 60;
 std::string Urteil_Zahl(double x, int stellen);
 

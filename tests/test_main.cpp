@@ -1,5 +1,6 @@
 // Common main of every test executable: a QApplication on the offscreen platform, so that
-// widget tests run without a display, and the C numeric locale that every data file relies on.
+// widget tests run without a display, in the fonts of the set-up, and the C numeric locale that
+// every data file relies on.
 
 #include <QApplication>
 #include <clocale>
@@ -10,6 +11,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The fonts the tests measure layouts in are those the set-up installs, whatever else the
+    // machine has; a test that checks the window in other fonts starts the tests anew with its own.
+#ifdef DECK61_SOURCE_DIR
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", DECK61_SOURCE_DIR "/tests/schriften/nur_dejavu.conf");
+#endif
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

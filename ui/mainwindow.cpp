@@ -189,6 +189,25 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     auflager_legende->hide();
     vl_system->addWidget(auflager_legende);
     vl_ergebnisse->addWidget(paint_widget);
+    // The sum beside the loads holds the screed's own weight, which the table does not show: said
+    // below it while a screed is on, as the report says it.
+    summe_estrich = new QLabel(QStringLiteral("inkl. Estrich"), this);
+    summe_estrich->setObjectName(QStringLiteral("lbl_summe_estrich"));
+    summe_estrich->setToolTip(
+        QStringLiteral("Σ ist die Summe der Tabelle mit dem Eigengewicht des Estrichs (Dicke × Gewicht je cm)"));
+    verticalLayout_14->insertWidget(verticalLayout_14->indexOf(horizontalLayout_8) + 1, summe_estrich);
+    summe_estrich->setVisible(gb_Estrich->isChecked());
+    connect(gb_Estrich, &QGroupBox::toggled, summe_estrich, &QLabel::setVisible);
+    // Once the layouts have taken the panel's new height.
+    paint_widget->hoehe_geaendert = [this] {
+        if (ergebnisse_passen_ein || ergebnisse_geplant)
+            return;
+        ergebnisse_geplant = true;
+        QTimer::singleShot(0, this, [this] {
+            ergebnisse_geplant = false;
+            ergebnisse_einpassen();
+        });
+    };
 
     wd_bsph = new WD_BSPH(this);
     wd_bsth = new WD_BSTH(this);
@@ -767,6 +786,41 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     }
     // Wholly on the screen, title bar included.
     Fenster_Auf_Schirm(this);
+}
+
+void MainWindow::ergebnisse_einpassen()
+{
+    if (ergebnisse_passen_ein || !paint_widget || isMaximized() || isFullScreen())
+        return;
+    const QRect frei = Freie_Schirmflaeche(this);
+    if (frei.isEmpty())
+        return;
+    ergebnisse_passen_ein = true;
+    const QMargins rand = Fensterrahmen(this);
+    const int platz = frei.height() - rand.top() - rand.bottom();
+    // The least height of the window with the panel as it is now laid out: a layout's new
+    // least size reaches the one around it through a request of its own, so they are settled
+    // until the window's stays.
+    auto bedarf = [this] {
+        int vorher = -1, jetzt = 0;
+        for (int runde = 0; runde < 8 && jetzt != vorher; ++runde) {
+            vorher = jetzt;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (QLayout *l = layout())
+                l->activate();
+            jetzt = minimumSizeHint().height();
+        }
+        return jetzt;
+    };
+    const QFont vorher = paint_widget->schrift(false);
+    while (bedarf() <= platz && paint_widget->schrift_groesser()) {
+    }
+    while (bedarf() > platz && paint_widget->schrift_kleiner()) {
+    }
+    ergebnisse_passen_ein = false;
+    // A window the panel had grown past the screen comes back once it needs less.
+    if (paint_widget->schrift(false) != vorher)
+        QTimer::singleShot(0, this, [this] { Fenster_Auf_Schirm(this); });
 }
 
 void MainWindow::form_nachpassen()

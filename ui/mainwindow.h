@@ -52,6 +52,8 @@ public:
     GraphicsView *graphics_view = nullptr;
     // The key to the sketch's support colours below it (hidden while no inner support shows).
     QLabel *auflager_legende = nullptr;
+    // Below the sum of the loads: that it holds the screed's own weight (while a screed is on).
+    QLabel *summe_estrich = nullptr;
     PaintWidget *paint_widget = nullptr;
     WD_BSPH *wd_bsph = nullptr;
     WD_BSTH *wd_bsth = nullptr;
@@ -164,6 +166,11 @@ private:
     // The form asks for more room than its view has (a floor kind, a span, a page chosen): the
     // window grows as the first fit would have it, as far as the screen allows, once per need.
     void form_nachpassen();
+    // The results' panel in the room its window has on the screen: where the window would
+    // otherwise need more height than the screen offers (a fixed-pitch font taller than the one
+    // the panel was planned in), its font goes down by half points; where there is room again,
+    // it goes back up to its own size.
+    void ergebnisse_einpassen();
     QScrollArea *rollbereich() const;
     // getrennt: the screed's and the given stiffnesses' groups on a page of their own after the
     // others (a screen too low for the whole "Nachweis" page); else in their place on it.
@@ -224,6 +231,8 @@ private:
     bool erste_fuellung_balken = true;
     bool eingepasst = false;
     bool nachpassen_geplant = false;
+    bool ergebnisse_geplant = false;
+    bool ergebnisse_passen_ein = false;
     // The form's needs and the window's sizes the window was fitted from and to: a need the window
     // has already grown for (up to the screen) asks nothing more, and a state already acted on is
     // not acted on again, so that a panel whose height follows its width (results below the form

@@ -10,6 +10,7 @@
 #include "floor/deck61_data.h"
 #include "floor/nachweis_urteil.h"
 #include "floor/startup.h"
+#include "output/report/bericht.h"
 #include "platform/codepage.h"
 #include "ui/mainwindow.h"
 
@@ -97,23 +98,31 @@ constexpr int kBedingungFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int kEinzugGestapelt = 15;
 constexpr int kRandRechts = 5;
 
-QFont panel_schrift(bool fett);
+// The panel's font in half points: its own size, and the least to which it goes down where its
+// window has no more room on the screen (a taller fixed-pitch font than the one it was planned in).
+constexpr int kHalbpunkteVoll = 20;
+constexpr int kHalbpunkteKleinst = 14;
+
+QFont panel_schrift(bool fett, int halbpunkte = kHalbpunkteVoll);
 
 // The width a condition of the panel takes on its line (its consequence "⇒ ..." goes to a line
 // of its own): the widest of the conditions' forms, with room for a digit more in each value.
-int bedingung_breite()
+int bedingung_breite(const QFont &schrift = panel_schrift(false))
 {
     static const char *const formen[] = {
         "v = 100.000 mm/(Ns²) ≤ 100.000 mm/(Ns²)", "v = 1000.000 mm/s ≤ 1000.000 mm/s",
         "w(2kN) = 100.00 mm ≤ 10.00 mm", "a = 10.000 m/s² ≤ 10.00 m/s²", "f = 100.000 Hz ≥ 10.0 Hz"};
-    const QFontMetrics fm(panel_schrift(false));
+    const QFontMetrics fm(schrift);
     int breite = 0;
     for (const char *f : formen)
         breite = std::max(breite, fm.horizontalAdvance(QString::fromUtf8(f)));
     return breite + 2;
 }
 
-bool gestapelt(int W) { return W - kMarkeVomRand - kAbstandZurMarke - kSpalteBedingung < bedingung_breite(); }
+bool gestapelt(int W, const QFont &schrift)
+{
+    return W - kMarkeVomRand - kAbstandZurMarke - kSpalteBedingung < bedingung_breite(schrift);
+}
 
 // Positions of the table in the panel's bold font: the row height, the top of the first row, and
 // the top of the remark below a verdict whose row starts at y_urteil.
@@ -138,9 +147,10 @@ QString bedingung_umbrechen(const QString &bedingung, const QFontMetrics &fm, in
     return t;
 }
 
-QFont panel_schrift(bool fett)
+QFont panel_schrift(bool fett, int halbpunkte)
 {
-    QFont font(QStringLiteral("Courier"), 10);
+    QFont font(QStringLiteral("Courier"));
+    font.setPointSizeF(halbpunkte / 2.0);
     font.setBold(fett);
     return font;
 }
@@ -154,7 +164,7 @@ QVector<Panel_Zeilenlage> Panel_Zeilen_anordnen(const Ergebnis_Tabelle &t, int W
 {
     const QFontMetrics fm(schrift);
     const int marke_x = W - kMarkeVomRand;
-    const bool unten = gestapelt(W);
+    const bool unten = gestapelt(W, schrift);
     const int links = unten ? kEinzugGestapelt : kSpalteBedingung;
     const int breite = std::max((unten ? W - kRandRechts : marke_x - kAbstandZurMarke) - links, 40);
     QVector<Panel_Zeilenlage> lagen;
@@ -228,6 +238,12 @@ Ergebnis_Tabelle Ergebnis_Tabelle_bilden(const DECK61_Werte &d, bool ausfuehrlic
     if (!w_unbestimmt.empty())
         hinweis += (hinweis.empty() ? "" : "\n") + w_unbestimmt;
     t.hinweis = Codepage_Decode(hinweis.c_str(), -1);
+    // A plate's frequency depends on the edges it is held on (two-way on all four, or one-way
+    // between the span ends): the panel names them, as the report's dimensions do.
+    if (d.typ == 1) {
+        const QString lagerung = QStringLiteral("Lagerung: ") + Codepage_Decode(Bericht_Lagerung(d), -1);
+        t.hinweis = t.hinweis.isEmpty() ? lagerung : lagerung + QLatin1Char('\n') + t.hinweis;
+    }
     return t;
 }
 
@@ -277,21 +293,39 @@ void PaintWidget::hoehe_anpassen()
         const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*stand, ausfuehrlich);
         if (!t.leer) {
             // Rows whose condition takes two lines, the verdict and a remark below it.
-            const Tabellenmass m(panel_schrift(true));
-            const QVector<Panel_Zeilenlage> lagen =
-                Panel_Zeilen_anordnen(t, width(), panel_schrift(false), m.y_zeilen, m.rh);
+            const Tabellenmass m(schrift(true));
+            const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, width(), schrift(false), m.y_zeilen, m.rh);
             const int y_urteil = lagen.isEmpty() ? m.y_zeilen : lagen.last().bedingung.bottom() + 1;
             hoehe = std::max(hoehe, y_urteil + m.H + 10 + frameWidth());
             if (!t.hinweis.isEmpty()) {
-                const QRect text = QFontMetrics(panel_schrift(false))
+                const QRect text = QFontMetrics(schrift(false))
                                        .boundingRect(QRect(0, 0, std::max(width() - 10, 100), 100000), kHinweisFlags,
                                                      t.hinweis);
                 hoehe = std::max(hoehe, m.y_hinweis(y_urteil) + text.height() + 10 + frameWidth());
             }
         }
     }
-    if (minimumHeight() != hoehe)
-        setMinimumHeight(hoehe);
+    if (minimumHeight() == hoehe)
+        return;
+    setMinimumHeight(hoehe);
+    if (hoehe_geaendert)
+        hoehe_geaendert();
+}
+
+QFont PaintWidget::schrift(bool fett) const { return panel_schrift(fett, halbpunkte); }
+
+bool PaintWidget::schrift_kleiner() { return schrift_setzen(halbpunkte - 1); }
+
+bool PaintWidget::schrift_groesser() { return schrift_setzen(halbpunkte + 1); }
+
+bool PaintWidget::schrift_setzen(int neu)
+{
+    if (neu < kHalbpunkteKleinst || neu > kHalbpunkteVoll || neu == halbpunkte)
+        return false;
+    halbpunkte = neu;
+    hoehe_anpassen();
+    update();
+    return true;
 }
 
 void PaintWidget::resizeEvent(QResizeEvent *event)
@@ -340,7 +374,7 @@ void PaintWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const int W = width();
-    QFont font = panel_schrift(false);
+    QFont font = schrift(false);
     if (veraltet || !hinweis.isEmpty()) {
         // No rows: either they no longer belong to the inputs, or nothing could be verified.
         font.setBold(true);
@@ -367,7 +401,7 @@ void PaintWidget::paintEvent(QPaintEvent *)
     // Where the conditions stand below their labels, their heading follows the labels' one.
     const QFontMetrics kopf(font);
     const int x_bedingung =
-        gestapelt(W) ? 5 + kopf.horizontalAdvance(QStringLiteral("Kriterium  ")) : kSpalteBedingung;
+        gestapelt(W, schrift(false)) ? 5 + kopf.horizontalAdvance(QStringLiteral("Kriterium  ")) : kSpalteBedingung;
     p.drawText(QRect(x_bedingung, 5, W, rh), flags, QStringLiteral("Bedingung"));
     p.drawText(QRect(W - 60, 5, W, rh), flags, QStringLiteral("erfüllt"));
     font.setWeight(QFont::Normal);

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 struct DECK61_Werte;
@@ -26,9 +27,9 @@ struct Ergebnis_Tabelle {
     bool kopf = false;       // the header is drawn
     QVector<Ergebnis_Zeile> zeilen;
     int urteil = -1;         // -1 no verdict, 0 "Nachweis nicht erfüllt", 1 "Nachweis erfüllt"
-    QString hinweis;         // below the verdict: which criterion stood in below f_grenz, or that the
-                             // frequency criterion is met only by held long edges; why w is not
-                             // determined; or empty
+    QString hinweis;         // below the verdict: on a plate the edges it is held on; which criterion
+                             // stood in below f_grenz, or that the frequency criterion is met only by
+                             // held long edges; why w is not determined; or empty
 };
 
 // The rows and the verdict for the results d, under the verification method d.nachweis, with
@@ -87,6 +88,17 @@ public:
     // panel's colour was changed, never while painting.
     void urteil_hintergrund();
 
+    // The font the panel draws its rows in (bold: its header and verdict): its own size, or
+    // smaller where the window gave it less room (schrift_kleiner).
+    QFont schrift(bool fett) const;
+    // One half point smaller, down to the least size the panel is still read at, or one larger
+    // up to its own size; false where the font already has that size.
+    bool schrift_kleiner();
+    bool schrift_groesser();
+
+    // Called whenever the panel's minimum height changed (its rows, a remark, its width).
+    std::function<void()> hoehe_geaendert;
+
     static const char *const stil_erfuellt;
     static const char *const stil_nicht_erfuellt;
 
@@ -101,10 +113,12 @@ private:
     // Grows the panel's minimum height so that a remark below the verdict fits, and gives the
     // growth back when there is none.
     void hoehe_anpassen();
+    bool schrift_setzen(int halbpunkte_neu);
 
     std::unique_ptr<DECK61_Werte> stand;  // results of the last calculation
     bool veraltet = false;
     QString hinweis;
     QString eigener_stil;  // the panel's background while it shows no verdict
     int basis_hoehe = -1;  // the minimum height the window gave the panel
+    int halbpunkte = 20;   // the size of the panel's font, in half points
 };

@@ -7,6 +7,8 @@
 
 #include "platform/oliview/olv_layout.h"
 
+struct DECK61_Werte;
+
 // The plan sketch stands at the left margin of a page, below its heading. It is no wider than
 // the page's text area. Its height is its window's (the fit keeps it within the asked height
 // when the span chain runs 0.6 cm below the floor, 0.5 cm more when the chain is set off to
@@ -24,6 +26,11 @@ constexpr double GRUNDRISS_HOEHE_MAX_CM =
 std::string Bericht_Text(const QString &text, int max_chars);
 // The same for an 8-bit text that is already code page 850 (product and build-up names).
 std::string Bericht_Text_8bit(const char *text, int max_chars);
+
+// The edges the floor's frequency and deflection take as held, in code page 850 (the plate model
+// and the approximation's two-way plate: every outer edge simply supported; the approximation's
+// beams and one-way strips: the span ends, the long edges free), as the report's dimensions say.
+const char *Bericht_Lagerung(const DECK61_Werte &d);
 
 // Verdict texts of the criteria (one buffer per kind, overwritten by each use).
 const char *Bericht_Erfuellt();

@@ -614,6 +614,17 @@ void grundriss_legende(FILE *file, const DECK61_Werte &d)
 
 }  // namespace
 
+const char *Bericht_Lagerung(const DECK61_Werte &d)
+{
+    // The plate model and the approximation's two-way plate hold every outer edge simply
+    // supported; the approximation's beams and one-way strips rest on the supports at the span
+    // ends and leave the long edges free.
+    const bool alle_raender = d.cal_methode == 0 || (Platte_zweiachsig(d) && d.erg_EI_q > 1e-10);
+    return alle_raender ? "alle \x84u\xE1" "eren R\x84nder sind gelenkig gelagert"
+                        : "gelenkig gelagert an den Feldenden, freie L\x84ngsr\x84nder (N\x84herungsverfahren: "
+                          "Balken- bzw. Plattenstreifen)";
+}
+
 void DECK61_DATA::print_auflager(FILE *file)
 {
     const int n_felder = felder.size();
@@ -777,14 +788,8 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         OliText(file, "%s", "Berechnung mittels N\x84herungsformeln nach DIN EN 1995-1-1, 7.3.3");
 
     OliHeading(file, 2, "Abmessungen");
-    // The edges each model assumes: the plate model and the approximation's two-way plate hold
-    // every outer edge simply supported; the approximation's beams and one-way strips rest on the
-    // supports at the span ends and leave the long edges free.
-    const bool alle_raender = cal_methode == 0 || (Platte_zweiachsig(*this) && erg_EI_q > 1e-10);
     OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), %s", deckenbreite / 1000.0, n_felder,
-            alle_raender ? "alle \x84u\xE1" "eren R\x84nder sind gelenkig gelagert"
-                         : "gelenkig gelagert an den Feldenden, freie L\x84ngsr\x84nder (N\x84herungsverfahren: "
-                           "Balken- bzw. Plattenstreifen)");
+            Bericht_Lagerung(*this));
     OliTabelleColumn *spalten = nullptr;
     if (n_felder > 0) {
         OliTabelle_AllocColumns(4, &spalten);

@@ -274,6 +274,70 @@ TEST(Driver, BoardStackWithoutStiffnessAcrossIsRefusedOnBothRoads)
     }
 }
 
+// The refusal of a two-way board stack without a ratio across names only what works on its road:
+// on the plate model given stiffnesses are not used for a two-way plate, ticked or not, so there it
+// names a ratio above 0, a screed across, one-way or the approximation (before: "... oder die
+// Steifigkeiten direkt vorgeben", which then refused the floor again); on the approximation given
+// stiffnesses are taken, and the floor with them is calculated.
+TEST(Driver, BoardStackRefusalNamesWhatWorksOnItsRoad)
+{
+    const QString vorgeben = QStringLiteral("oder die Steifigkeiten direkt vorgeben.");
+    const QString wege = QString::fromUtf8(
+        "Bitte das Steifigkeitsverhältnis quer größer als 0 angeben, einen quer mittragenden Estrich angeben, die "
+        "Platte einachsig spannen oder das Näherungsverfahren wählen");
+    const struct {
+        int methode, direkt;
+        bool verweigert, nennt_vorgabe;
+    } faelle[] = {{0, 1, true, false}, {0, 0, true, false}, {1, 0, true, true}, {1, 1, false, false}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(testing::Message() << "method " << c.methode << " given " << c.direkt);
+        DECK61_DATA d;
+        floor_fixtures::brettstapel<1>(d, 140, 0.0, 5000, {4.5}, 1.0);
+        d.cal_methode = c.methode;
+        d.bsth_einachsig = 0;
+        d.EI_direkt = c.direkt;
+        d.EI_l_direkt = 2.0;
+        d.EI_q_direkt = 0.5;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        const QString grund = cal_frequenz(d, form);
+        EXPECT_EQ(!grund.isEmpty(), c.verweigert) << grund.toStdString();
+        if (!c.verweigert) {
+            EXPECT_GT(d.f, 0.0);
+            continue;
+        }
+        EXPECT_EQ(grund.contains(vorgeben), c.nennt_vorgabe) << grund.toStdString();
+        EXPECT_EQ(grund.contains(wege), !c.nennt_vorgabe) << grund.toStdString();
+    }
+}
+
+// The same for a cross-laminated plate of layers along only (three of 40 mm, no torsion taken),
+// two-way: on the plate model its refusal names a screed across, one-way or the approximation,
+// not given stiffnesses; on the approximation it keeps naming them.
+TEST(Driver, CrossLaminatedRefusalNamesWhatWorksOnItsRoad)
+{
+    for (int methode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "method " << methode);
+        DECK61_DATA d;
+        floor_fixtures::bsp_5x40<1>(d, 4000, {5.0}, 2.0);
+        d.matfrei_bsp.anzahl = 3;
+        for (int i = 0; i < 3; ++i)
+            d.matfrei_bsp.schicht[i].richtung = 0;
+        BSP_Typ_Berechnen(&d.matfrei_bsp);
+        d.cal_methode = methode;
+        d.bsph_einachsig = 0;
+        d.drillsteifigkeit = 0;
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        const QString grund = cal_frequenz(d, form);
+        ASSERT_TRUE(grund.contains(QStringLiteral("zur Spannrichtung keine Steifigkeit"))) << grund.toStdString();
+        EXPECT_EQ(grund.contains(QStringLiteral("oder die Steifigkeiten direkt vorgeben.")), methode == 1)
+            << grund.toStdString();
+        EXPECT_EQ(grund.contains(QString::fromUtf8("einen quer mittragenden Estrich angeben, die Platte einachsig "
+                                                   "spannen oder das Näherungsverfahren wählen")),
+                  methode == 0)
+            << grund.toStdString();
+    }
+}
+
 // A build-up with a layer of no thickness (40/0/40 from a file or a template) has no section
 // there: the calculation refuses it and names the layer, it never shows NaN.
 TEST(Driver, LayerOfNoThicknessIsRefused)

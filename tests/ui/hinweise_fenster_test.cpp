@@ -3,6 +3,8 @@
 // a girder softer than the floor.
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
 #include <cmath>
 
 #include "fenster_fixture.h"
@@ -297,3 +299,88 @@ TEST_F(Fenster, BoardStackWithoutRatioAcrossCalculatesAsItsFile)
 }
 
 }  // namespace
+
+// A plate's frequency depends on the edges it is held on: a board stack on two walls passes
+// two-way, held on all four edges, and fails one-way. The panel names the edges below the verdict
+// in the report's words, on every plate and only there (a beam floor's rows say it by its method).
+TEST(PanelHinweis, PlateSaysWhichEdgesAreHeld)
+{
+    const QString alle = QString::fromUtf8("Lagerung: alle äußeren Ränder sind gelenkig gelagert");
+    const QString enden = QString::fromUtf8(
+        "Lagerung: gelenkig gelagert an den Feldenden, freie Längsränder (Näherungsverfahren: Balken- bzw. "
+        "Plattenstreifen)");
+    const struct {
+        const char *name;
+        void (*setzen)(DECK61_DATA &);
+        const QString *zeile;  // null: no line of the edges
+    } faelle[] = {
+        {"board stack two-way, approximation",
+         [](DECK61_DATA &d) {
+             floor_fixtures::brettstapel<1>(d, 200, 0.003, 5000, {4.5}, 2.0);
+             d.bsth_einachsig = 0;
+         },
+         &alle},
+        {"board stack one-way, approximation",
+         [](DECK61_DATA &d) {
+             floor_fixtures::brettstapel<1>(d, 200, 0.003, 5000, {4.5}, 2.0);
+             d.bsth_einachsig = 1;
+         },
+         &enden},
+        {"board stack one-way, plate model",
+         [](DECK61_DATA &d) {
+             floor_fixtures::brettstapel<0>(d, 200, 0.003, 5000, {4.5}, 2.0);
+             d.bsth_einachsig = 1;
+         },
+         &alle},
+        {"cross-laminated plate two-way, plate model",
+         [](DECK61_DATA &d) {
+             floor_fixtures::bsp_5x40<0>(d, 4000, {5.0}, 2.0);
+             d.bsph_einachsig = 0;
+         },
+         &alle},
+        {"beam floor", [](DECK61_DATA &d) { floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 4000, {4.0}, 1.5); },
+         nullptr},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        DECK61_DATA d;
+        c.setzen(d);
+        Formularwerte form = Formularwerte_aus_Daten(d);
+        ASSERT_TRUE(cal_frequenz(d, form).isEmpty());
+        plattenmodell_zuruecksetzen();
+        const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
+        ASSERT_FALSE(t.leer);
+        if (c.zeile) {
+            EXPECT_TRUE(t.hinweis.split(QLatin1Char('\n')).contains(*c.zeile)) << t.hinweis.toStdString();
+        } else {
+            EXPECT_FALSE(t.hinweis.contains(QStringLiteral("Lagerung"))) << t.hinweis.toStdString();
+        }
+    }
+}
+
+// The sum beside the loads holds the screed's own weight, which the table beside it does not show
+// (0.6 + 0.9 from the table, 50 mm x 0.22 kN/m^2 per cm = 1.1 from the screed: 2.6): below the sum
+// the window says so while a screed is on, and says nothing without one.
+TEST_F(Fenster, SumOfLoadsSaysItHoldsTheScreed)
+{
+    DECK61_DATA d;
+    floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 4000, {4.0}, 0.6);
+    d.einwirkungen = {{0.6, QStringLiteral("Last")}, {0.9, QStringLiteral("Last")}};
+    floor_fixtures::estrich_quer(d);
+    schreiben(d);
+    MainWindow &f = oeffnen();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.actionCalculation->trigger();
+    QTest::qWait(30);
+    EXPECT_NEAR(f.sb_summe_g->value(), 2.6, 1e-9);
+    auto *satz = f.findChild<QLabel *>(QStringLiteral("lbl_summe_estrich"));
+    ASSERT_NE(satz, nullptr);
+    EXPECT_TRUE(satz->isVisibleTo(&f));
+    EXPECT_EQ(satz->text(), QStringLiteral("inkl. Estrich"));
+    EXPECT_TRUE(satz->toolTip().contains(QStringLiteral("Eigengewicht des Estrichs"))) << satz->toolTip().toStdString();
+    f.gb_Estrich->setChecked(false);
+    EXPECT_FALSE(satz->isVisibleTo(&f));
+    f.gb_Estrich->setChecked(true);
+    EXPECT_TRUE(satz->isVisibleTo(&f));
+}

@@ -394,11 +394,6 @@ TEST_F(Fenster, ConditionsNeverRunIntoTheirMarks)
     d.a = 0.31;
     f.gb_ergebnisse->setChecked(true);
     static_cast<DECK61_Werte &>(projektdaten) = d;
-    QFont schrift(QStringLiteral("Courier"), 10);
-    QFont fett = schrift;
-    fett.setBold(true);
-    const int rh = QFontMetrics(fett).height() + 3;
-    const int y0 = QFontMetrics(fett).height() + 8 + rh / 3;
     for (int breite : {600, 700, 800, 900, 1100}) {
         SCOPED_TRACE(breite);
         f.resize(breite, 800);
@@ -406,6 +401,11 @@ TEST_F(Fenster, ConditionsNeverRunIntoTheirMarks)
         p->ergebnis_uebernehmen();
         QCoreApplication::processEvents();
         const int W = p->width();
+        // The panel's font as it draws in it (smaller where the window has no more room on the screen).
+        const QFont schrift = p->schrift(false);
+        const QFont fett = p->schrift(true);
+        const int rh = QFontMetrics(fett).height() + 3;
+        const int y0 = QFontMetrics(fett).height() + 8 + rh / 3;
         const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(d, true);
         const QVector<Panel_Zeilenlage> lagen = Panel_Zeilen_anordnen(t, W, schrift, y0, rh);
         ASSERT_EQ(lagen.size(), t.zeilen.size());

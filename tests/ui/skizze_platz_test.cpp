@@ -124,10 +124,9 @@ TEST_F(SkizzePlatz, SketchKeepsItsSizeAndConditionsTheirLines)
 
         // Each condition on its line: the parts the panel breaks it into (before "⇒ ...") each
         // fit the width of their cell, so that none wraps inside.
-        const QFont schrift(QStringLiteral("Courier"), 10);
+        const QFont schrift = f.paint_widget->schrift(false);
         const QFontMetrics fm(schrift);
-        QFont fett = schrift;
-        fett.setBold(true);
+        const QFont fett = f.paint_widget->schrift(true);
         const int rh = QFontMetrics(fett).height() + 3;
         const QVector<Panel_Zeilenlage> lagen =
             Panel_Zeilen_anordnen(t, f.paint_widget->width(), schrift, QFontMetrics(fett).height() + 8 + rh / 3, rh);
