@@ -1,6 +1,7 @@
-// The fastener catalogue read whole: every byte of a sound family file replaced in turn by 'x',
-// NUL, ',', LF and CR; the family is refused, or read with every value equal to the sound file's
-// except those of the one line the byte lies in.
+// The fastener catalogue read whole, by the strong byte-mutation scan: every byte of a sound family
+// file replaced in turn by 'x', NUL, ',', LF, CR, 'e', '.', a blank and (where the byte is no
+// digit) a digit; the family is refused, or read with every value equal to the sound file's, those
+// of the line the byte lies in included.
 
 #include "connections/catalogue.h"
 
@@ -75,6 +76,24 @@ std::map<std::string, Family_Value> connector_values(int type, int count_line, i
     return v;
 }
 
+// A damaged file has the sound file's size: its one byte is written in place and put back after
+// the read (truncating and rewriting the whole file costs a temporary folder on disk a hundred
+// times as much).
+class In_Place_Byte {
+public:
+    explicit In_Place_Byte(const std::string &path) : file_(path, std::ios::binary | std::ios::in | std::ios::out) {}
+    void operator()(std::size_t offset, char byte)
+    {
+        file_.seekp(static_cast<std::streamoff>(offset));
+        file_.put(byte);
+        file_.flush();
+    }
+    bool good() const { return file_.good(); }
+
+private:
+    std::fstream file_;
+};
+
 class CatalogueScan : public ::testing::Test {
 protected:
     std::string dir;
@@ -95,7 +114,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CatalogueScan, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
+TEST_F(CatalogueScan, EverySingleDamagedByteIsRefusedOrChangesNoValue)
 {
     // lines: 0 comment, 1 format, 2 count, 3.. entries, then a closing comment
     const Family families[] = {
@@ -115,16 +134,17 @@ TEST_F(CatalogueScan, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
         const std::map<std::string, Family_Value> sound = f.values();
         std::vector<std::string> misread;
         size_t mutants = 0, misread_mutants = 0;
-        byte_mutation::fuer_jede_mutation(f.sound, [&](const byte_mutation::Mutant &m) {
+        In_Place_Byte put(path);
+        byte_mutation::fuer_jede_starke_mutation(f.sound, [&](const byte_mutation::Mutant &m) {
             ++mutants;
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << m.text;
+            put(m.offset, m.ersatz);
             Fastener_Catalogue_Reset();
-            if (f.read() != 1)
-                return;
-            const std::map<std::string, Family_Value> got = f.values();
-            if (byte_mutation::fremde_zeilen_geaendert(m, sound, got, misread))
+            const int read = f.read();
+            put(m.offset, f.sound[m.offset]);
+            if (read == 1 && byte_mutation::werte_geaendert(m, sound, f.values(), misread))
                 ++misread_mutants;
         });
+        ASSERT_TRUE(put.good());
         EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
     }
 }
@@ -241,15 +261,7 @@ TEST_F(CatalogueScan, EveryDamagedByteOfAShippedCatalogueIsRefusedOrChangesNoVal
         const std::map<std::string, Family_Value> sound_values = f.values();
         std::vector<std::string> misread;
         size_t mutants = 0, misread_mutants = 0;
-        // Each damaged file has the sound file's size: its one byte is written in place and put back
-        // after the read (truncating and rewriting the whole file costs a temporary folder on disk
-        // a hundred times as much).
-        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-        auto put = [&file](std::size_t offset, char byte) {
-            file.seekp(static_cast<std::streamoff>(offset));
-            file.put(byte);
-            file.flush();
-        };
+        In_Place_Byte put(path);
         byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
             ++mutants;
             put(m.offset, m.ersatz);
@@ -259,7 +271,7 @@ TEST_F(CatalogueScan, EveryDamagedByteOfAShippedCatalogueIsRefusedOrChangesNoVal
             if (read == 1 && byte_mutation::werte_geaendert(m, sound_values, f.values(), misread))
                 ++misread_mutants;
         });
-        ASSERT_TRUE(file.good());
+        ASSERT_TRUE(put.good());
         EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
     }
 }
