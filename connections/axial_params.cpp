@@ -314,6 +314,8 @@ double Washer_Hole_Area(double d)
     return PI * (d + 2.0) * (d + 2.0) / 4.0;
 }
 
+double Washer_Hole_Diameter(double d) { return std::sqrt(4.0 * Washer_Hole_Area(d) / PI); }
+
 }  // namespace
 
 double Washer_Bearing_Area(double d, double dw)
@@ -325,6 +327,10 @@ double Washer_Bearing_Area(double d, double dw)
     // that hole bears on nothing.
     if (!Older())
         return std::max(0.0, Washer_Annulus_Area(d, dw));
+    // The older rules stretch the washer's own area along the grain: a washer no wider than its
+    // hole has no area of its own and presses on no timber, however long the stretch would be.
+    if (dw <= Washer_Hole_Diameter(d))
+        return 0.0;
     return Stretched_Washer_Area(d, dw, Washer_Hole_Area(d));
 }
 

@@ -25,7 +25,8 @@ double Plate_Washer_Area(double d, double t);      // (min(4d, 12t)^2 - (d+1)^2)
 // Bearing area of a bolt washer: with a record the washer's own annulus around a hole of d + 1
 // (Washer_Annulus_Area, the area the EN bolt path takes; 0 for a washer no wider than that hole);
 // under the older rules the washer stretched along the grain to 4 d (at most 30 mm a side), its
-// diameter counted up to 4 d, less its hole. Never falls as the washer grows.
+// diameter counted up to 4 d, less its hole (that of the standard washer of the bolt, d + 2 for
+// others), and 0 for a washer no wider than that hole. Never falls as the washer grows.
 double Washer_Bearing_Area(double d, double dw);
 
 // Nails in a row along the grain at spacing a1.

@@ -31,24 +31,29 @@ enum class Rest {
 // Leading fields of a pin data line, in the order of the line.
 enum Field { F_D, F_D1, F_DK, F_DS, F_FAK, F_K, F_X100, F_X200, F_XGT };
 
+// The kind of pin whose ranges a family's values keep (catalogue.h names them).
+enum class Pin_Kind { NAIL, STAPLE, SCREW };
+
 struct Pin_Family {
     const char *file;
     int leading;
     Field fields[7];
     Rest rest;
+    Pin_Kind kind;
 };
 
-const Pin_Family NAGEL = {"ec5_nagel.dat", 2, {F_D, F_DK}, Rest::LENGTHS};
-const Pin_Family KLAMMER = {"ec5_klammer.dat", 2, {F_D, F_DK}, Rest::STAPLE};
-const Pin_Family SONDERNAGEL = {"ec5_sondernagel.dat", 2, {F_D, F_DK}, Rest::PAIRS};
-const Pin_Family SIMPSON_CNA = {"ec5_simpson_cna.dat", 2, {F_D, F_DK}, Rest::PAIRS};
-const Pin_Family SIMPSON_CSA = {"ec5_simpson_csa.dat", 4, {F_D, F_D1, F_DS, F_DK}, Rest::PAIRS};
-const Pin_Family SCHRAUBE = {"ec5_schraube.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::FAK_LEF};
-const Pin_Family ASSY_Z = {"ec5_assy_plus_vg_z.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
-const Pin_Family ASSY_S = {"ec5_assy_plus_vg_s.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY};
-const Pin_Family SPAX_S_VG = {"ec5_spax_s_vg.dat", 7, {F_D, F_D1, F_DK, F_K, F_X100, F_X200, F_XGT}, Rest::SPAX_VG};
-const Pin_Family SPAX_S_TG = {"ec5_spax_s_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS};
-const Pin_Family SPAX_T_TG = {"ec5_spax_t_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS};
+const Pin_Family NAGEL = {"ec5_nagel.dat", 2, {F_D, F_DK}, Rest::LENGTHS, Pin_Kind::NAIL};
+const Pin_Family KLAMMER = {"ec5_klammer.dat", 2, {F_D, F_DK}, Rest::STAPLE, Pin_Kind::STAPLE};
+const Pin_Family SONDERNAGEL = {"ec5_sondernagel.dat", 2, {F_D, F_DK}, Rest::PAIRS, Pin_Kind::NAIL};
+const Pin_Family SIMPSON_CNA = {"ec5_simpson_cna.dat", 2, {F_D, F_DK}, Rest::PAIRS, Pin_Kind::NAIL};
+const Pin_Family SIMPSON_CSA = {"ec5_simpson_csa.dat", 4, {F_D, F_D1, F_DS, F_DK}, Rest::PAIRS, Pin_Kind::SCREW};
+const Pin_Family SCHRAUBE = {"ec5_schraube.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::FAK_LEF, Pin_Kind::SCREW};
+const Pin_Family ASSY_Z = {"ec5_assy_plus_vg_z.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY, Pin_Kind::SCREW};
+const Pin_Family ASSY_S = {"ec5_assy_plus_vg_s.dat", 5, {F_D, F_D1, F_DK, F_K, F_FAK}, Rest::ASSY, Pin_Kind::SCREW};
+const Pin_Family SPAX_S_VG = {"ec5_spax_s_vg.dat", 7, {F_D, F_D1, F_DK, F_K, F_X100, F_X200, F_XGT}, Rest::SPAX_VG,
+                              Pin_Kind::SCREW};
+const Pin_Family SPAX_S_TG = {"ec5_spax_s_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS, Pin_Kind::SCREW};
+const Pin_Family SPAX_T_TG = {"ec5_spax_t_tg.dat", 5, {F_D, F_D1, F_DS, F_DK, F_K}, Rest::PAIRS, Pin_Kind::SCREW};
 
 struct Pin_Block {
     int format;
@@ -88,6 +93,13 @@ double *Connector_Field(EC5_Connector_Data &e, int f)
     double *slots[] = {&e.dc, &e.hc, &e.he, &e.t, &e.r, &e.t1, &e.a1, &e.a2, &e.d1, &e.d2, &e.d3, &e.d4,
                        &e.d5, &e.h1, &e.h2, &e.h3, &e.db_min, &e.db_max, &e.F};
     return f >= 0 && f < I1 ? slots[f] : nullptr;
+}
+
+double Connector_Value(const EC5_Connector_Data &e, int f)
+{
+    const double values[] = {e.dc, e.hc, e.he, e.t,  e.r,  e.t1, e.a1, e.a2, e.d1,     e.d2,
+                             e.d3, e.d4, e.d5, e.h1, e.h2, e.h3, e.db_min, e.db_max, e.F};
+    return f >= 0 && f < I1 ? values[f] : 0.0;
 }
 
 struct Connector_Layout {
@@ -138,6 +150,8 @@ public:
     }
     bool too_long() const { return too_long_; }
     bool bad_byte() const { return bad_byte_; }
+    // True once any byte was read: a file of 0 bytes is a cut file, not a catalogue.
+    bool any_byte() const { return any_byte_; }
     // Number of the line read last, counted from 1 with the comment lines.
     int line_number() const { return line_number_; }
 
@@ -167,7 +181,7 @@ private:
         int c;
         bool any = false;
         while ((c = std::fgetc(fp_)) != EOF) {
-            any = true;
+            any = any_byte_ = true;
             if (c == '\n')
                 break;
             line += static_cast<char>(c);
@@ -194,31 +208,47 @@ private:
     FILE *fp_ = nullptr;
     bool too_long_ = false;
     bool bad_byte_ = false;
+    bool any_byte_ = false;
     int line_number_ = 0;
 };
 
-// A number field is read whole: the word is a decimal number (sign, digits, one point, exponent)
-// from its first character to its last. "4.08.0" or "0.8x" are no numbers, and neither are hex
-// numbers, "inf" or "nan", which the C conversions would take.
+// A number field is read whole, in the one form a catalogue is typed in: digits without a sign,
+// no leading zero but that of "0" or "0.5", and at most two decimals after a point with a digit on
+// either side ("4", "4.5", "12.05"). "4.", ".5", "+4", "4.0E1", "5e1", "4.567", hex numbers, "inf"
+// and "nan" are no numbers there: none is how a size is written, and each is what one damaged byte
+// makes of a sound number ("40" into "4.", "2.0 4.5" into "2.0 4.5e").
+bool Plain_Digits(const std::string &text, size_t from, size_t to)
+{
+    if (from >= to)
+        return false;
+    for (size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+bool Whole_Integer_Part(const std::string &word, size_t end)
+{
+    return Plain_Digits(word, 0, end) && end <= 9 && (word[0] != '0' || end == 1);
+}
+
 bool Whole_Number(const std::string &word, double &value)
 {
-    if (word.empty() || word.find_first_not_of("+-.0123456789eE") != std::string::npos)
+    const size_t point = word.find('.');
+    const size_t end = point == std::string::npos ? word.size() : point;
+    if (!Whole_Integer_Part(word, end))
         return false;
-    char *end = nullptr;
-    value = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && std::isfinite(value);
+    if (point != std::string::npos && (word.size() - point - 1 > 2 || !Plain_Digits(word, point + 1, word.size())))
+        return false;
+    value = std::strtod(word.c_str(), nullptr);
+    return std::isfinite(value);
 }
 
 bool Whole_Integer(const std::string &word, int &value)
 {
-    if (word.empty() || word.find_first_not_of("+-0123456789") != std::string::npos)
+    if (!Whole_Integer_Part(word, word.size()))
         return false;
-    char *end = nullptr;
-    errno = 0;
-    long v = std::strtol(word.c_str(), &end, 10);
-    if (end != word.c_str() + word.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        return false;
-    value = static_cast<int>(v);
+    value = static_cast<int>(std::strtol(word.c_str(), nullptr, 10));
     return true;
 }
 
@@ -231,26 +261,38 @@ std::string Quoted(const std::string &text)
 
 std::string Not_A_Number(const std::string &word) { return Quoted(word) + " ist keine Zahl"; }
 
-// The words of a line (split at white space); false for a line without words or without memory.
-bool Line_Words(const std::string &line, std::vector<std::string> &words)
+// How a line splits into its words: the numbers separated by one blank each, none before the first
+// or after the last. Two blanks, or one at either end, are where a damaged byte cut a number short
+// ("1.53 11.2" into "1.5  11.2"); a tab or any other byte stays inside its word, which is then no
+// number.
+enum class Words { READ, EMPTY, SPACING };
+
+Words Line_Words(const std::string &line, std::vector<std::string> &words)
 {
-    char **w = nullptr;
-    int count = 0;
     words.clear();
-    if (!Split_Words(line.c_str(), &count, &w))
-        return false;
-    words.assign(w, w + count);
-    for (int i = 0; i < count; ++i)
-        std::free(w[i]);
-    std::free(w);
-    return true;
+    if (line.empty())
+        return Words::EMPTY;
+    if (line.front() == ' ' || line.back() == ' ' || line.find("  ") != std::string::npos)
+        return Words::SPACING;
+    for (size_t start = 0;;) {
+        const size_t blank = line.find(' ', start);
+        words.push_back(line.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        if (blank == std::string::npos)
+            return Words::READ;
+        start = blank + 1;
+    }
+}
+
+std::string Spacing(const std::string &line)
+{
+    return "Zahlen nicht durch je ein Leerzeichen getrennt: " + Quoted(line);
 }
 
 // A header line: a single whole integer; `name` names it in the message.
 bool Header_Integer(Catalogue_File &f, const std::string &line, const char *name, int &value, int &result)
 {
     std::vector<std::string> words;
-    if (!Line_Words(line, words) || words.size() != 1 || !Whole_Integer(words[0], value)) {
+    if (Line_Words(line, words) != Words::READ || words.size() != 1 || !Whole_Integer(words[0], value)) {
         result = f.Fail_In_Line(std::string(name) + " ist keine ganze Zahl: " + Quoted(line));
         return false;
     }
@@ -303,8 +345,9 @@ void Set_Field(EC5_Pin_Fastener_Data &e, Field f, double v)
 }
 
 // The head every family file opens with: its format number (into `format` as soon as it is read)
-// and its entry count, at most 30. HEAD_EMPTY for a file without any non-comment line, which loads
-// with no entries; HEAD_FAILED with the reason recorded and the failure result in `result`.
+// and its entry count, at most 30. HEAD_EMPTY for a file of comment lines only, which loads with no
+// entries; HEAD_FAILED with the reason recorded and the failure result in `result` (a file of 0
+// bytes among them: the cut file of a copy or save that never wrote).
 enum Family_Head { HEAD_READ, HEAD_EMPTY, HEAD_FAILED };
 
 Family_Head Read_Family_Head(Catalogue_File &f, int &format, int &count, int &result)
@@ -317,6 +360,10 @@ Family_Head Read_Family_Head(Catalogue_File &f, int &format, int &count, int &re
     if (!f.Next(line)) {
         if (f.too_long() || f.bad_byte()) {
             result = f.Fail(f.Why(""));
+            return HEAD_FAILED;
+        }
+        if (!f.any_byte()) {
+            result = f.Fail("Datei ist leer (0 Bytes): abgeschnitten");
             return HEAD_FAILED;
         }
         return HEAD_EMPTY;
@@ -351,6 +398,114 @@ bool Nothing_After_Last_Entry(Catalogue_File &f)
     return true;
 }
 
+// The ranges of catalogue.h, checked entry by entry. Each check gives "" for a value in its range,
+// else the message that names the value and the range.
+std::string Number_Text(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::string Outside(const char *name, double v, double lo, double hi)
+{
+    if (v >= lo - 1e-9 && v <= hi + 1e-9)
+        return "";
+    return std::string(name) + " = " + Number_Text(v) + " au\xE1" "erhalb " + Number_Text(lo) + " bis " +
+           Number_Text(hi) + " mm";
+}
+
+std::string Not_Whole_Millimetres(const char *name, double v)
+{
+    return v == std::floor(v) ? "" : std::string(name) + " = " + Number_Text(v) + " ist keine ganze Zahl von mm";
+}
+
+struct Pin_Ranges {
+    double d_lo, d_hi;    // mm
+    double dk_lo, dk_hi;  // times d (staples: the crown in mm)
+    double l_lo;          // times d
+};
+
+Pin_Ranges Ranges_Of(Pin_Kind kind)
+{
+    switch (kind) {
+    case Pin_Kind::NAIL: return {1.5, 10.0, 1.5, 3.0, 8.0};
+    case Pin_Kind::STAPLE: return {1.0, 3.0, 4.0, 30.0, 8.0};
+    case Pin_Kind::SCREW: break;
+    }
+    return {2.0, 24.0, 1.0, 4.0, 4.0};
+}
+
+bool Has_Field(const Pin_Family &fam, Field f)
+{
+    for (int k = 0; k < fam.leading; ++k)
+        if (fam.fields[k] == f)
+            return true;
+    return false;
+}
+
+// The leading numbers of a pin entry within their ranges and tied to its diameter.
+std::string Pin_Head_Fault(const Pin_Family &fam, const EC5_Pin_Fastener_Data &e)
+{
+    const Pin_Ranges r = Ranges_Of(fam.kind);
+    std::string fault = Outside("d", e.d, r.d_lo, r.d_hi);
+    if (fault.empty())
+        fault = fam.kind == Pin_Kind::STAPLE ? Outside("dk", e.dk, r.dk_lo, r.dk_hi)
+                                              : Outside("dk", e.dk, r.dk_lo * e.d, r.dk_hi * e.d);
+    if (fault.empty() && Has_Field(fam, F_D1))
+        fault = e.d1 < e.d ? Outside("d1", e.d1, 0.5 * e.d, e.d) : "d1 = " + Number_Text(e.d1) + " nicht kleiner als d";
+    if (fault.empty() && Has_Field(fam, F_DS))
+        fault = Outside("ds", e.ds, e.d1, e.d);
+    if (fault.empty() && Has_Field(fam, F_K) && !(e.k > 0.0 && e.k <= 2.0))
+        fault = "k = " + Number_Text(e.k) + " au\xE1" "erhalb 0 bis 2";
+    if (fault.empty() && Has_Field(fam, F_FAK) && !(e.fak_lef > 0.0 && e.fak_lef <= 1.0))
+        fault = "fak_lef = " + Number_Text(e.fak_lef) + " au\xE1" "erhalb 0 bis 1";
+    if (Has_Field(fam, F_X100)) {
+        const struct {
+            const char *name;
+            double v;
+        } deductions[] = {{"xLE100", e.xLE100}, {"xLE200", e.xLE200}, {"xGT200", e.xGT200}};
+        for (const auto &x : deductions) {
+            if (fault.empty())
+                fault = Outside(x.name, x.v, 0.0, 50.0);
+            if (fault.empty())
+                fault = Not_Whole_Millimetres(x.name, x.v);
+        }
+    }
+    return fault;
+}
+
+// The lengths of a pin entry: whole millimetres from 4 d (screws), 8 d (nails, staples) to
+// 1000 mm, each longer than the one before; second values read from the file (a thread, a profiled
+// or coated part) whole millimetres from 4 d (the least penetration any design rule counts) up to
+// their length, never falling as the length grows; computed ones above 0.
+enum class Second_Values { NONE, READ, COMPUTED };
+
+std::string Pin_Lengths_Fault(const Pin_Family &fam, const EC5_Pin_Fastener_Data &e, Second_Values values)
+{
+    const double l_lo = Ranges_Of(fam.kind).l_lo * e.d;
+    for (int j = 0; j < e.n_l; ++j) {
+        const double l = e.lengths[j], v = e.values[j];
+        std::string fault = Outside("L\x84nge", l, l_lo, 1000.0);
+        if (fault.empty())
+            fault = Not_Whole_Millimetres("L\x84nge", l);
+        if (fault.empty() && j > 0 && !(l > e.lengths[j - 1]))
+            fault = "L\x84ngen nicht aufsteigend: " + Number_Text(e.lengths[j - 1]) + " vor " + Number_Text(l);
+        if (fault.empty() && values == Second_Values::READ) {
+            fault = Outside("Wert", v, 4.0 * e.d, l);
+            if (fault.empty())
+                fault = Not_Whole_Millimetres("Wert", v);
+            if (fault.empty() && j > 0 && v < e.values[j - 1])
+                fault = "Werte fallen mit der L\x84nge: " + Number_Text(e.values[j - 1]) + " vor " + Number_Text(v);
+        } else if (fault.empty() && values == Second_Values::COMPUTED && !(v > 0.0)) {
+            fault = "Wert zur L\x84nge " + Number_Text(l) + " nicht gr\x94\xE1" "er als 0";
+        }
+        if (!fault.empty())
+            return fault;
+    }
+    return "";
+}
+
 int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
 {
     if (block.loaded)
@@ -374,8 +529,11 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
             return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
         EC5_Pin_Fastener_Data e = block.entry[i];
         std::vector<std::string> words;
-        if (!Line_Words(line, words))
-            return f.Fail_In_Line("Datenzeile ohne Zahlen");
+        switch (Line_Words(line, words)) {
+        case Words::EMPTY: return f.Fail_In_Line("Datenzeile ohne Zahlen");
+        case Words::SPACING: return f.Fail_In_Line(Spacing(line));
+        case Words::READ: break;
+        }
         for (size_t k = 0; k < static_cast<size_t>(fam.leading) && k < words.size(); ++k) {
             double v;
             if (!Whole_Number(words[k], v))
@@ -385,8 +543,11 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
         if (words.size() < static_cast<size_t>(fam.leading))
             return f.Fail_In_Line("Datenzeile nicht lesbar (" + std::to_string(fam.leading) +
                                   " Kennwerte erwartet): " + Quoted(line));
-        bool pairs = fam.rest == Rest::PAIRS || (fam.rest == Rest::ASSY && block.format == 2);
-        bool lengths_only = fam.rest == Rest::LENGTHS || fam.rest == Rest::STAPLE || fam.rest == Rest::FAK_LEF ||
+        const std::string head_fault = Pin_Head_Fault(fam, e);
+        if (!head_fault.empty())
+            return f.Fail_In_Line(head_fault);
+        const bool pairs = fam.rest == Rest::PAIRS || (fam.rest == Rest::ASSY && block.format == 2);
+        const bool lengths_only = fam.rest == Rest::LENGTHS || fam.rest == Rest::STAPLE || fam.rest == Rest::FAK_LEF ||
                             fam.rest == Rest::SPAX_VG || (fam.rest == Rest::ASSY && block.format == 1);
         // An ASSY-plus VG file of another format reads nothing after the leading numbers.
         if (pairs || lengths_only) {
@@ -394,7 +555,9 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
             int n = 0;
             if (!Numbers_From(f, words, fam.leading, rest, 2 * EC5_CATALOGUE_LENGTHS + 1, n))
                 return 0;
-            // Pairs: a trailing odd word is left out, as the format has always done.
+            // Pairs: a length without its value is a word lost or gained somewhere in the line.
+            if (pairs && n % 2 != 0)
+                return f.Fail_In_Line("L\x84nge ohne Wert: ungerade Anzahl von Zahlen nach den Kennwerten");
             int n_l = pairs ? n / 2 : n;
             if (n_l > EC5_CATALOGUE_LENGTHS)
                 return f.Fail_In_Line("mehr als 30 L\x84ngen");
@@ -420,8 +583,11 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
             if (!f.Next(line))
                 return f.Fail(f.Why("Zeile der beharzten L\x84ngen fehlt"));
             std::vector<std::string> value_words;
-            if (!Line_Words(line, value_words))
-                return f.Fail_In_Line("Zeile der beharzten L\x84ngen nicht lesbar");
+            switch (Line_Words(line, value_words)) {
+            case Words::EMPTY: return f.Fail_In_Line("Zeile der beharzten L\x84ngen nicht lesbar");
+            case Words::SPACING: return f.Fail_In_Line(Spacing(line));
+            case Words::READ: break;
+            }
             double v[EC5_CATALOGUE_LENGTHS + 1];
             int vn = 0;
             if (!Numbers_From(f, value_words, 0, v, EC5_CATALOGUE_LENGTHS + 1, vn))
@@ -433,6 +599,13 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
             for (int j = 0; j < e.n_l; ++j)
                 e.values[j] = v[j];
         }
+        const Second_Values values = pairs || fam.rest == Rest::STAPLE ? Second_Values::READ
+                                     : lengths_only && fam.rest != Rest::LENGTHS && fam.rest != Rest::STAPLE
+                                         ? Second_Values::COMPUTED
+                                         : Second_Values::NONE;
+        const std::string lengths_fault = Pin_Lengths_Fault(fam, e, values);
+        if (!lengths_fault.empty())
+            return f.Fail_In_Line(lengths_fault);
         block.entry[i] = e;
     }
     if (!Nothing_After_Last_Entry(f))
@@ -440,6 +613,43 @@ int Read_Pin_Family(const Pin_Family &fam, Pin_Block &block)
     block.loaded = 1;
     last_error.clear();
     return 1;
+}
+
+// A connector entry within the ranges of catalogue.h: d_c 30 to 300 mm, h_c above 0 up to 100 mm,
+// h_e above 0 up to h_c, t 0.5 to 12 mm, every other dimension from 0 up to d_c, the bolt 6 to
+// 36 mm with db_min <= db_max, the counts i1, i2 0 to 99, and F the area the connector takes out of
+// the cross-section, d_c h_e in whole mm2 (within 0.5 mm2 of it).
+std::string Connector_Fault(const Connector_Layout &layout, const EC5_Connector_Data &e)
+{
+    static const char *const NAMES[] = {"dc", "hc", "he", "t",  "r",  "t1", "a1", "a2", "d1", "d2",
+                                        "d3", "d4", "d5", "h1", "h2", "h3", "db_min", "db_max", "F"};
+    std::string fault = Outside("dc", e.dc, 30.0, 300.0);
+    if (fault.empty())
+        fault = Outside("hc", e.hc, 0.01, 100.0);
+    if (fault.empty())
+        fault = Outside("he", e.he, 0.01, e.hc);
+    for (int k = 0; k < layout.n && fault.empty(); ++k) {
+        const int fld = layout.fields[k];
+        switch (fld) {
+        case DC: case HC: case HE: break;
+        case T: fault = Outside("t", e.t, 0.5, 12.0); break;
+        case DBMIN: fault = Outside("db_min", e.db_min, 6.0, 36.0); break;
+        case DBMAX: fault = Outside("db_max", e.db_max, e.db_min, 36.0); break;
+        case FF:
+            if (std::fabs(e.F - e.dc * e.he) > 0.5 + 1e-9)
+                fault = "F = " + Number_Text(e.F) + " ist nicht dc*he = " + Number_Text(e.dc * e.he) + " mm2";
+            break;
+        case I1:
+        case I2: {
+            const int v = fld == I1 ? e.i1 : e.i2;
+            if (v > 99)
+                fault = std::string(fld == I1 ? "i1" : "i2") + " = " + std::to_string(v) + " au\xE1" "erhalb 0 bis 99";
+            break;
+        }
+        default: fault = Outside(NAMES[fld], Connector_Value(e, fld), 0.0, e.dc);
+        }
+    }
+    return fault;
 }
 
 // `layout` null: the B1 file, whose layout follows its format number.
@@ -467,8 +677,11 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
         if (!f.Next(line))
             return f.Fail(f.Why("Datei endet vor dem letzten Eintrag"));
         std::vector<std::string> words;
-        if (!Line_Words(line, words))
-            return f.Fail_In_Line("Datenzeile ohne Zahlen");
+        switch (Line_Words(line, words)) {
+        case Words::EMPTY: return f.Fail_In_Line("Datenzeile ohne Zahlen");
+        case Words::SPACING: return f.Fail_In_Line(Spacing(line));
+        case Words::READ: break;
+        }
         EC5_Connector_Data e = block.entry[i];
         for (size_t k = 0; k < static_cast<size_t>(layout->n) && k < words.size(); ++k) {
             int fld = layout->fields[k];
@@ -491,6 +704,9 @@ int Read_Connector_Family(const char *file, Connector_Block &block, const Connec
         if (words.size() > static_cast<size_t>(layout->n))
             return f.Fail_In_Line("mehr Zahlen als die " + std::to_string(layout->n) + " des Formats: " +
                                   Quoted(line));
+        const std::string fault = Connector_Fault(*layout, e);
+        if (!fault.empty())
+            return f.Fail_In_Line(fault);
         block.entry[i] = e;
     }
     if (!Nothing_After_Last_Entry(f))

@@ -32,9 +32,29 @@ struct EC5_Connector_Data {
 
 // Readers: 1 when the family is loaded (at once when it already was), 0 when the file cannot be
 // opened or is damaged (a header or data line that does not convert, an early end, more than 30
-// entries or lengths, a line longer than 500 characters, a value that is not a finite number, a
-// data line after the last entry).
+// entries or lengths, a line longer than 500 characters, a value that is not a number of the form
+// below or lies outside its range, a data line after the last entry, a file of 0 bytes). A file of
+// comment lines only loads as a family without entries. The message names the line.
 // A failure leaves the loaded flag clear and keeps what was stored before it.
+//
+// The files are typed by hand, in one form: a number is digits without a sign, without a leading
+// zero (but "0" and "0.6"), with at most two decimals after a point that has a digit on either side
+// ("4", "4.5", "12.05"; never "4.", ".5", "+4", "5e1"); the numbers of a line are separated by one
+// blank each, none before the first or after the last; lines end in LF or CR LF; a line whose first
+// character is '#' is a comment. Each value lies in the range of its kind, as the product standards
+// (EN 10230-1, EN 14592, DIN 96/97/571, EN 912) and the shipped files span them [mm]:
+//   nails (nails, special nails, Simpson CNA): d 1.5 to 10, dk 1.5 d to 3 d;
+//   staples: d 1 to 3, crown dk 4 to 30;
+//   screws (wood screws, SPAX, ASSY, Simpson CSA): d 2 to 24, core d1 from 0.5 d to below d, ds from
+//   d1 to d, dk d to 4 d, k above 0 up to 2, fak_lef above 0 up to 1, the SPAX deductions whole mm
+//   0 to 50;
+//   lengths: whole mm from 8 d (nails, staples) or 4 d (screws) to 1000, each longer than the one
+//   before; second values given in the file (threads, profiled or coated parts) whole mm from 4 d up
+//   to their length, never falling as the length grows, an even number of words where they come in
+//   pairs; computed second values above 0;
+//   connectors: dc 30 to 300, hc above 0 up to 100, he above 0 up to hc, t 0.5 to 12, every other
+//   dimension 0 to dc, db_min 6 to 36 and db_max db_min to 36, i1 and i2 0 to 99, and F the area the
+//   connector takes out of the cross-section, dc he, within 0.5 mm2.
 int Read_ec5_Nagel();
 int Read_ec5_Klammer();
 int Read_ec5_Schraube();

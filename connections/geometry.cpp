@@ -165,44 +165,61 @@ int Connector_Member_Thickness(const EC5_Connection &c, double he)
     return single ? side(c.t2) : middle(c.t2);
 }
 
-int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
+// The older rules admit a connector only in timber lighter than 500 kg/m^3 (44), and only where a
+// member of solid timber or glulam holds it (45); a steel or aluminium plate beside it is no
+// timber and has no density that the rule reads. Whichever member is entered first.
+int Older_Connector_Materials(const EC5_Connection &c, double rho1, double rho2)
 {
     const int m1 = c.mat1, m2 = c.mat2, type = c.type;
+    if (type >= 26 && type <= 28 && (m1 == 1 || m2 == 1))
+        return 97;
+    if ((!Plate(m1) && rho1 >= 500) || (!Plate(m2) && rho2 >= 500))
+        return 44;
+    auto solid_or_glulam = [](int m) { return Solid(m) || m == 2 || m == 3; };
+    if (Plate(m1))
+        return solid_or_glulam(m2) ? 0 : 45;
+    if (Plate(m2))
+        return solid_or_glulam(m1) ? 0 : 45;
+    return solid_or_glulam(m1) || solid_or_glulam(m2) ? 0 : 45;
+}
+
+// The older rules and the German annex ask every timber side member of a toothed plate for 3 h_e
+// (code 170): both members of a single-shear joint, the outer members of a double-shear one, the
+// timber beside a steel plate unless it lies between two outer plates. A middle member already
+// needs 3.75 h_e (code 26).
+int Toothed_Side_Members_3he(const EC5_Connection &c, double he)
+{
+    const bool side1 = !Plate(c.mat1);
+    const bool side2 = !Plate(c.mat2) && c.shear_planes == 1;
+    // 3 x 9.8 is 29.400000000000002 in binary: a member of 29.4 mm meets it.
+    auto thin = [he](double t) { return t < 3.0 * he - 1e-9; };
+    return (side1 && thin(c.t1)) || (side2 && thin(c.t2)) ? CONNECTION_ERROR_TOOTHED_SIDE_3HE : 0;
+}
+
+int Family_Connector(const EC5_Connection &c, double rho1, double rho2)
+{
+    const int type = c.type;
     const bool annex = EC5_NAD_Parameters != nullptr;
     // Every connector rule and capacity takes the connector's dimensions from its catalogue entry.
     if (!Fastener_Catalogue_Loaded(type) || c.entry < 0 || c.entry >= Get_Fastener_Data_Count(type))
         return CONNECTION_ERROR_NO_CATALOGUE_ENTRY;
     // A split ring sits half in each of two timbers (EN 1995-1-1 8.9): it joins no steel plate,
     // where a shear plate (B1) would.
-    if (type == 25 && (Plate(m1) || Plate(m2)))
+    if (type == 25 && (Plate(c.mat1) || Plate(c.mat2)))
         return 45;
-    if (!annex) {
-        if (type >= 26 && type <= 28 && (m1 == 1 || m2 == 1))
-            return 97;
-        const bool m2_solid_glulam = Solid(m2) || m2 == 2 || m2 == 3;
-        if (rho2 >= 500)
-            return 44;
-        if (rho1 < 500) {
-            if (!Solid(m1) && !m2_solid_glulam)
-                return 45;
-        } else {
-            if (!Plate(m1))
-                return 44;
-            if (!m2_solid_glulam)
-                return 45;
-        }
-    }
+    if (!annex)
+        if (const int code = Older_Connector_Materials(c, rho1, rho2))
+            return code;
     if ((type == 25 || type == 31) && (!annex || EC5_NAD_Parameters->national_annex != 0) &&
         (c.service_class_1 == 3 || c.service_class_2 == 3))
         return 81;
     const double he = Get_Connector_Param(type, c.entry, "he");
     if (const int code = Connector_Member_Thickness(c, he))
         return code;
-    // The older rules and the German annex ask a toothed plate's head-side member for 3 h_e.
     const bool toothed = type != 25 && type != 31;
     const bool en = annex && EC5_NAD_Parameters->national_annex == 0;
-    if (toothed && !en && !Plate(m1) && !Plate(m2) && c.t1 < 3.0 * he)
-        return CONNECTION_ERROR_TOOTHED_SIDE_3HE;
+    if (toothed && !en)
+        return Toothed_Side_Members_3he(c, he);
     return 0;
 }
 
@@ -243,6 +260,10 @@ int Check_Connection_Geometry(EC5_Connection c)
     if (Pin_With_Steel_Rule(c.type) && c.fu_k < 10)
         return 82;
     if (!annex && Solid(c.mat1) && c.t1 < 24)
+        return 21;
+    // Both members of a connector joint in single shear are side members: each needs the older
+    // rules' 24 mm of a side member, whichever is entered first.
+    if (!annex && Connector(c.type) && c.shear_planes == 1 && Solid(c.mat2) && c.t2 < 24)
         return 21;
     if (Plate(c.mat1) && Plate(c.mat2))
         return 12;

@@ -11,7 +11,8 @@ constexpr int CONNECTION_ERROR_CLASSES = 161;             // service class or lo
 constexpr int CONNECTION_ERROR_INPUT = 162;               // a length, density or angle not a finite number in range
 constexpr int CONNECTION_ERROR_KMOD_1 = 167;              // no k_mod for member 1 in its service class and duration
 constexpr int CONNECTION_ERROR_KMOD_2 = 168;              // no k_mod for member 2 in its service class and duration
-// A toothed plate's side member 1 between two timbers thinner than 3 he: the minimum of the older
+// A toothed plate's timber side member thinner than 3 he (either member of a single-shear joint,
+// the outer members of a double-shear one, beside a steel plate too): the minimum of the older
 // rules and of the German annex, beside the 2.25 he of code 25 that every rule set asks.
 constexpr int CONNECTION_ERROR_TOOTHED_SIDE_3HE = 170;
 

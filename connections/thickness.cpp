@@ -6,6 +6,7 @@
 #include "connections/fastener_values.h"
 #include "connections/input_ranges.h"
 #include "connections/penetration.h"
+#include "connections/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +61,10 @@ double Member_Routine(Member which, bool screw_60, int type, int predrilled, int
                       int thread, double a1, double a2, double x, double fu, double t1, double t2, double rho1,
                       double rho2, int mat1, int mat2, int g1, int g2, const double *u1, const double *u2)
 {
+    // A connector (x its h_e) by the thickness of its full capacity: 3 h_e, at least 24 mm under the
+    // older rules only.
     if (Is_Ring_Connector(type))
-        return std::max(24.0, 3.0 * x);
+        return Calc_Connector_Min_Side_Thickness(x);
     const double my = Required_Thickness_My(type, reduced, d, thread, fu, screw_60);
     const Pair p = Embedding(type, d, fitted, predrilled, a1, a2, t1, t2, rho1, rho2, mat1, mat2, g1, g2, u1, u2);
     const double beta = Beta(p);
@@ -148,7 +151,7 @@ double Calc_Required_Thickness_Middle(int planes, double d, double l, double ang
     if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({angle, alpha1, alpha2, x})))
         return HUGE_VAL;
     if (Is_Ring_Connector(type))
-        return std::max(24.0, 5.0 * x);
+        return Calc_Connector_Min_Middle_Thickness(x);
     const double my = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
     const Pair p = Embedding(type, d, fitted, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, grade1,
                              grade2, user1, user2);
@@ -182,7 +185,7 @@ double Plate_Routine(double factor, double d, int type, int predrilled, int redu
                      double alpha, double x, double fu, double t, double rho, int mat, int grade, const double *user)
 {
     if (Is_Ring_Connector(type))
-        return std::max(24.0, 5.0 * x);
+        return Calc_Connector_Min_Middle_Thickness(x);
     const double my = Required_Thickness_My(type, reduced, d, thread, fu, false);
     const double fh = One_Member(type, d, fitted, predrilled, alpha, t, rho, mat, grade, user);
     return factor * Root(my, fh, d);

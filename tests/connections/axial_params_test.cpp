@@ -148,9 +148,43 @@ TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaByHand)
     EXPECT_NEAR(hole12, 146.53, 0.01);
 }
 
+// Older rules: a washer no wider than its hole (that of the standard washer of its bolt, M12
+// 13.66 mm, M16 17.52, M20 21.92; d + 2 for a bolt without one) has no area of its own to stretch
+// along the grain and bears on nothing, 0 as with a record. Before, the stretch alone gave M12 with
+// 12.5 mm 419.9 mm2, with 13 mm 441.2, M16 with 17 mm 785.0, M14 with 15 mm 590.7, M20 with 20 mm
+// 1 136.7, and a 1 mm steel plate acting as a washer on M12 (min(12 t, 4 d) = 12 mm) 398.6. Just
+// wider than the hole the stretched area stands: M12 with 14 mm pi 14^2/4 + 14 (48 - 14) - 146.53
+// = 483.4 mm2, M14 with 16.5 mm pi/4 (16.5^2 - 16^2) + 16.5 (56 - 16.5) = 664.5 mm2.
+TEST_F(Axial_Params_Test, OlderRulesWasherNoWiderThanItsHoleBearsNothing)
+{
+    Use(NO_ANNEX);
+    const double pi = 3.14159265358979;
+    const double hole12 = pi * 44 * 44 / 4 + 44 * 4 - 1550;
+    EXPECT_NEAR(std::sqrt(4 * hole12 / pi), 13.66, 0.005);
+    const struct {
+        double d, dw, area;
+    } cases[] = {
+        {12, 12.5, 0.0},
+        {12, 13, 0.0},
+        {16, 17, 0.0},
+        {14, 15, 0.0},
+        {20, 20, 0.0},
+        {12, 12, 0.0},
+        {14, 16, 0.0},
+        {12, 14, pi * 14 * 14 / 4 + 14 * 34 - hole12},
+        {14, 16.5, pi / 4 * (16.5 * 16.5 - 16 * 16) + 16.5 * 39.5},
+    };
+    EXPECT_NEAR(cases[7].area, 483.4, 0.05);
+    EXPECT_NEAR(cases[8].area, 664.5, 0.05);
+    for (const auto &k : cases)
+        EXPECT_NEAR(Washer_Bearing_Area(k.d, k.dw), k.area, 1e-9 * (1 + k.area)) << "d " << k.d << " dw " << k.dw;
+}
+
 // A larger washer never bears less, and no step in the rule (the 4 d limit, the 30 mm stretch,
 // the sizes of the standard washers) makes the area jump: over every bolt diameter and washer
-// diameters from the hole to 10 d, the area rises by at most its slope across 2e-6 mm.
+// diameters from the hole to 10 d, the area rises by at most its slope across 2e-6 mm. The hole
+// itself (d + 2 for a bolt without a standard washer) is where the washer begins to have an area
+// of its own: below it 0, above it the stretched area (the step of the rule, shown beside).
 TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaNeverFallsNorJumps)
 {
     Use(NO_ANNEX);
@@ -161,7 +195,7 @@ TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaNeverFallsNorJumps)
         for (int i = 0; i <= 2000; ++i)
             dws.push_back(d + 2 + i * (8 * d) / 2000);
         for (double dw : dws) {
-            if (dw < d + 2)
+            if (dw <= d + 2)
                 continue;
             const double below = Washer_Bearing_Area(d, dw - 1e-6), above = Washer_Bearing_Area(d, dw + 1e-6);
             EXPECT_GE(above, below) << "d " << d << " dw " << dw;

@@ -311,6 +311,48 @@ TEST_F(Axial_Test, OlderRulesBoltTensionIsTheSmallerOfThreadAndShankOfDin18800)
     }
 }
 
+// Older rules: a 1 mm steel plate on an M12 acts as a washer of min(12 t, 4 d) = 12 mm, no wider
+// than the hole of the bolt's washer (13.66 mm): it bears on nothing, and neither does the timber
+// between it and the washer on the other face in single shear, whichever member the plate is. Before:
+// the stretch alone, 2.5 x 398.6 = 996.4 N. A 3 mm plate acts as a washer of 36 mm:
+// pi 36^2/4 + 36 x 12 - 146.53 = 1303.3 mm2, 3258.4 N (the bolt's 84.3 x 400 / 1.25 = 26 976 N and
+// the 44 mm washer's 1550 mm2 do not govern).
+TEST_F(Axial_Test, OlderRulesPlateNoWiderThanTheBoltHoleBearsNothing)
+{
+    Use(NO_ANNEX);
+    const double hole12 = PI * 44 * 44 / 4 + 44 * 4 - 1550;
+    const double ring36 = PI * 36 * 36 / 4 + 36 * 12 - hole12;
+    EXPECT_NEAR(2.5 * ring36, 3258.4, 0.05);
+    const struct {
+        int planes;
+        bool plate_second;
+        double t_plate, F;
+    } cases[] = {
+        {1, false, 1, 0.0}, {1, true, 1, 0.0}, {2, false, 1, 0.0},
+        {1, false, 3, 2.5 * ring36}, {1, true, 3, 2.5 * ring36}, {2, false, 3, 2.5 * ring36},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.planes << " plane(s), plate " << (k.plate_second ? 2 : 1) << ", t "
+                                          << k.t_plate);
+        EC5_Connection c = Base();
+        c.type = 30;
+        c.d = 12;
+        c.dw = 44;
+        c.steel_grade = -1;
+        c.fu_k = 400;
+        c.shear_planes = k.planes;
+        c.mat1 = 12;
+        c.grade1 = -1;
+        c.t1 = k.t_plate;
+        c.t2 = 80;
+        if (k.plate_second)
+            c = Swapped(c);
+        EC5_Connection_Result r = Result();
+        EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), k.F, 1e-6);
+        EXPECT_EQ(r.code, 0);
+    }
+}
+
 // Older rules: a bolt of a steel that never governs, or a connector's bolt, bears on its washer
 // with f_c,90 times the washer's area; a larger washer never gives less and the capacity has no
 // step (M12: 10.7 kN at 72 mm once fell to 5.7 kN at 78 mm). Beyond 4 d it stays at the bearing

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Catalogue, NailLineGivesDiameterHeadAndLengths)
 {
-    Write("ec5_nagel.dat", "# comment\n1\n# between\n3\n4.0 8.0 50 60 70\r\n5.0 10 \n5.0 11 80\n");
+    Write("ec5_nagel.dat", "# comment\n1\n# between\n3\n4.0 8.0 50 60 70\r\n5.0 10\n5.0 11 80\n");
     ASSERT_EQ(Read_ec5_Nagel(), 1) << Fastener_Catalogue_Error();
     EXPECT_EQ(Get_Fastener_Data_Count(0), 3);
     EXPECT_EQ(Get_Pin_Fastener_Param(0, 0, "d"), 4.0);
@@ -58,10 +58,10 @@ TEST_F(Catalogue, SecondValuesByFamilyRule)
 {
     Write("ec5_spax_s_vg.dat", "1\n1\n8 5 15 1 5 10 15 80 100 200\n");
     Write("ec5_assy_plus_vg_z.dat", "2\n1\n8 5.4 10 1 0.5 100 120 60 80\n");
-    Write("ec5_assy_plus_vg_s.dat", "1\n1\n8 5.4 10 1 0.5 100 120 60 80\n");
+    Write("ec5_assy_plus_vg_s.dat", "1\n1\n8 5.4 10 1 0.5 60 80 100 120\n");
     Write("ec5_schraube.dat", "1\n1\n6 4.2 12 1.1 0.6 40 50\n");
     Write("ec5_klammer.dat", "1\n1\n1.53 11.2 35 40\n23 28\n");
-    Write("ec5_sondernagel.dat", "1\n1\n4.2 9 100 80 120 90 7\n");
+    Write("ec5_sondernagel.dat", "1\n1\n4.2 9 100 80 120 90\n");
     ASSERT_EQ(Read_ec5_Spax_S_VG(), 1);
     ASSERT_EQ(Read_ec5_Assy_Plus_VG_Z(), 1);
     ASSERT_EQ(Read_ec5_Assy_Plus_VG_S(), 1);
@@ -77,11 +77,11 @@ TEST_F(Catalogue, SecondValuesByFamilyRule)
     EXPECT_EQ(Get_Fastener_Length(14, 0, 1), 120.0);
     EXPECT_EQ(Get_Fastener_Length_Value(14, 0, 1), 80.0);
     EXPECT_EQ(Get_Fastener_Length_Count(15, 0), 4);
-    EXPECT_EQ(Get_Fastener_Length_Value(15, 0, 3), 40.0);
+    EXPECT_EQ(Get_Fastener_Length_Value(15, 0, 3), 60.0);
     EXPECT_EQ(Get_Fastener_Length_Value(7, 0, 1), 30.0);  // wood screws 2..10 share a file
     EXPECT_EQ(Get_Pin_Fastener_Param(2, 0, "k"), 1.1);
     EXPECT_EQ(Get_Fastener_Length_Value(1, 0, 1), 28.0);
-    EXPECT_EQ(Get_Fastener_Length_Count(40, 0), 2);  // trailing odd word ignored
+    EXPECT_EQ(Get_Fastener_Length_Count(40, 0), 2);
     EXPECT_EQ(Get_Fastener_Length_Value(16, 0, 1), 90.0);
 }
 
@@ -294,20 +294,115 @@ TEST_F(Catalogue, NumberFieldsAreReadWholeOrRefusedWithTheWord)
     }
 }
 
-// The spellings of a decimal number that a catalogue may use all still read.
-TEST_F(Catalogue, EveryDecimalSpellingOfANumberReads)
+// A catalogue is typed by hand in one form of a number: digits, no sign, no leading zero but that
+// of "0" and "0.6", at most two decimals after a point with a digit on either side, no exponent;
+// CR LF line ends as LF. Every other spelling is refused with its word: none is how a size is
+// written, and several are what one damaged byte makes of a sound number ("60" into "6.", "20" into
+// "2e0").
+// (Before, "+1", "4.", "+8", ".5e2", "4.0E1", "6e1", "-0", "+3", "-4" all read.)
+TEST_F(Catalogue, OneHandTypedFormOfANumber)
 {
-    Write("ec5_sondernagel.dat", "+1\n1\n4. +8 .5e2 4.0E1 6e1 -0\n");
-    ASSERT_EQ(Read_ec5_Sondernagel(), 1) << Fastener_Catalogue_Error();
-    EXPECT_EQ(Get_Fastener_Diameter(16, 0), 4.0);
-    EXPECT_EQ(Get_Pin_Fastener_Param(16, 0, "dk"), 8.0);
-    ASSERT_EQ(Get_Fastener_Length_Count(16, 0), 2);
-    EXPECT_EQ(Get_Fastener_Length(16, 0, 0), 50.0);
-    EXPECT_EQ(Get_Fastener_Length_Value(16, 0, 0), 40.0);
-    EXPECT_EQ(Get_Fastener_Length(16, 0, 1), 60.0);
-    Write("ec5_schduebel_c1.dat", "1\r\n1\r\n50 12.7 6.35 1 17 +3 -4 6.6 10 12 318\r\n");
-    ASSERT_EQ(Read_ec5_Schduebel_C1(), 1) << Fastener_Catalogue_Error();
-    EXPECT_EQ(Get_Connector_Param(26, 0, "F"), 318.0);
+    const struct {
+        const char *length;
+        bool reads;
+    } spellings[] = {
+        {"50", true},      {"50.0", true},     {"50.00", true},  {"5e1", false},   {"50.", false},
+        {".5e2", false},   {"+50", false},     {"050", false},   {"50.000", false}, {"4.0E1", false},
+        {"-50", false},    {"0x32", false},    {"inf", false},   {"50,0", false},
+    };
+    for (const auto &k : spellings) {
+        SCOPED_TRACE(k.length);
+        Fastener_Catalogue_Reset();
+        Write("ec5_nagel.dat", std::string("1\r\n1\r\n4.0 8 ") + k.length + "\r\n");
+        ASSERT_EQ(Read_ec5_Nagel(), k.reads ? 1 : 0) << Fastener_Catalogue_Error();
+        if (k.reads) {
+            EXPECT_EQ(Get_Fastener_Length(0, 0, 0), 50.0);
+        } else {
+            EXPECT_NE(std::string(Fastener_Catalogue_Error()).find(std::string("\"") + k.length + "\" ist keine Zahl"),
+                      std::string::npos)
+                << Fastener_Catalogue_Error();
+        }
+    }
+    for (const char *head : {"+1", "01", "1.0"}) {
+        Fastener_Catalogue_Reset();
+        Write("ec5_nagel.dat", std::string(head) + "\n1\n4 8 50\n");
+        EXPECT_EQ(Read_ec5_Nagel(), 0) << head;
+    }
+    Fastener_Catalogue_Reset();
+    Write("ec5_schduebel_c1.dat", "1\n1\n50 12.7 6.35 1 17 +3 -4 6.6 10 12 318\n");
+    EXPECT_EQ(Read_ec5_Schduebel_C1(), 0);
+}
+
+// Each value within the range of its kind, tied to the others where they belong together, refused
+// with its line otherwise (catalogue.h names the ranges); a file of 0 bytes is a cut file. Before,
+// every case below loaded: a nail "2.0 4.5 40 45" damaged into "270 4.5 40 45" (d 270 mm) or
+// "2.0 4e5 40 45" (d_k 400 000 mm), a screw "3.0 ..." into " .0 ..." (d 0), the ring A1's F "975"
+// into "9e5", a well-formed nail of d 270 and screw of d 0, and the empty file as a catalogue
+// without entries.
+TEST_F(Catalogue, EachValueInTheRangeOfItsKind)
+{
+    const std::string screw_tail = " 2.1 6.0 1.0 0.6 16 20 25\n";
+    const std::string a1 = "1\n1\n65 30 15 5 0 12 12 ";
+    const std::vector<Number_Word_Case> cases = {
+        {"nail d 270 from a damaged byte", "ec5_nagel.dat", "1\n1\n270 4.5 40 45\n", Read_ec5_Nagel,
+         "Zeile 3: d = 270 au\xE1" "erhalb 1.5 bis 10 mm"},
+        {"nail head with an exponent", "ec5_nagel.dat", "1\n1\n2.0 4e5 40 45\n", Read_ec5_Nagel,
+         "\"4e5\" ist keine Zahl"},
+        {"well-formed nail of d 270", "ec5_nagel.dat", "# n\n1\n1\n270 540 4000\n", Read_ec5_Nagel,
+         "Zeile 4: d = 270 au\xE1" "erhalb"},
+        {"nail head below 1.5 d", "ec5_nagel.dat", "1\n1\n4 5 50\n", Read_ec5_Nagel, "dk = 5 au\xE1" "erhalb 6 bis 12"},
+        {"nail length below 8 d", "ec5_nagel.dat", "1\n1\n4.2 8.8 10 110\n", Read_ec5_Nagel,
+         "L\x84nge = 10 au\xE1" "erhalb 33.6 bis 1000"},
+        {"lengths not ascending", "ec5_nagel.dat", "1\n1\n4.2 8.8 100 120 110\n", Read_ec5_Nagel,
+         "L\x84ngen nicht aufsteigend: 120 vor 110"},
+        {"length not whole", "ec5_nagel.dat", "1\n1\n2.0 4.5 40.45\n", Read_ec5_Nagel, "keine ganze Zahl von mm"},
+        {"screw d 0 from a damaged byte", "ec5_schraube.dat", "1\n1\n .0" + screw_tail, Read_ec5_Schraube,
+         "Zahlen nicht durch je ein Leerzeichen getrennt"},
+        {"well-formed screw of d 0", "ec5_schraube.dat", "1\n1\n0" + screw_tail, Read_ec5_Schraube,
+         "d = 0 au\xE1" "erhalb 2 bis 24 mm"},
+        {"screw core not below d", "ec5_schraube.dat", "1\n1\n3.0 3.0 6.0 1.0 0.6 16 20\n", Read_ec5_Schraube,
+         "d1 = 3 nicht kleiner als d"},
+        {"thread factor above 1", "ec5_schraube.dat", "1\n1\n3.0 2.1 6.0 1.0 6 16 20\n", Read_ec5_Schraube,
+         "fak_lef = 6"},
+        {"two blanks", "ec5_nagel.dat", "1\n1\n2.0  4.5 40\n", Read_ec5_Nagel, "je ein Leerzeichen"},
+        {"a tab", "ec5_nagel.dat", "1\n1\n2.0\t4.5 40\n", Read_ec5_Nagel, "ist keine Zahl"},
+        {"a trailing blank", "ec5_nagel.dat", "1\n1\n2.0 4.5 40 \n", Read_ec5_Nagel, "je ein Leerzeichen"},
+        {"pair without its value", "ec5_sondernagel.dat", "1\n1\n4.2 9 100 80 120 90 7\n", Read_ec5_Sondernagel,
+         "L\x84nge ohne Wert"},
+        {"value above its length", "ec5_spax_t_tg.dat", "1\n1\n8 5 6 20 1 80 90\n", Read_ec5_Spax_T_TG,
+         "Wert = 90 au\xE1" "erhalb 32 bis 80"},
+        {"value falling", "ec5_simpson_cna.dat", "1\n1\n4 8 35 29 40 3\n", Read_ec5_Simpson_CNA,
+         "Wert = 3 au\xE1" "erhalb 16 bis 40"},
+        {"staple value falling", "ec5_klammer.dat", "1\n1\n1.53 11.2 35 40\n28 23\n", Read_ec5_Klammer,
+         "Werte fallen mit der L\x84nge: 28 vor 23"},
+        {"SPAX deduction not whole", "ec5_spax_s_vg.dat", "1\n1\n8 5 15 1 10 12.5 15 80\n", Read_ec5_Spax_S_VG,
+         "xLE200 = 12.5 ist keine ganze Zahl"},
+        {"A1 F with an exponent", "ec5_ringduebel_a1.dat", a1 + "9e5\n", Read_ec5_Ringduebel_A1,
+         "\"9e5\" ist keine Zahl"},
+        {"A1 F not dc he", "ec5_ringduebel_a1.dat", a1 + "9.5\n", Read_ec5_Ringduebel_A1,
+         "F = 9.5 ist nicht dc*he = 975 mm2"},
+        {"connector diameter", "ec5_schduebel_c1.dat", "1\n1\n5 12.7 6.35 1.0 17 1 1 6.6 10 12 32\n",
+         Read_ec5_Schduebel_C1, "dc = 5 au\xE1" "erhalb 30 bis 300 mm"},
+        {"embedment above the height", "ec5_schduebel_c2.dat", "1\n1\n50 6.6 66 1.0 0 5.0 1 1 10 12 3300\n",
+         Read_ec5_Schduebel_C2, "he = 66 au\xE1" "erhalb"},
+        {"bolt range", "ec5_schduebel_c10.dat", "1\n1\n50 27 12 3 20.5 0 0 0 1 16 12 600\n", Read_ec5_Schduebel_C10,
+         "db_max = 12 au\xE1" "erhalb 16 bis 36 mm"},
+        {"dimension beyond dc", "ec5_schduebel_c11.dat", "1\n1\n50 15 12 3 1275 0 0 0 0 0 15 1 12 12 600\n",
+         Read_ec5_Schduebel_C11, "d1 = 1275 au\xE1" "erhalb 0 bis 50 mm"},
+        {"plate thickness", "ec5_schduebel_B1.dat", "1\n1\n65 15 15 50 0 12.5 0 12 12 975\n", Read_ec5_Schduebel_B1,
+         "t = 50 au\xE1" "erhalb 0.5 bis 12 mm"},
+        {"file of 0 bytes", "ec5_nagel.dat", "", Read_ec5_Nagel, "Datei ist leer (0 Bytes)"},
+        {"connector file of 0 bytes", "ec5_schduebel_c5.dat", "", Read_ec5_Schduebel_C5, "Datei ist leer"},
+    };
+    for (const Number_Word_Case &c : cases) {
+        Fastener_Catalogue_Reset();
+        Write(c.file, c.text);
+        EXPECT_EQ(c.reader(), 0) << c.what;
+        const std::string message = Fastener_Catalogue_Error();
+        EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        std::remove(Path(c.file).c_str());
+    }
 }
 
 TEST_F(Catalogue, FailedReadKeepsEntriesAndReadsAgainLater)
@@ -332,13 +427,13 @@ TEST_F(Catalogue, FileWithOnlyCommentsLoadsEmpty)
 
 TEST_F(Catalogue, ChoiceListsFormatDiametersAndLengths)
 {
-    Write("ec5_nagel.dat", "1\n2\n4 8 50 60\n12.5 25 300\n");
+    Write("ec5_nagel.dat", "1\n2\n4 8 50 60\n10 25 300\n");
     ASSERT_EQ(Read_ec5_Nagel(), 1);
     int count = -1;
     PS_List_Entry *l = Fill_Fastener_Diameter_List(0, 7, &count);
     ASSERT_EQ(count, 2);
     EXPECT_STREQ(l[0].text, "  4.00 mm");
-    EXPECT_STREQ(l[1].text, " 12.50 mm");
+    EXPECT_STREQ(l[1].text, " 10.00 mm");
     EXPECT_EQ(l[1].color, 7);
     PS_List_Entry *l2 = Fill_Fastener_Diameter_List_2(0, 3, &count);
     EXPECT_NE(l2, l);

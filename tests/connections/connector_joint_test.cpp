@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace connector_joint {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr int SOFTWOOD = 0, STEEL_PLATE = 12;
+constexpr int SOFTWOOD = 0, HARDWOOD = 1, GLULAM = 2, KERTO_S = 10, STEEL_PLATE = 12, ALUMINIUM_PLATE = 16;
 constexpr int C14 = 0, C24 = 5;  // EN 338: rho_k 290 / 350, f_c,90,k 2.5 (C24)
 
 class Connector_Joint : public Connection_Test {
@@ -38,6 +40,7 @@ protected:
         ASSERT_EQ(Read_ec5_Schduebel_C2(), 1);
         ASSERT_EQ(Read_ec5_Schduebel_C11(), 1);
         ASSERT_EQ(Read_ec5_Schduebel_C10(), 1);
+        ASSERT_EQ(Read_ec5_Schduebel_C5(), 1);
     }
     void TearDown() override
     {
@@ -348,6 +351,225 @@ TEST_F(Connector_Joint, ToothedPlateTakesTheEndFactorNearTheGrain)
         EXPECT_NEAR(r.Fc_Rk, F * k2, 1e-6);
         EXPECT_NEAR(Check(Swapped(c)).Fc_Rk, F * k2, 1e-6);
     }
+}
+
+// The older rules and the German annex ask every timber side member of a toothed plate for 3 h_e
+// (code 170), not only member 1: both members of a single-shear joint, the outer members of a
+// double-shear one, the timber beside a steel plate (a middle member needs 3.75 h_e anyway, 26).
+// Before, only t1 between two timbers was looked at, so the second order of each pair below went
+// through: C10 entry 0 (d_c 50, h_e 12, 3 h_e 36) under the German annex, 200 / 30 gave
+// 25 x 50^1.5 x 30/36 x 0.84 = 6187.2 N; C1 entry 2 (d_c 75, h_e 9.8, 3 h_e 29.4) under the older
+// rules, 200 / 25 gave 18 x 75^1.5 x 25/29.4 = 9941.6 N; C1 entry 0 (h_e 6.35, 3 h_e 19.05) under
+// the German annex, 200 / 15 gave 18 x 50^1.5 x 15/19.05 = 5011.0 N; C11 entry 0 (h_e 12) in 30 mm
+// beside a 10 mm steel plate went through in either order. At 3 h_e the members pass in either
+// order: C10 36 / 200, k1 1, k2 = 84 / 100: 7424.6 N; C1 entry 2 29.4 / 200 (3 x 9.8 is
+// 29.400000000000002 in binary, the older rules' k1 29.4 / 29.4): 18 x 75^1.5 = 11 691.3 N. The EN
+// rules (flag 0) keep 2.25 h_e and pass C11 beside the plate with k1 = 30/36: 6187.2 N.
+TEST_F(Connector_Joint, ToothedPlateThreeHeForEverySideMember)
+{
+    const double C50_10 = 25 * std::pow(50.0, 1.5), C75_1 = 18 * std::pow(75.0, 1.5);
+    EXPECT_NEAR(C50_10 * 30 / 36 * 0.84, 6187.2, 0.05);
+    EXPECT_NEAR(C75_1 * 25 / 29.4, 9941.6, 0.05);
+    EXPECT_NEAR(18 * std::pow(50.0, 1.5) * 15 / 19.05, 5011.0, 0.05);
+    EXPECT_NEAR(C50_10 * 0.84, 7424.6, 0.05);
+    EXPECT_NEAR(C75_1, 11691.3, 0.05);
+    const int REFUSED = CONNECTION_ERROR_TOOTHED_SIDE_3HE;
+    struct Case {
+        const char *name;
+        Regime regime;
+        int type, entry, mat1, planes;
+        double t1, t2;
+        int code;
+        double F;
+    };
+    const Case cases[] = {
+        {"C10 30 / 200, annex", ANNEX_FLAG1, 28, 0, SOFTWOOD, 1, 30, 200, REFUSED, 0},
+        {"C1 25 / 200, older rules", NO_ANNEX, 26, 2, SOFTWOOD, 1, 25, 200, REFUSED, 0},
+        {"C1 15 / 200, annex", ANNEX_FLAG1, 26, 0, SOFTWOOD, 1, 15, 200, REFUSED, 0},
+        {"C11 plate 10 / 30, annex", ANNEX_FLAG1, 33, 0, STEEL_PLATE, 1, 10, 30, REFUSED, 0},
+        {"C11 plate 10 / 30, older rules", NO_ANNEX, 33, 0, STEEL_PLATE, 1, 10, 30, REFUSED, 0},
+        {"C2 plate 10 / 19, annex", ANNEX_FLAG1, 32, 0, STEEL_PLATE, 1, 10, 19, REFUSED, 0},
+        {"C10 36 / 200, annex", ANNEX_FLAG1, 28, 0, SOFTWOOD, 1, 36, 200, 0, C50_10 * 0.84},
+        {"C1 29.4 / 200, older rules", NO_ANNEX, 26, 2, SOFTWOOD, 1, 29.4, 200, 0, C75_1},
+        {"C11 plate 10 / 30, EN", ANNEX_FLAG0, 33, 0, STEEL_PLATE, 1, 10, 30, 0, C50_10 * 30 / 36 * 0.84},
+    };
+    for (const Case &k : cases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (swapped ? ", swapped" : ""));
+            Use(k.regime);
+            EC5_Connection c = Connector(k.type, k.t1, k.t2);
+            c.entry = k.entry;
+            c.d = Get_Fastener_Diameter(k.type, k.entry);
+            c.mat1 = k.mat1;
+            c.grade1 = k.mat1 == STEEL_PLATE ? -1 : C24;
+            const EC5_Connection_Result r = Check(swapped ? Swapped(c) : c, k.code);
+            if (k.code == 0) {
+                EXPECT_NEAR(r.Fc_Rk, k.F, 1e-9 * k.F);
+            }
+        }
+    }
+    // Double shear under the German annex: the outer members of 30 mm beside a C10's middle member
+    // or a C11's middle plate are side members (170); a C11's timber of 50 mm between two outer
+    // plates is the middle member, which needs 3.75 h_e = 45 mm only.
+    Use(ANNEX_FLAG1);
+    EC5_Connection outer = Connector(28, 30, 200);
+    outer.shear_planes = 2;
+    outer.l = 260;
+    Check(outer, REFUSED);
+    EC5_Connection middle_plate = Connector(33, 30, 10);
+    middle_plate.mat2 = STEEL_PLATE, middle_plate.grade2 = -1;
+    middle_plate.shear_planes = 2;
+    middle_plate.l = 70;
+    Check(middle_plate, REFUSED);
+    EC5_Connection outer_plates = Connector(33, 10, 50);
+    outer_plates.mat1 = STEEL_PLATE, outer_plates.grade1 = -1;
+    outer_plates.shear_planes = 2;
+    outer_plates.l = 70;
+    Check(outer_plates, 0);
+}
+
+// Under the older rules a connector sits only in timber lighter than 500 kg/m3 (44) and only
+// where a member of solid timber or glulam holds it (45): rules of the timber members, which a
+// steel plate is not. Before, a plate entered as member 2 was refused with 44 (its 78 500 read as
+// a density): a shear plate B1 (entry 0, d_c 65) beside a 10 mm plate in C24 60 mm gives
+// 35 x 65^1.5 = 18 341.6 N in either order (k1 = min(1, 60 / max(24, 45)), k3 350/350, no k4
+// 1.1 without a record); the one-sided toothed plates C2 (entry 0, d_c 50) 18 x 50^1.5 =
+// 6364.0 N, C11 (entry 0) 25 x 50^1.5 = 8838.8 N. Timber of 520 kg/m3 beside the plate gives 44,
+// Kerto-S (LVL, no solid timber or glulam) 45, in either order; so does glulam beside Kerto-S
+// pass in either order (45 before when the glulam was member 1).
+TEST_F(Connector_Joint, OlderRulesDensityRuleReadsTimberMembersOnly)
+{
+    Use(NO_ANNEX);
+    EXPECT_NEAR(35 * std::pow(65.0, 1.5), 18341.6, 0.05);
+    EXPECT_NEAR(18 * std::pow(50.0, 1.5), 6364.0, 0.05);
+    EXPECT_NEAR(25 * std::pow(50.0, 1.5), 8838.8, 0.05);
+    struct Case {
+        const char *name;
+        int type, mat2, grade2;
+        double rho_user;
+        int code;
+        double F;
+    };
+    const Case cases[] = {
+        {"B1 in C24", 31, SOFTWOOD, C24, 350, 0, 35 * std::pow(65.0, 1.5)},
+        {"C2 in C24", 32, SOFTWOOD, C24, 350, 0, 18 * std::pow(50.0, 1.5)},
+        {"C11 in C24", 33, SOFTWOOD, C24, 350, 0, 25 * std::pow(50.0, 1.5)},
+        {"B1 in timber of 520", 31, SOFTWOOD, -999, 520, 44, 0},
+        {"C2 in timber of 520", 32, SOFTWOOD, -999, 520, 44, 0},
+        {"B1 in Kerto-S", 31, KERTO_S, 0, 350, 45, 0},
+        {"C11 in Kerto-S", 33, KERTO_S, 0, 350, 45, 0},
+    };
+    for (const Case &k : cases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (swapped ? ", plate member 2" : ", plate member 1"));
+            EC5_Connection c = Connector(k.type, 10, 60);
+            c.mat1 = STEEL_PLATE, c.grade1 = -1;
+            c.mat2 = k.mat2, c.grade2 = k.grade2;
+            c.user_values[21] = k.rho_user;
+            c.l = 70;
+            const EC5_Connection_Result r = Check(swapped ? Swapped(c) : c, k.code);
+            if (k.code == 0) {
+                EXPECT_NEAR(r.Fc_Rk, k.F, 1e-9 * k.F);
+            }
+        }
+    }
+    EC5_Connection g = Connector(31, 60, 60);
+    g.mat1 = GLULAM, g.grade1 = 0;
+    g.mat2 = KERTO_S, g.grade2 = 0;
+    Check(g, 0);
+    Check(Swapped(g), 0);
+}
+
+// Every rule of the connector family gives the same joint the same answer whichever member is
+// entered first: rings, shear plates and toothed plates, every kind with its smallest and largest
+// catalogue entry, under the older rules and the EN rules with either annex flag, between two
+// timbers of several kinds and densities and beside steel and aluminium plates, single shear,
+// thicknesses across every minimum (2.25, 3 and 5 h_e, 24 mm), forces along and across the grain.
+// Both orders give the same code, and where the joint passes the same capacities, factors and
+// design values. (Double shear has no other order: member 1 is always the outer pair.)
+TEST_F(Connector_Joint, EveryConnectorRuleGivesTheSameAnswerInEitherOrder)
+{
+    struct Member {
+        const char *name;
+        int mat, grade;
+        double rho_user;
+    };
+    const Member timbers[] = {
+        {"C24", SOFTWOOD, C24, 0},        {"C14", SOFTWOOD, C14, 0},   {"GL", GLULAM, 0, 0},
+        {"hardwood", HARDWOOD, 0, 0},     {"Kerto-S", KERTO_S, 0, 0},  {"timber 520", SOFTWOOD, -999, 520},
+    };
+    const Member plates[] = {{"steel", STEEL_PLATE, -1, 0}, {"aluminium", ALUMINIUM_PLATE, 0, 0}};
+    struct Pair {
+        Member first, second;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < std::size(timbers); ++i)
+        for (std::size_t j = i; j < std::size(timbers); ++j)
+            pairs.push_back({timbers[i], timbers[j]});
+    for (const Member &p : plates)
+        for (const Member &t : timbers)
+            pairs.push_back({p, t});
+    const double thicknesses[] = {12, 16, 20, 25, 29.4, 34, 40, 45, 60, 120};
+    const double plate_thicknesses[] = {3, 10};
+    const double angles[][2] = {{0, 0}, {0, 90}, {45, 60}};
+    int joints = 0, passed = 0;
+    for (Regime regime : {NO_ANNEX, ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (int type : {25, 26, 27, 28, 31, 32, 33}) {
+            for (int entry : {0, Get_Fastener_Data_Count(type) - 1}) {
+                for (const Pair &p : pairs) {
+                    const bool plate = p.first.mat == STEEL_PLATE || p.first.mat == ALUMINIUM_PLATE;
+                    for (double t1 : plate ? std::vector<double>(std::begin(plate_thicknesses),
+                                                                 std::end(plate_thicknesses))
+                                           : std::vector<double>(std::begin(thicknesses), std::end(thicknesses))) {
+                        for (double t2 : thicknesses) {
+                            for (const auto &a : angles) {
+                                EC5_Connection c = Connector(type, t1, t2);
+                                c.entry = entry;
+                                c.d = Get_Fastener_Diameter(type, entry);
+                                c.d_bolt = Get_Connector_Param(type, entry, "db_min");
+                                c.mat1 = p.first.mat, c.grade1 = p.first.grade;
+                                c.mat2 = p.second.mat, c.grade2 = p.second.grade;
+                                c.user_values[21] = std::max(p.first.rho_user, p.second.rho_user);
+                                c.alpha1 = a[0], c.alpha2 = a[1];
+                                EC5_Connection_Result r1, r2;
+                                std::memset(&r1, 0, sizeof r1);
+                                std::memset(&r2, 0, sizeof r2);
+                                const int code1 = Check_Connection(c, &r1);
+                                const int code2 = Check_Connection(Swapped(c), &r2);
+                                ++joints;
+                                const std::string what = std::string(Regime_Name(regime)) + ", type " +
+                                                         std::to_string(type) + " entry " + std::to_string(entry) +
+                                                         ", " + p.first.name + " " + std::to_string(t1) + " / " +
+                                                         p.second.name + " " + std::to_string(t2) + ", alpha " +
+                                                         std::to_string(a[0]) + " / " + std::to_string(a[1]);
+                                ASSERT_EQ(code1, code2) << what;
+                                if (code1)
+                                    continue;
+                                ++passed;
+                                const struct {
+                                    const char *name;
+                                    double a, b;
+                                } fields[] = {
+                                    {"Fc_Rk", r1.Fc_Rk, r2.Fc_Rk}, {"Fc_Rd", r1.Fc_Rd, r2.Fc_Rd},
+                                    {"Fv_Rk", r1.Fv_Rk, r2.Fv_Rk}, {"Fv_Rd", r1.Fv_Rd, r2.Fv_Rd},
+                                    {"F_Rk", r1.F_Rk, r2.F_Rk},    {"F_Rd", r1.F_Rd, r2.F_Rd},
+                                    {"Fax_Rk", r1.Fax_Rk, r2.Fax_Rk}, {"Fax_Rd", r1.Fax_Rd, r2.Fax_Rd},
+                                    {"k1", r1.k1, r2.k1},          {"k2", r1.k2, r2.k2},
+                                    {"k3", r1.k3, r2.k3},          {"k_alpha", r1.k_alpha, r2.k_alpha},
+                                };
+                                for (const auto &f : fields)
+                                    ASSERT_NEAR(f.a, f.b, 1e-9 * (1 + std::fabs(f.a))) << what << ": " << f.name;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The grid holds joints that pass and joints that are refused in every regime.
+    EXPECT_GT(passed, 0);
+    EXPECT_LT(passed, joints);
 }
 
 }  // namespace connector_joint

@@ -323,13 +323,9 @@ TEST_F(Steel_Plate_Bolt, ConnectorBoltEqualsThePlainBoltEverywhere)
                             conn.d_bolt = 16;
                             EC5_Connection_Result rc;
                             std::memset(&rc, 0, sizeof rc);
-                            const int code = Check_Connection(conn, &rc);
-                            // The older rules know connectors only up to 500 kg/m3 in member 2.
-                            if (regime == NO_ANNEX && plate == 2) {
-                                EXPECT_EQ(code, 44);
-                                continue;
-                            }
-                            ASSERT_EQ(code, 0);
+                            // The older rules' density limit of 500 kg/m3 reads the timber, not a
+                            // plate entered as member 2 (refused with 44 before).
+                            ASSERT_EQ(Check_Connection(conn, &rc), 0);
                             const EC5_Connection_Result rb = Check(bolt);
                             EXPECT_NEAR(rc.Fax_Rk, rb.Fax_Rk, 1e-9);
                             EXPECT_NEAR(rc.Fax_Rd, rb.Fax_Rd, 1e-9);

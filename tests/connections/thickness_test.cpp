@@ -1,6 +1,7 @@
 #include "connection_fixture.h"
 
 #include "connections/fastener_values.h"
+#include "connections/tables.h"
 #include "connections/thickness.h"
 
 #include <cmath>
@@ -138,6 +139,49 @@ TEST_F(Thickness, YieldMomentRulesAndConnectors)
         EXPECT_EQ(Calc_Required_Thickness_2(12, type, 0, 0, 0, 0, 0, 0, 5, 0, 40, 40, 350, 350, 0, 0, 0, 0, nullptr,
                                             nullptr),
                   24);
+    }
+}
+
+// A connector's thickness of full capacity (x its h_e) follows the rules in force, as k1 does
+// (EN 1995-1-1 (8.62), (8.73)): under the EN rules, either annex flag, a side member 3 h_e and a
+// middle member 5 h_e; the 24 mm floor belongs to the older rules alone. C1 (h_e 6.35): 19.05 and
+// 31.75 mm under the EN rules (24 and 31.75 before), 24 and 31.75 under the older rules; h_e 4:
+// 12 and 20 mm (24 and 24 before), 24 and 24 under the older rules.
+TEST_F(Thickness, ConnectorThicknessOfFullCapacityByTheRulesInForce)
+{
+    const struct {
+        Regime regime;
+        double he, side, middle;
+    } cases[] = {
+        {ANNEX_FLAG0, 6.35, 3 * 6.35, 5 * 6.35}, {ANNEX_FLAG1, 6.35, 3 * 6.35, 5 * 6.35},
+        {NO_ANNEX, 6.35, 24, 5 * 6.35},          {ANNEX_FLAG0, 4, 12, 20},
+        {ANNEX_FLAG1, 4, 12, 20},                {NO_ANNEX, 4, 24, 24},
+    };
+    EXPECT_NEAR(3 * 6.35, 19.05, 1e-12);
+    for (const auto &k : cases) {
+        Use(k.regime);
+        EXPECT_DOUBLE_EQ(Calc_Connector_Min_Side_Thickness(k.he), k.side);
+        for (int type : {25, 26, 27, 28}) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(k.regime) << ", type " << type << " h_e " << k.he);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness(type, 0, 0, 12, 0, 0, R90, R90, k.he, 400, 40, 40, 350, 350, 0,
+                                                     0, 5, 5, nullptr, nullptr),
+                             k.side);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness_1(12, type, 0, 0, 0, 0, R90, R90, k.he, 400, 40, 40, 350, 350,
+                                                       0, 0, 5, 5, nullptr, nullptr),
+                             k.side);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness_2(12, type, 0, 0, 0, 0, R90, R90, k.he, 400, 40, 40, 350, 350,
+                                                       0, 0, 5, 5, nullptr, nullptr),
+                             k.side);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness_Middle(2, 12, 0, 90, type, 0, 0, 0, 0, R90, R90, k.he, 400, 40,
+                                                            40, 350, 350, 0, 0, 5, 5, nullptr, nullptr),
+                             k.middle);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness_Thin_Plate(12, type, 0, 0, 0, 0, R90, k.he, 400, 40, 350, 0, 5,
+                                                                nullptr, nullptr),
+                             k.middle);
+            EXPECT_DOUBLE_EQ(Calc_Required_Thickness_Thick_Plate(12, type, 0, 0, 0, 0, R90, k.he, 400, 40, 350, 0, 5,
+                                                                 nullptr, nullptr),
+                             k.middle);
+        }
     }
 }
 

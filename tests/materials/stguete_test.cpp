@@ -62,13 +62,16 @@ TEST_F(StGueteTest, EurocodeYieldStrengthsFollowTheThicknessBandsOfEn1993Table31
 // DIN 18800-1:1990-11 Table 1, the characteristic values of the older German rules: St 37-2,
 // USt 37-2, RSt 37-2, St 37-3: f_y,k 240 N/mm2 for t <= 40 mm, 215 for 40 mm < t <= 80 mm,
 // f_u,k 360 in both; St 52-3: 360 and 325, f_u,k 510 in both. The older table's St 37 and St 52
-// rows hold them, and so do "S235 (1052)" and "S355 (1052)" in either table. Before, the St 52
-// rows gave 335 above 40 mm (the later EN value, 3 % above the older rule) and an f_u of 470
-// there.
+// rows hold them, and so do "S235 (1052)" and "S355 (1052)" in either table, and the older
+// table's default row (id 44, St 37's values), which every unknown id of that table reads (its
+// design values are given, the return value says that no listed grade gave them). Before,
+// the St 52 rows gave 335 above 40 mm (the later EN value, 3 % above the older rule) and an f_u of
+// 470 there.
 struct Din18800Row {
     int id;
     const char *grade;
     double fy_40, fy_80, fu;
+    int listed = 1;
 };
 
 const Din18800Row DIN_18800_TABELLE_1[] = {
@@ -77,7 +80,7 @@ const Din18800Row DIN_18800_TABELLE_1[] = {
     {5, "S235 (St37)", 240, 215, 360},        {29, "S235 (1052)", 240, 215, 360},
     {EC | 29, "S235 (1052)", 240, 215, 360},  {4, "S355J0 (St52-3)", 360, 325, 510},
     {7, "S355 (St52)", 360, 325, 510},        {31, "S355 (1052)", 360, 325, 510},
-    {EC | 31, "S355 (1052)", 360, 325, 510},
+    {EC | 31, "S355 (1052)", 360, 325, 510},  {44, "?????", 240, 215, 360, 0},
 };
 
 TEST_F(StGueteTest, OlderGermanRowsHoldDin18800Table1)
@@ -104,7 +107,7 @@ TEST_F(StGueteTest, OlderGermanRowsHoldDin18800Table1)
         EXPECT_DOUBLE_EQ(w->G, 81000.0);
         // The design values follow the band: 325 / 1.1 for St 52-3 at 60 mm.
         double out[4] = {0, 0, 0, 0};
-        ASSERT_EQ(St_Guete_Bemessungswerte(r.id, 60.0, 1.1, out), 1);
+        EXPECT_EQ(St_Guete_Bemessungswerte(r.id, 60.0, 1.1, out), r.listed);
         EXPECT_NEAR(out[0], r.fy_80 / 1.1, 1e-9);
         EXPECT_NEAR(out[2], r.fy_80 / (1.1 * std::sqrt(3.0)), 1e-9);
     }
