@@ -11,6 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "sanitizer_scale.h"
+
+#include <cstring>
+
 namespace schriftfamilien_test {
 namespace {
 
@@ -32,6 +36,11 @@ class FensterInJederSchrift : public testing::TestWithParam<Familie> {};
 TEST_P(FensterInJederSchrift, FitsTheScreenWithEveryFieldInView)
 {
     const Familie &familie = GetParam();
+    // The layout in each family is the normal build's check; the sanitizers, which look for memory
+    // faults in the same code whatever font answers, take the family that once pushed the window
+    // off the screen.
+    if (sanitizer_scale::kUnderSanitizer && std::strcmp(familie.name, "Nimbus") != 0)
+        GTEST_SKIP() << familie.name << ": checked in the normal build";
     if (!QFile::exists(QString::fromLatin1(familie.schriftdatei)))
         GTEST_SKIP() << familie.name << " is not installed (" << familie.schriftdatei << ")";
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
