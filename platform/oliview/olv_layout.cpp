@@ -1286,6 +1286,8 @@ private:
 
     // Factor by which the drawing being laid out is drawn smaller to fit its page.
     double graphic_shrink_ = 1.0;
+    // What of the drawing being laid out shows: its box with a margin, within the paper.
+    QRectF graphic_clip_;
 
     void graphic(const OlvBlock &b)
     {
@@ -1338,6 +1340,7 @@ private:
         OlvItem clip;
         clip.kind = OlvItem::Clip;
         clip.rect = QRectF(ox - 0.5, oy - 0.5, w + 1.0, h + 1.0);
+        graphic_clip_ = clip.rect;
         add(std::move(clip));
         GState st;
         std::vector<GState> stack;
@@ -1595,6 +1598,20 @@ private:
             not_drawn(r, "au\xE1" "erhalb der Seite");
             return;
         }
+        const QRectF box(x, y - hcm, wcm, hcm);
+        const QRectF shown = box.intersected(graphic_clip_.intersected(QRectF(0, 0, OLV_PAGE_WIDTH, OLV_PAGE_HEIGHT)));
+        // Narrower than a dot of the printer, nothing of it would be seen.
+        constexpr double kDot = 2.54 / OLV_PICTURE_DPI;
+        if (!(wcm >= kDot && hcm >= kDot)) {
+            not_drawn(r, "kleiner als ein Bildpunkt");
+            return;
+        }
+        if (shown.isEmpty()) {
+            not_drawn(r, "au\xE1" "erhalb der Zeichnung");
+            return;
+        }
+        if (shown != box)
+            warn("Bild " + where(r) + " nur teilweise gezeigt: es ragt \x81" "ber den Rand der Zeichnung");
         OlvItem it;
         it.kind = OlvItem::Image;
         it.rect = QRectF(x, y - hcm, wcm, hcm);
@@ -1618,14 +1635,26 @@ private:
         add(std::move(it));
     }
 
-    // A picture that is not drawn is named with the reason (its record's text, else its line).
+    // Where a picture stands: its name, the line of its record and its page.
+    std::string where(const OlvRecord &r) const
+    {
+        std::string name = r.text.substr(0, 60);
+        if (name.find_first_not_of(' ') == std::string::npos)
+            name = "ohne Namen";
+        return name + " (Zeile " + std::to_string(r.line > 0 ? r.line : block_line_) + ", Seite " +
+               std::to_string(page_ + 1) + ")";
+    }
+
+    // A picture that is not drawn is named with the reason and where it stands.
     void not_drawn(const OlvRecord &r, const std::string &why)
     {
         std::string name = r.text.substr(0, 60);
         if (name.find_first_not_of(' ') == std::string::npos)
-            name = "Bild der Zeile " + std::to_string(block_line_);
+            name = "Bild";
         if (out_.pictures_not_drawn.size() < 20)
-            out_.pictures_not_drawn.push_back(name + " (" + why + ")");
+            out_.pictures_not_drawn.push_back(name + " (" + why + "; Zeile " +
+                                              std::to_string(r.line > 0 ? r.line : block_line_) + ", Seite " +
+                                              std::to_string(page_ + 1) + ")");
         ++out_.pictures_not_drawn_count;
     }
 
