@@ -105,8 +105,9 @@ bool finite_point(double x, double y)
 
 class Layouter {
 public:
-    Layouter(OlvLayout &out, const OlvPageSink *sink, bool pictures = true)
-        : out_(out), pictures_(pictures), sink_(sink)
+    Layouter(OlvLayout &out, const OlvPageSink *sink, bool pictures = true,
+             std::shared_ptr<const OlvDocument> read_when_painted = nullptr)
+        : out_(out), pictures_(pictures), read_when_painted_(std::move(read_when_painted)), sink_(sink)
     {
         new_page();
     }
@@ -181,6 +182,8 @@ private:
     OlvLayout &out_;
     // Whether pictures are read (not when only the pages are counted).
     bool pictures_ = true;
+    // The document whose pictures are read again when painted (none: they are held).
+    std::shared_ptr<const OlvDocument> read_when_painted_;
     // Where finished pages go (none: every page stays in out_), and how many went there.
     const OlvPageSink *sink_ = nullptr;
     size_t flushed_ = 0;
@@ -408,7 +411,7 @@ private:
     // them up again. A list that returns at its end to its first page holds every page.
     struct Packed {
         std::string bytes;
-        std::vector<QImage> images;
+        std::vector<std::pair<QImage, std::shared_ptr<const OlvPictureSource>>> images;
         size_t count = 0;
         bool packed = false;
     };
@@ -490,7 +493,7 @@ private:
         std::vector<OlvItem> &items = out_.pages[p].items;
         const OlvItem blank;
         std::string b;
-        std::vector<QImage> images;
+        std::vector<std::pair<QImage, std::shared_ptr<const OlvPictureSource>>> images;
         for (const OlvItem &it : items) {
             unsigned mask = 0;
             mask |= it.p1 != blank.p1 ? kP1 : 0;
@@ -508,7 +511,7 @@ private:
             mask |= !it.dash.isEmpty() ? kDash : 0;
             mask |= it.pattern != blank.pattern ? kPattern : 0;
             mask |= it.fill != blank.fill ? kFill : 0;
-            mask |= !it.image.isNull() ? kImage : 0;
+            mask |= !it.image.isNull() || it.picture ? kImage : 0;
             put(b, static_cast<unsigned char>(it.kind));
             put(b, static_cast<std::uint16_t>(mask));
             if (mask & kP1) put(b, it.p1);
@@ -523,7 +526,7 @@ private:
             if (mask & kDash) put_run(b, it.dash);
             if (mask & kPattern) put(b, it.pattern);
             if (mask & kFill) put_colour(b, it.fill);
-            if (mask & kImage) images.push_back(it.image);
+            if (mask & kImage) images.emplace_back(it.image, it.picture);
         }
         b.shrink_to_fit();
         k.bytes.swap(b);
@@ -561,7 +564,10 @@ private:
             if (mask & kDash) take_run(at, it.dash);
             if (mask & kPattern) it.pattern = take<int>(at);
             if (mask & kFill) it.fill = take_colour(at);
-            if (mask & kImage) it.image = k.images[image++];
+            if (mask & kImage) {
+                it.image = k.images[image].first;
+                it.picture = k.images[image++].second;
+            }
             items.push_back(std::move(it));
         }
         out_.pages[p].items.swap(items);
@@ -1622,14 +1628,23 @@ private:
             });
             if (cached != pictures_read_.end()) {
                 it.image = cached->image;
+                it.picture = cached->source;
             } else {
                 std::string why;
                 it.image = Olv_Picture_Read(r.bytes.data(), r.bytes.size(), target, &why);
-                // Not drawn, the item stays: the pages are those of the layout that counts them.
-                if (it.image.isNull())
+                // Not drawn, the item stays with the reason: the pages are those of the layout
+                // that counts them, and the page says what is missing there.
+                if (it.image.isNull()) {
                     not_drawn(r, why);
-                else
-                    pictures_read_.push_back(PictureRead{&r, block_index_, target, it.image});
+                    it.text = Olv_Decode("Bild nicht gezeichnet: " + r.text.substr(0, 60) + " (" + why + ")");
+                } else {
+                    if (read_when_painted_) {
+                        it.picture = std::make_shared<OlvPictureSource>(
+                            OlvPictureSource{read_when_painted_, &r.bytes, target});
+                        it.image = QImage();
+                    }
+                    pictures_read_.push_back(PictureRead{&r, block_index_, target, it.image, it.picture});
+                }
             }
         }
         add(std::move(it));
@@ -1665,6 +1680,7 @@ private:
         size_t block;
         QSize target;
         QImage image;
+        std::shared_ptr<const OlvPictureSource> source;
     };
     std::vector<PictureRead> pictures_read_;
     size_t pictures_block_ = 0;
@@ -1989,6 +2005,16 @@ OlvLayout Olv_Layout(const OlvDocument &doc)
     OlvLayout out;
     Layouter l(out, nullptr);
     l.run(doc);
+    return out;
+}
+
+OlvLayout Olv_Layout_Pictures_When_Painted(std::shared_ptr<const OlvDocument> doc)
+{
+    OlvLayout out;
+    if (!doc)
+        return out;
+    Layouter l(out, nullptr, true, doc);
+    l.run(*doc);
     return out;
 }
 
