@@ -14,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 #include <vector>
 
@@ -287,13 +288,28 @@ struct JpegRead {
     std::longjmp(r->jump, 1);
 }
 
-// A warning is a picture read short or damaged ("premature end of data segment"): the decoder
-// would go on with rows of grey that the file did not give.
+// A warning is mostly a picture read short or damaged ("premature end of data segment"): the
+// decoder would go on with rows of grey that the file did not give. Only the warnings after
+// which every pixel is the file's own are let pass: bytes between markers or after the
+// picture, and an unusual header.
 void jpeg_message(j_common_ptr c, int level)
 {
-    if (level < 0)
+    if (level >= 0)
+        return;
+    switch (c->err->msg_code) {
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_TOO_MUCH_DATA:
+    case JWRN_ADOBE_XFORM:
+    case JWRN_JFIF_MAJOR:
+        return;
+    default:
         jpeg_failed(c);
+    }
 }
+
+// Memory the decoder may take for one picture: that of a picture of OLV_MAX_SOURCE_PIXELS
+// held whole, as the other formats are.
+constexpr long kJpegMemory = long(OLV_MAX_SOURCE_PIXELS) * 4;
 
 bool jpeg_open(JpegRead &r, const unsigned char *bytes, size_t size)
 {
@@ -306,9 +322,27 @@ bool jpeg_open(JpegRead &r, const unsigned char *bytes, size_t size)
     jpeg_create_decompress(&r.info);
     r.created = true;
     jpeg_mem_src(&r.info, bytes, static_cast<unsigned long>(size));
+    r.info.mem->max_memory_to_use = kJpegMemory;
     jpeg_read_header(&r.info, TRUE);
     const bool cmyk = r.info.jpeg_color_space == JCS_CMYK || r.info.jpeg_color_space == JCS_YCCK;
     r.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    return true;
+}
+
+// The decoder gives a half, a quarter or an eighth of the pixels for a fraction of the time:
+// the smallest of them that still has the pixels of the target.
+bool jpeg_scale(JpegRead &r, QSize source, QSize target)
+{
+    if (setjmp(r.jump))
+        return false;
+    for (unsigned denom : {8u, 4u, 2u})
+        if ((std::int64_t(source.width()) + denom - 1) / denom >= target.width() &&
+            (std::int64_t(source.height()) + denom - 1) / denom >= target.height()) {
+            r.info.scale_num = 1;
+            r.info.scale_denom = denom;
+            break;
+        }
+    jpeg_calc_output_dimensions(&r.info);
     return true;
 }
 
@@ -360,9 +394,13 @@ QImage read_jpeg(const unsigned char *bytes, size_t size, QSize target, std::str
     if (!within_budget(source, why))
         return QImage();
     target = target.boundedTo(source);
+    if (!jpeg_scale(*r, source, target))
+        return failed();
+    const QSize decoded(int(r->info.output_width), int(r->info.output_height));
+    target = target.boundedTo(decoded);
     QImage out = new_image(target);
-    BoxScaler scaler(source, target, out);
-    std::vector<unsigned char> row(size_t(source.width()) * 4);
+    BoxScaler scaler(decoded, target, out);
+    std::vector<unsigned char> row(size_t(decoded.width()) * 4);
     if (!jpeg_rows(*r, row.data(), scaler))
         return failed();
     finish_format(out, scaler.finish());

@@ -135,6 +135,23 @@ TEST(PictureRows, APictureIsReadOnlyWhenItsFileGivesEveryRow)
     }
 }
 
+// A JPEG is decoded at the fraction of its pixels that still covers the target and then
+// averaged: a picture of one colour stays that colour (within the rounding of its compression).
+TEST(PictureRows, AJpegReadAtAFractionKeepsItsColour)
+{
+    QImage plain(600, 400, QImage::Format_RGB32);
+    plain.fill(qRgb(200, 100, 50));
+    std::string why;
+    for (QSize target : {QSize(60, 40), QSize(300, 200), QSize(600, 400)}) {
+        const QImage got = Read(Saved(plain, "JPG"), target, &why);
+        ASSERT_EQ(got.size(), target) << why;
+        const QRgb c = got.pixel(target.width() / 2, target.height() / 2);
+        EXPECT_NEAR(qRed(c), 200, 4);
+        EXPECT_NEAR(qGreen(c), 100, 4);
+        EXPECT_NEAR(qBlue(c), 50, 4);
+    }
+}
+
 // A BMP whose rows run from the top down (a height below 0) is as valid as one from the bottom
 // up: read at its size, its top row on top. It was refused as a picture without data.
 TEST(PictureRows, ABmpFromTheTopDownIsDrawnTheRightWayUp)
