@@ -446,30 +446,32 @@ bool bmp_header(const unsigned char *b, size_t size, BmpHeader &h)
     return h.width > 0 && h.height != 0 && h.height > -std::int64_t(INT32_MAX);
 }
 
-// Rows of a run-length coded picture that its runs reach before their end mark; all rows when
-// the runs end with the mark on the last row or beyond.
+// Rows of a run-length coded picture that its runs fill, each up to its width, before the
+// runs end. A row left before its end, or pixels skipped by a move, are pixels the file does
+// not give: the rows before them are all it gives.
 std::int64_t bmp_rle_rows(const unsigned char *b, size_t size, const BmpHeader &h)
 {
     const std::int64_t rows = h.height;
-    std::int64_t y = 0;
+    std::int64_t y = 0, x = 0;
     size_t at = h.offset;
     while (y < rows) {
         if (at + 2 > size)
             return y;
         const unsigned count = b[at], code = b[at + 1];
         at += 2;
-        if (count > 0)
-            continue;  // a run of count pixels of one value
-        if (code == 0) {
-            ++y;
-        } else if (code == 1) {
-            return y + 1 >= rows ? rows : y;
-        } else if (code == 2) {
-            if (at + 2 > size)
+        if (count > 0) {
+            x += count;  // a run of count pixels of one value
+        } else if (code == 0 || code == 1) {  // the row's end, the picture's end
+            if (x < h.width)
                 return y;
-            y += b[at + 1];
-            at += 2;
+            ++y;
+            x = 0;
+            if (code == 1)
+                return y >= rows ? rows : y;
+        } else if (code == 2) {
+            return y;
         } else {
+            x += code;
             const size_t bytes = h.compression == kBmpRle8 ? code : (code + 1) / 2;
             at += bytes + (bytes & 1);
             if (at > size)
@@ -612,8 +614,13 @@ QImage read_with_qt(const unsigned char *bytes, size_t size, QSize target, std::
     BoxScaler scaler(whole.size(), target, out);
     std::vector<unsigned char> row(size_t(whole.width()) * 4);
     for (int y = 0; y < whole.height(); ++y) {
+        // A row at a time in one format: QImage::pixel for each pixel costs many times more.
+        const QImage line = whole.copy(0, y, whole.width(), 1).convertToFormat(QImage::Format_ARGB32);
+        if (line.isNull())
+            throw std::bad_alloc();
+        const QRgb *pixels = reinterpret_cast<const QRgb *>(line.constScanLine(0));
         for (int x = 0; x < whole.width(); ++x) {
-            const QRgb c = whole.pixel(x, y);
+            const QRgb c = pixels[x];
             unsigned char *p = &row[size_t(x) * 4];
             p[0] = static_cast<unsigned char>(qRed(c));
             p[1] = static_cast<unsigned char>(qGreen(c));

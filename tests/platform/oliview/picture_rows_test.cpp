@@ -13,6 +13,7 @@
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_picture.h"
 #include "platform/oliview/olv_reader.h"
+#include "byte_mutation_scan.h"
 
 namespace picture_rows_test {
 
@@ -101,6 +102,11 @@ TEST(PictureRows, APictureIsReadOnlyWhenItsFileGivesEveryRow)
     ASSERT_EQ(claims_8000.size(), 118);
     const QByteArray rle = Rle8_Bmp();
     const QByteArray gif = One_Pixel_Gif();
+    // The first row's run cut to 2 of its 4 pixels, or the row skipped by a move one row down:
+    // pixels the file does not give.
+    QByteArray rle_short_row = rle, rle_moved = rle;
+    rle_short_row[62] = '\x02';
+    rle_moved.replace(62, 4, QByteArray("\x00\x02\x00\x01", 4));
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -111,6 +117,8 @@ TEST(PictureRows, APictureIsReadOnlyWhenItsFileGivesEveryRow)
         {"BMP, 118 bytes for 8000 x 7999", claims_8000, "BMP: Daten zu kurz (0 von 7999 Zeilen)"},
         {"BMP run-length coded, whole", rle, ""},
         {"BMP run-length coded, two rows and no end", rle.left(rle.size() - 10), "BMP: Daten zu kurz (2 von 4 Zeilen)"},
+        {"BMP run-length coded, a row ended early", rle_short_row, "BMP: Daten zu kurz (0 von 4 Zeilen)"},
+        {"BMP run-length coded, a row skipped", rle_moved, "BMP: Daten zu kurz (0 von 4 Zeilen)"},
         {"PNG whole", png, ""},
         {"PNG cut", png.left(png.size() / 2), "PNG: "},
         {"JPEG whole", jpeg, ""},
@@ -202,6 +210,28 @@ TEST(PictureRows, APngReadRowByRowHasTheSourcePixelBudget)
     std::string why;
     EXPECT_TRUE(Read(png, QSize(100, 100), &why).isNull());
     EXPECT_EQ(why, "zu viele Bildpunkte (10000 x 10000)");
+}
+
+// Every byte of a small picture of each format damaged in turn: the picture is refused with a
+// reason, or read at its target size; never a read beyond the bytes (the sanitizer build) or a
+// picture of another size. A damaged byte in the middle of the pixels may well give other pixels.
+TEST(PictureRows, ADamagedByteIsRefusedOrReadAtTheTargetSize)
+{
+    const QImage picture = Coloured(12, 8);
+    const QByteArray pictures[] = {Saved(picture, "BMP"), Saved(picture, "PNG"), Saved(picture, "JPG"),
+                                   Rle8_Bmp(),
+                                   One_Pixel_Gif()};
+    for (const QByteArray &sound : pictures) {
+        byte_mutation::fuer_jede_starke_mutation(sound.toStdString(), [](const byte_mutation::Mutant &m) {
+            std::string why;
+            const QImage got = Olv_Picture_Read(reinterpret_cast<const unsigned char *>(m.text.data()), m.text.size(),
+                                                QSize(4, 3), &why);
+            if (got.isNull())
+                EXPECT_FALSE(why.empty()) << "offset " << m.offset;
+            else
+                EXPECT_TRUE(got.width() <= 4 && got.height() <= 3) << "offset " << m.offset;
+        });
+    }
 }
 
 }  // namespace picture_rows_test
