@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTransform>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>

@@ -1586,10 +1586,14 @@ private:
         // Only the header is read here: the pixels are read once, at the size the picture is
         // printed at, and not at all when the layout only counts the pages.
         const QSize source = Olv_Picture_Size(r.bytes.data(), r.bytes.size());
-        if (source.isEmpty()) {
+        const bool readable = !source.isEmpty();
+        if (!readable) {
             warn("Bild ohne lesbare Daten: " + r.text.substr(0, 60));
-            not_drawn(r, "keine lesbaren Bilddaten");
-            return;
+            // Without a size of its own on paper it has no place to mark.
+            if (!(wcm > 0 && hcm > 0)) {
+                not_drawn(r, "keine lesbaren Bilddaten");
+                return;
+            }
         }
         if (!(wcm > 0 && hcm > 0)) {
             double d = dpi > 1 ? dpi : 300;
@@ -1621,7 +1625,10 @@ private:
         OlvItem it;
         it.kind = OlvItem::Image;
         it.rect = QRectF(x, y - hcm, wcm, hcm);
-        if (pictures_) {
+        if (!readable) {
+            not_drawn(r, "keine lesbaren Bilddaten");
+            it.text = not_drawn_mark(r, "keine lesbaren Bilddaten");
+        } else if (pictures_) {
             const QSize target = Olv_Picture_Target(source, wcm, hcm);
             auto cached = std::find_if(pictures_read_.begin(), pictures_read_.end(), [&](const PictureRead &p) {
                 return p.record == &r && p.target == target;
@@ -1636,7 +1643,7 @@ private:
                 // that counts them, and the page says what is missing there.
                 if (it.image.isNull()) {
                     not_drawn(r, why);
-                    it.text = Olv_Decode("Bild nicht gezeichnet: " + r.text.substr(0, 60) + " (" + why + ")");
+                    it.text = not_drawn_mark(r, why);
                 } else {
                     if (read_when_painted_) {
                         it.picture = std::make_shared<OlvPictureSource>(
@@ -1648,6 +1655,12 @@ private:
             }
         }
         add(std::move(it));
+    }
+
+    // What the page shows in the place of a picture that is not drawn.
+    static QString not_drawn_mark(const OlvRecord &r, const std::string &why)
+    {
+        return Olv_Decode("Bild nicht gezeichnet: " + r.text.substr(0, 60) + " (" + why + ")");
     }
 
     // Where a picture stands: its name, the line of its record and its page.

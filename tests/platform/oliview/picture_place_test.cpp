@@ -204,4 +204,28 @@ TEST_F(PictureNotDrawn, ThePageSaysItWhereThePictureStands)
     EXPECT_GT(ink, 20);
 }
 
+// Bytes that are no picture at all, given a size on paper, keep their place on the page with the
+// reason, as a picture read short does; without a size they are named in the summary only.
+TEST(PicturePlace, BytesOfNoPictureAreMarkedWhereTheyStand)
+{
+    const std::string bytes = Hex_Block(QByteArray("kein Bild", 9));
+    for (bool sized : {true, false}) {
+        SCOPED_TRACE(sized);
+        const std::string record = sized ? " 75 4098 1 1 5 4" : " 75 4096 1 1";
+        const OlvLayout l = Olv_Layout(Olv_Read(List_With(record + " \xAE.png\xAF\n" + bytes)));
+        EXPECT_EQ(l.pictures_not_drawn_count, 1u);
+        const OlvItem *mark = nullptr;
+        for (const OlvItem &it : l.pages[0].items)
+            if (it.kind == OlvItem::Image)
+                mark = &it;
+        if (!sized) {
+            EXPECT_EQ(mark, nullptr);
+            continue;
+        }
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->text, QStringLiteral("Bild nicht gezeichnet: .png (keine lesbaren Bilddaten)"));
+        EXPECT_DOUBLE_EQ(mark->rect.width(), 5.0);
+    }
+}
+
 }  // namespace picture_place_test
