@@ -1,9 +1,14 @@
 // The output-list viewer: a report of 20 pages to PDF, and the preview window up to its first
 // page painted; lists of one hostile line (one long word, a long line of short words, a long
 // table cell) of 1 and 12 MB to PDF and in the preview; oli2pdf on a paragraph of 200 000 and
-// 2 000 000 short lines, with its peak memory.
+// 2 000 000 short lines, with its peak memory; the preview of a list of 50 pictures of
+// 2 100 x 1 500 pixels at 17 x 12 cm paged through, with the peak memory of the process (run it
+// alone, --benchmark_filter=ManyPictures, for a peak of its own).
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QSpinBox>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -176,6 +181,66 @@ BENCHMARK(BM_ManyLinesOli2pdf)
     ->Arg(2000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A list of 50 pictures of 2 100 x 1 500 pixels, each drawn 17 x 12 cm, once per run.
+const std::string &Many_Pictures_Path()
+{
+    static QTemporaryDir dir;
+    static std::string path = [] {
+        QImage photo(2100, 1500, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 255 / 2100, y * 255 / 1500, (x ^ y) & 0xFF));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        std::string hex;
+        const QByteArray h = png.toHex();
+        for (int k = 0; k < h.size(); k += 128)
+            hex += h.mid(k, 128).toStdString() + "\n";
+        std::string p = dir.filePath(QStringLiteral("bilder.oli")).toStdString();
+        FILE *f = std::fopen(p.c_str(), "w");
+        for (int i = 0; i < 50; ++i) {
+            std::fprintf(f, "\n#SHOWPARA\n0x0\n7\n-1\n Bild %d\n#END_OF_TEXT\n0x0\n-1\n", i + 1);
+            std::fputs("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 17 0 12\n 75 4098 0 0 17 12 \xAE.png\xAF\n{\n", f);
+            std::fputs(hex.c_str(), f);
+            std::fputs("}\n -1\n", f);
+        }
+        std::fclose(f);
+        return p;
+    }();
+    return path;
+}
+
+// The preview of that list opened and every page painted in turn: its time, and the peak
+// resident memory of the process (MB).
+void BM_PreviewManyPictures(benchmark::State &state)
+{
+    const std::string &in = Many_Pictures_Path();
+    int pages = 0;
+    for (auto _ : state) {
+        QDialog *dlg = OLI_Create_Viewer("DECK", in.c_str());
+        if (!dlg) {
+            state.SkipWithError("no preview");
+            break;
+        }
+        auto *spin = dlg->findChild<QSpinBox *>(QStringLiteral("page"));
+        QWidget *page = dlg->findChild<QWidget *>(QStringLiteral("pageview"));
+        pages = spin->maximum();
+        for (int p = 1; p <= pages; ++p) {
+            spin->setValue(p);
+            QPixmap shot = page->grab();
+            benchmark::DoNotOptimize(shot);
+        }
+        delete dlg;
+    }
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+}
+BENCHMARK(BM_PreviewManyPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -275,6 +275,8 @@ void Linograf_GetAttributes(int a[4])
 
 void Linograf_SetAttributes(const int a[4])
 {
+    if (!a)
+        return;
     L().pen = a[0];
     L().filling = a[1];
     L().line_type = a[2];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/oliformat.h"
+#include "platform/wke_files.h"
 #include "platform/wke_stdio.h"
 
 namespace {
@@ -472,12 +473,38 @@ OliGraphicHeader OliGraphic_DefaultHeader()
     return h;
 }
 
+namespace {
+
+bool All_Finite(const double *v, size_t n)
+{
+    return std::all_of(v, v + n, [](double x) { return std::isfinite(x); });
+}
+
+// The values the header writes: the frame, the second frame with its flag, the mode-3 value.
+bool Header_Finite(const OliGraphicHeader &h)
+{
+    return All_Finite(h.frame, 4) && (!(h.flags & 0x10000) || All_Finite(h.frame2, 4)) &&
+           (h.mode != 3 || std::isfinite(h.mode3_value));
+}
+
+// Largest extent a picture information record takes: "%.4f" of a larger value writes a
+// number no reader takes for a size on paper (1e300 has 301 digits).
+constexpr double kMaxPictureExtent = 1e9;
+
+}  // namespace
+
 int OliGraphic_WriteHeader(FILE *file, const OliGraphicHeader *header)
 {
     if (!file)
         return -1;
     OliGraphicHeader defaults = OliGraphic_DefaultHeader();
     const OliGraphicHeader &h = header ? *header : defaults;
+    // A value that is no finite number would stand in the block as "nan" or "inf": nothing is
+    // written, as for a paragraph record.
+    if (!Header_Finite(h)) {
+        Oli_Say_Not_Taken("Grafikkopf");
+        return -1;
+    }
     if (Write(file, "\n\n#SHOWGRAFIC\n"))
         return -1;
     for (OliParaWriter caption : {h.caption1, h.caption2}) {
@@ -518,7 +545,9 @@ int OliGraphic_Picture(FILE *file, double x, double y, const char *path,
         return -1;
     FILE *picture = nullptr;
     if (o.flags & 0x1000) {
-        picture = std::fopen(path, "rb");
+        // As every data file: a device, a FIFO or a folder is no picture (an endless stream of
+        // hex, or a read that never returns).
+        picture = WKE_Open_Regular(path);
         if (!picture)
             return -1;
     }
@@ -576,6 +605,11 @@ int OliPictureInfo_Write(FILE *file, const OLI_GRAPHIC_Picture_Info *info)
 {
     if (!file || !info)
         return -1;
+    for (double e : info->extent)
+        if (!(std::fabs(e) < kMaxPictureExtent)) {
+            Oli_Say_Not_Taken("Bildinformation");
+            return -1;
+        }
     char name[sizeof info->name + 1];
     std::memcpy(name, info->name, sizeof info->name);
     name[sizeof info->name] = '\0';

@@ -205,7 +205,9 @@ void OliTabSelection_Init(OliTabSelection *s, int rows)
         return;
     s->flags = 0;
     s->visible = nullptr;
-    if (rows > 0) {
+    if (rows > OLI_TAB_MAX_ROWS)
+        Put_Message("Druckliste: Tabelle mit %d Zeilen, h\x94" "chstens %d m\x94" "glich", rows, OLI_TAB_MAX_ROWS);
+    else if (rows > 0) {
         s->visible = new int[static_cast<size_t>(rows)];
         std::fill(s->visible, s->visible + rows, 1);
     }
@@ -504,11 +506,11 @@ void OliTabelle(OliFile file, int ncols, int nrows, const OliTabelleColumn *colu
 {
     if (!file || ncols < 1 || nrows < 1 || !columns)
         return;
+    // More columns than allocated: said, and the table is not written, as a table of too many
+    // columns is refused.
     if (ncols > allocated_columns) {
-        Set_Message_Mode(0);
-        Put_Message("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
-        std::fflush(nullptr);
-        std::exit(2);
+        Put_Message("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
+        return;
     }
     std::vector<OliTabelleColumn> col(columns, columns + ncols);
     std::vector<int> numeric(static_cast<size_t>(ncols));

@@ -73,6 +73,9 @@ struct OliTabSelection {
     int nlines;
     const char *const *lines;
 };
+// Most rows a selection record is made for: more are refused (no rows hidden) and said on the
+// message list, as too many columns are.
+constexpr int OLI_TAB_MAX_ROWS = 1000000;
 void OliTabSelection_Init(OliTabSelection *selection, int rows);
 void OliTabSelection_Free(OliTabSelection *selection);
 

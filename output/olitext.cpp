@@ -728,19 +728,38 @@ char *OliMarkup_Replace(char *text, const char *pattern, const char *replacement
     if (!text || !pattern || !*pattern || size <= 0)
         return text;
     static const char codes[] = {'\\', '/', '_', 'u', 'b', 's'};
+    constexpr size_t kCodes = sizeof codes;
     std::string result;
     size_t plen = std::strlen(pattern);
     const char *repl = replacement ? replacement : "";
+    // The spans open at a place, as OliMarkup_InsideSpan finds them, kept while the text is read
+    // once: where each code's last escape pair and the last end pair before the place begin.
+    long opened[kCodes], ended = -1;
+    std::fill(opened, opened + kCodes, -1L);
+    size_t pairs_seen = 0;
+    auto see_pairs_before = [&](size_t place) {
+        for (; pairs_seen + 1 < place; ++pairs_seen) {
+            if (static_cast<unsigned char>(text[pairs_seen]) != OLI_ESC)
+                continue;
+            const char c = text[pairs_seen + 1];
+            if (c == 'r')
+                ended = long(pairs_seen);
+            for (size_t k = 0; k < kCodes; ++k)
+                if (c == codes[k])
+                    opened[k] = long(pairs_seen);
+        }
+    };
     for (size_t i = 0; text[i];) {
         if (std::strncmp(text + i, pattern, plen) != 0) {
             result += text[i++];
             continue;
         }
         result += repl;
-        for (char code : codes)
-            if (OliMarkup_InsideSpan(text, code, static_cast<int>(i))) {
+        see_pairs_before(i);
+        for (size_t k = 0; k < kCodes; ++k)
+            if (opened[k] >= 0 && ended < opened[k] + 2) {
                 result += static_cast<char>(OLI_ESC);
-                result += code;
+                result += codes[k];
             }
         i += plen;
     }

@@ -105,14 +105,33 @@ QString warnings_text(const OlvLayout &l)
 std::shared_ptr<OlvLayout> load(const char *path, bool *ok)
 {
     try {
-        OlvDocument doc;
-        *ok = Olv_Read_File(path, doc);
-        return std::make_shared<OlvLayout>(Olv_Layout(doc));
+        auto doc = std::make_shared<OlvDocument>();
+        *ok = Olv_Read_File(path, *doc);
+        // The pictures of the pages shown are read when painted: a list of many pictures holds
+        // those of the pages in view, not all of them.
+        return std::make_shared<OlvLayout>(Olv_Layout_Pictures_When_Painted(std::move(doc)));
     } catch (const std::bad_alloc &) {
         *ok = false;
         std::fprintf(stderr, "%s (%s)\n", out_of_memory_text().toLocal8Bit().constData(), path ? path : "");
         return nullptr;
     }
+}
+
+// "2 Bilder nicht gezeichnet: kamera.png (PNG: IDAT: CRC error; Zeile 12, Seite 1); ...", empty
+// when every picture is drawn.
+QString pictures_not_drawn_text(const OlvLayout &l)
+{
+    if (l.pictures_not_drawn_count == 0)
+        return QString();
+    QStringList names;
+    for (const std::string &n : l.pictures_not_drawn)
+        names << Olv_Decode(n);
+    if (size_t(names.size()) < l.pictures_not_drawn_count)
+        names << QStringLiteral("\u2026");
+    return QStringLiteral("%1 %2 nicht gezeichnet: %3")
+        .arg(l.pictures_not_drawn_count)
+        .arg(l.pictures_not_drawn_count == 1 ? QStringLiteral("Bild") : QStringLiteral("Bilder"))
+        .arg(names.join(QStringLiteral("; ")));
 }
 
 void tell_out_of_memory(QWidget *parent)
@@ -142,8 +161,13 @@ bool print_layout(const OlvLayout &layout, const QString &title, const QString &
         return false;
     QString error;
     try {
-        if (Olv_Print(layout, printer, &error))
+        if (Olv_Print(layout, printer, &error)) {
+            // The sheets show where a picture is missing; the message names every one.
+            const QString missing = pictures_not_drawn_text(layout);
+            if (!missing.isEmpty())
+                QMessageBox::warning(parent, QStringLiteral("Drucken"), missing);
             return true;
+        }
     } catch (const std::bad_alloc &) {
         error = out_of_memory_text();
     }
@@ -269,6 +293,15 @@ QDialog *OLI_Create_Viewer(const char *component, const char *path, QWidget *par
         auto *w = new QLabel(QStringLiteral("Hinweise beim Lesen: %1").arg(layout->warnings.size()), dlg);
         w->setToolTip(warnings_text(*layout));
         outer->addWidget(w);
+    }
+    const QString missing = pictures_not_drawn_text(*layout);
+    if (!missing.isEmpty()) {
+        auto *m = new QLabel(missing, dlg);
+        m->setObjectName(QStringLiteral("pictures_not_drawn"));
+        m->setWordWrap(true);
+        m->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m->setStyleSheet(QStringLiteral("color: #a00000;"));
+        outer->addWidget(m);
     }
 
     QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), dlg, [pw, scroll](int v) {

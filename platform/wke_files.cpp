@@ -1067,6 +1067,16 @@ WKE_Copy_Result copy_open_file(int fd, const struct stat &source, const char *to
         ok = std::fwrite(buf, 1, static_cast<size_t>(n), out) == static_cast<size_t>(n);
         at += n;
     }
+    // A file whose size says 0 and that still gives bytes (a file of /proc or /sys) holds no
+    // bytes that a copy could keep: it is no file to copy, not a copy of 0 bytes.
+    if (ok && read_ok && source.st_size == 0) {
+        char probe;
+        if (pread(fd, &probe, 1, 0) != 0) {
+            WKE_Abandon_Replacement(&r);
+            errno = EINVAL;
+            return WKE_Copy_Result::no_source;
+        }
+    }
     if (!ok || !read_ok) {
         if (!read_ok)
             errno = EIO;

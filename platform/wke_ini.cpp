@@ -114,6 +114,8 @@ QByteArray Ini_Value(const QByteArray &file, const QByteArray &section, const QB
 
 bool Ini_Unescape(const QByteArray &raw, QString *text)
 {
+    if (!text)
+        return false;
     text->clear();
     bool in_quotes = false;
     for (int i = 0; i < raw.size(); ++i) {

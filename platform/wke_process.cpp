@@ -137,10 +137,10 @@ int WKESpawnv_Env(int mode, const char *program, const char *const *argv, const 
 
 int WKESpawnv_Output(const char *program, const char *const *argv, int output, int limit_ms)
 {
-    if (!program || !*program || output < 0)
+    if (!program || !*program)
         return -1;
     // A descriptor that is not open would leave the program's output on this program's own.
-    if (fcntl(output, F_GETFD) == -1) {
+    if (output < 0 || fcntl(output, F_GETFD) == -1) {
         errno = EBADF;
         return -1;
     }

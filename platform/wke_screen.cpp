@@ -60,6 +60,7 @@ void init_state(Screen &s, int width, int height)
     s.fill_pattern = false;
     s.fill_rows.fill(0xFFFF);
     s.saved.clear();
+    s.saves_dropped = 0;
 }
 
 int clamp255(int c) { return std::min(255, std::max(0, c)); }
@@ -860,6 +861,12 @@ void Save_Screen_Rectangle(int x0, int y0, int x1, int y1)
     Screen &s = S();
     Lock lock(s.mutex);
     trace("Save_Screen_Rectangle %d %d %d %d", x0, y0, x1, y1);
+    // Saved as deep as the saved mouse positions are; a save beyond that is counted, so that
+    // its restore puts back nothing rather than an older rectangle.
+    if (s.saved.size() >= kMaxSavedRectangles) {
+        ++s.saves_dropped;
+        return;
+    }
     std::vector<unsigned char> buffer(static_cast<size_t>(pxQSvR(x0, y0, x1, y1)));
     save_into(save_rect(x0, y0, x1, y1), buffer.data());
     s.saved.push_back(std::move(buffer));
@@ -870,6 +877,10 @@ void Restore_Screen_Rectangle()
     Screen &s = S();
     Lock lock(s.mutex);
     trace("Restore_Screen_Rectangle");
+    if (s.saves_dropped > 0) {
+        --s.saves_dropped;
+        return;
+    }
     if (s.saved.empty())
         return;
     restore_from(s.saved.back().data());

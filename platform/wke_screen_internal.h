@@ -6,12 +6,16 @@
 #include <QRect>
 #include <QTransform>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace wke_screen {
+
+// Most rectangles Save_Screen_Rectangle keeps: as many as the saved mouse positions.
+constexpr size_t kMaxSavedRectangles = 64;
 
 struct Screen {
     std::recursive_mutex mutex;
@@ -35,6 +39,7 @@ struct Screen {
     double char_height = 12.0, expansion = 1.0, spacing = 0.0, orientation = 0.0;
     bool fixed_metric = false;
     std::vector<std::vector<unsigned char>> saved;
+    size_t saves_dropped = 0;  // saves beyond kMaxSavedRectangles, restored as nothing
     void (*flush_handler)() = nullptr;
 };
 

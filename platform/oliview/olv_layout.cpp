@@ -105,8 +105,9 @@ bool finite_point(double x, double y)
 
 class Layouter {
 public:
-    Layouter(OlvLayout &out, const OlvPageSink *sink, bool pictures = true)
-        : out_(out), pictures_(pictures), sink_(sink)
+    Layouter(OlvLayout &out, const OlvPageSink *sink, bool pictures = true,
+             std::shared_ptr<const OlvDocument> read_when_painted = nullptr)
+        : out_(out), pictures_(pictures), read_when_painted_(std::move(read_when_painted)), sink_(sink)
     {
         new_page();
     }
@@ -181,6 +182,8 @@ private:
     OlvLayout &out_;
     // Whether pictures are read (not when only the pages are counted).
     bool pictures_ = true;
+    // The document whose pictures are read again when painted (none: they are held).
+    std::shared_ptr<const OlvDocument> read_when_painted_;
     // Where finished pages go (none: every page stays in out_), and how many went there.
     const OlvPageSink *sink_ = nullptr;
     size_t flushed_ = 0;
@@ -408,7 +411,7 @@ private:
     // them up again. A list that returns at its end to its first page holds every page.
     struct Packed {
         std::string bytes;
-        std::vector<QImage> images;
+        std::vector<std::pair<QImage, std::shared_ptr<const OlvPictureSource>>> images;
         size_t count = 0;
         bool packed = false;
     };
@@ -490,7 +493,7 @@ private:
         std::vector<OlvItem> &items = out_.pages[p].items;
         const OlvItem blank;
         std::string b;
-        std::vector<QImage> images;
+        std::vector<std::pair<QImage, std::shared_ptr<const OlvPictureSource>>> images;
         for (const OlvItem &it : items) {
             unsigned mask = 0;
             mask |= it.p1 != blank.p1 ? kP1 : 0;
@@ -508,7 +511,7 @@ private:
             mask |= !it.dash.isEmpty() ? kDash : 0;
             mask |= it.pattern != blank.pattern ? kPattern : 0;
             mask |= it.fill != blank.fill ? kFill : 0;
-            mask |= !it.image.isNull() ? kImage : 0;
+            mask |= !it.image.isNull() || it.picture ? kImage : 0;
             put(b, static_cast<unsigned char>(it.kind));
             put(b, static_cast<std::uint16_t>(mask));
             if (mask & kP1) put(b, it.p1);
@@ -523,7 +526,7 @@ private:
             if (mask & kDash) put_run(b, it.dash);
             if (mask & kPattern) put(b, it.pattern);
             if (mask & kFill) put_colour(b, it.fill);
-            if (mask & kImage) images.push_back(it.image);
+            if (mask & kImage) images.emplace_back(it.image, it.picture);
         }
         b.shrink_to_fit();
         k.bytes.swap(b);
@@ -561,7 +564,10 @@ private:
             if (mask & kDash) take_run(at, it.dash);
             if (mask & kPattern) it.pattern = take<int>(at);
             if (mask & kFill) it.fill = take_colour(at);
-            if (mask & kImage) it.image = k.images[image++];
+            if (mask & kImage) {
+                it.image = k.images[image].first;
+                it.picture = k.images[image++].second;
+            }
             items.push_back(std::move(it));
         }
         out_.pages[p].items.swap(items);
@@ -1286,6 +1292,8 @@ private:
 
     // Factor by which the drawing being laid out is drawn smaller to fit its page.
     double graphic_shrink_ = 1.0;
+    // What of the drawing being laid out shows: its box with a margin, within the paper.
+    QRectF graphic_clip_;
 
     void graphic(const OlvBlock &b)
     {
@@ -1338,6 +1346,7 @@ private:
         OlvItem clip;
         clip.kind = OlvItem::Clip;
         clip.rect = QRectF(ox - 0.5, oy - 0.5, w + 1.0, h + 1.0);
+        graphic_clip_ = clip.rect;
         add(std::move(clip));
         GState st;
         std::vector<GState> stack;
@@ -1577,10 +1586,14 @@ private:
         // Only the header is read here: the pixels are read once, at the size the picture is
         // printed at, and not at all when the layout only counts the pages.
         const QSize source = Olv_Picture_Size(r.bytes.data(), r.bytes.size());
-        if (source.isEmpty()) {
+        const bool readable = !source.isEmpty();
+        if (!readable) {
             warn("Bild ohne lesbare Daten: " + r.text.substr(0, 60));
-            not_drawn(r, "keine lesbaren Bilddaten");
-            return;
+            // Without a size of its own on paper it has no place to mark.
+            if (!(wcm > 0 && hcm > 0)) {
+                not_drawn(r, "keine lesbaren Bilddaten");
+                return;
+            }
         }
         if (!(wcm > 0 && hcm > 0)) {
             double d = dpi > 1 ? dpi : 300;
@@ -1595,37 +1608,81 @@ private:
             not_drawn(r, "au\xE1" "erhalb der Seite");
             return;
         }
+        const QRectF box(x, y - hcm, wcm, hcm);
+        const QRectF shown = box.intersected(graphic_clip_.intersected(QRectF(0, 0, OLV_PAGE_WIDTH, OLV_PAGE_HEIGHT)));
+        // Narrower than a dot of the printer, nothing of it would be seen.
+        constexpr double kDot = 2.54 / OLV_PICTURE_DPI;
+        if (!(wcm >= kDot && hcm >= kDot)) {
+            not_drawn(r, "kleiner als ein Bildpunkt");
+            return;
+        }
+        if (shown.isEmpty()) {
+            not_drawn(r, "au\xE1" "erhalb der Zeichnung");
+            return;
+        }
+        if (shown != box)
+            warn("Bild " + where(r) + " nur teilweise gezeigt: es ragt \x81" "ber den Rand der Zeichnung");
         OlvItem it;
         it.kind = OlvItem::Image;
         it.rect = QRectF(x, y - hcm, wcm, hcm);
-        if (pictures_) {
+        if (!readable) {
+            not_drawn(r, "keine lesbaren Bilddaten");
+            it.text = not_drawn_mark(r, "keine lesbaren Bilddaten");
+        } else if (pictures_) {
             const QSize target = Olv_Picture_Target(source, wcm, hcm);
             auto cached = std::find_if(pictures_read_.begin(), pictures_read_.end(), [&](const PictureRead &p) {
                 return p.record == &r && p.target == target;
             });
             if (cached != pictures_read_.end()) {
                 it.image = cached->image;
+                it.picture = cached->source;
             } else {
                 std::string why;
                 it.image = Olv_Picture_Read(r.bytes.data(), r.bytes.size(), target, &why);
-                // Not drawn, the item stays: the pages are those of the layout that counts them.
-                if (it.image.isNull())
+                // Not drawn, the item stays with the reason: the pages are those of the layout
+                // that counts them, and the page says what is missing there.
+                if (it.image.isNull()) {
                     not_drawn(r, why);
-                else
-                    pictures_read_.push_back(PictureRead{&r, block_index_, target, it.image});
+                    it.text = not_drawn_mark(r, why);
+                } else {
+                    if (read_when_painted_) {
+                        it.picture = std::make_shared<OlvPictureSource>(
+                            OlvPictureSource{read_when_painted_, &r.bytes, target});
+                        it.image = QImage();
+                    }
+                    pictures_read_.push_back(PictureRead{&r, block_index_, target, it.image, it.picture});
+                }
             }
         }
         add(std::move(it));
     }
 
-    // A picture that is not drawn is named with the reason (its record's text, else its line).
+    // What the page shows in the place of a picture that is not drawn.
+    static QString not_drawn_mark(const OlvRecord &r, const std::string &why)
+    {
+        return Olv_Decode("Bild nicht gezeichnet: " + r.text.substr(0, 60) + " (" + why + ")");
+    }
+
+    // Where a picture stands: its name, the line of its record and its page.
+    std::string where(const OlvRecord &r) const
+    {
+        std::string name = r.text.substr(0, 60);
+        if (name.find_first_not_of(' ') == std::string::npos)
+            name = "ohne Namen";
+        return name + " (Zeile " + std::to_string(r.line > 0 ? r.line : block_line_) + ", Seite " +
+               std::to_string(page_ + 1) + ")";
+    }
+
+    // A picture that is not drawn is named with the reason and where it stands.
     void not_drawn(const OlvRecord &r, const std::string &why)
     {
         std::string name = r.text.substr(0, 60);
         if (name.find_first_not_of(' ') == std::string::npos)
-            name = "Bild der Zeile " + std::to_string(block_line_);
+            name = "Bild";
         if (out_.pictures_not_drawn.size() < 20)
-            out_.pictures_not_drawn.push_back(name + " (" + why + ")");
+            out_.pictures_not_drawn.push_back(name + " (" + why + "; Zeile " +
+                                              std::to_string(r.line > 0 ? r.line : block_line_) + ", Seite " +
+                                              std::to_string(page_ + 1) + ")");
         ++out_.pictures_not_drawn_count;
     }
 
@@ -1636,6 +1693,7 @@ private:
         size_t block;
         QSize target;
         QImage image;
+        std::shared_ptr<const OlvPictureSource> source;
     };
     std::vector<PictureRead> pictures_read_;
     size_t pictures_block_ = 0;
@@ -1960,6 +2018,16 @@ OlvLayout Olv_Layout(const OlvDocument &doc)
     OlvLayout out;
     Layouter l(out, nullptr);
     l.run(doc);
+    return out;
+}
+
+OlvLayout Olv_Layout_Pictures_When_Painted(std::shared_ptr<const OlvDocument> doc)
+{
+    OlvLayout out;
+    if (!doc)
+        return out;
+    Layouter l(out, nullptr, true, doc);
+    l.run(*doc);
     return out;
 }
 

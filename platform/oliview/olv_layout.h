@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ constexpr int OLV_CUT_KEEP_CHARS = 96;
 // "…[gekürzt]"
 QString Olv_Cut_Mark();
 
+// A picture read when its page is painted: the bytes in their document, which it keeps, and the
+// pixels it is held at.
+struct OlvPictureSource {
+    std::shared_ptr<const OlvDocument> document;
+    const std::vector<unsigned char> *bytes = nullptr;
+    QSize target;
+};
+
 struct OlvItem {
     enum Kind : unsigned char { Text, Line, Poly, Image, Clip, Unclip };
     Kind kind = Text;
@@ -56,6 +65,9 @@ struct OlvItem {
     int pattern = 1;      // polygons: fill pattern (0 opaque blank)
     QColor fill = Qt::black;
     QImage image;
+    // Pictures: read when painted where image is null; a picture that is not drawn keeps its
+    // place with the reason as its text.
+    std::shared_ptr<const OlvPictureSource> picture;
 };
 
 struct OlvPage {
@@ -81,6 +93,18 @@ struct OlvLayout {
 };
 
 OlvLayout Olv_Layout(const OlvDocument &doc);
+
+// The same layout with its pictures read once, to know which cannot be drawn, and then let go:
+// each is read again when its page is painted (Olv_Picture_Of), and only the pictures painted
+// last are held (at most OLV_PICTURE_CACHE_BYTES together, and always the last). The layout
+// keeps the document. For the preview and printing, which hold every page of a list.
+OlvLayout Olv_Layout_Pictures_When_Painted(std::shared_ptr<const OlvDocument> doc);
+
+// Memory of the pictures read for painting that are held for the next paint.
+constexpr size_t OLV_PICTURE_CACHE_BYTES = size_t(96) << 20;
+// A picture item's pixels: its own, or read (through the pictures held for painting); null
+// when it is not drawn.
+QImage Olv_Picture_Of(const OlvItem &item);
 
 // Receives each page of a layout as soon as nothing later can change it, in page order.
 using OlvPageSink = std::function<void(int page, const OlvPage &content)>;

@@ -469,6 +469,9 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
             if (!warned_non_finite)
                 c.warn("Grafiksatz " + std::to_string(to_int(v[0])) + " mit ung\x81ltiger Zahl \x81" "bersprungen", at);
             warned_non_finite = true;
+            // A picture's bytes go with its record.
+            if (to_int(v[0]) == 75)
+                read_hex_bytes(c);
             continue;
         }
         if (v.empty()) {
@@ -480,6 +483,7 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
         }
         r.code = to_int(v[0]);
         r.v.assign(v.begin() + 1, v.end());
+        r.line = at;
         bool known = false;
         for (int k : kKnownRecords)
             known = known || k == r.code;

@@ -24,6 +24,7 @@ struct OlvRecord {
     std::vector<double> v;  // the numbers after the code
     std::string text;       // the quoted text, the rest of a record 27/38 line, a record 34 symbol name
     std::vector<unsigned char> bytes;  // embedded picture bytes of record 75
+    int line = 0;                      // line of the record in the list
 };
 
 struct OlvGraphic {

@@ -15,11 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <list>
+#include <mutex>
 #include <new>
 
 #include "platform/codepage.h"
 #include "platform/oliview/olv_layout.h"
 #include "platform/oliview/olv_outline.h"
+#include "platform/oliview/olv_picture.h"
 #include "platform/wke_files.h"
 
 namespace {
@@ -85,7 +88,91 @@ void fill_polygon(QPainter &p, const QPolygonF &poly, int pattern, const QColor 
     p.restore();
 }
 
+// Where a picture is not drawn, its box framed in grey and the reason in it, as far as it goes.
+void not_drawn_mark(QPainter &p, const QRectF &box, const QString &text, double dpc)
+{
+    p.save();
+    p.setPen(QPen(QColor(128, 128, 128), 0.02 * dpc));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, int(0.25 * dpc + 0.5)));
+    p.setFont(font);
+    p.setClipRect(box, Qt::IntersectClip);
+    p.drawText(box.adjusted(0.1 * dpc, 0.1 * dpc, -0.1 * dpc, -0.1 * dpc), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               text);
+    p.restore();
+}
+
+// The pictures read for painting, the one painted last first; together at most
+// OLV_PICTURE_CACHE_BYTES but for the last. Held by a weak reference to their source: a closed
+// list lets its document go, and its pictures go with the next one read.
+class PicturesPainted {
+public:
+    QImage get(const std::shared_ptr<const OlvPictureSource> &source)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        drop_gone();
+        for (auto at = held_.begin(); at != held_.end(); ++at)
+            if (!at->source.owner_before(source) && !source.owner_before(at->source)) {
+                held_.splice(held_.begin(), held_, at);
+                return held_.front().image;
+            }
+        return QImage();
+    }
+    void put(const std::shared_ptr<const OlvPictureSource> &source, const QImage &image)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.push_front(Held{source, image});
+        bytes_ += size_t(image.sizeInBytes());
+        drop_gone();
+        while (held_.size() > 1 && bytes_ > OLV_PICTURE_CACHE_BYTES) {
+            bytes_ -= size_t(held_.back().image.sizeInBytes());
+            held_.pop_back();
+        }
+    }
+
+private:
+    struct Held {
+        std::weak_ptr<const OlvPictureSource> source;
+        QImage image;
+    };
+    void drop_gone()
+    {
+        for (auto at = held_.begin(); at != held_.end();)
+            if (at->source.expired()) {
+                bytes_ -= size_t(at->image.sizeInBytes());
+                at = held_.erase(at);
+            } else {
+                ++at;
+            }
+    }
+    std::mutex mutex_;
+    std::list<Held> held_;
+    size_t bytes_ = 0;
+};
+
+PicturesPainted &pictures_painted()
+{
+    static PicturesPainted held;
+    return held;
+}
+
 }  // namespace
+
+QImage Olv_Picture_Of(const OlvItem &item)
+{
+    if (!item.image.isNull() || !item.picture || !item.picture->bytes)
+        return item.image;
+    const std::shared_ptr<const OlvPictureSource> &source = item.picture;
+    QImage image = pictures_painted().get(source);
+    if (image.isNull()) {
+        image = Olv_Picture_Read(source->bytes->data(), source->bytes->size(), source->target, nullptr);
+        if (!image.isNull())
+            pictures_painted().put(source, image);
+    }
+    return image;
+}
 
 void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)
 {
@@ -170,13 +257,15 @@ void Olv_Paint_Page(QPainter &p, const OlvPage &pg, int page, int pages, double 
             fill_polygon(p, poly, it.pattern, it.fill, dpc);
             break;
         }
-        case OlvItem::Image:
-            if (it.image.isNull())  // not read: named in the layout's summary
-                break;
-            p.drawImage(QRectF(it.rect.x() * dpc, it.rect.y() * dpc, it.rect.width() * dpc,
-                               it.rect.height() * dpc),
-                        it.image);
+        case OlvItem::Image: {
+            const QRectF box(it.rect.x() * dpc, it.rect.y() * dpc, it.rect.width() * dpc, it.rect.height() * dpc);
+            const QImage image = Olv_Picture_Of(it);
+            if (!image.isNull())
+                p.drawImage(box, image);
+            else if (!it.text.isEmpty())
+                not_drawn_mark(p, box, it.text, dpc);
             break;
+        }
         case OlvItem::Clip:
             p.setClipRect(QRectF(it.rect.x() * dpc, it.rect.y() * dpc, it.rect.width() * dpc,
                                  it.rect.height() * dpc));

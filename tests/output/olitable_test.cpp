@@ -1,6 +1,7 @@
 // Column tables, key/value tables, footnotes and tab lines.
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -394,13 +395,19 @@ TEST(OliTabelle, NullFileAndEmptyTablesWriteNothing)
     OliTabLine_End(nullptr);
 }
 
-TEST(OliTabelleDeathTest, TooFewAllocatedColumnsEndsWithStatus2)
+// More columns than allocated are said, and the program goes on (it ended with status 2).
+void Three_Columns_Of_Two_Then_Exit_7()
 {
     Reset_All();
     Columns cols(2);
-    EXPECT_EXIT(OliTabelle(stdout, 3, 1, cols.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
-                ::testing::ExitedWithCode(2),
-                "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+    OliTabelle(stdout, 3, 1, cols.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    std::exit(7);
+}
+
+TEST(OliTabelleDeathTest, TooFewAllocatedColumnsAreSaidAndTheProgramGoesOn)
+{
+    EXPECT_EXIT(Three_Columns_Of_Two_Then_Exit_7(), ::testing::ExitedWithCode(7),
+                "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
 }
 
 TEST(OliKeyValueTable, KeysUnitsAndValues)

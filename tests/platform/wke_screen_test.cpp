@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_screen.h"
+#include "platform/wke_screen_internal.h"
 
 namespace {
 
@@ -111,6 +112,29 @@ TEST_F(Screen, SavedRectangleComesBackPixelForPixel)
     Restore_Screen_Rectangle();
     EXPECT_EQ(WKE_Screen_Copy(), white);
     Restore_Screen_Rectangle();  // nothing left: no effect
+}
+
+// The stack of saved rectangles is as deep as the saved mouse positions: full-screen saves
+// without restores (10 000 of them aborted) keep 64; each save beyond them restores nothing,
+// and the first save still comes back last.
+TEST_F(Screen, SavedRectanglesAreKeptToABoundedDepth)
+{
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 1023, 767);
+    const QImage white = WKE_Screen_Copy();
+    Save_Screen_Rectangle(0, 0, 1023, 767);
+    pxFgc(2);
+    pxRect(0, 0, 1023, 767);
+    for (int k = 1; k < 100; ++k)
+        Save_Screen_Rectangle(0, 0, 1023, 767);
+    EXPECT_EQ(wke_screen::S().saved.size(), wke_screen::kMaxSavedRectangles);
+    pxFgc(4);
+    pxRect(0, 0, 1023, 767);
+    for (int k = 1; k < 100; ++k)
+        Restore_Screen_Rectangle();
+    EXPECT_EQ(WKE_Screen_Pixel(10, 10), rgb(0, 128, 0));  // the saves after the first, colour 2
+    Restore_Screen_Rectangle();
+    EXPECT_EQ(WKE_Screen_Copy(), white);
 }
 
 TEST_F(Screen, ClippingKeepsEveryPixelOutsideTheViewport)

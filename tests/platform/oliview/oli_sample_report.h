@@ -62,7 +62,8 @@ inline void Write_Picture(FILE *f, const char *dir)
     h.frame[3] = 2;
     OliGraphic_WriteHeader(f, &h);
     OliPictureOptions o{0x1000 | 0x2, 300, {1.0, 1.0, 4.0, 2.0}};
-    OliGraphic_Picture(f, 1.0, 2.0, path.c_str(), &o);
+    // The picture's place is its lower left corner: at the drawing's bottom it fills its height.
+    OliGraphic_Picture(f, 1.0, 0.0, path.c_str(), &o);
     OliGraphic_WriteEnd(f);
 }
 
