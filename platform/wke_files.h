@@ -160,9 +160,10 @@ struct WKE_Replacement {
 // the stream writes each line end as CR LF (the text mode of the environment's files), otherwise
 // every byte as given. Returns the stream or null (nothing is left behind then).
 FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, int text);
-// Flushes, syncs and closes the stream and renames the temporary file over the target. 0 on
-// success; on any failure (a write, the flush, fsync, close or rename) the temporary file is
-// removed, the target stays as it was, and the result is non-zero.
+// Flushes, syncs and closes the stream and renames the temporary file over the target (a
+// replacement finished before by WKE_Finish_Replacement is only renamed). 0 on success; on any
+// failure (a write, the flush, fsync, close or rename) the temporary file is removed, the target
+// stays as it was, and the result is non-zero.
 int WKE_Commit_Replacement(WKE_Replacement *r);
 // The first half of the commit, for a file that must take its place together with another: flushes,
 // syncs and closes the temporary file (every step checked) without renaming it, so that every

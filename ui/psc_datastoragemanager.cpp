@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -416,20 +417,27 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
     // held from this read to the rename, so that no other program's store lands in between: the
     // later of two stores finds the file changed and says so.
     neu_gelesen = false;
-    const WKE_File_Lock sperre(WKE_Lock_Path(store_path));
-    if (!sperre.held()) {
-        const std::string warum = WKE_Lock_Error_Text(store_path, WKE_Lock_Path(store_path), sperre.error());
+    std::unique_ptr<WKE_File_Lock> sperre(new WKE_File_Lock(WKE_Lock_Path(store_path)));
+    if (!sperre->held()) {
+        const std::string warum = WKE_Lock_Error_Text(store_path, WKE_Lock_Path(store_path), sperre->error());
         zeige(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
                              "Vorlagen sind unverändert erhalten.")
                   .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
         return 0;
     }
+    // A message waits for the user: the lock is let go first, so that no other program's store
+    // waits for that.
+    const auto melden = [&sperre, this](const QString &text) {
+        sperre.reset();
+        zeige(text);
+    };
     std::string jetzt;
     const Lesen l = datei_lesen(store_path, jetzt);
     const std::string keine_datei = keine_gewoehnliche_datei(store_path);
     if (!keine_datei.empty()) {
-        zeige(QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts gespeichert.")
-                  .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(keine_datei.c_str(), -1)));
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts "
+                              "gespeichert.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(keine_datei.c_str(), -1)));
         return 0;
     }
     if (l == Lesen::fehler || (l == Lesen::fehlt) == datei_da || jetzt != inhalt) {
@@ -449,14 +457,14 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
                                 : QStringLiteral(" Die Liste zeigt jetzt die Vorlagen der Datei; bitte erneut "
                                                  "speichern.");
         }
-        zeige(text);
+        melden(text);
         return 0;
     }
 
     if (fremd) {
-        zeige(QStringLiteral("Die Vorlagendatei \"%1\" ist in einer Form gespeichert, die das Programm nicht lesen "
-                             "kann (etwa UTF-16). Es wurde nichts gespeichert; die Datei bleibt unverändert.")
-                  .arg(QString::fromLocal8Bit(store_path.c_str())));
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" ist in einer Form gespeichert, die das Programm nicht lesen "
+                              "kann (etwa UTF-16). Es wurde nichts gespeichert; die Datei bleibt unverändert.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str())));
         return 0;
     }
 
@@ -496,7 +504,7 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
         size_t groesse = 0;
         FILE *m = open_memstream(&daten, &groesse);
         if (!m) {
-            zeige(QStringLiteral("Zu wenig Speicher: die Vorlage wurde nicht gespeichert."));
+            melden(QStringLiteral("Zu wenig Speicher: die Vorlage wurde nicht gespeichert."));
             return 0;
         }
         if (writer)
@@ -510,9 +518,9 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
     errno = 0;
     if (WKE_Write_File(store_path.c_str(), neu.data(), neu.size()) != 0) {
         const std::string warum = WKE_Write_Error_Text(store_path.c_str(), errno);
-        zeige(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
-                             "Vorlagen sind unverändert erhalten.")
-                  .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
+                              "Vorlagen sind unverändert erhalten.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
         return 0;
     }
     pending = 0;

@@ -6,16 +6,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/file.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "clt/bsp.h"
 #include "platform/file_test_util.h"
@@ -38,6 +42,17 @@ void vzs_langsamer_schreiber(FILE *f, void *k)
     vzs_schreiber(f, k);
 }
 
+// Whether nobody holds the lock on the lock file (none there: nobody).
+bool vzs_sperre_frei(const std::string &sperre)
+{
+    const int fd = open(sperre.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool frei = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return frei;
+}
+
 class VorlagenZweiSchreiber : public testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +71,10 @@ protected:
         WKE_Env_Reset();
         Set_CurOb_Start_Values("Decke", 1, "DECK61", nullptr);
         pfad = dram + "/DECK61.PSC";
-        PSC_DataStorageManager::meldung = [this](const QString &t) { meldungen << t; };
+        PSC_DataStorageManager::meldung = [this](const QString &t) {
+            meldungen << t;
+            frei_bei_meldung.push_back(vzs_sperre_frei(pfad + ".lock"));
+        };
         PSC_DataStorageManager::frage = [](const QString &) { return true; };
         typ.anzahl = 3;
         for (int i = 0; i < 3; ++i) {
@@ -87,22 +105,25 @@ protected:
     std::string dram, pfad;
     BSP_Typ typ{};
     QStringList meldungen;
+    std::vector<bool> frei_bei_meldung;  // whether the lock was free when each message was shown
 };
 
-// Two programs store templates of their own names into one store file, each store after reading
-// the list again, as a user of each would. A store that returned 1 was found lost in the file
-// (172 returned 1, 165 in the file). Now each is in the file, and each that returned 0 said why.
+// Two programs store templates of their own names into one store file, round after round: each
+// reads the list again, as a user of each would, and both store at the same moment. A store that
+// returned 1 was found lost in the file (172 returned 1, 165 in the file; here one in nearly every
+// round). Now each is in the file, and each that returned 0 said why.
 TEST_F(VorlagenZweiSchreiber, EveryStoreReportedDoneIsInTheFile)
 {
     // Every store on a disk (no memory disk here) waits for its fsync: fewer rounds keep the test
     // quick, and that wait widens the window as much.
-    const int runden = disk->mounted() ? sanitizer_scale::Count(50, 20) : 30;
+    const int runden = disk->mounted() ? sanitizer_scale::Count(40, 15) : 25;
     using zwei_schreiber::Treffpunkt;
-    const auto e = zwei_schreiber::gleichzeitig(dram, [&](int k, const Treffpunkt &, std::FILE *bericht) {
+    const auto e = zwei_schreiber::gleichzeitig(dram, [&](int k, const Treffpunkt &t, std::FILE *bericht) {
         PSC_DataStorageManager s("BRETTSPERRHOLZ", "Brettsperrholz", &typ, vzs_leser, vzs_langsamer_schreiber);
         for (int i = 0; i < runden; ++i) {
             const std::string name = "P" + std::to_string(k) + "-" + std::to_string(i);
             s.Scan_PSC_File("BRETTSPERRHOLZ");
+            t.warten();
             const int vorher = meldungen.size();
             const int ok = s.Store_PSC_Entry("BRETTSPERRHOLZ", name.c_str());
             std::fprintf(bericht, "%s %d %d\n", name.c_str(), ok, meldungen.size() - vorher);
@@ -136,7 +157,8 @@ TEST_F(VorlagenZweiSchreiber, EveryStoreReportedDoneIsInTheFile)
     EXPECT_EQ(verloren, "") << "of " << gemeldet_gespeichert << " stores reported done";
     EXPECT_EQ(ungesagt, "");
     EXPECT_EQ(static_cast<size_t>(gemeldet_gespeichert), in_der_datei.size());
-    EXPECT_GT(gemeldet_gespeichert, runden) << "both programs stored";
+    // Of the two stores of a round, one is done at least: the first to take the lock.
+    EXPECT_GE(gemeldet_gespeichert, runden);
 }
 
 // What stands at the store file's name, or at its lock file's, when it is no file: the store says
@@ -169,6 +191,34 @@ TEST_F(VorlagenZweiSchreiber, AFolderAtTheNameIsSaid)
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         ASSERT_EQ(rmdir(f.ordner.c_str()), 0);
     }
+}
+
+// A message waits for the user (a message box): the store once showed it with the lock still
+// held, and every other program's store waited for the user to close the box. The lock is let go
+// first.
+TEST_F(VorlagenZweiSchreiber, TheLockIsLetGoBeforeAMessageIsShown)
+{
+    const struct {
+        const char *was;
+        std::function<void()> dazwischen;  // what happens between the scan and the store
+    } faelle[] = {
+        {"the file changed meanwhile", [this] { std::ofstream(pfad, std::ios::binary) << "##### ANDERE\r\n"; }},
+        {"a folder in the file's place", [this] { ASSERT_EQ(mkdir(pfad.c_str(), 0755), 0); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        unlink(pfad.c_str());
+        rmdir(pfad.c_str());
+        meldungen.clear();
+        frei_bei_meldung.clear();
+        PSC_DataStorageManager s("BRETTSPERRHOLZ", "Brettsperrholz", &typ, vzs_leser, vzs_schreiber);
+        s.Scan_PSC_File("BRETTSPERRHOLZ");
+        f.dazwischen();
+        EXPECT_EQ(s.Store_PSC_Entry("BRETTSPERRHOLZ", "neu"), 0);
+        ASSERT_EQ(frei_bei_meldung.size(), 1u) << meldungen.join('\n').toStdString();
+        EXPECT_TRUE(frei_bei_meldung[0]);
+    }
+    rmdir(pfad.c_str());
 }
 
 }  // namespace
