@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/utf8_erkennung.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "support/realtext.h"
 #include "support/ttool.h"
 
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
@@ -936,6 +938,37 @@ bool regulaere_datei(const char *pfad)
     return stat(pfad, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Why a file that is there is not saved over (code page 850): a regular file that cannot be read,
+// or what stands in its place.
+std::string nicht_ueberschreibbar(const std::string &warum)
+{
+    return regulaere_datei(inp_datei) ? "die vorhandene Datei kann nicht gelesen werden (" + warum +
+                                            "), deshalb wird sie nicht \x81" "berschrieben"
+                                      : warum;
+}
+
+// Why the other version of the file could not be kept as a copy (code page 850): every copy name
+// taken (and which files to clear), or the reason the copy could not be written.
+std::string andere_kopie_fehlt(const std::string &datei)
+{
+    const std::string text = "die andere Fassung der Datei konnte nicht als Kopie behalten werden";
+    const int fehler = errno;
+    bool alle_vergeben = true;
+    for (int n = 1; n <= KOPIE_NAMEN && alle_vergeben; ++n) {
+        struct stat st;
+        alle_vergeben = lstat(kopie_kandidat(datei, ".andere", n).c_str(), &st) == 0;
+    }
+    if (alle_vergeben) {
+        const size_t schnitt = datei.rfind('/');
+        const std::string ohne_ordner = datei.substr(schnitt == std::string::npos ? 0 : schnitt + 1);
+        const std::string name = Codepage_Encode_Path(ohne_ordner.c_str());
+        return text + ": jeder Name f\x81r eine Kopie ist vergeben (\"" + name + ".andere\" bis \"" + name + ".andere" +
+               std::to_string(KOPIE_NAMEN) + "\" neben der Projektdatei); bitte nicht mehr ben\x94tigte dieser Dateien "
+               "l\x94schen oder in einen anderen Ordner verschieben";
+    }
+    return text + " (" + grund(fehler, "") + ")";
+}
+
 }  // namespace
 
 void Set_Konflikt_Frage(int (*frage)(const QString &datei, const QString &kopie)) { g_konflikt_frage = frage; }
@@ -996,37 +1029,65 @@ int DECK61_DATA::write_data()
         return 1;
     }
 
+    // One writer at a time: the lock is held from the read that compares the file with what this
+    // program knows to the rename of the new file, so that a save of another instance never lands
+    // in between unseen.
+    std::unique_ptr<WKE_File_Lock> sperre(new WKE_File_Lock(WKE_Lock_Path(inp_datei)));
+    if (!sperre->held()) {
+        g_schreibfehler = WKE_Lock_Error_Text(inp_datei, WKE_Lock_Path(inp_datei), sperre->error());
+        return 1;
+    }
+
     // A file that is there but cannot be read (no read permission, a read error, a folder or a
     // device in its place) is never saved over: what it holds cannot be kept, nor compared.
     QByteArray jetzt;
     std::string warum;
-    const Platte art = auf_platte(inp_datei, &jetzt, &warum);
+    Platte art = auf_platte(inp_datei, &jetzt, &warum);
     if (art == Platte::anderes) {
-        g_schreibfehler = regulaere_datei(inp_datei)
-                              ? "die vorhandene Datei kann nicht gelesen werden (" + warum +
-                                    "), deshalb wird sie nicht \x81" "berschrieben"
-                              : warum;
+        g_schreibfehler = nicht_ueberschreibbar(warum);
         return 1;
     }
 
     // Another program (a second window on this project) saved the file since this one read or
-    // saved it: neither version may be lost without the user's word.
-    if (stand.bekannt && stand.datei == inp_datei) {
-        if (art == Platte::datei && (!stand.da || jetzt != stand.bytes)) {
+    // saved it: neither version may be lost without the user's word. The user is asked without
+    // the lock (the other program's saves do not wait for the answer); when the file changed
+    // again meanwhile, the answer was about another version, and the question comes again.
+    const auto anders_als_bekannt = [&stand](Platte a, const QByteArray &bytes) {
+        return stand.bekannt && stand.datei == inp_datei && a == Platte::datei && (!stand.da || bytes != stand.bytes);
+    };
+    while (anders_als_bekannt(art, jetzt)) {
+        int antwort = INP_ANDERE_BEHALTEN;
+        if (g_konflikt_frage) {
             const std::string kopie = kopie_name(inp_datei, ".andere");
-            const int antwort =
-                g_konflikt_frage ? g_konflikt_frage(QFile::decodeName(inp_datei), QFile::decodeName(kopie.c_str()))
-                                 : INP_ANDERE_BEHALTEN;
+            sperre.reset();
+            antwort = g_konflikt_frage(QFile::decodeName(inp_datei), QFile::decodeName(kopie.c_str()));
             if (antwort == INP_ABBRECHEN)
                 return 2;
-            if (antwort != INP_UEBERSCHREIBEN) {
-                g_andere_kopie = kopie_behalten(inp_datei, ".andere");
-                if (g_andere_kopie.empty()) {
-                    g_schreibfehler = "die andere Fassung der Datei konnte nicht als Kopie behalten werden";
-                    return 1;
-                }
+            sperre.reset(new WKE_File_Lock(WKE_Lock_Path(inp_datei)));
+            if (!sperre->held()) {
+                g_schreibfehler = WKE_Lock_Error_Text(inp_datei, WKE_Lock_Path(inp_datei), sperre->error());
+                return 1;
+            }
+            QByteArray danach;
+            const Platte art_danach = auf_platte(inp_datei, &danach, &warum);
+            if (art_danach == Platte::anderes) {
+                g_schreibfehler = nicht_ueberschreibbar(warum);
+                return 1;
+            }
+            if (art_danach != art || danach != jetzt) {
+                art = art_danach;
+                jetzt = danach;
+                continue;
             }
         }
+        if (antwort != INP_UEBERSCHREIBEN) {
+            g_andere_kopie = kopie_behalten(inp_datei, ".andere");
+            if (g_andere_kopie.empty()) {
+                g_schreibfehler = andere_kopie_fehlt(inp_datei);
+                return 1;
+            }
+        }
+        break;
     }
 
     // A damaged file, or one that could not be read when the project was opened, is never saved
@@ -1050,6 +1111,7 @@ int DECK61_DATA::write_data()
     stand.da = true;
     stand.datei = inp_datei;
     stand.bytes = bytes;
+    sperre.reset();
     // A write that did not reach the disk is no save: the old file stays, and so do the
     // fonts and colours.
     if (g_fonts_colors_saver)

@@ -4,6 +4,7 @@
 #include "nad/nadtrace.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 
 #include <cerrno>
 #include <climits>
@@ -592,46 +593,6 @@ void Write_WUSL_Tables(FILE *fp, const NAD_EC1_Tables *t)
     std::fprintf(fp, "\n\n");
 }
 
-namespace {
-
-// One writer at a time for the user values file: an advisory lock on "<file>.lock" beside it,
-// held from reading the file to renaming its replacement over it, so that two programs saving
-// sets at once never write a file that lacks the other's block. The lock file is opened without
-// following a link and must be a regular file; closing it releases the lock.
-class Values_Lock {
-public:
-    explicit Values_Lock(const std::string &values)
-    {
-        fd_ = open((values + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-        struct stat st;
-        if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-            close(fd_);
-            fd_ = -1;
-            errno = EINVAL;
-        }
-        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0)
-            if (errno != EINTR) {
-                const int error = errno;
-                close(fd_);
-                fd_ = -1;
-                errno = error;
-            }
-    }
-    ~Values_Lock()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Values_Lock(const Values_Lock &) = delete;
-    Values_Lock &operator=(const Values_Lock &) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-}  // namespace
-
 int Save_WUSL_NAD(int append, const char *set_name, const NAD_EC1_Tables *t)
 {
     if (!set_name || !t)
@@ -639,7 +600,7 @@ int Save_WUSL_NAD(int append, const char *set_name, const NAD_EC1_Tables *t)
     std::string path = user_values_path();
     if (path.empty())
         return 1;
-    const Values_Lock lock(path);
+    const WKE_File_Lock lock(WKE_Lock_Path(path), WKE_Lock_File::kept);
     if (!lock.held())
         return 1;
     WKE_Replacement r;
@@ -683,29 +644,53 @@ std::string values_without_blocks(const std::string &text, const std::vector<std
     return kept;
 }
 
-// Rewrites the user values file under its lock: the blocks under the names in drop leave it,
-// and the block of set_name with t is added when set_name is given. 0 on success.
+// The drop list of a rewrite: the blocks of drop_name and of set_name (either may be null).
+std::vector<std::string> dropped_blocks(const char *drop_name, const char *set_name)
+{
+    std::vector<std::string> drop;
+    if (drop_name)
+        drop.push_back(drop_name);
+    if (set_name)
+        drop.push_back(set_name);
+    return drop;
+}
+
+// Writes the new user values file at path into the replacement r, finished but not renamed: the
+// blocks under the names in drop leave it, and the block of set_name with t is added when set_name
+// is given. *old receives the present content and *had whether there was a file. The caller holds
+// the lock. 0 on success; 1 with errno of the step that failed.
+int write_values(const std::string &path, const std::vector<std::string> &drop, const char *set_name,
+                 const NAD_EC1_Tables *t, WKE_Replacement *r, std::string *old, bool *had)
+{
+    constexpr size_t LIMIT = 64u << 20;
+    *had = WKE_Read_Regular_File(path.c_str(), LIMIT, old) == 0;
+    if (!*had && errno != ENOENT)
+        return 1;
+    FILE *fp = WKE_Open_Replacement(r, path.c_str(), 0, 1);
+    if (!fp)
+        return 1;
+    std::fputs(values_without_blocks(*old, drop).c_str(), fp);
+    if (set_name) {
+        std::fprintf(fp, "#NAD\n%s\n%d\n\n", set_name, t->table_mode);
+        Write_WUSL_Tables(fp, t);
+    }
+    return WKE_Finish_Replacement(r);
+}
+
+// Rewrites the user values file under its lock (see write_values). 0 on success.
 int rewrite_values(const std::vector<std::string> &drop, const char *set_name, const NAD_EC1_Tables *t)
 {
     const std::string path = user_values_path();
     if (path.empty())
         return 1;
-    const Values_Lock lock(path);
+    const WKE_File_Lock lock(WKE_Lock_Path(path), WKE_Lock_File::kept);
     if (!lock.held())
         return 1;
-    std::string old;
-    constexpr size_t LIMIT = 64u << 20;
-    if (WKE_Read_Regular_File(path.c_str(), LIMIT, &old) != 0 && errno != ENOENT)
-        return 1;
     WKE_Replacement r;
-    FILE *fp = WKE_Open_Replacement(&r, path.c_str(), 0, 1);
-    if (!fp)
+    std::string old;
+    bool had = false;
+    if (write_values(path, drop, set_name, t, &r, &old, &had) != 0)
         return 1;
-    std::fputs(values_without_blocks(old, drop).c_str(), fp);
-    if (set_name) {
-        std::fprintf(fp, "#NAD\n%s\n%d\n\n", set_name, t->table_mode);
-        Write_WUSL_Tables(fp, t);
-    }
     return WKE_Commit_Replacement(&r);
 }
 
@@ -722,12 +707,40 @@ int Replace_WUSL_NAD_Blocks(const char *drop_name, const char *set_name, const N
 {
     if ((set_name && !t) || (!drop_name && !set_name))
         return 1;
-    std::vector<std::string> drop;
-    if (drop_name)
-        drop.push_back(drop_name);
-    if (set_name)
-        drop.push_back(set_name);
-    return rewrite_values(drop, set_name, t);
+    return rewrite_values(dropped_blocks(drop_name, set_name), set_name, t);
+}
+
+std::string WUSL_User_Values_Path() { return user_values_path(); }
+
+int Prepare_WUSL_NAD_Blocks(const char *drop_name, const char *set_name, const NAD_EC1_Tables *t,
+                            WKE_Replacement *r, std::string *old, bool *had)
+{
+    if (!r || !old || !had || (set_name && !t) || (!drop_name && !set_name)) {
+        errno = EINVAL;
+        return 1;
+    }
+    const std::string path = user_values_path();
+    if (path.empty()) {
+        errno = ENOENT;
+        return 1;
+    }
+    return write_values(path, dropped_blocks(drop_name, set_name), set_name, t, r, old, had);
+}
+
+int WUSL_User_Block_Present(const char *set_name)
+{
+    const std::string path = user_values_path();
+    if (!set_name || path.empty())
+        return 0;
+    FILE *fp = WKE_Open_Regular(path.c_str());
+    if (!fp)
+        return 0;
+    bool found = false;
+    std::string line, name;
+    while (!found && nadio::read_line(fp, line))
+        found = begins_with(line, "#NAD") && nadio::read_line(fp, name) && name == set_name;
+    std::fclose(fp);
+    return found ? 1 : 0;
 }
 
 int Compare_WUSL_Tables(const NAD_EC1_Tables *a, const NAD_EC1_Tables *b)

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+struct WKE_Replacement;
+
 // One table; allocated by the layout reader and owned by its part.
 struct WUSL_Table {
     char *title1;    // first title line of the layout file
@@ -79,6 +81,18 @@ int Save_WUSL_NAD_Block(const char *set_name, const NAD_EC1_Tables *t);
 // drop_name to set_name, or deleted with set_name null). 0 on success, 1 otherwise (the old file
 // stays).
 int Replace_WUSL_NAD_Blocks(const char *drop_name, const char *set_name, const NAD_EC1_Tables *t);
+// The user values file (DRAM/WUSL-NADs.def); empty without DRAM.
+std::string WUSL_User_Values_Path();
+// For a caller that saves a set file together with its block: it holds the values file's lock
+// (WKE_File_Lock on WKE_Lock_Path(WUSL_User_Values_Path())) from before this call to the end of
+// the save. Writes the new values file into r as Replace_WUSL_NAD_Blocks would, finished
+// (WKE_Finish_Replacement) but not renamed: the caller commits or abandons it. *old receives the
+// file's present content and *had whether there was one, to put back should the set file not take
+// its place after all. 0 on success; 1 with errno of the step that failed (nothing is written).
+int Prepare_WUSL_NAD_Blocks(const char *drop_name, const char *set_name, const NAD_EC1_Tables *t,
+                            WKE_Replacement *r, std::string *old, bool *had);
+// 1 when the user values file holds a block under exactly set_name, else 0.
+int WUSL_User_Block_Present(const char *set_name);
 // 1 when the parts differ (filled marks, values beyond 0.0001, options, data flags), else 0.
 int Compare_WUSL_Tables(const NAD_EC1_Tables *a, const NAD_EC1_Tables *b);
 // Copies filled tables of equal size (the name becomes "benutzerdefiniert, editierbar"), empties

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "platform/wke_run_folder.h"
 #include "support/keyline.h"
 #include "support/message.h"
@@ -79,17 +80,6 @@ std::unique_ptr<WKE_Run_Folder> make_staging_folder(const std::string &dir)
     if (fstat(folder->Descriptor(), &st) == 0)
         (void)fchmod(folder->Descriptor(), (0755 & ~mask) | (st.st_mode & S_ISGID));
     return folder;
-}
-
-// Writes one set into path; true when every write and the close succeeded.
-bool write_set_file(const std::string &path, const NAD_Parameter_Set *set)
-{
-    WKE_Replacement r;
-    FILE *fp = WKE_Open_Replacement(&r, path.c_str(), 0, 1);
-    if (!fp)
-        return false;
-    Write_NAD_File(fp, set);
-    return WKE_Commit_Replacement(&r) == 0;
 }
 
 // Writes one set as the new file name of the staging folder held, each line end as CR LF (the
@@ -730,6 +720,18 @@ bool tables_read_whole(int file_number, const NAD_Parameter_Set &set, Damage *d,
     return false;
 }
 
+// A user set whose block the user values file does not hold would load with empty wind and snow
+// tables: the user learns so.
+void report_missing_tables(const char *name, const std::function<std::string()> &path)
+{
+    if (WUSL_User_Block_Present(name) || !Messages_Enabled || MessageMode == 3)
+        return;
+    const std::string values = WUSL_User_Values_Path();
+    Put_Warning("Der Parametersatz \"%s\" (Datei \"%s\") hat in \"%s\" keine Wind- und Schneelasttabellen; "
+                "sie sind leer, bis der Satz mit seinen Tabellen gespeichert wird",
+                name, Codepage_Encode_Path(path().c_str()).c_str(), Codepage_Encode_Path(values.c_str()).c_str());
+}
+
 // Load_NAD; tell false leaves the report of values out of range to the caller's own load.
 // Load_NAD over the bytes of the set file (read is 0 when they were read, else the errno of the
 // read that failed).
@@ -758,6 +760,8 @@ int load_set_text(int file_number, const std::function<std::string()> &path, con
     *set = *staged;
     set->user_defined = file_number > 0 ? 1 : 0;
     Load_WUSL_NAD(file_number, set->name, &set->ec1);
+    if (tell && file_number > 0)
+        report_missing_tables(set->name, path);
     Select_WUSL_National_Tables(&set->ec1, set->national_annex);
     Set_NAD_EC2_National_Flag(&set->ec2, set->national_annex);
     Set_NAD_EC3_National_Flag(&set->ec3, set->national_annex);
@@ -844,6 +848,38 @@ bool name_held_elsewhere(int except, const std::string &name)
     return false;
 }
 
+// The message of a set file that was not written, with the errno taken when it failed.
+void report_set_not_saved(const std::string &path, int error)
+{
+    // The user learns which file was not written and why (a write-protected set, a full disk).
+    const std::string why = WKE_Write_Error_Text(path.c_str(), error);
+    Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
+              Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+}
+
+// The message of tables that were not written (the set file then stays as it was, or is not made).
+void report_tables_not_saved(const char *set_name, const std::string &values, const std::string &why)
+{
+    Put_Error("Die Wind- und Schneelasttabellen des Parametersatzes \"%s\" konnten nicht in \"%s\" gespeichert "
+              "werden: %s; der Parametersatz wurde nicht gespeichert",
+              set_name, Codepage_Encode_Path(values.c_str()).c_str(), why.c_str());
+}
+
+// Deletes user set file_number and, unless another set holds its name, its block. The caller holds
+// the values file's lock.
+int delete_user_set(int file_number, const std::string &path, bool had_name, const std::string &old_name)
+{
+    const int removed = WKERemoveFile(path.c_str());
+    if (removed != 0 || !had_name || name_held_elsewhere(file_number, old_name))
+        return removed;
+    WKE_Replacement tables;
+    std::string old_values;
+    bool had_values = false;
+    if (Prepare_WUSL_NAD_Blocks(old_name.c_str(), nullptr, nullptr, &tables, &old_values, &had_values) == 0)
+        WKE_Commit_Replacement(&tables);
+    return removed;
+}
+
 }  // namespace
 
 int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
@@ -851,41 +887,64 @@ int Save_User_NAD(int file_number, const NAD_Parameter_Set *set)
     std::string path = NAD_User_Set_Path(file_number);
     if (path.empty())
         return 1;
+    // A set and its wind and snow tables are saved as one, one writer at a time: the values file's
+    // lock is held from reading the set's stored name to the last rename, and the set file takes
+    // its place only together with its block.
+    const std::string values = WUSL_User_Values_Path();
+    if (values.empty())
+        return 1;
+    const WKE_File_Lock lock(WKE_Lock_Path(values), WKE_Lock_File::kept);
+    if (!lock.held()) {
+        if (set)
+            report_tables_not_saved(set->name, values,
+                                    WKE_Lock_Error_Text(values, WKE_Lock_Path(values), lock.error()));
+        return 1;
+    }
     // A set deleted or renamed takes its wind and snow tables with it, unless another set holds
     // the same name.
     std::string old_name;
     const bool had_name = stored_name(file_number, &old_name);
-    if (!set) {
-        const int removed = WKERemoveFile(path.c_str());
-        if (removed == 0 && had_name && !name_held_elsewhere(file_number, old_name))
-            Replace_WUSL_NAD_Blocks(old_name.c_str(), nullptr, nullptr);
-        return removed;
-    }
+    if (!set)
+        return delete_user_set(file_number, path, had_name, old_name);
     if (strnlen(set->name, sizeof set->name) == sizeof set->name) {
         Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: sein Name ist nicht abgeschlossen",
                   Codepage_Encode_Path(path.c_str()).c_str());
         return 1;
     }
-    errno = 0;
-    if (!write_set_file(path, set)) {
-        // The user learns which file was not written and why (a write-protected set, a full disk).
-        const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
-        Put_Error("Der Parametersatz \"%s\" konnte nicht gespeichert werden: %s",
-                  Codepage_Encode_Path(path.c_str()).c_str(), why.c_str());
+    WKE_Replacement set_file;
+    FILE *fp = WKE_Open_Replacement(&set_file, path.c_str(), 0, 1);
+    if (fp)
+        Write_NAD_File(fp, set);
+    if (!fp || WKE_Finish_Replacement(&set_file) != 0) {
+        report_set_not_saved(path, errno);
         return 1;
     }
     // The set's wind and snow tables live in the user values file under its name: a user set
-    // without them would load with empty tables.
+    // without them would load with empty tables. When they cannot be written, the set file stays
+    // as it was (a new one is not made).
     const bool renamed = had_name && old_name != set->name && !name_held_elsewhere(file_number, old_name);
-    errno = 0;
-    if (Replace_WUSL_NAD_Blocks(renamed ? old_name.c_str() : nullptr, set->name, &set->ec1) == 0)
-        return 0;
-    const char *dram = WKEGetEnv("DRAM");
-    const std::string values = dram ? WKE_Path_CI(dram, "WUSL-NADs.def") : std::string("WUSL-NADs.def");
-    const std::string why = WKE_Write_Error_Text(values.c_str(), errno);
-    Put_Error("Die Wind- und Schneelasttabellen des Parametersatzes \"%s\" konnten nicht gespeichert werden: %s",
-              Codepage_Encode_Path(values.c_str()).c_str(), why.c_str());
-    return 1;
+    WKE_Replacement tables;
+    std::string old_values;
+    bool had_values = false;
+    if (Prepare_WUSL_NAD_Blocks(renamed ? old_name.c_str() : nullptr, set->name, &set->ec1, &tables, &old_values,
+                                &had_values) != 0 ||
+        WKE_Commit_Replacement(&tables) != 0) {
+        const int error = errno;
+        WKE_Abandon_Replacement(&set_file);
+        report_tables_not_saved(set->name, values, WKE_Write_Error_Text(values.c_str(), error));
+        return 1;
+    }
+    if (WKE_Commit_Replacement(&set_file) != 0) {
+        // The tables went in, the set file did not: the values file gets its old content back.
+        const int error = errno;
+        if (had_values)
+            WKE_Write_File(values.c_str(), old_values.data(), old_values.size());
+        else
+            WKERemoveFile(values.c_str());
+        report_set_not_saved(path, error);
+        return 1;
+    }
+    return 0;
 }
 
 void Safeguard_Proper_Version()

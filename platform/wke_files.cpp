@@ -882,7 +882,7 @@ FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, i
     return r->fp;
 }
 
-int WKE_Commit_Replacement(WKE_Replacement *r)
+int WKE_Finish_Replacement(WKE_Replacement *r)
 {
     if (!r || !r->fp || !r->raw) {
         if (r)
@@ -905,8 +905,26 @@ int WKE_Commit_Replacement(WKE_Replacement *r)
     ok = ok && step(fsync(fileno(r->raw)) == 0);
     ok = step(std::fclose(r->raw) == 0) && ok;
     r->raw = nullptr;
-    if (ok)
-        ok = step(put_in_place(r));
+    if (!ok) {
+        drop_temporary(r);
+        errno = r->error ? r->error : EIO;
+        return 1;
+    }
+    r->finished = true;
+    return 0;
+}
+
+int WKE_Commit_Replacement(WKE_Replacement *r)
+{
+    if (!r || (!r->finished && WKE_Finish_Replacement(r) != 0)) {
+        if (!r)
+            errno = EINVAL;
+        return 1;
+    }
+    r->finished = false;
+    const bool ok = put_in_place(r);
+    if (!ok)
+        note_error(r);
     if (ok) {
         sync_folder(r->folder);
         r->temporary_name.clear();
@@ -929,6 +947,7 @@ void WKE_Abandon_Replacement(WKE_Replacement *r)
     if (r->raw)
         std::fclose(r->raw);
     r->raw = nullptr;
+    r->finished = false;
     drop_temporary(r);
     errno = e;
 }

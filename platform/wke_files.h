@@ -149,6 +149,7 @@ struct WKE_Replacement {
     FILE *fp = nullptr;   // the stream the caller writes to
     FILE *raw = nullptr;  // the temporary file below it
     bool failed = false;  // a write of the text-mode layer failed
+    bool finished = false;  // written and synced (WKE_Finish_Replacement), not yet renamed
     int error = 0;        // errno of the first failed step
     std::string target;     // the file that is replaced (symbolic links followed)
     std::string temporary;
@@ -159,10 +160,17 @@ struct WKE_Replacement {
 // the stream writes each line end as CR LF (the text mode of the environment's files), otherwise
 // every byte as given. Returns the stream or null (nothing is left behind then).
 FILE *WKE_Open_Replacement(WKE_Replacement *r, const char *target, int append, int text);
-// Flushes, syncs and closes the stream and renames the temporary file over the target. 0 on
-// success; on any failure (a write, the flush, fsync, close or rename) the temporary file is
-// removed, the target stays as it was, and the result is non-zero.
+// Flushes, syncs and closes the stream and renames the temporary file over the target (a
+// replacement finished before by WKE_Finish_Replacement is only renamed). 0 on success; on any
+// failure (a write, the flush, fsync, close or rename) the temporary file is removed, the target
+// stays as it was, and the result is non-zero.
 int WKE_Commit_Replacement(WKE_Replacement *r);
+// The first half of the commit, for a file that must take its place together with another: flushes,
+// syncs and closes the temporary file (every step checked) without renaming it, so that every
+// failure of the writing is known before anything is replaced. The next WKE_Commit_Replacement
+// only renames it; WKE_Abandon_Replacement removes it. 0 on success; on a failure the temporary
+// file is removed, errno says why, and the result is non-zero.
+int WKE_Finish_Replacement(WKE_Replacement *r);
 // Closes and removes the temporary file without touching the target.
 void WKE_Abandon_Replacement(WKE_Replacement *r);
 // A replacement for a writer that hands its open file to a caller: the stream writes the

@@ -15,6 +15,7 @@
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
 #include "platform/wke_ini.h"
+#include "platform/wke_lock.h"
 
 namespace {
 
@@ -102,18 +103,30 @@ int WKEGetUserString(const char *key, char *buffer, int size)
     return 1;
 }
 
-// The file is written through a replacement of its own (no lock to wait for); a file that cannot
-// be read, or that the user write-protected, is never replaced.
+// The file is written through a replacement of its own; a file that cannot be read, or that the
+// user write-protected, is never replaced. One writer at a time: the lock (never the toolkit's, which
+// a killed program could leave behind) is held from the read to the rename, so that no entry
+// another program wrote meanwhile is lost.
 int WKESetUserString(const char *key, const char *value)
 {
     if (!key || !value || !*key)
         return 1;
     const std::string path = settings_path();
-    QByteArray file;
-    if (path.empty() || read_user_file(path, &file) == User_File::unreadable)
+    if (path.empty())
         return 1;
     const QString text = cp850() ? cp850()->toUnicode(value) : QString::fromLatin1(value);
-    const QByteArray neu = Ini_With_Entries(file, kSection, {{QByteArray(key), user_entry(text)}});
+    const auto with_entry = [&](const QByteArray &file) {
+        return Ini_With_Entries(file, kSection, {{QByteArray(key), user_entry(text)}});
+    };
+    // A file that holds the value already needs no writing, and no lock (a read-only folder).
+    QByteArray before;
+    if (read_user_file(path, &before) == User_File::read && with_entry(before) == before)
+        return 0;
+    const WKE_File_Lock lock(WKE_Settings_Lock_Path(path));
+    QByteArray file;
+    if (!lock.held() || read_user_file(path, &file) == User_File::unreadable)
+        return 1;
+    const QByteArray neu = with_entry(file);
     if (neu == file && !file.isNull())
         return 0;
     return WKE_Write_File(path.c_str(), neu.constData(), static_cast<size_t>(neu.size())) == 0 ? 0 : 1;

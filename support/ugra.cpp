@@ -17,6 +17,7 @@
 
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "support/memory.h"
 #include "support/sortround.h"
 
@@ -469,6 +470,11 @@ int Replace_Text_in_File(const char *path, const char *pattern, const char *repl
         return 0;
     if (!replacement)
         replacement = "";
+    // One writer at a time: held from the read to the rename, so that another program's change
+    // made meanwhile is never written over with the old text.
+    const WKE_File_Lock lock(WKE_Lock_Path(path));
+    if (!lock.held())
+        return 0;
     FILE *in = WKE_Open_Regular(path);
     if (!in)
         return 0;

@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "platform/wke_ini.h"
 
 namespace {
@@ -287,6 +289,19 @@ Settings_File Read_Settings_File(const QByteArray &name)
 
 bool Write_Settings_File(const QByteArray &name, const Settings_Entries &entries, QString *why)
 {
+    // A file that holds these values already needs no writing, and no lock (a read-only folder).
+    const Settings_File vorher = Read_Settings_File(name);
+    if (vorher.state == Settings_File::read && Settings_With_Entries(vorher.bytes, entries) == vorher.bytes)
+        return true;
+    // One writer at a time (a second window saving its settings): held from the read to the
+    // rename, so that no entry another one wrote meanwhile is lost.
+    const std::string target(name.constData(), static_cast<size_t>(name.size()));
+    const WKE_File_Lock lock(WKE_Settings_Lock_Path(target));
+    if (!lock.held()) {
+        const std::string text = WKE_Lock_Error_Text(target, WKE_Settings_Lock_Path(target), lock.error());
+        *why = Codepage_Decode(text.c_str(), -1);
+        return false;
+    }
     const Settings_File old = Read_Settings_File(name);
     if (old.state == Settings_File::unreadable) {
         *why = QStringLiteral("die Datei kann nicht gelesen werden (%1) und wird nicht ersetzt").arg(old.reason);

@@ -9,9 +9,10 @@
 //   - the file is read only when it is a regular file, and only up to SETTINGS_FILE_MAX bytes;
 //   - each known entry is checked byte by byte (type, length, colour model, font size) before a
 //     value is made of it, and unknown entries are never decoded;
-//   - a save writes the new file through a temporary file beside it and renames it (no lock), keeps
-//     every line it does not set (comments, other sections, unknown keys), and never replaces a
-//     write-protected file or one that could not be read.
+//   - a save writes the new file through a temporary file beside it and renames it, holding a lock
+//     of its own ("<file>.d61lock", never the toolkit's, which a killed program could leave behind)
+//     from the read to the rename, keeps every line it does not set (comments, other sections,
+//     unknown keys), and never replaces a write-protected file or one that could not be read.
 //
 // The entry functions are pure (bytes in, checked value or refusal out), so that a fuzz target
 // can call them without a window or a file.

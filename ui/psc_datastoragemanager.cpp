@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -17,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "platform/wke_user.h"
 #include "support/textroutines.h"
 
@@ -67,6 +69,16 @@ Lesen datei_lesen(const std::string &pfad, std::string &bytes)
     const bool fehler = std::ferror(f) != 0;
     std::fclose(f);
     return fehler || zu_gross ? Lesen::fehler : Lesen::gelesen;
+}
+
+// What stands at the store file's name when it is there but no regular file (a folder, a device, a
+// pipe), in the words that follow a colon (code page 850); empty for a regular or missing file.
+std::string keine_gewoehnliche_datei(const std::string &pfad)
+{
+    struct stat st;
+    if (stat(pfad.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::string();
+    return WKE_Write_Error_Text(pfad.c_str(), 0);
 }
 
 // CR CR LF: a CR LF file that went once more through a conversion of LF into CR LF.
@@ -401,10 +413,33 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
         return 0;
     }
     // The entry list describes the file as scanned: write only from that state, never from a file
-    // that someone else changed meanwhile (its entries would be lost or cut apart).
+    // that someone else changed meanwhile (its entries would be lost or cut apart). The lock is
+    // held from this read to the rename, so that no other program's store lands in between: the
+    // later of two stores finds the file changed and says so.
     neu_gelesen = false;
+    std::unique_ptr<WKE_File_Lock> sperre(new WKE_File_Lock(WKE_Lock_Path(store_path)));
+    if (!sperre->held()) {
+        const std::string warum = WKE_Lock_Error_Text(store_path, WKE_Lock_Path(store_path), sperre->error());
+        zeige(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
+                             "Vorlagen sind unverändert erhalten.")
+                  .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
+        return 0;
+    }
+    // A message waits for the user: the lock is let go first, so that no other program's store
+    // waits for that.
+    const auto melden = [&sperre, this](const QString &text) {
+        sperre.reset();
+        zeige(text);
+    };
     std::string jetzt;
     const Lesen l = datei_lesen(store_path, jetzt);
+    const std::string keine_datei = keine_gewoehnliche_datei(store_path);
+    if (!keine_datei.empty()) {
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts "
+                              "gespeichert.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(keine_datei.c_str(), -1)));
+        return 0;
+    }
     if (l == Lesen::fehler || (l == Lesen::fehlt) == datei_da || jetzt != inhalt) {
         QString text = QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden oder wurde inzwischen von "
                                       "anderer Seite geändert. Es wurde nichts gespeichert; die Datei bleibt unverändert.")
@@ -422,14 +457,14 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
                                 : QStringLiteral(" Die Liste zeigt jetzt die Vorlagen der Datei; bitte erneut "
                                                  "speichern.");
         }
-        zeige(text);
+        melden(text);
         return 0;
     }
 
     if (fremd) {
-        zeige(QStringLiteral("Die Vorlagendatei \"%1\" ist in einer Form gespeichert, die das Programm nicht lesen "
-                             "kann (etwa UTF-16). Es wurde nichts gespeichert; die Datei bleibt unverändert.")
-                  .arg(QString::fromLocal8Bit(store_path.c_str())));
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" ist in einer Form gespeichert, die das Programm nicht lesen "
+                              "kann (etwa UTF-16). Es wurde nichts gespeichert; die Datei bleibt unverändert.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str())));
         return 0;
     }
 
@@ -469,7 +504,7 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
         size_t groesse = 0;
         FILE *m = open_memstream(&daten, &groesse);
         if (!m) {
-            zeige(QStringLiteral("Zu wenig Speicher: die Vorlage wurde nicht gespeichert."));
+            melden(QStringLiteral("Zu wenig Speicher: die Vorlage wurde nicht gespeichert."));
             return 0;
         }
         if (writer)
@@ -483,9 +518,9 @@ int PSC_DataStorageManager::Rewrite_PSC_File(const char *kind, const char *name)
     errno = 0;
     if (WKE_Write_File(store_path.c_str(), neu.data(), neu.size()) != 0) {
         const std::string warum = WKE_Write_Error_Text(store_path.c_str(), errno);
-        zeige(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
-                             "Vorlagen sind unverändert erhalten.")
-                  .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
+        melden(QStringLiteral("Die Vorlagendatei \"%1\" konnte nicht geschrieben werden: %2. Die gespeicherten "
+                              "Vorlagen sind unverändert erhalten.")
+                   .arg(QString::fromLocal8Bit(store_path.c_str()), Codepage_Decode(warum.c_str(), -1)));
         return 0;
     }
     pending = 0;

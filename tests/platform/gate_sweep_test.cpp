@@ -133,6 +133,8 @@ std::vector<Eintrag> tabelle()
 }
 
 const char LAENGE[] = "its count is the length of the caller's own bytes or buffer";
+const char FEHLERNUMMER[] =
+    "its number is an errno: any value names a reason, one the system does not know by its number";
 const char PAUSE[] = "waits real time, up to the minute its header allows: INT_MAX would hold the sweep that long";
 
 // Not swept here, each for its reason.
@@ -142,6 +144,7 @@ const std::map<std::string, std::string> AUSGENOMMEN = {
     {"WKEGetUserString", LAENGE},
     {"WKESleep", PAUSE},
     {"WKE_Decode_Text", LAENGE},
+    {"WKE_Lock_Error_Text", FEHLERNUMMER},
     {"WKE_Read_Regular_File", LAENGE},
     {"WKE_Write_Error_Text", LAENGE},
     {"WKE_Write_File", LAENGE},
