@@ -129,8 +129,14 @@ TEST_F(SetWithTables, ASetWithoutItsBlockSaysSoWhenItLoads)
     } cases[] = {{"block there", true}, {"block missing", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.was);
-        if (!c.block_kept)
-            write_file(values, "#NAD\r\nHolz 2\r\n1\r\n\r\n~DATA\r\n1 0 0\r\n\r\n");
+        if (!c.block_kept) {
+            // The writer's own file, its one block another set's: the values file reads whole.
+            std::string other = read_file(values);
+            const std::string own = "#NAD\r\nHolz\r\n";
+            ASSERT_NE(other.find(own), std::string::npos);
+            other.replace(other.find(own), own.size(), "#NAD\r\nHulz\r\n");
+            write_file(values, other);
+        }
         NAD_Parameter_Set loaded{};
         Set_Message_Mode(1);
         testing::internal::CaptureStdout();
