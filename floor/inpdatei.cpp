@@ -644,8 +644,7 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
         d.estrich_g_cm = in.reell(f[3]);
         // A screed's own weight: 100 kN/m^2 would be four metres of concrete.
         d.estrich_g = in.reell(f[4], 0, 100);
-        // Figure 7.2 of EN 1995-1-1 gives the limit a from 0.5 to 4 mm/kN; 0 is none given.
-        d.a_Bild72 = in.reell(f[5], 0, 4);
+        d.a_Bild72 = in.reell(f[5]);
         d.plattenwirkung = in.ganz(f[6]);
         d.estrich = in.ganz(f[7]);
     }

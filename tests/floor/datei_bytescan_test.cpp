@@ -118,6 +118,10 @@ TEST(FloorByteScan, ProjectFileRefusedOrReadWithEveryValueEqual)
             return;  // refused
         if (Inp_Rest_Ist_Inhalt(r))
             return;  // kept as .defekt before any save
+        // The form's field of the limit a takes 0.5 to 4 mm/kN (figure 7.2 of EN 1995-1-1) and
+        // names a file's value outside it where the project opens ("Werte angepasst"): named.
+        if (d.a_Bild72 != gut.a_Bild72 && (d.a_Bild72 < 0.5 || d.a_Bild72 > 4))
+            d.a_Bild72 = gut.a_Bild72;
         if (byte_mutation::werte_geaendert(m, gut_werte, werte_ohne_texte(d), befunde))
             ++falsch;
     });

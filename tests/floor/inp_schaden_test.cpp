@@ -271,10 +271,11 @@ TEST(RichProjectFile, AnExponentOnlyInTheWritersFormAndEveryValueInItsRange)
         {34, "1 5.25 3.125 1 070", "\"070\" ist keine ganze Zahl", nullptr, 0},
         {11, "3 50 26000 0.22 171 1.5 1 1", "\"171\" liegt nicht zwischen 0 und 100", nullptr, 0},
         {11, "3 50 26000 0722 1.1 1.5 1 1", "\"0722\" ist keine Zahl", nullptr, 0},
-        {11, "3 50 26000 0.22 1.1 175 1 1", "Zeile 11 (\"3 50 26000 0.22 1.1 175 1 1\"): \"175\" liegt nicht zwischen 0 und 4", nullptr, 0},
         {2, "1 1 175 120", "\"175\" liegt nicht zwischen 0 und 100", nullptr, 0},
         {7, "240.0 625 5000 0", "", [](const DECK61_Werte &d) { return d.balkenhoehe; }, 240},
         {11, "3 50 26000 0,22 1.1 1.5 1 1", "", [](const DECK61_Werte &d) { return d.estrich_g_cm; }, 0.22},
+        // A value outside the form's field is read: the form names it where the project opens.
+        {11, "3 50 26000 0.22 1.1 7 1 1", "", [](const DECK61_Werte &d) { return d.a_Bild72; }, 7},
         // A negative section value is read: the calculation names it (old files hold such lines).
         {20, "-120000 240 2 3 20 0.7", "", [](const DECK61_Werte &d) { return d.auflager[0].I_frei; }, -120000},
         {34, "1 1.06667e+09 3.125 1 1", "", [](const DECK61_Werte &d) { return d.EI_l_direkt; }, 1.06667e9},
