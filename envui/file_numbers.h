@@ -45,10 +45,59 @@ inline Field Read_Field_Text(FILE *f, std::string *text)
     return text->size() > Longest_Field ? Field::damaged : Field::ok;
 }
 
-// The text of a whole int field in [low, high] (base 10, or base 0 with its 0x form).
+// Whether a decimal text has the form the writers of these files give it: an optional '-', digits
+// without a zero before another digit, and, where real is set, a point with digits after it. A
+// damaged byte made "0.5" into "0x5" (hex), "05" or "0." before.
+inline bool Plain_Decimal(const std::string &text, bool real)
+{
+    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    const size_t digits_from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const size_t digits = i - digits_from;
+    if (digits == 0 || (digits > 1 && text[digits_from] == '0'))
+        return false;
+    if (real && i < text.size() && text[i] == '.') {
+        const size_t point = ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        if (i == point)
+            return false;
+    }
+    return i == text.size();
+}
+
+// Whether a real's text is one its writers write: a plain decimal ("0.25"), or the C library's
+// "%e" text of its value ("2.500000e+00"), as the export objects write their reals. An exponent
+// in any other form ("0e5", "2.75e7", "27500000e+00") is a damaged digit, never another number.
+inline bool Written_Real(const std::string &text, double value)
+{
+    if (Plain_Decimal(text, true))
+        return true;
+    char written[64];
+    const int n = std::snprintf(written, sizeof written, "%e", value);
+    return n > 0 && text == std::string(written, (size_t)n);
+}
+
+// Whether a text is a hexadecimal number as "0x%x" writes it: lower-case digits, no zero before
+// another digit.
+inline bool Written_Hex(const std::string &text)
+{
+    if (text.size() < 3 || text.compare(0, 2, "0x") != 0 || (text[2] == '0' && text.size() > 3))
+        return false;
+    for (size_t i = 2; i < text.size(); ++i)
+        if (!((text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f')))
+            return false;
+    return true;
+}
+
+// The text of a whole int field in [low, high]: base 10 as a plain decimal, base 0 as a plain
+// decimal or in the "0x%x" form the export objects' header writes.
 inline bool Parse_Int(const std::string &text, int *value, int low = INT_MIN, int high = INT_MAX,
                       int base = 10)
 {
+    if (!Plain_Decimal(text, false) && !(base == 0 && Written_Hex(text)))
+        return false;
     char *end = nullptr;
     errno = 0;
     const long long v = std::strtoll(text.c_str(), &end, base);
@@ -80,7 +129,8 @@ inline Field Read_Finite(FILE *f, double *value, double largest = DBL_MAX)
     char *end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > largest)
+    if (end == text.c_str() || end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > largest ||
+        !Written_Real(text, v))
         return Field::damaged;
     *value = v;
     return Field::ok;

@@ -70,6 +70,16 @@ bool als_utf8_lesen(const QByteArray &bytes)
 
 // ---- Writing -------------------------------------------------------------------------------------
 
+// A real as the writer writes it: as the text stream writes it by default (six significant
+// digits, an exponent from 1e+06 up and below 1e-04) where that text reads back as the same
+// value, else the shortest text that does.
+QByteArray reell_geschrieben(double wert)
+{
+    QString alt;
+    QTextStream(&alt) << wert;
+    return QByteArray::fromStdString(Real_Text_Exact(wert, alt.toStdString()));
+}
+
 class Schreiber {
 public:
     // One line of fields separated by one blank. Whole numbers as the text stream writes them;
@@ -102,9 +112,7 @@ private:
     {
         if (!std::isfinite(wert) && nicht_endlich_.isEmpty())
             nicht_endlich_ = bereich_;
-        QString alt;
-        QTextStream(&alt) << wert;
-        return QByteArray::fromStdString(Real_Text_Exact(wert, alt.toStdString()));
+        return reell_geschrieben(wert);
     }
 
     QByteArray bytes_;
@@ -206,6 +214,20 @@ public:
         return v;
     }
 
+    // A real as reell() reads it that lies within [min, max] (what the value can be physically);
+    // one outside is damage and reads as 0. Only values that no check of the calculation names
+    // are bounded here: a span, a section, a modulus or a mass outside its range (old files hold
+    // a steel girder's G of -80000) is read and named where it is calculated.
+    double reell(const QByteArray &feld, double min, double max)
+    {
+        const double v = reell(feld);
+        if (!schaden_.isEmpty() || (v >= min && v <= max))
+            return v;
+        zeilenschaden(
+            QStringLiteral("\"%1\" liegt nicht zwischen %2 und %3").arg(zeile_gezeigt(feld)).arg(min).arg(max));
+        return 0;
+    }
+
     // A plain whole number (an optional sign and digits, blanks around it allowed) that fits an int.
     static bool ganzzahl_text(const QByteArray &feld, int *wert)
     {
@@ -214,6 +236,9 @@ public:
         if (i < t.size() && (t[i] == '-' || t[i] == '+'))
             ++i;
         if (i == t.size() || t.size() - i > 10)
+            return false;
+        // Nobody writes a zero before a digit: "070" is a blank before "0" damaged into a digit.
+        if (t[i] == '0' && i + 1 < t.size())
             return false;
         long long v = 0;
         for (int k = i; k < t.size(); ++k) {
@@ -245,20 +270,32 @@ public:
         if (feld.count(',') > 1 || (feld.contains(',') && feld.contains('.')))
             return false;
         // A number begins with a digit after its sign: ",4" is a line end's LF damaged into a comma
-        // before "4" (after a CR, which ends a line by itself), not 0.4.
+        // before "4" (after a CR, which ends a line by itself), not 0.4. Nobody writes a zero
+        // before a digit: "0701" is "0.01" with its point damaged.
         const int anfang = feld[0] == '+' || feld[0] == '-' ? 1 : 0;
-        if (anfang >= feld.size() || !(feld[anfang] >= '0' && feld[anfang] <= '9'))
+        if (anfang >= feld.size() || !ist_ziffer(feld[anfang]))
             return false;
-        feld.replace(',', '.');
+        if (feld[anfang] == '0' && anfang + 1 < feld.size() && ist_ziffer(feld[anfang + 1]))
+            return false;
+        const bool mit_exponent = feld.contains('e') || feld.contains('E');
+        QByteArray punkt = feld;
+        punkt.replace(',', '.');
         bool ok = false;
-        const double v = feld.toDouble(&ok);
+        const double v = punkt.toDouble(&ok);
         if (!ok || !std::isfinite(v))
+            return false;
+        // Nobody types an exponent, and the writer writes one only for very large and very small
+        // values, in its own form ("1.06667e+09"): any other text with one ("2e000", "1e5") is a
+        // damaged digit that would read as another number.
+        if (mit_exponent && feld != reell_geschrieben(v))
             return false;
         *wert = v;
         return true;
     }
 
 private:
+    static bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+
     // The length of the line end at i (0 at the end of the bytes). A line end is CR LF, LF or CR
     // alone, and the pairs that writers of other systems leave, CR CR LF (CR LF written through a
     // text-mode stream) and LF CR, each count as one wherever they stand: a file whose lines end
@@ -546,7 +583,7 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
     if (f.size() == 4) {
         d.typ = in.ganz(f[0]);
         d.cal_methode = in.ganz(f[1]);
-        d.drillsteifigkeit = in.reell(f[2]);
+        d.drillsteifigkeit = in.reell(f[2], 0, 100);  // per cent
         d.balkenbreite = in.reell(f[3]);
     }
     if (version > 3) {
@@ -607,7 +644,8 @@ void lies_projekt(Leser &in, DECK61_Werte &d)
         d.estrich_d = in.reell(f[1]);
         d.estrich_E = in.reell(f[2]);
         d.estrich_g_cm = in.reell(f[3]);
-        d.estrich_g = in.reell(f[4]);
+        // A screed's own weight: 100 kN/m^2 would be four metres of concrete.
+        d.estrich_g = in.reell(f[4], 0, 100);
         d.a_Bild72 = in.reell(f[5]);
         d.plattenwirkung = in.ganz(f[6]);
         d.estrich = in.ganz(f[7]);

@@ -40,8 +40,14 @@ QString Inp_Ungespeicherte_Zeichen(const DECK61_Werte &d);
 // version from 0 to INP_VERSION (an empty file, zero bytes, binary data); a line has another
 // number of fields than its version writes (an extra blank, a missing value; the few lines whose
 // field count changed between writers take each count one of them wrote); a field is no number
-// (a decimal comma, as a user types it by hand, is read as the decimal point; a number begins with
-// a digit after its sign, so ",4" and ".4" are none); a count is no
+// (a decimal comma, as a user types it by hand, is read as the decimal point, and "1.0" as 1; a
+// number begins with a digit after its sign, so ",4" and ".4" are none, and no zero stands before
+// a digit; an exponent only in the writer's own text for that value, "1.06667e+09", never "1e5"
+// or "2e000"); a value that neither the form nor a check of the calculation names lies outside
+// what it can be (a torsional stiffness beyond 0 to 100 %, a screed weight beyond 0 to
+// 100 kN/m^2; spans, sections, moduli and masses are named where they are calculated, a value
+// outside the form's fields, as the limit a of figure 7.2 beyond 0.5 to 4 mm/kN, where the project
+// opens); a whole number has no zero before a digit either ("070"); a count is no
 // plain number or an impossible one (negative, above INP_MAX_ANZAHL, beyond the int range); the
 // file ends before a line its version carries, or its last line lacks its line end and holds
 // fewer fields than its version writes (cut inside it); it holds a zero byte anywhere; or it is

@@ -92,15 +92,51 @@ QByteArray Settings_Raw_Value(const QByteArray &file, const QByteArray &key)
     return Ini_Value(file, "General", key);
 }
 
+namespace {
+
+// Whether a line of the general section is the program's own line of key with one byte of the key
+// or of its '=' damaged: the key with one byte changed before its '=' ("Fo t=", "F\0nt="), the '='
+// changed before the stored value ("Font7@Variant("), or the key cut in two by a line end put in
+// place of one of its bytes (the line before holds its beginning, this one its end before '=').
+// The program writes each key it reads at the start of its line, followed by '=' and a stored value.
+bool schluessel_beschaedigt(const QByteArray &davor, const QByteArray &zeile, const QByteArray &key)
+{
+    const int n = key.size();
+    if (zeile.size() > n && zeile[n] == '=') {
+        int anders = 0;
+        for (int i = 0; i < n; ++i)
+            anders += zeile[i] != key[i];
+        if (anders == 1)
+            return true;
+    }
+    if (zeile.startsWith(key) && zeile.size() > n + 1 && zeile[n] != '=' && zeile[n + 1] == '@')
+        return true;
+    // The '=' itself replaced by the line end: the key alone, and the stored value on the next line.
+    if (davor == key && zeile.startsWith('@'))
+        return true;
+    const int gleich = zeile.indexOf('=');
+    if (gleich < 0 || davor.contains('='))
+        return false;
+    const QByteArray ende = zeile.left(gleich);
+    return davor.size() + 1 + ende.size() == n && key.startsWith(davor) && key.endsWith(ende);
+}
+
+}  // namespace
+
 bool Settings_Entry_Lost(const QByteArray &file, const QByteArray &key)
 {
     if (key.isEmpty() || !Settings_Raw_Value(file, key).isNull())
         return false;
     const QByteArray gesucht = key + '=';
     bool allgemein = true;  // the keys before the first section title belong to the general section
+    QByteArray davor;       // the line before, without its line end
     for (QByteArray zeile : file.split('\n')) {
         if (zeile.endsWith('\r'))
             zeile.chop(1);
+        const QByteArray vorige = davor;
+        davor = zeile;
+        if (allgemein && schluessel_beschaedigt(vorige, zeile, key))
+            return true;
         const QByteArray t = zeile.trimmed();
         int wert_ab = 0;  // where the text that holds no key of its own begins
         if (t.startsWith('[')) {
@@ -202,18 +238,34 @@ bool Settings_Geometry(const QByteArray &raw, QByteArray *geometry)
     return true;
 }
 
-bool Settings_Geometry_Sound(const QByteArray &geometry, QRect *normal)
+bool Settings_Geometry_Whole(const QByteArray &geometry)
 {
     // The layout QWidget::saveGeometry writes: mark, major and minor version, frame and normal
-    // rectangle, then the screen's number and width.
+    // rectangle, the screen's number and the two state flags (46 bytes), from 1.1 on the screen's
+    // width (4 more), from 3.0 on the widget's own rectangle (16 more). A damaged escape that made
+    // one byte two (or took one) shifts every field after it.
     constexpr quint32 kMarke = 0x1D9D0CB;
+    QDataStream s(geometry);
+    s.setVersion(QDataStream::Qt_4_0);
+    quint32 marke = 0;
+    quint16 haupt = 0, neben = 0;
+    s >> marke >> haupt >> neben;
+    if (s.status() != QDataStream::Ok || marke != kMarke || haupt < 1 || haupt > 3)
+        return false;
+    return geometry.size() == 46 + (haupt >= 2 || neben >= 1 ? 4 : 0) + (haupt >= 3 ? 16 : 0);
+}
+
+bool Settings_Geometry_Sound(const QByteArray &geometry, QRect *normal)
+{
+    if (!Settings_Geometry_Whole(geometry))
+        return false;
     QDataStream s(geometry);
     s.setVersion(QDataStream::Qt_4_0);
     quint32 marke = 0;
     quint16 haupt = 0, neben = 0;
     QRect rahmen, norm;
     s >> marke >> haupt >> neben >> rahmen >> norm;
-    if (s.status() != QDataStream::Ok || marke != kMarke || haupt < 1 || haupt > 3 || !norm.isValid())
+    if (s.status() != QDataStream::Ok || !norm.isValid())
         return false;
     *normal = norm;
     return true;

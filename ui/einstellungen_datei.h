@@ -37,9 +37,10 @@ QByteArray Settings_Raw_Value(const QByteArray &file, const QByteArray &key);
 
 // Whether key stands in the file where Settings_Raw_Value does not find it: a "key=" line under
 // another section title (the general section's title damaged) or inside another line's value (a
-// damaged line end joined the two lines). The program's own files put every key it reads in the
-// general section, each on its line: such an entry is damaged and named as one, never dropped
-// without a word. False when the key is found.
+// damaged line end joined the two lines), or where a line holds the key with one of its bytes
+// or its '=' damaged (a line end put in place of one of them included). The program's own files
+// put every key it reads in the general section, each at the start of its line: such an entry is
+// damaged and named as one, never dropped without a word. False when the key is found.
 bool Settings_Entry_Lost(const QByteArray &file, const QByteArray &key);
 
 // The characters a value text stands for, as the toolkit reads them: quotes dropped, escapes
@@ -61,8 +62,12 @@ bool Settings_Colour(const QByteArray &raw, QColor *colour);
 // own restore checks what the bytes say.
 bool Settings_Geometry(const QByteArray &raw, QByteArray *geometry);
 
-// Whether geometry bytes are a window geometry the toolkit wrote (its mark, a version it reads, a
-// valid normal rectangle), with that rectangle. The window's restore refuses sound bytes that
+// Whether geometry bytes have the layout the toolkit writes: its mark, a version it reads and the
+// length of that version. The window restores no other bytes (a damaged geometry is named).
+bool Settings_Geometry_Whole(const QByteArray &geometry);
+
+// Whether geometry bytes are a window geometry the toolkit wrote (its layout as above and a valid
+// normal rectangle), with that rectangle. The window's restore refuses sound bytes that
 // were saved on a screen of another width (by more than a quarter); they are no damage.
 bool Settings_Geometry_Sound(const QByteArray &geometry, QRect *normal);
 

@@ -353,7 +353,8 @@ void MainWindow::loadSettings()
     einstellungen_lesen(ini_name(), &inhalt);
     const QByteArray roh = Settings_Raw_Value(inhalt, kGeometrie);
     QByteArray g;
-    const bool gelesen = Settings_Geometry(roh, &g);
+    // Only bytes of the toolkit's layout are restored: a damaged geometry is named, not taken.
+    const bool gelesen = Settings_Geometry(roh, &g) && Settings_Geometry_Whole(g);
     const bool geladen = gelesen && restoreGeometry(g);
     QRect normal;
     if (!geladen && gelesen && Settings_Geometry_Sound(g, &normal)) {

@@ -467,10 +467,22 @@ bool reell(const std::string &feld, double *wert)
     return true;
 }
 
+// Whether a line is the writer's own text of the values read from it (format as
+// matfrei_vorlage_schreiben writes them): a digit damaged into 'e', '.' or a blank, or a blank into
+// a digit, leaves a line that reads as other numbers, which no writer wrote.
+template <typename... T>
+bool wie_geschrieben(const std::string &zeile, const char *format, T... werte)
+{
+    char text[512];
+    const int n = std::snprintf(text, sizeof text, format, werte...);
+    return n > 0 && n < static_cast<int>(sizeof text) && zeile == std::string(text, static_cast<size_t>(n));
+}
+
 }  // namespace
 
 // Each line of the payload is read whole, its fields exactly those the writer puts there: a
 // damaged line end or a damaged number never lets a line's values be taken from its neighbour.
+// A line of numbers is the writer's own text of its values, blanks included.
 int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
 {
     if (!stream || !bsp)
@@ -479,7 +491,8 @@ int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
     std::string zeile;
     std::vector<std::string> f;
     int version = 0;
-    if (!zeilen.naechste(&zeile) || (f = felder(zeile)).size() != 1 || !ganz(f[0], &version))
+    if (!zeilen.naechste(&zeile) || (f = felder(zeile)).size() != 1 || !ganz(f[0], &version) ||
+        !wie_geschrieben(zeile, " %d", version))
         return 0;
     // One token: a longer or a second one is a damaged (or foreign) name; refuse it rather than cut it.
     if (!zeilen.naechste(&zeile) || (f = felder(zeile)).size() != 1 || f[0].size() > 255)
@@ -499,7 +512,8 @@ int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
     int verleimt = 0, anzahl = 0;
     double f_v = 0, f_T = 0;
     if (!zeilen.naechste(&zeile) || (f = felder(zeile)).size() != 4 || !ganz(f[0], &verleimt) ||
-        !reell(f[1], &f_v) || !reell(f[2], &f_T) || !ganz(f[3], &anzahl))
+        !reell(f[1], &f_v) || !reell(f[2], &f_T) || !ganz(f[3], &anzahl) ||
+        !wie_geschrieben(zeile, " %d  %lf  %lf %d", verleimt, f_v, f_T, anzahl))
         return 0;
     if (anzahl < 0 || anzahl > BSP_MAX_SCHICHTEN)
         return 0;
@@ -508,7 +522,8 @@ int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp)
         int r = 0, m = 0, g = 0;
         double d = 0;
         if (!zeilen.naechste(&zeile) || (f = felder(zeile)).size() != 4 || !ganz(f[0], &r) ||
-            !ganz(f[1], &m) || !ganz(f[2], &g) || !reell(f[3], &d))
+            !ganz(f[1], &m) || !ganz(f[2], &g) || !reell(f[3], &d) ||
+            !wie_geschrieben(zeile, " %d  %d %d  %lf", r, m, g, d))
             return 0;
         if (r < 0 || r > 1 || m < 0 || m > 3 || g < 0 || g >= guete_anzahl(m) || !BSP_Schichtdicke_Zulaessig(d))
             return 0;

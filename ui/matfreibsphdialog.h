@@ -62,7 +62,7 @@ private:
 // flags and strengths with the layer count, and one line per layer.
 void matfrei_vorlage_schreiben(FILE *stream, BSP_Typ *bsp);
 // Reads a payload into the record's input fields. Returns 1 when read; 0 for a damaged payload
-// (missing or unreadable items, a name longer than 255 bytes, more than 20 layers, unknown
-// material, grade or direction codes, thicknesses outside the range of a layer), the record then
-// being unchanged.
+// (missing or unreadable items, a line of numbers that is not the writer's own text of its values,
+// blanks included, a name longer than 255 bytes, more than 20 layers, unknown material, grade or
+// direction codes, thicknesses outside the range of a layer), the record then being unchanged.
 int matfrei_vorlage_lesen(FILE *stream, BSP_Typ *bsp);

@@ -1,6 +1,7 @@
 // Numbers in the companion tools' answer files and in the export objects they carry: a field that
 // is not wholly a finite number of its type's range ("nan", "inf", a number beyond the int or
-// float range, garbage after the digits, a field left empty or cut off by the file's end) makes
+// float range, garbage after the digits, a field left empty or cut off by the file's end), or not
+// in a form its writers give it (a plain decimal, or a real in the "%e" form of its value), makes
 // the reader give its failure result; it never wraps into another int or passes a non-finite
 // section force on.
 
@@ -31,7 +32,7 @@ const Field_Text Field_Texts[] = {
     {"inf", true, true, true},
     {"-inf", true, true, true},
     {"1e400", true, true, true},
-    {"1e39", true, true, false},  // beyond a float (FLT_MAX 3.4e38), a sound double
+    {"1.000000e+39", true, true, false},  // beyond a float (FLT_MAX 3.4e38), a sound double
     {"99999999999", true, false, false},
     {"-99999999999", true, false, false},
     {"4294967298", true, false, false},  // %d made 2 of it
@@ -39,6 +40,16 @@ const Field_Text Field_Texts[] = {
     {nullptr, true, true, true},
     {"2abc", true, true, true},
     {"2,5", true, true, true},
+    // One damaged byte of "0.5", "25" or "2.500000e+00": read as another number before.
+    {"0e5", true, true, true},
+    {"2e5", true, true, true},
+    {"05", true, true, true},
+    {"0.", true, true, true},
+    {"+5", true, true, true},
+    {"27500000e+00", true, true, true},
+    {"2.500000e+0", true, true, true},
+    // The C library's "%e" text, as the export objects write their reals.
+    {"2.500000e+00", true, false, false},
 };
 
 // Guillemets of the answer files (CP 850).
@@ -165,10 +176,12 @@ TEST(AnswerNumbers, EveryNumberFieldRefusesWhatIsNotWhollyANumberOfItsRange)
 }
 
 // A sound force beyond the int range is read as written (rounded to a float) and a row number at
-// the ends of the int range is kept.
+// the ends of the int range is kept. (The answers hold no exponent: a value below the float's
+// range stands as its digits.)
 TEST(AnswerNumbers, SoundNumbersAtTheEdgesAreKept)
 {
-    const std::string answer = "V:-2147483648\n1 1\n-99999999999 2147483647 1e-50 " AO AC " " AO AC "\n";
+    const std::string answer = "V:-2147483648\n1 1\n-99999999999 2147483647 0." + std::string(49, '0') + "1 " AO AC
+                               " " AO AC "\n";
     FILE *f = std::tmpfile();
     std::fwrite(answer.data(), 1, answer.size(), f);
     std::rewind(f);

@@ -244,6 +244,82 @@ TEST(RichProjectFile, ADecimalCommaIsTheDecimalPoint)
     erwarte_abgelehnt(mit_zeile(2, "1 1,0 75 120"), QStringLiteral("Zeile 2 "), "comma in a whole number");
 }
 
+// A damaged digit turned into an exponent or a point read as another number: "26000" as "2e000"
+// gave a screed E of 2, "625" as "6e5" a spacing of 600 000 mm, "0.02" as "0702" a damping of
+// 702. A file has an exponent only where the writer writes one, in its own form for very large and
+// very small values; a hand-typed file has none. Hand-typed forms ("240.0", a decimal comma, a
+// large value without its exponent) read as the user meant them, and a value outside what it can
+// be, where no check of the calculation names it, is damage.
+TEST(RichProjectFile, AnExponentOnlyInTheWritersFormAndEveryValueInItsRange)
+{
+    const struct {
+        int zeile;
+        const char *text;
+        const char *grund;  // empty: read, with wert as the value
+        std::function<double(const DECK61_Werte &)> feld;
+        double wert;
+    } faelle[] = {
+        {11, "3 50 2e000 0.22 1.1 1.5 1 1", "Zeile 11 (\"3 50 2e000 0.22 1.1 1.5 1 1\"): \"2e000\" ist keine Zahl", nullptr, 0},
+        {7, "240 6e5 5000 0", "Zeile 7 (\"240 6e5 5000 0\"): \"6e5\" ist keine Zahl", nullptr, 0},
+        {11, "3 50 26000 0.22 1.1 1e5 1 1", "\"1e5\" ist keine Zahl", nullptr, 0},
+        {2, "1 1 75 1e0", "\"1e0\" ist keine Zahl", nullptr, 0},
+        {3, "1 0e02 1", "\"0e02\" ist keine Zahl", nullptr, 0},
+        {5, "4E5", "\"4E5\" ist keine Zahl", nullptr, 0},
+        {34, "1 1.06667e9 3.125 1 1", "\"1.06667e9\" ist keine Zahl", nullptr, 0},
+        {34, "1 1.06667E+09 3.125 1 1", "\"1.06667E+09\" ist keine Zahl", nullptr, 0},
+        {3, "1 0702 1", "\"0702\" ist keine Zahl", nullptr, 0},
+        {34, "1 5.25 3.125 1 070", "\"070\" ist keine ganze Zahl", nullptr, 0},
+        {11, "3 50 26000 0.22 171 1.5 1 1", "\"171\" liegt nicht zwischen 0 und 100", nullptr, 0},
+        {11, "3 50 26000 0722 1.1 1.5 1 1", "\"0722\" ist keine Zahl", nullptr, 0},
+        {2, "1 1 175 120", "\"175\" liegt nicht zwischen 0 und 100", nullptr, 0},
+        {7, "240.0 625 5000 0", "", [](const DECK61_Werte &d) { return d.balkenhoehe; }, 240},
+        {11, "3 50 26000 0,22 1.1 1.5 1 1", "", [](const DECK61_Werte &d) { return d.estrich_g_cm; }, 0.22},
+        // A value outside the form's field is read: the form names it where the project opens.
+        {11, "3 50 26000 0.22 1.1 7 1 1", "", [](const DECK61_Werte &d) { return d.a_Bild72; }, 7},
+        // A negative section value is read: the calculation names it (old files hold such lines).
+        {20, "-120000 240 2 3 20 0.7", "", [](const DECK61_Werte &d) { return d.auflager[0].I_frei; }, -120000},
+        {34, "1 1.06667e+09 3.125 1 1", "", [](const DECK61_Werte &d) { return d.EI_l_direkt; }, 1.06667e9},
+        {34, "1 1e-05 3.125 1 1", "", [](const DECK61_Werte &d) { return d.EI_l_direkt; }, 1e-5},
+        {34, "1 1000000 3.125 1 1", "", [](const DECK61_Werte &d) { return d.EI_l_direkt; }, 1e6},
+        {3, "1 0 1", "", [](const DECK61_Werte &d) { return d.daempfung; }, 0},
+        {5, "0.5", "", [](const DECK61_Werte &d) { return d.felder[0]; }, 0.5},
+    };
+    for (const auto &f : faelle) {
+        const QByteArray bytes = mit_zeile(f.zeile, f.text);
+        if (*f.grund) {
+            erwarte_abgelehnt(bytes, QStringLiteral("Zeile %1 ").arg(f.zeile), f.text);
+            QString grund;
+            DECK61_Werte d;
+            Inp_Datei_Lesen(bytes, &d, nullptr, &grund);
+            EXPECT_TRUE(grund.contains(QString::fromUtf8(f.grund))) << f.text << ": " << grund.toStdString();
+            continue;
+        }
+        DECK61_Werte d;
+        QString grund;
+        ASSERT_EQ(Inp_Datei_Lesen(bytes, &d, nullptr, &grund), 0) << f.text << ": " << grund.toStdString();
+        EXPECT_EQ(f.feld(d), f.wert) << f.text;
+    }
+}
+
+// The writer's exponent form is the one the reader takes: a value that needs one reads back as
+// itself, and the file it was read from is written again byte for byte.
+TEST(RichProjectFile, TheWritersExponentsReadBackByteForByte)
+{
+    for (const double wert : {1.06667e9, 1e6, 2.5e-5, 123456789.0, 4.0e-7}) {
+        DECK61_Werte d;
+        ASSERT_EQ(Inp_Datei_Lesen(reich(), &d), 0);
+        d.EI_l_direkt = wert;
+        d.auflager[0].I_frei = wert;
+        const QByteArray datei = Inp_Datei_Schreiben(d);
+        DECK61_Werte r;
+        QString grund;
+        ASSERT_EQ(Inp_Datei_Lesen(datei, &r, nullptr, &grund), 0) << wert << ": " << grund.toStdString();
+        EXPECT_EQ(r.EI_l_direkt, wert);
+        EXPECT_EQ(r.auflager[0].I_frei, wert);
+        EXPECT_EQ(Inp_Datei_Schreiben(r), datei);
+    }
+}
+
 // The example project with its first load written "0,5": EN 1995-1-1 eq. 7.5 by hand,
 // EI = 11000 * 0.1 * 0.24^3 / 12 / 0.625 = 2.02752 MNm^2/m, m = 1.5 * 100 / 0.981 kg/m^2,
 // f = pi / (2 * 4^2) * sqrt(2027520 / 152.905) = 11.3050 Hz. Read as 0 it gave 13.846 Hz.

@@ -93,14 +93,15 @@ TEST(ProjectFileValues, EveryRealReadsBackBitForBit)
 {
     std::mt19937_64 zufall(84);
     std::uniform_real_distribution<double> mantisse(1.0, 10.0);
-    std::uniform_int_distribution<int> dekade(-8, 7), stellen(1, 10);
+    std::uniform_int_distribution<int> dekade(-8, 7), stellen(1, 10), dekade_estrich(-8, 1);
     // A decimal of n significant digits as a user types it: the double nearest to it.
-    const auto wert = [&](bool sechs) {
+    const auto wert_bis = [&](bool sechs, std::uniform_int_distribution<int> &dekaden) {
         const int n = sechs ? std::min(stellen(zufall), 6) : stellen(zufall);
         char text[40];
-        std::snprintf(text, sizeof text, "%.*e", n - 1, mantisse(zufall) * std::pow(10.0, dekade(zufall)));
+        std::snprintf(text, sizeof text, "%.*e", n - 1, mantisse(zufall) * std::pow(10.0, dekaden(zufall)));
         return std::strtod(text, nullptr);
     };
+    const auto wert = [&](bool sechs) { return wert_bis(sechs, dekade); };
     for (int fall = 0; fall < 200; ++fall) {
         const bool sechs = fall % 2 == 1;
         SCOPED_TRACE(testing::Message() << "case " << fall << (sechs ? ", six digits" : ""));
@@ -110,7 +111,7 @@ TEST(ProjectFileValues, EveryRealReadsBackBitForBit)
         d.daempfung = wert(sechs);
         d.EI_verhaeltnis = wert(sechs);
         d.estrich_d = wert(sechs);
-        d.estrich_g = wert(sechs);
+        d.estrich_g = wert_bis(sechs, dekade_estrich);  // a screed weighs at most 100 kN/m^2
         d.einwirkungen = {{wert(sechs), QStringLiteral("Last")}};
         d.auflager.resize(2);
         for (Auflager &a : d.auflager) {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,12 @@ TEST(PositionFile, ThreeLinesOrNumberColonName)
     EXPECT_EQ(Read_Position_File(nullptr), 1);
 }
 
-// Every single damaged byte of a position file (each form, with CR LF and LF line ends): the
-// file is refused and gives no value, or its number and name are those of the sound file except
-// the value of the line the byte lies in. A lost line end put the name in the number's place, an
-// added one the title's second half.
+// Every single damaged byte of a position file (each form, with CR LF and LF line ends), in the
+// strong scan's bytes: the file is refused and gives no value, or its number and name are those of
+// the sound file. Both are free text: a damaged byte inside one changes that text as a user's
+// typing would, so the text of the line the byte lies in is left out of the comparison (in the
+// one-line form "number:name" both stand in that line). A lost line end put the name in the
+// number's place, an added one the title's second half.
 TEST(PositionFile, ADamagedByteChangesNoValueOfAnotherLine)
 {
     struct Form {
@@ -86,13 +89,29 @@ TEST(PositionFile, ADamagedByteChangesNoValueOfAnotherLine)
         number = Oli_Position_Number();
         name = Oli_Position_Name();
     };
+    struct Value {
+        std::string value;
+        int line;
+    };
+    // The values of a header read, without the text of the damaged line.
+    const auto values = [](const Form &form, const std::string &number, const std::string &name, int damaged) {
+        std::map<std::string, Value> v;
+        if (form.number_line != damaged)
+            v["number"] = {number, form.number_line};
+        if (form.name_line != damaged)
+            v["name"] = {name, form.name_line};
+        return v;
+    };
     for (const Form &form : forms) {
         int result = -1;
         std::string number, name;
         read(form.text, result, number, name);
         ASSERT_EQ(result, 0) << form.text;
         ASSERT_FALSE(number.empty());
-        byte_mutation::fuer_jede_mutation(form.text, [&](const byte_mutation::Mutant &m) {
+        std::vector<std::string> findings;
+        std::size_t misread = 0, all = 0;
+        byte_mutation::fuer_jede_starke_mutation(form.text, [&](const byte_mutation::Mutant &m) {
+            ++all;
             int r = -1;
             std::string n, a;
             read(m.text, r, n, a);
@@ -101,13 +120,11 @@ TEST(PositionFile, ADamagedByteChangesNoValueOfAnotherLine)
                 EXPECT_EQ(a, "") << m.beschreibung();
                 return;
             }
-            if (n != number) {
-                EXPECT_EQ(m.zeile, form.number_line) << m.beschreibung() << ": number " << n;
-            }
-            if (a != name) {
-                EXPECT_EQ(m.zeile, form.name_line) << m.beschreibung() << ": name " << a;
-            }
+            if (byte_mutation::werte_geaendert(m, values(form, number, name, m.zeile), values(form, n, a, m.zeile),
+                                               findings))
+                ++misread;
         });
+        EXPECT_EQ(misread, 0u) << byte_mutation::zusammenfassung(findings, misread, all);
     }
 }
 

@@ -1,7 +1,8 @@
-// The byte-mutation scan over the template store "DECK61.PSC" and a settings file: every byte of a
-// sound file replaced in turn by 'x', NUL, ',', LF and CR. Each damaged file is refused (an entry
-// not listed, a template not loaded, a setting named as replaced), or read with every value equal
-// to the sound file's except those of the one line the damaged byte lies in.
+// The strong byte-mutation scan over the template store "DECK61.PSC" and a settings file: every
+// byte of a sound file replaced in turn by 'x', NUL, ',', LF, CR, 'e', '.', a blank and a digit
+// where none was. Each damaged file is refused (an entry not listed, a template not loaded, a
+// setting named as replaced), or read with every value equal to the sound file's, those of the
+// line the damaged byte lies in included; what each reader takes by design is named beside it.
 
 #include <QApplication>
 #include <QFile>
@@ -61,10 +62,13 @@ const std::string kVorlagen =
     " 0  0 5  25.000000\r\n"
     "\r\n";
 
-// One value read from the file and the line (from 0) it comes from.
+// One value read from the file and the line (from 0) it comes from. A free text (a template's name
+// in its header, the build-up's name) is changed by a damaged byte inside it as a user's typing
+// would change it: it is compared only when the damaged byte lies in another line.
 struct Wert {
     int zeile;
     std::string text;
+    bool frei = false;
 };
 
 struct Vorlage {
@@ -87,13 +91,13 @@ std::map<long, Vorlage> vorlagen_lesen(PSC_DataStorageManager &s, BSP_Typ &typ, 
             continue;
         const int kopf = byte_mutation::zeile_von(gesund, static_cast<size_t>(e.offset));
         Vorlage v;
-        v.werte = {{kopf + 1, std::string("Name ") + e.name}, {kopf + 2, "Zeit " + std::to_string(e.saved_time)}};
+        v.werte = {{kopf + 1, std::string("Name ") + e.name, true}, {kopf + 2, "Zeit " + std::to_string(e.saved_time)}};
         s.Fill_Bezeichnung(sichtbar++);
         typ = BSP_Typ{};
         v.geladen = s.Load_PSC_Entry() == 1;
         if (v.geladen) {
             char zeile[160];
-            v.werte.push_back({kopf + 4, std::string("Aufbau ") + typ.name});
+            v.werte.push_back({kopf + 4, std::string("Aufbau ") + typ.name, true});
             std::snprintf(zeile, sizeof zeile, "%d %.17g %.17g %d", typ.schmalseiten_verleimt, typ.f_v, typ.f_T,
                           typ.anzahl);
             v.werte.push_back({kopf + 5, zeile});
@@ -133,8 +137,12 @@ std::vector<std::string> vorlagen_vergleichen(const std::map<long, Vorlage> &ges
         }
         if (!b->second.geladen && !betroffen)
             befunde.push_back("template of line " + std::to_string(von + 1) + " no longer loads");
+        // A damaged template that no longer loads is refused: what its header shows is no value taken.
+        if (!b->second.geladen)
+            continue;
         for (const Wert &w : g.werte) {
-            if (w.zeile == m.zeile)
+            // The store names a damaged save time with its line: named, not silent.
+            if (w.zeile == m.zeile && (w.frei || gesagt))
                 continue;
             for (const Wert &x : b->second.werte)
                 if (x.zeile == w.zeile && x.text != w.text)
@@ -176,15 +184,10 @@ protected:
     QTemporaryDir dir;
 };
 
-// Prints the first findings and fails when there is any.
-void berichten(const char *datei, const std::vector<std::string> &befunde, size_t mutanten)
+// Prints how many damaged files were misread and the first findings, and fails when there is any.
+void berichten(const char *datei, const std::vector<std::string> &befunde, size_t falsch, size_t mutanten)
 {
-    std::string text;
-    for (size_t i = 0; i < befunde.size() && i < 25; ++i)
-        text += "  " + befunde[i] + "\n";
-    EXPECT_TRUE(befunde.empty()) << datei << ": " << befunde.size() << " findings in " << mutanten
-                                 << " damaged files, the first:\n"
-                                 << text;
+    EXPECT_EQ(falsch, 0u) << datei << ": " << byte_mutation::zusammenfassung(befunde, falsch, mutanten);
 }
 
 TEST_F(Bytescan, TemplateStore)
@@ -197,15 +200,17 @@ TEST_F(Bytescan, TemplateStore)
     for (const auto &g : gesund)
         ASSERT_TRUE(g.second.geladen);
     std::vector<std::string> befunde;
-    size_t mutanten = 0;
-    byte_mutation::fuer_jede_mutation(kVorlagen, [&](const Mutant &m) {
+    size_t mutanten = 0, falsch = 0;
+    byte_mutation::fuer_jede_starke_mutation(kVorlagen, [&](const Mutant &m) {
         ++mutanten;
         schreiben(m.text);
         const std::map<long, Vorlage> gelesen = vorlagen_lesen(s, typ, kVorlagen);
-        for (const std::string &b : vorlagen_vergleichen(gesund, kVorlagen, gelesen, !s.damage().isEmpty(), m))
+        const std::vector<std::string> neu = vorlagen_vergleichen(gesund, kVorlagen, gelesen, !s.damage().isEmpty(), m);
+        falsch += neu.empty() ? 0 : 1;
+        for (const std::string &b : neu)
             befunde.push_back(m.beschreibung() + ": " + b);
     });
-    berichten("DECK61.PSC", befunde, mutanten);
+    berichten("DECK61.PSC", befunde, falsch, mutanten);
 }
 
 // ---- Settings --------------------------------------------------------------------------------
@@ -230,10 +235,12 @@ const Schluessel kSchluessel[] = {
 // A settings file as the program writes it, with every entry it reads.
 QByteArray einstellungen()
 {
+    // A geometry of the layout 3.0 (the toolkit's since 5.12): the normal rectangle again at its end.
     const QByteArray geometrie("\x01\xd9\xd0\xcb\x00\x03\x00\x00\x00\x00\x00\x25\x00\x00\x00\x06\x00\x00\x04\xed"
                                "\x00\x00\x02\xde\x00\x00\x00\x25\x00\x00\x00\x06\x00\x00\x04\xed\x00\x00\x02\xde"
-                               "\x00\x00\x00\x00\x00\x00\x00\x00\x05\x00",
-                               50);
+                               "\x00\x00\x00\x00\x00\x00\x00\x00\x05\x00"
+                               "\x00\x00\x00\x25\x00\x00\x00\x06\x00\x00\x04\xed\x00\x00\x02\xde",
+                               66);
     return Settings_With_Entries(
         QByteArray(), {{"Font", Settings_Font_Entry(QFont(QStringLiteral("DejaVu Sans"), 10))},
                        {"FontTable", Settings_Font_Entry(QFont(QStringLiteral("DejaVu Sans Mono"), 9))},
@@ -263,11 +270,26 @@ std::string einstellung_lesen(const QByteArray &datei, const Schluessel &k)
                                         : "ersetzt";
     }
     case Art::geometrie: {
+        // The window restores only a geometry of the toolkit's layout and names any other.
         QByteArray g;
-        return Settings_Geometry(roh, &g) ? g.toHex().toStdString() : "ersetzt";
+        return Settings_Geometry(roh, &g) && Settings_Geometry_Whole(g) ? g.toHex().toStdString() : "ersetzt";
     }
     }
     return "";
+}
+
+// Whether the stored value of key reads in both files as characters of the same count, one of
+// them changed.
+bool ein_byte_anders(const QByteArray &gesund, const QByteArray &beschaedigt, const char *key)
+{
+    QString a, b;
+    if (!Settings_Unescape(Settings_Raw_Value(gesund, key), &a) ||
+        !Settings_Unescape(Settings_Raw_Value(beschaedigt, key), &b) || a.size() != b.size())
+        return false;
+    int anders = 0;
+    for (int i = 0; i < a.size(); ++i)
+        anders += a[i] != b[i];
+    return anders == 1;
 }
 
 TEST_F(Bytescan, SettingsFile)
@@ -284,21 +306,40 @@ TEST_F(Bytescan, SettingsFile)
         ASSERT_GE(an, 0) << k.name;
         zeile.push_back(byte_mutation::zeile_von(text, static_cast<size_t>(an) + 1));
     }
+    // A setting the program names as replaced (its default, and the message says which) counts as
+    // refused; one lost without a word or read as another value is a finding. What the settings
+    // file takes by design: a stored value is the toolkit's bytes (a font, a colour, a geometry),
+    // and every byte of them is a legitimate byte; one of them changed into another, its escape
+    // still the writer's, is beyond what a text can show (as a digit into another digit). Such a
+    // value of the damaged line is left out of the comparison.
+    struct Eintrag {
+        std::string value;
+        int line;
+    };
+    std::map<std::string, Eintrag> gut;
+    for (size_t i = 0; i < gesund.size(); ++i)
+        gut[kSchluessel[i].name] = {gesund[i], zeile[i]};
     std::vector<std::string> befunde;
-    size_t mutanten = 0;
-    byte_mutation::fuer_jede_mutation(text, [&](const Mutant &m) {
+    size_t mutanten = 0, falsch = 0;
+    byte_mutation::fuer_jede_starke_mutation(text, [&](const Mutant &m) {
         ++mutanten;
         const QByteArray b(m.text.data(), static_cast<int>(m.text.size()));
+        std::map<std::string, Eintrag> gelesen;
         for (size_t i = 0; i < gesund.size(); ++i) {
-            if (zeile[i] == m.zeile)
+            if (zeile[i] == m.zeile && ein_byte_anders(datei, b, kSchluessel[i].name)) {
+                gelesen[kSchluessel[i].name] = gut[kSchluessel[i].name];
                 continue;
+            }
             const std::string jetzt = einstellung_lesen(b, kSchluessel[i]);
-            if (jetzt != gesund[i] && jetzt != "ersetzt")
-                befunde.push_back(m.beschreibung() + ": " + kSchluessel[i].name + " of line " +
-                                  std::to_string(zeile[i] + 1) + (jetzt == "fehlt" ? " lost without a word" : " read as another value"));
+            if (jetzt == "ersetzt")
+                gelesen[kSchluessel[i].name] = gut[kSchluessel[i].name];
+            else if (jetzt != "fehlt")
+                gelesen[kSchluessel[i].name] = {jetzt, zeile[i]};
         }
+        if (byte_mutation::werte_geaendert(m, gut, gelesen, befunde))
+            ++falsch;
     });
-    berichten("settings", befunde, mutanten);
+    berichten("settings", befunde, falsch, mutanten);
 }
 
 }  // namespace

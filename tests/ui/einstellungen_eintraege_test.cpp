@@ -3,6 +3,8 @@
 // here, and writes the same text).
 
 #include <QByteArray>
+#include <QDataStream>
+#include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -133,6 +135,59 @@ TEST(EinstellungsEintraege, DamagedEntriesAreRefused)
 
 // A save sets the known keys in place and keeps every other line: comments, unknown keys, other
 // sections, CR LF line ends; a new key goes into the general section; the toolkit reads it all.
+// A key of the program's own lines damaged in one byte, or its '=', made the entry vanish without
+// a word (the default font, colour or window place came back silently): such a line is the entry,
+// damaged, and named as lost. A key of another program, a comment and a sound file stay unnamed.
+TEST(EinstellungsEintraege, AKeyDamagedInOneByteIsALostEntry)
+{
+    const QByteArray wert = "@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\xe1\\xe1\\xe1\\xe1\\xe1\\xe1\\0\\0)";
+    const struct {
+        const char *was;
+        QByteArray datei;
+        bool verloren;
+    } faelle[] = {
+        {"sound", "[General]\nFarbe=" + wert + "\n", false},
+        {"a letter of the key changed", "[General]\nFaxbe=" + wert + "\n", true},
+        {"a blank in the key", "[General]\nFar e=" + wert + "\n", true},
+        {"its first byte a blank", "[General]\n arbe=" + wert + "\n", true},
+        {"its '=' changed", "[General]\nFarbe7" + wert + "\n", true},
+        {"its '=' a line end", "[General]\nFarbe\n" + wert + "\n", true},
+        {"a line end inside the key", "[General]\nFa\r\nbe=" + wert + "\r\n", true},
+        {"a line end for its first byte", "[General]\n\narbe=" + wert + "\n", true},
+        {"another program's key", "[General]\nFarbenwahl=" + wert + "\nHarfe=1\n", false},
+        {"a comment", "[General]\n;Farbe=" + wert + "\n", false},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(Settings_Entry_Lost(f.datei, "Farbe"), f.verloren) << f.was;
+}
+
+// A window geometry is restored only in the layout of its version: a damaged escape that made one
+// byte two shifted every field after it, and the toolkit restored the shifted rectangle.
+TEST(EinstellungsEintraege, AGeometryHasTheLengthOfItsVersion)
+{
+    const auto geometrie = [](quint16 haupt, quint16 neben, int rest) {
+        QByteArray g;
+        QDataStream out(&g, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        out << quint32(0x1D9D0CB) << haupt << neben << QRect(10, 20, 300, 200) << QRect(12, 40, 296, 178);
+        return g + QByteArray(rest, '\0');
+    };
+    const struct {
+        quint16 haupt, neben;
+        int rest;
+        bool ganz;
+    } faelle[] = {
+        {1, 0, 6, true},  {1, 1, 10, true}, {2, 0, 10, true}, {3, 0, 26, true}, {3, 0, 10, false},
+        {3, 0, 27, false}, {2, 0, 9, false}, {1, 0, 10, false}, {4, 0, 26, false},
+    };
+    for (const auto &f : faelle) {
+        const QByteArray g = geometrie(f.haupt, f.neben, f.rest);
+        EXPECT_EQ(Settings_Geometry_Whole(g), f.ganz) << f.haupt << "." << f.neben << ", " << g.size() << " bytes";
+        QRect normal;
+        EXPECT_EQ(Settings_Geometry_Sound(g, &normal), f.ganz) << f.haupt << "." << f.neben << ", " << g.size() << " bytes";
+    }
+}
+
 TEST(EinstellungsEintraege, ASaveKeepsEveryLineItDoesNotSet)
 {
     const struct {

@@ -427,6 +427,34 @@ TEST(MatfreiVorlage, PayloadRoundTrip)
     EXPECT_EQ(r2.anzahl, 0);
 }
 
+// A line of numbers is the writer's own text of its values: a damaged digit ("2.500000" as
+// "2e500000" or "27500000", "30.000000" as "730.000000") or blank (" 0  0 5" as " 0  005") read as
+// other numbers before; a line written otherwise is refused, and the record stays as it was.
+TEST(MatfreiVorlage, ANumberLineOnlyAsTheWriterWritesIt)
+{
+    BSP_Typ t = drei_lagen();
+    const std::string s = payload(&t);
+    ASSERT_NE(s.find(" 0  2.500000  2.000000 3\n"), std::string::npos);
+    const struct {
+        const char *gesund, *beschaedigt;
+    } faelle[] = {
+        {" 0  2.500000  2.000000 3\n", " 0  2e500000  2.000000 3\n"},
+        {" 0  2.500000  2.000000 3\n", " 0  27500000  2.000000 3\n"},
+        {" 0  2.500000  2.000000 3\n", " 0  2.500000 72.000000 3\n"},
+        {" 0  2.500000  2.000000 3\n", " 0  2.5  2.0 3\n"},
+        {" 0  0 5  30.000000\n", " 0  0 5 730.000000\n"},
+        {" 0  0 5  30.000000\n", " 0  0 5  30.0000007\n"},
+        {" 1\n", "71\n"},
+    };
+    for (const auto &f : faelle) {
+        std::string text = s;
+        text.replace(text.find(f.gesund), std::strlen(f.gesund), f.beschaedigt);
+        BSP_Typ r = t;
+        EXPECT_EQ(zurueck(text, &r), 0) << f.beschaedigt;
+        EXPECT_EQ(payload(&r), s) << f.beschaedigt;
+    }
+}
+
 // ---- Through the main window ----
 
 DECK61_Werte clt_decke(int matfrei)
