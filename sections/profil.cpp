@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "sections/profildata.h"
 #include "sections/profile_names.h"
 #include "sections/profile_record_value.h"
 #include "sections/profilmanager.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -102,6 +104,7 @@ constexpr size_t catalogue_limit = (size_t)80000 * PROFIL_Record_Size;
 struct Checked_Catalogue {
     bool read = false;
     std::string bytes;
+    long table = -1;  // the record count of "ProfilData.bin" it was checked against
     std::string why;
     long bad_record = 0;  // from 1; 0 for the file as a whole
     std::string bad_name;
@@ -109,6 +112,20 @@ struct Checked_Catalogue {
 };
 
 Checked_Catalogue checked;
+
+// The number of records of the steel-profile table "ProfilData.bin" beside the catalogue, which
+// its generator writes from the same source lines, one record per section; -1 when there is none
+// whole to count. The catalogue is written with no count of its own: this is the count it should
+// hold.
+long table_records()
+{
+    const char *data = WKEGetEnv("DATA");
+    struct stat st;
+    if (!data || ::stat((std::string(data) + "/ProfilData.bin").c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size <= 0 || st.st_size % ProfilData_Record_Size != 0)
+        return -1;
+    return (long)(st.st_size / ProfilData_Record_Size);
+}
 
 // Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
 // is named by its number in the record, from 1.
@@ -181,9 +198,12 @@ void check(Checked_Catalogue &t)
     if (t.why.empty()) {
         t.bad_record = 0;
         t.bad_name.clear();
-    } else {
-        t.records.clear();
+        // a catalogue cut at a record's end holds fewer records than its table
+        if (t.table >= 0 && (long)n != t.table)
+            t.why = std::to_string(n) + " S\x84tze, die Profiltabelle ProfilData.bin " + std::to_string(t.table);
     }
+    if (!t.why.empty())
+        t.records.clear();
 }
 
 // The catalogue of an open file read whole and checked, or null with a message naming what is
@@ -201,9 +221,11 @@ const Checked_Catalogue *read_catalogue(FILE *fp)
         Put_Warning("Der Profilkatalog PROFIL kann nicht gelesen werden");
         return nullptr;
     }
-    if (!checked.read || bytes != checked.bytes) {
+    const long table = table_records();
+    if (!checked.read || bytes != checked.bytes || table != checked.table) {
         checked.bytes.swap(bytes);
         checked.read = true;
+        checked.table = table;
         check(checked);
     }
     if (!checked.why.empty()) {
