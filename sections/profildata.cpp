@@ -94,11 +94,6 @@ int series_shape(int series)
     }
 }
 
-// The generator's families (sections/profile_table.h), among which a record's shape and series
-// name the one it was made for.
-const char *const generator_families[] = {"IPE", "HEA", "HEB",  "HEM", "IPN", "UPN", "UPE",  "LEQ",  "LUNEQ",
-                                          "FLAT", "CHS", "CHSC", "RHS", "RHSC", "TEQ", "Z", "ROUND"};
-
 float file_value(const unsigned char raw[ProfilData_Record_Size], int i)
 {
     const unsigned char *at = raw + 44 + 4 * i;
@@ -108,68 +103,47 @@ float file_value(const unsigned char raw[ProfilData_Record_Size], int i)
     return v;
 }
 
-// A dimension of a record (cm, as a float) in mm as the source table gives it: to 0.01 mm.
-double source_mm(float cm) { return std::round((double)cm * 1000.0) / 100.0; }
-
 // The source line a record was made from, as far as the record holds it: the family of its
-// shape and series, its dimensions and radii; false for a series of no family of the generator.
-bool source_of(const unsigned char raw[ProfilData_Record_Size], const Decoded &d, Profile_Source &src)
+// shape and series (Profile_Source_Of_Values); false for a series of no family of the generator.
+bool source_of(const Decoded &d, Profile_Source &src)
 {
-    src = Profile_Source();
-    src.h = source_mm(file_value(raw, 0));
-    for (const char *family : generator_families) {
-        src.family = family;
-        if (Profile_Family_Shape(family) == d.shape && Profile_Section_Series(src) == d.series)
-            break;
-        src.family.clear();
+    for (const std::string &family : Profile_Families()) {
+        if (Profile_Source_Of_Values(family, d.values, src) && Profile_Family_Shape(family) == d.shape &&
+            Profile_Section_Series(src) == d.series)
+            return true;
     }
-    if (src.family.empty())
-        return false;
-    // What a family's source line leaves 0 or gives twice is taken so, never from the record: a
-    // dimension no value is computed from would otherwise pass the check however it was damaged.
-    // A round section's width is its diameter, a Z's is held as one flange over the web's face; a
-    // hollow section has no flange of its own, and its corner radii follow from its wall
-    // (Profile_Corner_Radii); flat and round bars have no web, flange or radius; an angle's and a
-    // tee's flange is as thick as its web; the rolled I and H sections of parallel flanges have no
-    // toe radius.
-    const bool round = d.shape == 'K' || d.shape == 'O', bar = d.shape == 'F' || d.shape == 'O';
-    const bool no_flange = d.shape == 'R' || d.shape == 'K' || bar, no_radius = no_flange;
-    const bool flange_as_web = d.shape == 'L' || d.shape == 'T';
-    const bool no_toe = src.family == "IPE" || src.family == "HEA" || src.family == "HEB" || src.family == "HEM";
-    src.b = round ? 0 : source_mm(file_value(raw, 1));
-    src.tw = bar ? 0 : source_mm(file_value(raw, 2));
-    src.tf = no_flange ? 0 : flange_as_web ? src.tw : source_mm(file_value(raw, 3));
-    src.r1 = no_radius ? 0 : source_mm(file_value(raw, 26));
-    src.r2 = no_radius || no_toe ? 0 : source_mm(file_value(raw, 27));
-    src.r3 = d.shape == 'T' ? source_mm(file_value(raw, 28)) : 0;
-    return true;
-}
-
-// The families whose torsion (value 25) or warping constant (value 26) the source table ships from
-// a published table in place of the computed one (data/profile_dimensions.txt: I_t and I_w of
-// the UPN, I_t of the IPN, I_w of the UPE); every other value of every family is the computed one.
-constexpr int torsion_index = 24, warping_index = 25;
-bool ships_published(const std::string &family, int index)
-{
-    if (index == torsion_index)
-        return family == "UPN" || family == "IPN";
-    if (index == warping_index)
-        return family == "UPN" || family == "UPE";
     return false;
 }
-
-// How far a published constant may lie from the computed one: the published tables and the
-// sections' outlines differ by up to 10 % there (fillets, the tables' rounding); a quarter leaves
-// room and still refuses a byte of its exponent or its upper mantissa damaged.
-constexpr double published_band = 0.25;
 
 // The values of a record against what its generator writes for the dimensions it holds: every
 // value byte the generator's (A, I, W, the centroid and the principal axes from the outline; the
 // dimensions themselves to the source table's 0.01 mm), a published I_t or I_w within
-// published_band of the computed one. Empty when they agree, else why not: the value named by its
-// number, from 1.
-
-std::string recompute_against(const unsigned char raw[ProfilData_Record_Size], const Decoded &d);
+// Profile_Published_Band of the computed one. Empty when they agree, else why not: the value
+// named by its number, from 1.
+std::string recompute_against(const unsigned char raw[ProfilData_Record_Size], const Decoded &d)
+{
+    Profile_Source src;
+    if (!source_of(d, src))
+        return "Reihe " + std::to_string(d.series) + " unbekannt";
+    src.name = "-";
+    Profile_Data rec;
+    unsigned char made[ProfilData_Record_Size];
+    const bool ok = Make_Profile_Record(src, rec) && Write_ProfilData_Record(rec, 0, made);
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    if (!ok)
+        return "Ma\xE1" "e unm\x94glich";
+    for (int i = 0; i < ProfilData_Value_Count; ++i) {
+        if (std::memcmp(raw + 44 + 4 * i, made + 44 + 4 * i, 4) == 0)
+            continue;
+        const double computed = file_value(made, i), read = file_value(raw, i);
+        if (Profile_Family_Ships_Published(src.family, i) && computed > 0 &&
+            std::fabs(read - computed) <= Profile_Published_Band * computed)
+            continue;
+        return "Wert " + std::to_string(i + 1) + " passt nicht zu den Ma\xE1" "en";
+    }
+    return std::string();
+}
 
 // The verdicts of records already recomputed, by what they depend on (shape, series, values): a
 // table is checked again whenever its bytes change, and a section's outline costs its computation
@@ -188,30 +162,6 @@ std::string tied_to_dimensions(const unsigned char raw[ProfilData_Record_Size], 
     if (verdict.empty() && verdicts.size() < 100000)
         verdicts.emplace(std::move(key), verdict);
     return verdict;
-}
-
-std::string recompute_against(const unsigned char raw[ProfilData_Record_Size], const Decoded &d)
-{
-    Profile_Source src;
-    if (!source_of(raw, d, src))
-        return "Reihe " + std::to_string(d.series) + " unbekannt";
-    src.name = "-";
-    Profile_Data rec;
-    unsigned char made[ProfilData_Record_Size];
-    const bool ok = Make_Profile_Record(src, rec) && Write_ProfilData_Record(rec, 0, made);
-    std::free(rec.name);
-    std::free(rec.alt_name);
-    if (!ok)
-        return "Ma\xE1" "e unm\x94glich";
-    for (int i = 0; i < ProfilData_Value_Count; ++i) {
-        if (std::memcmp(raw + 44 + 4 * i, made + 44 + 4 * i, 4) == 0)
-            continue;
-        const double computed = file_value(made, i), read = file_value(raw, i);
-        if (ships_published(src.family, i) && computed > 0 && std::fabs(read - computed) <= published_band * computed)
-            continue;
-        return "Wert " + std::to_string(i + 1) + " passt nicht zu den Ma\xE1" "en";
-    }
-    return std::string();
 }
 
 // Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
@@ -248,9 +198,6 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
         if (!Profile_Record_Value(raw + 44 + 4 * i, never_negative(i), &out.values[i]))
             return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
     }
-    const std::string untied = tied_to_dimensions(raw, out);
-    if (!untied.empty())
-        return untied;
     out.values[12] = out.values[12] * 0.1f;
     out.values[13] = out.values[13] * 0.1f;
     if (out.shape == 'Z') {
@@ -258,7 +205,7 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
         if (out.values[1] < 0)
             return "Wert 2 au\xE1" "erhalb seines Bereichs";
     }
-    return std::string();
+    return tied_to_dimensions(raw, out);
 }
 
 // The decoded record into rec, its previous names released.

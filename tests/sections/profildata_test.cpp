@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "tests/sanitizer_scale.h"
@@ -383,6 +384,20 @@ TEST_F(ProfilDataFile, EveryNameFoundInAnyCaseThroughFileAndCache)
         std::any_of(rows.begin(), rows.end(), [](const Profile_Source &r) { return r.name == "HE 300 A"; });
     EXPECT_EQ(ProfilData_Cache_Count(), (int)rows.size() + (default_among ? 0 : 1));
     EXPECT_EQ(Find_ProfilData_Record(nullptr), nullptr);
+}
+
+// The families whose published I_t or I_w the readers take within a band are those the source
+// table ships one for, each for every section of it, and no other.
+TEST(ProfileValues, PublishedConstantsAreThoseTheSourceShips)
+{
+    std::map<std::string, std::set<int>> shipped;
+    for (const Profile_Source &s : shipped_sources())
+        for (const auto &p : s.published)
+            shipped[s.family].insert(p.first == "It" ? 24 : 25);
+    for (const std::string &family : Profile_Families())
+        for (int index : {24, 25})
+            EXPECT_EQ(Profile_Family_Ships_Published(family, index), shipped[family].count(index) == 1)
+                << family << " " << index;
 }
 
 TEST_F(ProfilDataFile, RecordBytesAsStored)

@@ -470,6 +470,11 @@ TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
     EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
 }
 
+// The catalogue with the strong rule: a damaged byte is refused, or every record reads as in the
+// sound catalogue, the damaged one's values included, each tied to the record's dimensions for a
+// family of its shape (the catalogue names no series). Beyond what that can see: a tee's values
+// (its stem toe radius is no value of the catalogue; no fixture profile is a tee) and a published
+// I_t or I_w within its band (no fixture family ships one).
 TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
 {
     const std::string sound = sound_catalogue();
@@ -511,6 +516,7 @@ TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
                     const std::string why = implausible_catalogue(g.answer.values, shape);
                     if (!why.empty())
                         misread.push_back(which + " taken with an implausible " + why);
+                    misread.push_back(which + " taken with other values");
                 }
             }
             if (misread.size() > before)
@@ -747,6 +753,25 @@ TEST_F(ProfileTablesScan, RecordValuesAreTiedToTheirDimensions)
         ASSERT_GE(message_count(), 1);
         const std::string text = MessageList[Current_MessageList].lines[0];
         EXPECT_NE(text.find(c.said), std::string::npos) << text;
+    }
+    // the catalogue's record of CHS 139.7x5 with h 13.97 -> 10.03 cm, A and I unchanged
+    {
+        std::string damaged(cat.begin(), cat.end());
+        const float h = 10.03f;
+        std::memcpy(&damaged[16], &h, 4);
+        put("ProfilData.bin", data);
+        put("PROFIL", damaged);
+        PROFIL_Reset();
+        open_messages();
+        float v[PROFIL_Value_Count];
+        char code[5];
+        EXPECT_EQ(Get_Catalogue_Profile("CHS139.7X5", v, code), 0);
+        ASSERT_GE(message_count(), 1);
+        EXPECT_NE(std::string(MessageList[Current_MessageList].lines[0])
+                      .find(", Satz 1 \"CHS139.7X5\", ist besch\x84" "digt (Wert 2 passt nicht zu den Ma\xE1" "en)"),
+                  std::string::npos)
+            << MessageList[Current_MessageList].lines[0];
+        put("PROFIL", std::string(cat.begin(), cat.end()));
     }
     // cut at a record's end: fewer records than the catalogue beside it holds, and the reverse
     put("ProfilData.bin", data.substr(0, D));
