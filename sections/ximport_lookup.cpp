@@ -45,8 +45,9 @@ bool whole_int(const char *p, const char *e, double *value)
     return true;
 }
 
-// Digits with at most one point, a digit on either side of it, after a minus sign where one
-// stands: the whole of [p, e). Where does the number's text end?
+// Where a number's text that starts at p ends within [p, e): digits with at most one point, a
+// digit on either side of it, after a minus sign where one stands. Null when no such text starts
+// there.
 const char *decimal_end(const char *p, const char *e)
 {
     const char *q = p;
