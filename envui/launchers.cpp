@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,33 +295,103 @@ int Read_Quoted_Text(FILE *f, std::string *text, size_t keep)
     return (int)text->size();
 }
 
-// A «» text of a row: 0 and the text (its first 255 bytes), negative when none follows whole.
+// A «» text of a row: 0 and the text (its first 255 bytes), negative when none follows whole. A
+// row's text is one line of text: a control byte in it (a zero byte, a line end) is damage.
 int Read_Row_Text(FILE *f, std::string *text, bool *has)
 {
     const int n = Read_Quoted_Text(f, text, Guillemet_Buffer_Size - 1);
     if (n < 0)
         return n;
+    for (const char c : *text)
+        if ((unsigned char)c < 0x20) {
+            text->clear();
+            return -2;
+        }
     *has = n > 0;
     return 0;
 }
 
+// Whether a field is a number as the section-force tool writes one: digits with at most one
+// point, a digit on either side of it, after a minus sign where one stands; never an exponent
+// ("0e5" is no 0.5 however strtod reads it).
+bool Is_Written_Decimal(const std::string &text)
+{
+    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    const auto digits = [&text, &i]() {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+// A section force or a row's value: a finite float in the tool's own decimal form.
+bool Read_Section_Force(FILE *f, float *value)
+{
+    std::string text;
+    if (file_numbers::Read_Field_Text(f, &text) != file_numbers::Field::ok || !Is_Written_Decimal(text))
+        return false;
+    char *end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        return false;
+    *value = (float)v;
+    return true;
+}
+
+// The one blank the tool writes between two fields of a row: a blank more or a line end there is
+// a field cut or a sign taken away ("-2.25" as " 2.25"), never the row's next field.
+bool One_Blank_Before_Field(FILE *f)
+{
+    if (std::fgetc(f) != ' ')
+        return false;
+    const int c = std::fgetc(f);
+    if (c != EOF)
+        std::ungetc(c, f);
+    return !file_numbers::Ends_Field(c);
+}
+
+// The one blank the tool writes before each text of a row: a byte of a number turned into a blank
+// or a digit in its place is no text's start.
+bool One_Blank_Before_Text(FILE *f)
+{
+    if (std::fgetc(f) != ' ')
+        return false;
+    const int c = std::fgetc(f);
+    if (c != EOF)
+        std::ungetc(c, f);
+    return c == 0xAE;
+}
+
 // The rows of a cut answer, each grown as it is read: an answer that announces more rows than it
-// holds costs no more memory than the rows it holds.
+// holds costs no more memory than the rows it holds. A row is one line: its section forces, its
+// number and its value one blank apart, then its texts.
 bool Read_Rows(FILE *f, int total, int columns)
 {
     cut.rows.clear();
     for (int i = 0; i < total; ++i) {
         Cut_Row row;
         row.values.assign((size_t)columns, 0.0f);
-        for (float &v : row.values)
-            if (file_numbers::Read_Finite_Float(f, &v) != file_numbers::Field::ok)
+        for (size_t c = 0; c < row.values.size(); ++c)
+            if ((c > 0 && !One_Blank_Before_Field(f)) || !Read_Section_Force(f, &row.values[c]))
                 return false;
-        if (file_numbers::Read_Int(f, &row.number) != file_numbers::Field::ok ||
-            file_numbers::Read_Finite_Float(f, &row.value) != file_numbers::Field::ok)
+        if (!One_Blank_Before_Field(f) || file_numbers::Read_Int(f, &row.number) != file_numbers::Field::ok ||
+            !One_Blank_Before_Field(f) || !Read_Section_Force(f, &row.value))
             return false;
         for (int t = 0; t < 2; ++t)
-            if (Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
+            if (!One_Blank_Before_Text(f) || Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
                 return false;
+        // the row's line ends after its texts: its line end is never a field's place
+        if (!file_numbers::At_Line_End(f))
+            return false;
         cut.rows.push_back(std::move(row));
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "sections/profildata.h"
+#include "sections/profile_table.h"
 #include "sections/profile_names.h"
 #include "sections/profile_record_value.h"
 #include "sections/profilmanager.h"
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -102,6 +105,7 @@ constexpr size_t catalogue_limit = (size_t)80000 * PROFIL_Record_Size;
 struct Checked_Catalogue {
     bool read = false;
     std::string bytes;
+    long table = -1;  // the record count of "ProfilData.bin" it was checked against
     std::string why;
     long bad_record = 0;  // from 1; 0 for the file as a whole
     std::string bad_name;
@@ -109,6 +113,87 @@ struct Checked_Catalogue {
 };
 
 Checked_Catalogue checked;
+
+// The number of records of the steel-profile table "ProfilData.bin" beside the catalogue, which
+// its generator writes from the same source lines, one record per section; -1 when there is none
+// whole to count. The catalogue is written with no count of its own: this is the count it should
+// hold.
+long table_records()
+{
+    const char *data = WKEGetEnv("DATA");
+    struct stat st;
+    if (!data || ::stat((std::string(data) + "/ProfilData.bin").c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size <= 0 || st.st_size % ProfilData_Record_Size != 0)
+        return -1;
+    return (long)(st.st_size / ProfilData_Record_Size);
+}
+
+// The values of a catalogue record against what its generator writes for the dimensions it
+// holds, as the table's reader ties them (Profile_Source_Of_Values), for a family of its shape: the
+// catalogue names no series, so the record is sound when one family of its shape gives every value
+// byte (a published I_t or I_w within Profile_Published_Band of the computed one). A tee's stem toe
+// radius is no value of the catalogue: its records are judged by their ranges alone. Empty when
+// they agree, else why not: the value named by its number, from 1.
+std::string recompute_against(const Catalogue_Record &r, int shape)
+{
+    if (shape == 'T')
+        return std::string();
+    // the catalogue's values in the table's layout, as far as they go (Profile_Data_To_Catalogue)
+    float table[ProfilData_Value_Count] = {};
+    for (int i = 0; i <= 8; ++i)
+        table[i] = r.values[i];
+    table[26] = r.values[25];
+    table[27] = r.values[26];
+    std::string first_why = "Form ohne Familie";
+    bool first = true;
+    for (const std::string &family : Profile_Families()) {
+        if (Profile_Family_Shape(family) != shape)
+            continue;
+        Profile_Source src;
+        Profile_Data rec;
+        float made[PROFIL_Value_Count];
+        src.name = "-";
+        const bool ok = Profile_Source_Of_Values(family, table, src) && Make_Profile_Record(src, rec);
+        if (ok)
+            Profile_Data_To_Catalogue(rec, made);
+        std::free(rec.name);
+        std::free(rec.alt_name);
+        int differs = -1;
+        for (int i = 0; ok && i < PROFIL_Value_Count && differs < 0; ++i) {
+            if (std::memcmp(&made[i], &r.values[i], 4) == 0)
+                continue;
+            // catalogue values 24 and 25 are the table's I_t and I_w
+            const double computed = made[i], read = r.values[i];
+            if (Profile_Family_Ships_Published(family, i + 1) && computed > 0 &&
+                std::fabs(read - computed) <= Profile_Published_Band * computed)
+                continue;
+            differs = i;
+        }
+        if (ok && differs < 0)
+            return std::string();
+        if (first)
+            first_why = ok ? "Wert " + std::to_string(differs + 1) + " passt nicht zu den Ma\xE1" "en"
+                           : "Ma\xE1" "e unm\x94glich";
+        first = false;
+    }
+    return first_why;
+}
+
+// The verdicts of records already recomputed, by their values and shape: the catalogue is checked
+// again whenever its bytes change, and a section's outline costs its computation once per process.
+std::string tied_to_dimensions(const unsigned char *raw, const Catalogue_Record &r)
+{
+    static std::map<std::string, std::string> verdicts;
+    std::string key(reinterpret_cast<const char *>(raw) + 16, PROFIL_Record_Size - 16);
+    const auto known = verdicts.find(key);
+    if (known != verdicts.end())
+        return known->second;
+    std::string verdict = recompute_against(r, raw[159]);
+    // a damaged catalogue's records are not kept: only the verdicts of sound records pile up
+    if (verdict.empty() && verdicts.size() < 100000)
+        verdicts.emplace(std::move(key), verdict);
+    return verdict;
+}
 
 // Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
 // is named by its number in the record, from 1.
@@ -136,9 +221,12 @@ std::string decode(const unsigned char *raw, Catalogue_Record &out)
             return "Code unlesbar";
     if (!raw[159] || !std::strchr("DUTLRKZEFO", raw[159]))
         return "Form unbekannt";
+    // the generator writes the code as three blanks before the shape letter
+    if (std::memcmp(raw + 156, "   ", 3) != 0)
+        return "Code unbekannt";
     std::memcpy(out.code, raw + 156, 4);
     out.code[4] = 0;
-    return std::string();
+    return tied_to_dimensions(raw, out);
 }
 
 void check(Checked_Catalogue &t)
@@ -181,9 +269,12 @@ void check(Checked_Catalogue &t)
     if (t.why.empty()) {
         t.bad_record = 0;
         t.bad_name.clear();
-    } else {
-        t.records.clear();
+        // a catalogue cut at a record's end holds fewer records than its table
+        if (t.table >= 0 && (long)n != t.table)
+            t.why = std::to_string(n) + " S\x84tze, die Profiltabelle ProfilData.bin " + std::to_string(t.table);
     }
+    if (!t.why.empty())
+        t.records.clear();
 }
 
 // The catalogue of an open file read whole and checked, or null with a message naming what is
@@ -201,9 +292,11 @@ const Checked_Catalogue *read_catalogue(FILE *fp)
         Put_Warning("Der Profilkatalog PROFIL kann nicht gelesen werden");
         return nullptr;
     }
-    if (!checked.read || bytes != checked.bytes) {
+    const long table = table_records();
+    if (!checked.read || bytes != checked.bytes || table != checked.table) {
         checked.bytes.swap(bytes);
         checked.read = true;
+        checked.table = table;
         check(checked);
     }
     if (!checked.why.empty()) {

@@ -2,8 +2,10 @@
 
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
+#include "sections/profil.h"
 #include "sections/profile_names.h"
 #include "sections/profile_record_value.h"
+#include "sections/profile_table.h"
 #include "support/message.h"
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -91,6 +94,76 @@ int series_shape(int series)
     }
 }
 
+float file_value(const unsigned char raw[ProfilData_Record_Size], int i)
+{
+    const unsigned char *at = raw + 44 + 4 * i;
+    const uint32_t u = (uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24;
+    float v;
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+// The source line a record was made from, as far as the record holds it: the family of its
+// shape and series (Profile_Source_Of_Values); false for a series of no family of the generator.
+bool source_of(const Decoded &d, Profile_Source &src)
+{
+    for (const std::string &family : Profile_Families()) {
+        if (Profile_Source_Of_Values(family, d.values, src) && Profile_Family_Shape(family) == d.shape &&
+            Profile_Section_Series(src) == d.series)
+            return true;
+    }
+    return false;
+}
+
+// The values of a record against what its generator writes for the dimensions it holds: every
+// value byte the generator's (A, I, W, the centroid and the principal axes from the outline; the
+// dimensions themselves to the source table's 0.01 mm), a published I_t or I_w within
+// Profile_Published_Band of the computed one. Empty when they agree, else why not: the value
+// named by its number, from 1.
+std::string recompute_against(const unsigned char raw[ProfilData_Record_Size], const Decoded &d)
+{
+    Profile_Source src;
+    if (!source_of(d, src))
+        return "Reihe " + std::to_string(d.series) + " unbekannt";
+    src.name = "-";
+    Profile_Data rec;
+    unsigned char made[ProfilData_Record_Size];
+    const bool ok = Make_Profile_Record(src, rec) && Write_ProfilData_Record(rec, 0, made);
+    std::free(rec.name);
+    std::free(rec.alt_name);
+    if (!ok)
+        return "Ma\xE1" "e unm\x94glich";
+    for (int i = 0; i < ProfilData_Value_Count; ++i) {
+        if (std::memcmp(raw + 44 + 4 * i, made + 44 + 4 * i, 4) == 0)
+            continue;
+        const double computed = file_value(made, i), read = file_value(raw, i);
+        if (Profile_Family_Ships_Published(src.family, i) && computed > 0 &&
+            std::fabs(read - computed) <= Profile_Published_Band * computed)
+            continue;
+        return "Wert " + std::to_string(i + 1) + " passt nicht zu den Ma\xE1" "en";
+    }
+    return std::string();
+}
+
+// The verdicts of records already recomputed, by what they depend on (shape, series, values): a
+// table is checked again whenever its bytes change, and a section's outline costs its computation
+// once per process, not at every check.
+std::string tied_to_dimensions(const unsigned char raw[ProfilData_Record_Size], const Decoded &d)
+{
+    static std::map<std::string, std::string> verdicts;
+    std::string key(reinterpret_cast<const char *>(raw) + 44, ProfilData_Record_Size - 44);
+    key += (char)d.shape;
+    key += (char)d.series;
+    const auto known = verdicts.find(key);
+    if (known != verdicts.end())
+        return known->second;
+    std::string verdict = recompute_against(raw, d);
+    // a damaged table's records are not kept: only the verdicts of the tables' own records pile up
+    if (verdict.empty() && verdicts.size() < 100000)
+        verdicts.emplace(std::move(key), verdict);
+    return verdict;
+}
+
 // Decodes and checks one record; empty when it is sound, else why not (code page 850); a value
 // is named by its number in the record, from 1.
 std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out)
@@ -118,6 +191,9 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
     if (series_shape(out.series) && series_shape(out.series) != out.shape)
         return "Form passt nicht zur Reihe " + std::to_string(out.series);
     out.flags = raw[4];
+    // the generator sets no flag
+    if (out.flags != 0)
+        return "Kennzeichen " + std::to_string(out.flags) + " unbekannt";
     for (int i = 0; i < ProfilData_Value_Count; ++i) {
         if (!Profile_Record_Value(raw + 44 + 4 * i, never_negative(i), &out.values[i]))
             return "Wert " + std::to_string(i + 1) + " au\xE1" "erhalb seines Bereichs";
@@ -129,7 +205,7 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
         if (out.values[1] < 0)
             return "Wert 2 au\xE1" "erhalb seines Bereichs";
     }
-    return std::string();
+    return tied_to_dimensions(raw, out);
 }
 
 // The decoded record into rec, its previous names released.
@@ -178,12 +254,26 @@ const char *size_problem(size_t size)
 // ends among them) is read no further and refused.
 constexpr size_t table_limit = (size_t)80000 * ProfilData_Record_Size;
 
+// The number of records of the older catalogue "PROFIL" beside the table, which its generator
+// writes from the same source lines, one record per section; -1 when there is none whole to count.
+// A table is written with no count of its own: this is the count it should hold.
+long catalogue_records()
+{
+    const char *data = WKEGetEnv("DATA");
+    struct stat st;
+    if (!data || ::stat((std::string(data) + "/PROFIL").c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size <= 0 || st.st_size % PROFIL_Record_Size != 0)
+        return -1;
+    return (long)(st.st_size / PROFIL_Record_Size);
+}
+
 // The table as last read: its bytes, what is wrong with it (empty when it is whole) and its
 // records with their name keys. The file is read whole at every look-up and checked again only
-// when its bytes differ from the last ones.
+// when its bytes or the catalogue's count differ from the last ones.
 struct Checked_Table {
     bool read = false;
     std::string bytes;
+    long catalogue = -1;  // the catalogue's record count it was checked against
     std::string why;       // empty when whole
     long bad_record = 0;   // the record the problem lies in, from 1; 0 for the table as a whole
     std::string bad_name;  // that record's name, where it could be read
@@ -242,9 +332,12 @@ void check(Checked_Table &t)
     if (t.why.empty()) {
         t.bad_record = 0;
         t.bad_name.clear();
-    } else {
-        t.records.clear();
+        // a table cut at a record's end holds fewer records than its catalogue
+        if (t.catalogue >= 0 && (long)n != t.catalogue)
+            t.why = std::to_string(n) + " S\x84tze, der Profilkatalog PROFIL " + std::to_string(t.catalogue);
     }
+    if (!t.why.empty())
+        t.records.clear();
 }
 
 // The whole table at path read and checked; null when there is none (no file or it cannot be read).
@@ -264,9 +357,11 @@ const Checked_Table *read_table(const std::string &path)
     std::fclose(fp);
     if (failed)
         return nullptr;
-    if (!checked.read || bytes != checked.bytes) {
+    const long catalogue = catalogue_records();
+    if (!checked.read || bytes != checked.bytes || catalogue != checked.catalogue) {
         checked.bytes.swap(bytes);
         checked.read = true;
+        checked.catalogue = catalogue;
         check(checked);
     }
     return &checked;

@@ -46,14 +46,18 @@ Profile_Data *Search_ProfilData_File(const char *name);
 
 // What is wrong with the table as a whole, in the words the search uses for it (code page 850):
 // "Die Profiltabelle <path> ist beschädigt (<why>)" when it is too short, its length is no
-// multiple of 200 or it is longer than 80 000 records (read no further), "Die Profiltabelle <path>, Satz <n> "<name>", ist beschädigt (<why>)" when a
-// record cannot be read (name lengths above 39, rotation above 8, an unknown shape code), has a
-// shape of another family than its series (a series of the tables' families), has no
-// name or one that is no printable text, holds a value that is not finite, negative where a
-// section has no negative value, or beyond what a section can hold (other than 0, below 1e-6 or
-// above 1e10 in size), when its name does not follow its predecessor's (the names ascend, each
-// once) or when it answers to a name another record answers to (Profile_Name_Key, either name);
-// empty when it is whole or there is no table. The profile chooser says the same as the search,
+// multiple of 200, it is longer than 80 000 records (read no further) or it holds another number
+// of records than the catalogue "PROFIL" beside it (both are written from one source, a record per
+// section: a table cut at a record's end), "Die Profiltabelle <path>, Satz <n> "<name>", ist
+// beschädigt (<why>)" when a record cannot be read (name lengths above 39, rotation above 8, an
+// unknown shape code), has a shape of another family than its series or a series of no family of
+// the generator, a flag the generator never sets, has no name or one that is no printable text,
+// holds a value that is not finite, negative where a section has no negative value, or beyond
+// what a section can hold (other than 0, below 1e-6 or above 1e10 in size), a value other than
+// the generator's for the dimensions the record holds (A, I, W and every other value computed
+// from them; a published I_t or I_w within a quarter of the computed one), when its name does not
+// follow its predecessor's (the names ascend, each once) or when it answers to a name another
+// record answers to (Profile_Name_Key, either name); empty when it is whole or there is no table. The profile chooser says the same as the search,
 // so that neither lists part of a damaged table.
 std::string ProfilData_Table_Problem();
 

@@ -789,6 +789,53 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     return true;
 }
 
+namespace {
+
+// A length of a record (cm, as a float) in mm as the source table gives it: to 0.01 mm.
+double source_mm(double cm) { return std::round(cm * 1000.0) / 100.0; }
+
+}  // namespace
+
+const std::vector<std::string> &Profile_Families()
+{
+    static const std::vector<std::string> families = {"IPE",  "HEA", "HEB", "HEM",  "IPN",  "UPN", "UPE", "LEQ",  "LUNEQ",
+                                                      "FLAT", "CHS", "CHSC", "RHS", "RHSC", "TEQ", "Z",   "ROUND"};
+    return families;
+}
+
+bool Profile_Family_Ships_Published(const std::string &family, int index)
+{
+    if (index == 24)
+        return family == "UPN" || family == "IPN";
+    if (index == 25)
+        return family == "UPN" || family == "UPE";
+    return false;
+}
+
+bool Profile_Source_Of_Values(const std::string &family, const float values[ProfilData_Value_Count],
+                              Profile_Source &src)
+{
+    src = Profile_Source();
+    src.family = family;
+    const int shape = Profile_Family_Shape(family);
+    const bool round = shape == 'K' || shape == 'O', bar = shape == 'F' || shape == 'O';
+    const bool no_flange = shape == 'R' || shape == 'K' || bar, no_radius = no_flange;
+    const bool flange_as_web = shape == 'L' || shape == 'T';
+    const bool no_toe = family == "IPE" || family == "HEA" || family == "HEB" || family == "HEM";
+    src.h = source_mm(values[0]);
+    src.tw = bar ? 0 : source_mm(values[2]);
+    // a Z's width is one flange over the web's face: (overall + t_w) / 2
+    src.b = round ? 0 : shape == 'Z' ? source_mm(((double)values[1] + values[2]) / 2) : source_mm(values[1]);
+    src.tf = no_flange ? 0 : flange_as_web ? src.tw : source_mm(values[3]);
+    src.r1 = no_radius ? 0 : source_mm(values[26]);
+    src.r2 = no_radius || no_toe ? 0 : source_mm(values[27]);
+    src.r3 = shape == 'T' ? source_mm(values[28]) : 0;
+    for (const double v : {src.h, src.b, src.tw, src.tf, src.r1, src.r2, src.r3})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec)
 {
     Profile_Section_Values v;

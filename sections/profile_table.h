@@ -89,6 +89,26 @@ int Profile_Family_Series(const std::string &family);
 // their own (slope 5 %, t_f held at (b - t_w)/2 from the tip).
 int Profile_Section_Series(const Profile_Source &src);
 
+// The families of the source table, in the order of the header above.
+const std::vector<std::string> &Profile_Families();
+
+// Whether the source table ships a published value of that family in place of the computed one
+// at that index of a record (24 I_t, 25 I_w): I_t and I_w of the UPN, I_t of the IPN, I_w of the
+// UPE. A reader of the tables takes such a value within Profile_Published_Band of the computed
+// one (the published tables and the outlines differ by up to 10 % there).
+bool Profile_Family_Ships_Published(const std::string &family, int index);
+constexpr double Profile_Published_Band = 0.25;
+
+// The source line of a record of that family as far as the record's values give it (as
+// Profile_Data holds them: cm, a Z's overall width, a round section's diameter as its width): the
+// dimensions and radii to the source table's 0.01 mm; what the family's lines leave 0 or give
+// twice (a hollow section's flange and radii, a bar's web, an angle's and a tee's flange as thick
+// as the web, the toe radius of parallel-flange I and H sections) taken so, never from the values:
+// a dimension no value is computed from would otherwise pass for any number. Names left empty.
+// False (src then of no use) when a value it takes is not finite.
+bool Profile_Source_Of_Values(const std::string &family, const float values[ProfilData_Value_Count],
+                              Profile_Source &src);
+
 // The record of one source line (names set to heap copies; free with release of both names).
 bool Make_Profile_Record(const Profile_Source &src, Profile_Data &rec);
 

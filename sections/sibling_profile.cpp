@@ -28,14 +28,21 @@ constexpr size_t LONGEST_LINE = 4096;
 
 FILE *message_file = nullptr;  // where the refusals of the current read are said
 
+// How the lines of the profile being read end: the writer ends them all alike, so a line that
+// ends otherwise than the header had a byte of its line end damaged (a digit turned into a CR
+// before a LF, a CR taken away).
+enum class Line_End { unknown, lf, cr_lf };
+Line_End profile_line_end = Line_End::unknown;
+
 void message(FILE *messages, const char *text)
 {
     if (messages)
         std::fprintf(messages, " %s\n", text);
 }
 
-// One whole line without its line end (LF or CR LF), at most LONGEST_LINE characters. False at the
-// end of the file before any character, and for a longer line (said, and its rest is skipped).
+// One whole line without its line end (LF or CR LF, the one the header ends with), at most
+// LONGEST_LINE characters. False at the end of the file before the line's end, for a longer line
+// (said, and its rest is skipped) and for a line end of the other kind (said).
 bool read_line(FILE *file, std::string &line)
 {
     line.clear();
@@ -48,20 +55,35 @@ bool read_line(FILE *file, std::string &line)
         if (line.size() < LONGEST_LINE + 1)
             line.push_back(static_cast<char>(c));
     }
-    if (!line.empty() && line.back() == '\r')
+    const bool cr = !line.empty() && line.back() == '\r';
+    if (cr)
         line.pop_back();
     too_long = line.size() > LONGEST_LINE;
     if (too_long)
         message(message_file, "Eine Zeile im N7-SEKT-Profil ist zu lang.");
+    // the writer ends every line: a last line without its line end is a file cut short
+    if (c != '\n')
+        return false;
+    {
+        const Line_End end = cr ? Line_End::cr_lf : Line_End::lf;
+        if (profile_line_end == Line_End::unknown)
+            profile_line_end = end;
+        if (end != profile_line_end) {
+            message(message_file, "Eine Zeile im N7-SEKT-Profil endet anders als die erste.");
+            return false;
+        }
+    }
     return any && !too_long;
 }
+
+bool fields(const std::string &line, const char *kinds, double *values);
 
 // A count line: one whole decimal number and nothing else, not below 0.
 bool read_count(FILE *file, int *count)
 {
     std::string line;
     double v = 0;
-    if (!read_line(file, line) || !Section_Item_Fields(line.c_str(), "i", &v) || v < 0)
+    if (!read_line(file, line) || !fields(line, "i", &v) || v < 0)
         return false;
     *count = static_cast<int>(v);
     return true;
@@ -84,53 +106,70 @@ bool real_word(const std::string &word, double *value)
     return Section_Item_Fields(word.c_str(), "r", value) != 0;
 }
 
-// The fields of a line, each whole: as many as kinds has letters ('i' a decimal int, 'r' a
-// number as real_word takes it), nothing else on the line.
+// The fields of a line, each whole and as the writer writes them: as many as kinds has letters
+// ('i' a decimal int, 'r' a number as real_word takes it), the first at the line's start, one
+// blank between two, nothing after the last (a blank more or less is a field cut or joined, a
+// sign or a digit taken away).
 bool fields(const std::string &line, const char *kinds, double *values)
 {
     if (line.find('\0') != std::string::npos)
         return false;
-    size_t at = 0, k = 0;
-    for (;; ++k) {
-        at = line.find_first_not_of(" \t\r", at);
-        if (at == std::string::npos)
-            return kinds[k] == 0;
-        if (kinds[k] == 0)
-            return false;
+    size_t at = 0;
+    if (line.empty())
+        return kinds[0] == 0;
+    for (size_t k = 0; kinds[k]; ++k) {
+        if (k > 0) {
+            if (at >= line.size() || line[at] != ' ')
+                return false;
+            ++at;
+        }
         const size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
         const std::string word = line.substr(at, end - at);
-        if (!(kinds[k] == 'i' ? Section_Item_Fields(word.c_str(), "i", &values[k]) != 0
-                              : real_word(word, &values[k])))
+        if (word.empty() || !(kinds[k] == 'i' ? Section_Item_Fields(word.c_str(), "i", &values[k]) != 0
+                                              : real_word(word, &values[k])))
             return false;
         at = end;
     }
+    return at == line.size();
 }
 
-// The header: the kind and, where one follows, the extension flag; each a whole int as C writes
-// one (decimal, 0x hexadecimal, 0 octal), nothing else on the line. The number of fields, 0 for
-// a damaged line.
+// One number of the header as C writes one (decimal, 0x hexadecimal, 0 octal, a minus sign),
+// from p; its end, or null.
+const char *header_number(const char *p, int *value)
+{
+    if (!(*p == '-' || (*p >= '0' && *p <= '9')))
+        return nullptr;
+    char *end = nullptr;
+    errno = 0;
+    const long v = std::strtol(p, &end, 0);
+    if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX || (*end && *end != ' '))
+        return nullptr;
+    *value = static_cast<int>(v);
+    return end;
+}
+
+// The header as the writer writes it: the kind and, where one follows, the extension flag, each
+// after one blank (the kind may stand at the start of the line), nothing after them. A header
+// that is not that text (two blanks, a blank or a CR at its end: a flag a damaged byte took away)
+// is damaged. The number of fields, 0 for a damaged line.
 int header_fields(const std::string &line, int numbers[2])
 {
     if (line.find('\0') != std::string::npos)
         return 0;
     const char *p = line.c_str();
+    if (*p == ' ')
+        ++p;
     int n = 0;
-    for (;;) {
-        while (*p == ' ' || *p == '\t' || *p == '\r')
-            ++p;
+    while (n < 2) {
+        p = header_number(p, &numbers[n]);
+        if (!p)
+            return 0;
+        ++n;
         if (!*p)
             return n;
-        if (n == 2)
-            return 0;
-        char *end = nullptr;
-        errno = 0;
-        const long v = std::strtol(p, &end, 0);
-        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX ||
-            (*end && *end != ' ' && *end != '\t' && *end != '\r'))
-            return 0;
-        numbers[n++] = static_cast<int>(v);
-        p = end;
+        ++p;  // the one blank before the flag
     }
+    return 0;
 }
 
 // False (and said) when a value read from the file is not a finite number.
@@ -175,6 +214,7 @@ int Read_Section_Profile_File(FILE *file, FILE *messages, int kinds[SIBLING_PROF
                               double geometry[SIBLING_PROFILE_MAX][9], int *extra_options)
 {
     message_file = messages;
+    profile_line_end = Line_End::unknown;
     const int status = read_profile(file, messages, kinds, geometry, extra_options);
     message_file = nullptr;
     if (status != 0)
@@ -240,8 +280,12 @@ int read_profile(FILE *file, FILE *messages, int kinds[SIBLING_PROFILE_MAX], dou
     }
     for (int i = 0; i < n_nodes; ++i) {
         double f[3];
-        if (!read_line(file, line) || !fields(line, "irr", f))
+        if (!read_line(file, line))
             return 1;
+        if (!fields(line, "irr", f)) {
+            refuse(" Der %d. Knoten im N7-SEKT-Profil ist nicht lesbar.\n", i + 1);
+            return 1;
+        }
         p.node_id[i] = static_cast<int>(f[0]);
         p.node_y[i] = static_cast<float>(f[1]);
         p.node_z[i] = static_cast<float>(f[2]);
@@ -265,8 +309,12 @@ int read_profile(FILE *file, FILE *messages, int kinds[SIBLING_PROFILE_MAX], dou
     }
     for (int i = 0; i < n_lines; ++i) {
         double f[4];
-        if (!read_line(file, line) || !fields(line, "iiir", f))
+        if (!read_line(file, line))
             return 1;
+        if (!fields(line, "iiir", f)) {
+            refuse(" Die %d. Kante im N7-SEKT-Profil ist nicht lesbar.\n", i + 1);
+            return 1;
+        }
         const int a = static_cast<int>(f[1]), b = static_cast<int>(f[2]);
         p.line_id[i] = static_cast<int>(f[0]);
         p.line_thick[i] = static_cast<float>(f[3]);

@@ -8,13 +8,17 @@
 
 enum { SIBLING_PROFILE_MAX = 100 };
 
-// 0 when the profile was read, 1 on any error (a short or missing line, a count beyond 100 or
-// below 0, a line naming an unknown node, a coordinate or value that is not a finite number, a
-// thickness that is not positive, a line from a node to itself, a node id given twice, a line
-// longer than 4096 characters, a field that is not a whole number or a line with a field more,
-// a trailer flag whose values are missing; shorter lines are read whole). messages (may be null) receives the
-// texts of the two count overflows and of these refusals. The value stored through extra_options
-// (may be null) is always 0.
+// 0 when the profile was read, 1 on any error (a short or missing line, a line without its line
+// end or with another line end than the header's, a header other than the writer's (the kind and
+// the flag each after one blank, the kind may open the line, nothing after them), a count beyond
+// 100 or below 0, a line naming an unknown node, a coordinate or value that is not a finite number
+// as its writer writes one (no exponent but the form "%.6g" writes), fields not one blank apart
+// or not at the line's start, a thickness that is not positive, a line from a node to itself, a
+// node id given twice, a line longer than 4096 characters, a field that is not a whole number or
+// a line with a field more, a trailer flag whose values are missing; shorter lines are read
+// whole). messages (may be null) receives the texts of the two count overflows and of these
+// refusals, an unreadable node or line named by its place. The value stored through
+// extra_options (may be null) is always 0.
 int Read_Section_Profile_File(FILE *file, FILE *messages, int kinds[SIBLING_PROFILE_MAX],
                               double geometry[SIBLING_PROFILE_MAX][9], int *extra_options);
 

@@ -175,6 +175,11 @@ bool read_name(const std::string &bytes, size_t *at, char out[25])
             return false;
     }
     const std::string name = bytes.substr(open, std::min<size_t>(close - open, 24));
+    // the save writes a blank for every control byte of a name: one there is damage, never a
+    // name cut short at a zero byte
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20)
+            return false;
     Clean_Section_Name(name.c_str(), out);
     *at = close + 1;
     return true;

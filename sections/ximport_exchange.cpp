@@ -330,13 +330,22 @@ void Read_Exchange_Answer(Imported_Section *section)
         text = static_cast<char *>(Mem_Malloc(__FILE__, __LINE__, "null", static_cast<size_t>(size) + 1));
     if (text) {
         got = std::fread(text, 1, static_cast<size_t>(size), f);
-        // A CR before a LF belongs to the line end of the text file.
-        size_t k = 0;
-        for (size_t i = 0; i < got; ++i)
+        // A CR before a LF belongs to the line end of the text file. The writer ends every line
+        // alike: a file of CR LF lines with a bare LF among them (or the reverse) had a byte of a
+        // line end damaged, or a line end put where a digit stood.
+        size_t k = 0, lf = 0, cr_lf = 0;
+        for (size_t i = 0; i < got; ++i) {
+            if (text[i] == '\n')
+                ++(i > 0 && text[i - 1] == '\r' ? cr_lf : lf);
             if (!(text[i] == '\r' && i + 1 < got && text[i + 1] == '\n'))
                 text[k++] = text[i];
+        }
         got = k;
         text[got] = 0;
+        if (lf > 0 && cr_lf > 0) {
+            Mem_Free(__FILE__, __LINE__, "null", text);
+            text = nullptr;
+        }
     }
     std::fclose(f);
     if (!text)

@@ -45,34 +45,33 @@ bool whole_int(const char *p, const char *e, double *value)
     return true;
 }
 
-// A finite decimal number, the whole of [p, e): sign, digits with at most one point, an exponent;
-// the byte at e is a blank, a line end or the terminator.
-bool whole_real(const char *p, const char *e, double *value)
+// Where a number's text that starts at p ends within [p, e): digits with at most one point, a
+// digit on either side of it, after a minus sign where one stands. Null when no such text starts
+// there.
+const char *decimal_end(const char *p, const char *e)
 {
     const char *q = p;
-    if (q < e && (*q == '+' || *q == '-'))
+    if (q < e && *q == '-')
         ++q;
-    int digits = 0;
+    const char *digits = q;
     while (q < e && digit(*q))
-        ++q, ++digits;
+        ++q;
+    if (q == digits)
+        return nullptr;
     if (q < e && *q == '.') {
-        ++q;
-        while (q < e && digit(*q))
-            ++q, ++digits;
-    }
-    if (digits == 0)
-        return false;
-    if (q < e && (*q == 'e' || *q == 'E')) {
-        ++q;
-        if (q < e && (*q == '+' || *q == '-'))
-            ++q;
-        if (q == e || !digit(*q))
-            return false;
+        const char *fraction = ++q;
         while (q < e && digit(*q))
             ++q;
+        if (q == fraction)
+            return nullptr;
     }
-    if (q != e)
-        return false;
+    return q;
+}
+
+// The number of [p, e) when it is finite; strtod reads no further than e (a blank, a line end or
+// the terminator stands there).
+bool finite_number(const char *p, const char *e, double *value)
+{
     char *end = nullptr;
     const double v = std::strtod(p, &end);
     if (end != e || !std::isfinite(v))
@@ -81,20 +80,55 @@ bool whole_real(const char *p, const char *e, double *value)
     return true;
 }
 
-// The fields of [p, e) as Section_Item_Fields reads them.
+// A finite decimal number, the whole of [p, e), as its writers write one: the sibling program's
+// digits with a point, or the export's "%.6g", which writes an exponent for a number below 1e-4
+// or from 1e6 on: an exponent is taken only in that form, the one "%.6g" writes of the number
+// read ("1e2" is no text of 100, "1e-05" is one of 0.00001).
+bool whole_real(const char *p, const char *e, double *value)
+{
+    const char *q = decimal_end(p, e);
+    if (!q)
+        return false;
+    if (q == e)
+        return finite_number(p, e, value);
+    if (*q != 'e' || e - p > 20)
+        return false;
+    double v = 0;
+    if (!finite_number(p, e, &v))
+        return false;
+    char written[32];
+    std::snprintf(written, sizeof written, "%.6g", v);
+    if (std::strlen(written) != static_cast<size_t>(e - p) || std::strncmp(written, p, static_cast<size_t>(e - p)) != 0)
+        return false;
+    *value = v;
+    return true;
+}
+
+// A value of the values record: digits with a point, never an exponent (the sibling program
+// writes none there).
+bool whole_decimal(const char *p, const char *e, double *value)
+{
+    return decimal_end(p, e) == e && finite_number(p, e, value);
+}
+
+// The fields of [p, e) as Section_Item_Fields reads them: blanks before the first, one blank
+// between two, nothing after the last (a blank more or less is a field cut or joined).
 bool item_fields(const char *p, const char *e, const char *kinds, double *values)
 {
+    while (p < e && *p == ' ')
+        ++p;
     for (size_t k = 0; kinds[k]; ++k) {
-        while (p < e && blank(*p))
+        if (k > 0) {
+            if (p == e || *p != ' ')
+                return false;
             ++p;
+        }
         const char *f = p;
         while (p < e && !blank(*p))
             ++p;
         if (f == p || !(kinds[k] == 'i' ? whole_int(f, p, &values[k]) : whole_real(f, p, &values[k])))
             return false;
     }
-    while (p < e && blank(*p))
-        ++p;
     return p == e;
 }
 
@@ -116,25 +150,44 @@ bool keyword_line(const char *p, const char *e, const char *keyword, int *count)
     return true;
 }
 
-// The range of a value of the values record: an area above 0, a second moment not below 0.
-bool value_in_range(const char *key, double v)
+// The keys the sibling program writes into its values record and the range of each (cm): an
+// area above 0 up to 100 m2; the principal axis' angle within a half turn either way (degrees);
+// second moments and the torsion constant from 0 up to 1e12 cm4; the section moduli up to
+// 1e10 cm3, each on the side of its fibre (".W1+" and ".W2+" not below 0, ".W1-" and ".W2-" not
+// above 0); the centroid within 100 m of the origin. A key the writer never writes is no key.
+struct Value_Key {
+    const char *key;
+    double low, high;
+    bool above_low;  // the low end itself is out of range
+};
+const Value_Key value_keys[] = {
+    {".A__", 0.0, 1e6, true},      {".ALF", -180.0, 180.0, false}, {".I11", 0.0, 1e12, false},
+    {".I22", 0.0, 1e12, false},    {".IT_", 0.0, 1e12, false},     {".W1+", 0.0, 1e10, false},
+    {".W1-", -1e10, 0.0, false},   {".W2+", 0.0, 1e10, false},     {".W2-", -1e10, 0.0, false},
+    {".EY_", -1e4, 1e4, false},    {".EZ_", -1e4, 1e4, false},
+};
+
+const Value_Key *value_key(const char *p)
 {
-    if (std::strncmp(key, ".A__", 4) == 0)
-        return v > 0;
-    if (std::strncmp(key, ".I11", 4) == 0 || std::strncmp(key, ".I22", 4) == 0 || std::strncmp(key, ".IT_", 4) == 0)
-        return v >= 0;
-    return true;
+    for (const Value_Key &k : value_keys)
+        if (std::strncmp(p, k.key, 4) == 0)
+            return &k;
+    return nullptr;
 }
 
-bool key_char(char c) { return (c >= 'A' && c <= 'Z') || digit(c) || c == '_' || c == '+' || c == '-'; }
+bool value_in_range(const Value_Key &key, double v)
+{
+    return (key.above_low ? v > key.low : v >= key.low) && v <= key.high;
+}
 
-// A line of the values record: a four-character key ('.' and three of A-Z, 0-9, '_', '+', '-'),
-// blanks, one finite number in the key's range.
+// A line of the values record: a key the writer writes, one blank, the value as the writer
+// writes it, in the key's range, nothing after it.
 bool value_line(const char *p, const char *e, double *value)
 {
-    if (e - p < 5 || p[0] != '.' || !key_char(p[1]) || !key_char(p[2]) || !key_char(p[3]) || !blank(p[4]))
+    if (e - p < 6 || p[4] != ' ')
         return false;
-    return item_fields(p + 4, e, "r", value) && value_in_range(p, *value);
+    const Value_Key *key = value_key(p);
+    return key && whole_decimal(p + 5, e, value) && value_in_range(*key, *value);
 }
 
 // The first line after the first that is the keyword (followed by a blank, a line end or the end).
@@ -596,10 +649,12 @@ struct Whole_Reader {
     std::unordered_set<std::string> keys;
 
     bool more() const { return at < lines.size(); }
+    // an empty line, or one of blanks (a CR is no blank there: the LF of the writer's CR LF ends
+    // every line, and a CR left before it is a damaged line end)
     bool is_blank(size_t i) const
     {
         for (const char *p = lines[i].first; p < lines[i].second; ++p)
-            if (!blank(*p))
+            if (*p != ' ' && *p != '\t')
                 return false;
         return true;
     }
@@ -645,6 +700,10 @@ struct Whole_Reader {
         if (name.second - p < 26 || static_cast<unsigned char>(p[0]) != 0xAE ||
             std::memchr(p + 1, 0xAF, 24) || static_cast<unsigned char>(p[25]) != 0xAF)
             return false;
+        // the name is text: a control byte in it is damage (the writers put blanks in its place)
+        for (int i = 1; i <= 24; ++i)
+            if (static_cast<unsigned char>(p[i]) < 0x20 || p[i] == 0x7F)
+                return false;
         for (p += 26; p < name.second; ++p)
             if (!blank(*p))
                 return false;

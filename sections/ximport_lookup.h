@@ -12,15 +12,18 @@ int Find_Section_Keyword(const Imported_Section *section, const char *keyword, i
 // The line at the cursor (running to the next line feed or the end), or null; the cursor moves on.
 const char *Next_Section_Line();
 // 1 and the value of the four-character key of the values record, else 0. The value is the whole
-// rest of its line: one finite number, in its range (an area above 0, a second moment not below
-// 0); a key whose value is damaged answers 0 like a missing one.
+// rest of its line after one blank: digits with a point as the sibling program writes them (no
+// exponent), in the key's range (see value_keys); a key whose value is damaged answers 0 like a
+// missing one.
 int Get_Section_Value(const Imported_Section *section, const char *key, double *value);
 // 1 when the values record holds the key on a line whose value is damaged, else 0.
 int Section_Value_Damaged(const Imported_Section *section, const char *key);
 
 // The fields of one item line (running to the next line feed or the end of the text), separated
-// by blanks and tabs (a CR counts as a blank): exactly one field per letter of kinds, 'i' a
-// decimal int, 'r' a finite decimal number (no hexadecimal, no "nan" or "inf"), each field whole.
+// by one blank each (blanks may lead the line): exactly one field per letter of kinds, 'i' a
+// decimal int, 'r' a finite decimal number as its writers write one (digits on both sides of a
+// point, a minus sign, an exponent only in the form "%.6g" writes for the number; no hexadecimal,
+// no "nan" or "inf"), each field whole, nothing after the last.
 // 1 and the values (ints as doubles), else 0.
 int Section_Item_Fields(const char *line, const char *kinds, double *values);
 
@@ -29,7 +32,8 @@ int Section_Item_Fields(const char *line, const char *kinds, double *values);
 // the records NODES, LINES, NEWLINES, POLYS, PICTURE and VALUES, each keyword alone on its line
 // with its count where it has one, every item line complete with every field whole, finite and in
 // its range (a wall thickness above 0, node ids once, the nodes a wall names present, at most 100
-// polygons, a value key once), blank lines only between records, and nothing else before, among
+// polygons, a value key of the writer's once), a name of text without control bytes, blank lines
+// only between records, and nothing else before, among
 // or after them. The type mask of the OBJECT record (1 or 2) tells how PICTURE is laid out.
 int Section_Text_Is_Whole(const char *text, long text_length);
 

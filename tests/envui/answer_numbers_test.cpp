@@ -176,8 +176,8 @@ TEST(AnswerNumbers, EveryNumberFieldRefusesWhatIsNotWhollyANumberOfItsRange)
 }
 
 // A sound force beyond the int range is read as written (rounded to a float) and a row number at
-// the ends of the int range is kept. (The answers hold no exponent: a value below the float's
-// range stands as its digits.)
+// the ends of the int range is kept; a value below the float's range, in the tool's decimal form,
+// reads as 0.
 TEST(AnswerNumbers, SoundNumbersAtTheEdgesAreKept)
 {
     const std::string answer = "V:-2147483648\n1 1\n-99999999999 2147483647 0." + std::string(49, '0') + "1 " AO AC

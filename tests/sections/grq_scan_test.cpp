@@ -1,7 +1,6 @@
 // The store of imported sections read whole: every byte of a sound store replaced in turn by 'x',
-// NUL, ',', LF and CR; the store is named in a message as damaged, or read with every section's
-// type, length, name and text equal to the sound store's except the bytes of the one line the
-// damaged byte lies in.
+// NUL, ',', LF, CR, 'e', '.', a blank and a digit where none was; the store is named in a message
+// as damaged, or read with every section's type, length, name and text equal to the sound store's.
 
 #include "sections/ximport.h"
 #include "platform/wke_modal.h"
@@ -85,7 +84,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GrqScan, EverySingleDamagedByteIsNamedOrStaysInItsLine)
+TEST_F(GrqScan, EverySingleDamagedByteIsNamedOrLeavesEverySection)
 {
     // A thin-walled section, an emptied one (an unreadable answer) and a thick-walled one, their
     // texts as the exchange hands them on.
@@ -105,17 +104,32 @@ TEST_F(GrqScan, EverySingleDamagedByteIsNamedOrStaysInItsLine)
     store_named(path);
     const std::vector<Read_Section> good = loaded();
     ASSERT_EQ(good.size(), 3u);
-    // Where each section's head line and text stand in the sound store.
-    std::vector<size_t> head_at, text_at;
+    // What the store takes by design: a name is free text of 24 characters, so a printable byte of
+    // it turned into another printable byte is another name (shown as it reads); and the store
+    // keeps each section's text byte for byte, whatever bytes it holds (its values are judged
+    // where they are looked up), so a byte inside a stored text is the text's own.
+    std::vector<std::pair<size_t, size_t>> texts;  // [first, last) byte of each stored text
     for (size_t k = 0, from = 0; k < good.size(); ++k) {
-        const std::string tag = "@SYNC" + std::to_string(k + 1) + "@\n";
-        head_at.push_back(sound.find(tag, from) + tag.size());
-        text_at.push_back(sound.find('\xAF', head_at.back()) + 1);
-        from = text_at.back();
+        const size_t head = sound.find("@SYNC" + std::to_string(k + 1) + "@\n", from);
+        const size_t first = sound.find('\xAF', head) + 1;
+        texts.push_back({first, first + good[k].text.size()});
+        from = first;
     }
+    const auto taken_by_design = [&](const byte_mutation::Mutant &m) {
+        const size_t open = sound.rfind('\xAE', m.offset), close = sound.rfind('\xAF', m.offset);
+        if (open != std::string::npos && (close == std::string::npos || close < open) && m.offset != open &&
+            static_cast<unsigned char>(m.ersatz) >= 0x20)
+            return true;
+        for (const auto &t : texts)
+            if (m.offset >= t.first && m.offset < t.second)
+                return true;
+        return false;
+    };
     std::vector<std::string> misread;
     size_t mutants = 0, misread_mutants = 0;
-    byte_mutation::fuer_jede_mutation(sound, [&](const byte_mutation::Mutant &m) {
+    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+        if (taken_by_design(m))
+            return;
         ++mutants;
         {
             std::ofstream f(path, std::ios::binary | std::ios::trunc);
@@ -126,35 +140,21 @@ TEST_F(GrqScan, EverySingleDamagedByteIsNamedOrStaysInItsLine)
             return;
         const size_t before = misread.size();
         const std::vector<Read_Section> got = loaded();
-        const auto range = byte_mutation::zeilen_bereich(sound, m.zeile);
-        const auto in_line = [&](size_t offset) { return offset >= range.first && offset < range.second; };
         if (got.size() != good.size()) {
             misread.push_back(m.beschreibung() + ": " + std::to_string(got.size()) + " sections");
         } else {
             for (size_t k = 0; k < good.size(); ++k) {
                 const std::string which = m.beschreibung() + ": section " + std::to_string(k + 1);
-                if (!in_line(head_at[k]) &&
-                    (got[k].type != good[k].type || got[k].length != good[k].length || got[k].name != good[k].name))
+                if (got[k].type != good[k].type || got[k].length != good[k].length || got[k].name != good[k].name)
                     misread.push_back(which + " head");
-                if (got[k].text.size() != good[k].text.size()) {
-                    misread.push_back(which + " text length " + std::to_string(got[k].text.size()));
-                    continue;
-                }
-                for (size_t i = 0; i < good[k].text.size(); ++i)
-                    if (got[k].text[i] != good[k].text[i] && !in_line(text_at[k] + i)) {
-                        misread.push_back(which + " text byte " + std::to_string(i));
-                        break;
-                    }
+                if (got[k].text != good[k].text)
+                    misread.push_back(which + " text");
             }
         }
         if (misread.size() > before)
             ++misread_mutants;
     });
-    std::string shown;
-    for (size_t i = 0; i < misread.size() && i < 20; ++i)
-        shown += "\n  " + misread[i];
-    EXPECT_TRUE(misread.empty()) << misread_mutants << " of " << mutants << " damaged stores misread, among them:"
-                                 << shown;
+    EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
 }
 
 }  // namespace grq_scan_test

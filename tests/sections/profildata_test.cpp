@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "tests/sanitizer_scale.h"
@@ -102,13 +103,31 @@ const Profile_Source *find_source(const std::vector<Profile_Source> &rows, const
     return src;
 }
 
-std::vector<unsigned char> record(const char *name, const char *alt, int shape = 'D', int rotation = 0)
+// A source line of the family with dimensions in mm, as the source table gives it.
+Profile_Source source_line(const char *family, double h, double b, double tw, double tf, double r1, double r2)
+{
+    Profile_Source s;
+    s.family = family;
+    s.name = "-";
+    s.h = h;
+    s.b = b;
+    s.tw = tw;
+    s.tf = tf;
+    s.r1 = r1;
+    s.r2 = r2;
+    return s;
+}
+
+// The generator's record of an I section (IPE 200's dimensions, EN 10365) under the names given:
+// a table reads only records whose values its generator writes for their dimensions.
+std::vector<unsigned char> record(const char *name, const char *alt, int rotation = 0)
 {
     Profile_Data rec;
+    EXPECT_TRUE(Make_Profile_Record(source_line("IPE", 200, 100, 5.6, 8.5, 12, 0), rec));
+    std::free(rec.name);
+    std::free(rec.alt_name);
     rec.name = const_cast<char *>(name);
     rec.alt_name = const_cast<char *>(alt);
-    rec.shape = shape;
-    rec.values[PROFIL_A] = 1.0f;
     std::vector<unsigned char> out(ProfilData_Record_Size);
     Write_ProfilData_Record(rec, rotation, out.data());
     return out;
@@ -367,18 +386,42 @@ TEST_F(ProfilDataFile, EveryNameFoundInAnyCaseThroughFileAndCache)
     EXPECT_EQ(Find_ProfilData_Record(nullptr), nullptr);
 }
 
+// The families whose published I_t or I_w the readers take within a band are those the source
+// table ships one for, each for every section of it, and no other.
+TEST(ProfileValues, PublishedConstantsAreThoseTheSourceShips)
+{
+    std::map<std::string, std::set<int>> shipped;
+    for (const Profile_Source &s : shipped_sources())
+        for (const auto &p : s.published)
+            shipped[s.family].insert(p.first == "It" ? 24 : 25);
+    for (const std::string &family : Profile_Families())
+        for (int index : {24, 25})
+            EXPECT_EQ(Profile_Family_Ships_Published(family, index), shipped[family].count(index) == 1)
+                << family << " " << index;
+}
+
 TEST_F(ProfilDataFile, RecordBytesAsStored)
 {
-    // Rotation 3 restores 0xC2 to 'X'; a Z section widens; values 12 and 13 are stored tenfold.
+    // Rotation 3 restores 0xC2 to 'X'; a Z section's width is stored as one flange over the web's
+    // face (Z 100 of DIN 1027: b = 55 mm, t_w = 6.5 mm, overall 2 b - t_w = 10.35 cm); values 12
+    // and 13 are stored tenfold (the generator leaves them 0: written here, not read).
+    Profile_Data made;
+    ASSERT_TRUE(Make_Profile_Record(source_line("Z", 100, 55, 6.5, 8, 8, 4), made));
+    std::free(made.name);
+    std::free(made.alt_name);
+    made.name = const_cast<char *>("X");
+    made.alt_name = nullptr;
     std::vector<unsigned char> r(ProfilData_Record_Size, 0);
-    r[0] = 0x63;  // Z, r = 3
-    r[1] = 1;
-    r[5] = 0xC2;
-    float v[ProfilData_Value_Count] = {};
-    v[1] = 50;
-    v[2] = 10;
-    v[12] = 125;
-    std::memcpy(&r[44], v, sizeof v);
+    made.values[12] = 12.5f;
+    ASSERT_EQ(Write_ProfilData_Record(made, 3, r.data()), 1);
+    float stored[ProfilData_Value_Count];
+    std::memcpy(stored, &r[44], sizeof stored);
+    EXPECT_EQ(r[0], 0x63);  // Z, r = 3
+    EXPECT_EQ(r[5], 0xC2);
+    EXPECT_FLOAT_EQ(stored[1], 5.5f);
+    EXPECT_FLOAT_EQ(stored[12], 125.0f);
+    made.values[12] = 0;
+    ASSERT_EQ(Write_ProfilData_Record(made, 3, r.data()), 1);
     write(r);
     FILE *fp = std::fopen((dir + "/ProfilData.bin").c_str(), "rb");
     Profile_Data rec;
@@ -386,15 +429,14 @@ TEST_F(ProfilDataFile, RecordBytesAsStored)
     EXPECT_STREQ(rec.name, "X");
     EXPECT_EQ(rec.alt_name, nullptr);
     EXPECT_EQ(rec.shape, 'Z');
-    EXPECT_FLOAT_EQ(rec.values[1], 90);
-    EXPECT_FLOAT_EQ(rec.values[12], 12.5f);
+    EXPECT_FLOAT_EQ(rec.values[1], 10.35f);
     EXPECT_EQ(Read_ProfilData_Record(fp, &rec), 0);  // end of file
     std::fclose(fp);
     std::free(rec.name);
 
     // Rotations 0 and 8 take the bytes as stored; the writer and reader agree for every r.
     for (int rot = 0; rot <= 8; ++rot) {
-        write(record("HE 300 A", "HE300A", 'D', rot));
+        write(record("HE 300 A", "HE300A", rot));
         Profile_Data *p = Search_ProfilData_File("he300a");
         ASSERT_NE(p, nullptr) << rot;
         EXPECT_STREQ(p->name, "HE 300 A");

@@ -385,6 +385,12 @@ TEST_F(ProfileTablesScan, FixtureHoldsThePublishedProfiles)
     }
 }
 
+// The binary table with the strong rule: a damaged byte is refused, or every record reads as in
+// the sound table, the damaged one's values included: each value is tied to the record's
+// dimensions as the generator computes it, its shape and series to one family, its flag byte to
+// the generator's. Beyond what that can see: a name byte turned into another printable byte gives
+// another name (where the order and the other names allow it), and a published I_t or I_w may lie
+// anywhere within its band of the computed one (no fixture family ships one).
 TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
 {
     const std::string sound = sound_profil_data();
@@ -425,6 +431,11 @@ TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
                     const std::string why = implausible_profil_data(g.answer);
                     if (!why.empty())
                         misread.push_back(which + " taken with an implausible " + why);
+                    Answer renamed = g.answer;
+                    renamed.name = good[k][w].answer.name;
+                    renamed.alt = good[k][w].answer.alt;
+                    if (!renamed.same_as(good[k][w].answer))
+                        misread.push_back(which + " taken with other values");
                 }
             }
             // A table that is not refused as a whole hands out every record plausible, in the
@@ -459,6 +470,11 @@ TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
     EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
 }
 
+// The catalogue with the strong rule: a damaged byte is refused, or every record reads as in the
+// sound catalogue, the damaged one's values included, each tied to the record's dimensions for a
+// family of its shape (the catalogue names no series). Beyond what that can see: a tee's values
+// (its stem toe radius is no value of the catalogue; no fixture profile is a tee) and a published
+// I_t or I_w within its band (no fixture family ships one).
 TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
 {
     const std::string sound = sound_catalogue();
@@ -500,6 +516,7 @@ TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
                     const std::string why = implausible_catalogue(g.answer.values, shape);
                     if (!why.empty())
                         misread.push_back(which + " taken with an implausible " + why);
+                    misread.push_back(which + " taken with other values");
                 }
             }
             if (misread.size() > before)
@@ -509,10 +526,11 @@ TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
     EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
 }
 
-// A table cut at any length: where the cut leaves whole records it is a shorter table (neither
-// format says how many records it holds), and those records read as in the whole one while the
-// profiles cut off are not found; any other length, the empty file among them, is refused with a
-// message at every look-up.
+// A table cut at any length is refused with a message at every look-up: the table and the
+// catalogue are written from one source, a record per section each, so either one counts the
+// other's records, and a cut at a record's end leaves fewer than the other holds. Alone in its
+// directory (nothing to count against), a table cut at a record's end reads as the records it
+// holds, and the profiles cut off are not found; any other length is refused.
 TEST_F(ProfileTablesScan, CutTablesAreRefusedOrReadAsTheRecordsTheyHold)
 {
     struct Table {
@@ -549,36 +567,46 @@ TEST_F(ProfileTablesScan, CutTablesAreRefusedOrReadAsTheRecordsTheyHold)
             }
             return seen;
         };
+        const char *other = data ? "PROFIL" : "ProfilData.bin";
         put(t.file, t.sound);
         const auto data_good = data ? look_up_profil_data() : std::vector<std::vector<Lookup>>();
         const auto catalogue_good = data ? std::vector<std::vector<Catalogue_Lookup>>() : look_up_catalogue();
-        // every cut, and a byte too many
+        // every cut, and a byte too many; with the other table beside it, and alone
         std::vector<std::string> lengths;
         for (size_t n = 0; n < t.sound.size(); ++n)
             lengths.push_back(t.sound.substr(0, n));
         lengths.push_back(t.sound + std::string(1, '\0'));
-        for (const std::string &bytes : lengths) {
-            put(t.file, bytes);
-            open_messages();
-            const bool whole = !bytes.empty() && bytes.size() % t.record == 0;
-            const size_t held = whole ? bytes.size() / t.record : 0;
-            const auto seen = look_up(data_good, catalogue_good);
-            for (size_t k = 0; k < profiles.size(); ++k) {
-                for (size_t w = 0; w < 3; ++w) {
-                    const Seen &s = seen[k][w];
-                    const std::string which = std::string(t.file) + " of " + std::to_string(bytes.size()) +
-                                              " bytes, " + profiles[k].source.name + " way " + std::to_string(w);
-                    if (!whole) {
-                        EXPECT_FALSE(s.found) << which;
-                        EXPECT_TRUE(s.said) << which;
-                    } else if (k < held) {
-                        EXPECT_TRUE(s.found && s.same) << which;
-                    } else {
-                        EXPECT_FALSE(s.found) << which;
+        for (const bool beside : {true, false}) {
+            SCOPED_TRACE(beside ? "beside the other table" : "alone");
+            if (beside)
+                put(other, data ? sound_catalogue() : sound_profil_data());
+            else
+                std::remove((dir + "/" + other).c_str());
+            for (const std::string &bytes : lengths) {
+                put(t.file, bytes);
+                open_messages();
+                const bool records = !bytes.empty() && bytes.size() % t.record == 0;
+                const bool whole = records && (!beside || bytes.size() == t.sound.size());
+                const size_t held = whole ? bytes.size() / t.record : 0;
+                const auto seen = look_up(data_good, catalogue_good);
+                for (size_t k = 0; k < profiles.size(); ++k) {
+                    for (size_t w = 0; w < 3; ++w) {
+                        const Seen &s = seen[k][w];
+                        const std::string which = std::string(t.file) + " of " + std::to_string(bytes.size()) +
+                                                  " bytes, " + profiles[k].source.name + " way " + std::to_string(w);
+                        if (!whole) {
+                            EXPECT_FALSE(s.found) << which;
+                            EXPECT_TRUE(s.said) << which;
+                        } else if (k < held) {
+                            EXPECT_TRUE(s.found && s.same) << which;
+                        } else {
+                            EXPECT_FALSE(s.found) << which;
+                        }
                     }
                 }
             }
         }
+        std::remove((dir + "/" + other).c_str());
         put(t.file, t.sound);
     }
 }
@@ -650,6 +678,120 @@ TEST_F(ProfileTablesScan, DamagedRecordIsNamed)
     }
 }
 
+// A record's values are tied to its dimensions, its series to its shape, its flag byte to the
+// generator's: a damaged one is refused and named, never handed out as another section. The
+// cases of two hollow sections of EN 10210-2 and EN 10219-2, CHS 139.7x5 (A = pi (D^2 - (D -
+// 2t)^2) / 4 = 21.16 cm2, I = 480.5 cm4) and CHSC 457x10, each one field of the sound table.
+TEST_F(ProfileTablesScan, RecordValuesAreTiedToTheirDimensions)
+{
+    auto row = [](const char *family, const char *name, const char *alt, double d, double t) {
+        Profile_Source s;
+        s.family = family;
+        s.name = name;
+        s.alt_name = alt;
+        s.h = d;
+        s.tw = t;
+        return s;
+    };
+    const std::vector<Profile_Source> sources = {row("CHS", "CHS 139.7x5", "CHS139.7x5", 139.7, 5),
+                                                 row("CHSC", "CHSC 457x10", "CHSC457x10", 457, 10)};
+    std::vector<unsigned char> bin, cat;
+    std::string error;
+    ASSERT_TRUE(Build_ProfilData(sources, bin, error)) << error;
+    ASSERT_TRUE(Build_PROFIL(sources, cat, error)) << error;
+    const std::string data(bin.begin(), bin.end());
+    const size_t D = ProfilData_Record_Size;
+    auto value_of = [&](size_t record, int i) {
+        float v;
+        std::memcpy(&v, &data[record * D + 44 + 4 * i], 4);
+        return v;
+    };
+    // the hand calculation of the sound record
+    const double pi = std::acos(-1.0), Do = 13.97, Di = 13.97 - 2 * 0.5;
+    ASSERT_NEAR(value_of(0, PROFIL_A), pi * (Do * Do - Di * Di) / 4, 1e-4);
+    ASSERT_NEAR(value_of(0, PROFIL_I), pi * (std::pow(Do, 4) - std::pow(Di, 4)) / 64, 1e-2);
+    auto float_at = [&](size_t record, int i, float v) {
+        std::string bytes = data;
+        std::memcpy(&bytes[record * D + 44 + 4 * i], &v, 4);
+        return bytes;
+    };
+    auto byte_at = [&](size_t offset, unsigned char c) {
+        std::string bytes = data;
+        bytes[offset] = (char)c;
+        return bytes;
+    };
+    const char *const chs = ", Satz 1 \"CHS 139.7x5\", ist besch\x84" "digt (";
+    const char *const chsc = ", Satz 2 \"CHSC 457x10\", ist besch\x84" "digt (";
+    struct Case {
+        const char *what;
+        std::string bytes;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"h 13.97 -> 10.03 cm, A and I unchanged", float_at(0, PROFIL_H, 10.03f),
+         std::string(chs) + "Wert 2 passt nicht zu den Ma\xE1" "en)"},
+        {"A in its last bit", float_at(0, PROFIL_A, std::nextafter(value_of(0, PROFIL_A), 100.0f)),
+         std::string(chs) + "Wert 5 passt nicht zu den Ma\xE1" "en)"},
+        {"I_t doubled", float_at(0, 24, 2 * value_of(0, 24)), std::string(chs) + "Wert 25 passt nicht zu den Ma\xE1" "en)"},
+        {"wall 5 -> 5.01 mm", float_at(0, PROFIL_TW, 0.501f), std::string(chs) + "Wert 4 passt nicht zu den Ma\xE1" "en)"},
+        {"a flag set", byte_at(D + 4, 0x40), std::string(chsc) + "Kennzeichen 64 unbekannt)"},
+    };
+    for (unsigned char series : {0, 10, 13, 46, 55, 101})
+        cases.push_back({"series 25 -> another", byte_at(D + 3, series),
+                         std::string(chsc) + "Reihe " + std::to_string(series) + " unbekannt)"});
+    put("PROFIL", std::string(cat.begin(), cat.end()));
+    put("ProfilData.bin", data);
+    ProfilData_Cache_Reset();
+    ASSERT_NE(Find_ProfilData_Record("CHSC 457x10"), nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put("ProfilData.bin", c.bytes);
+        ProfilData_Cache_Reset();
+        open_messages();
+        EXPECT_EQ(Find_ProfilData_Record("CHS 139.7x5"), nullptr);
+        EXPECT_EQ(Find_ProfilData_Record("CHSC 457x10"), nullptr);
+        ASSERT_GE(message_count(), 1);
+        const std::string text = MessageList[Current_MessageList].lines[0];
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+    }
+    // the catalogue's record of CHS 139.7x5 with h 13.97 -> 10.03 cm, A and I unchanged
+    {
+        std::string damaged(cat.begin(), cat.end());
+        const float h = 10.03f;
+        std::memcpy(&damaged[16], &h, 4);
+        put("ProfilData.bin", data);
+        put("PROFIL", damaged);
+        PROFIL_Reset();
+        open_messages();
+        float v[PROFIL_Value_Count];
+        char code[5];
+        EXPECT_EQ(Get_Catalogue_Profile("CHS139.7X5", v, code), 0);
+        ASSERT_GE(message_count(), 1);
+        EXPECT_NE(std::string(MessageList[Current_MessageList].lines[0])
+                      .find(", Satz 1 \"CHS139.7X5\", ist besch\x84" "digt (Wert 2 passt nicht zu den Ma\xE1" "en)"),
+                  std::string::npos)
+            << MessageList[Current_MessageList].lines[0];
+        put("PROFIL", std::string(cat.begin(), cat.end()));
+    }
+    // cut at a record's end: fewer records than the catalogue beside it holds, and the reverse
+    put("ProfilData.bin", data.substr(0, D));
+    ProfilData_Cache_Reset();
+    EXPECT_EQ(Find_ProfilData_Record("CHS 139.7x5"), nullptr);
+    EXPECT_NE(ProfilData_Table_Problem().find("(1 S\x84tze, der Profilkatalog PROFIL 2)"), std::string::npos)
+        << ProfilData_Table_Problem();
+    put("ProfilData.bin", data);
+    put("PROFIL", std::string(cat.begin(), cat.begin() + PROFIL_Record_Size));
+    PROFIL_Reset();
+    open_messages();
+    float v[PROFIL_Value_Count];
+    char code[5];
+    EXPECT_EQ(Get_Catalogue_Profile("CHS139.7X5", v, code), 0);
+    ASSERT_GE(message_count(), 1);
+    EXPECT_NE(std::string(MessageList[Current_MessageList].lines[0]).find("(1 S\x84tze, die Profiltabelle ProfilData.bin 2)"),
+              std::string::npos)
+        << MessageList[Current_MessageList].lines[0];
+}
+
 // A table that never ends (a link to a device that always has more to read) is read no further
 // than any table of steel sections reaches, and refused with a message at every look-up.
 TEST_F(ProfileTablesScan, EndlessTableIsRefused)
@@ -671,22 +813,33 @@ TEST_F(ProfileTablesScan, EndlessTableIsRefused)
     EXPECT_NE(ProfilData_Table_Problem().find("(zu lang)"), std::string::npos) << ProfilData_Table_Problem();
 }
 
-// Every family of the tables' generator: a record of its series reads with the family's shape and
-// with no other (a damaged shape code would model an I section as a flat bar); a record of a
-// series of no known family (0, as written by hand) reads with any shape.
+// Every family of the tables' generator (its first section of the shipped source table, and the
+// first channel deeper than 300 mm, a series of its own): its record reads with the family's shape
+// and with no other (a damaged shape code would model an I section as a flat bar); a series of no
+// family of the generator (0, 10, 13, 46, 55, 101) is no record the tables hold, whatever its shape.
 TEST(ProfileRecordShape, AgreesWithItsSeries)
 {
-    const char *const families[] = {"IPE", "HEA", "HEB", "HEM", "IPN", "UPN", "UPE", "LEQ", "LUNEQ",
-                                    "FLAT", "CHS", "CHSC", "RHS", "RHSC", "TEQ", "Z", "ROUND"};
+    std::vector<Profile_Source> rows;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(DECK61_SOURCE_DIR "/data/profile_dimensions.txt", rows, error)) << error;
+    std::vector<Profile_Source> firsts;
+    std::vector<int> series_seen;
+    for (const Profile_Source &r : rows)
+        if (std::find(series_seen.begin(), series_seen.end(), Profile_Section_Series(r)) == series_seen.end()) {
+            series_seen.push_back(Profile_Section_Series(r));
+            firsts.push_back(r);
+        }
+    ASSERT_EQ(firsts.size(), 18u);  // 17 families, the deep channels a series of their own
     const char shapes[] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O', 0};
-    auto reads = [](int series, int shape) {
+    auto reads = [](const Profile_Source &src, int series, int shape) {
         Profile_Data rec;
-        rec.name = const_cast<char *>("P 1");
+        EXPECT_TRUE(Make_Profile_Record(src, rec));
         rec.shape = shape;
         rec.series = series;
-        rec.values[PROFIL_A] = 1.0f;
         unsigned char raw[ProfilData_Record_Size];
         EXPECT_EQ(Write_ProfilData_Record(rec, 0, raw), 1);
+        std::free(rec.name);
+        std::free(rec.alt_name);
         FILE *f = std::tmpfile();
         std::fwrite(raw, 1, sizeof raw, f);
         std::rewind(f);
@@ -695,22 +848,15 @@ TEST(ProfileRecordShape, AgreesWithItsSeries)
         std::fclose(f);
         std::free(got.name);
         std::free(got.alt_name);
-        return ok == 1 && (got.shape == shape);
+        return ok == 1 && got.shape == shape;
     };
-    std::vector<std::pair<int, int>> series;  // series and its family's shape
-    for (const char *f : families)
-        series.push_back({Profile_Family_Series(f), Profile_Family_Shape(f)});
-    Profile_Source deep;  // the UPN deeper than 300 mm: a series of their own
-    deep.family = "UPN";
-    deep.h = 320;
-    series.push_back({Profile_Section_Series(deep), 'U'});
-    for (const auto &s : series) {
-        ASSERT_GT(s.first, 0);
+    for (const Profile_Source &src : firsts) {
+        const int own = Profile_Family_Shape(src.family), series = Profile_Section_Series(src);
         for (char shape : shapes)
-            EXPECT_EQ(reads(s.first, shape), shape == s.second) << "series " << s.first << " shape " << (int)shape;
+            EXPECT_EQ(reads(src, series, shape), shape == own) << src.name << " shape " << (int)shape;
+        for (int other : {0, 10, 13, 46, 55, 101})
+            EXPECT_FALSE(reads(src, other, own)) << src.name << " series " << other;
     }
-    for (char shape : shapes)
-        EXPECT_TRUE(reads(0, shape)) << "shape " << (int)shape;
 }
 
 }  // namespace profile_tables_scan_test

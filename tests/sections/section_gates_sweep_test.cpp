@@ -1221,6 +1221,24 @@ std::map<std::string, Row> table()
                                         return (out[0] & 15) == n[0] ? Outcome::finite : Outcome::bad;
                                     },
                                     {3}};
+    // a record's dimensions (cm) back to its source line: refused where one is not finite
+    t["Profile_Source_Of_Values"] = {{20, 10, 0.56, 0.85, 1.2, 0, 0},
+                                     [](const Args &a, const Whole &) {
+                                         float v[ProfilData_Value_Count] = {};
+                                         const int at[] = {0, 1, 2, 3, 26, 27, 28};
+                                         for (size_t i = 0; i < a.size(); ++i)
+                                             v[at[i]] = (float)a[i];
+                                         Profile_Source src;
+                                         if (!Profile_Source_Of_Values("TEQ", v, src))
+                                             return Outcome::refused;
+                                         return finite_unless(false, {src.h, src.b, src.tw, src.tf, src.r1, src.r2, src.r3});
+                                     }};
+    t["Profile_Family_Ships_Published"] = {{},
+                                           [](const Args &, const Whole &n) {
+                                               const bool a = Profile_Family_Ships_Published("UPN", n[0]);
+                                               return a == (n[0] == 24 || n[0] == 25) ? Outcome::finite : Outcome::bad;
+                                           },
+                                           {24}};
     catalogue_rows(t);
     drawing_rows(t);
     imported_section_rows(t);

@@ -565,17 +565,27 @@ TEST_F(Exchange, SiblingAnswersThroughTheExchangeFile)
     EXPECT_EQ(Count_Imported_Sections(), 1);
 }
 
-// A section passes through the exchange file unchanged whatever line ends its text holds: a
-// program that leaves the file as it was given hands back the very text, so that the copy still
-// merges with the original. The file holds each LF as CR LF (reference: the text with every LF
-// replaced by CR LF, as a text-mode write on Windows gives it).
+// A section passes through the exchange file unchanged: a program that leaves the file as it was
+// given hands back the very text, so that the copy still merges with the original. The file holds
+// each LF as CR LF (reference: the text with every LF replaced by CR LF, as a text-mode write on
+// Windows gives it). A text whose lines end otherwise (a CR left before a line's end: the file's
+// lines then end in CR CR LF, as no writer ends them) is written as it is, and the answer the
+// program hands back is no text of the writer's: unreadable, the copy emptied.
 TEST_F(Exchange, LineEndsPassUnchanged)
 {
     Sibling("true");
     const std::string object = "\nOBJECT\n1 0 1\n\xAE" "Blech                   " "\xAF\n";
-    const char *bodies[] = {"\nNODES 1\n1 0 0\n", "\r\nNODES 1\r\n1 0 0\r\n", "\r\r\nNODES 1\r\r\n1 0 0\r\r\n",
-                            "\nNODES 1\r\r\n1 0 0\r", "\n\r\r\r\n\n"};
-    for (const char *body : bodies) {
+    const struct {
+        const char *body;
+        bool readable;
+    } bodies[] = {{"\nNODES 1\n1 0 0\n", true},
+                  {"\nNODES 1\n1 0 0", true},
+                  {"\r\nNODES 1\r\n1 0 0\r\n", false},
+                  {"\r\r\nNODES 1\r\r\n1 0 0\r\r\n", false},
+                  {"\nNODES 1\r\r\n1 0 0\r", false},
+                  {"\n\r\r\r\n\n", false}};
+    for (const auto &b : bodies) {
+        const char *body = b.body;
         SCOPED_TRACE(::testing::PrintToString(std::string(body)));
         const std::string text = object + body;
         Imported_Section *s = New_Imported_Section();
@@ -590,9 +600,15 @@ TEST_F(Exchange, LineEndsPassUnchanged)
         for (char c : text)
             file += c == '\n' ? std::string("\r\n") : std::string(1, c);
         EXPECT_EQ(read_all(root + "/given.txt"), file);
-        EXPECT_EQ(section_text(copy), text);
-        EXPECT_EQ(Compare_Imported_Sections(copy, s), 0);
-        EXPECT_EQ(Merge_Imported_Section(copy), s);
+        if (b.readable) {
+            EXPECT_EQ(section_text(copy), text);
+            EXPECT_EQ(Compare_Imported_Sections(copy, s), 0);
+            EXPECT_EQ(Merge_Imported_Section(copy), s);
+        } else {
+            EXPECT_EQ(copy->type_mask, 0);
+            EXPECT_EQ(copy->text, nullptr);
+            Free_Imported_Section(copy);
+        }
         Free_Imported_Section(s);
     }
 }

@@ -54,7 +54,7 @@ std::string thick_answer()
            "\r\nPOLYS 1\r\n4\r\n1 0 0 0\r\n2 20 0 0\r\n3 20 10 0\r\n4 0 10 0\r\n"
            "4\r\n1 5 2 0\r\n2 9 2 0\r\n3 9 6 0\r\n4 5 6 0\r\n"
            "\r\nPICTURE 0\r\n3\r\n0 0\r\n1 0\r\n1 1\r\n"
-           "\r\nVALUES\r\n.A__ 184\r\n.EY_ 10\r\n.EZ_ 5\r\n";
+           "\r\nVALUES\r\n.A__ 184\r\n.IT_ 0.375\r\n.I22 89.0125\r\n.EY_ 10\r\n.EZ_ 5\r\n";
 }
 
 class Whole : public ::testing::Test {
@@ -177,6 +177,71 @@ TEST_F(Whole, ADamagedFieldMakesTheAnswerUnreadable)
     }
 }
 
+// A value of the values record is the writer's own text: digits with at most one point between
+// digits, a sign only as a minus, no exponent; each in the range its key names (area, second
+// moments, moduli each on their side, centroid, angle); a key the writer never writes is a damaged
+// line, not a value that is missing. The answer is unreadable, and the look-up of the section
+// text (as the section store hands it on) answers no value.
+TEST_F(Whole, ValuesAreTheWritersOwnTextInTheirRange)
+{
+    const std::string thin = thin_answer(), thick = thick_answer();
+    struct Case {
+        const char *what;
+        const std::string *sound;
+        const char *from, *to, *key;
+    } cases[] = {
+        {"torsion constant with an exponent", &thick, ".IT_ 0.375", ".IT_ 0e375", ".IT_"},
+        {"area with an exponent", &thick, ".A__ 184", ".A__ 18e42", ".A__"},
+        {"area with a point before its exponent", &thick, ".A__ 184", ".A__ 18.e2", ".A__"},
+        {"second moment with an exponent", &thick, ".I22 89.0125", ".I22 89e0125", ".I22"},
+        {"exponent in capitals", &thick, ".A__ 184", ".A__ 1E84", ".A__"},
+        {"point without a digit before it", &thick, ".IT_ 0.375", ".IT_  .375", ".IT_"},
+        {"point without a digit after it", &thick, ".A__ 184", ".A__ 184.", ".A__"},
+        {"plus sign", &thick, ".A__ 184", ".A__ +184", ".A__"},
+        {"area above 100 m2", &thick, ".A__ 184", ".A__ 1000001", ".A__"},
+        {"second moment above 1e12 cm4", &thick, ".I22 89.0125", ".I22 1000000000001", ".I22"},
+        {"torsion constant above 1e12 cm4", &thick, ".IT_ 0.375", ".IT_ 1000000000001", ".IT_"},
+        {"centroid beyond 100 m", &thick, ".EY_ 10", ".EY_ 10001", ".EY_"},
+        {"centroid beyond -100 m", &thick, ".EZ_ 5", ".EZ_ -10001", ".EZ_"},
+        {"modulus of the negative side positive", &thin, ".W1- -12.5", ".W1- 12.5", ".W1-"},
+        {"modulus of the positive side negative", &thin, ".W1- -12.5", ".W1+ -12.5", ".W1+"},
+        {"modulus above 1e10 cm3", &thin, ".W1- -12.5", ".W2- -10000000001", ".W2-"},
+        {"angle beyond a half turn", &thin, ".W1- -12.5", ".ALF 181", ".ALF"},
+        {"key the writer never writes", &thick, ".A__ 184", ".7__ 184", ".A__"},
+        {"key the writer never writes", &thin, ".I22 96", ".I2_ 96", ".I22"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.to);
+        const std::string damaged = replaced(*c.sound, c.from, c.to);
+        EXPECT_EQ(read_type(damaged), 0);
+        Text_Section t(lf(damaged), c.sound == &thin ? 1 : 2);
+        double v = 12345;
+        EXPECT_EQ(Get_Section_Value(&t.s, c.key, &v), 0);
+        EXPECT_EQ(v, 12345);
+    }
+    // the forms the writer writes, at the edges of their ranges
+    const struct {
+        const char *from, *to, *key;
+        double value;
+    } sound_cases[] = {
+        {".IT_ 0.375", ".IT_ 0", ".IT_", 0},
+        {".A__ 184", ".A__ 1000000", ".A__", 1e6},
+        {".I22 89.0125", ".I22 1000000000000", ".I22", 1e12},
+        {".EY_ 10", ".EY_ -10000", ".EY_", -1e4},
+        {".EY_ 10", ".EY_ -0.5", ".EY_", -0.5},
+        {".A__ 184", ".A__ 0.000001", ".A__", 1e-6},
+    };
+    for (const auto &c : sound_cases) {
+        SCOPED_TRACE(c.to);
+        const std::string text = replaced(thick, c.from, c.to);
+        EXPECT_EQ(read_type(text), 2);
+        Text_Section t(lf(text), 2);
+        double v = 12345;
+        EXPECT_EQ(Get_Section_Value(&t.s, c.key, &v), 1);
+        EXPECT_EQ(v, c.value);
+    }
+}
+
 // The look-ups take only a whole field too: a damaged value answers as missing, a damaged node,
 // thickness or centroid loads no walls (texts of the section store reach them without the
 // exchange file's reader).
@@ -295,31 +360,21 @@ TEST_F(Whole, WallNodesAreFoundByNumber)
 
 namespace {
 
-// What the program takes from an answer, each value with the lines of the sound file it comes
-// from: type and name, every value of the values record, every wall's two ends and thickness
-// (the ends as the file places them: centroid added back; a wall's geometry comes from its own
-// line and the lines of both its nodes, as a wall whose ends meet has no corners), every polygon
-// point.
+// What the program takes from an answer: type and name, every value of the values record, every
+// wall's two ends and thickness (the ends as the file places them: centroid added back), every
+// polygon point.
 struct Taken {
     std::string label;
     double value;
-    std::set<int> lines;
 };
-
-// The line (0-based) of the sound text that holds the first occurrence of what.
-int line_of(const std::string &sound, const std::string &what)
-{
-    const size_t at = sound.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    return byte_mutation::zeile_von(sound, at);
-}
 
 std::map<std::string, double> taken_values(Imported_Section *s)
 {
     std::map<std::string, double> out;
     out["type"] = s->type_mask;
     out["name"] = std::string(s->name) == "Winkel 100x200          " ? 1 : 0;
-    static const char *const keys[] = {".A__", ".ALF", ".I11", ".I22", ".W1+", ".W1-", ".W2+", ".W2-", ".EY_", ".EZ_"};
+    static const char *const keys[] = {".A__", ".ALF", ".I11", ".I22", ".IT_", ".W1+", ".W1-", ".W2+", ".W2-",
+                                       ".EY_", ".EZ_"};
     for (const char *k : keys) {
         double v = 0;
         if (Get_Section_Value(s, k, &v))
@@ -363,12 +418,40 @@ std::map<std::string, double> taken_values(Imported_Section *s)
     return out;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// What the reader takes by design: the name is free text of 24 characters, so a printable byte
+// of it turned into another printable byte is another name (shown as it reads). And what no text
+// format sees, as it sees no digit turned into another digit: a number turned into another of
+// the same form, where a minus sign or a point becomes a digit ("-20" as "720", "1.2" as "172")
+// or a digit between two digits becomes a point ("184" as "1.4").
+bool taken_by_design(const std::string &sound, const byte_mutation::Mutant &m)
+{
+    const size_t open = sound.find('\xAE'), close = sound.find('\xAF');
+    const bool printable = static_cast<unsigned char>(m.ersatz) >= 0x20;
+    if (m.offset > open && m.offset < close && printable)
+        return true;
+    const char was = sound[m.offset];
+    if ((was == '-' || was == '.') && is_digit(m.ersatz))
+        return true;
+    const std::string number = [&] {
+        size_t a = m.offset, b = m.offset;
+        while (a > 0 && (is_digit(sound[a - 1]) || sound[a - 1] == '.'))
+            --a;
+        while (b < sound.size() && (is_digit(sound[b]) || sound[b] == '.'))
+            ++b;
+        return sound.substr(a, b - a);
+    }();
+    return m.ersatz == '.' && number.find('.') == std::string::npos && m.offset > 0 &&
+           is_digit(sound[m.offset - 1]) && m.offset + 1 < sound.size() && is_digit(sound[m.offset + 1]);
+}
+
 }  // namespace
 
-// Every byte of a sound answer replaced in turn by 'x', NUL, ',', LF and CR: the answer is
-// unreadable, or read with every value equal to the sound answer's except those of the one line
-// the byte lies in.
-TEST_F(Whole, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
+// Every byte of a sound answer replaced in turn by 'x', NUL, ',', LF, CR, 'e', '.', a blank and a
+// digit where none was: the answer is unreadable, or read with every value equal to the sound
+// answer's, the values of the damaged byte's own line included.
+TEST_F(Whole, EverySingleDamagedByteIsRefusedOrLeavesEveryValue)
 {
     struct Fixture {
         const char *what;
@@ -376,55 +459,48 @@ TEST_F(Whole, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
         std::vector<Taken> taken;
     };
     std::vector<Fixture> fixtures;
+    fixtures.push_back({"thin-walled",
+                        thin_answer(),
+                        {{"type", 1},
+                         {"name", 1},
+                         {".A__", 28},
+                         {".I11", 1250.5},
+                         {".I22", 96},
+                         {".W1-", -12.5},
+                         {".EY_", 3},
+                         {".EZ_", -5},
+                         {"walls", 2},
+                         {"wall 0 A y", 0},
+                         {"wall 0 A z", 0},
+                         {"wall 0 B y", 10},
+                         {"wall 0 B z", 0},
+                         {"wall 0 t", 1.2},
+                         {"wall 1 A y", 10},
+                         {"wall 1 A z", 0},
+                         {"wall 1 B y", 10},
+                         {"wall 1 B z", -20},
+                         {"wall 1 t", 0.8},
+                         {"polygons", 0}}});
     {
-        const std::string t = thin_answer();
-        const int obj = line_of(t, "1 4 5"), name = line_of(t, NAME), nodes = line_of(t, "NODES"),
-                  lines = line_of(t, "LINES"), values = line_of(t, "VALUES");
-        const int n1 = nodes + 1, n2 = nodes + 2, n3 = nodes + 3, w1 = lines + 1, w2 = lines + 2;
-        fixtures.push_back({"thin-walled", t,
-                            {{"type", 1, {obj}},
-                             {"name", 1, {name}},
-                             {".A__", 28, {values + 1}},
-                             {".I11", 1250.5, {values + 2}},
-                             {".I22", 96, {values + 3}},
-                             {".W1-", -12.5, {values + 4}},
-                             {".EY_", 3, {values + 5}},
-                             {".EZ_", -5, {values + 6}},
-                             {"walls", 2, {lines}},
-                             {"wall 0 A y", 0, {w1, n1, n2}},
-                             {"wall 0 A z", 0, {w1, n1, n2}},
-                             {"wall 0 B y", 10, {w1, n1, n2}},
-                             {"wall 0 B z", 0, {w1, n1, n2}},
-                             {"wall 0 t", 1.2, {w1, n1, n2}},
-                             {"wall 1 A y", 10, {w2, n2, n3}},
-                             {"wall 1 A z", 0, {w2, n2, n3}},
-                             {"wall 1 B y", 10, {w2, n2, n3}},
-                             {"wall 1 B z", -20, {w2, n2, n3}},
-                             {"wall 1 t", 0.8, {w2, n2, n3}},
-                             {"polygons", 0, {}}}});
-    }
-    {
-        const std::string t = thick_answer();
-        const int obj = line_of(t, "2 0 1"), name = line_of(t, NAME), polys = line_of(t, "POLYS"),
-                  values = line_of(t, "VALUES");
-        const int outer = polys + 1, hole = polys + 6;
-        Fixture f{"thick-walled", t,
-                  {{"type", 2, {obj}},
-                   {"name", 1, {name}},
-                   {".A__", 184, {values + 1}},
-                   {".EY_", 10, {values + 2}},
-                   {".EZ_", 5, {values + 3}},
-                   {"walls", 0, {}},
-                   {"polygons", 2, {polys}},
-                   {"polygon 0", 4, {outer}},
-                   {"polygon 1", 4, {hole}}}};
+        Fixture f{"thick-walled",
+                  thick_answer(),
+                  {{"type", 2},
+                   {"name", 1},
+                   {".A__", 184},
+                   {".IT_", 0.375},
+                   {".I22", 89.0125},
+                   {".EY_", 10},
+                   {".EZ_", 5},
+                   {"walls", 0},
+                   {"polygons", 2},
+                   {"polygon 0", 4},
+                   {"polygon 1", 4}}};
         const double points[2][4][2] = {{{0, 0}, {20, 0}, {20, 10}, {0, 10}}, {{5, 2}, {9, 2}, {9, 6}, {5, 6}}};
         for (int k = 0; k < 2; ++k)
             for (int i = 0; i < 4; ++i) {
-                const int line = (k == 0 ? outer : hole) + 1 + i;
                 const std::string p = "polygon " + std::to_string(k) + " point " + std::to_string(i);
-                f.taken.push_back({p + " y", points[k][i][0], {line}});
-                f.taken.push_back({p + " z", points[k][i][1], {line}});
+                f.taken.push_back({p + " y", points[k][i][0]});
+                f.taken.push_back({p + " z", points[k][i][1]});
             }
         fixtures.push_back(f);
     }
@@ -436,45 +512,40 @@ TEST_F(Whole, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
         Read_Exchange_Answer(s);
         const std::map<std::string, double> sound = taken_values(s);
         Free_Imported_Section(s);
+        ASSERT_EQ(sound.size(), f.taken.size());
         for (const Taken &t : f.taken) {
             ASSERT_EQ(sound.count(t.label), 1u) << t.label;
             EXPECT_NEAR(sound.at(t.label), t.value, 1e-12) << t.label;
         }
         std::vector<std::string> misread;
-        std::set<std::string> misread_mutants;
-        size_t mutants = 0;
-        byte_mutation::fuer_jede_mutation(f.sound, [&](const byte_mutation::Mutant &m) {
+        size_t mutants = 0, misread_mutants = 0;
+        byte_mutation::fuer_jede_starke_mutation(f.sound, [&](const byte_mutation::Mutant &m) {
+            if (taken_by_design(f.sound, m))
+                return;
             ++mutants;
-            const size_t before = misread.size();
             write_all(xfile, m.text);
             Imported_Section *ms = New_Imported_Section();
             Read_Exchange_Answer(ms);
             if (ms->type_mask != 0) {
+                const size_t before = misread.size();
                 const std::map<std::string, double> got = taken_values(ms);
                 for (const Taken &t : f.taken) {
                     const auto it = got.find(t.label);
-                    const bool same = it != got.end() && std::fabs(it->second - t.value) <= 1e-9 * std::max(1.0, std::fabs(t.value));
-                    if (!same && !t.lines.count(m.zeile))
+                    const bool same =
+                        it != got.end() && std::fabs(it->second - t.value) <= 1e-9 * std::max(1.0, std::fabs(t.value));
+                    if (!same)
                         misread.push_back(m.beschreibung() + ": " + t.label + " " +
                                           (it == got.end() ? std::string("missing") : std::to_string(it->second)));
                 }
-                for (const auto &g : got) {
-                    bool listed = false;
-                    for (const Taken &t : f.taken)
-                        listed = listed || t.label == g.first;
-                    if (!listed)
+                for (const auto &g : got)
+                    if (!sound.count(g.first))
                         misread.push_back(m.beschreibung() + ": " + g.first + " more than the sound answer has");
-                }
+                if (misread.size() > before)
+                    ++misread_mutants;
             }
             Free_Imported_Section(ms);
-            if (misread.size() > before)
-                misread_mutants.insert(m.beschreibung());
         });
-        std::string shown;
-        for (size_t i = 0; i < misread.size() && i < 20; ++i)
-            shown += "\n  " + misread[i];
-        EXPECT_TRUE(misread.empty()) << misread_mutants.size() << " of " << mutants << " damaged answers misread ("
-                                     << misread.size() << " values), among them:" << shown;
+        EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
     }
 }
 
