@@ -313,10 +313,13 @@ int Read_Row_Text(FILE *f, std::string *text, bool *has)
 
 // Whether a field is a number as the section-force tool writes one: digits with at most one
 // point, a digit on either side of it, after a minus sign where one stands; never an exponent
-// ("0e5" is no 0.5 however strtod reads it).
+// ("0e5" is no 0.5 however strtod reads it), never a zero before another digit ("05" is "0.5"
+// with its point lost).
 bool Is_Written_Decimal(const std::string &text)
 {
     size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    if (i + 1 < text.size() && text[i] == '0' && text[i + 1] >= '0' && text[i + 1] <= '9')
+        return false;
     const auto digits = [&text, &i]() {
         const size_t from = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9')

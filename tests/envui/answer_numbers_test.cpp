@@ -48,8 +48,9 @@ const Field_Text Field_Texts[] = {
     {"+5", true, true, true},
     {"27500000e+00", true, true, true},
     {"2.500000e+0", true, true, true},
-    // The C library's "%e" text, as the export objects write their reals.
-    {"2.500000e+00", true, false, false},
+    // The C library's "%e" text, as the export objects write their reals; the section-force tool
+    // writes its forces without an exponent.
+    {"2.500000e+00", true, true, false},
 };
 
 // Guillemets of the answer files (CP 850).
