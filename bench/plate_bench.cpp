@@ -276,7 +276,8 @@ void BM_cal_frequenz_fourier(benchmark::State& st) {
 // 10 m wide with its little stiffness across; the CLT plate one way on a bedding of 1 kN/m^2 under
 // every line, each of which the plate model also takes away. Arguments: road (0 approximation,
 // 1 plate model, 2 strip), spans, floor (0 beams, 1 CLT, 2 beams on girders, 3 board stack, 4 one-way
-// CLT on beddings).
+// CLT on beddings). 21 spans, one above the limit, are refused (reported as an error); before the
+// limit the plate model took 4 s for 30 spans of beams and 12 s for 40.
 const char* const kFelderBoeden[5] = {"beams", "CLT", "beams on girders", "board stack",
                                      "one-way CLT on beddings"};
 
@@ -360,7 +361,7 @@ BENCHMARK(BM_Last_vorbereiten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Max_Lastort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_cal_frequenz_fourier)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Felder)
-    ->ArgsProduct({{0, 1, 2}, {2, 5, 10, 20, 30, 40}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{0, 1, 2}, {2, 5, 10, 20, 21}, {0, 1, 2, 3, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Balkenrost)->ArgsProduct({{4, 10, 20, 40}, {1, 2}})->Unit(benchmark::kMillisecond);
