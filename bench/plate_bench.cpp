@@ -269,6 +269,67 @@ void BM_cal_frequenz_fourier(benchmark::State& st) {
   st.SetLabel(text);
 }
 
+// The cost of a floor by its number of spans on each road: the approximation (with its further
+// criteria), the plate model (with its own), and the floor strip of the acceleration's span factor
+// alone. Floors: the three-span beam floor's joists and screed on rigid lines or on its timber girder
+// under every line, the 5 x 40 mm CLT plate, every span 4 m, 5 m wide; and the board-stack plate
+// 10 m wide with its little stiffness across; the CLT plate one way on a bedding of 1 kN/m^2 under
+// every line, each of which the plate model also takes away. Arguments: road (0 approximation,
+// 1 plate model, 2 strip), spans, floor (0 beams, 1 CLT, 2 beams on girders, 3 board stack, 4 one-way
+// CLT on beddings). 21 spans, one above the limit, are refused (reported as an error); before the
+// limit the plate model took 4 s for 30 spans of beams and 12 s for 40.
+const char* const kFelderBoeden[5] = {"beams", "CLT", "beams on girders", "board stack",
+                                     "one-way CLT on beddings"};
+
+void BM_Felder(benchmark::State& st) {
+  const int strasse = static_cast<int>(st.range(0)), felder = static_cast<int>(st.range(1));
+  DECK61_DATA d;
+  const int boden_art = static_cast<int>(st.range(2));
+  if (boden_art == 0 || boden_art == 2) {
+    boden(1, d);
+  } else if (boden_art == 1) {
+    clt_5x40(d, 5000, {4.0});
+    d.durchlaufwirkung = 1;
+  } else if (boden_art == 3) {
+    boden(3, d);
+    d.durchlaufwirkung = 1;
+  } else {
+    clt_5x40(d, 5000, {4.0});
+    d.durchlaufwirkung = 1;
+    d.bsph_einachsig = 1;
+  }
+  if (boden_art != 3)
+    d.deckenbreite = 5000;
+  Auflager linie = d.auflager.isEmpty() ? Auflager() : d.auflager[0];
+  if (boden_art == 4) {
+    linie.typ = 4;
+    linie.federsteifigkeit = 1000;
+  }
+  d.felder = QVector<double>(felder, 4.0);
+  d.auflager = QVector<Auflager>(felder - 1, boden_art == 2 || boden_art == 4 ? linie : Auflager());
+  d.cal_methode = strasse == 0 ? 1 : 0;
+  Formularwerte form = Formularwerte_aus_Daten(d);
+  const QString grund = Rechnung_Pruefen(d, form);
+  if (!grund.isEmpty()) {
+    st.SkipWithError(grund.toUtf8().constData());
+    return;
+  }
+  double f = 0, w = 0;
+  for (auto _ : st) {
+    if (strasse == 0)
+      cal_frequenz_naeherung(d, form, &f, &w);
+    else if (strasse == 1)
+      cal_frequenz_fourier(d, form, &f, &w);
+    else
+      cal_beschl_naeherung(d, form);
+    benchmark::DoNotOptimize(d.k_beschl);
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s, %d spans: f %.3f Hz, w %.4f mm",
+                kFelderBoeden[boden_art], felder, f, w);
+  st.SetLabel(text);
+}
+
 // The grillage of a beam floor's own joists under its layer across: n joists (the argument), C24
 // 100/240 at 625 mm with 50 mm screed, on one span of 4 m and on 4 + 4 m continuous (the load's
 // place searched in each span).
@@ -299,5 +360,9 @@ BENCHMARK(BM_Eigenwerte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Last_vorbereiten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Max_Lastort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_cal_frequenz_fourier)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Felder)
+    ->ArgsProduct({{0, 1, 2}, {2, 5, 10, 20, 21}, {0, 1, 2, 3, 4}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Balkenrost)->ArgsProduct({{4, 10, 20, 40}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "floor/berechnung.h"
 #include "floor/berechnung_intern.h"
 #include "floor/plattenmodell.h"
+#include "floor/plbeul.h"
 
 #include "clt/bsp.h"
 #include "clt/bsp_schichtdicke.h"
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -309,11 +311,77 @@ QString bsp_aufbau_pruefen(const DECK61_DATA &d)
 
 }  // namespace
 
+QString Rechenumfang_Pruefen(const DECK61_Werte &d)
+{
+    if (d.felder.size() <= MAX_FELDER_BERECHNUNG)
+        return QString();
+    return QStringLiteral("Die Decke hat %1 Felder; berechnet werden Decken mit höchstens %2 Feldern. Der "
+                          "Rechenaufwand wächst mit der dritten Potenz der Feldanzahl, mehr Felder wären nicht in "
+                          "Sekunden zu berechnen. Die Decke wird nicht berechnet und keine Druckliste erzeugt.\n"
+                          "Bitte die Decke an Zwischenauflagern in Abschnitte von höchstens %2 Feldern teilen.")
+        .arg(d.felder.size())
+        .arg(MAX_FELDER_BERECHNUNG);
+}
+
+QString Speicher_Meldung()
+{
+    return QStringLiteral("Der Arbeitsspeicher reicht für die Berechnung dieser Decke nicht aus; die Berechnung "
+                          "wurde abgebrochen. Die Decke wird nicht berechnet und keine Druckliste erzeugt.\n"
+                          "Bitte andere Programme schließen und erneut berechnen.");
+}
+
+void Ergebnisse_verwerfen(DECK61_DATA &d)
+{
+    d.f = 0;
+    d.w = d.v = d.v_ferse = d.a = d.n40 = std::numeric_limits<double>::quiet_NaN();
+    d.v_formel = 0;
+    for (Auflager &a : d.auflager)
+        a.reset_ergebnisse();
+}
+
+namespace {
+
+// Calculation entries running at this moment: only the outermost one catches the memory's end.
+thread_local int offene_tueren = 0;
+
+}  // namespace
+
+Rechnungstuer::Rechnungstuer(DECK61_DATA &d) : daten(d)
+{
+    grund = Rechenumfang_Pruefen(d);
+    if (!grund.isEmpty()) {
+        Ergebnisse_verwerfen(d);
+        return;
+    }
+    aeusserste = ++offene_tueren == 1;
+    fehlte_vorher = plb_Speicher_gefehlt();
+}
+
+Rechnungstuer::~Rechnungstuer()
+{
+    if (grund.isEmpty())
+        --offene_tueren;
+}
+
+QString Rechnungstuer::ende(bool ausnahme)
+{
+    // The plate model answers memory that runs out inside it with a failed analysis or load
+    // solution, which would stand as a floor without a frequency: counted, it ends as here.
+    if (!ausnahme && plb_Speicher_gefehlt() == fehlte_vorher)
+        return QString();
+    // The plate model's records may hold what was taken before the end: given back at once.
+    plattenmodell_zuruecksetzen();
+    Ergebnisse_verwerfen(daten);
+    return Speicher_Meldung();
+}
+
 QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
 {
     // Every input that is missing is named at once, so that a new position is complete after
-    // one answer: the spans (or, with spans, the support lines they bring) and the loads.
+    // one answer: the size of the floor, the spans (or, with spans, the support lines they bring)
+    // and the loads.
     QStringList gruende;
+    gruende << Rechenumfang_Pruefen(d);
     const QString felder = feldlaengen_fehler(d);
     gruende << (felder.isEmpty() ? auflager_pruefen(d) : felder);
     gruende << bsp_aufbau_pruefen(d);
@@ -349,21 +417,12 @@ void cal_summe_g(Formularwerte &form)
     form.summe_g = summe;
 }
 
-QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
+namespace {
+
+// The calculation of an input that was checked: the span sum, the method's limits, the frequency
+// path and the research method's doubling of w.
+void frequenz_rechnen(DECK61_DATA &d, Formularwerte &form)
 {
-    form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
-    cal_summe_g(form);
-    const QString grund = Rechnung_Pruefen(d, form);
-    if (!grund.isEmpty()) {
-        // Nothing of an earlier calculation may stand beside inputs that were refused: f = 0 is
-        // "not calculated", and no other result passes a limit.
-        d.f = 0;
-        d.w = d.v = d.v_ferse = d.a = d.n40 = std::numeric_limits<double>::quiet_NaN();
-        d.v_formel = 0;
-        for (Auflager &a : d.auflager)
-            a.reset_ergebnisse();
-        return grund;
-    }
     d.gesamtlaenge = 0;
     for (double l : d.felder)
         d.gesamtlaenge += l;
@@ -386,5 +445,20 @@ QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
     // The research method states the stiffness criterion for 2 kN, the paths for 1 kN.
     if (d.nachweis == 1)
         d.w *= 2.0;
-    return QString();
+}
+
+}  // namespace
+
+QString cal_frequenz(DECK61_DATA &d, Formularwerte &form)
+{
+    form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
+    cal_summe_g(form);
+    const QString grund = Rechnung_Pruefen(d, form);
+    if (!grund.isEmpty()) {
+        // Nothing of an earlier calculation may stand beside inputs that were refused: f = 0 is
+        // "not calculated", and no other result passes a limit.
+        Ergebnisse_verwerfen(d);
+        return grund;
+    }
+    return Rechnung_an_der_Tuer(d, [&] { frequenz_rechnen(d, form); });
 }

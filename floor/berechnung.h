@@ -30,8 +30,25 @@ Formularwerte Formularwerte_aus_Daten(const DECK61_DATA &daten);
 // Total permanent load: the loads, plus the screed self-weight while the screed is switched on.
 void cal_summe_g(Formularwerte &form);
 
+// The most spans a floor is calculated with. The plate model's series grow with the spans (ten
+// terms along for each), its eigen solution with their cube: 20 spans take about a second on the
+// beam floor and three on a one-way plate whose every line yields (each line also taken away),
+// 40 spans twelve seconds and more, a thousand the whole memory. The project file holds up to
+// INP_MAX_ANZAHL spans, which the calculation refuses above this with a message. Everything else
+// that sizes the model (beams and terms across, the grillage's joists, the combinations of
+// yielding lines) the model bounds itself.
+constexpr int MAX_FELDER_BERECHNUNG = 20;
+
+// Why the floor is too large to be calculated (more than MAX_FELDER_BERECHNUNG spans), in the
+// words of the message shown to the user; empty when it is not. Every calculation entry refuses
+// such a floor before the work starts, and Rechnung_Pruefen names it with the other reasons.
+QString Rechenumfang_Pruefen(const DECK61_Werte &daten);
+
+// The message of a calculation whose memory ran out: nothing was calculated.
+QString Speicher_Meldung();
+
 // Why the floor cannot be calculated, in the words of the message shown to the user; empty when
-// it can. Refused are a floor without a span or with a span that is no positive length (nothing
+// it can. Refused are a floor of more spans than MAX_FELDER_BERECHNUNG, a floor without a span or with a span that is no positive length (nothing
 // to verify), a floor without permanent load (no mass, nothing to verify) and an
 // intermediate support line that cannot carry: a spring or bedding stiffness, a girder section or
 // modulus that is not a positive number, a mass or eccentricity that is no finite number (a
@@ -43,20 +60,26 @@ QString Rechnung_Pruefen(const DECK61_DATA &daten, const Formularwerte &form);
 // The calculation as one step: the span sum, the limits of the verification method, the
 // frequency path chosen by cal_methode, and the research-method doubling of w. An input that
 // Rechnung_Pruefen refuses is not calculated: every result is set back to "no calculation"
-// (f = 0) and the refusal is returned; empty after a calculation.
+// (f = 0) and the refusal is returned; empty after a calculation. Memory that runs out ends the
+// same way, with Speicher_Meldung.
 QString cal_frequenz(DECK61_DATA &daten, Formularwerte &form);
+
+// The entries below calculate a part of it. Each refuses a floor that Rechenumfang_Pruefen names
+// before the work starts, and ends memory that runs out in Speicher_Meldung: then every result is
+// set back to "no calculation" as in cal_frequenz (an out-value f to 0, w to NaN) and the message
+// is returned; empty after a calculation.
 
 // Approximation path: fundamental frequency f [Hz] and deflection w [mm] under 1 kN. Either
 // out-value may be null. Ends with cal_besondere_Untersuchungen.
-void cal_frequenz_naeherung(DECK61_DATA &daten, Formularwerte &form, double *f = nullptr,
-                            double *w = nullptr);
+QString cal_frequenz_naeherung(DECK61_DATA &daten, Formularwerte &form, double *f = nullptr,
+                               double *w = nullptr);
 
 // Unit impulse velocity, heel drop and acceleration with their limits, from the frequency f. A
 // limit that is no finite number (f NaN or beyond any floor's) is NaN.
-void cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, double f);
+QString cal_besondere_Untersuchungen(DECK61_DATA &daten, Formularwerte &form, double f);
 
 // Mass and span-ratio factor of the acceleration formula.
-void cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
+QString cal_beschl_naeherung(DECK61_DATA &daten, Formularwerte &form);
 // The span factor of one beam alone (the strip without the stiffness across) that the beam strip's
 // velocities take: erg_k_balken where the last cal_beschl_naeherung set it, else k_beschl.
 double Spannweitenfaktor_Balken(const DECK61_Werte &daten);

@@ -5,6 +5,10 @@
 #include "floor/deck61_data.h"
 #include "floor/schwingung.h"
 
+#include <QString>
+
+#include <new>
+
 // Shortest, longest and summed span of the span vector. Starts at 9e99 and -9e99, so that no
 // spans give l_min > l_max; gueltig only with at least one span and every span finite and > 0.
 struct Spannweiten {
@@ -62,4 +66,53 @@ double Balkenrost_der_Decke_w(const DECK61_Werte &d, double EI_je_m, double D_qu
 inline double Masse_aus_Last(double g)
 {
     return g * 100.0 / 0.981;
+}
+
+// Sets every result back to "no calculation": f = 0, the other criteria NaN, the support lines'
+// results cleared, so that nothing of an earlier calculation stands beside a refusal.
+void Ergebnisse_verwerfen(DECK61_DATA &d);
+
+// One calculation entry's door: a floor that Rechenumfang_Pruefen names is refused before rechnen
+// runs; a std::bad_alloc thrown in it ends in Speicher_Meldung. Either way every result is set back
+// (Ergebnisse_verwerfen) and the message is returned; empty after rechnen ran. Memory that ran out
+// inside the plate model, which answers it with a failed analysis (plb_Speicher_gefehlt), ends in
+// the message too. An entry that another one calls lets the memory's end pass to the outermost
+// door, so that the caller does not go on beside a half calculation. The door takes the work as
+// it is (no std::function, which could itself ask for memory outside the door).
+class Rechnungstuer {
+public:
+    explicit Rechnungstuer(DECK61_DATA &d);
+    ~Rechnungstuer();
+    Rechnungstuer(const Rechnungstuer &) = delete;
+    Rechnungstuer &operator=(const Rechnungstuer &) = delete;
+    // The refusal of a floor too large (results set back), empty where the work may start.
+    const QString &abgewiesen() const { return grund; }
+    // Whether this door is the outermost one, which catches the memory's end.
+    bool aussen() const { return aeusserste; }
+    // After the work: the out-of-memory message where memory ran out (results set back), else empty.
+    QString ende(bool ausnahme);
+
+private:
+    DECK61_DATA &daten;
+    QString grund;
+    bool aeusserste = false;
+    long fehlte_vorher = 0;
+};
+
+template <class Rechnen> QString Rechnung_an_der_Tuer(DECK61_DATA &d, Rechnen &&rechnen)
+{
+    Rechnungstuer tuer(d);
+    if (!tuer.abgewiesen().isEmpty())
+        return tuer.abgewiesen();
+    if (!tuer.aussen()) {
+        rechnen();
+        return QString();
+    }
+    bool ausnahme = false;
+    try {
+        rechnen();
+    } catch (const std::bad_alloc &) {
+        ausnahme = true;
+    }
+    return tuer.ende(ausnahme);
 }

@@ -21,7 +21,9 @@ double positiv_oder_nan(double x)
 
 }  // namespace
 
-void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
+namespace {
+
+void beschl_rechnen(DECK61_DATA &d, Formularwerte &form)
 {
     form.estrich_g = form.estrich_d * form.estrich_G / 10.0;
     cal_summe_g(form);
@@ -69,6 +71,8 @@ void cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
     }
 }
 
+}  // namespace
+
 double Spannweitenfaktor_Balken(const DECK61_Werte &d)
 {
     return d.erg_k_balken > 0 ? d.erg_k_balken : d.k_beschl;
@@ -107,9 +111,7 @@ double steifigkeitsverhaeltnis(bool balkenlage, double EI, double EI_q)
     return balkenlage ? r : std::min(r, kVerhaeltnisOhneQuer);
 }
 
-}  // namespace
-
-void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
+void besondere_rechnen(DECK61_DATA &d, Formularwerte &form, double f)
 {
     const double B = d.deckenbreite / 1000.0;
     const double e = d.balkenabstand / 1000.0;
@@ -123,7 +125,7 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
     d.erg_g_lasten = form.summe_g - d.erg_g_estrich;
     const double l = sp.l_max;
 
-    cal_beschl_naeherung(d, form);
+    beschl_rechnen(d, form);
     const double k = d.k_beschl;
     const double M = d.m_beschl;
     const bool balkenlage = d.typ == 0;
@@ -227,4 +229,16 @@ void cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
         if (d.v != 999 && !std::isnan(d.v))
             d.v_ferse = positiv_oder_nan(d.v_ferse);
     }
+}
+
+}  // namespace
+
+QString cal_beschl_naeherung(DECK61_DATA &d, Formularwerte &form)
+{
+    return Rechnung_an_der_Tuer(d, [&] { beschl_rechnen(d, form); });
+}
+
+QString cal_besondere_Untersuchungen(DECK61_DATA &d, Formularwerte &form, double f)
+{
+    return Rechnung_an_der_Tuer(d, [&] { besondere_rechnen(d, form, f); });
 }

@@ -17,7 +17,9 @@
 
 enum {
     INP_VERSION = 14,
-    // Larger span, load, support or layer counts, or negative ones, mark a damaged file.
+    // Larger span, load, support or layer counts, or negative ones, mark a damaged file. A file of
+    // more spans than the calculation takes (MAX_FELDER_BERECHNUNG) is still read whole, as files
+    // written before that limit are: the calculation refuses it with its message.
     INP_MAX_ANZAHL = 1000,
     // Longer files are not read (a real project file is far smaller).
     INP_MAX_BYTES = 16 * 1024 * 1024,

@@ -185,7 +185,9 @@ void Rost_begrenzen(DECK61_DATA &d, double EI, double EI_q, double &w)
 
 }  // namespace
 
-void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+namespace {
+
+void naeherung_rechnen(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     const double B = d.deckenbreite / 1000.0;
     const double e = d.balkenabstand / 1000.0;
@@ -354,4 +356,18 @@ void cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, 
     // The approximation path counts no modes; a value from an earlier run must not remain.
     d.n40 = 0;
     cal_besondere_Untersuchungen(d, form, f);
+}
+
+}  // namespace
+
+QString cal_frequenz_naeherung(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    const QString grund = Rechnung_an_der_Tuer(d, [&] { naeherung_rechnen(d, form, f_aus, w_aus); });
+    if (!grund.isEmpty()) {
+        if (f_aus)
+            *f_aus = 0;
+        if (w_aus)
+            *w_aus = std::numeric_limits<double>::quiet_NaN();
+    }
+    return grund;
 }

@@ -1627,7 +1627,9 @@ double Balkenrost_der_Decke_w(const DECK61_Werte &d, double EI_je_m, double D_qu
     return rost_w(d, EI_je_m, D_quer, true);
 }
 
-void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+namespace {
+
+void fourier_rechnen(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
 {
     d.erg_w_breite_platte = 0;
     d.erg_w_uebergang = d.erg_w_schmal = d.erg_w_breit = 0;
@@ -1654,3 +1656,16 @@ void cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, do
         frei_schwingen(d, form, *f_aus);
 }
 
+}  // namespace
+
+QString cal_frequenz_fourier(DECK61_DATA &d, Formularwerte &form, double *f_aus, double *w_aus)
+{
+    const QString grund = Rechnung_an_der_Tuer(d, [&] { fourier_rechnen(d, form, f_aus, w_aus); });
+    if (!grund.isEmpty()) {
+        if (f_aus)
+            *f_aus = 0;
+        if (w_aus)
+            *w_aus = NaN;
+    }
+    return grund;
+}

@@ -8,8 +8,10 @@
 
 #include "floor/berechnung.h"
 
-void cal_frequenz_fourier(DECK61_DATA &daten, Formularwerte &form, double *f = nullptr,
-                          double *w = nullptr);
+// Refuses a floor too large, and ends memory that runs out, as the other calculation entries do
+// (berechnung.h): the message is returned, empty after a calculation.
+QString cal_frequenz_fourier(DECK61_DATA &daten, Formularwerte &form, double *f = nullptr,
+                             double *w = nullptr);
 
 // Width b_ef = min(B, l_max / 1.1 (EI_q / EI_l)^1/4) [m] over which the plate model spreads each
 // beam of a beam floor with stiffness across (screed acting across or a given EI_q) for the

@@ -213,3 +213,8 @@ void plb_hybrd1(PlbeulFcn fcn, int n, double* x, double* fvec, double xtol, int 
 void plb_Leer();
 // Forgets the prepared factor and the solved load (tests).
 void plb_Last_zuruecksetzen();
+// Failed allocations that a function of the plate model met and answered with its own failure
+// (an analysis, factorisation or kernel table not made), counted over the process: a caller that
+// compares the count before and after tells a calculation short of memory from one that failed
+// for its numbers.
+long plb_Speicher_gefehlt();

@@ -32,6 +32,7 @@ int plb_Cholesky(const double* a, int n, long verfuegbar, double* u, int* nullit
   try {
     anfang.resize(static_cast<size_t>(n));
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     *fehler = 3;
     return 0;
   }

@@ -494,6 +494,7 @@ int plb_Reduktion(const double* K, const double* B, int N, std::vector<double>& 
     L.assign(K, K + laenge);
     C.assign(B, B + laenge);
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return -1;
   }
   return reduktion_im_platz(L.data(), C.data(), N, laenge, mu);
@@ -681,6 +682,7 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
       platz.L.assign(K.begin(), K.begin() + laenge);
       platz.C.assign(B.begin(), B.begin() + laenge);
     } catch (const std::bad_alloc&) {
+      plb_Speicher_fehlt();
       return -1;
     }
     return reduktion_im_platz(platz.L.data(), platz.C.data(), N, laenge, mu, groesste);
@@ -710,6 +712,7 @@ int reduktion_nach_paritaet(const std::vector<double>& K, const std::vector<doub
       Kb.assign(static_cast<size_t>(Nb) * (Nb + 1) / 2, 0.0);
       Bb.assign(Kb.size(), 0.0);
     } catch (const std::bad_alloc&) {
+      plb_Speicher_fehlt();
       return -1;
     }
     for (int a = 0; a < Nb; ++a) {
@@ -773,6 +776,7 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
       try {
         B.assign(static_cast<size_t>(laenge), 0.0);
       } catch (const std::bad_alloc&) {
+        plb_Speicher_fehlt();
         r->fehlercode = -1;
         alles_ok = 0;
         continue;
@@ -792,6 +796,7 @@ int plb_Analyse(const PlbeulPlatte* p, const PlbeulLastfaelle* lf, const PlbeulK
           Kf.assign(static_cast<size_t>(N) * N, 0.0);
           werte.assign(N, 0.0);
         } catch (const std::bad_alloc&) {
+          plb_Speicher_fehlt();
           r->fehlercode = -1;
           alles_ok = 0;
           continue;

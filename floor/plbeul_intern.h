@@ -49,6 +49,9 @@ struct PlbeulModell {
 
 enum PlbeulKern { K_DELTA = 0, K_SIN, K_PQ2, K_PQ4, K_SC1, K_SC2, K_ANZAHL };
 
+// Counts a failed allocation that the calling function answers with its failure (plb_Speicher_gefehlt).
+void plb_Speicher_fehlt();
+
 // Kernel caches (packed triangles, grown on demand, never shrunk).
 int plb_Kerne_pruefen(const PlbeulKonfig* k);
 int plb_Kerne_groesse();

@@ -262,6 +262,7 @@ bool nach_paritaet_ordnen(PlbeulHuelle& h, int m, int n, std::vector<int>& glied
     }
     neu.daten.assign(static_cast<size_t>(laenge), 0.0);
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     glieder.clear();
     return false;
   }
@@ -290,6 +291,7 @@ int plb_Last_vorbereiten(const PlbeulPlatte* p, const PlbeulKonfig* k) {
     g_anfang.resize(static_cast<size_t>(N));
     g_arbeit.resize(static_cast<size_t>(N));
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   if (!nach_paritaet_ordnen(g_faktor, g_modell.m, g_modell.n, g_glied)) return 0;

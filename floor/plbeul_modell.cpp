@@ -121,6 +121,7 @@ int plb_Kerne_pruefen(const PlbeulKonfig* k) {
         for (int p = 0; p <= q; ++p) t[static_cast<size_t>(q) * (q + 1) / 2 + p] = kern_wert(w, p, q);
     }
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   g_kern_groesse = groesse;
@@ -128,6 +129,14 @@ int plb_Kerne_pruefen(const PlbeulKonfig* k) {
 }
 
 int plb_Kerne_groesse() { return g_kern_groesse; }
+
+namespace {
+long g_speicher_gefehlt = 0;
+}  // namespace
+
+void plb_Speicher_fehlt() { ++g_speicher_gefehlt; }
+
+long plb_Speicher_gefehlt() { return g_speicher_gefehlt; }
 
 const double* plb_Kern(int welcher) {
   if (welcher < 0 || welcher >= K_ANZAHL || g_kern_groesse == 0) return nullptr;
@@ -270,6 +279,7 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
     mod.linien_y.resize(std::max(p->anz_y, 0));
     mod.linien_x.resize(std::max(p->anz_x, 0));
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   mod.a = klein_null(p->lx * 0.01);
@@ -296,6 +306,7 @@ int plb_Modell_aufbauen(PlbeulModell& mod, const PlbeulPlatte* p, const PlbeulKo
     for (int i = 0; i < p->anz_y; ++i) linie_aufbauen(mod.linien_y[i], p->linien_y[i], mod, true);
     for (int i = 0; i < p->anz_x; ++i) linie_aufbauen(mod.linien_x[i], p->linien_x[i], mod, false);
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   return 1;
@@ -367,6 +378,7 @@ int plb_Steifigkeit_Huelle(const PlbeulModell& mod, PlbeulHuelle& h) {
     h.anfang.resize(static_cast<size_t>(N));
     h.zeile.resize(static_cast<size_t>(N));
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   // A row without any term keeps its diagonal alone.
@@ -382,6 +394,7 @@ int plb_Steifigkeit_Huelle(const PlbeulModell& mod, PlbeulHuelle& h) {
   try {
     h.daten.assign(static_cast<size_t>(laenge), 0.0);
   } catch (const std::bad_alloc&) {
+    plb_Speicher_fehlt();
     return 0;
   }
   h.N = N;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -58,9 +59,10 @@ void relink_line(DWQB_Line *l, DWQB_Line *prev)
     l->node_b->use_count++;
 }
 
-std::vector<Twin> set_twins_aside()
+// The lines set aside are in twins as they go, so that memory that runs out on the way leaves
+// them where put_twins_back finds them.
+void set_twins_aside(std::vector<Twin> &twins)
 {
-    std::vector<Twin> twins;
     std::map<std::pair<const DWQB_Node *, const DWQB_Node *>, std::vector<DWQB_Line *>> walls;
     for (DWQB_Line *l = dwqb.line_head; l;) {
         DWQB_Line *next = l->next;
@@ -81,7 +83,6 @@ std::vector<Twin> set_twins_aside()
     }
     if (!twins.empty())
         ++dwqb.model_version;
-    return twins;
 }
 
 // A repetition keeps what defines it and nothing of an analysis (no part, no outline, no flows):
@@ -122,8 +123,14 @@ void put_twins_back(std::vector<Twin> &twins)
 
 int extended_analysis()
 {
-    std::vector<Twin> twins = set_twins_aside();
-    const int r = _Extended_Analysis();
+    std::vector<Twin> twins;
+    int r = DWQB_NO_MEMORY;
+    try {
+        set_twins_aside(twins);
+        r = _Extended_Analysis();
+    } catch (const std::bad_alloc &) {
+        _Print_DWQB_Error("DWQB_Calc_Section: Speicherfehler\n");
+    }
     put_twins_back(twins);
     return r;
 }
@@ -183,6 +190,20 @@ static int thin_walled_analysis()
     return 0;
 }
 
+// The thin-walled analysis, whose memory that runs out (its flat tables of a large section) ends
+// in DWQB_NO_MEMORY without values, as its cell tables' do, never in an abort.
+static int analysis_within_memory(int (*analysis)())
+{
+    try {
+        return analysis();
+    } catch (const std::bad_alloc &) {
+        _Release_Cells();
+        std::memset(DWQB_Profile.values, 0, sizeof DWQB_Profile.values);
+        _Print_DWQB_Error("DWQB_Calc_Section: Speicherfehler\n");
+        return DWQB_NO_MEMORY;
+    }
+}
+
 int DWQB_Calc_Section()
 {
     dwqb.options = DWQB_Profile.options;
@@ -218,7 +239,7 @@ int DWQB_Calc_Section()
         if (std::fmax(l->thick_a, l->thick_b) > DWQB_MAX_COORDINATE)
             return dwqb.status = DWQB_OUT_OF_RANGE;
     }
-    const int r = dwqb.extended ? extended_analysis() : thin_walled_analysis();
+    const int r = dwqb.extended ? extended_analysis() : analysis_within_memory(thin_walled_analysis);
     if (r != 0)
         return r;
     return 0;  // status 5 stays in the model and is returned by the next call

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -853,6 +854,49 @@ bool torsion_within_wall_bounds(double it, double yc, double zc)
     return std::isfinite(it) && it >= 0 && it <= ip * (1 + 1e-6);
 }
 
+// The most points the walls' own outlines may take where the union failed (256 MB of points):
+// beyond it the analysis has no memory for them (a section of a million walls took 5 GB there).
+constexpr size_t kWallsOutlineMaxPoints = size_t(16) << 20;
+
+// Where the union failed: the walls' own outlines, and the overlaps their neighbours already
+// cover, as the part's rings. Their points are counted before they are taken; a part whose rings
+// would need more than kWallsOutlineMaxPoints is refused as memory that ran out (std::bad_alloc),
+// before it is taken.
+void walls_outline(DWQB_Part *part)
+{
+    part->outline_rings.clear();
+    size_t points = 0, rings = 0;
+    for (const DWQB_Part *e : part->children) {
+        if (!e || e->kind != 1 || !e->line)
+            continue;
+        ++rings;
+        for (const DWQB_Outline_Piece &pc : e->line->outline)
+            if (piece_used(pc))
+                piece_points(pc, [&](double, double) { ++points; });
+    }
+    if (points > kWallsOutlineMaxPoints)
+        throw std::bad_alloc();
+    part->outline_rings.reserve(rings);
+    for (const DWQB_Part *e : part->children) {
+        if (!e || e->kind != 1 || !e->line)
+            continue;
+        DWQB_Ring ring;
+        for (const DWQB_Outline_Piece &pc : e->line->outline)
+            if (piece_used(pc))
+                piece_points(pc, [&](double y, double z) { ring.emplace_back(y, z); });
+        part->outline_rings.push_back(std::move(ring));
+        std::vector<std::vector<std::pair<double, double>>> overlap;
+        if (!_Wall_Overlap_Regions(e->line, overlap))
+            continue;
+        for (const auto &r : overlap)
+            points += r.size();
+        if (points > kWallsOutlineMaxPoints)
+            throw std::bad_alloc();
+        for (auto &r : overlap)
+            part->outline_rings.push_back(std::move(r));
+    }
+}
+
 // The outline of a part: the union of its walls and root fillets, with its area integrals and
 // extents. Where the polygon library fails, the walls' own outlines (their overlaps taken off)
 // stand in, and the analysis says so (false); where those give values outside the bounds of the
@@ -865,20 +909,7 @@ bool part_outline(DWQB_Part *part)
     const bool united = (union_function ? union_function : _Union_Of_Polygons)(walls, cuts, part->outline_rings);
     if (!united) {
         _Print_DWQB_Error("_Extended_Analysis: Vereinigung der Wandflaechen nicht gefunden\n");
-        part->outline_rings.clear();
-        for (const DWQB_Part *e : part->children) {
-            if (!e || e->kind != 1 || !e->line)
-                continue;
-            DWQB_Ring ring;
-            for (const DWQB_Outline_Piece &pc : e->line->outline)
-                if (piece_used(pc))
-                    piece_points(pc, [&](double y, double z) { ring.emplace_back(y, z); });
-            part->outline_rings.push_back(std::move(ring));
-            std::vector<std::vector<std::pair<double, double>>> overlap;
-            if (_Wall_Overlap_Regions(e->line, overlap))
-                for (auto &r : overlap)
-                    part->outline_rings.push_back(std::move(r));
-        }
+        walls_outline(part);
     }
     double sums[14] = {};
     int started = 0;
@@ -1063,6 +1094,14 @@ Local_Frame enter_local_frame()
     dwqb.omega_pole_y = dwqb.omega_pole_z = 0;
     if (!dwqb.node_head)
         return f;
+    // the room first, so that memory that runs out leaves every node where it was
+    size_t nodes = 0, lines = 0;
+    for (const DWQB_Node *n = dwqb.node_head; n; n = n->next)
+        ++nodes;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        ++lines;
+    f.nodes.reserve(nodes);
+    f.geometry.reserve(lines);
     f.y = dwqb.node_head->y, f.z = dwqb.node_head->z;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         f.nodes.emplace_back(n->y, n->z);
@@ -1134,6 +1173,22 @@ void leave_local_frame(const Local_Frame &f, DWQB_Part *root)
     dwqb_shear_constants[0] += f.y, dwqb_shear_constants[1] += f.z;
 }
 
+// After memory ran out within the local frame: the nodes and the lines' geometry back where they
+// were, and no line outline (those stood in the local frame, or were half set).
+void restore_frame(const Local_Frame &f)
+{
+    size_t i = 0;
+    for (DWQB_Node *n = dwqb.node_head; n && i < f.nodes.size(); n = n->next, ++i)
+        n->y = f.nodes[i].first, n->z = f.nodes[i].second;
+    i = 0;
+    for (DWQB_Line *l = dwqb.line_head; l && i < f.geometry.size(); l = l->next, ++i)
+        l->geometry = f.geometry[i];
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        for (DWQB_Outline_Piece &p : l->outline)
+            p.flags = DWQB_PIECE_EMPTY;
+    dwqb.omega_pole_y = f.y, dwqb.omega_pole_z = f.z;
+}
+
 } // namespace
 
 // No values after an analysis that found none that it could stand for.
@@ -1149,9 +1204,10 @@ void clear_results()
     principal_plastic_valid = false;
 }
 
-int _Extended_Analysis()
+namespace {
+
+int analysis_in_frame(const Local_Frame &frame, bool &frame_left)
 {
-    const Local_Frame frame = enter_local_frame();
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
     std::memset(dwqb_section_values, 0, sizeof dwqb_section_values);
@@ -1242,6 +1298,7 @@ int _Extended_Analysis()
                 l->torsion_flow = e->el_torsion_flow;
             }
     leave_local_frame(frame, root);
+    frame_left = true;
     if (failed)
         return DWQB_NO_MEMORY;
 
@@ -1327,13 +1384,35 @@ int _Extended_Analysis()
         // values that stand in for the outline's are readable only within the walls' bounds
         if (wall_bounds.outside || !torsion_within_wall_bounds(S.it, S.y_c - frame.y, S.z_c - frame.z)) {
             _Print_DWQB_Error("_Extended_Analysis: Naeherung ausserhalb der Grenzen der Waende\n");
-            clear_results();
+            ::clear_results();
             return DWQB_NO_OUTLINE;
         }
         tell_no_union();
         return DWQB_NO_OUTLINE_UNION;
     }
     return 0;
+}
+
+} // namespace
+
+// Memory that runs out anywhere in the analysis (a section of a million walls) ends in
+// DWQB_NO_MEMORY with the model as it was and no values, never in an abort.
+int _Extended_Analysis()
+{
+    Local_Frame frame;
+    bool frame_left = false;
+    try {
+        frame = enter_local_frame();
+        return analysis_in_frame(frame, frame_left);
+    } catch (const std::bad_alloc &) {
+        if (!frame_left)
+            restore_frame(frame);
+        dwqb_root = nullptr;
+        parts_used = 0;
+        ::clear_results();
+        _Print_DWQB_Error("_Extended_Analysis: Speicherfehler\n");
+        return DWQB_NO_MEMORY;
+    }
 }
 
 int DWQB_Get_Summary(DWQB_Summary *summary)

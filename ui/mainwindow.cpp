@@ -962,42 +962,55 @@ void MainWindow::cal_frequenz()
     const QString grund = ::cal_frequenz(projektdaten, form);
     formularwerte_zurueck(form);
     if (!grund.isEmpty()) {
-        paint_widget->keine_ergebnisse(grund);
         rechnet.fertig();
-        zeige_warnung(QStringLiteral("Berechnung nicht möglich"), grund);
+        berechnung_abgewiesen(grund);
         return;
     }
     paint_widget->ergebnis_uebernehmen();
+}
+
+void MainWindow::berechnung_abgewiesen(const QString &grund)
+{
+    paint_widget->keine_ergebnisse(grund);
+    zeige_warnung(QStringLiteral("Berechnung nicht möglich"), grund);
 }
 
 void MainWindow::cal_frequenz_naeherung(double *freqenz, double *w1kN)
 {
     protokoll("cal_frequenz_naeherung");
     Formularwerte form = formularwerte();
-    ::cal_frequenz_naeherung(projektdaten, form, freqenz, w1kN);
+    const QString grund = ::cal_frequenz_naeherung(projektdaten, form, freqenz, w1kN);
     formularwerte_zurueck(form);
+    if (!grund.isEmpty())
+        berechnung_abgewiesen(grund);
 }
 
 void MainWindow::cal_frequenz_fourier(double *freqenz, double *w1kN)
 {
     protokoll("cal_frequenz_fourier");
     Formularwerte form = formularwerte();
-    ::cal_frequenz_fourier(projektdaten, form, freqenz, w1kN);
+    const QString grund = ::cal_frequenz_fourier(projektdaten, form, freqenz, w1kN);
     formularwerte_zurueck(form);
+    if (!grund.isEmpty())
+        berechnung_abgewiesen(grund);
 }
 
 void MainWindow::cal_besondere_Untersuchungen(double freq)
 {
     protokoll("cal_besondere_Untersuchungen");
     Formularwerte form = formularwerte();
-    ::cal_besondere_Untersuchungen(projektdaten, form, freq);
+    const QString grund = ::cal_besondere_Untersuchungen(projektdaten, form, freq);
     formularwerte_zurueck(form);
+    if (!grund.isEmpty())
+        berechnung_abgewiesen(grund);
 }
 
 void MainWindow::cal_beschl_naeherung()
 {
     protokoll("cal_beschl_naeherung");
     Formularwerte form = formularwerte();
-    ::cal_beschl_naeherung(projektdaten, form);
+    const QString grund = ::cal_beschl_naeherung(projektdaten, form);
     formularwerte_zurueck(form);
+    if (!grund.isEmpty())
+        berechnung_abgewiesen(grund);
 }

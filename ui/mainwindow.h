@@ -152,6 +152,9 @@ protected:
 
 private:
     void protokoll(const char *slot);
+    // A calculation that was refused or ran out of memory: the result panel shows no result but
+    // the reason, and the reason is said.
+    void berechnung_abgewiesen(const QString &grund);
     // "Ende": the question whether to save comes only when the project file does not hold the
     // form's state (changed since the last save, or never saved); otherwise the program ends.
     void ende_fragen();

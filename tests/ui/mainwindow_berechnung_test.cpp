@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "fenster_fixture.h"
+#include "floor/berechnung.h"
 #include "floor/floor_fixtures.h"
 #include "materials/materialtyp.h"
 #include "ui/auflagerdialog.h"
@@ -884,6 +885,34 @@ TEST_F(Fenster, GirderMaterialThatCannotCarryIsRefused)
             EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));
         }
     }
+}
+
+// A floor of more spans than the calculation takes, entered span by span: "Druckvorschau" is
+// refused with the message naming the count and the limit, no report is written and the panel says
+// why; the plate model's own slot refuses it the same way before any work.
+TEST_F(Fenster, FloorOfTooManySpansIsRefused)
+{
+    schreiben(beispiel());
+    MainWindow &f = oeffnen();
+    while (projektdaten.felder.size() <= MAX_FELDER_BERECHNUNG)
+        MainWindowTestAccess::feld_einfuegen(f, -1, 4.0);
+    const QString anfang = QStringLiteral("Berechnung nicht möglich|Die Decke hat %1 Felder; berechnet werden "
+                                          "Decken mit höchstens %2 Feldern.")
+                               .arg(MAX_FELDER_BERECHNUNG + 1)
+                               .arg(MAX_FELDER_BERECHNUNG);
+    f.actionDruckvorschau->trigger();
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].startsWith(anfang)) << warnungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
+    EXPECT_EQ(f.paint_widget->ergebnis(), nullptr);
+    EXPECT_EQ(f.paint_widget->grund(), warnungen[0].section('|', 1));
+    EXPECT_EQ(projektdaten.f, 0.0);
+    double freq = 5, w = 0.3;
+    QMetaObject::invokeMethod(&f, "cal_frequenz_fourier", Q_ARG(double *, &freq), Q_ARG(double *, &w));
+    ASSERT_EQ(warnungen.size(), 2);
+    EXPECT_TRUE(warnungen[1].startsWith(anfang)) << warnungen[1].toStdString();
+    EXPECT_EQ(freq, 0.0);
+    EXPECT_TRUE(std::isnan(w));
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The analysis of a section larger than its memory ends in DWQB_NO_MEMORY, never in an abort, and
+// leaves the model as it was: the next analysis with memory gives the same values as before.
+
+#include "sections/dwqb.h"
+#include "sections/dwqb_internal.h"
+#include "tests/sanitizer_scale.h"
+#include "tests/sections/section_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr long kGrenze = 1L << 30;
+
+// The status of the analysis in a child held to kGrenze bytes of address space; -1000 - signal
+// where it was ended by a signal (an abort), -2000 where it did not end within ten minutes.
+int status_unter_grenze(const std::function<void()> &modell)
+{
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return -3000;
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        struct rlimit l;
+        getrlimit(RLIMIT_AS, &l);
+        l.rlim_cur = static_cast<rlim_t>(kGrenze);
+        setrlimit(RLIMIT_AS, &l);
+        int status = -3000;
+        try {
+            modell();
+            status = DWQB_Calculate();
+        } catch (...) {
+            status = -4000;
+        }
+        if (write(rohr[1], &status, sizeof status) != static_cast<ssize_t>(sizeof status))
+            _exit(3);
+        _exit(0);
+    }
+    close(rohr[1]);
+    int status = -3000;
+    bool geendet = false;
+    int w = 0;
+    for (int k = 0; k < 6000 && !geendet; ++k) {
+        geendet = waitpid(kind, &w, WNOHANG) == kind;
+        if (!geendet)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!geendet) {
+        kill(kind, SIGKILL);
+        waitpid(kind, &w, 0);
+        close(rohr[0]);
+        return -2000;
+    }
+    if (WIFSIGNALED(w)) {
+        close(rohr[0]);
+        return -1000 - WTERMSIG(w);
+    }
+    if (read(rohr[0], &status, sizeof status) != static_cast<ssize_t>(sizeof status))
+        status = -3000;
+    close(rohr[0]);
+    return status;
+}
+
+// A zigzag and a ladder of 300 000 walls in a child held to 1 GB of address space (their model
+// alone takes half of it; a million walls took 5.4 GB and ended in an uncaught std::bad_alloc):
+// the extended analysis ends with its status.
+TEST(DwqbMemoryLimit, LargeSectionsEndInAStatus)
+{
+    if (sanitizer_scale::kUnderSanitizer)
+        GTEST_SKIP() << "the sanitizers' allocator reserves its own address space";
+    const struct {
+        const char *name;
+        std::function<void()> modell;
+    } faelle[] = {
+        {"zigzag", [] { section_shapes::zigzag(300000, DWQB_OPT_EXTENDED); }},
+        {"ladder", [] { section_shapes::ladder_walls(300000, DWQB_OPT_EXTENDED); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(status_unter_grenze(f.modell), DWQB_NO_MEMORY);
+    }
+}
+
+bool union_without_memory(const std::vector<DWQB_Ring> &, const std::vector<DWQB_Ring> &, std::vector<DWQB_Ring> &)
+{
+    throw std::bad_alloc();
+}
+
+// A two-cell box far from the origin (the analysis moves the model into a frame of its own) with a
+// wall given twice (the analysis sets the repetition aside): memory that runs out in the middle of
+// the extended analysis ends in DWQB_NO_MEMORY with no values, and the next analysis gives the
+// values of the first to the last digit, the model being as it was.
+TEST(DwqbMemoryLimit, AnalysisWithoutMemoryLeavesTheModelAsItWas)
+{
+    auto box = [] {
+        DWQB_Init();
+        DWQB_Profile.options = DWQB_OPT_EXTENDED;
+        const double pts[6][2] = {{0, 0}, {200, 0}, {400, 0}, {400, 150}, {200, 150}, {0, 150}};
+        for (int i = 0; i < 6; ++i)
+            DWQB_Add_Node(i + 1, 5000 + pts[i][0], -3000 + pts[i][1]);
+        for (int i = 1; i <= 6; ++i)
+            DWQB_Add_Line_Const_Thickness(i, i, i % 6 + 1, 8);
+        DWQB_Add_Line_Const_Thickness(7, 2, 5, 8);
+        DWQB_Add_Line_Const_Thickness(8, 2, 5, 8);
+    };
+    box();
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const std::vector<double> vorher(DWQB_Profile.values, DWQB_Profile.values + DWQB_N_VALUES);
+    // the union by hand: the outer rectangle 408 x 158 less the two cells 192 x 142
+    ASSERT_NEAR(vorher[0], 408.0 * 158 - 2 * 192.0 * 142, 1e-9 * vorher[0]);
+    _Set_DWQB_Union_Function(union_without_memory);
+    int status = -1;
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(status = DWQB_Calculate());
+    const std::string said = testing::internal::GetCapturedStdout();
+    _Set_DWQB_Union_Function(nullptr);
+    EXPECT_EQ(status, DWQB_NO_MEMORY);
+    EXPECT_NE(said.find("Speicherfehler"), std::string::npos) << said;
+    EXPECT_EQ(DWQB_Profile.values[0], 0.0);
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    for (int i = 0; i < DWQB_N_VALUES; ++i)
+        EXPECT_EQ(DWQB_Profile.values[i], vorher[i]) << i;
+}
+
+}  // namespace
