@@ -5,6 +5,7 @@
 // range of its target, "12abc" are damaged fields, never a wrapped int, a cut-off prefix or a
 // non-finite value (scanf's %d wraps beyond the int range and %f takes "nan" and "inf").
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -177,6 +178,31 @@ inline Field Read_Finite_In_Line(FILE *f, double *value, double largest = DBL_MA
     return Field_Follows_In_Line(f) ? Read_Finite(f, value, largest) : Field::damaged;
 }
 
+// Exactly one blank, then the byte of a field (no second blank, tab, line end or end of the
+// file), which stays in the stream: the writers put one blank before each field beside others, so
+// a blank more or less is a damaged byte (a digit put in a blank's place joins two fields, a blank
+// put in a digit's place cuts one).
+inline bool One_Blank_Then_Field(FILE *f)
+{
+    if (std::fgetc(f) != ' ')
+        return false;
+    const int c = std::fgetc(f);
+    if (c != EOF)
+        std::ungetc(c, f);
+    return c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r';
+}
+
+// An int field after exactly one blank in the line begun.
+inline Field Read_Int_After_Blank(FILE *f, int *value, int low = INT_MIN, int high = INT_MAX, int base = 10)
+{
+    return One_Blank_Then_Field(f) ? Read_Int(f, value, low, high, base) : Field::damaged;
+}
+
+inline Field Read_Finite_After_Blank(FILE *f, double *value, double largest = DBL_MAX)
+{
+    return One_Blank_Then_Field(f) ? Read_Finite(f, value, largest) : Field::damaged;
+}
+
 // Whether the line ends here: blanks and tabs, then LF, CR or the end of the file, which stays
 // in the stream; false when anything else follows the line's last field.
 inline bool At_Line_End(FILE *f)
@@ -206,5 +232,130 @@ inline bool Read_Word(FILE *f, const char *word)
     std::string text;
     return Read_Field_Text(f, &text) == Field::ok && text == word;
 }
+
+// One whole line of at most longest bytes, its line end (LF, or CR LF) read and not kept; false
+// at the end of the file, or for a longer line. A lone CR or a zero byte stays in the line (and
+// makes the field it lies in damaged). *cr_lf, where given, tells whether the line ended CR LF.
+inline bool Read_Line(FILE *f, std::string *line, size_t longest, bool *cr_lf = nullptr)
+{
+    line->clear();
+    if (cr_lf)
+        *cr_lf = false;
+    int c = std::fgetc(f);
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
+        if (line->size() == longest)
+            return false;
+        line->push_back((char)c);
+    }
+    if (c == '\n' && !line->empty() && line->back() == '\r') {
+        line->pop_back();
+        if (cr_lf)
+            *cr_lf = true;
+    }
+    return true;
+}
+
+// The fields of one line as the answer files' writers put them: numbers one blank apart, «» texts
+// after them. A number is its field's whole text up to the next blank or the line's end.
+class Line_Fields {
+public:
+    explicit Line_Fields(const std::string &line) : line_(line) {}
+
+    bool Int(int *value, int low = INT_MIN, int high = INT_MAX)
+    {
+        std::string text;
+        return Number_Text(&text) && Parse_Int(text, value, low, high);
+    }
+    bool Real(double *value, double largest = DBL_MAX)
+    {
+        std::string text;
+        if (!Number_Text(&text))
+            return false;
+        char *end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > largest ||
+            !Written_Real(text, v))
+            return false;
+        *value = v;
+        return true;
+    }
+    // A float as the section-force tool writes one: a plain decimal, never an exponent ("0e5" is
+    // no 0.5 however strtod reads it, "1e5" no 1.5).
+    bool Decimal_Float(float *value)
+    {
+        const size_t from = at_;
+        std::string text;
+        if (!Number_Text(&text))
+            return false;
+        if (!Plain_Decimal(text, true)) {
+            at_ = from;
+            return false;
+        }
+        at_ = from;
+        return Real_Float(value);
+    }
+    bool Real_Float(float *value)
+    {
+        double v = 0.0;
+        if (!Real(&v, FLT_MAX))
+            return false;
+        *value = (float)v;
+        return true;
+    }
+    // Exactly one blank, then a field.
+    bool Blank()
+    {
+        if (at_ + 1 >= line_.size() || line_[at_] != ' ' || line_[at_ + 1] == ' ')
+            return false;
+        ++at_;
+        return true;
+    }
+    // Whether the given word stands here whole (up to a blank or the line's end).
+    bool Word(const char *word)
+    {
+        std::string text;
+        return Number_Text(&text) && text == word;
+    }
+    // A «» text (blanks before it skipped where blanks is set), its first keep bytes stored; false
+    // when none stands here whole (no «, no », or a « inside it).
+    bool Quoted(std::string *text, size_t keep, bool blanks)
+    {
+        text->clear();
+        while (blanks && at_ < line_.size() && line_[at_] == ' ')
+            ++at_;
+        if (at_ >= line_.size() || (unsigned char)line_[at_] != 0xAE)
+            return false;
+        for (size_t i = at_ + 1; i < line_.size(); ++i) {
+            const unsigned char c = (unsigned char)line_[i];
+            // A text is one line of text: a control byte in it (a zero byte, a line end) is
+            // damage, never a text its writer wrote.
+            if (c == 0xAE || c < 0x20)
+                return false;
+            if (c == 0xAF) {
+                at_ = i + 1;
+                return true;
+            }
+            if (text->size() < keep)
+                text->push_back((char)c);
+        }
+        return false;
+    }
+    bool End() const { return at_ == line_.size(); }
+
+private:
+    bool Number_Text(std::string *text)
+    {
+        const size_t end = std::min(line_.find(' ', at_), line_.size());
+        if (end == at_)
+            return false;
+        *text = line_.substr(at_, end - at_);
+        at_ = end;
+        return true;
+    }
+    const std::string &line_;
+    size_t at_ = 0;
+};
 
 }  // namespace file_numbers

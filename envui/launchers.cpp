@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 
-#include <cfloat>
-#include <cmath>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -275,13 +275,16 @@ bool Run_and_Wait(const std::string &path, const char *title, const std::vector<
 
 // A quoted text «...» after blanks and line ends: the whole text up to its closing » is read, so
 // that the next field starts where it should however long the text is; its first keep bytes are
-// stored. -1 (nothing read but the blanks) when no « follows; -2 when the text is damaged: the
-// file ends before its », or a « stands inside it (its own » was lost and it would swallow the
-// fields up to the next text's).
+// stored. -3 when the file ends before it; -1 when another byte stands in the place of its «; -2
+// when the text is damaged: the file ends before its », or a « stands inside it (its own » was
+// lost and it would swallow the fields up to the next text's).
 int Read_Quoted_Text(FILE *f, std::string *text, size_t keep)
 {
     text->clear();
-    if (Skip_Blanks(f) != 0xAE)
+    const int first = Skip_Blanks(f);
+    if (first == EOF)
+        return -3;
+    if (first != 0xAE)
         return -1;
     int c;
     while ((c = std::fgetc(f)) != 0xAF) {
@@ -295,83 +298,27 @@ int Read_Quoted_Text(FILE *f, std::string *text, size_t keep)
     return (int)text->size();
 }
 
-// A «» text of a row: 0 and the text (its first 255 bytes), negative when none follows whole. A
-// row's text is one line of text: a control byte in it (a zero byte, a line end) is damage.
-int Read_Row_Text(FILE *f, std::string *text, bool *has)
-{
-    const int n = Read_Quoted_Text(f, text, Guillemet_Buffer_Size - 1);
-    if (n < 0)
-        return n;
-    for (const char c : *text)
-        if ((unsigned char)c < 0x20) {
-            text->clear();
-            return -2;
-        }
-    *has = n > 0;
-    return 0;
-}
+// Longest line of an answer: far more than sixty forces and two texts of any real answer take.
+constexpr size_t Longest_Answer_Line = 1 << 20;
 
-// Whether a field is a number as the section-force tool writes one: digits with at most one
-// point, a digit on either side of it, after a minus sign where one stands; never an exponent
-// ("0e5" is no 0.5 however strtod reads it), never a zero before another digit ("05" is "0.5"
-// with its point lost).
-bool Is_Written_Decimal(const std::string &text)
+// A row of a cut answer, one line as the tool writes it: the column values, number and value one
+// blank apart, then its two «» texts.
+bool Parse_Row(const std::string &line, int columns, Cut_Row *row)
 {
-    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
-    if (i + 1 < text.size() && text[i] == '0' && text[i + 1] >= '0' && text[i + 1] <= '9')
-        return false;
-    const auto digits = [&text, &i]() {
-        const size_t from = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        return i > from;
-    };
-    if (!digits())
-        return false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        if (!digits())
+    file_numbers::Line_Fields fields(line);
+    row->values.assign((size_t)columns, 0.0f);
+    for (int c = 0; c < columns; ++c)
+        if ((c > 0 && !fields.Blank()) || !fields.Decimal_Float(&row->values[(size_t)c]))
             return false;
+    if (!fields.Blank() || !fields.Int(&row->number) || !fields.Blank() || !fields.Decimal_Float(&row->value) ||
+        !fields.Blank())
+        return false;
+    for (int t = 0; t < 2; ++t) {
+        if (!fields.Quoted(&row->text[t], Guillemet_Buffer_Size - 1, t > 0))
+            return false;
+        row->has_text[t] = !row->text[t].empty();
     }
-    return i == text.size();
-}
-
-// A section force or a row's value: a finite float in the tool's own decimal form.
-bool Read_Section_Force(FILE *f, float *value)
-{
-    std::string text;
-    if (file_numbers::Read_Field_Text(f, &text) != file_numbers::Field::ok || !Is_Written_Decimal(text))
-        return false;
-    char *end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
-        return false;
-    *value = (float)v;
-    return true;
-}
-
-// The one blank the tool writes between two fields of a row: a blank more or a line end there is
-// a field cut or a sign taken away ("-2.25" as " 2.25"), never the row's next field.
-bool One_Blank_Before_Field(FILE *f)
-{
-    if (std::fgetc(f) != ' ')
-        return false;
-    const int c = std::fgetc(f);
-    if (c != EOF)
-        std::ungetc(c, f);
-    return !file_numbers::Ends_Field(c);
-}
-
-// The one blank the tool writes before each text of a row: a byte of a number turned into a blank
-// or a digit in its place is no text's start.
-bool One_Blank_Before_Text(FILE *f)
-{
-    if (std::fgetc(f) != ' ')
-        return false;
-    const int c = std::fgetc(f);
-    if (c != EOF)
-        std::ungetc(c, f);
-    return c == 0xAE;
+    return fields.End();
 }
 
 // The rows of a cut answer, each grown as it is read: an answer that announces more rows than it
@@ -380,20 +327,10 @@ bool One_Blank_Before_Text(FILE *f)
 bool Read_Rows(FILE *f, int total, int columns)
 {
     cut.rows.clear();
+    std::string line;
     for (int i = 0; i < total; ++i) {
         Cut_Row row;
-        row.values.assign((size_t)columns, 0.0f);
-        for (size_t c = 0; c < row.values.size(); ++c)
-            if ((c > 0 && !One_Blank_Before_Field(f)) || !Read_Section_Force(f, &row.values[c]))
-                return false;
-        if (!One_Blank_Before_Field(f) || file_numbers::Read_Int(f, &row.number) != file_numbers::Field::ok ||
-            !One_Blank_Before_Field(f) || !Read_Section_Force(f, &row.value))
-            return false;
-        for (int t = 0; t < 2; ++t)
-            if (!One_Blank_Before_Text(f) || Read_Row_Text(f, &row.text[t], &row.has_text[t]) < 0)
-                return false;
-        // the row's line ends after its texts: its line end is never a field's place
-        if (!file_numbers::At_Line_End(f))
+        if (!file_numbers::Read_Line(f, &line, Longest_Answer_Line) || !Parse_Row(line, columns, &row))
             return false;
         cut.rows.push_back(std::move(row));
     }
@@ -485,18 +422,43 @@ const char *Row_Info(int row, int i)
 }
 
 // Copies a «» text into a slot, cut to the slot; the whole text up to its » is read, so the next
-// field is read from its own place. No « leaves the slot as it is; false when the text is damaged.
+// field is read from its own place. An answer may end before a text (the slot stays empty); any
+// other byte in the place of its « is a damaged answer (a text the tools write, an empty one as
+// «», is never passed over).
 bool Read_Slot(FILE *f, char *slot, size_t size)
 {
     std::string text;
     const int n = Read_Quoted_Text(f, &text, size - 1);
-    if (n == -2)
-        return false;
-    if (n < 0)
+    if (n == -3)
         return true;
+    if (n < 0)
+        return false;
     std::memcpy(slot, text.data(), text.size());
     slot[text.size()] = '\0';
     return true;
+}
+
+// The archive flag of a component answer: missing when the answer ends before it; otherwise the
+// rest of the last text's line blank, the flag at the start of the next line and a whole int up
+// to a blank or the line's end (a digit in a line end's place made "71" of "\n1").
+file_numbers::Field Read_Archive_Flag(FILE *f, int *archived)
+{
+    if (!file_numbers::At_Line_End(f))
+        return file_numbers::Field::damaged;
+    file_numbers::Read_Line_End(f);
+    const int first = std::fgetc(f);
+    if (first == EOF)
+        return file_numbers::Field::missing;
+    std::ungetc(first, f);
+    if (first == ' ' || first == '\t' || first == '\n' || first == '\r')
+        return file_numbers::Field::damaged;
+    if (file_numbers::Read_Int(f, archived) != file_numbers::Field::ok)
+        return file_numbers::Field::damaged;
+    const int after = std::fgetc(f);
+    if (after != EOF)
+        std::ungetc(after, f);
+    return after == EOF || after == ' ' || after == '\n' || after == '\r' ? file_numbers::Field::ok
+                                                                         : file_numbers::Field::damaged;
 }
 
 }  // namespace
@@ -512,17 +474,65 @@ int Set_Launcher_Time_Limit(int ms)
 
 namespace {
 
-// The version field "V:%d" (its value is not checked; it must be a whole int), with or without
+// The version line "V:%d" (its value is not checked; it must be a whole int), with or without
 // blanks after the colon.
 bool Read_Answer_Version(FILE *f, int *version)
 {
-    std::string text;
-    if (file_numbers::Read_Field_Text(f, &text) != file_numbers::Field::ok ||
-        text.compare(0, 2, "V:") != 0)
+    std::string line;
+    if (!file_numbers::Read_Line(f, &line, Longest_Answer_Line) || line.compare(0, 2, "V:") != 0)
         return false;
-    if (text.size() > 2)
-        return file_numbers::Parse_Int(text.substr(2), version);
-    return file_numbers::Read_Int(f, version) == file_numbers::Field::ok;
+    const std::string number = line.substr(std::min(line.find_first_not_of(' ', 2), line.size()));
+    file_numbers::Line_Fields fields(number);
+    return fields.Int(version) && fields.End();
+}
+
+// A line of count ints one blank apart, each in [low, high].
+bool Read_Int_Line(FILE *f, int *values, int count, int low, int high)
+{
+    std::string line;
+    if (!file_numbers::Read_Line(f, &line, Longest_Answer_Line))
+        return false;
+    file_numbers::Line_Fields fields(line);
+    for (int i = 0; i < count; ++i)
+        if ((i > 0 && !fields.Blank()) || !fields.Int(&values[i], low, high))
+            return false;
+    return fields.End();
+}
+
+// The info section of a single-cut answer after its rows: nothing (the answer ends with its
+// rows), or the line "%d Info" with the row count and one line of five «» texts for each row.
+bool Read_Infos(FILE *f, int total)
+{
+    std::string line;
+    if (!file_numbers::Read_Line(f, &line, Longest_Answer_Line))
+        return true;
+    file_numbers::Line_Fields count(line);
+    int infos = -1;
+    if (!count.Int(&infos) || infos != total || !count.Blank() || !count.Word("Info") || !count.End())
+        return false;
+    for (Cut_Row &row : cut.rows) {
+        if (!file_numbers::Read_Line(f, &line, Longest_Answer_Line))
+            return false;
+        file_numbers::Line_Fields texts(line);
+        for (int i = 0; i < 5; ++i) {
+            if (!texts.Quoted(&row.info[i], Guillemet_Buffer_Size - 1, true))
+                return false;
+            row.has_info[i] = !row.info[i].empty();
+        }
+        if (!texts.End())
+            return false;
+    }
+    return true;
+}
+
+// After the cut objects, the line "RESULTS" (anything after the keyword on it ignored) comes
+// next: a line between them is a damaged object.
+bool Read_Results_Line(FILE *f)
+{
+    if (file_numbers::At_Line_End(f) && file_numbers::Byte_After_Blanks(f) != EOF)
+        file_numbers::Read_Line_End(f);
+    std::string line;
+    return file_numbers::Read_Line(f, &line, Longest_Answer_Line) && line.compare(0, 7, "RESULTS") == 0;
 }
 
 }  // namespace
@@ -533,8 +543,8 @@ int Read_Multi_Cut_Answer(FILE *f, int n)
     if (!f || n < 0 || n > CUT_MAX)
         return 0;
     int count = -1;
-    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) &&
-              file_numbers::Read_Int(f, &count) == file_numbers::Field::ok && count == n;
+    bool ok = Find_Keyword_Line("MULTICUT", f, nullptr) && Read_Int_Line(f, &count, 1, INT_MIN, INT_MAX) &&
+              count == n;
     if (ok) {
         Free_Cut_Objects();
         for (int i = 0; i < n && ok; ++i) {
@@ -544,13 +554,12 @@ int Read_Multi_Cut_Answer(FILE *f, int n)
         cut.n = n;
     }
     int total = 0;
-    if (ok && Find_Keyword_Line("RESULTS", f, nullptr)) {
-        for (int i = 0; i < n && ok; ++i) {
-            ok = file_numbers::Read_Int(f, &cut.rows_per_cut[i], 0, CUT_MAX_ROWS) ==
-                 file_numbers::Field::ok;
+    if (ok && Read_Results_Line(f) && n > 0) {
+        ok = Read_Int_Line(f, cut.rows_per_cut, n, 0, CUT_MAX_ROWS);
+        for (int i = 0; i < n; ++i) {
             if (!ok)
                 cut.rows_per_cut[i] = 0;
-            total += ok ? cut.rows_per_cut[i] : 0;
+            total += cut.rows_per_cut[i];
         }
         if (ok && total > 0) {
             cut.columns = 6 * n;
@@ -566,29 +575,17 @@ int Read_Cut_Answer(FILE *f)
     Free_Rows();
     if (!f)
         return 0;
-    int version = 0, total = 0, columns = 0;
-    if (Read_Answer_Version(f, &version) &&
-        file_numbers::Read_Int(f, &total, 1, CUT_MAX_ROWS) == file_numbers::Field::ok &&
-        file_numbers::Read_Int(f, &columns, 1, CUT_MAX_COLUMNS) == file_numbers::Field::ok) {
-        cut.columns = columns;
-        if (Read_Rows(f, total, columns)) {
+    int version = 0;
+    int sizes[2] = {0, 0};
+    if (Read_Answer_Version(f, &version) && Read_Int_Line(f, sizes, 2, 1, CUT_MAX_ROWS) &&
+        sizes[1] <= CUT_MAX_COLUMNS) {
+        cut.columns = sizes[1];
+        // The answer may end after its rows; infos that are there are read whole (one line for
+        // each row) or the answer is damaged.
+        if (Read_Rows(f, sizes[0], sizes[1]) && Read_Infos(f, sizes[0]))
             cut.valid = 1;
-            // The answer may end after its rows; infos that are there are read whole (one for
-            // each row) or the answer is damaged.
-            int infos = -1;
-            const file_numbers::Field count = file_numbers::Read_Int(f, &infos);
-            bool ok = count == file_numbers::Field::missing;
-            if (count == file_numbers::Field::ok && infos == total && file_numbers::Read_Word(f, "Info")) {
-                ok = true;
-                for (Cut_Row &row : cut.rows)
-                    for (int i = 0; i < 5 && ok; ++i)
-                        ok = Read_Row_Text(f, &row.info[i], &row.has_info[i]) == 0;
-            }
-            if (!ok) {
-                cut.rows.clear();
-                cut.valid = 0;
-            }
-        }
+        else
+            cut.rows.clear();
     }
     return cut.valid ? (int)cut.rows.size() : 0;
 }
@@ -601,15 +598,17 @@ int Read_Component_Answer(FILE *f, Component_Selection_Record *r)
     std::memset(r, 0, sizeof *r);
     if (!f)
         return 0;
-    bool ok = file_numbers::Read_Int(f, &r->value1) == file_numbers::Field::ok &&
-              file_numbers::Read_Int(f, &r->value2) == file_numbers::Field::ok;
+    int values[2] = {0, 0};
+    bool ok = Read_Int_Line(f, values, 2, INT_MIN, INT_MAX);
+    r->value1 = values[0];
+    r->value2 = values[1];
     if (ok) {
         ok = Read_Slot(f, r->name, sizeof r->name) && Read_Slot(f, r->text2, sizeof r->text2) &&
              Read_Slot(f, r->text3, sizeof r->text3) && Read_Slot(f, r->base_name, sizeof r->base_name) &&
              Read_Slot(f, r->text5, sizeof r->text5) && Read_Slot(f, r->text6, sizeof r->text6);
-        // An answer may end before the archive flag (not archived); a flag that is there must be
-        // a number.
-        const file_numbers::Field archived = ok ? file_numbers::Read_Int(f, &r->archived) : file_numbers::Field::damaged;
+        // An answer may end before the archive flag (not archived); a flag that is there stands
+        // at the start of its own line, a whole number, and an archived component's path follows.
+        const file_numbers::Field archived = ok ? Read_Archive_Flag(f, &r->archived) : file_numbers::Field::damaged;
         ok = archived != file_numbers::Field::damaged;
         if (ok && archived == file_numbers::Field::ok && r->archived)
             ok = Read_Slot(f, r->archive_path, sizeof r->archive_path);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/wke_files.h"
 #include "platform/wke_user.h"
@@ -456,6 +457,30 @@ int Read_DXP_Keys(FILE *file, int keys[DXP_KEY_COUNT])
     return 1;
 }
 
+namespace {
+
+// The keys line of a keyed record as its writer writes it: the seven keys, each a whole int, with
+// "|" between them and nothing else on the line. A line end or blank in a key's place, or a digit
+// in a separator's place, is a damaged line, never fewer keys or two keys joined.
+bool Read_Written_Keys(FILE *file, int keys[DXP_KEY_COUNT], bool *cr_lf)
+{
+    for (int i = 0; i < DXP_KEY_COUNT; ++i)
+        keys[i] = -1;
+    std::string line;
+    if (!file_numbers::Read_Line(file, &line, 16 * DXP_KEY_COUNT, cr_lf))
+        return false;
+    size_t at = 0;
+    for (int i = 0; i < DXP_KEY_COUNT; ++i) {
+        const size_t end = i + 1 < DXP_KEY_COUNT ? line.find('|', at) : line.size();
+        if (end == std::string::npos || !file_numbers::Parse_Int(line.substr(at, end - at), &keys[i]))
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 int Get_DXP_Key(const int *keys, unsigned index)
 {
     if (!keys || index > 6)
@@ -487,17 +512,38 @@ int Read_DXP_Key_Record(FILE *file, const int *pattern, DXP_Key_Record *record)
 {
     if (!file || !record)
         return 0;
+    bool cr_lf = false;
     for (;;) {
         if (!Find_DXP_Tag(file, 0))
             return 0;
-        if (!Read_DXP_Keys(file, record->keys))
+        if (!Read_Written_Keys(file, record->keys, &cr_lf))
             return 0;
         if (Match_DXP_Keys(record->keys, pattern))
             break;
     }
-    // The record's earlier block is released, so reading into a used record does not leak.
+    // The record's earlier block is released, so reading into a used record does not leak. The
+    // block's counts are the line after the keys; behind its last line the writer puts the empty
+    // line before the next tag, or the file ends: a line of the record cut in two is refused,
+    // never read as a shorter number with its rest left behind. That empty line ends as the keys
+    // line does (a digit turned CR before an LF made a shorter last key).
     Free_WKEParam_Block(&record->block);
-    return Read_WKEParam_Block(file, 0, 0, 0, &record->block, 1);
+    const int first = std::fgetc(file);
+    if (first != EOF)
+        std::ungetc(first, file);
+    if (first == ' ' || first == '\t' || first == '\n' || first == '\r' ||
+        !Read_WKEParam_Block(file, 0, 0, 0, &record->block, 1))
+        return 0;
+    const int last_line_end = std::fgetc(file);
+    if (last_line_end != EOF)
+        std::ungetc(last_line_end, file);
+    if (last_line_end != EOF && last_line_end != (cr_lf ? '\r' : '\n'))
+        return 0;
+    if (!file_numbers::Read_Line_End(file))
+        return 0;
+    const int empty_line_end = std::fgetc(file);
+    if (empty_line_end != EOF)
+        std::ungetc(empty_line_end, file);
+    return empty_line_end == EOF || empty_line_end == (cr_lf ? '\r' : '\n') ? 1 : 0;
 }
 
 void Init_DXP_Key_Record(DXP_Key_Record *record)

@@ -56,6 +56,68 @@ bool Read_Quoted_In_Line(FILE *file, char *buffer, int size)
     return true;
 }
 
+// Whether the line ends here, right after its last field (LF, CR or the end of the file; the
+// line end stays in the stream): the writer puts no blank behind it.
+bool Line_Ends_Here(FILE *file)
+{
+    const int c = std::fgetc(file);
+    if (c != EOF)
+        std::ungetc(c, file);
+    return c == '\n' || c == '\r' || c == EOF;
+}
+
+enum Line_End_Kind { no_line_end, lf, cr_lf, cr };
+
+// The kind of the line end at the stream's place, read; no_line_end (nothing read) where none is.
+Line_End_Kind Take_Line_End(FILE *file)
+{
+    const int c = std::fgetc(file);
+    if (c == '\n')
+        return lf;
+    if (c != '\r') {
+        if (c != EOF)
+            std::ungetc(c, file);
+        return no_line_end;
+    }
+    const int next = std::fgetc(file);
+    if (next == '\n')
+        return cr_lf;
+    if (next != EOF)
+        std::ungetc(next, file);
+    return cr;
+}
+
+// A line end of a block, of the same kind as the block's earlier ones (*kind, no_line_end before
+// the first): a file's lines end alike, so a digit turned CR before an LF (" 42" as " 4" CR LF)
+// is a damaged line, never a shorter number.
+bool Read_Same_Line_End(FILE *file, int *kind)
+{
+    const Line_End_Kind here = Take_Line_End(file);
+    if (here == no_line_end)
+        return false;
+    if (*kind == no_line_end)
+        *kind = here;
+    return *kind == here;
+}
+
+// Whether the line end behind the block's last line (if any) is of the kind of its earlier ones.
+// It stays in the stream for the caller, whole (the C library here takes back two bytes).
+bool Last_Line_End_Alike(FILE *file, int kind)
+{
+    const int c = std::fgetc(file);
+    if (c == EOF)
+        return true;
+    if (c != '\r') {
+        std::ungetc(c, file);
+        return kind == no_line_end || (c == '\n' && kind == lf) || c != '\n';
+    }
+    const int next = std::fgetc(file);
+    if (next != EOF)
+        std::ungetc(next, file);
+    std::ungetc('\r', file);
+    return kind == no_line_end || kind == (next == '\n' ? cr_lf : cr);
+}
+
 // Whether a text reads back whole between the guillemets: the closing byte would end it early
 // and put every later field out of step, and a reader keeps at most limit bytes of it.
 bool Fits_Between_Quotes(const char *text, size_t limit)
@@ -256,13 +318,13 @@ int Read_WKEParam_Header(FILE *file, WKEParam_Header *header)
         return 0;
     // The header is one line: type, value, the name between guillemets, ID and the comment flag.
     if (file_numbers::Read_Int(file, &header->type, INT_MIN, INT_MAX, 0) != file_numbers::Field::ok ||
-        file_numbers::Read_Int_In_Line(file, &header->value) != file_numbers::Field::ok)
+        file_numbers::Read_Int_After_Blank(file, &header->value) != file_numbers::Field::ok)
         return 0;
     char name[NAME_BUFFER];
     int rest[2] = {0, 0};
-    if (!Read_Quoted_In_Line(file, name, NAME_BUFFER) ||
-        file_numbers::Read_Int_In_Line(file, &rest[0]) != file_numbers::Field::ok ||
-        file_numbers::Read_Int_In_Line(file, &rest[1]) != file_numbers::Field::ok ||
+    if (!file_numbers::One_Blank_Then_Field(file) || !Read_Quoted_In_Line(file, name, NAME_BUFFER) ||
+        file_numbers::Read_Int_After_Blank(file, &rest[0]) != file_numbers::Field::ok ||
+        file_numbers::Read_Int_After_Blank(file, &rest[1]) != file_numbers::Field::ok ||
         !file_numbers::At_Line_End(file))
         return 0;
     header->ID = rest[0];
@@ -552,7 +614,9 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
     if (!file)
         return 0;
     // The counts are one line, the ints one line, the doubles one line, each text a line of
-    // its own, as the writer puts them: a field never comes from another line.
+    // its own, as the writer puts them: a field never comes from another line, and each value
+    // stands after exactly one blank (the ints and doubles lines begin with it), so that a digit
+    // or blank put in a blank's or digit's place is refused, never read as another number.
     int counts[3] = {0, 0, 0};
     const int args[3] = {nInt, nDouble, nString};
     bool first = true;
@@ -562,44 +626,45 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
             // negative count reads as an empty array).
             const file_numbers::Field f =
                 first ? file_numbers::Read_Int(file, &counts[k], INT_MIN, WKEParam_Max_Count)
-                      : file_numbers::Read_Int_In_Line(file, &counts[k], INT_MIN, WKEParam_Max_Count);
+                      : file_numbers::Read_Int_After_Blank(file, &counts[k], INT_MIN, WKEParam_Max_Count);
             if (f != file_numbers::Field::ok)
                 return 0;
             first = false;
         }
-    if (!first && !file_numbers::At_Line_End(file))
+    int line_end = 0;
+    if (!first && !Line_Ends_Here(file))
         return 0;
     int lengths[3];
     for (int k = 0; k < 3; ++k)
         lengths[k] = (flags & 1) ? counts[k] : (args[k] < 0 ? 0 : args[k]);
     if (!Resize_WKEParam_Block(block, lengths[0], lengths[1], lengths[2]))
         return 0;
-    if (counts[0] > 0 && !file_numbers::Read_Line_End(file))
+    if (counts[0] > 0 && !Read_Same_Line_End(file, &line_end))
         return 0;
     for (int i = 0; i < counts[0]; ++i) {
         int v = 0;
-        if (file_numbers::Read_Int_In_Line(file, &v) != file_numbers::Field::ok)
+        if (file_numbers::Read_Int_After_Blank(file, &v) != file_numbers::Field::ok)
             return 0;
         if (i < block->nInt)
             block->ints[i] = v;
     }
-    if (counts[0] > 0 && !file_numbers::At_Line_End(file))
+    if (counts[0] > 0 && !Line_Ends_Here(file))
         return 0;
-    if (counts[1] > 0 && !file_numbers::Read_Line_End(file))
+    if (counts[1] > 0 && !Read_Same_Line_End(file, &line_end))
         return 0;
     for (int i = 0; i < counts[1]; ++i) {
         double v = 0.0;
-        if (file_numbers::Read_Finite_In_Line(file, &v) != file_numbers::Field::ok)
+        if (file_numbers::Read_Finite_After_Blank(file, &v) != file_numbers::Field::ok)
             return 0;
         if (i < block->nDouble)
             block->doubles[i] = v;
     }
-    if (counts[1] > 0 && !file_numbers::At_Line_End(file))
+    if (counts[1] > 0 && !Line_Ends_Here(file))
         return 0;
     char text[PARAM_TEXT_BUFFER];
     for (int i = 0; i < counts[2]; ++i) {
-        if (!file_numbers::Read_Line_End(file) || !Read_Quoted_In_Line(file, text, PARAM_TEXT_BUFFER) ||
-            !file_numbers::At_Line_End(file))
+        if (!Read_Same_Line_End(file, &line_end) || !Read_Quoted_In_Line(file, text, PARAM_TEXT_BUFFER) ||
+            !Line_Ends_Here(file))
             return 0;
         if (i < block->nString) {
             block->strings[i] = Param_Strdup(text);
@@ -607,7 +672,7 @@ int Read_WKEParam_Block(FILE *file, int nInt, int nDouble, int nString, WKEParam
                 return 0;
         }
     }
-    return 1;
+    return Last_Line_End_Alike(file, line_end) ? 1 : 0;
 }
 
 int Write_WKEParam_Block(FILE *file, const WKEParam_Block *block)

@@ -64,7 +64,7 @@ const char Single_Cut[] =
 
 // One cut whose export object carries a block of one int and one double.
 const char Multi_Cut[] =
-    "MULTICUT\n1\n\n0x3 0 " AO "C" AC " 1 0\n0\n1 1 0\n7\n2.5\n"
+    "MULTICUT\n1\n\n0x3 0 " AO "C" AC " 1 0\n0\n1 1 0\n 7\n 2.5\n"
     "RESULTS\n2\n1 2 3 4 5 6 9 0.5 " AO "a" AC " " AO "b" AC "\n"
     "1 2 3 4 5 6 10 0.75 " AO AC " " AO AC "\n";
 

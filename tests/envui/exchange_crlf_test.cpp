@@ -168,8 +168,7 @@ TEST(ExchangeCrLf, ObjectsTagsAndKeyedRecords)
         [&](FILE *out) {
             return Write_DXP_Block_Tag(out, 1) && Write_WKEExportObject_Header(out, header) &&
                    Write_DXP_Block_Tag(out, 3) && Write_WKEExportParam_Obj(out, o) &&
-                   Write_DXP_Key_Record(out, &seven) && Write_DXP_Tag(out) &&
-                   std::fputs("1|2\n1 0 0\n 77\n", out) >= 0;
+                   Write_DXP_Key_Record(out, &seven) && Write_DXP_Key_Record(out, &two);
         },
         &disk);
     ASSERT_NE(f, nullptr);

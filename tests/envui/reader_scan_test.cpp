@@ -1,7 +1,12 @@
 // The companion tools' answer files and the export objects and keyed records read whole: every
-// byte of a sound file replaced in turn by 'x', NUL, ',', LF and CR; the reader refuses the file,
-// or reads it with every value equal to the sound file's except those of the one line the byte
-// lies in.
+// byte of a sound file replaced in turn by each of the strong scan's bytes ('x', NUL, ',', LF, CR,
+// 'e', '.', a blank, a digit where none was); the reader refuses the file, or reads it with every
+// value equal to the sound file's, those of the damaged byte's own line included. Taken by design:
+// a byte inside a «» text (free text, as a user's typing would change it) changes that text, so the
+// texts of the damaged line are left out of the comparison when the byte lies inside one. Beyond
+// what a text format can see, as a digit turned into another digit, and left out: a minus sign
+// turned into a digit ("-9" as "79") and, in the export header's hexadecimal type, a digit turned
+// into 'e' ("0x3" as "0xe"), each the writer's own text of another number.
 
 #include "envui/launchers.h"
 #include "envui/wkeexport.h"
@@ -11,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +36,7 @@ namespace {
 struct Read_Value {
     std::string value;
     int line;
+    bool free_text = false;  // a «» text, or a written line holding one
 };
 using Values = std::map<std::string, Read_Value>;
 
@@ -75,9 +83,9 @@ void Written_Lines(const std::function<void(FILE *)> &write, const std::string &
     int line = 0;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1, ++line)
-        (*values)[key + " line " + std::to_string(line)] = {text.substr(start, end - start), first_line + line};
+        (*values)[key + " line " + std::to_string(line)] = {text.substr(start, end - start), first_line + line, true};
     if (start < text.size())
-        (*values)[key + " line " + std::to_string(line)] = {text.substr(start), first_line + line};
+        (*values)[key + " line " + std::to_string(line)] = {text.substr(start), first_line + line, true};
 }
 
 // The rows of the last cut answer read: per row its values, number, value and texts from line
@@ -95,13 +103,13 @@ void Cut_Rows(int rows, int first_row, int first_info, Values *v)
             (*v)[row + " column " + std::to_string(c)] = {Number(values[c]), line};
         (*v)[row + " number"] = {std::to_string(Get_Cut_Result_Number(r)), line};
         (*v)[row + " value"] = {Number(Get_Cut_Result_Value(r)), line};
-        (*v)[row + " text 1"] = {Text_Or_None(Get_Cut_Result_Text1(r)), line};
-        (*v)[row + " text 2"] = {Text_Or_None(Get_Cut_Result_Text2(r)), line};
+        (*v)[row + " text 1"] = {Text_Or_None(Get_Cut_Result_Text1(r)), line, true};
+        (*v)[row + " text 2"] = {Text_Or_None(Get_Cut_Result_Text2(r)), line, true};
         if (first_info >= 0) {
             const char *(*infos[])(int) = {Get_Cut_Result_Info1, Get_Cut_Result_Info2, Get_Cut_Result_Info3,
                                            Get_Cut_Result_Info4, Get_Cut_Result_Info5};
             for (int i = 0; i < 5; ++i)
-                (*v)[row + " info " + std::to_string(i + 1)] = {Text_Or_None(infos[i](r)), first_info + r};
+                (*v)[row + " info " + std::to_string(i + 1)] = {Text_Or_None(infos[i](r)), first_info + r, true};
         }
     }
 }
@@ -206,14 +214,14 @@ std::vector<Scanned_File> Scanned_Files()
                  return false;
              (*v)["value 1"] = {std::to_string(r.value1), 0};
              (*v)["value 2"] = {std::to_string(r.value2), 0};
-             (*v)["name"] = {r.name, 1};
-             (*v)["text 2"] = {r.text2, 2};
-             (*v)["text 3"] = {r.text3, 2};
-             (*v)["base name"] = {r.base_name, 3};
-             (*v)["text 5"] = {r.text5, 4};
-             (*v)["text 6"] = {r.text6, 4};
+             (*v)["name"] = {r.name, 1, true};
+             (*v)["text 2"] = {r.text2, 2, true};
+             (*v)["text 3"] = {r.text3, 2, true};
+             (*v)["base name"] = {r.base_name, 3, true};
+             (*v)["text 5"] = {r.text5, 4, true};
+             (*v)["text 6"] = {r.text6, 4, true};
              (*v)["archived"] = {std::to_string(r.archived), 5};
-             (*v)["archive path"] = {r.archive_path, 6};
+             (*v)["archive path"] = {r.archive_path, 6, true};
              return true;
          }},
         // The writer's own lines: read whole, the object written again gives them back.
@@ -239,9 +247,47 @@ std::vector<Scanned_File> Scanned_Files()
     };
 }
 
+// Whether the byte at offset lies inside a «» text of the sound file (between its « and »), or in
+// a free text block of an export object (between its size line and its end tag).
+bool In_Free_Text(const std::string &sound, size_t offset)
+{
+    bool inside = false;
+    for (size_t i = 0; i < offset && i < sound.size(); ++i) {
+        if (sound[i] == '\xAE')
+            inside = true;
+        else if (sound[i] == '\xAF')
+            inside = false;
+    }
+    return inside && sound[offset] != '\xAF';
+}
+
+// Whether the mutant turns a number into another number of the writer's own form: a sign into a
+// digit, or a hexadecimal digit of a "0x" field into 'e'.
+bool Beyond_The_Text(const std::string &sound, const byte_mutation::Mutant &m)
+{
+    const char was = sound[m.offset];
+    if (was == '-' && m.ersatz >= '0' && m.ersatz <= '9')
+        return true;
+    if (m.ersatz != 'e' || !std::isxdigit((unsigned char)was))
+        return false;
+    const size_t blank = sound.find_last_of(" \n", m.offset);
+    const size_t start = blank == std::string::npos ? 0 : blank + 1;
+    return sound.compare(start, 2, "0x") == 0 && m.offset >= start + 2;
+}
+
+// The values without the free texts of the damaged line where the byte lies in free text.
+Values Compared(const Values &values, const byte_mutation::Mutant &m, bool in_free_text)
+{
+    Values kept;
+    for (const auto &v : values)
+        if (!(in_free_text && v.second.free_text && v.second.line == m.zeile))
+            kept.insert(v);
+    return kept;
+}
+
 }  // namespace
 
-TEST(ReaderScan, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
+TEST(ReaderScan, EverySingleDamagedByteIsRefusedOrChangesNoValue)
 {
     for (const Scanned_File &file : Scanned_Files()) {
         SCOPED_TRACE(file.what);
@@ -262,15 +308,64 @@ TEST(ReaderScan, EverySingleDamagedByteIsRefusedOrStaysInItsLine)
             }
         std::vector<std::string> misread;
         size_t mutants = 0, misread_mutants = 0;
-        byte_mutation::fuer_jede_mutation(file.sound, [&](const byte_mutation::Mutant &m) {
+        byte_mutation::fuer_jede_starke_mutation(file.sound, [&](const byte_mutation::Mutant &m) {
+            if (Beyond_The_Text(file.sound, m))
+                return;
             ++mutants;
             Values got;
             if (!Read_With(file.read, m.text, &got))
                 return;
-            if (byte_mutation::fremde_zeilen_geaendert(m, sound, got, misread))
+            const bool free_text = In_Free_Text(file.sound, m.offset);
+            if (byte_mutation::werte_geaendert(m, Compared(sound, m, free_text), Compared(got, m, free_text), misread))
                 ++misread_mutants;
         });
         EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
+    }
+}
+
+// The damaged files the scan found read as other numbers, each one byte off its sound file: a
+// digit in a blank's or line end's place joined two fields, a blank or line end in a digit's place
+// cut one, a line end in a separator's place left keys or a value out. Each is refused.
+TEST(ReaderScan, DamagedFieldSeparatorsAreRefused)
+{
+    struct Case {
+        const char *what;
+        size_t file;  // index into the scanned files
+        const char *sound;
+        const char *damaged;
+    } const cases[] = {
+        {"single: digit joins value and text", 0, "0.5 " AO "t", "0.57" AO "t"},
+        {"single: digit joins text and number", 0, AC "\n3 4", AC "73 4"},
+        {"single: blank cuts the last digit", 0, "0.25 " AO, "0.2  " AO},
+        {"single: line end cuts the last digit", 0, "0.25 " AO, "0.2\n " AO},
+        {"multi: digit in the ints line's blank", 1, "\n 7\n", "\n77\n"},
+        {"multi: line end in a double's point", 1, " 2.500000e+00", " 2\n500000e+00"},
+        {"multi: blank cuts a row number", 1, " 10 0.75", " 1  0.75"},
+        {"multi: line end cuts a row number", 1, " 10 0.75", " 1\n 0.75"},
+        {"component: digit joins a value and a text", 2, "4 5\n", "4 57"},
+        {"component: digit joins a text and the flag", 2, AC "\n1\n", AC "71\n"},
+        {"component: digit joins the flag and the path", 2, "\n1\n" AO, "\n17" AO},
+        {"component: archived without its path", 2, "1\n" AO "/a", "1\nx/a"},
+        {"object: digit before the first int", 3, " 4 -9", "74 -9"},
+        {"object: blank for a sign", 3, " 4 -9", " 4  9"},
+        {"object: blank for a double's sign", 3, " -1.250000e-01", "  1.250000e-01"},
+        {"record: digit joins two keys", 4, "10|11|", "10711|"},
+        {"record: line end cuts the last key", 4, "|16\n", "|1\n\n"},
+        {"record: CR cuts the last key", 4, "|16\n", "|1\r\n"},
+        {"record: CR cuts an int", 4, " 42\n", " 4\r\n"},
+        {"record: line end cuts the last double", 4, " 1.000000e-03", " 1.0\n0000e-03"},
+    };
+    const std::vector<Scanned_File> files = Scanned_Files();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Scanned_File &file = files[c.file];
+        std::string text = file.sound;
+        const size_t at = text.find(c.sound);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(std::strlen(c.sound), std::strlen(c.damaged));
+        text.replace(at, std::strlen(c.sound), c.damaged);
+        Values got;
+        EXPECT_FALSE(Read_With(file.read, text, &got)) << file.what;
     }
 }
 
