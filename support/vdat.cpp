@@ -485,6 +485,22 @@ int VDat_Read_Blob(char **text, double since, const char *def)
     return 0;
 }
 
+int VDat_Read_Line_End()
+{
+    if (!input || after != After::token)
+        return 1;
+    if (std::getc(input) != ' ')
+        return 1;
+    int ch = std::getc(input);
+    if (ch == '\r')
+        ch = std::getc(input);
+    if (ch != '\n')
+        return 1;
+    // What follows is a new line, as behind a comment.
+    after = After::comment;
+    return 0;
+}
+
 int VDat_Read_Int()
 {
     int v;

@@ -76,6 +76,10 @@ int VDat_Read_Text_Since(char *dest, double since, const char *def, int size = V
 // 0 on success; 1 when the length or the bytes cannot be read (a length beyond the data left in
 // the file included), no input stream is set or since is NaN (nothing read); *text is null then.
 int VDat_Read_Blob(char **text, double since, const char *def);
+// The end of a record's line behind its last field, as the writer's VDat_Write_Newline puts it:
+// the field's closing blank and a line end (LF or CR LF). 0 when it is there, else 1 (a line that
+// holds more fields than the record read, or a damaged line end that joined the next line).
+int VDat_Read_Line_End();
 // The int read, or 1 when none could be read.
 int VDat_Read_Int();
 // since > top: def rounded half away from zero, nothing read; else VDat_Read_Int. 1 with nothing
