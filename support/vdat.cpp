@@ -70,8 +70,7 @@ bool white_run_is_the_writers()
     case After::start:
         return run == " ";
     case After::comment:
-        if (run.size() > 1)
-            line_ends(run, &pos);
+        line_ends(run, &pos);
         break;
     case After::token:
         if (run.compare(0, 1, " ") != 0)
