@@ -281,6 +281,9 @@ int Beton_Lesen(Beton_Daten *b)
     if (!r.leicht) r.rho = 2200.0;
     if (feld(&platzhalter, 0, version, 0) || feld_int(&r.E_auto, 1.2, version, 1)) return 1;
     if (feld(&r.Ecm, 1.1, version, modul(r.fck, r.leicht, r.rho))) return 1;
+    // The record is its line: fields left on it belong to a newer layout than the one read (a
+    // damaged version line taken for none), and are not passed on to the next record.
+    if (VDat_Read_Line_End()) return 1;
     if (geoeffnet) VDat_End_Struct();
     *b = r;
     return 0;
@@ -448,6 +451,7 @@ int Betonstahl_Lesen(Betonstahl_Daten *s)
         feld(&r.eps_su, 0, version, 0) || feld(&r.Es, 0, version, 0) ||
         feld(&platzhalter, 0, version, 0))
         return 1;
+    if (VDat_Read_Line_End()) return 1;
     if (geoeffnet) VDat_End_Struct();
     *s = r;
     return 0;

@@ -74,8 +74,9 @@ void Beton_Kopieren(Beton_Daten *ziel, const Beton_Daten *quelle);
 int Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck);
 // Converts an old grade 0..4 into a current record named "... (nicht mehr genormt!)".
 void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete);
-// Read and write the record in the open versioned data file: 0 ok, 1 error. A failed read
-// leaves the record as it was.
+// Read and write the record in the open versioned data file: 0 ok, 1 error. A record is one line
+// as the writer puts it (each field the writer's text, the line ending behind its last field);
+// a failed read leaves the record as it was.
 int Beton_Lesen(Beton_Daten *b);
 int Beton_Schreiben(const Beton_Daten *b);
 

@@ -33,23 +33,122 @@ constexpr char kRefusal[] = "Alte Programmversion -> kann Daten nicht lesen!";
 
 bool is_white(int ch) { return ch != EOF && ch < '!'; }
 
+// What the white space before the next token follows, and that white space itself. The writers
+// put every token as " token ", a line end behind the last of a line and a comment on a line of
+// its own or behind a version; so white space of another form is a damaged byte: a sign or digit
+// turned into a blank or a line end, or a blank turned into a byte that joins its token.
+enum class After { start, token, comment, blob, anywhere };
+After after = After::start;
+std::string white_run;
+// Where VDat_Tell last stood and what followed there, so that a seek back reads as before.
+long told_offset = -1;
+After told_after = After::anywhere;
+
+// One or more line ends of one kind (LF, or CR LF) from pos on; pos moves behind them.
+bool line_ends(const std::string &run, std::size_t *pos)
+{
+    const std::string lf = "\n", crlf = "\r\n";
+    const std::string &end = run.compare(*pos, 2, crlf) == 0 ? crlf : lf;
+    std::size_t count = 0;
+    while (run.compare(*pos, end.size(), end) == 0) {
+        *pos += end.size();
+        ++count;
+    }
+    return count > 0;
+}
+
+// Whether the white space before a token is the writer's: one blank at the start and behind a
+// comment, empty lines between; behind a token the blank that closes it and one that opens the
+// next, a line end between them or not; behind a blob its line end and the opening blank.
+bool white_run_is_the_writers()
+{
+    const std::string &run = white_run;
+    std::size_t pos = 0;
+    switch (after) {
+    case After::anywhere:
+        return true;
+    case After::start:
+        return run == " ";
+    case After::comment:
+        line_ends(run, &pos);
+        break;
+    case After::token:
+        if (run.compare(0, 1, " ") != 0)
+            return false;
+        pos = 1;
+        line_ends(run, &pos);
+        break;
+    case After::blob:
+        if (!line_ends(run, &pos))
+            return false;
+        break;
+    }
+    return run.size() == pos + 1 && run[pos] == ' ';
+}
+
+// Whether the white space before a comment is the writer's: behind a version one or two blanks on
+// its line, behind a field its closing blank and the line end; a comment on the line behind
+// another comment, a blob or at the start.
+bool white_run_before_comment_is_the_writers()
+{
+    const std::string &run = white_run;
+    std::size_t pos = 0;
+    switch (after) {
+    case After::anywhere:
+        return true;
+    case After::start:
+        return run.empty();
+    case After::comment:
+        line_ends(run, &pos);
+        return pos == run.size();
+    case After::blob:
+        return line_ends(run, &pos) && pos == run.size();
+    case After::token:
+        if (run == " " || run == "  ")
+            return true;
+        pos = 1;
+        return run.compare(0, 1, " ") == 0 && line_ends(run, &pos) && pos == run.size();
+    }
+    return false;
+}
+
+// Set when the white space before a comment was not the writer's; the next token is refused.
+bool comment_out_of_place = false;
+
 // Skips white space and comments; the first other byte is pushed back.
 void skip_white_and_comments()
 {
+    white_run.clear();
     for (;;) {
         int ch = std::getc(input);
-        while (is_white(ch))
+        while (is_white(ch)) {
+            white_run.push_back(static_cast<char>(ch));
             ch = std::getc(input);
+        }
         if (ch == EOF)
             return;
         if (ch != '#') {
             std::ungetc(ch, input);
             return;
         }
+        if (!white_run_before_comment_is_the_writers())
+            comment_out_of_place = true;
         char line[kCommentBuffer];
         if (!std::fgets(line, sizeof line, input))
             return;
+        after = After::comment;
+        white_run.clear();
     }
+}
+
+// Skips to the next token; false when the white space before it is not the writer's.
+bool skip_to_token()
+{
+    comment_out_of_place = false;
+    skip_white_and_comments();
+    const bool ok = !comment_out_of_place && white_run_is_the_writers();
+    after = After::token;
+    return ok;
 }
 
 // One token (bytes from "!" on) of at most max bytes into out. False at the end of the data and
@@ -59,7 +158,8 @@ bool read_token(std::string *out, int max)
     out->clear();
     if (!input)
         return false;
-    skip_white_and_comments();
+    if (!skip_to_token())
+        return false;
     int ch = std::getc(input);
     while (ch != EOF && !is_white(ch)) {
         if (static_cast<int>(out->size()) >= max)
@@ -74,7 +174,10 @@ bool read_token(std::string *out, int max)
 
 // A number field is its whole token: "12abc" or "1.5.2" is no number, nor is a hexadecimal
 // number or "nan" or "inf", which the C conversions would take; neither is a number beyond the
-// double or int range. The token is consumed either way.
+// double or int range. And it is the text the writer gives the value read: " %e " where its seven
+// digits read back exactly, else the shortest digits that do. Any other text that reads as a
+// number ("1.e0", ".5", "1.5e3", a blank that cut "-1.234567e+03" into "-1.23" and "567e+03") is
+// a damaged field, not another value. The token is consumed either way.
 bool read_double(double *v)
 {
     std::string token;
@@ -82,7 +185,8 @@ bool read_double(double *v)
         return false;
     char *end = nullptr;
     const double value = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() + token.size() || !std::isfinite(value))
+    if (end != token.c_str() + token.size() || !std::isfinite(value) ||
+        token != Real_Text_Exact_Format(value, "%e"))
         return false;
     *v = value;
     return true;
@@ -118,7 +222,9 @@ bool read_int(int *v)
     char *end = nullptr;
     errno = 0;
     const long long value = std::strtoll(token.c_str(), &end, 10);
-    if (end != token.c_str() + token.size() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    // The writer's " %d ": no sign before a positive number, no leading zero, no "-0".
+    if (end != token.c_str() + token.size() || errno == ERANGE || value < INT_MIN || value > INT_MAX ||
+        token != std::to_string(value))
         return false;
     *v = static_cast<int>(value);
     return true;
@@ -193,6 +299,8 @@ int VDat_Read_Data_Version(FILE *stream, double program_version)
     input = stream;
     depth = 0;
     version_stack[0] = 0;
+    after = After::start;
+    told_offset = -1;
     double v;
     if (!read_version(&v))
         return 1;
@@ -250,12 +358,19 @@ int VDat_Read_Field(void *dest, char type, double since, double def, int size)
             *c = 0;
             return 0;
         }
-        if (!input)
+        if (!input || !skip_to_token())
             return 1;
-        skip_white_and_comments();
         const int ch = std::getc(input);
         if (ch == EOF)
             return 1;
+        // The writer's " %c ": one byte and white space behind it. A byte lost to white space
+        // would take the first byte of the next field and shift every field behind it.
+        const int behind = std::getc(input);
+        if (behind != EOF) {
+            std::ungetc(behind, input);
+            if (!is_white(behind))
+                return 1;
+        }
         *c = static_cast<char>(ch);
         return 0;
     }
@@ -365,6 +480,23 @@ int VDat_Read_Blob(char **text, double since, const char *def)
     }
     block[want] = '\0';
     *text = block;
+    after = After::blob;
+    return 0;
+}
+
+int VDat_Read_Line_End()
+{
+    if (!input || after != After::token)
+        return 1;
+    if (std::getc(input) != ' ')
+        return 1;
+    int ch = std::getc(input);
+    if (ch == '\r')
+        ch = std::getc(input);
+    if (ch != '\n')
+        return 1;
+    // What follows is a new line, as behind a comment.
+    after = After::comment;
     return 0;
 }
 
@@ -398,9 +530,22 @@ int VDat_Decode_Text(char *text)
     return n;
 }
 
-long VDat_Tell() { return input ? std::ftell(input) : -1; }
+long VDat_Tell()
+{
+    if (!input)
+        return -1;
+    told_offset = std::ftell(input);
+    told_after = after;
+    return told_offset;
+}
 
-int VDat_Seek(long offset) { return input ? std::fseek(input, offset, SEEK_SET) : -1; }
+int VDat_Seek(long offset)
+{
+    if (!input)
+        return -1;
+    after = offset == told_offset ? told_after : After::anywhere;
+    return std::fseek(input, offset, SEEK_SET);
+}
 
 FILE *VDat_Input_File() { return input; }
 
@@ -568,6 +713,8 @@ int VDat_Write_File(const char *path, int (*write_fn)(FILE *stream))
 
 void VDat_Reset()
 {
+    after = After::start;
+    told_offset = -1;
     input = nullptr;
     output = nullptr;
     depth = 0;

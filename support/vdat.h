@@ -13,6 +13,14 @@
 //                                       marker "!\xA7$%&/()=?" (Windows-1252 bytes)
 // A blob is its length, one blank, the raw bytes and a line end.
 //
+// A reader takes the file only as the writers write it: a d field is the writer's text of the
+// value read (" %e " where its seven digits read back exactly, else the shortest digits that do),
+// an i field " %d " (no "+", no leading zero), a c field one byte with white space behind it; every
+// token stands as " token ", two blanks between two on a line, a blank and a line end (LF or CR LF)
+// behind the last of a line, a blank before the first, a comment on a line of its own or behind a
+// version. White space of another form is a damaged byte (a sign or digit turned into a blank, a
+// blank turned into a byte that joins its token), and the field behind it fails to read.
+//
 // Texts of s and t fields hold at most 254 characters. A field that cannot be written so that
 // it reads back as the same one token (an empty s text, a byte below "!" in an s text, a first
 // character "#", a c field below "!" or "#") is refused with result 1 instead of writing a file
@@ -68,6 +76,10 @@ int VDat_Read_Text_Since(char *dest, double since, const char *def, int size = V
 // 0 on success; 1 when the length or the bytes cannot be read (a length beyond the data left in
 // the file included), no input stream is set or since is NaN (nothing read); *text is null then.
 int VDat_Read_Blob(char **text, double since, const char *def);
+// The end of a record's line behind its last field, as the writer's VDat_Write_Newline puts it:
+// the field's closing blank and a line end (LF or CR LF). 0 when it is there, else 1 (a line that
+// holds more fields than the record read, or a damaged line end that joined the next line).
+int VDat_Read_Line_End();
 // The int read, or 1 when none could be read.
 int VDat_Read_Int();
 // since > top: def rounded half away from zero, nothing read; else VDat_Read_Int. 1 with nothing

@@ -38,6 +38,10 @@ int hin_und_zurueck(W writer, R reader)
     return r;
 }
 
+// The data version line and the fields of a C30/37 record behind its name, as the writers put them.
+const char DATENVERSION[] = " 1.000000  # Datenversionsnummer\n";
+const char FELDER_30[] = "  3.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  2.200000e+03  0.000000e+00";
+
 // Reads one record from a text.
 template <typename R>
 int aus_text(const std::string &text, R reader)
@@ -373,7 +377,8 @@ TEST(Beton, OlderAndDamagedRecords)
     // Without a version line: E_auto 1 and the formula modulus; a normal-weight record takes
     // 2200 whatever the file held.
     Beton_Daten r = leer_beton();
-    ASSERT_EQ(aus_text(" 1.0 C20/25 20000 0.85 -0.002 -0.0035 2 0 2400 0\n",
+    ASSERT_EQ(aus_text(std::string(DATENVERSION) + " C20/25  2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  "
+                       "2.000000e+00  0  2.400000e+03  0.000000e+00 \n",
                        [&] { return Beton_Lesen(&r); }),
               0);
     EXPECT_STREQ(r.name, "C20/25");
@@ -381,7 +386,8 @@ TEST(Beton, OlderAndDamagedRecords)
     EXPECT_DOUBLE_EQ(r.rho, 2200);
     EXPECT_DOUBLE_EQ(r.Ecm, Beton_Ecm(20000));
     // Version 1.1: the modulus is stored, E_auto not yet.
-    ASSERT_EQ(aus_text(" 1.0 1.1 C30/37 30000 0.85 -0.002 -0.0035 2 0 2200 0 31000000\n",
+    ASSERT_EQ(aus_text(std::string(DATENVERSION) + " 1.100000 # Strukturversionsnummer\n C30/37" + FELDER_30 +
+                           "  3.100000e+07 \n",
                        [&] { return Beton_Lesen(&r); }),
               0);
     EXPECT_DOUBLE_EQ(r.Ecm, 31000000);
@@ -389,17 +395,19 @@ TEST(Beton, OlderAndDamagedRecords)
 
     // A name longer than the record holds is cut, never written past the field.
     const std::string lang(200, 'N');
-    ASSERT_EQ(aus_text(" 1.0 1.2 " + lang + " 30000 0.85 -0.002 -0.0035 2 0 2200 0 1 1\n",
+    ASSERT_EQ(aus_text(std::string(DATENVERSION) + " 1.200000 # Strukturversionsnummer\n " + lang + FELDER_30 +
+                           "  1  1.000000e+00 \n",
                        [&] { return Beton_Lesen(&r); }),
               0);
     EXPECT_EQ(std::strlen(r.name), 55u);
 
     // A file that ends early fails and leaves the record as it was.
     Beton_Daten vorher = r;
-    EXPECT_EQ(aus_text(" 1.0 1.2 C35/45 35000 0.85\n", [&] { return Beton_Lesen(&r); }), 1);
+    EXPECT_EQ(aus_text(std::string(DATENVERSION) + " 1.200000 # Strukturversionsnummer\n C35/45  3.500000e+04  8.500000e-01 \n", [&] { return Beton_Lesen(&r); }), 1);
     EXPECT_EQ(std::memcmp(&vorher, &r, sizeof r), 0);
     // A newer record is refused.
-    EXPECT_EQ(aus_text(" 1.0 1.3 C35/45 35000 0.85 -0.002 -0.0035 2 0 2200 0 1 1\n",
+    EXPECT_EQ(aus_text(std::string(DATENVERSION) + " 1.300000 # Strukturversionsnummer\n C35/45" + FELDER_30 +
+                           "  1  1.000000e+00 \n",
                        [&] { return Beton_Lesen(&r); }),
               1);
 }

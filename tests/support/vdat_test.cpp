@@ -24,6 +24,9 @@ namespace {
 
 using vdat_record::Record;
 
+// The data version line as the writer puts it.
+const std::string kHeader = " 1.0  # Datenversionsnummer\n";
+
 std::string read_all(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -181,7 +184,7 @@ TEST_F(VDatTest, OlderStructureVersionGetsTheDefaults)
            " 1.100000 # Strukturversionsnummer\r\n"
            " x  1.500000e+00  9  GL24h  Brett\x8CSchicht \r\n"
            "#comment between fields\n"
-           " 2.000000 # Strukturversionsnummer\n 2 1.0 2.0 3.0\n"
+           " 2.000000 # Strukturversionsnummer\n 2  1.000000e+00  2.000000e+00  3.000000e+00 \n"
            " 5 12345\n";
     Record c;
     ASSERT_EQ(read_file(&c), 0);
@@ -209,7 +212,7 @@ TEST_F(VDatTest, VersionsNewerThanTheProgramAreRefused)
     }
     EXPECT_EQ(VDat_Read_Data_Version(nullptr, 1.0), 1);
     {
-        Input in(" 1.0 1.2 # Strukturversionsnummer\n");
+        Input in(" 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n");
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         testing::internal::CaptureStderr();
         EXPECT_EQ(VDat_Read_Struct_Version(1.1), 2);
@@ -218,7 +221,7 @@ TEST_F(VDatTest, VersionsNewerThanTheProgramAreRefused)
         EXPECT_EQ(VDat_Get_Version(), 1.2);  // the version stays on the stack
     }
     {
-        Input in(" 1.0 1.2 # Strukturversionsnummer\n");
+        Input in(" 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n");
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         EXPECT_EQ(VDat_Read_Struct_Version(1.3), 0);
     }
@@ -239,7 +242,7 @@ TEST_F(VDatTest, VersionsNewerThanTheProgramAreRefused)
 
 TEST_F(VDatTest, FieldsAndDefaultsAsTheFormatGivesThem)
 {
-    Input in(" 1.0 1.2 #Strukturversionsnummer\n  #abc 17\n 5 \x8C -77 \n");
+    Input in(" 1.0  # Datenversionsnummer\n 1.2 #Strukturversionsnummer\n#abc 17\n 5  \x8C  -77 \n");
     ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
     ASSERT_EQ(VDat_Read_Struct_Version(1.2), 0);
     int i = 0;
@@ -308,7 +311,7 @@ TEST_F(VDatTest, BlobsHoldAnyBytes)
     char *none = nullptr;
     EXPECT_EQ(written([&] { VDat_Write_Blob(&none); }), " 0 \n");
 
-    Input in(" 1.0 5 ab\ncd\n 0 \n");
+    Input in(" 1.0  # Datenversionsnummer\n 5 ab\ncd\n 0 \n");
     ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
     char *back = Counted_Strdup("old");
     ASSERT_EQ(VDat_Read_Blob(&back, 1.0, nullptr), 0);
@@ -333,7 +336,7 @@ TEST_F(VDatTest, TextsThatWouldReadBackAsAnotherTextAreRefused)
     }
     for (const char *text : {"Holz\x8B" "C24", "\x8D", "!\xA7$%&/()=", "Holz C24"}) {
         const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(text, 't'), 0) << text; });
-        Input in(" 1.0" + w);
+        Input in(kHeader + w);
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         char dest[64];
         ASSERT_EQ(VDat_Read_Field(dest, 't', 1.0, 0, sizeof dest), 0) << text;
@@ -354,7 +357,7 @@ TEST_F(VDatTest, DoublesComeBackExactly)
     for (const Case &c : cases) {
         const std::string w = written([&] { EXPECT_EQ(VDat_Write_Field(&c.value, 'd'), 0); });
         EXPECT_EQ(w, c.text) << c.value;
-        Input in(" 1.0" + w);
+        Input in(kHeader + w);
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         double back = 0;
         ASSERT_EQ(VDat_Read_Field(&back, 'd', 1.0, 0), 0);
@@ -402,20 +405,20 @@ TEST_F(VDatTest, DamagedFilesFailWithoutHarm)
 {
     // A token longer than the destination is a failure, never an overrun.
     {
-        Input in(" 1.0 " + std::string(100, 'z') + " ");
+        Input in(kHeader + " " + std::string(100, 'z') + " ");
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         char dest[56];
         EXPECT_EQ(VDat_Read_Field(dest, 't', 1.0, 0, sizeof dest), 1);
         EXPECT_STREQ(dest, "");
     }
     {
-        Input in(" 1.0 " + std::string(400, 'z') + " 7");
+        Input in(kHeader + " " + std::string(400, 'z') + "  7 ");
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         EXPECT_EQ(VDat_Skip_Field('s'), 1);
     }
     // A blob length beyond the data is a failure, not an allocation of that size.
-    for (const char *text : {" 1.0 2000000000 abc", " 1.0 12 abc", " 1.0 x", " 1.0 5"}) {
-        Input in(text);
+    for (const char *text : {" 2000000000 abc", " 12 abc", " x", " 5"}) {
+        Input in(kHeader + text);
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         char *blob = Counted_Strdup("old");
         EXPECT_EQ(VDat_Read_Blob(&blob, 1.0, nullptr), 1) << text;
@@ -423,9 +426,9 @@ TEST_F(VDatTest, DamagedFilesFailWithoutHarm)
     }
     // Structures nest 19 deep at most; closing more than were opened stays at the data version.
     {
-        std::string text = " 1.0";
+        std::string text = kHeader;
         for (int k = 0; k < 25; ++k)
-            text += " 1.0";
+            text += " 1.0 # Strukturversionsnummer\n";
         Input in(text);
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         int opened = 0;
@@ -490,8 +493,9 @@ TEST_F(VDatTest, FailedWriteLeavesTheOldFile)
 }
 
 
-// A number field is its whole token: "12abc", "1.5.2", a decimal comma, a hexadecimal number,
-// "nan", "inf" or a number beyond the range is no number (fscanf took the leading digits and left
+// A number field is its whole token in the writer's text: "12abc", "1.5.2", a decimal comma, a
+// hexadecimal number, "nan", "inf", a number beyond the range or one the writer writes otherwise
+// ("-1.5e3" for " -1.500000e+03 ", "+5") is no number (fscanf took the leading digits and left
 // the rest as the next field).
 TEST_F(VDatTest, NumberFieldsAreReadWholeOrRefused)
 {
@@ -502,13 +506,13 @@ TEST_F(VDatTest, NumberFieldsAreReadWholeOrRefused)
         double value;
     } cases[] = {
         {"12abc", 'd', false, 0}, {"1.5.2", 'd', false, 0}, {"7,5", 'd', false, 0},  {"0x10", 'd', false, 0},
-        {"nan", 'd', false, 0},   {"-inf", 'd', false, 0},  {"1e400", 'd', false, 0}, {"-1.5e3", 'd', true, -1500},
+        {"nan", 'd', false, 0},   {"-inf", 'd', false, 0},  {"1e400", 'd', false, 0}, {"-1.500000e+03", 'd', true, -1500},
         {"12abc", 'i', false, 0}, {"7.0", 'i', false, 0},   {"0x10", 'i', false, 0},  {"2147483648", 'i', false, 0},
-        {"-42", 'i', true, -42},
+        {"-42", 'i', true, -42},  {"-1.5e3", 'd', false, 0}, {"1.e0", 'd', false, 0},  {"+5", 'i', false, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.token);
-        Input in(std::string(" 1.0\n ") + c.token + " 17\n");
+        Input in(kHeader + " " + c.token + "  17 \n");
         ASSERT_EQ(VDat_Read_Data_Version(in.fp, 1.0), 0);
         double d = 99;
         int i = 99;
@@ -546,10 +550,16 @@ std::map<std::string, Scan_Value> record_values(const Record &r)
     return v;
 }
 
-// Every byte of a sound record replaced in turn: the reader refuses the file or reads every value
-// outside the damaged line as the sound file gives it. A version damaged into an older one ("1."
-// and the rest of its digits as the next token) would give the later fields their defaults.
-TEST_F(VDatTest, DamagedBytesChangeOnlyTheirOwnLine)
+// Every byte of a sound record replaced in turn (the strong scan: 'e', '.', a blank and a digit where
+// none was among the bytes): the reader refuses the file or reads every value as the sound file
+// gives it, its own line's included. A version damaged into an older one ("1." and the rest of its
+// digits as the next token) would give the later fields their defaults. Taken by design: a byte of
+// the free texts (c, s, the t texts, the empty-text marker among them) turned into another printable
+// byte other than a blank is another text, as a digit turned into another digit is another number;
+// a blob holds any bytes, so every byte of it is its own; the sign of the int field turned into a
+// digit is another int that only a range could refuse, and this record's int has none (the owner
+// of a record with ranges refuses it there).
+TEST_F(VDatTest, DamagedBytesAreRefusedOrChangeNoValue)
 {
     Record r = sample();
     Safe_Free(&r.blob);
@@ -576,18 +586,80 @@ TEST_F(VDatTest, DamagedBytesChangeOnlyTheirOwnLine)
     const auto expected = record_values(sound_read);
     vdat_record::release(&sound_read);
 
+    // The c, s and t texts between their blanks; the blob's bytes behind its length; the int's sign.
+    const std::size_t c_at = sound.find(" K ") + 1, s_at = sound.find(" C24 ") + 1,
+                      t_at = sound.find(" Holz\x8C") + 1, marker_at = sound.find(" !\xA7$") + 1,
+                      blob_at = sound.find(" 5 a b#x") + 3, sign_at = sound.find(" -42 ") + 1;
+    for (std::size_t at : {c_at, s_at, t_at, marker_at, sign_at})
+        ASSERT_GT(at, 0u);
+    ASSERT_GT(blob_at, 2u);
+    auto taken_by_design = [&](const byte_mutation::Mutant &m) {
+        const bool printable = static_cast<unsigned char>(m.ersatz) > ' ';
+        auto in = [&](std::size_t at, std::size_t length) { return m.offset >= at && m.offset < at + length; };
+        return (printable && (in(c_at, 1) || in(s_at, 3) || in(t_at, 11) || in(marker_at, 10))) ||
+               in(blob_at, 5) || (m.offset == sign_at && m.ersatz == '7');
+    };
+
     std::vector<std::string> findings;
     std::size_t misread = 0, all = 0;
-    byte_mutation::fuer_jede_mutation(sound, [&](const byte_mutation::Mutant &m) {
+    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+        if (taken_by_design(m))
+            return;
         ++all;
         Record got;
         const int result = read_text(m.text, &got);
-        if (result == 0 && byte_mutation::fremde_zeilen_geaendert(m, expected, record_values(got), findings))
+        if (result == 0 && byte_mutation::werte_geaendert(m, expected, record_values(got), findings))
             ++misread;
         vdat_record::release(&got);
     });
     Reset_Message_State();
+    std::printf("[ strong scan ] versioned data record: %zu of %zu damaged files misread\n", misread, all);
     EXPECT_EQ(misread, 0u) << byte_mutation::zusammenfassung(findings, misread, all);
+}
+
+// Damage the byte scan found read as other values: a field is the writer's text of its value, and
+// the white space around it the writer's (" token ", a line end behind the last of a line).
+TEST_F(VDatTest, DamagedFieldsOfTheWritersFormAreRefused)
+{
+    Record r = sample();
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *out = open_memstream(&buf, &size);
+    ASSERT_EQ(vdat_record::write_record(out, r), 0);
+    std::fclose(out);
+    const std::string sound(buf, size);
+    std::free(buf);
+    vdat_record::release(&r);
+
+    const struct {
+        const char *what, *from, *to;
+    } cases[] = {
+        {"the c byte turned into a blank", " K  -1.234567e+03 ", "    -1.234567e+03 "},
+        {"a sign turned into a blank", "  -1.234567e+03 ", "   1.234567e+03 "},
+        {"a point moved", " -1.234567e+03 ", " -12.34567e+03 "},
+        {"the last digit of an exponent turned into a blank", " -1.234567e+03 ", " -1.234567e+0  "},
+        {"a digit written before the mantissa", " -1.234567e+03 ", " -71.234567e+03 "},
+        {"the last digit of an int turned into a blank", " -42  C24", " -4   C24"},
+        {"a blank turned into a byte that joins the next text", " -42  C24", " -42 xC24"},
+        {"a blank turned into a line end", " -42  C24", " -42 \nC24"},
+        {"the closing blank of a line joined to its text", "\x94l \n# Felder", "\x94lx\n# Felder"},
+        {"an int with a sign the writer never writes", "  7  ", "  +7 "},
+        {"an int with a leading zero", "  7  ", "  07 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t at = sound.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        std::string damaged = sound;
+        damaged.replace(at, std::strlen(c.from), c.to);
+        VDat_Reset();
+        Input in(damaged);
+        Record got;
+        EXPECT_NE(vdat_record::read_record(in.fp, &got), 0);
+        vdat_record::release(&got);
+    }
+    VDat_Reset();
+    Reset_Message_State();
 }
 
 // The written form of a version is digits, a point and digits; a version cut short by white
@@ -597,7 +669,7 @@ TEST_F(VDatTest, VersionTokensOfAnotherFormAreRefused)
     struct Case {
         const char *text;
         int data;    // result of reading the data version
-        int struc;   // result of reading the structure version after " 1.0"
+        int struc;   // result of reading the structure version after the data version
     } const cases[] = {
         {"1.\n00000", 1, 1},
         {"1\n200000", 1, 1},
@@ -619,7 +691,7 @@ TEST_F(VDatTest, VersionTokensOfAnotherFormAreRefused)
         }
         {
             VDat_Reset();
-            Input in(std::string(" 1.0 ") + c.text + " # Strukturversionsnummer\n");
+            Input in(kHeader + " " + c.text + " # Strukturversionsnummer\n");
             ASSERT_EQ(VDat_Read_Data_Version(in.fp, 3.0), 0);
             EXPECT_EQ(VDat_Read_Struct_Version(3.0), c.struc);
         }
