@@ -614,11 +614,12 @@ bool read_block(const Block_Kind &kind, const std::vector<Text_Line> &block, int
 }
 
 // Whether a file whose blocks are all of today's versions is, line for line, what its writer
-// writes for the set read from it: the blank lines between the head and the blocks included. The
-// lines of each block alone do not tell a line end that became a digit in a copy with LF line
-// ends: the digit joins the last value of the block or of the head ("0.50" into "0.507", the
-// national flag 1 into 17), which the writer would write the same way, and only the blank line it
-// took away from the frame shows the damage. d names the first line that is not the writer's.
+// writes for the set read from it, from the head on: the blank lines around it and between the
+// blocks included. The lines of each block alone do not tell a line end that became a digit in a
+// copy with LF line ends: the digit joins the last value of the block or of the head ("0.50" into
+// "0.507", the national flag 1 into 17), which the writer would write the same way, and only the
+// blank line it took away from the frame shows the damage. d names the first line that is not the
+// writer's.
 bool file_is_the_writers(const std::vector<Text_Line> &lines, const NAD_Parameter_Set &set, Damage *d)
 {
     char *bytes = nullptr;
@@ -630,7 +631,8 @@ bool file_is_the_writers(const std::vector<Text_Line> &lines, const NAD_Paramete
     std::fclose(out);
     const std::vector<Text_Line> expected = lines_of(std::string(bytes, size));
     std::free(bytes);
-    for (size_t k = 0; k < lines.size() || k < expected.size(); ++k) {
+    // The version line is the frame's own and is read by its rule: from the line after it.
+    for (size_t k = 1; k < lines.size() || k < expected.size(); ++k) {
         if (k >= lines.size())
             return damaged(d, lines.empty() ? 0 : lines.back().number, "die Datei endet zu fr\x81h");
         if (k >= expected.size())
