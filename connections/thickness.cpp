@@ -20,7 +20,8 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 bool Is_Assy(int type) { return type == 14 || type == 15 || type == 43; }
 bool Is_Spax(int type) { return (type >= 11 && type <= 13) || type == 44; }
 bool Is_Proprietary(int type) { return (type >= 11 && type <= 15) || type == 43 || type == 44; }
-bool Is_Ring_Connector(int type) { return type >= 25 && type <= 28; }
+// Split rings, shear plates and toothed plates: the thickness of full capacity is a multiple of h_e.
+bool Is_Connector(int type) { return (type >= 25 && type <= 28) || (type >= 31 && type <= 33); }
 bool Is_Panel_or_LVL(int mat) { return (mat >= -13 && mat <= -10) || (mat >= 4 && mat <= 11) || mat == 18 || mat == 19; }
 
 // sqrt(M_y / (f_h d)); a member without embedding strength can give no requirement that is met.
@@ -63,7 +64,7 @@ double Member_Routine(Member which, bool screw_60, int type, int predrilled, int
 {
     // A connector (x its h_e) by the thickness of its full capacity: 3 h_e, at least 24 mm under the
     // older rules only.
-    if (Is_Ring_Connector(type))
+    if (Is_Connector(type))
         return Calc_Connector_Min_Side_Thickness(x);
     const double my = Required_Thickness_My(type, reduced, d, thread, fu, screw_60);
     const Pair p = Embedding(type, d, fitted, predrilled, a1, a2, t1, t2, rho1, rho2, mat1, mat2, g1, g2, u1, u2);
@@ -150,7 +151,7 @@ double Calc_Required_Thickness_Middle(int planes, double d, double l, double ang
 {
     if (!(Connection_Diameter_Ok(d) && Connection_Length_Or_Zero_Ok(l) && Connection_fu_Or_Zero_Ok(fu) && Connection_Length_Ok(t1) && Connection_Length_Ok(t2) && Connection_Density_Ok(rho1) && Connection_Density_Ok(rho2) && Connection_All_Finite({angle, alpha1, alpha2, x})))
         return HUGE_VAL;
-    if (Is_Ring_Connector(type))
+    if (Is_Connector(type))
         return Calc_Connector_Min_Middle_Thickness(x);
     const double my = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
     const Pair p = Embedding(type, d, fitted, predrilled, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, grade1,
@@ -184,7 +185,7 @@ namespace {
 double Plate_Routine(double factor, double d, int type, int predrilled, int reduced, int fitted, int thread,
                      double alpha, double x, double fu, double t, double rho, int mat, int grade, const double *user)
 {
-    if (Is_Ring_Connector(type))
+    if (Is_Connector(type))
         return Calc_Connector_Min_Middle_Thickness(x);
     const double my = Required_Thickness_My(type, reduced, d, thread, fu, false);
     const double fh = One_Member(type, d, fitted, predrilled, alpha, t, rho, mat, grade, user);

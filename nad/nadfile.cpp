@@ -12,6 +12,7 @@
 #include "support/message.h"
 #include "support/ttool.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -602,6 +603,38 @@ bool read_block(const Block_Kind &kind, const std::vector<Text_Line> &block, int
     return true;
 }
 
+// Whether a file whose blocks are all of today's versions is, line for line, what its writer
+// writes for the set read from it, from the head on: the blank lines around it and between the
+// blocks included. The lines of each block alone do not tell a line end that became a digit in a
+// copy with LF line ends: the digit joins the last value of the block or of the head ("0.50" into
+// "0.507", the national flag 1 into 17), which the writer would write the same way, and only the
+// blank line it took away from the frame shows the damage. d names the first line that is not the
+// writer's.
+bool file_is_the_writers(const std::vector<Text_Line> &lines, const NAD_Parameter_Set &set, Damage *d)
+{
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *out = open_memstream(&bytes, &size);
+    if (!out)
+        return damaged(d, 1, "nicht pr\x81" "fbar");
+    Write_NAD_File(out, &set);
+    std::fclose(out);
+    const std::vector<Text_Line> expected = lines_of(std::string(bytes, size));
+    std::free(bytes);
+    // The version line is the frame's own and is read by its rule: from the line after it.
+    for (size_t k = 1; k < lines.size() || k < expected.size(); ++k) {
+        if (k >= lines.size())
+            return damaged(d, lines.empty() ? 0 : lines.back().number, "die Datei endet zu fr\x81h");
+        if (k >= expected.size())
+            return damaged(d, lines[k].number, "Zeile geh\x94rt zu keinem Wert des Satzes");
+        if (lines[k].text != expected[k].text)
+            return damaged(d, lines[k].number, "\"" + lines[k].text +
+                                                   "\" ist nicht die Schreibweise der gelesenen Werte (\"" +
+                                                   expected[k].text + "\")");
+    }
+    return true;
+}
+
 // The frame reader over the whole text. Reads into a copy and hands the parts over only when the
 // file read whole. every_block: the file is one the program wrote or ships itself, which always
 // holds all six blocks; one of them missing means the file was cut between two blocks.
@@ -627,6 +660,7 @@ int read_set_text(const std::string &text, NAD_Parameter_Set *set, bool every_bl
         return 0;
     const std::vector<Block_Kind> &kinds = block_kinds();
     std::vector<bool> found(kinds.size(), false);
+    bool every_block_current = true;
     for (++k; k < lines.size();) {
         if (is_blank(lines[k].text)) {
             ++k;
@@ -652,11 +686,15 @@ int read_set_text(const std::string &text, NAD_Parameter_Set *set, bool every_bl
         const std::vector<Text_Line> block(lines.begin() + k, lines.begin() + last);
         if (!read_block(kinds[b], block, tag_line, r.get(), d))
             return 0;
+        every_block_current = every_block_current && kinds[b].version(*r, block) == Data_Version::current;
         k = end;
     }
     for (size_t b = 0; b < kinds.size(); ++b)
         if (every_block && !found[b])
             return damaged(d, lines.back().number, std::string("der Block ") + kinds[b].tag + " fehlt"), 0;
+    const bool all_found = std::find(found.begin(), found.end(), false) == found.end();
+    if (all_found && every_block_current && !file_is_the_writers(lines, *r, d))
+        return 0;
     // The wind and snow part is not in the file; the set's own tables stay.
     r->ec1 = set->ec1;
     *set = *r;

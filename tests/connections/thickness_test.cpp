@@ -146,7 +146,9 @@ TEST_F(Thickness, YieldMomentRulesAndConnectors)
 // (EN 1995-1-1 (8.62), (8.73)): under the EN rules, either annex flag, a side member 3 h_e and a
 // middle member 5 h_e; the 24 mm floor belongs to the older rules alone. C1 (h_e 6.35): 19.05 and
 // 31.75 mm under the EN rules (24 and 31.75 before), 24 and 31.75 under the older rules; h_e 4:
-// 12 and 20 mm (24 and 24 before), 24 and 24 under the older rules.
+// 12 and 20 mm (24 and 24 before), 24 and 24 under the older rules. The shear plate B1 and the
+// one-sided toothed plates C2 and C11 take the same k1 (8.62), (8.73) and so the same thicknesses;
+// they gave the dowel rule's thickness of a 12 mm pin instead (62.5 mm for C24 40 / 40).
 TEST_F(Thickness, ConnectorThicknessOfFullCapacityByTheRulesInForce)
 {
     const struct {
@@ -161,7 +163,7 @@ TEST_F(Thickness, ConnectorThicknessOfFullCapacityByTheRulesInForce)
     for (const auto &k : cases) {
         Use(k.regime);
         EXPECT_DOUBLE_EQ(Calc_Connector_Min_Side_Thickness(k.he), k.side);
-        for (int type : {25, 26, 27, 28}) {
+        for (int type : {25, 26, 27, 28, 31, 32, 33}) {
             SCOPED_TRACE(testing::Message() << Regime_Name(k.regime) << ", type " << type << " h_e " << k.he);
             EXPECT_DOUBLE_EQ(Calc_Required_Thickness(type, 0, 0, 12, 0, 0, R90, R90, k.he, 400, 40, 40, 350, 350, 0,
                                                      0, 5, 5, nullptr, nullptr),

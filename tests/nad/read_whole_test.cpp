@@ -173,6 +173,53 @@ TEST_F(ReadWhole, TheDamagesOfTheReviewAreRefused)
     }
 }
 
+// A set copied to a system with LF line ends has no CR whose damage the line ends would show: a
+// line end that becomes a digit joins the digit to the last value of a block or of the head, and
+// one of the blank lines the writer puts between the head and the blocks is gone. Each such copy
+// read a value that its writer would write the same way ("0.507", a national flag 17), so only the
+// file's layout as a whole tells it: each is refused, naming the file, and the sound LF copy reads
+// as the shipped set. (DIN EN 1990/NA Table NA.A.1.1: psi2 0.50 ends the EC0 block of the German
+// set; its national flag is 1.)
+TEST_F(ReadWhole, AnLfCopyWhoseLineEndBecameADigitIsRefused)
+{
+    const std::string crlf = rw_shipped("Deutschland.NAD");
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r')
+            lf += c;
+    Rw_Values shipped, copied;
+    ASSERT_TRUE(load(crlf, &shipped));
+    ASSERT_TRUE(load(lf, &copied));
+    EXPECT_EQ(copied.lines, shipped.lines);
+    const struct {
+        const char *what;
+        const char *sound;  // the text the damaged line end closes, with that line end
+        char damage;
+    } cases[] = {
+        {"psi2 0.50 at the end of the EC0 block as 0.507", " 1.00 0.50\n\n#EC2", '7'},
+        {"the national flag 1 as 17", "\xAF 1\n", '7'},
+        {"the national flag 1 as 10", "\xAF 1\n", '0'},
+        {"the last value of the EC2 block 1.000000 as 1.0000007", " 200.000000 1.000000\n", '7'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t at = lf.find(c.sound);
+        ASSERT_NE(at, std::string::npos);
+        std::string damaged = lf;
+        damaged[at + lf.substr(at).find('\n')] = c.damage;
+        write_file(dram + "/NADS/1.NAD", damaged);
+        Reset_NAD_Parameter_Set(&set_);
+        const int mode = MessageMode;
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        const int loaded = Load_NAD(1, "", &set_);
+        const std::string said = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        EXPECT_EQ(loaded, 0) << "national flag " << set_.national_annex;
+        EXPECT_NE(said.find("NADS/1.NAD"), std::string::npos) << said;
+    }
+}
+
 // Every byte of both shipped sets replaced in turn by a letter, a zero byte, a decimal comma and
 // each line end: the damaged set is refused, or it loads with every value of every other line
 // as the sound set has it.
