@@ -149,7 +149,7 @@ public:
         }
     }
     bool too_long() const { return too_long_; }
-    bool bad_byte() const { return bad_byte_; }
+    bool bad_byte() const { return bad_byte_ || mixed_end_; }
     // True once any byte was read: a file of 0 bytes is a cut file, not a catalogue.
     bool any_byte() const { return any_byte_; }
     // Number of the line read last, counted from 1 with the comment lines.
@@ -158,7 +158,10 @@ public:
     // The reason a line could not be had: too long, a NUL byte, or `what` (an early end).
     const char *Why(const char *what) const
     {
-        return too_long_ ? "Zeile l\x84nger als 500 Zeichen" : bad_byte_ ? "Zeile enth\x84lt ein Nullzeichen" : what;
+        return too_long_    ? "Zeile l\x84nger als 500 Zeichen"
+               : bad_byte_  ? "Zeile enth\x84lt ein Nullzeichen"
+               : mixed_end_ ? mixed_end_why_.c_str()
+                            : what;
     }
 
     int Fail(const char *what)
@@ -190,6 +193,20 @@ private:
                 return false;
             }
         }
+        // One kind of line end in a file, as an editor keeps it: a CR LF line among LF lines (or
+        // the reverse) is a byte of a number turned into a line end or a line end into a digit
+        // ("45" CR LF read as "457" LF), never a line its writer typed.
+        if (c == '\n') {
+            const bool crlf = !line.empty() && line.back() == '\r';
+            if (line_end_ == Line_End::unknown)
+                line_end_ = crlf ? Line_End::crlf : Line_End::lf;
+            else if ((line_end_ == Line_End::crlf) != crlf) {
+                mixed_end_ = true;
+                mixed_end_why_ =
+                    "Zeile " + std::to_string(line_number_) + ": Zeilenende anderer Art als in den Zeilen davor";
+                return false;
+            }
+        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() > EC5_CATALOGUE_LINE) {
@@ -208,6 +225,9 @@ private:
     FILE *fp_ = nullptr;
     bool too_long_ = false;
     bool bad_byte_ = false;
+    bool mixed_end_ = false;
+    std::string mixed_end_why_;
+    enum class Line_End { unknown, lf, crlf } line_end_ = Line_End::unknown;
     bool any_byte_ = false;
     int line_number_ = 0;
 };

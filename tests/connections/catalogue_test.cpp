@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Catalogue, NailLineGivesDiameterHeadAndLengths)
 {
-    Write("ec5_nagel.dat", "# comment\n1\n# between\n3\n4.0 8.0 50 60 70\r\n5.0 10\n5.0 11 80\n");
+    Write("ec5_nagel.dat", "# comment\n1\n# between\n3\n4.0 8.0 50 60 70\n5.0 10\n5.0 11 80\n");
     ASSERT_EQ(Read_ec5_Nagel(), 1) << Fastener_Catalogue_Error();
     EXPECT_EQ(Get_Fastener_Data_Count(0), 3);
     EXPECT_EQ(Get_Pin_Fastener_Param(0, 0, "d"), 4.0);
@@ -52,6 +52,35 @@ TEST_F(Catalogue, NailLineGivesDiameterHeadAndLengths)
     EXPECT_EQ(Get_Pin_Fastener_Param(0, 0, "n_l"), 3.0);
     EXPECT_EQ(Get_Pin_Fastener_Param(0, 0, "D"), 0.0);  // keys are case-sensitive
     EXPECT_EQ(Get_Fastener_Diameter(0, 2), 5.0);
+}
+
+// A catalogue's lines end in LF or in CR LF, one kind in a file: a line of the other kind is a byte
+// of a number turned into a line end or a line end turned into a digit ("45" CR LF read as "457").
+TEST_F(Catalogue, OneKindOfLineEndInAFile)
+{
+    const struct {
+        const char *was;
+        const char *text;
+        bool loads;
+    } cases[] = {
+        {"LF", "1\n2\n2.0 4.5 40 45\n3.0 6.0 60\n", true},
+        {"CR LF", "1\r\n2\r\n2.0 4.5 40 45\r\n3.0 6.0 60\r\n", true},
+        {"a CR LF file whose CR became a digit", "1\r\n2\r\n2.0 4.5 40 457\n3.0 6.0 60\r\n", false},
+        {"an LF file with one CR LF line", "1\n2\n2.0 4.5 40 45\r\n3.0 6.0 60\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.was);
+        Fastener_Catalogue_Reset();
+        Write("ec5_nagel.dat", c.text);
+        EXPECT_EQ(Read_ec5_Nagel(), c.loads ? 1 : 0) << Fastener_Catalogue_Error();
+        if (c.loads) {
+            EXPECT_EQ(Get_Fastener_Length(0, 0, 1), 45.0);
+            EXPECT_EQ(Get_Fastener_Length(0, 1, 0), 60.0);
+        } else {
+            EXPECT_NE(std::string(Fastener_Catalogue_Error()).find("Zeile 3"), std::string::npos)
+                << Fastener_Catalogue_Error();
+        }
+    }
 }
 
 TEST_F(Catalogue, SecondValuesByFamilyRule)
