@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -142,6 +143,159 @@ TEST(ReaderScan, ADamagedByteIsSaidOrChangesOnlyItsOwnBlock)
         for (size_t k = 0; k < found.size() && k < 20; ++k)
             first += found[k] + "\n";
         EXPECT_TRUE(found.empty()) << found.size() << " silent misreads, the first:\n" << first;
+    }
+}
+
+
+// The strong scan compares what each block read besides its text: kinds, modes, flags, styles,
+// counts of captions by style, spacings, margins, tab stops, windows, and every record's code,
+// numbers and picture bytes. The list's words (paragraph, table and caption lines, bookmark and
+// contents texts, a record's quoted or symbol text) are free text that the writer copies as it is
+// given, so any byte of them is a sound list too: they are left out of the compared values, and so
+// are the line numbers of the blocks (a line end added inside a text moves them).
+std::string Caption_Styles(const std::vector<OlvCaption> &caps)
+{
+    std::string s;
+    for (const OlvCaption &c : caps)
+        s += std::to_string(c.style);
+    return s;
+}
+
+std::string Block_Values(const OlvBlock &b)
+{
+    std::string s = std::to_string(int(b.kind)) + " m" + std::to_string(b.mode) + " a" + Number(b.a) + " b" +
+                    Number(b.b);
+    for (const OlvParaGroup &g : b.para) {
+        s += "\nP" + std::to_string(g.style) + " " + Number(g.space_before) + " " + Number(g.left) + " " +
+             Number(g.right) + " " + Number(g.space_after) + " tabs";
+        for (double t : g.tabs)
+            s += " " + Number(t);
+    }
+    const OlvTable &t = b.table;
+    s += "\nT" + Caption_Styles(t.captions) + " " + std::to_string(t.header_lines) + " " + std::to_string(t.units) +
+         std::to_string(t.plain);
+    for (double x : t.tab_stops)
+        s += " " + Number(x);
+    const OlvGraphic &g = b.graphic;
+    s += "\nG" + Caption_Styles(g.captions) + " " + std::to_string(g.upper_captions) + " " + Number(g.x1) + " " +
+         Number(g.x2) + " " + Number(g.y1) + " " + Number(g.y2) + " " + std::to_string(g.sized) + " " +
+         Number(g.size_value) + " " + Number(g.paper_w) + " " + Number(g.paper_h);
+    for (const OlvRecord &r : g.records) {
+        s += "\nR" + std::to_string(r.code);
+        for (double v : r.v)
+            s += " " + Number(v);
+        s += " " + std::to_string(r.bytes.size()) + ":" + std::string(r.bytes.begin(), r.bytes.end());
+    }
+    return s;
+}
+
+struct Value {
+    std::string value;
+    int line;
+};
+using Values = std::map<std::string, Value>;
+
+// The blocks' values by their place in the list; none of them belongs to the damaged line alone.
+Values List_Values(const OlvDocument &doc)
+{
+    Values v;
+    for (size_t k = 0; k < doc.blocks.size(); ++k)
+        v["block " + std::to_string(k)] = {Block_Values(doc.blocks[k]), -1};
+    return v;
+}
+
+bool Said(const OlvDocument &doc) { return !doc.warnings.empty() || doc.unknown > 0; }
+
+// Taken by design: a picture's bytes are lines of hexadecimal digit pairs, and a hexadecimal digit
+// turned into another (an 'e' or a '7' in place of a digit or of a..f) is beyond what a text format
+// can see, as a digit into another digit is.
+bool Hex_Digit_Into_Hex_Digit(const std::string &sound, const byte_mutation::Mutant &m)
+{
+    auto hex = [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); };
+    if (!hex(sound[m.offset]) || !hex(m.ersatz))
+        return false;
+    const std::pair<size_t, size_t> line = byte_mutation::zeilen_bereich(sound, m.zeile);
+    for (size_t k = line.first; k < line.second; ++k)
+        if (!hex(sound[k]) && sound[k] != '\r' && sound[k] != '\n')
+            return false;
+    return true;
+}
+
+struct Strong_Scan {
+    size_t misread = 0, all = 0;
+    std::vector<std::string> findings;
+};
+
+Strong_Scan Strong_Misreads(const std::string &sound)
+{
+    const OlvDocument good = Olv_Read(sound);
+    EXPECT_FALSE(Said(good));
+    const Values want = List_Values(good);
+    Strong_Scan scan;
+    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+        if (Hex_Digit_Into_Hex_Digit(sound, m))
+            return;
+        ++scan.all;
+        const OlvDocument bad = Olv_Read(m.text);
+        if (Said(bad))
+            return;
+        if (byte_mutation::werte_geaendert(m, want, List_Values(bad), scan.findings))
+            ++scan.misread;
+    });
+    return scan;
+}
+
+// Numeric fields in a form no writer writes, each a single damaged byte of a sound list that the
+// reader took silently as other numbers: an exponent, a point in a whole number, a blank that
+// splits a field, a digit where a blank was, a letter that makes a flag word of a fraction, a field
+// more or less than the record holds, a picture byte line cut short.
+TEST(ReaderScan, ANumberNotInItsWrittenFormIsSaid)
+{
+    struct Case {
+        const char *what;
+        const char *sound;
+        const char *damaged;
+    } cases[] = {
+        {"exponent in a reserve", "#RESERVE\n 1.000000\n", "#RESERVE\n 1e000000\n"},
+        {"point in a layout word", "#SETLAYOUT\n 4115\n", "#SETLAYOUT\n 41.5\n"},
+        {"blank splits a y position", "#SETYPOS\n1 -0.190000\n", "#SETYPOS\n1 -0 190000\n"},
+        {"blank at the end of a flag word", "#SETFLAGS\n 4295\n\n", "#SETFLAGS\n 429 \n\n"},
+        {"digit for the leading blank of a layout word", "#SETLAYOUT\n 4115\n", "#SETLAYOUT\n74115\n"},
+        {"flag word of a spacing", "#SHOWPARA\n0x10\n7\n2 0.1\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n",
+         "#SHOWPARA\n0x10\n7\n2 0x1\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n"},
+        {"leading zero in a style", "#SHOWPARA\n0x0\n7\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n",
+         "#SHOWPARA\n0x0\n07\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n"},
+        {"line field split", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  1.000000 3.900000 9.000000 3.500000\n-1\n",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  1.000000 3.900000 9.000000 3 500000\n-1\n"},
+        {"point in a colour", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n50 200 100 0\n-1\n",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n50 2.0 100 0\n-1\n"},
+        {"letter in a polygon", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 18 2 6.000000 2.000000 6.500000 2.600000 \n-1\n",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 18 2 6.000000 2.000000 6.5x0000 2.600000 \n-1\n"},
+        {"picture line cut short", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n75 4098 1 2 4 2 \xAE.png\xAF\n{\n89504e47\n}\n-1\n",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n75 4098 1 2 4 2 \xAE.png\xAF\n{\n8950 e47\n}\n-1\n"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const OlvDocument sound = Olv_Read(k.sound);
+        EXPECT_FALSE(Said(sound)) << (sound.warnings.empty() ? "" : sound.warnings[0]);
+        ASSERT_FALSE(sound.blocks.empty());
+        const OlvDocument damaged = Olv_Read(k.damaged);
+        EXPECT_TRUE(Said(damaged)) << Block_Values(damaged.blocks.empty() ? OlvBlock() : damaged.blocks[0]);
+    }
+}
+
+// Not yet run with the others: record lines whose writers differ in their spacing and decimals,
+// the text records' numbers and the graphics header still take some damaged bytes as other
+// numbers. Run it with --gtest_also_run_disabled_tests to see which.
+TEST(ReaderScan, DISABLED_ADamagedByteIsSaidOrLeavesEveryValueOfTheListAsItWas)
+{
+    for (const char *name : {"report.oli", "section-import.oli", "user-comment.oli", "writers.oli"}) {
+        SCOPED_TRACE(name);
+        const std::string sound = filetest::read_all(std::string(DECK61_SOURCE_DIR) +
+                                                     "/tests/platform/oliview/fuzz/corpus_oli/" + name);
+        ASSERT_FALSE(sound.empty());
+        const Strong_Scan scan = Strong_Misreads(sound);
+        EXPECT_EQ(scan.misread, 0u) << byte_mutation::zusammenfassung(scan.findings, scan.misread, scan.all);
     }
 }
 
