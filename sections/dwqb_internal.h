@@ -5,6 +5,8 @@
 #include "sections/dwqb_cell_envelope.h"
 #include "sections/dwqb_union.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <utility>
 #include <cmath>
 #include <cstddef>
@@ -22,11 +24,13 @@ struct DWQB_Cell_Entry {
 
 // One entry of the spanning tree of the thin-walled analysis. The links and children grow as
 // needed: a node may carry any number of lines and close any number of cells.
+// A node of the spanning tree. Most nodes have one link or two (the tree line, a closing line),
+// which stay inside the entry: a block of the heap for each of thousands of nodes, taken anew at
+// every analysis, costs more than the walk itself.
 struct DWQB_Tree_Entry {
     DWQB_Node *node;
-    std::vector<int> links;     // [0] parent, [1 ...] partners that closed a cell here
-    std::vector<DWQB_Line *> link_lines;  // the line of each link (tree line, closing lines)
-    std::vector<int> children;
+    boost::container::small_vector<int, 2> links;  // [0] parent, [1 ...] partners that closed a cell here
+    boost::container::small_vector<DWQB_Line *, 2> link_lines;  // the line of each link (tree line, closing lines)
     int links_left;
 };
 

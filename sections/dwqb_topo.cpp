@@ -314,7 +314,7 @@ int _Build_Cells()
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
         l->visit = 0;
     std::vector<DWQB_Tree_Entry> &tree = dwqb.tree;
-    tree.assign(static_cast<size_t>(n_nodes), DWQB_Tree_Entry{nullptr, {}, {}, {}, 0});
+    tree.assign(static_cast<size_t>(n_nodes), DWQB_Tree_Entry{nullptr, {}, {}, 0});
     DWQB_Profile.n_cells = 0;
     if (n_nodes == 0)
         return 0;
@@ -323,6 +323,9 @@ int _Build_Cells()
     dwqb.node_head->mark = 1;  // mark = table index + 1
     dwqb.cell_memory_failed = false;
     std::vector<int> depth(static_cast<size_t>(n_nodes), 0);  // in the tree, the root's 0
+    // the steps of a cell and the way down to it, kept for the next cell instead of taken anew
+    std::vector<Step> steps;
+    std::vector<int> down;
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -346,14 +349,12 @@ int _Build_Cells()
                 Q->mark = qi + 1;
                 tree[qi].links.push_back(pi);
                 tree[qi].link_lines.push_back(l);
-                tree[pi].children.push_back(qi);
                 continue;
             }
             const int qi = Q->mark - 1;
             DWQB_Tree_Entry &q = tree[qi];
             q.links.push_back(pi);
             q.link_lines.push_back(l);
-            tree[pi].children.push_back(qi);
             if (q.links.size() < 2)
                 continue;  // the root cannot be reached this way
             const int fi = q.links[q.links.size() - 2];
@@ -372,7 +373,7 @@ int _Build_Cells()
                 }
                 a = tree[a].links[0], b = tree[b].links[0];
             }
-            std::vector<Step> steps;
+            steps.clear();
             steps.push_back({Q, tree[fi].node, f_line});
             int x = fi;
             while (x != common && !tree[x].links.empty()) {
@@ -381,7 +382,7 @@ int _Build_Cells()
                 x = up;
             }
             common = x;
-            std::vector<int> down;
+            down.clear();
             for (int a = pi; a != common && !tree[a].links.empty(); a = tree[a].links[0])
                 down.push_back(a);
             int from = common;
