@@ -1,6 +1,5 @@
 #include "platform/oliview/olv_reader.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -66,88 +65,33 @@ std::string trimmed(const std::string &s)
     return s.substr(a, b - a + 1);
 }
 
-// One word of a numeric field in a form the list's writers write: a whole number ("-12", "0"), a
-// fixed-point number ("0.100000", "-2.5"), the exponent form of "%g" ("1e-05", "2.5e+06": a sign
-// and two or three digits after the 'e'), or a flag word "0x1f". No leading zeros, no point
-// without digits on both sides, no exponent of another form. false for anything else.
-bool written_number(std::string_view w, double &x, bool integer = false)
-{
-    auto digits = [&](size_t &k) {
-        const size_t from = k;
-        while (k < w.size() && w[k] >= '0' && w[k] <= '9')
-            ++k;
-        return k - from;
-    };
-    size_t k = 0;
-    if (w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
-        if (!integer)
-            return false;  // flag words stand only where a whole number does
-        for (k = 2; k < w.size(); ++k)
-            if (!std::isxdigit(static_cast<unsigned char>(w[k])))
-                return false;
-        if (w.size() > 10)
-            return false;
-        x = double(std::strtoul(std::string(w).c_str(), nullptr, 16));
-        return true;
-    }
-    if (k < w.size() && w[k] == '-')
-        ++k;
-    const size_t lead = k;
-    const size_t whole = digits(k);
-    if (whole == 0 || (whole > 1 && w[lead] == '0'))
-        return false;
-    if (k < w.size() && w[k] == '.' && !integer) {
-        ++k;
-        if (digits(k) == 0)
-            return false;
-    }
-    if (k < w.size() && w[k] == 'e' && !integer) {
-        ++k;
-        if (k >= w.size() || (w[k] != '+' && w[k] != '-'))
-            return false;
-        ++k;
-        const size_t e = digits(k);
-        if (e < 2 || e > 3)
-            return false;
-    }
-    if (k != w.size())
-        return false;
-    x = std::strtod(std::string(w).c_str(), nullptr);
-    return std::isfinite(x);
-}
-
-// Numbers of a line; stops at the first word that is none. A word that starts as a number (a digit,
-// a sign or a point) but is none of the written forms ("1e5", "1.", "0.1.0", "nan" as well) marks
-// the line damaged; so does a word that is none where the line must hold numbers only.
-// Fields whose bit is set in integers (the first field the lowest bit) are whole numbers.
-std::vector<double> numbers(const std::string &s, size_t max = 1u << 20, bool *damaged = nullptr,
-                            bool numbers_only = false, unsigned integers = 0)
+// Numbers of a line (hexadecimal "0x" forms included); stops at the first word that is none.
+std::vector<double> numbers(const std::string &s, size_t max = 1u << 20, bool *non_finite = nullptr)
 {
     std::vector<double> v;
-    size_t p = 0;
-    while (p < s.size() && v.size() < max) {
-        p = s.find_first_not_of(" \t", p);
-        if (p == std::string::npos)
+    const char *p = s.c_str();
+    while (*p && v.size() < max) {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        if (!*p)
             break;
-        size_t e = s.find_first_of(" \t", p);
-        if (e == std::string::npos)
-            e = s.size();
-        const std::string_view word(s.data() + p, e - p);
-        double x = 0;
-        const bool integer = v.size() < 32 && (integers >> v.size() & 1u);
-        if (!written_number(word, x, integer)) {
-            const char c0 = word[0];
-            const bool numeric = (c0 >= '0' && c0 <= '9') || c0 == '-' || c0 == '+' || c0 == '.';
-            const bool not_finite = word == "nan" || word == "inf" || word == "-nan" || word == "-inf";
-            if (damaged && (numeric || not_finite || numbers_only))
-                *damaged = true;
+        char *next = nullptr;
+        double x;
+        if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+            x = double(std::strtoul(p, &next, 16));
+        else
+            x = std::strtod(p, &next);
+        if (next == p)
             break;
+        // "nan", "inf" and out-of-range values are read as 0; a caller that asks is told.
+        if (!std::isfinite(x)) {
+            x = 0;
+            if (non_finite)
+                *non_finite = true;
         }
         v.push_back(x);
-        p = e;
+        p = next;
     }
-    if (damaged && numbers_only && v.size() >= max && s.find_first_not_of(" \t", p) != std::string::npos)
-        *damaged = true;
     return v;
 }
 
@@ -164,56 +108,13 @@ int to_int(double x)
     return int(x);
 }
 
-// A line of numbers only, as the writers write it: min to max fields, each in a written form.
-// A line of another form is said and what could be read of it is used.
-// The numbers of a line of numbers only (up to max of them); false when the line is not in a form
-// the writers write.
-bool written_fields(const std::string &line, size_t max, std::vector<double> &v, unsigned integers = 0)
-{
-    bool damaged = false;
-    v = numbers(line, max, &damaged, true, integers);
-    // The writers separate the fields by one blank, and some put one before the first; none ends
-    // a line of numbers with a blank.
-    const std::string_view body = line.size() > 0 && line[0] == ' ' ? std::string_view(line).substr(1) : line;
-    if (!body.empty() && (body.front() == ' ' || body.back() == ' ' || body.find("  ") != std::string_view::npos ||
-                          body.find('\t') != std::string_view::npos))
-        damaged = true;
-    return !damaged;
-}
-
-std::vector<double> field_line(Cursor &c, const std::string &line, int at, size_t min, size_t max,
-                               unsigned integers)
-{
-    std::vector<double> v;
-    if (!written_fields(line, max, v, integers) || v.size() < min)
-        c.warn("Zahlen nicht in der geschriebenen Form: " + trimmed(line).substr(0, 40), at);
-    return v;
-}
-
-// The next line's fields; value_fields leaves a keyword line for the caller.
-std::vector<double> line_fields(Cursor &c, size_t min, size_t max, unsigned integers = 0)
-{
-    const int at = c.lineno();
-    return field_line(c, c.take(), at, min, max, integers);
-}
-
-std::vector<double> value_fields(Cursor &c, size_t min, size_t max, unsigned integers = 0)
-{
-    const int at = c.lineno();
-    return field_line(c, c.take_value(), at, min, max, integers);
-}
-
-constexpr unsigned kAllWhole = ~0u;
-// A kind code and its value ("%d %.6g"), twice for the margins.
-constexpr unsigned kKindValue = 0x1, kTwoKindValues = 0x5;
-
 // A caption form: " a b c" and a + b + c lines, styles large, normal, small.
 void read_captions(Cursor &c, std::vector<OlvCaption> &out, bool flags_only)
 {
     if (c.done())
         return;
     int at = c.lineno();
-    std::vector<double> n = line_fields(c, 3, 3, kAllWhole);
+    std::vector<double> n = numbers(c.take(), 3);
     static const int styles[3] = {5, 7, 3};
     for (size_t k = 0; k < 3; ++k) {
         int count = to_int(num(n, k));
@@ -261,7 +162,7 @@ unsigned flag_bits(double x)
 // One "kind value" line; returns the value.
 double kind_value(Cursor &c)
 {
-    std::vector<double> v = value_fields(c, 2, 2, kKindValue);
+    std::vector<double> v = numbers(c.take_value(), 4);
     return num(v, 1);
 }
 
@@ -270,7 +171,7 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
     int at = c.lineno();
     if (c.done() || c.peek_is_keyword())
         return false;
-    std::vector<double> f = value_fields(c, 1, 1, kAllWhole);
+    std::vector<double> f = numbers(c.take_value(), 1);
     if (f.empty()) {
         c.warn("Absatzparameter erwartet", at);
         return false;
@@ -288,22 +189,17 @@ bool read_para_record(Cursor &c, OlvParaGroup &g)
         for (OlvCaption &cap : caps)
             g.lines.push_back(cap.text);
     }
-    g.style = to_int(num(value_fields(c, 1, 1, kAllWhole), 0, 7));
+    g.style = to_int(num(numbers(c.take_value(), 1), 0, 7));
     if (flags & 0x10)
         g.space_before = kind_value(c);
     if (flags & 0x20) {
-        std::vector<double> v = value_fields(c, 4, 4, kTwoKindValues);
+        std::vector<double> v = numbers(c.take_value(), 4);
         g.left = num(v, 1);
         g.right = num(v, 3);
     }
     if (flags & 0x40) {
-        const int head_at = c.lineno();
-        std::vector<double> head = value_fields(c, 1, 2, kAllWhole);
-        // "0x2" before one tab of its own, or the flags and the count of the tabs that follow.
-        const bool single = flag_bits(num(head, 0)) & 0x2;
-        if (head.size() != (single ? 1u : 2u))
-            c.warn("Tabulatorkopf nicht in der geschriebenen Form", head_at);
-        if (single) {
+        std::vector<double> head = numbers(c.take_value(), 2);
+        if (flag_bits(num(head, 0)) & 0x2) {
             g.tabs.push_back(kind_value(c));
         } else {
             int n = to_int(num(head, 1));
@@ -345,7 +241,7 @@ void read_para(Cursor &c, OlvBlock &b)
         if (!ended || c.done())
             return;
         int at = c.lineno();
-        std::vector<double> sep = value_fields(c, 1, 1, kAllWhole);
+        std::vector<double> sep = numbers(c.take_value(), 1);
         unsigned flags = flag_bits(num(sep, 0));
         if (sep.empty()) {
             c.warn("Trennsatz erwartet", at);
@@ -371,7 +267,7 @@ void read_table(Cursor &c, OlvBlock &b)
         c.warn("Tabellenblock ohne Spaltenzeile", b.line);
         return;
     }
-    std::vector<double> col = line_fields(c, 4, 5, kAllWhole);
+    std::vector<double> col = numbers(c.take(), 16);
     // A caption-only block ends with " 0 0 0 0" (or five zeros): no column line of "-1 -1".
     if (num(col, 2) != -1)
         return;
@@ -384,7 +280,7 @@ void read_table(Cursor &c, OlvBlock &b)
         n = n < 0 ? 0 : OLV_MAX_TABS;
     }
     if (n > 0 && !c.done() && !c.peek_is_keyword()) {
-        std::vector<double> tabs = line_fields(c, size_t(n), size_t(n));
+        std::vector<double> tabs = numbers(c.take(), size_t(n));
         for (double x : tabs)
             t.tab_stops.push_back(std::fabs(x) < 1e4 ? x : 0);
     }
@@ -439,14 +335,7 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start, bool &drawn)
     std::vector<double> tok;
     auto need = [&](size_t n) {
         while (tok.size() < n && !c.done() && !c.peek_is_keyword()) {
-            const int at = c.lineno();
-            std::vector<double> v;
-            if (!written_fields(c.take(), 16, v)) {
-                // A drawing whose window or size is not known for sure is not drawn at all.
-                if (drawn)
-                    c.warn("Grafikkopf nicht in der geschriebenen Form, Grafik nicht gezeigt", at);
-                drawn = false;
-            }
+            std::vector<double> v = numbers(c.take(), 16);
             tok.insert(tok.end(), v.begin(), v.end());
         }
         return tok.size() >= n;
@@ -494,17 +383,13 @@ bool read_graphic_header(Cursor &c, OlvGraphic &g, int start, bool &drawn)
             c.warn("Grafikfenster au\xE1" "erhalb der Seite", start);
             *w = 0;
         }
-    if (sized && drawn)
+    if (sized)
         drawn = sized_box(c, g, start);
     return true;
 }
 
-// The bytes of a picture between "{" and "}": lines of lowercase hexadecimal digit pairs, 64 bytes
-// to a line but the last. Bytes in another form are said, and what was read of them is kept for
-// the picture's own decoder to refuse.
 std::vector<unsigned char> read_hex_bytes(Cursor &c)
 {
-    constexpr size_t kLineDigits = 128;
     std::vector<unsigned char> out;
     if (c.done() || trimmed(c.peek()) != "{")
         return out;
@@ -514,34 +399,21 @@ std::vector<unsigned char> read_hex_bytes(Cursor &c)
             return ch - '0';
         if (ch >= 'a' && ch <= 'f')
             return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
         return -1;
     };
-    bool short_line_seen = false, said = false, closed = false;
-    int start = c.lineno();
     while (!c.done() && !c.peek_is_keyword()) {
-        const int at = c.lineno();
         std::string s = c.take();
-        if (s == "}") {
-            closed = true;
+        if (trimmed(s) == "}")
             break;
-        }
-        bool written = !short_line_seen && !s.empty() && s.size() % 2 == 0 && s.size() <= kLineDigits;
-        short_line_seen = short_line_seen || s.size() != kLineDigits;
         for (size_t i = 0; i + 1 < s.size(); i += 2) {
             int h = hex(s[i]), l = hex(s[i + 1]);
-            if (h < 0 || l < 0) {
-                written = false;
+            if (h < 0 || l < 0)
                 break;
-            }
             out.push_back(static_cast<unsigned char>(h * 16 + l));
         }
-        if (!written && !said) {
-            c.warn("Bilddaten nicht in der geschriebenen Form", at);
-            said = true;
-        }
     }
-    if (!closed && !said)
-        c.warn("Bilddaten ohne Abschluss }", start);
     return out;
 }
 
@@ -558,33 +430,6 @@ std::string symbol_name(const std::string &s)
             return {};
     }
     return trimmed(s.substr(at));
-}
-
-// The count of numbers after the code of the records whose writers write a fixed count; -1 for the
-// others (a polygon's count, a text record's words).
-int written_field_count(int code)
-{
-    switch (code) {
-    case 30: case 31: case 52: case 53: case 59: case 60: case 61: return 0;
-    case 4: case 6: case 20: case 62: return 1;
-    case 2: case 3: case 14: return 2;
-    case 50: case 51: return 3;
-    case 1: case 24: return 4;
-    case 9: case 10: return 5;
-    default: return -1;
-    }
-}
-
-// The fields of a record (its code the lowest bit) that its writer writes as whole numbers.
-unsigned written_integers(int code)
-{
-    switch (code) {
-    case 4: case 20: case 62: return 0x3;
-    case 14: return 0x5;
-    case 9: case 10: return 0x41;
-    case 50: case 51: case 52: case 53: return 0xF;
-    default: return 0x1;
-    }
 }
 
 const int kKnownRecords[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 14, 16, 18, 20, 21, 23,
@@ -618,20 +463,6 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
         }
         bool non_finite = false;
         std::vector<double> v = numbers(head, size_t(2) * OLV_MAX_POINTS + 2, &non_finite);
-        // A record's code is a whole number, and a record of a fixed count holds that count.
-        if (!v.empty() && v[0] != std::floor(v[0]))
-            non_finite = true;
-        // Only a symbol (34) and a text record (27) have words after their numbers: a name after
-        // the code and the point. Any other record is numbers to its quoted text.
-        if (!v.empty()) {
-            const int code = to_int(v[0]);
-            const bool named = (code == 34 || code == 27) && v.size() == 3;
-            if (!named)
-                numbers(head, size_t(2) * OLV_MAX_POINTS + 2, &non_finite, true, written_integers(code));
-        }
-        if (!v.empty() && written_field_count(to_int(v[0])) >= 0 &&
-            v.size() != size_t(written_field_count(to_int(v[0]))) + 1)
-            non_finite = true;
         if (non_finite && !v.empty()) {
             // A record with a number that is none ("nan", "inf") is not drawn at all: read as 0
             // it would draw a line from the origin or fill down to the axis.
@@ -677,7 +508,7 @@ void read_graphic_records(Cursor &c, OlvBlock &b, OlvDocument &doc)
                 if (next.empty() || next == "-1")
                     break;
                 bool bad_corner = false;
-                std::vector<double> more = numbers(next, want - r.v.size(), &bad_corner, true);
+                std::vector<double> more = numbers(next, want - r.v.size(), &bad_corner);
                 if (more.empty())
                     break;
                 non_finite = non_finite || bad_corner;
@@ -717,14 +548,11 @@ void read_graphic(Cursor &c, OlvBlock &b, OlvDocument &doc)
         g.records.clear();
 }
 
-// A line the writers write as " %d": the blank before the number is theirs too.
 int int_line(Cursor &c)
 {
     if (c.done() || c.peek_is_keyword())
         return 0;
-    if (c.peek().empty() || c.peek()[0] != ' ')
-        c.warn("Zahl nicht in der geschriebenen Form: " + trimmed(c.peek()).substr(0, 40), c.lineno());
-    return to_int(num(line_fields(c, 1, 1, kAllWhole), 0));
+    return to_int(num(numbers(c.take(), 1), 0));
 }
 
 // The count of lines of the file's bytes (lines end in CR LF, LF or a lone CR), the last one
@@ -807,14 +635,14 @@ OlvDocument Olv_Read(const std::string &bytes)
             b.kind = key == "#SETYPOS" ? OlvKind::SetYPos : OlvKind::SetMargins;
             std::vector<double> v;
             if (!c.done() && !c.peek_is_keyword())
-                v = line_fields(c, key == "#SETYPOS" ? 2 : 3, key == "#SETYPOS" ? 2 : 3, kKindValue);
+                v = numbers(c.take(), 3);
             b.mode = to_int(num(v, 0));
             b.a = num(v, 1);
             b.b = num(v, 2);
         } else if (key == "#RESERVE") {
             b.kind = OlvKind::Reserve;
             if (!c.done() && !c.peek_is_keyword())
-                b.a = num(line_fields(c, 1, 1), 0);
+                b.a = num(numbers(c.take(), 1), 0);
         } else if (key == "#STOREYPOS" || key == "#RESTOREYPOS") {
             b.kind = key == "#STOREYPOS" ? OlvKind::StoreY : OlvKind::RestoreY;
             b.mode = int_line(c);
