@@ -400,10 +400,13 @@ TEST_F(ProfileTablesScan, ProfilDataEveryDamagedByteRefusedOrInItsRecord)
         for (const Lookup &l : ways)
             ASSERT_TRUE(l.answer.found && !l.said);
     std::vector<std::string> misread;
-    size_t mutants = 0, misread_mutants = 0;
+    size_t mutants = 0, misread_mutants = 0, walked = 0;
     for (size_t offset = 0; offset < sound.size(); ++offset) {
         const size_t damaged = offset / ProfilData_Record_Size;
         for (char c : replacements(sound[offset])) {
+            // Under the sanitizers a fixed sample of the mutations, as the strong text scan takes.
+            if (walked++ % byte_mutation::scan_stichprobe() != 0)
+                continue;
             ++mutants;
             std::string text = sound;
             text[offset] = c;
@@ -484,10 +487,13 @@ TEST_F(ProfileTablesScan, CatalogueEveryDamagedByteRefusedOrInItsRecord)
         for (const Catalogue_Lookup &l : ways)
             ASSERT_TRUE(l.answer.result > 0 && !l.said);
     std::vector<std::string> misread;
-    size_t mutants = 0, misread_mutants = 0;
+    size_t mutants = 0, misread_mutants = 0, walked = 0;
     for (size_t offset = 0; offset < sound.size(); ++offset) {
         const size_t damaged = offset / PROFIL_Record_Size;
         for (char c : replacements(sound[offset])) {
+            // Under the sanitizers a fixed sample of the mutations, as the strong text scan takes.
+            if (walked++ % byte_mutation::scan_stichprobe() != 0)
+                continue;
             ++mutants;
             std::string text = sound;
             text[offset] = c;
