@@ -243,44 +243,71 @@ Outline_Values integrate(const std::vector<std::pair<double, double>> &p)
     return v;
 }
 
+// The area of the part of outline p where coord <= cut (Sutherland-Hodgman against that half
+// plane), summed edge by edge as the clipped outline's corners arrive: the same terms in the same
+// order as integrate() over the clipped outline, so the same number, without building it. The
+// bisection below takes it some fifty times for every section of a table it checks.
+double clipped_area(const std::vector<std::pair<double, double>> &p, bool about_z, double cut)
+{
+    auto coord = [&](const std::pair<double, double> &q) { return about_z ? q.first : q.second; };
+    std::pair<double, double> first, last;
+    size_t corners = 0;
+    double A = 0;
+    auto take = [&](double y, double z) {
+        if (corners++ == 0)
+            first = {y, z};
+        else
+            A += (last.first * z - y * last.second) / 2;
+        last = {y, z};
+    };
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto &P = p[i], &Q = p[(i + 1) % n];
+        const bool pin = coord(P) <= cut, qin = coord(Q) <= cut;
+        if (pin)
+            take(P.first, P.second);
+        if (pin != qin) {
+            const double t = (cut - coord(P)) / (coord(Q) - coord(P));
+            take(P.first + t * (Q.first - P.first), P.second + t * (Q.second - P.second));
+        }
+    }
+    if (corners < 3)
+        return 0;
+    A += (last.first * first.second - first.first * last.second) / 2;
+    return A < 0 ? -A : A;
+}
+
 // Plastic modulus for bending about the axis z = const (across = false) or y = const (true): the
 // equal-area axis found by bisection, the first moments of both halves about it.
 double plastic_modulus(const std::vector<std::pair<double, double>> &p, bool about_z)
 {
     auto coord = [&](const std::pair<double, double> &q) { return about_z ? q.first : q.second; };
-    auto half = [&](double cut, double &area, double &moment) {
-        // Sutherland-Hodgman against the half plane coord <= cut
-        std::vector<std::pair<double, double>> q;
-        const size_t n = p.size();
-        for (size_t i = 0; i < n; ++i) {
-            const auto &P = p[i], &Q = p[(i + 1) % n];
-            const bool pin = coord(P) <= cut, qin = coord(Q) <= cut;
-            if (pin)
-                q.push_back(P);
-            if (pin != qin) {
-                const double t = (cut - coord(P)) / (coord(Q) - coord(P));
-                q.emplace_back(P.first + t * (Q.first - P.first), P.second + t * (Q.second - P.second));
-            }
-        }
-        if (q.size() < 3) {
-            area = moment = 0;
-            return;
-        }
-        const Outline_Values v = integrate(q);
-        area = v.A;
-        moment = v.A * std::fabs(cut - (about_z ? v.yc : v.zc));
-    };
     const Outline_Values all = integrate(p);
     double lo = about_z ? all.y_min : all.z_min, hi = about_z ? all.y_max : all.z_max;
     for (int i = 0; i < 200 && hi - lo > 1e-12 * (1 + std::fabs(hi)); ++i) {
         const double mid = (lo + hi) / 2;
-        double a, m;
-        half(mid, a, m);
-        (a < all.A / 2 ? lo : hi) = mid;
+        (clipped_area(p, about_z, mid) < all.A / 2 ? lo : hi) = mid;
     }
     const double cut = (lo + hi) / 2;
-    double a, below;
-    half(cut, a, below);
+    // the part below the cut, clipped (Sutherland-Hodgman), and its first moment about the cut
+    std::vector<std::pair<double, double>> q;
+    q.reserve(p.size() + 2);
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto &P = p[i], &Q = p[(i + 1) % n];
+        const bool pin = coord(P) <= cut, qin = coord(Q) <= cut;
+        if (pin)
+            q.push_back(P);
+        if (pin != qin) {
+            const double t = (cut - coord(P)) / (coord(Q) - coord(P));
+            q.emplace_back(P.first + t * (Q.first - P.first), P.second + t * (Q.second - P.second));
+        }
+    }
+    double below = 0;
+    if (q.size() >= 3) {
+        const Outline_Values v = integrate(q);
+        below = v.A * std::fabs(cut - (about_z ? v.yc : v.zc));
+    }
     // the part above: the whole first moment about the cut less the part below, taken by sign
     const double total = all.A * ((about_z ? all.yc : all.zc) - cut);  // integral of (coord - cut)
     const double above = total + below;  // below contributes -below to the signed integral
