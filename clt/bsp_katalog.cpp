@@ -9,6 +9,7 @@
 #include "clt/bsp_intern.h"
 #include "clt/bsp_katalog_daten.h"
 #include "clt/bsp_material.h"
+#include "support/minus_zero.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -346,7 +347,7 @@ void aufbau_text(std::string &text, const BSP_Typ *typ, int richtung, bool fett,
         const bool hervor = fett && s.richtung == richtung;
         if (hervor)
             text += FETT_AN;
-        std::snprintf(stueck, sizeof stueck, "%.1lf", s.dicke);
+        std::snprintf(stueck, sizeof stueck, "%.1lf", Without_Minus_Zero(s.dicke, 1));
         text += stueck;
         if (hervor)
             text += FETT_AUS;
@@ -603,10 +604,11 @@ const char *BSP_Schicht_Text(const BSP_Typ *typ, int richtung, int schicht)
         return TEXT_KEIN_TYP;
     const BSP_Schicht &s = typ->schicht[schicht];
     const std::string name = BSP_Mat_Name(s.material, s.guete);
-    const int n = std::snprintf(nullptr, 0, "%.1lf", s.dicke);
+    const double gedruckt = Without_Minus_Zero(s.dicke, 1);
+    const int n = std::snprintf(nullptr, 0, "%.1lf", gedruckt);
     std::string dicke(n > 0 ? static_cast<size_t>(n) : 0, '\0');
     if (n > 0)
-        std::snprintf(dicke.data(), dicke.size() + 1, "%.1lf", s.dicke);
+        std::snprintf(dicke.data(), dicke.size() + 1, "%.1lf", gedruckt);
     if (s.richtung == richtung)
         puffer_schicht() = std::string(FETT_AN) + name + ", " + dicke + " mm, x-Richtung" + FETT_AUS;
     else

@@ -7,6 +7,7 @@
 
 #include "floor/berechnung.h"
 #include "floor/deck61_data.h"
+#include "support/minus_zero.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ std::string Urteil_Zahl(double x, int stellen)
     if (!std::isfinite(x))
         return "-";
     stellen = std::max(0, std::min(stellen, URTEIL_MAX_STELLEN));
+    x = Without_Minus_Zero(x, stellen);
     // The text's length, then the text whole: a value of 1e300 has 301 digits before the point.
     const int laenge = std::snprintf(nullptr, 0, "%.*f", stellen, x);
     if (laenge < 0)
@@ -58,9 +60,6 @@ std::string Urteil_Zahl(double x, int stellen)
     std::string text(static_cast<size_t>(laenge) + 1, '\0');
     std::snprintf(&text[0], text.size(), "%.*f", stellen, x);
     text.resize(static_cast<size_t>(laenge));
-    // A value that rounds to zero at these digits has no sign: "-0.000" reads as a negative value.
-    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
-        text.erase(0, 1);
     return text;
 }
 

@@ -16,6 +16,7 @@
 #include "output/versionfile.h"
 #include "platform/oli_layout.h"
 #include "support/message.h"
+#include "support/minus_zero.h"
 #include "support/sortround.h"
 #include "support/ugra.h"
 
@@ -380,7 +381,7 @@ std::string comparison_number(double v, int k)
     if (std::fabs(v) >= kFixed_Notation_Limit)
         std::snprintf(text, sizeof text, "%.*e", k, v);
     else
-        std::snprintf(text, sizeof text, "%.*f", k, v);
+        std::snprintf(text, sizeof text, "%.*f", k, Without_Minus_Zero(v, k));
     return text;
 }
 

@@ -190,12 +190,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     vl_system->addWidget(auflager_legende);
     vl_ergebnisse->addWidget(paint_widget);
     // The sum beside the loads holds the screed's own weight, which the table does not show: said
-    // below it while a screed is on, as the report says it.
+    // right below it while a screed is on, as the report says it. The column's spare height goes
+    // below the note, so that the button, the sum and the note stand together at the table's top.
     summe_estrich = new QLabel(QStringLiteral("inkl. Estrich"), this);
     summe_estrich->setObjectName(QStringLiteral("lbl_summe_estrich"));
     summe_estrich->setToolTip(
         QStringLiteral("Σ ist die Summe der Tabelle mit dem Eigengewicht des Estrichs (Dicke × Gewicht je cm)"));
     verticalLayout_14->insertWidget(verticalLayout_14->indexOf(horizontalLayout_8) + 1, summe_estrich);
+    verticalLayout_14->addStretch(1);
     summe_estrich->setVisible(gb_Estrich->isChecked());
     connect(gb_Estrich, &QGroupBox::toggled, summe_estrich, &QLabel::setVisible);
     // Once the layouts have taken the panel's new height.

@@ -29,6 +29,7 @@
 #include "output/olitext.h"
 #include "output/report/bericht.h"
 #include "platform/oli_layout.h"
+#include "support/minus_zero.h"
 #include "support/ptrarr.h"
 
 namespace {
@@ -62,13 +63,16 @@ const char *mat_name(int typ, int guete)
     return name ? name : "";
 }
 
+// x as printed with the given decimals: a value that rounds to zero there has no sign.
+double gedruckt(double x, int stellen) { return Without_Minus_Zero(x, stellen); }
+
 const char *mit_ohne(int flag) { return flag ? "Mit" : "Ohne"; }
 
 // A length in mm with the digits it has, at most one decimal: 625, 312.5.
 std::string mm_text(double x)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", x);
+    std::snprintf(buffer, sizeof buffer, "%.1f", gedruckt(x, 1));
     std::string s = buffer;
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0)
         s.resize(s.size() - 2);
@@ -83,7 +87,7 @@ void stegschub_drucken(FILE *file, const DECK61_Werte &d)
         OliText(file,
                 "Schubsteifigkeit des Stegs GA = %.3lf MN je Tr\x84ger, GA/a\xCE\\r\xCEr = %.3lf MN/m "
                 "(Schubverformung ber\x81" "cksichtigt)",
-                GA / 1000.0, Stegschub_GA_je_m(d));
+                gedruckt(GA / 1000.0, 3), gedruckt(Stegschub_GA_je_m(d), 3));
 }
 
 // The bending stiffness of an I-joist that both paths take: the catalogue's EI per joist. The
@@ -97,7 +101,7 @@ void stegtraeger_ei_drucken(FILE *file, const DECK61_Werte &d)
     OliText(file,
             "Biegesteifigkeit je Tr\x84ger EI = %.0lf kNm\xCE/2\xCEr (Katalogwert, in beiden Verfahren verwendet; "
             "E = %.0lf N/mm\xCE/2\xCEr und I = %.0lf cm\xCE/4\xCEr sind gerundete Katalogwerte: E I = %.2lf kNm\xCE/2\xCEr)",
-            EI, p->E, p->I, p->E * p->I * 1e-5);
+            gedruckt(EI, 0), gedruckt(p->E, 0), gedruckt(p->I, 0), gedruckt(p->E * p->I * 1e-5, 2));
 }
 
 // The product as the report names it: the manufacturer's block and the product's own name, without
@@ -149,7 +153,7 @@ std::string lagen_e_text(const BSP_Typ *p, int richtung)
     if (!(E > 0))
         return "-";
     char text[96];
-    std::snprintf(text, sizeof text, "%.0lf N/mm\xCE/2\xCEr%s", E,
+    std::snprintf(text, sizeof text, "%.0lf N/mm\xCE/2\xCEr%s", gedruckt(E, 0),
                   Lagen_gleiches_E(p, richtung) ? "" : " (\xB2 E\xCE\\i\xCEr I\xCE\\i\xCEr / \xB2 I\xCE\\i\xCEr der Lagen)");
     return text;
 }
@@ -171,7 +175,7 @@ void lagen_e_drucken(FILE *file, const BSP_Typ *p, const std::string &hersteller
 void zusatzmasse(FILE *file, double masse)
 {
     if (masse > 0)
-        OliText(file, "Zus\x84tzliche Masse m\xCE\\zusatz\xCEr = %.1lf kg/m", masse);
+        OliText(file, "Zus\x84tzliche Masse m\xCE\\zusatz\xCEr = %.1lf kg/m", gedruckt(masse, 1));
 }
 
 // Scale of the plan sketch in cm of paper per m: the fixed point of the fit into the sketch
@@ -290,7 +294,7 @@ void rechenquerschnitt(FILE *file, const Auflager &a, const char *verwendet)
     // A section's area often ends in .5 cm^2 (HE 300 A: 112.5): it is printed with the decimals it
     // has, up to two; I is rounded half away from zero, as one rounds by hand.
     char flaeche[32];
-    std::snprintf(flaeche, sizeof flaeche, "%.2f", q.A_r * 1e4);
+    std::snprintf(flaeche, sizeof flaeche, "%.2f", gedruckt(q.A_r * 1e4, 2));
     char *ende = flaeche + std::strlen(flaeche);
     while (ende > flaeche && ende[-1] == '0')
         *--ende = '\0';
@@ -298,7 +302,7 @@ void rechenquerschnitt(FILE *file, const Auflager &a, const char *verwendet)
         ende[-1] = '\0';
     char werte[160];
     std::snprintf(werte, sizeof werte, "E = %.0lf N/mm\xCE/2\xCEr, A = %s cm\xCE/2\xCEr, I = %s = %.0lf cm\xCE/4\xCEr",
-                  q.E_r / 1000.0, flaeche, herkunft, std::round(q.I_r * 1e8));
+                  gedruckt(q.E_r / 1000.0, 0), flaeche, herkunft, gedruckt(std::round(q.I_r * 1e8), 0));
     // A report line holds OLI_TEXT_SIZE - 1 bytes: where the long wording and large values would
     // not fit together, the values stand on a line of their own rather than lose their end.
     if (std::strlen(verwendet) + 2 + std::strlen(werte) < OLI_TEXT_SIZE) {
@@ -521,7 +525,8 @@ void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung,
     OliText(file,
             "Schubnachgiebig in %s-Richtung \x81" "ber l = %.3lf m: EI\xCE\\eff\xCEr = B\xCE\\eff\xCEr + \xC0 A = %.6lf + "
             "%.4lf \x9E %.6lf = %.6lf MNm\xCE/2\xCEr/m (starr: B + A = %.6lf MNm\xCE/2\xCEr/m)",
-            achse, l, t.B_eff / 1000.0, t.gamma, t.A / 1000.0, t.EI_eff / 1000.0, (t.B + t.A) / 1000.0);
+            achse, gedruckt(l, 3), gedruckt(t.B_eff / 1000.0, 6), gedruckt(t.gamma, 4), gedruckt(t.A / 1000.0, 6),
+            gedruckt(t.EI_eff / 1000.0, 6), gedruckt((t.B + t.A) / 1000.0, 6));
     // The layer groups' own bending carries their own shear deformation: B_eff lies a little below
     // B, and the line says how it is formed, so that EI_eff follows from the printed numbers.
     OliText(file,
@@ -529,15 +534,15 @@ void schubnachgiebig_schreiben(FILE *file, const BSP_Typ *produkt, int richtung,
             "l\xCE/2\xCEr)) = %.6lf MNm\xCE/2\xCEr/m (B = \xB2 B\xCE\\i\xCEr = %.6lf MNm\xCE/2\xCEr/m; jede Gruppe "
             "verklebter Lagen einer Richtung als Timoshenko-Balken: B\xCE\\i\xCEr um ihre eigene Schwerachse, A\xCE\\i\xCEr "
             "ihre Dicke, \xD5 ihr Schubkorrekturfaktor, 5/6 bei gleichem E)",
-            t.B_eff / 1000.0, t.B / 1000.0);
+            gedruckt(t.B_eff / 1000.0, 6), gedruckt(t.B / 1000.0, 6));
     OliText(file,
             "\xC0 = 1 / (1 + \xC9\xCE/2\xCEr A / (GA\xCE\\s\xCEr l\xCE/2\xCEr)) = 1 / (1 + \xC9\xCE/2\xCEr \x9E %.6lf / "
             "(%.4lf \x9E %.3lf\xCE/2\xCEr)) = %.4lf",
-            t.A / 1000.0, t.GA_s / 1000.0, l, t.gamma);
+            gedruckt(t.A / 1000.0, 6), gedruckt(t.GA_s / 1000.0, 4), gedruckt(l, 3), gedruckt(t.gamma, 4));
     OliText(file,
             "(GA\xCE\\s\xCEr = %.4lf MN/m Schubsteifigkeit zwischen den Lagen mit dem Rollschubmodul der Querlagen "
             "G\xCE\\R\xCEr = %.1lf N/mm\xCE/2\xCEr; Gamma-Verfahren nach DIN EN 1995-1-1, Anhang B)",
-            t.GA_s / 1000.0, G_R);
+            gedruckt(t.GA_s / 1000.0, 4), gedruckt(G_R, 1));
 }
 
 // The screed's own weight as the calculation takes it: its thickness times its weight per cm. The
@@ -561,7 +566,7 @@ void lasten_summe(FILE *file, const DECK61_Werte &d)
             "\xB2g = %.3lf kN/m\xCE/2\xCEr (Summe der Tabelle, ohne Estrich); mit dem Eigengewicht des Estrichs "
             "g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr: \xB2g + g\xCE\\Estrich\xCEr = %.3lf kN/m\xCE/2\xCEr "
             "(Summe im Eingabefenster)",
-            summe, estrich_eigengewicht(d), summe + estrich_eigengewicht(d));
+            gedruckt(summe, 3), gedruckt(estrich_eigengewicht(d), 3), gedruckt(summe + estrich_eigengewicht(d), 3));
 }
 
 // The beams of a beam floor that its plan draws: one at each spacing e from the edge y = 0 while it
@@ -676,7 +681,7 @@ void DECK61_DATA::print_auflager(FILE *file)
         case 1: {
             const int art = static_cast<int>(a.holzart), guete = static_cast<int>(a.holzguete);
             OliText(file, "Unterzug als Holzbalken %s %.0f/%.0f mm, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm",
-                    mat_name(art, guete), a.b, a.h, a.e);
+                    mat_name(art, guete), gedruckt(a.b, 0), gedruckt(a.h, 0), gedruckt(a.e, 0));
             // The section without the eccentricity term, held in cm^2 and cm^4 and printed in
             // the millimetre units named; the plate model offsets the line by e_r.
             if (plattenmodell)
@@ -684,14 +689,15 @@ void DECK61_DATA::print_auflager(FILE *file)
                         "Querschnittswerte (im Plattenmodell mit der Exzentrizit\x84t e\xCE\\r\xCEr verwendet): "
                         "E = %.0lf N/mm\xCE/2\xCEr, G = %.0lf N/mm\xCE/2\xCEr, A = b h = %.0lf mm\xCE/2\xCEr, "
                         "I = b h\xCE/3\xCEr/12 = %.0lf mm\xCE/4\xCEr",
-                        a.E / 1000.0, a.G / 1000.0, a.A_holz * 100.0, a.I_holz * 1e4);
+                        gedruckt(a.E / 1000.0, 0), gedruckt(a.G / 1000.0, 0), gedruckt(a.A_holz * 100.0, 0),
+                        gedruckt(a.I_holz * 1e4, 0));
             schnitt_mit_exzentrizitaet();
             // The self-weight takes the mean density, which is what the girder's mass used.
             if (a.masse_auto_holz)
                 OliText(file,
                         "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt "
                         "(\xCB\xCE\\mean\xCEr = %.0lf kg/m\xCE/3\xCEr)",
-                        mittlere_rohdichte(art, guete));
+                        gedruckt(mittlere_rohdichte(art, guete), 0));
             zusatzmasse(file, a.masse_zusatz_holz);
             break;
         }
@@ -703,7 +709,7 @@ void DECK61_DATA::print_auflager(FILE *file)
             OliText(file,
                     "Unterzug als Stahltr\x84ger %s, %s, Exzentrizit\x84t e\xCE\\r\xCEr = %.0lf mm, "
                     "\xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
-                    profil.c_str(), guete ? guete : "", a.e_stahl, a.dichte_stahl);
+                    profil.c_str(), guete ? guete : "", gedruckt(a.e_stahl, 0), gedruckt(a.dichte_stahl, 3));
             // The profile's own values (held in cm^2 and cm^4, printed in the millimetre units
             // named); the plate model takes them with the eccentricity as the line's offset, the
             // approximation the section below them.
@@ -711,7 +717,8 @@ void DECK61_DATA::print_auflager(FILE *file)
                     "Profilwerte%s: E = %.0lf N/mm\xCE/2\xCEr, G = %.0lf N/mm\xCE/2\xCEr, A = %.0lf mm\xCE/2\xCEr, "
                     "I\xCE\\Profil\xCEr = %.0lf mm\xCE/4\xCEr",
                     plattenmodell ? " (im Plattenmodell mit der Exzentrizit\x84t e\xCE\\r\xCEr verwendet)" : "",
-                    a.E_stahl, a.G_stahl, a.A_stahl * 100.0, a.I_stahl * 1e4);
+                    gedruckt(a.E_stahl, 0), gedruckt(a.G_stahl, 0), gedruckt(a.A_stahl * 100.0, 0),
+                    gedruckt(a.I_stahl * 1e4, 0));
             schnitt_mit_exzentrizitaet();
             if (a.masse_auto_stahl)
                 OliText(file, "%s", "Masse aus Eigengewicht wird automatisch ber\x81" "cksichtigt");
@@ -721,16 +728,18 @@ void DECK61_DATA::print_auflager(FILE *file)
         case 3: {
             std::string name = Bericht_Text(a.name, NAME_CHARS);
             OliText(file, "Unterzug %s (frei definiertes Material) mit \xCB\xCE\\k\xCEr = %.3lf t/m\xCE/3\xCEr",
-                    name.c_str(), a.dichte_frei);
+                    name.c_str(), gedruckt(a.dichte_frei, 3));
             OliText(file,
                     "E = %.0lf N/mm\xCE/2\xCEr, G = %.0lf N/mm\xCE/2\xCEr, A = %.0lf mm\xCE/2\xCEr, I = %.0lf "
                     "mm\xCE/4\xCEr",
-                    a.E_frei, a.G_frei, a.A_frei * 100.0, a.I_frei * 1e4);
+                    gedruckt(a.E_frei, 0), gedruckt(a.G_frei, 0), gedruckt(a.A_frei * 100.0, 0),
+                    gedruckt(a.I_frei * 1e4, 0));
             zusatzmasse(file, a.masse_zusatz_frei);
             break;
         }
         case 4:
-            OliText(file, "Bettung mit Federsteifigkeit mit k\xCE\\B\xCEr = %.3lf kN/m\xCE/2\xCEr", a.federsteifigkeit);
+            OliText(file, "Bettung mit Federsteifigkeit mit k\xCE\\B\xCEr = %.3lf kN/m\xCE/2\xCEr",
+                    gedruckt(a.federsteifigkeit, 3));
             zusatzmasse(file, a.masse_bettung);
             break;
         default:
@@ -754,8 +763,8 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         // Figure 7.2's a and b carry its number: a is the acceleration and b the floor width.
         OliText(file,
                 "Wert nach DIN EN 1995-1-1, 7.3.3, Bild 7.2: a\xCE\\7.2\xCEr = %.2lf mm/kN \x88 b\xCE\\7.2\xCEr = %.2lf",
-                a_Bild72, b_Bild72(a_Bild72));
-        OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", daempfung);
+                gedruckt(a_Bild72, 2), gedruckt(b_Bild72(a_Bild72), 2));
+        OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", gedruckt(daempfung, 5));
     } else if (nachweis == 1) {
         OliText(file, "%s",
                 "Schwingungsnachweis entsprechend der Konstruktions- und Bemessungsregeln aus "
@@ -768,13 +777,13 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             OliText(file,
                     "Decke zwischen unterschiedlichen Nutzungseinheiten \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf "
                     "Hz, w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
+                    gedruckt(f_grenz, 0), gedruckt(Durchbiegung_Grenze(*this), 1), gedruckt(a_grenz, 2));
         else if (nutzung == 1)
             OliText(file,
                     "Decke innerhalb einer Nutzungseinheit \x88 \xCE" "bf\xCE\\grenz\xCEr\xCE" "b = %.0lf Hz, "
                     "w\xCE\\grenz\xCEr\xCE" "b = %.1lf mm, a\xCE\\grenz\xCEr\xCE" "b = %.2lf m/s\xFD",
-                    f_grenz, Durchbiegung_Grenze(*this), a_grenz);
-        OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", daempfung);
+                    gedruckt(f_grenz, 0), gedruckt(Durchbiegung_Grenze(*this), 1), gedruckt(a_grenz, 2));
+        OliText(file, "Modaler D\x84mpfungsgrad \xD3 = %.5lf", gedruckt(daempfung, 5));
     }
     const int n_felder = felder.size();
     if (n_felder > 1)
@@ -788,7 +797,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         OliText(file, "%s", "Berechnung mittels N\x84herungsformeln nach DIN EN 1995-1-1, 7.3.3");
 
     OliHeading(file, 2, "Abmessungen");
-    OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), %s", deckenbreite / 1000.0, n_felder,
+    OliText(file, "Deckenbreite b = %.3lf m, %d Feld(er), %s", gedruckt(deckenbreite / 1000.0, 3), n_felder,
             Bericht_Lagerung(*this));
     OliTabelleColumn *spalten = nullptr;
     if (n_felder > 0) {
@@ -826,9 +835,11 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         OliText(file,
                 "%.0lf mm %s, E = %.0lf N/mm\xCE/2\xCEr, g = %.3lf kN/m\xCE/2\xCEr, I\xCE\\Estrich\xCEr = %.0lf "
                 "mm\xCE/4\xCEr/m  ",
-                estrich_d, name.c_str(), estrich_E, estrich_eigengewicht(*this), erg_I_estrich);
+                gedruckt(estrich_d, 0), name.c_str(), gedruckt(estrich_E, 0), gedruckt(estrich_eigengewicht(*this), 3),
+                gedruckt(erg_I_estrich, 0));
         // N/mm^2 times mm^4/m is 1e-9 kNm^2/m.
-        OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.3lf kNm\xCE/2\xCEr/m    ", estrich_E * erg_I_estrich / 1e9);
+        OliText(file, "\x88 EI\xCE\\Estrich\xCEr = %.3lf kNm\xCE/2\xCEr/m    ",
+                gedruckt(estrich_E * erg_I_estrich / 1e9, 3));
         OliText(file, "%s Ber\x81" "cksichtigung der Steifigkeit auch in Querrichtung    ",
                 mit_ohne(Plattenwirkung_quer(*this)));
     } else {
@@ -841,24 +852,26 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
         // A product whose name carries its dimensions (an I-joist "SJ LVL,HB 60/300") is not
         // given them a second time.
         char masse[64];
-        std::snprintf(masse, sizeof masse, "%.0f/%.0f", balkenbreite, balkenhoehe);
+        std::snprintf(masse, sizeof masse, "%.0f/%.0f", gedruckt(balkenbreite, 0), gedruckt(balkenhoehe, 0));
         const std::string produkt = mat_name(holzart, holzguete);
         const bool masse_im_namen =
             produkt.size() > std::strlen(masse) && produkt.compare(produkt.size() - std::strlen(masse), std::string::npos, masse) == 0;
         if (masse_im_namen)
             OliText(file, "Balken %s, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf kg/m\xCE/3\xCEr",
-                    produkt.c_str(), mm_text(balkenabstand).c_str(), rho);
+                    produkt.c_str(), mm_text(balkenabstand).c_str(), gedruckt(rho, 0));
         else if (Mat_hat_Belastungsrichtung(holzart))
             OliText(file,
                     "Balken %s %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
                     mat_name(holzart, holzguete), balkenrichtung == 4 ? "flachkant" : "hochkant",
-                    balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
+                    gedruckt(balkenbreite, 0), gedruckt(balkenhoehe, 0), mm_text(balkenabstand).c_str(),
+                    gedruckt(rho, 0));
         else
             OliText(file,
                     "Balken %s \xCE" "b%.0f/%.0f mm\xCEr, Abstand a\xCE\\r\xCEr = %s mm, \xCB\xCE\\k\xCEr = %.0lf "
                     "kg/m\xCE/3\xCEr",
-                    mat_name(holzart, holzguete), balkenbreite, balkenhoehe, mm_text(balkenabstand).c_str(), rho);
+                    mat_name(holzart, holzguete), gedruckt(balkenbreite, 0), gedruckt(balkenhoehe, 0),
+                    mm_text(balkenabstand).c_str(), gedruckt(rho, 0));
         stegtraeger_ei_drucken(file, *this);
         stegschub_drucken(file, *this);
     } else if (typ == 1) {
@@ -881,7 +894,7 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
                 lagen_e_drucken(file, produkt, hersteller);
             }
             OliText(file, "Decklagen in %s, d = %.1lf mm", decklagen ? "y-Richtung" : "x-Richtung",
-                    produkt ? produkt->dicke : 0.0);
+                    gedruckt(produkt ? produkt->dicke : 0.0, 1));
             OliText(file, "%s Ber\x81" "cksichtigung von Schubverformungen in x-Richtung ",
                     mit_ohne(schubverf_x));
             if (schubverf_x && produkt)
@@ -894,22 +907,23 @@ void DECK61_DATA::print_eingabedaten(FILE *file)
             // both methods; the plate keeps its own build-up, and with it the percentage of its own
             // torsional stiffness, also when stiffnesses are given.
             if (Platte_zweiachsig(*this))
-                OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%", bsph_nue,
-                        drillsteifigkeit);
+                OliText(file, "Querkontraktionszahl \xC7 = %.2lf, Drillsteifigkeit = %.1lf %%",
+                        gedruckt(bsph_nue, 2), gedruckt(drillsteifigkeit, 1));
         } else if (plattenart == 1) {
             OliHeading(file, 2, "Deckenplatte aus Brettstapelholz");
-            OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), balkenhoehe);
+            OliText(file, "%s, d = %.1lf mm", mat_name(holzart_bsth, holzguete_bsth), gedruckt(balkenhoehe, 1));
             if (Platte_zweiachsig(*this))
                 OliText(file, "Querkontraktionszahl \xC7 = %.4lf, EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
-                        bsth_nue, EI_verhaeltnis);
+                        gedruckt(bsth_nue, 4), gedruckt(EI_verhaeltnis, 4));
             else
-                OliText(file, "EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf", EI_verhaeltnis);
+                OliText(file, "EI\xCE\\quer\xCEr / EI\xCE\\l\x84ngs\xCEr = %.4lf",
+                        gedruckt(EI_verhaeltnis, 4));
             // Both methods scale the two-way board stack's own torsional stiffness by this
             // percentage (set on the cross-laminated page): without it the frequency cannot be
             // checked from the printout (given stiffnesses never replace a plate's own there).
             if (!Platte_einachsig(*this))
                 OliText(file, "Drillsteifigkeit = %.1lf %% (orthotrop aus EI\xCE\\l\x84ngs\xCEr und EI\xCE\\quer\xCEr)",
-                        drillsteifigkeit);
+                        gedruckt(drillsteifigkeit, 1));
         }
         if (plattenart == 0 || plattenart == 1)
             OliText(file, "Platte ist %s-achsig gespannt", Platte_einachsig(*this) ? "1" : "2");

@@ -104,6 +104,21 @@ TEST(BspFamilien, LayerTextIsNeverCut)
     EXPECT_NE(x.find("x-Richtung"), std::string::npos);
 }
 
+// A layer whose thickness prints as zero (a "-0" or a tiny negative value from a file, which the
+// calculation refuses by its message) reads "0.0" in the build-up and the layer's text, never "-0.0".
+TEST(BspFamilien, LayerOfZeroFromBelowPrintsWithoutMinus)
+{
+    BSP_Katalog_Check();
+    BSP_Typ typ = *BSP_get_Typ(0, 8);
+    const std::string name = BSP_Mat_Name(typ.schicht[0].material, typ.schicht[0].guete);
+    for (double dicke : {-0.0, -0.04}) {
+        typ.schicht[0].dicke = dicke;
+        EXPECT_EQ(std::string(BSP_Schicht_Text(&typ, 1, 0)), name + ", 0.0 mm, y-Richtung") << dicke;
+        const std::string aufbau = BSP_Aufbau_Text(&typ, 1, 0);
+        EXPECT_EQ(aufbau.rfind("0.0-", 0), 0u) << dicke << ": " << aufbau;
+    }
+}
+
 // Means and sums of 40/40/40, x outside, E 11 000, G 690, G_R 50 N/mm2, by hand.
 TEST(BspFamilien, SectionMeansByNumbers)
 {

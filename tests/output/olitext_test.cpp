@@ -358,6 +358,29 @@ TEST(OliText, PrintedRelationsAreTrueOfThePrintedNumbers)
     }
 }
 
+// A value that prints as zero carries no minus ("-0.000" reads as a value below zero); where the
+// limit is zero itself the decimals grow until the value's own digits show.
+TEST(OliText, ZeroFromBelowPrintsWithoutMinus)
+{
+    char out[OLI_TEXT_SIZE];
+    const struct {
+        double value, limit;
+        const char *text;
+    } cases[] = {
+        {-0.0, 1.0, "0.000 < 1.000"},
+        {-0.0004, 1.0, "0.000 < 1.000"},
+        {-1e-12, 1.0, "0.000 < 1.000"},
+        {-0.0, 0.0, "0.000 = 0.000"},
+        {-0.0004, 0.0, "-0.0004 < 0.0000"},
+        {-1.5, 1.0, "-1.500 < 1.000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(OliProofLine_Text("w", c.value, "<=", c.limit, 3, out), 1) << c.value;
+        EXPECT_STREQ(out, c.text) << c.value;
+    }
+    EXPECT_STREQ(OliCompare_Text(1.0, -0.0002, 3, 0.0, 0, nullptr, nullptr), "1.000 > 0.000");
+}
+
 TEST(OliText, CharactersPerLineAndYSlots)
 {
     Reset_All();

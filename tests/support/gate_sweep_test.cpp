@@ -9,6 +9,7 @@
 #include "support/geometry.h"
 #include "support/memory.h"
 #include "support/message.h"
+#include "support/minus_zero.h"
 #include "support/ptrarr.h"
 #include "support/realtext.h"
 #include "support/sortround.h"
@@ -318,6 +319,10 @@ std::vector<Eintrag> tabelle_zahlen()
              return Wert(Real_Text_Exact_Format(a.d(0), "%.2f").size());
          }},
         {"Real_Text_Reads_As", {D(0.1)}, [](const Args &a) { return Wert(Real_Text_Reads_As("0.1", a.d(0))); }},
+        // The value passes through but for the sign of a zero: whether it prints with a minus.
+        {"Without_Minus_Zero", {D(-0.0004), I(3)}, [](const Args &a) {
+             return Wert(std::signbit(Without_Minus_Zero(a.d(0), a.i(1))));
+         }},
     };
 }
 

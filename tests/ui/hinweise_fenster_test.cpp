@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "floor/floor_fixtures.h"
 #include "floor/plattenmodell.h"
 #include "floor/streifenmodell.h"
+#include "ui/fensterplatz.h"
 #include "ui/paintwidget.h"
 
 namespace {
@@ -359,10 +361,16 @@ TEST(PanelHinweis, PlateSaysWhichEdgesAreHeld)
 }
 
 // The sum beside the loads holds the screed's own weight, which the table beside it does not show
-// (0.6 + 0.9 from the table, 50 mm x 0.22 kN/m^2 per cm = 1.1 from the screed: 2.6): below the sum
-// the window says so while a screed is on, and says nothing without one.
+// (0.6 + 0.9 from the table, 50 mm x 0.22 kN/m^2 per cm = 1.1 from the screed: 2.6): right below
+// the sum the window says so while a screed is on, and says nothing without one.
 TEST_F(Fenster, SumOfLoadsSaysItHoldsTheScreed)
 {
+    // On a screen of 1280 x 800 px, where the window opens taller than the form needs.
+    Schirmflaeche_Festlegen(QRect(0, 0, 1280, 800).marginsRemoved(
+        Rahmen_Schaetzen(QApplication::font(), QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight))));
+    struct Zurueck {
+        ~Zurueck() { Schirmflaeche_Festlegen(QRect()); }
+    } zurueck;
     DECK61_DATA d;
     floor_fixtures::balkenlage<1>(d, 5, 120, 240, 625, 4000, {4.0}, 0.6);
     d.einwirkungen = {{0.6, QStringLiteral("Last")}, {0.9, QStringLiteral("Last")}};
@@ -379,6 +387,15 @@ TEST_F(Fenster, SumOfLoadsSaysItHoldsTheScreed)
     EXPECT_TRUE(satz->isVisibleTo(&f));
     EXPECT_EQ(satz->text(), QStringLiteral("inkl. Estrich"));
     EXPECT_TRUE(satz->toolTip().contains(QStringLiteral("Eigengewicht des Estrichs"))) << satz->toolTip().toStdString();
+    // Its words right below the sum, not down the column beside the table, where they read as words
+    // of their own (the label took the column's spare height and drew them in its middle).
+    const int unter_der_summe = f.sb_summe_g->mapTo(&f, QPoint(0, f.sb_summe_g->height())).y();
+    const QRect zeile = QStyle::alignedRect(satz->layoutDirection(), satz->alignment(),
+                                            QSize(satz->width(), satz->fontMetrics().height()), satz->rect());
+    const int worte_oben = satz->mapTo(&f, zeile.topLeft()).y();
+    EXPECT_GE(worte_oben, unter_der_summe);
+    EXPECT_LE(worte_oben - unter_der_summe, satz->fontMetrics().height())
+        << "the note's words stand " << worte_oben - unter_der_summe << " px below the sum";
     f.gb_Estrich->setChecked(false);
     EXPECT_FALSE(satz->isVisibleTo(&f));
     f.gb_Estrich->setChecked(true);
