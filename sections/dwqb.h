@@ -63,6 +63,11 @@ struct DWQB_Node {
     int32_t flags;
     double omega;
     double node_res[3];
+    // scratch of the analysis: the node's place in the model's order, and its run of lines in the
+    // index of the lines by node (valid while lines_stamp is that index's)
+    int32_t order;
+    int32_t lines_run;
+    unsigned long lines_stamp;
 };
 
 struct DWQB_Part;
@@ -98,6 +103,7 @@ struct DWQB_Line {
     DWQB_Outline_Piece outline[10];
     DWQB_Part *element;
     double plate_cut_a, plate_cut_b;
+    int32_t order;  // scratch of the analysis: the line's place in the model's order
 };
 
 // ---- profile record ----------------------------------------------------------------------------

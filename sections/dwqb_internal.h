@@ -20,6 +20,8 @@ struct DWQB_Cell_Entry {
     DWQB_Node *from, *to;
     DWQB_Line *line;
     DWQB_Cell_Entry *prev, *next;
+    bool forward;  // the cell runs along its line from node a to node b (kept here, so that a walk
+                   // round the cell does not read the line's record for it)
 };
 
 // One entry of the spanning tree of the thin-walled analysis. The links and children grow as

@@ -109,34 +109,31 @@ static void clear_line(DWQB_Line *l)
 DWQB_Line_Run _Lines_At_Node(const DWQB_Node *n)
 {
     // each node's lines one run after the other in one block (start[k] .. start[k + 1] for the
-    // node of position k), filled in the model's order
-    static DWQB_Positions<DWQB_Node> position;
+    // node of run k), filled in the model's order; each node holds its run and the stamp of the
+    // build that gave it, so that a look-up reads the node itself instead of a table beside it
     static std::vector<int> start;
     static std::vector<DWQB_Line *> lines;
     static unsigned long built_for = ~0ul;
+    static unsigned long stamp = 0;  // of the last build; never 0, which a new node holds
     if (built_for != dwqb.model_version) {
-        size_t n_lines = 0;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            ++n_lines;
-        position.reset(2 * n_lines);
+        ++stamp;
         std::vector<int> count;
-        auto ends = [](const DWQB_Line *l, const DWQB_Node *out[2]) {
+        auto ends = [](DWQB_Line *l, DWQB_Node *out[2]) {
             out[0] = l->node_a;
             out[1] = l->node_b != l->node_a ? l->node_b : nullptr;
         };
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            const DWQB_Node *e[2];
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            DWQB_Node *e[2];
             ends(l, e);
-            for (const DWQB_Node *m : e) {
+            for (DWQB_Node *m : e) {
                 if (!m)
                     continue;
-                int k = position.find(m);
-                if (k < 0) {
-                    k = static_cast<int>(count.size());
-                    position.set(m, k);
+                if (m->lines_stamp != stamp) {
+                    m->lines_stamp = stamp;
+                    m->lines_run = static_cast<int>(count.size());
                     count.push_back(0);
                 }
-                ++count[k];
+                ++count[static_cast<size_t>(m->lines_run)];
             }
         }
         start.assign(count.size() + 1, 0);
@@ -145,17 +142,17 @@ DWQB_Line_Run _Lines_At_Node(const DWQB_Node *n)
         lines.assign(static_cast<size_t>(start.back()), nullptr);
         std::vector<int> fill(start.begin(), start.end() - 1);
         for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            const DWQB_Node *e[2];
+            DWQB_Node *e[2];
             ends(l, e);
             for (const DWQB_Node *m : e)
                 if (m)
-                    lines[static_cast<size_t>(fill[position.find(m)]++)] = l;
+                    lines[static_cast<size_t>(fill[static_cast<size_t>(m->lines_run)]++)] = l;
         }
         built_for = dwqb.model_version;
     }
-    const int k = position.find(n);
-    if (k < 0)
+    if (!n || n->lines_stamp != stamp)
         return {};
+    const size_t k = static_cast<size_t>(n->lines_run);
     return {lines.data() + start[k], lines.data() + start[k + 1]};
 }
 

@@ -31,26 +31,14 @@ const DWQB_Line *_Next_Collinear_Line(const DWQB_Line *first, const DWQB_Line *c
     return nullptr;
 }
 
-// the position of each line in the model's order
-static DWQB_Positions<DWQB_Line> line_positions()
-{
-    DWQB_Positions<DWQB_Line> pos;
-    size_t n = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        ++n;
-    pos.reset(n);
-    int i = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i)
-        pos.set(l, i);
-    return pos;
-}
-
 int _Find_Plates(int with_outlines, int fillet_mode)
 {
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+    int order = 0;  // each line's place in the model's order, which the plates name their ends by
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++order) {
         l->visit = 0;
-    const DWQB_Positions<DWQB_Line> positions = line_positions();
-    auto position_of = [&](const DWQB_Line *x) { return positions.find(x); };
+        l->order = order;
+    }
+    auto position_of = [](const DWQB_Line *x) { return x->order; };
     const int NO_PLATE = -1;
     std::vector<DWQB_Line *> members;
     int i = 1;

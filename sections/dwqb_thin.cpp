@@ -379,17 +379,14 @@ class Walk_Nodes {
     Walk_Nodes()
     {
         int i = 0;
-        for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
-            ++i;
-        position_.reset(static_cast<size_t>(i));
-        in_free_.assign(static_cast<size_t>(i), 0);
-        i = 0;
         for (DWQB_Node *n = dwqb.node_head; n; n = n->next, ++i) {
-            position_.set(n, i);
+            n->order = i;
             nodes_.push_back(n);
-            if (n->mark == 1)
-                insert(i);
         }
+        in_free_.assign(nodes_.size(), 0);
+        for (const DWQB_Node *n : nodes_)
+            if (n->mark == 1)
+                insert(n->order);
     }
     DWQB_Node *next(DWQB_Line **line)
     {
@@ -416,9 +413,7 @@ class Walk_Nodes {
     // a node's mark has changed
     void update(const DWQB_Node *n)
     {
-        const int i = position_.find(n);
-        if (i < 0)
-            return;
+        const int i = n->order;
         if (n->mark == 1)
             insert(i);
         else
@@ -433,8 +428,7 @@ class Walk_Nodes {
             free_.push(i);
         }
     }
-    DWQB_Positions<DWQB_Node> position_;
-    std::vector<DWQB_Node *> nodes_;
+    std::vector<DWQB_Node *> nodes_;  // in the model's order, each at its order
     // the positions of the nodes of mark 1 (in_free_), smallest on top; an entry whose node has
     // left the set stays until it comes to the top
     std::priority_queue<int, std::vector<int>, std::greater<int>> free_;
@@ -448,24 +442,19 @@ template <class Visit> static void tree_walk(Visit visit)
 {
     for (DWQB_Tree_Entry &e : dwqb.tree)
         e.links_left = static_cast<int>(e.links.size());
-    DWQB_Positions<DWQB_Line> position;
     int i = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        ++i;
-    position.reset(static_cast<size_t>(i));
-    i = 0;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i) {
         l->visit = 0;
-        position.set(l, i);
+        l->order = i;
     }
     Walk_Nodes walk;
     DWQB_Line *cut = nullptr;
     while (DWQB_Node *N = walk.next(&cut)) {
         // the first line left at N, from the cut line on in the model's order
-        const int from = cut ? std::max(position.find(cut), 0) : 0;
+        const int from = cut ? cut->order : 0;
         DWQB_Line *l = nullptr;
         for (DWQB_Line *m : _Lines_At_Node(N))
-            if (std::max(position.find(m), 0) >= from && m->visit == 0) {
+            if (m->order >= from && m->visit == 0) {
                 l = m;
                 break;
             }
@@ -523,29 +512,27 @@ struct Cell_Coupling {
     double term;
 };
 
-// A list for each line that has one, kept in one vector and found through the lines' positions.
+// A list for each line, kept in one vector at the lines' places in the model's order (which it
+// numbers when made).
 template <class V> class Line_Lists {
   public:
-    // the line's list, a new empty one at its first asking
-    V &at(const DWQB_Line *l)
+    Line_Lists()
     {
-        int k = position_.find(l);
-        if (k < 0) {
-            k = static_cast<int>(lists_.size());
-            position_.set(l, k);
-            lists_.emplace_back();
-        }
-        return lists_[static_cast<size_t>(k)];
+        int i = 0;
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i)
+            l->order = i;
+        lists_.resize(static_cast<size_t>(i));
     }
-    // the line's list, null when it has none
+    // the line's list
+    V &at(const DWQB_Line *l) { return lists_[static_cast<size_t>(l->order)]; }
+    // the line's list, null when it is empty
     const V *find(const DWQB_Line *l) const
     {
-        const int k = position_.find(l);
-        return k < 0 ? nullptr : &lists_[static_cast<size_t>(k)];
+        const V &v = lists_[static_cast<size_t>(l->order)];
+        return v.empty() ? nullptr : &v;
     }
 
   private:
-    DWQB_Positions<DWQB_Line> position_;
     std::vector<V> lists_;
 };
 
@@ -741,7 +728,8 @@ void _Calc_Warping()
     Line_Lists<std::vector<std::pair<int, const DWQB_Cell_Entry *>>> entries_of;
     for (int j = 0; j < dwqb.n_cells; ++j)
         for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
-            entries_of.at(e->line).emplace_back(j, e);
+            if (e->line)
+                entries_of.at(e->line).emplace_back(j, e);
     for (bool changed = true; changed;) {
         changed = false;
         for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {

@@ -292,6 +292,7 @@ static bool make_cell(int c, const std::vector<Step> &steps)
         e->line = st.line ? st.line : line_between(st.from, st.to);
         if (!e->line)
             _Print_DWQB_Error("Chaos: keine (Zell)-Linie gefunden!\n");
+        e->forward = e->line && e->line->node_a == e->from;
         e->prev = tail;
         if (tail)
             tail->next = e;
@@ -432,7 +433,7 @@ DWQB_Line *_Next_Cell_Line(double *sign)
             continue;
         if (dwqb.iter_second < 0) {
             if (sign)
-                *sign = e->line->node_a == e->from ? 1.0 : -1.0;
+                *sign = e->forward ? 1.0 : -1.0;
             return e->line;
         }
         for (DWQB_Cell_Entry *o = dwqb.cells[dwqb.iter_second]; o; o = o->next) {
