@@ -287,20 +287,32 @@ double Plate_Washer_Area(double d, double t)
 
 namespace {
 
-// Bearing area of a washer under the older rules: the washer's area stretched along the grain to a
-// bearing length of 4 d, by at most 30 mm on each side, less the hole. A washer wider than 4 d
-// bears as one of 4 d: its rim beyond carries nothing, as EN 1995-1-1 8.5.2(3) limits a plate
-// acting as a washer to 4 d. The area grows with the washer and stays constant beyond 4 d.
-double Stretched_Washer_Area(double d, double dw, double hole_area)
+// Length by which the older rules stretch a washer's bearing along the grain, both sides
+// together: 30 mm a side, the whole bearing at most 4 d long, and on each side no longer than the
+// contact it extends (a contact is stretched by at most its own length, as EN 1995-1-1/A1 6.1.5
+// stretches a bearing). Along the grain the washer touches the timber with its rim before and behind
+// the hole, D - hole together: a washer barely wider than its hole presses on a thin rim and
+// stretches by as little, so its area grows from 0 at the hole instead of jumping there.
+double Stretch_Length(double d, double D, double hole_diameter)
 {
-    const double D = std::min(dw, 4.0 * d);
-    const double length = std::min(4.0 * d, D + 60.0);
-    return PI * D * D / 4.0 + D * (length - D) - hole_area;
+    return std::min({60.0, 4.0 * d - D, D - hole_diameter});
 }
 
-// The tabulated areas of the standard washers (DIN 440) of the bolts they belong to: the same
-// stretched area less the washer's own hole, which the table fixes (M12: 1550 mm2 gives a hole of
-// 13.7 mm, that of the M12 washer within the table's rounding). Other bolts take a hole of d + 2.
+// Bearing area of a washer under the older rules: the washer's area stretched along the grain,
+// less the hole. A washer wider than 4 d bears as one of 4 d: its rim beyond carries nothing, as
+// EN 1995-1-1 8.5.2(3) limits a plate acting as a washer to 4 d. The area grows with the washer
+// and stays constant beyond 4 d.
+double Stretched_Washer_Area(double d, double dw, double hole_diameter)
+{
+    const double D = std::min(dw, 4.0 * d);
+    return PI * D * D / 4.0 + D * Stretch_Length(d, D, hole_diameter) - PI * hole_diameter * hole_diameter / 4.0;
+}
+
+// The tabulated areas of the standard washers (DIN 440) of the bolts they belong to: the washer
+// stretched 30 mm a side up to 4 d, less the washer's own hole, which the table fixes (M12: 1550
+// mm2 gives a hole of 13.7 mm, that of the M12 washer within the table's rounding). Their rims are
+// wider than their stretch, so the rim limit leaves these areas as tabulated. Other bolts take a
+// hole of d + 2.
 double Washer_Hole_Area(double d)
 {
     struct Standard_Washer {
@@ -310,7 +322,7 @@ double Washer_Hole_Area(double d)
                                             {16, 56, 2670},  {20, 72, 4270},  {24, 85, 6080},  {30, 105, 9430}};
     for (const Standard_Washer &w : TABLE)
         if (std::fabs(d - w.d) <= 1e-3)
-            return Stretched_Washer_Area(w.d, w.dw, 0.0) - w.area;
+            return PI * w.dw * w.dw / 4.0 + w.dw * std::min(60.0, 4.0 * w.d - w.dw) - w.area;
     return PI * (d + 2.0) * (d + 2.0) / 4.0;
 }
 
@@ -328,10 +340,11 @@ double Washer_Bearing_Area(double d, double dw)
     if (!Older())
         return std::max(0.0, Washer_Annulus_Area(d, dw));
     // The older rules stretch the washer's own area along the grain: a washer no wider than its
-    // hole has no area of its own and presses on no timber, however long the stretch would be.
-    if (dw <= Washer_Hole_Diameter(d))
+    // hole has no rim and presses on no timber.
+    const double hole = Washer_Hole_Diameter(d);
+    if (dw <= hole)
         return 0.0;
-    return Stretched_Washer_Area(d, dw, Washer_Hole_Area(d));
+    return std::max(0.0, Stretched_Washer_Area(d, dw, hole));
 }
 
 double Calc_Nail_Row_Factor(double d, double a1, int predrilled)

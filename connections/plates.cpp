@@ -293,11 +293,16 @@ double Calc_Thick_Plate_Pin_Capacity(int type, double d, double t, int predrille
             r->code = 162;
         return 0.0;
     }
-    double t_req = 24.0;
-    // The member's grade and user formula are those the thickness rule reads (member 1's places).
-    if (!(type >= 25 && type <= 28))
-        t_req = Calc_Required_Thickness_Steel(type, predrilled, steel_kind, d, fitted, thread, alpha_rad, fu, t, rho,
-                                              mat, grade, grade, user, user);
+    // The capacity is that of the pin (for a connector its bolt of diameter d), and so is the
+    // thickness from which the timber gives all of it. The older rules hold the rings and toothed
+    // plates 25-28 to their 24 mm; the EN rules know no such floor and take the pin's own rule, as
+    // for the bolt of every connector joint. The member's grade and user formula are those the
+    // thickness rule reads (member 1's places).
+    const bool connector_floor = type >= 25 && type <= 28 && !EC5_NAD_Parameters;
+    const double t_req = connector_floor ? 24.0
+                                         : Calc_Required_Thickness_Steel(type, predrilled, steel_kind, d, fitted, thread,
+                                                                         alpha_rad, fu, t, rho, mat, grade, grade,
+                                                                         user, user);
     const double My = Plate_My(type, d, steel_kind, thread, fu);
     double k90 = k90_of(mat, d);
     if (Small_Dowel_Without_k90(type, d))

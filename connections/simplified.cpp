@@ -306,7 +306,9 @@ double Calc_Thin_Plate_Capacity(int type, int planes, int predrilled, double d, 
         return Refused(r);
     double My = 0.0;
     double t_req = 24.0;
-    if (!(type >= 25 && type <= 28)) {
+    // A ring or toothed plate (25-28) stands here for its bolt of diameter d. Only the older rules
+    // hold these connectors to 24 mm; under the EN rules the bolt needs its own thickness.
+    if (!(type >= 25 && type <= 28 && !EC5_NAD_Parameters)) {
         My = Required_Thickness_My(type, reduced_steel, d, thread, fu, false);
         double fh_req = 0.0;
         Calc_Embedding_Strength_One(&fh_req, Embedding_Diameter(type, d, fitted), type, predrilled, alpha, t, rho, mat,

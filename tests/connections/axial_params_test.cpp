@@ -114,53 +114,79 @@ TEST_F(Axial_Params_Test, WasherNoWiderThanItsHoleBearsNothing)
     }
 }
 
-// Older rules: the washer stretched along the grain to a bearing length of 4 d (at most 30 mm a
-// side) less its hole; the standard washers (DIN 440) of their own bolts give their tabulated
-// areas (M12 with 44 mm: 1550 mm2, M20 with 72 mm: 4270 mm2), which fix the washer's hole. A
-// washer wider than 4 d bears as one of 4 d (EN 1995-1-1 8.5.2(3) limits a plate acting as a
-// washer to 4 d). Hand values:
-//   M12 hole = pi 44^2/4 + 44 (48 - 44) - 1550 = 146.53 mm2 (the 13.5 mm hole of the M12 washer);
-//   M12, dw 24: pi 24^2/4 + 24 (48 - 24) - 146.53;   dw 72 and 78: pi 48^2/4 - 146.53 = 1663.0;
+namespace {
+
+// The hole of a bolt's washer under the older rules, fixed by the tabulated area of its standard
+// washer (DIN 440): stretched 30 mm a side up to 4 d, less the hole. Bolts without one: d + 2.
+double Standard_Washer_Hole(double d)
+{
+    const double pi = 3.14159265358979;
+    const struct {
+        double d, dw, area;
+    } table[] = {{6, 22, 390},   {8, 28, 664},   {10, 34, 1020}, {12, 44, 1550},
+                 {16, 56, 2670}, {20, 72, 4270}, {24, 85, 6080}, {30, 105, 9430}};
+    for (const auto &w : table)
+        if (w.d == d)
+            return std::sqrt(4 / pi * (pi * w.dw * w.dw / 4 + w.dw * std::min(60.0, 4 * w.d - w.dw) - w.area));
+    return d + 2;
+}
+
+}  // namespace
+
+// Older rules: the washer stretched along the grain, 30 mm a side, the whole bearing at most 4 d
+// long, each side by no more than the rim it extends (the washer's contact before and behind its
+// hole, D - hole together), less its hole; the standard washers (DIN 440) of their own bolts give
+// their tabulated areas (M12 with 44 mm: 1550 mm2, M20 with 72 mm: 4270 mm2), which fix the
+// washer's hole. A washer wider than 4 d bears as one of 4 d (EN 1995-1-1 8.5.2(3) limits a plate
+// acting as a washer to 4 d). Hand values:
+//   M12 hole = pi 44^2/4 + 44 (48 - 44) - 1550 = 146.53 mm2 (13.66 mm; the M12 washer's is 13.5);
+//   M12, dw 24: rim 24 - 13.66 = 10.34 below 4 d - 24, pi 24^2/4 + 24 x 10.34 - 146.53 = 554.0;
+//   M12, dw 72 and 78: pi 48^2/4 - 146.53 = 1663.0;
 //   M14 (no standard washer in the table, hole 16), dw 44: pi 44^2/4 + 44 (56 - 44) - pi 16^2/4;
-//   M20 with 44 mm (the M12 washer on another bolt): hole from 4270, pi 44^2/4 + 44 (80 - 44) - it;
-//   M30 with 50 mm: the stretch is at most 60 mm, pi 50^2/4 + 50 x 60 - hole of 9430.
+//   M20 with 44 mm (the M12 washer on another bolt): hole 21.92 from 4270, rim 22.08 below 36,
+//   pi 44^2/4 + 44 x 22.08 - pi 21.92^2/4;
+//   M30 with 50 mm: hole 32.00 from 9430, rim 18.00 below 60, pi 50^2/4 + 50 x 18.00 - pi 32^2/4.
 TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaByHand)
 {
     Use(NO_ANNEX);
     const double pi = 3.14159265358979;
     const double hole12 = pi * 44 * 44 / 4 + 44 * 4 - 1550;
-    const double hole20 = pi * 72 * 72 / 4 + 72 * 8 - 4270;
-    const double hole30 = pi * 105 * 105 / 4 + 105 * 15 - 9430;
+    const double h12 = std::sqrt(4 * hole12 / pi);
+    const double h20 = std::sqrt(4 / pi * (pi * 72 * 72 / 4 + 72 * 8 - 4270));
+    const double h30 = std::sqrt(4 / pi * (pi * 105 * 105 / 4 + 105 * 15 - 9430));
     const struct {
         double d, dw, area;
     } cases[] = {
         {12, 44, 1550.0},
         {20, 72, 4270.0},
-        {12, 24, pi * 24 * 24 / 4 + 24 * 24 - hole12},
+        {12, 24, pi * 24 * 24 / 4 + 24 * (24 - h12) - hole12},
         {12, 72, pi * 48 * 48 / 4 - hole12},
         {12, 78, pi * 48 * 48 / 4 - hole12},
         {14, 44, pi * 44 * 44 / 4 + 44 * 12 - pi * 16 * 16 / 4},
-        {20, 44, pi * 44 * 44 / 4 + 44 * 36 - hole20},
-        {30, 50, pi * 50 * 50 / 4 + 50 * 60 - hole30},
+        {20, 44, pi * 44 * 44 / 4 + 44 * (44 - h20) - pi * h20 * h20 / 4},
+        {30, 50, pi * 50 * 50 / 4 + 50 * (50 - h30) - pi * h30 * h30 / 4},
     };
     for (const auto &k : cases)
         EXPECT_NEAR(Washer_Bearing_Area(k.d, k.dw), k.area, 1e-6 * k.area) << "d " << k.d << " dw " << k.dw;
     EXPECT_NEAR(hole12, 146.53, 0.01);
+    EXPECT_NEAR(h20, 21.92, 0.005);
+    EXPECT_NEAR(h30, 32.00, 0.005);
+    EXPECT_NEAR(cases[2].area, 554.0, 0.05);
 }
 
 // Older rules: a washer no wider than its hole (that of the standard washer of its bolt, M12
-// 13.66 mm, M16 17.52, M20 21.92; d + 2 for a bolt without one) has no area of its own to stretch
-// along the grain and bears on nothing, 0 as with a record. Before, the stretch alone gave M12 with
-// 12.5 mm 419.9 mm2, with 13 mm 441.2, M16 with 17 mm 785.0, M14 with 15 mm 590.7, M20 with 20 mm
-// 1 136.7, and a 1 mm steel plate acting as a washer on M12 (min(12 t, 4 d) = 12 mm) 398.6. Just
-// wider than the hole the stretched area stands: M12 with 14 mm pi 14^2/4 + 14 (48 - 14) - 146.53
-// = 483.4 mm2, M14 with 16.5 mm pi/4 (16.5^2 - 16^2) + 16.5 (56 - 16.5) = 664.5 mm2.
+// 13.66 mm, M16 17.52, M20 21.92; d + 2 for a bolt without one) has no rim and bears on nothing,
+// 0 as with a record. Just wider it bears its thin rim, stretched along the grain by no more than
+// the rim itself: M12 with 14 mm pi 14^2/4 + 14 (14 - 13.66) - 146.53 = 12.2 mm2, M14 with
+// 16.5 mm pi/4 (16.5^2 - 16^2) + 16.5 x 0.5 = 21.0 mm2 (before, the full 30 mm a side: 483.4
+// and 664.5 mm2, a jump from 0 at the hole).
 TEST_F(Axial_Params_Test, OlderRulesWasherNoWiderThanItsHoleBearsNothing)
 {
     Use(NO_ANNEX);
     const double pi = 3.14159265358979;
     const double hole12 = pi * 44 * 44 / 4 + 44 * 4 - 1550;
-    EXPECT_NEAR(std::sqrt(4 * hole12 / pi), 13.66, 0.005);
+    const double h12 = std::sqrt(4 * hole12 / pi);
+    EXPECT_NEAR(h12, 13.66, 0.005);
     const struct {
         double d, dw, area;
     } cases[] = {
@@ -171,39 +197,40 @@ TEST_F(Axial_Params_Test, OlderRulesWasherNoWiderThanItsHoleBearsNothing)
         {20, 20, 0.0},
         {12, 12, 0.0},
         {14, 16, 0.0},
-        {12, 14, pi * 14 * 14 / 4 + 14 * 34 - hole12},
-        {14, 16.5, pi / 4 * (16.5 * 16.5 - 16 * 16) + 16.5 * 39.5},
+        {12, 14, pi * 14 * 14 / 4 + 14 * (14 - h12) - hole12},
+        {14, 16.5, pi / 4 * (16.5 * 16.5 - 16 * 16) + 16.5 * 0.5},
     };
-    EXPECT_NEAR(cases[7].area, 483.4, 0.05);
-    EXPECT_NEAR(cases[8].area, 664.5, 0.05);
+    EXPECT_NEAR(cases[7].area, 12.2, 0.05);
+    EXPECT_NEAR(cases[8].area, 21.0, 0.05);
     for (const auto &k : cases)
         EXPECT_NEAR(Washer_Bearing_Area(k.d, k.dw), k.area, 1e-9 * (1 + k.area)) << "d " << k.d << " dw " << k.dw;
 }
 
-// A larger washer never bears less, and no step in the rule (the 4 d limit, the 30 mm stretch,
-// the sizes of the standard washers) makes the area jump: over every bolt diameter and washer
-// diameters from the hole to 10 d, the area rises by at most its slope across 2e-6 mm. The hole
-// itself (d + 2 for a bolt without a standard washer) is where the washer begins to have an area
-// of its own: below it 0, above it the stretched area (the step of the rule, shown beside).
+// A larger washer never bears less, and no step in the rule (its hole, the rim limit, the 4 d
+// limit, the 30 mm stretch, the sizes of the standard washers) makes the area jump: over every
+// bolt diameter and washer diameters from d to 10 d, the area rises by at most its slope across
+// 2e-6 mm (below 10 d: pi D / 2 + 2 D - hole while the rim limits the stretch, D below
+// (4 d + hole) / 2), at the washer's hole too (0 below it, a thin rim above it).
 TEST_F(Axial_Params_Test, OlderRulesWasherBearingAreaNeverFallsNorJumps)
 {
     Use(NO_ANNEX);
     for (double d : {5.0, 6.0, 8.0, 10.0, 12.0, 14.0, 16.0, 20.0, 22.0, 24.0, 27.0, 30.0, 36.0}) {
-        std::vector<double> dws{4 * d, 4 * d - 60};
+        const double hole = Standard_Washer_Hole(d);
+        std::vector<double> dws{4 * d, 4 * d - 60, hole, hole + 60, (4 * d + hole) / 2};
         for (double edge : {21, 23, 27, 29, 33, 35, 43, 45, 55, 57, 71, 73, 84, 86, 104, 106})
             dws.push_back(edge);
         for (int i = 0; i <= 2000; ++i)
-            dws.push_back(d + 2 + i * (8 * d) / 2000);
+            dws.push_back(d + i * (9 * d) / 2000);
         for (double dw : dws) {
-            if (dw <= d + 2)
+            if (dw <= d)
                 continue;
             const double below = Washer_Bearing_Area(d, dw - 1e-6), above = Washer_Bearing_Area(d, dw + 1e-6);
             EXPECT_GE(above, below) << "d " << d << " dw " << dw;
-            EXPECT_LE(above - below, 2e-6 * 8 * d) << "d " << d << " dw " << dw;
+            EXPECT_LE(above - below, 2e-6 * 10 * d) << "d " << d << " dw " << dw;
         }
         std::sort(dws.begin(), dws.end());
         for (std::size_t i = 1; i < dws.size(); ++i) {
-            if (dws[i - 1] >= d + 2) {
+            if (dws[i - 1] > d) {
                 EXPECT_GE(Washer_Bearing_Area(d, dws[i]), Washer_Bearing_Area(d, dws[i - 1]))
                     << "d " << d << " dw " << dws[i - 1] << " to " << dws[i];
             }

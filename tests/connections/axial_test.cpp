@@ -8,6 +8,7 @@
 #include "connections/geometry.h"
 #include "connections/spacings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -590,8 +591,11 @@ TEST_F(Axial_Test, OlderRules)
     c.fu_k = 400;
     c.steel_grade = -1;
     r = Result();
-    // M12: the hole of its standard washer, fixed by that washer's tabulated 1550 mm2 at 44 mm.
-    const double A = PI * 24 * 24 / 4 + 24 * std::min(48.0 - 24, 60.0) - (PI * 44 * 44 / 4 + 44 * 4 - 1550);
+    // M12: the hole of its standard washer, fixed by that washer's tabulated 1550 mm2 at 44 mm
+    // (13.66 mm); the stretch along the grain no longer than the rim before and behind the hole.
+    const double hole = PI * 44 * 44 / 4 + 44 * 4 - 1550;
+    const double rim = 24 - std::sqrt(4 * hole / PI);
+    const double A = PI * 24 * 24 / 4 + 24 * std::min({48.0 - 24, 60.0, rim}) - hole;
     EXPECT_NEAR(Calc_Axial_Capacity_DIN(c, 80, 2.5, &r), A * 2.5, 1e-6 * A);
     // A steel member 1: the washer on the timber's far face still bears, and the plate's ring
     // (4 d = 48 mm, larger than the 24 mm washer) does not govern.

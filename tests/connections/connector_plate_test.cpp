@@ -4,8 +4,10 @@
 
 #include "connection_fixture.h"
 #include "connections/plates.h"
+#include "connections/simplified.h"
 #include "connections/tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -260,6 +262,80 @@ TEST_F(Connector_Plate, BoltBesideThickPlate)
     const double G = Calc_Thick_Plate_Pin_Capacity(30, 12, 30, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, &r);
     EXPECT_NEAR(r.t1_req, 73.62, 0.005);
     EXPECT_NEAR(G, 3930.6, 0.1);
+}
+
+// The same bolt d 12 beside a thick steel plate entered as a ring or toothed plate (25-28): its
+// capacity is the bolt's, 2 eta sqrt(M_y f_h d), M_y = 0.3 x 400 x 12^2.6 = 76745.4 Nmm,
+// f_h = 0.082 (1 - 0.12) 350 = 25.256 N/mm2 (EN 1995-1-1 (8.32)). Under the EN rules the timber gives
+// all of it from the bolt's own thickness, 4.6 sqrt(M_y / (f_h d)) = 73.20 mm, as for type 30; only
+// the older rules hold these connectors to 24 mm. By hand, t = 30: EN 2 (30 / 73.20)
+// sqrt(76745.4 x 25.256 x 12) = 3953.1 N (24 mm gave eta 1 and 9645.6 N, two and a half times the
+// bolt's); older rules 9645.6 N at 30 mm and half of it at 12 mm.
+TEST_F(Connector_Plate, ConnectorBoltBesideThickPlateTakesTheBoltsThicknessUnderTheENRules)
+{
+    const double My = 0.3 * 400 * std::pow(12.0, 2.6);
+    const double fh = 0.082 * (1 - 0.01 * 12) * 350;
+    const double full = 2 * std::sqrt(My * fh * 12);
+    const double t_bolt = 4.6 * std::sqrt(My / (fh * 12));
+    EXPECT_NEAR(t_bolt, 73.20, 0.005);
+    EXPECT_NEAR(full, 9645.6, 0.05);
+    const struct {
+        Regime regime;
+        double t, t_req;
+    } cases[] = {{ANNEX_FLAG0, 30, t_bolt}, {ANNEX_FLAG1, 30, t_bolt}, {ANNEX_FLAG0, 100, t_bolt},
+                 {NO_ANNEX, 30, 24},        {NO_ANNEX, 12, 24}};
+    for (const auto &k : cases) {
+        Use(k.regime);
+        const double hand = full * std::min(1.0, k.t / k.t_req);
+        for (int type : {25, 26, 27, 28}) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(k.regime) << ", type " << type << ", t " << k.t);
+            EC5_Connection_Result r = Fresh();
+            EXPECT_NEAR(Calc_Thick_Plate_Pin_Capacity(type, 12, k.t, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, &r),
+                        hand, 1e-9 * hand);
+            EXPECT_NEAR(r.t1_req, k.t_req, 1e-9 * k.t_req);
+        }
+        if (k.regime != NO_ANNEX) {
+            EXPECT_NEAR(Calc_Thick_Plate_Pin_Capacity(30, 12, k.t, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, nullptr),
+                        hand, 1e-9 * hand);
+        }
+    }
+    Use(ANNEX_FLAG0);
+    EXPECT_NEAR(Calc_Thick_Plate_Pin_Capacity(26, 12, 30, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, 0, nullptr), 3953.1,
+                0.05);
+}
+
+// The same beside a thin plate: sqrt(2 M_y f_h d) eta with the bolt's thickness of full capacity
+// 1.15 (2 + sqrt 2) sqrt(M_y / (f_h d)) = 62.48 mm in single shear and 1.15 x 2 sqrt 2 x
+// sqrt(M_y / (f_h d)) = 51.76 mm in double shear under the EN rules, as for type 30; 24 mm only
+// under the older rules. By hand, t = 30, single shear: (30 / 62.48) x 6820.5 = 3274.9 N
+// (24 mm gave the full 6820.5 N).
+TEST_F(Connector_Plate, ConnectorBoltBesideThinPlateTakesTheBoltsThicknessUnderTheENRules)
+{
+    const double My = 0.3 * 400 * std::pow(12.0, 2.6);
+    const double fh = 0.082 * (1 - 0.01 * 12) * 350;
+    const double full = std::sqrt(2 * My * fh * 12), root = std::sqrt(My / (fh * 12));
+    const double single = 1.15 * (2 + std::sqrt(2.0)) * root, twice = 1.15 * 2 * std::sqrt(2.0) * root;
+    EXPECT_NEAR(single, 62.48, 0.005);
+    EXPECT_NEAR(twice, 51.76, 0.005);
+    const struct {
+        Regime regime;
+        int planes;
+        double t, t_req;
+    } cases[] = {{ANNEX_FLAG0, 1, 30, single}, {ANNEX_FLAG1, 2, 30, twice}, {ANNEX_FLAG0, 1, 80, single},
+                 {NO_ANNEX, 1, 30, 24},        {NO_ANNEX, 2, 12, 24}};
+    for (const auto &k : cases) {
+        Use(k.regime);
+        const double hand = full * std::min(1.0, k.t / k.t_req);
+        for (int type : {25, 26, 27, 28}) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(k.regime) << ", type " << type << ", planes " << k.planes);
+            EC5_Connection_Result r = Fresh();
+            EXPECT_NEAR(Calc_Thin_Plate_Capacity(type, k.planes, 0, 12, k.t, 0, 0, 0, 0, 400, 0, 5, 350, &r), hand,
+                        1e-9 * hand);
+            EXPECT_NEAR(r.t1_req, k.t_req, 1e-9 * k.t_req);
+        }
+    }
+    Use(ANNEX_FLAG0);
+    EXPECT_NEAR(Calc_Thin_Plate_Capacity(26, 1, 0, 12, 30, 0, 0, 0, 0, 400, 0, 5, 350, nullptr), 3274.9, 0.05);
 }
 
 // EN 1995-1-1 Table 7.1 with rho_m; the older rules with rho_k and other divisors.

@@ -212,6 +212,149 @@ TEST_F(Outside, OlderRulesDowelAcrossTheGrainFollowsDin1052HandValues)
     EXPECT_NEAR(r.Fv_Rk, R, 1e-9 * R);
 }
 
+// Smooth round nails by the exact method under the EN rules, recomputed from EN 1995-1-1 8.3.1:
+// M_y,Rk = 0.3 f_u,k d^2.6 (8.14), f_h,k = 0.082 rho_k d^-0.3 of each member by its own density,
+// whatever the angle (8.15), (8.6) single and (8.7) double shear with the point side counted over
+// the smaller of its thickness and the penetration, beside a thin steel plate (t <= d / 2) (8.9)
+// min(0.4 f_h t_1 d, 1.15 sqrt(2 M_y f_h d)); rope effect off. Nails 4 mm, f_u,k 600; C24 rho_k
+// 350, C14 290. A nail passing both timbers also entered the other way round.
+TEST_F(Outside, NailsFollowTheJohansenEquationsOfEN1995InEitherOrder)
+{
+    constexpr int C14 = 0, C24 = 5, STEEL = 12;
+    const double d = 4, My = 0.3 * 600 * std::pow(d, 2.6);
+    const auto fh = [&](int grade) { return 0.082 * (grade == C14 ? 290.0 : 350.0) * std::pow(d, -0.3); };
+    struct Nail_Joint {
+        const char *name;
+        int planes, mat1, mat2, grade1, grade2;
+        double t1, t2, l, alpha1, alpha2;
+        bool either_order;  // the nail passes both timbers: the same joint entered either way
+    };
+    // Beside the plate entered second the nail's point would hold in 2 mm of steel, below 4 d: a
+    // joint of its own, refused.
+    const Nail_Joint JOINTS[] = {
+        {"single passing", 1, 0, 0, C24, C14, 40, 60, 110, 0, 90, true},
+        {"single ending", 1, 0, 0, C14, C24, 30, 80, 90, 45, 0, false},
+        {"double passing", 2, 0, 0, C24, C14, 30, 40, 110, 0, 90, true},
+        {"thin plate", 1, STEEL, 0, -1, C24, 2, 60, 70, 0, 30, false},
+    };
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Nail_Joint &j : JOINTS) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(regime) << ", " << j.name);
+            EC5_Connection c = Base();
+            c.fu_k = 600;
+            c.method = 1;
+            c.shear_planes = j.planes;
+            c.mat1 = j.mat1;
+            c.mat2 = j.mat2;
+            c.grade1 = j.grade1 < 0 ? 0 : j.grade1;
+            c.grade2 = j.grade2 < 0 ? 0 : j.grade2;
+            c.t1 = j.t1;
+            c.t2 = j.t2;
+            c.l = j.l;
+            c.alpha1 = j.alpha1;
+            c.alpha2 = j.alpha2;
+            double expected;
+            if (j.mat1 == STEEL) {
+                const double f = fh(j.grade2), t = std::min(j.t2, j.l - j.t1);
+                expected = std::min(0.4 * f * t * d, 1.15 * std::sqrt(2 * My * f * d));
+            } else if (j.planes == 1) {
+                expected = Single_Shear(fh(j.grade1), fh(j.grade2), j.t1, std::min(j.t2, j.l - j.t1), d, My).Min();
+            } else {
+                const double point = std::min(j.t1, j.l - j.t1 - j.t2);
+                expected = Double_Shear(fh(j.grade1), fh(j.grade2), point, j.t2, d, My).Min();
+            }
+            EC5_Connection_Result r{};
+            ASSERT_EQ(Check_Connection(c, &r), 0);
+            EXPECT_NEAR(r.Fv_Rk, expected, 1e-9 * expected);
+            if (j.planes == 1 && j.either_order) {
+                EC5_Connection_Result s{};
+                ASSERT_EQ(Check_Connection(Swapped(c), &s), 0);
+                EXPECT_NEAR(s.Fv_Rk, expected, 1e-9 * expected) << "entered the other way round";
+            }
+        }
+    }
+}
+
+// Fitted bolts by the simplified method under the older rules, recomputed from DIN 1052:2004:
+// M_y,k = 0.3 f_u,k d^2.6, f_h,alpha,k = 0.082 (1 - 0.01 d) rho_k / (k_90 sin^2 + cos^2),
+// k_90 = 1.35 + 0.015 d. Timber to timber: R = eta sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d),
+// beta = f_h,2 / f_h,1, t_1,req = 1.15 (2 sqrt(beta / (1 + beta)) + 2) sqrt(M_y / (f_h,1 d)),
+// t_2,req of an outer member 1.15 (2 / sqrt(1 + beta) + 2) sqrt(M_y / (f_h,2 d)), of a middle
+// member 1.15 (4 / sqrt(1 + beta)) sqrt(M_y / (f_h,2 d)), eta = min(1, t / t_req) (per shear
+// plane). Beside a steel plate as thick as the bolt, the timber against an unyielding member:
+// R = eta sqrt(2) sqrt(2 M_y f_h d), t_req = 1.15 x 4 sqrt(M_y / (f_h d)). C24 rho_k 350, C14 290,
+// f_u,k 400. Single-shear joints also entered the other way round.
+TEST_F(Outside, OlderRulesBoltsFollowDin1052SimplifiedMethodInEitherOrder)
+{
+    Use(NO_ANNEX);
+    constexpr int C14 = 0, C24 = 5, STEEL = 12;
+    constexpr double PI = 3.14159265358979323846;
+    const auto fh = [](double d, int grade, double alpha_deg) {
+        const double a = alpha_deg * PI / 180, k90 = 1.35 + 0.015 * d;
+        return 0.082 * (1 - 0.01 * d) * (grade == C14 ? 290.0 : 350.0) /
+               (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+    };
+    struct Bolt_Joint {
+        const char *name;
+        int planes, mat1, mat2, grade1, grade2;
+        double d, t1, t2, alpha1, alpha2;
+    };
+    const Bolt_Joint JOINTS[] = {
+        {"timber single", 1, 0, 0, C24, C14, 12, 40, 60, 0, 90},
+        {"timber single thick", 1, 0, 0, C14, C24, 16, 120, 140, 30, 0},
+        {"timber double", 2, 0, 0, C24, C14, 12, 40, 80, 0, 90},
+        {"plate single", 1, STEEL, 0, -1, C24, 16, 16, 80, 0, 30},
+        {"plate single thick timber", 1, STEEL, 0, -1, C14, 12, 12, 120, 0, 90},
+        {"plate middle", 2, 0, STEEL, C24, -1, 16, 60, 16, 0, 0},
+    };
+    for (const Bolt_Joint &j : JOINTS) {
+        SCOPED_TRACE(j.name);
+        EC5_Connection c = Base();
+        c.type = 30;
+        c.d = j.d;
+        c.dk = 0;
+        c.dw = -1;
+        c.fu_k = 400;
+        c.fitted = 1;
+        c.method = 0;
+        c.shear_planes = j.planes;
+        c.mat1 = j.mat1;
+        c.mat2 = j.mat2;
+        c.grade1 = j.grade1 < 0 ? 0 : j.grade1;
+        c.grade2 = j.grade2 < 0 ? 0 : j.grade2;
+        c.t1 = j.t1;
+        c.t2 = j.t2;
+        c.l = j.planes == 2 ? 2 * j.t1 + j.t2 : j.t1 + j.t2;
+        c.alpha1 = j.alpha1;
+        c.alpha2 = j.alpha2;
+        const double d = j.d, My = 0.3 * 400 * std::pow(d, 2.6);
+        double expected;
+        if (j.mat1 == STEEL || j.mat2 == STEEL) {
+            const bool timber2 = j.mat1 == STEEL;
+            const double f = timber2 ? fh(d, j.grade2, j.alpha2) : fh(d, j.grade1, j.alpha1);
+            const double t = timber2 ? j.t2 : j.t1;
+            const double t_req = 1.15 * 4 * std::sqrt(My / (f * d));
+            expected = std::min(1.0, t / t_req) * std::sqrt(2.0) * std::sqrt(2 * My * f * d);
+        } else {
+            const double f1 = fh(d, j.grade1, j.alpha1), f2 = fh(d, j.grade2, j.alpha2), beta = f2 / f1;
+            const double t1_req = 1.15 * (2 * std::sqrt(beta / (1 + beta)) + 2) * std::sqrt(My / (f1 * d));
+            const double t2_req = j.planes == 2 ? 1.15 * (4 / std::sqrt(1 + beta)) * std::sqrt(My / (f2 * d))
+                                                : 1.15 * (2 / std::sqrt(1 + beta) + 2) * std::sqrt(My / (f2 * d));
+            const double eta = std::min({1.0, j.t1 / t1_req, j.t2 / t2_req});
+            expected = eta * std::sqrt(2 * beta / (1 + beta)) * std::sqrt(2 * My * f1 * d);
+        }
+        EC5_Connection_Result r{};
+        ASSERT_EQ(Check_Connection(c, &r), 0);
+        EXPECT_NEAR(r.Fv_Rk, expected, 1e-9 * expected);
+        if (j.planes == 1) {
+            EC5_Connection_Result s{};
+            ASSERT_EQ(Check_Connection(Swapped(c), &s), 0);
+            EXPECT_NEAR(s.Fv_Rk, expected, 1e-9 * expected) << "entered the other way round";
+        }
+    }
+}
+
 // A record read from another program's file may hold anything: every field that the library
 // reads as an index, a class, a count or a value, spoiled a few at a time with extreme integers and
 // non-finite or absurd reals. Each record ends with an error code that has a text, or with
@@ -267,6 +410,98 @@ TEST_F(Outside, HostileRecordsEndWithACodeOrFiniteCapacities)
         }
         for (double x : {r.Fv_Rk, r.Fv_Rd, r.Fc_Rk, r.Fc_Rd, r.F_Rk, r.F_Rd, r.rope_share, r.Fax_Rk, r.Fax_Rd, r.K_ser})
             ASSERT_TRUE(std::isfinite(x) && x >= 0.0) << "record " << i << " type " << c.type << ": " << x;
+    }
+}
+
+// Bolts by the exact method under the EN rules, recomputed from EN 1995-1-1 8.2 and 8.5.1:
+// M_y,Rk = 0.3 f_u,k d^2.6 (8.30), f_h,0,k = 0.082 (1 - 0.01 d) rho_k (8.32), f_h,alpha,k =
+// f_h,0,k / (k_90 sin^2 + cos^2) with k_90 = 1.35 + 0.015 d for softwood (8.31), (8.33); rope effect
+// off. Timber to timber: (8.6) single shear, (8.7) double shear (per shear plane). Beside steel
+// plates as thick as the bolt: (8.10) single shear, (8.11) a plate in the middle, (8.13) plates
+// outside. C24 rho_k 350, C14 290; f_u,k 400. Each joint also entered the other way round, and
+// with its angles measured the other way (180 - alpha, 360 - alpha): the same capacity.
+TEST_F(Outside, BoltsFollowTheJohansenEquationsOfEN1995InEitherOrder)
+{
+    constexpr int C14 = 0, C24 = 5, STEEL = 12;
+    constexpr double PI = 3.14159265358979323846;
+    const auto rho_of = [](int grade) { return grade == C14 ? 290.0 : 350.0; };
+    const auto fh = [&](double d, int grade, double alpha_deg) {
+        const double a = alpha_deg * PI / 180, k90 = 1.35 + 0.015 * d;
+        return 0.082 * (1 - 0.01 * d) * rho_of(grade) / (k90 * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+    };
+    const auto thick_side = [](double f, double t, double d, double My) {  // (8.10) c-e, (8.11) f-h
+        return std::min({f * t * d * (std::sqrt(2 + 4 * My / (f * d * t * t)) - 1), 2.3 * std::sqrt(My * f * d),
+                         f * t * d});
+    };
+    struct Bolt_Joint {
+        const char *name;
+        int planes, mat1, mat2, grade1, grade2;
+        double d, t1, t2, alpha1, alpha2;
+    };
+    const Bolt_Joint JOINTS[] = {
+        {"timber single", 1, 0, 0, C24, C14, 12, 40, 60, 0, 90},
+        {"timber single thin", 1, 0, 0, C14, C24, 16, 30, 100, 30, 0},
+        {"timber double", 2, 0, 0, C24, C14, 12, 40, 80, 0, 90},
+        {"timber double thick", 2, 0, 0, C14, C24, 16, 100, 160, 60, 15},
+        {"plate single", 1, STEEL, 0, -1, C24, 16, 16, 80, 0, 30},
+        {"plate single thin timber", 1, STEEL, 0, -1, C14, 20, 20, 40, 0, 90},
+        {"plate middle", 2, 0, STEEL, C24, -1, 16, 60, 16, 0, 0},
+        {"plate middle across", 2, 0, STEEL, C14, -1, 12, 45, 12, 45, 0},
+        {"plates outside", 2, STEEL, 0, -1, C24, 16, 16, 100, 0, 0},
+        {"plates outside across", 2, STEEL, 0, -1, C14, 12, 12, 60, 0, 90},
+    };
+    for (Regime regime : {ANNEX_FLAG0, ANNEX_FLAG1}) {
+        Use(regime);
+        for (const Bolt_Joint &j : JOINTS) {
+            SCOPED_TRACE(testing::Message() << Regime_Name(regime) << ", " << j.name);
+            EC5_Connection c = Base();
+            c.type = 30;
+            c.d = j.d;
+            c.dk = 0;
+            c.dw = -1;
+            c.fu_k = 400;
+            c.fitted = 1;
+            c.method = 1;
+            c.shear_planes = j.planes;
+            c.mat1 = j.mat1;
+            c.mat2 = j.mat2;
+            c.grade1 = j.grade1 < 0 ? 0 : j.grade1;
+            c.grade2 = j.grade2 < 0 ? 0 : j.grade2;
+            c.t1 = j.t1;
+            c.t2 = j.t2;
+            c.l = j.planes == 2 ? 2 * j.t1 + j.t2 : j.t1 + j.t2;
+            c.alpha1 = j.alpha1;
+            c.alpha2 = j.alpha2;
+            const double d = j.d, My = 0.3 * 400 * std::pow(d, 2.6);
+            double expected;
+            if (j.mat1 == STEEL) {
+                const double f2 = fh(d, j.grade2, j.alpha2);
+                expected = j.planes == 1 ? thick_side(f2, j.t2, d, My)
+                                         : std::min(0.5 * f2 * j.t2 * d, 2.3 * std::sqrt(My * f2 * d));
+            } else if (j.mat2 == STEEL) {
+                expected = thick_side(fh(d, j.grade1, j.alpha1), j.t1, d, My);
+            } else {
+                const double f1 = fh(d, j.grade1, j.alpha1), f2 = fh(d, j.grade2, j.alpha2);
+                expected = j.planes == 1 ? Single_Shear(f1, f2, j.t1, j.t2, d, My).Min()
+                                         : Double_Shear(f1, f2, j.t1, j.t2, d, My).Min();
+            }
+            EC5_Connection_Result r{};
+            ASSERT_EQ(Check_Connection(c, &r), 0);
+            EXPECT_NEAR(r.Fv_Rk, expected, 1e-9 * expected);
+            if (j.planes == 1) {
+                EC5_Connection_Result s{};
+                ASSERT_EQ(Check_Connection(Swapped(c), &s), 0);
+                EXPECT_NEAR(s.Fv_Rk, expected, 1e-9 * expected) << "entered the other way round";
+            }
+            for (double turn : {180.0, 360.0}) {
+                EC5_Connection turned = c;
+                turned.alpha1 = turn - c.alpha1;
+                turned.alpha2 = turn - c.alpha2;
+                EC5_Connection_Result t{};
+                ASSERT_EQ(Check_Connection(turned, &t), 0) << turn;
+                EXPECT_NEAR(t.Fv_Rk, expected, 1e-9 * expected) << "angles measured from " << turn;
+            }
+        }
     }
 }
 
