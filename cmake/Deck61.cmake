@@ -296,3 +296,13 @@ function(deck61_fuzz_coverage_only target)
     endif()
   endif()
 endfunction()
+
+# deck61_hand_tool(<target>)
+# A program run by hand (a generator of committed data or pictures, a demonstration): the normal
+# build compiles it with everything else; a sanitizer build, whose suite never starts it, leaves it
+# out of its default targets (it still builds on request).
+function(deck61_hand_tool target)
+  if(DECK61_SANITIZE OR DECK61_TSAN)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
