@@ -500,7 +500,7 @@ std::int64_t bmp_rows_given(const unsigned char *b, size_t size, const BmpHeader
     }
 }
 
-// ---- GIF: every block of the file whole ----------------------------------------------------
+// ---- GIF: every block of the file whole, every pixel of its first picture coded ------------
 
 bool is_gif(const unsigned char *bytes, size_t size) { return size >= 6 && std::memcmp(bytes, "GIF8", 4) == 0; }
 
@@ -516,28 +516,52 @@ bool gif_skip_blocks(const unsigned char *b, size_t size, size_t &at)
     return false;
 }
 
-// Whether the file holds a picture and ends with its end mark, every block within the bytes.
-bool gif_whole(const unsigned char *b, size_t size)
+// The first picture of a GIF, the one that is drawn.
+struct GifPicture {
+    size_t code_size_at = 0;    // its LZW code size, the data blocks after it
+    std::uint64_t pixels = 0;   // width x height
+    unsigned colours = 0;       // entries of the colour table it is drawn with
+    int transparent = -1;       // the colour index that stands for transparency
+};
+
+// The number of entries of a colour table its flags announce, 0 without one.
+unsigned gif_colours(unsigned char flags) { return (flags & 0x80) ? 2u << (flags & 7) : 0u; }
+
+// Whether the file holds a picture and ends with its end mark, every block within the bytes;
+// first receives the first picture.
+bool gif_whole(const unsigned char *b, size_t size, GifPicture &first)
 {
     if (size < 13)
         return false;
     size_t at = 13;
-    if (b[10] & 0x80)
-        at += size_t(3) << ((b[10] & 7) + 1);
+    const unsigned global = gif_colours(b[10]);
+    at += size_t(3) * global;
     bool picture = false;
+    int transparent = -1;
     while (at < size) {
         const unsigned char kind = b[at++];
         if (kind == 0x3B)
             return picture;
         if (kind == 0x21) {
-            ++at;  // the extension's label
+            if (at >= size)
+                return false;
+            const unsigned char label = b[at++];
+            // The control extension before the first picture: its transparent colour.
+            if (label == 0xF9 && !picture && at + 5 <= size && b[at] >= 4 && (b[at + 1] & 1))
+                transparent = b[at + 4];
         } else if (kind == 0x2C) {
             if (at + 9 > size)
                 return false;
             const unsigned char flags = b[at + 8];
-            at += 9;
-            if (flags & 0x80)
-                at += size_t(3) << ((flags & 7) + 1);
+            const unsigned local = gif_colours(flags);
+            if (!picture) {
+                first.pixels = std::uint64_t(le16(b + at + 4)) * le16(b + at + 6);
+                first.colours = local > 0 ? local : global;
+                first.transparent = transparent;
+            }
+            at += 9 + size_t(3) * local;
+            if (!picture)
+                first.code_size_at = at;
             ++at;  // the code size
             picture = true;
         } else {
@@ -545,6 +569,99 @@ bool gif_whole(const unsigned char *b, size_t size)
         }
         if (!gif_skip_blocks(b, size, at))
             return false;
+    }
+    return false;
+}
+
+enum class GifPixels { Whole, Short, Damaged, NoColour };
+
+// Counts the pixels the LZW codes of a picture give, up to the picture's own count: a GIF whose
+// codes end early, or whose data blocks end before its end code, leaves pixels that Qt's reader
+// fills with a colour of its own. A code not yet defined is damage; a colour beyond the colour
+// table (other than the transparent one) is no colour of the file. given receives the pixels.
+GifPixels gif_pixels(const unsigned char *b, const GifPicture &p, std::uint64_t &given)
+{
+    given = 0;
+    const unsigned min_bits = b[p.code_size_at];
+    if (min_bits < 1 || min_bits > 8 || p.pixels == 0)
+        return GifPixels::Damaged;
+    constexpr unsigned kMaxBits = 12, kCodes = 1u << kMaxBits;
+    const unsigned clear = 1u << min_bits, end = clear + 1;
+    unsigned bits = min_bits + 1, next = clear + 2;
+    int previous = -1;
+    std::vector<std::uint16_t> length(kCodes, 1);  // pixels each code stands for
+    size_t at = p.code_size_at + 1, left_in_block = 0;
+    std::uint32_t buffer = 0;
+    unsigned buffered = 0;
+    while (given < p.pixels) {
+        while (buffered < bits) {
+            if (left_in_block == 0) {
+                left_in_block = b[at++];
+                if (left_in_block == 0)
+                    return GifPixels::Short;  // the blocks end before the codes do
+            }
+            buffer |= std::uint32_t(b[at++]) << buffered;
+            buffered += 8;
+            --left_in_block;
+        }
+        const unsigned code = buffer & ((1u << bits) - 1);
+        buffer >>= bits;
+        buffered -= bits;
+        if (code == clear) {
+            bits = min_bits + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            return GifPixels::Short;
+        unsigned pixels;
+        if (code < clear) {
+            if (code >= p.colours && int(code) != p.transparent)
+                return GifPixels::NoColour;
+            pixels = 1;
+        } else if (previous >= 0 && code < next) {
+            pixels = length[code];
+        } else if (previous >= 0 && code == next) {
+            pixels = length[size_t(previous)] + 1u;  // the previous string and its own first pixel
+        } else {
+            return GifPixels::Damaged;
+        }
+        if (previous >= 0 && next < kCodes) {
+            length[next] = static_cast<std::uint16_t>(length[size_t(previous)] + 1);
+            ++next;
+            if (next == (1u << bits) && bits < kMaxBits)
+                ++bits;
+        }
+        previous = int(code);
+        given += pixels;
+    }
+    given = p.pixels;
+    return GifPixels::Whole;
+}
+
+// Whether the GIF gives every pixel of the picture that is drawn; why says what is missing.
+bool gif_given_whole(const unsigned char *b, size_t size, std::string *why)
+{
+    GifPicture first;
+    if (!gif_whole(b, size, first)) {
+        say(why, "GIF: Daten zu kurz oder besch\x84" "digt");
+        return false;
+    }
+    std::uint64_t given = 0;
+    switch (gif_pixels(b, first, given)) {
+    case GifPixels::Whole:
+        return true;
+    case GifPixels::Short:
+        say(why, "GIF: Daten zu kurz (" + std::to_string(given) + " von " + std::to_string(first.pixels) +
+                     " Bildpunkten)");
+        return false;
+    case GifPixels::Damaged:
+        say(why, "GIF: Bilddaten besch\x84" "digt");
+        return false;
+    case GifPixels::NoColour:
+        say(why, "GIF: Farbe au\xE1" "erhalb der Farbtabelle");
+        return false;
     }
     return false;
 }
@@ -572,13 +689,8 @@ bool qt_format_whole(const unsigned char *bytes, size_t size, std::string *why)
         }
         return true;
     }
-    if (is_gif(bytes, size)) {
-        if (!gif_whole(bytes, size)) {
-            say(why, "GIF: Daten zu kurz oder besch\x84" "digt");
-            return false;
-        }
-        return true;
-    }
+    if (is_gif(bytes, size))
+        return gif_given_whole(bytes, size, why);
     // The other formats Qt knows say nothing of a short read: they are not drawn.
     say(why, "Bildformat nicht lesbar");
     return false;
