@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdint>
 #include <map>
+#include <zlib.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -351,6 +352,78 @@ TEST(PictureRows, AGifIsDrawnOnlyWhenItsCodesGiveEveryPixel)
         EXPECT_TRUE(Read(k.bytes, QSize(100, 100), &why).isNull());
         EXPECT_EQ(why, k.why);
     }
+}
+
+// A palette PNG of 4 x 4 pixels, all of colour index 5, with a palette of `entries` colours.
+QByteArray Palette_Png(int entries)
+{
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int k = 0; k < 8; ++k)
+        table << qRgb(k * 30, 255 - k * 30, 7);
+    indexed.setColorTable(table);
+    indexed.fill(5);
+    QByteArray png = Saved(indexed, "PNG");
+    // The palette cut to its first entries: its length, its bytes, its check sum new.
+    const int plte = png.indexOf("PLTE") - 4;
+    const QByteArray kept = png.mid(plte + 8, 3 * entries);
+    QByteArray chunk;
+    for (int k = 3; k >= 0; --k)
+        chunk.append(char((kept.size() >> (8 * k)) & 0xFF));
+    chunk.append("PLTE").append(kept);
+    const std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()) + 4, uInt(chunk.size() - 4)));
+    for (int k = 3; k >= 0; --k)
+        chunk.append(char((crc >> (8 * k)) & 0xFF));
+    const int old_length = 12 + 3 * 8;
+    return png.left(plte) + chunk + png.mid(plte + old_length);
+}
+
+// A picture of colour indices is drawn only when each of its pixels names a colour of its table:
+// a BMP of 2 colours whose pixels say colour 5 was drawn transparent, such a PNG black, colours
+// the file does not give. Uncompressed and run-length coded, runs and pixels given one by one.
+TEST(PictureRows, APixelOfAColourBeyondItsTableIsNoPixelOfTheFile)
+{
+    QByteArray bmp8 = Bmp_Header(4, 4, 8, 0, 2);
+    bmp8.append(QByteArray(16, '\x05'));
+    QByteArray bmp8_fine = Bmp_Header(4, 4, 8, 0, 6);
+    bmp8_fine.append(QByteArray(16, '\x05'));
+    QByteArray bmp4 = Bmp_Header(4, 4, 4, 0, 2);
+    for (int row = 0; row < 4; ++row)
+        bmp4.append("\x10\x05\0\0", 4);  // colours 1, 0, 0, 5
+    QByteArray rle_run = Rle8_Bmp();
+    rle_run[63] = '\x05';
+    QByteArray rle_absolute = Bmp_Header(4, 4, 8, 1, 2);
+    for (int y = 0; y < 4; ++y)
+        rle_absolute.append(y == 2 ? QByteArray("\x00\x04\x01\x00\x05\x01\x00\x00", 8) : QByteArray("\x04\x01\x00\x00", 4));
+    rle_absolute.append("\x00\x01", 2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"BMP of 8 bits, colour 5 of 2", bmp8, false},
+        {"BMP of 8 bits, colour 5 of 6", bmp8_fine, true},
+        {"BMP of 4 bits, colour 5 of 2 in the last pixel of each row", bmp4, false},
+        {"BMP run-length coded, a run of colour 5 of 2", rle_run, false},
+        {"BMP run-length coded, colour 5 of 2 given one by one", rle_absolute, false},
+        {"BMP run-length coded, colour 1 of 2", Rle8_Bmp(), true},
+        {"PNG, colour 5 of a palette of 2", Palette_Png(2), false},
+        {"PNG, colour 5 of a palette of 6", Palette_Png(6), true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string why;
+        const QImage got = Read(k.bytes, QSize(4, 4), &why);
+        EXPECT_EQ(got.isNull(), !k.read) << why;
+        if (!k.read) {
+            EXPECT_NE(why.find("Farbe au\xE1" "erhalb der Farbtabelle"), std::string::npos) << why;
+        }
+    }
+    // Read, the PNG's pixels have colour 5 of its palette.
+    std::string why;
+    const QImage fine = Read(Palette_Png(6), QSize(4, 4), &why);
+    ASSERT_FALSE(fine.isNull()) << why;
+    EXPECT_EQ(fine.pixel(3, 3), qRgb(150, 105, 7));
 }
 
 // Every byte of a small picture of each format damaged in turn: the picture is refused with a
