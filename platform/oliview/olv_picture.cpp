@@ -199,8 +199,8 @@ bool png_indexed_row(const PngRead &r, const unsigned char *indices, unsigned ch
 
 const char kPngNoColour[] = "Farbe au\xE1" "erhalb der Farbtabelle";
 
-// The header, with the conversions to 8-bit RGBA set (to indices of a byte for a palette). Only plain data between setjmp and the
-// calls that may jump back to it.
+// The header, with the conversions to 8-bit RGBA set (to indices of a byte for a palette).
+// Only plain data between setjmp and the calls that may jump back to it.
 bool png_open(PngRead &r)
 {
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, png_failed, png_warned);

@@ -371,7 +371,8 @@ QByteArray Palette_Png(int entries)
     for (int k = 3; k >= 0; --k)
         chunk.append(char((kept.size() >> (8 * k)) & 0xFF));
     chunk.append("PLTE").append(kept);
-    const std::uint32_t crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()) + 4, uInt(chunk.size() - 4)));
+    const auto *typed = reinterpret_cast<const Bytef *>(chunk.constData()) + 4;  // from the type on
+    const std::uint32_t crc = std::uint32_t(crc32(0, typed, uInt(chunk.size() - 4)));
     for (int k = 3; k >= 0; --k)
         chunk.append(char((crc >> (8 * k)) & 0xFF));
     const int old_length = 12 + 3 * 8;
@@ -394,7 +395,8 @@ TEST(PictureRows, APixelOfAColourBeyondItsTableIsNoPixelOfTheFile)
     rle_run[63] = '\x05';
     QByteArray rle_absolute = Bmp_Header(4, 4, 8, 1, 2);
     for (int y = 0; y < 4; ++y)
-        rle_absolute.append(y == 2 ? QByteArray("\x00\x04\x01\x00\x05\x01\x00\x00", 8) : QByteArray("\x04\x01\x00\x00", 4));
+        rle_absolute.append(y == 2 ? QByteArray("\x00\x04\x01\x00\x05\x01\x00\x00", 8)  // 4 pixels one by one
+                                   : QByteArray("\x04\x01\x00\x00", 4));
     rle_absolute.append("\x00\x01", 2);
     struct Case {
         const char *what;
