@@ -1648,6 +1648,8 @@ private:
                     if (read_when_painted_) {
                         it.picture = std::make_shared<OlvPictureSource>(
                             OlvPictureSource{read_when_painted_, &r.bytes, target});
+                        // Its first paint takes these pixels, where they may be held.
+                        Olv_Picture_Hold(it.picture, it.image);
                         it.image = QImage();
                     }
                     pictures_read_.push_back(PictureRead{&r, block_index_, target, it.image, it.picture});

@@ -94,10 +94,11 @@ struct OlvLayout {
 
 OlvLayout Olv_Layout(const OlvDocument &doc);
 
-// The same layout with its pictures read once, to know which cannot be drawn, and then let go:
-// each is read again when its page is painted (Olv_Picture_Of), and only the pictures painted
-// last are held (at most OLV_PICTURE_CACHE_BYTES together, and always the last). The layout
-// keeps the document. For the preview and printing, which hold every page of a list.
+// The same layout with its pictures read once, to know which cannot be drawn: those read first
+// are held for painting as far as OLV_PICTURE_CACHE_BYTES goes, the others let go and read again
+// when their page is painted (Olv_Picture_Of); only the pictures painted last are held (at most
+// OLV_PICTURE_CACHE_BYTES together, and always the last). The layout keeps the document. For
+// the preview and printing, which hold every page of a list.
 OlvLayout Olv_Layout_Pictures_When_Painted(std::shared_ptr<const OlvDocument> doc);
 
 // Memory of the pictures read for painting that are held for the next paint.
@@ -105,6 +106,9 @@ constexpr size_t OLV_PICTURE_CACHE_BYTES = size_t(96) << 20;
 // A picture item's pixels: its own, or read (through the pictures held for painting); null
 // when it is not drawn.
 QImage Olv_Picture_Of(const OlvItem &item);
+// Holds a picture read for source with the pictures held for painting, where they have room
+// for it without letting another go.
+void Olv_Picture_Hold(const std::shared_ptr<const OlvPictureSource> &source, const QImage &image);
 
 // Receives each page of a layout as soon as nothing later can change it, in page order.
 using OlvPageSink = std::function<void(int page, const OlvPage &content)>;

@@ -138,6 +138,11 @@ struct PngRead {
     png_uint_32 width = 0, height = 0;
     int interlace = 0, depth = 0, colour = 0, passes = 1;
     size_t row_bytes = 0;
+    // A palette picture is read as its indices, a byte each, and given its colours here: libpng
+    // gives an index beyond the palette black, a colour the file does not give.
+    bool indexed = false;
+    int palette_entries = 0;
+    unsigned char colours[256][4] = {};
     ~PngRead()
     {
         if (png)
@@ -163,8 +168,39 @@ void png_failed(png_structp png, png_const_charp message)
 
 void png_warned(png_structp, png_const_charp) {}
 
-// The header, with the conversions to 8-bit RGBA set. Only plain data between setjmp and the
-// calls that may jump back to it.
+// The colours of a palette picture's indices, with the transparency its tRNS chunk gives them.
+void png_palette_colours(PngRead &r)
+{
+    png_colorp palette = nullptr;
+    png_get_PLTE(r.png, r.info, &palette, &r.palette_entries);
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    if (!png_get_tRNS(r.png, r.info, &alpha, &alphas, nullptr))
+        alphas = 0;
+    r.palette_entries = std::min(std::max(r.palette_entries, 0), 256);
+    for (int k = 0; k < r.palette_entries; ++k) {
+        r.colours[k][0] = palette[k].red;
+        r.colours[k][1] = palette[k].green;
+        r.colours[k][2] = palette[k].blue;
+        r.colours[k][3] = k < alphas ? alpha[k] : 255;
+    }
+}
+
+// A row of palette indices as RGBA; false at an index beyond the palette.
+bool png_indexed_row(const PngRead &r, const unsigned char *indices, unsigned char *rgba)
+{
+    for (png_uint_32 x = 0; x < r.width; ++x) {
+        if (indices[x] >= r.palette_entries)
+            return false;
+        std::memcpy(rgba + size_t(x) * 4, r.colours[indices[x]], 4);
+    }
+    return true;
+}
+
+const char kPngNoColour[] = "Farbe au\xE1" "erhalb der Farbtabelle";
+
+// The header, with the conversions to 8-bit RGBA set (to indices of a byte for a palette).
+// Only plain data between setjmp and the calls that may jump back to it.
 bool png_open(PngRead &r)
 {
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, png_failed, png_warned);
@@ -178,13 +214,19 @@ bool png_open(PngRead &r)
     png_set_read_fn(r.png, &r.src, png_read_bytes);
     png_read_info(r.png, r.info);
     png_get_IHDR(r.png, r.info, &r.width, &r.height, &r.depth, &r.colour, &r.interlace, nullptr, nullptr);
-    png_set_expand(r.png);
-    png_set_strip_16(r.png);
-    png_set_gray_to_rgb(r.png);
-    png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+    r.indexed = r.colour == PNG_COLOR_TYPE_PALETTE;
+    if (r.indexed) {
+        png_set_packing(r.png);
+        png_palette_colours(r);
+    } else {
+        png_set_expand(r.png);
+        png_set_strip_16(r.png);
+        png_set_gray_to_rgb(r.png);
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+    }
     r.passes = png_set_interlace_handling(r.png);
     png_read_update_info(r.png, r.info);
-    if (png_get_channels(r.png, r.info) != 4 || png_get_bit_depth(r.png, r.info) != 8)
+    if (png_get_channels(r.png, r.info) != (r.indexed ? 1 : 4) || png_get_bit_depth(r.png, r.info) != 8)
         png_error(r.png, "Farbformat nicht lesbar");
     r.row_bytes = png_get_rowbytes(r.png, r.info);
     return true;
@@ -209,13 +251,17 @@ void say(std::string *why, const std::string &text)
 }
 
 // The rows of a picture that is not interlaced, straight into the scaler.
-bool png_rows(PngRead &r, unsigned char *row, BoxScaler &scaler)
+bool png_rows(PngRead &r, unsigned char *row, unsigned char *rgba, BoxScaler &scaler)
 {
     if (setjmp(png_jmpbuf(r.png)))
         return false;
     for (png_uint_32 y = 0; y < r.height; ++y) {
         png_read_row(r.png, row, nullptr);
-        scaler.add_row(int(y), row);
+        if (r.indexed && !png_indexed_row(r, row, rgba)) {
+            std::snprintf(r.error, sizeof r.error, "%s", kPngNoColour);
+            return false;
+        }
+        scaler.add_row(int(y), r.indexed ? rgba : row);
     }
     return true;
 }
@@ -249,8 +295,8 @@ QImage read_png(const unsigned char *bytes, size_t size, QSize target, std::stri
     QImage out = new_image(target);
     BoxScaler scaler(source, target, out);
     if (r.interlace == PNG_INTERLACE_NONE) {
-        std::vector<unsigned char> row(r.row_bytes);
-        if (!png_rows(r, row.data(), scaler))
+        std::vector<unsigned char> row(r.row_bytes), rgba(r.indexed ? size_t(r.width) * 4 : 0);
+        if (!png_rows(r, row.data(), rgba.data(), scaler))
             return failed();
     } else {
         std::vector<unsigned char> whole(r.row_bytes * r.height);
@@ -259,8 +305,14 @@ QImage read_png(const unsigned char *bytes, size_t size, QSize target, std::stri
             rows[y] = &whole[size_t(y) * r.row_bytes];
         if (!png_passes(r, rows))
             return failed();
-        for (png_uint_32 y = 0; y < r.height; ++y)
-            scaler.add_row(int(y), rows[y]);
+        std::vector<unsigned char> rgba(r.indexed ? size_t(r.width) * 4 : 0);
+        for (png_uint_32 y = 0; y < r.height; ++y) {
+            if (r.indexed && !png_indexed_row(r, rows[y], rgba.data())) {
+                std::snprintf(r.error, sizeof r.error, "%s", kPngNoColour);
+                return failed();
+            }
+            scaler.add_row(int(y), r.indexed ? rgba.data() : rows[y]);
+        }
     }
     finish_format(out, scaler.finish());
     return out;
@@ -500,7 +552,76 @@ std::int64_t bmp_rows_given(const unsigned char *b, size_t size, const BmpHeader
     }
 }
 
-// ---- GIF: every block of the file whole ----------------------------------------------------
+// The colours of the table of a picture of colour indices: as many as its header says, else as
+// many as its indices can name.
+unsigned bmp_colours(const unsigned char *b, size_t size, const BmpHeader &h)
+{
+    const unsigned named = 1u << h.bits;
+    const std::uint32_t said = h.info_size >= 40 && size >= 50 ? le32(b + 46) : 0;
+    return said == 0 || said > named ? named : unsigned(said);
+}
+
+// The colour index of pixel x of a row of indices of bits each.
+unsigned bmp_index(const unsigned char *row, std::int64_t x, unsigned bits)
+{
+    const std::uint64_t bit = std::uint64_t(x) * bits;
+    return unsigned(row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+}
+
+// Whether every index the runs of a run-length coded picture give names one of its colours;
+// the runs are known to fill every row.
+bool bmp_rle_colours_given(const unsigned char *b, size_t size, const BmpHeader &h, unsigned colours)
+{
+    const bool four = h.compression == kBmpRle4;
+    std::int64_t y = 0;
+    size_t at = h.offset;
+    while (y < h.height && at + 2 <= size) {
+        const unsigned count = b[at], code = b[at + 1];
+        at += 2;
+        if (count > 0) {
+            // One value, or with four bits two that take turns.
+            if ((four ? code >> 4 : code) >= colours || (four && count > 1 && (code & 15) >= colours))
+                return false;
+        } else if (code == 0) {
+            ++y;
+        } else if (code == 1) {
+            return true;
+        } else if (code > 2) {
+            const size_t bytes = four ? (code + 1) / 2 : code;
+            if (at + bytes > size)
+                return true;  // the rows are whole: not reached
+            for (unsigned k = 0; k < code; ++k)
+                if ((four ? bmp_index(b + at, k, 4) : b[at + k]) >= colours)
+                    return false;
+            at += bytes + (bytes & 1);
+        }
+    }
+    return true;
+}
+
+// Whether every pixel of a picture of colour indices names a colour of its table: a pixel of a
+// colour beyond it gets a colour of Qt's own. Its rows are known to be whole.
+bool bmp_colours_given(const unsigned char *b, size_t size, const BmpHeader &h)
+{
+    if (h.bits > 8 || h.bits == 0)
+        return true;
+    const unsigned colours = bmp_colours(b, size, h);
+    if (colours >= (1u << h.bits))
+        return true;
+    if (h.compression == kBmpRle8 || h.compression == kBmpRle4)
+        return bmp_rle_colours_given(b, size, h, colours);
+    const std::int64_t rows = h.height < 0 ? -h.height : h.height;
+    const std::uint64_t stride = (std::uint64_t(h.width) * h.bits + 31) / 32 * 4;
+    for (std::int64_t y = 0; y < rows; ++y) {
+        const unsigned char *row = b + h.offset + std::uint64_t(y) * stride;
+        for (std::int64_t x = 0; x < h.width; ++x)
+            if (bmp_index(row, x, h.bits) >= colours)
+                return false;
+    }
+    return true;
+}
+
+// ---- GIF: every block of the file whole, every pixel of its first picture coded ------------
 
 bool is_gif(const unsigned char *bytes, size_t size) { return size >= 6 && std::memcmp(bytes, "GIF8", 4) == 0; }
 
@@ -516,28 +637,52 @@ bool gif_skip_blocks(const unsigned char *b, size_t size, size_t &at)
     return false;
 }
 
-// Whether the file holds a picture and ends with its end mark, every block within the bytes.
-bool gif_whole(const unsigned char *b, size_t size)
+// The first picture of a GIF, the one that is drawn.
+struct GifPicture {
+    size_t code_size_at = 0;    // its LZW code size, the data blocks after it
+    std::uint64_t pixels = 0;   // width x height
+    unsigned colours = 0;       // entries of the colour table it is drawn with
+    int transparent = -1;       // the colour index that stands for transparency
+};
+
+// The number of entries of a colour table its flags announce, 0 without one.
+unsigned gif_colours(unsigned char flags) { return (flags & 0x80) ? 2u << (flags & 7) : 0u; }
+
+// Whether the file holds a picture and ends with its end mark, every block within the bytes;
+// first receives the first picture.
+bool gif_whole(const unsigned char *b, size_t size, GifPicture &first)
 {
     if (size < 13)
         return false;
     size_t at = 13;
-    if (b[10] & 0x80)
-        at += size_t(3) << ((b[10] & 7) + 1);
+    const unsigned global = gif_colours(b[10]);
+    at += size_t(3) * global;
     bool picture = false;
+    int transparent = -1;
     while (at < size) {
         const unsigned char kind = b[at++];
         if (kind == 0x3B)
             return picture;
         if (kind == 0x21) {
-            ++at;  // the extension's label
+            if (at >= size)
+                return false;
+            const unsigned char label = b[at++];
+            // The control extension before the first picture: its transparent colour.
+            if (label == 0xF9 && !picture && at + 5 <= size && b[at] >= 4 && (b[at + 1] & 1))
+                transparent = b[at + 4];
         } else if (kind == 0x2C) {
             if (at + 9 > size)
                 return false;
             const unsigned char flags = b[at + 8];
-            at += 9;
-            if (flags & 0x80)
-                at += size_t(3) << ((flags & 7) + 1);
+            const unsigned local = gif_colours(flags);
+            if (!picture) {
+                first.pixels = std::uint64_t(le16(b + at + 4)) * le16(b + at + 6);
+                first.colours = local > 0 ? local : global;
+                first.transparent = transparent;
+            }
+            at += 9 + size_t(3) * local;
+            if (!picture)
+                first.code_size_at = at;
             ++at;  // the code size
             picture = true;
         } else {
@@ -545,6 +690,99 @@ bool gif_whole(const unsigned char *b, size_t size)
         }
         if (!gif_skip_blocks(b, size, at))
             return false;
+    }
+    return false;
+}
+
+enum class GifPixels { Whole, Short, Damaged, NoColour };
+
+// Counts the pixels the LZW codes of a picture give, up to the picture's own count: a GIF whose
+// codes end early, or whose data blocks end before its end code, leaves pixels that Qt's reader
+// fills with a colour of its own. A code not yet defined is damage; a colour beyond the colour
+// table (other than the transparent one) is no colour of the file. given receives the pixels.
+GifPixels gif_pixels(const unsigned char *b, const GifPicture &p, std::uint64_t &given)
+{
+    given = 0;
+    const unsigned min_bits = b[p.code_size_at];
+    if (min_bits < 1 || min_bits > 8 || p.pixels == 0)
+        return GifPixels::Damaged;
+    constexpr unsigned kMaxBits = 12, kCodes = 1u << kMaxBits;
+    const unsigned clear = 1u << min_bits, end = clear + 1;
+    unsigned bits = min_bits + 1, next = clear + 2;
+    int previous = -1;
+    std::vector<std::uint16_t> length(kCodes, 1);  // pixels each code stands for
+    size_t at = p.code_size_at + 1, left_in_block = 0;
+    std::uint32_t buffer = 0;
+    unsigned buffered = 0;
+    while (given < p.pixels) {
+        while (buffered < bits) {
+            if (left_in_block == 0) {
+                left_in_block = b[at++];
+                if (left_in_block == 0)
+                    return GifPixels::Short;  // the blocks end before the codes do
+            }
+            buffer |= std::uint32_t(b[at++]) << buffered;
+            buffered += 8;
+            --left_in_block;
+        }
+        const unsigned code = buffer & ((1u << bits) - 1);
+        buffer >>= bits;
+        buffered -= bits;
+        if (code == clear) {
+            bits = min_bits + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            return GifPixels::Short;
+        unsigned pixels;
+        if (code < clear) {
+            if (code >= p.colours && int(code) != p.transparent)
+                return GifPixels::NoColour;
+            pixels = 1;
+        } else if (previous >= 0 && code < next) {
+            pixels = length[code];
+        } else if (previous >= 0 && code == next) {
+            pixels = length[size_t(previous)] + 1u;  // the previous string and its own first pixel
+        } else {
+            return GifPixels::Damaged;
+        }
+        if (previous >= 0 && next < kCodes) {
+            length[next] = static_cast<std::uint16_t>(length[size_t(previous)] + 1);
+            ++next;
+            if (next == (1u << bits) && bits < kMaxBits)
+                ++bits;
+        }
+        previous = int(code);
+        given += pixels;
+    }
+    given = p.pixels;
+    return GifPixels::Whole;
+}
+
+// Whether the GIF gives every pixel of the picture that is drawn; why says what is missing.
+bool gif_given_whole(const unsigned char *b, size_t size, std::string *why)
+{
+    GifPicture first;
+    if (!gif_whole(b, size, first)) {
+        say(why, "GIF: Daten zu kurz oder besch\x84" "digt");
+        return false;
+    }
+    std::uint64_t given = 0;
+    switch (gif_pixels(b, first, given)) {
+    case GifPixels::Whole:
+        return true;
+    case GifPixels::Short:
+        say(why, "GIF: Daten zu kurz (" + std::to_string(given) + " von " + std::to_string(first.pixels) +
+                     " Bildpunkten)");
+        return false;
+    case GifPixels::Damaged:
+        say(why, "GIF: Bilddaten besch\x84" "digt");
+        return false;
+    case GifPixels::NoColour:
+        say(why, "GIF: Farbe au\xE1" "erhalb der Farbtabelle");
+        return false;
     }
     return false;
 }
@@ -570,15 +808,14 @@ bool qt_format_whole(const unsigned char *bytes, size_t size, std::string *why)
             say(why, "BMP: Daten zu kurz (" + std::to_string(given) + " von " + std::to_string(rows) + " Zeilen)");
             return false;
         }
-        return true;
-    }
-    if (is_gif(bytes, size)) {
-        if (!gif_whole(bytes, size)) {
-            say(why, "GIF: Daten zu kurz oder besch\x84" "digt");
+        if (!bmp_colours_given(bytes, size, h)) {
+            say(why, "BMP: Farbe au\xE1" "erhalb der Farbtabelle");
             return false;
         }
         return true;
     }
+    if (is_gif(bytes, size))
+        return gif_given_whole(bytes, size, why);
     // The other formats Qt knows say nothing of a short read: they are not drawn.
     say(why, "Bildformat nicht lesbar");
     return false;

@@ -120,6 +120,18 @@ public:
             }
         return QImage();
     }
+    // Held where the pictures held have room for it, behind those held already: the layout reads
+    // the pictures in the order of their pages, and the first pages are those shown first.
+    void hold(const std::shared_ptr<const OlvPictureSource> &source, const QImage &image)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        drop_gone();
+        const size_t bytes = size_t(image.sizeInBytes());
+        if (bytes_ + bytes > OLV_PICTURE_CACHE_BYTES)
+            return;
+        held_.push_back(Held{source, image});
+        bytes_ += bytes;
+    }
     void put(const std::shared_ptr<const OlvPictureSource> &source, const QImage &image)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -172,6 +184,12 @@ QImage Olv_Picture_Of(const OlvItem &item)
             pictures_painted().put(source, image);
     }
     return image;
+}
+
+void Olv_Picture_Hold(const std::shared_ptr<const OlvPictureSource> &source, const QImage &image)
+{
+    if (source && !image.isNull())
+        pictures_painted().hold(source, image);
 }
 
 void Olv_Paint_Page(QPainter &p, const OlvLayout &layout, int page, double dpc)

@@ -1,6 +1,7 @@
 // Every picture that is not drawn is said, with the line of its record and its page, on every
 // road that paints a list: the converter's summary, the preview and the sheet itself.
 
+#include <algorithm>
 #include <QBuffer>
 #include <QByteArray>
 #include <QDialog>
@@ -202,6 +203,28 @@ TEST_F(PictureNotDrawn, ThePageSaysItWhereThePictureStands)
         for (int x = box.left(); x <= box.right(); ++x)
             ink += a.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(ink, 20);
+}
+
+// The preview reads a picture once: its first paint takes the pixels its layout read. Shown by
+// the bytes damaged after the layout: the page still draws the picture (it read the damaged
+// bytes a second time and drew nothing).
+TEST(PicturePlace, ThePreviewPaintsThePictureItsLayoutRead)
+{
+    auto doc = std::make_shared<OlvDocument>(Olv_Read(List_With(" 75 4098 1 1 5 4 \xAE" "foto.png\xAF\n" +
+                                                                Hex_Block(Grey_Png(40, 30)))));
+    const OlvLayout l = Olv_Layout_Pictures_When_Painted(doc);
+    ASSERT_EQ(l.pictures_not_drawn_count, 0u);
+    const OlvItem *picture = nullptr;
+    for (const OlvItem &it : l.pages[0].items)
+        if (it.kind == OlvItem::Image)
+            picture = &it;
+    ASSERT_NE(picture, nullptr);
+    for (OlvBlock &b : doc->blocks)
+        for (OlvRecord &r : b.graphic.records)
+            std::fill(r.bytes.begin(), r.bytes.end(), 0);
+    const QImage painted = Olv_Picture_Of(*picture);
+    ASSERT_EQ(painted.size(), QSize(40, 30));
+    EXPECT_EQ(qGray(painted.pixel(20, 15)), 100);
 }
 
 // Bytes that are no picture at all, given a size on paper, keep their place on the page with the

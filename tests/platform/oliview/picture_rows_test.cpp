@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <cstdint>
+#include <map>
+#include <zlib.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -210,6 +212,220 @@ TEST(PictureRows, APngReadRowByRowHasTheSourcePixelBudget)
     std::string why;
     EXPECT_TRUE(Read(png, QSize(100, 100), &why).isNull());
     EXPECT_EQ(why, "zu viele Bildpunkte (10000 x 10000)");
+}
+
+// The codes of a plain LZW coder as a GIF writes them: the least significant bit first, the code
+// width growing as its table fills, a clear code where it is full. Only the first `coded` pixels
+// are coded, then the end code when `end_code`.
+QByteArray Gif_Codes(const std::vector<unsigned char> &pixels, unsigned min_bits, size_t coded, bool end_code)
+{
+    QByteArray out;
+    std::uint32_t buffer = 0;
+    unsigned buffered = 0, bits = min_bits + 1;
+    auto put_code = [&](unsigned code) {
+        buffer |= std::uint32_t(code) << buffered;
+        buffered += bits;
+        for (; buffered >= 8; buffered -= 8, buffer >>= 8)
+            out.append(char(buffer & 0xFF));
+    };
+    const unsigned clear = 1u << min_bits;
+    unsigned next = clear + 2;
+    std::map<std::pair<int, unsigned char>, unsigned> table;
+    put_code(clear);
+    int string = -1;
+    for (size_t k = 0; k < coded; ++k) {
+        const unsigned char c = pixels[k];
+        if (string < 0) {
+            string = c;
+            continue;
+        }
+        const auto found = table.find({string, c});
+        if (found != table.end()) {
+            string = int(found->second);
+            continue;
+        }
+        put_code(unsigned(string));
+        if (next < 4096) {
+            table[{string, c}] = next++;
+            if (next > (1u << bits) && bits < 12)
+                ++bits;
+        } else {
+            put_code(clear);
+            table.clear();
+            next = clear + 2;
+            bits = min_bits + 1;
+        }
+        string = c;
+    }
+    if (string >= 0)
+        put_code(unsigned(string));
+    if (end_code)
+        put_code(clear + 1);
+    if (buffered > 0)
+        out.append(char(buffer & 0xFF));
+    return out;
+}
+
+// A GIF of one picture of w x h colour indices into a table of 2^table_bits greys, its codes in
+// blocks of 255 bytes and the end mark: the block structure whole, whatever the codes hold.
+QByteArray Gif(int w, int h, unsigned table_bits, unsigned min_bits, const QByteArray &codes)
+{
+    QByteArray b("GIF89a");
+    auto put16 = [&](int v) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    };
+    put16(w);
+    put16(h);
+    b.append(char(0x80 | (table_bits - 1)));
+    b.append("\0\0", 2);
+    const int colours = 1 << table_bits;
+    for (int k = 0; k < colours; ++k)
+        b.append(QByteArray(3, char(k * 255 / (colours - 1))));
+    b.append(char(0x2C));
+    put16(0);
+    put16(0);
+    put16(w);
+    put16(h);
+    b.append(char(0));
+    b.append(char(min_bits));
+    for (int at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        b.append(char(block.size()));
+        b.append(block);
+    }
+    b.append(char(0));
+    b.append(char(0x3B));
+    return b;
+}
+
+// 100 x 100 pixels of 16 colours in a pattern a table fills and overflows on.
+std::vector<unsigned char> Gif_Pattern()
+{
+    std::vector<unsigned char> pixels(100 * 100);
+    std::uint32_t state = 12345;
+    for (size_t k = 0; k < pixels.size(); ++k) {
+        state = state * 1103515245u + 12345u;
+        pixels[k] = static_cast<unsigned char>((k % 100 < 50) ? (k / 100) % 16 : (state >> 16) % 16);
+    }
+    return pixels;
+}
+
+// A GIF is drawn only when its codes give every pixel of its picture: Qt's reader drew a picture
+// whose codes ended early within whole blocks, the pixels not coded in a colour of its own.
+// The whole picture is read with the colours of its table (Qt's decoder and the coder above
+// agreeing on every pixel).
+TEST(PictureRows, AGifIsDrawnOnlyWhenItsCodesGiveEveryPixel)
+{
+    const std::vector<unsigned char> pixels = Gif_Pattern();
+    std::string why;
+    const QImage whole = Read(Gif(100, 100, 4, 4, Gif_Codes(pixels, 4, pixels.size(), true)), QSize(100, 100), &why);
+    ASSERT_FALSE(whole.isNull()) << why;
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const int grey = pixels[size_t(y * 100 + x)] * 255 / 15;
+            wrong += whole.pixel(x, y) != qRgb(grey, grey, grey);
+        }
+    EXPECT_EQ(wrong, 0);
+
+    std::vector<unsigned char> beyond_table(16, 9);  // colour 9 of a table of 4
+    // Codes of 3 bits: clear (4), pixel 0, then 7 where only 6 could follow.
+    const QByteArray undefined_code("\xC4\x01", 2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *why;
+    } cases[] = {
+        {"codes of 7000 pixels and the end code", Gif(100, 100, 4, 4, Gif_Codes(pixels, 4, 7000, true)),
+         "GIF: Daten zu kurz (7000 von 10000 Bildpunkten)"},
+        {"codes of 7000 pixels, the blocks ending", Gif(100, 100, 4, 4, Gif_Codes(pixels, 4, 7000, false)),
+         "GIF: Daten zu kurz (7000 von 10000 Bildpunkten)"},
+        {"no codes", Gif(100, 100, 4, 4, QByteArray()), "GIF: Daten zu kurz (0 von 10000 Bildpunkten)"},
+        {"a colour beyond the table", Gif(4, 4, 2, 4, Gif_Codes(beyond_table, 4, 16, true)),
+         "GIF: Farbe au\xE1" "erhalb der Farbtabelle"},
+        {"a code not yet defined", Gif(4, 4, 2, 2, undefined_code), "GIF: Bilddaten besch\x84" "digt"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        why.clear();
+        EXPECT_TRUE(Read(k.bytes, QSize(100, 100), &why).isNull());
+        EXPECT_EQ(why, k.why);
+    }
+}
+
+// A palette PNG of 4 x 4 pixels, all of colour index 5, with a palette of `entries` colours.
+QByteArray Palette_Png(int entries)
+{
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int k = 0; k < 8; ++k)
+        table << qRgb(k * 30, 255 - k * 30, 7);
+    indexed.setColorTable(table);
+    indexed.fill(5);
+    QByteArray png = Saved(indexed, "PNG");
+    // The palette cut to its first entries: its length, its bytes, its check sum new.
+    const int plte = png.indexOf("PLTE") - 4;
+    const QByteArray kept = png.mid(plte + 8, 3 * entries);
+    QByteArray chunk;
+    for (int k = 3; k >= 0; --k)
+        chunk.append(char((kept.size() >> (8 * k)) & 0xFF));
+    chunk.append("PLTE").append(kept);
+    const auto *typed = reinterpret_cast<const Bytef *>(chunk.constData()) + 4;  // from the type on
+    const std::uint32_t crc = std::uint32_t(crc32(0, typed, uInt(chunk.size() - 4)));
+    for (int k = 3; k >= 0; --k)
+        chunk.append(char((crc >> (8 * k)) & 0xFF));
+    const int old_length = 12 + 3 * 8;
+    return png.left(plte) + chunk + png.mid(plte + old_length);
+}
+
+// A picture of colour indices is drawn only when each of its pixels names a colour of its table:
+// a BMP of 2 colours whose pixels say colour 5 was drawn transparent, such a PNG black, colours
+// the file does not give. Uncompressed and run-length coded, runs and pixels given one by one.
+TEST(PictureRows, APixelOfAColourBeyondItsTableIsNoPixelOfTheFile)
+{
+    QByteArray bmp8 = Bmp_Header(4, 4, 8, 0, 2);
+    bmp8.append(QByteArray(16, '\x05'));
+    QByteArray bmp8_fine = Bmp_Header(4, 4, 8, 0, 6);
+    bmp8_fine.append(QByteArray(16, '\x05'));
+    QByteArray bmp4 = Bmp_Header(4, 4, 4, 0, 2);
+    for (int row = 0; row < 4; ++row)
+        bmp4.append("\x10\x05\0\0", 4);  // colours 1, 0, 0, 5
+    QByteArray rle_run = Rle8_Bmp();
+    rle_run[63] = '\x05';
+    QByteArray rle_absolute = Bmp_Header(4, 4, 8, 1, 2);
+    for (int y = 0; y < 4; ++y)
+        rle_absolute.append(y == 2 ? QByteArray("\x00\x04\x01\x00\x05\x01\x00\x00", 8)  // 4 pixels one by one
+                                   : QByteArray("\x04\x01\x00\x00", 4));
+    rle_absolute.append("\x00\x01", 2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"BMP of 8 bits, colour 5 of 2", bmp8, false},
+        {"BMP of 8 bits, colour 5 of 6", bmp8_fine, true},
+        {"BMP of 4 bits, colour 5 of 2 in the last pixel of each row", bmp4, false},
+        {"BMP run-length coded, a run of colour 5 of 2", rle_run, false},
+        {"BMP run-length coded, colour 5 of 2 given one by one", rle_absolute, false},
+        {"BMP run-length coded, colour 1 of 2", Rle8_Bmp(), true},
+        {"PNG, colour 5 of a palette of 2", Palette_Png(2), false},
+        {"PNG, colour 5 of a palette of 6", Palette_Png(6), true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string why;
+        const QImage got = Read(k.bytes, QSize(4, 4), &why);
+        EXPECT_EQ(got.isNull(), !k.read) << why;
+        if (!k.read) {
+            EXPECT_NE(why.find("Farbe au\xE1" "erhalb der Farbtabelle"), std::string::npos) << why;
+        }
+    }
+    // Read, the PNG's pixels have colour 5 of its palette.
+    std::string why;
+    const QImage fine = Read(Palette_Png(6), QSize(4, 4), &why);
+    ASSERT_FALSE(fine.isNull()) << why;
+    EXPECT_EQ(fine.pixel(3, 3), qRgb(150, 105, 7));
 }
 
 // Every byte of a small picture of each format damaged in turn: the picture is refused with a
