@@ -419,7 +419,8 @@ int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
     double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
     bool fy = true, fz = true;
     const bool outlines = (DWQB_Profile.options & DWQB_OPT_EXTENDED) || DWQB_Extended_Results;
-    if (outlines && dwqb.status != DWQB_MISSING_NODE) {
+    // (a model with a line without its nodes has no outlines to take)
+    if (outlines && dwqb.status != DWQB_MISSING_NODE && dwqb.status != DWQB_NO_MEMORY) {
         _Winged_Edge_Structure();
         _Set_Line_Outlines();
         for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {

@@ -120,6 +120,9 @@ int status_beim_eingeben(const std::function<void()> &modell, long zugabe, const
         try {
             modell();
             status = DWQB_Calculate();
+            // the look-ups after the refusal answer without the outlines of walls left out
+            double y0, z0, y1, z1;
+            DWQB_Get_Extents(&y0, &z0, &y1, &z1);
         } catch (...) {
             status = -4000;
         }
