@@ -223,6 +223,8 @@ enum {
     DWQB_MISSING_NODE = 6,
     // The cell tables or the cell equations of the thin-walled analysis could not be grown: its
     // torsion constant and shear flows would be wrong. Returned, not kept: the next call tries again.
+    // Kept like 6 where a node or line found no memory while it was added: the model is incomplete
+    // (said once, by the first entry left out).
     DWQB_NO_MEMORY = 7,
     // The extended analysis could not unite a part's walls into one outline (the polygon library
     // failed): its area values (A, the moments, W_el, W_pl) come from the walls' own outlines less

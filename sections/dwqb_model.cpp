@@ -63,6 +63,16 @@ void DWQB_Init()
         v = 0.0;
 }
 
+// A node or line that finds no memory leaves the model incomplete: the model is refused with
+// DWQB_NO_MEMORY until it is cleared. Said once for the model: a model far beyond the memory
+// would otherwise print a line for each of its hundreds of thousands of entries left out.
+static void model_without_memory(const char *format, int id)
+{
+    if (dwqb.status != DWQB_NO_MEMORY)
+        _Print_DWQB_Error(format, id);
+    dwqb.status = DWQB_NO_MEMORY;
+}
+
 void DWQB_Add_Node(int id, double y, double z)
 {
     DWQB_Node *n = dwqb.node_free;
@@ -71,8 +81,7 @@ void DWQB_Add_Node(int id, double y, double z)
     } else {
         n = static_cast<DWQB_Node *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(DWQB_Node)));
         if (!n) {
-            // Without the node every line that names it reports the missing node.
-            _Print_DWQB_Error("DWQB_Add_Node: Speicherfehler, Knoten %d\n", id);
+            model_without_memory("DWQB_Add_Node: Speicherfehler, Knoten %d\n", id);
             return;
         }
     }
@@ -198,9 +207,7 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     } else {
         l = static_cast<DWQB_Line *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(DWQB_Line)));
         if (!l) {
-            // The model is incomplete: refuse it like a line without its nodes.
-            _Print_DWQB_Error("DWQB_Add_Line: Speicherfehler, Linie %d\n", id);
-            dwqb.status = DWQB_MISSING_NODE;
+            model_without_memory("DWQB_Add_Line: Speicherfehler, Linie %d\n", id);
             return;
         }
         std::memset(l->work, 0, sizeof l->work);
@@ -246,7 +253,9 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     l->fillet_b_right = v[8];
     l->type = type;
     if (!dwqb.node_head || !l->node_a || !l->node_b) {
-        dwqb.status = DWQB_MISSING_NODE;
+        // a node that found no memory is no node the user forgot
+        if (dwqb.status != DWQB_NO_MEMORY)
+            dwqb.status = DWQB_MISSING_NODE;
         return;
     }
     // a sagitta of more than a million chords (or one not a number): no arc that the analysis
@@ -407,7 +416,8 @@ int DWQB_Get_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
     double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
     bool fy = true, fz = true;
     const bool outlines = (DWQB_Profile.options & DWQB_OPT_EXTENDED) || DWQB_Extended_Results;
-    if (outlines && dwqb.status != DWQB_MISSING_NODE) {
+    // (a model with a line without its nodes has no outlines to take)
+    if (outlines && dwqb.status != DWQB_MISSING_NODE && dwqb.status != DWQB_NO_MEMORY) {
         _Winged_Edge_Structure();
         _Set_Line_Outlines();
         for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <string>
@@ -92,6 +93,86 @@ TEST(DwqbMemoryLimit, LargeSectionsEndInAStatus)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(status_unter_grenze(f.modell), DWQB_NO_MEMORY);
     }
+}
+
+// The status of the analysis of a model built in a child whose address space is held to what it
+// has mapped and the given bytes more, so that the model itself runs out of memory while it is
+// entered; what the module printed meanwhile goes to the file named. -1000 - signal where the child
+// was ended by a signal, -4000 where an exception left it.
+int status_beim_eingeben(const std::function<void()> &modell, long zugabe, const std::string &ausgabe)
+{
+    std::fflush(stdout);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        if (!std::freopen(ausgabe.c_str(), "w", stdout))
+            _exit(3);
+        long seiten = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &seiten) != 1)
+                seiten = 0;
+            std::fclose(statm);
+        }
+        struct rlimit l;
+        getrlimit(RLIMIT_AS, &l);
+        l.rlim_cur = static_cast<rlim_t>(seiten * sysconf(_SC_PAGESIZE) + zugabe);
+        setrlimit(RLIMIT_AS, &l);
+        int status = -3000;
+        try {
+            modell();
+            status = DWQB_Calculate();
+            // the look-ups after the refusal answer without the outlines of walls left out
+            double y0, z0, y1, z1;
+            DWQB_Get_Extents(&y0, &z0, &y1, &z1);
+        } catch (...) {
+            status = -4000;
+        }
+        std::fflush(stdout);
+        _exit(status < 0 ? 100 : status);
+    }
+    int w = 0;
+    waitpid(kind, &w, 0);
+    if (WIFSIGNALED(w))
+        return -1000 - WTERMSIG(w);
+    const int status = WEXITSTATUS(w);
+    return status == 100 ? -4000 : status;
+}
+
+int zeilen(const std::string &datei)
+{
+    int n = 0;
+    if (FILE *f = std::fopen(datei.c_str(), "r")) {
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            n += c == '\n';
+        std::fclose(f);
+    }
+    return n;
+}
+
+// A model of 200 000 walls entered with 16 MB of room (its walls take some 400 MB): the nodes or
+// walls that find no memory leave the model incomplete, and its analysis says that memory ran out
+// (not a missing node, which the user would look for in vain), with one message for the model, not
+// one for each of the thousands of walls that could not be entered.
+TEST(DwqbMemoryLimit, ModelThatRunsOutOfMemoryWhileEnteredEndsInNoMemory)
+{
+    if (sanitizer_scale::kUnderSanitizer)
+        GTEST_SKIP() << "the sanitizers' allocator reserves its own address space";
+    const struct {
+        const char *name;
+        std::function<void()> modell;
+    } faelle[] = {
+        {"zigzag", [] { section_shapes::zigzag(200000, DWQB_OPT_EXTENDED); }},
+        {"ladder", [] { section_shapes::ladder_walls(200000, DWQB_OPT_EXTENDED); }},
+    };
+    char vorlage[] = "/tmp/dwqb_eingabe_XXXXXX";
+    const int fd = mkstemp(vorlage);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(status_beim_eingeben(f.modell, 16L << 20, vorlage), DWQB_NO_MEMORY);
+        EXPECT_LE(zeilen(vorlage), 1);
+    }
+    std::remove(vorlage);
 }
 
 bool union_without_memory(const std::vector<DWQB_Ring> &, const std::vector<DWQB_Ring> &, std::vector<DWQB_Ring> &)

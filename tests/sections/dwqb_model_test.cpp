@@ -279,7 +279,8 @@ TEST(DwqbModel, CacheResetHookAndSummaryBeforeAnalysis)
     EXPECT_EQ(DWQB_Get_Summary(nullptr), 0);
 }
 
-// When memory for a new node runs out the model is refused, never analysed half.
+// When memory for a new node runs out the model is refused as one without memory (not as one
+// whose node the user forgot), never analysed half.
 TEST(DwqbModel, AllocationFailure)
 {
     DWQB_Init();
@@ -291,7 +292,7 @@ TEST(DwqbModel, AllocationFailure)
         DWQB_Add_Node(i, i, 0);
     DWQB_Add_Line_Const_Thickness(1, 0, recycled, 1);
     Mem_Set_Realloc_Function(nullptr);
-    EXPECT_EQ(DWQB_Calculate(), DWQB_MISSING_NODE);
+    EXPECT_EQ(DWQB_Calculate(), DWQB_NO_MEMORY);
     DWQB_Init();
 }
 }  // namespace dwqb_model_test
