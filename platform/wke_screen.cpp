@@ -44,7 +44,9 @@ void init_state(Screen &s, int width, int height)
     NPIXEL_Y = height;
     // A screen of the same size is cleared in place: a reset between two calls (every test does
     // one) then costs a fill, not a new allocation of the whole screen.
-    if (s.image.size() != QSize(width, height) || s.image.format() != QImage::Format_RGB32)
+    // A screen still shared with a copy handed out is replaced, not copied only to be filled.
+    if (s.image.size() != QSize(width, height) || s.image.format() != QImage::Format_RGB32 ||
+        !s.image.isDetached())
         s.image = QImage(width, height, QImage::Format_RGB32);
     s.image.fill(kInterface[0]);
     for (int i = 0; i < 256; ++i)

@@ -13,8 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer's tracer of clang 14 misreads the dynamic thread-local blocks that glibc 2.36
 # keeps for libraries loaded at run time (Qt's plugins: printing, image formats) and dies with
 # "Tracer caught signal 11" after a suite that loaded several of them; without following
-# __tls_get_addr it scans the static blocks and the threads' stacks as before.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
+# __tls_get_addr it scans the static blocks and the threads' stacks as before. The allocator keeps
+# the memory it was given instead of handing it back to the system between tests: handing it back
+# and taking it again cost the suite a sixth of its time in page faults and flushes, and detects
+# nothing.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each background build in a process group of its own, so that a failure stops all of it.
