@@ -4,6 +4,7 @@
 # alone on a machine with two cores. Measured with the suite's own ctest log; a renamed test fails
 # its entry until it is renamed here too.
 deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrChangesOnlyItsOwnBlock 71 27)
+deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesEveryValueOfTheListAsItWas 68 30)
 deck61_long_test(test_oliview Speicher.Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt 43 5)
 deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefusedOrInItsRecord 31 60)
 deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 10 20)

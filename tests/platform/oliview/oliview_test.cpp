@@ -319,7 +319,9 @@ TEST_F(OliView, CaptionClosuresAndGraphicsHeaderFormsAreAccepted)
 }
 
 // A filled polygon may give its corners after its count line: all on the next line (as the section
-// import writes them) or one corner per line. The record after the corners is read as its own.
+// import writes them) or one corner per line. The record after the corners is read as its own; a
+// polygon whose corners are missing is left out and said, and the end line is never taken for
+// corners.
 TEST_F(OliView, PolygonCornersOnTheFollowingLines)
 {
     Raw("poly.oli", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n20 11\n18 4\n1.00 1.00  9.00 1.00  9.00 4.00  1.00 4.00\n"
@@ -328,12 +330,13 @@ TEST_F(OliView, PolygonCornersOnTheFollowingLines)
     ASSERT_TRUE(Olv_Read_File(path("poly.oli").c_str(), doc));
     EXPECT_EQ(doc.unknown, 0);
     const std::vector<OlvRecord> &r = doc.blocks[0].graphic.records;
-    ASSERT_EQ(r.size(), 5u);
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1].code, 18);
     EXPECT_EQ(r[1].v, (std::vector<double>{4, 1, 1, 9, 1, 9, 4, 1, 4}));
     EXPECT_EQ(r[2].v, (std::vector<double>{3, 1, 1, 2, 2, 3, 1}));
     EXPECT_EQ(r[3].code, 6);
-    EXPECT_EQ(r[4].v, (std::vector<double>{3}));  // the end line is never taken for corners
+    ASSERT_EQ(doc.warnings.size(), 1u);
+    EXPECT_NE(doc.warnings[0].find("Zeile 14: Grafiksatz 18"), std::string::npos) << doc.warnings[0];
 }
 
 TEST_F(OliView, CaptionsOfTheLowerSlotsStandBelowTheDrawing)

@@ -128,8 +128,8 @@ TEST(Seitenweise, GibtDieSeitenDesGanzenLayoutsInIhrerFolge)
         {"LangerAbsatz", Olv_Read(Para(viele))},
         // Back to the anchor and to a stored position, each two pages back.
         {"ZurueckUeberSeiten",
-         Olv_Read("#SETYPOS\n 768 0\n" + Para({"Anker"}) + Para(std::vector<std::string>(120, "weiter")) +
-                  "#SETYPOS\n 1024 0\n" + Para({"neben dem Anker"}) + "#STOREYPOS\n 3\n" +
+         Olv_Read("#SETYPOS\n768 0\n" + Para({"Anker"}) + Para(std::vector<std::string>(120, "weiter")) +
+                  "#SETYPOS\n1024 0\n" + Para({"neben dem Anker"}) + "#STOREYPOS\n 3\n" +
                   Para(std::vector<std::string>(120, "und weiter")) + "#RESTOREYPOS\n 3\n" +
                   Para({"an der gemerkten Stelle"}) + Para(std::vector<std::string>(80, "danach")))},
         // The sample report (text, tables, a drawing with fills and dashes, a picture) after a

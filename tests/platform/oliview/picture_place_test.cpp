@@ -94,7 +94,7 @@ TEST(PicturePlace, APictureOutsideItsDrawingOrTooSmallIsSaid)
     } cases[] = {
         {" 75 4098 50 0 5 5", "au\xE1" "erhalb der Zeichnung", 1},     // right of the page
         {" 75 4098 0 0 99 99", "nur teilweise gezeigt", 0},            // through the drawing's edge
-        {" 75 4112 0 0 1e300", "kleiner als ein Bildpunkt", 1},        // at 1e300 dpi
+        {" 75 4112 0 0 2147483647", "kleiner als ein Bildpunkt", 1},  // at the largest resolution written
         {" 75 4098 0 0 0.001 0.001", "kleiner als ein Bildpunkt", 1},
         {" 75 4098 0 0 5 5", "", 0},                                   // within: nothing to say
     };

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -38,9 +39,12 @@ QByteArray Png(const QImage &image)
 // left corner at (0, 0).
 std::string List_With_Picture(const QByteArray &bytes, double w, double h, const std::string &name = ".png")
 {
+    // The picture record's sizes as its writer writes them ("%.6g").
+    char size[64];
+    std::snprintf(size, sizeof size, "%.6g %.6g", w, h);
     std::string list = "\n#SHOWPARA\n0x0\n7\n-1\n Text vor dem Bild\n#END_OF_TEXT\n0x0\n-1\n";
-    list += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 17 0 12\n 75 4098 0 0 " + std::to_string(w) + " " +
-            std::to_string(h) + " \xAE" + name + "\xAF\n{\n";
+    list += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 17 0 12\n 75 4098 0 0 " + std::string(size) + " \xAE" + name +
+            "\xAF\n{\n";
     const QByteArray hex = bytes.toHex();
     for (int k = 0; k < hex.size(); k += 128)
         list += hex.mid(k, 128).toStdString() + "\n";

@@ -197,12 +197,12 @@ TEST(SizedGraphic, AnUnusableSizeOrExtentIsReportedAndNotDrawn)
         {"negative size", "-83790\n117.36 -17.36 117.36 -17.36\n"},
         {"negative small size", "-2\n117.36 -17.36 117.36 -17.36\n"},
         {"NaN size", "nan\n117.36 -17.36 117.36 -17.36\n"},
-        {"huge size", "1e300\n117.36 -17.36 117.36 -17.36\n"},
+        {"huge size", "1e+300\n117.36 -17.36 117.36 -17.36\n"},
         {"larger than the page", "1710000\n117.36 -17.36 117.36 -17.36\n"},
         {"extent without width", "83790\n50 50 117.36 -17.36\n"},
         {"extent without height", "83790\n117.36 -17.36 3 3\n"},
         {"extent of one point", "83790\n0 0 0 0\n"},
-        {"extent beyond the coordinates", "83790\n1e200 -1e200 117.36 -17.36\n"},
+        {"extent beyond the coordinates", "83790\n1e+200 -1e+200 117.36 -17.36\n"},
         {"tiny extent", "83790\n1e-300 0 1e-300 0\n"},
     };
     for (const Case &c : cases) {
