@@ -821,10 +821,7 @@ Defekt &letzter_befund()
 // The n-th name a copy of the file may take beside it: "<name><endung>", then "<name><endung>2" ...
 std::string kopie_kandidat(const std::string &datei, const char *endung, int n)
 {
-    std::string name = datei + endung;
-    if (n > 1)
-        name += std::to_string(n);
-    return name;
+    return WKE_Copy_Name(datei, endung, n);
 }
 
 constexpr int KOPIE_NAMEN = 99;
@@ -855,27 +852,7 @@ std::string kopie_name(const std::string &datei, const char *endung)
 // name never counts, whatever it holds: its owner could change or remove it at any time.
 std::string kopie_behalten(const std::string &datei, const char *endung)
 {
-    FILE *quelle = WKE_Open_Regular(datei.c_str());
-    if (!quelle)
-        return std::string();
-    std::string kopie;
-    for (int n = 1; n <= KOPIE_NAMEN && kopie.empty(); ++n) {
-        const std::string name = kopie_kandidat(datei, endung, n);
-        if (WKE_Is_Own_Copy(fileno(quelle), name.c_str())) {
-            kopie = name;
-            break;
-        }
-        struct stat st;
-        if (lstat(name.c_str(), &st) == 0)
-            continue;  // taken by something else: the next name (the create below checks again)
-        const WKE_Copy_Result made = WKE_Copy_Open_File_Exclusive(fileno(quelle), name.c_str());
-        if (made == WKE_Copy_Result::copied)
-            kopie = name;
-        else if (made != WKE_Copy_Result::target_exists)
-            break;
-    }
-    std::fclose(quelle);
-    return kopie;
+    return WKE_Keep_Copy(datei, endung, KOPIE_NAMEN);
 }
 
 // A copy of a damaged file: "<name>.defekt" ...

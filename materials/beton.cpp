@@ -223,10 +223,25 @@ int Beton_Schreiben(const Beton_Daten *b)
 
 namespace {
 
+// The structure versions the writers of these records wrote, as their version lines hold them
+// (" %lf"): a concrete record began with 1.0, took its modulus with 1.1 and the switch of the
+// computed modulus with 1.2; a reinforcing-steel record has only ever been 1.0. Another version is
+// none a writer wrote (a digit or blank damaged into it), never read as the nearest layout.
+const char *const BETON_VERSIONEN[] = {"1.000000", "1.100000", "1.200000", nullptr};
+const char *const BETONSTAHL_VERSIONEN[] = {"1.000000", nullptr};
+
+bool geschriebene_version(const char *text, const char *const *geschrieben)
+{
+    for (; *geschrieben; ++geschrieben)
+        if (std::strcmp(text, *geschrieben) == 0)
+            return true;
+    return false;
+}
+
 // Reads the name field and, when it was the structure version line, the version and the name
 // again. Sets *version to the record's structure version (0 without a version line) and
-// *geoeffnet when a structure was pushed. 0 ok, 1 error.
-int kopf_lesen(char *name256, double programm, double *version, bool *geoeffnet)
+// *geoeffnet when a structure was pushed. 0 ok, 1 error (a version no writer wrote included).
+int kopf_lesen(char *name256, double programm, const char *const *geschrieben, double *version, bool *geoeffnet)
 {
     *geoeffnet = false;
     const long pos = VDat_Tell();
@@ -235,6 +250,7 @@ int kopf_lesen(char *name256, double programm, double *version, bool *geoeffnet)
         *version = 0.0;
         return 0;
     }
+    if (!geschriebene_version(name256, geschrieben)) return 1;
     if (VDat_Seek(pos) != 0) return 1;
     if (VDat_Read_Struct_Version(programm) != 0) return 1;
     *geoeffnet = true;
@@ -270,7 +286,7 @@ int Beton_Lesen(Beton_Daten *b)
     char name[256];
     double version;
     bool geoeffnet;
-    if (kopf_lesen(name, 1.2, &version, &geoeffnet)) return 1;
+    if (kopf_lesen(name, 1.2, BETON_VERSIONEN, &version, &geoeffnet)) return 1;
     name_setzen(r.name, sizeof r.name, name);
     double platzhalter;
     if (feld(&r.fck, 0, version, 0) || feld(&r.alpha_c, 0, version, 0) ||
@@ -444,7 +460,7 @@ int Betonstahl_Lesen(Betonstahl_Daten *s)
     char name[256];
     double version;
     bool geoeffnet;
-    if (kopf_lesen(name, 1.0, &version, &geoeffnet)) return 1;
+    if (kopf_lesen(name, 1.0, BETONSTAHL_VERSIONEN, &version, &geoeffnet)) return 1;
     name_setzen(r.name, sizeof r.name, name);
     double platzhalter;
     if (feld(&r.fyk, 0, version, 0) || feld(&r.ftk, 0, version, 0) ||

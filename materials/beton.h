@@ -75,8 +75,9 @@ int Beton_Dehnungen_fck(double *eps_c1, double *eps_c1u, double fck);
 // Converts an old grade 0..4 into a current record named "... (nicht mehr genormt!)".
 void Beton_aus_DIN1045(Beton_Daten *b, int alte_guete);
 // Read and write the record in the open versioned data file: 0 ok, 1 error. A record is one line
-// as the writer puts it (each field the writer's text, the line ending behind its last field);
-// a failed read leaves the record as it was.
+// as the writer puts it (each field the writer's text, the line ending behind its last field),
+// its version line one a writer of the record wrote (concrete 1.0, 1.1 and 1.2, reinforcing steel
+// 1.0, each in the form " %lf" writes it) or none; a failed read leaves the record as it was.
 int Beton_Lesen(Beton_Daten *b);
 int Beton_Schreiben(const Beton_Daten *b);
 

@@ -650,6 +650,10 @@ int read_set_text(const std::string &text, NAD_Parameter_Set *set, bool every_bl
     if (first.size() != 2 || first[0] != "NAD/Version" || !nadio::parse_int(first[1], &version) ||
         lines[0].text.compare(0, 11, "NAD/Version") != 0)
         return damaged(d, 1, "die erste Zeile ist nicht \"NAD/Version\" mit einer Zahl"), 0;
+    // Every writer of this program wrote version 1, in this text: another number (a digit or a
+    // line end damaged into it) or another form of it is a version no writer wrote.
+    if (lines[0].text != "NAD/Version 1")
+        return damaged(d, 1, "die Datei hat eine unbekannte Version (\"" + lines[0].text + "\")"), 0;
     std::unique_ptr<NAD_Parameter_Set> r(new NAD_Parameter_Set(*set));
     size_t k = 1;
     while (k < lines.size() && is_blank(lines[k].text))

@@ -42,7 +42,8 @@ void Init_NAD_Annex_Parts(NAD_Parameter_Set *set, int national);
 
 void Write_NAD_File(FILE *fp, const NAD_Parameter_Set *set);
 // 1 when the file read whole, 0 otherwise (nothing changed). A file reads whole when its first
-// line is "NAD/Version" with a number, the next line that is not blank its head (flag, name of at
+// line is "NAD/Version 1" (the one file version every writer of this program wrote; another
+// number is refused), the next line that is not blank its head (flag, name of at
 // most 27 characters between 0xAE and 0xAF, national flag, and nothing more), and every further
 // line that is not blank is a tag line that holds its tag alone ("#EC0", "#EC2", "#EC3", "#EC5",
 // "#EC6", "#EC9", each at most once) or a line of the block that follows it, every field of it

@@ -1183,6 +1183,41 @@ bool WKE_Is_Own_Copy(int source_fd, const char *name)
     return same_bytes(fd.get(), source_fd, st.st_size);
 }
 
+std::string WKE_Copy_Name(const std::string &path, const char *suffix, int n)
+{
+    std::string name = path + suffix;
+    if (n > 1)
+        name += std::to_string(n);
+    return name;
+}
+
+std::string WKE_Keep_Copy(const std::string &path, const char *suffix, int names)
+{
+    FILE *source = WKE_Open_Regular(path.c_str());
+    if (!source)
+        return std::string();
+    std::string copy;
+    for (int n = 1; n <= names && copy.empty(); ++n) {
+        const std::string name = WKE_Copy_Name(path, suffix, n);
+        if (WKE_Is_Own_Copy(fileno(source), name.c_str())) {
+            copy = name;
+            break;
+        }
+        struct stat st;
+        if (lstat(name.c_str(), &st) == 0)
+            continue;  // taken by something else: the next name (the create below checks again)
+        const WKE_Copy_Result made = WKE_Copy_Open_File_Exclusive(fileno(source), name.c_str());
+        if (made == WKE_Copy_Result::copied)
+            copy = name;
+        else if (made != WKE_Copy_Result::target_exists)
+            break;
+    }
+    const int error = errno;
+    std::fclose(source);
+    errno = error;
+    return copy;
+}
+
 int WKE_Copy_File(const char *from, const char *to)
 {
     return WKE_Copy_Regular_File(from, to, false) == WKE_Copy_Result::copied ? 0 : 1;

@@ -228,6 +228,15 @@ WKE_Copy_Result WKE_Copy_Open_File_Exclusive(int source_fd, const char *to);
 // then reads the bytes. Another user's file never counts, whatever it holds.
 bool WKE_Is_Own_Copy(int source_fd, const char *name);
 
+// The n-th name a copy of path may take beside it: "<path><suffix>", then "<path><suffix>2" ...
+std::string WKE_Copy_Name(const std::string &path, const char *suffix, int n);
+// Keeps a copy of the regular file path beside it under the first of the names 1 .. names that
+// is free or holds the user's own copy of these bytes already (WKE_Is_Own_Copy); a copy counts
+// only where it was created here exclusively (WKE_Copy_Open_File_Exclusive): a name something
+// took meanwhile leads on to the next. The name of the copy, or empty (errno says why) when none
+// could be made or every name is taken.
+std::string WKE_Keep_Copy(const std::string &path, const char *suffix, int names);
+
 // Copies the regular file from to the file to (through WKE_Copy_Regular_File); 0 on success.
 int WKE_Copy_File(const char *from, const char *to);
 

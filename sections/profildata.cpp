@@ -182,6 +182,11 @@ std::string decode(const unsigned char raw[ProfilData_Record_Size], Decoded &out
         if (!printable((unsigned char)names[i]))
             return "Name unlesbar";
     }
+    // the generator writes zero bytes behind the names: a byte there is a name length damaged
+    // (the alternate name's length turned to 0 would drop that name without a word)
+    for (int i = name_len + alt_len; i < ProfilData_Name_Bytes; ++i)
+        if (raw[5 + i] != 0)
+            return "Name unlesbar";
     out.name.assign(names, (size_t)name_len);
     out.alt_name.assign(names + name_len, (size_t)alt_len);
     out.shape = code <= 9 ? shape_letters[code] : 0;

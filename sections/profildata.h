@@ -50,7 +50,7 @@ Profile_Data *Search_ProfilData_File(const char *name);
 // of records than the catalogue "PROFIL" beside it (both are written from one source, a record per
 // section: a table cut at a record's end), "Die Profiltabelle <path>, Satz <n> "<name>", ist
 // beschädigt (<why>)" when a record cannot be read (name lengths above 39, rotation above 8, an
-// unknown shape code), has a shape of another family than its series or a series of no family of
+// unknown shape code, a byte other than 0 behind the names), has a shape of another family than its series or a series of no family of
 // the generator, a flag the generator never sets, has no name or one that is no printable text,
 // holds a value that is not finite, negative where a section has no negative value, or beyond
 // what a section can hold (other than 0, below 1e-6 or above 1e10 in size), a value other than

@@ -133,43 +133,44 @@ bool fields(const std::string &line, const char *kinds, double *values)
     return at == line.size();
 }
 
-// One number of the header as C writes one (decimal, 0x hexadecimal, 0 octal, a minus sign),
-// from p; its end, or null.
+// One number of the header as "%d" writes it (a minus sign where one stands, digits, no leading
+// zero), from p; its end, or null. No other base: "0x10" or "010" is one byte away from another
+// number of the same form ("0710").
 const char *header_number(const char *p, int *value)
 {
-    if (!(*p == '-' || (*p >= '0' && *p <= '9')))
+    const char *digits = *p == '-' ? p + 1 : p;
+    const char *end = digits;
+    while (*end >= '0' && *end <= '9')
+        ++end;
+    if (end == digits || (*digits == '0' && end - digits > 1) || end - digits > 10)
         return nullptr;
-    char *end = nullptr;
     errno = 0;
-    const long v = std::strtol(p, &end, 0);
-    if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX || (*end && *end != ' '))
+    const long v = std::strtol(p, nullptr, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
         return nullptr;
     *value = static_cast<int>(v);
     return end;
 }
 
-// The header as the writer writes it: the kind and, where one follows, the extension flag, each
-// after one blank (the kind may stand at the start of the line), nothing after them. A header
-// that is not that text (two blanks, a blank or a CR at its end: a flag a damaged byte took away)
-// is damaged. The number of fields, 0 for a damaged line.
+// The header in one of its two forms: the writer's, a blank before the kind and one before the
+// extension flag (" 1 1"), or the kind alone at the start of the line ("1", a profile without
+// extended records). Nothing else: a blank turned into a digit makes neither form ("71 1",
+// " 711"), nor does a flag taken away ("  1", " 1 ", " 1"), so no damaged byte reads as another
+// kind or as a profile whose extended records and given values are passed over. The number of
+// fields, 0 for a damaged line.
 int header_fields(const std::string &line, int numbers[2])
 {
-    if (line.find('\0') != std::string::npos)
+    if (line.find('\0') != std::string::npos || line.empty())
         return 0;
-    const char *p = line.c_str();
-    if (*p == ' ')
-        ++p;
-    int n = 0;
-    while (n < 2) {
-        p = header_number(p, &numbers[n]);
-        if (!p)
-            return 0;
-        ++n;
-        if (!*p)
-            return n;
-        ++p;  // the one blank before the flag
+    if (line[0] != ' ') {
+        const char *end = header_number(line.c_str(), &numbers[0]);
+        return end && !*end ? 1 : 0;
     }
-    return 0;
+    const char *end = header_number(line.c_str() + 1, &numbers[0]);
+    if (!end || *end != ' ')
+        return 0;
+    end = header_number(end + 1, &numbers[1]);
+    return end && !*end ? 2 : 0;
 }
 
 // False (and said) when a value read from the file is not a finite number.

@@ -9,8 +9,9 @@
 enum { SIBLING_PROFILE_MAX = 100 };
 
 // 0 when the profile was read, 1 on any error (a short or missing line, a line without its line
-// end or with another line end than the header's, a header other than the writer's (the kind and
-// the flag each after one blank, the kind may open the line, nothing after them), a count beyond
+// end or with another line end than the header's, a header in neither of its two forms (the
+// writer's, a blank before the kind and one before the extension flag, " 1 1"; or the kind alone
+// at the start of the line, "1"; each number as "%d" writes it, nothing after them), a count beyond
 // 100 or below 0, a line naming an unknown node, a coordinate or value that is not a finite number
 // as its writer writes one (no exponent but the form "%.6g" writes), fields not one blank apart
 // or not at the line's start, a thickness that is not positive, a line from a node to itself, a

@@ -1,8 +1,10 @@
 // The list of imported sections and its section store.
 
 #include "sections/ximport.h"
+#include "sections/ximport_lookup.h"
 
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "platform/wke_modal.h"
 #include "support/basefile.h"
 #include "support/memory.h"
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,16 @@ bool read_name(const std::string &bytes, size_t *at, char out[25])
     return true;
 }
 
+// A stored section that cannot be read: type 0, no name, no text, its place in the list kept.
+void empty_stored_section(Imported_Section *s)
+{
+    Mem_Free(__FILE__, __LINE__, "null", s->text);
+    s->text = nullptr;
+    s->text_length = 0;
+    s->type_mask = 0;
+    std::memset(s->name, 0, sizeof s->name);
+}
+
 }  // namespace
 
 Imported_Section *New_Imported_Section()
@@ -344,42 +357,115 @@ const char *Imported_Sections_File_Name(int number)
     return file_name.c_str();
 }
 
-int Save_Imported_Sections(int number)
+namespace {
+
+// What the store held when this program last loaded or saved it, so that a save can tell whether
+// another program (a second instance on the same project) saved it meanwhile.
+struct Known_Store {
+    bool known = false;
+    std::string path;
+    bool present = false;
+    std::string bytes;
+};
+Known_Store known_store;
+
+void remember_store(const std::string &path, bool present, const std::string &bytes)
 {
-    const std::string path = Imported_Sections_File_Name(number);
+    known_store.known = true;
+    known_store.path = path;
+    known_store.present = present;
+    known_store.bytes = bytes;
+}
+
+// The store's text as the save writes it.
+std::string store_text()
+{
+    std::string text = STORE_HEAD;
+    int k = 1;
+    for (const Imported_Section *s = first; s; s = s->next, ++k) {
+        char name[25];
+        Clean_Section_Name(s->name, name);
+        text += "\n@SYNC" + std::to_string(k) + "@\n" + std::to_string(s->type_mask) + " " +
+                std::to_string(s->text_length) + " \xAE" + name + "\xAF";
+        if (s->text && s->text_length > 1)
+            text.append(s->text, static_cast<size_t>(s->text_length - 1));
+        text += '\n';
+    }
+    return text;
+}
+
+void store_message(const std::vector<std::string> &lines)
+{
+    Init_Message();
+    for (const std::string &line : lines)
+        Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+const std::vector<std::string> NOT_SAVED = {"Dateier\x94" "ffnungsfehler:", "Die aus N7-SEKT importierten",
+                                            "Querschnitte k\x94nnen nicht", "gesichert werden!"};
+
+// How many copies of another program's version may stand beside a store.
+constexpr int STORE_COPY_NAMES = 99;
+
+// The save under the store's lock; what is to be said afterwards goes to *said. 0 written or
+// deleted, 1 nothing written.
+int save_locked(const std::string &path, std::vector<std::string> *said)
+{
+    // One writer at a time: the lock is held from the read that compares the store with what this
+    // program loaded or saved to the rename (or removal), so that another program's save never
+    // lands in between unseen and neither program's sections are lost.
+    const WKE_File_Lock lock(WKE_Lock_Path(path));
+    if (!lock.held()) {
+        *said = NOT_SAVED;
+        return 1;
+    }
+    std::string now;
+    const bool present = WKE_Read_Regular_File(path.c_str(), STORE_MAX_BYTES, &now) == 0;
+    // Another program saved the store since this one loaded or saved it: its version is kept
+    // beside the store as a copy, and the user told where, before this program's list replaces it.
+    if (present && known_store.known && known_store.path == path &&
+        (!known_store.present || now != known_store.bytes)) {
+        const std::string copy = WKE_Keep_Copy(path, ".andere", STORE_COPY_NAMES);
+        if (copy.empty()) {
+            const std::string why = WKE_Write_Error_Text(path.c_str(), errno);
+            *said = {"Die Datei der aus N7-SEKT", "importierten Querschnitte", path,
+                     "wurde inzwischen von anderer Seite ge\x84ndert.", "Deren Fassung konnte nicht als Kopie",
+                     "behalten werden (" + why + "; die Namen", WKE_Copy_Name(path, ".andere", 1) + " bis",
+                     WKE_Copy_Name(path, ".andere", STORE_COPY_NAMES), "pr\x81" "fen).", "Es wurde nichts gesichert."};
+            return 1;
+        }
+        *said = {"Die Datei der aus N7-SEKT", "importierten Querschnitte", path,
+                 "wurde inzwischen von anderer Seite ge\x84ndert.", "Deren Fassung ist erhalten als", copy};
+    }
     if (!first) {
         std::remove(path.c_str());
+        remember_store(path, false, std::string());
         return 0;
     }
     // Written into a temporary file of its own beside the store and renamed over it, so that a
     // failed write keeps the old store and no link or pipe at some fixed name is ever opened.
-    WKE_Replacement ersatz;
-    FILE *f = WKE_Open_Replacement(&ersatz, path.c_str(), 0, 0);
-    bool ok = f != nullptr;
-    if (f) {
-        std::fputs(STORE_HEAD.c_str(), f);
-        int k = 1;
-        for (const Imported_Section *s = first; s; s = s->next, ++k) {
-            std::fprintf(f, "\n@SYNC%d@\n", k);
-            char name[25];
-            Clean_Section_Name(s->name, name);
-            std::fprintf(f, "%d %d \xAE%s\xAF", s->type_mask, s->text_length, name);
-            if (s->text && s->text_length > 1)
-                std::fwrite(s->text, 1, static_cast<size_t>(s->text_length - 1), f);
-            std::fputc('\n', f);
-        }
-        ok = WKE_Commit_Replacement(&ersatz) == 0;
-    }
-    if (!ok) {
-        Init_Message();
-        Fill_Message("Dateier\x94" "ffnungsfehler:");
-        Fill_Message("Die aus N7-SEKT importierten");
-        Fill_Message("Querschnitte k\x94nnen nicht");
-        Fill_Message("gesichert werden!");
-        Draw_Message();
+    const std::string text = store_text();
+    if (WKE_Write_File(path.c_str(), text.data(), text.size()) != 0) {
+        *said = NOT_SAVED;
         return 1;
     }
+    remember_store(path, true, text);
     return 0;
+}
+
+}  // namespace
+
+int Save_Imported_Sections(int number)
+{
+    const std::string path = Imported_Sections_File_Name(number);
+    std::vector<std::string> said;
+    const int result = save_locked(path, &said);
+    // A message waits for the user: said once the lock is let go, so that no other program's save
+    // waits for that.
+    if (!said.empty())
+        store_message(said);
+    return result;
 }
 
 int Load_Imported_Sections(int number)
@@ -390,7 +476,9 @@ int Load_Imported_Sections(int number)
     // the store's name is no store.
     const std::string path = Imported_Sections_File_Name(number);
     std::string bytes;
-    if (WKE_Read_Regular_File(path.c_str(), STORE_MAX_BYTES, &bytes) != 0 || bytes.empty())
+    const bool present = WKE_Read_Regular_File(path.c_str(), STORE_MAX_BYTES, &bytes) == 0;
+    remember_store(path, present, bytes);
+    if (!present || bytes.empty())
         return 0;
     // Every tagged section is read in the order of the file, whatever becomes of one before it: a
     // section whose head cannot be read stays in the list emptied (as an unreadable answer of the
@@ -471,6 +559,14 @@ int Load_Imported_Sections(int number)
             expected = at + 1;
         else
             ++damaged;
+        // The text is the exchange file as the exchange took it, whole; a byte of it damaged in
+        // the store (a key of its values record, a number cut or joined to the next line) would
+        // make a section of other values or rows lost from its list, so it is refused as an
+        // unreadable answer is, and the store named.
+        if (!Section_Text_Is_Whole(s->text, static_cast<long>(got))) {
+            ++damaged;
+            empty_stored_section(s);
+        }
     }
     // after the last text its line end ends the store
     if (sections > 0 && expected != bytes.size())

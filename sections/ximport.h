@@ -41,13 +41,19 @@ Imported_Section *Mark_Section_For_Output(Imported_Section *section);
 // The store's file name: the base path, the number when it is 0 or more, the extension.
 const char *Imported_Sections_File_Name(int number);
 // Writes the store (an empty list deletes it). 0 written or deleted, 1 the file could not be
-// written (after the message box).
+// written (after the message box). The store's lock (WKE_Lock_Path) is held from the read that
+// compares the store with what this process last loaded or saved to the rename: a store that
+// another program saved meanwhile is kept beside it as "<store>.andere" (or ".andere2" ...
+// ".andere99") and named in a message before it is replaced; where no copy can be made, nothing is
+// written and the message says so.
 int Save_Imported_Sections(int number);
 // Replaces the list by the store's sections; 0. Every tagged section of the store is read; one
 // whose head cannot be read (or names a type other than 0, 1, 2) stays in the list emptied (type
 // 0, blank name, no text) so that the
 // others keep their places, and a damaged store is named in a message box. A store that is not
 // exactly as the save writes it (first line, tag lines, head lines, each text its stored length
-// and its line end, nothing after the last text) is damaged.
+// and its line end, nothing after the last text) is damaged. A stored text that does not read whole
+// as an exchange file (Section_Text_Is_Whole) is damage in the store: its section stays in the
+// list emptied, as an unreadable answer leaves one.
 int Load_Imported_Sections(int number);
 void Set_GRQ_Extension(const char *extension);

@@ -857,6 +857,14 @@ int Section_Text_Is_Whole(const char *text, long text_length)
 {
     if (!text || text_length < 0 || std::memchr(text, 0, static_cast<size_t>(text_length)))
         return 0;
+    // The text has LF line ends (the CR of each CR LF taken away): a CR left in it is a damaged
+    // byte (a blank or a line end turned into one), and the writer ends its last line as every
+    // other, so a text without that line end lost it to a damaged byte (a digit joined to the last
+    // value: "184" read as "1847"). The text is judged to its end: a line end within its length
+    // is no end of it.
+    if (std::memchr(text, '\r', static_cast<size_t>(text_length)) ||
+        (text_length > 0 && text[text_length - 1] != '\n'))
+        return 0;
     Whole_Reader r;
     const char *end = text + text_length;
     for (const char *p = text; p < end;) {
@@ -865,5 +873,9 @@ int Section_Text_Is_Whole(const char *text, long text_length)
         r.lines.emplace_back(p, e);
         p = nl ? nl + 1 : end;
     }
+    // Blank lines lead the records; one at the end is a last value's digit turned into a line end
+    // (".A__ 184" read as ".A__ 18").
+    if (!r.lines.empty() && r.is_blank(r.lines.size() - 1))
+        return 0;
     return r.read() ? 1 : 0;
 }

@@ -33,7 +33,7 @@ int Section_Item_Fields(const char *line, const char *kinds, double *values);
 // with its count where it has one, every item line complete with every field whole, finite and in
 // its range (a wall thickness above 0, node ids once, the nodes a wall names present, at most 100
 // polygons, a value key of the writer's once), a name of text without control bytes, blank lines
-// only between records, and nothing else before, among
+// only between records (none at the end), no CR, the last line ended, and nothing else before, among
 // or after them. The type mask of the OBJECT record (1 or 2) tells how PICTURE is laid out.
 int Section_Text_Is_Whole(const char *text, long text_length);
 

@@ -3,6 +3,7 @@
 #include "support/realtext.h"
 
 #include "platform/wke_files.h"
+#include "platform/wke_lock.h"
 #include "support/memory.h"
 #include "support/message.h"
 #include "support/sortround.h"
@@ -696,6 +697,12 @@ int VDat_Code_Text(char *text)
 int VDat_Write_File(const char *path, int (*write_fn)(FILE *stream))
 {
     if (!path || !write_fn)
+        return 1;
+    // One writer at a time: the lock is held from before write_fn (which may read the file as it
+    // stands and write it back changed) to the rename, so that another program's write never lands
+    // in between and is lost.
+    const WKE_File_Lock lock(WKE_Lock_Path(path));
+    if (!lock.held())
         return 1;
     WKE_Replacement r;
     FILE *fp = WKE_Open_Replacement(&r, path, 0, 0);

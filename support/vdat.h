@@ -119,7 +119,10 @@ int VDat_Code_Text(char *text);
 
 // Writes path through a temporary file beside it: write_fn receives the stream and returns 0 on
 // success; only then, and when every write and the close succeeded, the temporary file replaces
-// path. Otherwise path stays as it was. 0 on success, 1 on failure.
+// path. Otherwise path stays as it was. 0 on success, 1 on failure (also when the file's lock
+// cannot be taken). The lock of path (WKE_Lock_Path) is held from before write_fn to the rename:
+// a write_fn that reads the file as it stands and writes it back changed is one writer at a time,
+// and another program's change made with the same lock is never written over.
 int VDat_Write_File(const char *path, int (*write_fn)(FILE *stream));
 
 // Test support: no streams, an empty stack.

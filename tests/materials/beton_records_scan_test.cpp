@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +182,78 @@ TEST(GradeRecordsScan, DamagedRecordsFoundByTheScanAreRefused)
             Beton_Daten r;
             std::memset(&r, 0, sizeof r);
             EXPECT_FALSE(gr_gelesen(damaged, [&] { return Beton_Lesen(&r); }));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record's version line is one its writers wrote, in their form " %lf": concrete 1.0, 1.1 (the
+// modulus stored) and 1.2 (the switch of the computed modulus too), reinforcing steel 1.0. Any
+// other version (a digit or a blank damaged into it, a shorter form of a written one) is refused,
+// never read in the layout of the nearest version below it.
+TEST(GradeRecordsScan, VersionLinesAreTheVersionsTheWritersWrote)
+{
+    Beton_Daten b;
+    std::memset(&b, 0, sizeof b);
+    Beton_Init(&b, 2, 1, 1800);
+    b.E_auto = 0;
+    b.Ecm = 12345000;
+    const std::string beton = gr_geschrieben([&] { return Beton_Schreiben(&b); });
+    Betonstahl_Daten s;
+    Betonstahl_Init_B500(&s, 1);
+    const std::string stahl = gr_geschrieben([&] { return Betonstahl_Schreiben(&s); });
+    const std::string beton_kopf = " 1.200000 # Strukturversionsnummer\n";
+    const std::string stahl_kopf = " 1.000000 # Strukturversionsnummer\n";
+    ASSERT_NE(beton.find(beton_kopf), std::string::npos);
+    ASSERT_NE(stahl.find(stahl_kopf), std::string::npos);
+    // The fields stay today's, so a written version of an older layout is refused by the field
+    // left over at the line's end (the older layouts are read in Beton.OlderAndDamagedRecords).
+    const struct {
+        bool steel;
+        const char *version;
+        bool read;
+    } cases[] = {
+        {false, "1.200000", true},  {false, "1.250000", false}, {false, "1.210000", false},
+        {false, "1.2", false},      {false, "1.20000", false},  {false, "1.2000000", false},
+        {false, "01.200000", false}, {true, "1.000000", true},  {true, "1.100000", false},
+        {true, "1.0", false},       {true, "1.000070", false},  {true, "7.000000", false},
+    };
+    // A record of the 1.1 layout (the modulus stored, not yet the switch): only 1.1 reads it, never
+    // a version between 1.1 and 1.2 that no writer wrote.
+    std::string beton11 = beton;
+    beton11.replace(beton11.find(beton_kopf), beton_kopf.size(), " 1.100000 # Strukturversionsnummer\n");
+    const size_t e_auto = beton11.find("  0  ");
+    ASSERT_NE(e_auto, std::string::npos);
+    beton11.erase(e_auto, 3);
+    for (const auto &v : std::vector<std::pair<const char *, bool>>{
+             {"1.100000", true}, {"1.150000", false}, {"1.110000", false}, {"1.190000", false}, {"1.1", false}}) {
+        SCOPED_TRACE(std::string("concrete of the 1.1 layout as ") + v.first);
+        std::string text = beton11;
+        text.replace(text.find(" 1.100000 "), 10, std::string(" ") + v.first + " ");
+        Beton_Daten r;
+        std::memset(&r, 0, sizeof r);
+        EXPECT_EQ(gr_gelesen(text, [&] { return Beton_Lesen(&r); }), v.second);
+        if (v.second) {
+            EXPECT_EQ(r.Ecm, 12345000);
+            EXPECT_EQ(r.E_auto, 1);
+        }
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.steel ? "steel " : "concrete ") + c.version);
+        std::string text = c.steel ? stahl : beton;
+        const std::string &kopf = c.steel ? stahl_kopf : beton_kopf;
+        text.replace(text.find(kopf), kopf.size(), std::string(" ") + c.version + " # Strukturversionsnummer\n");
+        if (c.steel) {
+            Betonstahl_Daten r;
+            std::memset(&r, 0, sizeof r);
+            EXPECT_EQ(gr_gelesen(text, [&] { return Betonstahl_Lesen(&r); }), c.read);
+        } else {
+            Beton_Daten r;
+            std::memset(&r, 0, sizeof r);
+            EXPECT_EQ(gr_gelesen(text, [&] { return Beton_Lesen(&r); }), c.read);
         }
     }
 }

@@ -80,11 +80,9 @@ TEST_F(NadSet, GapsInUserSetNumbersHideNothingAndNamesAreBounded)
     ASSERT_EQ(WKE_Make_Directory((dram + "/NADS").c_str()), 0);
     write_file(dram + "/NADS/1.NAD", set_text(3, "Eins", 1, 1.4));
     write_file(dram + "/NADS/2.NAD", set_text(4, "Zwei", 0, 1.5));
-    // A whole set (a user set cut short is refused) with a header of another version and a name
-    // that fills its field.
+    // A whole set (a user set cut short is refused) with a name that fills its field.
     std::string lang = set_text(5, "X", 1, 1.4);
     lang.replace(lang.find("\xAEX\xAF"), 3, "\xAE" + std::string(27, 'L') + "\xAF");
-    lang.replace(0, 13, "NAD/Version 7");
     write_file(dram + "/NADS/4.NAD", lang);
     write_file(dram + "/NADS/notes.NAD", "x");
     Read_NAD_List();

@@ -220,6 +220,33 @@ TEST_F(ReadWhole, AnLfCopyWhoseLineEndBecameADigitIsRefused)
     }
 }
 
+// Every writer of this program wrote the file version "NAD/Version 1": a first line of another
+// version (a digit or a blank damaged into it, a line end that joined it to the blank line after
+// it, another form of the same number) is refused, naming the file and its first line, and the
+// set keeps what it held.
+TEST_F(ReadWhole, AFileVersionNoWriterWroteIsRefusedWithItsLine)
+{
+    const std::string sound = rw_shipped("Deutschland.NAD");
+    ASSERT_EQ(sound.compare(0, 15, "NAD/Version 1\r\n"), 0);
+    Rw_Values v;
+    ASSERT_TRUE(load(sound, &v));
+    for (const char *first : {"NAD/Version 7", "NAD/Version 17", "NAD/Version 0", "NAD/Version 01",
+                              "NAD/Version -1", "NAD/Version  1", "NAD/Version 1 ", " NAD/Version 1"}) {
+        SCOPED_TRACE(first);
+        write_file(dram + "/NADS/1.NAD", first + sound.substr(13));
+        Reset_NAD_Parameter_Set(&set_);
+        const int mode = MessageMode;
+        Set_Message_Mode(1);
+        testing::internal::CaptureStdout();
+        const int loaded = Load_NAD(1, "", &set_);
+        const std::string said = testing::internal::GetCapturedStdout();
+        Set_Message_Mode(mode);
+        EXPECT_EQ(loaded, 0);
+        EXPECT_NE(said.find("NADS/1.NAD"), std::string::npos) << said;
+        EXPECT_NE(said.find("Zeile 1"), std::string::npos) << said;
+    }
+}
+
 // Every byte of both shipped sets replaced in turn by a letter, a zero byte, a decimal comma and
 // each line end: the damaged set is refused, or it loads with every value of every other line
 // as the sound set has it.

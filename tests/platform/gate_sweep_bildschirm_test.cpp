@@ -876,6 +876,27 @@ std::vector<Eintrag> ablauf()
              unlink(nach.c_str());
              return r == WKE_Copy_Result::copied ? Wert(1) : Abgelehnt();
          }},
+        // The n-th copy name: a number only from the second on, whatever n is.
+        {"WKE_Copy_Name", {I(2)}, [](const Args &a) {
+             const std::string name = WKE_Copy_Name("/d/p.GRQ", ".andere", a.i(0));
+             EXPECT_EQ(name, a.i(0) > 1 ? "/d/p.GRQ.andere" + std::to_string(a.i(0)) : std::string("/d/p.GRQ.andere"))
+                 << zeige(a.v);
+             return Wert(1);
+         }},
+        // A copy is kept under the first free of the names 1 .. names: none for fewer than one.
+        {"WKE_Keep_Copy", {I(1)}, [](const Args &a) {
+             const std::string von = kratz("behalten.txt");
+             schreibe(von, "Decke");
+             unlink((von + ".andere").c_str());
+             const std::string kopie = WKE_Keep_Copy(von, ".andere", a.i(0));
+             EXPECT_EQ(kopie.empty(), a.i(0) < 1) << zeige(a.v);
+             if (!kopie.empty()) {
+                 EXPECT_EQ(kopie, von + ".andere");
+                 EXPECT_EQ(lies(kopie), "Decke");
+             }
+             unlink((von + ".andere").c_str());
+             return kopie.empty() ? Abgelehnt() : Wert(1);
+         }},
         {"WKE_Is_Own_Copy", {I(-2)}, [](const Args &a) {
              const std::string von = kratz("quelle.txt"), kopie = kratz("kopie.txt");
              schreibe(von, "Decke");

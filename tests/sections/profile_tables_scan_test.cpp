@@ -645,6 +645,9 @@ TEST_F(ProfileTablesScan, DamagedRecordIsNamed)
          ", Satz 4 \"L 100x100x10\", ist besch\x84" "digt (Wert 11 au\xE1" "erhalb seines Bereichs)"},
         // "HE 200 B" read as "HE 200 \n": no text
         {"ProfilData.bin", byte_at(data, D + 5 + 7, '\n'), ", Satz 2, ist besch\x84" "digt (Name unlesbar)"},
+        // HE 200 A's alternate name's length read as 0: "HE200A" would be dropped, its bytes left
+        // behind the primary name
+        {"ProfilData.bin", byte_at(data, 2, '\0'), ", Satz 1, ist besch\x84" "digt (Name unlesbar)"},
         // "HE 200 A" read as "xE 200 A": after HE 200 B
         {"ProfilData.bin", byte_at(data, 5, 'x'), ", Satz 2 \"HE 200 B\", ist besch\x84" "digt (nicht sortiert)"},
         // HE 200 B's alternate name read as "HE200A", HE 200 A's

@@ -72,7 +72,7 @@ std::string chain(int n_nodes, int n_lines, const char *header = "3")
 }
 
 // Two lines, then the extended records and the trailer.
-const char *const TWO_LINES = "7 1\n'Winkel'\n3\n1 0 0\n2 10 0\n3 10 10\n2\n11 1 2 1.0\n12 2 3 0.8\n";
+const char *const TWO_LINES = " 7 1\n'Winkel'\n3\n1 0 0\n2 10 0\n3 10 10\n2\n11 1 2 1.0\n12 2 3 0.8\n";
 
 class SiblingProfile : public ::testing::Test {
 protected:
@@ -86,7 +86,7 @@ protected:
 // their nodes as 0-based indices, type value 0 and the thickness at both ends.
 TEST_F(SiblingProfile, BasicRecords)
 {
-    const Read_Result r = read_profile(std::string("7") + (TWO_LINES + 3));
+    const Read_Result r = read_profile(std::string("7") + (TWO_LINES + 4));
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.extra, 0);
     const DWQB_Profile_Record &p = DWQB_Profile;
@@ -112,8 +112,11 @@ TEST_F(SiblingProfile, BasicRecords)
     EXPECT_EQ(p.options, 0);
 }
 
-// Header forms: one number, two numbers (octal and hexadecimal too), none. A header with one
-// number never looks for extended records, even when the modeller is usable.
+// Header forms: the writer's two numbers, each after a blank, or the kind alone at the start of
+// the line. A header with one number never looks for extended records, even when the modeller is
+// usable. Any other form is refused, the preset kind staying: two numbers without the leading
+// blank (their blank turned into a digit would read as one kind), a hexadecimal or octal number
+// (one byte turns "0x10" into "0710"), no number.
 TEST_F(SiblingProfile, HeaderForms)
 {
     const std::string body = "'X'\n2\n1 0 0\n2 0 10\n1\n1 1 2 1\n1\n5 0 0 0 2 2 0 0 0 0 0 0 0\n4 9.5\n";
@@ -122,9 +125,15 @@ TEST_F(SiblingProfile, HeaderForms)
         int status, kind, line_type;
     } cases[] = {
         {"3", 0, 3, 0},         // basic: the extended records that follow are not read
-        {"3 0", 0, 3, 0},       // extension off
-        {"0x10 1", 0, 16, 5},   // hexadecimal kind, extension on
-        {"010 2", 0, 8, 5},     // octal kind
+        {" 3 0", 0, 3, 0},      // extension off
+        {" 16 1", 0, 16, 5},    // extension on
+        {" 8 2", 0, 8, 5},      // any flag above 0
+        {" -4 1", 0, -4, 5},    // a kind as "%d" writes it below 0
+        {"3 1", 1, 1, -7},      // two numbers without the writer's leading blank
+        {" 0x10 1", 1, 1, -7},  // hexadecimal
+        {"0x10", 1, 1, -7},
+        {" 010 2", 1, 1, -7},   // a leading zero (octal)
+        {"+3", 1, 1, -7},
         {"abc", 1, 1, -7},      // no number: an error, the preset kind stays
         {"", 1, 1, -7},
     };
@@ -137,16 +146,17 @@ TEST_F(SiblingProfile, HeaderForms)
     }
     // without the modeller the extended records are not read either
     Set_Section_Modeller_Query(nullptr);
-    const Read_Result r = read_profile("3 1\n" + body);
+    const Read_Result r = read_profile(" 3 1\n" + body);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.kinds[0], 0);
     EXPECT_EQ(DWQB_Profile.options, 0);
 }
 
 // The header is the writer's text: the kind and the extension flag each after one blank (or the
-// kind alone at the start of the line, as hand-made files have it), nothing after them. A header
-// whose flag a damaged byte took away ("  1", " 1 " with a CR) is refused, never read as a profile
-// without its extended records. Numbers take no exponent ("-20.25" is never "-20e25"), and a line
+// kind alone at the start of the line), nothing after them. A header whose flag a damaged byte
+// took away ("  1", " 1 " with a CR, " 1" with the blank before it) or whose blank turned into a
+// digit (" 171", "71 1") is refused, never read as a profile of another kind or without its
+// extended records. Numbers take no exponent ("-20.25" is never "-20e25"), and a line
 // that does not read names its record.
 TEST_F(SiblingProfile, HeaderAndNumbersAreTheWritersText)
 {
@@ -162,6 +172,9 @@ TEST_F(SiblingProfile, HeaderAndNumbersAreTheWritersText)
         {"a blank after the flag", " 1 1 \n" + body, nullptr},
         {"two blanks between kind and flag", " 1  1\n" + body, nullptr},
         {"a tab for a blank", " 1\t1\n" + body, nullptr},
+        {"the flag taken away, its blank left", " 1\n" + body, nullptr},
+        {"the blank between kind and flag turned into a digit", " 171\n" + body, nullptr},
+        {"the leading blank turned into a digit", "71 1\n" + body, nullptr},
         {"coordinate with an exponent", " 1 1\n" + std::string(body).replace(body.find("-20.25"), 6, "-20e25"),
          "1. Knoten"},
         {"coordinate with a point and no digit after it", " 1 1\n" + std::string(body).replace(body.find("-20.25"), 6, "-20.  "),
@@ -187,7 +200,7 @@ TEST_F(SiblingProfile, HeaderAndNumbersAreTheWritersText)
     EXPECT_EQ(r.kinds[0], 5);
     EXPECT_EQ(DWQB_Profile.values[8], 9.5);
     EXPECT_EQ(DWQB_Profile.node_y[0], -20.25f);
-    EXPECT_EQ(read_profile(" 1\n" + body).status, 0);
+    EXPECT_EQ(read_profile("1\n" + body).status, 0);
 }
 
 // Names: at most 27 characters, the closing quote may be missing, a line without a quote keeps the
@@ -375,7 +388,7 @@ TEST_F(SiblingProfile, LongLinesReadWholeOrRefused)
 // given twice; and the extended records and the trailer take finite numbers only.
 TEST_F(SiblingProfile, ImpossibleValuesAreRefused)
 {
-    const std::string head = "1 1\n'A'\n";
+    const std::string head = " 1 1\n'A'\n";
     const std::string nodes = "3\n1 0 0\n2 10 0\n3 10 10\n";
     const std::string lines = "2\n11 1 2 1.0\n12 2 3 0.8\n";
     struct Case {
@@ -428,7 +441,7 @@ const char *const PROFILE_FILE = "Profile von N7-SEKT\n"
                                  "Blech\n"
                                  "1\n'Blech 10x1'\n2\n1 4 0\n2 4 10\n1\n1 1 2 1.0\n"
                                  "Blech-T\n"
-                                 "1 1\n'Blech mit Vorgaben'\n2\n1 4 0\n2 4 10\n1\n1 1 2 1.0\n"
+                                 " 1 1\n'Blech mit Vorgaben'\n2\n1 4 0\n2 4 10\n1\n1 1 2 1.0\n"
                                  "1\n0 0 0 0 1.0 1.0 0 0 0 0 0 0 0\n"
                                  "36 5.0 0 0 4.5 6 0 0 0\n";
 
@@ -591,14 +604,11 @@ TEST_F(SiblingProfile, EverySingleDamagedByteIsRefusedOrLeavesEveryValue)
     std::vector<std::string> misread;
     size_t mutants = 0, misread_mutants = 0;
     byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
-        // Not yet refused: the blank between kind and flag turned into a digit ("7 1" as "771")
-        // leaves a header of one number, a form the reader takes for a basic profile.
-        const bool header_joined = m.zeile == 0 && sound[m.offset] == ' ' && m.ersatz == '7';
         // Nor a line end put into the last number of the profile's last line: the rest of that
         // number then stands where the file's next profile begins, after this one's end.
         const bool last_number_cut =
             m.offset > sound.rfind(' ') && m.offset + 1 < sound.size() && (m.ersatz == '\n' || m.ersatz == '\r');
-        if (name_text(sound, m) || profile_same_form(sound, m) || header_joined || last_number_cut)
+        if (name_text(sound, m) || profile_same_form(sound, m) || last_number_cut)
             return;
         ++mutants;
         DWQB_Init();

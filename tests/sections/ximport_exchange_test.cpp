@@ -570,7 +570,9 @@ TEST_F(Exchange, SiblingAnswersThroughTheExchangeFile)
 // each LF as CR LF (reference: the text with every LF replaced by CR LF, as a text-mode write on
 // Windows gives it). A text whose lines end otherwise (a CR left before a line's end: the file's
 // lines then end in CR CR LF, as no writer ends them) is written as it is, and the answer the
-// program hands back is no text of the writer's: unreadable, the copy emptied.
+// program hands back is no text of the writer's: unreadable, the copy emptied. So is a text
+// whose last line has no line end: the writer ends every line, and a last line end damaged into
+// a digit would join that digit to the last value.
 TEST_F(Exchange, LineEndsPassUnchanged)
 {
     Sibling("true");
@@ -579,7 +581,7 @@ TEST_F(Exchange, LineEndsPassUnchanged)
         const char *body;
         bool readable;
     } bodies[] = {{"\nNODES 1\n1 0 0\n", true},
-                  {"\nNODES 1\n1 0 0", true},
+                  {"\nNODES 1\n1 0 0", false},
                   {"\r\nNODES 1\r\n1 0 0\r\n", false},
                   {"\r\r\nNODES 1\r\r\n1 0 0\r\r\n", false},
                   {"\nNODES 1\r\r\n1 0 0\r", false},

@@ -41,6 +41,15 @@ Imported_Section *make(int type, const char *name, const std::string &text)
     return s;
 }
 
+// The text of an exchange file as the exchange hands it on (LF line ends), whole: the object
+// record of a section of the type, named name, without further records (41 bytes).
+std::string whole_text(int type, const char *name)
+{
+    char quoted[27];
+    std::snprintf(quoted, sizeof quoted, "\xAE%-24.24s\xAF", name);
+    return "\nOBJECT\n" + std::to_string(type) + " 0 1\n" + quoted + "\n";
+}
+
 std::string read_all(const std::string &path)
 {
     std::ifstream f(path, std::ios::binary);
@@ -117,25 +126,29 @@ TEST_F(Store, ListPositionsAndMerge)
 }
 
 // The store is named by the whole base path, the number and the extension; load -> save -> load
-// keeps type, length, name and text bytes (also CP850 and control bytes in the text).
+// keeps type, length, name and text bytes (CP850 bytes in the names too).
 TEST_F(Store, RoundTripAndFileName)
 {
     EXPECT_EQ(std::string(Imported_Sections_File_Name(-1)), base + ".GRQ");
     EXPECT_EQ(std::string(Imported_Sections_File_Name(3)), base + "3.GRQ");
-    make(1, "Kasten", "\nOBJECT 1 2\nNODES 1\n1 0 0\n");
-    make(2, "Gro\xE1", std::string("\n\x81\x94\tx\r\nend"));
+    const std::string kasten = whole_text(1, "Kasten") + "NODES 1\n1 0 0\n";
+    const std::string gross = whole_text(2, "Gro\xE1 \x81\x94") + "VALUES\n.A__ 18.42\n";
+    make(1, "Kasten", kasten);
+    make(2, "Gro\xE1", gross);
     make(0, "leer", "");
     ASSERT_EQ(Save_Imported_Sections(3), 0);
     const std::string stored = read_all(base + "3.GRQ");
     EXPECT_EQ(stored.compare(0, 31, "MORVA-SEKT-ConversionFile V.1\n\n"), 0);
-    EXPECT_NE(stored.find("@SYNC1@\n1 27 \xAEKasten                  \xAF\nOBJECT 1 2\n"), std::string::npos);
+    EXPECT_NE(stored.find("@SYNC1@\n1 " + std::to_string(kasten.size() + 1) + " \xAEKasten                  \xAF" + kasten +
+                          "\n"),
+              std::string::npos);
     ASSERT_EQ(Load_Imported_Sections(3), 0);
     ASSERT_EQ(Count_Imported_Sections(), 3);
     Imported_Section *s = Imported_Section_At(2);
     EXPECT_EQ(s->type_mask, 2);
-    EXPECT_EQ(s->text_length, 11);
+    EXPECT_EQ(s->text_length, static_cast<int>(gross.size()) + 1);
     EXPECT_STREQ(s->name, "Gro\xE1                    ");
-    EXPECT_EQ(std::string(s->text, 10), std::string("\n\x81\x94\tx\r\nend"));
+    EXPECT_EQ(std::string(s->text), gross);
     EXPECT_EQ(Imported_Section_At(3)->text_length, 0);
     EXPECT_EQ(Imported_Section_At(3)->text, nullptr);
     ASSERT_EQ(Save_Imported_Sections(3), 0);
@@ -160,11 +173,16 @@ bool store_named(const std::string &path)
 
 // Damaged stores: every tagged section is read in the order of the file, one whose head cannot
 // be read stays in the list emptied (type 0, no text) so that the ones after it keep their
-// places, nothing beyond the file is trusted, and a store that does not read whole is named.
+// places, nothing beyond the file is trusted, a text that is no whole exchange file (cut short, or
+// none at all) empties its section, and a store that does not read whole is named.
 TEST_F(Store, DamagedStores)
 {
-    const std::string head = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 7 \xAEQS1                     \xAF\nabcde\n";
-    const std::string third = "\n@SYNC3@\n2 6 \xAEQS3                     \xAF\nwxyz\n";
+    const std::string t1 = whole_text(1, "QS1"), t2 = whole_text(1, "QS2"), t3 = whole_text(2, "QS3");
+    const std::string n = std::to_string(t2.size() + 1);  // each text's stored length, 42
+    const std::string qs2 = "\xAEQS2                     \xAF";
+    const std::string head = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 " + n + " \xAEQS1                     \xAF" + t1 + "\n";
+    const std::string third = "\n@SYNC3@\n2 " + n + " \xAEQS3                     \xAF" + t3 + "\n";
+    const int whole = static_cast<int>(t2.size()) + 1;
     struct Case {
         const char *what;
         std::string bytes;
@@ -173,40 +191,41 @@ TEST_F(Store, DamagedStores)
         int length2;  // text length of the second section, -1 when there is none
         bool named;   // the store is named in a message box
     } cases[] = {
-        {"text cut short", head + "\n@SYNC2@\n1 50 \xAEQS2                     \xAF\nab", 2, 1, 4, true},
-        {"huge length", head + "\n@SYNC2@\n1 2000000000 \xAEQS2                     \xAF\nxyz\n", 2, 1, 6, true},
-        // a length past the next tag (6 + the 45 bytes of the third section): the text ends
-        // before the tag, the third section stays, and the damage is named
-        {"length past the next tag", head + "\n@SYNC2@\n1 51 \xAEQS2                     \xAF\nabcde\n" + third, 3, 1, 7,
-         true},
-        {"negative length", head + "\n@SYNC2@\n1 -5 \xAEQS2                     \xAF\n" + third, 3, 1, 0, true},
+        // a text cut short is no exchange file: emptied
+        {"text cut short", head + "\n@SYNC2@\n1 " + n + " " + qs2 + t2.substr(0, 2), 2, 0, 0, true},
+        // the rest of the file is taken, never more: the text then ends in the store's blank line
+        // and is no exchange file
+        {"huge length", head + "\n@SYNC2@\n1 2000000000 " + qs2 + t2 + "\n", 2, 0, 0, true},
+        // a length past the next tag: the text ends before the tag, the third section stays, and
+        // the damage is named
+        {"length past the next tag", head + "\n@SYNC2@\n1 90 " + qs2 + t2 + "\n" + third, 3, 1, whole, true},
+        {"negative length", head + "\n@SYNC2@\n1 -5 " + qs2 + "\n" + third, 3, 1, 0, true},
         // names of another length are cut or padded to 24; the text follows the closing byte
-        {"name too short", head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabc\n" + third, 3, 1, 5, false},
-        {"name too long", head + "\n@SYNC2@\n1 5 \xAEQS2                          \xAF\nabc\n" + third, 3, 1, 5,
-         false},
-        // a text longer than its stored length: the length or the text is damaged
-        {"text past its length", head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n" + third, 3, 1, 5, true},
+        {"name too short", head + "\n@SYNC2@\n1 " + n + " \xAEQS2\xAF" + t2 + "\n" + third, 3, 1, whole, false},
+        {"name too long", head + "\n@SYNC2@\n1 " + n + " \xAEQS2                          \xAF" + t2 + "\n" + third, 3, 1,
+         whole, false},
+        // a text longer than its stored length: the length or the text is damaged, and the text
+        // read (without its last line end) is no exchange file
+        {"text past its length", head + "\n@SYNC2@\n1 " + std::to_string(whole - 1) + " " + qs2 + t2 + "\n" + third, 3,
+         0, 0, true},
         // the store is written whole or it is damaged: its first line, a tag line, the blank
         // line before a tag, a head line's blanks, what follows the last text
-        {"first line", "MORVA-SEKT-ConversionFile V.2" + head.substr(29) + third, 2, 2, 6, true},
-        {"tag line with more", head + "\n@SYNC2@ x\n1 5 \xAEQS2                     \xAF\nabc\n" + third, 3, 1, 5,
-         true},
-        {"no blank line before a tag", head + "@SYNC2@\n1 5 \xAEQS2                     \xAF\nabc\n" + third, 3, 1, 5,
-         true},
-        {"blank before the type", head + "\n@SYNC2@\n 1 5 \xAEQS2                     \xAF\nabc\n" + third, 3, 1, 5,
-         true},
-        {"line end inside the head", head + "\n@SYNC2@\n1\n5 \xAEQS2                     \xAF\nabc\n" + third, 3, 0,
-         0, true},
-        {"text after the last section", head + third + "mehr\n", 2, 2, 6, true},
+        {"first line", "MORVA-SEKT-ConversionFile V.2" + head.substr(29) + third, 2, 2, whole, true},
+        {"tag line with more", head + "\n@SYNC2@ x\n1 " + n + " " + qs2 + t2 + "\n" + third, 3, 1, whole, true},
+        {"no blank line before a tag", head + "@SYNC2@\n1 " + n + " " + qs2 + t2 + "\n" + third, 3, 1, whole, true},
+        {"blank before the type", head + "\n@SYNC2@\n 1 " + n + " " + qs2 + t2 + "\n" + third, 3, 1, whole, true},
+        {"line end inside the head", head + "\n@SYNC2@\n1\n" + n + " " + qs2 + t2 + "\n" + third, 3, 0, 0, true},
+        {"text after the last section", head + third + "mehr\n", 2, 2, whole, true},
         {"no numbers", head + "\n@SYNC2@\nx y\n" + third, 3, 0, 0, true},
-        {"number out of range", head + "\n@SYNC2@\n1 99999999999 \xAEQS2                     \xAF\n" + third, 3, 0,
-         0, true},
-        {"no name", head + "\n@SYNC2@\n1 5 QS2\nabcd\n" + third, 3, 0, 0, true},
-        {"missing number 2", head + third, 2, 2, 6, true},
+        {"number out of range", head + "\n@SYNC2@\n1 99999999999 " + qs2 + "\n" + third, 3, 0, 0, true},
+        {"no name", head + "\n@SYNC2@\n1 " + n + " QS2" + t2 + "\n" + third, 3, 0, 0, true},
+        {"missing number 2", head + third, 2, 2, whole, true},
         // a type that is neither unreadable, thin- nor thick-walled: emptied and named
-        {"type beyond 2", head + "\n@SYNC2@\n3 5 \xAEQS2                     \xAF\nabcd\n" + third, 3, 0, 0, true},
-        {"negative type", head + "\n@SYNC2@\n-1 5 \xAEQS2                     \xAF\nabcd\n" + third, 3, 0, 0, true},
+        {"type beyond 2", head + "\n@SYNC2@\n3 " + n + " " + qs2 + t2 + "\n" + third, 3, 0, 0, true},
+        {"negative type", head + "\n@SYNC2@\n-1 " + n + " " + qs2 + t2 + "\n" + third, 3, 0, 0, true},
         {"binary bytes", head + std::string("\n@SYNC2@\n\0\xFF\x01", 12) + third, 3, 0, 0, true},
+        // a text of its stored length that is no exchange file: emptied and named
+        {"a text that is no exchange file", head + "\n@SYNC2@\n1 6 " + qs2 + "\nabcd\n" + third, 3, 0, 0, true},
         {"empty", "", 0, 0, -1, false},
     };
     const std::string path = base + ".GRQ";
@@ -216,8 +235,15 @@ TEST_F(Store, DamagedStores)
         ASSERT_EQ(Load_Imported_Sections(-1), 0) << c.what;
         ASSERT_EQ(Count_Imported_Sections(), c.count) << c.what;
         EXPECT_EQ(store_named(path), c.named) << c.what;
-        if (c.count >= 1) {
-            EXPECT_STREQ(Imported_Section_At(1)->text, "\nabcde") << c.what;
+        // Without the blank line before the second tag, the first text's own last line end is
+        // taken for it: that text, cut short, empties its section.
+        const bool first_cut = std::string(c.what) == "no blank line before a tag";
+        if (c.count >= 1 && first_cut) {
+            EXPECT_EQ(Imported_Section_At(1)->type_mask, 0) << c.what;
+            EXPECT_EQ(Imported_Section_At(1)->text, nullptr) << c.what;
+        } else if (c.count >= 1) {
+            ASSERT_NE(Imported_Section_At(1)->text, nullptr) << c.what;
+            EXPECT_EQ(std::string(Imported_Section_At(1)->text), t1) << c.what;
         }
         if (c.length2 >= 0) {
             Imported_Section *s = Imported_Section_At(2);
@@ -232,13 +258,14 @@ TEST_F(Store, DamagedStores)
         }
         if (c.count == 3) {
             EXPECT_STREQ(Imported_Section_At(3)->name, "QS3                     ") << c.what;
-            EXPECT_STREQ(Imported_Section_At(3)->text, "\nwxyz") << c.what;
+            ASSERT_NE(Imported_Section_At(3)->text, nullptr) << c.what;
+            EXPECT_EQ(std::string(Imported_Section_At(3)->text), t3) << c.what;
         }
     }
-    write_all(path, head + "\n@SYNC2@\n1 5 \xAEQS2\xAF\nabcd\n");
+    write_all(path, head + "\n@SYNC2@\n1 " + n + " \xAEQS2\xAF" + t2 + "\n");
     ASSERT_EQ(Load_Imported_Sections(-1), 0);
     EXPECT_STREQ(Imported_Section_At(2)->name, "QS2                     ");
-    EXPECT_STREQ(Imported_Section_At(2)->text, "\nabc");
+    EXPECT_EQ(std::string(Imported_Section_At(2)->text), t2);
 }
 
 // An unreadable answer of the section program leaves an emptied section in the list (type 0, a
@@ -250,7 +277,7 @@ TEST_F(Store, AnEmptiedSectionLosesNoneAfterIt)
 {
     Imported_Section *a = make(1, "Erster", "\nOBJECT\n1 0 1\n\xAE" "Erster                  \xAF\nNODES 0\n");
     Imported_Section *b = New_Imported_Section();  // as the exchange empties an unreadable answer
-    Imported_Section *c = make(2, "Dritter", "\nOBJECT\n2 0 1\n\xAE" "Dritter                 \xAF\nPOLYS 0\n");
+    Imported_Section *c = make(2, "Dritter", "\nOBJECT\n2 0 1\n\xAE" "Dritter                 \xAF\nVALUES\n.A__ 2.5\n");
     ASSERT_EQ(b->type_mask, 0);
     ASSERT_EQ(b->name[0], 0);
     // Copies outside the list as the independent reference of what the store must give back.
@@ -315,15 +342,17 @@ TEST_F(Store, RenamedSectionsStayReadable)
         EXPECT_STREQ(Imported_Section_At(1)->name, k.cleaned);
         EXPECT_STREQ(Imported_Section_At(2)->name, "Danach                  ");
     }
-    const std::string former = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 5 \xAETr\x84ger \xAF" "A               \xAF\nabc\n"
-                               "\n@SYNC2@\n1 4 \xAE" "Danach                  \xAF\nxy\n";
+    const std::string traeger = whole_text(1, "Tr\x84ger  A"), danach = whole_text(1, "Danach");
+    const std::string former = "MORVA-SEKT-ConversionFile V.1\n\n@SYNC1@\n1 " + std::to_string(traeger.size() + 1) +
+                               " \xAETr\x84ger \xAF" "A               \xAF" + traeger + "\n\n@SYNC2@\n1 " +
+                               std::to_string(danach.size() + 1) + " \xAE" "Danach                  \xAF" + danach + "\n";
     write_all(base + ".GRQ", former);
     store_named(base + ".GRQ");
     ASSERT_EQ(Load_Imported_Sections(-1), 0);
     ASSERT_EQ(Count_Imported_Sections(), 2);
     EXPECT_STREQ(Imported_Section_At(1)->name, "Tr\x84ger  A               ");
-    EXPECT_STREQ(Imported_Section_At(1)->text, "\nabc");
-    EXPECT_STREQ(Imported_Section_At(2)->text, "\nxy");
+    EXPECT_EQ(std::string(Imported_Section_At(1)->text), traeger);
+    EXPECT_EQ(std::string(Imported_Section_At(2)->text), danach);
     EXPECT_FALSE(store_named(base + ".GRQ"));
 }
 

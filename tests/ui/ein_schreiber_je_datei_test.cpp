@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "clt/bsp.h"
 #include "floor/inpdatei.h"
@@ -28,8 +29,11 @@
 #include "platform/wke_env.h"
 #include "platform/wke_lock.h"
 #include "platform/wke_user.h"
+#include "sections/ximport.h"
+#include "support/basefile.h"
 #include "support/message.h"
 #include "support/ugra.h"
+#include "support/vdat.h"
 #include "ui/einstellungen_datei.h"
 #include "ui/matfreibsphdialog.h"
 #include "ui/psc_datastoragemanager.h"
@@ -54,6 +58,37 @@ bool enthaelt(const std::string &text, const std::string &teil) { return text.fi
 
 int esj_leser(FILE *f, void *k) { return matfrei_vorlage_lesen(f, static_cast<BSP_Typ *>(k)); }
 void esj_schreiber(FILE *f, void *k) { matfrei_vorlage_schreiben(f, static_cast<BSP_Typ *>(k)); }
+
+// A versioned data file changed as a caller of VDat_Write_File changes one: inside the write, the
+// file as it stands is read and written back with one more line.
+std::string esj_vdat_pfad;
+int esj_vdat_hinzufuegen(FILE *fp)
+{
+    std::string bisher;
+    {
+        std::ifstream in(esj_vdat_pfad, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        bisher = s.str();
+    }
+    const std::string zeile = " unsere \n";
+    return std::fwrite(bisher.data(), 1, bisher.size(), fp) == bisher.size() &&
+                   std::fwrite(zeile.data(), 1, zeile.size(), fp) == zeile.size()
+               ? 0
+               : 1;
+}
+
+// A store of imported sections of one section without text, as the save writes it.
+std::string esj_grq(const std::vector<std::string> &namen)
+{
+    std::string text = "MORVA-SEKT-ConversionFile V.1\n";
+    for (size_t k = 0; k < namen.size(); ++k) {
+        char name[25];
+        std::snprintf(name, sizeof name, "%-24.24s", namen[k].c_str());
+        text += "\n@SYNC" + std::to_string(k + 1) + "@\n0 0 \xAE" + name + "\xAF\n";
+    }
+    return text;
+}
 
 // How the program's save in the child ended.
 enum Ende { gespeichert = 0, abgelehnt_und_gesagt = 1, anders = 2 };
@@ -156,6 +191,8 @@ TEST_F(EinSchreiberJeDatei, EachFileTwoProgramsWriteHoldsItsLockFromReadToRename
     const std::string psc = dram + "/DECK61.PSC";
     const std::string inp = dram + "/Decke_01.inp";
     const std::string text = dram + "/liste.txt";
+    const std::string grq = dram + "/Decke.GRQ";
+    const std::string vdat = dram + "/werte.dat";
     const std::string block_anderer = "#NAD\r\nAnderer\r\n1\r\n\r\n~DATA\r\n1 0 0\r\n\r\n";
     const auto einstellungen = [](const std::string &pfad, const char *schluessel) {
         return [pfad, schluessel] {
@@ -244,6 +281,30 @@ TEST_F(EinSchreiberJeDatei, EachFileTwoProgramsWriteHoldsItsLockFromReadToRename
          [&] { return Replace_Text_in_File(text.c_str(), "alpha", "ALPHA") == 1 ? gespeichert : anders; },
          [&] { esj_schreiben(text, "alpha beta gamma\n"); },
          [&](Ende, const std::string &f) { return f == "ALPHA beta gamma\n"; }},
+        {"the store of imported sections", [&] { return grq; }, [&] { return WKE_Lock_Path(grq); },
+         [&] {
+             esj_schreiben(grq, esj_grq({"Anfang"}));
+             unlink((grq + ".andere").c_str());
+         },
+         [&] {
+             Set_Base_Path((dram + "/Decke").c_str());
+             Load_Imported_Sections(-1);
+             Imported_Section *s = New_Imported_Section();
+             std::snprintf(s->name, sizeof s->name, "%-24.24s", "Unsere");
+             return Save_Imported_Sections(-1) == 0 ? gespeichert : anders;
+         },
+         [&] { esj_schreiben(grq, esj_grq({"Anfang", "Andere"})); },
+         [&](Ende, const std::string &f) {
+             return f == esj_grq({"Anfang", "Unsere"}) && esj_lesen(grq + ".andere") == esj_grq({"Anfang", "Andere"});
+         }},
+        {"a versioned data file (a library helper)", [&] { return vdat; }, [&] { return WKE_Lock_Path(vdat); },
+         [&] { esj_schreiben(vdat, " 1.000000  # Datenversionsnummer\n"); },
+         [&] {
+             esj_vdat_pfad = vdat;
+             return VDat_Write_File(vdat.c_str(), esj_vdat_hinzufuegen) == 0 ? gespeichert : anders;
+         },
+         [&] { esj_schreiben(vdat, " 1.000000  # Datenversionsnummer\n andere \n"); },
+         [&](Ende, const std::string &f) { return enthaelt(f, " andere \n") && enthaelt(f, " unsere \n"); }},
     };
     for (const Datei &d : dateien) {
         SCOPED_TRACE(d.was);

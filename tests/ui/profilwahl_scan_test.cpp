@@ -1,8 +1,8 @@
 // The profile chooser lists the steel-profile table read whole: a small sound table of three real
-// profiles, every byte replaced in turn by 'x', NUL, ',', LF, CR, 0xFF and the byte with its sign
-// bit flipped; the chooser refuses the table with a message, or lists every profile as the sound
-// table's list does, except the one record the damaged byte lies in, and what it lists of that
-// record is plausible.
+// profiles, every byte replaced in turn by the strong scan's bytes ('x', NUL, ',', LF, CR, 'e', '.',
+// a blank, a digit where none was), 0xFF and the byte with its sign bit flipped; the chooser refuses
+// the table with a message, or lists every profile as the sound table's list does, the damaged
+// record's family, area and second moment included.
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +33,11 @@ namespace {
 struct Row {
     QString family, alt, A, I;
     bool operator==(const Row &o) const { return family == o.family && alt == o.alt && A == o.A && I == o.I; }
+};
+
+struct Listed {
+    QString name;
+    Row row;
 };
 
 class ChooserScan : public testing::Test {
@@ -79,6 +84,25 @@ protected:
         return rows;
     }
 
+    // The rows the chooser lists, in the order of its list (family by family).
+    std::vector<Listed> listed_in_order(QString &problem)
+    {
+        meldungen.clear();
+        ProfilWahl wahl({});
+        std::vector<Listed> rows;
+        for (int f = 0; f < wahl.liste()->topLevelItemCount(); ++f) {
+            const QTreeWidgetItem *fam = wahl.liste()->topLevelItem(f);
+            for (int i = 0; i < fam->childCount(); ++i) {
+                const QTreeWidgetItem *it = fam->child(i);
+                rows.push_back({it->text(0), {fam->text(0), it->text(1), it->text(2), it->text(3)}});
+            }
+        }
+        problem = wahl.tabellenfehler();
+        if (!problem.isEmpty() && meldungen != QStringList{problem})
+            problem += QStringLiteral(" (not said once)");
+        return rows;
+    }
+
     QTemporaryDir dir;
     std::string saved;
     QStringList meldungen;
@@ -100,7 +124,7 @@ bool plausible(const QString &name, const Row &r)
 
 }  // namespace
 
-TEST_F(ChooserScan, EveryDamagedByteRefusedOrInItsRecord)
+TEST_F(ChooserScan, EveryDamagedByteRefusedOrEveryRowAsSound)
 {
     // IPE 200, HE 200 A, HE 200 B: dimensions of EN 10365:2017 in mm.
     std::vector<Profile_Source> sources(3);
@@ -133,51 +157,67 @@ TEST_F(ChooserScan, EveryDamagedByteRefusedOrInItsRecord)
     const QStringList order = {QStringLiteral("HE 200 A"), QStringLiteral("HE 200 B"), QStringLiteral("IPE 200")};
     // A of HE 200 A 53.8 cm2 (ArcelorMittal sales programme, in tests/data/sections/steel-profiles-published.csv)
     EXPECT_NEAR(good.at(order[0]).A.toDouble(), 53.8, 0.005 * 53.8);
+    const std::vector<Listed> in_order = listed_in_order(problem);
+    ASSERT_EQ(in_order.size(), 3u);
 
+    // What the chooser takes by design: a name is text, so a byte of a record's names (bytes 5 to
+    // 43, rotated) that turns into another byte gives that record another name in its place of the
+    // list (its family, area and second moment as they were), as long as the names stay printable
+    // and in the table's order.
+    const auto in_names = [](size_t offset) {
+        const size_t at = offset % ProfilData_Record_Size;
+        return at >= 5 && at < 5 + ProfilData_Name_Bytes;
+    };
     std::vector<std::string> misread;
     size_t mutants = 0, misread_mutants = 0;
+    const auto check = [&](size_t offset, const std::string &text, const std::string &what) {
+        ++mutants;
+        nadtest::write_file(path(), text);
+        const std::vector<Listed> got = listed_in_order(problem);
+        const size_t before = misread.size();
+        if (!problem.isEmpty()) {
+            if (!got.empty() || problem.endsWith(QStringLiteral("(not said once)")))
+                misread.push_back(what + ": refused, but " + problem.toStdString());
+        } else if (got.size() != in_order.size()) {
+            misread.push_back(what + ": " + std::to_string(got.size()) + " profiles listed");
+        } else {
+            const int damaged = static_cast<int>(offset / ProfilData_Record_Size);
+            for (size_t k = 0; k < got.size(); ++k) {
+                const Listed &g = got[k], &w = in_order[k];
+                const std::string which = what + ": row " + std::to_string(k + 1) + " (" + g.name.toStdString() + ")";
+                if (!(g.row.family == w.row.family && g.row.A == w.row.A && g.row.I == w.row.I))
+                    misread.push_back(which + " listed with other values: A " + g.row.A.toStdString() + " I " +
+                                      g.row.I.toStdString());
+                const bool renamed = g.name != w.name || g.row.alt != w.row.alt;
+                const bool may_be_renamed = in_names(offset) && order.indexOf(w.name) == damaged;
+                if (renamed && (!may_be_renamed || !plausible(g.name, g.row)))
+                    misread.push_back(which + " listed under another name");
+            }
+        }
+        if (misread.size() > before)
+            ++misread_mutants;
+    };
+    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+        check(m.offset, m.text,
+              "offset " + std::to_string(m.offset) + " (record " + std::to_string(m.offset / ProfilData_Record_Size + 1) +
+                  ") replaced by " + byte_mutation::ersatz_name(m.ersatz));
+    });
+    // The bytes of a binary table the text scan does not try: 0xFF and the sign bit flipped, in the
+    // same sample under the sanitizers.
+    size_t walked = 0;
     for (size_t offset = 0; offset < sound.size(); ++offset) {
-        const int damaged = static_cast<int>(offset / ProfilData_Record_Size);
-        std::vector<char> ersatz = byte_mutation::ersatz_bytes();
-        ersatz.push_back('\xFF');
-        ersatz.push_back(static_cast<char>(sound[offset] ^ 0x80));
-        std::sort(ersatz.begin(), ersatz.end());
-        ersatz.erase(std::unique(ersatz.begin(), ersatz.end()), ersatz.end());
-        for (char c : ersatz) {
-            if (c == sound[offset])
+        for (const char c : {static_cast<char>('\xFF'), static_cast<char>(sound[offset] ^ 0x80)}) {
+            const std::vector<char> &text_bytes = byte_mutation::starke_ersatz_bytes();
+            if (c == sound[offset] || std::find(text_bytes.begin(), text_bytes.end(), c) != text_bytes.end() ||
+                (c == static_cast<char>(sound[offset] ^ 0x80) && c == '\xFF'))
                 continue;
-            ++mutants;
+            if (walked++ % byte_mutation::scan_stichprobe() != 0)
+                continue;
             std::string text = sound;
             text[offset] = c;
-            nadtest::write_file(path(), text);
-            const std::map<QString, Row> got = listed(problem);
-            const std::string what = "offset " + std::to_string(offset) + " (record " + std::to_string(damaged + 1) +
-                                     ") replaced by byte " + std::to_string(static_cast<unsigned char>(c));
-            const size_t before = misread.size();
-            if (!problem.isEmpty()) {
-                if (!got.empty() || problem.endsWith(QStringLiteral("(not said once)")))
-                    misread.push_back(what + ": refused, but " + problem.toStdString());
-            } else {
-                for (int k = 0; k < order.size(); ++k) {
-                    if (k == damaged)
-                        continue;
-                    const auto it = got.find(order[k]);
-                    if (it == got.end())
-                        misread.push_back(what + ": " + order[k].toStdString() + " not listed, without a word");
-                    else if (!(it->second == good.at(order[k])))
-                        misread.push_back(what + ": " + order[k].toStdString() + " listed with other values");
-                }
-                for (const auto &g : got) {
-                    const bool sound_row = good.count(g.first) && g.second == good.at(g.first);
-                    if (!sound_row && !plausible(g.first, g.second))
-                        misread.push_back(what + ": listed \"" + g.first.toStdString() + "\" A " +
-                                          g.second.A.toStdString() + " I " + g.second.I.toStdString());
-                }
-                if (got.size() > good.size())
-                    misread.push_back(what + ": " + std::to_string(got.size()) + " profiles listed");
-            }
-            if (misread.size() > before)
-                ++misread_mutants;
+            check(offset, text,
+                  "offset " + std::to_string(offset) + " (record " + std::to_string(offset / ProfilData_Record_Size + 1) +
+                      ") replaced by byte " + std::to_string(static_cast<unsigned char>(c)));
         }
     }
     EXPECT_TRUE(misread.empty()) << byte_mutation::zusammenfassung(misread, misread_mutants, mutants);
