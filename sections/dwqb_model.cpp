@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -187,9 +188,16 @@ static const std::vector<DWQB_Node *> &nodes_with_id(int id)
             index.clear();
             from = dwqb.node_head;
         }
-        for (DWQB_Node *n = const_cast<DWQB_Node *>(from); n; n = n->next) {
-            index[n->id].push_back(n);
-            last_indexed = n;
+        try {
+            for (DWQB_Node *n = const_cast<DWQB_Node *>(from); n; n = n->next) {
+                index[n->id].push_back(n);
+                last_indexed = n;
+            }
+        } catch (const std::bad_alloc &) {
+            // an index half built is built whole at the next look-up
+            index.clear();
+            built_for = ~0ul;
+            throw;
         }
         if (!dwqb.node_head)
             last_indexed = nullptr;
@@ -235,13 +243,19 @@ void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double 
     l->id = id;
     l->mean_thick = (v[0] + v[1]) * 0.5;
     // every node of the id counts the line's end; the last one in the model's order holds it
-    for (DWQB_Node *n : nodes_with_id(node_a_id)) {
-        l->node_a = n;
-        n->use_count++;
-    }
-    for (DWQB_Node *n : nodes_with_id(node_b_id)) {
-        l->node_b = n;
-        n->use_count++;
+    try {
+        for (DWQB_Node *n : nodes_with_id(node_a_id)) {
+            l->node_a = n;
+            n->use_count++;
+        }
+        for (DWQB_Node *n : nodes_with_id(node_b_id)) {
+            l->node_b = n;
+            n->use_count++;
+        }
+    } catch (const std::bad_alloc &) {
+        // the index of the nodes found no memory: the line stays without its ends
+        model_without_memory("DWQB_Add_Line: Speicherfehler, Linie %d\n", id);
+        return;
     }
     l->thick_a = v[0];
     l->thick_b = v[1];
