@@ -188,15 +188,6 @@ bool read_name(const std::string &bytes, size_t *at, char out[25])
     return true;
 }
 
-// A stored section that cannot be read: type 0, no name, no text, its place in the list kept.
-void empty_stored_section(Imported_Section *s)
-{
-    Mem_Free(__FILE__, __LINE__, "null", s->text);
-    s->text = nullptr;
-    s->text_length = 0;
-    s->type_mask = 0;
-    std::memset(s->name, 0, sizeof s->name);
-}
 
 }  // namespace
 
@@ -227,6 +218,15 @@ Imported_Section *Copy_Imported_Section(const Imported_Section *source)
         }
     }
     return s;
+}
+
+void Empty_Imported_Section(Imported_Section *s)
+{
+    Mem_Free(__FILE__, __LINE__, "null", s->text);
+    s->text = nullptr;
+    s->text_length = 0;
+    s->type_mask = 0;
+    std::memset(s->name, 0, sizeof s->name);
 }
 
 void Free_Imported_Section(Imported_Section *section)
@@ -565,7 +565,7 @@ int Load_Imported_Sections(int number)
         // unreadable answer is, and the store named.
         if (!Section_Text_Is_Whole(s->text, static_cast<long>(got))) {
             ++damaged;
-            empty_stored_section(s);
+            Empty_Imported_Section(s);
         }
     }
     // after the last text its line end ends the store

@@ -17,6 +17,8 @@ struct Imported_Section {
 Imported_Section *New_Imported_Section();
 Imported_Section *Copy_Imported_Section(const Imported_Section *source);
 void Free_Imported_Section(Imported_Section *section);
+// A section that cannot be read, in its place: type 0, no name, no text.
+void Empty_Imported_Section(Imported_Section *section);
 void Purge_Imported_Sections();
 // The section with n references more (fewer for n below 0; any amount); null, the count
 // unchanged, where the count would leave the int.

@@ -134,15 +134,6 @@ bool read_object(FILE *f, int *type, char name[28])
     return true;
 }
 
-void empty_section(Imported_Section *s)
-{
-    Mem_Free(__FILE__, __LINE__, "null", s->text);
-    s->text = nullptr;
-    s->text_length = 0;
-    s->type_mask = 0;
-    std::memset(s->name, 0, sizeof s->name);
-}
-
 // ---- writing (text mode of the desktop environment: every LF written as CR LF) ----
 
 // Every LF, also one after a CR, becomes CR LF, as the reading drops exactly one CR before each
@@ -313,7 +304,7 @@ void Read_Exchange_Answer(Imported_Section *section)
 {
     if (!section)
         return;
-    empty_section(section);
+    Empty_Imported_Section(section);
     // Only a plain file is an answer: a pipe or a device in its place would block or never end.
     // Judged and opened in one walk: no link of another user followed, the file read the one judged.
     FILE *f = WKE_Open_Regular(Exchange_File_Path());
