@@ -327,6 +327,7 @@ int _Build_Cells()
     // the steps of a cell and the way down to it, kept for the next cell instead of taken anew
     std::vector<Step> steps;
     std::vector<int> down;
+    size_t steps_held = 0;  // of all cells so far
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -396,9 +397,10 @@ int _Build_Cells()
             else
                 steps.push_back(Step{P, Q, l});
             // the table has a place for every cell of the model (a grid of 11 x 11 cells has 121)
-            bool grown = true;
+            steps_held += steps.size();
+            bool grown = steps_held <= kDwqbMaxCellSteps;
             try {
-                if (dwqb.cells.size() <= static_cast<size_t>(dwqb.n_cells))
+                if (grown && dwqb.cells.size() <= static_cast<size_t>(dwqb.n_cells))
                     dwqb.cells.resize(static_cast<size_t>(dwqb.n_cells) + 16, nullptr);
             } catch (const std::bad_alloc &) {
                 grown = false;
