@@ -109,19 +109,35 @@ TEST(DwqbMemoryLimit, LargeSectionsEndInAStatus)
     }
 }
 
-// The thin-walled road on a ladder whose walls came in random order: the cells of its spanning tree
-// run back to its root, their steps grow with the square of the cells and their couplings with the
-// cube (4 000 walls took 16 GB and were ended by the system). The analysis ends with its status
-// within seconds and with a bounded memory, in a child held to 4 GB of address space.
+// The ladder of shuffled walls closed crosswise at its ends, each rail's end to the other rail's
+// far end: a Moebius ladder, whose walls no drawing in a plane holds without crossings.
+void moebius_ladder(int cells)
+{
+    section_shapes::ladder_numbered_across(cells, 1, 0);
+    DWQB_Add_Line_Const_Thickness(3 * cells + 2, 1, 2 * cells + 2, 5);
+    DWQB_Add_Line_Const_Thickness(3 * cells + 3, 2, 2 * cells + 1, 5);
+}
+
+// The thin-walled road on ladders whose walls came in random order, in a child held to 4 GB of
+// address space: the cycles of the analysis' spanning tree run back to its root, their steps grow
+// with the square of the cells and their couplings with the cube (4 000 walls took 16 GB and were
+// ended by the system). A ladder that lies in a plane is computed, one that does not is refused;
+// either within seconds and with a bounded memory.
 TEST(DwqbMemoryLimit, ThinRoadOfCellsRunningFarEndsInAStatus)
 {
     if (sanitizer_scale::kUnderSanitizer)
         GTEST_SKIP() << "the sanitizers' allocator reserves its own address space";
-    for (const int zellen : {1333, 10000}) {
-        SCOPED_TRACE(3 * zellen + 1);
-        const Kind_Ende ende = ende_unter_grenze([zellen] { section_shapes::ladder_numbered_across(zellen, 1, 0); },
-                                                 4 * kGrenze);
-        EXPECT_EQ(ende.status, DWQB_NO_MEMORY);
+    const struct {
+        int zellen;
+        bool moebius;
+        int status;
+    } faelle[] = {{1333, false, 0}, {10000, false, 0}, {1333, true, DWQB_NO_MEMORY}, {10000, true, DWQB_NO_MEMORY}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.zellen) + (f.moebius ? " cells, crosswise" : " cells"));
+        const Kind_Ende ende = ende_unter_grenze(
+            [f] { f.moebius ? moebius_ladder(f.zellen) : section_shapes::ladder_numbered_across(f.zellen, 1, 0); },
+            4 * kGrenze);
+        EXPECT_EQ(ende.status, f.status);
         EXPECT_LT(ende.sekunden, 20.0);
         EXPECT_LT(ende.spitze_mb, 600) << ende.sekunden << " s";
     }
