@@ -20,9 +20,9 @@
 // of the spanning tree, each from its closing wall back to where the tree's two branches meet; with
 // the walls of a long row of cells entered in no order the branches meet near the root, so that the
 // cells' steps grow with the square of the cells, their couplings with the cube and their matrix
-// fills up. Sections drawn by hand stay orders of magnitude
-// below these bounds; beyond them the analysis is refused as memory that ran out, before the memory
-// and the time are spent, instead of being ended by the system.
+// fills up. Sections drawn by hand stay orders of magnitude below these bounds; beyond them the
+// analysis is refused as memory that ran out, before the memory and the time are spent, instead of
+// being ended by the system.
 constexpr size_t kDwqbMaxCellSteps = size_t(1) << 22;      // all cells' steps, 48 bytes each
 constexpr size_t kDwqbMaxCellCouplings = size_t(1) << 22;  // coupling terms, 24 bytes each
 constexpr size_t kDwqbMaxCellMatrix = size_t(1) << 22;     // values of the cells' matrix, 8 bytes each
