@@ -150,6 +150,19 @@ static void BM_Ladder_Numbered_Across(benchmark::State &state)
 }
 BENCHMARK(BM_Ladder_Numbered_Across)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
+// the same on the thin-walled road, beside BM_Ladder/thin
+static void BM_Thin_Ladder_Numbered_Across(benchmark::State &state)
+{
+    const int cells = static_cast<int>((state.range(0) - 1) / 3);
+    for (auto _ : state) {
+        section_shapes::ladder_numbered_across(cells, 1, 0);
+        benchmark::DoNotOptimize(DWQB_Calculate());
+    }
+    state.SetComplexityN(3 * cells + 1);
+}
+BENCHMARK(BM_Thin_Ladder_Numbered_Across)
+    ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Complexity();
+
 // a plate with a stub on every node: many free ends and T-joints (extended road), the argument
 // the number of walls
 static void BM_Comb(benchmark::State &state)

@@ -61,6 +61,26 @@ class DWQB_Cell_Envelope {
         lo_.push_back(n_++);
         return restore(before);
     }
+    // the number of values the envelope of n cells with these couplings holds, found without
+    // taking them: row r from lo[r] to the last column whose own lo lies at or before r
+    static size_t size_for(int n, const std::vector<std::pair<int, int>> &couplings)
+    {
+        std::vector<int> lo(n), last_from(n);
+        for (int i = 0; i < n; ++i)
+            lo[i] = last_from[i] = i;
+        for (const auto &c : couplings) {
+            lo[c.first] = std::min(lo[c.first], c.second);
+            lo[c.second] = std::min(lo[c.second], c.first);
+        }
+        for (int k = 0; k < n; ++k)
+            last_from[lo[k]] = std::max(last_from[lo[k]], k);
+        size_t size = 0;
+        for (int r = 0, hi = 0; r < n; ++r) {
+            hi = std::max(hi, last_from[r]);
+            size += static_cast<size_t>(hi - lo[r] + 1);
+        }
+        return size;
+    }
     int cells() const { return n_; }
     // the number of values held: the memory the matrix takes
     size_t held() const { return start_.empty() ? 0 : start_[n_]; }

@@ -16,6 +16,17 @@
 
 // ---- module state ----------------------------------------------------------------------------
 
+// Bounds of the thin-walled cells. Where the walls admit no plane drawing the cells are the cycles
+// of the spanning tree, each from its closing wall back to where the tree's two branches meet; with
+// the walls of a long row of cells entered in no order the branches meet near the root, so that the
+// cells' steps grow with the square of the cells, their couplings with the cube and their matrix
+// fills up. Sections drawn by hand stay orders of magnitude below these bounds; beyond them the
+// analysis is refused as memory that ran out, before the memory and the time are spent, instead of
+// being ended by the system.
+constexpr size_t kDwqbMaxCellSteps = size_t(1) << 22;      // all cells' steps, 48 bytes each
+constexpr size_t kDwqbMaxCellCouplings = size_t(1) << 22;  // coupling terms, 24 bytes each
+constexpr size_t kDwqbMaxCellMatrix = size_t(1) << 22;     // values of the cells' matrix, 8 bytes each
+
 struct DWQB_Cell_Entry {
     DWQB_Node *from, *to;
     DWQB_Line *line;
@@ -53,7 +64,8 @@ struct DWQB_State {
     double warping_constant = 0;
 
     // thin-walled cells: the tables grow with the cells of the model; cell_memory_failed is set
-    // when they or the cell equations could not be grown, and the analysis then fails
+    // when they or the cell equations could not be grown or would pass the bounds below, and the
+    // analysis then fails
     std::vector<DWQB_Tree_Entry> tree;
     int n_cells = 0;
     std::vector<DWQB_Cell_Entry *> cells;

@@ -536,10 +536,11 @@ template <class V> class Line_Lists {
     std::vector<V> lists_;
 };
 
-static std::vector<Cell_Coupling> cell_couplings(int n)
+// Per wall, each cell it bounds (rising) with the direction of the cell's first entry there.
+using Cells_Of_Lines = Line_Lists<std::vector<std::pair<int, const DWQB_Node *>>>;
+
+static void find_cells_of_lines(int n, Cells_Of_Lines &cells_of)
 {
-    // per wall: each cell it bounds, with the direction of its first entry there
-    Line_Lists<std::vector<std::pair<int, const DWQB_Node *>>> cells_of;
     for (int j = 0; j < n; ++j)
         for (const DWQB_Cell_Entry *o = dwqb.cells[j]; o; o = o->next) {
             if (!o->line)
@@ -548,32 +549,79 @@ static std::vector<Cell_Coupling> cell_couplings(int n)
             if (v.empty() || v.back().first != j)
                 v.emplace_back(j, o->from);
         }
-    std::vector<Cell_Coupling> terms;
+}
+
+// The cells after cell i on the entry's wall.
+static std::pair<const std::pair<int, const DWQB_Node *> *, const std::pair<int, const DWQB_Node *> *>
+later_cells(const Cells_Of_Lines &cells_of, const DWQB_Cell_Entry *e, int i)
+{
+    const auto *cells = cells_of.find(e->line);
+    if (!cells)
+        return {nullptr, nullptr};
+    const auto end = cells->data() + cells->size();
+    const auto first = std::upper_bound(cells->data(), end, i,
+                                        [](int c, const std::pair<int, const DWQB_Node *> &jc) { return c < jc.first; });
+    return {first, end};
+}
+
+// The number of coupling terms, counted up to the bound only.
+static size_t count_cell_couplings(int n, const Cells_Of_Lines &cells_of)
+{
+    size_t count = 0;
+    for (int i = 0; i < n && count <= kDwqbMaxCellCouplings; ++i)
+        for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next)
+            if (e->line) {
+                const auto later = later_cells(cells_of, e, i);
+                count += static_cast<size_t>(later.second - later.first);
+            }
+    return count;
+}
+
+// The couplings of the n cells; false (and none) where they or the matrix they fill would pass
+// their bounds.
+static bool cell_couplings(int n, std::vector<Cell_Coupling> &terms)
+{
+    terms.clear();
+    Cells_Of_Lines cells_of;
+    find_cells_of_lines(n, cells_of);
+    if (count_cell_couplings(n, cells_of) > kDwqbMaxCellCouplings)
+        return false;
     for (int i = 0; i < n; ++i)
         for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next) {
             if (!e->line)
                 continue;
-            const auto *cells = cells_of.find(e->line);
-            if (!cells)
-                continue;
-            for (const auto &jc : *cells) {
-                if (jc.first <= i)
-                    continue;
-                const double s = jc.second == e->from ? 1.0 : -1.0;
-                terms.push_back({i, jc.first, s * e->line->length / e->line->mean_thick});
+            const auto later = later_cells(cells_of, e, i);
+            for (auto jc = later.first; jc != later.second; ++jc) {
+                const double s = jc->second == e->from ? 1.0 : -1.0;
+                terms.push_back({i, jc->first, s * e->line->length / e->line->mean_thick});
             }
         }
-    return terms;
+    return true;
 }
 
-// The envelope of the cell system for the couplings; false when its memory could not be had.
+// The envelope of the cell system for the couplings; false when its memory could not be had or
+// it would pass its bound.
 static bool make_cell_envelope(int n, const std::vector<Cell_Coupling> &terms)
 {
     std::vector<std::pair<int, int>> pairs;
     pairs.reserve(terms.size());
     for (const Cell_Coupling &c : terms)
         pairs.emplace_back(c.i, c.j);
+    if (DWQB_Cell_Envelope::size_for(n, pairs) > kDwqbMaxCellMatrix)
+        return false;
     return cell_envelope.make(n, pairs);
+}
+
+// The couplings and the envelope of the n cells' system; false when their memory could not be had
+// or they would pass their bounds.
+static bool make_cell_system(int n, std::vector<Cell_Coupling> &terms)
+{
+    try {
+        return cell_couplings(n, terms) && make_cell_envelope(n, terms);
+    } catch (const std::bad_alloc &) {
+        terms = {};
+        return false;
+    }
 }
 
 // The couplings added into the envelope, the same sums in the same order, and mirrored.
@@ -611,11 +659,10 @@ void _Thin_Shear_And_Torsion()
     }
     bool cells_done = n < 1;
     std::vector<Cell_Coupling> couplings;
-    if (n >= 1)
-        couplings = cell_couplings(n);
-    if (n >= 1 && !(make_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, 4 * n)))
+    if (n >= 1 && !(make_cell_system(n, couplings) && grow_doubles(cell_system, cell_system_capacity, 4 * n))) {
         dwqb.cell_memory_failed = true;  // without the cells I_T and the flows would be wrong
-    else if (n >= 1) {
+        _Print_DWQB_Error("DWQB_Calc_Section: Speicherfehler\n");
+    } else if (n >= 1) {
         double *bz = cell_system, *by = bz + n, *bt = by + n, *bt0 = bt + n;
         for (int i = 0; i < 4 * n; ++i)
             bz[i] = 0;
@@ -857,9 +904,7 @@ void _Warping_Shear_Flow()
             l->work[DWQB_FLOW_W + i] = Iw != 0 ? l->work[DWQB_STAT_W + i] / Iw : 0;
     const int n = dwqb.n_cells;
     std::vector<Cell_Coupling> couplings;
-    if (n >= 1)
-        couplings = cell_couplings(n);
-    if (n >= 1 && make_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
+    if (n >= 1 && make_cell_system(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
         double *b = cell_system;
         for (int i = 0; i < n; ++i)
             b[i] = 0;

@@ -1,12 +1,13 @@
 // Topology of the line model: the winged-edge structure (angular order of the lines at every
-// node, connected parts, faces with the Euler check) and the spanning-tree cells of the
-// thin-walled analysis with their iterators.
+// node, connected parts, faces with the Euler check), the spanning tree of the thin-walled analysis
+// and its cells (the faces of the walls' drawing, or the tree's cycles) with their iterators.
 
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -304,8 +305,13 @@ static bool make_cell(int c, const std::vector<Step> &steps)
     return true;
 }
 
-int _Build_Cells()
+// The spanning tree of the thin-walled analysis, breadth first from the first node, and with
+// make_cells its cells: each line that closes a cycle of the tree closes the cell that runs from it
+// through the tree back to where the two branches meet. Without make_cells the cells are counted
+// only. The number of nodes, 0 where some cannot be reached.
+static int build_tree(bool make_cells, int &closing)
 {
+    closing = 0;
     _Release_Cells();
     int n_nodes = 0;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
@@ -327,6 +333,7 @@ int _Build_Cells()
     // the steps of a cell and the way down to it, kept for the next cell instead of taken anew
     std::vector<Step> steps;
     std::vector<int> down;
+    size_t steps_held = 0;  // of all cells so far
     for (int pi = 0; pi < n_nodes; ++pi) {
         if (!tree[pi].node) {
             dwqb.n_cells = 0;
@@ -358,6 +365,9 @@ int _Build_Cells()
             q.link_lines.push_back(l);
             if (q.links.size() < 2)
                 continue;  // the root cannot be reached this way
+            ++closing;
+            if (!make_cells)
+                continue;
             const int fi = q.links[q.links.size() - 2];
             DWQB_Line *f_line = q.link_lines[q.link_lines.size() - 2];
             // the nearest common ancestor of p and f, by their depths in the tree: a walk of the
@@ -396,9 +406,10 @@ int _Build_Cells()
             else
                 steps.push_back(Step{P, Q, l});
             // the table has a place for every cell of the model (a grid of 11 x 11 cells has 121)
-            bool grown = true;
+            steps_held += steps.size();
+            bool grown = steps_held <= kDwqbMaxCellSteps;
             try {
-                if (dwqb.cells.size() <= static_cast<size_t>(dwqb.n_cells))
+                if (grown && dwqb.cells.size() <= static_cast<size_t>(dwqb.n_cells))
                     dwqb.cells.resize(static_cast<size_t>(dwqb.n_cells) + 16, nullptr);
             } catch (const std::bad_alloc &) {
                 grown = false;
@@ -416,6 +427,176 @@ int _Build_Cells()
     }
     DWQB_Profile.n_cells = dwqb.n_cells;
     return n_nodes;
+}
+
+namespace {
+
+// The cells as the faces of the walls' drawing: round every node its lines in the order of their
+// directions, each face on the left of the lines it runs along, a line walked there and back
+// within one face (a wall standing free into it) left out. Where this order is a plane one (faces
+// - lines + nodes = 2) the faces but the outer one are a set of cells for the closed flows just as
+// the tree's cycles are, the same results in exact numbers, and each wall bounds two of them at
+// most: a row of cells is a chain whatever order its walls came in, where the tree's cycles may run
+// all the way back to the root. Each face is a list of sides: 2 line + 0 from node a to b, + 1 back.
+class Plane_Faces {
+  public:
+    // false where the order is no plane one or the faces cannot be told
+    bool find(int n_nodes, int cells)
+    {
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            lines_.push_back(l);
+        const int sides = 2 * static_cast<int>(lines_.size());
+        order_sides_round_nodes(n_nodes);
+        std::vector<int> face_of(static_cast<size_t>(sides), -1);
+        for (int t = 0; t < n_nodes; ++t)
+            for (int k = first_[t]; k < first_[t + 1]; ++k)
+                if (face_of[static_cast<size_t>(round_[k])] < 0 && !trace(round_[k], face_of, sides))
+                    return false;
+        if (static_cast<int>(faces_.size()) != cells + 1)
+            return false;
+        drop_outer_face();
+        return drop_sides_walked_both_ways();
+    }
+    const std::vector<std::vector<int>> &faces() const { return faces_; }
+    DWQB_Line *line(int side) const { return lines_[static_cast<size_t>(side / 2)]; }
+    DWQB_Node *from(int side) const { return side % 2 ? line(side)->node_b : line(side)->node_a; }
+    DWQB_Node *to(int side) const { return side % 2 ? line(side)->node_a : line(side)->node_b; }
+
+  private:
+    // the node's place in the tree
+    static int place(const DWQB_Node *n) { return n->mark - 1; }
+    double direction(int side) const
+    {
+        const DWQB_Node *a = from(side), *b = to(side);
+        return std::atan2(b->z - a->z, b->y - a->y);
+    }
+    void order_sides_round_nodes(int n_nodes)
+    {
+        first_.assign(static_cast<size_t>(n_nodes) + 1, 0);
+        const int sides = 2 * static_cast<int>(lines_.size());
+        for (int side = 0; side < sides; ++side)
+            ++first_[place(from(side)) + 1];
+        for (int t = 0; t < n_nodes; ++t)
+            first_[t + 1] += first_[t];
+        round_.assign(static_cast<size_t>(sides), 0);
+        std::vector<int> fill(first_.begin(), first_.end() - 1);
+        for (int side = 0; side < sides; ++side)
+            round_[fill[place(from(side))]++] = side;
+        at_.assign(static_cast<size_t>(sides), 0);
+        for (int t = 0; t < n_nodes; ++t) {
+            std::stable_sort(round_.begin() + first_[t], round_.begin() + first_[t + 1],
+                             [this](int a, int b) { return direction(a) < direction(b); });
+            for (int k = first_[t]; k < first_[t + 1]; ++k)
+                at_[round_[k]] = k;
+        }
+    }
+    // the side after this one round the face on its left: at its far node the line next clockwise
+    // from the way back
+    int next(int side) const
+    {
+        const int back = side ^ 1, t = place(from(back));
+        const int k = at_[back] > first_[t] ? at_[back] - 1 : first_[t + 1] - 1;
+        return round_[k];
+    }
+    bool trace(int start, std::vector<int> &face_of, int sides)
+    {
+        const int f = static_cast<int>(faces_.size());
+        faces_.emplace_back();
+        int side = start;
+        for (int steps = 0; steps <= sides; ++steps) {
+            if (face_of[side] >= 0)
+                return side == start && face_of[side] == f;
+            face_of[side] = f;
+            faces_.back().push_back(side);
+            side = next(side);
+        }
+        return false;
+    }
+    // the outer face runs round clockwise: the least signed area
+    void drop_outer_face()
+    {
+        size_t outer = 0;
+        double least = 0;
+        for (size_t f = 0; f < faces_.size(); ++f) {
+            double area = 0;
+            for (int side : faces_[f])
+                area += from(side)->y * to(side)->z - to(side)->y * from(side)->z;
+            if (f == 0 || area < least)
+                least = area, outer = f;
+        }
+        faces_.erase(faces_.begin() + static_cast<std::ptrdiff_t>(outer));
+    }
+    // a wall standing free into a face carries none of its closed flow
+    bool drop_sides_walked_both_ways()
+    {
+        // per line the face that walks it once, or -2 - face where that face walks it both ways
+        std::vector<int> walked(lines_.size(), -1);
+        for (size_t f = 0; f < faces_.size(); ++f) {
+            const int once = static_cast<int>(f);
+            std::vector<int> &face = faces_[f];
+            for (int side : face) {
+                int &w = walked[static_cast<size_t>(side / 2)];
+                w = w == once ? -2 - once : once;
+            }
+            face.erase(std::remove_if(face.begin(), face.end(),
+                                      [&](int side) { return walked[static_cast<size_t>(side / 2)] != once; }),
+                       face.end());
+            if (face.empty())
+                return false;
+        }
+        return true;
+    }
+    std::vector<DWQB_Line *> lines_;
+    std::vector<int> first_, round_, at_;  // the sides leaving each node (by its place) in order of direction
+    std::vector<std::vector<int>> faces_;
+};
+
+// The cells of the faces; false (none made) where memory ran out.
+bool make_face_cells(const Plane_Faces &plane)
+{
+    std::vector<Step> steps;
+    const auto &faces = plane.faces();
+    try {
+        dwqb.cells.assign(faces.size(), nullptr);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    for (const std::vector<int> &face : faces) {
+        steps.clear();
+        for (int side : face)
+            steps.push_back({plane.from(side), plane.to(side), plane.line(side)});
+        const bool made = make_cell(dwqb.n_cells, steps);
+        ++dwqb.n_cells;
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int _Build_Cells()
+{
+    int cells = 0;
+    const int n_nodes = build_tree(false, cells);
+    if (n_nodes == 0 || cells == 0)
+        return n_nodes;  // no cells to make, or nodes out of the tree's reach
+    bool plane = false;
+    try {
+        Plane_Faces faces;
+        plane = faces.find(n_nodes, cells);
+        if (plane && make_face_cells(faces)) {
+            DWQB_Profile.n_cells = dwqb.n_cells;
+            return n_nodes;
+        }
+    } catch (const std::bad_alloc &) {
+    }
+    _Release_Cells();
+    if (!plane)  // no plane order of the walls (or no memory to look for one): the tree's cycles
+        return build_tree(true, cells);
+    _Print_DWQB_Error("_Build_Cells: Speicherfehler\n");
+    dwqb.cell_memory_failed = true;
+    return 0;
 }
 
 void _Start_Cell_Iteration(int cell, int second)

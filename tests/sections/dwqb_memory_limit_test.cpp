@@ -25,19 +25,26 @@ namespace {
 
 constexpr long kGrenze = 1L << 30;
 
-// The status of the analysis in a child held to kGrenze bytes of address space; -1000 - signal
-// where it was ended by a signal (an abort), -2000 where it did not end within ten minutes.
-int status_unter_grenze(const std::function<void()> &modell)
+// How an analysis in a child ended: its status, -1000 - signal where it was ended by a signal (an
+// abort), -2000 where it did not end within ten minutes; its time and its peak resident memory.
+struct Kind_Ende {
+    int status;
+    double sekunden;
+    long spitze_mb;
+};
+
+Kind_Ende ende_unter_grenze(const std::function<void()> &modell, long grenze)
 {
     int rohr[2];
     if (pipe(rohr) != 0)
-        return -3000;
+        return {-3000, 0, 0};
+    const auto start = std::chrono::steady_clock::now();
     const pid_t kind = fork();
     if (kind == 0) {
         close(rohr[0]);
         struct rlimit l;
         getrlimit(RLIMIT_AS, &l);
-        l.rlim_cur = static_cast<rlim_t>(kGrenze);
+        l.rlim_cur = static_cast<rlim_t>(grenze);
         setrlimit(RLIMIT_AS, &l);
         int status = -3000;
         try {
@@ -51,29 +58,37 @@ int status_unter_grenze(const std::function<void()> &modell)
         _exit(0);
     }
     close(rohr[1]);
-    int status = -3000;
+    Kind_Ende ende{-3000, 0, 0};
     bool geendet = false;
     int w = 0;
+    struct rusage verbrauch {};
     for (int k = 0; k < 6000 && !geendet; ++k) {
-        geendet = waitpid(kind, &w, WNOHANG) == kind;
+        geendet = wait4(kind, &w, WNOHANG, &verbrauch) == kind;
         if (!geendet)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    ende.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!geendet) {
         kill(kind, SIGKILL);
         waitpid(kind, &w, 0);
         close(rohr[0]);
-        return -2000;
+        ende.status = -2000;
+        return ende;
     }
+    ende.spitze_mb = verbrauch.ru_maxrss / 1024;
     if (WIFSIGNALED(w)) {
         close(rohr[0]);
-        return -1000 - WTERMSIG(w);
+        ende.status = -1000 - WTERMSIG(w);
+        return ende;
     }
-    if (read(rohr[0], &status, sizeof status) != static_cast<ssize_t>(sizeof status))
-        status = -3000;
+    if (read(rohr[0], &ende.status, sizeof ende.status) != static_cast<ssize_t>(sizeof ende.status))
+        ende.status = -3000;
     close(rohr[0]);
-    return status;
+    return ende;
 }
+
+// The status of the analysis in a child held to kGrenze bytes of address space (see above).
+int status_unter_grenze(const std::function<void()> &modell) { return ende_unter_grenze(modell, kGrenze).status; }
 
 // A zigzag and a ladder of 300 000 walls in a child held to 1 GB of address space (their model
 // alone takes half of it; a million walls took 5.4 GB and ended in an uncaught std::bad_alloc):
@@ -92,6 +107,40 @@ TEST(DwqbMemoryLimit, LargeSectionsEndInAStatus)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(status_unter_grenze(f.modell), DWQB_NO_MEMORY);
+    }
+}
+
+// The ladder of shuffled walls closed crosswise at its ends, each rail's end to the other rail's
+// far end: a Moebius ladder, whose walls no drawing in a plane holds without crossings.
+void moebius_ladder(int cells)
+{
+    section_shapes::ladder_numbered_across(cells, 1, 0);
+    DWQB_Add_Line_Const_Thickness(3 * cells + 2, 1, 2 * cells + 2, 5);
+    DWQB_Add_Line_Const_Thickness(3 * cells + 3, 2, 2 * cells + 1, 5);
+}
+
+// The thin-walled road on ladders whose walls came in random order, in a child held to 4 GB of
+// address space: the cycles of the analysis' spanning tree run back to its root, their steps grow
+// with the square of the cells and their couplings with the cube (4 000 walls took 16 GB and were
+// ended by the system). A ladder that lies in a plane is computed, one that does not is refused;
+// either within seconds and with a bounded memory.
+TEST(DwqbMemoryLimit, ThinRoadOfCellsRunningFarEndsInAStatus)
+{
+    if (sanitizer_scale::kUnderSanitizer)
+        GTEST_SKIP() << "the sanitizers' allocator reserves its own address space";
+    const struct {
+        int zellen;
+        bool moebius;
+        int status;
+    } faelle[] = {{1333, false, 0}, {10000, false, 0}, {1333, true, DWQB_NO_MEMORY}, {10000, true, DWQB_NO_MEMORY}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.zellen) + (f.moebius ? " cells, crosswise" : " cells"));
+        const Kind_Ende ende = ende_unter_grenze(
+            [f] { f.moebius ? moebius_ladder(f.zellen) : section_shapes::ladder_numbered_across(f.zellen, 1, 0); },
+            4 * kGrenze);
+        EXPECT_EQ(ende.status, f.status);
+        EXPECT_LT(ende.sekunden, 20.0);
+        EXPECT_LT(ende.spitze_mb, 600) << ende.sekunden << " s";
     }
 }
 

@@ -341,6 +341,8 @@ TEST(DwqbCellSolver, EnvelopeSolveGivesTheFullElimination)
                         placed.emplace_back(place[c.first], place[c.second]);
                     DWQB_Cell_Envelope env;
                     ASSERT_TRUE(env.make(n, placed));
+                    // the size it takes, known before it is taken
+                    EXPECT_EQ(DWQB_Cell_Envelope::size_for(n, placed), env.held()) << n << " " << trial;
                     for (int i = 0; i < n; ++i)
                         for (int k = 0; k < n; ++k)
                             if (m[i * n + k] != 0) {

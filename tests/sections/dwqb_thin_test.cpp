@@ -2,6 +2,7 @@
 
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
+#include "tests/sections/section_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,26 @@ double bredt_grid(int n, double a, double t)
         if (change < 1e-13 * a * t)
             break;
     }
+    double it = 0;
+    for (double v : q)
+        it += 2 * a * a * v;
+    return it;
+}
+
+// Bredt's multi-cell torsion of a row of n square cells of side a, every wall t: for G theta = 1
+// (a / t) (4 q_i - q_(i-1) - q_(i+1)) = 2 a^2 (q = 0 beyond the ends), solved here by the
+// tridiagonal elimination; I_T = 2 sum a^2 q_i.
+double bredt_row(int n, double a, double t)
+{
+    std::vector<double> diag(static_cast<size_t>(n), 4.0), rhs(static_cast<size_t>(n), 2 * a * t);
+    for (size_t i = 1; i < diag.size(); ++i) {
+        const double c = -1.0 / diag[i - 1];
+        diag[i] += c;  // 4 - 1 / d(i-1)
+        rhs[i] -= c * rhs[i - 1];
+    }
+    std::vector<double> q(diag.size());
+    for (size_t i = diag.size(); i-- > 0;)
+        q[i] = (rhs[i] + (i + 1 < q.size() ? q[i + 1] : 0.0)) / diag[i];
     double it = 0;
     for (double v : q)
         it += 2 * a * a * v;
@@ -309,7 +330,9 @@ TEST(DwqbThinWalled, GridOfMoreThanAHundredCells)
 // not kept, the next call analyses the model.
 TEST(DwqbThinWalled, CellsWithoutMemoryAreReported)
 {
-    const int n = 13;  // 169 cells: the equations take 169 x 173 doubles, more than any other test
+    // 576 cells: the envelope of their equations (each cell reaching back a row of the grid) takes
+    // some 576 x 50 doubles, more than any other block of the analysis
+    const int n = 24;
     grid(n, 100, 10);
     Mem_Set_Realloc_Function(refuse_large);
     const int r = DWQB_Calculate();
@@ -318,5 +341,75 @@ TEST(DwqbThinWalled, CellsWithoutMemoryAreReported)
     ASSERT_EQ(DWQB_Calculate(), 0);
     EXPECT_EQ(DWQB_Profile.n_cells, n * n);
     EXPECT_NEAR(V()[8], bredt_grid(n, 100, 10) + 2 * n * (n + 1) * 100 * 1000 / 3.0, 1e-9 * V()[8]);
+}
+
+// The values that the row's symmetry makes zero are sums of terms that cancel, whose rounding
+// follows the order of the walls: they are held to the size of their terms, the row's length for
+// the coefficients of the second principal axis and of the warping ordinate, and the warping
+// moment and the second moment for the products of the warping ordinate with the coordinates.
+double scale_of_zero(int slot, const std::vector<double> &v)
+{
+    if (slot == 21 || slot == 25)
+        return v[45] - v[44];
+    if (slot == 26 || slot == 27)
+        return std::sqrt(std::fabs(v[29]) * v[14]);
+    return 0;
+}
+
+// A row of square cells whose walls came in random order has the values of the same row entered
+// along itself (to rounding), and its torsion constant is Bredt's for the row plus the walls' own
+// sum L t^3 / 3, however far the cells lie from where the analysis starts.
+TEST(DwqbThinWalled, RowOfCellsInAnyOrderOfItsWalls)
+{
+    for (const int cells : {7, 400, 1333}) {
+        section_shapes::ladder(cells, 0);
+        ASSERT_EQ(DWQB_Calculate(), 0) << cells;
+        const std::vector<double> along(V(), V() + DWQB_N_VALUES);
+        const double open = (3 * cells + 1) * 100 * 125 / 3.0;
+        EXPECT_NEAR(along[8], bredt_row(cells, 100, 5) + open, 1e-9 * along[8]) << cells;
+        for (const uint32_t seed : {1u, 2u}) {
+            section_shapes::ladder_numbered_across(cells, seed, 0);
+            ASSERT_EQ(DWQB_Calculate(), 0) << cells << " seed " << seed;
+            EXPECT_EQ(DWQB_Profile.n_cells, cells);
+            for (int i = 0; i < DWQB_N_VALUES; ++i)
+                EXPECT_NEAR(V()[i], along[i], 1e-9 * std::fmax(std::fabs(along[i]), scale_of_zero(i, along)))
+                    << cells << " cells, seed " << seed << ", value " << i;
+        }
+    }
+}
+
+// Cells with a wall standing free into one of them or out of it, and two cells touching at one
+// corner only: Bredt's single cell for each (4 A^2 t / s), the free wall carrying none of the
+// closed flow, plus all walls' own sum L t^3 / 3.
+TEST(DwqbThinWalled, CellsWithFreeWallsAndCellsTouchingAtACorner)
+{
+    const double t = 5, bredt = 4 * 1e4 * 1e4 * t / 400, stub = 30 * std::sqrt(2.0);
+    const struct {
+        const char *name;
+        std::vector<N> nodes;
+        std::vector<L> lines;
+        int cells;
+        double walls_length;
+    } cases[] = {
+        {"wall into the cell",
+         {{1, 0, 0}, {2, 100, 0}, {3, 100, 100}, {4, 0, 100}, {5, 30, 30}},
+         {{1, 1, 2, t}, {2, 2, 3, t}, {3, 3, 4, t}, {4, 4, 1, t}, {5, 1, 5, t}},
+         1, 400 + stub},
+        {"wall out of the cell",
+         {{1, 0, 0}, {2, 100, 0}, {3, 100, 100}, {4, 0, 100}, {5, -30, -30}},
+         {{5, 1, 5, t}, {1, 1, 2, t}, {2, 2, 3, t}, {3, 3, 4, t}, {4, 4, 1, t}},
+         1, 400 + stub},
+        {"cells touching at a corner",
+         {{1, 0, 0}, {2, 100, 0}, {3, 100, 100}, {4, 0, 100}, {5, 200, 100}, {6, 200, 200}, {7, 100, 200}},
+         {{1, 1, 2, t}, {2, 2, 3, t}, {3, 3, 4, t}, {4, 4, 1, t}, {5, 3, 5, t}, {6, 5, 6, t}, {7, 6, 7, t}, {8, 7, 3, t}},
+         2, 800},
+    };
+    for (const auto &c : cases) {
+        build(c.nodes, c.lines);
+        ASSERT_EQ(DWQB_Calculate(), 0) << c.name;
+        EXPECT_EQ(DWQB_Profile.n_cells, c.cells) << c.name;
+        const double want = c.cells * bredt + c.walls_length * t * t * t / 3;
+        EXPECT_NEAR(V()[8], want, 1e-9 * want) << c.name;
+    }
 }
 }  // namespace dwqb_thin_test
