@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -105,6 +106,37 @@ int konflikt_fragen(const QString &datei, const QString &kopie)
     return INP_ABBRECHEN;
 }
 
+// A label that wraps its text and asks, as its least height, for the height of its text at the
+// width it has. A wrapping label otherwise makes the layouts around it size by height for width,
+// and a box layout then takes the preferred height of such a group as its least: the sketch above
+// the supports' legend could no longer shrink to its own least height, and the results beside it
+// were cut off at the window's foot.
+class Umbrechender_Text : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize minimumSizeHint() const override { return mit_texthoehe(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return mit_texthoehe(QLabel::sizeHint()); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        // A new width may wrap the text into more or fewer lines.
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+
+private:
+    QSize mit_texthoehe(QSize groesse) const
+    {
+        if (wordWrap() && width() > 0)
+            groesse.setHeight(heightForWidth(width()));
+        return groesse;
+    }
+};
+
 }  // namespace
 
 void MainWindow::protokoll(const char *slot)
@@ -181,7 +213,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
     // shrunk the sketch to a strip some 70 pixels high).
     graphics_view->setMinimumSize(240, 160);
     vl_system->addWidget(graphics_view);
-    auflager_legende = new QLabel(gb_system);
+    auflager_legende = new Umbrechender_Text(gb_system);
     auflager_legende->setObjectName(QStringLiteral("lbl_auflager_legende"));
     auflager_legende->setTextFormat(Qt::RichText);
     auflager_legende->setWordWrap(true);
@@ -724,6 +756,23 @@ QSize MainWindow::fenster_bedarf(int *schmalste_breite)
     return ziel.expandedTo(minimumSizeHint());
 }
 
+QSize MainWindow::form_einrichten(int hoehe, int *schmalste_breite)
+{
+    // Where the screen is too low for the whole first page, the screed's and the given
+    // stiffnesses' groups, off unless chosen, go to a page of their own; where it is still too low
+    // for the highest page, the tables on it show fewer rows and scroll.
+    nachweisseite_aufteilen(false);
+    tabellenzeilen_voll();
+    QSize ziel = fenster_bedarf(schmalste_breite);
+    if (ziel.height() > hoehe) {
+        nachweisseite_aufteilen(true);
+        ziel = fenster_bedarf(schmalste_breite);
+    }
+    while (ziel.height() > hoehe && tabellenzeile_abgeben())
+        ziel = fenster_bedarf(schmalste_breite);
+    return ziel;
+}
+
 void MainWindow::fenster_einpassen(bool nur_wachsen)
 {
     // The smallest size at which the whole form shows without scrolling, with the results
@@ -739,6 +788,7 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     if (frei.isEmpty()) {
         ergebnisse_daneben(false);
         nachweisseite_aufteilen(false);
+        tabellenzeilen_voll();
         const QSize ziel = fenster_bedarf(nullptr);
         resize(nur_wachsen ? ziel.expandedTo(size()) : ziel);
         return;
@@ -749,22 +799,14 @@ void MainWindow::fenster_einpassen(bool nur_wachsen)
     const QSize platz = frei.size() - QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
     // The results beside the form: the screen's width, not its height, takes them, so that a form
     // in a large font still shows whole on a screen of common proportions (1280 x 800 at 16 pt).
-    // Where that screen is still too low for the whole first page, the screed's and the given
-    // stiffnesses' groups, off unless chosen, go to a page of their own.
     ergebnisse_daneben(true);
-    nachweisseite_aufteilen(false);
     int schmalst = 0;
-    QSize ziel = fenster_bedarf(&schmalst);
-    if (ziel.height() > platz.height()) {
-        nachweisseite_aufteilen(true);
-        ziel = fenster_bedarf(&schmalst);
-    }
+    QSize ziel = form_einrichten(platz.height(), &schmalst);
     // A screen too narrow for the whole form and the column beside it, or too low for the column:
     // the results below the form, the form scrolling where the screen is too low for it.
     if (ziel.height() > platz.height() || schmalst > platz.width()) {
         ergebnisse_daneben(false);
-        nachweisseite_aufteilen(false);
-        ziel = fenster_bedarf(&schmalst);
+        ziel = form_einrichten(platz.height(), &schmalst);
     }
     // The sizes taken right after a group or the results moved are those of layouts not yet
     // settled: measured again at the size they give, until the size holds.

@@ -184,6 +184,9 @@ private:
     // beside the form as wide as their conditions want; schmalste_breite (where given) takes the
     // window's width with the column beside the form at its narrowest.
     QSize fenster_bedarf(int *schmalste_breite);
+    // The form laid out for a window at most hoehe pixels high (its groups on their pages, the
+    // rows its tables show), and the window's size as fenster_bedarf gives it then.
+    QSize form_einrichten(int hoehe, int *schmalste_breite);
     // The column beside the form: the system sketch above the results.
     QWidget *seitenspalte() const;
     bool projekt_gesichert() const;
@@ -207,6 +210,11 @@ private:
     void tabellenhoehe_feldlaengen(int zeile);
     void tabellenhoehe_einwirkungen(int zeile);
     void tabellenhoehe_auflager();
+    // Each table shows its standard number of rows again.
+    void tabellenzeilen_voll();
+    // The highest page of the form (the one that sets its height) gives up one row of the table
+    // on it that shows the most rows, down to two rows a table; false where none can.
+    bool tabellenzeile_abgeben();
     // After a change of the window or table font: row heights, table heights and the sketch.
     void schrift_nachziehen();
     // The load table is at least as wide as its name column needs for the longest name (up to
@@ -243,6 +251,11 @@ private:
     std::vector<std::pair<QSize, QSize>> nachgepasst;
     // The page that takes the screed's and the given stiffnesses' groups on a low screen.
     QWidget *seite_estrich = nullptr;
+    // Rows the span, load and support tables show fewer than their standard number, where the
+    // screen is too low for the page that holds them.
+    int felder_zeilen_weniger = 0;
+    int lasten_zeilen_weniger = 0;
+    int auflager_zeilen_weniger = 0;
     // The user chose the font of the window's tables ("Tabellenfont", or a saved table font
     // other than the window font): they keep it whatever the window font. Until then they
     // follow the window font.

@@ -114,19 +114,21 @@ constexpr int kNamenZeichen = 40;
 constexpr int kZeilenFelder = 4;
 constexpr int kZeilenLasten = 5;
 constexpr int kZeilenAuflager = 3;
+// The fewest rows a table shows on a screen too low for its standard number.
+constexpr int kZeilenMindestens = 2;
 
 }  // namespace
 
 void MainWindow::tabellenhoehe_feldlaengen(int zeile)
 {
     (void)zeile;
-    feste_hoehe(table_feldlaengen, kZeilenFelder);
+    feste_hoehe(table_feldlaengen, kZeilenFelder - felder_zeilen_weniger);
 }
 
 void MainWindow::tabellenhoehe_einwirkungen(int zeile)
 {
     (void)zeile;
-    feste_hoehe(table_einwirkungen, kZeilenLasten);
+    feste_hoehe(table_einwirkungen, kZeilenLasten - lasten_zeilen_weniger);
     lastnamen_platz(true);
 }
 
@@ -151,10 +153,54 @@ void MainWindow::lastnamen_platz(bool nur_wachsen)
                        t->verticalScrollBar()->sizeHint().width();
     const int breite = name + rest + rahmen;
     t->setMinimumWidth(nur_wachsen ? std::max(breite, t->minimumWidth()) : breite);
-}void MainWindow::tabellenhoehe_auflager()
+}
+
+void MainWindow::tabellenhoehe_auflager()
 {
-    feste_hoehe(tv_auflager, kZeilenAuflager);
+    feste_hoehe(tv_auflager, kZeilenAuflager - auflager_zeilen_weniger);
     gb_auflager->setVisible(auflager_model && auflager_model->rowCount() > 0);
+}
+
+void MainWindow::tabellenzeilen_voll()
+{
+    felder_zeilen_weniger = lasten_zeilen_weniger = auflager_zeilen_weniger = 0;
+    tabellenhoehe_feldlaengen(0);
+    tabellenhoehe_einwirkungen(0);
+    tabellenhoehe_auflager();
+}
+
+bool MainWindow::tabellenzeile_abgeben()
+{
+    QWidget *hoechste = nullptr;
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        QWidget *seite = tabWidget->widget(i);
+        if (!hoechste || seite->minimumSizeHint().height() > hoechste->minimumSizeHint().height())
+            hoechste = seite;
+    }
+    struct Tabelle {
+        QTableView *tabelle;
+        int standard;
+        int &weniger;
+    };
+    const Tabelle tabellen[] = {{table_feldlaengen, kZeilenFelder, felder_zeilen_weniger},
+                                {table_einwirkungen, kZeilenLasten, lasten_zeilen_weniger},
+                                {tv_auflager, kZeilenAuflager, auflager_zeilen_weniger}};
+    const Tabelle *abgebende = nullptr;
+    for (const Tabelle &t : tabellen) {
+        const int zeilen = t.standard - t.weniger;
+        if (!hoechste || !hoechste->isAncestorOf(t.tabelle) || !t.tabelle->isVisibleTo(hoechste) ||
+            zeilen <= kZeilenMindestens)
+            continue;
+        if (!abgebende || zeilen > abgebende->standard - abgebende->weniger)
+            abgebende = &t;
+    }
+    if (!abgebende)
+        return false;
+    ++abgebende->weniger;
+    tabellenhoehe_feldlaengen(0);
+    tabellenhoehe_einwirkungen(0);
+    tabellenhoehe_auflager();
+    return true;
 }
 
 void MainWindow::newFeld(int insertRow, double l)

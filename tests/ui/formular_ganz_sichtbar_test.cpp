@@ -95,6 +95,26 @@ struct Zustand {
     void (*setzen)(MainWindow &);
 };
 
+void brettsperrholz(MainWindow &f)
+{
+    f.rb_typ_platte->click();
+    f.rb_brettsperrholz->click();
+}
+
+// A ratio across: a two-way board stack without one is not calculated.
+void brettstapel(MainWindow &f)
+{
+    f.rb_typ_platte->click();
+    f.rb_brettstapelholz->click();
+    f.wd_bsth->sb_EIquer_EIlaengs->setValue(0.003);
+}
+
+void estrich_quer(MainWindow &f)
+{
+    f.gb_Estrich->setChecked(true);
+    f.cb_plattenwirkung->setChecked(true);
+}
+
 const Zustand kZustaende[] = {
     {"BeamFloorEurocode", [](MainWindow &) {}},
     {"BeamFloorResearchMethod", [](MainWindow &f) { f.rb_nachweis_hummik->click(); }},
@@ -115,6 +135,46 @@ const Zustand kZustaende[] = {
          f.gb_Estrich->setChecked(true);
          f.cb_plattenwirkung->setChecked(true);
          f.gb_EI_direkt->setChecked(true);
+     }},
+    // Two spans: the span and support tables grow by a row each. With a screed acting across, the
+    // screed's groups stand on the first page too.
+    {"BeamFloorTwoSpans", [](MainWindow &f) { MainWindowTestAccess::newFeld1(f); }},
+    {"BeamFloorTwoSpansScreedAcross",
+     [](MainWindow &f) {
+         MainWindowTestAccess::newFeld1(f);
+         estrich_quer(f);
+     }},
+    {"CrossLaminatedPlateScreedAcross",
+     [](MainWindow &f) {
+         brettsperrholz(f);
+         estrich_quer(f);
+     }},
+    {"CrossLaminatedPlateTwoSpans",
+     [](MainWindow &f) {
+         brettsperrholz(f);
+         MainWindowTestAccess::newFeld1(f);
+     }},
+    {"CrossLaminatedPlateTwoSpansScreedAcross",
+     [](MainWindow &f) {
+         brettsperrholz(f);
+         MainWindowTestAccess::newFeld1(f);
+         estrich_quer(f);
+     }},
+    {"BoardStackScreedAcross",
+     [](MainWindow &f) {
+         brettstapel(f);
+         estrich_quer(f);
+     }},
+    {"BoardStackTwoSpans",
+     [](MainWindow &f) {
+         brettstapel(f);
+         MainWindowTestAccess::newFeld1(f);
+     }},
+    {"BoardStackTwoSpansScreedAcross",
+     [](MainWindow &f) {
+         brettstapel(f);
+         MainWindowTestAccess::newFeld1(f);
+         estrich_quer(f);
      }},
 };
 
