@@ -226,4 +226,24 @@ inline std::string zusammenfassung(const std::vector<std::string> &befunde, std:
     return text;
 }
 
+// Whether the mutant turned a number into another of the same form, which no text format can tell
+// from a sound one: a minus sign or a point turned into a digit ("-20" as "720", "1.2" as "172"),
+// or a digit between two digits of a number without a point turned into one ("184" as "1.4").
+inline bool gleiche_zahlform(const std::string &sound, const Mutant &m)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char was = sound[m.offset];
+    if ((was == '-' || was == '.') && digit(m.ersatz))
+        return true;
+    if (m.ersatz != '.' || m.offset == 0 || m.offset + 1 >= sound.size() || !digit(sound[m.offset - 1]) ||
+        !digit(sound[m.offset + 1]))
+        return false;
+    size_t a = m.offset, b = m.offset;
+    while (a > 0 && (digit(sound[a - 1]) || sound[a - 1] == '.'))
+        --a;
+    while (b < sound.size() && (digit(sound[b]) || sound[b] == '.'))
+        ++b;
+    return sound.substr(a, b - a).find('.') == std::string::npos;
+}
+
 }  // namespace byte_mutation

@@ -87,21 +87,7 @@ std::string Replaced(std::string text, const std::string &from, const std::strin
 // as "172"), or a digit between two digits of a number without a point turned into one ("184" as
 // "1.4").
 bool Same_Form(const std::string &sound, const byte_mutation::Mutant &m)
-{
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const char was = sound[m.offset];
-    if ((was == '-' || was == '.') && digit(m.ersatz))
-        return true;
-    if (m.ersatz != '.' || m.offset == 0 || m.offset + 1 >= sound.size() || !digit(sound[m.offset - 1]) ||
-        !digit(sound[m.offset + 1]))
-        return false;
-    size_t a = m.offset, b = m.offset;
-    while (a > 0 && (digit(sound[a - 1]) || sound[a - 1] == '.'))
-        --a;
-    while (b < sound.size() && (digit(sound[b]) || sound[b] == '.'))
-        ++b;
-    return sound.substr(a, b - a).find('.') == std::string::npos;
-}
+{ return byte_mutation::gleiche_zahlform(sound, m); }
 
 // What the reader takes by design: the texts between guillemets are free text, so a printable
 // byte of them turned into another printable byte is another text (shown as it reads); and a

@@ -116,21 +116,7 @@ TEST_F(GrqScan, EverySingleDamagedByteIsNamedOrLeavesEverySection)
     // no text format sees (as it sees no digit turned into another): a minus sign or a point
     // turned into a digit, a digit between two digits of a number without a point turned into one
     // ("184" as "1.4").
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto same_form = [&](const byte_mutation::Mutant &m) {
-        const char was = sound[m.offset];
-        if ((was == '-' || was == '.') && digit(m.ersatz))
-            return true;
-        if (m.ersatz != '.' || m.offset == 0 || m.offset + 1 >= sound.size() || !digit(sound[m.offset - 1]) ||
-            !digit(sound[m.offset + 1]))
-            return false;
-        size_t a = m.offset, b = m.offset;
-        while (a > 0 && (digit(sound[a - 1]) || sound[a - 1] == '.'))
-            --a;
-        while (b < sound.size() && (digit(sound[b]) || sound[b] == '.'))
-            ++b;
-        return sound.substr(a, b - a).find('.') == std::string::npos;
-    };
+    const auto same_form = [&](const byte_mutation::Mutant &m) { return byte_mutation::gleiche_zahlform(sound, m); };
     const auto taken_by_design = [&](const byte_mutation::Mutant &m) {
         const size_t open = sound.rfind('\xAE', m.offset), close = sound.rfind('\xAF', m.offset);
         if (open != std::string::npos && (close == std::string::npos || close < open) && m.offset != open &&
