@@ -95,7 +95,7 @@ void polygon_record(int n, const double *X, const double *Y, bool trailing_blank
         return;
     std::fprintf(f, " 18 %d", n);
     for (int i = 0; i < n; ++i)
-        std::fprintf(f, " %lf %lf", X[i], Y[i]);
+        std::fprintf(f, " %lf %lf", printed(X[i]), printed(Y[i]));
     std::fputs(trailing_blank ? " \n" : "\n", f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "output/oliplot.h"
 #include "support/geometry.h"
+#include "support/minus_zero.h"
 
 namespace oliplot {
 
@@ -76,9 +77,12 @@ bool drawable_points(int n, const double *x, const double *y);
 // Record 13, the text height in cm; nothing (and said) for a height that is no finite number.
 void text_height(double cm);
 void paper(double x, double y, double *X, double *Y);  // rotated, from the origin, scaled
+// A paper coordinate as the records print it ("%lf", six decimals): one that rounds to zero from
+// below is zero, never "-0.000000" (a circle's quarter point, a line on the origin).
+inline double printed(double v) { return Without_Minus_Zero(v, 6); }
 // Paper coordinates of a point of the rotated model (its origin taken off, scaled).
-inline double paper_x(double xr) { return S().sx * (xr - S().ox); }
-inline double paper_y(double yr) { return S().sy * (yr - S().oy); }
+inline double paper_x(double xr) { return printed(S().sx * (xr - S().ox)); }
+inline double paper_y(double yr) { return printed(S().sy * (yr - S().oy)); }
 // The block header of OliPlot_Header with the model point (ox, oy) (after rotation) at paper
 // 0, 0.
 void header_from(FILE *stream, double x1, double y1, double x2, double y2, double sx, double sy,

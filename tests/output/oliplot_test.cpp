@@ -354,12 +354,44 @@ TEST(OliPlotShapes, ArcGrid)
         OliPlot_Header1(f, -2, -2, 2, 2, 1, 0, nullptr);
         OliPlot_Arc(0, 0, 2, -30, 60);
     }));
-    EXPECT_EQ(Count(wrap, " 1  0.995185 -0.098017 1.000000 -0.000000"), 1);  // through 360
+    EXPECT_EQ(Count(wrap, " 1  0.995185 -0.098017 1.000000 0.000000"), 1);  // through 360
     auto zero = Lines(Plot([](FILE *f) {
         OliPlot_Header1(f, -2, -2, 2, 2, 1, 0, nullptr);
         OliPlot_Arc(0, 0, 2, 0, 90);
     }));
     EXPECT_EQ(zero[zero.size() - 1], " 1  0.000000 1.000000 0.000000 1.000000");
+}
+
+// A coordinate that rounds to zero from below is written as zero: the drawing's records are part of
+// the report, and "-0.000000" there reads as a negative value where there is none. Each case draws
+// at points whose paper coordinates are tiny negatives (a circle's quarter points, -1e-9 cm); the
+// same drawings keep their true negatives (-0.5 prints as "-0.500000").
+TEST(OliPlotRecords, NoNegativeZeroInAnyRecord)
+{
+    const struct {
+        const char *name;
+        void (*draw)();
+    } faelle[] = {
+        {"line", [] { OliPlot_Line(-1e-9, -0.5, 1, -1e-9); }},
+        {"offset line", [] { OliPlot_OffsetLine(0, -0.5, 1, 0, -1e-9, -1e-9); }},
+        {"rectangle", [] { OliPlot_Rect(-1e-9, -1e-9, 1, -0.5); }},
+        {"filled rectangle", [] { OliPlot_FillRect(-1e-9, -1e-9, 1, -0.5); }},
+        {"filled circle", [] { OliPlot_FillCircle(0, 0, 1); }},
+        {"arc", [] { OliPlot_Arc(0, 0, 1, 180, 180); }},
+        {"text", [] { OliPlot_Text(-1e-9, -0.5, "a"); }},
+        {"angled text", [] { OliPlot_AngledText(-1e-9, -0.5, "a"); }},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string bytes = Plot([&](FILE *f) {
+            OliPlot_Header1(f, -1e-9, -2, 2, 2, 1, 0, nullptr);
+            fall.draw();
+        });
+        for (const std::string &zeile : Lines(bytes)) {
+            EXPECT_EQ(zeile.find("-0.000000"), std::string::npos) << zeile;
+        }
+        EXPECT_NE(bytes.find("-0.500000"), std::string::npos) << bytes;
+    }
 }
 
 TEST(OliPlotShapes, SectorCircleRingSlot)
