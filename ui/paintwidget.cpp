@@ -288,7 +288,15 @@ void PaintWidget::hoehe_anpassen()
     if (basis_hoehe < 0)
         basis_hoehe = minimumHeight();
     int hoehe = basis_hoehe;
-    if (stand && !veraltet && hinweis.isEmpty()) {
+    if (veraltet || !hinweis.isEmpty()) {
+        // A refusal (or the request to calculate anew) stands whole, as paintEvent wraps it.
+        QFont fett = schrift(false);
+        fett.setBold(true);
+        const QString text = veraltet ? Panel_Veraltet() : hinweis;
+        const QRect rahmen = QFontMetrics(fett).boundingRect(QRect(0, 0, std::max(width() - 10, 100), 100000),
+                                                             kHinweisFlags, text);
+        hoehe = std::max(hoehe, rahmen.height() + 10 + frameWidth());
+    } else if (stand) {
         const bool ausfuehrlich = hauptfenster && hauptfenster->gb_ergebnisse->isChecked();
         const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*stand, ausfuehrlich);
         if (!t.leer) {

@@ -145,5 +145,67 @@ TEST_F(SkizzePlatz, SketchKeepsItsSizeAndConditionsTheirLines)
     }
 }
 
+// A refusal stands whole in the panel beside the form, in the default font and at 16 pt: the
+// longest one the form can give (a two-way board stack without stiffness across, given
+// stiffnesses ticked, on the plate model, which names every way that works) was cut after its
+// third line at 16 pt, with nothing to scroll, while the screen had room below the window.
+TEST_F(SkizzePlatz, LongRefusalStandsWholeInThePanel)
+{
+    const QRect schirm(0, 0, 1280, 800);
+    const QRect frei = schirm.marginsRemoved(
+        Rahmen_Schaetzen(QApplication::font(), QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    Schirmflaeche_Festlegen(frei);
+    for (int punkte : {0, 16}) {
+        SCOPED_TRACE(std::to_string(punkte) + " pt");
+        QFile::remove(QString::fromLocal8Bit(fonts_datei));
+        if (punkte > 0) {
+            QSettings s(QString::fromLocal8Bit(fonts_datei), QSettings::IniFormat);
+            s.setValue(QStringLiteral("Font"), QFont(QStringLiteral("DejaVu Sans"), punkte));
+            s.setValue(QStringLiteral("FontTable"), QFont(QStringLiteral("DejaVu Sans"), punkte));
+        }
+        DECK61_Werte d;
+        Neue_Position_Vorgaben(d);
+        d.typ = 1;
+        d.plattenart = 1;
+        d.holzart_bsth = MAT_NADELHOLZ;
+        d.holzguete_bsth = 5;  // C24
+        d.balkenhoehe = 140;
+        d.deckenbreite = 5000;
+        d.felder = {4.5};
+        d.EI_verhaeltnis = 0;
+        d.bsth_einachsig = 0;
+        d.cal_methode = 0;
+        d.EI_direkt = 1;
+        d.EI_l_direkt = 2.5;
+        d.EI_q_direkt = 0;
+        d.einwirkungen = {{1.5, QStringLiteral("Ausbau")}};
+        schreiben(d);
+        MainWindow &f = oeffnen();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(30);
+        MainWindowTestAccess::fenster_einpassen(f);
+        QTest::qWait(30);
+        f.actionCalculation->trigger();
+        QTest::qWait(100);
+        const QString grund = f.paint_widget->grund();
+        ASSERT_TRUE(grund.contains(QStringLiteral("Näherungsverfahren"))) << grund.toStdString();
+        const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
+        if (!ziel.isEmpty())
+            f.grab().save(QDir(ziel).filePath(QStringLiteral("deck61_verweigert_%1.png").arg(punkte)));
+        // The text as the panel draws it: bold, wrapped inside a margin of 5 pixels.
+        QFont fett = f.paint_widget->schrift(false);
+        fett.setBold(true);
+        const QWidget &panel = *f.paint_widget;
+        const QRect text = QFontMetrics(fett).boundingRect(QRect(0, 0, panel.width() - 10, 100000),
+                                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, grund);
+        EXPECT_LE(text.height(), panel.height() - 10)
+            << "a panel " << panel.width() << "x" << panel.height() << " for a text " << text.width() << "x"
+            << text.height();
+        EXPECT_EQ(panel.visibleRegion().boundingRect(), panel.rect());
+        EXPECT_TRUE(frei.contains(f.frameGeometry()));
+    }
+}
+
 }  // namespace
 }  // namespace skizze_platz_test
