@@ -918,6 +918,23 @@ bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wa
     return true;
 }
 
+// How many walls there are at N but those in `set` (-1 where one of them has no direction there):
+// the size of joined_walls' list, without the list.
+long joined_count(const DWQB_Node *N, const Wall_Set &set)
+{
+    const Node_Ring &ring = ring_at(N);
+    const Wall_Lookup excluded(set);
+    long count = 0;
+    for (size_t k = 0; k < ring.walls.size(); ++k) {
+        if (excluded.has(ring.walls[k].line))
+            continue;
+        if (!ring.has_direction[k])
+            return -1;
+        ++count;
+    }
+    return count;
+}
+
 // The angle from wall a counter-clockwise to wall b, in (0, 2 pi].
 double sector_angle(const Ring_Wall &a, const Ring_Wall &b)
 {
@@ -991,7 +1008,9 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
         set.push_back(l);
     };
     auto free_at_N = [&](const DWQB_Line *m) { return connected_node(m) == N; };
-    while (joined_walls(N, set, J) && J.size() > 1) {
+    // (the list of the joined walls only once no wall lies within them: a node of thousands may
+    // have a hundred within)
+    while (joined_count(N, set) > 1) {
         // a wall within the others, the first in the order of entry
         const DWQB_Line *within = nullptr;
         for (const DWQB_Line *m : _Lines_At_Node(N))  // in the model's order
@@ -1001,6 +1020,7 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
             leave_out(within, Left_Out::Within);
             continue;
         }
+        joined_walls(N, set, J);
         // of the walls in a failed join, the one with the least outside the others; of walls with
         // as much outside (a T's stem closing up on half its flange), one that does not run on
         // through the node in line with another, so that the choice does not depend on the order
