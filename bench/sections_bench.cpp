@@ -124,7 +124,7 @@ static void BM_Fan(benchmark::State &state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_Fan)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Fan)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // n separate plates: a section of as many parts as walls (extended road)
 static void BM_Plates(benchmark::State &state)

@@ -371,28 +371,26 @@ bool face_crossing(const Ring_Wall &u, const Ring_Wall &v, double &y, double &z)
     return true;
 }
 
-// The polygon the walls at N form together (relative to N, counter-clockwise; the walls in the
-// order of their directions): each wall from its
-// clockwise face's corner with the previous wall out to its far end and back to the corner with the
-// next; walls in line meet on a cut through N.
-std::vector<std::pair<double, double>> ring_polygon(const std::vector<const Ring_Wall *> &walls)
+// The corner of the polygon below where wall w passes to the next wall: where their faces cross,
+// or both faces' ends at N where they run (nearly) parallel.
+struct Ring_Corner {
+    std::pair<double, double> point[2];
+    int count;
+};
+
+Ring_Corner ring_corner(const Ring_Wall &w, const Ring_Wall &next, bool with_other)
 {
-    std::vector<std::pair<double, double>> poly;
-    const size_t n = walls.size();
-    poly.reserve(4 * n);
-    for (size_t k = 0; k < n; ++k) {
-        const Ring_Wall &w = *walls[k], &next = *walls[(k + 1) % n];
-        poly.push_back({w.face_y(w.length, -1), w.face_z(w.length, -1)});
-        poly.push_back({w.face_y(w.length, 1), w.face_z(w.length, 1)});
-        double y, z;
-        if (n > 1 && face_crossing(w, next, y, z)) {
-            poly.push_back({y, z});
-        } else {
-            poly.push_back({w.face_y(0, 1), w.face_z(0, 1)});
-            poly.push_back({next.face_y(0, -1), next.face_z(0, -1)});
-        }
+    Ring_Corner c{};
+    double y, z;
+    if (with_other && face_crossing(w, next, y, z)) {
+        c.point[0] = {y, z};
+        c.count = 1;
+    } else {
+        c.point[0] = {w.face_y(0, 1), w.face_z(0, 1)};
+        c.point[1] = {next.face_y(0, -1), next.face_z(0, -1)};
+        c.count = 2;
     }
-    return poly;
+    return c;
 }
 
 // Winding number of the polygon about (y, z).
@@ -455,9 +453,13 @@ Polygon without_straight_points(Polygon p)
 
 // The subject clipped to a convex counter-clockwise window (Sutherland and Hodgman): exact for the
 // area integrals of the intersection, whatever the subject's shape (where the intersection falls
-// apart, the pieces are joined by edges run there and back, which integrate to nothing). Each point
-// is passed on from one edge of the window to the next as it comes (their pipeline), and the clipped
-// polygon's points reach `out` in order: a subject of thousands of corners is never copied.
+// apart, the pieces are joined by edges run there and back, which integrate to nothing). The
+// polygon is clipped by one edge of the window after the other, each side of a point worked out
+// once, between two buffers. The buffers are kept from one clip to the next while the outlines
+// stand (the walls at a node of thousands are each clipped against the polygon of all the others:
+// fresh memory for each would cost more than the clip itself).
+Polygon clip_buffers[2];
+
 class Convex_Clip {
 public:
     using Point = std::pair<double, double>;
@@ -468,95 +470,68 @@ public:
             const auto &a = window[k], &b = window[(k + 1) % window.size()];
             const double ey = b.first - a.first, ez = b.second - a.second;
             if (ey != 0 || ez != 0)
-                stages_.push_back({a, ey, ez, false, {}, {}, 0, 0});
+                edges_.push_back({a, ey, ez});
         }
     }
 
-    template <class Out> void run(const Polygon &subject, Out &out)
+    // the clipped polygon (valid until the next clip)
+    const Polygon &run(const Polygon &subject)
     {
-        for (const Point &p : subject)
-            feed(0, p, out);
-        flush(0, out);
+        const Polygon *in = &subject;
+        for (size_t k = 0; k < edges_.size(); ++k) {
+            Polygon &out = clip_buffers[k % 2];
+            out.clear();
+            clip_by(edges_[k], *in, out);
+            in = &out;
+        }
+        return *in;
     }
 
 private:
-    struct Stage {
+    struct Edge {
         Point a;
         double ey, ez;
-        bool started;
-        Point first, prev;
-        double first_side, prev_side;
+        double side(const Point &q) const { return cross(ey, ez, q.first - a.first, q.second - a.second); }
     };
 
-    template <class Out> void feed(size_t k, const Point &q, Out &out)
+    // each point on the inner side of the edge (or on it), and where a side of the polygon crosses it
+    static void clip_by(const Edge &e, const Polygon &in, Polygon &out)
     {
-        if (k == stages_.size()) {
-            out(q);
+        const size_t n = in.size();
+        if (n == 0)
             return;
-        }
-        Stage &s = stages_[k];
-        const double side = cross(s.ey, s.ez, q.first - s.a.first, q.second - s.a.second);
-        if (!s.started) {
-            s.started = true;
-            s.first = s.prev = q;
-            s.first_side = s.prev_side = side;
-            return;
-        }
-        const Point p = s.prev;
-        const double sp = s.prev_side;
-        s.prev = q, s.prev_side = side;
-        edge(k, p, sp, q, side, out);
-    }
-
-    template <class Out> void edge(size_t k, const Point &p, double sp, const Point &q, double sq, Out &out)
-    {
-        if (sp >= 0)
-            feed(k + 1, p, out);
-        if ((sp >= 0) != (sq >= 0)) {
-            const double u = sp / (sp - sq);
-            feed(k + 1, {p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)}, out);
+        out.reserve(n + n / 2 + 2);
+        const double first_side = e.side(in[0]);
+        double sp = first_side;
+        for (size_t i = 0; i < n; ++i) {
+            const Point &p = in[i], &q = in[i + 1 < n ? i + 1 : 0];
+            const double sq = i + 1 < n ? e.side(q) : first_side;
+            if (sp >= 0)
+                out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double u = sp / (sp - sq);
+                out.push_back({p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)});
+            }
+            sp = sq;
         }
     }
 
-    template <class Out> void flush(size_t k, Out &out)
-    {
-        if (k == stages_.size())
-            return;
-        const Stage &s = stages_[k];
-        if (s.started)
-            edge(k, s.prev, s.prev_side, s.first, s.first_side, out);
-        flush(k + 1, out);
-    }
-
-    std::vector<Stage> stages_;
+    std::vector<Edge> edges_;
 };
 
 Polygon clip_convex(const Polygon &subject, const Polygon &window)
 {
-    Polygon clipped;
-    auto keep = [&clipped](const Convex_Clip::Point &p) { clipped.push_back(p); };
-    Convex_Clip(window).run(subject, keep);
-    return clipped;
+    Convex_Clip clip(window);
+    return clip.run(subject);
 }
 
 // signed_area(clip_convex(subject, window)) to the last digit (the same points summed in the same
-// order), without keeping the clipped polygon.
+// order), without copying the clipped polygon.
 double clipped_area(const Polygon &subject, const Polygon &window)
 {
-    bool started = false;
-    Convex_Clip::Point first{}, last{};
-    double sum = 0;
-    auto add = [&](const Convex_Clip::Point &q) {
-        if (started)
-            sum += cross(last.first, last.second, q.first, q.second);
-        else
-            first = q, started = true;
-        last = q;
-    };
-    Convex_Clip(window).run(subject, add);
-    if (started)
-        sum += cross(last.first, last.second, first.first, first.second);
-    return sum / 2;
+    Convex_Clip clip(window);
+    const Polygon &clipped = clip.run(subject);
+    return clipped.empty() ? 0 : signed_area(clipped);
 }
 
 // The wall's rectangle (relative to its node), counter-clockwise.
@@ -601,12 +576,54 @@ struct Joined_Wall {
 // The walls ending at a node as its outline ring sees them (curved ones along their tangents), in
 // the model's order, and the order of their directions: worked out once per node while the outlines
 // stand, for the many questions a node of many walls is asked (each of its walls against all others).
+// The polygon of all of them is worked out with them: the polygon of all but a few (each wall asks
+// for the others) takes its far ends and the corners between neighbours from it, and works out only
+// the corners where a wall is missing.
 struct Node_Ring {
     std::vector<Joined_Wall> walls;
     std::vector<bool> has_direction;
     std::vector<size_t> by_angle;  // the walls with a direction, counter-clockwise (ties in the model's order)
+    std::unordered_map<const DWQB_Line *, size_t> index;  // of each line in walls
+    // by place in by_angle: the far ends (clockwise face, counter-clockwise face) and the corner
+    // with the next wall in by_angle
+    std::vector<std::pair<double, double>> far_cw, far_ccw;
+    std::vector<Ring_Corner> corner_to_next;
+    const Ring_Wall &at(size_t place) const { return walls[by_angle[place]].wall; }
 };
 std::unordered_map<const DWQB_Node *, Node_Ring> node_rings;
+
+void ring_pieces(Node_Ring &r)
+{
+    const size_t m = r.by_angle.size();
+    r.far_cw.resize(m), r.far_ccw.resize(m), r.corner_to_next.resize(m);
+    for (size_t q = 0; q < m; ++q) {
+        const Ring_Wall &w = r.at(q);
+        r.far_cw[q] = {w.face_y(w.length, -1), w.face_z(w.length, -1)};
+        r.far_ccw[q] = {w.face_y(w.length, 1), w.face_z(w.length, 1)};
+        if (m > 1)
+            r.corner_to_next[q] = ring_corner(w, r.at((q + 1) % m), true);
+    }
+}
+
+// The polygon the walls at N (those at the given places in by_angle, ascending) form together
+// (relative to N, counter-clockwise): each wall from its clockwise face's corner with the previous
+// wall out to its far end and back to the corner with the next; walls in line meet on a cut
+// through N.
+std::vector<std::pair<double, double>> ring_polygon(const Node_Ring &ring, const std::vector<size_t> &places)
+{
+    std::vector<std::pair<double, double>> poly;
+    const size_t n = places.size(), m = ring.by_angle.size();
+    poly.reserve(4 * n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t q = places[k], next = places[(k + 1) % n];
+        poly.push_back(ring.far_cw[q]);
+        poly.push_back(ring.far_ccw[q]);
+        const Ring_Corner c =
+            n > 1 && next == (q + 1) % m ? ring.corner_to_next[q] : ring_corner(ring.at(q), ring.at(next), n > 1);
+        poly.insert(poly.end(), c.point, c.point + c.count);
+    }
+    return poly;
+}
 
 const Node_Ring &ring_at(const DWQB_Node *N)
 {
@@ -619,12 +636,14 @@ const Node_Ring &ring_at(const DWQB_Node *N)
             continue;
         Joined_Wall j{m, {}};
         r.has_direction.push_back(ring_wall(m, N, j.wall, true));
+        r.index.emplace(m, r.walls.size());
         r.walls.push_back(j);
         if (r.has_direction.back())
             r.by_angle.push_back(r.walls.size() - 1);
     }
     std::stable_sort(r.by_angle.begin(), r.by_angle.end(),
                      [&r](size_t a, size_t b) { return r.walls[a].wall.angle < r.walls[b].wall.angle; });
+    ring_pieces(r);
     return node_rings.emplace(N, std::move(r)).first->second;
 }
 
@@ -643,11 +662,16 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out, bool 
     f.others.clear();
     f.curved_node = false;
     const Node_Ring &ring = ring_at(f.N);
-    const Wall_Lookup excluded(left_out);
-    auto counted = [&](const DWQB_Line *m) { return m != l && !excluded.has(m); };
+    std::vector<bool> excluded(ring.walls.size(), false);
+    for (const DWQB_Line *m : left_out) {
+        const auto place = ring.index.find(m);
+        if (place != ring.index.end())
+            excluded[place->second] = true;
+    }
+    auto counted = [&](size_t k) { return ring.walls[k].line != l && !excluded[k]; };
     size_t count = 0;
     for (size_t k = 0; k < ring.walls.size(); ++k) {
-        if (!counted(ring.walls[k].line))
+        if (!counted(k))
             continue;
         if (!ring.has_direction[k])
             return false;
@@ -658,12 +682,12 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out, bool 
     }
     if (count == 0)
         return false;
-    std::vector<const Ring_Wall *> sorted;
-    sorted.reserve(count);
-    for (size_t k : ring.by_angle)
-        if (counted(ring.walls[k].line))
-            sorted.push_back(&ring.walls[k].wall);
-    f.poly = ring_polygon(sorted);
+    std::vector<size_t> places;
+    places.reserve(count);
+    for (size_t q = 0; q < ring.by_angle.size(); ++q)
+        if (counted(ring.by_angle[q]))
+            places.push_back(q);
+    f.poly = ring_polygon(ring, places);
     return true;
 }
 
@@ -894,6 +918,23 @@ bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wa
     return true;
 }
 
+// How many walls there are at N but those in `set` (-1 where one of them has no direction there):
+// the size of joined_walls' list, without the list.
+long joined_count(const DWQB_Node *N, const Wall_Set &set)
+{
+    const Node_Ring &ring = ring_at(N);
+    const Wall_Lookup excluded(set);
+    long count = 0;
+    for (size_t k = 0; k < ring.walls.size(); ++k) {
+        if (excluded.has(ring.walls[k].line))
+            continue;
+        if (!ring.has_direction[k])
+            return -1;
+        ++count;
+    }
+    return count;
+}
+
 // The angle from wall a counter-clockwise to wall b, in (0, 2 pi].
 double sector_angle(const Ring_Wall &a, const Ring_Wall &b)
 {
@@ -967,7 +1008,9 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
         set.push_back(l);
     };
     auto free_at_N = [&](const DWQB_Line *m) { return connected_node(m) == N; };
-    while (joined_walls(N, set, J) && J.size() > 1) {
+    // (the list of the joined walls only once no wall lies within them: a node of thousands may
+    // have a hundred within)
+    while (joined_count(N, set) > 1) {
         // a wall within the others, the first in the order of entry
         const DWQB_Line *within = nullptr;
         for (const DWQB_Line *m : _Lines_At_Node(N))  // in the model's order
@@ -977,6 +1020,7 @@ std::vector<Left_Out_Wall> left_out_at(const DWQB_Node *N)
             leave_out(within, Left_Out::Within);
             continue;
         }
+        joined_walls(N, set, J);
         // of the walls in a failed join, the one with the least outside the others; of walls with
         // as much outside (a T's stem closing up on half its flange), one that does not run on
         // through the node in line with another, so that the choice does not depend on the order
@@ -1530,6 +1574,8 @@ void _Forget_Left_Out_Walls()
 {
     memo = Left_Out_Memo();
     node_rings.clear();
+    for (Polygon &b : clip_buffers)
+        Polygon().swap(b);
 }
 
 void _Set_Line_Outlines()

@@ -23,22 +23,44 @@ double exp_or_nothing(double x, double beyond)
     return x > beyond ? 0.0 : std::exp(-x);
 }
 
-// cosh(u) / cosh(v) for 0 <= u <= v without overflow
-double cosh_ratio(double u, double v)
+// cosh(u) / cosh(v) and sinh(u) / cosh(v) for 0 <= u <= v without overflow (their exponentials
+// taken once for both)
+void hyperbolic_ratios(double u, double v, double &cosh_ratio, double &sinh_cosh_ratio)
 {
     const double e = exp_or_nothing(v - u, 746);
-    return e == 0 ? 0 : e * (1 + exp_or_nothing(2 * u, 40)) / (1 + exp_or_nothing(2 * v, 40));
-}
-
-// sinh(u) / cosh(v) for 0 <= u <= v without overflow
-double sinh_cosh_ratio(double u, double v)
-{
-    const double e = exp_or_nothing(v - u, 746);
-    return e == 0 ? 0 : e * (1 - exp_or_nothing(2 * u, 40)) / (1 + exp_or_nothing(2 * v, 40));
+    if (e == 0) {
+        cosh_ratio = sinh_cosh_ratio = 0;
+        return;
+    }
+    const double eu = exp_or_nothing(2 * u, 40), ev = exp_or_nothing(2 * v, 40);
+    cosh_ratio = e * (1 + eu) / (1 + ev);
+    sinh_cosh_ratio = e * (1 - eu) / (1 + ev);
 }
 
 // tanh(x) for x >= 0: 1 to the last digit beyond 22 (where the library's own tanh returns 1 too)
 double tanh_of(double x) { return x > 22 ? 1.0 : std::tanh(x); }
+
+// doubles for the points of one call: on the stack for up to nine, on the heap beyond
+class Small_Buffer {
+public:
+    explicit Small_Buffer(int count) : size_(count > 0 ? static_cast<size_t>(count) : 0), data_(local_)
+    {
+        if (size_ > sizeof local_ / sizeof local_[0]) {
+            heap_.resize(size_);
+            data_ = heap_.data();
+        }
+    }
+    Small_Buffer(const Small_Buffer &) = delete;
+    Small_Buffer &operator=(const Small_Buffer &) = delete;
+    size_t size() const { return size_; }
+    double &operator[](size_t j) { return data_[j]; }
+
+private:
+    size_t size_;
+    double local_[9];
+    double *data_;
+    std::vector<double> heap_;
+};
 
 // n^5 for the odd n of the series, exact in double
 double fifth_power(int n)
@@ -68,7 +90,63 @@ double _Rectangle_Torsion_Constant(double a, double b)
 // the first side a), for points across the shorter side b: the gradient of Prandtl's stress function
 // of the same series, divided by K. The terms' hyperbolic factors depend on x only, so that points
 // across the wall share them (the wall's largest stress at a station asks for nine).
+namespace {
+
+// The stresses of the last few rectangles asked for (nine points across at one station each): the
+// walls of a section mostly share their sizes, and the largest stress of each is asked at the same
+// stations along it.
+class Stress_Memo {
+public:
+    bool find(double a, double b, double x, const double *ys, int count, double *out) const
+    {
+        if (count > max_points)
+            return false;
+        for (const Entry &e : entries_)
+            if (e.count == count && e.a == a && e.b == b && e.x == x && std::equal(ys, ys + count, e.ys)) {
+                std::copy(e.out, e.out + count, out);
+                return true;
+            }
+        return false;
+    }
+
+    void keep(double a, double b, double x, const double *ys, int count, const double *out)
+    {
+        if (count > max_points)
+            return;
+        Entry &e = entries_[next_];
+        next_ = (next_ + 1) % entries;
+        e.a = a, e.b = b, e.x = x, e.count = count;
+        std::copy(ys, ys + count, e.ys);
+        std::copy(out, out + count, e.out);
+    }
+
+private:
+    static constexpr int max_points = 9, entries = 32;
+    struct Entry {
+        double a = 0, b = 0, x = 0;
+        int count = 0;  // none
+        double ys[max_points] = {}, out[max_points] = {};
+    };
+    Entry entries_[entries];
+    int next_ = 0;
+};
+
+void rectangle_torsion_stresses(double a, double b, double x, const double *ys, int count, double *out);
+
+} // namespace
+
 void _Rectangle_Torsion_Stresses(double a, double b, double x, const double *ys, int count, double *out)
+{
+    static thread_local Stress_Memo memo;
+    if (memo.find(a, b, x, ys, count, out))
+        return;
+    rectangle_torsion_stresses(a, b, x, ys, count, out);
+    memo.keep(a, b, x, ys, count, out);
+}
+
+namespace {
+
+void rectangle_torsion_stresses(double a, double b, double x, const double *ys, int count, double *out)
 {
     if (b > a) {
         // the series runs along the longer side: points across b then differ in its x
@@ -78,13 +156,19 @@ void _Rectangle_Torsion_Stresses(double a, double b, double x, const double *ys,
     }
     for (int j = 0; j < count; ++j)
         out[j] = 0;
-    const double K = _Rectangle_Torsion_Constant(a, b);
+    // (the walls of a section mostly share their sizes: the series of the last one is kept)
+    static thread_local double last_a = 0, last_b = 0, last_K = 0;
+    if (a != last_a || b != last_b)
+        last_a = a, last_b = b, last_K = _Rectangle_Torsion_Constant(a, b);
+    const double K = last_K;
     if (!(K > 0) || count <= 0)
         return;
     const double A = a / 2, B = b / 2;
     x = std::min(std::fabs(x), A);
-    std::vector<double> y(static_cast<size_t>(count)), dphi_dy(y.size()), dphi_dx(y.size(), 0.0);
+    // (a wall's nine points across, or one: on the stack)
+    Small_Buffer y(count), dphi_dy(count), dphi_dx(count);
     for (size_t j = 0; j < y.size(); ++j) {
+        dphi_dx[j] = 0;
         y[j] = std::max(-B, std::min(B, ys[j]));
         dphi_dy[j] = -2 * y[j];
     }
@@ -96,15 +180,18 @@ void _Rectangle_Torsion_Stresses(double a, double b, double x, const double *ys,
     // sin and cos of n w_1 y from one odd n to the next by turning through 2 w_1 y (at the end
     // faces the series runs to its last term: a hundred terms at each point)
     const double w1 = M_PI / (2 * B);
-    std::vector<double> sin_ny(y.size()), cos_ny(y.size()), sin_step(y.size()), cos_step(y.size());
+    Small_Buffer sin_ny(count), cos_ny(count), sin_step(count), cos_step(count);
     for (size_t j = 0; j < y.size(); ++j) {
-        sin_ny[j] = std::sin(w1 * y[j]), cos_ny[j] = std::cos(w1 * y[j]);
-        sin_step[j] = std::sin(2 * w1 * y[j]), cos_step[j] = std::cos(2 * w1 * y[j]);
+        const double yj = y[j];
+        sin_ny[j] = std::sin(w1 * yj), cos_ny[j] = std::cos(w1 * yj);
+        sin_step[j] = std::sin(2 * w1 * yj), cos_step[j] = std::cos(2 * w1 * yj);
     }
     for (int n = 1, k = 0; n <= 2 * series_terms + 1; n += 2, ++k) {
         const double sign = k % 2 ? -1.0 : 1.0, w = n * M_PI / (2 * B);
         const double c = 32 * B * B / (M_PI * M_PI * M_PI) * sign / (double(n) * n * n) * w;
-        const double along = c * cosh_ratio(w * x, w * A), across = c * sinh_cosh_ratio(w * x, w * A);
+        double cosh_r, sinh_r;
+        hyperbolic_ratios(w * x, w * A, cosh_r, sinh_r);
+        const double along = c * cosh_r, across = c * sinh_r;
         for (size_t j = 0; j < y.size(); ++j) {
             dphi_dy[j] += along * sin_ny[j];
             dphi_dx[j] -= across * cos_ny[j];
@@ -118,6 +205,8 @@ void _Rectangle_Torsion_Stresses(double a, double b, double x, const double *ys,
     for (size_t j = 0; j < y.size(); ++j)
         out[j] = std::hypot(dphi_dx[j], dphi_dy[j]) / K;
 }
+
+} // namespace
 
 // The shear stress per unit torque at (x, y) of the rectangle (as above, at one point).
 double _Rectangle_Torsion_Stress(double a, double b, double x, double y)

@@ -154,13 +154,7 @@ class Star_Envelope {
     Star_Envelope(const std::vector<Star_Edge> &edges, Star_Point p) : edges_(edges), p_(p) {}
 
     // how far along the ray at angle phi the line of edge e lies
-    double reach(int e, double phi) const
-    {
-        const Star_Edge &g = edges_[e];
-        const double dy = std::cos(phi), dz = std::sin(phi), ey = g.b.y - g.a.y, ez = g.b.z - g.a.z;
-        const double den = star_cross(dy, dz, ey, ez);
-        return den > 0 ? star_cross(g.a.y - p_.y, g.a.z - p_.z, ey, ez) / den : HUGE_VAL;
-    }
+    double reach(int e, double phi) const { return reach_along(e, std::cos(phi), std::sin(phi)); }
 
     // the angle in [0, 2 pi) of a point seen from the common point
     double angle(double y, double z) const
@@ -203,6 +197,15 @@ class Star_Envelope {
     }
 
   private:
+    // how far along the ray of direction (dy, dz) (unit) the line of edge e lies
+    double reach_along(int e, double dy, double dz) const
+    {
+        const Star_Edge &g = edges_[e];
+        const double ey = g.b.y - g.a.y, ez = g.b.z - g.a.z;
+        const double den = star_cross(dy, dz, ey, ez);
+        return den > 0 ? star_cross(g.a.y - p_.y, g.a.z - p_.z, ey, ez) / den : HUGE_VAL;
+    }
+
     void push(std::vector<Star_Piece> &out, double lo, double hi, int e) const
     {
         if (!out.empty() && out.back().edge == e && out.back().hi == lo)
@@ -210,7 +213,12 @@ class Star_Envelope {
         else
             out.push_back({lo, hi, e});
     }
-    int farther(int e, int f, double phi) const { return reach(f, phi) > reach(e, phi) ? f : e; }
+    // (the ray's direction taken once for both edges)
+    int farther(int e, int f, double phi) const
+    {
+        const double dy = std::cos(phi), dz = std::sin(phi);
+        return reach_along(f, dy, dz) > reach_along(e, dy, dz) ? f : e;
+    }
 
     void upper(int e, int f, double lo, double hi, std::vector<Star_Piece> &out) const
     {
@@ -250,7 +258,9 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     if (!(size > 0) || !std::isfinite(size))
         return false;
     std::vector<std::vector<Star_Point>> polygons;
+    polygons.reserve(in.size());
     std::vector<Star_Point> ring;
+    size_t corners = 0;
     for (const DWQB_Ring &r : in) {
         const double a = star_ring_area(r);
         if (r.size() < 3 || !(std::fabs(a) > 0) || !std::isfinite(a))
@@ -258,6 +268,7 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
         if (!star_convex_ring(r, size, ring))
             return false;
         polygons.push_back(ring);
+        corners += ring.size();
     }
     if (polygons.size() < 2)
         return false;
@@ -266,6 +277,7 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
         return false;
     // each edge seen counter-clockwise from the point, at a distance
     std::vector<Star_Edge> edges;
+    edges.reserve(corners);
     for (size_t i = 0; i < polygons.size(); ++i) {
         const std::vector<Star_Point> &g = polygons[i];
         for (size_t k = 0; k < g.size(); ++k) {
@@ -280,6 +292,7 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     for (size_t e = 0; e < edges.size();) {
         const int n = edges[e].corners;
         std::vector<Star_Piece> own;
+        own.reserve(static_cast<size_t>(n) + 1);
         for (int k = 0; k < n; ++k, ++e) {
             const Star_Edge &g = edges[e];
             const double lo = envelope.angle(g.a.y, g.a.z), hi = envelope.angle(g.b.y, g.b.z);
