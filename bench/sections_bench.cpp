@@ -81,7 +81,8 @@ static void BM_Walls(benchmark::State &state, int options)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK_CAPTURE(BM_Walls, thin, 0)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK_CAPTURE(BM_Walls, thin, 0)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Arg(100001)->Complexity();
 BENCHMARK_CAPTURE(BM_Walls, extended, static_cast<int>(DWQB_OPT_EXTENDED))
     ->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
@@ -95,7 +96,8 @@ static void BM_Ladder(benchmark::State &state, int options)
     }
     state.SetComplexityN(3 * cells + 1);
 }
-BENCHMARK_CAPTURE(BM_Ladder, thin, 0)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Complexity();
+BENCHMARK_CAPTURE(BM_Ladder, thin, 0)
+    ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Arg(100001)->Complexity();
 BENCHMARK_CAPTURE(BM_Ladder, extended, static_cast<int>(DWQB_OPT_EXTENDED))
     ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
@@ -161,7 +163,7 @@ static void BM_Thin_Ladder_Numbered_Across(benchmark::State &state)
     state.SetComplexityN(3 * cells + 1);
 }
 BENCHMARK(BM_Thin_Ladder_Numbered_Across)
-    ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Complexity();
+    ->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(24001)->Arg(100001)->Complexity();
 
 // a plate with a stub on every node: many free ends and T-joints (extended road), the argument
 // the number of walls

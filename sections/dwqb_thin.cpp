@@ -512,56 +512,68 @@ struct Cell_Coupling {
     double term;
 };
 
-// A list for each line, kept in one vector at the lines' places in the model's order (which it
-// numbers when made).
+// The lists of all lines held in one block, each line's list a run of it at the line's place in the
+// model's order (which it numbers when made): a vector of its own for each of a hundred thousand
+// walls, taken anew at every analysis, cost more than the analysis' sums. Made from a sequence of
+// (line, value) pairs that each(add) hands to add, in the order of the lists; each is called twice
+// (once to count, once to fill) and must hand the same pairs both times.
 template <class V> class Line_Lists {
   public:
-    Line_Lists()
+    template <class Each> explicit Line_Lists(Each each)
     {
-        int i = 0;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i)
-            l->order = i;
-        lists_.resize(static_cast<size_t>(i));
+        size_t lines = 0;
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++lines)
+            l->order = static_cast<int32_t>(lines);
+        first_.assign(lines + 1, 0);
+        each([this](const DWQB_Line *l, const V &) { ++first_[static_cast<size_t>(l->order) + 1]; });
+        for (size_t i = 0; i < lines; ++i)
+            first_[i + 1] += first_[i];
+        values_.resize(first_[lines]);
+        std::vector<size_t> fill(first_.begin(), first_.end() - 1);
+        each([&](const DWQB_Line *l, const V &v) { values_[fill[static_cast<size_t>(l->order)]++] = v; });
     }
-    // the line's list
-    V &at(const DWQB_Line *l) { return lists_[static_cast<size_t>(l->order)]; }
-    // the line's list, null when it is empty
-    const V *find(const DWQB_Line *l) const
+    // the line's list, from its first value to the one past its last (equal where it is empty)
+    std::pair<const V *, const V *> of(const DWQB_Line *l) const
     {
-        const V &v = lists_[static_cast<size_t>(l->order)];
-        return v.empty() ? nullptr : &v;
+        const size_t i = static_cast<size_t>(l->order);
+        return {values_.data() + first_[i], values_.data() + first_[i + 1]};
     }
 
   private:
-    std::vector<V> lists_;
+    std::vector<size_t> first_;
+    std::vector<V> values_;
 };
 
 // Per wall, each cell it bounds (rising) with the direction of the cell's first entry there.
-using Cells_Of_Lines = Line_Lists<std::vector<std::pair<int, const DWQB_Node *>>>;
+using Cell_Of_Line = std::pair<int, const DWQB_Node *>;
+using Cells_Of_Lines = Line_Lists<Cell_Of_Line>;
 
-static void find_cells_of_lines(int n, Cells_Of_Lines &cells_of)
+static Cells_Of_Lines find_cells_of_lines(int n)
 {
-    for (int j = 0; j < n; ++j)
-        for (const DWQB_Cell_Entry *o = dwqb.cells[j]; o; o = o->next) {
-            if (!o->line)
-                continue;
-            auto &v = cells_of.at(o->line);
-            if (v.empty() || v.back().first != j)
-                v.emplace_back(j, o->from);
-        }
+    return Cells_Of_Lines([n](auto add) {
+        std::vector<int> last_cell;  // per line the last cell handed for it
+        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+            last_cell.push_back(-1);
+        for (int j = 0; j < n; ++j)
+            for (const DWQB_Cell_Entry *o = dwqb.cells[j]; o; o = o->next) {
+                if (!o->line)
+                    continue;
+                int &last = last_cell[static_cast<size_t>(o->line->order)];
+                if (last != j)
+                    add(o->line, Cell_Of_Line(j, o->from));
+                last = j;
+            }
+    });
 }
 
 // The cells after cell i on the entry's wall.
-static std::pair<const std::pair<int, const DWQB_Node *> *, const std::pair<int, const DWQB_Node *> *>
-later_cells(const Cells_Of_Lines &cells_of, const DWQB_Cell_Entry *e, int i)
+static std::pair<const Cell_Of_Line *, const Cell_Of_Line *> later_cells(const Cells_Of_Lines &cells_of,
+                                                                         const DWQB_Cell_Entry *e, int i)
 {
-    const auto *cells = cells_of.find(e->line);
-    if (!cells)
-        return {nullptr, nullptr};
-    const auto end = cells->data() + cells->size();
-    const auto first = std::upper_bound(cells->data(), end, i,
-                                        [](int c, const std::pair<int, const DWQB_Node *> &jc) { return c < jc.first; });
-    return {first, end};
+    const auto cells = cells_of.of(e->line);
+    const auto first = std::upper_bound(cells.first, cells.second, i,
+                                        [](int c, const Cell_Of_Line &jc) { return c < jc.first; });
+    return {first, cells.second};
 }
 
 // The number of coupling terms, counted up to the bound only.
@@ -582,8 +594,7 @@ static size_t count_cell_couplings(int n, const Cells_Of_Lines &cells_of)
 static bool cell_couplings(int n, std::vector<Cell_Coupling> &terms)
 {
     terms.clear();
-    Cells_Of_Lines cells_of;
-    find_cells_of_lines(n, cells_of);
+    const Cells_Of_Lines cells_of = find_cells_of_lines(n);
     if (count_cell_couplings(n, cells_of) > kDwqbMaxCellCouplings)
         return false;
     for (int i = 0; i < n; ++i)
@@ -624,6 +635,21 @@ static bool make_cell_system(int n, std::vector<Cell_Coupling> &terms)
     }
 }
 
+// The couplings of the cells of the present analysis, found for its shear flows and kept for its
+// warping flows (the same cells, the same walls): found once instead of twice.
+static std::vector<Cell_Coupling> thin_cell_couplings;
+
+// The envelope of the cell system made anew for the couplings kept; false when its memory could
+// not be had.
+static bool remake_cell_envelope(int n, const std::vector<Cell_Coupling> &terms)
+{
+    try {
+        return make_cell_envelope(n, terms);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
 // The couplings added into the envelope, the same sums in the same order, and mirrored.
 static void add_cell_couplings(const std::vector<Cell_Coupling> &terms)
 {
@@ -658,7 +684,8 @@ void _Thin_Shear_And_Torsion()
         return;
     }
     bool cells_done = n < 1;
-    std::vector<Cell_Coupling> couplings;
+    std::vector<Cell_Coupling> &couplings = thin_cell_couplings;
+    couplings.clear();
     if (n >= 1 && !(make_cell_system(n, couplings) && grow_doubles(cell_system, cell_system_capacity, 4 * n))) {
         dwqb.cell_memory_failed = true;  // without the cells I_T and the flows would be wrong
         _Print_DWQB_Error("DWQB_Calc_Section: Speicherfehler\n");
@@ -772,11 +799,13 @@ void _Calc_Warping()
     }
     dwqb.node_head->mark = 1;
     // every entry of each line in the cells, in the order of the cells and their entries
-    Line_Lists<std::vector<std::pair<int, const DWQB_Cell_Entry *>>> entries_of;
-    for (int j = 0; j < dwqb.n_cells; ++j)
-        for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
-            if (e->line)
-                entries_of.at(e->line).emplace_back(j, e);
+    using Entry_Of_Line = std::pair<int, const DWQB_Cell_Entry *>;
+    const Line_Lists<Entry_Of_Line> entries_of([](auto add) {
+        for (int j = 0; j < dwqb.n_cells; ++j)
+            for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
+                if (e->line)
+                    add(e->line, Entry_Of_Line(j, e));
+    });
     for (bool changed = true; changed;) {
         changed = false;
         for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {
@@ -788,16 +817,15 @@ void _Calc_Warping()
                 DWQB_Node *F = l->node_a == N ? l->node_b : l->node_a;
                 const double wN = N->flow_2;
                 double wF = wN + (zc - N->z) * (F->y - N->y) - (yc - N->y) * (F->z - N->z);
-                if (const auto *found = entries_of.find(l)) {
-                    for (const auto &je : *found) {
-                        const int j = je.first;
-                        const DWQB_Cell_Entry *e = je.second;
-                        const double g = (e->from == l->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j];
-                        const double d = l->mean_thick > 0 ? l->length * g / l->mean_thick : 0.0;
-                        wF += (N == l->node_a) ? -d : d;
-                        if (IT != 0)
-                            l->torsion_flow += g / IT;
-                    }
+                const auto entries = entries_of.of(l);
+                for (auto je = entries.first; je != entries.second; ++je) {
+                    const int j = je->first;
+                    const DWQB_Cell_Entry *e = je->second;
+                    const double g = (e->from == l->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j];
+                    const double d = l->mean_thick > 0 ? l->length * g / l->mean_thick : 0.0;
+                    wF += (N == l->node_a) ? -d : d;
+                    if (IT != 0)
+                        l->torsion_flow += g / IT;
                 }
                 if (N == l->node_a)
                     l->omega_a = wN, l->omega_b = wF;
@@ -813,32 +841,30 @@ void _Calc_Warping()
             N->mark = 2;
         }
     }
+    // The warping values run over all walls a few times, each run taking what the one before it
+    // left: every sum that can be taken on one run is taken there, in the walls' order as ever, so
+    // that a large model's wall records come from memory as few times as they can.
     const double A = dwqb.area;
-    auto subtract_mean = [&]() {
-        double s = 0;
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            s += l->area * (l->omega_a + l->omega_b) / 2;
-        const double m = A != 0 ? s / A : 0;
-        bool first = true;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            l->omega_a -= m, l->omega_b -= m;
-            if (first) {
-                v[36] = std::fmin(l->omega_a, l->omega_b), v[37] = std::fmax(l->omega_a, l->omega_b);
-                first = false;
-            }
-            v[36] = std::fmin(v[36], std::fmin(l->omega_a, l->omega_b));
-            v[37] = std::fmax(v[37], std::fmax(l->omega_a, l->omega_b));
-        }
-    };
-    subtract_mean();
-    bool first = true;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    auto mean_of = [A](double s) { return A != 0 ? s / A : 0; };
+    // the ordinates less their mean m, and their extremes
+    auto subtract = [&v](DWQB_Line *l, double m, bool first) {
+        l->omega_a -= m, l->omega_b -= m;
         if (first)
-            v[38] = v[39] = l->torsion_flow, first = false;
-        v[38] = std::fmin(v[38], l->torsion_flow), v[39] = std::fmax(v[39], l->torsion_flow);
-    }
+            v[36] = std::fmin(l->omega_a, l->omega_b), v[37] = std::fmax(l->omega_a, l->omega_b);
+        v[36] = std::fmin(v[36], std::fmin(l->omega_a, l->omega_b));
+        v[37] = std::fmax(v[37], std::fmax(l->omega_a, l->omega_b));
+    };
+    double s = 0;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        s += l->area * (l->omega_a + l->omega_b) / 2;
+    double m = mean_of(s);
     double Iwz = 0, Iwy = 0, Iww = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        const bool first = l == dwqb.line_head;
+        subtract(l, m, first);
+        if (first)
+            v[38] = v[39] = l->torsion_flow;
+        v[38] = std::fmin(v[38], l->torsion_flow), v[39] = std::fmax(v[39], l->torsion_flow);
         const double a = l->area, yA = l->node_a->y - yc, yB = l->node_b->y - yc, zA = l->node_a->z - zc,
                      zB = l->node_b->z - zc, wA = l->omega_a, wB = l->omega_b;
         Iwz += a * (2 * (zA * wA + zB * wB) + zA * wB + zB * wA) / 6;
@@ -853,13 +879,16 @@ void _Calc_Warping()
     v[29] = Iw;
     v[28] = Iw + (yM - yc) * Iwz + (zc - zM) * Iwy;
     dwqb.warping_constant = Iw;
+    s = 0;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
         l->omega_a += (l->node_a->y - yc) * (zM - zc) - (l->node_a->z - zc) * (yM - yc);
         l->omega_b += (l->node_b->y - yc) * (zM - zc) - (l->node_b->z - zc) * (yM - yc);
+        s += l->area * (l->omega_a + l->omega_b) / 2;
     }
-    subtract_mean();
+    m = mean_of(s);
     double R = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        subtract(l, m, l == dwqb.line_head);
         const double yA = l->node_a->y - yc, yB = l->node_b->y - yc, zA = l->node_a->z - zc, zB = l->node_b->z - zc;
         R += l->area * (2 * ((yA * yA + zA * zA) * l->omega_a + (yB * yB + zB * zB) * l->omega_b) +
                         ((yA + yB) * (yA + yB) + (zA + zB) * (zA + zB)) * (l->omega_a + l->omega_b));
@@ -903,8 +932,8 @@ void _Warping_Shear_Flow()
         for (int i = 0; i <= 10; ++i)
             l->work[DWQB_FLOW_W + i] = Iw != 0 ? l->work[DWQB_STAT_W + i] / Iw : 0;
     const int n = dwqb.n_cells;
-    std::vector<Cell_Coupling> couplings;
-    if (n >= 1 && make_cell_system(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
+    const std::vector<Cell_Coupling> &couplings = thin_cell_couplings;
+    if (n >= 1 && remake_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
         double *b = cell_system;
         for (int i = 0; i < n; ++i)
             b[i] = 0;
@@ -930,19 +959,36 @@ void _Warping_Shear_Flow()
                     l->work[DWQB_FLOW_W + k] -= s * b[i];
         }
     }
+    thin_cell_couplings.clear();
     _Release_Cells();
 }
 
 // ---- plastic values ----------------------------------------------------------------------------
 
+// What the search for the plastic axes reads of each wall, held together in the model's order: the
+// search runs over all walls again and again, and a large model's wall records, each with its
+// outline and its flows, would have to come from memory for each run.
+struct Plastic_Wall {
+    double y_a, y_b, z_a, z_b, t, L, a;
+};
+
+static std::vector<Plastic_Wall> plastic_walls()
+{
+    std::vector<Plastic_Wall> walls;
+    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
+        walls.push_back({l->node_a->y, l->node_b->y, l->node_a->z, l->node_b->z, l->mean_thick, l->length, l->area});
+    return walls;
+}
+
 // Area above (coordinate > c) and below the axis c, with the coordinate picked by `axis`
 // (0: y, 1: z); and the first moment of the areas about c when `moment` is given.
-static void split_area(int axis, double c, double *upper, double *lower, double *moment)
+static void split_area(const std::vector<Plastic_Wall> &walls, int axis, double c, double *upper, double *lower,
+                       double *moment)
 {
     double up = 0, lo = 0, mom = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const double pA = axis == 0 ? l->node_a->y : l->node_a->z, pB = axis == 0 ? l->node_b->y : l->node_b->z;
-        const double t = l->mean_thick, L = l->length, a = l->area;
+    for (const Plastic_Wall &w : walls) {
+        const double pA = axis == 0 ? w.y_a : w.z_a, pB = axis == 0 ? w.y_b : w.z_b;
+        const double t = w.t, L = w.L, a = w.a;
         if (std::fabs(pA - c) < t / 2 && std::fabs(pB - c) < t / 2) {
             const double m = (pA + pB) / 2;
             const double au = L * (m + t / 2 - c), al = L * (c + t / 2 - m);
@@ -979,6 +1025,7 @@ void _Calc_Plastic_Values(double A, double y_c, double z_c)
         v[34] = v[35] = 0;
         return;
     }
+    const std::vector<Plastic_Wall> walls = plastic_walls();
     for (int axis = 0; axis < 2; ++axis) {
         double lo = 0, hi = 0;
         bool first = true;
@@ -991,7 +1038,7 @@ void _Calc_Plastic_Values(double A, double y_c, double z_c)
         double dlo = A, dhi = -A, c = axis == 0 ? y_c : z_c;
         for (int trial = 0; trial < 50; ++trial) {
             double up, low;
-            split_area(axis, c, &up, &low, nullptr);
+            split_area(walls, axis, c, &up, &low, nullptr);
             const double d = up - low;
             if (std::fabs(d) < 0.0001 * std::fabs(A))
                 break;
@@ -1004,7 +1051,7 @@ void _Calc_Plastic_Values(double A, double y_c, double z_c)
             c = lo + (dlo / (2 * (dlo - dhi)) + 0.25) * (hi - lo);
         }
         double mom = 0;
-        split_area(axis, c, nullptr, nullptr, &mom);
+        split_area(walls, axis, c, nullptr, nullptr, &mom);
         if (axis == 0)
             v[30] = c, v[35] = mom;
         else

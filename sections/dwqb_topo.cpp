@@ -483,9 +483,14 @@ class Plane_Faces {
         for (int side = 0; side < sides; ++side)
             round_[fill[place(from(side))]++] = side;
         at_.assign(static_cast<size_t>(sides), 0);
+        // each side's direction found once, not at every comparison of the sort
+        std::vector<double> directions(static_cast<size_t>(sides));
+        for (int side = 0; side < sides; ++side)
+            directions[static_cast<size_t>(side)] = direction(side);
         for (int t = 0; t < n_nodes; ++t) {
-            std::stable_sort(round_.begin() + first_[t], round_.begin() + first_[t + 1],
-                             [this](int a, int b) { return direction(a) < direction(b); });
+            std::stable_sort(round_.begin() + first_[t], round_.begin() + first_[t + 1], [&directions](int a, int b) {
+                return directions[static_cast<size_t>(a)] < directions[static_cast<size_t>(b)];
+            });
             for (int k = first_[t]; k < first_[t + 1]; ++k)
                 at_[round_[k]] = k;
         }
