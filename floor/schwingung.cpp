@@ -652,8 +652,12 @@ double groesstes(const F &fn, double a, double b, int punkte, double &arg)
 constexpr double kModenBis = 3.0;
 // Excitation band about the first frequency: f1 (1 +- kBandBreite zeta).
 constexpr double kBandBreite = 5.0;
-// At most this many modes one by one (a strip of many short spans).
-constexpr int kModenHoechstens = 60;
+// The work of taking the modes one by one grows with their number squared times the strip's
+// unknowns (each mode kept orthogonal to every one before it; their memory with their number
+// times the unknowns): up to this, some ten seconds and some ten MB (a hundred spans on a stiff
+// bedding, 300 modes of 9 600 unknowns, 8.6e8: 9 s; two hundred spans without one, 200 modes of
+// 19 200). A strip that needs more is refused.
+constexpr double kModenArbeitHoechstens = 1e9;
 
 }  // namespace
 
@@ -699,7 +703,10 @@ Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta)
     const double lambda_grenze = std::pow(kModenBis * omega_oben, 2);
 
     // The modes up to the limit, each bracketed by counts and inverse iteration (Rayleigh quotient).
-    const int anzahl = std::max(1, std::min(kModenHoechstens, spektrum.nehmen(lambda_grenze).unter));
+    // All of them: a mode left out within the band would make the response too high or too low.
+    const int anzahl = std::max(1, spektrum.nehmen(lambda_grenze).unter);
+    if (static_cast<double>(anzahl) * anzahl * sys.n > kModenArbeitHoechstens)
+        return ergebnis;
     std::vector<double> lambda;
     std::vector<std::vector<double>> moden, M_moden;
     double unten = 0;

@@ -106,5 +106,7 @@ struct Streifen_Zwang {
     double f_anregung = std::numeric_limits<double>::quiet_NaN();  // its excitation frequency [Hz]
     std::vector<double> f_moden;                                   // modes taken one by one [Hz]
 };
-// Every value NaN (no modes) where the strip cannot be solved or its numbers overflow.
+// Every value NaN (no modes) where the strip cannot be solved, its numbers overflow, or it holds
+// more modes up to that limit than can be taken in seconds (their number squared times the
+// strip's unknowns above 1e9: some hundreds of spans).
 Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta);

@@ -183,6 +183,8 @@ static int thin_walled_analysis()
     }
     _Calc_Warping();
     _Warping_Shear_Flow();
+    if (dwqb.cell_memory_failed)
+        return DWQB_NO_MEMORY;
     const double *v = DWQB_Profile.values;
     if (!((dwqb.options & DWQB_OPT_GIVEN_WPL) && v[34] != 0 && v[35] != 0))
         _Calc_Plastic_Values(v[0], v[1], v[2]);

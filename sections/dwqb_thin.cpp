@@ -933,7 +933,10 @@ void _Warping_Shear_Flow()
             l->work[DWQB_FLOW_W + i] = Iw != 0 ? l->work[DWQB_STAT_W + i] / Iw : 0;
     const int n = dwqb.n_cells;
     const std::vector<Cell_Coupling> &couplings = thin_cell_couplings;
-    if (n >= 1 && remake_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n)) {
+    if (n >= 1 && !(remake_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n))) {
+        dwqb.cell_memory_failed = true;  // without the cells the warping flows would be wrong
+        _Print_DWQB_Error("DWQB_Calc_Section: Speicherfehler\n");
+    } else if (n >= 1) {
         double *b = cell_system;
         for (int i = 0; i < n; ++i)
             b[i] = 0;

@@ -107,6 +107,9 @@ private slots:
     void change_EI_direkt();
     void newFeld(int insertRow, double l);
     void newFeld(int insertRow);
+    // A span's row with its length and delete button, the table not measured again: the row
+    // taken (at insertRow, or appended where that lies outside the table).
+    int feldzeile_einsetzen(int insertRow, double l);
     void newFeld1();
     void delFeld(int row, int column);
     void newEinwirkung(int insertRow, QString name, double g);

@@ -297,9 +297,12 @@ void MainWindow::data2maske()
         g->append(QStringLiteral("Auflagertyp (unbekannt: starr)"));
     for (int i = 0; i + 1 < felder; ++i)
         newAuflager(-1, d.auflager[i].typ);
+    // The rows measured once when they are all in: measuring the table for every row made
+    // loading a project cost the square of its spans.
     for (int i = 0; i < felder; ++i)
-        newFeld(-1, d.felder[i]);
+        feldzeile_einsetzen(-1, d.felder[i]);
     table_feldlaengen->resizeRowsToContents();
+    tabellenhoehe_feldlaengen(0);
 
     if ((d.estrich_art < 0 || d.estrich_art > 3) && d.estrich == 1)
         g->append(QStringLiteral("Estrichart"));

@@ -203,9 +203,8 @@ bool MainWindow::tabellenzeile_abgeben()
     return true;
 }
 
-void MainWindow::newFeld(int insertRow, double l)
+int MainWindow::feldzeile_einsetzen(int insertRow, double l)
 {
-    protokoll("newFeld");
     int row = insertRow;
     if (insertRow < 0 || insertRow > table_feldlaengen->rowCount()) {
         table_feldlaengen->insertRow(table_feldlaengen->rowCount());
@@ -217,6 +216,13 @@ void MainWindow::newFeld(int insertRow, double l)
     auto *item = new QTableWidgetItem;
     item->setData(Qt::EditRole, l);
     table_feldlaengen->setItem(row, 0, item);
+    return row;
+}
+
+void MainWindow::newFeld(int insertRow, double l)
+{
+    protokoll("newFeld");
+    const int row = feldzeile_einsetzen(insertRow, l);
     table_feldlaengen->resizeRowsToContents();
     tabellenhoehe_feldlaengen(row);
 }

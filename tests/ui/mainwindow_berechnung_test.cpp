@@ -915,5 +915,51 @@ TEST_F(Fenster, FloorOfTooManySpansIsRefused)
     EXPECT_TRUE(std::isnan(w));
 }
 
+// A project of as many spans as the project file takes, saved by the program's own writer, each
+// span of its own length: it opens with every span's row, length and delete button, every row of
+// the one height the table's font gives and the table as high as over two spans; the
+// calculation refuses the floor with its message.
+TEST_F(Fenster, ProjectOfAsManySpansAsTheFileTakesOpensWhole)
+{
+    // C24 100/240 at 625 mm, B 5 m, 1.5 kN/m^2: a floor the form takes as it is
+    const auto schreiben_mit = [this](int felder) {
+        DECK61_DATA d;
+        floor_fixtures::balkenlage<1>(d, 5, 100, 240, 625, 5000, {4.0}, 1.5);
+        d.felder.clear();
+        for (int i = 0; i < felder; ++i)
+            d.felder.push_back(3.0 + 0.001 * i);
+        d.auflager.resize(felder - 1);
+        d.anzahl_auflager = d.auflager.size();
+        schreiben(d);
+    };
+    schreiben_mit(2);
+    const int hoehe_zwei = oeffnen().table_feldlaengen->maximumHeight();
+    schreiben_mit(INP_MAX_ANZAHL);
+    MainWindow &f = oeffnen();
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join('\n').toStdString();
+    QTableWidget *t = f.table_feldlaengen;
+    ASSERT_EQ(t->rowCount(), INP_MAX_ANZAHL);
+    for (int i = 0; i < INP_MAX_ANZAHL; ++i) {
+        SCOPED_TRACE(i);
+        const QTableWidgetItem *laenge = t->item(i, 0);
+        ASSERT_NE(laenge, nullptr);
+        EXPECT_NEAR(laenge->data(Qt::EditRole).toDouble(), 3.0 + 0.001 * i, 1e-9);
+        EXPECT_NE(t->cellWidget(i, 1), nullptr);
+        EXPECT_EQ(t->rowHeight(i), t->rowHeight(0));
+    }
+    EXPECT_EQ(f.auflager_model->rowCount(), INP_MAX_ANZAHL - 1);
+    EXPECT_EQ(t->maximumHeight(), hoehe_zwei);
+    EXPECT_EQ(t->minimumHeight(), hoehe_zwei);
+
+    f.actionDruckvorschau->trigger();
+    ASSERT_EQ(warnungen.size(), 1);
+    EXPECT_TRUE(warnungen[0].startsWith(QStringLiteral("Berechnung nicht möglich|Die Decke hat %1 Felder; berechnet "
+                                                       "werden Decken mit höchstens %2 Feldern.")
+                                            .arg(INP_MAX_ANZAHL)
+                                            .arg(MAX_FELDER_BERECHNUNG)))
+        << warnungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(oli_datei)));
+}
+
 }  // namespace
 }  // namespace mainwindow_berechnung_test
