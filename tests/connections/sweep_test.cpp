@@ -194,64 +194,115 @@ const std::vector<double EC5_User_Screw::*> &Screw_Doubles()
     return f;
 }
 
-// One way of spoiling an argument: its description and the change to a fresh argument list.
-template <class Tuple>
+// One way of spoiling an argument: what is spoilt, and the value written into the argument or into
+// the field of the record or user screw that it is or points to. Kept as plain data rather than as
+// a function per argument of every signature: those functions were most of this file's build.
 struct Spoiler {
-    std::string first;                            // what is spoilt
-    std::function<void(Tuple &, Probe &)> second; // the spoiling
-    bool nan = false;                             // a number argument given as NaN
+    std::string first;                                // what is spoilt
+    std::size_t argument = 0;                         // the argument spoilt (from 0)
+    double number = 0;                                // the value of a number argument or field
+    long long whole = 0;                              // the value of a whole-number argument or field
+    double EC5_Connection::*record_double = nullptr;  // the record's field spoilt, if any
+    int EC5_Connection::*record_int = nullptr;
+    double EC5_User_Screw::*screw_double = nullptr;   // the user screw's field spoilt, if any
+    bool nan = false;                                 // a number argument given as NaN
 };
 
-template <class T, class Tuple, std::size_t I>
-void Spoilers_Of(std::vector<Spoiler<Tuple>> &s)
+// The ways of spoiling the argument of type T at the given place of its call (from 0).
+template <class T>
+void Spoilers_Of(std::size_t argument, std::vector<Spoiler> &s)
 {
-    const std::string arg = "argument " + std::to_string(I + 1);
+    const std::string arg = "argument " + std::to_string(argument + 1);
+    [[maybe_unused]] auto spoiler = [&](const std::string &what) {
+        Spoiler x;
+        x.first = arg + what;
+        x.argument = argument;
+        return x;
+    };
     if constexpr (std::is_same<T, double>::value) {
-        for (double v : BAD_DOUBLES)
-            s.push_back({arg + " = " + std::to_string(v), [v](Tuple &t, Probe &) { std::get<I>(t) = v; },
-                         std::isnan(v)});
+        for (double v : BAD_DOUBLES) {
+            Spoiler x = spoiler(" = " + std::to_string(v));
+            x.number = v;
+            x.nan = std::isnan(v);
+            s.push_back(x);
+        }
     } else if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
-        for (long long v : BAD_INTS)
-            s.push_back({arg + " = " + std::to_string(v),
-                         [v](Tuple &t, Probe &) { std::get<I>(t) = static_cast<T>(v); }});
+        for (long long v : BAD_INTS) {
+            Spoiler x = spoiler(" = " + std::to_string(v));
+            x.whole = v;
+            s.push_back(x);
+        }
     } else if constexpr (std::is_same<T, EC5_Connection>::value || std::is_same<T, EC5_Connection *>::value) {
-        auto field = [](Tuple &t, Probe &p) -> EC5_Connection & {
-            if constexpr (std::is_same<T, EC5_Connection>::value)
-                return std::get<I>(t);
-            else
-                return p.rec;
-        };
         int k = 0;
         for (double EC5_Connection::*m : Record_Doubles()) {
             ++k;
-            for (double v : BAD_DOUBLES)
-                s.push_back({arg + " double field " + std::to_string(k) + " = " + std::to_string(v),
-                             [=](Tuple &t, Probe &p) { field(t, p).*m = v; }});
+            for (double v : BAD_DOUBLES) {
+                Spoiler x = spoiler(" double field " + std::to_string(k) + " = " + std::to_string(v));
+                x.record_double = m;
+                x.number = v;
+                s.push_back(x);
+            }
         }
         k = 0;
         for (int EC5_Connection::*m : Record_Ints()) {
             ++k;
-            for (long long v : BAD_INTS)
-                s.push_back({arg + " int field " + std::to_string(k) + " = " + std::to_string(v),
-                             [=](Tuple &t, Probe &p) { field(t, p).*m = static_cast<int>(v); }});
+            for (long long v : BAD_INTS) {
+                Spoiler x = spoiler(" int field " + std::to_string(k) + " = " + std::to_string(v));
+                x.record_int = m;
+                x.whole = v;
+                s.push_back(x);
+            }
         }
     } else if constexpr (std::is_same<T, EC5_User_Screw>::value) {
         int k = 0;
         for (double EC5_User_Screw::*m : Screw_Doubles()) {
             ++k;
-            for (double v : BAD_DOUBLES)
-                s.push_back({arg + " screw field " + std::to_string(k) + " = " + std::to_string(v),
-                             [=](Tuple &t, Probe &) { std::get<I>(t).*m = v; }});
+            for (double v : BAD_DOUBLES) {
+                Spoiler x = spoiler(" screw field " + std::to_string(k) + " = " + std::to_string(v));
+                x.screw_double = m;
+                x.number = v;
+                s.push_back(x);
+            }
         }
     }
 }
 
 template <class Tuple, std::size_t... I>
-std::vector<Spoiler<Tuple>> All_Spoilers(std::index_sequence<I...>)
+std::vector<Spoiler> All_Spoilers(std::index_sequence<I...>)
 {
-    std::vector<Spoiler<Tuple>> s;
-    (Spoilers_Of<std::tuple_element_t<I, Tuple>, Tuple, I>(s), ...);
+    std::vector<Spoiler> s;
+    (Spoilers_Of<std::tuple_element_t<I, Tuple>>(I, s), ...);
     return s;
+}
+
+// Writes the spoiler's value into argument I of a fresh argument list (a record passed through a
+// pointer is the probe's own).
+template <class Tuple, std::size_t I>
+void Spoil_Argument([[maybe_unused]] Tuple &t, [[maybe_unused]] Probe &p, [[maybe_unused]] const Spoiler &s)
+{
+    using T = std::tuple_element_t<I, Tuple>;
+    if constexpr (std::is_same<T, double>::value) {
+        std::get<I>(t) = s.number;
+    } else if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
+        std::get<I>(t) = static_cast<T>(s.whole);
+    } else if constexpr (std::is_same<T, EC5_Connection>::value || std::is_same<T, EC5_Connection *>::value) {
+        EC5_Connection *record = &p.rec;
+        if constexpr (std::is_same<T, EC5_Connection>::value)
+            record = &std::get<I>(t);
+        if (s.record_double)
+            record->*s.record_double = s.number;
+        else
+            record->*s.record_int = static_cast<int>(s.whole);
+    } else if constexpr (std::is_same<T, EC5_User_Screw>::value) {
+        std::get<I>(t).*s.screw_double = s.number;
+    }
+}
+
+template <class Tuple, std::size_t... I>
+void Spoil([[maybe_unused]] Tuple &t, [[maybe_unused]] Probe &p, [[maybe_unused]] const Spoiler &s,
+           std::index_sequence<I...>)
+{
+    ((s.argument == I ? Spoil_Argument<Tuple, I>(t, p, s) : void()), ...);
 }
 
 struct Entry {
@@ -265,47 +316,62 @@ template <class A>
 using Stored = std::conditional_t<std::is_same<std::decay_t<A>, EC5_Connection>::value, EC5_Connection,
                                   std::remove_const_t<std::remove_reference_t<A>>>;
 
-template <class R, class... A, class Make>
-Entry Make_Entry(const std::string &name, R (*f)(A...), Make make)
+// The sweep of one function. Its body depends on the function's signature only, not on the row's
+// own maker of sound arguments: it is generated once per signature instead of once per row of the
+// table, which had made this file alone the longest unit of the build.
+template <class R, class... A>
+void Run_Sweep(const std::string &name, R (*f)(A...),
+               const std::function<std::tuple<Stored<A>...>(Probe &)> &make, const Allowed &allowed)
+{
+    using Tuple = std::tuple<Stored<A>...>;
+    Probe p;
+    const auto spoilers = All_Spoilers<Tuple>(std::index_sequence_for<A...>{});
+    // The sound call first: it must give finite numbers, or there is nothing to spoil.
+    {
+        Reset(p);
+        Tuple t = make(p);
+        if constexpr (std::is_void<R>::value) {
+            std::apply(f, t);
+        } else {
+            const R v = std::apply(f, t);
+            Expect_Return_Sound(v, Allowed{}, name + " sound");
+        }
+    }
+    for (const auto &s : spoilers) {
+        Reset(p);
+        Tuple t = make(p);
+        Spoil(t, p, s, std::index_sequence_for<A...>{});
+        const std::string what = name + ", " + s.first;
+        if constexpr (std::is_void<R>::value) {
+            std::apply(f, t);
+        } else {
+            const R v = std::apply(f, t);
+            Expect_Return_Sound(v, allowed, what);
+            if constexpr (std::is_floating_point<R>::value) {
+                if (allowed.refuses_nan && s.nan) {
+                    EXPECT_TRUE(Is_Failure(v, allowed.failure))
+                        << what << ": returned " << v << " where it refuses with " << allowed.failure;
+                }
+            }
+        }
+        Expect_Outputs_Finite(p, allowed, what);
+    }
+}
+
+template <class R, class... A>
+Entry Sweep_Entry(const std::string &name, R (*f)(A...), std::function<std::tuple<Stored<A>...>(Probe &)> make)
 {
     Entry e;
     e.name = name;
-    e.run = [name, f, make](const Allowed &allowed) {
-        using Tuple = std::tuple<Stored<A>...>;
-        Probe p;
-        const auto spoilers = All_Spoilers<Tuple>(std::index_sequence_for<A...>{});
-        // The sound call first: it must give finite numbers, or there is nothing to spoil.
-        {
-            Reset(p);
-            Tuple t = make(p);
-            if constexpr (std::is_void<R>::value) {
-                std::apply(f, t);
-            } else {
-                const R v = std::apply(f, t);
-                Expect_Return_Sound(v, Allowed{}, name + " sound");
-            }
-        }
-        for (const auto &s : spoilers) {
-            Reset(p);
-            Tuple t = make(p);
-            s.second(t, p);
-            const std::string what = name + ", " + s.first;
-            if constexpr (std::is_void<R>::value) {
-                std::apply(f, t);
-            } else {
-                const R v = std::apply(f, t);
-                Expect_Return_Sound(v, allowed, what);
-                if constexpr (std::is_floating_point<R>::value) {
-                    if (allowed.refuses_nan && s.nan) {
-                        EXPECT_TRUE(Is_Failure(v, allowed.failure))
-                            << what << ": returned " << v << " where it refuses with " << allowed.failure;
-                    }
-                }
-            }
-            Expect_Outputs_Finite(p, allowed, what);
-        }
-    };
+    e.run = [name, f, make](const Allowed &allowed) { Run_Sweep(name, f, make, allowed); };
     return e;
+}
+
+// A row of the table: the sound arguments, as `make` writes them, taken as the function's own.
+template <class R, class... A, class Make>
+Entry Make_Entry(const std::string &name, R (*f)(A...), Make make)
+{
+    return Sweep_Entry(name, f, std::function<std::tuple<Stored<A>...>(Probe &)>(make));
 }
 
 #define SWEEP(name, ...) \
