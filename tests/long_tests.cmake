@@ -3,7 +3,7 @@
 # build, sanitizer build), so that CTest starts the longest entries first and no long test ends
 # alone on a machine with two cores. Measured with the suite's own ctest log; a renamed test fails
 # its entry until it is renamed here too.
-deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesTheOtherBlocksAndEveryValueAsTheyWere 22 20)
+deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesTheOtherBlocksAndEveryValueAsTheyWere 22 25)
 deck61_long_test(test_oliview Speicher.Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt 11 5)
 deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefusedOrInItsRecord 31 60)
 deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 10 20)

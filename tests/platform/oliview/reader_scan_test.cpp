@@ -491,7 +491,8 @@ Scan Scan_List(const std::string &sound)
     const Sound_List good(sound);
     EXPECT_FALSE(Said(good.doc));
     std::vector<Line_Range> lines;  // each line's first offset and the offset behind its end
-    for (int k = 0; k <= byte_mutation::zeile_von(sound, sound.size()); ++k)
+    const int last_line = byte_mutation::zeile_von(sound, sound.size());
+    for (int k = 0; k <= last_line; ++k)
         lines.push_back(byte_mutation::zeilen_bereich(sound, k));
     Scan scan;
     byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
