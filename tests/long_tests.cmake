@@ -10,7 +10,7 @@ deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefus
 deck61_long_test(test_sections SectionGatesSweep.HostileArguments 14 40)
 deck61_long_test(test_sections DwqbMemoryLimit.LargeSectionsEndInAStatus 14 1)
 deck61_long_test(test_platform PlatformGateSweep.EveryNumericArgumentRefusedOrFinite 2 34)
-deck61_long_test(test_nad ReadWhole.NoDamagedByteChangesAValueOfAnotherLine 5 28)
+deck61_long_test(test_nad ReadWhole.NoDamagedByteChangesAValueOfAnotherLine 5 8)
 deck61_long_test(test_nad ReadWholeUserSet.TheStrongScanFindsNoOtherValue 13 14)
 deck61_long_test(test_ui Bytescan.TemplateStore 10 10)
 
