@@ -127,16 +127,28 @@ struct Mutant {
     }
 };
 
+// Whether a line of the sound text ends just before offset: zeile_von(text, offset) counted on
+// from zeile_von(text, offset - 1), which spares a walk from the start for every mutant.
+inline bool zeile_endet_vor(const std::string &text, std::size_t offset)
+{
+    if (offset == 0 || offset > text.size())
+        return false;
+    const char vorher = text[offset - 1];
+    return vorher == '\n' || (vorher == '\r' && !(offset < text.size() && text[offset] == '\n'));
+}
+
 // Calls pruefe(mutant) for every offset of the sound text and every replacement byte that differs
 // from the byte there.
 template <class Pruefung>
 void fuer_jede_mutation(const std::string &sound, Pruefung pruefe)
 {
+    int zeile = 0;
     for (std::size_t offset = 0; offset < sound.size(); ++offset) {
+        zeile += zeile_endet_vor(sound, offset);
         for (char ersatz : ersatz_bytes()) {
             if (sound[offset] == ersatz)
                 continue;
-            Mutant m{offset, ersatz, zeile_von(sound, offset), sound};
+            Mutant m{offset, ersatz, zeile, sound};
             m.text[offset] = ersatz;
             pruefe(static_cast<const Mutant &>(m));
         }
@@ -151,7 +163,9 @@ void fuer_jede_starke_mutation(const std::string &sound, Pruefung pruefe)
 {
     const std::size_t schritt = scan_stichprobe();
     std::size_t nummer = 0;
+    int zeile = 0;
     for (std::size_t offset = 0; offset < sound.size(); ++offset) {
+        zeile += zeile_endet_vor(sound, offset);
         for (char ersatz : starke_ersatz_bytes()) {
             if (sound[offset] == ersatz)
                 continue;
@@ -159,7 +173,7 @@ void fuer_jede_starke_mutation(const std::string &sound, Pruefung pruefe)
                 continue;
             if (nummer++ % schritt != 0)
                 continue;
-            Mutant m{offset, ersatz, zeile_von(sound, offset), sound};
+            Mutant m{offset, ersatz, zeile, sound};
             m.text[offset] = ersatz;
             pruefe(static_cast<const Mutant &>(m));
         }

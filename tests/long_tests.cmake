@@ -3,15 +3,14 @@
 # build, sanitizer build), so that CTest starts the longest entries first and no long test ends
 # alone on a machine with two cores. Measured with the suite's own ctest log; a renamed test fails
 # its entry until it is renamed here too.
-deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrChangesOnlyItsOwnBlock 71 27)
-deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesEveryValueOfTheListAsItWas 68 30)
-deck61_long_test(test_oliview Speicher.Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt 43 5)
+deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesTheOtherBlocksAndEveryValueAsTheyWere 22 25)
+deck61_long_test(test_oliview Speicher.Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt 11 5)
 deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefusedOrInItsRecord 31 60)
 deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 10 20)
 deck61_long_test(test_sections SectionGatesSweep.HostileArguments 14 40)
 deck61_long_test(test_sections DwqbMemoryLimit.LargeSectionsEndInAStatus 14 1)
 deck61_long_test(test_platform PlatformGateSweep.EveryNumericArgumentRefusedOrFinite 2 34)
-deck61_long_test(test_nad ReadWhole.NoDamagedByteChangesAValueOfAnotherLine 5 28)
+deck61_long_test(test_nad ReadWhole.NoDamagedByteChangesAValueOfAnotherLine 5 8)
 deck61_long_test(test_nad ReadWholeUserSet.TheStrongScanFindsNoOtherValue 13 14)
 deck61_long_test(test_ui Bytescan.TemplateStore 10 10)
 

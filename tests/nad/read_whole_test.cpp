@@ -265,7 +265,11 @@ TEST_F(ReadWhole, NoDamagedByteChangesAValueOfAnotherLine)
         std::map<std::string, int> wrong_by_kind;
         std::vector<std::string> examples;
         int accepted = 0;
+        size_t walked = 0;
         byte_mutation::fuer_jede_mutation(sound, [&](const byte_mutation::Mutant &m) {
+            // Under the sanitizers a fixed sample of the mutations, as the strong scan takes.
+            if (walked++ % byte_mutation::scan_stichprobe() != 0)
+                return;
             Rw_Values got;
             if (!load_text(m.text, &got))
                 return;

@@ -303,9 +303,10 @@ TEST(Speicher, Oli2pdfOhneSpeicherEndetMitMeldungUndEigenemStatus)
     EXPECT_EQ(filetest::read_all(pdf), alt);
 }
 
-// A list that stores a position at its start and returns to it at its very end, 8 MB of short
-// words between: every page stays open until the end. Held whole they took 1.4 GB; oli2pdf
-// converts it under an address-space limit of 300 MB.
+// A list that stores a position at its start and returns to it at its very end, 2 MB of short
+// words between: every page stays open until the end. Held whole, a page of them took some 0.8 MB,
+// the list's 423 pages some 350 MB beside the program's own 80 MB; oli2pdf converts it under an
+// address-space limit of 176 MB (it needs some 125 MB, four times the list of 8 MB some 210 MB).
 TEST(Speicher, Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt)
 {
     if (sanitizer_scale::kUnderSanitizer)
@@ -319,7 +320,7 @@ TEST(Speicher, Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt)
         ASSERT_NE(f, nullptr);
         std::fputs("#STOREYPOS\n 1\n", f);
         long long bytes = 0;
-        for (int absatz = 0; bytes < (8 << 20); ++absatz) {
+        for (int absatz = 0; bytes < (2 << 20); ++absatz) {
             std::string text = "#SHOWPARA\n0x0\n7\n-1\n";
             for (int zeile = 0; zeile < 20; ++zeile)
                 text += " ab cd ef gh ij kl mn op qr st uv wx yz ab cd ef gh ij kl mn op qr st\n";
@@ -332,7 +333,7 @@ TEST(Speicher, Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt)
     }
     const pid_t kind = fork();
     if (kind == 0) {
-        struct rlimit l = {rlim_t(300) << 20, rlim_t(300) << 20};
+        struct rlimit l = {rlim_t(176) << 20, rlim_t(176) << 20};
         setrlimit(RLIMIT_AS, &l);
         const int fd = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0)

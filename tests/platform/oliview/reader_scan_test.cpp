@@ -4,8 +4,11 @@
 // keyword line to the next keyword line.
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <map>
 #include <sstream>
 #include <gtest/gtest.h>
@@ -16,7 +19,6 @@
 #include "byte_mutation_scan.h"
 #include "platform/file_test_util.h"
 #include "platform/oliview/olv_reader.h"
-#include "sanitizer_scale.h"
 
 namespace reader_scan_test {
 
@@ -70,84 +72,96 @@ std::string Block_Text(const OlvBlock &b)
     return s;
 }
 
-struct Read {
-    bool said = false;                                // a warning or an unknown entry
-    std::vector<std::pair<int, std::string>> blocks;  // keyword line (from 1), what it holds
-    std::string text;
-};
+// Whether two numbers are the same bits, which prints them alike.
+bool Same_Bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-Read Read_List(const std::string &bytes)
+bool Same_Bits(const std::vector<double> &x, const std::vector<double> &y)
 {
-    OlvDocument doc = Olv_Read(bytes);
-    Read r;
-    r.said = !doc.warnings.empty() || doc.unknown > 0;
-    for (const std::string &w : doc.warnings)
-        r.text += w + "\n";
-    for (const OlvBlock &b : doc.blocks)
-        r.blocks.emplace_back(b.line, Block_Text(b));
-    return r;
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](double u, double v) {
+               return Same_Bits(u, v);
+           });
 }
 
-int Line_Count(const std::string &text) { return byte_mutation::zeile_von(text, text.size()); }
-
-// Scans one sound list; the mutants that read silently as other blocks than the damaged one, each
-// described.
-std::vector<std::string> Silent_Misreads(const std::string &sound)
+bool Same_Styles(const std::vector<OlvCaption> &x, const std::vector<OlvCaption> &y)
 {
-    const Read good = Read_List(sound);
-    EXPECT_FALSE(good.said) << good.text;
-    std::vector<std::string> found;
-    const int lines = Line_Count(sound);
-    byte_mutation::fuer_jede_mutation(sound, [&](const byte_mutation::Mutant &m) {
-        const Read bad = Read_List(m.text);
-        if (bad.said)
-            return;
-        const int damaged = m.zeile + 1;  // from 1, as the blocks count
-        // The block the damaged line belongs to: the last starting at or before it; its lines
-        // reach to the next block's keyword line.
-        int from = 0, to = 1 << 30;
-        for (size_t k = 0; k < good.blocks.size(); ++k)
-            if (good.blocks[k].first <= damaged) {
-                from = good.blocks[k].first;
-                to = k + 1 < good.blocks.size() ? good.blocks[k + 1].first : (1 << 30);
-            }
-        // A line end added or lost moves every later line by one.
-        const int shift = Line_Count(m.text) - lines;
-        auto kept = [&](const std::vector<std::pair<int, std::string>> &blocks, bool mutant) {
-            std::vector<std::pair<int, std::string>> out;
-            for (auto b : blocks) {
-                if (mutant && b.first > damaged)
-                    b.first -= shift;
-                if (b.first >= from && b.first < to)
-                    continue;
-                out.push_back(b);
-            }
-            return out;
-        };
-        if (kept(good.blocks, false) != kept(bad.blocks, true))
-            found.push_back(m.beschreibung());
-    });
-    return found;
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](const OlvCaption &u, const OlvCaption &v) {
+               return u.style == v.style;
+           });
 }
 
-TEST(ReaderScan, ADamagedByteIsSaidOrChangesOnlyItsOwnBlock)
+bool Same_Texts(const std::vector<OlvCaption> &x, const std::vector<OlvCaption> &y)
 {
-    for (const char *name : {"report.oli", "section-import.oli", "user-comment.oli", "writers.oli"}) {
-        SCOPED_TRACE(name);
-        // The lists of every writer take a minute under the sanitizers; the others stand for them.
-        if (sanitizer_scale::kUnderSanitizer && std::string(name) == "writers.oli")
-            continue;
-        const std::string sound = filetest::read_all(std::string(DECK61_SOURCE_DIR) +
-                                                     "/tests/platform/oliview/fuzz/corpus_oli/" + name);
-        ASSERT_FALSE(sound.empty());
-        const std::vector<std::string> found = Silent_Misreads(sound);
-        std::string first;
-        for (size_t k = 0; k < found.size() && k < 20; ++k)
-            first += found[k] + "\n";
-        EXPECT_TRUE(found.empty()) << found.size() << " silent misreads, the first:\n" << first;
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](const OlvCaption &u, const OlvCaption &v) {
+               return u.text == v.text;
+           });
+}
+
+// A quick look at two blocks, field by field, that spares the scan printing every number of every
+// block of every damaged list: where it finds the values of Block_Values alike, their texts are
+// alike; where not, the texts decide.
+bool Same_Values(const OlvBlock &x, const OlvBlock &y)
+{
+    if (x.kind != y.kind || x.mode != y.mode || !Same_Bits(x.a, y.a) || !Same_Bits(x.b, y.b) ||
+        x.para.size() != y.para.size())
+        return false;
+    for (size_t k = 0; k < x.para.size(); ++k) {
+        const OlvParaGroup &p = x.para[k], &q = y.para[k];
+        if (p.style != q.style || !Same_Bits(p.space_before, q.space_before) || !Same_Bits(p.left, q.left) ||
+            !Same_Bits(p.right, q.right) || !Same_Bits(p.space_after, q.space_after) || !Same_Bits(p.tabs, q.tabs))
+            return false;
     }
+    const OlvTable &t = x.table, &u = y.table;
+    if (!Same_Styles(t.captions, u.captions) || t.header_lines != u.header_lines || t.units != u.units ||
+        t.plain != u.plain || !Same_Bits(t.tab_stops, u.tab_stops))
+        return false;
+    const OlvGraphic &g = x.graphic, &h = y.graphic;
+    if (!Same_Styles(g.captions, h.captions) || g.upper_captions != h.upper_captions || !Same_Bits(g.x1, h.x1) ||
+        !Same_Bits(g.x2, h.x2) || !Same_Bits(g.y1, h.y1) || !Same_Bits(g.y2, h.y2) || g.sized != h.sized ||
+        !Same_Bits(g.size_value, h.size_value) || !Same_Bits(g.paper_w, h.paper_w) ||
+        !Same_Bits(g.paper_h, h.paper_h) || g.records.size() != h.records.size())
+        return false;
+    for (size_t k = 0; k < g.records.size(); ++k) {
+        const OlvRecord &r = g.records[k], &s = h.records[k];
+        if (r.code != s.code || !Same_Bits(r.v, s.v) || r.bytes != s.bytes)
+            return false;
+    }
+    return true;
 }
 
+// The same for everything Block_Text holds: the values and the words.
+bool Same_Block(const OlvBlock &x, const OlvBlock &y)
+{
+    if (!Same_Values(x, y) || x.text != y.text || !Same_Texts(x.table.captions, y.table.captions) ||
+        x.table.lines != y.table.lines || !Same_Texts(x.graphic.captions, y.graphic.captions))
+        return false;
+    for (size_t k = 0; k < x.para.size(); ++k)
+        if (x.para[k].lines != y.para[k].lines)
+            return false;
+    for (size_t k = 0; k < x.graphic.records.size(); ++k)
+        if (x.graphic.records[k].text != y.graphic.records[k].text)
+            return false;
+    return true;
+}
+
+// Whether a line ends at offset i of text, as byte_mutation::zeile_von counts line ends.
+bool Line_End_At(const std::string &text, size_t i)
+{
+    return text[i] == '\n' || (text[i] == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'));
+}
+
+// The lines the damaged byte added (1) or took (-1): a line end is made by its own byte and the
+// next, so only the damaged byte and the one before it can end a line differently.
+int Line_Shift(const std::string &sound, const byte_mutation::Mutant &m)
+{
+    int shift = 0;
+    for (size_t i = m.offset == 0 ? 0 : m.offset - 1; i <= m.offset; ++i)
+        shift += int(Line_End_At(m.text, i)) - int(Line_End_At(sound, i));
+    return shift;
+}
+
+bool Said(const OlvDocument &doc) { return !doc.warnings.empty() || doc.unknown > 0; }
 
 // The strong scan compares what each block read besides its text: kinds, modes, flags, styles,
 // counts of captions by style, spacings, margins, tab stops, windows, and every record's code,
@@ -206,17 +220,17 @@ Values List_Values(const OlvDocument &doc)
     return v;
 }
 
-bool Said(const OlvDocument &doc) { return !doc.warnings.empty() || doc.unknown > 0; }
+// The first offset of a line of a list and the offset behind its end (its line end included).
+using Line_Range = std::pair<size_t, size_t>;
 
 // Taken by design: a picture's bytes are lines of hexadecimal digit pairs, and a hexadecimal digit
 // turned into another (an 'e' or a '7' in place of a digit or of a..f) is beyond what a text format
 // can see, as a digit into another digit is.
-bool Hex_Digit_Into_Hex_Digit(const std::string &sound, const byte_mutation::Mutant &m)
+bool Hex_Digit_Into_Hex_Digit(const std::string &sound, const byte_mutation::Mutant &m, const Line_Range &line)
 {
     auto hex = [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); };
     if (!hex(sound[m.offset]) || !hex(m.ersatz))
         return false;
-    const std::pair<size_t, size_t> line = byte_mutation::zeilen_bereich(sound, m.zeile);
     for (size_t k = line.first; k < line.second; ++k)
         if (!hex(sound[k]) && sound[k] != '\r' && sound[k] != '\n')
             return false;
@@ -235,9 +249,8 @@ bool Six_Digit_Form(const std::string &w)
     return w == buf || (w.find_first_of(".e") == std::string::npos && w == std::to_string(static_cast<long long>(x)));
 }
 
-std::string Sound_Line(const std::string &sound, const byte_mutation::Mutant &m)
+std::string Sound_Line(const std::string &sound, const Line_Range &line)
 {
-    const std::pair<size_t, size_t> line = byte_mutation::zeilen_bereich(sound, m.zeile);
     std::string l = sound.substr(line.first, line.second - line.first);
     while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
         l.pop_back();
@@ -255,19 +268,18 @@ std::string Sound_Line(const std::string &sound, const byte_mutation::Mutant &m)
 // - a digit in place of the blank before a picture's quoted name (its last "%.6g" value one digit
 //   longer), or of the blank before an old-form heading's window " 0.000000 17.000000 ..." (the
 //   other drawing writers write their window without it).
-bool Taken_By_Design(const std::string &sound, const byte_mutation::Mutant &m)
+bool Taken_By_Design(const std::string &sound, const byte_mutation::Mutant &m, const Line_Range &range)
 {
     const char was = sound[m.offset];
     const bool digit = m.ersatz >= '0' && m.ersatz <= '9';
     if (was == '-' && digit)
         return true;
-    const std::pair<size_t, size_t> range = byte_mutation::zeilen_bereich(sound, m.zeile);
     auto two_blanks = [](const std::string &s) { return s == " 1  " || s == " 20  "; };
     if (m.ersatz == ' ' && two_blanks(m.text.substr(range.first, m.offset + 1 - range.first)))
         return true;
     if (digit && two_blanks(sound.substr(range.first, m.offset + 1 - range.first)))
         return true;
-    const std::string line = Sound_Line(sound, m);
+    const std::string line = Sound_Line(sound, range);
     if (was == '.' && (digit || m.ersatz == '\n' || m.ersatz == '\r')) {
         std::istringstream words(line);
         std::string w;
@@ -281,34 +293,6 @@ bool Taken_By_Design(const std::string &sound, const byte_mutation::Mutant &m)
         return true;
     return was == ' ' && digit && m.offset + 1 < sound.size() && sound[m.offset + 1] == '\xAE' &&
            (line.rfind("75 ", 0) == 0 || line.rfind(" 75 ", 0) == 0);
-}
-
-struct Strong_Scan {
-    size_t misread = 0, all = 0, by_design = 0;
-    std::vector<std::string> findings;
-};
-
-Strong_Scan Strong_Misreads(const std::string &sound)
-{
-    const OlvDocument good = Olv_Read(sound);
-    EXPECT_FALSE(Said(good));
-    const Values want = List_Values(good);
-    Strong_Scan scan;
-    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
-        if (Hex_Digit_Into_Hex_Digit(sound, m))
-            return;
-        if (Taken_By_Design(sound, m)) {
-            ++scan.by_design;
-            return;
-        }
-        ++scan.all;
-        const OlvDocument bad = Olv_Read(m.text);
-        if (Said(bad))
-            return;
-        if (byte_mutation::werte_geaendert(m, want, List_Values(bad), scan.findings))
-            ++scan.misread;
-    });
-    return scan;
 }
 
 // Numeric fields in a form no writer writes, each a single damaged byte of a sound list that the
@@ -411,19 +395,162 @@ TEST(ReaderScan, ADamagedByteOfAWrittenLineIsSaid)
     }
 }
 
-// The lists of every writer under every strong mutation: each damaged byte is said, or every value
-// stays as it was, but for what the reader takes by design (Taken_By_Design, Hex_Digit_Into_Hex_Digit).
-TEST(ReaderScan, ADamagedByteIsSaidOrLeavesEveryValueOfTheListAsItWas)
+// The sound list read once, with the texts and values of its blocks to compare.
+struct Sound_List {
+    explicit Sound_List(const std::string &bytes) : doc(Olv_Read(bytes)), values(List_Values(doc))
+    {
+        for (const OlvBlock &b : doc.blocks)
+            texts.push_back(Block_Text(b));
+    }
+    OlvDocument doc;
+    std::vector<std::string> texts;  // Block_Text of each block
+    Values values;
+};
+
+// Whether a damaged list that is not said reads other blocks than the one holding the damaged line
+// otherwise than the sound list: the blocks compared by their keyword lines and everything read
+// into them.
+bool Other_Blocks_Changed(const Sound_List &good, const OlvDocument &bad, const std::string &sound,
+                          const byte_mutation::Mutant &m)
+{
+    const int damaged = m.zeile + 1;  // from 1, as the blocks count
+    // The block the damaged line belongs to: the last starting at or before it; its lines reach
+    // to the next block's keyword line.
+    const std::vector<OlvBlock> &blocks = good.doc.blocks;
+    int from = 0, to = 1 << 30;
+    for (size_t k = 0; k < blocks.size(); ++k)
+        if (blocks[k].line <= damaged) {
+            from = blocks[k].line;
+            to = k + 1 < blocks.size() ? blocks[k + 1].line : (1 << 30);
+        }
+    // A line end added or lost moves every later line by one.
+    const int shift = Line_Shift(sound, m);
+    auto kept = [&](const std::vector<OlvBlock> &list, bool mutant) {
+        std::vector<std::pair<int, size_t>> out;  // keyword line, block
+        for (size_t k = 0; k < list.size(); ++k) {
+            const int line = mutant && list[k].line > damaged ? list[k].line - shift : list[k].line;
+            if (line < from || line >= to)
+                out.emplace_back(line, k);
+        }
+        return out;
+    };
+    const std::vector<std::pair<int, size_t>> want = kept(blocks, false), got = kept(bad.blocks, true);
+    if (want.size() != got.size())
+        return true;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const OlvBlock &read = bad.blocks[got[i].second];
+        if (want[i].first != got[i].first ||
+            (!Same_Block(blocks[want[i].second], read) && good.texts[want[i].second] != Block_Text(read)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a damaged list that is not said reads any value otherwise than the sound list; the
+// findings name them.
+bool Values_Changed(const Sound_List &good, const OlvDocument &bad, const byte_mutation::Mutant &m,
+                    std::vector<std::string> &findings)
+{
+    const std::vector<OlvBlock> &blocks = good.doc.blocks;
+    bool alike = bad.blocks.size() == blocks.size();
+    for (size_t k = 0; alike && k < blocks.size(); ++k)
+        alike = Same_Values(blocks[k], bad.blocks[k]) || good.values.at("block " + std::to_string(k)).value ==
+                                                             Block_Values(bad.blocks[k]);
+    return !alike && byte_mutation::werte_geaendert(m, good.values, List_Values(bad), findings);
+}
+
+bool Text_Scan_Byte(char c)
+{
+    const std::vector<char> &bytes = byte_mutation::ersatz_bytes();
+    return std::find(bytes.begin(), bytes.end(), c) != bytes.end();
+}
+
+struct Scan {
+    std::vector<std::string> other_blocks;  // the text scan's mutants read silently as another block
+    size_t misread = 0, all = 0, by_design = 0;
+    std::vector<std::string> findings;
+};
+
+// The C library hands the top of its heap back to the system when more than its trim threshold
+// lies free there, as it does after each damaged list's document, and takes it again, page by
+// page, for the next: a third of the scan's time. Kept for the scan, given back after it.
+class Heap_Kept_For_The_Scan {
+public:
+    Heap_Kept_For_The_Scan() { mallopt(M_TRIM_THRESHOLD, 64 << 20); }
+    ~Heap_Kept_For_The_Scan() { mallopt(M_TRIM_THRESHOLD, 128 << 10); }
+    Heap_Kept_For_The_Scan(const Heap_Kept_For_The_Scan &) = delete;
+    Heap_Kept_For_The_Scan &operator=(const Heap_Kept_For_The_Scan &) = delete;
+};
+
+// Every strong mutation of a sound list, each read once and asked both questions that apply to
+// it: the text scan's bytes whether the list is said or changes only the damaged line's block;
+// all of them, but for what is taken by design, whether the list is said or keeps every value.
+Scan Scan_List(const std::string &sound)
+{
+    const Heap_Kept_For_The_Scan heap;
+    const Sound_List good(sound);
+    EXPECT_FALSE(Said(good.doc));
+    std::vector<Line_Range> lines;  // each line's first offset and the offset behind its end
+    const int last_line = byte_mutation::zeile_von(sound, sound.size());
+    for (int k = 0; k <= last_line; ++k)
+        lines.push_back(byte_mutation::zeilen_bereich(sound, k));
+    Scan scan;
+    byte_mutation::fuer_jede_starke_mutation(sound, [&](const byte_mutation::Mutant &m) {
+        const bool own_block = Text_Scan_Byte(m.ersatz);
+        const Line_Range &line = lines[size_t(m.zeile)];
+        bool every_value = !Hex_Digit_Into_Hex_Digit(sound, m, line);
+        if (every_value && Taken_By_Design(sound, m, line)) {
+            ++scan.by_design;
+            every_value = false;
+        }
+        if (!own_block && !every_value)
+            return;
+        scan.all += every_value;
+        const OlvDocument bad = Olv_Read(m.text);
+        if (Said(bad))
+            return;
+        if (own_block && Other_Blocks_Changed(good, bad, sound, m))
+            scan.other_blocks.push_back(m.beschreibung());
+        if (every_value && Values_Changed(good, bad, m, scan.findings))
+            ++scan.misread;
+    });
+    return scan;
+}
+
+// The lists of every writer under every single damaged byte. A list damaged by one of the text
+// scan's bytes is said (a warning or an unknown entry), or it reads as the sound list but for the
+// block that holds the damaged line; a list damaged by any of the strong scan's bytes is said, or
+// every value stays as it was, but for what the reader takes by design (Taken_By_Design,
+// Hex_Digit_Into_Hex_Digit). Each damaged list is read once for both.
+TEST(ReaderScan, ADamagedByteIsSaidOrLeavesTheOtherBlocksAndEveryValueAsTheyWere)
 {
     for (const char *name : {"report.oli", "section-import.oli", "user-comment.oli", "writers.oli"}) {
         SCOPED_TRACE(name);
         const std::string sound = filetest::read_all(std::string(DECK61_SOURCE_DIR) +
                                                      "/tests/platform/oliview/fuzz/corpus_oli/" + name);
         ASSERT_FALSE(sound.empty());
-        const Strong_Scan scan = Strong_Misreads(sound);
+        const Scan scan = Scan_List(sound);
+        std::string first;
+        for (size_t k = 0; k < scan.other_blocks.size() && k < 20; ++k)
+            first += scan.other_blocks[k] + "\n";
+        EXPECT_TRUE(scan.other_blocks.empty()) << scan.other_blocks.size() << " silent misreads, the first:\n"
+                                               << first;
         EXPECT_EQ(scan.misread, 0u) << byte_mutation::zusammenfassung(scan.findings, scan.misread, scan.all);
         std::printf("%s: %zu of %zu damaged lists misread, %zu more taken by design\n", name, scan.misread, scan.all,
                     scan.by_design);
+    }
+}
+// The walks hand each mutant the line its offset lies in, as zeile_von counts it from the start,
+// whatever ends the lines: LF, CR LF, a lone CR, empty lines, a last line without its end.
+TEST(ReaderScan, EveryMutantNamesTheLineOfItsOffset)
+{
+    for (const std::string text : {"a\nb\r\nc\rd", "\n\r\n\r\rx\r", "ab\r\n\r\ncd\n\n"}) {
+        SCOPED_TRACE(text);
+        auto same_line = [&text](const byte_mutation::Mutant &m) {
+            EXPECT_EQ(m.zeile, byte_mutation::zeile_von(text, m.offset)) << m.beschreibung();
+        };
+        byte_mutation::fuer_jede_mutation(text, same_line);
+        byte_mutation::fuer_jede_starke_mutation(text, same_line);
     }
 }
 
