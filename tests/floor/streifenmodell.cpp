@@ -9,20 +9,57 @@
 
 namespace streifen {
 
+namespace {
+
+// The columns [von, bis) of each row of an n x n matrix that hold numbers: a product with the
+// matrix sums only those, in the same order, and so comes out as the whole row's sum.
+struct Besetzt {
+    std::vector<int> von, bis;
+};
+
+Besetzt besetzt(const std::vector<double> &A, int n)
+{
+    Besetzt b{std::vector<int>(n, 0), std::vector<int>(n, 0)};
+    for (int i = 0; i < n; ++i) {
+        int von = 0, bis = n;
+        while (von < n && A[i * n + von] == 0)
+            ++von;
+        while (bis > von && A[i * n + bis - 1] == 0)
+            --bis;
+        b.von[i] = von;
+        b.bis[i] = bis;
+    }
+    return b;
+}
+
+}  // namespace
+
 bool Cholesky::zerlegen(std::vector<double> A, int groesse)
 {
     n = groesse;
     L = std::move(A);
+    erste.assign(n, 0);
+    letzte.assign(n, 0);
+    for (int i = 0; i < n; ++i) {
+        int k = 0;
+        while (k < i && L[i * n + k] == 0)
+            ++k;
+        erste[i] = k;
+        for (int j = k; j <= i; ++j)
+            letzte[j] = i;
+    }
     for (int j = 0; j < n; ++j) {
         double s = L[j * n + j];
-        for (int k = 0; k < j; ++k)
+        for (int k = erste[j]; k < j; ++k)
             s -= L[j * n + k] * L[j * n + k];
         if (!(s > 0))
             return false;
         L[j * n + j] = std::sqrt(s);
-        for (int i = j + 1; i < n; ++i) {
+        for (int i = j + 1; i <= letzte[j]; ++i) {
+            if (erste[i] > j)
+                continue;  // outside the envelope: stays 0
             double t = L[i * n + j];
-            for (int k = 0; k < j; ++k)
+            for (int k = std::max(erste[i], erste[j]); k < j; ++k)
                 t -= L[i * n + k] * L[j * n + k];
             L[i * n + j] = t / L[j * n + j];
         }
@@ -33,12 +70,12 @@ bool Cholesky::zerlegen(std::vector<double> A, int groesse)
 std::vector<double> Cholesky::loesen(std::vector<double> b) const
 {
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < i; ++k)
+        for (int k = erste[i]; k < i; ++k)
             b[i] -= L[i * n + k] * b[k];
         b[i] /= L[i * n + i];
     }
     for (int i = n - 1; i >= 0; --i) {
-        for (int k = i + 1; k < n; ++k)
+        for (int k = i + 1; k <= letzte[i]; ++k)
             b[i] -= L[k * n + i] * b[k];
         b[i] /= L[i * n + i];
     }
@@ -130,11 +167,12 @@ double Streifenmodell::frequenz(int welle) const
     std::vector<double> v(s.n), Mv(s.n);
     for (int i = 0; i < s.n; ++i)
         v[i] = 1.0 + 0.5 * std::sin(1.3 * i + 0.2) + 0.1 * i / s.n;
+    const Besetzt m = besetzt(s.M, s.n);
     double lambda = 0;
     for (int iter = 0; iter < 20000; ++iter) {
         for (int i = 0; i < s.n; ++i) {
             Mv[i] = 0;
-            for (int j = 0; j < s.n; ++j)
+            for (int j = m.von[i]; j < m.bis[i]; ++j)
                 Mv[i] += s.M[i * s.n + j] * v[j];
         }
         std::vector<double> z = c.loesen(Mv);
@@ -142,7 +180,7 @@ double Streifenmodell::frequenz(int welle) const
         for (int i = 0; i < s.n; ++i) {
             zKz += z[i] * Mv[i];
             double t = 0;
-            for (int j = 0; j < s.n; ++j)
+            for (int j = m.von[i]; j < m.bis[i]; ++j)
                 t += s.M[i * s.n + j] * z[j];
             zMz += z[i] * t;
         }
@@ -162,10 +200,11 @@ double Streifenmodell::modalmassen_verhaeltnis(int welle) const
     std::vector<double> v(s.n), Mv(s.n);
     for (int i = 0; i < s.n; ++i)
         v[i] = 1.0 + 0.5 * std::sin(1.3 * i + 0.2) + 0.1 * i / s.n;
+    const Besetzt m = besetzt(s.M, s.n), kz = besetzt(s.K, s.n);
     const auto mal_M = [&](const std::vector<double> &x) {
         std::vector<double> y(s.n, 0.0);
         for (int i = 0; i < s.n; ++i)
-            for (int j = 0; j < s.n; ++j)
+            for (int j = m.von[i]; j < m.bis[i]; ++j)
                 y[i] += s.M[i * s.n + j] * x[j];
         return y;
     };
@@ -195,7 +234,7 @@ double Streifenmodell::modalmassen_verhaeltnis(int welle) const
             for (int i = 0; i < s.n; ++i) {
                 zMz += z[i] * Mz[i];
                 double t = 0;
-                for (int j = 0; j < s.n; ++j)
+                for (int j = kz.von[i]; j < kz.bis[i]; ++j)
                     t += s.K[i * s.n + j] * z[j];
                 zKz += z[i] * t;
             }

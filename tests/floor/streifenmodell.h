@@ -39,10 +39,14 @@ inline Linie gelenkig(Linie l)
     return l;
 }
 
-// Dense symmetric positive definite solver (Cholesky, lower triangle in place).
+// Dense symmetric positive definite solver (Cholesky, lower triangle in place). The factor's row
+// i holds numbers only from the first column where row i of the matrix does (its envelope): the
+// sums start there and skip zeros that would change nothing.
 struct Cholesky {
     int n = 0;
     std::vector<double> L;
+    std::vector<int> erste;   // first column of row i inside the envelope
+    std::vector<int> letzte;  // last row whose envelope reaches column i
     bool zerlegen(std::vector<double> A, int groesse);
     std::vector<double> loesen(std::vector<double> b) const;
 };

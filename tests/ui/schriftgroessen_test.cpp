@@ -139,6 +139,12 @@ TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
         ASSERT_NE(d, nullptr);
         d->show();
     }
+    // The titles are measured in the style's geometry, which painting leaves as it is: the
+    // windows are laid out anew at every size but not painted (painting every size was most of
+    // the test's time).
+    const QList<QWidget *> fenster = QList<QWidget *>{&f} << dialoge;
+    for (QWidget *w : fenster)
+        w->setUpdatesEnabled(false);
     const QList<int> groessen = angebotene_groessen();
     ASSERT_TRUE(groessen.contains(7) && groessen.contains(16)) << groessen.size();
     // Beams and slab: each structure type opens its own tab.
@@ -159,6 +165,8 @@ TEST_F(Schriftgroessen, GroupTitlesAreShownWholeInLargeAndSmallFonts)
                 EXPECT_TRUE(abgeschnittene_titel(d).isEmpty()) << abgeschnittene_titel(d).join(", ").toStdString();
         }
     }
+    for (QWidget *w : fenster)
+        w->setUpdatesEnabled(true);
     for (QWidget *d : dialoge)
         d->hide();
 }
