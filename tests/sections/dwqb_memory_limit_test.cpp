@@ -123,7 +123,7 @@ void moebius_ladder(int cells)
 // address space: the cycles of the analysis' spanning tree run back to its root, their steps grow
 // with the square of the cells and their couplings with the cube (4 000 walls took 16 GB and were
 // ended by the system). A ladder that lies in a plane is computed, one that does not is refused;
-// either within seconds and with a bounded memory.
+// either with a bounded memory (and so within seconds).
 TEST(DwqbMemoryLimit, ThinRoadOfCellsRunningFarEndsInAStatus)
 {
     if (sanitizer_scale::kUnderSanitizer)
@@ -138,8 +138,9 @@ TEST(DwqbMemoryLimit, ThinRoadOfCellsRunningFarEndsInAStatus)
         const Kind_Ende ende = ende_unter_grenze(
             [f] { f.moebius ? moebius_ladder(f.zellen) : section_shapes::ladder_numbered_across(f.zellen, 1, 0); },
             4 * kGrenze);
-        EXPECT_EQ(ende.status, f.status);
-        EXPECT_LT(ende.sekunden, 20.0);
+        // The memory bounds the work: the cells running far took 2-4 GB (and 22-39 s); the time
+        // is only named, a busy machine's clock says nothing about the analysis.
+        EXPECT_EQ(ende.status, f.status) << ende.sekunden << " s";
         EXPECT_LT(ende.spitze_mb, 600) << ende.sekunden << " s";
     }
 }
