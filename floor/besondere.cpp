@@ -38,14 +38,17 @@ bool gedaempft(double zeta)
         "(Steifigkeit quer zur Spannrichtung, Federn der Auflagerlinien) prüfen.")};
 }
 
-// k of a strip: its forced response with a damping, else its first mode's own ratio.
+// k of a strip: its forced response with a damping, else its first mode's own ratio. A strip that
+// cannot be solved at all has neither (NaN, which no criterion passes, as the other results of
+// such input).
 double spannweitenfaktor(const Streifen_Zwang &zwang, const Streifen &s, double zeta)
 {
     if (std::isfinite(zwang.k))
         return zwang.k;
-    if (gedaempft(zeta))
+    const double erste = Streifen_Grundschwingung(s).k_modal;
+    if (gedaempft(zeta) && std::isfinite(erste))
         zwang_abweisen();
-    return Streifen_Grundschwingung(s).k_modal;
+    return erste;
 }
 
 }  // namespace
