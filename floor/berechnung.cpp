@@ -375,6 +375,14 @@ QString Rechnungstuer::ende(bool ausnahme)
     return Speicher_Meldung();
 }
 
+QString Rechnungstuer::abweisen(const QString &meldung)
+{
+    // The plate model's records of the refused floor must not serve the next one.
+    plattenmodell_zuruecksetzen();
+    Ergebnisse_verwerfen(daten);
+    return meldung;
+}
+
 QString Rechnung_Pruefen(const DECK61_DATA &d, const Formularwerte &form)
 {
     // Every input that is missing is named at once, so that a new position is complete after

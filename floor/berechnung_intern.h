@@ -72,13 +72,20 @@ inline double Masse_aus_Last(double g)
 // results cleared, so that nothing of an earlier calculation stands beside a refusal.
 void Ergebnisse_verwerfen(DECK61_DATA &d);
 
+// Thrown where the work finds that it cannot give a number the engineer may sign: the outermost
+// door ends the calculation with this message, as it ends one whose memory ran out.
+struct Rechnung_abgewiesen {
+    QString meldung;
+};
+
 // One calculation entry's door: a floor that Rechenumfang_Pruefen names is refused before rechnen
-// runs; a std::bad_alloc thrown in it ends in Speicher_Meldung. Either way every result is set back
-// (Ergebnisse_verwerfen) and the message is returned; empty after rechnen ran. Memory that ran out
-// inside the plate model, which answers it with a failed analysis (plb_Speicher_gefehlt), ends in
-// the message too. An entry that another one calls lets the memory's end pass to the outermost
-// door, so that the caller does not go on beside a half calculation. The door takes the work as
-// it is (no std::function, which could itself ask for memory outside the door).
+// runs; a std::bad_alloc thrown in it ends in Speicher_Meldung, a Rechnung_abgewiesen in its own
+// message. Each way every result is set back (Ergebnisse_verwerfen) and the message is returned;
+// empty after rechnen ran. Memory that ran out inside the plate model, which answers it with a
+// failed analysis (plb_Speicher_gefehlt), ends in the message too. An entry that another one calls
+// lets the memory's end and the refusal pass to the outermost door, so that the caller does not go
+// on beside a half calculation. The door takes the work as it is (no std::function, which could
+// itself ask for memory outside the door).
 class Rechnungstuer {
 public:
     explicit Rechnungstuer(DECK61_DATA &d);
@@ -91,6 +98,8 @@ public:
     bool aussen() const { return aeusserste; }
     // After the work: the out-of-memory message where memory ran out (results set back), else empty.
     QString ende(bool ausnahme);
+    // After work that was refused: its message, every result set back.
+    QString abweisen(const QString &meldung);
 
 private:
     DECK61_DATA &daten;
@@ -113,6 +122,8 @@ template <class Rechnen> QString Rechnung_an_der_Tuer(DECK61_DATA &d, Rechnen &&
         rechnen();
     } catch (const std::bad_alloc &) {
         ausnahme = true;
+    } catch (const Rechnung_abgewiesen &abgewiesen) {
+        return tuer.abweisen(abgewiesen.meldung);
     }
     return tuer.ende(ausnahme);
 }

@@ -19,6 +19,38 @@ double positiv_oder_nan(double x)
     return x > 0 ? x : NaN;
 }
 
+// The forced response with a damping gives k; without one there is none, and k is the first
+// mode's own ratio (nor is there an acceleration to judge).
+bool gedaempft(double zeta)
+{
+    return zeta > 0 && std::isfinite(zeta);
+}
+
+// A damped strip whose forced response gave no number (its modes within reach of the walker too
+// many to take in seconds): the first mode's ratio in its place would print a span factor without
+// a word, so the floor is refused.
+[[noreturn]] void zwang_abweisen()
+{
+    throw Rechnung_abgewiesen{QStringLiteral(
+        "Die Schwingung des Deckenstreifens hat zu viele Eigenformen im Bereich der Anregung, um sie in Sekunden "
+        "zu berechnen. Die Decke wird nicht berechnet und keine Druckliste erzeugt.\n"
+        "Bitte die Decke an Zwischenauflagern in Abschnitte mit weniger Feldern teilen oder die Bettung "
+        "(Steifigkeit quer zur Spannrichtung, Federn der Auflagerlinien) prüfen.")};
+}
+
+// k of a strip: its forced response with a damping, else its first mode's own ratio. A strip that
+// cannot be solved at all has neither (NaN, which no criterion passes, as the other results of
+// such input).
+double spannweitenfaktor(const Streifen_Zwang &zwang, const Streifen &s, double zeta)
+{
+    if (std::isfinite(zwang.k))
+        return zwang.k;
+    const double erste = Streifen_Grundschwingung(s).k_modal;
+    if (gedaempft(zeta) && std::isfinite(erste))
+        zwang_abweisen();
+    return erste;
+}
+
 }  // namespace
 
 namespace {
@@ -47,17 +79,13 @@ void beschl_rechnen(DECK61_DATA &d, Formularwerte &form)
     const Deckensteifigkeit st = Deckensteifigkeit_berechnen(d, sp);
     const Streifen s = Streifen_der_Decke(d, sp, st, d.m_beschl, Streifen_Zweck::Modalmasse);
     const Streifen_Zwang zwang = Streifen_Zwangsschwingung(s, d.daempfung);
-    d.k_beschl = zwang.k;
+    d.k_beschl = spannweitenfaktor(zwang, s, d.daempfung);
     d.erg_k_beschl_art = 2;
     if (std::isfinite(zwang.k)) {
         d.erg_k_erste = zwang.k_erste;
         d.erg_k_x = zwang.x;
         d.erg_k_f_anregung = zwang.f_anregung;
         d.erg_k_moden = zwang.f_moden;
-    } else {
-        // Without a damping there is no forced response (nor an acceleration to judge): the
-        // first mode's own ratio.
-        d.k_beschl = Streifen_Grundschwingung(s).k_modal;
     }
     // The report prints the strip that gave k, on both roads: where the approximation's
     // frequency strip leaves out a beam floor's stiffness across, k's strip still carries it.
@@ -67,7 +95,7 @@ void beschl_rechnen(DECK61_DATA &d, Formularwerte &form)
     const Streifen balken = Streifen_der_Decke(d, sp, st, d.m_beschl, Streifen_Zweck::Frequenz);
     if (balken.c != s.c) {
         const Streifen_Zwang allein = Streifen_Zwangsschwingung(balken, d.daempfung);
-        d.erg_k_balken = std::isfinite(allein.k) ? allein.k : Streifen_Grundschwingung(balken).k_modal;
+        d.erg_k_balken = spannweitenfaktor(allein, balken, d.daempfung);
     }
 }
 

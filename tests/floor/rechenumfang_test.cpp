@@ -225,4 +225,55 @@ TEST(Rechenumfang, MemoryThatRunsOutEndsInTheMessage)
     }
 }
 
+
+// Twenty spans of 8 m of a board-stack plate 200 mm deep, C24, as stiff across as along, 300 mm
+// wide, 2 kN/m^2: the two-way plate's strip rests on the bedding c = EI (pi / B)^4 with
+// EI = 11000 * 0.2^3 / 12 = 7.3333 MNm^2/m, c = 7.3333e6 * (pi / 0.3)^4 = 8.819e10 N/m^3, which
+// dwarfs the span's own EI (pi / 8)^4 = 1.75e5 N/m^3 by half a million. Every mode then lies within
+// a few times the first, m = 203.87 kg/m^2 and omega_1^2 ~ c / m = 4.33e8 s^-2: each span holds the
+// half-waves with EI k^4 < 8.9 c (zeta 0.01: (3 * 1.05)^2 - 1 = 8.9), k < (8.9 * 12026)^(1/4) =
+// 18.1 /m, 46 a span, over 900 along the twenty spans of the continuous strip. The strip's 1 922
+// unknowns allow 721 modes to be taken one by one in seconds (721^2 * 1922 = 1e9).
+void gebetteter_schmaler_streifen(DECK61_DATA &d, int methode, double daempfung)
+{
+    floor_fixtures::brettstapel<1>(d, 200, 1.0, 300, {}, 2.0);
+    d.felder.fill(8.0, MAX_FELDER_BERECHNUNG);
+    d.auflager.resize(MAX_FELDER_BERECHNUNG - 1);
+    d.cal_methode = methode;
+    d.daempfung = daempfung;
+}
+
+// With a damping the span factor k of the acceleration is the strip's forced response; where that
+// gives no number the first mode's ratio in its place would be printed without a word. Every entry
+// that reaches k refuses the floor, on both roads where it has them, and leaves no result standing.
+TEST(Rechenumfang, ForcedResponseBeyondItsWorkIsRefused)
+{
+    const QString anfang = QStringLiteral("Die Schwingung des Deckenstreifens hat zu viele Eigenformen im Bereich der "
+                                          "Anregung, um sie in Sekunden zu berechnen. Die Decke wird nicht berechnet "
+                                          "und keine Druckliste erzeugt.\nBitte die Decke an Zwischenauflagern");
+    for (int methode : {0, 1})
+        for (const Eingang &e : kEingaenge) {
+            SCOPED_TRACE(std::string(e.name) + ", method " + std::to_string(methode));
+            DECK61_DATA d;
+            gebetteter_schmaler_streifen(d, methode, 0.01);
+            frueheres_ergebnis(d);
+            Formularwerte form = Formularwerte_aus_Daten(d);
+            const QString grund = e.rufen(d, form);
+            EXPECT_TRUE(grund.startsWith(anfang)) << grund.toStdString() << " k " << d.k_beschl;
+            EXPECT_TRUE(kein_ergebnis(d));
+        }
+}
+
+// Without a damping there is no forced response: k stays the first mode's own ratio, and the same
+// floor is not refused for it.
+TEST(Rechenumfang, UndampedFloorKeepsTheFirstModesRatio)
+{
+    DECK61_DATA d;
+    gebetteter_schmaler_streifen(d, 1, 0.0);
+    Formularwerte form = Formularwerte_aus_Daten(d);
+    EXPECT_TRUE(cal_beschl_naeherung(d, form).isEmpty());
+    EXPECT_GT(d.k_beschl, 0);
+    EXPECT_TRUE(std::isfinite(d.k_beschl));
+}
+
 }  // namespace
