@@ -108,5 +108,6 @@ struct Streifen_Zwang {
 };
 // Every value NaN (no modes) where the strip cannot be solved, its numbers overflow, or it holds
 // more modes up to that limit than can be taken in seconds (their number squared times the
-// strip's unknowns above 1e9: some hundreds of spans).
+// strip's unknowns above 1e9: some hundreds of spans, or a few spans of a narrow strip on a
+// stiff bedding, whose modes crowd within reach of the walker).
 Streifen_Zwang Streifen_Zwangsschwingung(const Streifen &s, double zeta);
