@@ -316,11 +316,11 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
                 return false;
         bounds.push_back(pieces.size());
     }
-    // (two crossing edges give at most two pieces for each step of a merge)
-    merged.reserve(2 * pieces.size());
     merged_bounds.reserve(bounds.size());
     while (bounds.size() > 2) {
+        // (two crossing edges give at most two pieces for each step of a merge)
         merged.clear();
+        merged.reserve(2 * pieces.size());
         merged_bounds.assign(1, 0);
         const size_t count = bounds.size() - 1;
         for (size_t k = 0; k + 1 < count; k += 2) {
