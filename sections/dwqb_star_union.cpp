@@ -289,7 +289,11 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     // all of them in one list (item k from bounds[k] to bounds[k + 1]); each corner's angle once
     std::vector<Star_Piece> pieces, merged;
     std::vector<size_t> bounds{0}, merged_bounds;
-    pieces.reserve(edges.size() + polygons.size());
+    // (room for both lists made once: two crossing edges give at most two pieces for each step of
+    // a merge, and an envelope has no more pieces than the polygons' own have together, and one
+    // list grown level by level would be moved to fresh memory again and again)
+    pieces.reserve(2 * (edges.size() + polygons.size()));
+    merged.reserve(2 * (edges.size() + polygons.size()));
     bounds.reserve(polygons.size() + 1);
     std::vector<double> corner_angle;
     for (size_t e = 0; e < edges.size();) {
@@ -318,9 +322,7 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     }
     merged_bounds.reserve(bounds.size());
     while (bounds.size() > 2) {
-        // (two crossing edges give at most two pieces for each step of a merge)
         merged.clear();
-        merged.reserve(2 * pieces.size());
         merged_bounds.assign(1, 0);
         const size_t count = bounds.size() - 1;
         for (size_t k = 0; k + 1 < count; k += 2) {
