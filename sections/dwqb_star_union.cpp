@@ -289,9 +289,9 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     // all of them in one list (item k from bounds[k] to bounds[k + 1]); each corner's angle once
     std::vector<Star_Piece> pieces, merged;
     std::vector<size_t> bounds{0}, merged_bounds;
-    // (room for both lists made once: two crossing edges give at most two pieces for each step of
-    // a merge, and an envelope has no more pieces than the polygons' own have together, and one
-    // list grown level by level would be moved to fresh memory again and again)
+    // (room for both lists made once, twice the polygons' own pieces: a merge of walls through a
+    // node gives about as many pieces as it takes, and a list grown level by level would be moved
+    // to fresh memory again and again)
     pieces.reserve(2 * (edges.size() + polygons.size()));
     merged.reserve(2 * (edges.size() + polygons.size()));
     bounds.reserve(polygons.size() + 1);
@@ -301,7 +301,6 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
         corner_angle.resize(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k)
             corner_angle[k] = envelope.angle(edges[e + k].a.y, edges[e + k].a.z);
-        const auto own = pieces.begin() + static_cast<std::ptrdiff_t>(bounds.back());
         for (int k = 0; k < n; ++k, ++e) {
             const double lo = corner_angle[k], hi = corner_angle[(k + 1) % n];
             if (hi >= lo) {
@@ -311,6 +310,7 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
                 pieces.push_back({0, hi, static_cast<int>(e)});
             }
         }
+        const auto own = pieces.begin() + static_cast<std::ptrdiff_t>(bounds.back());
         std::sort(own, pieces.end(), [](const Star_Piece &a, const Star_Piece &b) { return a.lo < b.lo; });
         // the pieces must cover the turn without gaps (else the point was not inside)
         if (own->lo != 0 || pieces.back().hi != star_two_pi)
