@@ -192,13 +192,7 @@ double dist(double y0, double z0, double y1, double z1) { return std::hypot(y1 -
 namespace {
 
 // whether another wall at the node adds material there (not only walls within the others)
-bool joins_material(const DWQB_Line *l, const DWQB_Node *n)
-{
-    for (const DWQB_Line *m : _Lines_At_Node(n))
-        if (m != l && (m->node_a == n || m->node_b == n) && !_Wall_Within_Neighbours(m))
-            return true;
-    return false;
-}
+bool joins_material(const DWQB_Line *l, const DWQB_Node *n) { return _Other_Wall_Adds_Material(l, n); }
 } // namespace
 
 // The line's share of I_T: its wall from node to node (exact for a linear thickness), the end term
@@ -554,6 +548,11 @@ class Cut_Area_Profile {
             double u1, u2, v1, v2;
         };
         std::vector<Edge> edges;
+        // (the corners counted first: lists of an outline of thousands of corners grown one by
+        // one would copy them over and over)
+        size_t corners = 0;
+        for_each_outline_ring(root, [&](const DWQB_Ring &ring) { corners += ring.size(); });
+        at_.reserve(corners), edges.reserve(corners);
         for_each_outline_ring(root, [&](const DWQB_Ring &ring) {
             for (size_t k = 0; k < ring.size(); ++k) {
                 const auto p = frame(ring[k]), q = frame(ring[(k + 1) % ring.size()]);

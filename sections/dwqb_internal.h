@@ -263,6 +263,9 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node *N, DWQB_Line *L, double *s, dou
 // (a stub ending inside a flange, a plate continuing a leg into the heel): it adds no material, takes
 // no part in the outline there, and its outline and share of I_T are empty.
 bool _Wall_Within_Neighbours(const DWQB_Line *line);
+// Whether a wall at the node other than the given one adds material there (is not within the
+// others at the node).
+bool _Other_Wall_Adds_Material(const DWQB_Line *line, const DWQB_Node *node);
 // How much of its torsion share a wall with one free end carries: 0 within the others at its node,
 // growing with its area outside them to 1 at t^2 (where it leaves them by its thickness t), 1 for
 // every other wall.

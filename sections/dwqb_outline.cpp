@@ -455,14 +455,18 @@ Polygon without_straight_points(Polygon p)
 // area integrals of the intersection, whatever the subject's shape (where the intersection falls
 // apart, the pieces are joined by edges run there and back, which integrate to nothing). The
 // polygon is clipped by one edge of the window after the other, each side of a point worked out
-// once, between two buffers. The buffers are kept from one clip to the next while the outlines
-// stand (the walls at a node of thousands are each clipped against the polygon of all the others:
-// fresh memory for each would cost more than the clip itself).
-Polygon clip_buffers[2];
+// once, between two buffers written in place (a point gives at most itself and one crossing: a
+// buffer twice the input's size takes any clip without a check for each point). The buffers are
+// kept from one clip to the next while the outlines stand (the walls at a node of thousands are
+// each clipped against the polygon of all the others: fresh memory for each would cost more than
+// the clip itself).
+using Clip_Point = std::pair<double, double>;
+std::vector<Clip_Point> clip_scratch[2];
+Polygon clip_result;
 
 class Convex_Clip {
 public:
-    using Point = std::pair<double, double>;
+    using Point = Clip_Point;
 
     explicit Convex_Clip(const Polygon &window)
     {
@@ -477,14 +481,19 @@ public:
     // the clipped polygon (valid until the next clip)
     const Polygon &run(const Polygon &subject)
     {
-        const Polygon *in = &subject;
+        if (edges_.empty())
+            return subject;
+        const Point *in = subject.data();
+        size_t n = subject.size();
         for (size_t k = 0; k < edges_.size(); ++k) {
-            Polygon &out = clip_buffers[k % 2];
-            out.clear();
-            clip_by(edges_[k], *in, out);
-            in = &out;
+            std::vector<Point> &out = clip_scratch[k % 2];
+            if (out.size() < 2 * n)
+                out.resize(2 * n);
+            n = clip_by(edges_[k], in, n, out.data());
+            in = out.data();
         }
-        return *in;
+        clip_result.assign(in, in + n);
+        return clip_result;
     }
 
 private:
@@ -494,26 +503,27 @@ private:
         double side(const Point &q) const { return cross(ey, ez, q.first - a.first, q.second - a.second); }
     };
 
-    // each point on the inner side of the edge (or on it), and where a side of the polygon crosses it
-    static void clip_by(const Edge &e, const Polygon &in, Polygon &out)
+    // each point on the inner side of the edge (or on it), and where a side of the polygon crosses
+    // it; how many were written
+    static size_t clip_by(const Edge &e, const Point *in, size_t n, Point *out)
     {
-        const size_t n = in.size();
         if (n == 0)
-            return;
-        out.reserve(n + n / 2 + 2);
+            return 0;
+        Point *const start = out;
         const double first_side = e.side(in[0]);
         double sp = first_side;
         for (size_t i = 0; i < n; ++i) {
             const Point &p = in[i], &q = in[i + 1 < n ? i + 1 : 0];
             const double sq = i + 1 < n ? e.side(q) : first_side;
             if (sp >= 0)
-                out.push_back(p);
+                *out++ = p;
             if ((sp >= 0) != (sq >= 0)) {
                 const double u = sp / (sp - sq);
-                out.push_back({p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)});
+                *out++ = {p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)};
             }
             sp = sq;
         }
+        return static_cast<size_t>(out - start);
     }
 
     std::vector<Edge> edges_;
@@ -919,20 +929,36 @@ bool joined_walls(const DWQB_Node *N, const Wall_Set &set, std::vector<Joined_Wa
 }
 
 // How many walls there are at N but those in `set` (-1 where one of them has no direction there):
-// the size of joined_walls' list, without the list.
+// the size of joined_walls' list, without the list (nor a look-up in the set for each wall: the
+// set is counted off the walls instead).
 long joined_count(const DWQB_Node *N, const Wall_Set &set)
 {
     const Node_Ring &ring = ring_at(N);
-    const Wall_Lookup excluded(set);
-    long count = 0;
-    for (size_t k = 0; k < ring.walls.size(); ++k) {
-        if (excluded.has(ring.walls[k].line))
-            continue;
-        if (!ring.has_direction[k])
-            return -1;
-        ++count;
+    if (ring.index.size() != ring.walls.size()) {  // a wall there twice (both its ends at N)
+        const Wall_Lookup excluded(set);
+        long count = 0;
+        for (size_t k = 0; k < ring.walls.size(); ++k) {
+            if (excluded.has(ring.walls[k].line))
+                continue;
+            if (!ring.has_direction[k])
+                return -1;
+            ++count;
+        }
+        return count;
     }
-    return count;
+    std::vector<size_t> excluded;
+    excluded.reserve(set.size());
+    for (const DWQB_Line *m : set) {
+        const auto place = ring.index.find(m);
+        if (place != ring.index.end())
+            excluded.push_back(place->second);
+    }
+    std::sort(excluded.begin(), excluded.end());
+    excluded.erase(std::unique(excluded.begin(), excluded.end()), excluded.end());
+    for (size_t k = 0; k < ring.walls.size(); ++k)
+        if (!ring.has_direction[k] && !std::binary_search(excluded.begin(), excluded.end(), k))
+            return -1;
+    return static_cast<long>(ring.walls.size() - excluded.size());
 }
 
 // The angle from wall a counter-clockwise to wall b, in (0, 2 pi].
@@ -1081,6 +1107,9 @@ struct Left_Out_Memo {
     std::unordered_map<const DWQB_Line *, std::vector<Polygon>> regions;
     // _Wall_Outside_Share once the outlines stand (each wall at a node asks it of every other)
     std::unordered_map<const DWQB_Line *, double> outside_share;
+    // the first two walls ending at a node that are not within the others there (each wall at a
+    // node of thousands asks whether another one adds material, at every station along it)
+    std::unordered_map<const DWQB_Node *, std::pair<const DWQB_Line *, const DWQB_Line *>> material;
 };
 Left_Out_Memo memo;
 
@@ -1178,6 +1207,27 @@ bool _Wall_Within_Neighbours(const DWQB_Line *l)
 {
     Left_Out kind;
     return left_out(l, kind) && kind == Left_Out::Within;
+}
+
+bool _Other_Wall_Adds_Material(const DWQB_Line *l, const DWQB_Node *n)
+{
+    auto known = memo.material.find(n);
+    if (known == memo.material.end()) {
+        std::pair<const DWQB_Line *, const DWQB_Line *> first_two{nullptr, nullptr};
+        for (const DWQB_Line *m : _Lines_At_Node(n)) {
+            if ((m->node_a != n && m->node_b != n) || m == first_two.first || _Wall_Within_Neighbours(m))
+                continue;
+            if (!first_two.first) {
+                first_two.first = m;
+            } else {
+                first_two.second = m;
+                break;
+            }
+        }
+        known = memo.material.emplace(n, first_two).first;
+    }
+    const auto &first_two = known->second;
+    return (first_two.first && first_two.first != l) || (first_two.second && first_two.second != l);
 }
 
 // The part of the wall's rectangle W that the walls joined at its node (their outlines B_k) and the
@@ -1574,8 +1624,9 @@ void _Forget_Left_Out_Walls()
 {
     memo = Left_Out_Memo();
     node_rings.clear();
-    for (Polygon &b : clip_buffers)
-        Polygon().swap(b);
+    for (std::vector<Clip_Point> &b : clip_scratch)
+        std::vector<Clip_Point>().swap(b);
+    Polygon().swap(clip_result);
 }
 
 void _Set_Line_Outlines()

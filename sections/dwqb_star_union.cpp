@@ -176,24 +176,22 @@ class Star_Envelope {
         return true;
     }
 
-    // the upper envelope of two envelopes over [0, 2 pi)
-    std::vector<Star_Piece> merge(const std::vector<Star_Piece> &a, const std::vector<Star_Piece> &b) const
+    // the upper envelope of two envelopes over [0, 2 pi), appended to out
+    void merge(const Star_Piece *a, size_t na, const Star_Piece *b, size_t nb, std::vector<Star_Piece> &out) const
     {
-        std::vector<Star_Piece> out;
-        out.reserve(a.size() + b.size());
+        const size_t first = out.size();
         size_t i = 0, j = 0;
         double lo = 0;
-        while (i < a.size() && j < b.size()) {
+        while (i < na && j < nb) {
             const double hi = std::min(a[i].hi, b[j].hi);
             if (hi > lo)
-                upper(a[i].edge, b[j].edge, lo, hi, out);
+                upper(a[i].edge, b[j].edge, lo, hi, out, first);
             lo = std::max(lo, hi);
             if (a[i].hi <= hi)
                 ++i;
             if (b[j].hi <= hi)
                 ++j;
         }
-        return out;
     }
 
   private:
@@ -206,9 +204,10 @@ class Star_Envelope {
         return den > 0 ? star_cross(g.a.y - p_.y, g.a.z - p_.z, ey, ez) / den : HUGE_VAL;
     }
 
-    void push(std::vector<Star_Piece> &out, double lo, double hi, int e) const
+    // (a piece continues the one before only within the same merge, whose pieces begin at `first`)
+    void push(std::vector<Star_Piece> &out, size_t first, double lo, double hi, int e) const
     {
-        if (!out.empty() && out.back().edge == e && out.back().hi == lo)
+        if (out.size() > first && out.back().edge == e && out.back().hi == lo)
             out.back().hi = hi;
         else
             out.push_back({lo, hi, e});
@@ -220,18 +219,18 @@ class Star_Envelope {
         return reach_along(f, dy, dz) > reach_along(e, dy, dz) ? f : e;
     }
 
-    void upper(int e, int f, double lo, double hi, std::vector<Star_Piece> &out) const
+    void upper(int e, int f, double lo, double hi, std::vector<Star_Piece> &out, size_t first) const
     {
         Star_Point x;
         if (e != f && crossing(e, f, x)) {
             const double phi = angle(x.y, x.z);
             if (phi > lo && phi < hi) {
-                push(out, lo, phi, farther(e, f, (lo + phi) / 2));
-                push(out, phi, hi, farther(e, f, (phi + hi) / 2));
+                push(out, first, lo, phi, farther(e, f, (lo + phi) / 2));
+                push(out, first, phi, hi, farther(e, f, (phi + hi) / 2));
                 return;
             }
         }
-        push(out, lo, hi, farther(e, f, (lo + hi) / 2));
+        push(out, first, lo, hi, farther(e, f, (lo + hi) / 2));
     }
 
     const std::vector<Star_Edge> &edges_;
@@ -286,42 +285,59 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
         }
     }
     const Star_Envelope envelope(edges, p);
-    // each polygon's own envelope: its edges from the angle 0 round (the edge across 0 in two)
-    std::vector<std::vector<Star_Piece>> items;
-    items.reserve(polygons.size());
+    // each polygon's own envelope: its edges from the angle 0 round (the edge across 0 in two),
+    // all of them in one list (item k from bounds[k] to bounds[k + 1]); each corner's angle once
+    std::vector<Star_Piece> pieces, merged;
+    std::vector<size_t> bounds{0}, merged_bounds;
+    // (room for both lists made once, twice the polygons' own pieces: a merge of walls through a
+    // node gives about as many pieces as it takes, and a list grown level by level would be moved
+    // to fresh memory again and again)
+    pieces.reserve(2 * (edges.size() + polygons.size()));
+    merged.reserve(2 * (edges.size() + polygons.size()));
+    bounds.reserve(polygons.size() + 1);
+    std::vector<double> corner_angle;
     for (size_t e = 0; e < edges.size();) {
         const int n = edges[e].corners;
-        std::vector<Star_Piece> own;
-        own.reserve(static_cast<size_t>(n) + 1);
+        corner_angle.resize(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            corner_angle[k] = envelope.angle(edges[e + k].a.y, edges[e + k].a.z);
         for (int k = 0; k < n; ++k, ++e) {
-            const Star_Edge &g = edges[e];
-            const double lo = envelope.angle(g.a.y, g.a.z), hi = envelope.angle(g.b.y, g.b.z);
+            const double lo = corner_angle[k], hi = corner_angle[(k + 1) % n];
             if (hi >= lo) {
-                own.push_back({lo, hi, static_cast<int>(e)});
+                pieces.push_back({lo, hi, static_cast<int>(e)});
             } else {
-                own.push_back({lo, star_two_pi, static_cast<int>(e)});
-                own.push_back({0, hi, static_cast<int>(e)});
+                pieces.push_back({lo, star_two_pi, static_cast<int>(e)});
+                pieces.push_back({0, hi, static_cast<int>(e)});
             }
         }
-        std::sort(own.begin(), own.end(), [](const Star_Piece &a, const Star_Piece &b) { return a.lo < b.lo; });
+        const auto own = pieces.begin() + static_cast<std::ptrdiff_t>(bounds.back());
+        std::sort(own, pieces.end(), [](const Star_Piece &a, const Star_Piece &b) { return a.lo < b.lo; });
         // the pieces must cover the turn without gaps (else the point was not inside)
-        if (own.front().lo != 0 || own.back().hi != star_two_pi)
+        if (own->lo != 0 || pieces.back().hi != star_two_pi)
             return false;
-        for (size_t k = 1; k < own.size(); ++k)
-            if (own[k].lo != own[k - 1].hi)
+        for (auto k = own + 1; k != pieces.end(); ++k)
+            if (k->lo != (k - 1)->hi)
                 return false;
-        items.push_back(std::move(own));
+        bounds.push_back(pieces.size());
     }
-    while (items.size() > 1) {
-        std::vector<std::vector<Star_Piece>> next;
-        next.reserve((items.size() + 1) / 2);
-        for (size_t k = 0; k + 1 < items.size(); k += 2)
-            next.push_back(envelope.merge(items[k], items[k + 1]));
-        if (items.size() % 2)
-            next.push_back(std::move(items.back()));
-        items.swap(next);
+    merged_bounds.reserve(bounds.size());
+    while (bounds.size() > 2) {
+        merged.clear();
+        merged_bounds.assign(1, 0);
+        const size_t count = bounds.size() - 1;
+        for (size_t k = 0; k + 1 < count; k += 2) {
+            envelope.merge(&pieces[bounds[k]], bounds[k + 1] - bounds[k], &pieces[bounds[k + 1]],
+                           bounds[k + 2] - bounds[k + 1], merged);
+            merged_bounds.push_back(merged.size());
+        }
+        if (count % 2) {
+            merged.insert(merged.end(), pieces.begin() + static_cast<std::ptrdiff_t>(bounds[count - 1]), pieces.end());
+            merged_bounds.push_back(merged.size());
+        }
+        pieces.swap(merged);
+        bounds.swap(merged_bounds);
     }
-    std::vector<Star_Piece> &env = items.front();
+    std::vector<Star_Piece> &env = pieces;
     if (env.size() > 1 && env.front().edge == env.back().edge)
         env.pop_back();  // the edge across the angle 0
     // the corners: where the envelope passes from one edge to the next of its polygon, that
