@@ -61,10 +61,10 @@ streifen::Streifenmodell modell_des_streifens(const Streifen &s)
 // at the lower edge of the family, the strip's motion decays along it, and the model of the first
 // 40 spans gives the same k as that of 70, 100 or 140 (to 1e-6), at a fraction of a dense model's
 // cost. (Of the first sixty modes alone k came out 3 % too high on a hundred spans, 14 % on 140:
-// an acceleration too low.)
+// an acceleration too low. The sanitizers, which look for memory faults, take the strip of 40.)
 TEST(StreifenZwangModen, EveryModeWithinTheBandResonates)
 {
-    const Streifen s = gebetteter_streifen(sanitizer_scale::Count(100, 70));
+    const Streifen s = gebetteter_streifen(sanitizer_scale::Count(100, 40));
     const Streifen_Zwang z = Streifen_Zwangsschwingung(s, kZeta);
     ASSERT_TRUE(std::isfinite(z.k));
     EXPECT_NEAR(z.f, std::sqrt(21 * span_lambda()) / (2 * kPi), 1e-6 * z.f);
