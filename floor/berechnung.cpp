@@ -369,15 +369,13 @@ QString Rechnungstuer::ende(bool ausnahme)
     // solution, which would stand as a floor without a frequency: counted, it ends as here.
     if (!ausnahme && plb_Speicher_gefehlt() == fehlte_vorher)
         return QString();
-    // The plate model's records may hold what was taken before the end: given back at once.
-    plattenmodell_zuruecksetzen();
-    Ergebnisse_verwerfen(daten);
-    return Speicher_Meldung();
+    return abweisen(Speicher_Meldung());
 }
 
 QString Rechnungstuer::abweisen(const QString &meldung)
 {
-    // The plate model's records of the refused floor must not serve the next one.
+    // The plate model's records of the refused floor (or what it took before memory ran out) must
+    // not serve the next one: given back at once.
     plattenmodell_zuruecksetzen();
     Ergebnisse_verwerfen(daten);
     return meldung;
