@@ -11,6 +11,7 @@
 
 #include "floor/deck61_data.h"
 #include "floor/startup.h"
+#include "platform/leak_check.h"
 #include "platform/codepage.h"
 #include "platform/wke_env.h"
 #include "platform/wke_msgbox.h"
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication app(qt_argc, qt_argv);
+    Screens_Live_Until_The_End();
     // Data files are written and read with printf and scanf formats: never a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
     // An identifier that cannot name the component's files is refused before any file is read.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/oli_view.h"
+#include "platform/leak_check.h"
 
 int main(int argc, char **argv)
 {
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     // with its message and its own status, not by abort().
     try {
         QGuiApplication app(argc, argv);
+        Screens_Live_Until_The_End();
         std::setlocale(LC_NUMERIC, "C");
         std::string report;
         int rc = OLI_Render_Pdf(argv[1], argv[2], &report);

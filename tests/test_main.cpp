@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include "platform/leak_check.h"
 
 int main(int argc, char **argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
         qputenv("FONTCONFIG_FILE", DECK61_SOURCE_DIR "/tests/schriften/nur_dejavu.conf");
 #endif
     QApplication app(argc, argv);
+    Screens_Live_Until_The_End();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
