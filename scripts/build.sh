@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # build.sh KIND [TARGET...]: configures (once) and builds build/KIND, where KIND is normal or asan;
 # all of it, or only the targets named (and what they need).
-#   normal  optimised, with the benchmarks; line tables only as debug information (enough for
-#           back traces, a quarter of the compile time less than full debug information); the
-#           test executables' own code at -O0 and without debug information (see below)
+#   normal  optimised, with the benchmarks (the target "benchmarks": built when no target is named,
+#           not by "all"); line tables only as debug information (enough for back traces, a
+#           quarter of the compile time less than full debug information); the test executables'
+#           own code at -O0 and without debug information (see below). With clang (installed by
+#           scripts/deps.sh), which built the whole of it in about half of gcc's processor time
+#           (the test files most: their templates and assertions at -O0); with gcc where clang
+#           is missing.
 #   asan    AddressSanitizer and UndefinedBehaviorSanitizer at -O1, the test executables' own code
 #           at -O0 and without debug information (see below). With clang (installed by
 #           scripts/deps.sh) the same build carries libFuzzer's coverage and holds the fuzz
@@ -27,7 +31,10 @@ case "$kind" in
   normal)
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DDECK61_BENCH=ON -DDECK61_TEST_SHARDS=4
-           "-DDECK61_TEST_OPT=-O0;-g0") ;;
+           "-DDECK61_TEST_OPT=-O0;-g0")
+    if command -v clang++ >/dev/null; then
+      export CC=clang CXX=clang++
+    fi ;;
   asan)
     flags=(-DCMAKE_BUILD_TYPE=Debug -DDECK61_SANITIZE=ON -DDECK61_BENCH=OFF -DDECK61_TEST_SHARDS=8
            "-DDECK61_TEST_OPT=-O0;-g0")
@@ -45,6 +52,8 @@ if [ ! -f "build/$kind/build.ninja" ]; then
 fi
 if ((${#targets[@]})); then
   cmake --build "build/$kind" -j "$jobs" --target "${targets[@]}"
+elif grep -qs '^DECK61_BENCH:BOOL=ON' "build/$kind/CMakeCache.txt"; then
+  cmake --build "build/$kind" -j "$jobs" --target all benchmarks
 else
   cmake --build "build/$kind" -j "$jobs"
 fi

@@ -84,7 +84,8 @@ run_suite() {
 }
 
 echo "=== build: normal ==="
-bash scripts/build.sh normal
+# What the suites run, without the benchmarks.
+bash scripts/build.sh normal all
 stage "normal build"
 start_in_background asan bash scripts/build.sh asan
 run_suite normal
