@@ -204,15 +204,15 @@ class Node_Id_Index {
         int32_t first_;
     };
 
+    // (the blocks kept for the next model, as the map's buckets were)
     void clear()
     {
         nodes_.clear();
         next_.clear();
-        slots_.assign(16, Slot{});
+        slots_.assign(std::max<size_t>(16, slots_.size()), Slot{});
         used_ = 0;
     }
-    // n after the nodes added before (may throw std::bad_alloc, the index then unchanged but for
-    // room taken)
+    // n after the nodes added before (may throw std::bad_alloc: the index is then to be cleared)
     void add(DWQB_Node *n)
     {
         if (slots_.empty() || 2 * (used_ + 1) > slots_.size())

@@ -69,7 +69,9 @@ struct Cell_Side {
 
 // The walls of the present analysis (made by _Thin_Area_Values for the passes after it), the
 // eleven-point arrays of each wall as in its record's work area, its warping ordinates and torsion
-// flow: the passes work here, and what they find is written to the records at their end.
+// flow: the passes work here, and what they find is written to the records at their end. Its
+// blocks are kept for the next analysis, as the walls' records are: memory taken anew from the
+// system at every analysis of a large model costs more than the analysis' sums.
 struct Thin_Walls {
     std::vector<Thin_Wall> walls;
     std::vector<double> node_y, node_z;  // the nodes in the model's order
@@ -77,9 +79,10 @@ struct Thin_Walls {
     // the walls at each node in the model's order (each once): node_walls[node_first[k] ..
     // node_first[k + 1]] for the node of place k
     std::vector<int32_t> node_first, node_walls;
-    // 66 per wall, each written by the walks before it is read: left as the allocation gives it
-    // (to clear a block of a hundred thousand walls costs what a pass over it costs)
+    // 66 per wall, each written by the walks before it is read (never cleared: to clear a block of
+    // a hundred thousand walls costs what a pass over it costs)
     std::unique_ptr<double[]> work;
+    size_t work_capacity = 0;
     std::vector<double> omega_a, omega_b, torsion_flow;
     std::vector<Walk_Step> walk;
     bool walked = false;
@@ -141,7 +144,12 @@ void _Line_Element_Moments(double *p, double *q, double *r, double y1, double y2
 static void make_thin_walls()
 {
     Thin_Walls &T = thin_walls;
-    T = Thin_Walls();
+    T.walls.clear();
+    T.node_y.clear();
+    T.node_z.clear();
+    T.node_uses.clear();
+    T.walk.clear();
+    T.walked = T.sided = false;
     int32_t place = 0;
     for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
         n->order = place++;
@@ -182,7 +190,12 @@ static void make_thin_walls()
             if (k >= 0)
                 T.node_walls[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = static_cast<int32_t>(i);
     }
-    T.work.reset(new double[66 * T.walls.size()]);
+    if (T.work_capacity < 66 * T.walls.size()) {
+        T.work.reset();
+        T.work_capacity = 0;
+        T.work.reset(new double[66 * T.walls.size()]);
+        T.work_capacity = 66 * T.walls.size();
+    }
 }
 
 void _Thin_Area_Values()
@@ -245,13 +258,13 @@ void _Thin_Area_Values()
 }
 
 // An elastic modulus is to the outer fibre: the fibre extremes (in the principal coordinates of the
-// nodes, y_c and z_c) widen from the centre lines to the walls' faces, at every line end by half the
+// nodes) widen from the centre lines to the walls' faces, at every line end by half the
 // wall's thickness there along the line's normal, and where two walls meet at an angle to the corner
 // of their outer faces (the heel of an angle). Over the centre-line nodes alone the modulus at the
 // heel of an L 100 x 60 x 8 would be 20 % too large.
-// (ca, sa) turn the model's axes about the centroid (yc, zc) to the principal ones.
-static void widen_to_outline(double ca, double sa, double yc, double zc, double &emin, double &emax, double &zmin,
-                             double &zmax)
+// The nodes' principal coordinates (e, z) are given by their places in the model's order.
+static void widen_to_outline(const std::vector<double> &node_e, const std::vector<double> &node_z, double &emin,
+                             double &emax, double &zmin, double &zmax)
 {
     auto take = [&](double e, double z) {
         emin = std::fmin(emin, e), emax = std::fmax(emax, e);
@@ -260,48 +273,36 @@ static void widen_to_outline(double ca, double sa, double yc, double zc, double 
     struct End {
         double e, z, ue, uz, t;  // node, unit direction away from it, thickness there
     };
-    // the end at node (ne, nz) of a wall to (oe, oz), of thickness t there
-    auto end_between = [](double ne, double nz, double oe, double oz, double t, End &out) {
-        const double de = oe - ne, dz = oz - nz, L = std::hypot(de, dz);
+    // the end at node n of a wall to node o, of thickness t there (the walls of the thin-walled
+    // road are of one thickness)
+    auto end_of = [&node_e, &node_z](size_t n, size_t o, double t, End &out) {
+        const double de = node_e[o] - node_e[n], dz = node_z[o] - node_z[n], L = std::hypot(de, dz);
         if (!(L > 0))
             return false;
-        out = {ne, nz, de / L, dz / L, t};
+        out = {node_e[n], node_z[n], de / L, dz / L, t};
         return true;
     };
-    auto end_of = [&end_between](const DWQB_Line *l, const DWQB_Node *n, End &out) {
-        const DWQB_Node *o = l->node_a == n ? l->node_b : l->node_a;
-        return end_between(n->y_c, n->z_c, o->y_c, o->z_c, l->node_a == n ? l->thick_a : l->thick_b, out);
-    };
-    // a node's principal coordinates, as _Section_Values gives them to the node
-    auto principal = [ca, sa, yc, zc](double y_model, double z_model, double &e, double &z) {
-        const double y = y_model - yc, zz = z_model - zc;
-        e = ca * y + sa * zz;
-        z = -sa * y + ca * zz;
-    };
-    // (the walls of the thin-walled road are of one thickness: each end's is the wall's)
-    for (const Thin_Wall &wall : thin_walls.walls) {
-        double e[2], z[2];
-        principal(wall.y_a, wall.z_a, e[0], z[0]);
-        principal(wall.y_b, wall.z_b, e[1], z[1]);
+    const Thin_Walls &T = thin_walls;
+    for (const Thin_Wall &wall : T.walls) {
+        const size_t ends[2] = {static_cast<size_t>(wall.a), static_cast<size_t>(wall.b)};
         for (int k = 0; k < 2; ++k) {
             End w;
-            if (!end_between(e[k], z[k], e[1 - k], z[1 - k], wall.t, w))
+            if (!end_of(ends[k], ends[1 - k], wall.t, w))
                 continue;
             take(w.e - w.uz * w.t / 2, w.z + w.ue * w.t / 2);
             take(w.e + w.uz * w.t / 2, w.z - w.ue * w.t / 2);
         }
     }
-    for (const DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+    for (size_t n = 0; n < node_e.size(); ++n) {
         End w[2];
         int count = 0;
-        for (const DWQB_Line *l : _Lines_At_Node(n)) {
-            if (count > 2)
-                break;
-            if (l->node_a == n || l->node_b == n) {
-                if (count < 2 && !end_of(l, n, w[count]))
-                    count = 3;
-                ++count;
-            }
+        const auto at = T.walls_at(n);
+        for (const int32_t *k = at.first; k != at.second && count <= 2; ++k) {
+            const Thin_Wall &wall = T.walls[static_cast<size_t>(*k)];
+            const size_t o = static_cast<size_t>(wall.a) == n ? static_cast<size_t>(wall.b) : static_cast<size_t>(wall.a);
+            if (count < 2 && !end_of(n, o, wall.t, w[count]))
+                count = 3;
+            ++count;
         }
         if (count != 2)
             continue;
@@ -401,19 +402,22 @@ void _Section_Values()
     const double al = v[13], ca = std::cos(al), sa = std::sin(al);
     double emin = 0, emax = 0, zmin = 0, zmax = 0;
     bool first = true;
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
-        const double y = n->y - yc, z = n->z - zc;
-        n->y_c = ca * y + sa * z;
-        n->z_c = -sa * y + ca * z;
+    // the nodes in the principal coordinates
+    const std::vector<double> &node_y = thin_walls.node_y, &node_z = thin_walls.node_z;
+    std::vector<double> node_e(node_y.size()), node_zeta(node_y.size());
+    for (size_t n = 0; n < node_y.size(); ++n) {
+        const double y = node_y[n] - yc, z = node_z[n] - zc;
+        node_e[n] = ca * y + sa * z;
+        node_zeta[n] = -sa * y + ca * z;
         if (first) {
-            emin = emax = n->y_c;
-            zmin = zmax = n->z_c;
+            emin = emax = node_e[n];
+            zmin = zmax = node_zeta[n];
             first = false;
         }
-        emin = std::fmin(emin, n->y_c), emax = std::fmax(emax, n->y_c);
-        zmin = std::fmin(zmin, n->z_c), zmax = std::fmax(zmax, n->z_c);
+        emin = std::fmin(emin, node_e[n]), emax = std::fmax(emax, node_e[n]);
+        zmin = std::fmin(zmin, node_zeta[n]), zmax = std::fmax(zmax, node_zeta[n]);
     }
-    widen_to_outline(ca, sa, yc, zc, emin, emax, zmin, zmax);
+    widen_to_outline(node_e, node_zeta, emin, emax, zmin, zmax);
     const double i1 = v[14], i2 = v[15];
     if (!given_values()) {
         v[16] = std::fabs(zmax) > 0.001 ? i1 / zmax : 0;
@@ -425,10 +429,8 @@ void _Section_Values()
         dwqb.status = DWQB_SINGULAR;
     double H = 0, J = 0;
     for (const Thin_Wall &w : walls) {
-        // the ends in the principal coordinates, as the nodes took them above
-        const double yA = w.y_a - yc, zA0 = w.z_a - zc, yB = w.y_b - yc, zB0 = w.z_b - zc;
-        const double a = w.area, eA = ca * yA + sa * zA0, eB = ca * yB + sa * zB0, zA = -sa * yA + ca * zA0,
-                     zB = -sa * yB + ca * zB0;
+        const size_t na = static_cast<size_t>(w.a), nb = static_cast<size_t>(w.b);
+        const double a = w.area, eA = node_e[na], eB = node_e[nb], zA = node_zeta[na], zB = node_zeta[nb];
         H += a * ((eA + eB) * (3 * (eA * eA + eB * eB) + (zA + zB) * (zA + zB)) + 2 * (zA * zA * eA + zB * zB * eB));
         J += a * ((zA + zB) * (3 * (zA * zA + zB * zB) + (eA + eB) * (eA + eB)) + 2 * (eA * eA * zA + eB * eB * zB));
     }
@@ -642,6 +644,8 @@ static std::pair<const Cell_Side *, const Cell_Side *> cell_sides(int i)
     return {first + T.cell_first[static_cast<size_t>(i)], first + T.cell_first[static_cast<size_t>(i) + 1]};
 }
 
+// The static moments at the eleven points of every wall (about the centroid), each taken on from
+// the sums that the walk brought to the wall's start node.
 static void walk_static_moments()
 {
     Thin_Walls &T = thin_walls;
@@ -1179,7 +1183,6 @@ void _Warping_Shear_Flow()
     store_work(T, DWQB_STAT_W, 11);
     store_work(T, DWQB_FLOW_W, 11);
     thin_cell_couplings.clear();
-    T = Thin_Walls();
     _Release_Cells();
 }
 
