@@ -854,9 +854,9 @@ void _Thin_Shear_And_Torsion()
     }
 
     // the static moments and the flows in the walls' records
-    auto store = [&T] {
-        store_work(T, DWQB_STAT_Z, 22);
-        store_work(T, DWQB_FLOW_VZ, 22);
+    auto store = [] {
+        store_work(thin_walls, DWQB_STAT_Z, 22);
+        store_work(thin_walls, DWQB_FLOW_VZ, 22);
     };
     const int n = dwqb.n_cells;
     try {
