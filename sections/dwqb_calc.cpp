@@ -137,6 +137,10 @@ int extended_analysis()
 
 } // namespace
 
+// Whether every wall of the model is straight and of one thickness (found while the model is
+// checked, so that the thin-walled road need not run over all walls again for it).
+static bool walls_straight_and_uniform = true;
+
 static int thin_walled_analysis()
 {
     // connectivity from the first node
@@ -166,9 +170,8 @@ static int thin_walled_analysis()
         if (n->mark == 0)
             return dwqb.status = DWQB_NOT_CONNECTED;
 
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        if (l->geometry.segments > 0 || l->thick_a != l->thick_b)
-            return DWQB_NOT_THIN_WALLED;
+    if (!walls_straight_and_uniform)
+        return DWQB_NOT_THIN_WALLED;
     _Build_Cells();
     if (dwqb.cell_memory_failed) {
         _Release_Cells();
@@ -220,7 +223,10 @@ int DWQB_Calc_Section()
         return dwqb.status;
     if (!dwqb.node_head || !dwqb.line_head)
         return dwqb.status = DWQB_NO_MODEL;
+    walls_straight_and_uniform = true;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        walls_straight_and_uniform =
+            walls_straight_and_uniform && l->geometry.segments <= 0 && l->thick_a == l->thick_b;
         const DWQB_Node *a = l->node_a, *b = l->node_b;
         // a coordinate or thickness that is not a finite number is refused like the degenerate
         // value it stands for, so that no NaN reaches the results

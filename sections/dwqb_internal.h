@@ -459,8 +459,9 @@ bool _Outline_Torsion(const std::vector<DWQB_Ring> &rings, double h, double &it,
 // function values. Each part's it_fillets (open) or it_cells takes the change, the root's
 // it_fillets the open parts'; returned is what the parts with cells add.
 double _Stocky_Parts_Torsion(DWQB_Part *root);
-// A wall's share of I_T on the thin-walled road (with the end terms under option 0x1).
-double _Thin_Wall_Torsion_Share(const DWQB_Line *line, bool thick_walls);
+// A wall's share of I_T on the thin-walled road, thickness t over L, free or not at either end
+// (with the end terms under option 0x1).
+double _Thin_Wall_Torsion_Share(double t, double L, bool free_a, bool free_b, bool thick_walls);
 // What rounded corners add to the Bredt torsion constant it_cells of a part with one closed cell.
 double _Rounded_Cell_Corners(const DWQB_Part *part, double it_cells);
 void _Sum_Part_Values(DWQB_Part *group);

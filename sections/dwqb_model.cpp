@@ -4,12 +4,14 @@
 #include "sections/dwqb_internal.h"
 #include "support/memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 DWQB_State dwqb;
@@ -101,11 +103,12 @@ void DWQB_Add_Node(int id, double y, double z)
 
 static void clear_line(DWQB_Line *l)
 {
-    // Everything but the work area starts at zero.
-    double work[66];
-    std::memcpy(work, l->work, sizeof work);
-    std::memset(l, 0, sizeof *l);
-    std::memcpy(l->work, work, sizeof work);
+    // Everything but the work area starts at zero (the record cleared round it: a copy of the
+    // work area out and back would move a third of the record twice more).
+    unsigned char *record = reinterpret_cast<unsigned char *>(l);
+    const size_t work_from = offsetof(DWQB_Line, work), work_to = work_from + sizeof l->work;
+    std::memset(record, 0, work_from);
+    std::memset(record + work_to, 0, sizeof *l - work_to);
     l->geometry.cos_dir = 1.0;
     l->geometry.tolerance = 0.001;
     for (DWQB_Outline_Piece &p : l->outline) {
@@ -166,14 +169,110 @@ DWQB_Line_Run _Lines_At_Node(const DWQB_Node *n)
     return {lines.data() + start[k], lines.data() + start[k + 1]};
 }
 
+namespace {
+
+// The nodes of each id in the model's order, held in a few blocks: per id (in a table of ids open
+// to the next free slot) its first and last node, and per node the next one of its id. A map of a
+// vector for every id would take two blocks of the heap for each node of a large model, anew
+// whenever the model is entered again.
+class Node_Id_Index {
+  public:
+    // The nodes of one id, one after the other.
+    class Run {
+      public:
+        class iterator {
+          public:
+            iterator(const Node_Id_Index *index, int32_t at) : index_(index), at_(at) {}
+            DWQB_Node *operator*() const { return index_->nodes_[static_cast<size_t>(at_)]; }
+            iterator &operator++()
+            {
+                at_ = index_->next_[static_cast<size_t>(at_)];
+                return *this;
+            }
+            bool operator!=(const iterator &o) const { return at_ != o.at_; }
+
+          private:
+            const Node_Id_Index *index_;
+            int32_t at_;
+        };
+        Run(const Node_Id_Index *index, int32_t first) : index_(index), first_(first) {}
+        iterator begin() const { return {index_, first_}; }
+        iterator end() const { return {index_, -1}; }
+
+      private:
+        const Node_Id_Index *index_;
+        int32_t first_;
+    };
+
+    // (the blocks kept for the next model, as the map's buckets were)
+    void clear()
+    {
+        nodes_.clear();
+        next_.clear();
+        slots_.assign(std::max<size_t>(16, slots_.size()), Slot{});
+        used_ = 0;
+    }
+    // n after the nodes added before (may throw std::bad_alloc: the index is then to be cleared)
+    void add(DWQB_Node *n)
+    {
+        if (slots_.empty() || 2 * (used_ + 1) > slots_.size())
+            grow();
+        nodes_.push_back(n);
+        next_.push_back(-1);
+        const int32_t at = static_cast<int32_t>(nodes_.size() - 1);
+        Slot &s = slots_[find_slot(n->id)];
+        if (s.first < 0) {
+            s = {n->id, at, at};
+            ++used_;
+        } else {
+            next_[static_cast<size_t>(s.last)] = at;
+            s.last = at;
+        }
+    }
+    Run of(int id) const
+    {
+        if (slots_.empty())
+            return {this, -1};
+        return {this, slots_[find_slot(id)].first};
+    }
+
+  private:
+    struct Slot {
+        int id = 0;
+        int32_t first = -1, last = -1;  // first -1: free
+    };
+    size_t find_slot(int id) const
+    {
+        const size_t mask = slots_.size() - 1;
+        const uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x9E3779B97F4A7C15ull;
+        size_t i = static_cast<size_t>(h >> 29) & mask;
+        while (slots_[i].first >= 0 && slots_[i].id != id)
+            i = (i + 1) & mask;
+        return i;
+    }
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(32, 2 * slots_.size()));
+        old.swap(slots_);
+        for (const Slot &s : old)
+            if (s.first >= 0)
+                slots_[find_slot(s.id)] = s;
+    }
+    std::vector<DWQB_Node *> nodes_;
+    std::vector<int32_t> next_;
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
+} // namespace
+
 // The nodes of an id, in the model's order, from an index that builds itself again after the
 // model changed (a line's ends found without a scan of all nodes).
-static const std::vector<DWQB_Node *> &nodes_with_id(int id)
+static Node_Id_Index::Run nodes_with_id(int id)
 {
-    static std::unordered_map<int, std::vector<DWQB_Node *>> index;
+    static Node_Id_Index index;
     static unsigned long built_for = ~0ul;
     static const DWQB_Node *last_indexed = nullptr;
-    static const std::vector<DWQB_Node *> none;
     if (built_for != dwqb.node_version) {
         // Nodes only added since (every add and every clear counts the version up by one): the new
         // ones are indexed on, so that a model whose nodes and lines come in turn is indexed once,
@@ -190,7 +289,7 @@ static const std::vector<DWQB_Node *> &nodes_with_id(int id)
         }
         try {
             for (DWQB_Node *n = const_cast<DWQB_Node *>(from); n; n = n->next) {
-                index[n->id].push_back(n);
+                index.add(n);
                 last_indexed = n;
             }
         } catch (const std::bad_alloc &) {
@@ -203,8 +302,7 @@ static const std::vector<DWQB_Node *> &nodes_with_id(int id)
             last_indexed = nullptr;
         built_for = dwqb.node_version;
     }
-    const auto it = index.find(id);
-    return it != index.end() ? it->second : none;
+    return index.of(id);
 }
 
 void DWQB_Add_Line(int id, int type, int node_a_id, int node_b_id, const double values[9])

@@ -296,14 +296,11 @@ double _Circular_Cell_Walls(DWQB_Part *part)
 // A wall's share of I_T on the thin-walled road: L t^3 / 3 along its centre line; with option 0x1
 // (thick walls) less the end term at each free end, and a wall free at both ends is the series'
 // rectangle (a square bar 0.1406 t^4, not t^4 / 3).
-double _Thin_Wall_Torsion_Share(const DWQB_Line *l, bool thick_walls)
+double _Thin_Wall_Torsion_Share(double t, double L, bool free_a, bool free_b, bool thick_walls)
 {
-    if (!l)
-        return 0;
-    const double t = l->mean_thick, L = l->length, wall = L * t * t * t / 3;
-    if (!thick_walls || !l->node_a || !l->node_b)
+    const double wall = L * t * t * t / 3;
+    if (!thick_walls)
         return wall;
-    const bool free_a = l->node_a->use_count <= 1, free_b = l->node_b->use_count <= 1;
     if (free_a && free_b)
         return _Free_Wall_Torsion_Constant(t, t, L);
     const double ends = (free_a ? 0.105 : 0.0) + (free_b ? 0.105 : 0.0);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <functional>
 #include <new>
 #include <queue>
@@ -38,6 +39,73 @@ bool grow_doubles(double *&block, int &capacity, int n)
 
 double *cell_system = nullptr;
 int cell_system_capacity = 0;
+
+// What the passes over all walls read of each wall, side by side in the model's order. A wall's
+// record holds its outline, its flows and its links (some 1 800 bytes): a pass that reads a few
+// numbers of every wall of a large model through the records follows the list from record to
+// record and brings each from memory, where these few numbers of all walls lie in one block.
+struct Thin_Wall {
+    DWQB_Line *line;
+    double y_a, z_a, y_b, z_b;  // its ends (the nodes' coordinates)
+    double t, L, area;          // thickness, length and area
+    int32_t a, b;               // its nodes' places in the model's order
+};
+
+// One step of the walk over all walls (tree_walk): the wall, its start and far node (their places
+// in the model's order), whether it runs from node a to b, and whether the start node's sums go on
+// along it. The walk is the same for the static moments and the warping ordinates, so it is found
+// once and followed twice.
+struct Walk_Step {
+    int32_t wall;
+    int32_t from, to;
+    bool forward, last;
+};
+
+// A wall round a cell, with the sign of the cell's direction along it.
+struct Cell_Side {
+    int32_t wall;
+    double sign;
+};
+
+// The walls of the present analysis (made by _Thin_Area_Values for the passes after it), the
+// eleven-point arrays of each wall as in its record's work area, its warping ordinates and torsion
+// flow: the passes work here, and what they find is written to the records at their end. Its
+// blocks are kept for the next analysis, as the walls' records are: memory taken anew from the
+// system at every analysis of a large model costs more than the analysis' sums.
+struct Thin_Walls {
+    std::vector<Thin_Wall> walls;
+    std::vector<double> node_y, node_z;  // the nodes in the model's order
+    std::vector<int32_t> node_uses;      // how many wall ends each holds
+    // the walls at each node in the model's order (each once): node_walls[node_first[k] ..
+    // node_first[k + 1]] for the node of place k
+    std::vector<int32_t> node_first, node_walls;
+    // 66 per wall, each written by the walks before it is read (never cleared: to clear a block of
+    // a hundred thousand walls costs what a pass over it costs)
+    std::unique_ptr<double[]> work;
+    size_t work_capacity = 0;
+    std::vector<double> omega_a, omega_b, torsion_flow;
+    std::vector<Walk_Step> walk;
+    bool walked = false;
+    std::vector<size_t> cell_first;  // the sides of cell i: cell_sides[cell_first[i] .. cell_first[i + 1]]
+    std::vector<Cell_Side> cell_sides;
+    bool sided = false;
+
+    double *work_of(size_t wall) { return work.get() + 66 * wall; }
+    const double *work_of(size_t wall) const { return work.get() + 66 * wall; }
+    std::pair<const int32_t *, const int32_t *> walls_at(size_t node) const
+    {
+        return {node_walls.data() + node_first[node], node_walls.data() + node_first[node + 1]};
+    }
+};
+
+Thin_Walls thin_walls;
+
+// The eleven-point arrays [first, first + count) of the work area written to the walls' records.
+void store_work(const Thin_Walls &T, int first, int count)
+{
+    for (size_t i = 0; i < T.walls.size(); ++i)
+        std::copy_n(T.work_of(i) + first, count, T.walls[i].line->work + first);
+}
 
 } // namespace
 
@@ -71,22 +139,80 @@ void _Line_Element_Moments(double *p, double *q, double *r, double y1, double y2
 
 // ---- area values --------------------------------------------------------------------------------
 
-void _Thin_Area_Values()
+// The table of the walls for the passes after _Thin_Area_Values, each wall's length and area
+// written to its record as well; the nodes and lines numbered in the model's order.
+static void make_thin_walls()
 {
-    double A = 0, Sy = 0, Sz = 0, tmax = 0;
-    double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
-    bool first = true;
+    Thin_Walls &T = thin_walls;
+    T.walls.clear();
+    T.node_y.clear();
+    T.node_z.clear();
+    T.node_uses.clear();
+    T.walk.clear();
+    T.walked = T.sided = false;
+    int32_t place = 0;
+    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+        n->order = place++;
+        T.node_y.push_back(n->y);
+        T.node_z.push_back(n->z);
+        T.node_uses.push_back(n->use_count);
+    }
+    place = 0;
     for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+        l->order = place++;
         const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
         const double dy = yB - yA, dz = zB - zA;
         l->length = std::sqrt(dy * dy + dz * dz);
         l->area = l->length * l->mean_thick;
-        A += l->area;
-        Sy += l->area * (yA + yB) / 2;
-        Sz += l->area * (zA + zB) / 2;
-        if (l->mean_thick > tmax)
-            tmax = l->mean_thick;
-        const double h = l->mean_thick / 2, L = l->length;
+        T.walls.push_back({l, yA, zA, yB, zB, l->mean_thick, l->length, l->area, l->node_a->order, l->node_b->order});
+    }
+    // the walls at each node, counted, then filled in the model's order
+    T.node_first.assign(T.node_y.size() + 1, 0);
+    auto ends = [](const Thin_Wall &w, int32_t out[2]) {
+        out[0] = w.a;
+        out[1] = w.b != w.a ? w.b : -1;
+    };
+    for (const Thin_Wall &w : T.walls) {
+        int32_t e[2];
+        ends(w, e);
+        for (int32_t k : e)
+            if (k >= 0)
+                ++T.node_first[static_cast<size_t>(k) + 1];
+    }
+    for (size_t k = 0; k + 1 < T.node_first.size(); ++k)
+        T.node_first[k + 1] += T.node_first[k];
+    T.node_walls.resize(static_cast<size_t>(T.node_first.back()));
+    std::vector<int32_t> fill(T.node_first.begin(), T.node_first.end() - 1);
+    for (size_t i = 0; i < T.walls.size(); ++i) {
+        int32_t e[2];
+        ends(T.walls[i], e);
+        for (int32_t k : e)
+            if (k >= 0)
+                T.node_walls[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = static_cast<int32_t>(i);
+    }
+    if (T.work_capacity < 66 * T.walls.size()) {
+        T.work.reset();
+        T.work_capacity = 0;
+        T.work.reset(new double[66 * T.walls.size()]);
+        T.work_capacity = 66 * T.walls.size();
+    }
+}
+
+void _Thin_Area_Values()
+{
+    make_thin_walls();
+    double A = 0, Sy = 0, Sz = 0, tmax = 0;
+    double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
+    bool first = true;
+    for (const Thin_Wall &w : thin_walls.walls) {
+        const double yA = w.y_a, zA = w.z_a, yB = w.y_b, zB = w.z_b;
+        const double dy = yB - yA, dz = zB - zA;
+        A += w.area;
+        Sy += w.area * (yA + yB) / 2;
+        Sz += w.area * (zA + zB) / 2;
+        if (w.t > tmax)
+            tmax = w.t;
+        const double h = w.t / 2, L = w.L;
         const double wy = L > 0 ? std::fabs(h * dz / L) : std::fabs(h);
         const double wz = L > 0 ? std::fabs(h * dy / L) : std::fabs(h);
         const double ys[4] = {yA - wy, yA + wy, yB - wy, yB + wy};
@@ -132,11 +258,13 @@ void _Thin_Area_Values()
 }
 
 // An elastic modulus is to the outer fibre: the fibre extremes (in the principal coordinates of the
-// nodes, y_c and z_c) widen from the centre lines to the walls' faces, at every line end by half the
+// nodes) widen from the centre lines to the walls' faces, at every line end by half the
 // wall's thickness there along the line's normal, and where two walls meet at an angle to the corner
 // of their outer faces (the heel of an angle). Over the centre-line nodes alone the modulus at the
 // heel of an L 100 x 60 x 8 would be 20 % too large.
-static void widen_to_outline(double &emin, double &emax, double &zmin, double &zmax)
+// The nodes' principal coordinates (e, z) are given by their places in the model's order.
+static void widen_to_outline(const std::vector<double> &node_e, const std::vector<double> &node_z, double &emin,
+                             double &emax, double &zmin, double &zmax)
 {
     auto take = [&](double e, double z) {
         emin = std::fmin(emin, e), emax = std::fmax(emax, e);
@@ -145,33 +273,36 @@ static void widen_to_outline(double &emin, double &emax, double &zmin, double &z
     struct End {
         double e, z, ue, uz, t;  // node, unit direction away from it, thickness there
     };
-    auto end_of = [](const DWQB_Line *l, const DWQB_Node *n, End &out) {
-        const DWQB_Node *o = l->node_a == n ? l->node_b : l->node_a;
-        const double de = o->y_c - n->y_c, dz = o->z_c - n->z_c, L = std::hypot(de, dz);
+    // the end at node n of a wall to node o, of thickness t there (the walls of the thin-walled
+    // road are of one thickness)
+    auto end_of = [&node_e, &node_z](size_t n, size_t o, double t, End &out) {
+        const double de = node_e[o] - node_e[n], dz = node_z[o] - node_z[n], L = std::hypot(de, dz);
         if (!(L > 0))
             return false;
-        out = {n->y_c, n->z_c, de / L, dz / L, l->node_a == n ? l->thick_a : l->thick_b};
+        out = {node_e[n], node_z[n], de / L, dz / L, t};
         return true;
     };
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        for (const DWQB_Node *n : {l->node_a, l->node_b}) {
+    const Thin_Walls &T = thin_walls;
+    for (const Thin_Wall &wall : T.walls) {
+        const size_t ends[2] = {static_cast<size_t>(wall.a), static_cast<size_t>(wall.b)};
+        for (int k = 0; k < 2; ++k) {
             End w;
-            if (!end_of(l, n, w))
+            if (!end_of(ends[k], ends[1 - k], wall.t, w))
                 continue;
             take(w.e - w.uz * w.t / 2, w.z + w.ue * w.t / 2);
             take(w.e + w.uz * w.t / 2, w.z - w.ue * w.t / 2);
         }
-    for (const DWQB_Node *n = dwqb.node_head; n; n = n->next) {
+    }
+    for (size_t n = 0; n < node_e.size(); ++n) {
         End w[2];
         int count = 0;
-        for (const DWQB_Line *l : _Lines_At_Node(n)) {
-            if (count > 2)
-                break;
-            if (l->node_a == n || l->node_b == n) {
-                if (count < 2 && !end_of(l, n, w[count]))
-                    count = 3;
-                ++count;
-            }
+        const auto at = T.walls_at(n);
+        for (const int32_t *k = at.first; k != at.second && count <= 2; ++k) {
+            const Thin_Wall &wall = T.walls[static_cast<size_t>(*k)];
+            const size_t o = static_cast<size_t>(wall.a) == n ? static_cast<size_t>(wall.b) : static_cast<size_t>(wall.a);
+            if (count < 2 && !end_of(n, o, wall.t, w[count]))
+                count = 3;
+            ++count;
         }
         if (count != 2)
             continue;
@@ -198,9 +329,10 @@ void _Section_Values()
     double *v = V();
     const double yc = dwqb.pole_y, zc = dwqb.pole_z;
     double zz0 = 0, yy0 = 0, yz0 = 0, Iy = 0, Iz = 0, Iyz = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const double a = l->area;
-        double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
+    const std::vector<Thin_Wall> &walls = thin_walls.walls;
+    for (const Thin_Wall &w : walls) {
+        const double a = w.area;
+        double yA = w.y_a, zA = w.z_a, yB = w.y_b, zB = w.z_b;
         zz0 += a * (zA * zA + zA * zB + zB * zB) / 3;
         yy0 += a * (yA * yA + yA * yB + yB * yB) / 3;
         yz0 += a * (2 * (yA * zA + yB * zB) + yA * zB + yB * zA) / 6;
@@ -219,12 +351,12 @@ void _Section_Values()
     if (!given_values()) {
         if (dwqb.thick_walls) {
             double s0[3] = {}, s1[3] = {};
-            for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            for (const Thin_Wall &w : walls) {
                 double p, q, r;
-                const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
-                _Line_Element_Moments(&p, &q, &r, yA, yB, zA, zB, l->mean_thick);
+                const double yA = w.y_a, zA = w.z_a, yB = w.y_b, zB = w.z_b;
+                _Line_Element_Moments(&p, &q, &r, yA, yB, zA, zB, w.t);
                 s0[0] += p, s0[1] += q, s0[2] += r;
-                _Line_Element_Moments(&p, &q, &r, yA - yc, yB - yc, zA - zc, zB - zc, l->mean_thick);
+                _Line_Element_Moments(&p, &q, &r, yA - yc, yB - yc, zA - zc, zB - zc, w.t);
                 s1[0] += p, s1[1] += q, s1[2] += r;
             }
             v[5] = s0[0] / 12, v[6] = s0[1] / 12, v[7] = s0[2] / 12;
@@ -270,19 +402,22 @@ void _Section_Values()
     const double al = v[13], ca = std::cos(al), sa = std::sin(al);
     double emin = 0, emax = 0, zmin = 0, zmax = 0;
     bool first = true;
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
-        const double y = n->y - yc, z = n->z - zc;
-        n->y_c = ca * y + sa * z;
-        n->z_c = -sa * y + ca * z;
+    // the nodes in the principal coordinates
+    const std::vector<double> &node_y = thin_walls.node_y, &node_z = thin_walls.node_z;
+    std::vector<double> node_e(node_y.size()), node_zeta(node_y.size());
+    for (size_t n = 0; n < node_y.size(); ++n) {
+        const double y = node_y[n] - yc, z = node_z[n] - zc;
+        node_e[n] = ca * y + sa * z;
+        node_zeta[n] = -sa * y + ca * z;
         if (first) {
-            emin = emax = n->y_c;
-            zmin = zmax = n->z_c;
+            emin = emax = node_e[n];
+            zmin = zmax = node_zeta[n];
             first = false;
         }
-        emin = std::fmin(emin, n->y_c), emax = std::fmax(emax, n->y_c);
-        zmin = std::fmin(zmin, n->z_c), zmax = std::fmax(zmax, n->z_c);
+        emin = std::fmin(emin, node_e[n]), emax = std::fmax(emax, node_e[n]);
+        zmin = std::fmin(zmin, node_zeta[n]), zmax = std::fmax(zmax, node_zeta[n]);
     }
-    widen_to_outline(emin, emax, zmin, zmax);
+    widen_to_outline(node_e, node_zeta, emin, emax, zmin, zmax);
     const double i1 = v[14], i2 = v[15];
     if (!given_values()) {
         v[16] = std::fabs(zmax) > 0.001 ? i1 / zmax : 0;
@@ -293,9 +428,9 @@ void _Section_Values()
     if (std::fabs(i1) < 0.0001 || std::fabs(i2) < 0.0001)
         dwqb.status = DWQB_SINGULAR;
     double H = 0, J = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const double a = l->area, eA = l->node_a->y_c, eB = l->node_b->y_c, zA = l->node_a->z_c,
-                     zB = l->node_b->z_c;
+    for (const Thin_Wall &w : walls) {
+        const size_t na = static_cast<size_t>(w.a), nb = static_cast<size_t>(w.b);
+        const double a = w.area, eA = node_e[na], eB = node_e[nb], zA = node_zeta[na], zB = node_zeta[nb];
         H += a * ((eA + eB) * (3 * (eA * eA + eB * eB) + (zA + zB) * (zA + zB)) + 2 * (zA * zA * eA + zB * zB * eB));
         J += a * ((zA + zB) * (3 * (zA * zA + zB * zB) + (eA + eB) * (eA + eB)) + 2 * (eA * eA * zA + eB * eB * zB));
     }
@@ -368,36 +503,28 @@ int _Inverse_Moment_Tensor(double *i_y, double *i_z, double *i_yz, double *inv_d
 
 // ---- the walks ---------------------------------------------------------------------------------
 
-// One walk over all lines in the order of the thin-walled analysis: free ends first, each cell
-// cut once. visit(line, N, F, start_value_node) receives the line, its start and far node.
-// The next node of the walk, as _Next_Walk_Node finds it (the first node in the model's order whose
-// mark is 1; else the first tree entry with a cell left to cut, whose closing line is returned),
-// from a set of the nodes of mark 1 and a cursor over the tree, kept up to date as the walk counts
-// the marks down, instead of a scan of all nodes and entries for every step.
+// The next node of the walk (the first node in the model's order whose mark is 1; else the first
+// tree entry with a cell left to cut, whose closing line is returned), from a set of the nodes of
+// mark 1 and a cursor over the tree, kept up to date as the walk counts the marks down, instead of
+// a scan of all nodes and entries for every step. The nodes are their places in the model's order.
 class Walk_Nodes {
   public:
-    Walk_Nodes()
+    explicit Walk_Nodes(const std::vector<int32_t> &marks) : marks_(marks)
     {
-        int i = 0;
-        for (DWQB_Node *n = dwqb.node_head; n; n = n->next, ++i) {
-            n->order = i;
-            nodes_.push_back(n);
-        }
-        in_free_.assign(nodes_.size(), 0);
-        for (const DWQB_Node *n : nodes_)
-            if (n->mark == 1)
-                insert(n->order);
+        in_free_.assign(marks_.size(), 0);
+        for (size_t i = 0; i < marks_.size(); ++i)
+            if (marks_[i] == 1)
+                insert(static_cast<int>(i));
     }
-    DWQB_Node *next(DWQB_Line **line)
+    // the next node, -1 when there is none
+    int next(DWQB_Line **line)
     {
-        // the first node in the model's order whose mark is 1: entries left behind by a node that
-        // left the set are dropped on the way
+        // entries left behind by a node that left the set are dropped on the way
         while (!free_.empty() && !in_free_[static_cast<size_t>(free_.top())])
             free_.pop();
         if (!free_.empty()) {
-            if (line)
-                *line = nullptr;
-            return nodes_[static_cast<size_t>(free_.top())];
+            *line = nullptr;
+            return free_.top();
         }
         for (; cursor_ < dwqb.tree.size(); ++cursor_) {
             DWQB_Tree_Entry &e = dwqb.tree[cursor_];
@@ -406,15 +533,14 @@ class Walk_Nodes {
                 break;
             }
             if (DWQB_Node *n = _Cut_Next_Cell(e, line))
-                return n;
+                return n->order;
         }
-        return nullptr;
+        return -1;
     }
-    // a node's mark has changed
-    void update(const DWQB_Node *n)
+    // node i's mark has changed
+    void update(int i)
     {
-        const int i = n->order;
-        if (n->mark == 1)
+        if (marks_[static_cast<size_t>(i)] == 1)
             insert(i);
         else
             in_free_[static_cast<size_t>(i)] = 0;
@@ -428,80 +554,127 @@ class Walk_Nodes {
             free_.push(i);
         }
     }
-    std::vector<DWQB_Node *> nodes_;  // in the model's order, each at its order
-    // the positions of the nodes of mark 1 (in_free_), smallest on top; an entry whose node has
-    // left the set stays until it comes to the top
+    const std::vector<int32_t> &marks_;
+    // the nodes of mark 1 (in_free_), smallest on top; an entry whose node has left the set stays
+    // until it comes to the top
     std::priority_queue<int, std::vector<int>, std::greater<int>> free_;
     std::vector<char> in_free_;
     size_t cursor_ = 0;
 };
 
-// One walk over all lines in the order of the thin-walled analysis: free ends first, each cell
-// cut once. visit(line, N, F, start_value_node) receives the line, its start and far node.
-template <class Visit> static void tree_walk(Visit visit)
+// One walk over all walls in the order of the thin-walled analysis: free ends first, each cell
+// cut once; each node's mark starts at its number of wall ends and counts down as its walls are
+// walked.
+static void tree_walk(const Thin_Walls &T, std::vector<Walk_Step> &steps)
 {
     for (DWQB_Tree_Entry &e : dwqb.tree)
         e.links_left = static_cast<int>(e.links.size());
-    int i = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++i) {
-        l->visit = 0;
-        l->order = i;
-    }
-    Walk_Nodes walk;
+    std::vector<int32_t> marks(T.node_uses);
+    std::vector<char> walked(T.walls.size(), 0);
+    Walk_Nodes walk(marks);
     DWQB_Line *cut = nullptr;
-    while (DWQB_Node *N = walk.next(&cut)) {
-        // the first line left at N, from the cut line on in the model's order
-        const int from = cut ? cut->order : 0;
-        DWQB_Line *l = nullptr;
-        for (DWQB_Line *m : _Lines_At_Node(N))
-            if (m->order >= from && m->visit == 0) {
-                l = m;
+    for (int N; (N = walk.next(&cut)) >= 0;) {
+        // the first wall left at N, from the cut line on in the model's order
+        const int32_t from = cut ? cut->order : 0;
+        int32_t wall = -1;
+        const auto at = T.walls_at(static_cast<size_t>(N));
+        for (const int32_t *m = at.first; m != at.second; ++m)
+            if (*m >= from && !walked[static_cast<size_t>(*m)]) {
+                wall = *m;
                 break;
             }
-        if (!l) {
+        int32_t &mark_N = marks[static_cast<size_t>(N)];
+        if (wall < 0) {
             // nothing left at this node: never wait for it again
-            if (N->mark == 1) {
-                N->mark = 0;
+            if (mark_N == 1) {
+                mark_N = 0;
                 walk.update(N);
             }
             continue;
         }
-        const bool forward = l->node_a == N;
-        l->visit = forward ? 1 : -1;
-        DWQB_Node *F = forward ? l->node_b : l->node_a;
-        const bool last = N->mark == 1;
-        N->mark--;
-        F->mark--;
+        const Thin_Wall &w = T.walls[static_cast<size_t>(wall)];
+        const bool forward = w.a == N;
+        walked[static_cast<size_t>(wall)] = 1;
+        const int F = forward ? w.b : w.a;
+        const bool last = mark_N == 1;
+        mark_N--;
+        marks[static_cast<size_t>(F)]--;
         walk.update(N);
         walk.update(F);
-        visit(l, N, F, forward, last);
+        steps.push_back({wall, N, F, forward, last});
     }
 }
 
+// The walk of the present analysis (found at its first use).
+static const std::vector<Walk_Step> &walk_steps()
+{
+    Thin_Walls &T = thin_walls;
+    if (!T.walked) {
+        T.walk.clear();
+        T.walk.reserve(T.walls.size());
+        tree_walk(T, T.walk);
+        T.walked = true;
+    }
+    return T.walk;
+}
+
+// The sides of every cell of the present analysis (found at their first use).
+static void find_cell_sides()
+{
+    Thin_Walls &T = thin_walls;
+    if (T.sided)
+        return;
+    T.cell_first.assign(1, 0);
+    T.cell_sides.clear();
+    for (int i = 0; i < dwqb.n_cells; ++i) {
+        double s;
+        _Start_Cell_Iteration(i, -1);
+        while (DWQB_Line *l = _Next_Cell_Line(&s))
+            T.cell_sides.push_back({l->order, s});
+        T.cell_first.push_back(T.cell_sides.size());
+    }
+    T.sided = true;
+}
+
+// The sides of cell i.
+static std::pair<const Cell_Side *, const Cell_Side *> cell_sides(int i)
+{
+    const Thin_Walls &T = thin_walls;
+    const Cell_Side *first = T.cell_sides.data();
+    return {first + T.cell_first[static_cast<size_t>(i)], first + T.cell_first[static_cast<size_t>(i) + 1]};
+}
+
+// The static moments at the eleven points of every wall (about the centroid), each taken on from
+// the sums that the walk brought to the wall's start node.
 static void walk_static_moments()
 {
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next) {
-        n->mark = n->use_count;
-        n->y_c = n->y - dwqb.pole_y;
-        n->z_c = n->z - dwqb.pole_z;
-        n->flow_1 = n->flow_2 = 0;
+    Thin_Walls &T = thin_walls;
+    const std::vector<Walk_Step> &steps = walk_steps();
+    const size_t nodes = T.node_y.size();
+    std::vector<double> y_c(nodes), z_c(nodes), sum_z(nodes, 0.0), sum_y(nodes, 0.0);
+    for (size_t i = 0; i < nodes; ++i) {
+        y_c[i] = T.node_y[i] - dwqb.pole_y;
+        z_c[i] = T.node_z[i] - dwqb.pole_z;
     }
-    tree_walk([](DWQB_Line *l, DWQB_Node *N, DWQB_Node *F, bool forward, bool last) {
-        const double sz = last ? N->flow_1 : 0, sy = last ? N->flow_2 : 0;
-        const double a = l->area;
+    for (const Walk_Step &step : steps) {
+        const size_t N = static_cast<size_t>(step.from), F = static_cast<size_t>(step.to);
+        const bool forward = step.forward;
+        const double sz = step.last ? sum_z[N] : 0, sy = step.last ? sum_y[N] : 0;
+        const double a = T.walls[static_cast<size_t>(step.wall)].area;
+        double *work = T.work_of(static_cast<size_t>(step.wall));
         double qz = 0, qy = 0;
         for (int i = 0; i <= 10; ++i) {
             const double f = i / 10.0;
-            qz = sz + a * f * (N->z_c + (F->z_c - N->z_c) * f / 2);
-            qy = sy + a * f * (N->y_c + (F->y_c - N->y_c) * f / 2);
+            qz = sz + a * f * (z_c[N] + (z_c[F] - z_c[N]) * f / 2);
+            qy = sy + a * f * (y_c[N] + (y_c[F] - y_c[N]) * f / 2);
             const int k = forward ? i : 10 - i;
             const double sg = forward ? 1.0 : -1.0;
-            l->work[DWQB_STAT_Z + k] = sg * qz;
-            l->work[DWQB_STAT_Y + k] = sg * qy;
+            work[DWQB_STAT_Z + k] = sg * qz;
+            work[DWQB_STAT_Y + k] = sg * qy;
         }
-        F->flow_1 += qz;
-        F->flow_2 += qy;
-    });
+        sum_z[F] += qz;
+        sum_y[F] += qy;
+    }
 }
 
 // The couplings of the cells, the flexibility l / t of the walls that two cells share (signed by
@@ -512,30 +685,27 @@ struct Cell_Coupling {
     double term;
 };
 
-// The lists of all lines held in one block, each line's list a run of it at the line's place in the
-// model's order (which it numbers when made): a vector of its own for each of a hundred thousand
-// walls, taken anew at every analysis, cost more than the analysis' sums. Made from a sequence of
-// (line, value) pairs that each(add) hands to add, in the order of the lists; each is called twice
-// (once to count, once to fill) and must hand the same pairs both times.
-template <class V> class Line_Lists {
+// The lists of all walls held in one block, each wall's list a run of it at the wall's place in
+// the model's order: a vector of its own for each of a hundred thousand walls, taken anew at every
+// analysis, cost more than the analysis' sums. Made from a sequence of (wall, value) pairs that
+// each(add) hands to add, in the order of the lists; each is called twice (once to count, once to
+// fill) and must hand the same pairs both times.
+template <class V> class Wall_Lists {
   public:
-    template <class Each> explicit Line_Lists(Each each)
+    template <class Each> Wall_Lists(size_t walls, Each each)
     {
-        size_t lines = 0;
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next, ++lines)
-            l->order = static_cast<int32_t>(lines);
-        first_.assign(lines + 1, 0);
-        each([this](const DWQB_Line *l, const V &) { ++first_[static_cast<size_t>(l->order) + 1]; });
-        for (size_t i = 0; i < lines; ++i)
+        first_.assign(walls + 1, 0);
+        each([this](int32_t wall, const V &) { ++first_[static_cast<size_t>(wall) + 1]; });
+        for (size_t i = 0; i < walls; ++i)
             first_[i + 1] += first_[i];
-        values_.resize(first_[lines]);
+        values_.resize(first_[walls]);
         std::vector<size_t> fill(first_.begin(), first_.end() - 1);
-        each([&](const DWQB_Line *l, const V &v) { values_[fill[static_cast<size_t>(l->order)]++] = v; });
+        each([&](int32_t wall, const V &v) { values_[fill[static_cast<size_t>(wall)]++] = v; });
     }
-    // the line's list, from its first value to the one past its last (equal where it is empty)
-    std::pair<const V *, const V *> of(const DWQB_Line *l) const
+    // the wall's list, from its first value to the one past its last (equal where it is empty)
+    std::pair<const V *, const V *> of(int32_t wall) const
     {
-        const size_t i = static_cast<size_t>(l->order);
+        const size_t i = static_cast<size_t>(wall);
         return {values_.data() + first_[i], values_.data() + first_[i + 1]};
     }
 
@@ -544,48 +714,47 @@ template <class V> class Line_Lists {
     std::vector<V> values_;
 };
 
-// Per wall, each cell it bounds (rising) with the direction of the cell's first entry there.
-using Cell_Of_Line = std::pair<int, const DWQB_Node *>;
-using Cells_Of_Lines = Line_Lists<Cell_Of_Line>;
+// Per wall, each cell it bounds (rising) with the sign of the cell's first side along it.
+using Cell_Of_Wall = std::pair<int, double>;
+using Cells_Of_Walls = Wall_Lists<Cell_Of_Wall>;
 
-static Cells_Of_Lines find_cells_of_lines(int n)
+static Cells_Of_Walls find_cells_of_walls(int n)
 {
-    return Cells_Of_Lines([n](auto add) {
-        std::vector<int> last_cell;  // per line the last cell handed for it
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            last_cell.push_back(-1);
-        for (int j = 0; j < n; ++j)
-            for (const DWQB_Cell_Entry *o = dwqb.cells[j]; o; o = o->next) {
-                if (!o->line)
-                    continue;
-                int &last = last_cell[static_cast<size_t>(o->line->order)];
+    return Cells_Of_Walls(thin_walls.walls.size(), [n](auto add) {
+        std::vector<int> last_cell(thin_walls.walls.size(), -1);  // per wall the last cell handed for it
+        for (int j = 0; j < n; ++j) {
+            const auto sides = cell_sides(j);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+                int &last = last_cell[static_cast<size_t>(c->wall)];
                 if (last != j)
-                    add(o->line, Cell_Of_Line(j, o->from));
+                    add(c->wall, Cell_Of_Wall(j, c->sign));
                 last = j;
             }
+        }
     });
 }
 
-// The cells after cell i on the entry's wall.
-static std::pair<const Cell_Of_Line *, const Cell_Of_Line *> later_cells(const Cells_Of_Lines &cells_of,
-                                                                         const DWQB_Cell_Entry *e, int i)
+// The cells after cell i on the side's wall.
+static std::pair<const Cell_Of_Wall *, const Cell_Of_Wall *> later_cells(const Cells_Of_Walls &cells_of,
+                                                                         const Cell_Side *side, int i)
 {
-    const auto cells = cells_of.of(e->line);
+    const auto cells = cells_of.of(side->wall);
     const auto first = std::upper_bound(cells.first, cells.second, i,
-                                        [](int c, const Cell_Of_Line &jc) { return c < jc.first; });
+                                        [](int c, const Cell_Of_Wall &jc) { return c < jc.first; });
     return {first, cells.second};
 }
 
 // The number of coupling terms, counted up to the bound only.
-static size_t count_cell_couplings(int n, const Cells_Of_Lines &cells_of)
+static size_t count_cell_couplings(int n, const Cells_Of_Walls &cells_of)
 {
     size_t count = 0;
-    for (int i = 0; i < n && count <= kDwqbMaxCellCouplings; ++i)
-        for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next)
-            if (e->line) {
-                const auto later = later_cells(cells_of, e, i);
-                count += static_cast<size_t>(later.second - later.first);
-            }
+    for (int i = 0; i < n && count <= kDwqbMaxCellCouplings; ++i) {
+        const auto sides = cell_sides(i);
+        for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+            const auto later = later_cells(cells_of, c, i);
+            count += static_cast<size_t>(later.second - later.first);
+        }
+    }
     return count;
 }
 
@@ -594,19 +763,21 @@ static size_t count_cell_couplings(int n, const Cells_Of_Lines &cells_of)
 static bool cell_couplings(int n, std::vector<Cell_Coupling> &terms)
 {
     terms.clear();
-    const Cells_Of_Lines cells_of = find_cells_of_lines(n);
+    const Cells_Of_Walls cells_of = find_cells_of_walls(n);
     if (count_cell_couplings(n, cells_of) > kDwqbMaxCellCouplings)
         return false;
-    for (int i = 0; i < n; ++i)
-        for (const DWQB_Cell_Entry *e = dwqb.cells[i]; e; e = e->next) {
-            if (!e->line)
-                continue;
-            const auto later = later_cells(cells_of, e, i);
+    for (int i = 0; i < n; ++i) {
+        const auto sides = cell_sides(i);
+        for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+            const Thin_Wall &w = thin_walls.walls[static_cast<size_t>(c->wall)];
+            const auto later = later_cells(cells_of, c, i);
             for (auto jc = later.first; jc != later.second; ++jc) {
-                const double s = jc->second == e->from ? 1.0 : -1.0;
-                terms.push_back({i, jc->first, s * e->line->length / e->line->mean_thick});
+                // two cells run alike along the wall where they enter it from the same node
+                const double s = jc->second == c->sign ? 1.0 : -1.0;
+                terms.push_back({i, jc->first, s * w.L / w.t});
             }
         }
+    }
     return true;
 }
 
@@ -662,25 +833,38 @@ static void add_cell_couplings(const std::vector<Cell_Coupling> &terms)
 void _Thin_Shear_And_Torsion()
 {
     double *v = V();
+    Thin_Walls &T = thin_walls;
+    const std::vector<Thin_Wall> &walls = T.walls;
     walk_static_moments();
     double iy = dwqb.i_y, iz = dwqb.i_z, iyz = dwqb.i_yz, inv = 0;
     _Inverse_Moment_Tensor(&iy, &iz, &iyz, &inv);
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+    for (size_t w = 0; w < walls.size(); ++w) {
+        double *work = T.work_of(w);
         for (int i = 0; i <= 10; ++i) {
-            const double sz = l->work[DWQB_STAT_Z + i], sy = l->work[DWQB_STAT_Y + i];
-            l->work[DWQB_FLOW_VZ + i] = (iz * sz - iyz * sy) * inv;
-            l->work[DWQB_FLOW_VY + i] = (iy * sy - iyz * sz) * inv;
+            const double sz = work[DWQB_STAT_Z + i], sy = work[DWQB_STAT_Y + i];
+            work[DWQB_FLOW_VZ + i] = (iz * sz - iyz * sy) * inv;
+            work[DWQB_FLOW_VY + i] = (iy * sy - iyz * sz) * inv;
         }
     }
     double it = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        it += _Thin_Wall_Torsion_Share(l, dwqb.thick_walls);
+    for (const Thin_Wall &w : walls) {
+        const bool free_a = T.node_uses[static_cast<size_t>(w.a)] <= 1;
+        const bool free_b = T.node_uses[static_cast<size_t>(w.b)] <= 1;
+        it += _Thin_Wall_Torsion_Share(w.t, w.L, free_a, free_b, dwqb.thick_walls);
+    }
 
+    // the static moments and the flows in the walls' records
+    auto store = [] {
+        store_work(thin_walls, DWQB_STAT_Z, 22);
+        store_work(thin_walls, DWQB_FLOW_VZ, 22);
+    };
     const int n = dwqb.n_cells;
     try {
         dwqb.cell_flow.assign(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+        find_cell_sides();
     } catch (const std::bad_alloc &) {
         dwqb.cell_memory_failed = true;
+        store();
         return;
     }
     bool cells_done = n < 1;
@@ -693,20 +877,22 @@ void _Thin_Shear_And_Torsion()
         double *bz = cell_system, *by = bz + n, *bt = by + n, *bt0 = bt + n;
         for (int i = 0; i < 4 * n; ++i)
             bz[i] = 0;
-        std::vector<double> fz(11), fy(11);
+        double fz[11], fy[11];
         for (int i = 0; i < n; ++i) {
-            double s;
-            _Start_Cell_Iteration(i, -1);
-            while (DWQB_Line *l = _Next_Cell_Line(&s)) {
-                const double t = l->mean_thick;
-                cell_envelope.at(i, i) += l->length / t;
+            const auto sides = cell_sides(i);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+                const double s = c->sign;
+                const Thin_Wall &w = walls[static_cast<size_t>(c->wall)];
+                const double *work = T.work_of(static_cast<size_t>(c->wall));
+                const double t = w.t;
+                cell_envelope.at(i, i) += w.L / t;
                 for (int k = 0; k <= 10; ++k) {
-                    fz[k] = l->work[DWQB_FLOW_VZ + k] / t;
-                    fy[k] = l->work[DWQB_FLOW_VY + k] / t;
+                    fz[k] = work[DWQB_FLOW_VZ + k] / t;
+                    fy[k] = work[DWQB_FLOW_VY + k] / t;
                 }
-                bz[i] += s * _Simpson11(fz.data(), l->length);
-                by[i] += s * _Simpson11(fy.data(), l->length);
-                bt[i] += s * (l->node_a->y * l->node_b->z - l->node_b->y * l->node_a->z);
+                bz[i] += s * _Simpson11(fz, w.L);
+                by[i] += s * _Simpson11(fy, w.L);
+                bt[i] += s * (w.y_a * w.z_b - w.y_b * w.z_a);
             }
             bt0[i] = bt[i];
         }
@@ -715,12 +901,13 @@ void _Thin_Shear_And_Torsion()
         _Solve_Cells(cell_envelope, b, 3, n);
         for (int i = 0; i < n; ++i) {
             dwqb.cell_flow[i] = bt[i];
-            double s;
-            _Start_Cell_Iteration(i, -1);
-            while (DWQB_Line *l = _Next_Cell_Line(&s)) {
+            const auto sides = cell_sides(i);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+                const double s = c->sign;
+                double *work = T.work_of(static_cast<size_t>(c->wall));
                 for (int k = 0; k <= 10; ++k) {
-                    l->work[DWQB_FLOW_VZ + k] -= s * bz[i];
-                    l->work[DWQB_FLOW_VY + k] -= s * by[i];
+                    work[DWQB_FLOW_VZ + k] -= s * bz[i];
+                    work[DWQB_FLOW_VY + k] -= s * by[i];
                 }
             }
             it += bt0[i] * bt[i];
@@ -737,14 +924,15 @@ void _Thin_Shear_And_Torsion()
     if (A != 0) {
         double ky = 0, kz = 0;
         double sq[11];
-        for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-            const double t = l->mean_thick;
+        for (size_t w = 0; w < walls.size(); ++w) {
+            const double t = walls[w].t, L = walls[w].L;
+            const double *work = T.work_of(w);
             for (int k = 0; k <= 10; ++k)
-                sq[k] = l->work[DWQB_FLOW_VY + k] * l->work[DWQB_FLOW_VY + k];
-            ky += _Simpson11(sq, l->length) / t;
+                sq[k] = work[DWQB_FLOW_VY + k] * work[DWQB_FLOW_VY + k];
+            ky += _Simpson11(sq, L) / t;
             for (int k = 0; k <= 10; ++k)
-                sq[k] = l->work[DWQB_FLOW_VZ + k] * l->work[DWQB_FLOW_VZ + k];
-            kz += _Simpson11(sq, l->length) / t;
+                sq[k] = work[DWQB_FLOW_VZ + k] * work[DWQB_FLOW_VZ + k];
+            kz += _Simpson11(sq, L) / t;
         }
         v[32] = A * ky;
         v[33] = A * kz;
@@ -752,10 +940,11 @@ void _Thin_Shear_And_Torsion()
 
     // extreme flows
     bool first = true;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const double t = l->mean_thick > 0 ? l->mean_thick : 1.0;
+    for (size_t w = 0; w < walls.size(); ++w) {
+        const double t = walls[w].t > 0 ? walls[w].t : 1.0;
+        const double *work = T.work_of(w);
         for (int k = 0; k < 22; ++k) {
-            const double q = k < 11 ? l->work[DWQB_FLOW_VZ + k] : l->work[DWQB_FLOW_VY + k - 11];
+            const double q = k < 11 ? work[DWQB_FLOW_VZ + k] : work[DWQB_FLOW_VY + k - 11];
             if (first) {
                 v[40] = v[41] = q;
                 v[42] = v[43] = q / t;
@@ -769,17 +958,19 @@ void _Thin_Shear_And_Torsion()
     // shear centre
     const double yc = dwqb.pole_y, zc = dwqb.pole_z;
     double Mz = 0, My = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        if (l->length <= 0)
+    for (size_t w = 0; w < walls.size(); ++w) {
+        const Thin_Wall &l = walls[w];
+        if (l.L <= 0)
             continue;
-        const double yA = l->node_a->y, zA = l->node_a->z, yB = l->node_b->y, zB = l->node_b->z;
-        const double r = ((yB - yA) * (zc - zA) - (zB - zA) * (yc - yA)) / l->length;
-        Mz += r * _Simpson11(l->work + DWQB_FLOW_VZ, l->length);
-        My += r * _Simpson11(l->work + DWQB_FLOW_VY, l->length);
+        const double yA = l.y_a, zA = l.z_a, yB = l.y_b, zB = l.z_b;
+        const double r = ((yB - yA) * (zc - zA) - (zB - zA) * (yc - yA)) / l.L;
+        Mz += r * _Simpson11(T.work_of(w) + DWQB_FLOW_VZ, l.L);
+        My += r * _Simpson11(T.work_of(w) + DWQB_FLOW_VY, l.L);
     }
     double yM = yc - Mz, zM = zc + My;
     v[22] = std::fabs(yM) < 1e-10 ? 0 : yM;
     v[23] = std::fabs(zM) < 1e-10 ? 0 : zM;
+    store();
 }
 
 // ---- warping ---------------------------------------------------------------------------------
@@ -788,85 +979,97 @@ void _Calc_Warping()
 {
     double *v = V();
     const double yc = dwqb.pole_y, zc = dwqb.pole_z, IT = v[8];
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
-        n->mark = 0, n->flow_2 = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        l->visit = 0, l->torsion_flow = 0;
+    Thin_Walls &T = thin_walls;
+    const std::vector<Thin_Wall> &walls = T.walls;
+    std::vector<char> visited(walls.size(), 0);
+    T.omega_a.assign(walls.size(), 0.0);
+    T.omega_b.assign(walls.size(), 0.0);
+    T.torsion_flow.assign(walls.size(), 0.0);
     if (!dwqb.line_head) {
         v[25] = v[26] = v[27] = v[28] = v[29] = 0;
         dwqb.warping_constant = 0;
         return;
     }
-    dwqb.node_head->mark = 1;
-    // every entry of each line in the cells, in the order of the cells and their entries
-    using Entry_Of_Line = std::pair<int, const DWQB_Cell_Entry *>;
-    const Line_Lists<Entry_Of_Line> entries_of([](auto add) {
-        for (int j = 0; j < dwqb.n_cells; ++j)
-            for (const DWQB_Cell_Entry *e = dwqb.cells[j]; e; e = e->next)
-                if (e->line)
-                    add(e->line, Entry_Of_Line(j, e));
+    // every side of each wall in the cells, in the order of the cells and their sides
+    find_cell_sides();
+    const Wall_Lists<Cell_Of_Wall> sides_of(walls.size(), [](auto add) {
+        for (int j = 0; j < dwqb.n_cells; ++j) {
+            const auto sides = cell_sides(j);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c)
+                add(c->wall, Cell_Of_Wall(j, c->sign));
+        }
     });
+    std::vector<double> &omega_a = T.omega_a, &omega_b = T.omega_b, &torsion_flow = T.torsion_flow;
+    // the ordinates spread from the first node: mark 1 reached, 2 done; omega_at the ordinate there
+    const size_t nodes = T.node_y.size();
+    std::vector<char> mark(nodes, 0);
+    std::vector<double> omega_at(nodes, 0.0);
+    mark[0] = 1;
     for (bool changed = true; changed;) {
         changed = false;
-        for (DWQB_Node *N = dwqb.node_head; N; N = N->next) {
-            if (N->mark != 1)
+        for (size_t N = 0; N < nodes; ++N) {
+            if (mark[N] != 1)
                 continue;
-            for (DWQB_Line *l : _Lines_At_Node(N)) {
-                if (l->visit || (l->node_a != N && l->node_b != N))
+            const double yN = T.node_y[N], zN = T.node_z[N];
+            const auto at = T.walls_at(N);
+            for (const int32_t *k = at.first; k != at.second; ++k) {
+                const size_t i = static_cast<size_t>(*k);
+                if (visited[i])
                     continue;
-                DWQB_Node *F = l->node_a == N ? l->node_b : l->node_a;
-                const double wN = N->flow_2;
-                double wF = wN + (zc - N->z) * (F->y - N->y) - (yc - N->y) * (F->z - N->z);
-                const auto entries = entries_of.of(l);
-                for (auto je = entries.first; je != entries.second; ++je) {
-                    const int j = je->first;
-                    const DWQB_Cell_Entry *e = je->second;
-                    const double g = (e->from == l->node_a ? 1.0 : -1.0) * dwqb.cell_flow[j];
-                    const double d = l->mean_thick > 0 ? l->length * g / l->mean_thick : 0.0;
-                    wF += (N == l->node_a) ? -d : d;
+                const Thin_Wall &w = walls[i];
+                const bool at_a = static_cast<size_t>(w.a) == N;
+                const size_t F = static_cast<size_t>(at_a ? w.b : w.a);
+                const double wN = omega_at[N];
+                double wF = wN + (zc - zN) * (T.node_y[F] - yN) - (yc - yN) * (T.node_z[F] - zN);
+                const auto sides = sides_of.of(static_cast<int32_t>(i));
+                for (auto js = sides.first; js != sides.second; ++js) {
+                    const int j = js->first;
+                    const double g = js->second * dwqb.cell_flow[j];
+                    const double d = w.t > 0 ? w.L * g / w.t : 0.0;
+                    wF += at_a ? -d : d;
                     if (IT != 0)
-                        l->torsion_flow += g / IT;
+                        torsion_flow[i] += g / IT;
                 }
-                if (N == l->node_a)
-                    l->omega_a = wN, l->omega_b = wF;
+                if (at_a)
+                    omega_a[i] = wN, omega_b[i] = wF;
                 else
-                    l->omega_b = wN, l->omega_a = wF;
-                if (F->mark == 0) {
-                    F->flow_2 = wF;
-                    F->mark = 1;
+                    omega_b[i] = wN, omega_a[i] = wF;
+                if (mark[F] == 0) {
+                    omega_at[F] = wF;
+                    mark[F] = 1;
                 }
-                l->visit = 1;
+                visited[i] = 1;
                 changed = true;
             }
-            N->mark = 2;
+            mark[N] = 2;
         }
     }
     // The warping values run over all walls a few times, each run taking what the one before it
-    // left: every sum that can be taken on one run is taken there, in the walls' order as ever, so
-    // that a large model's wall records come from memory as few times as they can.
+    // left: every sum that can be taken on one run is taken there, in the walls' order as ever.
     const double A = dwqb.area;
     auto mean_of = [A](double s) { return A != 0 ? s / A : 0; };
     // the ordinates less their mean m, and their extremes
-    auto subtract = [&v](DWQB_Line *l, double m, bool first) {
-        l->omega_a -= m, l->omega_b -= m;
+    auto subtract = [&](size_t i, double m, bool first) {
+        omega_a[i] -= m, omega_b[i] -= m;
         if (first)
-            v[36] = std::fmin(l->omega_a, l->omega_b), v[37] = std::fmax(l->omega_a, l->omega_b);
-        v[36] = std::fmin(v[36], std::fmin(l->omega_a, l->omega_b));
-        v[37] = std::fmax(v[37], std::fmax(l->omega_a, l->omega_b));
+            v[36] = std::fmin(omega_a[i], omega_b[i]), v[37] = std::fmax(omega_a[i], omega_b[i]);
+        v[36] = std::fmin(v[36], std::fmin(omega_a[i], omega_b[i]));
+        v[37] = std::fmax(v[37], std::fmax(omega_a[i], omega_b[i]));
     };
     double s = 0;
-    for (const DWQB_Line *l = dwqb.line_head; l; l = l->next)
-        s += l->area * (l->omega_a + l->omega_b) / 2;
+    for (size_t i = 0; i < walls.size(); ++i)
+        s += walls[i].area * (omega_a[i] + omega_b[i]) / 2;
     double m = mean_of(s);
     double Iwz = 0, Iwy = 0, Iww = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        const bool first = l == dwqb.line_head;
-        subtract(l, m, first);
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const bool first = i == 0;
+        subtract(i, m, first);
         if (first)
-            v[38] = v[39] = l->torsion_flow;
-        v[38] = std::fmin(v[38], l->torsion_flow), v[39] = std::fmax(v[39], l->torsion_flow);
-        const double a = l->area, yA = l->node_a->y - yc, yB = l->node_b->y - yc, zA = l->node_a->z - zc,
-                     zB = l->node_b->z - zc, wA = l->omega_a, wB = l->omega_b;
+            v[38] = v[39] = torsion_flow[i];
+        v[38] = std::fmin(v[38], torsion_flow[i]), v[39] = std::fmax(v[39], torsion_flow[i]);
+        const Thin_Wall &w = walls[i];
+        const double a = w.area, yA = w.y_a - yc, yB = w.y_b - yc, zA = w.z_a - zc, zB = w.z_b - zc,
+                     wA = omega_a[i], wB = omega_b[i];
         Iwz += a * (2 * (zA * wA + zB * wB) + zA * wB + zB * wA) / 6;
         Iwy += a * (2 * (yA * wA + yB * wB) + yA * wB + yB * wA) / 6;
         Iww += a * (wA * wA + wA * wB + wB * wB) / 3;
@@ -880,23 +1083,25 @@ void _Calc_Warping()
     v[28] = Iw + (yM - yc) * Iwz + (zc - zM) * Iwy;
     dwqb.warping_constant = Iw;
     s = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        l->omega_a += (l->node_a->y - yc) * (zM - zc) - (l->node_a->z - zc) * (yM - yc);
-        l->omega_b += (l->node_b->y - yc) * (zM - zc) - (l->node_b->z - zc) * (yM - yc);
-        s += l->area * (l->omega_a + l->omega_b) / 2;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const Thin_Wall &w = walls[i];
+        omega_a[i] += (w.y_a - yc) * (zM - zc) - (w.z_a - zc) * (yM - yc);
+        omega_b[i] += (w.y_b - yc) * (zM - zc) - (w.z_b - zc) * (yM - yc);
+        s += w.area * (omega_a[i] + omega_b[i]) / 2;
     }
     m = mean_of(s);
     double R = 0;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
-        subtract(l, m, l == dwqb.line_head);
-        const double yA = l->node_a->y - yc, yB = l->node_b->y - yc, zA = l->node_a->z - zc, zB = l->node_b->z - zc;
-        R += l->area * (2 * ((yA * yA + zA * zA) * l->omega_a + (yB * yB + zB * zB) * l->omega_b) +
-                        ((yA + yB) * (yA + yB) + (zA + zB) * (zA + zB)) * (l->omega_a + l->omega_b));
+    for (size_t i = 0; i < walls.size(); ++i) {
+        subtract(i, m, i == 0);
+        const Thin_Wall &w = walls[i];
+        const double yA = w.y_a - yc, yB = w.y_b - yc, zA = w.z_a - zc, zB = w.z_b - zc;
+        R += w.area * (2 * ((yA * yA + zA * zA) * omega_a[i] + (yB * yB + zB * zB) * omega_b[i]) +
+                       ((yA + yB) * (yA + yB) + (zA + zB) * (zA + zB)) * (omega_a[i] + omega_b[i]));
     }
     if ((dwqb.options & DWQB_OPT_GIVEN_IW) && dwqb.given[29] > 0 && std::fabs(Iw) > 0.001) {
         const double c = std::sqrt(std::fabs(dwqb.given[29] / Iw));
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            l->omega_a *= c, l->omega_b *= c;
+        for (size_t i = 0; i < walls.size(); ++i)
+            omega_a[i] *= c, omega_b[i] *= c;
         v[36] *= c, v[37] *= c, v[26] *= c, v[27] *= c;
         R *= c;
         v[29] = dwqb.given[29];
@@ -907,30 +1112,41 @@ void _Calc_Warping()
     // I_1 and I_2, as in the extended analysis
     if (std::fabs(v[0]) > 0.001)
         v[24] = (v[14] + v[15]) / v[0];
+    for (size_t i = 0; i < walls.size(); ++i) {
+        DWQB_Line *l = walls[i].line;
+        l->omega_a = omega_a[i], l->omega_b = omega_b[i], l->torsion_flow = torsion_flow[i];
+    }
 }
 
 void _Warping_Shear_Flow()
 {
-    for (DWQB_Node *n = dwqb.node_head; n; n = n->next)
-        n->flow_3 = 0, n->mark = n->use_count;
-    tree_walk([](DWQB_Line *l, DWQB_Node *N, DWQB_Node *F, bool forward, bool last) {
-        const double u = last ? N->flow_3 : 0;
-        const double wN = forward ? l->omega_a : l->omega_b, wF = forward ? l->omega_b : l->omega_a;
+    Thin_Walls &T = thin_walls;
+    const std::vector<Thin_Wall> &walls = T.walls;
+    std::vector<double> sum(T.node_y.size(), 0.0);
+    for (const Walk_Step &step : walk_steps()) {
+        const size_t wall = static_cast<size_t>(step.wall);
+        const bool forward = step.forward;
+        const double u = step.last ? sum[static_cast<size_t>(step.from)] : 0;
+        const double wN = forward ? T.omega_a[wall] : T.omega_b[wall], wF = forward ? T.omega_b[wall] : T.omega_a[wall];
+        const double area = walls[wall].area;
+        double *work = T.work_of(wall);
         double S = 0;
         for (int i = 0; i <= 10; ++i) {
             const double f = i / 10.0;
-            S = u + (wN + (wF - wN) * f / 2) * (l->area * f);
+            S = u + (wN + (wF - wN) * f / 2) * (area * f);
             if (forward)
-                l->work[DWQB_STAT_W + i] = S;
+                work[DWQB_STAT_W + i] = S;
             else
-                l->work[DWQB_STAT_W + 10 - i] = -S;
+                work[DWQB_STAT_W + 10 - i] = -S;
         }
-        F->flow_3 += S;
-    });
+        sum[static_cast<size_t>(step.to)] += S;
+    }
     const double Iw = dwqb.warping_constant;
-    for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
+    for (size_t w = 0; w < walls.size(); ++w) {
+        double *work = T.work_of(w);
         for (int i = 0; i <= 10; ++i)
-            l->work[DWQB_FLOW_W + i] = Iw != 0 ? l->work[DWQB_STAT_W + i] / Iw : 0;
+            work[DWQB_FLOW_W + i] = Iw != 0 ? work[DWQB_STAT_W + i] / Iw : 0;
+    }
     const int n = dwqb.n_cells;
     const std::vector<Cell_Coupling> &couplings = thin_cell_couplings;
     if (n >= 1 && !(remake_cell_envelope(n, couplings) && grow_doubles(cell_system, cell_system_capacity, n))) {
@@ -942,26 +1158,30 @@ void _Warping_Shear_Flow()
             b[i] = 0;
         double f[11];
         for (int i = 0; i < n; ++i) {
-            double s;
-            _Start_Cell_Iteration(i, -1);
-            while (DWQB_Line *l = _Next_Cell_Line(&s)) {
-                cell_envelope.at(i, i) += l->length / l->mean_thick;
+            const auto sides = cell_sides(i);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+                const Thin_Wall &w = walls[static_cast<size_t>(c->wall)];
+                const double *work = T.work_of(static_cast<size_t>(c->wall));
+                cell_envelope.at(i, i) += w.L / w.t;
                 for (int k = 0; k <= 10; ++k)
-                    f[k] = l->work[DWQB_FLOW_W + k] / l->mean_thick;
-                b[i] += s * _Simpson11(f, l->length);
+                    f[k] = work[DWQB_FLOW_W + k] / w.t;
+                b[i] += c->sign * _Simpson11(f, w.L);
             }
         }
         add_cell_couplings(couplings);
         double *bb[1] = {b};
         _Solve_Cells(cell_envelope, bb, 1, n);
         for (int i = 0; i < n; ++i) {
-            double s;
-            _Start_Cell_Iteration(i, -1);
-            while (DWQB_Line *l = _Next_Cell_Line(&s))
+            const auto sides = cell_sides(i);
+            for (const Cell_Side *c = sides.first; c != sides.second; ++c) {
+                double *work = T.work_of(static_cast<size_t>(c->wall));
                 for (int k = 0; k <= 10; ++k)
-                    l->work[DWQB_FLOW_W + k] -= s * b[i];
+                    work[DWQB_FLOW_W + k] -= c->sign * b[i];
+            }
         }
     }
+    store_work(T, DWQB_STAT_W, 11);
+    store_work(T, DWQB_FLOW_W, 11);
     thin_cell_couplings.clear();
     _Release_Cells();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <new>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -443,8 +444,7 @@ class Plane_Faces {
     // false where the order is no plane one or the faces cannot be told
     bool find(int n_nodes, int cells)
     {
-        for (DWQB_Line *l = dwqb.line_head; l; l = l->next)
-            lines_.push_back(l);
+        take_model(n_nodes);
         const int sides = 2 * static_cast<int>(lines_.size());
         order_sides_round_nodes(n_nodes);
         std::vector<int> face_of(static_cast<size_t>(sides), -1);
@@ -452,36 +452,59 @@ class Plane_Faces {
             for (int k = first_[t]; k < first_[t + 1]; ++k)
                 if (face_of[static_cast<size_t>(round_[k])] < 0 && !trace(round_[k], face_of, sides))
                     return false;
-        if (static_cast<int>(faces_.size()) != cells + 1)
+        if (static_cast<int>(face_first_.size()) - 1 != cells + 1)
             return false;
         drop_outer_face();
         return drop_sides_walked_both_ways();
     }
-    const std::vector<std::vector<int>> &faces() const { return faces_; }
+    // the faces but the outer one, each its sides from first to last
+    size_t faces() const { return face_first_.size() - 1; }
+    std::pair<const int *, const int *> face(size_t f) const
+    {
+        return {face_sides_.data() + face_first_[f], face_sides_.data() + face_first_[f + 1]};
+    }
     DWQB_Line *line(int side) const { return lines_[static_cast<size_t>(side / 2)]; }
-    DWQB_Node *from(int side) const { return side % 2 ? line(side)->node_b : line(side)->node_a; }
-    DWQB_Node *to(int side) const { return side % 2 ? line(side)->node_a : line(side)->node_b; }
+    DWQB_Node *from(int side) const { return nodes_[static_cast<size_t>(place_from(side))]; }
+    DWQB_Node *to(int side) const { return nodes_[static_cast<size_t>(place_from(side ^ 1))]; }
 
   private:
-    // the node's place in the tree
-    static int place(const DWQB_Node *n) { return n->mark - 1; }
+    // What the faces are found from, read once from the model: the lines, the place in the tree of
+    // each side's start node (side 2 l from node a, 2 l + 1 from node b), and each node by its
+    // place with its coordinates. The search runs round the nodes again and again, and a large
+    // model's line records would have to come from memory at every turn.
+    void take_model(int n_nodes)
+    {
+        for (DWQB_Line *l = dwqb.line_head; l; l = l->next) {
+            lines_.push_back(l);
+            side_from_.push_back(l->node_a->mark - 1);
+            side_from_.push_back(l->node_b->mark - 1);
+        }
+        for (int t = 0; t < n_nodes; ++t) {
+            const DWQB_Node *n = dwqb.tree[static_cast<size_t>(t)].node;
+            nodes_.push_back(dwqb.tree[static_cast<size_t>(t)].node);
+            node_y_.push_back(n->y);
+            node_z_.push_back(n->z);
+        }
+    }
+    // the place in the tree of the side's start node
+    int place_from(int side) const { return side_from_[static_cast<size_t>(side)]; }
     double direction(int side) const
     {
-        const DWQB_Node *a = from(side), *b = to(side);
-        return std::atan2(b->z - a->z, b->y - a->y);
+        const size_t a = static_cast<size_t>(place_from(side)), b = static_cast<size_t>(place_from(side ^ 1));
+        return std::atan2(node_z_[b] - node_z_[a], node_y_[b] - node_y_[a]);
     }
     void order_sides_round_nodes(int n_nodes)
     {
         first_.assign(static_cast<size_t>(n_nodes) + 1, 0);
         const int sides = 2 * static_cast<int>(lines_.size());
         for (int side = 0; side < sides; ++side)
-            ++first_[place(from(side)) + 1];
+            ++first_[place_from(side) + 1];
         for (int t = 0; t < n_nodes; ++t)
             first_[t + 1] += first_[t];
         round_.assign(static_cast<size_t>(sides), 0);
         std::vector<int> fill(first_.begin(), first_.end() - 1);
         for (int side = 0; side < sides; ++side)
-            round_[fill[place(from(side))]++] = side;
+            round_[fill[place_from(side)]++] = side;
         at_.assign(static_cast<size_t>(sides), 0);
         // each side's direction found once, not at every comparison of the sort
         std::vector<double> directions(static_cast<size_t>(sides));
@@ -499,22 +522,24 @@ class Plane_Faces {
     // from the way back
     int next(int side) const
     {
-        const int back = side ^ 1, t = place(from(back));
+        const int back = side ^ 1, t = place_from(back);
         const int k = at_[back] > first_[t] ? at_[back] - 1 : first_[t + 1] - 1;
         return round_[k];
     }
     bool trace(int start, std::vector<int> &face_of, int sides)
     {
-        const int f = static_cast<int>(faces_.size());
-        faces_.emplace_back();
+        const int f = static_cast<int>(face_first_.size()) - 1;
         int side = start;
         for (int steps = 0; steps <= sides; ++steps) {
-            if (face_of[side] >= 0)
+            if (face_of[side] >= 0) {
+                face_first_.push_back(face_sides_.size());
                 return side == start && face_of[side] == f;
+            }
             face_of[side] = f;
-            faces_.back().push_back(side);
+            face_sides_.push_back(side);
             side = next(side);
         }
+        face_first_.push_back(face_sides_.size());
         return false;
     }
     // the outer face runs round clockwise: the least signed area
@@ -522,54 +547,71 @@ class Plane_Faces {
     {
         size_t outer = 0;
         double least = 0;
-        for (size_t f = 0; f < faces_.size(); ++f) {
+        for (size_t f = 0; f < faces(); ++f) {
             double area = 0;
-            for (int side : faces_[f])
-                area += from(side)->y * to(side)->z - to(side)->y * from(side)->z;
+            const auto sides = face(f);
+            for (const int *k = sides.first; k != sides.second; ++k) {
+                const size_t a = static_cast<size_t>(place_from(*k)), b = static_cast<size_t>(place_from(*k ^ 1));
+                area += node_y_[a] * node_z_[b] - node_y_[b] * node_z_[a];
+            }
             if (f == 0 || area < least)
                 least = area, outer = f;
         }
-        faces_.erase(faces_.begin() + static_cast<std::ptrdiff_t>(outer));
+        const size_t from = face_first_[outer], count = face_first_[outer + 1] - from;
+        face_sides_.erase(face_sides_.begin() + static_cast<std::ptrdiff_t>(from),
+                          face_sides_.begin() + static_cast<std::ptrdiff_t>(from + count));
+        face_first_.erase(face_first_.begin() + static_cast<std::ptrdiff_t>(outer) + 1);
+        for (size_t f = outer + 1; f < face_first_.size(); ++f)
+            face_first_[f] -= count;
     }
     // a wall standing free into a face carries none of its closed flow
     bool drop_sides_walked_both_ways()
     {
         // per line the face that walks it once, or -2 - face where that face walks it both ways
         std::vector<int> walked(lines_.size(), -1);
-        for (size_t f = 0; f < faces_.size(); ++f) {
+        size_t kept = 0;  // the sides kept so far, at the front of face_sides_
+        for (size_t f = 0; f < faces(); ++f) {
             const int once = static_cast<int>(f);
-            std::vector<int> &face = faces_[f];
-            for (int side : face) {
-                int &w = walked[static_cast<size_t>(side / 2)];
+            const size_t first = face_first_[f], last = face_first_[f + 1];
+            for (size_t k = first; k < last; ++k) {
+                int &w = walked[static_cast<size_t>(face_sides_[k] / 2)];
                 w = w == once ? -2 - once : once;
             }
-            face.erase(std::remove_if(face.begin(), face.end(),
-                                      [&](int side) { return walked[static_cast<size_t>(side / 2)] != once; }),
-                       face.end());
-            if (face.empty())
+            face_first_[f] = kept;
+            for (size_t k = first; k < last; ++k)
+                if (walked[static_cast<size_t>(face_sides_[k] / 2)] == once)
+                    face_sides_[kept++] = face_sides_[k];
+            if (kept == face_first_[f])
                 return false;
         }
+        face_first_.back() = kept;
+        face_sides_.resize(kept);
         return true;
     }
     std::vector<DWQB_Line *> lines_;
+    std::vector<int> side_from_;
+    std::vector<DWQB_Node *> nodes_;
+    std::vector<double> node_y_, node_z_;
     std::vector<int> first_, round_, at_;  // the sides leaving each node (by its place) in order of direction
-    std::vector<std::vector<int>> faces_;
+    // the faces one after the other: face f's sides face_sides_[face_first_[f] .. face_first_[f + 1]]
+    std::vector<size_t> face_first_{0};
+    std::vector<int> face_sides_;
 };
 
 // The cells of the faces; false (none made) where memory ran out.
 bool make_face_cells(const Plane_Faces &plane)
 {
     std::vector<Step> steps;
-    const auto &faces = plane.faces();
     try {
-        dwqb.cells.assign(faces.size(), nullptr);
+        dwqb.cells.assign(plane.faces(), nullptr);
     } catch (const std::bad_alloc &) {
         return false;
     }
-    for (const std::vector<int> &face : faces) {
+    for (size_t f = 0; f < plane.faces(); ++f) {
         steps.clear();
-        for (int side : face)
-            steps.push_back({plane.from(side), plane.to(side), plane.line(side)});
+        const auto sides = plane.face(f);
+        for (const int *side = sides.first; side != sides.second; ++side)
+            steps.push_back({plane.from(*side), plane.to(*side), plane.line(*side)});
         const bool made = make_cell(dwqb.n_cells, steps);
         ++dwqb.n_cells;
         if (!made)
