@@ -199,12 +199,13 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
                 ask(k);
             }
         };
-        // the walls next to each normal first: the largest run-on is mostly theirs, and the sweeps
-        // then stop at the next wall (whichever wall is asked first, those left out ask less than
-        // the largest found, so that the largest and the wall asking it stay the same)
+        // at a node of many walls the walls next to each normal first: the largest run-on is mostly
+        // theirs, and the sweeps then stop at the next wall (whichever wall is asked first, those
+        // left out ask less than the largest found, so that the largest and the wall asking it stay
+        // the same); at a node of a few the sweeps ask them all anyway
         const double normals[2] = {own + M_PI / 2, own - M_PI / 2};
         const size_t start[2] = {place(normals[0]), place(normals[1])};
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && count > 8; ++k) {
             sweep(normals[k], start[k], true, 1);
             sweep(normals[k], start[k], false, 1);
         }
