@@ -632,7 +632,7 @@ struct Free_Wall {
     const DWQB_Node *N;
     Ring_Wall self;
     std::vector<Ring_Wall> others;
-    const Node_Ring *ring;
+    const Node_Ring *ring = nullptr;
     std::vector<size_t> places;
     std::vector<std::pair<double, double>> poly;
     bool curved_node;  // a curved wall among the others: their polygon is only near
