@@ -412,13 +412,15 @@ int winding(const std::vector<std::pair<double, double>> &poly, double y, double
 
 using Polygon = std::vector<std::pair<double, double>>;
 
+// (each side in turn from the first corner, the closing side last: no division for each corner's
+// successor, a clipped polygon at a node of thousands of walls has thousands)
 double signed_area(const Polygon &p)
 {
     double a = 0;
-    for (size_t k = 0; k < p.size(); ++k) {
-        const auto &u = p[k], &v = p[(k + 1) % p.size()];
-        a += cross(u.first, u.second, v.first, v.second);
-    }
+    for (size_t k = 0; k + 1 < p.size(); ++k)
+        a += cross(p[k].first, p[k].second, p[k + 1].first, p[k + 1].second);
+    if (!p.empty())
+        a += cross(p.back().first, p.back().second, p.front().first, p.front().second);
     return a / 2;
 }
 
@@ -483,17 +485,22 @@ public:
     {
         if (edges_.empty())
             return subject;
-        const Point *in = subject.data();
-        size_t n = subject.size();
-        for (size_t k = 0; k < edges_.size(); ++k) {
-            std::vector<Point> &out = clip_scratch[k % 2];
-            if (out.size() < 2 * n)
-                out.resize(2 * n);
-            n = clip_by(edges_[k], in, n, out.data());
-            in = out.data();
+        return run_on(clip_by(edges_[0], subject.data(), subject.size(), room(0, subject.size())));
+    }
+
+    // the same for the polygon whose points `for_each_point` hands to the function it is given, at
+    // most `count`, one by one in its order (the same points clipped alike, without a list of them)
+    template <class For_Each>
+    const Polygon &run_on_points(For_Each for_each_point, size_t count)
+    {
+        if (edges_.empty()) {
+            clip_result.clear();
+            for_each_point([](const Point &p) { clip_result.push_back(p); });
+            return clip_result;
         }
-        clip_result.assign(in, in + n);
-        return clip_result;
+        First_Clip first(edges_[0], room(0, count));
+        for_each_point([&first](const Point &p) { first.take(p); });
+        return run_on(first.finish());
     }
 
 private:
@@ -501,6 +508,78 @@ private:
         Point a;
         double ey, ez;
         double side(const Point &q) const { return cross(ey, ez, q.first - a.first, q.second - a.second); }
+    };
+
+    // room for the clip of n points by edge k: twice as many (a list grown is filled afresh: its
+    // points are the last clip's, of no more use)
+    static Point *room(size_t k, size_t n)
+    {
+        std::vector<Point> &out = clip_scratch[k % 2];
+        if (out.size() < 2 * n) {
+            out.clear();
+            out.resize(2 * n);
+        }
+        return out.data();
+    }
+
+    // the clip by the other edges, given the n points of the clip by the first; the clipped polygon
+    const Polygon &run_on(size_t n)
+    {
+        const Point *in = clip_scratch[0].data();
+        for (size_t k = 1; k < edges_.size(); ++k) {
+            Point *out = room(k, n);
+            n = clip_by(edges_[k], in, n, out);
+            in = out;
+        }
+        clip_result.assign(in, in + n);
+        return clip_result;
+    }
+
+    // clip_by with the points handed in one by one: each point's side is worked out as it comes,
+    // each point and crossing written when the point after it has come, the last with the first
+    class First_Clip {
+    public:
+        First_Clip(const Edge &e, Point *out) : e_(e), start_(out), out_(out) {}
+
+        void take(const Point &q)
+        {
+            const double sq = e_.side(q);
+            if (n_++ == 0) {
+                first_ = last_ = q;
+                first_side_ = last_side_ = sq;
+                return;
+            }
+            step(q, sq);
+        }
+
+        // how many were written
+        size_t finish()
+        {
+            if (n_ > 0)
+                step(first_, first_side_);
+            return static_cast<size_t>(out_ - start_);
+        }
+
+    private:
+        void step(const Point &q, double sq)
+        {
+            const Point p = last_;
+            const double sp = last_side_;
+            if (sp >= 0)
+                *out_++ = p;
+            if ((sp >= 0) != (sq >= 0)) {
+                const double u = sp / (sp - sq);
+                *out_++ = {p.first + u * (q.first - p.first), p.second + u * (q.second - p.second)};
+            }
+            last_ = q, last_side_ = sq;
+        }
+
+        const Edge &e_;
+        Point *const start_;
+        Point *out_;
+        size_t n_ = 0;
+        Point first_{}, last_{};
+        double first_side_ = 0, last_side_ = 0;
     };
 
     // each point on the inner side of the edge (or on it), and where a side of the polygon crosses
@@ -535,15 +614,6 @@ Polygon clip_convex(const Polygon &subject, const Polygon &window)
     return clip.run(subject);
 }
 
-// signed_area(clip_convex(subject, window)) to the last digit (the same points summed in the same
-// order), without copying the clipped polygon.
-double clipped_area(const Polygon &subject, const Polygon &window)
-{
-    Convex_Clip clip(window);
-    const Polygon &clipped = clip.run(subject);
-    return clipped.empty() ? 0 : signed_area(clipped);
-}
-
 // The wall's rectangle (relative to its node), counter-clockwise.
 Polygon rectangle_of(const Ring_Wall &w)
 {
@@ -553,12 +623,17 @@ Polygon rectangle_of(const Ring_Wall &w)
                               {w.face_y(0, 1), w.face_z(0, 1)}});
 }
 
+struct Node_Ring;
+
 // A straight wall with one free end at a node N: the wall as seen from N, the others, and their
-// polygon (near only, where one of them is curved).
+// polygon (near only, where one of them is curved) as their places in N's ring and, where asked
+// for, as a list.
 struct Free_Wall {
     const DWQB_Node *N;
     Ring_Wall self;
     std::vector<Ring_Wall> others;
+    const Node_Ring *ring = nullptr;
+    std::vector<size_t> places;
     std::vector<std::pair<double, double>> poly;
     bool curved_node;  // a curved wall among the others: their polygon is only near
 };
@@ -619,20 +694,39 @@ void ring_pieces(Node_Ring &r)
 // (relative to N, counter-clockwise): each wall from its clockwise face's corner with the previous
 // wall out to its far end and back to the corner with the next; walls in line meet on a cut
 // through N.
+// (its points handed to `visit` one by one: at most four per place)
+template <class Visit>
+void for_each_ring_point(const Node_Ring &ring, const std::vector<size_t> &places, Visit visit)
+{
+    const size_t n = places.size(), m = ring.by_angle.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t q = places[k], next = places[(k + 1) % n];
+        visit(ring.far_cw[q]);
+        visit(ring.far_ccw[q]);
+        const Ring_Corner c =
+            n > 1 && next == (q + 1) % m ? ring.corner_to_next[q] : ring_corner(ring.at(q), ring.at(next), n > 1);
+        for (int i = 0; i < c.count; ++i)
+            visit(c.point[i]);
+    }
+}
+
 std::vector<std::pair<double, double>> ring_polygon(const Node_Ring &ring, const std::vector<size_t> &places)
 {
     std::vector<std::pair<double, double>> poly;
-    const size_t n = places.size(), m = ring.by_angle.size();
-    poly.reserve(4 * n);
-    for (size_t k = 0; k < n; ++k) {
-        const size_t q = places[k], next = places[(k + 1) % n];
-        poly.push_back(ring.far_cw[q]);
-        poly.push_back(ring.far_ccw[q]);
-        const Ring_Corner c =
-            n > 1 && next == (q + 1) % m ? ring.corner_to_next[q] : ring_corner(ring.at(q), ring.at(next), n > 1);
-        poly.insert(poly.end(), c.point, c.point + c.count);
-    }
+    poly.reserve(4 * places.size());
+    for_each_ring_point(ring, places, [&poly](const std::pair<double, double> &p) { poly.push_back(p); });
     return poly;
+}
+
+// The signed area of clip_convex(ring_polygon(ring, places), window) to the last digit (the same
+// points clipped alike and summed in the same order), without the polygon's list (a wall at a node
+// of thousands is clipped against the polygon of all the others).
+double clipped_ring_area(const Node_Ring &ring, const std::vector<size_t> &places, const Polygon &window)
+{
+    Convex_Clip clip(window);
+    const Polygon &clipped = clip.run_on_points(
+        [&ring, &places](auto take) { for_each_ring_point(ring, places, take); }, 4 * places.size());
+    return clipped.empty() ? 0 : signed_area(clipped);
 }
 
 const Node_Ring &ring_at(const DWQB_Node *N)
@@ -658,7 +752,8 @@ const Node_Ring &ring_at(const DWQB_Node *N)
 }
 
 // The wall l against the other walls at its connected node, those in `left_out` not counted (the
-// others themselves only where asked for: their polygon tells most questions).
+// others themselves and the list of their polygon only where asked for: the places of their
+// polygon tell most questions).
 bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out, bool with_others = false)
 {
     if (!l || l->type == 1 || !l->node_a || !l->node_b)
@@ -692,12 +787,14 @@ bool free_wall(const DWQB_Line *l, Free_Wall &f, const Wall_Set &left_out, bool 
     }
     if (count == 0)
         return false;
-    std::vector<size_t> places;
-    places.reserve(count);
+    f.ring = &ring;
+    f.places.clear();
+    f.places.reserve(count);
     for (size_t q = 0; q < ring.by_angle.size(); ++q)
         if (counted(ring.by_angle[q]))
-            places.push_back(q);
-    f.poly = ring_polygon(ring, places);
+            f.places.push_back(q);
+    if (with_others)
+        f.poly = ring_polygon(ring, f.places);
     return true;
 }
 
@@ -740,7 +837,7 @@ bool in_rectangle(const Ring_Wall &w, double y, double z)
 double area_outside(const Free_Wall &f)
 {
     const Polygon own = rectangle_of(f.self);
-    return std::fabs(signed_area(own)) - std::fabs(clipped_area(f.poly, own));
+    return std::fabs(signed_area(own)) - std::fabs(clipped_ring_area(*f.ring, f.places, own));
 }
 
 // Whether the wall's rectangle lies within the others' polygon (or on its outline): nothing of it

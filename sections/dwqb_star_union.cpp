@@ -25,11 +25,20 @@ struct Star_Edge {
     int polygon, index, corners;  // its polygon, its place in the ring, the ring's corners
 };
 
-// A stretch [lo, hi] of the angle about the common point over which one edge reaches farthest.
+// A stretch [lo, hi] of the angle about the common point over which one edge reaches farthest, and
+// the direction at hi (unit: the point's at hi seen from the common point, (1, 0) at 2 pi).
 struct Star_Piece {
     double lo, hi;
     int edge;
+    Star_Point to_hi;
 };
+
+// A direction at an angle of an envelope, as the angle was worked out (unit).
+Star_Point star_unit(double y, double z)
+{
+    const double r = std::sqrt(y * y + z * z);
+    return {y / r, z / r};
+}
 
 const double star_two_pi = 2 * M_PI;
 
@@ -182,11 +191,14 @@ class Star_Envelope {
         const size_t first = out.size();
         size_t i = 0, j = 0;
         double lo = 0;
+        Star_Point to_lo{1, 0};
         while (i < na && j < nb) {
             const double hi = std::min(a[i].hi, b[j].hi);
-            if (hi > lo)
-                upper(a[i].edge, b[j].edge, lo, hi, out, first);
-            lo = std::max(lo, hi);
+            const Star_Point to_hi = a[i].hi <= b[j].hi ? a[i].to_hi : b[j].to_hi;
+            if (hi > lo) {
+                upper(a[i].edge, b[j].edge, {lo, hi, 0, to_hi}, to_lo, out, first);
+                lo = hi, to_lo = to_hi;
+            }
             if (a[i].hi <= hi)
                 ++i;
             if (b[j].hi <= hi)
@@ -205,12 +217,12 @@ class Star_Envelope {
     }
 
     // (a piece continues the one before only within the same merge, whose pieces begin at `first`)
-    void push(std::vector<Star_Piece> &out, size_t first, double lo, double hi, int e) const
+    void push(std::vector<Star_Piece> &out, size_t first, double lo, double hi, const Star_Point &to_hi, int e) const
     {
         if (out.size() > first && out.back().edge == e && out.back().hi == lo)
-            out.back().hi = hi;
+            out.back().hi = hi, out.back().to_hi = to_hi;
         else
-            out.push_back({lo, hi, e});
+            out.push_back({lo, hi, e, to_hi});
     }
     // (the ray's direction taken once for both edges)
     int farther(int e, int f, double phi) const
@@ -219,22 +231,95 @@ class Star_Envelope {
         return reach_along(f, dy, dz) > reach_along(e, dy, dz) ? f : e;
     }
 
-    void upper(int e, int f, double lo, double hi, std::vector<Star_Piece> &out, size_t first) const
+    // farther(e, f, (lo + hi) / 2), the ray taken between the directions at lo and hi instead of
+    // its angle's cosine and sine where that tells it for sure: where neither line runs nearly along
+    // the ray and their reaches differ far beyond what the ray's last digits could change
+    int farther_between(int e, int f, double lo, double hi, const Star_Point &to_lo, const Star_Point &to_hi) const
     {
+        const double dy = to_lo.y + to_hi.y, dz = to_lo.z + to_hi.z;
+        if (dy * dy + dz * dz > 1e-6) {
+            const double re = sure_reach(e, dy, dz), rf = sure_reach(f, dy, dz);
+            if (!std::isnan(re) && !std::isnan(rf) && std::fabs(rf - re) > 1e-9 * std::fmax(std::fabs(rf), std::fabs(re)))
+                return rf > re ? f : e;
+        }
+        return farther(e, f, (lo + hi) / 2);
+    }
+
+    // reach_along for a direction of any length, as a share of it; not a number where the line
+    // runs nearly along the ray (within a millionth of a radian), infinite where it lies behind it
+    double sure_reach(int e, double dy, double dz) const
+    {
+        const Star_Edge &g = edges_[e];
+        const double ey = g.b.y - g.a.y, ez = g.b.z - g.a.z;
+        const double den = star_cross(dy, dz, ey, ez);
+        if (!(den * den > 1e-12 * (dy * dy + dz * dz) * (ey * ey + ez * ez)))
+            return NAN;
+        return den > 0 ? star_cross(g.a.y - p_.y, g.a.z - p_.z, ey, ez) / den : HUGE_VAL;
+    }
+
+    // whether the direction v lies for sure outside the stretch from the direction to_lo
+    // counter-clockwise to to_hi (less than a half turn): clockwise of to_lo or counter-clockwise of
+    // to_hi by far more than the angles' last digits (1e-12 radians)
+    static bool surely_outside(const Star_Point &v, const Star_Point &to_lo, const Star_Point &to_hi)
+    {
+        const double before = star_cross(to_lo.y, to_lo.z, v.y, v.z), after = star_cross(v.y, v.z, to_hi.y, to_hi.z);
+        const double far = 1e-24 * (v.y * v.y + v.z * v.z);
+        return (before < 0 && before * before > far) || (after < 0 && after * after > far);
+    }
+
+    // (`piece`: the stretch lo to hi and the direction at hi; to_lo that at lo)
+    void upper(int e, int f, const Star_Piece &piece, const Star_Point &to_lo, std::vector<Star_Piece> &out,
+               size_t first) const
+    {
+        const double lo = piece.lo, hi = piece.hi;
         Star_Point x;
         if (e != f && crossing(e, f, x)) {
-            const double phi = angle(x.y, x.z);
+            const Star_Point v{x.y - p_.y, x.z - p_.z};
+            const double phi = surely_outside(v, to_lo, piece.to_hi) ? -1 : angle(x.y, x.z);
             if (phi > lo && phi < hi) {
-                push(out, first, lo, phi, farther(e, f, (lo + phi) / 2));
-                push(out, first, phi, hi, farther(e, f, (phi + hi) / 2));
+                const Star_Point to_phi = star_unit(v.y, v.z);
+                push(out, first, lo, phi, to_phi, farther_between(e, f, lo, phi, to_lo, to_phi));
+                push(out, first, phi, hi, piece.to_hi, farther_between(e, f, phi, hi, to_phi, piece.to_hi));
                 return;
             }
         }
-        push(out, first, lo, hi, farther(e, f, (lo + hi) / 2));
+        push(out, first, lo, hi, piece.to_hi, farther_between(e, f, lo, hi, to_lo, piece.to_hi));
     }
 
     const std::vector<Star_Edge> &edges_;
     Star_Point p_;
+};
+
+// The two lists of envelopes, kept from one union to the next: fresh lists for the walls through a
+// node of thousands cost the first touch of every page of them again, more than the merge itself.
+// Lists of more than kept_pieces_most pieces (some ten megabytes) are given back after the union.
+constexpr size_t kept_pieces_most = size_t(1) << 18;
+
+class Kept_Pieces {
+public:
+    Kept_Pieces() : lists_(kept())
+    {
+        for (std::vector<Star_Piece> &l : lists_)
+            l.clear();
+    }
+    ~Kept_Pieces()
+    {
+        for (std::vector<Star_Piece> &l : lists_)
+            if (l.capacity() > kept_pieces_most)
+                std::vector<Star_Piece>().swap(l);
+    }
+    Kept_Pieces(const Kept_Pieces &) = delete;
+    Kept_Pieces &operator=(const Kept_Pieces &) = delete;
+
+    std::vector<Star_Piece> &operator[](int k) { return lists_[k]; }
+
+private:
+    static std::vector<Star_Piece> (&kept())[2]
+    {
+        static thread_local std::vector<Star_Piece> lists[2];
+        return lists;
+    }
+    std::vector<Star_Piece> (&lists_)[2];
 };
 
 } // namespace
@@ -287,7 +372,8 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     const Star_Envelope envelope(edges, p);
     // each polygon's own envelope: its edges from the angle 0 round (the edge across 0 in two),
     // all of them in one list (item k from bounds[k] to bounds[k + 1]); each corner's angle once
-    std::vector<Star_Piece> pieces, merged;
+    Kept_Pieces kept;
+    std::vector<Star_Piece> &pieces = kept[0], &merged = kept[1];
     std::vector<size_t> bounds{0}, merged_bounds;
     // (room for both lists made once, twice the polygons' own pieces: a merge of walls through a
     // node gives about as many pieces as it takes, and a list grown level by level would be moved
@@ -296,18 +382,23 @@ bool _Union_Of_Star(const std::vector<DWQB_Ring> &in, const std::vector<DWQB_Rin
     merged.reserve(2 * (edges.size() + polygons.size()));
     bounds.reserve(polygons.size() + 1);
     std::vector<double> corner_angle;
+    std::vector<Star_Point> corner_direction;
     for (size_t e = 0; e < edges.size();) {
         const int n = edges[e].corners;
         corner_angle.resize(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k)
+        corner_direction.resize(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
             corner_angle[k] = envelope.angle(edges[e + k].a.y, edges[e + k].a.z);
+            corner_direction[k] = star_unit(edges[e + k].a.y - p.y, edges[e + k].a.z - p.z);
+        }
         for (int k = 0; k < n; ++k, ++e) {
             const double lo = corner_angle[k], hi = corner_angle[(k + 1) % n];
+            const Star_Point &to_hi = corner_direction[(k + 1) % n];
             if (hi >= lo) {
-                pieces.push_back({lo, hi, static_cast<int>(e)});
+                pieces.push_back({lo, hi, static_cast<int>(e), to_hi});
             } else {
-                pieces.push_back({lo, star_two_pi, static_cast<int>(e)});
-                pieces.push_back({0, hi, static_cast<int>(e)});
+                pieces.push_back({lo, star_two_pi, static_cast<int>(e), {1, 0}});
+                pieces.push_back({0, hi, static_cast<int>(e), to_hi});
             }
         }
         const auto own = pieces.begin() + static_cast<std::ptrdiff_t>(bounds.back());

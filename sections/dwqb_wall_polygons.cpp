@@ -188,9 +188,10 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
                                                         [&at](size_t k, double v) { return at.walls[k].angle < v; }) -
                                        at.by_angle.begin());
         };
-        // outwards from one of l's normals, one way round, while a wall there could ask more
-        auto sweep = [&](double normal, size_t from, bool ccw) {
-            for (size_t step = 0; step < count; ++step) {
+        // outwards from one of l's normals, one way round, while a wall there could ask more (the
+        // first `steps` walls)
+        auto sweep = [&](double normal, size_t from, bool ccw, size_t steps) {
+            for (size_t step = 0; step < steps; ++step) {
                 const size_t k = at.by_angle[ccw ? (from + step) % count : (from + count - 1 - step) % count];
                 const double delta = std::fabs(angle_between(normal, at.walls[k].angle));
                 if (delta > M_PI / 2 || t_self / 2 * std::cos(delta) + slack < e)
@@ -198,10 +199,19 @@ double run_on(const DWQB_Line *l, const DWQB_Node *n, const DWQB_Line **by = nul
                 ask(k);
             }
         };
-        for (double normal : {own + M_PI / 2, own - M_PI / 2}) {
-            const size_t from = place(normal);
-            sweep(normal, from, true);
-            sweep(normal, from, false);
+        // at a node of many walls the walls next to each normal first: the largest run-on is mostly
+        // theirs, and the sweeps then stop at the next wall (whichever wall is asked first, those
+        // left out ask less than the largest found, so that the largest and the wall asking it stay
+        // the same); at a node of a few the sweeps ask them all anyway
+        const double normals[2] = {own + M_PI / 2, own - M_PI / 2};
+        const size_t start[2] = {place(normals[0]), place(normals[1])};
+        for (int k = 0; k < 2 && count > 8; ++k) {
+            sweep(normals[k], start[k], true, 1);
+            sweep(normals[k], start[k], false, 1);
+        }
+        for (int k = 0; k < 2; ++k) {
+            sweep(normals[k], start[k], true, count);
+            sweep(normals[k], start[k], false, count);
         }
         // nearly in line behind l
         const double behind = own + M_PI;
