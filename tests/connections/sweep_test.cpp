@@ -275,26 +275,26 @@ std::vector<Spoiler> All_Spoilers(std::index_sequence<I...>)
     return s;
 }
 
-// Writes the spoiler's value into argument I of a fresh argument list (a record passed through a
-// pointer is the probe's own).
-template <class Tuple, std::size_t I>
-void Spoil_Argument([[maybe_unused]] Tuple &t, [[maybe_unused]] Probe &p, [[maybe_unused]] const Spoiler &s)
+// Writes the spoiler's value into an argument of a fresh argument list (a record passed through a
+// pointer is the probe's own). Generated once per argument type rather than once per place of
+// every signature.
+template <class T>
+void Spoil_Argument([[maybe_unused]] T &argument, [[maybe_unused]] Probe &p, [[maybe_unused]] const Spoiler &s)
 {
-    using T = std::tuple_element_t<I, Tuple>;
     if constexpr (std::is_same<T, double>::value) {
-        std::get<I>(t) = s.number;
+        argument = s.number;
     } else if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
-        std::get<I>(t) = static_cast<T>(s.whole);
+        argument = static_cast<T>(s.whole);
     } else if constexpr (std::is_same<T, EC5_Connection>::value || std::is_same<T, EC5_Connection *>::value) {
         EC5_Connection *record = &p.rec;
         if constexpr (std::is_same<T, EC5_Connection>::value)
-            record = &std::get<I>(t);
+            record = &argument;
         if (s.record_double)
             record->*s.record_double = s.number;
         else
             record->*s.record_int = static_cast<int>(s.whole);
     } else if constexpr (std::is_same<T, EC5_User_Screw>::value) {
-        std::get<I>(t).*s.screw_double = s.number;
+        argument.*s.screw_double = s.number;
     }
 }
 
@@ -302,12 +302,16 @@ template <class Tuple, std::size_t... I>
 void Spoil([[maybe_unused]] Tuple &t, [[maybe_unused]] Probe &p, [[maybe_unused]] const Spoiler &s,
            std::index_sequence<I...>)
 {
-    ((s.argument == I ? Spoil_Argument<Tuple, I>(t, p, s) : void()), ...);
+    ((s.argument == I ? Spoil_Argument(std::get<I>(t), p, s) : void()), ...);
 }
 
+// A row of the table. The function and the maker of its sound arguments are kept as plain pointers
+// that `run`, the sweep of the row's signature, casts back to their own types.
 struct Entry {
     std::string name;
-    std::function<void(const Allowed &)> run;
+    void (*run)(const Entry &) = nullptr;
+    void (*function)() = nullptr;
+    void (*make)() = nullptr;
     Allowed allowed;
 };
 
@@ -320,8 +324,8 @@ using Stored = std::conditional_t<std::is_same<std::decay_t<A>, EC5_Connection>:
 // own maker of sound arguments: it is generated once per signature instead of once per row of the
 // table, which had made this file alone the longest unit of the build.
 template <class R, class... A>
-void Run_Sweep(const std::string &name, R (*f)(A...),
-               const std::function<std::tuple<Stored<A>...>(Probe &)> &make, const Allowed &allowed)
+void Run_Sweep(const std::string &name, R (*f)(A...), std::tuple<Stored<A>...> (*make)(Probe &),
+               const Allowed &allowed)
 {
     using Tuple = std::tuple<Stored<A>...>;
     Probe p;
@@ -359,26 +363,43 @@ void Run_Sweep(const std::string &name, R (*f)(A...),
 }
 
 template <class R, class... A>
-Entry Sweep_Entry(const std::string &name, R (*f)(A...), std::function<std::tuple<Stored<A>...>(Probe &)> make)
+void Run_Entry(const Entry &e)
+{
+    Run_Sweep(e.name, reinterpret_cast<R (*)(A...)>(e.function),
+              reinterpret_cast<std::tuple<Stored<A>...> (*)(Probe &)>(e.make), e.allowed);
+}
+
+// A row's maker of sound arguments is a plain function: the row's own code is its arguments alone,
+// with no wrapper generated per row around it.
+template <class R, class... A>
+Entry Sweep_Entry(const std::string &name, R (*f)(A...), std::tuple<Stored<A>...> (*make)(Probe &))
 {
     Entry e;
     e.name = name;
-    e.run = [name, f, make](const Allowed &allowed) { Run_Sweep(name, f, make, allowed); };
+    e.run = &Run_Entry<R, A...>;
+    e.function = reinterpret_cast<void (*)()>(f);
+    e.make = reinterpret_cast<void (*)()>(make);
     return e;
 }
 
-// A row of the table: the sound arguments, as `make` writes them, taken as the function's own.
-template <class R, class... A, class Make>
-Entry Make_Entry(const std::string &name, R (*f)(A...), Make make)
+// A row's sound arguments, each converted as the call would convert it, in the tuple that the
+// function is called with.
+template <class T>
+T As_Argument(T v)
 {
-    return Sweep_Entry(name, f, std::function<std::tuple<Stored<A>...>(Probe &)>(make));
+    return v;
+}
+template <class R, class... A, class... V>
+std::tuple<Stored<A>...> Sound_Arguments(R (*)(A...), V &&...v)
+{
+    return std::tuple<Stored<A>...>(As_Argument<Stored<A>>(std::forward<V>(v))...);
 }
 
 #define SWEEP(name, ...) \
-    Make_Entry(#name, &name, [](Probe & p) { (void)p; return std::make_tuple(__VA_ARGS__); })
+    Sweep_Entry(#name, &name, [](Probe & p) { (void)p; return Sound_Arguments(&name, __VA_ARGS__); })
 // A function that no pointer can name (it takes a list) through a stand-in of fixed arity.
 #define SWEEP_AS(name, stand_in, ...) \
-    Make_Entry(#name, &stand_in, [](Probe & p) { (void)p; return std::make_tuple(__VA_ARGS__); })
+    Sweep_Entry(#name, &stand_in, [](Probe & p) { (void)p; return Sound_Arguments(&stand_in, __VA_ARGS__); })
 
 bool All_Finite_Of_Three(double a, double b, double c) { return Connection_All_Finite({a, b, c}); }
 
@@ -794,7 +815,7 @@ TEST_F(Sweep, EveryFunctionRefusesOrGivesFiniteNumbers)
         Use(regime);
         SCOPED_TRACE(Regime_Name(regime));
         for (const Entry &e : Table())
-            e.run(e.allowed);
+            e.run(e);
     }
     // The sweep leaves the module's settings as it found them.
     Set_Connection_Alu_GammaM(1.25);
