@@ -518,6 +518,37 @@ struct Spektrum {
     }
 };
 
+// x less its share of each mode before it, one after the other (modified Gram-Schmidt:
+// a_k = (M phi_k)^T x of x already freed of the modes before k). Each subtraction runs in one pass
+// with the next mode's product, the same sums in the same order: with hundreds of modes these
+// passes over x were most of a strip's time.
+void gegen_vorige_orthogonal(std::vector<double> &x, const std::vector<std::vector<double>> &vorige,
+                             const std::vector<std::vector<double>> &M_vorige)
+{
+    const size_t n = x.size();
+    double *xi = x.data();
+    const double *phi = nullptr;
+    double a = 0;
+    for (size_t k = 0; k < vorige.size(); ++k) {
+        const double *mphi = M_vorige[k].data();
+        double s = 0;
+        if (phi) {
+            for (size_t i = 0; i < n; ++i) {
+                xi[i] -= a * phi[i];
+                s += mphi[i] * xi[i];
+            }
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                s += mphi[i] * xi[i];
+        }
+        a = s;
+        phi = vorige[k].data();
+    }
+    if (phi)
+        for (size_t i = 0; i < n; ++i)
+            xi[i] -= a * phi[i];
+}
+
 // The mode of an eigenvalue by inverse iteration just below it, kept M-orthogonal to the modes
 // already found (so that a close pair splits cleanly); normalised to a modal mass of 1.
 // M_vorige holds M times each of them (M is symmetric: phi^T M x = (M phi)^T x).
@@ -534,12 +565,7 @@ std::vector<double> eigenform(const Streifen_System &sys, double verschiebung,
         for (int i = 0; i < sys.n; ++i)
             if (sys.gesperrt[static_cast<size_t>(i)])
                 x[static_cast<size_t>(i)] = 0;
-        for (size_t k = 0; k < vorige.size(); ++k) {
-            const std::vector<double> &phi = vorige[k];
-            const double a = skalar(M_vorige[k], x);
-            for (size_t i = 0; i < x.size(); ++i)
-                x[i] -= a * phi[i];
-        }
+        gegen_vorige_orthogonal(x, vorige, M_vorige);
         const double norm = std::sqrt(skalar(x, sys.M.mal(x)));
         for (double &v : x)
             v /= norm;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace streifen {
@@ -81,6 +84,58 @@ std::vector<double> Cholesky::loesen(std::vector<double> b) const
     }
     return b;
 }
+
+namespace {
+
+bool gleich(const Linie &a, const Linie &b)
+{
+    return a.starr == b.starr && a.EI == b.EI && a.k == b.k && a.m == b.m && a.GIt == b.GIt && a.gelenk == b.gelenk;
+}
+
+// Everything every mode of a half-wave depends on: the strip's whole description and the half-wave.
+struct Eingabe {
+    Streifenmodell modell;
+    int welle = 0;
+
+    bool operator==(const Eingabe &o) const
+    {
+        const Streifenmodell &a = modell, &b = o.modell;
+        return welle == o.welle && a.felder == b.felder && a.B == b.B && a.Dx == b.Dx && a.Dy == b.Dy &&
+               a.mu == b.mu && a.GA == b.GA && a.H2 == b.H2 && a.je_feld == b.je_feld &&
+               std::equal(a.linien.begin(), a.linien.end(), b.linien.begin(), b.linien.end(), gleich);
+    }
+};
+
+// The last strips solved whole: several tests recompute the same printed strip (both roads of a
+// report, the beam strip beside the plate's), and its dense eigenproblem is the costly part.
+// A few megabytes each, so only the last few are kept.
+class Zuletzt_Geloest {
+public:
+    bool finden(const Eingabe &e, Streifenmodell::Alle_Moden &am)
+    {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        for (const auto &eintrag : eintraege_)
+            if (eintrag.first == e) {
+                am = eintrag.second;
+                return true;
+            }
+        return false;
+    }
+    void merken(const Eingabe &e, const Streifenmodell::Alle_Moden &am)
+    {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        if (eintraege_.size() >= kHoechstens)
+            eintraege_.pop_front();
+        eintraege_.emplace_back(e, am);
+    }
+
+private:
+    static constexpr size_t kHoechstens = 8;
+    std::mutex mutex_;
+    std::deque<std::pair<Eingabe, Streifenmodell::Alle_Moden>> eintraege_;
+};
+
+}  // namespace
 
 Streifenmodell::System Streifenmodell::aufbauen(int welle) const
 {
@@ -273,6 +328,18 @@ double Streifenmodell::modalmassen_verhaeltnis(int welle) const
 
 Streifenmodell::Alle_Moden Streifenmodell::alle_moden(int welle) const
 {
+    static Zuletzt_Geloest zuletzt;
+    const Eingabe eingabe{*this, welle};
+    Alle_Moden am;
+    if (zuletzt.finden(eingabe, am))
+        return am;
+    am = alle_moden_loesen(welle);
+    zuletzt.merken(eingabe, am);
+    return am;
+}
+
+Streifenmodell::Alle_Moden Streifenmodell::alle_moden_loesen(int welle) const
+{
     Alle_Moden am;
     am.s = aufbauen(welle);
     const int n = am.s.n;
@@ -305,9 +372,11 @@ Streifenmodell::Alle_Moden Streifenmodell::alle_moden(int welle) const
         for (int i = 0; i < n; ++i)
             A[i * n + j] = b[i];
     }
-    std::vector<double> V(n * n, 0.0);
+    // The rotations' product kept by columns (Vt[j * n + i] = V_ij), so that each rotation runs
+    // along two rows of memory.
+    std::vector<double> Vt(n * n, 0.0);
     for (int i = 0; i < n; ++i)
-        V[i * n + i] = 1;
+        Vt[i * n + i] = 1;
     for (int sweep = 0; sweep < 60; ++sweep) {
         double aus = 0, diag = 0;
         for (int p = 0; p < n; ++p)
@@ -333,18 +402,17 @@ Streifenmodell::Alle_Moden Streifenmodell::alle_moden(int welle) const
                     A[p * n + k] = c * apk - sn * aqk;
                     A[q * n + k] = sn * apk + c * aqk;
                 }
+                double *vp = &Vt[p * n], *vq = &Vt[q * n];
                 for (int k = 0; k < n; ++k) {
-                    const double vkp = V[k * n + p], vkq = V[k * n + q];
-                    V[k * n + p] = c * vkp - sn * vkq;
-                    V[k * n + q] = sn * vkp + c * vkq;
+                    const double vkp = vp[k], vkq = vq[k];
+                    vp[k] = c * vkp - sn * vkq;
+                    vq[k] = sn * vkp + c * vkq;
                 }
             }
     }
     // phi = L^-T v
     for (int j = 0; j < n; ++j) {
-        std::vector<double> v(n);
-        for (int i = 0; i < n; ++i)
-            v[i] = V[i * n + j];
+        std::vector<double> v(Vt.begin() + j * n, Vt.begin() + (j + 1) * n);
         for (int i = n - 1; i >= 0; --i) {
             for (int k = i + 1; k < n; ++k)
                 v[i] -= cm.L[k * n + i] * v[k];

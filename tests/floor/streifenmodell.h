@@ -91,7 +91,8 @@ struct Streifenmodell {
     // Every mode of half-wave n across at once: the dense pencil (K, M) reduced with the
     // Cholesky factor of M to a symmetric matrix L^-1 K L^-T, whose eigenvalues the cyclic
     // Jacobi rotations find (Golub & Van Loan, Matrix Computations, 8.5). The modes come back
-    // mass-normalised over the free unknowns.
+    // mass-normalised over the free unknowns. The last few strips solved are remembered whole
+    // (keyed by every field and the half-wave), as several tests ask for the same strip.
     struct Alle_Moden {
         System s;
         std::vector<double> lambda;              // omega^2
@@ -123,6 +124,9 @@ struct Streifenmodell {
 
     // Deflection [mm] at the load point under 1 kN at (x_F, y_F), x_F on a node.
     double durchbiegung(double x_F, double y_F, int wellen) const;
+
+private:
+    Alle_Moden alle_moden_loesen(int welle) const;
 };
 
 }  // namespace streifen
