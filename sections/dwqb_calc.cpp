@@ -195,12 +195,16 @@ static int thin_walled_analysis()
     return 0;
 }
 
-// The thin-walled analysis, whose memory that runs out (its flat tables of a large section) ends
-// in DWQB_NO_MEMORY without values, as its cell tables' do, never in an abort.
+// The thin-walled analysis, whose memory that runs out (its flat tables of a large section, its
+// cell tables) ends in DWQB_NO_MEMORY without values, never in an abort: the sums it had made
+// before belong to no analysed section.
 static int analysis_within_memory(int (*analysis)())
 {
     try {
-        return analysis();
+        const int status = analysis();
+        if (status == DWQB_NO_MEMORY)
+            std::memset(DWQB_Profile.values, 0, sizeof DWQB_Profile.values);
+        return status;
     } catch (const std::bad_alloc &) {
         _Release_Cells();
         std::memset(DWQB_Profile.values, 0, sizeof DWQB_Profile.values);

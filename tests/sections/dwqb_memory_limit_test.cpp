@@ -145,6 +145,20 @@ TEST(DwqbMemoryLimit, ThinRoadOfCellsRunningFarEndsInAStatus)
     }
 }
 
+// A crosswise ladder that the thin-walled road refuses for its cells after its first sums: the
+// refusal leaves no values, as a thrown std::bad_alloc does (a caller that printed them beside the
+// status would print the area and moments of a section that was not analysed).
+TEST(DwqbMemoryLimit, RefusedThinRoadLeavesNoValues)
+{
+    moebius_ladder(1333);
+    testing::internal::CaptureStdout();
+    const int status = DWQB_Calculate();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, DWQB_NO_MEMORY);
+    for (int i = 0; i < DWQB_N_VALUES; ++i)
+        EXPECT_EQ(DWQB_Profile.values[i], 0.0) << i;
+}
+
 // The status of the analysis of a model built in a child whose address space is held to what it
 // has mapped and the given bytes more, so that the model itself runs out of memory while it is
 // entered; what the module printed meanwhile goes to the file named. -1000 - signal where the child
