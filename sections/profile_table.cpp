@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -727,7 +728,76 @@ int Profile_Section_Series(const Profile_Source &src)
     return Profile_Family_Series(src.family);
 }
 
+namespace {
+
+bool compute_values(const Profile_Source &src, Profile_Section_Values &v);
+
+// The values computed already, keyed by all a computation reads of its source line (the family,
+// the dimensions bit for bit and the published values; names and line number play no part): the
+// readers of the tables recompute a record's dimensions at every check of the table, and a
+// section's outline with its plastic moduli by bisection is the dearest part of a check. Bounded:
+// a full memo starts again empty.
+class Values_Memo {
+public:
+    bool find(const Profile_Source &src, bool &ok, Profile_Section_Values &v) const
+    {
+        const auto known = entries_.find(key_of(src));
+        if (known == entries_.end())
+            return false;
+        ok = known->second.first;
+        v = known->second.second;
+        return true;
+    }
+    void keep(const Profile_Source &src, bool ok, const Profile_Section_Values &v)
+    {
+        if (entries_.size() >= limit)
+            entries_.clear();
+        entries_.emplace(key_of(src), std::make_pair(ok, v));
+    }
+
+private:
+    // the family, the dimensions' and published values' bits, the published values' keys
+    using Key = std::tuple<std::string, std::vector<uint64_t>, std::vector<std::string>>;
+    static constexpr size_t limit = 20000;
+
+    static uint64_t bits(double x)
+    {
+        uint64_t u;
+        std::memcpy(&u, &x, sizeof u);
+        return u;
+    }
+    static Key key_of(const Profile_Source &src)
+    {
+        Key k;
+        std::get<0>(k) = src.family;
+        for (const double d : {src.h, src.b, src.tw, src.tf, src.r1, src.r2, src.r3})
+            std::get<1>(k).push_back(bits(d));
+        for (const auto &p : src.published) {
+            std::get<1>(k).push_back(bits(p.second));
+            std::get<2>(k).push_back(p.first);
+        }
+        return k;
+    }
+
+    std::map<Key, std::pair<bool, Profile_Section_Values>> entries_;
+};
+
+}  // namespace
+
 bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v)
+{
+    static thread_local Values_Memo memo;
+    bool ok = false;
+    if (memo.find(src, ok, v))
+        return ok;
+    ok = compute_values(src, v);
+    memo.keep(src, ok, v);
+    return ok;
+}
+
+namespace {
+
+bool compute_values(const Profile_Source &src, Profile_Section_Values &v)
 {
     v = Profile_Section_Values();
     Profile_Source mm = src;
@@ -815,6 +885,8 @@ bool Compute_Profile_Values(const Profile_Source &src, Profile_Section_Values &v
     }
     return true;
 }
+
+}  // namespace
 
 namespace {
 

@@ -12,7 +12,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace profil_models_test {
 
@@ -371,6 +374,59 @@ const Profile_Source *source_row(const std::vector<Profile_Source> &rows, const 
 // Tables to their three significant figures (0.5 %). The model against the outline within 0.5 %
 // (the tube's arcs are chorded; the T holds t_w at h/2 as EN 10055 does, and its sloped flange is
 // drawn about the bisector of its faces).
+// The values of a section are asked again and again by the readers of the tables; a section met
+// before must never answer for one that differs from it in a single input. Each case asks for the
+// base section, then for the one changed in one input, and compares the changed one with its
+// values from a thread of its own (which has met nothing before) and with the base's.
+TEST(ProfilModels, ValuesFollowEveryInputOfTheSourceLine)
+{
+    auto source = [](const char *family, double h, double b, double tw, double tf, double r1, double r2,
+                     double r3 = 0) {
+        Profile_Source s;
+        s.family = family;
+        s.name = "X";
+        s.h = h, s.b = b, s.tw = tw, s.tf = tf, s.r1 = r1, s.r2 = r2, s.r3 = r3;
+        return s;
+    };
+    const Profile_Source ipn = source("IPN", 200, 90, 7.5, 11.3, 7.5, 4.5);
+    const Profile_Source teq = source("TEQ", 60, 60, 7, 7, 7, 3.5, 2);
+    Profile_Source upn = source("UPN", 100, 50, 6, 8.5, 8.5, 4.5);
+    upn.published = {{"It", 2.81}};
+    struct Case {
+        const char *input;
+        Profile_Source base;
+        std::function<void(Profile_Source &)> change;
+    } cases[] = {
+        {"family", ipn, [](Profile_Source &s) { s.family = "IPE"; }},
+        {"h", ipn, [](Profile_Source &s) { s.h = 220; }},
+        {"b", ipn, [](Profile_Source &s) { s.b = 98; }},
+        {"t_w", ipn, [](Profile_Source &s) { s.tw = 8.1; }},
+        {"t_f", ipn, [](Profile_Source &s) { s.tf = 12.2; }},
+        {"r1", ipn, [](Profile_Source &s) { s.r1 = 8.1; }},
+        {"r2", ipn, [](Profile_Source &s) { s.r2 = 4.9; }},
+        {"r3", teq, [](Profile_Source &s) { s.r3 = 3; }},
+        {"published value", upn, [](Profile_Source &s) { s.published[0].second = 2.5; }},
+        {"published key", upn, [](Profile_Source &s) { s.published[0].first = "Iw"; }},
+        {"published value added", upn, [](Profile_Source &s) { s.published.push_back({"Iw", 410}); }},
+    };
+    auto same = [](const Profile_Section_Values &a, const Profile_Section_Values &b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (const Case &c : cases) {
+        Profile_Source changed = c.base;
+        c.change(changed);
+        Profile_Section_Values fresh;
+        bool fresh_ok = false;
+        std::thread([&] { fresh_ok = Compute_Profile_Values(changed, fresh); }).join();
+        Profile_Section_Values base, after_base;
+        ASSERT_TRUE(Compute_Profile_Values(c.base, base)) << c.input;
+        ASSERT_TRUE(fresh_ok) << c.input;
+        ASSERT_TRUE(Compute_Profile_Values(changed, after_base)) << c.input;
+        EXPECT_FALSE(same(fresh, base)) << c.input << " plays no part: the case shows nothing";
+        EXPECT_TRUE(same(after_base, fresh)) << c.input;
+    }
+}
+
 TEST(ProfilModels, TeeZedAndColdFormedTubeAgreeWithTables)
 {
     struct Case {
