@@ -5,8 +5,8 @@
 # its entry until it is renamed here too.
 deck61_long_test(test_oliview ReaderScan.ADamagedByteIsSaidOrLeavesTheOtherBlocksAndEveryValueAsTheyWere 22 25)
 deck61_long_test(test_oliview Speicher.Oli2pdfHaeltEineListeDieZuIhrerErstenSeiteZurueckkehrt 11 5)
-deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefusedOrInItsRecord 31 60)
-deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 10 20)
+deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefusedOrInItsRecord 4 4)
+deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 5 8)
 deck61_long_test(test_sections SectionGatesSweep.HostileArguments 14 40)
 deck61_long_test(test_sections DwqbMemoryLimit.LargeSectionsEndInAStatus 14 1)
 deck61_long_test(test_platform PlatformGateSweep.EveryNumericArgumentRefusedOrFinite 2 34)
