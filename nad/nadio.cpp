@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdio.h>  // flockfile, getc_unlocked
 
 #include "support/realtext.h"
 
@@ -13,10 +14,26 @@ namespace nadio {
 
 namespace {
 
+// The stream taken once for a whole field, not once for each of its characters: the readers read
+// number by number, and taking the stream's lock per character was a quarter of their time.
+class Stream_Held {
+public:
+    explicit Stream_Held(FILE *fp) : fp_(fp) { flockfile(fp_); }
+    ~Stream_Held() { funlockfile(fp_); }
+    Stream_Held(const Stream_Held &) = delete;
+    Stream_Held &operator=(const Stream_Held &) = delete;
+
+private:
+    FILE *fp_;
+};
+
+// The next character of a stream held by the caller.
+int next_char(FILE *fp) { return getc_unlocked(fp); }
+
 int skip_white(FILE *fp)
 {
     int c;
-    while ((c = std::getc(fp)) != EOF && std::isspace(c))
+    while ((c = next_char(fp)) != EOF && std::isspace(c))
         ;
     return c;
 }
@@ -95,12 +112,13 @@ bool read_int(FILE *fp, int *out)
 {
     if (!fp)
         return false;
+    const Stream_Held held(fp);
     int c = skip_white(fp);
     char buf[24];
     size_t n = 0;
     if (c == '+' || c == '-') {
         buf[n++] = (char)c;
-        c = std::getc(fp);
+        c = next_char(fp);
     }
     size_t digits = 0;
     bool too_long = false;
@@ -110,7 +128,7 @@ bool read_int(FILE *fp, int *out)
         else
             too_long = true;
         ++digits;
-        c = std::getc(fp);
+        c = next_char(fp);
     }
     if (!field_ends(fp, c) || digits == 0 || too_long)
         return false;
@@ -127,6 +145,7 @@ bool read_double(FILE *fp, double *out)
 {
     if (!fp)
         return false;
+    const Stream_Held held(fp);
     int c = skip_white(fp);
     char buf[72];
     size_t n = 0;
@@ -140,7 +159,7 @@ bool read_double(FILE *fp, double *out)
         else
             too_long = true;
         prev = c;
-        c = std::getc(fp);
+        c = next_char(fp);
     }
     if (!field_ends(fp, c) || n == 0 || too_long)
         return false;
@@ -161,13 +180,14 @@ bool read_word(FILE *fp, std::string &out, size_t cap)
     out.clear();
     if (!fp)
         return false;
+    const Stream_Held held(fp);
     int c = skip_white(fp);
     if (c == EOF)
         return false;
     while (c != EOF && !std::isspace(c)) {
         if (out.size() < cap)
             out.push_back((char)c);
-        c = std::getc(fp);
+        c = next_char(fp);
     }
     if (c != EOF)
         std::ungetc(c, fp);
@@ -179,9 +199,10 @@ bool read_line(FILE *fp, std::string &out, size_t cap)
     out.clear();
     if (!fp)
         return false;
+    const Stream_Held held(fp);
     int c;
     bool any = false;
-    while ((c = std::getc(fp)) != EOF) {
+    while ((c = next_char(fp)) != EOF) {
         any = true;
         if (c == '\n')
             break;

@@ -36,6 +36,20 @@ const QRgb kUnallocated = qRgb(128, 128, 128);
 // Patterns of the line styles 0..4.
 const unsigned kLineStyles[5] = {0xFFFFFFFFu, 0xFFF0FFF0u, 0xAAAAAAAAu, 0xFF18FF18u, 0xFCCCFCCCu};
 
+// A screen of the given size in place of the present one, which is kept as the spare when it is
+// the screen's alone and no larger than the default screen.
+void replace_screen(Screen &s, int width, int height)
+{
+    QImage old = std::move(s.image);
+    if (s.spare.size() == QSize(width, height))
+        s.image = std::move(s.spare);
+    else
+        s.image = QImage(width, height, QImage::Format_RGB32);
+    s.spare = QImage();
+    if (old.format() == QImage::Format_RGB32 && old.isDetached() && old.width() * old.height() <= 1024 * 768)
+        s.spare = std::move(old);
+}
+
 void init_state(Screen &s, int width, int height)
 {
     width = std::min(8192, std::max(16, width));
@@ -47,7 +61,7 @@ void init_state(Screen &s, int width, int height)
     // A screen still shared with a copy handed out is replaced, not copied only to be filled.
     if (s.image.size() != QSize(width, height) || s.image.format() != QImage::Format_RGB32 ||
         !s.image.isDetached())
-        s.image = QImage(width, height, QImage::Format_RGB32);
+        replace_screen(s, width, height);
     s.image.fill(kInterface[0]);
     for (int i = 0; i < 256; ++i)
         s.palette[i] = i < 17 ? kFixed[i] : kUnallocated;

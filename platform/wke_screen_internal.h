@@ -20,6 +20,10 @@ constexpr size_t kMaxSavedRectangles = 64;
 struct Screen {
     std::recursive_mutex mutex;
     QImage image;  // Format_RGB32
+    // The last screen of another size, kept when no larger than the default screen: a caller that
+    // switches between two sizes (a reset to the default and its own) reuses both screens instead
+    // of allocating one anew at each switch. Never handed out.
+    QImage spare;
     std::array<QRgb, 256> palette{};
     int allocated = 17;  // indices below are in use
     int fg = 0, bg = 15;

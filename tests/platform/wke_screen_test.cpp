@@ -610,6 +610,37 @@ TEST_F(Screen, ScreenSizeIsSetAndBounded)
     EXPECT_EQ(NPIXEL_Y, 768);
 }
 
+// A caller switching between its own size and the default one, drawing on each: every switch
+// gives a screen of the size asked for, cleared to the desktop colour whatever was drawn on a
+// screen of that size before, and a copy handed out keeps what it showed through every switch.
+TEST_F(Screen, SwitchingSizesClearsEachScreenAndLeavesHandedOutCopies)
+{
+    const unsigned desktop = rgb(212, 208, 200);
+    QImage copies[2];
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (const QSize size : {QSize(480, 360), QSize(1024, 768)}) {
+            if (size == QSize(1024, 768))
+                WKE_Screen_Reset();
+            else
+                WKE_Screen_Init(size.width(), size.height());
+            EXPECT_EQ(NPIXEL_X, size.width());
+            EXPECT_EQ(NPIXEL_Y, size.height());
+            const QImage fresh = WKE_Screen_Copy();
+            ASSERT_EQ(fresh.size(), size);
+            for (const QPoint p : {QPoint(0, 0), QPoint(100, 100), QPoint(size.width() - 1, size.height() - 1)})
+                EXPECT_EQ(fresh.pixel(p) & 0xFFFFFF, desktop) << p.x() << ", " << p.y();
+            pxFgc(BLACK_CI);
+            pxRect(0, 0, 200, 200);
+            EXPECT_EQ(WKE_Screen_Pixel(100, 100), 0u);
+            copies[size.width() == 480] = WKE_Screen_Copy();
+        }
+    }
+    for (const QImage &c : copies)
+        EXPECT_EQ(c.pixel(100, 100) & 0xFFFFFF, 0u);
+    EXPECT_EQ(copies[1].size(), QSize(480, 360));
+}
+
 int ruler_x(float u) { return static_cast<int>(100 + u * 10); }
 int ruler_y(float u) { return static_cast<int>(100 + u * 10); }
 float model_x(int p) { return (p - 100) / 10.0f; }

@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "byte_mutation_scan.h"
@@ -76,14 +78,31 @@ struct Vorlage {
     std::vector<Wert> werte;
 };
 
+// What the dialog's lists show of a store: each listed template's name and save time, in order.
+using Listenzeilen = std::vector<std::pair<std::string, QString>>;
+
+Listenzeilen listenzeilen(const PSC_DataStorageManager &s)
+{
+    Listenzeilen zeilen;
+    for (const PSC_Storob &e : s.entries())
+        if (e.status == 1 || e.status == 2)
+            zeilen.emplace_back(e.name, e.saved_text);
+    return zeilen;
+}
+
 // Every listed template of the program's kind, by the position of its "##### " line: the header's
 // name and save time, and what loading it gives (name, strengths, layers) or that it is refused.
 // Lines are counted in the sound file (a damaged byte changes no offset).
-std::map<long, Vorlage> vorlagen_lesen(PSC_DataStorageManager &s, BSP_Typ &typ, const std::string &gesund)
+// The dialog's lists are filled with what it would show of the store, once for each such content
+// in gezeigt (most damaged files list what the sound one does; the filling, three lists of
+// rich-text labels, took three quarters of the scan, and what it is given decides all it does).
+std::map<long, Vorlage> vorlagen_lesen(PSC_DataStorageManager &s, BSP_Typ &typ, const std::string &gesund,
+                                       std::set<Listenzeilen> &gezeigt)
 {
     std::map<long, Vorlage> alle;
     s.Scan_PSC_File("BRETTSPERRHOLZ");
-    s.Fill_Storobs_to_Area();
+    if (gezeigt.insert(listenzeilen(s)).second)
+        s.Fill_Storobs_to_Area();
     const std::vector<PSC_Storob> eintraege = s.entries();
     int sichtbar = 0;
     for (const PSC_Storob &e : eintraege) {
@@ -195,7 +214,8 @@ TEST_F(Bytescan, TemplateStore)
     BSP_Typ typ{};
     PSC_DataStorageManager s("BRETTSPERRHOLZ", "Brettsperrholz", &typ, leser, schreiber);
     schreiben(kVorlagen);
-    const std::map<long, Vorlage> gesund = vorlagen_lesen(s, typ, kVorlagen);
+    std::set<Listenzeilen> gezeigt;
+    const std::map<long, Vorlage> gesund = vorlagen_lesen(s, typ, kVorlagen, gezeigt);
     ASSERT_EQ(gesund.size(), 2u);
     for (const auto &g : gesund)
         ASSERT_TRUE(g.second.geladen);
@@ -204,7 +224,7 @@ TEST_F(Bytescan, TemplateStore)
     byte_mutation::fuer_jede_starke_mutation(kVorlagen, [&](const Mutant &m) {
         ++mutanten;
         schreiben(m.text);
-        const std::map<long, Vorlage> gelesen = vorlagen_lesen(s, typ, kVorlagen);
+        const std::map<long, Vorlage> gelesen = vorlagen_lesen(s, typ, kVorlagen, gezeigt);
         const std::vector<std::string> neu = vorlagen_vergleichen(gesund, kVorlagen, gelesen, !s.damage().isEmpty(), m);
         falsch += neu.empty() ? 0 : 1;
         for (const std::string &b : neu)
