@@ -9,10 +9,10 @@ deck61_long_test(test_sections ProfileTablesScan.CatalogueEveryDamagedByteRefuse
 deck61_long_test(test_sections ProfileTablesScan.ProfilDataEveryDamagedByteRefusedOrInItsRecord 5 8)
 deck61_long_test(test_sections SectionGatesSweep.HostileArguments 14 40)
 deck61_long_test(test_sections DwqbMemoryLimit.LargeSectionsEndInAStatus 14 1)
-deck61_long_test(test_platform PlatformGateSweep.EveryNumericArgumentRefusedOrFinite 2 34)
+deck61_long_test(test_platform PlatformGateSweep.EveryNumericArgumentRefusedOrFinite 2 15)
 deck61_long_test(test_nad ReadWhole.NoDamagedByteChangesAValueOfAnotherLine 5 8)
 deck61_long_test(test_nad ReadWholeUserSet.TheStrongScanFindsNoOtherValue 13 14)
-deck61_long_test(test_ui Bytescan.TemplateStore 10 10)
+deck61_long_test(test_ui Bytescan.TemplateStore 3 10)
 
 deck61_test_cost(test_sections 61 230)
 deck61_test_cost(test_floor 79 280)
