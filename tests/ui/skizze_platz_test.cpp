@@ -68,6 +68,21 @@ const Decke kDecken[] = {
      }},
 };
 
+// Shows the window, fits it to the screen as the program does and calculates; false when the
+// window was never shown.
+bool gezeigt_und_berechnet(MainWindow &f)
+{
+    f.show();
+    if (!QTest::qWaitForWindowExposed(&f))
+        return false;
+    QTest::qWait(30);
+    MainWindowTestAccess::fenster_einpassen(f);
+    QTest::qWait(30);
+    f.actionCalculation->trigger();
+    QTest::qWait(100);
+    return true;
+}
+
 class SkizzePlatz : public Fenster {
 protected:
     void SetUp() override
@@ -105,13 +120,7 @@ TEST_F(SkizzePlatz, SketchKeepsItsSizeAndConditionsTheirLines)
         decke.setzen(d);
         schreiben(d);
         MainWindow &f = oeffnen();
-        f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        QTest::qWait(30);
-        MainWindowTestAccess::fenster_einpassen(f);
-        QTest::qWait(30);
-        f.actionCalculation->trigger();
-        QTest::qWait(100);
+        ASSERT_TRUE(gezeigt_und_berechnet(f));
         ASSERT_NE(f.paint_widget->ergebnis(), nullptr);
         const Ergebnis_Tabelle t = Ergebnis_Tabelle_bilden(*f.paint_widget->ergebnis(), f.gb_ergebnisse->isChecked());
         const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
@@ -181,13 +190,7 @@ TEST_F(SkizzePlatz, LongRefusalStandsWholeInThePanel)
         d.einwirkungen = {{1.5, QStringLiteral("Ausbau")}};
         schreiben(d);
         MainWindow &f = oeffnen();
-        f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        QTest::qWait(30);
-        MainWindowTestAccess::fenster_einpassen(f);
-        QTest::qWait(30);
-        f.actionCalculation->trigger();
-        QTest::qWait(100);
+        ASSERT_TRUE(gezeigt_und_berechnet(f));
         const QString grund = f.paint_widget->grund();
         ASSERT_TRUE(grund.contains(QStringLiteral("Näherungsverfahren"))) << grund.toStdString();
         const QString ziel = qEnvironmentVariable("DECK61_SCREENSHOT_DIR");
